@@ -1,0 +1,41 @@
+#pragma once
+// A small benchmark harness: cases register themselves with BENCHMARK_CASE,
+// run for a fixed time budget after a warm-up, and report the median time of
+// one iteration. Comparisons against reference programs are made by the
+// benchmark drivers in the same run and printed as ratios.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Case {
+  std::string name;
+  std::function<void()> body;
+};
+
+std::vector<Case>& Registry();
+
+struct Registrar {
+  Registrar(const char* name, std::function<void()> body) {
+    Registry().push_back({name, std::move(body)});
+  }
+};
+
+// Median seconds per call of `body` over several timed batches.
+double Measure(const std::function<void()>& body, double budgetSeconds = 0.5);
+
+// Keeps a value alive so the optimiser cannot drop the work that made it.
+void DoNotOptimize(const void* p);
+
+}  // namespace bench
+
+#define BENCH_CONCAT2(a, b) a##b
+#define BENCH_CONCAT(a, b) BENCH_CONCAT2(a, b)
+#define BENCHMARK_CASE(name)                                             \
+  static void BENCH_CONCAT(BenchBody_, __LINE__)();                      \
+  static ::bench::Registrar BENCH_CONCAT(benchRegistrar_, __LINE__)(     \
+      name, &BENCH_CONCAT(BenchBody_, __LINE__));                        \
+  static void BENCH_CONCAT(BenchBody_, __LINE__)()

@@ -1,0 +1,75 @@
+# Build conventions shared by every folder: one static library per source
+# folder, one test executable per test folder, warnings kept at zero.
+
+# Tests run under Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-exec.sh)
+
+find_program(VANTREX_CCACHE ccache)
+if(VANTREX_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${VANTREX_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${VANTREX_CCACHE})
+endif()
+
+# Narrow (system code page) build; Windows 7 headers, entry points newer than
+# the oldest supported system are bound at run time.
+add_compile_definitions(
+  _WIN32_WINNT=0x0601 WINVER=0x0601 _WIN32_IE=0x0800
+  NOMINMAX _CRT_SECURE_NO_WARNINGS
+  $<$<CONFIG:Debug>:_DEBUG>)
+
+set(VANTREX_WARNINGS -Wall -Wextra -Wno-unknown-pragmas -Wno-cast-function-type
+  -Wno-missing-field-initializers)
+
+# Everything is linked statically so that an executable runs from any folder
+# without the compiler's runtime DLLs beside it.
+set(VANTREX_STATIC_LINK -static -static-libgcc -static-libstdc++)
+
+# vantrex_library(<target> SOURCES ... [DEPS ...])
+function(vantrex_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${VANTREX_WARNINGS})
+  if(ARG_DEPS)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  endif()
+endfunction()
+
+# vantrex_test(<target> SOURCES ... [DEPS ...] [RESOURCES file.rc ...])
+# One executable per test folder, run by ctest as one entry under Wine.
+function(vantrex_test target)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;RESOURCES" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES} ${ARG_RESOURCES})
+  target_compile_options(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:CXX>:${VANTREX_WARNINGS}>)
+  target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS})
+  target_link_options(${target} PRIVATE ${VANTREX_STATIC_LINK})
+  add_test(NAME ${target} COMMAND ${target})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
+  # Tests share one virtual display and its real input queue.
+  set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} RUN_SERIAL TRUE)
+endfunction()
+
+# vantrex_bench(<target> SOURCES ... [DEPS ...])
+function(vantrex_bench target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_compile_options(${target} PRIVATE ${VANTREX_WARNINGS})
+  target_link_libraries(${target} PRIVATE bench_support ${ARG_DEPS})
+  target_link_options(${target} PRIVATE ${VANTREX_STATIC_LINK})
+endfunction()
+
+# vantrex_program(<target> OUTPUT_NAME name SOURCES ... [DEPS ...])
+function(vantrex_program target)
+  cmake_parse_arguments(ARG "" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} WIN32 ${ARG_SOURCES})
+  target_compile_options(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:CXX>:${VANTREX_WARNINGS}>)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  target_link_options(${target} PRIVATE ${VANTREX_STATIC_LINK})
+  if(ARG_OUTPUT_NAME)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
+  endif()
+endfunction()

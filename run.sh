@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the x86_64 program and runs it under
+# 64-bit Wine on the current X display (a virtual one when there is none).
+#
+#   ./run.sh                      run the program
+#   ./run.sh --screenshot FILE    save a PNG of its main window, then close it
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")" && pwd)
+cd "$ROOT"
+
+shot=""
+if [[ "${1:-}" == --screenshot ]]; then
+  shot=${2:?"--screenshot needs a file name"}
+  [[ $shot = /* ]] || shot=$PWD/$shot
+fi
+
+scripts/setup.sh
+scripts/build.sh x64-release >/dev/null
+
+source scripts/wine-env.sh
+wine_env_start
+trap wine_env_stop EXIT
+dir=build/x64-release
+program=$(winepath_w "$ROOT/$dir/app/Zandrelquist.exe")
+if [[ -n "$shot" ]]; then
+  $WINE "$ROOT/$dir/tools/screenshot/screenshot.exe" "$(winepath_w "$shot")" "$program"
+  echo "run: saved $shot"
+else
+  $WINE "$program"
+fi

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# build.sh <x64-debug|x64-release|i686-release> [cmake build args...]
+# Configures (once) and builds one flavour under build/<flavour>.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+flavour=$1; shift
+
+case $flavour in
+  x64-debug)    arch=x86_64; config=Debug;   tests=ON ;;
+  x64-release)  arch=x86_64; config=Release; tests=OFF ;;
+  i686-release) arch=i686;   config=Release; tests=OFF ;;
+  *) echo "build.sh: unknown flavour $flavour" >&2; exit 2 ;;
+esac
+
+dir=${VANTREX_FLAVOUR_DIR:-$ROOT/build/$flavour}
+[[ $dir = /* ]] || dir=$ROOT/$dir
+if [[ ! -f $dir/CMakeCache.txt ]]; then
+  cmake -S "$ROOT" -B "$dir" -G "Unix Makefiles" \
+    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-$arch-w64-mingw32.cmake" \
+    -DCMAKE_BUILD_TYPE=$config -DVANTREX_TESTS=$tests >/dev/null
+fi
+cmake --build "$dir" --parallel "$(nproc)" "$@"

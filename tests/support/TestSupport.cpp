@@ -1,0 +1,226 @@
+#include "tests/support/TestSupport.h"
+
+#include <objbase.h>
+
+#include <cstdio>
+
+#include "tools/png/PngWriter.h"
+
+namespace testing_support {
+
+void PumpMessages(DWORD ms, const std::function<bool()>& until) {
+  DWORD start = GetTickCount();
+  do {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    if (until && until())
+      return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  } while (GetTickCount() - start < ms);
+}
+
+// TestWindow
+
+namespace {
+const char kTestWindowClass[] = "VantrexTestWindow";
+}
+
+TestWindow::TestWindow(RECT rc, Handler handler, DWORD style, DWORD exStyle)
+    : handler_(std::move(handler)) {
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASSA wc = {};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = &TestWindow::Proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = kTestWindowClass;
+    registered = RegisterClassA(&wc) != 0;
+  }
+  hwnd_ = CreateWindowExA(exStyle, kTestWindowClass, "Test window", style,
+                          rc.left, rc.top, rc.right - rc.left,
+                          rc.bottom - rc.top, nullptr, nullptr,
+                          GetModuleHandleA(nullptr), this);
+}
+
+TestWindow::~TestWindow() {
+  if (hwnd_ && IsWindow(hwnd_))
+    DestroyWindow(hwnd_);
+  PumpMessages(0);
+}
+
+void TestWindow::ShowAndWait() {
+  ShowWindow(hwnd_, SW_SHOW);
+  SetForegroundWindow(hwnd_);
+  UpdateWindow(hwnd_);
+  PumpMessages(100);
+}
+
+LRESULT CALLBACK TestWindow::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) {
+    auto* cs = reinterpret_cast<CREATESTRUCTA*>(lp);
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA,
+                      reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<TestWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  if (self && self->handler_) {
+    LRESULT result = 0;
+    if (self->handler_(hwnd, msg, wp, lp, &result))
+      return result;
+  }
+  if (msg == WM_NCDESTROY && self)
+    self->hwnd_ = nullptr;
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+// DibSurface
+
+DibSurface::DibSurface(int width, int height) : width_(width), height_(height) {
+  BITMAPINFO bi = {};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = -height;  // top-down
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  HDC screen = GetDC(nullptr);
+  dc_ = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  void* bits = nullptr;
+  bitmap_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bits_ = static_cast<uint32_t*>(bits);
+  oldBitmap_ = SelectObject(dc_, bitmap_);
+}
+
+DibSurface::~DibSurface() {
+  // Deselect before deleting: a selected bitmap cannot be deleted.
+  SelectObject(dc_, oldBitmap_);
+  DeleteObject(bitmap_);
+  DeleteDC(dc_);
+}
+
+void DibSurface::Fill(COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  RECT rc = {0, 0, width_, height_};
+  FillRect(dc_, &rc, brush);
+  DeleteObject(brush);
+  GdiFlush();
+}
+
+uint32_t DibSurface::RawPixel(int x, int y) const {
+  GdiFlush();
+  if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    return 0;
+  return bits_[size_t(y) * width_ + x];
+}
+
+COLORREF DibSurface::Pixel(int x, int y) const {
+  uint32_t v = RawPixel(x, y);
+  return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+bool DibSurface::SavePng(const std::string& path) const {
+  GdiFlush();
+  return png::WriteBgra(path, reinterpret_cast<const uint8_t*>(bits_), width_,
+                        height_, width_ * 4);
+}
+
+void RenderWindow(HWND hwnd, DibSurface& surface) {
+  SendMessageA(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(surface.dc()),
+               PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND);
+  GdiFlush();
+}
+
+void CaptureScreen(HWND hwnd, DibSurface& surface) {
+  RECT rc;
+  GetWindowRect(hwnd, &rc);
+  HDC screen = GetDC(nullptr);
+  BitBlt(surface.dc(), 0, 0, surface.width(), surface.height(), screen,
+         rc.left, rc.top, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  GdiFlush();
+}
+
+// RegistrySandbox
+
+RegistrySandbox::RegistrySandbox() {
+  GUID guid;
+  CoCreateGuid(&guid);
+  char name[64];
+  std::snprintf(name, sizeof name, "%08lX%04X%04X", guid.Data1, guid.Data2,
+                guid.Data3);
+  path_ = std::string("Software\\VantrexTests\\") + name;
+  RegCreateKeyExA(HKEY_CURRENT_USER, path_.c_str(), 0, nullptr, 0,
+                  KEY_ALL_ACCESS, nullptr, &key_, nullptr);
+}
+
+RegistrySandbox::~RegistrySandbox() {
+  if (key_)
+    RegCloseKey(key_);
+  RegDeleteTreeA(HKEY_CURRENT_USER, path_.c_str());
+}
+
+std::string RegistrySandbox::softwareRelativePath() const {
+  return path_.substr(sizeof("Software\\") - 1);
+}
+
+// input
+
+namespace input {
+namespace {
+
+void SendMouse(POINT screen, DWORD flags) {
+  // Absolute coordinates are normalised to 0..65535 over the primary screen.
+  int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = (screen.x * 65535 + cx / 2) / (cx - 1);
+  in.mi.dy = (screen.y * 65535 + cy / 2) / (cy - 1);
+  in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  SendInput(1, &in, sizeof in);
+  PumpMessages(30);
+}
+
+}  // namespace
+
+void MoveTo(POINT screen) { SendMouse(screen, 0); }
+
+void ButtonDown(POINT screen, bool right) {
+  SendMouse(screen, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+}
+
+void ButtonUp(POINT screen, bool right) {
+  SendMouse(screen, right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+}
+
+void Click(POINT screen, bool right) {
+  ButtonDown(screen, right);
+  ButtonUp(screen, right);
+}
+
+void DoubleClick(POINT screen) {
+  Click(screen);
+  Click(screen);
+}
+
+void Key(WORD vk, bool down) {
+  INPUT in = {};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.wScan = WORD(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+  in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &in, sizeof in);
+  PumpMessages(30);
+}
+
+void Tap(WORD vk) {
+  Key(vk, true);
+  Key(vk, false);
+}
+
+}  // namespace input
+}  // namespace testing_support

@@ -1,0 +1,115 @@
+#pragma once
+// Test support for tests that run under Wine on a virtual display:
+//   TestWindow       a real top-level window, pumped by the test
+//   DibSurface       a 32-bpp DIB section to draw into and read pixels from
+//   RenderWindow     a window painted (WM_PRINT) into a DibSurface
+//   RegistrySandbox  a unique HKCU key, removed with everything under it
+//   input::*         real mouse and keyboard input through SendInput
+//   PumpMessages     lets queued and posted messages run for a while
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace testing_support {
+
+// Dispatches this thread's messages for about `ms` milliseconds (at least one
+// pass), returning early when `until` answers true.
+void PumpMessages(DWORD ms, const std::function<bool()>& until = nullptr);
+
+// A visible top-level popup window with its own class and procedure. The
+// optional handler sees each message first; returning true marks it handled
+// with the result written to *result.
+class TestWindow {
+ public:
+  using Handler = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT* result)>;
+
+  explicit TestWindow(RECT screenRect = {100, 100, 420, 340},
+                      Handler handler = nullptr,
+                      DWORD style = WS_POPUP | WS_VISIBLE,
+                      DWORD exStyle = 0);
+  ~TestWindow();
+  TestWindow(const TestWindow&) = delete;
+  TestWindow& operator=(const TestWindow&) = delete;
+
+  HWND hwnd() const { return hwnd_; }
+  // Shows, activates and waits until the window has painted once.
+  void ShowAndWait();
+
+ private:
+  static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+  HWND hwnd_ = nullptr;
+  Handler handler_;
+};
+
+// A top-down 32-bpp DIB section selected into its own memory DC.
+class DibSurface {
+ public:
+  DibSurface(int width, int height);
+  ~DibSurface();
+  DibSurface(const DibSurface&) = delete;
+  DibSurface& operator=(const DibSurface&) = delete;
+
+  HDC dc() const { return dc_; }
+  HBITMAP bitmap() const { return bitmap_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  uint32_t* bits() const { return bits_; }
+
+  void Fill(COLORREF color);
+  // The pixel as an RGB value (alpha dropped); GdiFlush first.
+  COLORREF Pixel(int x, int y) const;
+  // The raw 0xAARRGGBB word.
+  uint32_t RawPixel(int x, int y) const;
+  // For people to look at: never for assertions.
+  bool SavePng(const std::string& path) const;
+
+ private:
+  int width_, height_;
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ oldBitmap_ = nullptr;
+  uint32_t* bits_ = nullptr;
+};
+
+// Paints the window (non-client and client, children included) into a new
+// surface of the window's size through WM_PRINT.
+void RenderWindow(HWND hwnd, DibSurface& surface);
+
+// Copies what the screen shows of the window's rectangle.
+void CaptureScreen(HWND hwnd, DibSurface& surface);
+
+// A unique key under HKEY_CURRENT_USER\Software\VantrexTests, deleted with
+// its whole tree when the sandbox goes.
+class RegistrySandbox {
+ public:
+  RegistrySandbox();
+  ~RegistrySandbox();
+  RegistrySandbox(const RegistrySandbox&) = delete;
+  RegistrySandbox& operator=(const RegistrySandbox&) = delete;
+
+  HKEY key() const { return key_; }
+  // Path relative to HKEY_CURRENT_USER.
+  const std::string& path() const { return path_; }
+  // Path relative to HKEY_CURRENT_USER\Software.
+  std::string softwareRelativePath() const;
+
+ private:
+  HKEY key_ = nullptr;
+  std::string path_;
+};
+
+namespace input {
+// Screen coordinates; each call waits until the input has been processed by
+// the system and pumps this thread's messages briefly.
+void MoveTo(POINT screen);
+void Click(POINT screen, bool right = false);
+void DoubleClick(POINT screen);
+void ButtonDown(POINT screen, bool right = false);
+void ButtonUp(POINT screen, bool right = false);
+void Key(WORD vk, bool down);
+void Tap(WORD vk);
+}  // namespace input
+
+}  // namespace testing_support
