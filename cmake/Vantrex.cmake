@@ -25,8 +25,18 @@ set(VANTREX_WARNINGS -Wall -Wextra -Wno-unknown-pragmas -Wno-cast-function-type
 set(VANTREX_STATIC_LINK -static -static-libgcc -static-libstdc++)
 
 # vantrex_library(<target> SOURCES ... [DEPS ...])
+# A folder whose sources are still to come gives an interface library, so that
+# the targets that depend on it link already.
 function(vantrex_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    if(ARG_DEPS)
+      target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    endif()
+    return()
+  endif()
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${VANTREX_WARNINGS})
@@ -39,6 +49,9 @@ endfunction()
 # One executable per test folder, run by ctest as one entry under Wine.
 function(vantrex_test target)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;RESOURCES" ${ARGN})
+  if(NOT ARG_SOURCES)
+    return()
+  endif()
   add_executable(${target} ${ARG_SOURCES} ${ARG_RESOURCES})
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANGUAGE:CXX>:${VANTREX_WARNINGS}>)
