@@ -1,0 +1,8 @@
+#pragma once
+// Everything of the class-library layer in one include.
+
+#include "classlib/AfxCore.h"
+#include "classlib/CObject.h"
+#include "classlib/CException.h"
+#include "classlib/CString.h"
+#include "classlib/CRect.h"
