@@ -6,3 +6,5 @@
 #include "classlib/CException.h"
 #include "classlib/CString.h"
 #include "classlib/CRect.h"
+#include "classlib/CGdiObject.h"
+#include "classlib/CDC.h"
