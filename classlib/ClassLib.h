@@ -6,5 +6,7 @@
 #include "classlib/CException.h"
 #include "classlib/CString.h"
 #include "classlib/CRect.h"
+#include "classlib/CFile.h"
+#include "classlib/CArchive.h"
 #include "classlib/CGdiObject.h"
 #include "classlib/CDC.h"
