@@ -14,3 +14,7 @@
 #include "classlib/CGdiObject.h"
 #include "classlib/CDC.h"
 #include "classlib/CHandleMap.h"
+#include "classlib/CCmdTarget.h"
+#include "classlib/CWnd.h"
+#include "classlib/CWinApp.h"
+#include "classlib/CDataExchange.h"
