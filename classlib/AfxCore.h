@@ -5,6 +5,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <tchar.h>
 
 #include <cstdarg>
 #include <cstddef>
