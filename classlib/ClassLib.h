@@ -18,3 +18,7 @@
 #include "classlib/CWnd.h"
 #include "classlib/CWinApp.h"
 #include "classlib/CDataExchange.h"
+#include "classlib/CMenu.h"
+#include "classlib/CImageList.h"
+#include "classlib/CStdControls.h"
+#include "classlib/CCommonControls.h"
