@@ -213,7 +213,8 @@ ULONGLONG CArchive::ReadStringLength(bool* pWide) {
 CArchive& CArchive::operator>>(CString& s) {
   bool wide = false;
   ULONGLONG length = ReadStringLength(&wide);
-  if (length > (ULONGLONG)(INT_MAX / 2 - 64)) Throw(CArchiveException::genericException);
+  // Longer than any string can be: the archive is damaged.
+  if (length > (ULONGLONG)(wide ? INT_MAX / 2 - 64 : INT_MAX - 64)) Throw(CArchiveException::genericException);
   // Read in chunks: a damaged length then ends at the end of the file
   // rather than in one huge allocation.
   CString result;
