@@ -11,6 +11,8 @@
 #include "classlib/CArray.h"
 #include "classlib/CList.h"
 #include "classlib/CMap.h"
+#include "classlib/COleDateTime.h"
+#include "classlib/CSyncObjects.h"
 #include "classlib/CGdiObject.h"
 #include "classlib/CDC.h"
 #include "classlib/CHandleMap.h"
