@@ -1,0 +1,480 @@
+#include "uilib/foundation/CExtCmdManager.h"
+
+#include "classlib/CException.h"
+#include "classlib/CWnd.h"
+#include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+
+#include <commctrl.h>
+
+namespace {
+
+const TCHAR kDefaultProfileName[] = _T("default");
+
+// Watches a bound window for its destruction. The reference data is the
+// manager that holds the binding.
+const UINT_PTR kBindingSubclassId = 0x56434D42;  // "VCMB"
+
+LRESULT CALLBACK BoundWindowProc(HWND hWnd, UINT nMsg, WPARAM wParam,
+                                 LPARAM lParam, UINT_PTR uIdSubclass,
+                                 DWORD_PTR dwRefData) {
+  if (nMsg == WM_NCDESTROY) {
+    ::RemoveWindowSubclass(hWnd, BoundWindowProc, uIdSubclass);
+    try {
+      reinterpret_cast<CExtCmdManager*>(dwRefData)->OnBoundWindowDestroyed(hWnd);
+    } catch (CException* pException) {
+      pException->Delete();
+    } catch (...) {
+    }
+  }
+  return ::DefSubclassProc(hWnd, nMsg, wParam, lParam);
+}
+
+// The lock of the one-time setting of the version word. A function-local
+// static is constructed once, on first use, and destroyed at program exit.
+class CLibraryVersionLock {
+ public:
+  CLibraryVersionLock() { ::InitializeCriticalSection(&m_cs); }
+  ~CLibraryVersionLock() { ::DeleteCriticalSection(&m_cs); }
+  void Lock() { ::EnterCriticalSection(&m_cs); }
+  void Unlock() { ::LeaveCriticalSection(&m_cs); }
+
+ private:
+  CRITICAL_SECTION m_cs;
+};
+
+CLibraryVersionLock& g_LibraryVersionLock() {
+  static CLibraryVersionLock lock;
+  return lock;
+}
+
+const DWORD kLibraryVersion = 0x02060000;
+const DWORD kLibraryVersionShort = 0x206;
+volatile DWORD g_dwLibraryVersion = 0;
+
+}  // namespace
+
+bool CExtCmdManager::g_bDisableCmdIfNoHandler = true;
+
+// Library version
+
+DWORD GetLibraryVersion(bool bShortForm) {
+  if (g_dwLibraryVersion == 0) {
+    CLibraryVersionLock& lock = g_LibraryVersionLock();
+    lock.Lock();
+    g_dwLibraryVersion = kLibraryVersion;
+    lock.Unlock();
+  }
+  return bShortForm ? kLibraryVersionShort : kLibraryVersion;
+}
+
+void FormatLibraryVersion(CString& sVersion) {
+  const DWORD dwVersion = GetLibraryVersion(false);
+  sVersion.Format(_T("%d%c%d%c%d%c%d"), int((dwVersion >> 24) & 0xFF), _T('.'),
+                  int((dwVersion >> 16) & 0xFF), _T('.'),
+                  int((dwVersion >> 8) & 0xFF), _T('.'), int(dwVersion & 0xFF));
+}
+
+// Construction
+
+CExtCmdManager::CExtCmdManager() : m_profiles(10), m_windows(10) {
+  m_windows.InitHashTable(17);
+  EnsureProfile(kDefaultProfileName, NULL, NULL);
+}
+
+CExtCmdManager::~CExtCmdManager() {
+  POSITION pos = m_windows.GetStartPosition();
+  while (pos != NULL) {
+    HWND hWnd = NULL;
+    CExtCmdProfile* pProfile = NULL;
+    m_windows.GetNextAssoc(pos, hWnd, pProfile);
+    ::RemoveWindowSubclass(hWnd, BoundWindowProc, kBindingSubclassId);
+  }
+  m_windows.RemoveAll();
+  pos = m_profiles.GetStartPosition();
+  while (pos != NULL) {
+    CString sName;
+    void* pValue = NULL;
+    m_profiles.GetNextAssoc(pos, sName, pValue);
+    delete static_cast<CExtCmdProfile*>(pValue);
+  }
+  m_profiles.RemoveAll();
+}
+
+LPCTSTR CExtCmdManager::NormalizeProfileName(LPCTSTR strProfileName) {
+  if (strProfileName == NULL || *strProfileName == _T('\0'))
+    return kDefaultProfileName;
+  return strProfileName;
+}
+
+// Profiles and windows
+
+CExtCmdProfile* CExtCmdManager::FindProfile(LPCTSTR strProfileName) const {
+  void* pValue = NULL;
+  if (!m_profiles.Lookup(NormalizeProfileName(strProfileName), pValue))
+    return NULL;
+  return static_cast<CExtCmdProfile*>(pValue);
+}
+
+bool CExtCmdManager::EnsureProfile(LPCTSTR strProfileName, HWND hWnd,
+                                   CExtCmdProfile* pNewProfile) {
+  strProfileName = NormalizeProfileName(strProfileName);
+  if (FindProfile(strProfileName) == NULL) {
+    CExtCmdProfile* pProfile =
+        pNewProfile != NULL ? pNewProfile : new CExtCmdProfile(strProfileName);
+    // Window lookups answer with the profile's own name: it must be the key.
+    pProfile->m_sName = strProfileName;
+    m_profiles.SetAt(strProfileName, pProfile);
+  }
+  if (hWnd == NULL)
+    return true;
+  return BindWindowToProfile(strProfileName, hWnd);
+}
+
+bool CExtCmdManager::BindWindowToProfile(LPCTSTR strProfileName, HWND hWnd) {
+  if (hWnd == NULL)
+    return false;
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  if (pProfile == NULL)
+    return false;
+  CExtCmdProfile* pBound = NULL;
+  if (m_windows.Lookup(hWnd, pBound))
+    return true;
+  m_windows.SetAt(hWnd, pProfile);
+  // The binding must die with the window: the system reuses handle values.
+  // Windows of other threads cannot be watched; they keep the old rule.
+  ::SetWindowSubclass(hWnd, BoundWindowProc, kBindingSubclassId,
+                      reinterpret_cast<DWORD_PTR>(this));
+  return true;
+}
+
+void CExtCmdManager::RemoveBinding(HWND hWnd) {
+  m_windows.RemoveKey(hWnd);
+  if (::IsWindow(hWnd))
+    ::RemoveWindowSubclass(hWnd, BoundWindowProc, kBindingSubclassId);
+}
+
+void CExtCmdManager::OnBoundWindowDestroyed(HWND hWnd) {
+  m_windows.RemoveKey(hWnd);
+}
+
+bool CExtCmdManager::IsProfileBound(const CExtCmdProfile* pProfile) const {
+  POSITION pos = m_windows.GetStartPosition();
+  while (pos != NULL) {
+    HWND hWnd = NULL;
+    CExtCmdProfile* pBound = NULL;
+    m_windows.GetNextAssoc(pos, hWnd, pBound);
+    if (pBound == pProfile)
+      return true;
+  }
+  return false;
+}
+
+void CExtCmdManager::DeleteProfileObject(CExtCmdProfile* pProfile) {
+  POSITION pos = m_profiles.GetStartPosition();
+  while (pos != NULL) {
+    CString sName;
+    void* pValue = NULL;
+    m_profiles.GetNextAssoc(pos, sName, pValue);
+    if (pValue == pProfile) {
+      m_profiles.RemoveKey(sName);
+      break;
+    }
+  }
+  delete pProfile;
+}
+
+bool CExtCmdManager::UnbindWindow(HWND hWnd, bool bDeleteProfileWhenUnused,
+                                  bool* pbProfileDeleted) {
+  if (pbProfileDeleted != NULL)
+    *pbProfileDeleted = false;
+  if (hWnd == NULL)
+    return false;
+  CExtCmdProfile* pProfile = NULL;
+  if (!m_windows.Lookup(hWnd, pProfile))
+    return false;
+  RemoveBinding(hWnd);
+  if (bDeleteProfileWhenUnused && !IsProfileBound(pProfile)) {
+    DeleteProfileObject(pProfile);
+    if (pbProfileDeleted != NULL)
+      *pbProfileDeleted = true;
+  }
+  return true;
+}
+
+bool CExtCmdManager::DeleteProfile(LPCTSTR strProfileName, bool bUnbindWindows) {
+  if (strProfileName == NULL || *strProfileName == _T('\0'))
+    return false;
+  void* pValue = NULL;
+  if (!m_profiles.Lookup(strProfileName, pValue))
+    return false;
+  CExtCmdProfile* pProfile = static_cast<CExtCmdProfile*>(pValue);
+  if (bUnbindWindows) {
+    CArray<HWND, HWND> arrBound;
+    POSITION pos = m_windows.GetStartPosition();
+    while (pos != NULL) {
+      HWND hWnd = NULL;
+      CExtCmdProfile* pBound = NULL;
+      m_windows.GetNextAssoc(pos, hWnd, pBound);
+      if (pBound == pProfile)
+        arrBound.Add(hWnd);
+    }
+    for (INT_PTR i = 0; i < arrBound.GetSize(); ++i)
+      RemoveBinding(arrBound[i]);
+  }
+  if (IsProfileBound(pProfile))
+    return false;
+  m_profiles.RemoveKey(strProfileName);
+  delete pProfile;
+  return true;
+}
+
+LPCTSTR CExtCmdManager::FindProfileNameOfWindow(HWND hWnd) const {
+  while (hWnd != NULL) {
+    CExtCmdProfile* pProfile = NULL;
+    if (m_windows.Lookup(hWnd, pProfile))
+      return pProfile->m_sName;
+    hWnd = ::GetParent(hWnd);
+    // FIXME: a control bar docked in a frame continues at its dock-site frame;
+    // that step joins once the class library's control bars exist.
+  }
+  return NULL;
+}
+
+// Per-profile forwarders
+
+bool CExtCmdManager::RegisterCommand(LPCTSTR strProfileName,
+                                     const CExtCmdItem* pCmdItem, bool bReplace,
+                                     bool* pbAdded) {
+  if (pbAdded != NULL)
+    *pbAdded = false;
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  return pProfile != NULL && pProfile->RegisterCommand(pCmdItem, bReplace, pbAdded);
+}
+
+bool CExtCmdManager::RemoveCommand(LPCTSTR strProfileName, UINT nCmdID,
+                                   bool* pbRemoved) {
+  if (pbRemoved != NULL)
+    *pbRemoved = false;
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  return pProfile != NULL && pProfile->RemoveCommand(nCmdID, pbRemoved);
+}
+
+void CExtCmdManager::RemoveAllCommands(LPCTSTR strProfileName) {
+  if (CExtCmdProfile* pProfile = FindProfile(strProfileName))
+    pProfile->RemoveAllCommands();
+}
+
+bool CExtCmdManager::RemoveCommandsByMask(LPCTSTR strProfileName,
+                                          DWORD dwStateMask, DWORD dwExtraMask,
+                                          bool bAllStateBits,
+                                          bool bAllExtraBits) {
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  if (pProfile == NULL)
+    return false;
+  pProfile->RemoveCommandsByMask(dwStateMask, dwExtraMask, bAllStateBits,
+                                 bAllExtraBits);
+  return true;
+}
+
+CExtCmdItem* CExtCmdManager::CreateCommand(LPCTSTR strProfileName, UINT nCmdID) {
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  return pProfile == NULL ? NULL : pProfile->CreateCommand(nCmdID);
+}
+
+CExtCmdItem* CExtCmdManager::FindCommand(LPCTSTR strProfileName,
+                                         UINT nCmdID) const {
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  return pProfile == NULL ? NULL : pProfile->FindCommand(nCmdID);
+}
+
+bool CExtCmdManager::AssignCommandIcon(LPCTSTR strProfileName, UINT nCmdID,
+                                       const CExtCmdIcon& icon) {
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  return pProfile != NULL && pProfile->AssignCommandIconCopy(nCmdID, icon);
+}
+
+bool CExtCmdManager::AssignCommandIconFromBitmap(LPCTSTR strProfileName,
+                                                 UINT nCmdID,
+                                                 const CExtBitmap& bmp,
+                                                 COLORREF clrTransparent,
+                                                 const RECT* pRectSrc) {
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  return pProfile != NULL &&
+         pProfile->AssignCommandIconFromBitmap(nCmdID, bmp, clrTransparent,
+                                               pRectSrc);
+}
+
+CExtCmdIcon* CExtCmdManager::FindCommandIcon(LPCTSTR strProfileName,
+                                             UINT nCmdID) const {
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  return pProfile == NULL ? NULL : pProfile->FindCommandIcon(nCmdID);
+}
+
+bool CExtCmdManager::ClearUsageCounters(LPCTSTR strProfileName) {
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  if (pProfile == NULL)
+    return false;
+  pProfile->ClearUsageCounters();
+  return true;
+}
+
+bool CExtCmdManager::LoadCommandsFromMenuHandle(LPCTSTR strProfileName,
+                                                HMENU hMenu, bool bReplace,
+                                                bool bRecurse,
+                                                bool bLoadHintTexts) {
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  return pProfile != NULL &&
+         pProfile->LoadCommandsFromMenuHandle(hMenu, bReplace, bRecurse,
+                                              bLoadHintTexts);
+}
+
+bool CExtCmdManager::LoadCommandsFromMenuResource(LPCTSTR strProfileName,
+                                                  UINT nMenuID, bool bReplace,
+                                                  bool bLoadHintTexts) {
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  return pProfile != NULL &&
+         pProfile->LoadCommandsFromMenuResource(nMenuID, bReplace,
+                                                bLoadHintTexts);
+}
+
+bool CExtCmdManager::LoadCommandsFromToolbarResource(
+    LPCTSTR strProfileName, LPCTSTR strResourceName, UINT** ppIDs,
+    UINT* pnCount, bool bReplace, bool bLoadHintTexts,
+    COLORREF clrTransparent) {
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  return pProfile != NULL &&
+         pProfile->LoadCommandsFromToolbarResource(strResourceName, ppIDs,
+                                                   pnCount, bReplace,
+                                                   bLoadHintTexts,
+                                                   clrTransparent);
+}
+
+bool CExtCmdManager::LoadCommandsFromToolbarResourceId(
+    LPCTSTR strProfileName, UINT nResourceID, UINT** ppIDs, UINT* pnCount,
+    bool bReplace, bool bLoadHintTexts, COLORREF clrTransparent) {
+  return LoadCommandsFromToolbarResource(
+      strProfileName, MAKEINTRESOURCE(static_cast<WORD>(nResourceID)), ppIDs,
+      pnCount, bReplace, bLoadHintTexts, clrTransparent);
+}
+
+bool CExtCmdManager::PersistProfileInRegistry(LPCTSTR strProfileName,
+                                              LPCTSTR strCompanyKey,
+                                              LPCTSTR strProductKey, bool bSave,
+                                              HKEY hKeyRoot,
+                                              bool bEnableThrowExceptions) {
+  CExtCmdProfile* pProfile = FindProfile(strProfileName);
+  return pProfile != NULL &&
+         pProfile->PersistInRegistry(strCompanyKey, strProductKey, bSave,
+                                     hKeyRoot, bEnableThrowExceptions);
+}
+
+// Command-id classifiers
+
+bool CExtCmdManager::IsCommandIdValid(UINT nCmdID) {
+  return static_cast<INT>(nCmdID) > 0;
+}
+
+bool CExtCmdManager::IsSystemMenuCommandId(UINT nCmdID) {
+  return nCmdID >= 0xF000 && nCmdID <= 0xF1EF;
+}
+
+bool CExtCmdManager::IsMdiWindowListCommandId(UINT nCmdID) {
+  return nCmdID >= 0xFF00 && nCmdID <= 0xFF09;
+}
+
+bool CExtCmdManager::IsRecentFileCommandId(UINT nCmdID) {
+  return nCmdID >= 0xE110 && nCmdID <= 0xE11F;
+}
+
+bool CExtCmdManager::IsFrameworkCommandId(UINT nCmdID) {
+  return IsMdiWindowListCommandId(nCmdID) || IsRecentFileCommandId(nCmdID) ||
+         (nCmdID >= 0xE210 && nCmdID <= 0xE21F) || IsSystemMenuCommandId(nCmdID);
+}
+
+// Painter and system changes
+
+#define EXT_CMD_MANAGER_FOR_EACH_PROFILE(call)                   \
+  POSITION pos = m_profiles.GetStartPosition();                  \
+  while (pos != NULL) {                                          \
+    CString sName;                                               \
+    void* pValue = NULL;                                         \
+    m_profiles.GetNextAssoc(pos, sName, pValue);                 \
+    static_cast<CExtCmdProfile*>(pValue)->call;                  \
+  }
+
+void CExtCmdManager::HandlePaintManagerChanged() {
+  EXT_CMD_MANAGER_FOR_EACH_PROFILE(HandlePaintManagerChanged())
+}
+
+void CExtCmdManager::HandleSysColorChange(CExtPaintManager* pPM) {
+  EXT_CMD_MANAGER_FOR_EACH_PROFILE(HandleSysColorChange(pPM))
+}
+
+void CExtCmdManager::HandleSettingChange(CExtPaintManager* pPM, UINT uFlags,
+                                         LPCTSTR lpszSection) {
+  EXT_CMD_MANAGER_FOR_EACH_PROFILE(HandleSettingChange(pPM, uFlags, lpszSection))
+}
+
+void CExtCmdManager::HandleDisplayChange(CExtPaintManager* pPM, INT nDepthBPP,
+                                         INT nResolutionX, INT nResolutionY) {
+  EXT_CMD_MANAGER_FOR_EACH_PROFILE(
+      HandleDisplayChange(pPM, nDepthBPP, nResolutionX, nResolutionY))
+}
+
+void CExtCmdManager::HandleThemeChanged(CExtPaintManager* pPM, WPARAM wParam,
+                                        LPARAM lParam) {
+  EXT_CMD_MANAGER_FOR_EACH_PROFILE(HandleThemeChanged(pPM, wParam, lParam))
+}
+
+#undef EXT_CMD_MANAGER_FOR_EACH_PROFILE
+
+// CExtCmdManagerHolder
+
+CExtCmdManagerHolder::CExtCmdManagerHolder() : m_pManager(new CExtCmdManager) {}
+
+CExtCmdManagerHolder::~CExtCmdManagerHolder() {
+  delete m_pManager;
+  m_pManager = NULL;
+}
+
+void CExtCmdManagerHolder::HandlePaintManagerChanged() {
+  if (m_pManager != NULL)
+    m_pManager->HandlePaintManagerChanged();
+}
+
+void CExtCmdManagerHolder::HandleSysColorChange(CExtPaintManager* pPM,
+                                                CWnd* pWndNotifySrc) {
+  if (m_pManager != NULL &&
+      g_PaintManager.IsTopLevelEventSource(pWndNotifySrc))
+    m_pManager->HandleSysColorChange(pPM);
+}
+
+void CExtCmdManagerHolder::HandleSettingChange(CExtPaintManager* pPM,
+                                               CWnd* pWndNotifySrc, UINT uFlags,
+                                               LPCTSTR lpszSection) {
+  if (m_pManager != NULL &&
+      g_PaintManager.IsTopLevelEventSource(pWndNotifySrc))
+    m_pManager->HandleSettingChange(pPM, uFlags, lpszSection);
+}
+
+void CExtCmdManagerHolder::HandleDisplayChange(CExtPaintManager* pPM,
+                                               CWnd* pWndNotifySrc,
+                                               INT nDepthBPP, INT nResolutionX,
+                                               INT nResolutionY) {
+  if (m_pManager != NULL &&
+      g_PaintManager.IsTopLevelEventSource(pWndNotifySrc))
+    m_pManager->HandleDisplayChange(pPM, nDepthBPP, nResolutionX, nResolutionY);
+}
+
+void CExtCmdManagerHolder::HandleThemeChanged(CExtPaintManager* pPM,
+                                              CWnd* pWndNotifySrc,
+                                              WPARAM wParam, LPARAM lParam) {
+  if (m_pManager != NULL &&
+      g_PaintManager.IsTopLevelEventSource(pWndNotifySrc))
+    m_pManager->HandleThemeChanged(pPM, wParam, lParam);
+}
+
+// Constructed during static initialisation, before the application object
+// starts; destroyed at exit after the painter and resource holders.
+CExtCmdManagerHolder g_CmdManager;
