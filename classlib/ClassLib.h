@@ -24,3 +24,4 @@
 #include "classlib/CImageList.h"
 #include "classlib/CStdControls.h"
 #include "classlib/CCommonControls.h"
+#include "classlib/COleControlContainer.h"

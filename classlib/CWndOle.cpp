@@ -1,0 +1,45 @@
+// The window members of OLE control hosting: a CWnd becomes the window of
+// a control hosted in place in its parent.
+#include "classlib/COleControlContainer.h"
+
+BOOL CWnd::CreateControl(REFCLSID clsid, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                         CWnd* pParentWnd, UINT nID, CFile* pPersist, BOOL bStorage,
+                         BSTR bstrLicKey) {
+  ASSERT(m_hWnd == NULL);
+  if (m_hWnd != NULL || pParentWnd->GetSafeHwnd() == NULL)
+    return FALSE;
+  // The program must have switched the container on (its start-up does).
+  if (!AfxIsControlContainerEnabled()) {
+    TRACE("CreateControl: AfxEnableControlContainer was not called\n");
+    return FALSE;
+  }
+  if (!AfxOleInit())
+    return FALSE;
+  COleControlContainer* pCont = COleControlContainer::ForWindow(pParentWnd);
+  if (pCont == NULL)
+    return FALSE;
+  return pCont->CreateControl(this, clsid, lpszWindowName, dwStyle, rect, nID, pPersist, bStorage,
+                              bstrLicKey);
+}
+
+BOOL CWnd::CreateControl(LPCSTR pszClass, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                         CWnd* pParentWnd, UINT nID, CFile* pPersist, BOOL bStorage,
+                         BSTR bstrLicKey) {
+  if (pszClass == NULL || !AfxOleInit())
+    return FALSE;
+  // A class id in braces, else a program id.
+  WCHAR szClass[256];
+  if (::MultiByteToWideChar(CP_ACP, 0, pszClass, -1, szClass, 256) == 0)
+    return FALSE;
+  CLSID clsid;
+  const HRESULT hr = szClass[0] == L'{' ? ::CLSIDFromString(szClass, &clsid)
+                                        : ::CLSIDFromProgID(szClass, &clsid);
+  if (FAILED(hr))
+    return FALSE;
+  return CreateControl(clsid, lpszWindowName, dwStyle, rect, pParentWnd, nID, pPersist, bStorage,
+                       bstrLicKey);
+}
+
+LPUNKNOWN CWnd::GetControlUnknown() {
+  return m_pCtrlSite != NULL ? m_pCtrlSite->GetControlUnknown() : NULL;
+}
