@@ -25,5 +25,4 @@
 #include "classlib/CStdControls.h"
 #include "classlib/CCommonControls.h"
 #include "classlib/COleControlContainer.h"
-#include "classlib/CPropertySheet.h"
 #include "classlib/COleDropTarget.h"
