@@ -1,6 +1,8 @@
 #include "uilib/foundation/CExtCmdManager.h"
 
+#include "classlib/CWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/foundation/CmdTestIds.h"
 
 #include <gtest/gtest.h>
 
@@ -255,4 +257,41 @@ TEST(CmdManager, ChangeRelaysReachEveryItem) {
 TEST(CmdManager, GlobalHolderHasTheDefaultProfile) {
   ASSERT_NE(nullptr, g_CmdManager.GetManager());
   EXPECT_NE(nullptr, g_CmdManager->FindProfile(NULL));
+}
+
+// The holder passes system changes on only for the window that relays them;
+// a window outside any frame relays for itself.
+TEST(CmdManagerHolder, RelaysReachTheManager) {
+  CExtCmdManagerHolder holder;
+  ChangeLog log;
+  holder->EnsureProfile("one", NULL, new RecordingProfile("one", &log));
+  CExtCmdItem item(1);
+  holder->RegisterCommand("one", &item);
+  TestWindow window;
+  CWnd wnd;
+  wnd.Attach(window.hwnd());
+  CExtPaintManager* pm = RecordingItem::Painter();
+  holder.HandlePaintManagerChanged();
+  holder.HandleSysColorChange(pm, &wnd);
+  holder.HandleSettingChange(pm, &wnd, 7, "Sec");
+  holder.HandleDisplayChange(pm, &wnd, 32, 800, 600);
+  holder.HandleThemeChanged(pm, &wnd, 1, 2);
+  wnd.Detach();
+  EXPECT_EQ((std::vector<std::string>{"1:paint", "1:syscolor", "1:setting",
+                                      "1:display", "1:theme"}),
+            log.calls);
+}
+
+TEST(CmdManager, ToolbarResourceByNumericId) {
+  CExtCmdManager manager;
+  UINT* ids = NULL;
+  UINT count = 0;
+  ASSERT_TRUE(manager.LoadCommandsFromToolbarResourceId(
+      NULL, IDR_CMDT_TOOLBAR, &ids, &count, false, false));
+  delete[] ids;
+  EXPECT_EQ(3u, count);
+  EXPECT_NE(nullptr, manager.FindCommandIcon(NULL, ID_CMDT_TB_FIRST));
+  EXPECT_NE(nullptr, manager.FindCommandIcon(NULL, ID_CMDT_TB_SECOND));
+  EXPECT_FALSE(manager.LoadCommandsFromToolbarResourceId("missing",
+                                                         IDR_CMDT_TOOLBAR));
 }
