@@ -1,0 +1,813 @@
+#pragma once
+// CExtPaintManager: the painting interface of the whole library and, at the
+// same time, its Office 2000 look.
+//
+// Every themed window asks the one installed painter (CExtPaintManagerHolder)
+// for its colours, brushes, fonts and metrics, and calls one virtual
+// operation per visual element it draws, passing the element's state in
+// parameters or in a small record (CExtPaintManagerRecords.h). A look is a
+// subclass that overrides some operations and rebuilds the colour table.
+//
+// Conventions of every operation:
+//   - the device context comes first; the source object (the window, bar or
+//     bar button being painted, or null) and an extra value come last and are
+//     passed on unchanged to every colour lookup and nested painter call;
+//   - an optional hook that returns false tells the caller to draw the element
+//     itself; a metric or colour query that returns -1 tells it to use its
+//     own value;
+//   - every device-context attribute changed is restored.
+//
+// A painter is not ready to paint until RefreshSystemResources,
+// BuildColorTable and CreateHelperBrushes ran, in this order; the holder does
+// this when it installs a painter.
+//
+// Index of this header:
+//   CExtPaintManager            the interface and the Office 2000 look
+//   CExtPaintManagerXP          the Office XP look
+//   CExtPaintManagerOffice2003  the Office 2003 look (and its two variants)
+//   CExtPaintManagerStudio2005  the Visual Studio 2005 look
+
+#include "classlib/CArray.h"
+#include "classlib/CDC.h"
+#include "classlib/CGdiObject.h"
+#include "classlib/CMap.h"
+#include "classlib/CObject.h"
+#include "classlib/CRect.h"
+#include "classlib/CString.h"
+#include "uilib/foundation/CExtAnimationParameters.h"
+
+class CExtBarButton;
+class CExtBarNcAreaButton;
+class CExtBitmap;
+class CExtCmdIcon;
+class CExtControlBar;
+class CExtDynDockMarkerWnd;
+class CExtRibbonPage;
+class CExtStatusControlBar;
+class CExtTabWnd;
+class CExtToolControlBar;
+class CWnd;
+
+// The marker windows a dock-marker set creates; the docking engine owns and
+// destroys them (CExtDynDockMarkerWnd::DestroyMarkers).
+typedef CArray<CExtDynDockMarkerWnd*, CExtDynDockMarkerWnd*> CExtDockMarkerWndArray;
+
+class CExtPaintManager : public CObject {
+  DECLARE_SERIAL(CExtPaintManager)
+
+ public:
+// Records (defined in CExtPaintManagerRecords.h)
+  struct INDEXED_GLYPH;
+  struct PUSH_BUTTON_DRAW_INFO;
+  struct CHECK_RADIO_DRAW_INFO;
+  struct BAR_NC_BUTTON_DRAW_INFO;
+  struct EDIT_FRAME_DRAW_INFO;
+  struct COMBO_FRAME_DRAW_INFO;
+  struct MENU_ITEM_DRAW_INFO;
+  struct MENU_ICON_AREA_DRAW_INFO;
+  struct GRIPPER_DRAW_INFO;
+  struct CONTROL_BAR_FRAME_DRAW_INFO;
+  struct CONTROL_BAR_BORDERS_DRAW_INFO;
+  struct INHERITED_BACKGROUND_REQUEST;
+  struct PAINTSCROLLBARDATA;
+  struct SCROLLBARSKINDATA;
+  struct TEXT_FIELD_DRAW_INFO;
+  class DockMarkerBase;
+
+// Construction
+  CExtPaintManager();
+  virtual ~CExtPaintManager();
+
+// Attributes
+  // Entries 0-49 are the system colours (index = system colour index); the
+  // colour-table build appends the look's own colours behind them.
+  CArray<COLORREF, COLORREF> m_arrColors;
+  // Entries 0-49 are the system colour brushes; they belong to the system.
+  CArray<HBRUSH, HBRUSH> m_arrBrushes;
+  // Logical colour id (1000 and above) -> index into m_arrColors.
+  CMap<int, int, int, int> m_mapColorTranslate;
+  // 252-entry colour cube.
+  CPalette m_PaletteWide;
+
+  CBrush m_brushLight50Default, m_brushLight50System;
+  CBrush m_brushDark50Default, m_brushDark50System;
+  CBrush m_brushLight60Default, m_brushLight60System;
+  CBrush m_brushDark40Default, m_brushDark40System;
+  CBrush m_brushLight80Default, m_brushLight80System;
+  CBrush m_brushDark20Default, m_brushDark20System;
+
+  CFont m_FontClearType1, m_FontClearType2, m_FontClearType3;
+  CFont m_FontNormal, m_FontNormalVert, m_FontNormalVertX;
+  CFont m_FontBold, m_FontBoldVert, m_FontBoldVertX;
+  CFont m_FontPlain, m_FontPlainVert, m_FontPlainVertX;
+  CFont m_FontPlainBold, m_FontPlainBoldVert, m_FontPlainBoldVertX;
+  CFont m_FontPlainAlt, m_FontPlainAltVert, m_FontPlainAltVertX;
+  CFont m_FontPlainAltBold, m_FontPlainAltBoldVert, m_FontPlainAltBoldVertX;
+  CFont m_FontMarlett;
+
+  // State flag added to DrawState for disabled text (DSS_DISABLED; the XP
+  // colour table sets DSS_MONO).
+  INT m_nDisabledTextState;
+  bool m_bUseTahomaFont : 1;
+  bool m_bInheritedBackground : 1;
+  // Dragging style of control bars: 1 outline dragging, 2 and 3 the marker
+  // styles with 5-pixel dragging-frame margins.
+  INT m_nDragStyle;
+  bool m_bFlatScrollBars : 1;
+
+  // Registered once at program start under its class-qualified name.
+  static const UINT g_nMsgPaintInheritedBackground;
+
+  static CExtAnimationParameters g_AnimationParamsNone;
+  static CExtAnimationParameters g_AnimationParamsFast;
+  static CExtAnimationParameters g_AnimationParamsTabPage;
+
+// Overrideables: general
+  virtual bool QueryGlobalOptionBit(INT nOptionIndex);
+  // Scales a length by the screen resolution over 96: mode 0 horizontal,
+  // mode 1 vertical, mode 2 their mean; any other mode returns it unchanged.
+  virtual INT ScaleForDpi(INT nValue, INT nMode);
+  virtual void RebuildDerivedFonts();
+  virtual UINT GetThemeNameStringId();
+  virtual INT GetSeparatorExtraHeight();
+  virtual void GetOneNoteTabItemColors(bool bSelected, bool bHover,
+                                       bool bEnabled, COLORREF& clrBorderLight,
+                                       COLORREF& clrBorderDark,
+                                       COLORREF& clrBkgndLight,
+                                       COLORREF& clrBkgndDark,
+                                       COLORREF& clrText);
+  virtual void GetFlatTabItemColors(bool bSelected, bool bHover, bool bEnabled,
+                                    COLORREF& clrBorder,
+                                    COLORREF& clrBkgndLight,
+                                    COLORREF& clrBkgndDark, COLORREF& clrText);
+  virtual bool UsesVisualStyleColors();
+  virtual INT GetVisualStyleColorScheme();
+  // The step count and step time for animating the object; only buttons on
+  // a ribbon page animate.
+  virtual const CExtAnimationParameters* GetAnimationParameters(
+      INT nAnimationKind, CObject* pAnimated, const void* pReserved = NULL,
+      LPARAM lParam = 0);
+  virtual void OnPaintSessionComplete(CObject* pHelperSrc, LPARAM lParam = 0);
+
+// Overrideables: skinned non-client frames
+  virtual bool IsNcFrameSkinned(CWnd* pWnd, LPARAM lParam = 0);
+  virtual HRGN CreateNcFrameRegion(const RECT& rcWnd, CWnd* pWnd,
+                                   LPARAM lParam = 0);
+  virtual INT GetNcFrameCaptionHeight(bool bActive, CWnd* pWnd,
+                                      LPARAM lParam = 0);
+  virtual void GetNcFrameBorderMetrics(RECT& rcBorders,
+                                       RECT& rcBordersAndCaption, CWnd* pWnd,
+                                       LPARAM lParam = 0);
+  virtual void DrawNcFrame(CDC& dc, CExtCmdIcon* pIcon, LPCTSTR lpszCaption,
+                           UINT nDrawTextFormat, const RECT& rcFrame,
+                           const RECT& rcClient, const RECT& rcIcon,
+                           const RECT& rcText, const RECT& rcHelp,
+                           const RECT& rcMinimize,
+                           const RECT& rcMaximizeRestore, const RECT& rcClose,
+                           bool bFrameActive, bool bFrameEnabled,
+                           bool bFrameMaximized, INT nStateHelp,
+                           INT nStateMinimize, INT nStateMaximizeRestore,
+                           INT nStateClose, CWnd* pWnd, LPARAM lParam = 0);
+  virtual void CalcNcFrameCaptionButtonRect(
+      RECT& rcButton, UINT nHitTest, bool bScreen, bool bSizableHorz,
+      bool bSizableVert, CExtCmdIcon* pIcon, CWnd* pWnd,
+      MINMAXINFO* pMinMaxInfo, LPARAM lParam = 0);
+  virtual void CalcNcFrameCaptionLayout(
+      CExtCmdIcon* pIcon, LPCTSTR lpszCaption, UINT nDrawTextFormat,
+      RECT& rcIcon, RECT& rcText, RECT& rcHelp, RECT& rcMinimize,
+      RECT& rcMaximizeRestore, RECT& rcClose, CWnd* pWnd,
+      MINMAXINFO* pMinMaxInfo, LPARAM lParam = 0);
+  virtual bool OnMiniFrameNcCalcSize(RECT& rcAdjust, CWnd* pMiniFrameWnd,
+                                     CExtPaintManager* pPM, LPARAM lParam = 0);
+  virtual bool CalcMiniFrameCaptionRect(RECT& rcCaption, CWnd* pMiniFrameWnd,
+                                        CExtControlBar* pHostedBar,
+                                        LPARAM lParam = 0);
+  virtual void DrawNcFrameExtra(CDC& dc, const RECT& rcWnd, CWnd* pWnd,
+                                CObject* pHelperSrc, LPARAM lParam = 0);
+
+// Overrideables: control-bar and tool-bar metrics
+  virtual bool CalcBarNcButtonRect(RECT& rcButton, const RECT& rcCaption,
+                                   CExtBarNcAreaButton* pNcButton,
+                                   CExtControlBar* pBar, CObject* pHelperSrc,
+                                   LPARAM lParam = 0);
+  virtual void GetControlBarNcExtraMargins(RECT& rcMargins,
+                                           CExtControlBar* pBar,
+                                           LPARAM lParam = 0);
+  virtual INT GetControlBarMinWidthHorz(CExtControlBar* pBar, LPARAM lParam = 0);
+  virtual INT GetControlBarMinHeightHorz(CExtControlBar* pBar, LPARAM lParam = 0);
+  virtual INT GetControlBarMinWidthVert(CExtControlBar* pBar, LPARAM lParam = 0);
+  virtual INT GetControlBarMinHeightVert(CExtControlBar* pBar, LPARAM lParam = 0);
+  virtual LRESULT QueryReservedValue(UINT nWhat, CObject* pHelperSrc,
+                                     LPARAM lParam = 0);
+  virtual void GetBarButtonExtraSize(SIZE& sizeExtra, CExtBarButton* pTBB,
+                                     LPARAM lParam = 0);
+  virtual void AdjustBarButtonSize(CExtBarButton* pTBB, SIZE& size);
+  virtual HFONT GetToolBarFontHandle(bool bVert, CObject* pHelperSrc,
+                                     LPARAM lParam = 0);
+  virtual bool CalcToolBarMargins(RECT& rcMargins, CExtToolControlBar* pBar,
+                                  bool bHorz, CObject* pHelperSrc,
+                                  LPARAM lParam = 0);
+  virtual bool GetContentExpandButtonSize(SIZE& size, CExtBarButton* pTBB,
+                                          bool bHorz, CDC* pDC,
+                                          CObject* pHelperSrc,
+                                          LPARAM lParam = 0);
+
+// Overrideables: status bar
+  virtual bool StatusBarUsesPaneSeparators(CExtStatusControlBar* pBar,
+                                           LPARAM lParam = 0);
+  virtual bool DrawStatusBarBackground(CDC& dc, const RECT& rcClient,
+                                       CExtStatusControlBar* pBar,
+                                       LPARAM lParam = 0);
+  virtual bool DrawStatusBarPaneBorder(CDC& dc, const RECT& rcPane, INT nPane,
+                                       CExtStatusControlBar* pBar,
+                                       LPARAM lParam = 0);
+  virtual bool DrawStatusBarPaneContent(CDC& dc, const RECT& rcPane, INT nPane,
+                                        LPCTSTR lpszText, CExtCmdIcon* pIcon,
+                                        UINT nPaneStyle, bool bEnabled,
+                                        CExtStatusControlBar* pBar,
+                                        LPARAM lParam = 0);
+  virtual bool DrawStatusBarPaneSeparator(CDC& dc, const RECT& rcSeparator,
+                                          INT nPaneBefore, INT nPaneAfter,
+                                          CExtStatusControlBar* pBar,
+                                          LPARAM lParam = 0);
+
+// Overrideables: fonts, colours and brushes
+  // True when the look supplies the text font of a button; the caller then
+  // owns the font and deletes it after the paint.
+  virtual bool QueryButtonTextFont(HFONT* phFont, CObject* pHelperSrc,
+                                   LPARAM lParam = 0);
+  // A replacement dialog template, or null to keep the caller's.
+  virtual LPVOID AdjustDialogTemplate(LPVOID pTemplate, CObject* pDialog,
+                                      bool bPropertyPage, LPARAM lParam = 0);
+  virtual HFONT CreateBaseFont();
+  virtual HFONT CreateNormalWeightFont();
+  virtual void RefreshSystemResources();
+  virtual HBRUSH BrushByIndex(INT nSysColorIndex);
+  // Ids 0-49 are system colour indexes, 1000 and above logical colours of
+  // the look; an unknown id gives the button-face colour.
+  virtual COLORREF ColorByIndex(INT nColorIndex, CObject* pHelperSrc = NULL,
+                                LPARAM lParam = 0);
+  virtual COLORREF GetMenuBackgroundColor(CObject* pHelperSrc = NULL,
+                                          LPARAM lParam = 0);
+  virtual COLORREF GetMenuShadowColor();
+  virtual void AdjustControlBarClientRect(CExtControlBar* pBar, RECT& rc);
+  virtual INT GetToolBarButtonGap(CExtToolControlBar* pBar);
+  virtual bool HasToolBarRightEdge(CExtToolControlBar* pBar);
+  virtual void BuildColorTable();
+  virtual void CreateHelperBrushes();
+  virtual void GetPressedContentOffset(SIZE& sizeOffset);
+
+// Overrideables: glyphs
+  virtual void LoadExpandButtonGlyph(CExtCmdIcon& icon, bool bExpanded,
+                                     bool bLarge);
+  virtual void DrawIndexedGlyph(CDC& dc, INT x, INT y,
+                                const INDEXED_GLYPH& glyph,
+                                const COLORREF* pColors);
+  virtual void DrawIndexedGlyphCentered(CDC& dc, const RECT& rc,
+                                        const INDEXED_GLYPH& glyph,
+                                        const COLORREF* pColors);
+
+// Overrideables: tool bars and menus
+  virtual void DrawToolBarRightEdge(CDC& dc, CExtToolControlBar* pBar,
+                                    INT nRowIndex, const RECT& rcEdge);
+  virtual void DrawContentExpandButton(CDC& dc, const RECT& rcButton,
+                                       bool bBarHorz, bool bNoHiddenButtons,
+                                       bool bEnabled, bool bPushed, bool bHover,
+                                       CObject* pHelperSrc, LPARAM lParam,
+                                       bool bTransparentBackground);
+  virtual void DrawMenuExpandButton(CDC& dc, const RECT& rcButton, bool bHover,
+                                    bool bPushed, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void DrawMenuScrollButton(CDC& dc, bool bHover, bool bPushed,
+                                    bool bTopButton, const RECT& rcButton,
+                                    CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawMenuGripBar(CDC& dc, const RECT& rcGrip, bool bHover,
+                               bool bPushed, CObject* pHelperSrc,
+                               LPARAM lParam = 0);
+  virtual INT GetMenuExpandButtonHeight();
+
+// Overrideables: tab strips
+  virtual void GetTabStripColors(COLORREF* pclrText, COLORREF* pclrBackground,
+                                 COLORREF* pclrLight, COLORREF* pclrDark,
+                                 CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft,
+                           bool bHorizontal, bool bSelected,
+                           bool bCenteredText, bool bGroupedMode,
+                           bool bInGroupActive, bool bInvertedVerticalText,
+                           const RECT& rcItem, INT nTextWidth, INT nTextHeight,
+                           HFONT hFont, LPCTSTR lpszText, CExtCmdIcon* pIcon,
+                           CObject* pHelperSrc, LPARAM lParam,
+                           COLORREF clrText, COLORREF clrFill,
+                           COLORREF clrLight, COLORREF clrDark,
+                           COLORREF clrSeparator);
+  virtual bool IsTabStripNativeThemed(CExtTabWnd* pTabWnd, LPARAM lParam = 0);
+  virtual void DrawTabStripBackground(CDC& dc, const RECT& rcClient,
+                                      const RECT& rcTabItemsArea,
+                                      const RECT& rcTabNearBorderArea,
+                                      DWORD dwOrientation, bool bGroupedMode,
+                                      CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTabStripBorder(CDC& dc, const RECT& rcArea,
+                                  const RECT& rcReference,
+                                  const RECT& rcUnused, DWORD dwOrientation,
+                                  bool bUnused, CObject* pHelperSrc,
+                                  LPARAM lParam = 0);
+  virtual void DrawTabStripButton(CDC& dc, const RECT& rcButton,
+                                  LONG nHitCode, bool bTopLeft,
+                                  bool bHorizontal, bool bEnabled, bool bHover,
+                                  bool bPushed, bool bGroupedMode,
+                                  CObject* pHelperSrc, LPARAM lParam,
+                                  bool bNoFrame);
+  virtual void DrawTabClientFrame(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                                  LPARAM lParam = 0);
+  virtual void GetTabStripMargins(CExtTabWnd* pTabWnd, INT& nMarginBefore,
+                                  INT& nMarginAfter, INT& nMarginAcross);
+  // pTabItem is the strip's CExtTabWnd::TAB_ITEM_INFO.
+  virtual void AdjustTabItemSize(CExtTabWnd* pTabWnd, CObject* pTabItem,
+                                 CDC& dc, SIZE& sizeItem);
+  virtual bool GetTabStripOuterGap(INT& nGap, DWORD dwOrientation,
+                                   CExtTabWnd* pTabWnd);
+  virtual void DrawContainerBorder(CDC& dc, const RECT& rc,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+
+// Overrideables: buttons, caption buttons, check boxes
+  // Places the icon beside the text inside rcItem, paints the icon and
+  // returns in rcText where the text goes (it does not draw the text).
+  virtual void DrawItemIconAndText(CDC& dc, bool bHorizontal,
+                                   const CString& sText, CExtCmdIcon* pIcon,
+                                   const RECT& rcItem, RECT& rcText,
+                                   bool bPushed, bool bEnabled, bool bHover,
+                                   UINT nAlignFlags, bool bRightToLeft,
+                                   COLORREF clrEffect);
+  virtual void DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO& info);
+  virtual void DrawSysCommandGlyph(CDC& dc, UINT nSysCommand, const RECT& rc,
+                                   bool bHighlighted, bool bPushed,
+                                   bool bEnabled);
+  virtual void DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info);
+  virtual CSize CalcCheckBoxGlyphSize(CDC& dc, const CHECK_RADIO_DRAW_INFO& info);
+  virtual CSize CalcRadioBoxGlyphSize(CDC& dc, const CHECK_RADIO_DRAW_INFO& info);
+  virtual void DrawCheckRadioLayout(CDC& dc, CHECK_RADIO_DRAW_INFO& info,
+                                    INT cxGlyph, INT cyGlyph, RECT& rcGlyph);
+  virtual void DrawCheckBoxGlyph(CDC& dc, CHECK_RADIO_DRAW_INFO& info);
+  virtual void DrawRadioBoxGlyph(CDC& dc, CHECK_RADIO_DRAW_INFO& info);
+  virtual void DrawCheckBoxControl(CDC& dc, CHECK_RADIO_DRAW_INFO& info);
+  virtual void DrawRadioBoxControl(CDC& dc, CHECK_RADIO_DRAW_INFO& info);
+  virtual CSize GetDropMarkerSize();
+  virtual void DrawDropMarker(CDC& dc, const RECT& rcItem, bool bBefore,
+                              bool bVerticalMarker);
+  virtual void DrawCustomizeSelectionFrame(CDC& dc, const RECT& rc);
+  virtual INT GetDefaultMetric8();
+  virtual void DrawReservedHook(CDC& dc, const RECT& rc, UINT nWhat,
+                                bool bFlag, CObject* pHelperSrc,
+                                LPARAM lParam = 0);
+
+// Overrideables: menus, separators, bars
+  virtual void DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info);
+  virtual void DrawMenuSeparator(CDC& dc, const RECT& rcItem,
+                                 INT nIconAreaWidth, bool bRarelyUsed,
+                                 bool bIsRibbonAppMenu, CObject* pHelperSrc,
+                                 LPARAM lParam = 0);
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
+  virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
+  virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+
+// Overrideables: edit and combo frames
+  virtual void DrawEditFrame(CDC& dc, EDIT_FRAME_DRAW_INFO& info);
+  virtual void DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& info);
+  virtual INT GetTextFieldDropButtonWidth(CObject* pHelperSrc,
+                                          LPARAM lParam = 0);
+
+// Overrideables: menu frames, tips and shadows
+  virtual INT GetBaseTextHeight(bool bFlag = false);
+  virtual INT GetTipShadowSize();
+  virtual INT GetMenuShadowSize();
+  virtual void GetMenuBorderMetrics(RECT& rcBorders, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void GetMenuResizeGripMetrics(INT& nWidth, INT& nHeight,
+                                        CObject* pPopup, LPARAM lParam = 0);
+  virtual void DrawMenuResizeGrip(CDC& dc, const RECT& rcGrip, CObject* pPopup,
+                                  LPARAM lParam = 0);
+  virtual HFONT QueryObjectFont(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual CSize MeasureTipText(SIZE& sizeText, CDC& dc, LPCTSTR lpszText,
+                               CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTipText(CDC& dc, const RECT& rcText, LPCTSTR lpszText,
+                           CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawMenuBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                              LPARAM lParam = 0);
+  virtual void DrawMenuBorderExtra(CDC& dc, const RECT& rc,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool UsesMenuToButtonJoint(CObject* pHelperSrc = NULL);
+  virtual bool IsContentExpandButtonJoined();
+  // nJointSide: 0 none, 1 bottom, 2 top, 3 left, 4 right.
+  virtual void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
+                                   const RECT& rcJoint, INT nJointSide,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawControlBarBorders(CDC& dc,
+                                     CONTROL_BAR_BORDERS_DRAW_INFO& info);
+  virtual INT GetDefaultDockingMode();
+  virtual INT GetDefaultAutoHideTabStyle();
+
+// Overrideables: inherited and themed backgrounds
+  virtual bool DrawInheritedBackground(bool bClientArea, CDC& dc,
+                                       CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool IsInheritedBackgroundEnabled();
+  virtual bool IsInheritedBackgroundEnabledFor(CObject* pHelperSrc,
+                                               LPARAM lParam = 0);
+  virtual bool IsWindowBackgroundThemed(CObject* pWnd, LPARAM lParam = 0);
+  virtual bool DrawDockAreaBackground(bool bClientArea, CDC& dc,
+                                      const RECT& rcDockArea,
+                                      const RECT& rcSecond, LPARAM lParam = 0);
+  virtual bool DrawWindowBackground(bool bClientArea, CDC& dc, CObject* pWnd,
+                                    LPARAM lParam = 0);
+  virtual bool DrawWindowBackgroundAt(CDC& dc, CObject* pWnd,
+                                      LPARAM lParam = 0);
+  virtual void DrawToolBarBackground(CDC& dc, const RECT& rc,
+                                     CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawDockBarBackground(CDC& dc, const RECT& rc,
+                                     CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawShadowFill(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                              LPARAM lParam = 0);
+  virtual void DrawStateFrameBox(CDC& dc, bool bHorz, const RECT& rc,
+                                 bool bFirstDirection, bool bHover,
+                                 bool bPushed, CObject* pHelperSrc,
+                                 LPARAM lParam = 0);
+  virtual void DrawMenuItemIconArea(CDC& dc, MENU_ICON_AREA_DRAW_INFO& info);
+
+// Overrideables: system changes (each rebuilds the system resources)
+  virtual void HandleSysColorChange();
+  virtual void HandleSettingChange(UINT uFlags, LPCTSTR lpszSection);
+  virtual void HandleDisplayChange(INT nDepthBPP, INT nResolutionX,
+                                   INT nResolutionY);
+  virtual void HandleThemeChanged(WPARAM wParam, LPARAM lParam);
+
+// Overrideables: text fields, icons, tool-bar layout, grippers
+  virtual void GetToolBarButtonShift(SIZE& sizeShift, bool bFlag);
+  virtual void DrawTextField(CDC& dc, TEXT_FIELD_DRAW_INFO& info);
+  virtual COLORREF GetDisabledIconColor();
+  virtual double GetDisabledIconAlphaFactor();
+  virtual void GetToolBarPadding(SIZE& sizePadding);
+  virtual void DrawSizeGripper(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                               LPARAM lParam = 0);
+
+// Overrideables: panels and group captions
+  virtual INT GetPanelItemSpacing();
+  virtual INT GetPanelCaptionHeight();
+  virtual INT GetPanelItemHeight();
+  virtual void DrawPanelBackground(CDC& dc, const RECT& rc, CObject* pObject);
+  virtual void DrawPanelBorder(CDC& dc, const RECT& rc);
+  virtual void DrawPanelItem(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                             CExtCmdIcon* pIcon, bool bFramed, bool bPressed,
+                             bool bHover);
+  virtual void DrawPanelCaptionText(CDC& dc, const RECT& rc, LPCTSTR lpszText);
+  virtual void DrawPanelCaption(CDC& dc, const RECT& rc, LPCTSTR lpszText);
+  virtual void DrawPanelIconItem(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                                 CExtCmdIcon* pIcon, bool bFramed,
+                                 bool bPressed, bool bHover, bool bLightText);
+  virtual void DrawCenteredClippedText(CDC& dc, const RECT& rc,
+                                       LPCTSTR lpszText);
+  virtual void DrawBoldItemText(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                                bool bPressed, bool bHover, bool bLightText);
+  virtual void DrawClippedTextAlt(CDC& dc, const RECT& rc, LPCTSTR lpszText);
+  virtual void DrawPanelItemText(CDC& dc, const RECT& rc, LPCTSTR lpszText);
+  virtual void DrawPanelHeader(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                               INT nValue1, INT nValue2, bool bShowGlyph,
+                               bool bExpanded, LPARAM lParam = 0);
+  virtual void DrawPanelGlyph(CDC& dc, const RECT& rc);
+  virtual void DrawPanelCaptionBackground(CDC& dc, const RECT& rc,
+                                          bool bDrawGripper);
+  virtual void DrawDotsGripperDefault(CDC& dc, const RECT& rc, INT nOffsetY);
+  virtual void DrawDotsGripper(CDC& dc, const RECT& rc, COLORREF clrDot,
+                               COLORREF clrShadow, INT nOffsetY,
+                               INT nDotCount);
+  virtual void DrawGradientPane(CDC& dc, const RECT& rc, CObject* pObject);
+  virtual void DrawPaneFill(CDC& dc, const RECT& rc, CObject* pObject);
+  virtual void DrawPaneBorder(CDC& dc, const RECT& rc, CObject* pObject);
+  virtual void DrawGroupCaptionBackground(CDC& dc, const RECT& rc,
+                                          INT nUnused1, INT nUnused2,
+                                          bool bHighlighted,
+                                          bool bRoundLeftCorner,
+                                          bool bRoundRightCorner,
+                                          bool bThreeColorStyle,
+                                          CObject* pObject);
+  virtual void DrawGroupCaption(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                                UINT nFlagsA, UINT nFlagsB, UINT nFlagsC,
+                                bool bShowButton, bool bExpanded,
+                                CObject* pObject);
+  virtual void DrawGroupCaptionText(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                                    UINT nFlagsA, UINT nFlagsB, UINT nFlagsC,
+                                    CObject* pObject);
+  virtual void GetGroupCaptionMargins(RECT& rcMargins);
+  virtual INT GetGroupSpacing();
+  virtual INT GetGroupCaptionHeight();
+  virtual void GetGroupItemMargins(RECT& rcMargins);
+  virtual HFONT CreateTipFont();
+
+// Overrideables: date picker
+  virtual bool DrawDatePickerButton(CDC& dc, const RECT& rcButton,
+                                    INT nButtonType, LPCTSTR lpszText,
+                                    bool bFlat, bool bDrawBorder, bool bPushed,
+                                    bool bHover, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual bool DrawDatePickerSeparator(CDC& dc, const RECT& rc,
+                                       CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool DrawDatePickerBackground(CDC& dc, const RECT& rcClient,
+                                        const RECT& rcMonthArea,
+                                        CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool DrawDatePickerBorder(CDC& dc, const RECT& rc,
+                                    CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool DrawDatePickerHeaderBackground(
+      INT nRow, INT nColumn, CDC& dc, INT nYear, INT nMonth,
+      const RECT& rcHeader, const RECT& rcHeaderInner, const RECT& rcCaption,
+      const RECT& rcPrevArrow, const RECT& rcNextArrow, CObject* pHelperSrc,
+      LPARAM lParam = 0);
+
+// Overrideables: undo list, spins, sliders, Marlett glyphs
+  virtual void DrawUndoRedoListInfo(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                                    CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void CalcSpinNcMargins(RECT* pMargins, bool bAlignRight,
+                                 bool bAlignLeft, bool bBuddyScrollBars);
+  virtual void DrawMarlettGlyph(CDC& dc, const RECT& rc, bool bReversed,
+                                bool bHorz, bool bEnabled, bool bPushed,
+                                bool bHover, bool bHotTrack,
+                                CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawSpinButton(CDC& dc, const RECT& rc, bool bUp, bool bHorz,
+                              bool bEnabled, bool bFlat, bool bDrawBorder,
+                              bool bPushed, bool bHover, bool bHotTrack,
+                              CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool DrawSliderChannel(CDC& dc, const RECT& rcChannel, bool bHorz,
+                                 bool bEnabled, CObject* pHelperSrc,
+                                 LPARAM lParam = 0);
+  virtual bool DrawSliderThumb(CDC& dc, const RECT& rcThumb, bool bHorz,
+                               bool bLeftTop, bool bRightBottom, bool bEnabled,
+                               bool bPushed, bool bFocus, bool bHover,
+                               CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool DrawSliderTick(CDC& dc, const RECT& rcTick, bool bHorz,
+                              bool bEnabled, CObject* pHelperSrc,
+                              LPARAM lParam = 0);
+
+// Overrideables: dock markers and dragging
+  virtual DockMarkerBase* CreateDockMarker();
+  virtual void GetDockMarkerSet(CWnd* pWnd, INT nMarkerType, CRect rc,
+                                CExtDockMarkerWndArray& arrMarkerWnds);
+  virtual void DrawDockMarker(CDC& dc, CRect rc, INT nMarkerType, bool bHover,
+                              CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void GetDraggingFrameMargins(RECT& rcMargins);
+  virtual bool IsDragStyleOutline(INT nMarkerType = -1);
+  virtual bool AdjustBitmapColors(INT nMarkerType, CExtBitmap& bmpNormal,
+                                  COLORREF clrKeyNormal, CExtBitmap& bmpHover,
+                                  COLORREF clrKeyHover);
+  // Pixels are 32-bit, stored bottom-up.
+  virtual void RenderDockPreviewPixels(DWORD* pPixels, INT nWidth,
+                                       INT nHeight, bool bUseRects,
+                                       bool bTabOnTop, const RECT& rcMain,
+                                       const RECT& rcTab, COLORREF clrFill,
+                                       COLORREF clrBorder, INT nBorderWidth);
+  virtual void DrawJoinedButtonBackground(CDC& dc, CExtBarButton* pTBB,
+                                          LPARAM lParam = 0);
+
+// Overrideables: static texts, group boxes, scroll bars
+  virtual COLORREF QueryStaticTextColor(CDC& dc, bool bEnabled, bool bState1,
+                                        bool bState2, bool bState3,
+                                        CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool DrawGroupBoxFrame(CDC& dc, const RECT& rcFrame,
+                                 CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool DrawGroupBoxCaption(CDC& dc, LPCTSTR lpszText, COLORREF clrText,
+                                   HFONT hFont, UINT nDrawTextFlags,
+                                   bool bEnabled, const RECT& rcText,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool GetScrollBarMetrics(INT* pnHorzBarHeight, INT* pnVertBarWidth,
+                                   INT* pnHorzArrowWidth,
+                                   INT* pnVertArrowHeight,
+                                   INT* pnHorzMinThumbLength,
+                                   INT* pnVertMinThumbLength);
+  virtual void DrawScrollBar(CDC& dc, PAINTSCROLLBARDATA& data);
+  virtual SCROLLBARSKINDATA* GetScrollBarSkinData(bool bHorz,
+                                                  CObject* pScrollBar,
+                                                  LPARAM lParam,
+                                                  bool bSkinVariant);
+
+// Overrideables: grid and report grid parts
+  // nButtonType: 0 ellipsis, 1 drop-down, 2 spin up, 3 spin down.
+  virtual bool DrawGridButton(CDC& dc, const RECT& rcButton, INT nButtonType,
+                              bool bPressed, bool bEnabled, COLORREF clrFace,
+                              COLORREF clrLight, COLORREF clrShadow,
+                              COLORREF clrBackground, COLORREF clrGlyph,
+                              CObject* pOwner, LPARAM lParam = 0);
+  virtual bool DrawSortArrow(CDC& dc, const RECT& rc, bool bTurned,
+                             bool bAscending, const COLORREF* pColors,
+                             CObject* pOwner, LPARAM lParam = 0);
+  virtual bool DrawGridBackground(CDC& dc, const RECT& rc, CObject* pGrid,
+                                  LPARAM lParam = 0);
+  virtual COLORREF GetGridHeaderTextColor(CObject* pHelperSrc, DWORD dwFlags);
+  virtual bool DrawReportColumnHeader(CDC& dc, const RECT& rc,
+                                      CObject* pColumn, LPARAM lParam = 0);
+  virtual bool DrawReportColumnHeaderBackground(CDC& dc, const RECT& rc,
+                                                CObject* pColumn,
+                                                LPARAM lParam = 0);
+  virtual bool DrawReportGroupArea(CDC& dc, const RECT& rc, CObject* pReport,
+                                   LPARAM lParam = 0);
+  virtual COLORREF GetReportColumnTextColor(CObject* pHelperSrc, DWORD dwFlags);
+
+// Overrideables: ribbon bar
+  virtual HBRUSH GetRibbonPageFillBrush(CExtRibbonPage* pPage);
+  virtual void DrawRibbonBarBackground(CDC& dc, const RECT& rc,
+                                       CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual INT GetRibbonPageBodyHeight(CObject* pHelperSrc);
+  virtual INT GetRibbonGroupCaptionHeight(CExtBarButton* pGroup);
+  virtual INT GetRibbonLayoutFlag(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual INT IsRibbonGroupCollapsible(CExtBarButton* pGroup,
+                                       CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void CalcRibbonGroupMargins(RECT& rcMargins, CExtBarButton* pTBB,
+                                      LPARAM lParam = 0);
+  virtual void GetRibbonIconSize(SIZE& sizeIcon, CExtBarButton* pTBB,
+                                 INT nLevel, LPARAM lParam = 0);
+  virtual void GetRibbonTextMargins(SIZE& sizeMargins, CDC& dc, INT nLevel,
+                                    CExtBarButton* pTBB, LPARAM lParam = 0);
+  virtual INT GetRibbonButtonGap(CDC& dc, INT nLevel, CExtBarButton* pTBB,
+                                 LPARAM lParam = 0);
+  virtual void CalcRibbonButtonSize(SIZE& size, CDC& dc, INT nLevel,
+                                    CExtBarButton* pTBB, LPARAM lParam = 0);
+  virtual INT GetRibbonButtonTextHeight(CExtBarButton* pTBB, LPARAM lParam = 0);
+  virtual bool IsRibbonGroupCaptionAtTop(CExtBarButton* pGroup,
+                                         LPARAM lParam = 0);
+  virtual CExtCmdIcon* GetRibbonButtonIcon(CExtBarButton* pTBB,
+                                           LPARAM lParam = 0);
+  virtual void DrawRibbonButtonText(CDC& dc, LPCTSTR lpszText, const RECT& rc,
+                                    UINT nDrawTextFlags, bool bDropDownArrow,
+                                    CExtBitmap* pArrowImage,
+                                    CExtBarButton* pTBB, LPARAM lParam = 0);
+  virtual void DrawRibbonButtonGroup(CDC& dc, const RECT& rc,
+                                     CExtBarButton* pGroup, LPARAM lParam = 0);
+  virtual bool DrawRibbonMenuButton(CDC& dc, const RECT& rc,
+                                    CExtBarButton* pTBB, LPARAM lParam = 0);
+  virtual void GetRibbonPageMargins(RECT& rcMargins, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void DrawRibbonPageBackground(CDC& dc, const RECT& rc,
+                                        CObject* pPageWnd, LPARAM lParam = 0);
+  virtual void DrawRibbonSeparator(CDC& dc, CExtBarButton* pSeparator,
+                                   LPARAM lParam = 0);
+  virtual void GetRibbonGroupCaptionRect(RECT& rcCaption,
+                                         CExtBarButton* pGroup,
+                                         LPARAM lParam = 0);
+  virtual void DrawRibbonButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info);
+  virtual void GetRibbonPopupMargins(RECT& rcMargins, CObject* pHelperSrc,
+                                     LPARAM lParam = 0);
+  virtual bool IsRibbonGroupCollapsed(CExtRibbonPage* pPage, LPARAM lParam = 0);
+  virtual INT GetRibbonTabHeight(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual INT GetRibbonTabMetric(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawRibbonPageSeparator(CDC& dc, const RECT& rc,
+                                       CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual INT GetRibbonFileButtonMetric(CObject* pHelperSrc, LPARAM lParam = 0);
+  // Text colours of -1 mean colour 18 (button text).
+  virtual void DrawRibbonTabButton(CDC& dc, CObject* pTabSource,
+                                   bool bSelected, const RECT& rcTab,
+                                   HFONT hFont, LPCTSTR lpszText,
+                                   CExtCmdIcon* pIcon, CObject* pOwner,
+                                   bool bHover, bool bPushed, bool bEnabled,
+                                   COLORREF clrText, COLORREF clrTextHover,
+                                   LPARAM lParam = 0);
+  virtual void DrawRibbonContextTabs(CDC& dc, const RECT& rc,
+                                     CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual INT GetRibbonQuickAccessHeight(CObject* pHelperSrc,
+                                         LPARAM lParam = 0);
+  virtual INT GetRibbonFrameRegionMetric(CObject* pHelperSrc,
+                                         LPARAM lParam = 0);
+  virtual CExtBitmap* GetRibbonFrameBitmap(CObject* pHelperSrc,
+                                           LPARAM lParam = 0);
+  virtual void DrawRibbonFrameIntegration(CDC& dc, const RECT& rc,
+                                          CObject* pHelperSrc,
+                                          LPARAM lParam = 0);
+  virtual void DrawRibbonCaptionText(CDC& dc, LPCTSTR lpszText,
+                                     const RECT& rc, CObject* pHelperSrc,
+                                     LPARAM lParam = 0);
+  virtual INT GetRibbonCaptionMetric(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void AdjustRibbonCaptionRect(RECT& rcCaption, CObject* pHelperSrc,
+                                       LPARAM lParam = 0);
+  virtual void DrawRibbonFileButtonCaption(void* pCaptionRecord,
+                                           CExtCmdIcon* pIcon,
+                                           LPCTSTR lpszText,
+                                           LPARAM lParam = 0);
+  virtual bool IsRibbonIntegratedInFrame(CObject* pHelperSrc,
+                                         LPARAM lParam = 0);
+  virtual INT GetRibbonFileButtonOffset(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool DrawRibbonQuickAccessBackground(CDC& dc, const RECT& rc,
+                                               CObject* pHelperSrc,
+                                               LPARAM lParam = 0);
+  virtual bool DrawRibbonFileButton(CDC& dc, const RECT& rc,
+                                    CExtBarButton* pTBB, LPARAM lParam = 0);
+  virtual bool MeasureRibbonQatbExpandButton(CDC& dc, CExtBarButton* pTBB,
+                                             LPARAM lParam = 0);
+  virtual void DrawRibbonQatbExpandButton(CDC& dc, CExtBarButton* pTBB,
+                                          LPARAM lParam = 0);
+  virtual void GetQuickAccessExpandButtonSize(SIZE& size, CDC* pDC,
+                                              CExtBarButton* pTBB,
+                                              LPARAM lParam = 0);
+  virtual bool IsDialogLauncherVisible(CExtBarButton* pTBB, LPARAM lParam = 0);
+  virtual void GetDialogLauncherSize(SIZE& size, CDC* pDC, CExtBarButton* pTBB,
+                                     LPARAM lParam = 0);
+  virtual void DrawDialogLauncher(CDC& dc, CExtBarButton* pTBB,
+                                  LPARAM lParam = 0);
+  virtual INT GetGalleryItemStyle(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void GetGalleryItemSpacing(SIZE& size, CObject* pGallery,
+                                     INT nValue1, INT nValue2,
+                                     LPARAM lParam = 0);
+  virtual bool DrawGalleryItem(CDC& dc, const RECT& rc, CObject* pGallery,
+                               LPARAM lParam = 0);
+  virtual void DrawGalleryBackground(CDC& dc, const RECT& rc, bool bFlag,
+                                     CObject* pGalleryWnd);
+  virtual void AdjustGalleryLayout(void* pLayoutRecord, CObject* pGallery,
+                                   LPARAM lParam = 0);
+  virtual void DrawGalleryScrollButton(CDC& dc, CObject* pGalleryScrollBar,
+                                       LPARAM lParam = 0);
+
+// Overrideables: frame skins and balloon tips
+  virtual void CombineFrameRegion(HRGN hRgn, const RECT& rcWnd, bool bActive,
+                                  CWnd* pWnd, CObject* pHelperSrc,
+                                  LPARAM lParam = 0);
+  virtual bool DrawFrameSkinPart(CDC& dc, const RECT& rc, INT nPart,
+                                 CWnd* pWnd, LPARAM lParam = 0);
+  virtual INT GetTipBalloonStyle(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual INT GetTipBalloonMetric(INT nMetric, CObject* pHelperSrc);
+};
+
+// The Office XP look.
+class CExtPaintManagerXP : public CExtPaintManager {
+  DECLARE_SERIAL(CExtPaintManagerXP)
+
+ public:
+  CExtPaintManagerXP();
+  virtual ~CExtPaintManagerXP();
+
+// FIXME: the look's own members (flag byte, gradient colour ids, chevron
+// glyphs) and its element bodies come with the classic theme classes.
+
+// CExtPaintManager overrides
+  virtual INT GetSeparatorExtraHeight();
+  virtual UINT GetThemeNameStringId();
+  virtual bool IsContentExpandButtonJoined();
+  virtual bool UsesMenuToButtonJoint(CObject* pHelperSrc = NULL);
+
+// Overrideables: skinned menu hooks
+  virtual void DrawMenuItemSeparatorSkin(CDC& dc, MENU_ITEM_DRAW_INFO& info,
+                                         const RECT& rcIconArea,
+                                         const RECT& rcRest);
+  virtual bool DrawMenuItemSkinPart(CDC& dc, MENU_ITEM_DRAW_INFO& info,
+                                    const RECT& rc);
+  virtual bool DrawMenuItemHighlightSkin(CDC& dc, MENU_ITEM_DRAW_INFO& info,
+                                         const RECT& rc, bool bIconFrame);
+};
+
+// The Office 2003 look.
+class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
+  DECLARE_SERIAL(CExtPaintManagerOffice2003)
+
+ public:
+  CExtPaintManagerOffice2003();
+  virtual ~CExtPaintManagerOffice2003();
+
+// CExtPaintManager overrides
+  virtual UINT GetThemeNameStringId();
+  virtual bool IsContentExpandButtonJoined();
+
+// Overrideables
+  // The fill base and accent colours of the visual-style scheme; false when
+  // visual-style colours are not in use.
+  virtual bool GetVisualStyleBaseColors(COLORREF* pclrFillBase,
+                                        COLORREF* pclrAccent);
+  virtual void DrawGradientBar(CDC& dc, CRect rcBar, bool bHorzBar,
+                               CObject* pHelperSrc, LPARAM lParam = 0,
+                               COLORREF clrFirst = COLORREF(-1),
+                               COLORREF clrSecond = COLORREF(-1));
+};
+
+// The Office 2003 look with its classic colours even under visual styles.
+class CExtPaintManagerOffice2003NoThemes : public CExtPaintManagerOffice2003 {
+  DECLARE_SERIAL(CExtPaintManagerOffice2003NoThemes)
+
+ public:
+  CExtPaintManagerOffice2003NoThemes();
+  virtual ~CExtPaintManagerOffice2003NoThemes();
+
+// CExtPaintManager overrides
+  virtual UINT GetThemeNameStringId();
+  virtual bool UsesVisualStyleColors();
+};
+
+// The Visual Studio 2005 look.
+class CExtPaintManagerStudio2005 : public CExtPaintManagerOffice2003 {
+  DECLARE_SERIAL(CExtPaintManagerStudio2005)
+
+ public:
+  CExtPaintManagerStudio2005();
+  virtual ~CExtPaintManagerStudio2005();
+
+// CExtPaintManager overrides
+  virtual UINT GetThemeNameStringId();
+  virtual INT GetDefaultDockingMode();
+  virtual INT GetDefaultAutoHideTabStyle();
+};
+
+#include "uilib/painters/CExtPaintManagerRecords.h"
+// Every user of a painter reaches it through the holder.
+#include "uilib/painters/CExtPaintManagerHolder.h"
