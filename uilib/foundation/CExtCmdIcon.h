@@ -68,7 +68,7 @@ class CExtCmdIcon {
                                      INT nWidth = 16, INT nHeight = 16);
   virtual HICON CreateIconHandle(bool bReplaceSysColors = true,
                                  COLORREF clrTransparent = COLORREF(-1)) const;
-  virtual const CExtBitmap& GetStateImage(int nState, CExtPaintManager* pPM = nullptr);
+  virtual CExtBitmap& GetStateImage(int nState, CExtPaintManager* pPM = nullptr);
   virtual void PaintState(CExtPaintManager* pPM, HDC hDC, int x, int y, int nWidth = -1,
                           int nHeight = -1, int nState = __PAINT_NORMAL);
   virtual void PaintEmbossed(CExtPaintManager* pPM, HDC hDC, COLORREF clr, int x, int y,

@@ -1,0 +1,302 @@
+// Resampling kernels, weights tables and scaling of CExtBitmap.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/uilib/foundation/TestBitmapSupport.h"
+
+using bitmap_test::Quad;
+using bitmap_test::SameQuad;
+using bitmap_test::TestBitmap;
+using Filter = CExtBitmap::Filter;
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+TEST(BitmapFilter, KernelValuesAtKnownPoints) {
+  struct Row { int kind; double x, value; };
+  const double gaussian0 = 1.0 / std::sqrt(2.0 * kPi);
+  const Row rows[] = {
+      {Filter::box, 0.0, 1.0},          {Filter::box, 0.5, 1.0},
+      {Filter::box, 0.51, 0.0},         {Filter::linear, -0.25, 0.75},
+      {Filter::linear, 1.0, 0.0},       {Filter::bilinear, 0.25, 0.75},
+      {Filter::hermite, 0.5, 0.5},      {Filter::hermite, 1.0, 0.0},
+      {Filter::sinc, 0.0, 1.0},         {Filter::sinc, 0.5, 2.0 / kPi},
+      {Filter::catmull_rom, 0.0, 1.0},  {Filter::catmull_rom, 1.0, 0.0},
+      {Filter::catmull_rom, 1.5, -0.0625},
+      {Filter::b_spline, 0.0, 2.0 / 3.0}, {Filter::b_spline, 1.0, 1.0 / 6.0},
+      {Filter::blackman, 0.0, 1.0},     {Filter::blackman, 0.6, 0.0},
+      {Filter::lanczos, 0.0, 1.0},      {Filter::lanczos, 3.0, 0.0},
+      {Filter::quadratic, 0.0, 0.75},   {Filter::quadratic, -0.5, 0.5},
+      {Filter::quadratic, 0.5, 0.5},    {Filter::quadratic, 1.5, 0.0},
+      {Filter::gaussian, 0.0, gaussian0}, {Filter::gaussian, 3.01, 0.0},
+      {Filter::hamming, 0.0, 1.0},      {Filter::bicubic, 0.0, 16.0 / 18.0},
+      {Filter::bicubic, 2.0, 0.0},      {13, 0.0, 0.0},
+  };
+  for (const Row& row : rows) {
+    const Filter f(row.kind);
+    EXPECT_NEAR(row.value, f.Evaluate(row.x), 1e-12)
+        << Filter::GetKindNameOf(row.kind) << " at " << row.x;
+  }
+  // The Lanczos kernel crosses zero at every integer inside its width.
+  EXPECT_NEAR(0.0, Filter(Filter::lanczos).Evaluate(1.0), 1e-12);
+  EXPECT_NEAR(0.0, Filter(Filter::lanczos).Evaluate(2.0), 1e-12);
+}
+
+TEST(BitmapFilter, NamesWidthsTraitsAndParameters) {
+  struct Row { int kind; const char* name; double width; bool trait; };
+  const Row rows[] = {
+      {0, "Box", 0.5, true},          {1, "Linear", 1, false},     {2, "Bilinear", 1, true},
+      {3, "Hermite", 1, false},       {4, "Sinc", 1, false},       {5, "Catmull-Rom", 2, false},
+      {6, "B-Spline", 2, false},      {7, "Blackman", 0.5, true},  {8, "Lanczos", 3, true},
+      {9, "Quadratic", 1, false},     {10, "Gaussian", 3, true},   {11, "Hamming", 0.5, true},
+      {12, "Bicubic", 2, false},      {13, "", 1, false},          {-1, "", 1, false}};
+  for (const Row& row : rows) {
+    Filter f(row.kind);
+    EXPECT_EQ(std::string(row.name), f.GetKindName()) << row.kind;
+    EXPECT_EQ(row.width, f.GetSupportWidth()) << row.kind;
+    EXPECT_EQ(row.trait, f.HasKindTrait()) << row.kind;
+  }
+  Filter bicubic(Filter::bicubic);
+  EXPECT_DOUBLE_EQ(1.0 / 3.0, bicubic.GetParameter(0));
+  EXPECT_DOUBLE_EQ(1.0 / 3.0, bicubic.GetParameter(1));
+  EXPECT_DOUBLE_EQ(16.0 / 18.0, bicubic.GetParameter(2));
+  EXPECT_EQ(0.0, bicubic.GetParameter(10));
+  EXPECT_EQ(10, bicubic.GetParameterCount());
+  // Setting B does not recompute the coefficients; SetKind keeps the width.
+  bicubic.SetParameter(0, 1.0);
+  EXPECT_DOUBLE_EQ(16.0 / 18.0, bicubic.GetParameter(2));
+  bicubic.SetKind(Filter::box);
+  EXPECT_EQ(2.0, bicubic.GetSupportWidth());
+  bicubic.ResetSupportWidth();
+  EXPECT_EQ(0.5, bicubic.GetSupportWidth());
+  // Catmull-Rom is the Mitchell-Netravali cubic with B = 0, C = 0.5.
+  const double bc[2] = {0.0, 0.5};
+  const Filter mn(Filter::bicubic, bc, 2), cr(Filter::catmull_rom);
+  for (double x = -2.5; x <= 2.5; x += 0.125)
+    EXPECT_NEAR(cr.Evaluate(x), mn.Evaluate(x), 1e-12) << x;
+}
+
+TEST(BitmapFilter, BoxHalvingWeighsPairsEqually) {
+  // Every target pixel takes half of each of its two source pixels; any
+  // third weight of the window is 0.
+  CExtBitmap::ResamplingWeights w;
+  ASSERT_TRUE(w.Build(Filter(Filter::box), 8, 16));
+  for (int u = 0; u < 8; ++u) {
+    ASSERT_LE(w.m_count[u], 3) << u;
+    for (int i = 0; i < w.m_count[u]; ++i) {
+      const int source = w.m_left[u] + i;
+      const double expected = (source == 2 * u || source == 2 * u + 1) ? 0.5 : 0.0;
+      EXPECT_DOUBLE_EQ(expected, w.WeightsOf(u)[i]) << u << " from " << source;
+    }
+  }
+}
+
+TEST(BitmapFilter, WeightsStayInsideTheSourceAndSumToOne) {
+  for (int kind = 0; kind < Filter::kind_count; ++kind)
+    for (int target : {1, 3, 7, 40}) {
+      CExtBitmap::ResamplingWeights w;
+      ASSERT_TRUE(w.Build(Filter(kind), target, 11));
+      for (int u = 0; u < target; ++u) {
+        ASSERT_GE(w.m_left[u], 0);
+        ASSERT_LE(w.m_left[u] + w.m_count[u], 11);
+        ASSERT_LE(w.m_count[u], w.m_nWindowSize);
+        double sum = 0;
+        for (int i = 0; i < w.m_count[u]; ++i)
+          sum += w.WeightsOf(u)[i];
+        if (sum != 0) {
+          EXPECT_NEAR(1.0, sum, 1e-9) << Filter::GetKindNameOf(kind) << " " << target << " " << u;
+        }
+      }
+    }
+}
+
+// A plain reference of the two passes, written from the rules of the
+// scaler with no attention to speed: weights table, pass order, alpha
+// weighting with division by the summed alpha, rounding.
+struct Reference {
+  static void Weights(const Filter& f, int target, int source, std::vector<int>& left,
+                      std::vector<std::vector<double>>& weights) {
+    const double scale = double(target) / source;
+    double radius = f.GetSupportWidth(), ks = 1.0;
+    if (scale < 1.0) radius /= scale, ks = scale;
+    const int window = std::min(source, int(2 * std::ceil(radius) + 1));
+    const double offset = 0.5 / scale - 0.5;
+    left.assign(target, 0);
+    weights.assign(target, {});
+    for (int u = 0; u < target; ++u) {
+      const double c = u / scale + offset;
+      int l = std::max(0, int(std::floor(c - radius)));
+      int r = std::min(source - 1, int(std::ceil(c + radius)));
+      if (r - l + 1 > window) {
+        if (l < source - 1) ++l; else --r;
+      }
+      while (r - l + 1 > window) --r;
+      std::vector<double> w;
+      double sum = 0;
+      for (int i = l; i <= r; ++i) {
+        w.push_back(f.Evaluate(ks * (c - i)) * ks);
+        sum += w.back();
+      }
+      if (sum > 0 && sum != 1)
+        for (double& v : w) v /= sum;
+      while (w.size() > 1 && w.back() == 0) w.pop_back();
+      left[u] = l;
+      weights[u] = w;
+    }
+  }
+  static BYTE Round(double v) {
+    const double t = v + 0.5;
+    return t <= 0 ? 0 : t >= 255 ? 255 : BYTE(int(t));
+  }
+  // One pass over 32-bpp pixels held as [line][position][channel].
+  static std::vector<BYTE> Pass(const std::vector<BYTE>& in, int lines, int source, int target,
+                                bool alongRows, int width, const Filter& f, bool alpha) {
+    if (source == target) return in;
+    std::vector<int> left;
+    std::vector<std::vector<double>> weights;
+    Weights(f, target, source, left, weights);
+    const int outW = alongRows ? target : width, outH = alongRows ? lines : target;
+    std::vector<BYTE> out(size_t(outW) * outH * 4);
+    auto at = [&](int line, int pos) {
+      return alongRows ? &in[(size_t(line) * width + pos) * 4] : &in[(size_t(pos) * width + line) * 4];
+    };
+    for (int line = 0; line < lines; ++line)
+      for (int u = 0; u < target; ++u) {
+        double s[4] = {0, 0, 0, 0};
+        for (size_t i = 0; i < weights[u].size(); ++i) {
+          const BYTE* p = at(line, left[u] + int(i));
+          const double a = alpha ? p[3] : 1.0;
+          for (int ch = 0; ch < 3; ++ch) s[ch] += weights[u][i] * (a * p[ch]);
+          s[3] += weights[u][i] * p[3];
+        }
+        BYTE* o = alongRows ? &out[(size_t(line) * outW + u) * 4] : &out[(size_t(u) * outW + line) * 4];
+        for (int ch = 0; ch < 3; ++ch)
+          o[ch] = alpha ? (s[3] > 0 ? Round(s[ch] / s[3]) : 0) : Round(s[ch]);
+        o[3] = Round(s[3]);
+      }
+    return out;
+  }
+  static std::vector<BYTE> Scale(const std::vector<BYTE>& in, int w, int h, int nw, int nh,
+                                 const Filter& f, bool alpha) {
+    if (int64_t(nh) * w < int64_t(nw) * h) {
+      auto mid = Pass(in, w, h, nh, false, w, f, alpha);
+      return Pass(mid, nh, w, nw, true, w, f, alpha);
+    }
+    auto mid = Pass(in, h, w, nw, true, w, f, alpha);
+    return Pass(mid, nw, h, nh, false, nw, f, alpha);
+  }
+};
+
+std::vector<BYTE> RowsOf(const TestBitmap& bmp) {
+  const CSize size = bmp.GetSize();
+  std::vector<BYTE> out;
+  const BYTE* p = static_cast<const BYTE*>(bmp.GetPixelBits());
+  out.assign(p, p + size_t(size.cx) * size.cy * 4);  // 32 bpp rows have no padding
+  return out;
+}
+
+TEST(BitmapScale, EveryKernelMatchesThePlainReference) {
+  bitmap_test::Random random(12345);
+  struct Size { int w, h, nw, nh; };
+  const Size sizes[] = {{13, 9, 5, 4}, {7, 5, 19, 12}, {10, 10, 23, 6}, {9, 17, 9, 5}, {1, 1, 4, 3}};
+  for (bool alpha : {false, true})
+    for (int kind = 0; kind < Filter::kind_count; ++kind)
+      for (const Size& s : sizes) {
+        TestBitmap bmp;
+        ASSERT_TRUE(bmp.Create32(s.w, s.h, alpha));
+        bitmap_test::FillRandom(bmp, random);
+        const std::vector<BYTE> expected =
+            Reference::Scale(RowsOf(bmp), s.w, s.h, s.nw, s.nh, Filter(kind), alpha);
+        ASSERT_TRUE(bmp.Scale(s.nw, s.nh, Filter(kind)));
+        ASSERT_EQ(CSize(s.nw, s.nh), bmp.GetSize());
+        ASSERT_EQ(expected, RowsOf(bmp)) << Filter::GetKindNameOf(kind) << " " << s.w << "x"
+                                         << s.h << " -> " << s.nw << "x" << s.nh
+                                         << (alpha ? " with alpha" : "");
+      }
+}
+
+TEST(BitmapScale, SemiTransparentEdgesKeepTheirColour) {
+  // A picture of one colour with a soft edge: scaling down and up again
+  // must not darken the colour of the partly transparent pixels.
+  TestBitmap bmp;
+  ASSERT_TRUE(bmp.Create32(32, 32));
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      bmp.SetPixelColor(x, y, Quad(200, 120, 40, BYTE(std::min(255, x * 16))));
+  for (int kind : {Filter::box, Filter::bilinear, Filter::b_spline, Filter::gaussian})
+    for (int round = 0; round < 3; ++round) {
+      ASSERT_TRUE(bmp.Scale(13, 13, Filter(kind)));
+      ASSERT_TRUE(bmp.Scale(32, 32, Filter(kind)));
+    }
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      RGBQUAD q;
+      ASSERT_TRUE(bmp.GetPixelColor(x, y, q));
+      if (q.rgbReserved == 0) continue;
+      EXPECT_NEAR(200, q.rgbRed, 1) << x << "," << y << " alpha " << int(q.rgbReserved);
+      EXPECT_NEAR(120, q.rgbGreen, 1) << x << "," << y;
+      EXPECT_NEAR(40, q.rgbBlue, 1) << x << "," << y;
+    }
+}
+
+TEST(BitmapScale, RefusalsAndTheUnchangedSize) {
+  TestBitmap palettized;
+  ASSERT_TRUE(palettized.Create(4, 4, 8));
+  EXPECT_FALSE(palettized.Scale(8, 8));
+  CExtBitmap empty;
+  EXPECT_FALSE(empty.Scale(8, 8));
+  TestBitmap bmp;
+  ASSERT_TRUE(bmp.Create32(4, 4));
+  EXPECT_FALSE(bmp.Scale(0, 4));
+  EXPECT_FALSE(bmp.Scale(4, -1));
+  bmp.SetAlphaPremultiplied(true);
+  const void* before = bmp.GetPixelBits();
+  EXPECT_TRUE(bmp.Scale(4, 4));
+  EXPECT_EQ(before, bmp.GetPixelBits());
+  EXPECT_TRUE(bmp.IsAlphaPremultiplied()) << "the same size changes nothing";
+  Filter broken(Filter::box);
+  broken.SetSupportWidth(std::nan(""));
+  EXPECT_FALSE(bmp.Scale(8, 8, broken));
+  EXPECT_EQ(CSize(4, 4), bmp.GetSize());
+}
+
+TEST(BitmapScale, RowsOnlyWhenTheHeightStays) {
+  // Each row of the result depends on its own source row only.
+  TestBitmap bmp;
+  ASSERT_TRUE(bmp.Create(16, 16, 24));
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      bmp.SetPixelColor(x, y, Quad(BYTE(y * 16), BYTE(x * 16), BYTE(y == 3 ? 255 : 0)));
+  ASSERT_TRUE(bmp.Scale(32, 16, Filter(Filter::lanczos)));
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 32; ++x) {
+      RGBQUAD q;
+      ASSERT_TRUE(bmp.GetPixelColor(x, y, q));
+      EXPECT_EQ(y * 16, q.rgbRed) << x << "," << y;
+      EXPECT_EQ(y == 3 ? 255 : 0, q.rgbBlue) << x << "," << y;
+    }
+}
+
+TEST(BitmapScale, SixteenBitFieldsAreFilteredApart) {
+  // Red and blue side by side: a numeric mix of the packed values would
+  // leak into green; each field on its own keeps green at zero.
+  for (DWORD red : {DWORD(0xF800), DWORD(0x7C00)}) {
+    const bool b565 = red == 0xF800;
+    TestBitmap bmp;
+    ASSERT_TRUE(bmp.Create(2, 1, 16, red, b565 ? 0x07E0 : 0x03E0, 0x001F));
+    bmp.SetPixelColor(0, 0, Quad(255, 0, 0));
+    bmp.SetPixelColor(1, 0, Quad(0, 0, 255));
+    ASSERT_TRUE(bmp.Scale(1, 1, Filter(Filter::box)));
+    RGBQUAD q;
+    ASSERT_TRUE(bmp.GetPixelColor(0, 0, q));
+    EXPECT_EQ(0, q.rgbGreen) << (b565 ? "5-6-5" : "5-5-5");
+    EXPECT_EQ(16 * 255 / 31, q.rgbRed);
+    EXPECT_EQ(16 * 255 / 31, q.rgbBlue);
+  }
+}
+
+}  // namespace
