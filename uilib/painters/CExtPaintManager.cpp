@@ -5,6 +5,10 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonPage.h"
+#include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <string.h>
 
@@ -131,6 +135,36 @@ INT CExtPaintManager::GetVisualStyleColorScheme() {
 }
 
 bool CExtPaintManagerOffice2003NoThemes::UsesVisualStyleColors() { return false; }
+
+// Only buttons on a ribbon page animate; the kind tells hover (0) from the
+// other state changes.
+const CExtAnimationParameters* CExtPaintManager::GetAnimationParameters(
+    INT nAnimationKind, CObject* pAnimated, const void* /*pReserved*/,
+    LPARAM /*lParam*/) {
+  if (pAnimated == NULL || !pAnimated->IsKindOf(RUNTIME_CLASS(CExtBarButton)))
+    return &g_AnimationParamsNone;
+  CExtBarButton* pTBB = static_cast<CExtBarButton*>(pAnimated);
+  CExtToolControlBar* pBar = pTBB->OwnerBar();
+  if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CExtRibbonPage)))
+    return &g_AnimationParamsNone;
+  if (pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonDialogLauncher)) &&
+      (nAnimationKind == 0 || nAnimationKind == 1))
+    return &g_AnimationParamsNone;
+  if (pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGroup)))
+    return pTBB->GetParentButton() != NULL ? &g_AnimationParamsNone
+                                           : &g_AnimationParamsFast;
+  if (pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonTabPage)))
+    return nAnimationKind != 0 ? &g_AnimationParamsTabPage
+                               : &g_AnimationParamsNone;
+  CExtBarButton* pParent = pTBB->GetParentButton();
+  if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonToolGroup)))
+    return &g_AnimationParamsFast;
+  if (pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonFile)) ||
+      pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonQuickAccessContentExpand)) ||
+      nAnimationKind != 0)
+    return &g_AnimationParamsFast;
+  return &g_AnimationParamsNone;
+}
 
 // Constant answers of the classic looks -------------------------------------------
 

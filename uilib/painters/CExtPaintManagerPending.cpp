@@ -834,10 +834,3 @@ void CExtPaintManager::PAINTSCROLLBARDATA::DrawSkinned(
     CDC& /*dc*/, CExtPaintManager* /*pPM*/,
     const SCROLLBARSKINDATA* /*pSkinData*/, BYTE /*nConstantAlpha*/) {}
 
-// FIXME: needs the bar-button and ribbon classes; until they exist no object
-// can be a ribbon button, so nothing animates.
-const CExtAnimationParameters* CExtPaintManager::GetAnimationParameters(
-    INT /*nAnimationKind*/, CObject* /*pAnimated*/, const void* /*pReserved*/,
-    LPARAM /*lParam*/) {
-  return &g_AnimationParamsNone;
-}

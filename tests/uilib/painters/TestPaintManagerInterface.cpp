@@ -93,3 +93,70 @@ TEST(PaintManagerTest, FreshPainterFollowsTheHoldersFlags) {
 }
 
 }  // namespace
+
+// Animation parameters -------------------------------------------------------------
+
+#include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonPage.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
+
+namespace {
+
+TEST(PaintManagerTest, OnlyButtonsOnARibbonPageAnimate) {
+  CExtToolControlBar toolBar;
+  CExtRibbonPage page;
+  CExtBarButton plainOnToolBar(&toolBar), plainOnPage(&page);
+  CExtRibbonButton ribbonOnToolBar(&toolBar);
+  CExtRibbonButtonGroup group(&page), nestedGroup(&page);
+  nestedGroup.SetParentButton(&group);
+  CExtRibbonButtonToolGroup toolGroup(&page);
+  CExtRibbonButton inToolGroup(&page), inGroup(&page);
+  inToolGroup.SetParentButton(&toolGroup);
+  inGroup.SetParentButton(&group);
+  CExtRibbonButtonTabPage tab(&page);
+  CExtRibbonButtonDialogLauncher launcher(&page);
+  CExtRibbonButtonFile file(&page);
+  CExtRibbonButtonQuickAccessContentExpand qatb(&page);
+  CObject* pNoButton = &page;
+
+  enum Steps { None, Fast, TabPage };
+  struct Case {
+    const char* name;
+    CObject* pObject;
+    INT nKind;
+    Steps eExpected;
+  };
+  const Case cases[] = {
+      {"no object", NULL, 1, None},
+      {"not a button", pNoButton, 1, None},
+      {"button on a tool bar", &plainOnToolBar, 1, None},
+      {"ribbon button on a tool bar", &ribbonOnToolBar, 1, None},
+      {"plain button on a page, hover", &plainOnPage, 0, None},
+      {"plain button on a page, other kind", &plainOnPage, 1, Fast},
+      {"top-level group", &group, 0, Fast},
+      {"nested group", &nestedGroup, 1, None},
+      {"tool group", &toolGroup, 0, Fast},
+      {"button in a tool group, hover", &inToolGroup, 0, Fast},
+      {"button in a plain group, hover", &inGroup, 0, None},
+      {"tab-page button, hover", &tab, 0, None},
+      {"tab-page button, other kind", &tab, 1, TabPage},
+      {"dialog launcher, kind 0", &launcher, 0, None},
+      {"dialog launcher, kind 1", &launcher, 1, None},
+      {"dialog launcher, kind 2", &launcher, 2, Fast},
+      {"file button, hover", &file, 0, Fast},
+      {"quick access chevron, hover", &qatb, 0, Fast},
+  };
+  const CExtAnimationParameters* expected[] = {
+      &CExtPaintManager::g_AnimationParamsNone,
+      &CExtPaintManager::g_AnimationParamsFast,
+      &CExtPaintManager::g_AnimationParamsTabPage};
+  CExtPaintManagerXP pm;
+  for (const Case& c : cases)
+    EXPECT_EQ(expected[c.eExpected], pm.GetAnimationParameters(c.nKind, c.pObject))
+        << c.name;
+  EXPECT_EQ(12, CExtPaintManager::g_AnimationParamsTabPage.GetStepCount());
+  EXPECT_EQ(20, CExtPaintManager::g_AnimationParamsTabPage.GetStepTime());
+  EXPECT_EQ(0, CExtPaintManager::g_AnimationParamsNone.GetStepCount());
+}
+
+}  // namespace
