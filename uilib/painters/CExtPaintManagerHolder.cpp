@@ -5,6 +5,7 @@
 #include "uilib/docking/CExtDockOuterBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/docking/CExtStatusControlBar.h"
+#include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtPmBridge.h"
 #include "uilib/painters/CExtPaintManager.h"
 
@@ -27,9 +28,13 @@ CExtPaintManagerHolder& g_PaintManager = g_PaintManagerHolder;
 
 namespace {
 
-// Constant-initialised, so the command manager may install its hook from any
-// static initialiser.
-CExtPaintManagerHolder::PFN_PAINTER_CHANGED_HOOK g_pfnPainterChangedHook = nullptr;
+// The command manager passes a painter change on to its profiles, command
+// items and icons.
+void TellCommandManager() { g_CmdManager.HandlePaintManagerChanged(); }
+
+// Constant-initialised, so it is set before any static initialiser runs.
+CExtPaintManagerHolder::PFN_PAINTER_CHANGED_HOOK g_pfnPainterChangedHook =
+    &TellCommandManager;
 
 template <typename T>
 void Bind(HMODULE hModule, T& pfn, const char* pszName) {

@@ -70,10 +70,9 @@ class CExtPaintManagerHolder {
   // Detects the visual-style colour scheme and reads the task-band colours.
   void DetectVisualStyle();
 
-  // Who must hear of a new painter before every bridge does (the command
-  // manager, which passes it on to its profiles, items and icons). The
-  // command manager installs its hook when it starts; the previous one is
-  // returned.
+  // Who hears of a new painter before every bridge does: by default the
+  // command manager (g_CmdManager), which passes it on to its profiles,
+  // items and icons. Returns the previous hook.
   typedef void (*PFN_PAINTER_CHANGED_HOOK)();
   static PFN_PAINTER_CHANGED_HOOK SetPainterChangedHook(
       PFN_PAINTER_CHANGED_HOOK pfnHook);
