@@ -18,6 +18,14 @@
 #define AFXAPI
 #endif
 
+// Marks printf-style functions (the runtime's conventions: %I64d, %S ...)
+// so that the compiler checks their arguments.
+#if defined(__GNUC__)
+#define VANTREX_PRINTF_FORMAT(fmt, first) __attribute__((format(ms_printf, fmt, first)))
+#else
+#define VANTREX_PRINTF_FORMAT(fmt, first)
+#endif
+
 // Opaque iteration position of lists and maps; BEFORE_START_POSITION starts
 // a map walk.
 struct __POSITION {};
@@ -33,7 +41,7 @@ class CObject;
 // tests that run unattended.
 void AFXAPI AfxAssertFailedLine(LPCSTR lpszFileName, int nLine, LPCSTR lpszExpr);
 // printf-style text to the debugger output (the layer's own formatter).
-void AFXAPI AfxTrace(LPCSTR lpszFormat, ...);
+void AFXAPI AfxTrace(LPCSTR lpszFormat, ...) VANTREX_PRINTF_FORMAT(1, 2);
 void AFXAPI AfxAssertValidObject(const CObject* pOb, LPCSTR lpszFileName, int nLine);
 
 #ifdef _DEBUG

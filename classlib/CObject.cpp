@@ -82,4 +82,8 @@ void* CObject::operator new(size_t nSize) {
   return p;
 }
 
+void* CObject::operator new(size_t nSize, const std::nothrow_t&) noexcept {
+  return std::malloc(nSize != 0 ? nSize : 1);
+}
+
 void CObject::operator delete(void* p) noexcept { std::free(p); }

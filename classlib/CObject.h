@@ -61,8 +61,10 @@ class CObject {
   // Objects of the layer report allocation failure with the memory
   // exception (a CMemoryException*), as the rest of the layer does.
   static void* operator new(size_t nSize);
+  static void* operator new(size_t nSize, const std::nothrow_t&) noexcept;
   static void* operator new(size_t, void* p) noexcept { return p; }
   static void operator delete(void* p) noexcept;
+  static void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
   static void operator delete(void*, void*) noexcept {}
 
   static CRuntimeClass classCObject;

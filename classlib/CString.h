@@ -114,11 +114,12 @@ class CString {
   int ReverseFind(char ch) const;
   int FindOneOf(LPCSTR lpszCharSet) const;
 
-  // Formatting
-  void Format(LPCSTR lpszFormat, ...);
+  // Formatting. The format attribute lets the compiler check the arguments:
+  // a CString must be passed as (LPCSTR)s, never as the object itself.
+  void Format(LPCSTR lpszFormat, ...) VANTREX_PRINTF_FORMAT(2, 3);
   void Format(UINT nFormatID, ...);
   void FormatV(LPCSTR lpszFormat, va_list argList);
-  void AppendFormat(LPCSTR lpszFormat, ...);
+  void AppendFormat(LPCSTR lpszFormat, ...) VANTREX_PRINTF_FORMAT(2, 3);
   void AppendFormatV(LPCSTR lpszFormat, va_list argList);
 
   // Resources: FALSE (and an empty string) when the string does not exist.
