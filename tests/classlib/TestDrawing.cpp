@@ -162,6 +162,13 @@ TEST(DrawingTest, OperationsPaintTheirDecisivePixels) {
          dc.SelectObject(pOld);
        },
        {{0, 20, kBlue}, {39, 20, kBlue}, {40, 20, kWhite}, {20, 21, kWhite}}},
+      {"sunken edge",
+       [](CDC& dc) {
+         RECT rect = {10, 10, 40, 40};
+         dc.DrawEdge(&rect, EDGE_SUNKEN, BF_RECT);
+       },
+       {{10, 10, GetSysColor(COLOR_BTNSHADOW)}, {39, 39, GetSysColor(COLOR_BTNHIGHLIGHT)},
+        {25, 25, kWhite}}},
       {"pixel",
        [](CDC& dc) { dc.SetPixel(7, 9, kGreen); },
        {{7, 9, kGreen}, {8, 9, kWhite}}},
@@ -234,6 +241,37 @@ TEST(DrawingTest, DrawTextMeasuresWhatItDraws) {
   EXPECT_GT(nInk, 0);
   EXPECT_EQ(0, nOutside);
   dc.SelectObject(pOldFont);
+}
+
+TEST(DrawingTest, ClippingQueriesAnswerForTheClipRegion) {
+  DibSurface surface(64, 64);
+  SurfaceDC dc(surface);
+  RECT box;
+  EXPECT_EQ(SIMPLEREGION, dc.GetClipBox(&box));
+  EXPECT_EQ(64, box.right);
+
+  dc.IntersectClipRect(10, 10, 30, 30);
+  EXPECT_EQ(SIMPLEREGION, dc.GetClipBox(&box));
+  EXPECT_EQ(10, box.left);
+  EXPECT_EQ(30, box.bottom);
+  const RECT outside = {0, 0, 5, 5}, across = {25, 25, 40, 40};
+  EXPECT_FALSE(dc.RectVisible(&outside));
+  EXPECT_TRUE(dc.RectVisible(&across));
+  EXPECT_TRUE(dc.PtVisible(15, 15));
+  EXPECT_FALSE(dc.PtVisible(35, 15));
+
+  dc.ExcludeClipRect(12, 12, 28, 28);  // a frame is left
+  EXPECT_EQ(COMPLEXREGION, dc.GetClipBox(&box));
+  EXPECT_FALSE(dc.PtVisible(20, 20));
+  EXPECT_TRUE(dc.PtVisible(11, 20));
+
+  CRgn rgn;
+  ASSERT_TRUE(rgn.CreateEllipticRgn(0, 0, 64, 64));
+  EXPECT_NE(ERROR, dc.SelectClipRgn(&rgn));
+  EXPECT_FALSE(dc.PtVisible(1, 1));
+  EXPECT_TRUE(dc.PtVisible(32, 32));
+  dc.SelectClipRgn(NULL);
+  EXPECT_TRUE(dc.PtVisible(1, 1));
 }
 
 // Selection -----------------------------------------------------------------
