@@ -408,6 +408,58 @@ TEST(DrawingTest, NoHandleLeaksOverAThousandCreateSelectDestroyCycles) {
   }
 }
 
+// Bitmaps -------------------------------------------------------------------
+
+TEST(DrawingTest, BitmapsOfEveryKindDescribeThemselves) {
+  DibSurface surface(8, 8);
+  SurfaceDC dc(surface);
+  BITMAP bm;
+
+  CBitmap loaded;  // 4x2, red then blue (the test's resources)
+  ASSERT_TRUE(loaded.LoadBitmap(9301));
+  ASSERT_EQ((int)sizeof(BITMAP), loaded.GetBitmap(&bm));
+  EXPECT_EQ(4, bm.bmWidth);
+  EXPECT_EQ(2, bm.bmHeight);
+  CDC memDC;
+  ASSERT_TRUE(memDC.CreateCompatibleDC(&dc));
+  CBitmap* pOld = memDC.SelectObject(&loaded);
+  EXPECT_EQ(kRed, memDC.GetPixel(0, 0));
+  EXPECT_EQ(kBlue, memDC.GetPixel(3, 1));
+  memDC.SelectObject(pOld);
+  CBitmap missing;
+  EXPECT_FALSE(missing.LoadBitmap(9399));
+  EXPECT_EQ(nullptr, missing.m_hObject);
+
+  CBitmap mono;
+  ASSERT_TRUE(mono.CreateBitmap(8, 8, 1, 1, NULL));
+  mono.GetBitmap(&bm);
+  EXPECT_EQ(1, bm.bmBitsPixel);
+
+  CBitmap compatible;
+  ASSERT_TRUE(compatible.CreateCompatibleBitmap(&dc, 5, 3));
+  compatible.GetBitmap(&bm);
+  EXPECT_EQ(5, bm.bmWidth);
+  EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), bm.bmBitsPixel);
+
+  HBITMAP hSection = NULL;
+  {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 6;
+    info.bmiHeader.biHeight = -6;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* pBits = NULL;
+    hSection = CreateDIBSection(NULL, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
+    CBitmap section;
+    ASSERT_TRUE(section.Attach(hSection));
+    section.GetBitmap(&bm);
+    EXPECT_EQ(32, bm.bmBitsPixel);
+    EXPECT_EQ(pBits, bm.bmBits);
+  }
+  EXPECT_EQ(0, (int)GetObjectType(hSection));  // deleted with its owner
+}
+
 // Regions -------------------------------------------------------------------
 
 TEST(DrawingTest, RegionOperations) {
