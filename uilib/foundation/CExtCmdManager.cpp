@@ -11,9 +11,12 @@ namespace {
 
 const TCHAR kDefaultProfileName[] = _T("default");
 
-// Watches a bound window for its destruction. The reference data is the
-// manager that holds the binding.
-const UINT_PTR kBindingSubclassId = 0x56434D42;  // "VCMB"
+// Watches a bound window for its destruction. The subclass id and the
+// reference data are the manager that holds the binding, so that several
+// managers can watch one window.
+UINT_PTR BindingSubclassId(const CExtCmdManager* pManager) {
+  return reinterpret_cast<UINT_PTR>(pManager);
+}
 
 LRESULT CALLBACK BoundWindowProc(HWND hWnd, UINT nMsg, WPARAM wParam,
                                  LPARAM lParam, UINT_PTR uIdSubclass,
@@ -88,7 +91,7 @@ CExtCmdManager::~CExtCmdManager() {
     HWND hWnd = NULL;
     CExtCmdProfile* pProfile = NULL;
     m_windows.GetNextAssoc(pos, hWnd, pProfile);
-    ::RemoveWindowSubclass(hWnd, BoundWindowProc, kBindingSubclassId);
+    ::RemoveWindowSubclass(hWnd, BoundWindowProc, BindingSubclassId(this));
   }
   m_windows.RemoveAll();
   pos = m_profiles.GetStartPosition();
@@ -143,7 +146,7 @@ bool CExtCmdManager::BindWindowToProfile(LPCTSTR strProfileName, HWND hWnd) {
   m_windows.SetAt(hWnd, pProfile);
   // The binding must die with the window: the system reuses handle values.
   // Windows of other threads cannot be watched; they keep the old rule.
-  ::SetWindowSubclass(hWnd, BoundWindowProc, kBindingSubclassId,
+  ::SetWindowSubclass(hWnd, BoundWindowProc, BindingSubclassId(this),
                       reinterpret_cast<DWORD_PTR>(this));
   return true;
 }
@@ -151,7 +154,7 @@ bool CExtCmdManager::BindWindowToProfile(LPCTSTR strProfileName, HWND hWnd) {
 void CExtCmdManager::RemoveBinding(HWND hWnd) {
   m_windows.RemoveKey(hWnd);
   if (::IsWindow(hWnd))
-    ::RemoveWindowSubclass(hWnd, BoundWindowProc, kBindingSubclassId);
+    ::RemoveWindowSubclass(hWnd, BoundWindowProc, BindingSubclassId(this));
 }
 
 void CExtCmdManager::OnBoundWindowDestroyed(HWND hWnd) {

@@ -167,17 +167,20 @@ TEST(CmdManager, DeleteProfileWithBoundWindows) {
 
 // The system reuses window handles: a binding must not outlive its window.
 TEST(CmdManager, DestroyedWindowLosesItsBinding) {
-  CExtCmdManager manager;
+  CExtCmdManager manager, second;
   manager.EnsureProfile("gone");
   HWND hWnd;
   {
     TestWindow window;
     hWnd = window.hwnd();
     ASSERT_TRUE(manager.BindWindowToProfile("gone", hWnd));
+    // Another manager watching the same window.
+    ASSERT_TRUE(second.BindWindowToProfile(NULL, hWnd));
     ASSERT_STREQ("gone", manager.FindProfileNameOfWindow(hWnd));
   }
   EXPECT_FALSE(IsWindow(hWnd));
   EXPECT_FALSE(manager.UnbindWindow(hWnd));
+  EXPECT_FALSE(second.UnbindWindow(hWnd));
   // Unused now, so deleting needs no unbinding.
   EXPECT_TRUE(manager.DeleteProfile("gone", false));
 
