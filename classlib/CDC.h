@@ -28,7 +28,11 @@ class CDC : public CObject {
   BOOL m_bPrinting;
 
   operator HDC() const { return m_hDC; }
-  HDC GetSafeHdc() const { return m_hDC; }
+  // NULL for a NULL object (see CGdiObject::GetSafeHandle).
+  HDC GetSafeHdc() const {
+    const CDC* volatile pThis = this;
+    return pThis == NULL ? NULL : pThis->m_hDC;
+  }
   CWnd* GetWindow() const;
 
   static CDC* PASCAL FromHandle(HDC hDC);

@@ -19,7 +19,12 @@ class CGdiObject : public CObject {
   HGDIOBJ m_hObject;
 
   operator HGDIOBJ() const { return m_hObject; }
-  HGDIOBJ GetSafeHandle() const { return m_hObject; }
+  // Accepts a NULL object (answering NULL), as callers rely on; the
+  // volatile copy keeps the compiler from assuming 'this' is never NULL.
+  HGDIOBJ GetSafeHandle() const {
+    const CGdiObject* volatile pThis = this;
+    return pThis == NULL ? NULL : pThis->m_hObject;
+  }
 
   // The wrapper for a handle: the attached one, else a temporary wrapper of
   // the class that matches the object's type (a CPen for a pen ...).

@@ -21,7 +21,11 @@ class CImageList : public CObject {
   HIMAGELIST m_hImageList;
 
   operator HIMAGELIST() const { return m_hImageList; }
-  HIMAGELIST GetSafeHandle() const { return m_hImageList; }
+  // NULL for a NULL object (see CGdiObject::GetSafeHandle).
+  HIMAGELIST GetSafeHandle() const {
+    const CImageList* volatile pThis = this;
+    return pThis == NULL ? NULL : pThis->m_hImageList;
+  }
 
   static CImageList* PASCAL FromHandle(HIMAGELIST hImageList);
   static void PASCAL DeleteTempMap();

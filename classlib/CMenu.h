@@ -18,7 +18,11 @@ class CMenu : public CObject {
   HMENU m_hMenu;
 
   operator HMENU() const { return m_hMenu; }
-  HMENU GetSafeHmenu() const { return m_hMenu; }
+  // NULL for a NULL object (see CGdiObject::GetSafeHandle).
+  HMENU GetSafeHmenu() const {
+    const CMenu* volatile pThis = this;
+    return pThis == NULL ? NULL : pThis->m_hMenu;
+  }
   BOOL operator==(const CMenu& menu) const { return m_hMenu == menu.m_hMenu; }
   BOOL operator!=(const CMenu& menu) const { return m_hMenu != menu.m_hMenu; }
 

@@ -348,6 +348,13 @@ TEST(DrawingTest, OwnedHandlesAreDeletedAndTemporaryWrappersNeverDelete) {
   }
   EXPECT_EQ(0, (int)GetObjectType(hBrush));  // deleted with its owner
 
+  // The safe accessors answer NULL for a missing object (a window without
+  // a font gives a NULL CFont*).
+  CFont* pNoFont = NULL;
+  CDC* pNoDC = NULL;
+  EXPECT_EQ(nullptr, pNoFont->GetSafeHandle());
+  EXPECT_EQ(nullptr, pNoDC->GetSafeHdc());
+
   CPen pen;
   ASSERT_TRUE(pen.CreatePen(PS_SOLID, 1, kBlue));
   HGDIOBJ hPen = pen.Detach();
