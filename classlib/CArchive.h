@@ -111,6 +111,8 @@ class CArchive {
   CArchive& operator<<(unsigned u) { return WriteValue((DWORD)u); }
   CArchive& operator<<(bool b) { return WriteValue((BYTE)(b ? 1 : 0)); }
   CArchive& operator<<(const CString& s);
+  // Text is stored as a string (not as the bool a pointer would become).
+  CArchive& operator<<(LPCSTR psz) { return *this << CString(psz); }
   CArchive& operator<<(const CObject* pOb) {
     WriteObject(pOb);
     return *this;

@@ -143,6 +143,13 @@ TEST(CArchive, StringLengthEscapes) {
 }
 
 TEST(CArchive, StringsFromWideAndDamagedArchives) {
+  CMemFile literal;
+  {
+    CArchive ar(&literal, CArchive::store);
+    ar << "hi";  // a literal goes in as a string
+  }
+  EXPECT_EQ((Bytes{2, 'h', 'i'}), Contents(literal));
+
   // Text stored by a UTF-16 program: 0xFF, 0xFFFE marker, then the length.
   Bytes wide = Cat({{0xFF}, Le16(0xFFFE), {2}, {'h', 0, 'i', 0}});
   CString s;
