@@ -1,6 +1,8 @@
 // OLE drag and drop, receiving side: data objects and drop targets.
 #include "classlib/COleDropTarget.h"
 
+#include <commctrl.h>
+
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
 #include "classlib/COleControlContainer.h"
@@ -299,6 +301,21 @@ class COleDropTarget::CDropTargetObject : public IDropTarget {
 
 // COleDropTarget --------------------------------------------------------------------
 
+namespace {
+
+// A window being destroyed takes its registration with it: the target is
+// revoked while the window still exists, so the system lets go of it.
+const UINT_PTR kDropTargetSubclassId = 0x4F44;
+
+LRESULT CALLBACK DropTargetWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR dwRefData) {
+  if (message == WM_NCDESTROY)
+    reinterpret_cast<COleDropTarget*>(dwRefData)->Revoke();
+  return ::DefSubclassProc(hWnd, message, wParam, lParam);
+}
+
+}  // namespace
+
 COleDropTarget::COleDropTarget()
     : m_hWnd(NULL), m_pDropTarget(NULL), m_dropEffectLast(DROPEFFECT_NONE) {}
 
@@ -317,15 +334,17 @@ BOOL COleDropTarget::Register(CWnd* pWnd) {
   }
   m_hWnd = hWnd;
   m_pDropTarget = pObject;
+  ::SetWindowSubclass(hWnd, DropTargetWindowProc, kDropTargetSubclassId, (DWORD_PTR)this);
   return TRUE;
 }
 
 void COleDropTarget::Revoke() {
   if (m_pDropTarget == NULL)
     return;
-  // A window destroyed first took its registration with it.
-  if (::IsWindow(m_hWnd))
+  if (::IsWindow(m_hWnd)) {
+    ::RemoveWindowSubclass(m_hWnd, DropTargetWindowProc, kDropTargetSubclassId);
     ::RevokeDragDrop(m_hWnd);
+  }
   m_pDropTarget->m_pOwner = NULL;
   m_pDropTarget->Release();
   m_pDropTarget = NULL;

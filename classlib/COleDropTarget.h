@@ -61,8 +61,9 @@ class COleDropTarget : public CCmdTarget {
   ~COleDropTarget() override;
 
 // Operations
-  // Makes this object the drop target of the window; FALSE when OLE is not
-  // available or the window already has a target.
+  // Makes this object the drop target of the window until Revoke or the
+  // window's destruction; FALSE when OLE is not available or the window
+  // already has a target.
   BOOL Register(CWnd* pWnd);
   virtual void Revoke();
   HWND GetRegisteredWindow() const { return m_hWnd; }

@@ -249,7 +249,10 @@ TEST(OleDropTargetTest, RegisteredTargetSeesTheDragAndTheDrop) {
   EXPECT_TRUE(target.m_calls.empty());
   EXPECT_EQ(1, (int)data.m_nRefs);  // nobody kept the data
 
+  // A window destroyed while registered revokes its target.
+  ASSERT_TRUE(target.Register(&wnd));
   wnd.DestroyWindow();
+  EXPECT_EQ(nullptr, target.GetRegisteredWindow());
   AfxDeleteTempMaps();
 }
 
