@@ -10,10 +10,12 @@
 
 #include <string.h>
 
-void CExtPaintManager::RebuildDerivedFonts() {
-}
+void CExtPaintManager::RebuildDerivedFonts() {}
 
-void CExtPaintManager::GetOneNoteTabItemColors(bool /*bSelected*/, bool /*bHover*/, bool /*bEnabled*/, COLORREF& clrBorderLight, COLORREF& clrBorderDark, COLORREF& clrBkgndLight, COLORREF& clrBkgndDark, COLORREF& clrText) {
+void CExtPaintManager::GetOneNoteTabItemColors(
+    bool /*bSelected*/, bool /*bHover*/, bool /*bEnabled*/,
+    COLORREF& clrBorderLight, COLORREF& clrBorderDark, COLORREF& clrBkgndLight,
+    COLORREF& clrBkgndDark, COLORREF& clrText) {
   clrBorderLight = COLORREF(-1);
   clrBorderDark = COLORREF(-1);
   clrBkgndLight = COLORREF(-1);
@@ -21,30 +23,47 @@ void CExtPaintManager::GetOneNoteTabItemColors(bool /*bSelected*/, bool /*bHover
   clrText = COLORREF(-1);
 }
 
-void CExtPaintManager::GetFlatTabItemColors(bool /*bSelected*/, bool /*bHover*/, bool /*bEnabled*/, COLORREF& clrBorder, COLORREF& clrBkgndLight, COLORREF& clrBkgndDark, COLORREF& clrText) {
+void CExtPaintManager::GetFlatTabItemColors(
+    bool /*bSelected*/, bool /*bHover*/, bool /*bEnabled*/, COLORREF& clrBorder,
+    COLORREF& clrBkgndLight, COLORREF& clrBkgndDark, COLORREF& clrText) {
   clrBorder = COLORREF(-1);
   clrBkgndLight = COLORREF(-1);
   clrBkgndDark = COLORREF(-1);
   clrText = COLORREF(-1);
 }
 
-bool CExtPaintManager::UsesVisualStyleColors() {
-  return false;
-}
+bool CExtPaintManager::UsesVisualStyleColors() { return false; }
 
-void CExtPaintManager::GetNcFrameBorderMetrics(RECT& rcBorders, RECT& rcBordersAndCaption, CWnd* /*pWnd*/, LPARAM /*lParam*/) {
+void CExtPaintManager::GetNcFrameBorderMetrics(RECT& rcBorders,
+                                               RECT& rcBordersAndCaption,
+                                               CWnd* /*pWnd*/,
+                                               LPARAM /*lParam*/) {
   ::SetRectEmpty(&rcBorders);
   ::SetRectEmpty(&rcBordersAndCaption);
 }
 
-void CExtPaintManager::DrawNcFrame(CDC& /*dc*/, CExtCmdIcon* /*pIcon*/, LPCTSTR /*lpszCaption*/, UINT /*nDrawTextFormat*/, const RECT& /*rcFrame*/, const RECT& /*rcClient*/, const RECT& /*rcIcon*/, const RECT& /*rcText*/, const RECT& /*rcHelp*/, const RECT& /*rcMinimize*/, const RECT& /*rcMaximizeRestore*/, const RECT& /*rcClose*/, bool /*bFrameActive*/, bool /*bFrameEnabled*/, bool /*bFrameMaximized*/, INT /*nStateHelp*/, INT /*nStateMinimize*/, INT /*nStateMaximizeRestore*/, INT /*nStateClose*/, CWnd* /*pWnd*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawNcFrame(
+    CDC& /*dc*/, CExtCmdIcon* /*pIcon*/, LPCTSTR /*lpszCaption*/,
+    UINT /*nDrawTextFormat*/, const RECT& /*rcFrame*/, const RECT& /*rcClient*/,
+    const RECT& /*rcIcon*/, const RECT& /*rcText*/, const RECT& /*rcHelp*/,
+    const RECT& /*rcMinimize*/, const RECT& /*rcMaximizeRestore*/,
+    const RECT& /*rcClose*/, bool /*bFrameActive*/, bool /*bFrameEnabled*/,
+    bool /*bFrameMaximized*/, INT /*nStateHelp*/, INT /*nStateMinimize*/,
+    INT /*nStateMaximizeRestore*/, INT /*nStateClose*/, CWnd* /*pWnd*/,
+    LPARAM /*lParam*/) {}
 
-void CExtPaintManager::CalcNcFrameCaptionButtonRect(RECT& rcButton, UINT /*nHitTest*/, bool /*bScreen*/, bool /*bSizableHorz*/, bool /*bSizableVert*/, CExtCmdIcon* /*pIcon*/, CWnd* /*pWnd*/, MINMAXINFO* /*pMinMaxInfo*/, LPARAM /*lParam*/) {
+void CExtPaintManager::CalcNcFrameCaptionButtonRect(
+    RECT& rcButton, UINT /*nHitTest*/, bool /*bScreen*/, bool /*bSizableHorz*/,
+    bool /*bSizableVert*/, CExtCmdIcon* /*pIcon*/, CWnd* /*pWnd*/,
+    MINMAXINFO* /*pMinMaxInfo*/, LPARAM /*lParam*/) {
   ::SetRectEmpty(&rcButton);
 }
 
-void CExtPaintManager::CalcNcFrameCaptionLayout(CExtCmdIcon* /*pIcon*/, LPCTSTR /*lpszCaption*/, UINT /*nDrawTextFormat*/, RECT& rcIcon, RECT& rcText, RECT& rcHelp, RECT& rcMinimize, RECT& rcMaximizeRestore, RECT& rcClose, CWnd* /*pWnd*/, MINMAXINFO* /*pMinMaxInfo*/, LPARAM /*lParam*/) {
+void CExtPaintManager::CalcNcFrameCaptionLayout(
+    CExtCmdIcon* /*pIcon*/, LPCTSTR /*lpszCaption*/, UINT /*nDrawTextFormat*/,
+    RECT& rcIcon, RECT& rcText, RECT& rcHelp, RECT& rcMinimize,
+    RECT& rcMaximizeRestore, RECT& rcClose, CWnd* /*pWnd*/,
+    MINMAXINFO* /*pMinMaxInfo*/, LPARAM /*lParam*/) {
   ::SetRectEmpty(&rcIcon);
   ::SetRectEmpty(&rcText);
   ::SetRectEmpty(&rcHelp);
@@ -53,20 +72,30 @@ void CExtPaintManager::CalcNcFrameCaptionLayout(CExtCmdIcon* /*pIcon*/, LPCTSTR 
   ::SetRectEmpty(&rcClose);
 }
 
-bool CExtPaintManager::CalcMiniFrameCaptionRect(RECT& rcCaption, CWnd* /*pMiniFrameWnd*/, CExtControlBar* /*pHostedBar*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::CalcMiniFrameCaptionRect(RECT& rcCaption,
+                                                CWnd* /*pMiniFrameWnd*/,
+                                                CExtControlBar* /*pHostedBar*/,
+                                                LPARAM /*lParam*/) {
   ::SetRectEmpty(&rcCaption);
   return false;
 }
 
-void CExtPaintManager::GetControlBarNcExtraMargins(RECT& rcMargins, CExtControlBar* /*pBar*/, LPARAM /*lParam*/) {
+void CExtPaintManager::GetControlBarNcExtraMargins(RECT& rcMargins,
+                                                   CExtControlBar* /*pBar*/,
+                                                   LPARAM /*lParam*/) {
   ::SetRectEmpty(&rcMargins);
 }
 
-void CExtPaintManager::GetBarButtonExtraSize(SIZE& sizeExtra, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
+void CExtPaintManager::GetBarButtonExtraSize(SIZE& sizeExtra,
+                                             CExtBarButton* /*pTBB*/,
+                                             LPARAM /*lParam*/) {
   sizeExtra.cx = sizeExtra.cy = 0;
 }
 
-bool CExtPaintManager::DrawStatusBarPaneContent(CDC& /*dc*/, const RECT& /*rcPane*/, INT /*nPane*/, LPCTSTR /*lpszText*/, CExtCmdIcon* /*pIcon*/, UINT /*nPaneStyle*/, bool /*bEnabled*/, CExtStatusControlBar* /*pBar*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawStatusBarPaneContent(
+    CDC& /*dc*/, const RECT& /*rcPane*/, INT /*nPane*/, LPCTSTR /*lpszText*/,
+    CExtCmdIcon* /*pIcon*/, UINT /*nPaneStyle*/, bool /*bEnabled*/,
+    CExtStatusControlBar* /*pBar*/, LPARAM /*lParam*/) {
   return false;
 }
 
@@ -79,31 +108,32 @@ HFONT CExtPaintManager::CreateNormalWeightFont() {
   return (HFONT)::GetStockObject(DEFAULT_GUI_FONT);
 }
 
-void CExtPaintManager::RefreshSystemResources() {
-}
+void CExtPaintManager::RefreshSystemResources() {}
 
 HBRUSH CExtPaintManager::BrushByIndex(INT nSysColorIndex) {
-  if (nSysColorIndex >= 0 && nSysColorIndex < 50) return ::GetSysColorBrush(nSysColorIndex);
+  if (nSysColorIndex >= 0 && nSysColorIndex < 50)
+    return ::GetSysColorBrush(nSysColorIndex);
   return ::GetSysColorBrush(COLOR_BTNFACE);
 }
 
-COLORREF CExtPaintManager::ColorByIndex(INT nColorIndex, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+COLORREF CExtPaintManager::ColorByIndex(INT nColorIndex,
+                                        CObject* /*pHelperSrc*/,
+                                        LPARAM /*lParam*/) {
   // Until the colour table exists: system colours, and the button face for
   // every logical colour.
   if (nColorIndex >= 0 && nColorIndex < 50) return ::GetSysColor(nColorIndex);
   return ::GetSysColor(COLOR_BTNFACE);
 }
 
-COLORREF CExtPaintManager::GetMenuBackgroundColor(CObject* pHelperSrc, LPARAM lParam) {
+COLORREF CExtPaintManager::GetMenuBackgroundColor(CObject* pHelperSrc,
+                                                  LPARAM lParam) {
   return ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam);
 }
 
-COLORREF CExtPaintManager::GetMenuShadowColor() {
-  return COLORREF(-1);
-}
+COLORREF CExtPaintManager::GetMenuShadowColor() { return COLORREF(-1); }
 
-void CExtPaintManager::AdjustControlBarClientRect(CExtControlBar* /*pBar*/, RECT& /*rc*/) {
-}
+void CExtPaintManager::AdjustControlBarClientRect(CExtControlBar* /*pBar*/,
+                                                  RECT& /*rc*/) {}
 
 INT CExtPaintManager::GetToolBarButtonGap(CExtToolControlBar* /*pBar*/) {
   return 0;
@@ -113,404 +143,525 @@ bool CExtPaintManager::HasToolBarRightEdge(CExtToolControlBar* /*pBar*/) {
   return false;
 }
 
-void CExtPaintManager::BuildColorTable() {
-}
+void CExtPaintManager::BuildColorTable() {}
 
-void CExtPaintManager::CreateHelperBrushes() {
-}
+void CExtPaintManager::CreateHelperBrushes() {}
 
 void CExtPaintManager::GetPressedContentOffset(SIZE& sizeOffset) {
   sizeOffset.cx = sizeOffset.cy = 0;
 }
 
-void CExtPaintManager::LoadExpandButtonGlyph(CExtCmdIcon& /*icon*/, bool /*bExpanded*/, bool /*bLarge*/) {
-}
+void CExtPaintManager::LoadExpandButtonGlyph(CExtCmdIcon& /*icon*/,
+                                             bool /*bExpanded*/,
+                                             bool /*bLarge*/) {}
 
-void CExtPaintManager::DrawIndexedGlyph(CDC& /*dc*/, INT /*x*/, INT /*y*/, const INDEXED_GLYPH& /*glyph*/, const COLORREF* /*pColors*/) {
-}
+void CExtPaintManager::DrawIndexedGlyph(CDC& /*dc*/, INT /*x*/, INT /*y*/,
+                                        const INDEXED_GLYPH& /*glyph*/,
+                                        const COLORREF* /*pColors*/) {}
 
-void CExtPaintManager::DrawIndexedGlyphCentered(CDC& /*dc*/, const RECT& /*rc*/, const INDEXED_GLYPH& /*glyph*/, const COLORREF* /*pColors*/) {
-}
+void CExtPaintManager::DrawIndexedGlyphCentered(CDC& /*dc*/, const RECT& /*rc*/,
+                                                const INDEXED_GLYPH& /*glyph*/,
+                                                const COLORREF* /*pColors*/) {}
 
-void CExtPaintManager::DrawToolBarRightEdge(CDC& /*dc*/, CExtToolControlBar* /*pBar*/, INT /*nRowIndex*/, const RECT& /*rcEdge*/) {
-}
+void CExtPaintManager::DrawToolBarRightEdge(CDC& /*dc*/,
+                                            CExtToolControlBar* /*pBar*/,
+                                            INT /*nRowIndex*/,
+                                            const RECT& /*rcEdge*/) {}
 
-void CExtPaintManager::DrawContentExpandButton(CDC& /*dc*/, const RECT& /*rcButton*/, bool /*bBarHorz*/, bool /*bNoHiddenButtons*/, bool /*bEnabled*/, bool /*bPushed*/, bool /*bHover*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/, bool /*bTransparentBackground*/) {
-}
+void CExtPaintManager::DrawContentExpandButton(
+    CDC& /*dc*/, const RECT& /*rcButton*/, bool /*bBarHorz*/,
+    bool /*bNoHiddenButtons*/, bool /*bEnabled*/, bool /*bPushed*/,
+    bool /*bHover*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/,
+    bool /*bTransparentBackground*/) {}
 
-void CExtPaintManager::DrawMenuExpandButton(CDC& /*dc*/, const RECT& /*rcButton*/, bool /*bHover*/, bool /*bPushed*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawMenuExpandButton(CDC& /*dc*/,
+                                            const RECT& /*rcButton*/,
+                                            bool /*bHover*/, bool /*bPushed*/,
+                                            CObject* /*pHelperSrc*/,
+                                            LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawMenuScrollButton(CDC& /*dc*/, bool /*bHover*/, bool /*bPushed*/, bool /*bTopButton*/, const RECT& /*rcButton*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawMenuScrollButton(
+    CDC& /*dc*/, bool /*bHover*/, bool /*bPushed*/, bool /*bTopButton*/,
+    const RECT& /*rcButton*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawMenuGripBar(CDC& /*dc*/, const RECT& /*rcGrip*/, bool /*bHover*/, bool /*bPushed*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawMenuGripBar(CDC& /*dc*/, const RECT& /*rcGrip*/,
+                                       bool /*bHover*/, bool /*bPushed*/,
+                                       CObject* /*pHelperSrc*/,
+                                       LPARAM /*lParam*/) {}
 
-INT CExtPaintManager::GetMenuExpandButtonHeight() {
-  return 0;
-}
+INT CExtPaintManager::GetMenuExpandButtonHeight() { return 0; }
 
-void CExtPaintManager::GetTabStripColors(COLORREF* /*pclrText*/, COLORREF* /*pclrBackground*/, COLORREF* /*pclrLight*/, COLORREF* /*pclrDark*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::GetTabStripColors(COLORREF* /*pclrText*/,
+                                         COLORREF* /*pclrBackground*/,
+                                         COLORREF* /*pclrLight*/,
+                                         COLORREF* /*pclrDark*/,
+                                         CObject* /*pHelperSrc*/,
+                                         LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawTabItem(CDC& /*dc*/, const RECT& /*rcTabItemsArea*/, bool /*bTopLeft*/, bool /*bHorizontal*/, bool /*bSelected*/, bool /*bCenteredText*/, bool /*bGroupedMode*/, bool /*bInGroupActive*/, bool /*bInvertedVerticalText*/, const RECT& /*rcItem*/, INT /*nTextWidth*/, INT /*nTextHeight*/, HFONT /*hFont*/, LPCTSTR /*lpszText*/, CExtCmdIcon* /*pIcon*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/, COLORREF /*clrText*/, COLORREF /*clrFill*/, COLORREF /*clrLight*/, COLORREF /*clrDark*/, COLORREF /*clrSeparator*/) {
-}
+void CExtPaintManager::DrawTabItem(
+    CDC& /*dc*/, const RECT& /*rcTabItemsArea*/, bool /*bTopLeft*/,
+    bool /*bHorizontal*/, bool /*bSelected*/, bool /*bCenteredText*/,
+    bool /*bGroupedMode*/, bool /*bInGroupActive*/,
+    bool /*bInvertedVerticalText*/, const RECT& /*rcItem*/, INT /*nTextWidth*/,
+    INT /*nTextHeight*/, HFONT /*hFont*/, LPCTSTR /*lpszText*/,
+    CExtCmdIcon* /*pIcon*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/,
+    COLORREF /*clrText*/, COLORREF /*clrFill*/, COLORREF /*clrLight*/,
+    COLORREF /*clrDark*/, COLORREF /*clrSeparator*/) {}
 
-void CExtPaintManager::DrawTabStripBackground(CDC& /*dc*/, const RECT& /*rcClient*/, const RECT& /*rcTabItemsArea*/, const RECT& /*rcTabNearBorderArea*/, DWORD /*dwOrientation*/, bool /*bGroupedMode*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawTabStripBackground(
+    CDC& /*dc*/, const RECT& /*rcClient*/, const RECT& /*rcTabItemsArea*/,
+    const RECT& /*rcTabNearBorderArea*/, DWORD /*dwOrientation*/,
+    bool /*bGroupedMode*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawTabStripBorder(CDC& /*dc*/, const RECT& /*rcArea*/, const RECT& /*rcReference*/, const RECT& /*rcUnused*/, DWORD /*dwOrientation*/, bool /*bUnused*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawTabStripBorder(
+    CDC& /*dc*/, const RECT& /*rcArea*/, const RECT& /*rcReference*/,
+    const RECT& /*rcUnused*/, DWORD /*dwOrientation*/, bool /*bUnused*/,
+    CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawTabStripButton(CDC& /*dc*/, const RECT& /*rcButton*/, LONG /*nHitCode*/, bool /*bTopLeft*/, bool /*bHorizontal*/, bool /*bEnabled*/, bool /*bHover*/, bool /*bPushed*/, bool /*bGroupedMode*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/, bool /*bNoFrame*/) {
-}
+void CExtPaintManager::DrawTabStripButton(
+    CDC& /*dc*/, const RECT& /*rcButton*/, LONG /*nHitCode*/, bool /*bTopLeft*/,
+    bool /*bHorizontal*/, bool /*bEnabled*/, bool /*bHover*/, bool /*bPushed*/,
+    bool /*bGroupedMode*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/,
+    bool /*bNoFrame*/) {}
 
-void CExtPaintManager::DrawTabClientFrame(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawTabClientFrame(CDC& /*dc*/, const RECT& /*rc*/,
+                                          CObject* /*pHelperSrc*/,
+                                          LPARAM /*lParam*/) {}
 
-void CExtPaintManager::GetTabStripMargins(CExtTabWnd* /*pTabWnd*/, INT& nMarginBefore, INT& nMarginAfter, INT& nMarginAcross) {
+void CExtPaintManager::GetTabStripMargins(CExtTabWnd* /*pTabWnd*/,
+                                          INT& nMarginBefore, INT& nMarginAfter,
+                                          INT& nMarginAcross) {
   nMarginBefore = 0;
   nMarginAfter = 0;
   nMarginAcross = 0;
 }
 
-void CExtPaintManager::AdjustTabItemSize(CExtTabWnd* /*pTabWnd*/, CObject* /*pTabItem*/, CDC& /*dc*/, SIZE& /*sizeItem*/) {
-}
+void CExtPaintManager::AdjustTabItemSize(CExtTabWnd* /*pTabWnd*/,
+                                         CObject* /*pTabItem*/, CDC& /*dc*/,
+                                         SIZE& /*sizeItem*/) {}
 
-void CExtPaintManager::DrawContainerBorder(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawContainerBorder(CDC& /*dc*/, const RECT& /*rc*/,
+                                           CObject* /*pHelperSrc*/,
+                                           LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawItemIconAndText(CDC& /*dc*/, bool /*bHorizontal*/, const CString& /*sText*/, CExtCmdIcon* /*pIcon*/, const RECT& /*rcItem*/, RECT& rcText, bool /*bPushed*/, bool /*bEnabled*/, bool /*bHover*/, UINT /*nAlignFlags*/, bool /*bRightToLeft*/, COLORREF /*clrEffect*/) {
+void CExtPaintManager::DrawItemIconAndText(
+    CDC& /*dc*/, bool /*bHorizontal*/, const CString& /*sText*/,
+    CExtCmdIcon* /*pIcon*/, const RECT& /*rcItem*/, RECT& rcText,
+    bool /*bPushed*/, bool /*bEnabled*/, bool /*bHover*/, UINT /*nAlignFlags*/,
+    bool /*bRightToLeft*/, COLORREF /*clrEffect*/) {
   ::SetRectEmpty(&rcText);
 }
 
-void CExtPaintManager::DrawBarNcButton(CDC& /*dc*/, BAR_NC_BUTTON_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawBarNcButton(CDC& /*dc*/,
+                                       BAR_NC_BUTTON_DRAW_INFO& /*info*/) {}
 
-void CExtPaintManager::DrawSysCommandGlyph(CDC& /*dc*/, UINT /*nSysCommand*/, const RECT& /*rc*/, bool /*bHighlighted*/, bool /*bPushed*/, bool /*bEnabled*/) {
-}
+void CExtPaintManager::DrawSysCommandGlyph(CDC& /*dc*/, UINT /*nSysCommand*/,
+                                           const RECT& /*rc*/,
+                                           bool /*bHighlighted*/,
+                                           bool /*bPushed*/,
+                                           bool /*bEnabled*/) {}
 
-void CExtPaintManager::DrawPushButton(CDC& /*dc*/, PUSH_BUTTON_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawPushButton(CDC& /*dc*/,
+                                      PUSH_BUTTON_DRAW_INFO& /*info*/) {}
 
-CSize CExtPaintManager::CalcCheckBoxGlyphSize(CDC& /*dc*/, const CHECK_RADIO_DRAW_INFO& /*info*/) {
+CSize CExtPaintManager::CalcCheckBoxGlyphSize(
+    CDC& /*dc*/, const CHECK_RADIO_DRAW_INFO& /*info*/) {
   return CSize(0, 0);
 }
 
-CSize CExtPaintManager::CalcRadioBoxGlyphSize(CDC& /*dc*/, const CHECK_RADIO_DRAW_INFO& /*info*/) {
+CSize CExtPaintManager::CalcRadioBoxGlyphSize(
+    CDC& /*dc*/, const CHECK_RADIO_DRAW_INFO& /*info*/) {
   return CSize(0, 0);
 }
 
-void CExtPaintManager::DrawCheckRadioLayout(CDC& /*dc*/, CHECK_RADIO_DRAW_INFO& /*info*/, INT /*cxGlyph*/, INT /*cyGlyph*/, RECT& rcGlyph) {
+void CExtPaintManager::DrawCheckRadioLayout(CDC& /*dc*/,
+                                            CHECK_RADIO_DRAW_INFO& /*info*/,
+                                            INT /*cxGlyph*/, INT /*cyGlyph*/,
+                                            RECT& rcGlyph) {
   ::SetRectEmpty(&rcGlyph);
 }
 
-void CExtPaintManager::DrawCheckBoxGlyph(CDC& /*dc*/, CHECK_RADIO_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawCheckBoxGlyph(CDC& /*dc*/,
+                                         CHECK_RADIO_DRAW_INFO& /*info*/) {}
 
-void CExtPaintManager::DrawRadioBoxGlyph(CDC& /*dc*/, CHECK_RADIO_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawRadioBoxGlyph(CDC& /*dc*/,
+                                         CHECK_RADIO_DRAW_INFO& /*info*/) {}
 
-void CExtPaintManager::DrawCheckBoxControl(CDC& /*dc*/, CHECK_RADIO_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawCheckBoxControl(CDC& /*dc*/,
+                                           CHECK_RADIO_DRAW_INFO& /*info*/) {}
 
-void CExtPaintManager::DrawRadioBoxControl(CDC& /*dc*/, CHECK_RADIO_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawRadioBoxControl(CDC& /*dc*/,
+                                           CHECK_RADIO_DRAW_INFO& /*info*/) {}
 
-CSize CExtPaintManager::GetDropMarkerSize() {
-  return CSize(0, 0);
-}
+CSize CExtPaintManager::GetDropMarkerSize() { return CSize(0, 0); }
 
-void CExtPaintManager::DrawDropMarker(CDC& /*dc*/, const RECT& /*rcItem*/, bool /*bBefore*/, bool /*bVerticalMarker*/) {
-}
+void CExtPaintManager::DrawDropMarker(CDC& /*dc*/, const RECT& /*rcItem*/,
+                                      bool /*bBefore*/,
+                                      bool /*bVerticalMarker*/) {}
 
-void CExtPaintManager::DrawCustomizeSelectionFrame(CDC& /*dc*/, const RECT& /*rc*/) {
-}
+void CExtPaintManager::DrawCustomizeSelectionFrame(CDC& /*dc*/,
+                                                   const RECT& /*rc*/) {}
 
-void CExtPaintManager::DrawMenuItem(CDC& /*dc*/, MENU_ITEM_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawMenuItem(CDC& /*dc*/,
+                                    MENU_ITEM_DRAW_INFO& /*info*/) {}
 
-void CExtPaintManager::DrawMenuSeparator(CDC& /*dc*/, const RECT& /*rcItem*/, INT /*nIconAreaWidth*/, bool /*bRarelyUsed*/, bool /*bIsRibbonAppMenu*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawMenuSeparator(CDC& /*dc*/, const RECT& /*rcItem*/,
+                                         INT /*nIconAreaWidth*/,
+                                         bool /*bRarelyUsed*/,
+                                         bool /*bIsRibbonAppMenu*/,
+                                         CObject* /*pHelperSrc*/,
+                                         LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawSeparator(CDC& /*dc*/, const RECT& /*rc*/, bool /*bVerticalLine*/, bool /*bNoBackground*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawSeparator(CDC& /*dc*/, const RECT& /*rc*/,
+                                     bool /*bVerticalLine*/,
+                                     bool /*bNoBackground*/,
+                                     CObject* /*pHelperSrc*/,
+                                     LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawGripper(CDC& /*dc*/, GRIPPER_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawGripper(CDC& /*dc*/, GRIPPER_DRAW_INFO& /*info*/) {}
 
-void CExtPaintManager::DrawControlBarFrame(CDC& /*dc*/, CONTROL_BAR_FRAME_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawControlBarFrame(
+    CDC& /*dc*/, CONTROL_BAR_FRAME_DRAW_INFO& /*info*/) {}
 
-void CExtPaintManager::DrawEditFrame(CDC& /*dc*/, EDIT_FRAME_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawEditFrame(CDC& /*dc*/,
+                                     EDIT_FRAME_DRAW_INFO& /*info*/) {}
 
-void CExtPaintManager::DrawComboFrame(CDC& /*dc*/, COMBO_FRAME_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawComboFrame(CDC& /*dc*/,
+                                      COMBO_FRAME_DRAW_INFO& /*info*/) {}
 
-INT CExtPaintManager::GetTextFieldDropButtonWidth(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+INT CExtPaintManager::GetTextFieldDropButtonWidth(CObject* /*pHelperSrc*/,
+                                                  LPARAM /*lParam*/) {
   return 0;
 }
 
-INT CExtPaintManager::GetBaseTextHeight(bool /*bFlag*/) {
-  return 0;
-}
+INT CExtPaintManager::GetBaseTextHeight(bool /*bFlag*/) { return 0; }
 
-INT CExtPaintManager::GetTipShadowSize() {
-  return 0;
-}
+INT CExtPaintManager::GetTipShadowSize() { return 0; }
 
-INT CExtPaintManager::GetMenuShadowSize() {
-  return 0;
-}
+INT CExtPaintManager::GetMenuShadowSize() { return 0; }
 
-void CExtPaintManager::GetMenuBorderMetrics(RECT& rcBorders, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+void CExtPaintManager::GetMenuBorderMetrics(RECT& rcBorders,
+                                            CObject* /*pHelperSrc*/,
+                                            LPARAM /*lParam*/) {
   ::SetRectEmpty(&rcBorders);
 }
 
-void CExtPaintManager::GetMenuResizeGripMetrics(INT& nWidth, INT& nHeight, CObject* /*pPopup*/, LPARAM /*lParam*/) {
+void CExtPaintManager::GetMenuResizeGripMetrics(INT& nWidth, INT& nHeight,
+                                                CObject* /*pPopup*/,
+                                                LPARAM /*lParam*/) {
   nWidth = 0;
   nHeight = 0;
 }
 
-void CExtPaintManager::DrawMenuResizeGrip(CDC& /*dc*/, const RECT& /*rcGrip*/, CObject* /*pPopup*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawMenuResizeGrip(CDC& /*dc*/, const RECT& /*rcGrip*/,
+                                          CObject* /*pPopup*/,
+                                          LPARAM /*lParam*/) {}
 
-HFONT CExtPaintManager::QueryObjectFont(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+HFONT CExtPaintManager::QueryObjectFont(CObject* /*pHelperSrc*/,
+                                        LPARAM /*lParam*/) {
   return NULL;
 }
 
-CSize CExtPaintManager::MeasureTipText(SIZE& sizeText, CDC& /*dc*/, LPCTSTR /*lpszText*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+CSize CExtPaintManager::MeasureTipText(SIZE& sizeText, CDC& /*dc*/,
+                                       LPCTSTR /*lpszText*/,
+                                       CObject* /*pHelperSrc*/,
+                                       LPARAM /*lParam*/) {
   sizeText.cx = sizeText.cy = 0;
   return CSize(0, 0);
 }
 
-void CExtPaintManager::DrawTipText(CDC& /*dc*/, const RECT& /*rcText*/, LPCTSTR /*lpszText*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+void CExtPaintManager::DrawTipText(CDC& /*dc*/, const RECT& /*rcText*/,
+                                   LPCTSTR /*lpszText*/,
+                                   CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
 }
 
-void CExtPaintManager::DrawMenuBorder(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawMenuBorder(CDC& /*dc*/, const RECT& /*rc*/,
+                                      CObject* /*pHelperSrc*/,
+                                      LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawMenuWindowFrame(CDC& /*dc*/, const RECT& /*rcWnd*/, const RECT& /*rcJoint*/, INT /*nJointSide*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawMenuWindowFrame(CDC& /*dc*/, const RECT& /*rcWnd*/,
+                                           const RECT& /*rcJoint*/,
+                                           INT /*nJointSide*/,
+                                           CObject* /*pHelperSrc*/,
+                                           LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawControlBarBorders(CDC& /*dc*/, CONTROL_BAR_BORDERS_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawControlBarBorders(
+    CDC& /*dc*/, CONTROL_BAR_BORDERS_DRAW_INFO& /*info*/) {}
 
-bool CExtPaintManager::DrawInheritedBackground(bool /*bClientArea*/, CDC& /*dc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawInheritedBackground(bool /*bClientArea*/,
+                                               CDC& /*dc*/,
+                                               CObject* /*pHelperSrc*/,
+                                               LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::IsInheritedBackgroundEnabled() {
+bool CExtPaintManager::IsInheritedBackgroundEnabled() { return false; }
+
+bool CExtPaintManager::IsInheritedBackgroundEnabledFor(CObject* /*pHelperSrc*/,
+                                                       LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::IsInheritedBackgroundEnabledFor(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::IsWindowBackgroundThemed(CObject* /*pWnd*/,
+                                                LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::IsWindowBackgroundThemed(CObject* /*pWnd*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawDockAreaBackground(bool /*bClientArea*/, CDC& /*dc*/,
+                                              const RECT& /*rcDockArea*/,
+                                              const RECT& /*rcSecond*/,
+                                              LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawDockAreaBackground(bool /*bClientArea*/, CDC& /*dc*/, const RECT& /*rcDockArea*/, const RECT& /*rcSecond*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawWindowBackground(bool /*bClientArea*/, CDC& /*dc*/,
+                                            CObject* /*pWnd*/,
+                                            LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawWindowBackground(bool /*bClientArea*/, CDC& /*dc*/, CObject* /*pWnd*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawWindowBackgroundAt(CDC& /*dc*/, CObject* /*pWnd*/,
+                                              LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawWindowBackgroundAt(CDC& /*dc*/, CObject* /*pWnd*/, LPARAM /*lParam*/) {
-  return false;
-}
+void CExtPaintManager::DrawToolBarBackground(CDC& /*dc*/, const RECT& /*rc*/,
+                                             CObject* /*pHelperSrc*/,
+                                             LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawToolBarBackground(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawDockBarBackground(CDC& /*dc*/, const RECT& /*rc*/,
+                                             CObject* /*pHelperSrc*/,
+                                             LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawDockBarBackground(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawShadowFill(CDC& /*dc*/, const RECT& /*rc*/,
+                                      CObject* /*pHelperSrc*/,
+                                      LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawShadowFill(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawStateFrameBox(CDC& /*dc*/, bool /*bHorz*/,
+                                         const RECT& /*rc*/,
+                                         bool /*bFirstDirection*/,
+                                         bool /*bHover*/, bool /*bPushed*/,
+                                         CObject* /*pHelperSrc*/,
+                                         LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawStateFrameBox(CDC& /*dc*/, bool /*bHorz*/, const RECT& /*rc*/, bool /*bFirstDirection*/, bool /*bHover*/, bool /*bPushed*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawMenuItemIconArea(
+    CDC& /*dc*/, MENU_ICON_AREA_DRAW_INFO& /*info*/) {}
 
-void CExtPaintManager::DrawMenuItemIconArea(CDC& /*dc*/, MENU_ICON_AREA_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::HandleSysColorChange() {}
 
-void CExtPaintManager::HandleSysColorChange() {
-}
+void CExtPaintManager::HandleSettingChange(UINT /*uFlags*/,
+                                           LPCTSTR /*lpszSection*/) {}
 
-void CExtPaintManager::HandleSettingChange(UINT /*uFlags*/, LPCTSTR /*lpszSection*/) {
-}
+void CExtPaintManager::HandleDisplayChange(INT /*nDepthBPP*/,
+                                           INT /*nResolutionX*/,
+                                           INT /*nResolutionY*/) {}
 
-void CExtPaintManager::HandleDisplayChange(INT /*nDepthBPP*/, INT /*nResolutionX*/, INT /*nResolutionY*/) {
-}
-
-void CExtPaintManager::HandleThemeChanged(WPARAM /*wParam*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::HandleThemeChanged(WPARAM /*wParam*/,
+                                          LPARAM /*lParam*/) {}
 
 void CExtPaintManager::GetToolBarButtonShift(SIZE& sizeShift, bool /*bFlag*/) {
   sizeShift.cx = sizeShift.cy = 0;
 }
 
-void CExtPaintManager::DrawTextField(CDC& /*dc*/, TEXT_FIELD_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawTextField(CDC& /*dc*/,
+                                     TEXT_FIELD_DRAW_INFO& /*info*/) {}
 
-COLORREF CExtPaintManager::GetDisabledIconColor() {
-  return COLORREF(-1);
-}
+COLORREF CExtPaintManager::GetDisabledIconColor() { return COLORREF(-1); }
 
-double CExtPaintManager::GetDisabledIconAlphaFactor() {
-  return 0.0;
-}
+double CExtPaintManager::GetDisabledIconAlphaFactor() { return 0.0; }
 
 void CExtPaintManager::GetToolBarPadding(SIZE& sizePadding) {
   sizePadding.cx = sizePadding.cy = 0;
 }
 
-void CExtPaintManager::DrawSizeGripper(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+void CExtPaintManager::DrawSizeGripper(CDC& /*dc*/, const RECT& /*rc*/,
+                                       CObject* /*pHelperSrc*/,
+                                       LPARAM /*lParam*/) {}
+
+INT CExtPaintManager::GetPanelItemSpacing() { return 0; }
+
+INT CExtPaintManager::GetPanelCaptionHeight() { return 0; }
+
+INT CExtPaintManager::GetPanelItemHeight() { return 0; }
+
+void CExtPaintManager::DrawPanelBackground(CDC& /*dc*/, const RECT& /*rc*/,
+                                           CObject* /*pObject*/) {}
+
+void CExtPaintManager::DrawPanelBorder(CDC& /*dc*/, const RECT& /*rc*/) {}
+
+void CExtPaintManager::DrawPanelItem(CDC& /*dc*/, const RECT& /*rc*/,
+                                     LPCTSTR /*lpszText*/,
+                                     CExtCmdIcon* /*pIcon*/, bool /*bFramed*/,
+                                     bool /*bPressed*/, bool /*bHover*/) {}
+
+void CExtPaintManager::DrawPanelCaptionText(CDC& /*dc*/, const RECT& /*rc*/,
+                                            LPCTSTR /*lpszText*/) {}
+
+void CExtPaintManager::DrawPanelCaption(CDC& /*dc*/, const RECT& /*rc*/,
+                                        LPCTSTR /*lpszText*/) {}
+
+void CExtPaintManager::DrawPanelIconItem(CDC& /*dc*/, const RECT& /*rc*/,
+                                         LPCTSTR /*lpszText*/,
+                                         CExtCmdIcon* /*pIcon*/,
+                                         bool /*bFramed*/, bool /*bPressed*/,
+                                         bool /*bHover*/, bool /*bLightText*/) {
 }
 
-INT CExtPaintManager::GetPanelItemSpacing() {
-  return 0;
-}
+void CExtPaintManager::DrawCenteredClippedText(CDC& /*dc*/, const RECT& /*rc*/,
+                                               LPCTSTR /*lpszText*/) {}
 
-INT CExtPaintManager::GetPanelCaptionHeight() {
-  return 0;
-}
+void CExtPaintManager::DrawBoldItemText(CDC& /*dc*/, const RECT& /*rc*/,
+                                        LPCTSTR /*lpszText*/, bool /*bPressed*/,
+                                        bool /*bHover*/, bool /*bLightText*/) {}
 
-INT CExtPaintManager::GetPanelItemHeight() {
-  return 0;
-}
+void CExtPaintManager::DrawClippedTextAlt(CDC& /*dc*/, const RECT& /*rc*/,
+                                          LPCTSTR /*lpszText*/) {}
 
-void CExtPaintManager::DrawPanelBackground(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pObject*/) {
-}
+void CExtPaintManager::DrawPanelItemText(CDC& /*dc*/, const RECT& /*rc*/,
+                                         LPCTSTR /*lpszText*/) {}
 
-void CExtPaintManager::DrawPanelBorder(CDC& /*dc*/, const RECT& /*rc*/) {
-}
+void CExtPaintManager::DrawPanelHeader(CDC& /*dc*/, const RECT& /*rc*/,
+                                       LPCTSTR /*lpszText*/, INT /*nValue1*/,
+                                       INT /*nValue2*/, bool /*bShowGlyph*/,
+                                       bool /*bExpanded*/, LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawPanelItem(CDC& /*dc*/, const RECT& /*rc*/, LPCTSTR /*lpszText*/, CExtCmdIcon* /*pIcon*/, bool /*bFramed*/, bool /*bPressed*/, bool /*bHover*/) {
-}
+void CExtPaintManager::DrawPanelGlyph(CDC& /*dc*/, const RECT& /*rc*/) {}
 
-void CExtPaintManager::DrawPanelCaptionText(CDC& /*dc*/, const RECT& /*rc*/, LPCTSTR /*lpszText*/) {
-}
+void CExtPaintManager::DrawPanelCaptionBackground(CDC& /*dc*/,
+                                                  const RECT& /*rc*/,
+                                                  bool /*bDrawGripper*/) {}
 
-void CExtPaintManager::DrawPanelCaption(CDC& /*dc*/, const RECT& /*rc*/, LPCTSTR /*lpszText*/) {
-}
+void CExtPaintManager::DrawDotsGripperDefault(CDC& /*dc*/, const RECT& /*rc*/,
+                                              INT /*nOffsetY*/) {}
 
-void CExtPaintManager::DrawPanelIconItem(CDC& /*dc*/, const RECT& /*rc*/, LPCTSTR /*lpszText*/, CExtCmdIcon* /*pIcon*/, bool /*bFramed*/, bool /*bPressed*/, bool /*bHover*/, bool /*bLightText*/) {
-}
+void CExtPaintManager::DrawDotsGripper(CDC& /*dc*/, const RECT& /*rc*/,
+                                       COLORREF /*clrDot*/,
+                                       COLORREF /*clrShadow*/, INT /*nOffsetY*/,
+                                       INT /*nDotCount*/) {}
 
-void CExtPaintManager::DrawCenteredClippedText(CDC& /*dc*/, const RECT& /*rc*/, LPCTSTR /*lpszText*/) {
-}
+void CExtPaintManager::DrawGradientPane(CDC& /*dc*/, const RECT& /*rc*/,
+                                        CObject* /*pObject*/) {}
 
-void CExtPaintManager::DrawBoldItemText(CDC& /*dc*/, const RECT& /*rc*/, LPCTSTR /*lpszText*/, bool /*bPressed*/, bool /*bHover*/, bool /*bLightText*/) {
-}
+void CExtPaintManager::DrawPaneFill(CDC& /*dc*/, const RECT& /*rc*/,
+                                    CObject* /*pObject*/) {}
 
-void CExtPaintManager::DrawClippedTextAlt(CDC& /*dc*/, const RECT& /*rc*/, LPCTSTR /*lpszText*/) {
-}
+void CExtPaintManager::DrawPaneBorder(CDC& /*dc*/, const RECT& /*rc*/,
+                                      CObject* /*pObject*/) {}
 
-void CExtPaintManager::DrawPanelItemText(CDC& /*dc*/, const RECT& /*rc*/, LPCTSTR /*lpszText*/) {
-}
+void CExtPaintManager::DrawGroupCaptionBackground(
+    CDC& /*dc*/, const RECT& /*rc*/, INT /*nUnused1*/, INT /*nUnused2*/,
+    bool /*bHighlighted*/, bool /*bRoundLeftCorner*/,
+    bool /*bRoundRightCorner*/, bool /*bThreeColorStyle*/,
+    CObject* /*pObject*/) {}
 
-void CExtPaintManager::DrawPanelHeader(CDC& /*dc*/, const RECT& /*rc*/, LPCTSTR /*lpszText*/, INT /*nValue1*/, INT /*nValue2*/, bool /*bShowGlyph*/, bool /*bExpanded*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawGroupCaption(CDC& /*dc*/, const RECT& /*rc*/,
+                                        LPCTSTR /*lpszText*/, UINT /*nFlagsA*/,
+                                        UINT /*nFlagsB*/, UINT /*nFlagsC*/,
+                                        bool /*bShowButton*/,
+                                        bool /*bExpanded*/,
+                                        CObject* /*pObject*/) {}
 
-void CExtPaintManager::DrawPanelGlyph(CDC& /*dc*/, const RECT& /*rc*/) {
-}
-
-void CExtPaintManager::DrawPanelCaptionBackground(CDC& /*dc*/, const RECT& /*rc*/, bool /*bDrawGripper*/) {
-}
-
-void CExtPaintManager::DrawDotsGripperDefault(CDC& /*dc*/, const RECT& /*rc*/, INT /*nOffsetY*/) {
-}
-
-void CExtPaintManager::DrawDotsGripper(CDC& /*dc*/, const RECT& /*rc*/, COLORREF /*clrDot*/, COLORREF /*clrShadow*/, INT /*nOffsetY*/, INT /*nDotCount*/) {
-}
-
-void CExtPaintManager::DrawGradientPane(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pObject*/) {
-}
-
-void CExtPaintManager::DrawPaneFill(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pObject*/) {
-}
-
-void CExtPaintManager::DrawPaneBorder(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pObject*/) {
-}
-
-void CExtPaintManager::DrawGroupCaptionBackground(CDC& /*dc*/, const RECT& /*rc*/, INT /*nUnused1*/, INT /*nUnused2*/, bool /*bHighlighted*/, bool /*bRoundLeftCorner*/, bool /*bRoundRightCorner*/, bool /*bThreeColorStyle*/, CObject* /*pObject*/) {
-}
-
-void CExtPaintManager::DrawGroupCaption(CDC& /*dc*/, const RECT& /*rc*/, LPCTSTR /*lpszText*/, UINT /*nFlagsA*/, UINT /*nFlagsB*/, UINT /*nFlagsC*/, bool /*bShowButton*/, bool /*bExpanded*/, CObject* /*pObject*/) {
-}
-
-void CExtPaintManager::DrawGroupCaptionText(CDC& /*dc*/, const RECT& /*rc*/, LPCTSTR /*lpszText*/, UINT /*nFlagsA*/, UINT /*nFlagsB*/, UINT /*nFlagsC*/, CObject* /*pObject*/) {
-}
+void CExtPaintManager::DrawGroupCaptionText(CDC& /*dc*/, const RECT& /*rc*/,
+                                            LPCTSTR /*lpszText*/,
+                                            UINT /*nFlagsA*/, UINT /*nFlagsB*/,
+                                            UINT /*nFlagsC*/,
+                                            CObject* /*pObject*/) {}
 
 void CExtPaintManager::GetGroupCaptionMargins(RECT& rcMargins) {
   ::SetRectEmpty(&rcMargins);
 }
 
-INT CExtPaintManager::GetGroupSpacing() {
-  return 0;
-}
+INT CExtPaintManager::GetGroupSpacing() { return 0; }
 
-INT CExtPaintManager::GetGroupCaptionHeight() {
-  return 0;
-}
+INT CExtPaintManager::GetGroupCaptionHeight() { return 0; }
 
 void CExtPaintManager::GetGroupItemMargins(RECT& rcMargins) {
   ::SetRectEmpty(&rcMargins);
 }
 
-HFONT CExtPaintManager::CreateTipFont() {
-  return NULL;
-}
+HFONT CExtPaintManager::CreateTipFont() { return NULL; }
 
-bool CExtPaintManager::DrawDatePickerButton(CDC& /*dc*/, const RECT& /*rcButton*/, INT /*nButtonType*/, LPCTSTR /*lpszText*/, bool /*bFlat*/, bool /*bDrawBorder*/, bool /*bPushed*/, bool /*bHover*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawDatePickerButton(
+    CDC& /*dc*/, const RECT& /*rcButton*/, INT /*nButtonType*/,
+    LPCTSTR /*lpszText*/, bool /*bFlat*/, bool /*bDrawBorder*/,
+    bool /*bPushed*/, bool /*bHover*/, CObject* /*pHelperSrc*/,
+    LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawDatePickerSeparator(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawDatePickerSeparator(CDC& /*dc*/, const RECT& /*rc*/,
+                                               CObject* /*pHelperSrc*/,
+                                               LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawDatePickerBackground(CDC& /*dc*/, const RECT& /*rcClient*/, const RECT& /*rcMonthArea*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawDatePickerBackground(CDC& /*dc*/,
+                                                const RECT& /*rcClient*/,
+                                                const RECT& /*rcMonthArea*/,
+                                                CObject* /*pHelperSrc*/,
+                                                LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawDatePickerBorder(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawDatePickerBorder(CDC& /*dc*/, const RECT& /*rc*/,
+                                            CObject* /*pHelperSrc*/,
+                                            LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawDatePickerHeaderBackground(INT /*nRow*/, INT /*nColumn*/, CDC& /*dc*/, INT /*nYear*/, INT /*nMonth*/, const RECT& /*rcHeader*/, const RECT& /*rcHeaderInner*/, const RECT& /*rcCaption*/, const RECT& /*rcPrevArrow*/, const RECT& /*rcNextArrow*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawDatePickerHeaderBackground(
+    INT /*nRow*/, INT /*nColumn*/, CDC& /*dc*/, INT /*nYear*/, INT /*nMonth*/,
+    const RECT& /*rcHeader*/, const RECT& /*rcHeaderInner*/,
+    const RECT& /*rcCaption*/, const RECT& /*rcPrevArrow*/,
+    const RECT& /*rcNextArrow*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
   return false;
 }
 
-void CExtPaintManager::DrawUndoRedoListInfo(CDC& /*dc*/, const RECT& /*rc*/, LPCTSTR /*lpszText*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawUndoRedoListInfo(CDC& /*dc*/, const RECT& /*rc*/,
+                                            LPCTSTR /*lpszText*/,
+                                            CObject* /*pHelperSrc*/,
+                                            LPARAM /*lParam*/) {}
 
-void CExtPaintManager::CalcSpinNcMargins(RECT* /*pMargins*/, bool /*bAlignRight*/, bool /*bAlignLeft*/, bool /*bBuddyScrollBars*/) {
-}
+void CExtPaintManager::CalcSpinNcMargins(RECT* /*pMargins*/,
+                                         bool /*bAlignRight*/,
+                                         bool /*bAlignLeft*/,
+                                         bool /*bBuddyScrollBars*/) {}
 
-void CExtPaintManager::DrawMarlettGlyph(CDC& /*dc*/, const RECT& /*rc*/, bool /*bReversed*/, bool /*bHorz*/, bool /*bEnabled*/, bool /*bPushed*/, bool /*bHover*/, bool /*bHotTrack*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawMarlettGlyph(CDC& /*dc*/, const RECT& /*rc*/,
+                                        bool /*bReversed*/, bool /*bHorz*/,
+                                        bool /*bEnabled*/, bool /*bPushed*/,
+                                        bool /*bHover*/, bool /*bHotTrack*/,
+                                        CObject* /*pHelperSrc*/,
+                                        LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawSpinButton(CDC& /*dc*/, const RECT& /*rc*/, bool /*bUp*/, bool /*bHorz*/, bool /*bEnabled*/, bool /*bFlat*/, bool /*bDrawBorder*/, bool /*bPushed*/, bool /*bHover*/, bool /*bHotTrack*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawSpinButton(CDC& /*dc*/, const RECT& /*rc*/,
+                                      bool /*bUp*/, bool /*bHorz*/,
+                                      bool /*bEnabled*/, bool /*bFlat*/,
+                                      bool /*bDrawBorder*/, bool /*bPushed*/,
+                                      bool /*bHover*/, bool /*bHotTrack*/,
+                                      CObject* /*pHelperSrc*/,
+                                      LPARAM /*lParam*/) {}
 
-bool CExtPaintManager::DrawSliderChannel(CDC& /*dc*/, const RECT& /*rcChannel*/, bool /*bHorz*/, bool /*bEnabled*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawSliderChannel(CDC& /*dc*/, const RECT& /*rcChannel*/,
+                                         bool /*bHorz*/, bool /*bEnabled*/,
+                                         CObject* /*pHelperSrc*/,
+                                         LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawSliderThumb(CDC& /*dc*/, const RECT& /*rcThumb*/, bool /*bHorz*/, bool /*bLeftTop*/, bool /*bRightBottom*/, bool /*bEnabled*/, bool /*bPushed*/, bool /*bFocus*/, bool /*bHover*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawSliderThumb(CDC& /*dc*/, const RECT& /*rcThumb*/,
+                                       bool /*bHorz*/, bool /*bLeftTop*/,
+                                       bool /*bRightBottom*/, bool /*bEnabled*/,
+                                       bool /*bPushed*/, bool /*bFocus*/,
+                                       bool /*bHover*/, CObject* /*pHelperSrc*/,
+                                       LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawSliderTick(CDC& /*dc*/, const RECT& /*rcTick*/, bool /*bHorz*/, bool /*bEnabled*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawSliderTick(CDC& /*dc*/, const RECT& /*rcTick*/,
+                                      bool /*bHorz*/, bool /*bEnabled*/,
+                                      CObject* /*pHelperSrc*/,
+                                      LPARAM /*lParam*/) {
   return false;
 }
 
@@ -518,82 +669,122 @@ CExtPaintManager::DockMarkerBase* CExtPaintManager::CreateDockMarker() {
   return NULL;
 }
 
-void CExtPaintManager::GetDockMarkerSet(CWnd* /*pWnd*/, INT /*nMarkerType*/, CRect /*rc*/, CExtDockMarkerWndArray& /*arrMarkerWnds*/) {
-}
+void CExtPaintManager::GetDockMarkerSet(
+    CWnd* /*pWnd*/, INT /*nMarkerType*/, CRect /*rc*/,
+    CExtDockMarkerWndArray& /*arrMarkerWnds*/) {}
 
-void CExtPaintManager::DrawDockMarker(CDC& /*dc*/, CRect /*rc*/, INT /*nMarkerType*/, bool /*bHover*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawDockMarker(CDC& /*dc*/, CRect /*rc*/,
+                                      INT /*nMarkerType*/, bool /*bHover*/,
+                                      CObject* /*pHelperSrc*/,
+                                      LPARAM /*lParam*/) {}
 
 void CExtPaintManager::GetDraggingFrameMargins(RECT& rcMargins) {
   ::SetRectEmpty(&rcMargins);
 }
 
-bool CExtPaintManager::IsDragStyleOutline(INT /*nMarkerType*/) {
+bool CExtPaintManager::IsDragStyleOutline(INT /*nMarkerType*/) { return false; }
+
+bool CExtPaintManager::AdjustBitmapColors(INT /*nMarkerType*/,
+                                          CExtBitmap& /*bmpNormal*/,
+                                          COLORREF /*clrKeyNormal*/,
+                                          CExtBitmap& /*bmpHover*/,
+                                          COLORREF /*clrKeyHover*/) {
   return false;
 }
 
-bool CExtPaintManager::AdjustBitmapColors(INT /*nMarkerType*/, CExtBitmap& /*bmpNormal*/, COLORREF /*clrKeyNormal*/, CExtBitmap& /*bmpHover*/, COLORREF /*clrKeyHover*/) {
-  return false;
-}
+void CExtPaintManager::RenderDockPreviewPixels(
+    DWORD* /*pPixels*/, INT /*nWidth*/, INT /*nHeight*/, bool /*bUseRects*/,
+    bool /*bTabOnTop*/, const RECT& /*rcMain*/, const RECT& /*rcTab*/,
+    COLORREF /*clrFill*/, COLORREF /*clrBorder*/, INT /*nBorderWidth*/) {}
 
-void CExtPaintManager::RenderDockPreviewPixels(DWORD* /*pPixels*/, INT /*nWidth*/, INT /*nHeight*/, bool /*bUseRects*/, bool /*bTabOnTop*/, const RECT& /*rcMain*/, const RECT& /*rcTab*/, COLORREF /*clrFill*/, COLORREF /*clrBorder*/, INT /*nBorderWidth*/) {
-}
+void CExtPaintManager::DrawJoinedButtonBackground(CDC& /*dc*/,
+                                                  CExtBarButton* /*pTBB*/,
+                                                  LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawJoinedButtonBackground(CDC& /*dc*/, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
-}
-
-COLORREF CExtPaintManager::QueryStaticTextColor(CDC& /*dc*/, bool /*bEnabled*/, bool /*bState1*/, bool /*bState2*/, bool /*bState3*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+COLORREF CExtPaintManager::QueryStaticTextColor(
+    CDC& /*dc*/, bool /*bEnabled*/, bool /*bState1*/, bool /*bState2*/,
+    bool /*bState3*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
   return COLORREF(-1);
 }
 
-bool CExtPaintManager::DrawGroupBoxFrame(CDC& /*dc*/, const RECT& /*rcFrame*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawGroupBoxFrame(CDC& /*dc*/, const RECT& /*rcFrame*/,
+                                         CObject* /*pHelperSrc*/,
+                                         LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawGroupBoxCaption(CDC& /*dc*/, LPCTSTR /*lpszText*/, COLORREF /*clrText*/, HFONT /*hFont*/, UINT /*nDrawTextFlags*/, bool /*bEnabled*/, const RECT& /*rcText*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawGroupBoxCaption(
+    CDC& /*dc*/, LPCTSTR /*lpszText*/, COLORREF /*clrText*/, HFONT /*hFont*/,
+    UINT /*nDrawTextFlags*/, bool /*bEnabled*/, const RECT& /*rcText*/,
+    CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::GetScrollBarMetrics(INT* /*pnHorzBarHeight*/, INT* /*pnVertBarWidth*/, INT* /*pnHorzArrowWidth*/, INT* /*pnVertArrowHeight*/, INT* /*pnHorzMinThumbLength*/, INT* /*pnVertMinThumbLength*/) {
+bool CExtPaintManager::GetScrollBarMetrics(INT* /*pnHorzBarHeight*/,
+                                           INT* /*pnVertBarWidth*/,
+                                           INT* /*pnHorzArrowWidth*/,
+                                           INT* /*pnVertArrowHeight*/,
+                                           INT* /*pnHorzMinThumbLength*/,
+                                           INT* /*pnVertMinThumbLength*/) {
   return false;
 }
 
-void CExtPaintManager::DrawScrollBar(CDC& /*dc*/, PAINTSCROLLBARDATA& /*data*/) {
-}
+void CExtPaintManager::DrawScrollBar(CDC& /*dc*/,
+                                     PAINTSCROLLBARDATA& /*data*/) {}
 
-CExtPaintManager::SCROLLBARSKINDATA* CExtPaintManager::GetScrollBarSkinData(bool /*bHorz*/, CObject* /*pScrollBar*/, LPARAM /*lParam*/, bool /*bSkinVariant*/) {
+CExtPaintManager::SCROLLBARSKINDATA* CExtPaintManager::GetScrollBarSkinData(
+    bool /*bHorz*/, CObject* /*pScrollBar*/, LPARAM /*lParam*/,
+    bool /*bSkinVariant*/) {
   return NULL;
 }
 
-bool CExtPaintManager::DrawGridButton(CDC& /*dc*/, const RECT& /*rcButton*/, INT /*nButtonType*/, bool /*bPressed*/, bool /*bEnabled*/, COLORREF /*clrFace*/, COLORREF /*clrLight*/, COLORREF /*clrShadow*/, COLORREF /*clrBackground*/, COLORREF /*clrGlyph*/, CObject* /*pOwner*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawGridButton(
+    CDC& /*dc*/, const RECT& /*rcButton*/, INT /*nButtonType*/,
+    bool /*bPressed*/, bool /*bEnabled*/, COLORREF /*clrFace*/,
+    COLORREF /*clrLight*/, COLORREF /*clrShadow*/, COLORREF /*clrBackground*/,
+    COLORREF /*clrGlyph*/, CObject* /*pOwner*/, LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawSortArrow(CDC& /*dc*/, const RECT& /*rc*/, bool /*bTurned*/, bool /*bAscending*/, const COLORREF* /*pColors*/, CObject* /*pOwner*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawSortArrow(CDC& /*dc*/, const RECT& /*rc*/,
+                                     bool /*bTurned*/, bool /*bAscending*/,
+                                     const COLORREF* /*pColors*/,
+                                     CObject* /*pOwner*/, LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawGridBackground(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pGrid*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawGridBackground(CDC& /*dc*/, const RECT& /*rc*/,
+                                          CObject* /*pGrid*/,
+                                          LPARAM /*lParam*/) {
   return false;
 }
 
-COLORREF CExtPaintManager::GetGridHeaderTextColor(CObject* /*pHelperSrc*/, DWORD /*dwFlags*/) {
+COLORREF CExtPaintManager::GetGridHeaderTextColor(CObject* /*pHelperSrc*/,
+                                                  DWORD /*dwFlags*/) {
   return COLORREF(-1);
 }
 
-bool CExtPaintManager::DrawReportColumnHeader(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pColumn*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawReportColumnHeader(CDC& /*dc*/, const RECT& /*rc*/,
+                                              CObject* /*pColumn*/,
+                                              LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawReportColumnHeaderBackground(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pColumn*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawReportColumnHeaderBackground(CDC& /*dc*/,
+                                                        const RECT& /*rc*/,
+                                                        CObject* /*pColumn*/,
+                                                        LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawReportGroupArea(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pReport*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawReportGroupArea(CDC& /*dc*/, const RECT& /*rc*/,
+                                           CObject* /*pReport*/,
+                                           LPARAM /*lParam*/) {
   return false;
 }
 
-COLORREF CExtPaintManager::GetReportColumnTextColor(CObject* /*pHelperSrc*/, DWORD /*dwFlags*/) {
+COLORREF CExtPaintManager::GetReportColumnTextColor(CObject* /*pHelperSrc*/,
+                                                    DWORD /*dwFlags*/) {
   return COLORREF(-1);
 }
 
@@ -601,8 +792,9 @@ HBRUSH CExtPaintManager::GetRibbonPageFillBrush(CExtRibbonPage* /*pPage*/) {
   return NULL;
 }
 
-void CExtPaintManager::DrawRibbonBarBackground(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawRibbonBarBackground(CDC& /*dc*/, const RECT& /*rc*/,
+                                               CObject* /*pHelperSrc*/,
+                                               LPARAM /*lParam*/) {}
 
 INT CExtPaintManager::GetRibbonPageBodyHeight(CObject* /*pHelperSrc*/) {
   return 0;
@@ -612,197 +804,275 @@ INT CExtPaintManager::GetRibbonGroupCaptionHeight(CExtBarButton* /*pGroup*/) {
   return 0;
 }
 
-INT CExtPaintManager::GetRibbonLayoutFlag(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+INT CExtPaintManager::GetRibbonLayoutFlag(CObject* /*pHelperSrc*/,
+                                          LPARAM /*lParam*/) {
   return 0;
 }
 
-INT CExtPaintManager::IsRibbonGroupCollapsible(CExtBarButton* /*pGroup*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+INT CExtPaintManager::IsRibbonGroupCollapsible(CExtBarButton* /*pGroup*/,
+                                               CObject* /*pHelperSrc*/,
+                                               LPARAM /*lParam*/) {
   return 0;
 }
 
-void CExtPaintManager::CalcRibbonGroupMargins(RECT& rcMargins, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
+void CExtPaintManager::CalcRibbonGroupMargins(RECT& rcMargins,
+                                              CExtBarButton* /*pTBB*/,
+                                              LPARAM /*lParam*/) {
   ::SetRectEmpty(&rcMargins);
 }
 
-void CExtPaintManager::GetRibbonIconSize(SIZE& sizeIcon, CExtBarButton* /*pTBB*/, INT /*nLevel*/, LPARAM /*lParam*/) {
+void CExtPaintManager::GetRibbonIconSize(SIZE& sizeIcon,
+                                         CExtBarButton* /*pTBB*/,
+                                         INT /*nLevel*/, LPARAM /*lParam*/) {
   sizeIcon.cx = sizeIcon.cy = 0;
 }
 
-void CExtPaintManager::GetRibbonTextMargins(SIZE& sizeMargins, CDC& /*dc*/, INT /*nLevel*/, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
+void CExtPaintManager::GetRibbonTextMargins(SIZE& sizeMargins, CDC& /*dc*/,
+                                            INT /*nLevel*/,
+                                            CExtBarButton* /*pTBB*/,
+                                            LPARAM /*lParam*/) {
   sizeMargins.cx = sizeMargins.cy = 0;
 }
 
-INT CExtPaintManager::GetRibbonButtonGap(CDC& /*dc*/, INT /*nLevel*/, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
+INT CExtPaintManager::GetRibbonButtonGap(CDC& /*dc*/, INT /*nLevel*/,
+                                         CExtBarButton* /*pTBB*/,
+                                         LPARAM /*lParam*/) {
   return 0;
 }
 
-void CExtPaintManager::CalcRibbonButtonSize(SIZE& size, CDC& /*dc*/, INT /*nLevel*/, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
+void CExtPaintManager::CalcRibbonButtonSize(SIZE& size, CDC& /*dc*/,
+                                            INT /*nLevel*/,
+                                            CExtBarButton* /*pTBB*/,
+                                            LPARAM /*lParam*/) {
   size.cx = size.cy = 0;
 }
 
-INT CExtPaintManager::GetRibbonButtonTextHeight(CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
+INT CExtPaintManager::GetRibbonButtonTextHeight(CExtBarButton* /*pTBB*/,
+                                                LPARAM /*lParam*/) {
   return 0;
 }
 
-bool CExtPaintManager::IsRibbonGroupCaptionAtTop(CExtBarButton* /*pGroup*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::IsRibbonGroupCaptionAtTop(CExtBarButton* /*pGroup*/,
+                                                 LPARAM /*lParam*/) {
   return false;
 }
 
-CExtCmdIcon* CExtPaintManager::GetRibbonButtonIcon(CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
+CExtCmdIcon* CExtPaintManager::GetRibbonButtonIcon(CExtBarButton* /*pTBB*/,
+                                                   LPARAM /*lParam*/) {
   return NULL;
 }
 
-void CExtPaintManager::DrawRibbonButtonText(CDC& /*dc*/, LPCTSTR /*lpszText*/, const RECT& /*rc*/, UINT /*nDrawTextFlags*/, bool /*bDropDownArrow*/, CExtBitmap* /*pArrowImage*/, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawRibbonButtonText(
+    CDC& /*dc*/, LPCTSTR /*lpszText*/, const RECT& /*rc*/,
+    UINT /*nDrawTextFlags*/, bool /*bDropDownArrow*/,
+    CExtBitmap* /*pArrowImage*/, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawRibbonButtonGroup(CDC& /*dc*/, const RECT& /*rc*/, CExtBarButton* /*pGroup*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawRibbonButtonGroup(CDC& /*dc*/, const RECT& /*rc*/,
+                                             CExtBarButton* /*pGroup*/,
+                                             LPARAM /*lParam*/) {}
 
-bool CExtPaintManager::DrawRibbonMenuButton(CDC& /*dc*/, const RECT& /*rc*/, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawRibbonMenuButton(CDC& /*dc*/, const RECT& /*rc*/,
+                                            CExtBarButton* /*pTBB*/,
+                                            LPARAM /*lParam*/) {
   return false;
 }
 
-void CExtPaintManager::GetRibbonPageMargins(RECT& rcMargins, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+void CExtPaintManager::GetRibbonPageMargins(RECT& rcMargins,
+                                            CObject* /*pHelperSrc*/,
+                                            LPARAM /*lParam*/) {
   ::SetRectEmpty(&rcMargins);
 }
 
-void CExtPaintManager::DrawRibbonPageBackground(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pPageWnd*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawRibbonPageBackground(CDC& /*dc*/, const RECT& /*rc*/,
+                                                CObject* /*pPageWnd*/,
+                                                LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawRibbonSeparator(CDC& /*dc*/, CExtBarButton* /*pSeparator*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawRibbonSeparator(CDC& /*dc*/,
+                                           CExtBarButton* /*pSeparator*/,
+                                           LPARAM /*lParam*/) {}
 
-void CExtPaintManager::GetRibbonGroupCaptionRect(RECT& rcCaption, CExtBarButton* /*pGroup*/, LPARAM /*lParam*/) {
+void CExtPaintManager::GetRibbonGroupCaptionRect(RECT& rcCaption,
+                                                 CExtBarButton* /*pGroup*/,
+                                                 LPARAM /*lParam*/) {
   ::SetRectEmpty(&rcCaption);
 }
 
-void CExtPaintManager::DrawRibbonButton(CDC& /*dc*/, PUSH_BUTTON_DRAW_INFO& /*info*/) {
-}
+void CExtPaintManager::DrawRibbonButton(CDC& /*dc*/,
+                                        PUSH_BUTTON_DRAW_INFO& /*info*/) {}
 
-void CExtPaintManager::GetRibbonPopupMargins(RECT& rcMargins, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+void CExtPaintManager::GetRibbonPopupMargins(RECT& rcMargins,
+                                             CObject* /*pHelperSrc*/,
+                                             LPARAM /*lParam*/) {
   ::SetRectEmpty(&rcMargins);
 }
 
-bool CExtPaintManager::IsRibbonGroupCollapsed(CExtRibbonPage* /*pPage*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::IsRibbonGroupCollapsed(CExtRibbonPage* /*pPage*/,
+                                              LPARAM /*lParam*/) {
   return false;
 }
 
-INT CExtPaintManager::GetRibbonTabHeight(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+INT CExtPaintManager::GetRibbonTabHeight(CObject* /*pHelperSrc*/,
+                                         LPARAM /*lParam*/) {
   return 0;
 }
 
-INT CExtPaintManager::GetRibbonTabMetric(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+INT CExtPaintManager::GetRibbonTabMetric(CObject* /*pHelperSrc*/,
+                                         LPARAM /*lParam*/) {
   return 0;
 }
 
-void CExtPaintManager::DrawRibbonPageSeparator(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawRibbonPageSeparator(CDC& /*dc*/, const RECT& /*rc*/,
+                                               CObject* /*pHelperSrc*/,
+                                               LPARAM /*lParam*/) {}
 
-INT CExtPaintManager::GetRibbonFileButtonMetric(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+INT CExtPaintManager::GetRibbonFileButtonMetric(CObject* /*pHelperSrc*/,
+                                                LPARAM /*lParam*/) {
   return 0;
 }
 
-void CExtPaintManager::DrawRibbonTabButton(CDC& /*dc*/, CObject* /*pTabSource*/, bool /*bSelected*/, const RECT& /*rcTab*/, HFONT /*hFont*/, LPCTSTR /*lpszText*/, CExtCmdIcon* /*pIcon*/, CObject* /*pOwner*/, bool /*bHover*/, bool /*bPushed*/, bool /*bEnabled*/, COLORREF /*clrText*/, COLORREF /*clrTextHover*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawRibbonTabButton(
+    CDC& /*dc*/, CObject* /*pTabSource*/, bool /*bSelected*/,
+    const RECT& /*rcTab*/, HFONT /*hFont*/, LPCTSTR /*lpszText*/,
+    CExtCmdIcon* /*pIcon*/, CObject* /*pOwner*/, bool /*bHover*/,
+    bool /*bPushed*/, bool /*bEnabled*/, COLORREF /*clrText*/,
+    COLORREF /*clrTextHover*/, LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawRibbonContextTabs(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawRibbonContextTabs(CDC& /*dc*/, const RECT& /*rc*/,
+                                             CObject* /*pHelperSrc*/,
+                                             LPARAM /*lParam*/) {}
 
-INT CExtPaintManager::GetRibbonQuickAccessHeight(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+INT CExtPaintManager::GetRibbonQuickAccessHeight(CObject* /*pHelperSrc*/,
+                                                 LPARAM /*lParam*/) {
   return 0;
 }
 
-INT CExtPaintManager::GetRibbonFrameRegionMetric(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+INT CExtPaintManager::GetRibbonFrameRegionMetric(CObject* /*pHelperSrc*/,
+                                                 LPARAM /*lParam*/) {
   return 0;
 }
 
-CExtBitmap* CExtPaintManager::GetRibbonFrameBitmap(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+CExtBitmap* CExtPaintManager::GetRibbonFrameBitmap(CObject* /*pHelperSrc*/,
+                                                   LPARAM /*lParam*/) {
   return NULL;
 }
 
-void CExtPaintManager::DrawRibbonFrameIntegration(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawRibbonFrameIntegration(CDC& /*dc*/,
+                                                  const RECT& /*rc*/,
+                                                  CObject* /*pHelperSrc*/,
+                                                  LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawRibbonCaptionText(CDC& /*dc*/, LPCTSTR /*lpszText*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawRibbonCaptionText(CDC& /*dc*/, LPCTSTR /*lpszText*/,
+                                             const RECT& /*rc*/,
+                                             CObject* /*pHelperSrc*/,
+                                             LPARAM /*lParam*/) {}
 
-INT CExtPaintManager::GetRibbonCaptionMetric(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+INT CExtPaintManager::GetRibbonCaptionMetric(CObject* /*pHelperSrc*/,
+                                             LPARAM /*lParam*/) {
   return 0;
 }
 
-void CExtPaintManager::AdjustRibbonCaptionRect(RECT& /*rcCaption*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::AdjustRibbonCaptionRect(RECT& /*rcCaption*/,
+                                               CObject* /*pHelperSrc*/,
+                                               LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawRibbonFileButtonCaption(void* /*pCaptionRecord*/, CExtCmdIcon* /*pIcon*/, LPCTSTR /*lpszText*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawRibbonFileButtonCaption(void* /*pCaptionRecord*/,
+                                                   CExtCmdIcon* /*pIcon*/,
+                                                   LPCTSTR /*lpszText*/,
+                                                   LPARAM /*lParam*/) {}
 
-bool CExtPaintManager::IsRibbonIntegratedInFrame(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::IsRibbonIntegratedInFrame(CObject* /*pHelperSrc*/,
+                                                 LPARAM /*lParam*/) {
   return false;
 }
 
-INT CExtPaintManager::GetRibbonFileButtonOffset(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+INT CExtPaintManager::GetRibbonFileButtonOffset(CObject* /*pHelperSrc*/,
+                                                LPARAM /*lParam*/) {
   return 0;
 }
 
-bool CExtPaintManager::DrawRibbonQuickAccessBackground(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawRibbonQuickAccessBackground(CDC& /*dc*/,
+                                                       const RECT& /*rc*/,
+                                                       CObject* /*pHelperSrc*/,
+                                                       LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::DrawRibbonFileButton(CDC& /*dc*/, const RECT& /*rc*/, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawRibbonFileButton(CDC& /*dc*/, const RECT& /*rc*/,
+                                            CExtBarButton* /*pTBB*/,
+                                            LPARAM /*lParam*/) {
   return false;
 }
 
-bool CExtPaintManager::MeasureRibbonQatbExpandButton(CDC& /*dc*/, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::MeasureRibbonQatbExpandButton(CDC& /*dc*/,
+                                                     CExtBarButton* /*pTBB*/,
+                                                     LPARAM /*lParam*/) {
   return false;
 }
 
-void CExtPaintManager::DrawRibbonQatbExpandButton(CDC& /*dc*/, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawRibbonQatbExpandButton(CDC& /*dc*/,
+                                                  CExtBarButton* /*pTBB*/,
+                                                  LPARAM /*lParam*/) {}
 
-void CExtPaintManager::GetQuickAccessExpandButtonSize(SIZE& size, CDC* /*pDC*/, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
+void CExtPaintManager::GetQuickAccessExpandButtonSize(SIZE& size, CDC* /*pDC*/,
+                                                      CExtBarButton* /*pTBB*/,
+                                                      LPARAM /*lParam*/) {
   size.cx = size.cy = 0;
 }
 
-bool CExtPaintManager::IsDialogLauncherVisible(CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::IsDialogLauncherVisible(CExtBarButton* /*pTBB*/,
+                                               LPARAM /*lParam*/) {
   return false;
 }
 
-void CExtPaintManager::GetDialogLauncherSize(SIZE& size, CDC* /*pDC*/, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
+void CExtPaintManager::GetDialogLauncherSize(SIZE& size, CDC* /*pDC*/,
+                                             CExtBarButton* /*pTBB*/,
+                                             LPARAM /*lParam*/) {
   size.cx = size.cy = 0;
 }
 
-void CExtPaintManager::DrawDialogLauncher(CDC& /*dc*/, CExtBarButton* /*pTBB*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawDialogLauncher(CDC& /*dc*/, CExtBarButton* /*pTBB*/,
+                                          LPARAM /*lParam*/) {}
 
-INT CExtPaintManager::GetGalleryItemStyle(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+INT CExtPaintManager::GetGalleryItemStyle(CObject* /*pHelperSrc*/,
+                                          LPARAM /*lParam*/) {
   return 0;
 }
 
-void CExtPaintManager::GetGalleryItemSpacing(SIZE& size, CObject* /*pGallery*/, INT /*nValue1*/, INT /*nValue2*/, LPARAM /*lParam*/) {
+void CExtPaintManager::GetGalleryItemSpacing(SIZE& size, CObject* /*pGallery*/,
+                                             INT /*nValue1*/, INT /*nValue2*/,
+                                             LPARAM /*lParam*/) {
   size.cx = size.cy = 0;
 }
 
-bool CExtPaintManager::DrawGalleryItem(CDC& /*dc*/, const RECT& /*rc*/, CObject* /*pGallery*/, LPARAM /*lParam*/) {
+bool CExtPaintManager::DrawGalleryItem(CDC& /*dc*/, const RECT& /*rc*/,
+                                       CObject* /*pGallery*/,
+                                       LPARAM /*lParam*/) {
   return false;
 }
 
-void CExtPaintManager::DrawGalleryBackground(CDC& /*dc*/, const RECT& /*rc*/, bool /*bFlag*/, CObject* /*pGalleryWnd*/) {
-}
+void CExtPaintManager::DrawGalleryBackground(CDC& /*dc*/, const RECT& /*rc*/,
+                                             bool /*bFlag*/,
+                                             CObject* /*pGalleryWnd*/) {}
 
-void CExtPaintManager::AdjustGalleryLayout(void* /*pLayoutRecord*/, CObject* /*pGallery*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::AdjustGalleryLayout(void* /*pLayoutRecord*/,
+                                           CObject* /*pGallery*/,
+                                           LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawGalleryScrollButton(CDC& /*dc*/, CObject* /*pGalleryScrollBar*/, LPARAM /*lParam*/) {
-}
+void CExtPaintManager::DrawGalleryScrollButton(CDC& /*dc*/,
+                                               CObject* /*pGalleryScrollBar*/,
+                                               LPARAM /*lParam*/) {}
 
-bool CExtPaintManagerOffice2003::GetVisualStyleBaseColors(COLORREF* /*pclrFillBase*/, COLORREF* /*pclrAccent*/) {
+bool CExtPaintManagerOffice2003::GetVisualStyleBaseColors(
+    COLORREF* /*pclrFillBase*/, COLORREF* /*pclrAccent*/) {
   return false;
 }
 
-void CExtPaintManagerOffice2003::DrawGradientBar(CDC& /*dc*/, CRect /*rcBar*/, bool /*bHorzBar*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/, COLORREF /*clrFirst*/, COLORREF /*clrSecond*/) {
-}
+void CExtPaintManagerOffice2003::DrawGradientBar(
+    CDC& /*dc*/, CRect /*rcBar*/, bool /*bHorzBar*/, CObject* /*pHelperSrc*/,
+    LPARAM /*lParam*/, COLORREF /*clrFirst*/, COLORREF /*clrSecond*/) {}
 
-// Record operations ----------------------------------------------------------------
+// Record operations
+// ----------------------------------------------------------------
 
 bool CExtPaintManager::PUSH_BUTTON_DRAW_INFO::IsRightToLeft() const {
   return m_bForceRightToLeft;
@@ -817,12 +1087,20 @@ bool CExtPaintManager::INHERITED_BACKGROUND_REQUEST::SendUpParentChain() {
 CExtPaintManager::PAINTSCROLLBARDATA::PAINTSCROLLBARDATA(
     CExtScrollBar* pScrollBar, bool bHoveredAreaIsPressed, INT nHotPart,
     LPARAM lParam)
-    : m_bHorzBar(false), m_bEnabled(false),
-      m_bHoveredAreaIsPressed(bHoveredAreaIsPressed), m_bSkinVariant(false),
-      m_nHotPart(nHotPart), m_rcBar(0, 0, 0, 0), m_rcPageBefore(0, 0, 0, 0),
-      m_rcPageAfter(0, 0, 0, 0), m_rcButtonFirst(0, 0, 0, 0),
-      m_rcButtonSecond(0, 0, 0, 0), m_rcThumb(0, 0, 0, 0),
-      m_rcTrack(0, 0, 0, 0), m_pScrollBar(pScrollBar), m_lParam(lParam) {
+    : m_bHorzBar(false),
+      m_bEnabled(false),
+      m_bHoveredAreaIsPressed(bHoveredAreaIsPressed),
+      m_bSkinVariant(false),
+      m_nHotPart(nHotPart),
+      m_rcBar(0, 0, 0, 0),
+      m_rcPageBefore(0, 0, 0, 0),
+      m_rcPageAfter(0, 0, 0, 0),
+      m_rcButtonFirst(0, 0, 0, 0),
+      m_rcButtonSecond(0, 0, 0, 0),
+      m_rcThumb(0, 0, 0, 0),
+      m_rcTrack(0, 0, 0, 0),
+      m_pScrollBar(pScrollBar),
+      m_lParam(lParam) {
   memset(&m_DSI, 0, sizeof(m_DSI));
   m_DSI.cbSize = sizeof(m_DSI);
 }
@@ -834,3 +1112,14 @@ void CExtPaintManager::PAINTSCROLLBARDATA::DrawSkinned(
     CDC& /*dc*/, CExtPaintManager* /*pPM*/,
     const SCROLLBARSKINDATA* /*pSkinData*/, BYTE /*nConstantAlpha*/) {}
 
+bool CExtPaintManager::SCROLLBARSKINDATA::LoadSkinBitmaps(
+    UINT, INT, UINT, const RECT&, COLORREF, COLORREF, UINT, UINT, UINT, UINT,
+    bool, UINT, UINT, const RECT&, const RECT&) {
+  return false;
+}
+
+bool CExtPaintManager::SCROLLBARSKINDATA::LoadSkinBitmapsEx(
+    UINT, INT, UINT, INT, const RECT&, COLORREF, COLORREF, UINT, UINT, UINT,
+    UINT, bool, UINT, UINT, const RECT&, const RECT&) {
+  return false;
+}

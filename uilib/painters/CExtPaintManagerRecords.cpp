@@ -299,6 +299,41 @@ CRect CExtPaintManager::PAINTSCROLLBARDATA::GetCurrentPartRect() const {
   return GetPartRect(m_nHotPart);
 }
 
+// SCROLLBARSKINDATA ----------------------------------------------------------------
+
+CExtPaintManager::SCROLLBARSKINDATA::SCROLLBARSKINDATA() { Empty(); }
+
+CExtPaintManager::SCROLLBARSKINDATA::~SCROLLBARSKINDATA() { Empty(); }
+
+void CExtPaintManager::SCROLLBARSKINDATA::Empty() {
+  m_bmpBackground.Empty();
+  m_rcBackgroundPadding.SetRectEmpty();
+  m_rcContentMargins.SetRectEmpty();
+  for (INT i = 0; i < ENTRY_COUNT; ++i) {
+    m_arrPartPadding[i].SetRectEmpty();
+    m_arrPartBmp[i].Empty();
+    m_arrPartColor[i] = kNoColor;
+  }
+}
+
+const CExtBitmapCache& CExtPaintManager::SCROLLBARSKINDATA::GetPartBitmap(
+    INT nState, INT nPart, RECT* pPadding, COLORREF* pColor) const {
+  // Out-of-range codes fall back to the first entry rather than reading
+  // outside the tables.
+  if (nState < 0 || nState >= STATE_COUNT) nState = 0;
+  if (nPart < 0 || nPart >= PART_COUNT) nPart = 0;
+  for (;;) {
+    const INT nIndex = nState * PART_COUNT + nPart;
+    if (pColor != NULL) *pColor = m_arrPartColor[nIndex];
+    if (pPadding != NULL) *pPadding = m_arrPartPadding[nIndex];
+    if (!m_arrPartBmp[nIndex].IsEmpty() || nState == 0)
+      return m_arrPartBmp[nIndex];
+    // Keep the colour found so far; look further down only for a missing one.
+    if (pColor != NULL && *pColor != kNoColor) pColor = NULL;
+    --nState;
+  }
+}
+
 // TEXT_FIELD_DRAW_INFO ---------------------------------------------------------------
 
 CExtPaintManager::TEXT_FIELD_DRAW_INFO::TEXT_FIELD_DRAW_INFO()

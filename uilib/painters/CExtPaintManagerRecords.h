@@ -18,9 +18,12 @@
 //   CONTROL_BAR_BORDERS_DRAW_INFO   DrawControlBarBorders
 //   INHERITED_BACKGROUND_REQUEST    g_nMsgPaintInheritedBackground
 //   PAINTSCROLLBARDATA              DrawScrollBar
+//   SCROLLBARSKINDATA               GetScrollBarSkinData
 //   TEXT_FIELD_DRAW_INFO            DrawTextField
 //
 // Included at the end of CExtPaintManager.h; do not include it directly.
+
+#include "uilib/foundation/CExtBitmapCache.h"
 
 class CControlBar;
 class CExtScrollBar;
@@ -374,6 +377,58 @@ struct CExtPaintManager::PAINTSCROLLBARDATA {
   virtual INT HitTestAndStore(const POINT& pt);
   virtual CRect GetPartRect(INT nPart) const;
   virtual CRect GetCurrentPartRect() const;
+};
+
+// SCROLLBARSKINDATA ---------------------------------------------------------------
+// The images of a skinned scroll bar, indexed state * 9 + part. States: 0 bar
+// disabled, 1 enabled with no part hot, 2 another part hot, 3 this part hot,
+// 4 this part pressed. Parts 6-8 are the two arrow glyphs and the thumb's
+// gripper glyph.
+struct CExtPaintManager::SCROLLBARSKINDATA {
+  enum { STATE_COUNT = 5, PART_COUNT = 9, ENTRY_COUNT = STATE_COUNT * PART_COUNT };
+
+  CExtBitmapCache m_arrPartBmp[ENTRY_COUNT];
+  // Nine-part padding of each image (for glyphs, the minimum free margin).
+  CRect m_arrPartPadding[ENTRY_COUNT];
+  // -1: no colour.
+  COLORREF m_arrPartColor[ENTRY_COUNT];
+  CExtBitmapCache m_bmpBackground;  // under the whole bar
+  CRect m_rcBackgroundPadding;
+  // Insets of the arrow buttons and the thumb before their images are drawn.
+  CRect m_rcContentMargins;
+
+  SCROLLBARSKINDATA();
+  virtual ~SCROLLBARSKINDATA();
+  virtual void Empty();
+  // The image of the nearest state at or below nState that has one (its
+  // padding is copied), else the empty state-0 image; the colour is the
+  // first one other than -1 met on the way down.
+  virtual const CExtBitmapCache& GetPartBitmap(INT nState, INT nPart,
+                                               RECT* pPadding = NULL,
+                                               COLORREF* pColor = NULL) const;
+  virtual bool LoadSkinBitmaps(UINT nStripID, INT nStripRowHeight,
+                               UINT nGripperID, const RECT& rcPartPadding,
+                               COLORREF clrPart, COLORREF clrPagePressed,
+                               UINT nFirstArrowID, UINT nFirstArrowDisabledID,
+                               UINT nSecondArrowID, UINT nSecondArrowDisabledID,
+                               bool bRotate, UINT nBackgroundID,
+                               UINT nPagePressedID,
+                               const RECT& rcBackgroundPadding,
+                               const RECT& rcContentMargins);
+  virtual bool LoadSkinBitmapsEx(UINT nStripID, INT nStripRowHeight,
+                                 UINT nGripperID, INT nGripperRowHeight,
+                                 const RECT& rcPartPadding, COLORREF clrPart,
+                                 COLORREF clrPagePressed, UINT nFirstArrowID,
+                                 UINT nFirstArrowDisabledID,
+                                 UINT nSecondArrowID,
+                                 UINT nSecondArrowDisabledID, bool bRotate,
+                                 UINT nBackgroundID, UINT nPagePressedID,
+                                 const RECT& rcBackgroundPadding,
+                                 const RECT& rcContentMargins);
+
+ private:
+  SCROLLBARSKINDATA(const SCROLLBARSKINDATA&) = delete;
+  SCROLLBARSKINDATA& operator=(const SCROLLBARSKINDATA&) = delete;
 };
 
 // TEXT_FIELD_DRAW_INFO ----------------------------------------------------------

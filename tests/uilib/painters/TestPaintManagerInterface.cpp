@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // Puts the holder's measured resolution back whatever a test injected.
@@ -157,6 +159,67 @@ TEST(PaintManagerTest, OnlyButtonsOnARibbonPageAnimate) {
   EXPECT_EQ(12, CExtPaintManager::g_AnimationParamsTabPage.GetStepCount());
   EXPECT_EQ(20, CExtPaintManager::g_AnimationParamsTabPage.GetStepTime());
   EXPECT_EQ(0, CExtPaintManager::g_AnimationParamsNone.GetStepCount());
+}
+
+}  // namespace
+
+// Scroll-bar skin record ---------------------------------------------------------
+
+namespace {
+
+// An image of the given square size, so that the test can tell entries apart.
+void MakeImage(CExtBitmapCache& bmp, int nSize) {
+  HDC hScreen = ::GetDC(NULL);
+  HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, nSize, nSize);
+  ::ReleaseDC(NULL, hScreen);
+  ASSERT_TRUE(bmp.AssignFromBitmapHandleWhole(hBitmap));
+  ::DeleteObject(hBitmap);
+}
+
+TEST(ScrollBarSkinDataTest, PartBitmapFallsBackToLowerStates) {
+  typedef CExtPaintManager::SCROLLBARSKINDATA Skin;
+  std::unique_ptr<Skin> pSkin(new Skin);
+  const INT kThumb = 3;
+  auto at = [](INT nState, INT nPart) { return nState * Skin::PART_COUNT + nPart; };
+  MakeImage(pSkin->m_arrPartBmp[at(1, kThumb)], 1);
+  pSkin->m_arrPartPadding[at(1, kThumb)].SetRect(1, 1, 1, 1);
+  pSkin->m_arrPartColor[at(2, kThumb)] = RGB(2, 2, 2);
+  pSkin->m_arrPartPadding[at(2, kThumb)].SetRect(2, 2, 2, 2);
+  pSkin->m_arrPartPadding[at(3, kThumb)].SetRect(3, 3, 3, 3);
+  MakeImage(pSkin->m_arrPartBmp[at(4, kThumb)], 4);
+  pSkin->m_arrPartPadding[at(4, kThumb)].SetRect(4, 4, 4, 4);
+  pSkin->m_arrPartColor[at(4, kThumb)] = RGB(4, 4, 4);
+
+  struct Case {
+    const char* name;
+    INT nState, nPart;
+    int nImageSize;  // 0: empty image
+    int nPadding;
+    COLORREF clr;
+  };
+  const Case cases[] = {
+      {"own image", 4, kThumb, 4, 4, RGB(4, 4, 4)},
+      {"image two states down, colour of the first state that has one", 3, kThumb, 1, 1, RGB(2, 2, 2)},
+      {"image one state down", 2, kThumb, 1, 1, RGB(2, 2, 2)},
+      {"own image without colour", 1, kThumb, 1, 1, COLORREF(-1)},
+      {"state 0 is the end of the chain", 0, kThumb, 0, 0, COLORREF(-1)},
+      {"a part without images", 4, 5, 0, 0, COLORREF(-1)},
+      {"a state out of range reads state 0", 9, kThumb, 0, 0, COLORREF(-1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRect rcPadding(-9, -9, -9, -9);
+    COLORREF clr = RGB(9, 9, 9);
+    const CExtBitmapCache& bmp = pSkin->GetPartBitmap(c.nState, c.nPart, &rcPadding, &clr);
+    EXPECT_EQ(c.nImageSize == 0, bmp.IsEmpty());
+    if (c.nImageSize != 0) {
+      EXPECT_EQ(c.nImageSize, bmp.GetSize().cx);
+    }
+    EXPECT_EQ(CRect(c.nPadding, c.nPadding, c.nPadding, c.nPadding), rcPadding);
+    EXPECT_EQ(c.clr, clr);
+  }
+  pSkin->Empty();
+  EXPECT_TRUE(pSkin->GetPartBitmap(4, kThumb).IsEmpty());
 }
 
 }  // namespace
