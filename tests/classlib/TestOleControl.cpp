@@ -5,6 +5,7 @@
 #include "classlib/CHandleMap.h"
 #include "classlib/COleControlContainer.h"
 
+#include <exdisp.h>
 #include <gtest/gtest.h>
 #include <olectl.h>
 
@@ -475,10 +476,37 @@ TEST_F(OleControlTest, UnknownClassesFailCleanly) {
   EXPECT_TRUE(pCont == NULL || pCont->m_sites.empty());
 }
 
+// A pane of the web browser with the browser's navigation event.
+class BrowserPane : public CWnd {
+ public:
+  std::string m_url;
+  int m_nBefore = 0;
+  void OnBeforeNavigate2(LPDISPATCH, VARIANT* pURL, VARIANT*, VARIANT*, VARIANT*, VARIANT*,
+                         BOOL* pCancel) {
+    ++m_nBefore;
+    if (V_VT(pURL) == VT_BSTR) {
+      char szURL[256] = {0};
+      WideCharToMultiByte(CP_ACP, 0, V_BSTR(pURL), -1, szURL, sizeof(szURL) - 1, NULL, NULL);
+      m_url = szURL;
+    }
+    *pCancel = FALSE;
+  }
+  DECLARE_EVENTSINK_MAP()
+};
+
+BEGIN_EVENTSINK_MAP(BrowserPane, CWnd)
+  ON_EVENT(BrowserPane, 0xE900, 250, OnBeforeNavigate2,
+           VTS_DISPATCH VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PBOOL)
+END_EVENTSINK_MAP()
+
 // The web browser object: there is no HTML engine here, so creation may
 // fail, but it must return, leave nothing half made, and let the program go
-// on hosting other controls.
+// on hosting other controls. Created, its navigation event reaches the
+// pane's sink map.
 TEST_F(OleControlTest, WebBrowserCreatesOrFailsWithoutHanging) {
+  BrowserPane pane;
+  ASSERT_TRUE(pane.CreateEx(0, AfxRegisterWndClass(0), "pane", WS_CHILD | WS_VISIBLE, 0, 0, 300,
+                            200, m_host.m_hWnd, NULL));
   std::mutex lock;
   std::condition_variable done;
   bool bFinished = false;
@@ -493,7 +521,7 @@ TEST_F(OleControlTest, WebBrowserCreatesOrFailsWithoutHanging) {
 
   CWnd browser;
   const BOOL bCreated = browser.CreateControl(CLSID_Browser, NULL, WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                                              CRect(0, 0, 300, 200), &m_host, 0xE900);
+                                              CRect(0, 0, 300, 200), &pane, 0xE900);
   {
     std::lock_guard<std::mutex> guard(lock);
     bFinished = true;
@@ -504,10 +532,19 @@ TEST_F(OleControlTest, WebBrowserCreatesOrFailsWithoutHanging) {
   RecordProperty("web_browser_created", bCreated ? 1 : 0);
   if (bCreated) {
     ASSERT_NE(nullptr, browser.GetControlUnknown());
-    IUnknown* pBrowser = NULL;
+    IWebBrowser2* pBrowser = NULL;
     EXPECT_EQ(S_OK, browser.GetControlUnknown()->QueryInterface(IID_Browser2, (void**)&pBrowser));
-    if (pBrowser != NULL)
+    if (pBrowser != NULL) {
+      VARIANT empty;
+      VariantInit(&empty);
+      BSTR url = SysAllocString(L"about:blank");
+      pBrowser->Navigate(url, &empty, &empty, &empty, &empty);
+      SysFreeString(url);
+      testing_support::PumpMessages(2000, [&] { return pane.m_nBefore > 0; });
+      EXPECT_EQ(1, pane.m_nBefore);
+      EXPECT_EQ("about:blank", pane.m_url);
       pBrowser->Release();
+    }
     EXPECT_TRUE(IsWindow(browser.m_hWnd));
     browser.DestroyWindow();
   } else {
