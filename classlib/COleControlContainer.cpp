@@ -447,13 +447,28 @@ namespace {
 const UINT_PTR kControlSubclassId = 0x4F43;    // per site
 const UINT_PTR kContainerSubclassId = 0x4F4B;  // per container
 
+// Closing a control runs its code: nothing it throws may leave the window
+// procedure.
+template <class F>
+void GuardWindowStep(F&& step) {
+  try {
+    step();
+  } catch (CException* e) {
+    e->ReportError();
+    e->Delete();
+  } catch (...) {
+    AfxCoreMessageBox("An unexpected error occurred while closing a control.",
+                      MB_OK | MB_ICONSTOP);
+  }
+}
+
 LRESULT CALLBACK ControlWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
                                    UINT_PTR uIdSubclass, DWORD_PTR dwRefData) {
   COleControlSite* pSite = reinterpret_cast<COleControlSite*>(dwRefData);
   switch (message) {
     case WM_WINDOWPOSCHANGED: {
       const LRESULT lResult = ::DefSubclassProc(hWnd, message, wParam, lParam);
-      pSite->OnControlWindowMoved();
+      GuardWindowStep([pSite] { pSite->OnControlWindowMoved(); });
       return lResult;
     }
     case WM_NCDESTROY: {
@@ -463,7 +478,7 @@ LRESULT CALLBACK ControlWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
       ::RemoveWindowSubclass(hWnd, ControlWindowProc, uIdSubclass);
       pSite->DetachFromWindowObject();
       const LRESULT lResult = ::DefSubclassProc(hWnd, message, wParam, lParam);
-      pSite->OnControlWindowDestroyed();
+      GuardWindowStep([pSite] { pSite->OnControlWindowDestroyed(); });
       return lResult;
     }
     default:
@@ -483,7 +498,7 @@ LRESULT CALLBACK ContainerWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPA
   if (message == WM_DESTROY) {
     ::RemoveWindowSubclass(hWnd, ContainerWindowProc, uIdSubclass);
     COleControlContainer* pCont = reinterpret_cast<COleControlContainer*>(dwRefData);
-    pCont->OnWindowDestroy();
+    GuardWindowStep([pCont] { pCont->OnWindowDestroy(); });
     delete pCont;
   }
   return ::DefSubclassProc(hWnd, message, wParam, lParam);
