@@ -354,3 +354,30 @@ TEST(CmdProfile, LoadsCommandsFromALiveToolbar) {
   EXPECT_FALSE(other.LoadCommandsFromToolbarWindow(NULL));
   ImageList_Destroy(images);
 }
+
+TEST(CmdProfile, IconFromAnAreaOfABitmap) {
+  CExtBitmap strip;
+  ASSERT_TRUE(strip.LoadBmpResource(MAKEINTRESOURCE(IDR_CMDT_TOOLBAR)));
+  CExtCmdProfile profile("p");
+  Register(profile, 1);
+  const RECT second = {16, 0, 32, 15};
+  ASSERT_TRUE(profile.AssignCommandIconFromBitmap(1, strip, RGB(255, 0, 255),
+                                                  &second));
+  const CExtCmdIcon* icon = profile.FindCommandIcon(1);
+  ASSERT_NE(nullptr, icon);
+  EXPECT_EQ(16, icon->GetSize().cx);
+  BYTE alpha = 255;
+  EXPECT_EQ(RGB(0, 0, 255), PixelOf(icon->m_bmpNormal, 8, 8, &alpha));
+  EXPECT_EQ(255, alpha);
+  PixelOf(icon->m_bmpNormal, 0, 0, &alpha);
+  EXPECT_EQ(0, alpha);
+
+  // A rectangle outside the bitmap fails; an empty bitmap removes the icon.
+  const RECT outside = {20, 0, 40, 15};
+  EXPECT_FALSE(profile.AssignCommandIconFromBitmap(1, strip, COLORREF(-1),
+                                                   &outside));
+  EXPECT_NE(nullptr, profile.FindCommandIcon(1));
+  EXPECT_TRUE(profile.AssignCommandIconFromBitmap(1, CExtBitmap(), COLORREF(-1)));
+  EXPECT_EQ(nullptr, profile.FindCommandIcon(1));
+  EXPECT_EQ(0, profile.m_icons.GetSize());
+}
