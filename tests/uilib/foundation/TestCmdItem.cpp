@@ -1,6 +1,7 @@
 #include "uilib/foundation/CExtCmdItem.h"
 
 #include "classlib/CCmdTarget.h"
+#include "classlib/CWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/foundation/CmdTestIds.h"
 #include "uilib/foundation/CExtCmdManager.h"
@@ -441,4 +442,31 @@ TEST(CmdItem, UpdateFromHandlersAsksTheTarget) {
     EXPECT_TRUE(framework.IsEnabled());
   }
   EXPECT_EQ(1, target.updates);
+}
+
+// Bar buttons send their command to the owner of the bar's window, which is
+// its parent unless an owner was set.
+TEST(CmdItem, ExecuteInOwnerOfTargetsTheParent) {
+  std::vector<WPARAM> commands;
+  TestWindow parent({100, 100, 300, 200},
+                    [&](HWND, UINT msg, WPARAM wParam, LPARAM, LRESULT* result) {
+                      if (msg != WM_COMMAND)
+                        return false;
+                      commands.push_back(wParam);
+                      *result = 1;
+                      return true;
+                    });
+  HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10,
+                               parent.hwnd(), NULL, GetModuleHandleA(NULL), NULL);
+  CExtCmdProfile profile("p");
+  CExtCmdItem* item = Register(profile, 321);
+  CWnd wnd;
+  ASSERT_TRUE(wnd.Attach(child));
+  EXPECT_TRUE(item->ExecuteInOwnerOf(&wnd, true));
+  wnd.Detach();
+  EXPECT_EQ(std::vector<WPARAM>{321}, commands);
+  EXPECT_FALSE(item->ExecuteInOwnerOf(NULL, true));
+  CWnd empty;
+  EXPECT_FALSE(item->ExecuteInOwnerOf(&empty, true));
+  EXPECT_EQ(1u, item->GetUsageCount());
 }
