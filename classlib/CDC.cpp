@@ -2,7 +2,7 @@
 #include "classlib/CDC.h"
 
 #include "classlib/CException.h"
-#include "classlib/CHandleMap.h"
+#include "classlib/AfxThreadHandleMap.h"
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
@@ -39,9 +39,15 @@ CDC::~CDC() {
     DeleteDC();
 }
 
-CDC* PASCAL CDC::FromHandle(HDC hDC) { return CDCHandleMap::ForThread().FromHandle(hDC); }
+CDC* PASCAL CDC::FromHandle(HDC hDC) {
+  CDCHandleMap* pMap = AfxThreadHandleMap<CDCHandleMap>();
+  return pMap != NULL ? pMap->FromHandle(hDC) : NULL;
+}
 
-void PASCAL CDC::DeleteTempMap() { CDCHandleMap::ForThread().DeleteTemp(); }
+void PASCAL CDC::DeleteTempMap() {
+  if (CDCHandleMap* pMap = AfxThreadHandleMap<CDCHandleMap>())
+    pMap->DeleteTemp();
+}
 
 BOOL CDC::Attach(HDC hDC) {
   ASSERT(m_hDC == NULL && m_hAttribDC == NULL);
@@ -49,16 +55,17 @@ BOOL CDC::Attach(HDC hDC) {
   if (hDC == NULL || m_bTemporary)
     return FALSE;
   m_hDC = m_hAttribDC = hDC;
-  CDCHandleMap::ForThread().SetPermanent(hDC, this);
+  if (CDCHandleMap* pMap = AfxThreadHandleMap<CDCHandleMap>())
+    pMap->SetPermanent(hDC, this);
   return TRUE;
 }
 
 HDC CDC::Detach() {
   HDC hDC = m_hDC;
   if (!m_bTemporary && hDC != NULL) {
-    CDCHandleMap& map = CDCHandleMap::ForThread();
-    if (map.LookupPermanent(hDC) == this)
-      map.RemoveHandle(hDC);
+    CDCHandleMap* pMap = AfxThreadHandleMap<CDCHandleMap>();
+    if (pMap != NULL && pMap->LookupPermanent(hDC) == this)
+      pMap->RemoveHandle(hDC);
   }
   m_hDC = m_hAttribDC = NULL;
   return hDC;

@@ -3,7 +3,7 @@
 
 #include "classlib/CDC.h"
 #include "classlib/CException.h"
-#include "classlib/CHandleMap.h"
+#include "classlib/AfxThreadHandleMap.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -61,10 +61,14 @@ CGdiObject::~CGdiObject() {
 }
 
 CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) {
-  return CGdiObjectHandleMap::ForThread().FromHandle(hObject);
+  CGdiObjectHandleMap* pMap = AfxThreadHandleMap<CGdiObjectHandleMap>();
+  return pMap != NULL ? pMap->FromHandle(hObject) : NULL;
 }
 
-void PASCAL CGdiObject::DeleteTempMap() { CGdiObjectHandleMap::ForThread().DeleteTemp(); }
+void PASCAL CGdiObject::DeleteTempMap() {
+  if (CGdiObjectHandleMap* pMap = AfxThreadHandleMap<CGdiObjectHandleMap>())
+    pMap->DeleteTemp();
+}
 
 LONG PASCAL CGdiObject::GetOwnedHandleCount() { return g_nOwnedHandles.load(); }
 
@@ -80,7 +84,8 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject) {
   if (hObject == NULL || m_bTemporary)
     return FALSE;
   m_hObject = hObject;
-  CGdiObjectHandleMap::ForThread().SetPermanent(hObject, this);
+  if (CGdiObjectHandleMap* pMap = AfxThreadHandleMap<CGdiObjectHandleMap>())
+    pMap->SetPermanent(hObject, this);
   ++g_nOwnedHandles;
   return TRUE;
 }
@@ -92,9 +97,9 @@ HGDIOBJ CGdiObject::Detach() {
   m_hObject = NULL;
   if (m_bTemporary)
     return hObject;  // the map still owns this wrapper; it goes at idle
-  CGdiObjectHandleMap& map = CGdiObjectHandleMap::ForThread();
-  if (map.LookupPermanent(hObject) == this)
-    map.RemoveHandle(hObject);
+  CGdiObjectHandleMap* pMap = AfxThreadHandleMap<CGdiObjectHandleMap>();
+  if (pMap != NULL && pMap->LookupPermanent(hObject) == this)
+    pMap->RemoveHandle(hObject);
   --g_nOwnedHandles;
   return hObject;
 }

@@ -7,7 +7,7 @@
 #include "classlib/CDC.h"
 #include "classlib/CException.h"
 #include "classlib/CGdiObject.h"
-#include "classlib/CHandleMap.h"
+#include "classlib/AfxThreadHandleMap.h"
 
 IMPLEMENT_DYNCREATE(CImageList, CObject)
 
@@ -134,26 +134,31 @@ CImageList::~CImageList() {
 }
 
 CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) {
-  return CImageListHandleMap::ForThread().FromHandle(hImageList);
+  CImageListHandleMap* pMap = AfxThreadHandleMap<CImageListHandleMap>();
+  return pMap != NULL ? pMap->FromHandle(hImageList) : NULL;
 }
 
-void PASCAL CImageList::DeleteTempMap() { CImageListHandleMap::ForThread().DeleteTemp(); }
+void PASCAL CImageList::DeleteTempMap() {
+  if (CImageListHandleMap* pMap = AfxThreadHandleMap<CImageListHandleMap>())
+    pMap->DeleteTemp();
+}
 
 BOOL CImageList::Attach(HIMAGELIST hImageList) {
   ASSERT(m_hImageList == NULL && !m_bTemporary);
   if (hImageList == NULL || m_bTemporary)
     return FALSE;
   m_hImageList = hImageList;
-  CImageListHandleMap::ForThread().SetPermanent(hImageList, this);
+  if (CImageListHandleMap* pMap = AfxThreadHandleMap<CImageListHandleMap>())
+    pMap->SetPermanent(hImageList, this);
   return TRUE;
 }
 
 HIMAGELIST CImageList::Detach() {
   HIMAGELIST hImageList = m_hImageList;
   if (!m_bTemporary && hImageList != NULL) {
-    CImageListHandleMap& map = CImageListHandleMap::ForThread();
-    if (map.LookupPermanent(hImageList) == this)
-      map.RemoveHandle(hImageList);
+    CImageListHandleMap* pMap = AfxThreadHandleMap<CImageListHandleMap>();
+    if (pMap != NULL && pMap->LookupPermanent(hImageList) == this)
+      pMap->RemoveHandle(hImageList);
   }
   m_hImageList = NULL;
   return hImageList;

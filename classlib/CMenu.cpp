@@ -2,7 +2,7 @@
 #include "classlib/CMenu.h"
 
 #include "classlib/CGdiObject.h"
-#include "classlib/CHandleMap.h"
+#include "classlib/AfxThreadHandleMap.h"
 #include "classlib/CWnd.h"
 
 IMPLEMENT_DYNAMIC(CMenu, CObject)
@@ -35,25 +35,32 @@ CMenu::~CMenu() {
     DestroyMenu();
 }
 
-CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) { return CMenuHandleMap::ForThread().FromHandle(hMenu); }
+CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) {
+  CMenuHandleMap* pMap = AfxThreadHandleMap<CMenuHandleMap>();
+  return pMap != NULL ? pMap->FromHandle(hMenu) : NULL;
+}
 
-void PASCAL CMenu::DeleteTempMap() { CMenuHandleMap::ForThread().DeleteTemp(); }
+void PASCAL CMenu::DeleteTempMap() {
+  if (CMenuHandleMap* pMap = AfxThreadHandleMap<CMenuHandleMap>())
+    pMap->DeleteTemp();
+}
 
 BOOL CMenu::Attach(HMENU hMenu) {
   ASSERT(m_hMenu == NULL && !m_bTemporary);
   if (hMenu == NULL || m_bTemporary)
     return FALSE;
   m_hMenu = hMenu;
-  CMenuHandleMap::ForThread().SetPermanent(hMenu, this);
+  if (CMenuHandleMap* pMap = AfxThreadHandleMap<CMenuHandleMap>())
+    pMap->SetPermanent(hMenu, this);
   return TRUE;
 }
 
 HMENU CMenu::Detach() {
   HMENU hMenu = m_hMenu;
   if (!m_bTemporary && hMenu != NULL) {
-    CMenuHandleMap& map = CMenuHandleMap::ForThread();
-    if (map.LookupPermanent(hMenu) == this)
-      map.RemoveHandle(hMenu);
+    CMenuHandleMap* pMap = AfxThreadHandleMap<CMenuHandleMap>();
+    if (pMap != NULL && pMap->LookupPermanent(hMenu) == this)
+      pMap->RemoveHandle(hMenu);
   }
   m_hMenu = NULL;
   return hMenu;
@@ -126,9 +133,9 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) {
   if ((nFlags & MF_BYPOSITION) != 0)
     hSubMenu = ::GetSubMenu(m_hMenu, (int)nPosition);
   if (hSubMenu != NULL) {
-    CMenuHandleMap& map = CMenuHandleMap::ForThread();
-    if (map.LookupTemporary(hSubMenu) != NULL)
-      map.RemoveHandle(hSubMenu);
+    CMenuHandleMap* pMap = AfxThreadHandleMap<CMenuHandleMap>();
+    if (pMap != NULL && pMap->LookupTemporary(hSubMenu) != NULL)
+      pMap->RemoveHandle(hSubMenu);
   }
   return ::DeleteMenu(m_hMenu, nPosition, nFlags);
 }
