@@ -1,13 +1,18 @@
 // CExtBitmap: resampling kernels and separable scaling.
 //
 // Scaling is the hot path of skins and icons. Each pass builds its weights
-// table once, unpacks every source line once into four double lanes per
-// pixel (blue, green, red, alpha, or the fields of a 16-bit pixel), and runs
-// a multiply-add loop over whole pixels that the compiler turns into vector
-// instructions. Sums are rounded as the scaler always did: add 0.5,
-// truncate, limit to the channel's range.
+// table once and unpacks every source line once into four double lanes per
+// pixel (blue, green, red, alpha, or the fields of a 16-bit pixel); the
+// multiply-add loops and the 32-bpp unpacking and rounding run on SSE2
+// registers, two lanes at a time. The two passes are fused line by line:
+// each line of the first pass is rounded to pixels exactly as the
+// intermediate image would hold it, and fed to the second pass through a
+// ring of lines, so no intermediate image is allocated. Sums are rounded as
+// the scaler always did: add 0.5, truncate, limit to the channel's range.
 
 #include "uilib/foundation/CExtBitmap.h"
+
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,34 +33,33 @@ inline double Sinc(double t) {
   return std::sin(a) / a;
 }
 
-// Four lanes per pixel; GCC lowers the 32-byte vector to two SSE2 halves.
-typedef double Lanes __attribute__((vector_size(32)));
-
-// A buffer of lanes, aligned for the vector type.
+// A buffer of lanes (four doubles per pixel), 16-byte aligned.
 class LaneBuffer {
  public:
-  explicit LaneBuffer(size_t count)
-      : raw_(new char[count * sizeof(Lanes) + alignof(Lanes)]) {
-    uintptr_t p = reinterpret_cast<uintptr_t>(raw_.get());
-    data_ = reinterpret_cast<Lanes*>((p + alignof(Lanes) - 1) & ~uintptr_t(alignof(Lanes) - 1));
+  explicit LaneBuffer(size_t pixels) : raw_(new double[pixels * 4 + 2]) {
+    const uintptr_t p = reinterpret_cast<uintptr_t>(raw_.get());
+    data_ = reinterpret_cast<double*>((p + 15) & ~uintptr_t(15));
   }
-  Lanes* data() const { return data_; }
+  double* data() const { return data_; }
+  double* pixel(size_t i) const { return data_ + i * 4; }
 
  private:
-  std::unique_ptr<char[]> raw_;
-  Lanes* data_;
+  std::unique_ptr<double[]> raw_;
+  double* data_;
 };
 
 // How the pixels of a block become lanes and back.
 struct PixelFormat {
   int bpp;
+  int bytesPerPixel;
   bool alphaWeighting;  // 32 bpp with an alpha channel, weighted by alpha
   bool b565;
   double max[4];  // the largest value of each lane
 
-  explicit PixelFormat(const BITMAPINFOHEADER* pBIH, bool bAlphaWeighting) {
+  PixelFormat(const BITMAPINFOHEADER* pBIH, bool bAlphaWeighting) {
     const DWORD* m = CExtBitmap::BlockMasks(pBIH);
     bpp = pBIH->biBitCount;
+    bytesPerPixel = bpp / 8;
     alphaWeighting = bAlphaWeighting && bpp == 32 && m[3] != 0;
     b565 = m[0] == 0xF800 && m[1] == 0x07E0 && m[2] == 0x001F;
     if (bpp == 16) {
@@ -64,39 +68,48 @@ struct PixelFormat {
       max[2] = 31;
       max[3] = 0;
     } else {
-      max[0] = max[1] = max[2] = max[3] = 255;
-      if (bpp == 24)
-        max[3] = 0;
+      max[0] = max[1] = max[2] = 255;
+      max[3] = bpp == 24 ? 0 : 255;
     }
   }
 
-  void Unpack(const BYTE* row, int count, Lanes* out) const {
-    switch (bpp) {
-      case 32:
+  void Unpack(const BYTE* row, int count, double* out) const {
+    if (bpp == 32) {
+      // Four bytes widen to 16 bits; with alpha weighting the colours are
+      // multiplied by alpha (at most 255 x 255, still 16 bits) and alpha by
+      // 1; then to 32 bits and on to doubles.
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i keepAlpha = _mm_set_epi16(0, 0, 0, 0, -1, 0, 0, 0);
+      const __m128i one = _mm_set_epi16(0, 0, 0, 0, 1, 0, 0, 0);
+      for (int i = 0; i < count; ++i, row += 4, out += 4) {
+        int bytes;
+        std::memcpy(&bytes, row, 4);
+        __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero);
         if (alphaWeighting) {
-          for (int i = 0; i < count; ++i, row += 4) {
-            const int a = row[3];
-            out[i] = Lanes{double(row[0] * a), double(row[1] * a), double(row[2] * a),
-                           double(a)};
-          }
-        } else {
-          for (int i = 0; i < count; ++i, row += 4)
-            out[i] = Lanes{double(row[0]), double(row[1]), double(row[2]), double(row[3])};
+          __m128i a = _mm_shufflelo_epi16(v, 0xFF);
+          a = _mm_or_si128(_mm_andnot_si128(keepAlpha, a), one);
+          v = _mm_mullo_epi16(v, a);
         }
-        break;
-      case 24:
-        for (int i = 0; i < count; ++i, row += 3)
-          out[i] = Lanes{double(row[0]), double(row[1]), double(row[2]), 0.0};
-        break;
-      default: {  // 16: each colour field filtered on its own
-        const int redShift = b565 ? 11 : 10, greenMask = b565 ? 0x3F : 0x1F;
-        for (int i = 0; i < count; ++i, row += 2) {
-          const unsigned v = row[0] | (unsigned(row[1]) << 8);
-          out[i] = Lanes{double(v & 0x1F), double((v >> 5) & greenMask),
-                         double((v >> redShift) & 0x1F), 0.0};
-        }
-        break;
+        const __m128i v32 = _mm_unpacklo_epi16(v, zero);
+        _mm_store_pd(out, _mm_cvtepi32_pd(v32));
+        _mm_store_pd(out + 2, _mm_cvtepi32_pd(_mm_srli_si128(v32, 8)));
       }
+      return;
+    }
+    if (bpp == 24) {
+      for (int i = 0; i < count; ++i, row += 3, out += 4) {
+        out[0] = row[0], out[1] = row[1], out[2] = row[2], out[3] = 0.0;
+      }
+      return;
+    }
+    // 16 bpp: each colour field filtered on its own.
+    const int redShift = b565 ? 11 : 10, greenMask = b565 ? 0x3F : 0x1F;
+    for (int i = 0; i < count; ++i, row += 2, out += 4) {
+      const unsigned v = row[0] | (unsigned(row[1]) << 8);
+      out[0] = v & 0x1F;
+      out[1] = (v >> 5) & greenMask;
+      out[2] = (v >> redShift) & 0x1F;
+      out[3] = 0.0;
     }
   }
 
@@ -109,43 +122,107 @@ struct PixelFormat {
     return int(t);
   }
 
-  void Pack(const Lanes& acc, BYTE* p) const {
-    switch (bpp) {
-      case 32:
-        if (alphaWeighting) {
-          // The colour sums carry the alpha weights; dividing by the summed
-          // alpha gives straight colours again.
-          const double a = acc[3];
-          if (a > 0.0) {
-            p[0] = BYTE(Round(acc[0] / a, 255));
-            p[1] = BYTE(Round(acc[1] / a, 255));
-            p[2] = BYTE(Round(acc[2] / a, 255));
-          } else {
-            p[0] = p[1] = p[2] = 0;
-          }
-          p[3] = BYTE(Round(a, 255));
-        } else {
-          p[0] = BYTE(Round(acc[0], 255));
-          p[1] = BYTE(Round(acc[1], 255));
-          p[2] = BYTE(Round(acc[2], 255));
-          p[3] = BYTE(Round(acc[3], 255));
-        }
-        break;
-      case 24:
-        p[0] = BYTE(Round(acc[0], 255));
-        p[1] = BYTE(Round(acc[1], 255));
-        p[2] = BYTE(Round(acc[2], 255));
-        break;
-      default: {
-        const unsigned b = unsigned(Round(acc[0], max[0])), g = unsigned(Round(acc[1], max[1])),
-                       r = unsigned(Round(acc[2], max[2]));
-        const unsigned v = b | (g << 5) | (r << (b565 ? 11 : 10));
-        p[0] = BYTE(v);
-        p[1] = BYTE(v >> 8);
-        break;
+  // Rounds a pixel's two lane pairs (blue, green | red, alpha) into p.
+  void Pack(__m128d lo, __m128d hi, BYTE* p) const {
+    if (bpp == 32) {
+      const __m128d half = _mm_set1_pd(0.5), zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0);
+      if (alphaWeighting) {
+        // The colour sums carry the alpha weights; dividing by the summed
+        // alpha gives straight colours again. No alpha at all: black.
+        const __m128d a = _mm_unpackhi_pd(hi, hi);
+        const __m128d visible = _mm_cmpgt_pd(a, zero);
+        lo = _mm_and_pd(_mm_div_pd(lo, a), visible);
+        const __m128d red = _mm_and_pd(_mm_div_pd(hi, a), visible);
+        hi = _mm_move_sd(hi, red);  // red divided, alpha as summed
       }
+      lo = _mm_min_pd(_mm_max_pd(_mm_add_pd(lo, half), zero), top);
+      hi = _mm_min_pd(_mm_max_pd(_mm_add_pd(hi, half), zero), top);
+      const __m128i ints =
+          _mm_unpacklo_epi64(_mm_cvttpd_epi32(lo), _mm_cvttpd_epi32(hi));
+      const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(ints, ints), _mm_setzero_si128());
+      const int packed = _mm_cvtsi128_si32(bytes);
+      std::memcpy(p, &packed, 4);
+      return;
     }
+    double lanes[4];
+    _mm_storeu_pd(lanes, lo);
+    _mm_storeu_pd(lanes + 2, hi);
+    if (bpp == 24) {
+      p[0] = BYTE(Round(lanes[0], 255));
+      p[1] = BYTE(Round(lanes[1], 255));
+      p[2] = BYTE(Round(lanes[2], 255));
+      return;
+    }
+    const unsigned b = unsigned(Round(lanes[0], max[0])), g = unsigned(Round(lanes[1], max[1])),
+                   r = unsigned(Round(lanes[2], max[2]));
+    const unsigned v = b | (g << 5) | (r << (b565 ? 11 : 10));
+    p[0] = BYTE(v);
+    p[1] = BYTE(v >> 8);
   }
+};
+
+// One line of a pass: every target position is the weighted sum of its
+// window in the unpacked source line.
+void ConvolveLine(const CExtBitmap::ResamplingWeights& weights, const double* lanes,
+                  const PixelFormat& format, BYTE* out) {
+  const int n = weights.m_nTargetExtent;
+  for (int u = 0; u < n; ++u) {
+    const double* w = weights.WeightsOf(u);
+    const double* p = lanes + size_t(weights.m_left[size_t(u)]) * 4;
+    const int count = weights.m_count[size_t(u)];
+    __m128d lo = _mm_setzero_pd(), hi = _mm_setzero_pd();
+    for (int t = 0; t < count; ++t, p += 4) {
+      const __m128d wt = _mm_set1_pd(w[t]);
+      lo = _mm_add_pd(lo, _mm_mul_pd(wt, _mm_load_pd(p)));
+      hi = _mm_add_pd(hi, _mm_mul_pd(wt, _mm_load_pd(p + 2)));
+    }
+    format.Pack(lo, hi, out + size_t(u) * format.bytesPerPixel);
+  }
+}
+
+// One row of the column pass: every pixel of the row is the weighted sum of
+// the same pixel in the window's unpacked rows.
+void ConvolveRows(const double* w, const double* const* taps, int count, int width,
+                  const PixelFormat& format, BYTE* out) {
+  for (int x = 0; x < width; ++x) {
+    __m128d lo = _mm_setzero_pd(), hi = _mm_setzero_pd();
+    const size_t at = size_t(x) * 4;
+    for (int t = 0; t < count; ++t) {
+      const __m128d wt = _mm_set1_pd(w[t]);
+      lo = _mm_add_pd(lo, _mm_mul_pd(wt, _mm_load_pd(taps[t] + at)));
+      hi = _mm_add_pd(hi, _mm_mul_pd(wt, _mm_load_pd(taps[t] + at + 2)));
+    }
+    format.Pack(lo, hi, out + size_t(x) * format.bytesPerPixel);
+  }
+}
+
+// The unpacked rows of a column pass. Windows move forward monotonically,
+// so a ring of window-size rows produces every source row exactly once;
+// MakeRow fills a slot with the unpacked row of a source index.
+class RowRing {
+ public:
+  RowRing(int size, int width) : size_(size), width_(width), rows_(size_t(size) * width),
+                                 index_(size_t(size), -1), taps_(size_t(size)) {}
+
+  template <class MakeRow>
+  const double* const* Window(int left, int count, MakeRow makeRow) {
+    for (int t = 0; t < count; ++t) {
+      const int row = left + t, slot = row % size_;
+      double* lanes = rows_.pixel(size_t(slot) * width_);
+      if (index_[size_t(slot)] != row) {
+        makeRow(row, lanes);
+        index_[size_t(slot)] = row;
+      }
+      taps_[size_t(t)] = lanes;
+    }
+    return taps_.data();
+  }
+
+ private:
+  int size_, width_;
+  LaneBuffer rows_;
+  std::vector<int> index_;
+  std::vector<const double*> taps_;
 };
 
 void CopyRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget) {
@@ -156,11 +233,51 @@ void CopyRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget) {
                 CExtBitmap::BlockPixels(pSource) + CExtBitmap::BlockStride(pSource) * y, stride);
 }
 
-// Sum of weights times lanes over one window.
-inline void Convolve(const double* w, const Lanes* p, int n, Lanes& acc) {
-  acc = Lanes{0.0, 0.0, 0.0, 0.0};
-  for (int t = 0; t < n; ++t)
-    acc += w[t] * p[t];
+inline BYTE* RowOf(const BITMAPINFOHEADER* pBIH, int y) {
+  return CExtBitmap::BlockPixels(pBIH) + CExtBitmap::BlockStride(pBIH) * size_t(y);
+}
+
+// Rows first, then columns, without the intermediate image: each source
+// row is resampled along the row, rounded to pixels, and unpacked into the
+// ring of the column pass.
+void ResampleRowsThenColumns(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget,
+                             const CExtBitmap::ResamplingWeights& across,
+                             const CExtBitmap::ResamplingWeights& down,
+                             const PixelFormat& format) {
+  const int oldW = pSource->biWidth, newW = pTarget->biWidth, newH = pTarget->biHeight;
+  LaneBuffer sourceLine{size_t(oldW)};
+  std::vector<BYTE> middleRow(size_t(newW) * format.bytesPerPixel + 4);
+  RowRing ring(down.m_nWindowSize, newW);
+  auto makeRow = [&](int row, double* lanes) {
+    format.Unpack(RowOf(pSource, row), oldW, sourceLine.data());
+    ConvolveLine(across, sourceLine.data(), format, middleRow.data());
+    format.Unpack(middleRow.data(), newW, lanes);
+  };
+  for (int v = 0; v < newH; ++v) {
+    const int left = down.m_left[size_t(v)], count = down.m_count[size_t(v)];
+    ConvolveRows(down.WeightsOf(v), ring.Window(left, count, makeRow), count, newW, format,
+                 RowOf(pTarget, v));
+  }
+}
+
+// Columns first, then rows: each target row is resampled down the columns
+// from the ring of source rows, rounded to pixels, then along the row.
+void ResampleColumnsThenRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget,
+                             const CExtBitmap::ResamplingWeights& across,
+                             const CExtBitmap::ResamplingWeights& down,
+                             const PixelFormat& format) {
+  const int oldW = pSource->biWidth, newH = pTarget->biHeight;
+  std::vector<BYTE> middleRow(size_t(oldW) * format.bytesPerPixel + 4);
+  LaneBuffer middleLine{size_t(oldW)};
+  RowRing ring(down.m_nWindowSize, oldW);
+  auto makeRow = [&](int row, double* lanes) { format.Unpack(RowOf(pSource, row), oldW, lanes); };
+  for (int v = 0; v < newH; ++v) {
+    const int left = down.m_left[size_t(v)], count = down.m_count[size_t(v)];
+    ConvolveRows(down.WeightsOf(v), ring.Window(left, count, makeRow), count, oldW, format,
+                 middleRow.data());
+    format.Unpack(middleRow.data(), oldW, middleLine.data());
+    ConvolveLine(across, middleLine.data(), format, RowOf(pTarget, v));
+  }
 }
 
 }  // namespace
@@ -361,19 +478,10 @@ void CExtBitmap::ResampleHorizontally(const BITMAPINFOHEADER* pSource, int nSour
   if (!weights.Build(filter, nTargetWidth, nSourceWidth))
     return;
   const PixelFormat format(pSource, bAlphaWeighting);
-  const int bytesPerPixel = format.bpp / 8;
-  const size_t srcStride = BlockStride(pSource), dstStride = BlockStride(pTarget);
   LaneBuffer line{size_t(nSourceWidth)};
-  Lanes* lanes = line.data();
   for (int y = 0; y < nHeight; ++y) {
-    format.Unpack(BlockPixels(pSource) + srcStride * y, nSourceWidth, lanes);
-    BYTE* out = BlockPixels(pTarget) + dstStride * y;
-    for (int u = 0; u < nTargetWidth; ++u) {
-      Lanes acc;
-      Convolve(weights.WeightsOf(u), lanes + weights.m_left[size_t(u)],
-               weights.m_count[size_t(u)], acc);
-      format.Pack(acc, out + size_t(u) * bytesPerPixel);
-    }
+    format.Unpack(RowOf(pSource, y), nSourceWidth, line.data());
+    ConvolveLine(weights, line.data(), format, RowOf(pTarget, y));
   }
 }
 
@@ -388,33 +496,12 @@ void CExtBitmap::ResampleVertically(const BITMAPINFOHEADER* pSource, int nSource
   if (!weights.Build(filter, nTargetHeight, nSourceHeight))
     return;
   const PixelFormat format(pSource, bAlphaWeighting);
-  const int bytesPerPixel = format.bpp / 8;
-  const size_t srcStride = BlockStride(pSource), dstStride = BlockStride(pTarget);
-  // Windows move forward monotonically, so a ring of window-size unpacked
-  // rows unpacks every source row exactly once.
-  const int ring = weights.m_nWindowSize;
-  LaneBuffer rows{size_t(ring) * size_t(nWidth)};
-  std::vector<int> slotRow(size_t(ring), -1);
-  std::vector<const Lanes*> taps(static_cast<size_t>(ring));
+  RowRing ring(weights.m_nWindowSize, nWidth);
+  auto makeRow = [&](int row, double* lanes) { format.Unpack(RowOf(pSource, row), nWidth, lanes); };
   for (int v = 0; v < nTargetHeight; ++v) {
     const int left = weights.m_left[size_t(v)], count = weights.m_count[size_t(v)];
-    const double* w = weights.WeightsOf(v);
-    for (int t = 0; t < count; ++t) {
-      const int row = left + t, slot = row % ring;
-      Lanes* lanes = rows.data() + size_t(slot) * nWidth;
-      if (slotRow[size_t(slot)] != row) {
-        format.Unpack(BlockPixels(pSource) + srcStride * row, nWidth, lanes);
-        slotRow[size_t(slot)] = row;
-      }
-      taps[size_t(t)] = lanes;
-    }
-    BYTE* out = BlockPixels(pTarget) + dstStride * v;
-    for (int x = 0; x < nWidth; ++x) {
-      Lanes acc = {0.0, 0.0, 0.0, 0.0};
-      for (int t = 0; t < count; ++t)
-        acc += w[t] * taps[size_t(t)][x];
-      format.Pack(acc, out + size_t(x) * bytesPerPixel);
-    }
+    ConvolveRows(weights.WeightsOf(v), ring.Window(left, count, makeRow), count, nWidth, format,
+                 RowOf(pTarget, v));
   }
 }
 
@@ -423,43 +510,35 @@ BITMAPINFOHEADER* CExtBitmap::ResampleBlock(const BITMAPINFOHEADER* pSource, int
                                             bool bAlphaWeighting) {
   if (!pSource || nWidth <= 0 || nHeight <= 0 || pSource->biBitCount < 16)
     return nullptr;
-  const double support = filter.GetSupportWidth();
-  if (!(support >= 0.0) || !std::isfinite(support))
-    return nullptr;
   const int oldW = pSource->biWidth, oldH = pSource->biHeight;
+  ResamplingWeights across, down;
+  if (!across.Build(filter, nWidth, oldW) || !down.Build(filter, nHeight, oldH))
+    return nullptr;
   const DWORD* m = BlockMasks(pSource);
-  auto allocate = [&](int w, int h) {
-    return AllocateImageBlock(w, h, pSource->biBitCount, m[0], m[1], m[2], m[3], m[4]);
-  };
-  BITMAPINFOHEADER* pTarget = allocate(nWidth, nHeight);
+  BITMAPINFOHEADER* pTarget =
+      AllocateImageBlock(nWidth, nHeight, pSource->biBitCount, m[0], m[1], m[2], m[3], m[4]);
   if (!pTarget)
     return nullptr;
-  BITMAPINFOHEADER* pMiddle = nullptr;
   try {
-    // The pass order keeps the intermediate image the smaller of the two.
-    const bool columnsFirst = int64_t(nHeight) * oldW < int64_t(nWidth) * oldH;
-    pMiddle = columnsFirst ? allocate(oldW, nHeight) : allocate(nWidth, oldH);
-    if (!pMiddle) {
-      FreeImageBlock(pTarget);
-      return nullptr;
-    }
-    if (columnsFirst) {
-      ResampleVertically(pSource, oldH, pMiddle, nHeight, oldW, filter, bAlphaWeighting);
-      ResampleHorizontally(pMiddle, oldW, pTarget, nWidth, nHeight, filter, bAlphaWeighting);
-    } else {
-      ResampleHorizontally(pSource, oldW, pMiddle, nWidth, oldH, filter, bAlphaWeighting);
-      ResampleVertically(pMiddle, oldH, pTarget, nHeight, nWidth, filter, bAlphaWeighting);
-    }
+    const PixelFormat format(pSource, bAlphaWeighting);
+    if (nWidth == oldW && nHeight == oldH)
+      CopyRows(pSource, pTarget);
+    else if (nHeight == oldH)  // the column pass would copy
+      ResampleHorizontally(pSource, oldW, pTarget, nWidth, oldH, filter, bAlphaWeighting);
+    else if (nWidth == oldW)  // the row pass would copy
+      ResampleVertically(pSource, oldH, pTarget, nHeight, oldW, filter, bAlphaWeighting);
+    else if (int64_t(nHeight) * oldW < int64_t(nWidth) * oldH)
+      // The pass order keeps the intermediate image the smaller of the two.
+      ResampleColumnsThenRows(pSource, pTarget, across, down, format);
+    else
+      ResampleRowsThenColumns(pSource, pTarget, across, down, format);
   } catch (const std::bad_alloc&) {
-    FreeImageBlock(pMiddle);
     FreeImageBlock(pTarget);
     AfxThrowMemoryException();
   } catch (...) {
-    FreeImageBlock(pMiddle);
     FreeImageBlock(pTarget);
     throw;
   }
-  FreeImageBlock(pMiddle);
   return pTarget;
 }
 
