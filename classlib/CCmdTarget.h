@@ -111,8 +111,9 @@ enum AfxSig : UINT_PTR {
 
 // Map declaration ------------------------------------------------------------
 
+// The map accessors are public: layers look up a class's own entries.
 #define DECLARE_MESSAGE_MAP()                    \
- protected:                                      \
+ public:                                         \
   static const AFX_MSGMAP* GetThisMessageMap();  \
   const AFX_MSGMAP* GetMessageMap() const override;
 
@@ -140,6 +141,7 @@ enum AfxSig : UINT_PTR {
 #define END_MESSAGE_MAP()                                               \
       {0, 0, 0, 0, AfxSig_end, (AFX_PMSG)0}                             \
     };                                                                  \
+    static_assert(sizeof(ThisClass) > 0, "complete class");             \
     static const AFX_MSGMAP messageMap = {                              \
         &TheBaseClass::GetThisMessageMap, &_messageEntries[0]};         \
     return &messageMap;                                                 \

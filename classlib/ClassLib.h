@@ -25,4 +25,7 @@
 #include "classlib/CStdControls.h"
 #include "classlib/CCommonControls.h"
 #include "classlib/COleControlContainer.h"
+#include "classlib/CDialogTemplate.h"
+#include "classlib/CDialog.h"
+#include "classlib/CPropertySheet.h"
 #include "classlib/COleDropTarget.h"
