@@ -14,6 +14,7 @@
 #define IDR_RT_MENU            30801
 #define IDR_RT_ACCEL           30802
 #define IDR_RT_MENUEX          30803
+#define IDB_RT_FLAG            30804
 
 #define IDD_RT_DIALOG          30810
 #define IDD_RT_PROBE           30811

@@ -3,6 +3,8 @@
 
 #include "uilib/foundation/CExtResourceManager.h"
 
+#include "uilib/foundation/CExtBitmap.h"
+
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/foundation/ResourceTestIds.h"
 
@@ -275,6 +277,45 @@ TEST(ResourceManagerAccelerators, BuildsTheSameTableAsThePlatform) {
     }
     EXPECT_EQ(nullptr, manager.LoadAcceleratorsById(IDD_RT_MISSING));
   }
+}
+
+// Bitmaps ------------------------------------------------------------------------
+
+// The English flag is red, the German one blue.
+TEST(ResourceManagerBitmaps, LoadsTheSelectedLanguageWithFallback) {
+  struct Row {
+    const char* name;
+    bool selection;
+    WORD language;
+    UINT id;
+    bool found;
+    BYTE red, blue;
+    WORD outLanguage;
+  } rows[] = {
+      {"German selected", true, kGerman, IDB_RT_FLAG, true, 0, 255, kGerman},
+      {"no French bitmap: English", true, kFrench, IDB_RT_FLAG, true, 255, 0, 0x0409},
+      {"missing everywhere", true, kGerman, IDD_RT_MISSING, false, 0, 0, 0x0409},
+      {"missing with selection off", false, kGerman, IDD_RT_MISSING, false, 0, 0, 0x0409},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CExtResourceManager manager(r.selection, r.language);
+    CExtBitmap bmp;
+    WORD outLanguage = 0;
+    EXPECT_EQ(r.found, manager.LoadBitmapById(bmp, r.id, &outLanguage));
+    EXPECT_EQ(r.outLanguage, outLanguage);
+    EXPECT_EQ(!r.found, bmp.IsEmpty());
+    if (!r.found) continue;
+    RGBQUAD pixel = {};
+    ASSERT_TRUE(bmp.GetPixelColor(1, 1, pixel));
+    EXPECT_EQ(r.red, pixel.rgbRed);
+    EXPECT_EQ(r.blue, pixel.rgbBlue);
+  }
+  // With selection off the platform picks one of the two.
+  CExtResourceManager off(false, kGerman);
+  CExtBitmap bmp;
+  ASSERT_TRUE(off.LoadBitmapById(bmp, IDB_RT_FLAG));
+  EXPECT_EQ(CSize(2, 2), bmp.GetSize());
 }
 
 // Locale formatting ---------------------------------------------------------------
