@@ -1,0 +1,17 @@
+#pragma once
+// CExtMouseCaptureSink: the mix-in through which bars, tab strips, grids and
+// pickers take the mouse capture, so that a class can route the capture
+// elsewhere in one place.
+
+#include <windows.h>
+
+class CExtMouseCaptureSink {
+ public:
+  CExtMouseCaptureSink() {}
+  // Not virtual: the mix-in is never deleted through its own pointer.
+  ~CExtMouseCaptureSink() {}
+
+  // Overrideables
+  // Captures the mouse for hWnd; the window that had the capture, or null.
+  virtual HWND SetCapture(HWND hWnd);
+};
