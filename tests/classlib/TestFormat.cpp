@@ -72,6 +72,8 @@ TEST(CStringFormat, FloatingPointAsTheClassicRuntime) {
       {"f below half", F("%.2f", 2.675), "2.67"},
       {"f half away from zero", F("%.0f %.0f %.0f", 0.5, 1.5, 2.5), "1 2 3"},
       {"f negative half", F("%.0f", -0.5), "-1"},
+      {"f exact tie rounds up", F("%.2f", 0.125), "0.13"},
+      {"f tie after 17 digits", F("%.1f", 0.05), "0.1"},
       {"f carry", F("%.2f", 9.999), "10.00"},
       {"f width", F("%10.3f|", -3.14159), "    -3.142|"},
       {"f zero pad", F("%010.3f", -3.14159), "-00003.142"},
