@@ -150,8 +150,13 @@ TYPE CList<TYPE, ARG_TYPE>::RemoveTail() {
 template <class TYPE, class ARG_TYPE>
 void CList<TYPE, ARG_TYPE>::AddHead(const CList* pNewList) {
   if (pNewList == NULL) AfxThrowInvalidArgException();
-  // Walk backwards, so the other list keeps its order at our head.
-  for (CNode* p = pNewList->m_pNodeTail; p != NULL; p = p->pPrev) AddHead(p->data);
+  // Walk backwards, so the other list keeps its order at our head; stop at
+  // its first node, since a list may be added to itself.
+  CNode* pFirst = pNewList->m_pNodeHead;
+  for (CNode* p = pNewList->m_pNodeTail; p != NULL; p = p->pPrev) {
+    AddHead(p->data);
+    if (p == pFirst) break;
+  }
 }
 
 template <class TYPE, class ARG_TYPE>

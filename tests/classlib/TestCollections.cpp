@@ -114,6 +114,16 @@ TEST(CList, OrderSearchAndEmptyListErrors) {
   EXPECT_EQ("d", list.RemoveTail());
   EXPECT_EQ(2, list.GetCount());
 
+  // A list added to itself doubles, in order, at either end.
+  CStringList twice;
+  twice.AddTail("x");
+  twice.AddTail("y");
+  twice.AddHead(&twice);
+  twice.AddTail(&twice);
+  std::vector<CString> doubled;
+  for (POSITION pos = twice.GetHeadPosition(); pos != NULL;) doubled.push_back(twice.GetNext(pos));
+  EXPECT_EQ((std::vector<CString>{"x", "y", "x", "y", "x", "y", "x", "y"}), doubled);
+
   CPtrList empty;
   EXPECT_TRUE(RaisesInvalidArg([&] { empty.RemoveHead(); }));
   EXPECT_TRUE(RaisesInvalidArg([&] { empty.GetTail(); }));
