@@ -170,6 +170,25 @@ TEST_F(DialogTest, MissingTemplateGivesMinusOne) {
   EXPECT_TRUE(m_parent.IsWindowEnabled());
 }
 
+// A quit message ends the modal run and is passed on to the outer loop.
+class CQuitDialog : public CDialog {
+ public:
+  explicit CQuitDialog(CWnd* pParent) : CDialog(IDD_DATA, pParent) {}
+  BOOL OnInitDialog() override {
+    ::PostQuitMessage(3);
+    return CDialog::OnInitDialog();
+  }
+};
+
+TEST_F(DialogTest, QuitMessageEndsTheRunAndIsPostedAgain) {
+  CQuitDialog dlg(&m_parent);
+  EXPECT_EQ(dlg.DoModal(), -1);
+  EXPECT_EQ(dlg.m_hWnd, (HWND)NULL);
+  MSG msg;
+  ASSERT_TRUE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, (WPARAM)3);
+}
+
 // Templates ---------------------------------------------------------------------
 
 TEST(DialogTemplate, FontIsReadAndReplacedWithItemsKept) {
