@@ -315,6 +315,9 @@ BOOL CExtResDlg::CreateFromTemplate(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pPare
   m_pFontFixCopy = NULL;
   LPCDLGTEMPLATE pTemplate = AdjustTemplateBeforeCreate(lpDialogTemplate);
   RegisterCommonControlClasses();
+  // FIXME: templates that name OLE controls are not pre-processed for the
+  // control container; the class library's own dialog creation does not
+  // host them either.
   if (pTemplate == NULL) return FALSE;
 
   // The right-to-left layout goes into a copy: a hook's template and a
