@@ -59,6 +59,7 @@ enum AfxSig : UINT_PTR {
   AfxSig_b_v,          // BOOL ()
   AfxSig_u_v,          // UINT ()
   AfxSig_l_v,          // LRESULT ()
+  AfxSig_h_v,          // a handle ()                   OnQueryDragIcon
   AfxSig_i_CS,         // int (LPCREATESTRUCT)          OnCreate
   AfxSig_b_CS,         // BOOL (LPCREATESTRUCT)         OnNcCreate
   AfxSig_b_D,          // BOOL (CDC*)                   OnEraseBkgnd

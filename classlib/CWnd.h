@@ -473,6 +473,8 @@ class CWnd : public CCmdTarget {
   BOOL OnQueryEndSession();
   void OnEndSession(BOOL bEnding);
   LRESULT OnThemeChanged();
+  HCURSOR OnQueryDragIcon();
+  void OnIconEraseBkgnd(CDC* pDC);
 
   DECLARE_MESSAGE_MAP()
 };

@@ -89,3 +89,5 @@ void CWnd::OnPaletteChanged(CWnd*) { Default(); }
 BOOL CWnd::OnQueryEndSession() { return (BOOL)Default(); }
 void CWnd::OnEndSession(BOOL) { Default(); }
 LRESULT CWnd::OnThemeChanged() { return (LRESULT)Default(); }
+HCURSOR CWnd::OnQueryDragIcon() { return (HCURSOR)Default(); }
+void CWnd::OnIconEraseBkgnd(CDC*) { Default(); }

@@ -193,6 +193,10 @@
   AFX_MSG_ENTRY(WM_ENDSESSION, 0, 0, 0, AfxSig_v_b, void (ThisClass::*)(BOOL), OnEndSession)
 #define ON_WM_THEMECHANGED() \
   AFX_MSG_ENTRY(WM_THEMECHANGED, 0, 0, 0, AfxSig_l_v, LRESULT (ThisClass::*)(), OnThemeChanged)
+#define ON_WM_QUERYDRAGICON() \
+  AFX_MSG_ENTRY(WM_QUERYDRAGICON, 0, 0, 0, AfxSig_h_v, HCURSOR (ThisClass::*)(), OnQueryDragIcon)
+#define ON_WM_ICONERASEBKGND() \
+  AFX_MSG_ENTRY(WM_ICONERASEBKGND, 0, 0, 0, AfxSig_v_D, void (ThisClass::*)(CDC*), OnIconEraseBkgnd)
 
 // Reflected messages, handled by the control that caused them.
 #define ON_WM_CTLCOLOR_REFLECT() \

@@ -94,6 +94,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case AfxSig_l_v:
       lResult = AFX_CALL(LRESULT());
       break;
+    case AfxSig_h_v:
+      lResult = reinterpret_cast<LRESULT>(AFX_CALL(HCURSOR()));
+      break;
     case AfxSig_i_CS:
       lResult = AFX_CALL(int(LPCREATESTRUCT), reinterpret_cast<LPCREATESTRUCT>(lParam));
       break;
