@@ -121,7 +121,7 @@ BOOL CWnd::ExecuteDlgInit(LPVOID lpResource) {
     }
   }
   if (bSuccess)
-    SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, FALSE, FALSE);
+    SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, FALSE);
   return bSuccess;
 }
 

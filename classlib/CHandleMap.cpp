@@ -44,3 +44,10 @@ BOOL AfxUnlockTempMaps(BOOL bDeleteTemps) {
   }
   return FALSE;
 }
+
+size_t AfxGetTempObjectCount() {
+  size_t nCount = 0;
+  for (CHandleMapBase* map : ThisThread().maps)
+    nCount += map->GetTemporaryCount();
+  return nCount;
+}

@@ -39,6 +39,10 @@ void AfxLockTempMaps();
 // objects were deleted.
 BOOL AfxUnlockTempMaps(BOOL bDeleteTemps = TRUE);
 
+// Temporary objects alive on this thread, over all maps (diagnostics and
+// tests).
+size_t AfxGetTempObjectCount();
+
 // The part every map shares: registration in the thread's list of maps so
 // that idle processing reaches them all.
 class CHandleMapBase {

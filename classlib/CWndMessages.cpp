@@ -3,6 +3,7 @@
 #include "classlib/CWnd.h"
 
 #include "classlib/CDC.h"
+#include "classlib/CHandleMap.h"
 #include "classlib/CMenu.h"
 #include "classlib/CWinApp.h"
 
@@ -559,6 +560,11 @@ int CWnd::RunModalLoop(DWORD dwFlags) {
       }
       if (!(dwFlags & MLF_NOIDLEMSG) && hWndParent != NULL && lIdleCount == 0)
         ::SendMessageA(hWndParent, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(hWnd));
+      // A program that lives in a modal dialog never reaches the thread's
+      // idle time: release temporary objects here, unless a window
+      // procedure further up may still hold some (a run from a handler).
+      if (lIdleCount == 0 && AfxGetThreadState()->m_lastSentMsg.hwnd == NULL)
+        AfxDeleteTempMaps();
       if ((dwFlags & MLF_NOKICKIDLE) || !SendMessage(WM_KICKIDLE, MSGF_DIALOGBOX, lIdleCount++))
         bIdle = FALSE;
     }

@@ -3,6 +3,7 @@
 #include "classlib/CDataExchange.h"
 #include "classlib/CDialog.h"
 #include "classlib/CDialogTemplate.h"
+#include "classlib/CHandleMap.h"
 #include "classlib/CPropertySheet.h"
 #include "classlib/CWinApp.h"
 
@@ -187,6 +188,36 @@ TEST_F(DialogTest, QuitMessageEndsTheRunAndIsPostedAgain) {
   MSG msg;
   ASSERT_TRUE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(msg.wParam, (WPARAM)3);
+}
+
+// Ends itself from a timer, so that its modal loop goes idle first.
+class CTimedDialog : public CDialog {
+ public:
+  explicit CTimedDialog(CWnd* pParent) : CDialog(IDD_DATA, pParent) {}
+  BOOL OnInitDialog() override {
+    SetTimer(1, 30);
+    return CDialog::OnInitDialog();
+  }
+
+ protected:
+  void OnTimer(UINT_PTR) {
+    KillTimer(1);
+    EndDialog(IDOK);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CTimedDialog, CDialog)
+  ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, OutermostModalRunReleasesTemporaryObjectsWhenIdle) {
+  testing_support::TestWindow foreign;
+  AfxDeleteTempMaps();
+  ASSERT_NE(CWnd::FromHandle(foreign.hwnd()), nullptr);
+  ASSERT_EQ(AfxGetTempObjectCount(), 1u);
+  CTimedDialog dlg(&m_parent);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(AfxGetTempObjectCount(), 0u);
 }
 
 // Templates ---------------------------------------------------------------------
