@@ -86,9 +86,20 @@ CExtPaintManager::~CExtPaintManager() {
   // Fonts, helper brushes and the palette delete their handles themselves.
 }
 
-CExtPaintManagerXP::CExtPaintManagerXP() {}
+// XP-style icons and a plain floating frame at palette depths; no gradients
+// until a colour build sets them.
+CExtPaintManagerXP::CExtPaintManagerXP() : m_nXpLookFlags(0x03) {
+  for (const INDEXED_GLYPH*& pGlyph : m_arrGlyphs) pGlyph = NULL;
+  for (INT& nId : m_arrGradientColorIds) nId = -1;
+  for (INT& nValue : m_arrHotColorIds) nValue = -1;
+}
 CExtPaintManagerXP::~CExtPaintManagerXP() {}
-CExtPaintManagerOffice2003::CExtPaintManagerOffice2003() {}
+
+// Chevron glyphs exchanged on vertical bars; icon-column gradients.
+CExtPaintManagerOffice2003::CExtPaintManagerOffice2003() : m_nChevronColorId(-1) {
+  m_nXpLookFlags = 0x04;
+  for (INT i = 0; i < 6; ++i) m_arrGradientColorIds[i] = 3015 + i;
+}
 CExtPaintManagerOffice2003::~CExtPaintManagerOffice2003() {}
 CExtPaintManagerOffice2003NoThemes::CExtPaintManagerOffice2003NoThemes() {}
 CExtPaintManagerOffice2003NoThemes::~CExtPaintManagerOffice2003NoThemes() {}

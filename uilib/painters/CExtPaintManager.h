@@ -122,6 +122,89 @@ class CExtPaintManager : public CObject {
   static CExtAnimationParameters g_AnimationParamsFast;
   static CExtAnimationParameters g_AnimationParamsTabPage;
 
+  // The colour depth every helper and colour build assumes when positive;
+  // 0 measures the device. Lets tests pin a palette depth.
+  static INT g_nBitsPerPixelOverride;
+
+// Operations: colour store
+  // Replaces the entry at nIndex when it exists, else appends the colour;
+  // returns the index of the stored entry.
+  INT InstallColor(COLORREF clr, INT nIndex = -1);
+  // A 16 x 16 screen-compatible bitmap of two colours in a pattern chosen by
+  // the bit masks a-d, with colour 3 where x & c or y & d; -1 colours mean
+  // button face, button highlight and colour 1. The caller owns it.
+  static HBITMAP PatternBitmap16(COLORREF clr1 = COLORREF(-1),
+                                 COLORREF clr2 = COLORREF(-1), INT a = 1,
+                                 INT b = 1, INT c = 0, INT d = 0,
+                                 COLORREF clr3 = COLORREF(-1));
+
+// Operations: static drawing helpers
+  // The areas of one monitor, in screen coordinates.
+  struct MONITOR_AREAS_t {
+    CRect m_rcMonitor;
+    CRect m_rcWorkArea;
+    bool m_bPrimaryMonitor;
+    MONITOR_AREAS_t()
+        : m_rcMonitor(0, 0, 0, 0), m_rcWorkArea(0, 0, 0, 0),
+          m_bPrimaryMonitor(true) {}
+  };
+  // True when the parent paints the child's area (the child is not excluded).
+  typedef bool (*PFN_CHILD_FILTER)(HDC hDC, HWND hWndParent, HWND hWndChild,
+                                   LPVOID pCookie);
+
+  // Horizontal: A at the left, B at the right; vertical: A at the bottom,
+  // B at the top.
+  static void FillGradientRect(CDC& dc, const RECT& rcFill, COLORREF clrA,
+                               COLORREF clrB, bool bVertical = false,
+                               UINT nSteps = 256);
+  // Colour 1 at the left (top), colour 2 at the split numerator/denominator,
+  // colour 3 at the right (bottom).
+  static void FillGradientRectEx(CDC& dc, const RECT& rcFill, COLORREF clr1,
+                                 COLORREF clr2, COLORREF clr3, bool bVertical,
+                                 INT nNumerator, INT nDenominator,
+                                 UINT nSteps = 256);
+  static CRect MeasureTextRect(CDC& dc, HFONT hFont, LPCTSTR lpszText,
+                               UINT nFormat);
+  static INT MeasureTextWidth(CDC& dc, HFONT hFont, LPCTSTR lpszText);
+  static void GetMonitorInfoForPoint(MONITOR_AREAS_t& areas, POINT pt);
+  static void GetMonitorInfoForRect(MONITOR_AREAS_t& areas, const RECT& rc);
+  static void GetMonitorInfoForWindow(MONITOR_AREAS_t& areas, CWnd* pWnd);
+  static CRect FitRectToMonitor(const RECT& rc, bool bUseWorkArea,
+                                bool bKeepFullyInside);
+  // Dispatches the pending paint messages; returns how many.
+  static INT PumpPaintMessages(HWND hWnd, bool bNcPaint, bool bErase,
+                               bool bPaint);
+  static INT PumpPaintMessagesAll(bool bNcPaint, bool bErase, bool bPaint);
+  static void ExcludeChildrenFromClip(HDC hDC, HWND hWndParent,
+                                      PFN_CHILD_FILTER pfnFilter = NULL,
+                                      LPVOID pCookie = NULL);
+  static bool IsTransparentChildWindow(HWND hWndChild);
+  static bool IsTransparentChildWindowCallback(HDC hDC, HWND hWndParent,
+                                               HWND hWndChild, LPVOID pCookie);
+  static void DrawDottedLineHorz(CDC& dc, INT nStartX, INT nEndX, INT y,
+                                 COLORREF clr);
+  static void DrawDottedLineVert(CDC& dc, INT x, INT nStartY, INT nEndY,
+                                 COLORREF clr);
+  static INT GetScreenBitsPerPixel();
+  static void RenderWindowToDc(HWND hWnd, UINT nMessage, HDC hDC,
+                               LPARAM lParamPrint, bool bRecurse);
+  // A 32-bit bitmap of the window painted by the message; null on failure.
+  static HBITMAP CaptureWindowBitmap(HWND hWnd, UINT nMessage,
+                                     LPARAM lParamPrint);
+  // A negative destination width or height stands for the source's.
+  static void TransparentBlitFallback(HDC hDcDst, INT x, INT y, INT cx, INT cy,
+                                      HDC hDcSrc, INT xSrc, INT ySrc,
+                                      INT cxSrc, INT cySrc,
+                                      COLORREF clrTransparent);
+  // 16 x 16 icons the caller destroys.
+  static HICON CreateColorSwatchIcon(COLORREF clr);
+  static HICON CreateColorFrameIcon(COLORREF clr);
+  static HICON CreateLetterColorIcon(COLORREF clr, HFONT hFont,
+                                     TCHAR chLetter);
+  static HICON CreateFontColorIcon(COLORREF clr, HFONT hFont);
+  // Major version in the high word, minor in the low word; 0 when unknown.
+  static DWORD GetDllVersion(LPCTSTR lpszDllName);
+
 // Overrideables: general
   virtual bool QueryGlobalOptionBit(INT nOptionIndex);
   // Scales a length by the screen resolution over 96: mode 0 horizontal,
@@ -440,6 +523,8 @@ class CExtPaintManager : public CObject {
   virtual void HandleDisplayChange(INT nDepthBPP, INT nResolutionX,
                                    INT nResolutionY);
   virtual void HandleThemeChanged(WPARAM wParam, LPARAM lParam);
+  // What every reaction above runs: refresh, colour table, helper brushes.
+  void RefreshAfterSystemChange();
 
 // Overrideables: text fields, icons, tool-bar layout, grippers
   virtual void GetToolBarButtonShift(SIZE& sizeShift, bool bFlag);
@@ -739,11 +824,28 @@ class CExtPaintManagerXP : public CExtPaintManager {
   CExtPaintManagerXP();
   virtual ~CExtPaintManagerXP();
 
-// FIXME: the look's own members (flag byte, gradient colour ids, chevron
-// glyphs) and its element bodies come with the classic theme classes.
+// Attributes
+  // Bit 0: XP-style icons and caption glyphs; bit 1: plain rectangular
+  // floating frame at palette depths; bit 2: chevron glyphs exchanged on
+  // vertical bars.
+  BYTE m_nXpLookFlags;
+  // The tool-bar chevron glyphs (horizontal primary and secondary, vertical
+  // primary and secondary); not owned.
+  // FIXME: null until the glyph records exist.
+  const INDEXED_GLYPH* m_arrGlyphs[4];
+  // First, middle and last colour id of the menu icon-column gradient:
+  // normal rows, then rarely used rows; -1: no gradient.
+  INT m_arrGradientColorIds[6];
+  // Colour-id pairs of gradient button faces (hovered; pushed; hovered and
+  // pushed), then the drop arrow colours enabled and disabled; -1: none.
+  INT m_arrHotColorIds[8];
+
+// FIXME: the look's element bodies come with the element painters.
 
 // CExtPaintManager overrides
   virtual INT GetSeparatorExtraHeight();
+  virtual bool UsesVisualStyleColors();
+  virtual void BuildColorTable();
   virtual UINT GetThemeNameStringId();
   virtual bool IsContentExpandButtonJoined();
   virtual bool UsesMenuToButtonJoint(CObject* pHelperSrc = NULL);
@@ -766,7 +868,14 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
   CExtPaintManagerOffice2003();
   virtual ~CExtPaintManagerOffice2003();
 
+// Attributes
+  // The separator line along docked tool bars and in the gripper; -1 (no
+  // line) unless the colours come from the visual style.
+  INT m_nChevronColorId;
+
 // CExtPaintManager overrides
+  virtual bool UsesVisualStyleColors();
+  virtual void BuildColorTable();
   virtual UINT GetThemeNameStringId();
   virtual bool IsContentExpandButtonJoined();
 
@@ -779,6 +888,17 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
                                CObject* pHelperSrc, LPARAM lParam = 0,
                                COLORREF clrFirst = COLORREF(-1),
                                COLORREF clrSecond = COLORREF(-1));
+
+// Implementation
+ protected:
+  // Points the gradient button faces and the separator line at 3021-3026
+  // and 3005.
+  void UseVisualStyleHotColors();
+  // Replaces the painter's own copies of the five 3D colours (until the
+  // next RefreshSystemResources).
+  void ReplaceSystemEdgeColors(COLORREF clrFace, COLORREF clrLight,
+                               COLORREF clrHighlight, COLORREF clrShadow,
+                               COLORREF clrDkShadow);
 };
 
 // The Office 2003 look with its classic colours even under visual styles.
@@ -803,6 +923,8 @@ class CExtPaintManagerStudio2005 : public CExtPaintManagerOffice2003 {
   virtual ~CExtPaintManagerStudio2005();
 
 // CExtPaintManager overrides
+  virtual bool UsesVisualStyleColors();
+  virtual void BuildColorTable();
   virtual UINT GetThemeNameStringId();
   virtual INT GetDefaultDockingMode();
   virtual INT GetDefaultAutoHideTabStyle();

@@ -10,8 +10,6 @@
 
 #include <string.h>
 
-void CExtPaintManager::RebuildDerivedFonts() {}
-
 void CExtPaintManager::GetOneNoteTabItemColors(
     bool /*bSelected*/, bool /*bHover*/, bool /*bEnabled*/,
     COLORREF& clrBorderLight, COLORREF& clrBorderDark, COLORREF& clrBkgndLight,
@@ -31,8 +29,6 @@ void CExtPaintManager::GetFlatTabItemColors(
   clrBkgndDark = COLORREF(-1);
   clrText = COLORREF(-1);
 }
-
-bool CExtPaintManager::UsesVisualStyleColors() { return false; }
 
 void CExtPaintManager::GetNcFrameBorderMetrics(RECT& rcBorders,
                                                RECT& rcBordersAndCaption,
@@ -99,32 +95,6 @@ bool CExtPaintManager::DrawStatusBarPaneContent(
   return false;
 }
 
-HFONT CExtPaintManager::CreateBaseFont() {
-  // Never null: a stock font, which deleting leaves alone.
-  return (HFONT)::GetStockObject(DEFAULT_GUI_FONT);
-}
-
-HFONT CExtPaintManager::CreateNormalWeightFont() {
-  return (HFONT)::GetStockObject(DEFAULT_GUI_FONT);
-}
-
-void CExtPaintManager::RefreshSystemResources() {}
-
-HBRUSH CExtPaintManager::BrushByIndex(INT nSysColorIndex) {
-  if (nSysColorIndex >= 0 && nSysColorIndex < 50)
-    return ::GetSysColorBrush(nSysColorIndex);
-  return ::GetSysColorBrush(COLOR_BTNFACE);
-}
-
-COLORREF CExtPaintManager::ColorByIndex(INT nColorIndex,
-                                        CObject* /*pHelperSrc*/,
-                                        LPARAM /*lParam*/) {
-  // Until the colour table exists: system colours, and the button face for
-  // every logical colour.
-  if (nColorIndex >= 0 && nColorIndex < 50) return ::GetSysColor(nColorIndex);
-  return ::GetSysColor(COLOR_BTNFACE);
-}
-
 COLORREF CExtPaintManager::GetMenuBackgroundColor(CObject* pHelperSrc,
                                                   LPARAM lParam) {
   return ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam);
@@ -142,10 +112,6 @@ INT CExtPaintManager::GetToolBarButtonGap(CExtToolControlBar* /*pBar*/) {
 bool CExtPaintManager::HasToolBarRightEdge(CExtToolControlBar* /*pBar*/) {
   return false;
 }
-
-void CExtPaintManager::BuildColorTable() {}
-
-void CExtPaintManager::CreateHelperBrushes() {}
 
 void CExtPaintManager::GetPressedContentOffset(SIZE& sizeOffset) {
   sizeOffset.cx = sizeOffset.cy = 0;
@@ -446,18 +412,6 @@ void CExtPaintManager::DrawStateFrameBox(CDC& /*dc*/, bool /*bHorz*/,
 
 void CExtPaintManager::DrawMenuItemIconArea(
     CDC& /*dc*/, MENU_ICON_AREA_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::HandleSysColorChange() {}
-
-void CExtPaintManager::HandleSettingChange(UINT /*uFlags*/,
-                                           LPCTSTR /*lpszSection*/) {}
-
-void CExtPaintManager::HandleDisplayChange(INT /*nDepthBPP*/,
-                                           INT /*nResolutionX*/,
-                                           INT /*nResolutionY*/) {}
-
-void CExtPaintManager::HandleThemeChanged(WPARAM /*wParam*/,
-                                          LPARAM /*lParam*/) {}
 
 void CExtPaintManager::GetToolBarButtonShift(SIZE& sizeShift, bool /*bFlag*/) {
   sizeShift.cx = sizeShift.cy = 0;
@@ -1061,11 +1015,6 @@ void CExtPaintManager::AdjustGalleryLayout(void* /*pLayoutRecord*/,
 void CExtPaintManager::DrawGalleryScrollButton(CDC& /*dc*/,
                                                CObject* /*pGalleryScrollBar*/,
                                                LPARAM /*lParam*/) {}
-
-bool CExtPaintManagerOffice2003::GetVisualStyleBaseColors(
-    COLORREF* /*pclrFillBase*/, COLORREF* /*pclrAccent*/) {
-  return false;
-}
 
 void CExtPaintManagerOffice2003::DrawGradientBar(
     CDC& /*dc*/, CRect /*rcBar*/, bool /*bHorzBar*/, CObject* /*pHelperSrc*/,
