@@ -101,6 +101,36 @@ TEST_F(ProfileTest, RecentFilesPersistMostRecentFirst) {
   EXPECT_EQ(std::string((LPCSTR)pApp->m_strRecentFiles[2]), "c.txt");
 }
 
+TEST(Profile, WithoutRegistryKeyValuesGoToTheIniFile) {
+  char szDir[MAX_PATH];
+  ::GetTempPathA(MAX_PATH, szDir);
+  std::string strIni = std::string(szDir) + "classlib_profile_test.ini";
+  ::DeleteFileA(strIni.c_str());
+  {
+    CWinApp app("IniApp");
+    std::free(const_cast<LPSTR>(app.m_pszProfileName));
+    app.m_pszProfileName = _strdup(strIni.c_str());
+    EXPECT_TRUE(app.WriteProfileInt("Section", "Number", -7));
+    EXPECT_TRUE(app.WriteProfileString("Section", "Text", "ini text"));
+    BYTE data[] = {0x00, 0x7F, 0xFF};
+    EXPECT_TRUE(app.WriteProfileBinary("Section", "Blob", data, sizeof(data)));
+    EXPECT_EQ((int)app.GetProfileInt("Section", "Number", 0), -7);
+    EXPECT_EQ(std::string((LPCSTR)app.GetProfileString("Section", "Text")), "ini text");
+    LPBYTE pRead = NULL;
+    UINT nBytes = 0;
+    ASSERT_TRUE(app.GetProfileBinary("Section", "Blob", &pRead, &nBytes));
+    ASSERT_EQ(nBytes, 3u);
+    EXPECT_EQ(std::memcmp(pRead, data, 3), 0);
+    delete[] pRead;
+    // Text that is not the binary encoding is refused, not misread.
+    app.WriteProfileString("Section", "Bad", "ABZ");
+    EXPECT_FALSE(app.GetProfileBinary("Section", "Bad", &pRead, &nBytes));
+    EXPECT_EQ(pRead, nullptr);
+  }
+  EXPECT_NE(::GetFileAttributesA(strIni.c_str()), INVALID_FILE_ATTRIBUTES);
+  ::DeleteFileA(strIni.c_str());
+}
+
 // Start-up and the message loop ------------------------------------------------------
 
 class CLoopApp : public CWinApp {

@@ -220,6 +220,35 @@ TEST_F(DialogTest, OutermostModalRunReleasesTemporaryObjectsWhenIdle) {
   EXPECT_EQ(AfxGetTempObjectCount(), 0u);
 }
 
+// Help: the dialog passes ID_HELP to the application, which asks the
+// window with the focus and its parents for their help id.
+class CHelpApp : public CWinApp {
+ public:
+  CHelpApp() : CWinApp("HelpApp") {}
+  std::vector<DWORD_PTR> m_requests;
+  void WinHelp(DWORD_PTR dwData, UINT) override { m_requests.push_back(dwData); }
+};
+
+class CHelpDialog : public CDialog {
+ public:
+  explicit CHelpDialog(CWnd* pParent) : CDialog(IDD_DATA, pParent) {}
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    GetDlgItem(IDC_NAME)->SetFocus();
+    PostMessage(WM_COMMAND, ID_HELP);
+    PostMessage(WM_COMMAND, IDCANCEL);
+    return FALSE;  // the focus was set here
+  }
+};
+
+TEST_F(DialogTest, HelpCommandReachesTheApplicationWithTheDialogsHelpId) {
+  CHelpApp app;
+  CHelpDialog dlg(&m_parent);
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  ASSERT_EQ(app.m_requests.size(), 1u);
+  EXPECT_EQ(app.m_requests[0], (DWORD_PTR)(0x20000 + IDD_DATA));
+}
+
 // Templates ---------------------------------------------------------------------
 
 TEST(DialogTemplate, FontIsReadAndReplacedWithItemsKept) {
