@@ -345,3 +345,19 @@ TEST(Animation, ClientListOperations) {
   EXPECT_TRUE(site.RemoveClient(&a));
   EXPECT_FALSE(site.RemoveClient(&a));
 }
+
+TEST(Animation, PumpingPendingMessagesRunsQueuedTicksOnlyWhenEnabled) {
+  TestWindow window;
+  window.ShowAndWait();
+  TestSite site(window.hwnd());
+  ASSERT_TRUE(site.HookSiteWindow(true));
+  TestClient client(&site, 10, 10);
+  for (bool bEnabled : {false, true}) {
+    SCOPED_TRACE(bEnabled ? "enabled" : "disabled");
+    site.EnableSiteAnimation(bEnabled);
+    StartBlackToWhite(client);
+    ::Sleep(60);  // a tick is due now
+    site.PumpPendingMessages();
+    EXPECT_EQ(bEnabled ? 1 : 0, client.GetStepIndex());
+  }
+}
