@@ -288,21 +288,21 @@ void CExtHookSink::OnDetached(HWND) {}
 
 bool CExtHookSink::HookWindow(HWND hWnd, bool bUnhook, bool bAddFirst) {
   if (hWnd == NULL) return false;
-  HookChainMap_t* pMap = HookChainMap();
-  if (pMap == NULL) return false;
   HookChains_t* pChain = FindChain(hWnd);
   if (bUnhook) {
+    if (pChain == NULL || pChain->FindSink(this) < 0) return true;
+    OnDetached(hWnd);
+    // OnDetached may have changed the chain, or destroyed the window and
+    // with it the chain: look again.
+    pChain = FindChain(hWnd);
     if (pChain == NULL) return true;
     const INT_PTR nIndex = pChain->FindSink(this);
-    if (nIndex < 0) return true;
-    OnDetached(hWnd);
-    // OnDetached may have changed the chain.
-    const INT_PTR nIndexNow = pChain->FindSink(this);
-    if (nIndexNow >= 0) pChain->m_arrSinks.RemoveAt(nIndexNow);
+    if (nIndex >= 0) pChain->m_arrSinks.RemoveAt(nIndex);
     if (IsSelfDeleting()) delete this;
     return true;
   }
-  if (!::IsWindow(hWnd)) return false;
+  HookChainMap_t* pMap = HookChainMap();
+  if (pMap == NULL || !::IsWindow(hWnd)) return false;
   if (pChain == NULL) {
     pChain = new HookChains_t(hWnd, NULL);
     ::SetLastError(0);
