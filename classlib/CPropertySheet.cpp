@@ -249,9 +249,15 @@ BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     case PSN_KILLACTIVE:
       *pResult = !OnKillActive();
       break;
-    case PSN_APPLY:
-      *pResult = OnApply() ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE;
+    case PSN_APPLY: {
+      BOOL bApplied = OnApply();
+      *pResult = bApplied ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE;
+      // OK (not Apply) closes the sheet: that is its modal result.
+      CPropertySheet* pSheet = GetParentSheet();
+      if (bApplied && pSheet != NULL && reinterpret_cast<LPPSHNOTIFY>(lParam)->lParam)
+        pSheet->m_nModalResult = IDOK;
       break;
+    }
     case PSN_RESET:
       OnReset();
       *pResult = 0;

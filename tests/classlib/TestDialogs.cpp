@@ -384,4 +384,36 @@ TEST_F(DialogTest, ModelessSheetWithTwoPages) {
   EXPECT_EQ(page2.m_hWnd, (HWND)NULL);
 }
 
+// A page that presses a sheet button once the sheet runs.
+class CPressingPage : public CProbePage {
+ public:
+  CPressingPage(int nButton) : CProbePage(IDD_PAGE_TWO, 3202), m_nButton(nButton) {}
+  BOOL m_bOwnerEnabled = TRUE;
+  BOOL OnSetActive() override {
+    m_bOwnerEnabled = ::IsWindowEnabled(::GetWindow(::GetParent(m_hWnd), GW_OWNER));
+    ::PostMessageA(::GetParent(m_hWnd), PSM_PRESSBUTTON, (WPARAM)m_nButton, 0);
+    return CProbePage::OnSetActive();
+  }
+
+ private:
+  int m_nButton;
+};
+
+TEST_F(DialogTest, ModalSheetEndsWithTheButtonPressed) {
+  struct Case {
+    int nButton;
+    INT_PTR nResult;
+  };
+  for (const Case& c : {Case{PSBTN_OK, IDOK}, Case{PSBTN_CANCEL, IDCANCEL}}) {
+    CPropertySheet sheet("Modal pages", &m_parent);
+    CPressingPage page(c.nButton);
+    sheet.AddPage(&page);
+    EXPECT_EQ(sheet.DoModal(), c.nResult) << c.nButton;
+    EXPECT_EQ(page.m_nInit, 1);
+    EXPECT_FALSE(page.m_bOwnerEnabled);  // the owner is disabled for the run
+    EXPECT_TRUE(m_parent.IsWindowEnabled());
+    EXPECT_EQ(sheet.m_hWnd, (HWND)NULL);
+  }
+}
+
 }  // namespace
