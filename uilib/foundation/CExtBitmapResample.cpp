@@ -33,18 +33,75 @@ inline double Sinc(double t) {
   return std::sin(a) / a;
 }
 
+// Scratch memory of the passes, kept per thread between calls: fresh
+// memory costs a page fault per page on first touch, which for the small
+// line buffers of a scaling costs more than the arithmetic.
+class ScratchPool {
+ public:
+  ~ScratchPool() {
+    for (const Block& b : free_)
+      delete[] b.data;
+  }
+  double* Acquire(size_t count, size_t& capacity) {
+    size_t best = free_.size();
+    for (size_t i = 0; i < free_.size(); ++i)
+      if (free_[i].capacity >= count && (best == free_.size() || free_[i].capacity < free_[best].capacity))
+        best = i;
+    if (best == free_.size()) {
+      capacity = count;
+      return new double[count];
+    }
+    double* p = free_[best].data;
+    capacity = free_[best].capacity;
+    pooled_ -= capacity;
+    free_.erase(free_.begin() + std::ptrdiff_t(best));
+    return p;
+  }
+  void Release(double* p, size_t capacity) {
+    free_.push_back({p, capacity});
+    pooled_ += capacity;
+    // Keep a few megabytes at most; the largest blocks go first.
+    while (pooled_ > kMaxPooled && !free_.empty()) {
+      auto largest = std::max_element(free_.begin(), free_.end(), [](const Block& a, const Block& b) {
+        return a.capacity < b.capacity;
+      });
+      pooled_ -= largest->capacity;
+      delete[] largest->data;
+      free_.erase(largest);
+    }
+  }
+
+ private:
+  struct Block {
+    double* data;
+    size_t capacity;
+  };
+  static const size_t kMaxPooled = size_t(4) << 20;  // doubles: 32 MB
+  std::vector<Block> free_;
+  size_t pooled_ = 0;
+};
+
+ScratchPool& Pool() {
+  static thread_local ScratchPool pool;
+  return pool;
+}
+
 // A buffer of lanes (four doubles per pixel), 16-byte aligned.
 class LaneBuffer {
  public:
-  explicit LaneBuffer(size_t pixels) : raw_(new double[pixels * 4 + 2]) {
-    const uintptr_t p = reinterpret_cast<uintptr_t>(raw_.get());
+  explicit LaneBuffer(size_t pixels) : raw_(Pool().Acquire(pixels * 4 + 2, capacity_)) {
+    const uintptr_t p = reinterpret_cast<uintptr_t>(raw_);
     data_ = reinterpret_cast<double*>((p + 15) & ~uintptr_t(15));
   }
+  ~LaneBuffer() { Pool().Release(raw_, capacity_); }
+  LaneBuffer(const LaneBuffer&) = delete;
+  LaneBuffer& operator=(const LaneBuffer&) = delete;
   double* data() const { return data_; }
   double* pixel(size_t i) const { return data_ + i * 4; }
 
  private:
-  std::unique_ptr<double[]> raw_;
+  size_t capacity_ = 0;
+  double* raw_;
   double* data_;
 };
 
@@ -162,11 +219,34 @@ struct PixelFormat {
 };
 
 // One line of a pass: every target position is the weighted sum of its
-// window in the unpacked source line.
+// window in the unpacked source line. Neighbouring positions with windows
+// of the same length are summed side by side, so that the additions of the
+// two independent sums overlap; each sum keeps its own order.
 void ConvolveLine(const CExtBitmap::ResamplingWeights& weights, const double* lanes,
                   const PixelFormat& format, BYTE* out) {
   const int n = weights.m_nTargetExtent;
-  for (int u = 0; u < n; ++u) {
+  int u = 0;
+  for (; u + 1 < n; u += 2) {
+    const int count = weights.m_count[size_t(u)];
+    if (weights.m_count[size_t(u) + 1] != count)
+      break;
+    const double* w0 = weights.WeightsOf(u);
+    const double* w1 = weights.WeightsOf(u + 1);
+    const double* p0 = lanes + size_t(weights.m_left[size_t(u)]) * 4;
+    const double* p1 = lanes + size_t(weights.m_left[size_t(u) + 1]) * 4;
+    __m128d lo0 = _mm_setzero_pd(), hi0 = _mm_setzero_pd();
+    __m128d lo1 = _mm_setzero_pd(), hi1 = _mm_setzero_pd();
+    for (int t = 0; t < count; ++t, p0 += 4, p1 += 4) {
+      const __m128d a = _mm_set1_pd(w0[t]), b = _mm_set1_pd(w1[t]);
+      lo0 = _mm_add_pd(lo0, _mm_mul_pd(a, _mm_load_pd(p0)));
+      hi0 = _mm_add_pd(hi0, _mm_mul_pd(a, _mm_load_pd(p0 + 2)));
+      lo1 = _mm_add_pd(lo1, _mm_mul_pd(b, _mm_load_pd(p1)));
+      hi1 = _mm_add_pd(hi1, _mm_mul_pd(b, _mm_load_pd(p1 + 2)));
+    }
+    format.Pack(lo0, hi0, out + size_t(u) * format.bytesPerPixel);
+    format.Pack(lo1, hi1, out + size_t(u + 1) * format.bytesPerPixel);
+  }
+  for (; u < n; ++u) {
     const double* w = weights.WeightsOf(u);
     const double* p = lanes + size_t(weights.m_left[size_t(u)]) * 4;
     const int count = weights.m_count[size_t(u)];
@@ -181,10 +261,26 @@ void ConvolveLine(const CExtBitmap::ResamplingWeights& weights, const double* la
 }
 
 // One row of the column pass: every pixel of the row is the weighted sum of
-// the same pixel in the window's unpacked rows.
+// the same pixel in the window's unpacked rows; two pixels at a time.
 void ConvolveRows(const double* w, const double* const* taps, int count, int width,
                   const PixelFormat& format, BYTE* out) {
-  for (int x = 0; x < width; ++x) {
+  int x = 0;
+  for (; x + 1 < width; x += 2) {
+    __m128d lo0 = _mm_setzero_pd(), hi0 = _mm_setzero_pd();
+    __m128d lo1 = _mm_setzero_pd(), hi1 = _mm_setzero_pd();
+    const size_t at = size_t(x) * 4;
+    for (int t = 0; t < count; ++t) {
+      const __m128d wt = _mm_set1_pd(w[t]);
+      const double* p = taps[t] + at;
+      lo0 = _mm_add_pd(lo0, _mm_mul_pd(wt, _mm_load_pd(p)));
+      hi0 = _mm_add_pd(hi0, _mm_mul_pd(wt, _mm_load_pd(p + 2)));
+      lo1 = _mm_add_pd(lo1, _mm_mul_pd(wt, _mm_load_pd(p + 4)));
+      hi1 = _mm_add_pd(hi1, _mm_mul_pd(wt, _mm_load_pd(p + 6)));
+    }
+    format.Pack(lo0, hi0, out + size_t(x) * format.bytesPerPixel);
+    format.Pack(lo1, hi1, out + size_t(x + 1) * format.bytesPerPixel);
+  }
+  for (; x < width; ++x) {
     __m128d lo = _mm_setzero_pd(), hi = _mm_setzero_pd();
     const size_t at = size_t(x) * 4;
     for (int t = 0; t < count; ++t) {
