@@ -6,23 +6,6 @@
 
 namespace {
 
-// Dispatches the pending non-client paint, erase and paint messages of every
-// window of the thread, in that order; the number dispatched.
-// FIXME: replace by the painter's static paint-message pump once it lands.
-int PumpThreadPaintMessages() {
-  static const UINT kMessages[] = {WM_NCPAINT, WM_ERASEBKGND, WM_PAINT};
-  int nCount = 0;
-  for (UINT nMessage : kMessages) {
-    MSG msg;
-    while (::PeekMessageA(&msg, NULL, nMessage, nMessage, PM_NOREMOVE)) {
-      if (!::PeekMessageA(&msg, NULL, nMessage, nMessage, PM_REMOVE)) break;
-      ::DispatchMessageA(&msg);
-      nCount++;
-    }
-  }
-  return nCount;
-}
-
 bool IsRectEmptyOrNull(const RECT& rc) {
   return rc.right <= rc.left || rc.bottom <= rc.top;
 }
@@ -605,7 +588,7 @@ void CExtAnimationSite::PumpPendingMessages() {
     ::DispatchMessageA(&msg);
     bDispatched = true;
   }
-  if (bDispatched) PumpThreadPaintMessages();
+  if (bDispatched) CExtPaintManager::PumpPaintMessagesAll(true, true, true);
 }
 
 void CExtAnimationSite::OnClientTimerReleased(UINT) {}
