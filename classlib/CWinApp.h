@@ -36,9 +36,6 @@ struct AFX_THREAD_STATE {
   HWND m_hWndLastHit;
   INT_PTR m_nLastHit;
   TOOLINFO m_lastInfo;
-  int m_nLastStatus;
-  // Property-page creation: the page whose window the hook attaches.
-  void* m_pPropPageInit;
 
   AFX_THREAD_STATE();
 };

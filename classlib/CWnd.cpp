@@ -33,8 +33,7 @@ typedef CHandleMap<CWnd, HWND, CWndHandleTraits> CWndHandleMap;
 AFX_THREAD_STATE::AFX_THREAD_STATE()
     : m_lastSentMsg(), m_msgCur(), m_pWndInit(NULL), m_hHookOldCbtFilter(NULL),
       m_pCurrentWinThread(NULL), m_ptCursorLast(), m_nMsgLast(0), m_hWndToolTip(NULL),
-      m_hWndLastHit(NULL), m_nLastHit(-1), m_lastInfo(), m_nLastStatus(0),
-      m_pPropPageInit(NULL) {}
+      m_hWndLastHit(NULL), m_nLastHit(-1), m_lastInfo() {}
 
 AFX_THREAD_STATE* AFXAPI AfxGetThreadState() {
   static thread_local AFX_THREAD_STATE state;
