@@ -197,4 +197,58 @@ TEST(WindowServices, ToolTipsAskTheWindowForTheToolUnderTheMouse) {
   wnd.DestroyWindow();
 }
 
+// Relatives and messages to descendants --------------------------------------------
+
+class CCountingWnd : public CWnd {
+ public:
+  int m_nPings = 0;
+
+ protected:
+  LRESULT OnPing(WPARAM, LPARAM) {
+    m_nPings++;
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CCountingWnd, CWnd)
+  ON_MESSAGE(WM_APP + 90, OnPing)
+END_MESSAGE_MAP()
+
+TEST(WindowServices, RelativesAndMessagesToDescendants) {
+  CCountingWnd top, child, grandchild;
+  ASSERT_TRUE(top.CreateEx(0, NULL, "", WS_POPUP | WS_VISIBLE, 10, 10, 200, 200, NULL, NULL));
+  ASSERT_TRUE(child.CreateEx(0, NULL, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 150), &top, 7));
+  ASSERT_TRUE(grandchild.CreateEx(0, NULL, "", WS_CHILD | WS_VISIBLE, CRect(5, 5, 50, 50), &child, 8));
+  // A child window without an object of its own.
+  HWND hWndForeign = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 60, 60, 20, 20,
+                                       child.m_hWnd, (HMENU)9, NULL, NULL);
+  ASSERT_NE(hWndForeign, (HWND)NULL);
+
+  EXPECT_EQ(grandchild.GetTopLevelParent(), &top);
+  EXPECT_EQ(grandchild.GetParent(), &child);
+  EXPECT_EQ(grandchild.GetOwner(), &child);
+  grandchild.SetOwner(&top);
+  EXPECT_EQ(grandchild.GetOwner(), &top);
+  EXPECT_EQ(child.GetDlgItem(8), &grandchild);
+  EXPECT_EQ(grandchild.GetDlgCtrlID(), 8);
+  EXPECT_EQ(child.ChildWindowFromPoint(CPoint(6, 6)), &grandchild);
+  EXPECT_EQ(top.GetDlgItem(8), nullptr);  // not a direct child
+
+  struct Case {
+    BOOL bDeep, bOnlyPerm;
+    int nChild, nGrandchild;
+  };
+  const Case cases[] = {{FALSE, FALSE, 1, 0}, {TRUE, FALSE, 1, 1}, {TRUE, TRUE, 1, 1}};
+  for (const Case& c : cases) {
+    child.m_nPings = grandchild.m_nPings = 0;
+    top.SendMessageToDescendants(WM_APP + 90, 0, 0, c.bDeep, c.bOnlyPerm);
+    EXPECT_EQ(child.m_nPings, c.nChild) << c.bDeep << c.bOnlyPerm;
+    EXPECT_EQ(grandchild.m_nPings, c.nGrandchild) << c.bDeep << c.bOnlyPerm;
+  }
+  EXPECT_EQ(top.m_nPings, 0);  // never to the window itself
+  top.DestroyWindow();
+  EXPECT_EQ(child.m_hWnd, (HWND)NULL);
+  EXPECT_EQ(grandchild.m_hWnd, (HWND)NULL);
+}
+
 }  // namespace
