@@ -12,7 +12,9 @@
 
 #include "uilib/foundation/CExtBitmap.h"
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +107,26 @@ class LaneBuffer {
   double* data_;
 };
 
+// Two lanes at a time: SSE2 registers where the target has them (every
+// 64-bit build), plain doubles elsewhere, with the same arithmetic.
+#if defined(__SSE2__)
+typedef __m128d Pair;
+inline Pair PairZero() { return _mm_setzero_pd(); }
+inline Pair PairSet1(double v) { return _mm_set1_pd(v); }
+inline Pair PairLoad(const double* p) { return _mm_load_pd(p); }
+inline void PairStore(double* p, Pair v) { _mm_storeu_pd(p, v); }
+inline Pair PairMulAdd(Pair acc, Pair w, Pair v) { return _mm_add_pd(acc, _mm_mul_pd(w, v)); }
+#else
+struct Pair {
+  double a, b;
+};
+inline Pair PairZero() { return Pair{0.0, 0.0}; }
+inline Pair PairSet1(double v) { return Pair{v, v}; }
+inline Pair PairLoad(const double* p) { return Pair{p[0], p[1]}; }
+inline void PairStore(double* p, Pair v) { p[0] = v.a, p[1] = v.b; }
+inline Pair PairMulAdd(Pair acc, Pair w, Pair v) { return Pair{acc.a + w.a * v.a, acc.b + w.b * v.b}; }
+#endif
+
 // How the pixels of a block become lanes and back.
 struct PixelFormat {
   int bpp;
@@ -131,6 +153,7 @@ struct PixelFormat {
   }
 
   void Unpack(const BYTE* row, int count, double* out) const {
+#if defined(__SSE2__)
     if (bpp == 32) {
       // Four bytes widen to 16 bits; with alpha weighting the colours are
       // multiplied by alpha (at most 255 x 255, still 16 bits) and alpha by
@@ -153,6 +176,16 @@ struct PixelFormat {
       }
       return;
     }
+#else
+    if (bpp == 32) {
+      for (int i = 0; i < count; ++i, row += 4, out += 4) {
+        const int a = alphaWeighting ? row[3] : 1;
+        out[0] = row[0] * a, out[1] = row[1] * a, out[2] = row[2] * a;
+        out[3] = row[3];
+      }
+      return;
+    }
+#endif
     if (bpp == 24) {
       for (int i = 0; i < count; ++i, row += 3, out += 4) {
         out[0] = row[0], out[1] = row[1], out[2] = row[2], out[3] = 0.0;
@@ -180,7 +213,8 @@ struct PixelFormat {
   }
 
   // Rounds a pixel's two lane pairs (blue, green | red, alpha) into p.
-  void Pack(__m128d lo, __m128d hi, BYTE* p) const {
+  void Pack(Pair lo, Pair hi, BYTE* p) const {
+#if defined(__SSE2__)
     if (bpp == 32) {
       const __m128d half = _mm_set1_pd(0.5), zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0);
       if (alphaWeighting) {
@@ -201,9 +235,20 @@ struct PixelFormat {
       std::memcpy(p, &packed, 4);
       return;
     }
+#endif
     double lanes[4];
-    _mm_storeu_pd(lanes, lo);
-    _mm_storeu_pd(lanes + 2, hi);
+    PairStore(lanes, lo);
+    PairStore(lanes + 2, hi);
+    if (bpp == 32) {
+      if (alphaWeighting) {
+        const double a = lanes[3];
+        for (int c = 0; c < 3; ++c)
+          lanes[c] = a > 0.0 ? lanes[c] / a : 0.0;
+      }
+      for (int c = 0; c < 4; ++c)
+        p[c] = BYTE(Round(lanes[c], 255));
+      return;
+    }
     if (bpp == 24) {
       p[0] = BYTE(Round(lanes[0], 255));
       p[1] = BYTE(Round(lanes[1], 255));
@@ -234,14 +279,14 @@ void ConvolveLine(const CExtBitmap::ResamplingWeights& weights, const double* la
     const double* w1 = weights.WeightsOf(u + 1);
     const double* p0 = lanes + size_t(weights.m_left[size_t(u)]) * 4;
     const double* p1 = lanes + size_t(weights.m_left[size_t(u) + 1]) * 4;
-    __m128d lo0 = _mm_setzero_pd(), hi0 = _mm_setzero_pd();
-    __m128d lo1 = _mm_setzero_pd(), hi1 = _mm_setzero_pd();
+    Pair lo0 = PairZero(), hi0 = PairZero();
+    Pair lo1 = PairZero(), hi1 = PairZero();
     for (int t = 0; t < count; ++t, p0 += 4, p1 += 4) {
-      const __m128d a = _mm_set1_pd(w0[t]), b = _mm_set1_pd(w1[t]);
-      lo0 = _mm_add_pd(lo0, _mm_mul_pd(a, _mm_load_pd(p0)));
-      hi0 = _mm_add_pd(hi0, _mm_mul_pd(a, _mm_load_pd(p0 + 2)));
-      lo1 = _mm_add_pd(lo1, _mm_mul_pd(b, _mm_load_pd(p1)));
-      hi1 = _mm_add_pd(hi1, _mm_mul_pd(b, _mm_load_pd(p1 + 2)));
+      const Pair a = PairSet1(w0[t]), b = PairSet1(w1[t]);
+      lo0 = PairMulAdd(lo0, a, PairLoad(p0));
+      hi0 = PairMulAdd(hi0, a, PairLoad(p0 + 2));
+      lo1 = PairMulAdd(lo1, b, PairLoad(p1));
+      hi1 = PairMulAdd(hi1, b, PairLoad(p1 + 2));
     }
     format.Pack(lo0, hi0, out + size_t(u) * format.bytesPerPixel);
     format.Pack(lo1, hi1, out + size_t(u + 1) * format.bytesPerPixel);
@@ -250,11 +295,11 @@ void ConvolveLine(const CExtBitmap::ResamplingWeights& weights, const double* la
     const double* w = weights.WeightsOf(u);
     const double* p = lanes + size_t(weights.m_left[size_t(u)]) * 4;
     const int count = weights.m_count[size_t(u)];
-    __m128d lo = _mm_setzero_pd(), hi = _mm_setzero_pd();
+    Pair lo = PairZero(), hi = PairZero();
     for (int t = 0; t < count; ++t, p += 4) {
-      const __m128d wt = _mm_set1_pd(w[t]);
-      lo = _mm_add_pd(lo, _mm_mul_pd(wt, _mm_load_pd(p)));
-      hi = _mm_add_pd(hi, _mm_mul_pd(wt, _mm_load_pd(p + 2)));
+      const Pair wt = PairSet1(w[t]);
+      lo = PairMulAdd(lo, wt, PairLoad(p));
+      hi = PairMulAdd(hi, wt, PairLoad(p + 2));
     }
     format.Pack(lo, hi, out + size_t(u) * format.bytesPerPixel);
   }
@@ -266,27 +311,27 @@ void ConvolveRows(const double* w, const double* const* taps, int count, int wid
                   const PixelFormat& format, BYTE* out) {
   int x = 0;
   for (; x + 1 < width; x += 2) {
-    __m128d lo0 = _mm_setzero_pd(), hi0 = _mm_setzero_pd();
-    __m128d lo1 = _mm_setzero_pd(), hi1 = _mm_setzero_pd();
+    Pair lo0 = PairZero(), hi0 = PairZero();
+    Pair lo1 = PairZero(), hi1 = PairZero();
     const size_t at = size_t(x) * 4;
     for (int t = 0; t < count; ++t) {
-      const __m128d wt = _mm_set1_pd(w[t]);
+      const Pair wt = PairSet1(w[t]);
       const double* p = taps[t] + at;
-      lo0 = _mm_add_pd(lo0, _mm_mul_pd(wt, _mm_load_pd(p)));
-      hi0 = _mm_add_pd(hi0, _mm_mul_pd(wt, _mm_load_pd(p + 2)));
-      lo1 = _mm_add_pd(lo1, _mm_mul_pd(wt, _mm_load_pd(p + 4)));
-      hi1 = _mm_add_pd(hi1, _mm_mul_pd(wt, _mm_load_pd(p + 6)));
+      lo0 = PairMulAdd(lo0, wt, PairLoad(p));
+      hi0 = PairMulAdd(hi0, wt, PairLoad(p + 2));
+      lo1 = PairMulAdd(lo1, wt, PairLoad(p + 4));
+      hi1 = PairMulAdd(hi1, wt, PairLoad(p + 6));
     }
     format.Pack(lo0, hi0, out + size_t(x) * format.bytesPerPixel);
     format.Pack(lo1, hi1, out + size_t(x + 1) * format.bytesPerPixel);
   }
   for (; x < width; ++x) {
-    __m128d lo = _mm_setzero_pd(), hi = _mm_setzero_pd();
+    Pair lo = PairZero(), hi = PairZero();
     const size_t at = size_t(x) * 4;
     for (int t = 0; t < count; ++t) {
-      const __m128d wt = _mm_set1_pd(w[t]);
-      lo = _mm_add_pd(lo, _mm_mul_pd(wt, _mm_load_pd(taps[t] + at)));
-      hi = _mm_add_pd(hi, _mm_mul_pd(wt, _mm_load_pd(taps[t] + at + 2)));
+      const Pair wt = PairSet1(w[t]);
+      lo = PairMulAdd(lo, wt, PairLoad(taps[t] + at));
+      hi = PairMulAdd(hi, wt, PairLoad(taps[t] + at + 2));
     }
     format.Pack(lo, hi, out + size_t(x) * format.bytesPerPixel);
   }
