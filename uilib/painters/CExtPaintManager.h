@@ -204,6 +204,9 @@ class CExtPaintManager : public CObject {
   static HICON CreateFontColorIcon(COLORREF clr, HFONT hFont);
   // Major version in the high word, minor in the low word; 0 when unknown.
   static DWORD GetDllVersion(LPCTSTR lpszDllName);
+  // The default cell filter of glyph regions: colour index 0 is transparent.
+  static bool IsGlyphCellTransparent(const INDEXED_GLYPH& glyph, INT x, INT y,
+                                     UINT nColorIndex, LPVOID pCookie);
 
 // Overrideables: general
   virtual bool QueryGlobalOptionBit(INT nOptionIndex);

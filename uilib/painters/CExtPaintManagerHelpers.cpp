@@ -598,3 +598,12 @@ DWORD CExtPaintManager::GetDllVersion(LPCTSTR lpszDllName) {
   ::FreeLibrary(hModule);
   return dwVersion;
 }
+
+// Glyph cells ----------------------------------------------------------------------
+
+bool CExtPaintManager::IsGlyphCellTransparent(const INDEXED_GLYPH& /*glyph*/,
+                                              INT /*x*/, INT /*y*/,
+                                              UINT nColorIndex,
+                                              LPVOID /*pCookie*/) {
+  return nColorIndex == 0;
+}

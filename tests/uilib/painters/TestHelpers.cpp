@@ -6,6 +6,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "classlib/CDC.h"
+#include "classlib/CWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -282,6 +283,76 @@ TEST(PainterHelpersTest, CaptureWindowBitmapPaintsTheClientArea) {
   EXPECT_EQ(0x0AC81Eu, pPixels[5 * 60 + 7] & 0xFFFFFFu);
   ::DeleteObject(hBitmap);
   EXPECT_EQ(nullptr, CExtPaintManager::CaptureWindowBitmap(NULL, WM_PRINTCLIENT, PRF_CLIENT));
+}
+
+// A window that fills its client area with one colour when printed.
+class PrintedWindow {
+ public:
+  PrintedWindow(HWND hWndParent, RECT rc, COLORREF clr)
+      : m_clr(clr),
+        m_wnd(rc, [this](HWND h, UINT m, WPARAM w, LPARAM, LRESULT* r) {
+          if (m != WM_PRINTCLIENT) return false;
+          RECT rcClient;
+          ::GetClientRect(h, &rcClient);
+          HBRUSH hBrush = ::CreateSolidBrush(m_clr);
+          ::FillRect((HDC)w, &rcClient, hBrush);
+          ::DeleteObject(hBrush);
+          *r = 0;
+          return true;
+        }) {
+    if (hWndParent == NULL) return;
+    ::SetWindowLongA(m_wnd.hwnd(), GWL_STYLE, WS_CHILD | WS_VISIBLE);
+    ::SetParent(m_wnd.hwnd(), hWndParent);
+    ::MoveWindow(m_wnd.hwnd(), rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, FALSE);
+  }
+  HWND hwnd() const { return m_wnd.hwnd(); }
+
+ private:
+  COLORREF m_clr;
+  TestWindow m_wnd;
+};
+
+TEST(PainterHelpersTest, RenderWindowToDcPlacesEachChildAtItsOffset) {
+  const COLORREF kChild = RGB(200, 0, 0), kGrandChild = RGB(0, 0, 200);
+  PrintedWindow parent(NULL, {100, 100, 200, 160}, kBackground);
+  PrintedWindow child(parent.hwnd(), {20, 10, 50, 30}, kChild);
+  PrintedWindow grandChild(child.hwnd(), {5, 5, 15, 15}, kGrandChild);
+  for (bool bRecurse : {false, true}) {
+    SCOPED_TRACE(bRecurse ? "recursive" : "children only");
+    DibSurface surface(100, 60);
+    surface.Fill(RGB(9, 9, 9));
+    CExtPaintManager::RenderWindowToDc(parent.hwnd(), WM_PRINTCLIENT, surface.dc(), PRF_CLIENT,
+                                       bRecurse);
+    EXPECT_EQ(RGB(9, 9, 9), surface.Pixel(5, 5)) << "the parent itself is not sent";
+    EXPECT_EQ(kChild, surface.Pixel(21, 11));
+    EXPECT_EQ(kChild, surface.Pixel(49, 29));
+    EXPECT_EQ(RGB(9, 9, 9), surface.Pixel(50, 30));
+    EXPECT_EQ(bRecurse ? kGrandChild : kChild, surface.Pixel(27, 17));
+    POINT ptOrigin;
+    ::GetViewportOrgEx(surface.dc(), &ptOrigin);
+    EXPECT_EQ(0, ptOrigin.x);
+    EXPECT_EQ(0, ptOrigin.y);
+  }
+}
+
+TEST(PainterHelpersTest, MonitorOfAWindowAndOfNoWindow) {
+  TestWindow wnd({100, 100, 200, 200});
+  CExtPaintManager::MONITOR_AREAS_t areas, areasOfPoint, areasOfNothing;
+  CExtPaintManager::GetMonitorInfoForWindow(areas, CWnd::FromHandle(wnd.hwnd()));
+  CExtPaintManager::GetMonitorInfoForPoint(areasOfPoint, POINT{150, 150});
+  CExtPaintManager::GetMonitorInfoForWindow(areasOfNothing, NULL);
+  EXPECT_EQ(areasOfPoint.m_rcMonitor, areas.m_rcMonitor);
+  EXPECT_EQ(areasOfPoint.m_rcWorkArea, areas.m_rcWorkArea);
+  EXPECT_TRUE(areas.m_bPrimaryMonitor);
+  EXPECT_FALSE(areasOfNothing.m_rcMonitor.IsRectEmpty());
+  EXPECT_TRUE(areas.m_rcMonitor.PtInRect(areas.m_rcWorkArea.TopLeft()));
+}
+
+TEST(PainterHelpersTest, GlyphCellsOfColourZeroAreTransparent) {
+  CExtPaintManager::INDEXED_GLYPH glyph;
+  for (UINT nIndex : {0u, 1u, 2u, 15u})
+    EXPECT_EQ(nIndex == 0, CExtPaintManager::IsGlyphCellTransparent(glyph, 1, 2, nIndex, NULL))
+        << nIndex;
 }
 
 // Blits, icons, versions ------------------------------------------------------------
