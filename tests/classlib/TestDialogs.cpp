@@ -249,6 +249,28 @@ TEST_F(DialogTest, HelpCommandReachesTheApplicationWithTheDialogsHelpId) {
   EXPECT_EQ(app.m_requests[0], (DWORD_PTR)(0x20000 + IDD_DATA));
 }
 
+// Ended while it is being made: no modal loop runs and the window goes.
+class CEndsAtOnceDialog : public CDialog {
+ public:
+  explicit CEndsAtOnceDialog(CWnd* pParent) : CDialog(IDD_DATA, pParent) {}
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    EndDialog(IDABORT);
+    return TRUE;
+  }
+};
+
+TEST_F(DialogTest, DialogEndedDuringCreationReturnsAtOnce) {
+  CEndsAtOnceDialog dlg(&m_parent);
+  EXPECT_EQ(dlg.DoModal(), IDABORT);
+  EXPECT_EQ(dlg.m_hWnd, (HWND)NULL);
+  EXPECT_TRUE(m_parent.IsWindowEnabled());
+  // Modeless: Create succeeds, but the window is gone again.
+  CEndsAtOnceDialog modeless(&m_parent);
+  EXPECT_TRUE(modeless.Create(IDD_DATA, &m_parent));
+  EXPECT_EQ(modeless.m_hWnd, (HWND)NULL);
+}
+
 // Templates ---------------------------------------------------------------------
 
 TEST(DialogTemplate, FontIsReadAndReplacedWithItemsKept) {

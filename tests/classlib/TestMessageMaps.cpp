@@ -216,6 +216,17 @@ TEST(Windows, TemporaryObjectsForForeignWindowsGoAtIdle) {
   EXPECT_TRUE(::IsWindow(foreign.hwnd()));
 }
 
+TEST(Windows, ObjectDestroyedFirstTakesItsWindowAlong) {
+  HWND hWnd = NULL;
+  {
+    CProbeWnd wnd;
+    ASSERT_TRUE(CreatePopup(wnd));
+    hWnd = wnd.m_hWnd;
+  }
+  EXPECT_FALSE(::IsWindow(hWnd));
+  EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+}
+
 // Subclassing an existing window ------------------------------------------------
 
 class CSubclassProbe : public CWnd {
