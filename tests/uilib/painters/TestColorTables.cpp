@@ -59,37 +59,6 @@ std::unique_ptr<PinnedStyleLook<TLook>> MakeLook(INT nBits, bool bThemed = false
   return pm;
 }
 
-// Pins the holder's task-band colours the visual-style base colours come from.
-class TaskBandPin {
- public:
-  TaskBandPin() {
-    memcpy(m_old, g_PaintManagerHolder.m_clrTaskBand, sizeof(m_old));
-    COLORREF* p = g_PaintManagerHolder.m_clrTaskBand;
-    p[0] = RGB(200, 220, 250);  // edge light
-    p[2] = RGB(40, 80, 160);    // edge shadow
-    p[5] = RGB(100, 150, 220);  // fill hint
-    p[6] = RGB(255, 160, 60);   // accent hint
-  }
-  ~TaskBandPin() { memcpy(g_PaintManagerHolder.m_clrTaskBand, m_old, sizeof(m_old)); }
-
-  // The fill base: hue and saturation of the fill hint, lightness halfway
-  // between edge light and edge shadow.
-  static COLORREF B1() {
-    const COLORREF* p = g_PaintManagerHolder.m_clrTaskBand;
-    double h, s, l, h0, s0, l0, h2, s2, l2;
-    CExtBitmap::RgbToHls(p[5], &h, &s, &l);
-    CExtBitmap::RgbToHls(p[0], &h0, &s0, &l0);
-    CExtBitmap::RgbToHls(p[2], &h2, &s2, &l2);
-    return CExtBitmap::HlsToRgb(h, (l0 + l2) / 2, s);
-  }
-  static COLORREF B2() {
-    return Hls(g_PaintManagerHolder.m_clrTaskBand[6], 0.01, 0, 0);
-  }
-
- private:
-  COLORREF m_old[7];
-};
-
 }  // namespace
 
 // Classic tables ------------------------------------------------------------------

@@ -244,3 +244,23 @@ TEST(PainterBrushesTest, PatternBitmapDefaultsToFaceAndHighlight) {
   EXPECT_EQ(RGB(255, 255, 255), surface.Pixel(0, 1));
   EXPECT_EQ(RGB(212, 208, 200), surface.Pixel(1, 1));
 }
+
+TEST(PainterBrushesTest, DefaultBrushesFollowVisualStyleColoursSystemBrushesDoNot) {
+  const COLORREF kFace = RGB(212, 208, 200), kHigh = RGB(255, 255, 255);
+  SysColorPin pin({{COLOR_BTNFACE, kFace}, {COLOR_BTNHIGHLIGHT, kHigh}});
+  TaskBandPin taskBand;
+  DepthPin depth(32);
+  PinnedStyleLook<CExtPaintManagerOffice2003> pm;
+  pm.m_bThemed = true;
+  pm.m_nScheme = 1;
+  pm.Prepare();
+
+  auto half = [](COLORREF f, COLORREF h) {
+    return RGB(GetRValue(f) + (GetRValue(h) - GetRValue(f)) / 2,
+               GetGValue(f) + (GetGValue(h) - GetGValue(f)) / 2,
+               GetBValue(f) + (GetBValue(h) - GetBValue(f)) / 2);
+  };
+  const COLORREF b1 = TaskBandPin::B1();
+  EXPECT_EQ(half(b1, Hls(b1, 0, 0.75, 0)), BrushPixel(pm.m_brushLight50Default, 2, 2));
+  EXPECT_EQ(half(kFace, kHigh), BrushPixel(pm.m_brushLight50System, 2, 2));
+}
