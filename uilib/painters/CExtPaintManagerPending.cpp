@@ -1,10 +1,10 @@
 // Placeholder bodies of the painter operations whose painting is still to be
-// written by the element-painting work (colour tables, fonts and brushes,
-// drawing helpers, and each element family). Every body here is minimal and
-// safe: it draws nothing, clears its out-values and returns the neutral
-// answer (false, 0, -1 for colours, null), so that callers fall back to their
-// own drawing. Move each body out of this file into its element family's
-// source file when its behaviour is written; this file shrinks to nothing.
+// written by the element-painting work (each element family). Every body
+// here is minimal and safe: it draws nothing, clears its out-values and
+// returns the neutral answer (false, 0, -1 for colours, null), so that
+// callers fall back to their own drawing. Move each body out of this file
+// into its element family's source file when its behaviour is written; this
+// file shrinks to nothing.
 
 #include "uilib/painters/CExtPaintManager.h"
 
