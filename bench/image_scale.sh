@@ -23,19 +23,15 @@ fi
 cmake --build $dir --parallel "$(nproc)" --target bench_image_scale >/dev/null
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+export VANTREX_WINEPREFIX=$ROOT/$dir/wineprefix
+source scripts/wine-env.sh
+wine_env_start --virtual
+trap 'wine_env_stop; rm -rf "$work"' EXIT
+export WINE BENCH_EXE=$dir/bench/bench_image_scale.exe
 
-# Our scaler.
-(
-  export VANTREX_WINEPREFIX=$ROOT/$dir/wineprefix
-  source scripts/wine-env.sh
-  wine_env_start --virtual
-  $WINE $dir/bench/bench_image_scale.exe scale/ >"$work/ours.txt" 2>/dev/null || true
-  wine_env_stop
-)
-
-# The references, on the same picture.
-$PYTHON - "$work" "$RUNS" <<'EOF'
+# Rounds alternate between the library and the references, and each figure
+# is the best of its rounds, so that a busy machine slows all of them alike.
+$PYTHON - "$work" "$RUNS" <<'EOF2'
 import os, re, subprocess, sys, time
 from PIL import Image
 
@@ -61,44 +57,66 @@ mpc = os.path.join(work, "source.mpc")
 image.save(os.path.join(work, "source.png"))
 subprocess.run(["convert", os.path.join(work, "source.png"), mpc], check=True)
 
-def best(fn):
-    times = []
-    for _ in range(runs):
-        t = time.perf_counter()
-        fn()
-        times.append(time.perf_counter() - t)
-    return min(times)
+def timed(fn):
+    t = time.perf_counter()
+    fn()
+    return time.perf_counter() - t
+
+def warm(fn, repeats=3):
+    # As the library's harness does: one warm-up call, then timed calls.
+    fn()
+    return min(timed(fn) for _ in range(repeats))
 
 def magick(*args):
     subprocess.run(["convert", "-limit", "thread", "1", mpc, *args, "null:"], check=True)
 
-baseline = best(lambda: magick())
+def ours_once():
+    out = subprocess.run([os.environ["WINE"], os.environ["BENCH_EXE"], "scale/"],
+                         capture_output=True, text=True).stdout
+    found = {}
+    for line in out.splitlines():
+        m = re.match(r"scale/(\S+)/(down|up) \S+\s+([\d.]+) us", line)
+        if m:
+            found[(m.group(1), m.group(2))] = float(m.group(3)) / 1e6
+    return found
 
-ours = {}
-for line in open(os.path.join(work, "ours.txt")):
-    m = re.match(r"scale/(\S+)/(down|up) \S+\s+([\d.]+) us", line)
-    if m:
-        ours[(m.group(1), m.group(2))] = float(m.group(3)) / 1e6
-
-# kernel: (ImageMagick filter, Pillow filter or None, Pillow label)
+# kernel: (ImageMagick filter, Pillow filter or None)
 kernels = [
-    ("Box", "Box", Image.BOX, "BOX"),
-    ("Bilinear", "Triangle", Image.BILINEAR, "BILINEAR"),
-    ("Catmull-Rom", "Catrom", Image.BICUBIC, "BICUBIC"),
-    ("Bicubic", "Cubic", None, None),
-    ("Lanczos", "Lanczos", Image.LANCZOS, "LANCZOS"),
+    ("Box", "Box", Image.BOX),
+    ("Bilinear", "Triangle", Image.BILINEAR),
+    ("Catmull-Rom", "Catrom", Image.BICUBIC),
+    ("Bicubic", "Cubic", None),
+    ("Lanczos", "Lanczos", Image.LANCZOS),
 ]
 sizes = [("down", (640, 480)), ("up", (4000, 3000))]
+best = {}
+def keep(key, value):
+    if value is not None:
+        best[key] = min(best.get(key, value), value)
 
+for _ in range(runs):
+    for key, value in ours_once().items():
+        keep(("ours",) + key, value)
+    keep(("base",), timed(lambda: magick()))
+    for name, im_filter, pil_filter in kernels:
+        for direction, size in sizes:
+            keep(("im", name, direction),
+                 timed(lambda: magick("-filter", im_filter, "-resize", "%dx%d!" % size)))
+            if pil_filter is not None:
+                keep(("pil", name, direction), warm(lambda: image.resize(size, pil_filter)))
+
+fmt = lambda v: "%10.1f" % (v * 1e3) if v else "%10s" % "-"
+print("best of %d rounds; ratio = reference time / library time (above 1: the library is faster)" % runs)
 print("%-12s %-5s %10s %10s %8s %10s %8s" % ("kernel", "size", "ours ms", "Pillow ms", "ratio", "IM ms", "ratio"))
-for name, im_filter, pil_filter, pil_label in kernels:
-    for direction, size in sizes:
-        mine = ours.get((name, direction))
-        im = max(1e-6, best(lambda: magick("-filter", im_filter, "-resize", "%dx%d!" % size)) - baseline)
-        pil = best(lambda: image.resize(size, pil_filter)) if pil_filter is not None else None
-        fmt = lambda v: "%10.1f" % (v * 1e3) if v else "%10s" % "-"
+for name, _, _ in kernels:
+    for direction, _ in sizes:
+        mine = best.get(("ours", name, direction))
+        pil = best.get(("pil", name, direction))
+        im = best.get(("im", name, direction))
+        im = max(1e-6, im - best[("base",)]) if im else None
         ratio = lambda ref: "%8.2f" % (ref / mine) if (ref and mine) else "%8s" % "-"
         print("%-12s %-5s %s %s %s %s %s" % (name, direction, fmt(mine), fmt(pil), ratio(pil), fmt(im), ratio(im)))
-print("Pillow filters: BOX, BILINEAR, BICUBIC (its cubic is Catmull-Rom), LANCZOS; it has no")
-print("Mitchell-Netravali cubic, so Bicubic is compared with ImageMagick only.")
-EOF
+print("ImageMagick times are run time less the time of reading the image alone.")
+print("Pillow's BICUBIC is a Catmull-Rom cubic; it has no Mitchell-Netravali cubic, so the")
+print("library's Bicubic is compared with ImageMagick only.")
+EOF2

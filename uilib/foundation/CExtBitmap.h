@@ -81,6 +81,9 @@ class CExtBitmap {
     std::vector<int> m_left;
     std::vector<int> m_count;
     std::vector<double> m_weights;  // m_nTargetExtent * m_nWindowSize
+    // Leading weights of 0 in each window; the sums skip them (adding 0
+    // changes no sum).
+    std::vector<int> m_skip;
 
     bool Build(const Filter& filter, int nTargetExtent, int nSourceExtent);
     const double* WeightsOf(int u) const { return &m_weights[size_t(u) * m_nWindowSize]; }

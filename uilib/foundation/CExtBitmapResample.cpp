@@ -264,37 +264,52 @@ struct PixelFormat {
 };
 
 // One line of a pass: every target position is the weighted sum of its
-// window in the unpacked source line. Neighbouring positions with windows
-// of the same length are summed side by side, so that the additions of the
-// two independent sums overlap; each sum keeps its own order.
+// window in the unpacked source line. Neighbouring positions are summed side
+// by side, so that the additions of the two independent sums overlap; each
+// sum keeps its own order.
 void ConvolveLine(const CExtBitmap::ResamplingWeights& weights, const double* lanes,
                   const PixelFormat& format, BYTE* out) {
   const int n = weights.m_nTargetExtent;
+  auto window = [&](int u, const double*& w, const double*& p, int& count) {
+    const int skip = weights.m_skip[size_t(u)];
+    w = weights.WeightsOf(u) + skip;
+    p = lanes + size_t(weights.m_left[size_t(u)] + skip) * 4;
+    count = weights.m_count[size_t(u)] - skip;
+  };
   int u = 0;
   for (; u + 1 < n; u += 2) {
-    const int count = weights.m_count[size_t(u)];
-    if (weights.m_count[size_t(u) + 1] != count)
-      break;
-    const double* w0 = weights.WeightsOf(u);
-    const double* w1 = weights.WeightsOf(u + 1);
-    const double* p0 = lanes + size_t(weights.m_left[size_t(u)]) * 4;
-    const double* p1 = lanes + size_t(weights.m_left[size_t(u) + 1]) * 4;
+    const double *w0, *w1, *p0, *p1;
+    int c0, c1;
+    window(u, w0, p0, c0);
+    window(u + 1, w1, p1, c1);
+    const int common = std::min(c0, c1);
     Pair lo0 = PairZero(), hi0 = PairZero();
     Pair lo1 = PairZero(), hi1 = PairZero();
-    for (int t = 0; t < count; ++t, p0 += 4, p1 += 4) {
+    int t = 0;
+    for (; t < common; ++t) {
       const Pair a = PairSet1(w0[t]), b = PairSet1(w1[t]);
-      lo0 = PairMulAdd(lo0, a, PairLoad(p0));
-      hi0 = PairMulAdd(hi0, a, PairLoad(p0 + 2));
-      lo1 = PairMulAdd(lo1, b, PairLoad(p1));
-      hi1 = PairMulAdd(hi1, b, PairLoad(p1 + 2));
+      lo0 = PairMulAdd(lo0, a, PairLoad(p0 + 4 * t));
+      hi0 = PairMulAdd(hi0, a, PairLoad(p0 + 4 * t + 2));
+      lo1 = PairMulAdd(lo1, b, PairLoad(p1 + 4 * t));
+      hi1 = PairMulAdd(hi1, b, PairLoad(p1 + 4 * t + 2));
+    }
+    for (int k = t; k < c0; ++k) {
+      const Pair a = PairSet1(w0[k]);
+      lo0 = PairMulAdd(lo0, a, PairLoad(p0 + 4 * k));
+      hi0 = PairMulAdd(hi0, a, PairLoad(p0 + 4 * k + 2));
+    }
+    for (int k = t; k < c1; ++k) {
+      const Pair b = PairSet1(w1[k]);
+      lo1 = PairMulAdd(lo1, b, PairLoad(p1 + 4 * k));
+      hi1 = PairMulAdd(hi1, b, PairLoad(p1 + 4 * k + 2));
     }
     format.Pack(lo0, hi0, out + size_t(u) * format.bytesPerPixel);
     format.Pack(lo1, hi1, out + size_t(u + 1) * format.bytesPerPixel);
   }
   for (; u < n; ++u) {
-    const double* w = weights.WeightsOf(u);
-    const double* p = lanes + size_t(weights.m_left[size_t(u)]) * 4;
-    const int count = weights.m_count[size_t(u)];
+    const double *w, *p;
+    int count;
+    window(u, w, p, count);
     Pair lo = PairZero(), hi = PairZero();
     for (int t = 0; t < count; ++t, p += 4) {
       const Pair wt = PairSet1(w[t]);
@@ -395,9 +410,10 @@ void ResampleRowsThenColumns(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* 
     format.Unpack(middleRow.data(), newW, lanes);
   };
   for (int v = 0; v < newH; ++v) {
-    const int left = down.m_left[size_t(v)], count = down.m_count[size_t(v)];
-    ConvolveRows(down.WeightsOf(v), ring.Window(left, count, makeRow), count, newW, format,
-                 RowOf(pTarget, v));
+    const int skip = down.m_skip[size_t(v)];
+    const int left = down.m_left[size_t(v)] + skip, count = down.m_count[size_t(v)] - skip;
+    ConvolveRows(down.WeightsOf(v) + skip, ring.Window(left, count, makeRow), count, newW,
+                 format, RowOf(pTarget, v));
   }
 }
 
@@ -413,9 +429,10 @@ void ResampleColumnsThenRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* 
   RowRing ring(down.m_nWindowSize, oldW);
   auto makeRow = [&](int row, double* lanes) { format.Unpack(RowOf(pSource, row), oldW, lanes); };
   for (int v = 0; v < newH; ++v) {
-    const int left = down.m_left[size_t(v)], count = down.m_count[size_t(v)];
-    ConvolveRows(down.WeightsOf(v), ring.Window(left, count, makeRow), count, oldW, format,
-                 middleRow.data());
+    const int skip = down.m_skip[size_t(v)];
+    const int left = down.m_left[size_t(v)] + skip, count = down.m_count[size_t(v)] - skip;
+    ConvolveRows(down.WeightsOf(v) + skip, ring.Window(left, count, makeRow), count, oldW,
+                 format, middleRow.data());
     format.Unpack(middleRow.data(), oldW, middleLine.data());
     ConvolveLine(across, middleLine.data(), format, RowOf(pTarget, v));
   }
@@ -572,6 +589,7 @@ bool CExtBitmap::ResamplingWeights::Build(const Filter& filter, int nTargetExten
   m_nWindowSize = windowSize;
   m_left.assign(size_t(nTargetExtent), 0);
   m_count.assign(size_t(nTargetExtent), 0);
+  m_skip.assign(size_t(nTargetExtent), 0);
   m_weights.assign(size_t(nTargetExtent) * size_t(windowSize), 0.0);
   for (int u = 0; u < nTargetExtent; ++u) {
     const double centre = u / scale + offset;
@@ -600,8 +618,12 @@ bool CExtBitmap::ResamplingWeights::Build(const Filter& filter, int nTargetExten
         w[i] /= sum;
     while (right > left && w[right - left] == 0.0)
       --right;
+    int skip = 0;
+    while (left + skip < right && w[skip] == 0.0)
+      ++skip;
     m_left[size_t(u)] = left;
     m_count[size_t(u)] = right - left + 1;
+    m_skip[size_t(u)] = skip;
   }
   return true;
 }
@@ -640,9 +662,10 @@ void CExtBitmap::ResampleVertically(const BITMAPINFOHEADER* pSource, int nSource
   RowRing ring(weights.m_nWindowSize, nWidth);
   auto makeRow = [&](int row, double* lanes) { format.Unpack(RowOf(pSource, row), nWidth, lanes); };
   for (int v = 0; v < nTargetHeight; ++v) {
-    const int left = weights.m_left[size_t(v)], count = weights.m_count[size_t(v)];
-    ConvolveRows(weights.WeightsOf(v), ring.Window(left, count, makeRow), count, nWidth, format,
-                 RowOf(pTarget, v));
+    const int skip = weights.m_skip[size_t(v)];
+    const int left = weights.m_left[size_t(v)] + skip, count = weights.m_count[size_t(v)] - skip;
+    ConvolveRows(weights.WeightsOf(v) + skip, ring.Window(left, count, makeRow), count, nWidth,
+                 format, RowOf(pTarget, v));
   }
 }
 
