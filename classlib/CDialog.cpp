@@ -59,7 +59,8 @@ HWND AFXAPI AfxGetSafeOwner(CWnd* pParent, HWND* phTopLevel) {
 
 CDialog::CDialog()
     : m_lpszTemplateName(NULL), m_hDialogTemplate(NULL), m_lpDialogTemplate(NULL),
-      m_lpDialogInit(NULL), m_pParentWnd(NULL), m_hWndTop(NULL), m_nIDHelp(0) {}
+      m_lpDialogInit(NULL), m_pParentWnd(NULL), m_hWndTop(NULL), m_nIDHelp(0),
+      m_pOleItems(NULL), m_cbDialogTemplate(0) {}
 
 CDialog::CDialog(LPCSTR lpszTemplateName, CWnd* pParentWnd) : CDialog() {
   m_pParentWnd = pParentWnd;
@@ -79,6 +80,7 @@ CDialog::~CDialog() {
     TRACE("dialog object destroyed with its window still alive\n");
     DestroyWindow();
   }
+  FreeOleItems();
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
@@ -100,6 +102,7 @@ BOOL CDialog::Create(LPCSTR lpszTemplateName, CWnd* pParentWnd) {
   if (pParentWnd == NULL)
     pParentWnd = AfxGetMainWnd();
   m_lpDialogInit = NULL;
+  m_cbDialogTemplate = (UINT)::SizeofResource(hInst, hResource);
   return CreateDlgIndirect(lpTemplate, pParentWnd, hInst);
 }
 
@@ -110,6 +113,7 @@ BOOL CDialog::CreateIndirect(HGLOBAL hDialogTemplate, CWnd* pParentWnd) {
   if (pParentWnd == NULL)
     pParentWnd = AfxGetMainWnd();
   m_lpDialogInit = NULL;
+  m_cbDialogTemplate = (UINT)::GlobalSize(hDialogTemplate);
   BOOL bResult = CreateDlgIndirect(lpTemplate, pParentWnd, NULL);
   ::GlobalUnlock(hDialogTemplate);
   return bResult;
@@ -139,10 +143,21 @@ BOOL CDialog::InitModalIndirect(HGLOBAL hDialogTemplate, CWnd* pParentWnd) {
 
 BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd,
                                 HINSTANCE hInst) {
+  const UINT cbTemplate = m_cbDialogTemplate != 0 ? m_cbDialogTemplate : 0x10000;
+  m_cbDialogTemplate = 0;
   if (lpDialogTemplate == NULL)
     return FALSE;
   if (hInst == NULL)
     hInst = AfxGetInstanceHandle();
+
+  // OLE controls are made by the dialog itself, from a copy of the template
+  // without them; a template that does not parse is refused here.
+  m_nModalResult = -1;
+  HGLOBAL hStripped = NULL;
+  if (!SplitOleItems(lpDialogTemplate, cbTemplate, &hStripped))
+    return FALSE;
+  if (hStripped != NULL)
+    lpDialogTemplate = static_cast<LPCDLGTEMPLATE>(::GlobalLock(hStripped));
 
   // Without a font, or with one of the old system faces on a double-byte
   // system, the dialog gets the system's dialog font (8 points there taken
@@ -186,6 +201,11 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
     ::GlobalUnlock(hTemplate);
     ::GlobalFree(hTemplate);
   }
+  if (hStripped != NULL) {
+    ::GlobalUnlock(hStripped);
+    ::GlobalFree(hStripped);
+  }
+  FreeOleItems();  // unused when the dialog was never initialised
   if (hWnd == NULL && (m_nFlags & WF_CONTINUEMODAL))
     return FALSE;
   return TRUE;
@@ -216,11 +236,15 @@ INT_PTR CDialog::DoModal() {
     hDialogTemplate = hResource != NULL ? ::LoadResource(hInst, hResource) : NULL;
   }
   BOOL bGlobalLock = FALSE;
+  UINT cbTemplate = 0;
   if (hDialogTemplate != NULL) {
     if (m_lpszTemplateName != NULL) {
       lpDialogTemplate = static_cast<LPCDLGTEMPLATE>(::LockResource(hDialogTemplate));
+      HRSRC hResource = ::FindResourceA(hInst, m_lpszTemplateName, MAKEINTRESOURCEA(5));
+      cbTemplate = hResource != NULL ? (UINT)::SizeofResource(hInst, hResource) : 0;
     } else {
       lpDialogTemplate = static_cast<LPCDLGTEMPLATE>(::GlobalLock(hDialogTemplate));
+      cbTemplate = (UINT)::GlobalSize(hDialogTemplate);
       bGlobalLock = TRUE;
     }
   }
@@ -236,6 +260,7 @@ INT_PTR CDialog::DoModal() {
   }
   try {
     AfxHookWindowCreate(this);
+    m_cbDialogTemplate = cbTemplate;
     if (CreateDlgIndirect(lpDialogTemplate, CWnd::FromHandle(hWndParent), hInst)) {
       if (m_nFlags & WF_CONTINUEMODAL) {
         DWORD dwFlags = MLF_SHOWONIDLE;
@@ -274,6 +299,12 @@ void CDialog::PreInitDialog() {}
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
   PreInitDialog();
+  // The template's OLE controls exist before OnInitDialog sees the dialog.
+  if (!CreateOleControls()) {
+    TRACE("a control of the dialog template could not be made\n");
+    EndDialog(-1);
+    return FALSE;
+  }
   // The system's dialog procedure calls AfxDlgProc, hence OnInitDialog.
   return Default();
 }

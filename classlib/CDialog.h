@@ -75,6 +75,17 @@ class CDialog : public CWnd {
   virtual void PostModal();
   BOOL PreTranslateInput(LPMSG lpMsg);
 
+  // OLE controls of the template: taken out of a copy of the template
+  // before the dialog is made (FALSE: the template does not parse within
+  // cbMax bytes), made through the dialog's control container while
+  // WM_INITDIALOG is handled, before OnInitDialog.
+  struct COleDlgItems;
+  COleDlgItems* m_pOleItems;
+  UINT m_cbDialogTemplate;  // bound of the template given to CreateDlgIndirect, 0 unknown
+  BOOL SplitOleItems(LPCDLGTEMPLATE lpTemplate, UINT cbMax, HGLOBAL* phStripped);
+  BOOL CreateOleControls();
+  void FreeOleItems();
+
   LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
   LRESULT HandleSetFont(WPARAM wParam, LPARAM lParam);
   LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);

@@ -6,6 +6,7 @@
 #include <olectl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -530,7 +531,72 @@ COleControlSite::~COleControlSite() {
   }
 }
 
-HRESULT COleControlSite::InitControl(REFCLSID clsid, CFile* pPersist, BSTR bstrLicKey) {
+namespace {
+
+// The rest of a persisted-state file as bytes.
+HRESULT ReadRest(CFile* pFile, std::vector<BYTE>& bytes) {
+  try {
+    const ULONGLONG nLength = pFile->GetLength() - pFile->GetPosition();
+    if (nLength > 0x7FFFFFFF)
+      return E_OUTOFMEMORY;
+    bytes.resize((size_t)nLength);
+    const UINT nRead = bytes.empty() ? 0 : pFile->Read(bytes.data(), (UINT)nLength);
+    bytes.resize(nRead);
+  } catch (CException* e) {
+    e->Delete();
+    return STG_E_READFAULT;
+  }
+  return S_OK;
+}
+
+// A stream over a copy of the bytes, positioned at the start.
+HRESULT StreamOnBytes(const std::vector<BYTE>& bytes, IStream** ppStream) {
+  HRESULT hr = ::CreateStreamOnHGlobal(NULL, TRUE, ppStream);
+  if (FAILED(hr))
+    return hr;
+  ULONG nWritten = 0;
+  hr = (*ppStream)->Write(bytes.data(), (ULONG)bytes.size(), &nWritten);
+  if (SUCCEEDED(hr) && nWritten != bytes.size())
+    hr = STG_E_MEDIUMFULL;
+  LARGE_INTEGER zero = {};
+  if (SUCCEEDED(hr))
+    hr = (*ppStream)->Seek(zero, STREAM_SEEK_SET, NULL);
+  if (FAILED(hr))
+    SafeRelease(*ppStream);
+  return hr;
+}
+
+// A compound storage read from a copy of the bytes.
+HRESULT LoadStorageFromBytes(IPersistStorage* pPersistStorage, const std::vector<BYTE>& bytes) {
+  if (bytes.empty())
+    return STG_E_INVALIDHEADER;
+  HGLOBAL hCopy = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  if (hCopy == NULL)
+    return E_OUTOFMEMORY;
+  if (void* p = ::GlobalLock(hCopy)) {
+    std::memcpy(p, bytes.data(), bytes.size());
+    ::GlobalUnlock(hCopy);
+  }
+  ILockBytes* pBytes = NULL;
+  HRESULT hr = ::CreateILockBytesOnHGlobal(hCopy, TRUE, &pBytes);
+  if (FAILED(hr)) {
+    ::GlobalFree(hCopy);
+    return hr;
+  }
+  IStorage* pStorage = NULL;
+  hr = ::StgOpenStorageOnILockBytes(pBytes, NULL, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, NULL, 0,
+                                    &pStorage);
+  if (SUCCEEDED(hr))
+    hr = pPersistStorage->Load(pStorage);
+  SafeRelease(pStorage);
+  SafeRelease(pBytes);
+  return hr;
+}
+
+}  // namespace
+
+HRESULT COleControlSite::InitControl(REFCLSID clsid, CFile* pPersist, BOOL bStorage,
+                                     BSTR bstrLicKey) {
   HRESULT hr;
   if (bstrLicKey != NULL) {
     IClassFactory2* pFactory = NULL;
@@ -556,53 +622,53 @@ HRESULT COleControlSite::InitControl(REFCLSID clsid, CFile* pPersist, BSTR bstrL
   if (bSiteFirst && FAILED(hr = m_pObject->SetClientSite(m_pSiteObject)))
     return hr;
 
-  // Initial state: the persisted stream when given, else a new one.
-  IPersistStreamInit* pPersistStream = NULL;
-  if (SUCCEEDED(m_pObject->QueryInterface(IID_IPersistStreamInit, (void**)&pPersistStream))) {
-    if (pPersist != NULL) {
-      IStream* pStream = NULL;
-      hr = E_FAIL;
-      try {
-        const ULONGLONG nLength = pPersist->GetLength() - pPersist->GetPosition();
-        if (nLength <= 0x7FFFFFFF &&
-            SUCCEEDED(::CreateStreamOnHGlobal(NULL, TRUE, &pStream))) {
-          std::vector<BYTE> bytes((size_t)nLength);
-          const UINT nRead = bytes.empty() ? 0 : pPersist->Read(bytes.data(), (UINT)nLength);
-          ULONG nWritten = 0;
-          pStream->Write(bytes.data(), nRead, &nWritten);
-          LARGE_INTEGER zero = {};
-          pStream->Seek(zero, STREAM_SEEK_SET, NULL);
-          hr = pPersistStream->Load(pStream);
-        }
-      } catch (CException* e) {
-        e->Delete();
-        hr = STG_E_READFAULT;
-      }
-      SafeRelease(pStream);
-    } else {
-      hr = pPersistStream->InitNew();
-    }
-    pPersistStream->Release();
-    if (FAILED(hr))
+  // Initial state: the persisted stream or storage when given, else a
+  // new one.
+  std::vector<BYTE> bytes;
+  if (pPersist != NULL && FAILED(hr = ReadRest(pPersist, bytes)))
+    return hr;
+  IPersistStreamInit* pPersistStreamInit = NULL;
+  IPersistStream* pPersistStream = NULL;
+  IPersistStorage* pPersistStorage = NULL;
+  if (pPersist != NULL && bStorage) {
+    if (FAILED(hr = m_pObject->QueryInterface(IID_IPersistStorage, (void**)&pPersistStorage)))
       return hr;
-  } else {
-    IPersistStorage* pPersistStorage = NULL;
-    if (SUCCEEDED(m_pObject->QueryInterface(IID_IPersistStorage, (void**)&pPersistStorage))) {
-      ILockBytes* pBytes = NULL;
-      IStorage* pStorage = NULL;
-      hr = ::CreateILockBytesOnHGlobal(NULL, TRUE, &pBytes);
-      if (SUCCEEDED(hr))
-        hr = ::StgCreateDocfileOnILockBytes(
-            pBytes, STGM_SHARE_EXCLUSIVE | STGM_CREATE | STGM_READWRITE, 0, &pStorage);
-      if (SUCCEEDED(hr))
-        hr = pPersistStorage->InitNew(pStorage);
-      SafeRelease(pStorage);
-      SafeRelease(pBytes);
-      pPersistStorage->Release();
-      if (FAILED(hr))
-        return hr;
-    }
+    hr = LoadStorageFromBytes(pPersistStorage, bytes);
+    pPersistStorage->Release();
+  } else if (SUCCEEDED(m_pObject->QueryInterface(IID_IPersistStreamInit,
+                                                 (void**)&pPersistStreamInit))) {
+    IStream* pStream = NULL;
+    if (pPersist == NULL)
+      hr = pPersistStreamInit->InitNew();
+    else if (SUCCEEDED(hr = StreamOnBytes(bytes, &pStream)))
+      hr = pPersistStreamInit->Load(pStream);
+    SafeRelease(pStream);
+    pPersistStreamInit->Release();
+  } else if (pPersist != NULL) {
+    // A control with a plain persisted stream and nothing to initialise.
+    if (FAILED(hr = m_pObject->QueryInterface(IID_IPersistStream, (void**)&pPersistStream)))
+      return hr;
+    IStream* pStream = NULL;
+    if (SUCCEEDED(hr = StreamOnBytes(bytes, &pStream)))
+      hr = pPersistStream->Load(pStream);
+    SafeRelease(pStream);
+    pPersistStream->Release();
+  } else if (SUCCEEDED(m_pObject->QueryInterface(IID_IPersistStorage,
+                                                 (void**)&pPersistStorage))) {
+    ILockBytes* pBytes = NULL;
+    IStorage* pStorage = NULL;
+    hr = ::CreateILockBytesOnHGlobal(NULL, TRUE, &pBytes);
+    if (SUCCEEDED(hr))
+      hr = ::StgCreateDocfileOnILockBytes(
+          pBytes, STGM_SHARE_EXCLUSIVE | STGM_CREATE | STGM_READWRITE, 0, &pStorage);
+    if (SUCCEEDED(hr))
+      hr = pPersistStorage->InitNew(pStorage);
+    SafeRelease(pStorage);
+    SafeRelease(pBytes);
+    pPersistStorage->Release();
   }
+  if (FAILED(hr))
+    return hr;
 
   if (!bSiteFirst && FAILED(hr = m_pObject->SetClientSite(m_pSiteObject)))
     return hr;
@@ -611,12 +677,12 @@ HRESULT COleControlSite::InitControl(REFCLSID clsid, CFile* pPersist, BSTR bstrL
 
 HRESULT COleControlSite::CreateControl(CWnd* pWndCtrl, REFCLSID clsid, LPCTSTR lpszWindowName,
                                        DWORD dwStyle, const RECT& rect, UINT nID,
-                                       CFile* pPersist, BOOL, BSTR bstrLicKey) {
+                                       CFile* pPersist, BOOL bStorage, BSTR bstrLicKey) {
   m_nID = nID;
   m_rect = rect;
   m_strName = lpszWindowName != NULL ? lpszWindowName : "";
 
-  HRESULT hr = InitControl(clsid, pPersist, bstrLicKey);
+  HRESULT hr = InitControl(clsid, pPersist, bStorage, bstrLicKey);
   if (FAILED(hr))
     return hr;
 
@@ -642,12 +708,15 @@ HRESULT COleControlSite::CreateControl(CWnd* pWndCtrl, REFCLSID clsid, LPCTSTR l
   ::SetWindowLongPtrA(hWnd, GWLP_ID, (LONG_PTR)nID);
   if ((dwStyle & WS_TABSTOP) != 0)
     ::SetWindowLongPtrA(hWnd, GWL_STYLE, ::GetWindowLongPtrA(hWnd, GWL_STYLE) | WS_TABSTOP);
-  if (!pWndCtrl->SubclassWindow(hWnd)) {
+  // Without a window object (controls of a dialog template) the control
+  // is found through its container.
+  if (pWndCtrl != NULL && !pWndCtrl->SubclassWindow(hWnd)) {
     m_hWnd = NULL;
     return E_FAIL;
   }
   ::SetWindowSubclass(hWnd, ControlWindowProc, kControlSubclassId, (DWORD_PTR)this);
-  pWndCtrl->m_pCtrlSite = this;
+  if (pWndCtrl != NULL)
+    pWndCtrl->m_pCtrlSite = this;
 
   ConnectEvents();
   return S_OK;
@@ -801,6 +870,13 @@ COleControlContainer* PASCAL COleControlContainer::ForWindow(CWnd* pWnd) {
   }
   pWnd->m_pCtrlCont = pCont;
   return pCont;
+}
+
+COleControlSite* COleControlContainer::FindSite(HWND hWndCtrl) const {
+  for (COleControlSite* pSite : m_sites)
+    if (hWndCtrl != NULL && pSite->m_hWnd == hWndCtrl)
+      return pSite;
+  return NULL;
 }
 
 COleControlSite* COleControlContainer::FindItem(UINT nID) const {

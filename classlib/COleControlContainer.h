@@ -73,7 +73,9 @@ class COleControlSite {
 
 // Operations
   // Creates, initialises and activates the control in place; attaches its
-  // window to pWndCtrl. An HRESULT of the step that failed.
+  // window to pWndCtrl (when not NULL). pPersist holds the persisted state:
+  // a stream, or with bStorage a compound storage. An HRESULT of the step
+  // that failed.
   virtual HRESULT CreateControl(CWnd* pWndCtrl, REFCLSID clsid, LPCTSTR lpszWindowName,
                                 DWORD dwStyle, const RECT& rect, UINT nID, CFile* pPersist,
                                 BOOL bStorage, BSTR bstrLicKey);
@@ -97,7 +99,7 @@ class COleControlSite {
   void OnControlWindowMoved();
 
  protected:
-  HRESULT InitControl(REFCLSID clsid, CFile* pPersist, BSTR bstrLicKey);
+  HRESULT InitControl(REFCLSID clsid, CFile* pPersist, BOOL bStorage, BSTR bstrLicKey);
   void ConnectEvents();
   void DisconnectEvents();
   void ReleaseAll();
@@ -122,6 +124,7 @@ class COleControlContainer {
   std::vector<COleControlSite*> m_sites;
 
   COleControlSite* FindItem(UINT nID) const;
+  COleControlSite* FindSite(HWND hWndCtrl) const;
 
 // Operations
   BOOL CreateControl(CWnd* pWndCtrl, REFCLSID clsid, LPCTSTR lpszWindowName, DWORD dwStyle,

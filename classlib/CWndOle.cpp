@@ -41,5 +41,13 @@ BOOL CWnd::CreateControl(LPCSTR pszClass, LPCSTR lpszWindowName, DWORD dwStyle, 
 }
 
 LPUNKNOWN CWnd::GetControlUnknown() {
-  return m_pCtrlSite != NULL ? m_pCtrlSite->GetControlUnknown() : NULL;
+  if (m_pCtrlSite != NULL)
+    return m_pCtrlSite->GetControlUnknown();
+  // A control made from a dialog template has no window object of its
+  // own: its container knows it by its window.
+  if (m_hWnd == NULL)
+    return NULL;
+  COleControlContainer* pCont = COleControlContainer::FromHandle(::GetParent(m_hWnd));
+  COleControlSite* pSite = pCont != NULL ? pCont->FindSite(m_hWnd) : NULL;
+  return pSite != NULL ? pSite->GetControlUnknown() : NULL;
 }

@@ -1,0 +1,537 @@
+// OLE controls declared in dialog templates: made through the dialog's
+// control container before OnInitDialog, at their place and in tab order,
+// with the persisted state of the dialog-init data; events reach the
+// dialog's sink map; bad templates and unknown classes fail cleanly.
+#include "classlib/CDataExchange.h"
+#include "classlib/CHandleMap.h"
+#include "classlib/CDialog.h"
+#include "classlib/CDialogTemplate.h"
+#include "classlib/COleControlContainer.h"
+
+#include <gtest/gtest.h>
+#include <olectl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/classlib/DialogOleTests.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// {6C1D7A20-2B5E-4E27-9C61-4F0A8E1B3D01}, the class named by the templates
+const CLSID CLSID_DialogProbe = {0x6c1d7a20, 0x2b5e, 0x4e27, {0x9c, 0x61, 0x4f, 0x0a, 0x8e, 0x1b, 0x3d, 0x01}};
+// {6C1D7A21-2B5E-4E27-9C61-4F0A8E1B3D01}: its event interface
+const IID DIID_DialogProbeEvents = {0x6c1d7a21, 0x2b5e, 0x4e27, {0x9c, 0x61, 0x4f, 0x0a, 0x8e, 0x1b, 0x3d, 0x01}};
+const DISPID kChanged = 1;
+const UINT WM_FIRE = WM_APP + 40;
+
+// The probe control -------------------------------------------------------------
+
+// A windowed control whose persisted state is a tag and a long, from a
+// stream or from the "Contents" stream of a storage; one event, Changed
+// (long by reference).
+class DialogProbe : public IOleObject,
+                    public IOleInPlaceObject,
+                    public IPersistStreamInit,
+                    public IPersistStorage,
+                    public IConnectionPointContainer,
+                    public IProvideClassInfo2,
+                    public IConnectionPoint {
+ public:
+  static DialogProbe* s_pLast;
+  static int s_nCreated;
+
+  LONG m_nRefs = 1;
+  IOleClientSite* m_pClientSite = NULL;
+  IOleInPlaceSite* m_pInPlaceSite = NULL;
+  IDispatch* m_pSink = NULL;
+  HWND m_hWnd = NULL;
+  std::string m_strInit;  // how the state came: "stream", "storage" or "new"
+  long m_state = 0;
+
+  DialogProbe() {
+    s_pLast = this;
+    ++s_nCreated;
+  }
+  virtual ~DialogProbe() {
+    if (s_pLast == this)
+      s_pLast = NULL;
+  }
+
+  // Fires Changed(value by reference); the value the container left.
+  long FireChanged(long value) {
+    VARIANTARG arg;
+    VariantInit(&arg);
+    V_VT(&arg) = VT_BYREF | VT_I4;
+    V_I4REF(&arg) = &value;
+    DISPPARAMS params = {&arg, NULL, 1, 0};
+    if (m_pSink != NULL)
+      m_pSink->Invoke(kChanged, IID_NULL, 0, DISPATCH_METHOD, &params, NULL, NULL, NULL);
+    return value;
+  }
+
+  HRESULT ReadState(IStream* pStream, const char* pszHow) {
+    WORD tag = 0;
+    long value = 0;
+    ULONG n1 = 0, n2 = 0;
+    pStream->Read(&tag, sizeof(tag), &n1);
+    pStream->Read(&value, sizeof(value), &n2);
+    if (n1 != sizeof(tag) || n2 != sizeof(value) || tag != OLE_PROBE_TAG)
+      return E_FAIL;
+    m_state = value;
+    m_strInit = pszHow;
+    return S_OK;
+  }
+
+  // IUnknown
+  STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override {
+    if (iid == IID_IUnknown || iid == IID_IOleObject)
+      *ppv = static_cast<IOleObject*>(this);
+    else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceObject)
+      *ppv = static_cast<IOleInPlaceObject*>(this);
+    else if (iid == IID_IPersistStreamInit)
+      *ppv = static_cast<IPersistStreamInit*>(this);
+    else if (iid == IID_IPersistStorage)
+      *ppv = static_cast<IPersistStorage*>(this);
+    else if (iid == IID_IConnectionPointContainer)
+      *ppv = static_cast<IConnectionPointContainer*>(this);
+    else if (iid == IID_IProvideClassInfo || iid == IID_IProvideClassInfo2)
+      *ppv = static_cast<IProvideClassInfo2*>(this);
+    else {
+      *ppv = NULL;
+      return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+  }
+  STDMETHODIMP_(ULONG) AddRef() override { return (ULONG)InterlockedIncrement(&m_nRefs); }
+  STDMETHODIMP_(ULONG) Release() override {
+    const LONG n = InterlockedDecrement(&m_nRefs);
+    if (n == 0)
+      delete this;
+    return (ULONG)n;
+  }
+
+  // IOleObject
+  STDMETHODIMP SetClientSite(IOleClientSite* pSite) override {
+    if (pSite != NULL)
+      pSite->AddRef();
+    if (m_pClientSite != NULL)
+      m_pClientSite->Release();
+    m_pClientSite = pSite;
+    return S_OK;
+  }
+  STDMETHODIMP GetClientSite(IOleClientSite** ppSite) override {
+    *ppSite = m_pClientSite;
+    if (m_pClientSite != NULL)
+      m_pClientSite->AddRef();
+    return S_OK;
+  }
+  STDMETHODIMP SetHostNames(LPCOLESTR, LPCOLESTR) override { return S_OK; }
+  STDMETHODIMP Close(DWORD) override { return InPlaceDeactivate(); }
+  STDMETHODIMP SetMoniker(DWORD, IMoniker*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+  STDMETHODIMP InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
+  STDMETHODIMP GetClipboardData(DWORD, IDataObject**) override { return E_NOTIMPL; }
+  STDMETHODIMP DoVerb(LONG, LPMSG, IOleClientSite* pActiveSite, LONG, HWND hWndParent,
+                      LPCRECT lprcPosRect) override {
+    if (m_hWnd != NULL)
+      return S_OK;
+    IOleClientSite* pSite = pActiveSite != NULL ? pActiveSite : m_pClientSite;
+    if (pSite == NULL ||
+        FAILED(pSite->QueryInterface(IID_IOleInPlaceSite, (void**)&m_pInPlaceSite)))
+      return E_UNEXPECTED;
+    m_pInPlaceSite->OnInPlaceActivate();
+    const RECT rc = *lprcPosRect;
+    m_hWnd = CreateWindowExA(0, "STATIC", "probe", WS_CHILD | WS_VISIBLE, rc.left, rc.top,
+                             rc.right - rc.left, rc.bottom - rc.top, hWndParent, NULL,
+                             GetModuleHandle(NULL), NULL);
+    return m_hWnd != NULL ? S_OK : E_FAIL;
+  }
+  STDMETHODIMP EnumVerbs(IEnumOLEVERB**) override { return E_NOTIMPL; }
+  STDMETHODIMP Update() override { return S_OK; }
+  STDMETHODIMP IsUpToDate() override { return S_OK; }
+  STDMETHODIMP GetUserClassID(CLSID* pClsid) override {
+    *pClsid = CLSID_DialogProbe;
+    return S_OK;
+  }
+  STDMETHODIMP GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP SetExtent(DWORD, SIZEL*) override { return S_OK; }
+  STDMETHODIMP GetExtent(DWORD, SIZEL*) override { return E_NOTIMPL; }
+  STDMETHODIMP Advise(IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
+  STDMETHODIMP EnumAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
+  STDMETHODIMP GetMiscStatus(DWORD, DWORD* pdwStatus) override {
+    *pdwStatus = OLEMISC_ACTIVATEWHENVISIBLE;
+    return S_OK;
+  }
+  STDMETHODIMP SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
+
+  // IOleInPlaceObject
+  STDMETHODIMP GetWindow(HWND* phwnd) override {
+    *phwnd = m_hWnd;
+    return m_hWnd != NULL ? S_OK : E_FAIL;
+  }
+  STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP InPlaceDeactivate() override {
+    if (m_hWnd != NULL && IsWindow(m_hWnd))
+      DestroyWindow(m_hWnd);
+    m_hWnd = NULL;
+    if (m_pInPlaceSite != NULL) {
+      m_pInPlaceSite->OnInPlaceDeactivate();
+      m_pInPlaceSite->Release();
+      m_pInPlaceSite = NULL;
+    }
+    return S_OK;
+  }
+  STDMETHODIMP UIDeactivate() override { return S_OK; }
+  STDMETHODIMP SetObjectRects(LPCRECT lprcPosRect, LPCRECT) override {
+    if (m_hWnd != NULL)
+      MoveWindow(m_hWnd, lprcPosRect->left, lprcPosRect->top,
+                 lprcPosRect->right - lprcPosRect->left, lprcPosRect->bottom - lprcPosRect->top,
+                 TRUE);
+    return S_OK;
+  }
+  STDMETHODIMP ReactivateAndUndo() override { return E_NOTIMPL; }
+
+  // IPersistStreamInit and IPersistStorage
+  STDMETHODIMP GetClassID(CLSID* pClsid) override { return GetUserClassID(pClsid); }
+  STDMETHODIMP IsDirty() override { return S_FALSE; }
+  STDMETHODIMP Load(LPSTREAM pStream) override { return ReadState(pStream, "stream"); }
+  STDMETHODIMP Save(LPSTREAM, BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP GetSizeMax(ULARGE_INTEGER*) override { return E_NOTIMPL; }
+  STDMETHODIMP InitNew() override {
+    m_strInit = "new";
+    return S_OK;
+  }
+  STDMETHODIMP InitNew(IStorage*) override {
+    m_strInit = "new";
+    return S_OK;
+  }
+  STDMETHODIMP Load(IStorage* pStorage) override {
+    IStream* pStream = NULL;
+    HRESULT hr = pStorage->OpenStream(L"Contents", NULL, STGM_READ | STGM_SHARE_EXCLUSIVE, 0,
+                                      &pStream);
+    if (FAILED(hr))
+      return hr;
+    hr = ReadState(pStream, "storage");
+    pStream->Release();
+    return hr;
+  }
+  STDMETHODIMP Save(IStorage*, BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP SaveCompleted(IStorage*) override { return S_OK; }
+  STDMETHODIMP HandsOffStorage() override { return S_OK; }
+
+  // IConnectionPointContainer, with the object as its one point
+  STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
+  STDMETHODIMP FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) override {
+    *ppCP = riid == DIID_DialogProbeEvents ? static_cast<IConnectionPoint*>(this) : NULL;
+    if (*ppCP == NULL)
+      return CONNECT_E_NOCONNECTION;
+    AddRef();
+    return S_OK;
+  }
+  STDMETHODIMP GetConnectionInterface(IID* pIID) override {
+    *pIID = DIID_DialogProbeEvents;
+    return S_OK;
+  }
+  STDMETHODIMP GetConnectionPointContainer(IConnectionPointContainer** ppCPC) override {
+    *ppCPC = this;
+    AddRef();
+    return S_OK;
+  }
+  STDMETHODIMP Advise(IUnknown* pUnkSink, DWORD* pdwCookie) override {
+    if (m_pSink != NULL)
+      return CONNECT_E_ADVISELIMIT;
+    if (FAILED(pUnkSink->QueryInterface(DIID_DialogProbeEvents, (void**)&m_pSink)))
+      return CONNECT_E_CANNOTCONNECT;
+    *pdwCookie = 1;
+    return S_OK;
+  }
+  STDMETHODIMP EnumConnections(IEnumConnections**) override { return E_NOTIMPL; }
+
+  // IProvideClassInfo2
+  STDMETHODIMP GetClassInfo(ITypeInfo** ppTI) override {
+    *ppTI = NULL;
+    return E_NOTIMPL;
+  }
+  STDMETHODIMP GetGUID(DWORD dwGuidKind, GUID* pGUID) override {
+    if (dwGuidKind != GUIDKIND_DEFAULT_SOURCE_DISP_IID)
+      return E_INVALIDARG;
+    *pGUID = DIID_DialogProbeEvents;
+    return S_OK;
+  }
+
+  // The connection point's, and the object's (which has no advise sinks).
+  STDMETHODIMP Unadvise(DWORD dwCookie) override {
+    if (dwCookie != 1 || m_pSink == NULL)
+      return CONNECT_E_NOCONNECTION;
+    m_pSink->Release();
+    m_pSink = NULL;
+    return S_OK;
+  }
+};
+
+DialogProbe* DialogProbe::s_pLast = NULL;
+int DialogProbe::s_nCreated = 0;
+
+class DialogProbeFactory : public IClassFactory {
+ public:
+  STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override {
+    if (iid == IID_IUnknown || iid == IID_IClassFactory) {
+      *ppv = this;
+      return S_OK;
+    }
+    *ppv = NULL;
+    return E_NOINTERFACE;
+  }
+  STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+  STDMETHODIMP_(ULONG) Release() override { return 1; }
+  STDMETHODIMP CreateInstance(IUnknown* pOuter, REFIID iid, void** ppv) override {
+    if (pOuter != NULL)
+      return CLASS_E_NOAGGREGATION;
+    DialogProbe* p = new DialogProbe;
+    const HRESULT hr = p->QueryInterface(iid, ppv);
+    p->Release();
+    return hr;
+  }
+  STDMETHODIMP LockServer(BOOL) override { return S_OK; }
+};
+
+// The dialog ------------------------------------------------------------------
+
+// Records what it finds of the control when OnInitDialog runs, fires the
+// control's event once the dialog runs, and ends with OK.
+class ProbeDialog : public CDialog {
+ public:
+  explicit ProbeDialog(UINT nIDTemplate = 0)
+      : CDialog(nIDTemplate != 0 ? MAKEINTRESOURCEA(nIDTemplate) : NULL) {}
+
+  CWnd m_wndProbe;
+  IUnknown* m_pUnkBound = NULL;    // through the DDX_Control window
+  IUnknown* m_pUnkDlgItem = NULL;  // through GetDlgItem
+  bool m_bDlgItemIsBound = false;
+  CRect m_rectControl;
+  CRect m_rectExpected;
+  std::vector<int> m_childIds;  // in Z order
+  long m_valueSeen = 0;
+  long m_valueReturned = 0;
+  std::string m_strInit;  // how the control got its state
+
+  void DoDataExchange(CDataExchange* pDX) override {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_OLE_PROBE, m_wndProbe);
+  }
+  BOOL OnInitDialog() override {
+    const BOOL bResult = CDialog::OnInitDialog();
+    CWnd* pItem = GetDlgItem(IDC_OLE_PROBE);
+    if (pItem != NULL) {
+      m_bDlgItemIsBound = pItem == &m_wndProbe;
+      m_pUnkDlgItem = pItem->GetControlUnknown();
+      pItem->GetWindowRect(&m_rectControl);
+      ScreenToClient(&m_rectControl);
+    }
+    m_pUnkBound = m_wndProbe.GetControlUnknown();
+    if (DialogProbe::s_pLast != NULL)
+      m_strInit = DialogProbe::s_pLast->m_strInit;
+    m_rectExpected.SetRect(OLE_PROBE_X, OLE_PROBE_Y, OLE_PROBE_X + OLE_PROBE_CX,
+                           OLE_PROBE_Y + OLE_PROBE_CY);
+    MapDialogRect(&m_rectExpected);
+    for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT))
+      m_childIds.push_back(::GetDlgCtrlID(h));
+    PostMessage(WM_FIRE);
+    return bResult;
+  }
+  LRESULT OnFire(WPARAM, LPARAM) {
+    if (DialogProbe::s_pLast != NULL)
+      m_valueReturned = DialogProbe::s_pLast->FireChanged(DialogProbe::s_pLast->m_state);
+    PostMessage(WM_COMMAND, IDOK);
+    return 0;
+  }
+  void OnChanged(long* pValue) {
+    m_valueSeen = *pValue;
+    *pValue = -*pValue;  // the control sees the handler's answer
+  }
+
+  DECLARE_MESSAGE_MAP()
+  DECLARE_EVENTSINK_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ProbeDialog, CDialog)
+  ON_MESSAGE(WM_FIRE, OnFire)
+END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(ProbeDialog, CDialog)
+  ON_EVENT(ProbeDialog, IDC_OLE_PROBE, kChanged, OnChanged, VTS_PI4)
+END_EVENTSINK_MAP()
+
+// Helpers -----------------------------------------------------------------------
+
+// A resource's bytes.
+std::vector<BYTE> ResourceBytes(UINT nID, UINT nType) {
+  HINSTANCE hInst = GetModuleHandleA(NULL);
+  HRSRC hRes = FindResourceA(hInst, MAKEINTRESOURCEA(nID), MAKEINTRESOURCEA(nType));
+  if (hRes == NULL)
+    return {};
+  const BYTE* p = static_cast<const BYTE*>(LockResource(LoadResource(hInst, hRes)));
+  return std::vector<BYTE>(p, p + SizeofResource(hInst, hRes));
+}
+
+void AppendWord(std::vector<BYTE>& v, WORD w) { v.insert(v.end(), (BYTE*)&w, (BYTE*)&w + 2); }
+void AppendDword(std::vector<BYTE>& v, DWORD dw) { v.insert(v.end(), (BYTE*)&dw, (BYTE*)&dw + 4); }
+
+// Dialog-init data with one record for the probe.
+std::vector<BYTE> DlgInit(WORD nMsg, const std::vector<BYTE>& data) {
+  std::vector<BYTE> init;
+  AppendWord(init, IDC_OLE_PROBE);
+  AppendWord(init, nMsg);
+  AppendDword(init, (DWORD)data.size());
+  init.insert(init.end(), data.begin(), data.end());
+  AppendWord(init, 0);
+  return init;
+}
+
+// A compound file whose "Contents" stream holds the probe's state.
+std::vector<BYTE> StorageBytes(long state) {
+  std::vector<BYTE> result;
+  ILockBytes* pBytes = NULL;
+  IStorage* pStorage = NULL;
+  IStream* pStream = NULL;
+  if (SUCCEEDED(CreateILockBytesOnHGlobal(NULL, TRUE, &pBytes)) &&
+      SUCCEEDED(StgCreateDocfileOnILockBytes(
+          pBytes, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &pStorage)) &&
+      SUCCEEDED(pStorage->CreateStream(L"Contents", STGM_CREATE | STGM_WRITE | STGM_SHARE_EXCLUSIVE,
+                                       0, 0, &pStream))) {
+    const WORD tag = OLE_PROBE_TAG;
+    pStream->Write(&tag, sizeof(tag), NULL);
+    pStream->Write(&state, sizeof(state), NULL);
+    pStream->Release();
+    pStorage->Commit(STGC_DEFAULT);
+    pStorage->Release();
+    pStorage = NULL;
+    STATSTG stat = {};
+    HGLOBAL hGlobal = NULL;
+    if (SUCCEEDED(pBytes->Stat(&stat, STATFLAG_NONAME)) &&
+        SUCCEEDED(GetHGlobalFromILockBytes(pBytes, &hGlobal))) {
+      const BYTE* p = static_cast<const BYTE*>(GlobalLock(hGlobal));
+      result.assign(p, p + stat.cbSize.QuadPart);
+      GlobalUnlock(hGlobal);
+    }
+  }
+  if (pStorage != NULL)
+    pStorage->Release();
+  if (pBytes != NULL)
+    pBytes->Release();
+  return result;
+}
+
+class DialogOleControlTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    AfxEnableControlContainer();
+    static DialogProbeFactory factory;
+    ASSERT_EQ(S_OK, CoRegisterClassObject(CLSID_DialogProbe, &factory, CLSCTX_INPROC_SERVER,
+                                          REGCLS_MULTIPLEUSE, &s_dwCookie));
+  }
+  static void TearDownTestSuite() { CoRevokeClassObject(s_dwCookie); }
+  void TearDown() override { AfxDeleteTempMaps(); }
+
+  static DWORD s_dwCookie;
+};
+
+DWORD DialogOleControlTest::s_dwCookie = 0;
+
+// Tests -------------------------------------------------------------------------
+
+TEST_F(DialogOleControlTest, TemplateControlsAreMadeInPlaceWithTheirStateAndEvents) {
+  const long kStorageState = 0x00C0FFEE;
+  struct Case {
+    const char* name;
+    UINT nTemplate;       // resource template run by name
+    std::vector<BYTE> init;  // else the extended template with this data in memory
+    long state;
+    std::string how;
+  } cases[] = {
+      {"extended template, stream", IDD_OLE_DIALOGEX, {}, OLE_PROBE_STATE_EX, "stream"},
+      {"classic template, extended stream", IDD_OLE_DIALOG, {}, OLE_PROBE_STATE, "stream"},
+      {"storage in memory", 0, DlgInit(0x0377, StorageBytes(kStorageState)), kStorageState,
+       "storage"},
+      {"new state", 0, DlgInit(0x0378, {}), 0, "new"},
+  };
+  const std::vector<BYTE> templ = ResourceBytes(IDD_OLE_DIALOGEX, 5);
+  ASSERT_FALSE(templ.empty());
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProbeDialog dlg(c.nTemplate);
+    if (c.nTemplate == 0) {
+      ASSERT_TRUE(dlg.InitModalIndirect(reinterpret_cast<LPCDLGTEMPLATE>(templ.data()), NULL,
+                                        c.init.data()));
+    }
+    DialogProbe::s_pLast = NULL;
+    EXPECT_EQ(IDOK, dlg.DoModal());
+
+    ASSERT_NE(nullptr, dlg.m_pUnkBound);
+    EXPECT_EQ(dlg.m_pUnkBound, dlg.m_pUnkDlgItem);
+    EXPECT_EQ(c.how, dlg.m_strInit);
+    EXPECT_TRUE(dlg.m_bDlgItemIsBound);
+    EXPECT_EQ(dlg.m_rectExpected, dlg.m_rectControl);
+    EXPECT_EQ((std::vector<int>{IDC_OLE_LABEL, IDC_OLE_PROBE, IDOK}), dlg.m_childIds);
+    // The event went to the sink map, which answered through the reference.
+    EXPECT_EQ(c.state, dlg.m_valueSeen);
+    EXPECT_EQ(-c.state, dlg.m_valueReturned);
+    EXPECT_EQ(nullptr, dlg.m_hWnd);
+    // The control is closed with the dialog and released.
+    EXPECT_EQ(nullptr, DialogProbe::s_pLast);
+  }
+}
+
+TEST_F(DialogOleControlTest, BadTemplatesAndClassesFailCleanly) {
+  // Classes that cannot be made: the run ends with -1 and no window.
+  for (UINT nTemplate : {IDD_OLE_UNKNOWN_CLASS, IDD_OLE_BAD_CLASS}) {
+    SCOPED_TRACE(nTemplate);
+    CDialog dlg(nTemplate);
+    EXPECT_EQ(-1, dlg.DoModal());
+    EXPECT_EQ(nullptr, dlg.m_hWnd);
+  }
+  // A stream the control refuses.
+  {
+    const std::vector<BYTE> init = DlgInit(0x0376, {1, 2, 3});
+    const std::vector<BYTE> templ = ResourceBytes(IDD_OLE_DIALOGEX, 5);
+    CDialog dlg;
+    ASSERT_TRUE(dlg.InitModalIndirect(reinterpret_cast<LPCDLGTEMPLATE>(templ.data()), NULL,
+                                      const_cast<BYTE*>(init.data())));
+    EXPECT_EQ(-1, dlg.DoModal());
+  }
+  // Truncated templates: the header, the middle of the control's class
+  // name, the last item's end. Nothing is made from them.
+  const std::vector<BYTE> templ = ResourceBytes(IDD_OLE_DIALOGEX, 5);
+  const UINT cbFull = CDialogTemplate::GetTemplateSize(
+      reinterpret_cast<const DLGTEMPLATE*>(templ.data()), (UINT)templ.size());
+  ASSERT_GT(cbFull, 100u);
+  const std::wstring strClass = L"{6C1D7A20";
+  const BYTE* pClassText = reinterpret_cast<const BYTE*>(strClass.c_str());
+  const auto itClass = std::search(templ.begin(), templ.end(), pClassText,
+                                   pClassText + strClass.size() * sizeof(wchar_t));
+  ASSERT_TRUE(itClass != templ.end());
+  const BYTE* pClass = &*itClass;
+  const UINT cbMidClass = (UINT)(pClass - templ.data()) + 6;
+  const int nCreated = DialogProbe::s_nCreated;
+  for (UINT cb : {10u, cbMidClass, cbFull - 1}) {
+    SCOPED_TRACE(cb);
+    HGLOBAL hTemplate = GlobalAlloc(GMEM_MOVEABLE, cb);
+    ASSERT_NE(nullptr, hTemplate);
+    std::memcpy(GlobalLock(hTemplate), templ.data(), cb);
+    GlobalUnlock(hTemplate);
+    ASSERT_EQ((SIZE_T)cb, GlobalSize(hTemplate));
+    CDialog dlg;
+    ASSERT_TRUE(dlg.InitModalIndirect(hTemplate));
+    EXPECT_EQ(-1, dlg.DoModal());
+    EXPECT_EQ(nullptr, dlg.m_hWnd);
+    GlobalFree(hTemplate);
+  }
+  EXPECT_EQ(nCreated, DialogProbe::s_nCreated);
+}
+
+}  // namespace
