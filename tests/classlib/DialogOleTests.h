@@ -6,6 +6,7 @@
 #define IDD_OLE_DIALOG 3502        // classic template, same items
 #define IDD_OLE_UNKNOWN_CLASS 3503  // a class id nobody registered
 #define IDD_OLE_BAD_CLASS 3504      // braces around no class id
+#define IDD_OLE_PROGID 3505         // the control named by its program id
 
 #define IDC_OLE_LABEL 3510
 #define IDC_OLE_PROBE 3511

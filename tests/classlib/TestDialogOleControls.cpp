@@ -427,6 +427,31 @@ std::vector<BYTE> StorageBytes(long state) {
   return result;
 }
 
+// The probe's program id, registered in the classes root while it lives
+// (the program id lookup reads only that root here).
+class ProgIdRegistration {
+ public:
+  static constexpr const char* kProgId = "DialogProbe.Control.1";
+  ProgIdRegistration() {
+    HKEY hKey = NULL;
+    m_bOk = RegCreateKeyExA(HKEY_CLASSES_ROOT, Path().c_str(), 0, NULL, 0, KEY_WRITE, NULL, &hKey,
+                            NULL) == ERROR_SUCCESS;
+    if (m_bOk) {
+      const char szClsid[] = "{6C1D7A20-2B5E-4E27-9C61-4F0A8E1B3D01}";
+      m_bOk = RegSetValueExA(hKey, NULL, 0, REG_SZ, (const BYTE*)szClsid, sizeof(szClsid)) ==
+              ERROR_SUCCESS;
+      RegCloseKey(hKey);
+    }
+  }
+  ~ProgIdRegistration() {
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, kProgId);
+  }
+  bool m_bOk;
+
+ private:
+  static std::string Path() { return std::string(kProgId) + "\\CLSID"; }
+};
+
 class DialogOleControlTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -459,7 +484,10 @@ TEST_F(DialogOleControlTest, TemplateControlsAreMadeInPlaceWithTheirStateAndEven
       {"storage in memory", 0, DlgInit(0x0377, StorageBytes(kStorageState)), kStorageState,
        "storage"},
       {"new state", 0, DlgInit(0x0378, {}), 0, "new"},
+      {"program id", IDD_OLE_PROGID, {}, OLE_PROBE_STATE_EX, "stream"},
   };
+  ProgIdRegistration progId;
+  ASSERT_TRUE(progId.m_bOk);
   const std::vector<BYTE> templ = ResourceBytes(IDD_OLE_DIALOGEX, 5);
   ASSERT_FALSE(templ.empty());
   for (Case& c : cases) {
