@@ -60,7 +60,7 @@ HWND AFXAPI AfxGetSafeOwner(CWnd* pParent, HWND* phTopLevel) {
 CDialog::CDialog()
     : m_lpszTemplateName(NULL), m_hDialogTemplate(NULL), m_lpDialogTemplate(NULL),
       m_lpDialogInit(NULL), m_pParentWnd(NULL), m_hWndTop(NULL), m_nIDHelp(0),
-      m_pOleItems(NULL), m_cbDialogTemplate(0) {}
+      m_pOleItems(NULL), m_cbDialogTemplate(0), m_bOleControlsFailed(FALSE) {}
 
 CDialog::CDialog(LPCSTR lpszTemplateName, CWnd* pParentWnd) : CDialog() {
   m_pParentWnd = pParentWnd;
@@ -206,6 +206,10 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
     ::GlobalFree(hStripped);
   }
   FreeOleItems();  // unused when the dialog was never initialised
+  if (m_bOleControlsFailed) {
+    m_bOleControlsFailed = FALSE;
+    return FALSE;
+  }
   if (hWnd == NULL && (m_nFlags & WF_CONTINUEMODAL))
     return FALSE;
   return TRUE;
@@ -300,8 +304,10 @@ void CDialog::PreInitDialog() {}
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
   PreInitDialog();
   // The template's OLE controls exist before OnInitDialog sees the dialog.
+  // A dialog without them is not made at all (modal or not).
   if (!CreateOleControls()) {
     TRACE("a control of the dialog template could not be made\n");
+    m_bOleControlsFailed = TRUE;
     EndDialog(-1);
     return FALSE;
   }

@@ -82,6 +82,7 @@ class CDialog : public CWnd {
   struct COleDlgItems;
   COleDlgItems* m_pOleItems;
   UINT m_cbDialogTemplate;  // bound of the template given to CreateDlgIndirect, 0 unknown
+  BOOL m_bOleControlsFailed;  // the dialog was ended because a control failed
   BOOL SplitOleItems(LPCDLGTEMPLATE lpTemplate, UINT cbMax, HGLOBAL* phStripped);
   BOOL CreateOleControls();
   void FreeOleItems();

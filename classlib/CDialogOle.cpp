@@ -148,12 +148,13 @@ BOOL CDialog::SplitOleItems(LPCDLGTEMPLATE lpTemplate, UINT cbMax, HGLOBAL* phSt
     return FALSE;
   const UINT nStyleOffset = bEx ? 12 : 0;
   const UINT nCountOffset = bEx ? 16 : 8;
-  Cursor h(pBase, cbMax);
-  h.Skip(nStyleOffset);
-  const DWORD dwStyle = h.Dword();
-  h = Cursor(pBase, cbMax);
-  h.Skip(nCountOffset);
-  const WORD nItems = h.Word();
+  Cursor fields(pBase, cbMax);
+  fields.Skip(nStyleOffset);
+  const DWORD dwStyle = fields.Dword();
+  fields.Skip(nCountOffset - nStyleOffset - (UINT)sizeof(DWORD));
+  const WORD nItems = fields.Word();
+  if (!fields.Ok())
+    return FALSE;
 
   Cursor c(pBase, cbMax);
   c.Skip(bEx ? kHeaderSizeEx : kHeaderSize);

@@ -522,6 +522,9 @@ TEST_F(DialogOleControlTest, BadTemplatesAndClassesFailCleanly) {
     CDialog dlg(nTemplate);
     EXPECT_EQ(-1, dlg.DoModal());
     EXPECT_EQ(nullptr, dlg.m_hWnd);
+    CDialog modeless;
+    EXPECT_FALSE(modeless.Create(nTemplate));
+    EXPECT_EQ(nullptr, modeless.m_hWnd);
   }
   // A stream the control refuses.
   {
