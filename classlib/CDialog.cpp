@@ -1,6 +1,8 @@
 // CDialog: creation from templates, the modal run and dialog navigation.
 #include "classlib/CDialog.h"
 
+#include <new>
+
 #include "classlib/CDialogTemplate.h"
 #include "classlib/CException.h"
 #include "classlib/CGdiObject.h"
@@ -154,7 +156,12 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
   // without them; a template that does not parse is refused here.
   m_nModalResult = -1;
   HGLOBAL hStripped = NULL;
-  if (!SplitOleItems(lpDialogTemplate, cbTemplate, &hStripped))
+  BOOL bSplit = FALSE;
+  try {
+    bSplit = SplitOleItems(lpDialogTemplate, cbTemplate, &hStripped);
+  } catch (const std::bad_alloc&) {
+  }
+  if (!bSplit)
     return FALSE;
   if (hStripped != NULL)
     lpDialogTemplate = static_cast<LPCDLGTEMPLATE>(::GlobalLock(hStripped));
@@ -305,7 +312,14 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
   PreInitDialog();
   // The template's OLE controls exist before OnInitDialog sees the dialog.
   // A dialog without them is not made at all (modal or not).
-  if (!CreateOleControls()) {
+  BOOL bControls = FALSE;
+  try {
+    bControls = CreateOleControls();
+  } catch (CException* e) {
+    e->Delete();
+  } catch (const std::bad_alloc&) {
+  }
+  if (!bControls) {
     TRACE("a control of the dialog template could not be made\n");
     m_bOleControlsFailed = TRUE;
     EndDialog(-1);
