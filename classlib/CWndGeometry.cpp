@@ -81,10 +81,13 @@ CFrameWnd* CWnd::GetTopLevelFrame() const {
 CWnd* CWnd::GetTopLevelParent() const {
   if (m_hWnd == NULL)
     return NULL;
+  // Up through parents and, from a popup, through its owner: an owned popup
+  // (a floating bar) belongs to its owner's top-level window.
   HWND hWndParent = m_hWnd;
   HWND hWndT;
-  while ((::GetWindowLongPtrA(hWndParent, GWL_STYLE) & WS_CHILD) &&
-         (hWndT = ::GetParent(hWndParent)) != NULL)
+  while ((hWndT = (::GetWindowLongPtrA(hWndParent, GWL_STYLE) & WS_CHILD)
+                      ? ::GetParent(hWndParent)
+                      : ::GetWindow(hWndParent, GW_OWNER)) != NULL)
     hWndParent = hWndT;
   return FromHandle(hWndParent);
 }

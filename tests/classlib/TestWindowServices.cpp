@@ -225,6 +225,16 @@ TEST(WindowServices, RelativesAndMessagesToDescendants) {
   ASSERT_NE(hWndForeign, (HWND)NULL);
 
   EXPECT_EQ(grandchild.GetTopLevelParent(), &top);
+  EXPECT_EQ(grandchild.GetParentOwner(), &top);
+  // An owned popup's child: the top-level parent goes on through the owner,
+  // the nearest parent or owner that is not a child stops at the popup.
+  CWnd popup, popupChild;
+  ASSERT_TRUE(popup.CreateEx(0, NULL, "", WS_POPUP, 20, 20, 50, 50, top.m_hWnd, NULL));
+  ASSERT_TRUE(popupChild.CreateEx(0, NULL, "", WS_CHILD, CRect(0, 0, 10, 10), &popup, 1));
+  EXPECT_EQ(popupChild.GetTopLevelParent(), &top);
+  EXPECT_EQ(popupChild.GetParentOwner(), &popup);
+  EXPECT_EQ(popup.GetTopLevelParent(), &top);
+  popup.DestroyWindow();
   EXPECT_EQ(grandchild.GetParent(), &child);
   EXPECT_EQ(grandchild.GetOwner(), &child);
   grandchild.SetOwner(&top);
