@@ -490,25 +490,8 @@ void PASCAL CWnd::SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wPara
 }
 
 void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
-  class CCtrlCmdUI : public CCmdUI {
-   public:
-    void Enable(BOOL bOn) override {
-      m_bEnableChanged = TRUE;
-      HWND hWnd = m_pOther->m_hWnd;
-      // Focus moves on before its control is disabled.
-      if (!bOn && ::GetFocus() == hWnd)
-        ::SendMessageA(::GetParent(hWnd), WM_NEXTDLGCTL, 0, FALSE);
-      ::EnableWindow(hWnd, bOn);
-    }
-    void SetCheck(int nCheck) override {
-      HWND hWnd = m_pOther->m_hWnd;
-      if (::SendMessageA(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)
-        ::SendMessageA(hWnd, BM_SETCHECK, (WPARAM)nCheck, 0);
-    }
-    void SetRadio(BOOL bOn) override { SetCheck(bOn ? 1 : 0); }
-    void SetText(LPCSTR lpszText) override { ::SetWindowTextA(m_pOther->m_hWnd, lpszText); }
-  };
-  CCtrlCmdUI state;
+  // No menu: the update handlers act on the control itself.
+  CCmdUI state;
   CWnd wndTemp;
   for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL;
        hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {

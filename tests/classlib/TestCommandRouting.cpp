@@ -126,6 +126,39 @@ TEST(CommandRouting, UpdateUiWithAndWithoutHandlers) {
   }
 }
 
+TEST(CommandRouting, DialogControlsTakeTheirUpdatesFromTheTarget) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, NULL, "", WS_POPUP, 0, 0, 200, 200, NULL, NULL));
+  struct Case {
+    const char* name;
+    UINT nID;
+    DWORD dwStyle;
+    BOOL bEnabled;
+    int nCheck;
+  };
+  const Case cases[] = {
+      {"update handler disables", 101, BS_PUSHBUTTON, FALSE, 0},
+      {"range update checks", 202, BS_AUTOCHECKBOX, TRUE, 1},
+      {"command without update stays enabled", 100, BS_PUSHBUTTON, TRUE, 0},
+      {"nothing: disabled", 555, BS_PUSHBUTTON, FALSE, 0},
+      {"OK is never disabled", IDOK, BS_PUSHBUTTON, TRUE, 0},
+  };
+  for (const Case& c : cases)
+    ASSERT_NE(::CreateWindowExA(0, "BUTTON", "", WS_CHILD | c.dwStyle, 0, 0, 20, 20, parent.m_hWnd,
+                                (HMENU)(UINT_PTR)c.nID, NULL, NULL),
+              (HWND)NULL);
+  CCommandProbe target;
+  target.m_bEnableSave = FALSE;
+  parent.UpdateDialogControls(&target, TRUE);
+  for (const Case& c : cases) {
+    HWND hWndButton = ::GetDlgItem(parent.m_hWnd, (int)c.nID);
+    EXPECT_EQ(::IsWindowEnabled(hWndButton), c.bEnabled) << c.name;
+    EXPECT_EQ(::SendMessageA(hWndButton, BM_GETCHECK, 0, 0), c.nCheck) << c.name;
+  }
+  EXPECT_TRUE(target.m_calls.empty());  // updates never run commands
+  parent.DestroyWindow();
+}
+
 // Windows: menu commands, control notifications, reflection ------------------------
 
 const int IDC_CHILD = 501;
