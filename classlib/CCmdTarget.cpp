@@ -51,12 +51,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
   const AFX_MSGMAP_ENTRY* lpEntry = FindMessageEntryInMaps(GetMessageMap(), nMsg, nEntryCode, nID);
   if (lpEntry == NULL)
     return FALSE;
-  if (pHandlerInfo != NULL) {
-    pHandlerInfo->pTarget = this;
-    pHandlerInfo->pmf = lpEntry->pfn;
-    return TRUE;
-  }
-  return DispatchCmdMsg(this, nID, nCode, lpEntry->pfn, pExtra, lpEntry->nSig, NULL);
+  return DispatchCmdMsg(this, nID, nCode, lpEntry->pfn, pExtra, lpEntry->nSig, pHandlerInfo);
 }
 
 BOOL CCmdTarget::DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, int nCode, AFX_PMSG pfn,

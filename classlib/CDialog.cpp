@@ -241,9 +241,10 @@ INT_PTR CDialog::DoModal() {
   LPCDLGTEMPLATE lpDialogTemplate = m_lpDialogTemplate;
   HGLOBAL hDialogTemplate = m_hDialogTemplate;
   HINSTANCE hInst = AfxGetResourceHandle();
+  HRSRC hResource = NULL;
   if (m_lpszTemplateName != NULL) {
     hInst = AfxFindResourceHandle(m_lpszTemplateName, MAKEINTRESOURCEA(5) /* RT_DIALOG */);
-    HRSRC hResource = hInst != NULL ? ::FindResourceA(hInst, m_lpszTemplateName, MAKEINTRESOURCEA(5)) : NULL;
+    hResource = hInst != NULL ? ::FindResourceA(hInst, m_lpszTemplateName, MAKEINTRESOURCEA(5)) : NULL;
     hDialogTemplate = hResource != NULL ? ::LoadResource(hInst, hResource) : NULL;
   }
   BOOL bGlobalLock = FALSE;
@@ -251,8 +252,7 @@ INT_PTR CDialog::DoModal() {
   if (hDialogTemplate != NULL) {
     if (m_lpszTemplateName != NULL) {
       lpDialogTemplate = static_cast<LPCDLGTEMPLATE>(::LockResource(hDialogTemplate));
-      HRSRC hResource = ::FindResourceA(hInst, m_lpszTemplateName, MAKEINTRESOURCEA(5));
-      cbTemplate = hResource != NULL ? (UINT)::SizeofResource(hInst, hResource) : 0;
+      cbTemplate = (UINT)::SizeofResource(hInst, hResource);
     } else {
       lpDialogTemplate = static_cast<LPCDLGTEMPLATE>(::GlobalLock(hDialogTemplate));
       cbTemplate = (UINT)::GlobalSize(hDialogTemplate);

@@ -71,12 +71,12 @@ class CHandleMap : public CHandleMapBase {
   }
 
 // Attributes
-  // The permanent object, else the temporary one, else NULL.
   TObject* LookupPermanent(THandle h) const { return Find(m_permanent, h); }
   TObject* LookupTemporary(THandle h) const {
     TObject* p = Find(m_temporary, h);
     return p != NULL ? p : Find(m_aliases, h);
   }
+  // The permanent object, else the temporary one, else NULL.
   TObject* Lookup(THandle h) const {
     TObject* p = LookupPermanent(h);
     return p != NULL ? p : LookupTemporary(h);

@@ -71,7 +71,7 @@ BOOL InternalPreTranslateMessage(CWinThread* pThread, MSG* pMsg) {
   return FALSE;
 }
 
-BOOL InternalPumpMessage(CWinThread* pThread) {
+BOOL InternalPumpMessage() {
   MSG& msg = AfxGetThreadState()->m_msgCur;
   if (!::GetMessageA(&msg, NULL, 0, 0))
     return FALSE;
@@ -79,7 +79,6 @@ BOOL InternalPumpMessage(CWinThread* pThread) {
     ::TranslateMessage(&msg);
     ::DispatchMessageA(&msg);
   }
-  (void)pThread;
   return TRUE;
 }
 
@@ -87,7 +86,7 @@ BOOL InternalPumpMessage(CWinThread* pThread) {
 
 BOOL CWinThread::PreTranslateMessage(MSG* pMsg) { return InternalPreTranslateMessage(this, pMsg); }
 
-BOOL CWinThread::PumpMessage() { return InternalPumpMessage(this); }
+BOOL CWinThread::PumpMessage() { return InternalPumpMessage(); }
 
 BOOL CWinThread::OnIdle(LONG lCount) {
   if (lCount <= 0) {
@@ -133,7 +132,7 @@ BOOL AFXAPI AfxPumpMessage() {
   CWinThread* pThread = AfxGetThread();
   if (pThread != NULL)
     return pThread->PumpMessage();
-  return InternalPumpMessage(NULL);
+  return InternalPumpMessage();
 }
 
 BOOL AFXAPI AfxIsIdleMessage(MSG* pMsg) {

@@ -171,14 +171,23 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) 
   return AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
 }
 
+namespace {
+
+// The result of a message whose handler failed.
+LRESULT SettleFailedMessage(const MSG* pMsg) {
+  if (pMsg == NULL)
+    return 0;
+  if (pMsg->message == WM_CREATE)
+    return -1;  // the window is not created
+  if (pMsg->message == WM_PAINT)
+    ::ValidateRect(pMsg->hwnd, NULL);  // or the paint comes back for ever
+  return 0;
+}
+
+}  // namespace
+
 LRESULT AFXAPI AfxProcessWndProcException(CException* e, const MSG* pMsg) {
-  LRESULT lResult = 0;
-  if (pMsg != NULL) {
-    if (pMsg->message == WM_CREATE)
-      lResult = -1;  // the window is not created
-    else if (pMsg->message == WM_PAINT)
-      ::ValidateRect(pMsg->hwnd, NULL);  // or the paint comes back for ever
-  }
+  LRESULT lResult = SettleFailedMessage(pMsg);
   // A user exception means the user was already told.
   if (!e->IsKindOf(RUNTIME_CLASS(CUserException)))
     e->ReportError(MB_ICONEXCLAMATION, AFX_IDP_INTERNAL_FAILURE);
@@ -200,10 +209,7 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     lResult = AfxProcessWndProcException(e, &pState->m_lastSentMsg);
     e->Delete();
   } catch (...) {
-    if (nMsg == WM_CREATE)
-      lResult = -1;
-    else if (nMsg == WM_PAINT)
-      ::ValidateRect(hWnd, NULL);
+    lResult = SettleFailedMessage(&pState->m_lastSentMsg);
     AfxCoreMessageBox("An unexpected error occurred; the operation was not completed.",
                       MB_OK | MB_ICONEXCLAMATION);
   }
