@@ -99,6 +99,18 @@ struct CExtPaintManagerHolder::BroadcastScope {
   }
 };
 
+template <typename F>
+void CExtPaintManagerHolder::TellBridges(F fnTell) {
+  BroadcastScope scope(*this);
+  CArray<CExtPmBridge*, CExtPmBridge*> arrBridges;
+  SnapshotBridges(arrBridges);
+  for (INT_PTR i = 0; i < arrBridges.GetSize(); ++i) {
+    CExtPmBridge* pBridge = arrBridges[i];
+    if (!IsBridgeToTell(pBridge)) continue;  // gone during the walk
+    fnTell(pBridge);
+  }
+}
+
 // Construction ----------------------------------------------------------------
 
 CExtPaintManagerHolder::CExtPaintManagerHolder()
@@ -328,14 +340,9 @@ bool CExtPaintManagerHolder::SelectPainter(CExtPaintManager* pPaintManager) {
   // before any window repaints with them.
   if (g_pfnPainterChangedHook != nullptr) g_pfnPainterChangedHook();
 
-  BroadcastScope scope(*this);
-  CArray<CExtPmBridge*, CExtPmBridge*> arrBridges;
-  SnapshotBridges(arrBridges);
-  for (INT_PTR i = 0; i < arrBridges.GetSize(); ++i) {
-    CExtPmBridge* pBridge = arrBridges[i];
-    if (!IsBridgeToTell(pBridge)) continue;  // gone during the walk
+  TellBridges([this](CExtPmBridge* pBridge) {
     pBridge->RefreshForPaintManager(m_pPaintManager);
-  }
+  });
   return true;
 }
 
@@ -399,13 +406,9 @@ void CExtPaintManagerHolder::BroadcastSysColorChange(CWnd* pWndNotifySrc) {
   // bridge for one before it got here.
   CExtPaintManager* pPM = m_pPaintManager;
   if (pPM != nullptr) pPM->HandleSysColorChange();
-  BroadcastScope scope(*this);
-  CArray<CExtPmBridge*, CExtPmBridge*> arrBridges;
-  SnapshotBridges(arrBridges);
-  for (INT_PTR i = 0; i < arrBridges.GetSize(); ++i) {
-    if (!IsBridgeToTell(arrBridges[i])) continue;
-    arrBridges[i]->HandleSysColorChange(pPM, pWndNotifySrc);
-  }
+  TellBridges([=](CExtPmBridge* pBridge) {
+    pBridge->HandleSysColorChange(pPM, pWndNotifySrc);
+  });
 }
 
 void CExtPaintManagerHolder::BroadcastSettingChange(CWnd* pWndNotifySrc,
@@ -415,13 +418,9 @@ void CExtPaintManagerHolder::BroadcastSettingChange(CWnd* pWndNotifySrc,
   m_bWheelScrollLinesValid = false;
   CExtPaintManager* pPM = m_pPaintManager;
   if (pPM != nullptr) pPM->HandleSettingChange(uFlags, lpszSection);
-  BroadcastScope scope(*this);
-  CArray<CExtPmBridge*, CExtPmBridge*> arrBridges;
-  SnapshotBridges(arrBridges);
-  for (INT_PTR i = 0; i < arrBridges.GetSize(); ++i) {
-    if (!IsBridgeToTell(arrBridges[i])) continue;
-    arrBridges[i]->HandleSettingChange(pPM, pWndNotifySrc, uFlags, lpszSection);
-  }
+  TellBridges([=](CExtPmBridge* pBridge) {
+    pBridge->HandleSettingChange(pPM, pWndNotifySrc, uFlags, lpszSection);
+  });
 }
 
 void CExtPaintManagerHolder::BroadcastDisplayChange(CWnd* pWndNotifySrc,
@@ -433,14 +432,10 @@ void CExtPaintManagerHolder::BroadcastDisplayChange(CWnd* pWndNotifySrc,
   CExtPaintManager* pPM = m_pPaintManager;
   if (pPM != nullptr)
     pPM->HandleDisplayChange(nDepthBPP, nResolutionX, nResolutionY);
-  BroadcastScope scope(*this);
-  CArray<CExtPmBridge*, CExtPmBridge*> arrBridges;
-  SnapshotBridges(arrBridges);
-  for (INT_PTR i = 0; i < arrBridges.GetSize(); ++i) {
-    if (!IsBridgeToTell(arrBridges[i])) continue;
-    arrBridges[i]->HandleDisplayChange(pPM, pWndNotifySrc, nDepthBPP,
-                                       nResolutionX, nResolutionY);
-  }
+  TellBridges([=](CExtPmBridge* pBridge) {
+    pBridge->HandleDisplayChange(pPM, pWndNotifySrc, nDepthBPP, nResolutionX,
+                                 nResolutionY);
+  });
 }
 
 void CExtPaintManagerHolder::BroadcastThemeChange(CWnd* pWndNotifySrc,
@@ -450,13 +445,9 @@ void CExtPaintManagerHolder::BroadcastThemeChange(CWnd* pWndNotifySrc,
   m_bWheelScrollLinesValid = false;
   CExtPaintManager* pPM = m_pPaintManager;
   if (pPM != nullptr) pPM->HandleThemeChanged(wParam, lParam);
-  BroadcastScope scope(*this);
-  CArray<CExtPmBridge*, CExtPmBridge*> arrBridges;
-  SnapshotBridges(arrBridges);
-  for (INT_PTR i = 0; i < arrBridges.GetSize(); ++i) {
-    if (!IsBridgeToTell(arrBridges[i])) continue;
-    arrBridges[i]->HandleThemeChanged(pPM, pWndNotifySrc, wParam, lParam);
-  }
+  TellBridges([=](CExtPmBridge* pBridge) {
+    pBridge->HandleThemeChanged(pPM, pWndNotifySrc, wParam, lParam);
+  });
 }
 
 bool CExtPaintManagerHolder::IsTopLevelEventSource(CWnd* pWndNotifySrc) {

@@ -152,6 +152,10 @@ class CExtPaintManagerHolder {
   // and not registered anew during the walk (a new object may take the
   // address of one destroyed by an earlier reaction).
   bool IsBridgeToTell(CExtPmBridge* pBridge) const;
+  // Walks a snapshot of the bridges inside a broadcast scope and calls
+  // fnTell(pBridge) for each one that is still to be told.
+  template <typename F>
+  void TellBridges(F fnTell);
   struct BroadcastScope;
 
   // Nesting depth of broadcasts, and the bridges registered while one runs.
