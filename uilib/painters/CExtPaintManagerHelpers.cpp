@@ -8,8 +8,8 @@
 
 #include "classlib/CWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters_native/CExtThemeApiTable.h"
 
-#include <shlwapi.h>
 #include <string.h>
 
 INT CExtPaintManager::g_nBitsPerPixelOverride = 0;
@@ -583,20 +583,7 @@ HICON CExtPaintManager::CreateFontColorIcon(COLORREF clr, HFONT hFont) {
 
 DWORD CExtPaintManager::GetDllVersion(LPCTSTR lpszDllName) {
   if (lpszDllName == NULL) return 0;
-  HMODULE hModule = ::LoadLibraryA(lpszDllName);
-  if (hModule == NULL) return 0;
-  DWORD dwVersion = 0;
-  DLLGETVERSIONPROC pfnGetVersion =
-      (DLLGETVERSIONPROC)(void*)::GetProcAddress(hModule, "DllGetVersion");
-  if (pfnGetVersion != NULL) {
-    DLLVERSIONINFO dvi;
-    memset(&dvi, 0, sizeof(dvi));
-    dvi.cbSize = sizeof(dvi);
-    if (SUCCEEDED(pfnGetVersion(&dvi)))
-      dwVersion = (dvi.dwMajorVersion << 16) | (dvi.dwMinorVersion & 0xFFFF);
-  }
-  ::FreeLibrary(hModule);
-  return dwVersion;
+  return CExtThemeApiTable::ReadDllVersion(lpszDllName);
 }
 
 // Glyph cells ----------------------------------------------------------------------

@@ -10,24 +10,6 @@ void Bind(HMODULE hModule, T& pfn, const char* pszName) {
   pfn = reinterpret_cast<T>(reinterpret_cast<void*>(::GetProcAddress(hModule, pszName)));
 }
 
-// Major version in the high word, minor in the low word; 0 when the library
-// or its version entry is missing.
-DWORD ReadDllVersion(const char* pszLibrary) {
-  HMODULE hModule = ::LoadLibraryA(pszLibrary);
-  if (hModule == nullptr) return 0;
-  DWORD dwVersion = 0;
-  DLLGETVERSIONPROC pfn = nullptr;
-  Bind(hModule, pfn, "DllGetVersion");
-  if (pfn != nullptr) {
-    DLLVERSIONINFO info = {};
-    info.cbSize = sizeof(info);
-    if (SUCCEEDED(pfn(&info)))
-      dwVersion = MAKELONG(info.dwMinorVersion, info.dwMajorVersion);
-  }
-  ::FreeLibrary(hModule);
-  return dwVersion;
-}
-
 }  // namespace
 
 CExtThemeApiTable::CExtThemeApiTable() {
@@ -50,6 +32,22 @@ CExtThemeApiTable::CExtThemeApiTable() {
     Bind(m_hModule, m_pfnGetCurrentThemeName, "GetCurrentThemeName");
   }
   m_dwComCtlVersion = ReadDllVersion("COMCTL32.DLL");
+}
+
+DWORD CExtThemeApiTable::ReadDllVersion(LPCSTR pszLibrary) {
+  HMODULE hModule = ::LoadLibraryA(pszLibrary);
+  if (hModule == nullptr) return 0;
+  DWORD dwVersion = 0;
+  DLLGETVERSIONPROC pfn = nullptr;
+  Bind(hModule, pfn, "DllGetVersion");
+  if (pfn != nullptr) {
+    DLLVERSIONINFO info = {};
+    info.cbSize = sizeof(info);
+    if (SUCCEEDED(pfn(&info)))
+      dwVersion = MAKELONG(info.dwMinorVersion, info.dwMajorVersion);
+  }
+  ::FreeLibrary(hModule);
+  return dwVersion;
 }
 
 CExtThemeApiTable::~CExtThemeApiTable() { Unload(); }

@@ -45,6 +45,10 @@ class CExtThemeApiTable {
   // Closes and forgets the cached handle and frees the library when this
   // table loaded it.
   BOOL Unload();
+  // The version a library reports through its DllGetVersion entry point:
+  // major in the high word, minor in the low word; 0 when the library or the
+  // entry point is missing.
+  static DWORD ReadDllVersion(LPCSTR pszLibrary);
 
 // Entry points (null when missing)
   typedef HTHEME (WINAPI* PFN_OpenThemeData)(HWND, LPCWSTR);
