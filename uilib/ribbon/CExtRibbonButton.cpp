@@ -29,24 +29,18 @@ CExtRibbonPage* CExtRibbonButton::GetRibbonPage(const CExtBarButton* pTBB) {
   return static_cast<CExtRibbonPage*>(pBar);
 }
 
-#define VANTREX_RIBBON_BUTTON_CTOR(class_name)                              \
+// The derived buttons add nothing to construction yet.
+#define VANTREX_RIBBON_BUTTON_CTOR(class_name, base_class_name)             \
   class_name::class_name(CExtToolControlBar* pBar, UINT nCmdID, UINT nStyle) \
-      : CExtRibbonButton(pBar, nCmdID, nStyle) {}                            \
+      : base_class_name(pBar, nCmdID, nStyle) {}                             \
   class_name::~class_name() {}
 
-CExtRibbonButtonGroup::CExtRibbonButtonGroup(CExtToolControlBar* pBar,
-                                             UINT nCmdID, UINT nStyle)
-    : CExtRibbonButton(pBar, nCmdID, nStyle) {}
-CExtRibbonButtonGroup::~CExtRibbonButtonGroup() {}
-
-CExtRibbonButtonToolGroup::CExtRibbonButtonToolGroup(CExtToolControlBar* pBar,
-                                                     UINT nCmdID, UINT nStyle)
-    : CExtRibbonButtonGroup(pBar, nCmdID, nStyle) {}
-CExtRibbonButtonToolGroup::~CExtRibbonButtonToolGroup() {}
-
-VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonDialogLauncher)
-VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonTabPage)
-VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonFile)
-VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonQuickAccessContentExpand)
+VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonGroup, CExtRibbonButton)
+VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonToolGroup, CExtRibbonButtonGroup)
+VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonDialogLauncher, CExtRibbonButton)
+VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonTabPage, CExtRibbonButton)
+VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonFile, CExtRibbonButton)
+VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonQuickAccessContentExpand,
+                           CExtRibbonButton)
 
 bool CExtRibbonButtonDialogLauncher::IsCheckStyleButton() const { return true; }
