@@ -258,33 +258,6 @@ TEST(PainterHelpersTest, StandardChildFilterAndClipping) {
   g_PaintManagerHolder.m_nOptions = nOldOptions;
 }
 
-TEST(PainterHelpersTest, CaptureWindowBitmapPaintsTheClientArea) {
-  const COLORREF kFill = RGB(10, 200, 30);
-  TestWindow wnd({100, 100, 160, 140}, [&](HWND h, UINT m, WPARAM w, LPARAM, LRESULT* r) {
-    if (m != WM_PRINTCLIENT) return false;
-    RECT rc;
-    ::GetClientRect(h, &rc);
-    HBRUSH hBrush = ::CreateSolidBrush(kFill);
-    ::FillRect((HDC)w, &rc, hBrush);
-    ::DeleteObject(hBrush);
-    *r = 0;
-    return true;
-  });
-  HBITMAP hBitmap = CExtPaintManager::CaptureWindowBitmap(wnd.hwnd(), WM_PRINTCLIENT, PRF_CLIENT);
-  ASSERT_NE(nullptr, hBitmap);
-  BITMAP bm;
-  ASSERT_EQ((int)sizeof(bm), ::GetObjectA(hBitmap, sizeof(bm), &bm));
-  EXPECT_EQ(60, bm.bmWidth);
-  EXPECT_EQ(40, bm.bmHeight);
-  EXPECT_EQ(32, bm.bmBitsPixel);
-  ASSERT_NE(nullptr, bm.bmBits);
-  const DWORD* pPixels = static_cast<const DWORD*>(bm.bmBits);
-  // Pixels are 0x00RRGGBB words.
-  EXPECT_EQ(0x0AC81Eu, pPixels[5 * 60 + 7] & 0xFFFFFFu);
-  ::DeleteObject(hBitmap);
-  EXPECT_EQ(nullptr, CExtPaintManager::CaptureWindowBitmap(NULL, WM_PRINTCLIENT, PRF_CLIENT));
-}
-
 // A window that fills its client area with one colour when printed.
 class PrintedWindow {
  public:
@@ -311,6 +284,24 @@ class PrintedWindow {
   COLORREF m_clr;
   TestWindow m_wnd;
 };
+
+TEST(PainterHelpersTest, CaptureWindowBitmapPaintsTheClientArea) {
+  const COLORREF kFill = RGB(10, 200, 30);
+  PrintedWindow wnd(NULL, {100, 100, 160, 140}, kFill);
+  HBITMAP hBitmap = CExtPaintManager::CaptureWindowBitmap(wnd.hwnd(), WM_PRINTCLIENT, PRF_CLIENT);
+  ASSERT_NE(nullptr, hBitmap);
+  BITMAP bm;
+  ASSERT_EQ((int)sizeof(bm), ::GetObjectA(hBitmap, sizeof(bm), &bm));
+  EXPECT_EQ(60, bm.bmWidth);
+  EXPECT_EQ(40, bm.bmHeight);
+  EXPECT_EQ(32, bm.bmBitsPixel);
+  ASSERT_NE(nullptr, bm.bmBits);
+  const DWORD* pPixels = static_cast<const DWORD*>(bm.bmBits);
+  // Pixels are 0x00RRGGBB words.
+  EXPECT_EQ(0x0AC81Eu, pPixels[5 * 60 + 7] & 0xFFFFFFu);
+  ::DeleteObject(hBitmap);
+  EXPECT_EQ(nullptr, CExtPaintManager::CaptureWindowBitmap(NULL, WM_PRINTCLIENT, PRF_CLIENT));
+}
 
 TEST(PainterHelpersTest, RenderWindowToDcPlacesEachChildAtItsOffset) {
   const COLORREF kChild = RGB(200, 0, 0), kGrandChild = RGB(0, 0, 200);
