@@ -503,30 +503,8 @@ bool CExtBitmap::LoadBmpFromResourceHandle(HINSTANCE hModule, HRSRC hResource, b
   HGLOBAL hGlobal = hResource ? ::LoadResource(hModule, hResource) : nullptr;
   const BYTE* pData = hGlobal ? static_cast<const BYTE*>(::LockResource(hGlobal)) : nullptr;
   const DWORD nSize = pData ? ::SizeofResource(hModule, hResource) : 0;
-  if (!pData || nSize == 0) {
-    if (bEnableThrowException)
-      AfxThrowUserException();
-    return false;
-  }
-  try {
-    CMemFile file(const_cast<BYTE*>(pData), UINT(nSize));
-    CArchive ar(&file, CArchive::load, 4096);
-    bool ok = false;
-    try {
-      ok = LoadBmpFromArchive(ar, bMake32, bEnableThrowException, true);
-    } catch (...) {
-      ar.Abort();
-      throw;
-    }
-    ar.Close();
-    return ok;
-  } catch (CException* e) {
-    Empty();
-    if (bEnableThrowException)
-      throw;
-    e->Delete();
-    return false;
-  }
+  // A bitmap resource is a BMP file without its file header.
+  return LoadBmpFromMemory(pData, nSize, bMake32, bEnableThrowException, true);
 }
 
 bool CExtBitmap::LoadBmpResource(LPCTSTR sResourceName, LPCTSTR sResourceType,
