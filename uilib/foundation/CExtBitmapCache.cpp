@@ -68,18 +68,11 @@ int CExtBitmapCache::AlphaDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int
     BuildCachedBitmap();
   extbitmap_detail::AlphaBlendFn pfnAlphaBlend = extbitmap_detail::GetAlphaBlendEntryPoint();
   if (pfnAlphaBlend && m_hBitmapCache) {
-    HDC hMemory = ::CreateCompatibleDC(hDC);
-    if (hMemory) {
-      HGDIOBJ hOld = ::SelectObject(hMemory, m_hBitmapCache);
-      const BLENDFUNCTION blend = {AC_SRC_OVER, 0, nConstantAlpha, AC_SRC_ALPHA};
-      const BOOL ok = hOld && pfnAlphaBlend(hDC, nDstX, nDstY, nDstWidth, nDstHeight, hMemory,
-                                            nSrcX, nSrcY, nSrcWidth, nSrcHeight, blend);
-      if (hOld)
-        ::SelectObject(hMemory, hOld);
-      ::DeleteDC(hMemory);
-      if (ok)
-        return 0;
-    }
+    extbitmap_detail::SelectedBitmap memory(hDC, m_hBitmapCache);
+    const BLENDFUNCTION blend = {AC_SRC_OVER, 0, nConstantAlpha, AC_SRC_ALPHA};
+    if (memory.dc() && pfnAlphaBlend(hDC, nDstX, nDstY, nDstWidth, nDstHeight, memory.dc(),
+                                     nSrcX, nSrcY, nSrcWidth, nSrcHeight, blend))
+      return 0;
   }
   return CExtBitmap::AlphaDraw(hDC, nDstX, nDstY, nDstWidth, nDstHeight, nSrcX, nSrcY,
                                nSrcWidth, nSrcHeight, nConstantAlpha);

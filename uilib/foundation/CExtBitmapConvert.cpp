@@ -9,52 +9,27 @@
 
 #include "classlib/CException.h"
 #include "classlib/CGdiObject.h"
+#include "uilib/foundation/CExtBitmapDetail.h"
 #include "uilib/foundation/CExtImageList.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 namespace {
 
-// The screen's device context for the length of a scope.
-class ScreenDc {
- public:
-  ScreenDc() : hDC_(::GetDC(nullptr)) {}
-  ~ScreenDc() {
-    if (hDC_)
-      ::ReleaseDC(nullptr, hDC_);
-  }
-  ScreenDc(const ScreenDc&) = delete;
-  ScreenDc& operator=(const ScreenDc&) = delete;
-  HDC dc() const { return hDC_; }
+inline DWORD ToDibOrder(COLORREF c) {
+  return (DWORD(GetRValue(c)) << 16) | (DWORD(GetGValue(c)) << 8) | GetBValue(c);
+}
 
- private:
-  HDC hDC_;
-};
+bool IsOldPlatformForIcons() {
+  return g_PaintManager.m_bIsWin9x ||
+         (g_PaintManager.m_bIsWinNT && !g_PaintManager.m_bIsWin2000orLater);
+}
 
-// A memory device context with one bitmap selected; the selection is undone
-// before the context is deleted. The bitmap itself is not owned.
-class SelectedBitmap {
- public:
-  SelectedBitmap(HDC hCompatible, HBITMAP hBitmap) : hDC_(::CreateCompatibleDC(hCompatible)) {
-    if (hDC_ && hBitmap)
-      hOld_ = ::SelectObject(hDC_, hBitmap);
-  }
-  ~SelectedBitmap() {
-    if (hOld_)
-      ::SelectObject(hDC_, hOld_);
-    if (hDC_)
-      ::DeleteDC(hDC_);
-  }
-  SelectedBitmap(const SelectedBitmap&) = delete;
-  SelectedBitmap& operator=(const SelectedBitmap&) = delete;
-  HDC dc() const { return hOld_ ? hDC_ : nullptr; }
+}  // namespace
 
- private:
-  HDC hDC_;
-  HGDIOBJ hOld_ = nullptr;
-};
+namespace extbitmap_detail {
 
 HBITMAP CreateSection32(HDC hDC, int width, int height, void** ppBits,
-                        const BITMAPINFOHEADER* pColorFields = nullptr) {
+                        const BITMAPINFOHEADER* pColorFields) {
   BITMAPINFO bmi = {};
   bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   bmi.bmiHeader.biWidth = width;
@@ -75,16 +50,11 @@ HBITMAP CreateSection32(HDC hDC, int width, int height, void** ppBits,
   return h;
 }
 
-inline DWORD ToDibOrder(COLORREF c) {
-  return (DWORD(GetRValue(c)) << 16) | (DWORD(GetGValue(c)) << 8) | GetBValue(c);
-}
+}  // namespace extbitmap_detail
 
-bool IsOldPlatformForIcons() {
-  return g_PaintManager.m_bIsWin9x ||
-         (g_PaintManager.m_bIsWinNT && !g_PaintManager.m_bIsWin2000orLater);
-}
-
-}  // namespace
+using extbitmap_detail::CreateSection32;
+using extbitmap_detail::ScreenDc;
+using extbitmap_detail::SelectedBitmap;
 
 // Sources
 
@@ -101,33 +71,13 @@ bool CExtBitmap::AssignFromBitmapHandle(HBITMAP hBitmap, const RECT* pRect,
   if (!hBitmap || !::GetObject(hBitmap, sizeof(bm), &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0)
     return fail();
   const int bpp = bm.bmBitsPixel * bm.bmPlanes;
-  if (pRect) {
-    const RECT& r = *pRect;
-    if (r.left < 0 || r.top < 0 || r.right > bm.bmWidth || r.bottom > bm.bmHeight)
-      return fail();
-    if (r.left == 0 && r.top == 0 && r.right == bm.bmWidth && r.bottom == bm.bmHeight)
-      pRect = nullptr;
-  }
-  if (pRect) {
-    const RECT& r = *pRect;
-    if (r.right <= r.left || r.bottom <= r.top)
-      return fail();
+  if (pRect && (pRect->left != 0 || pRect->top != 0 || pRect->right != bm.bmWidth ||
+                pRect->bottom != bm.bmHeight)) {
+    // A part is cut from the whole image; the copy checks the rectangle.
     CExtBitmap whole;
     if (!whole.AssignFromBitmapHandle(hBitmap, nullptr, false, bKeepAlpha) ||
-        !whole.Make32BitsPerPixel(false))
+        !CopyAreaFrom(whole, pRect, false))
       return fail();
-    BITMAPINFOHEADER* pNew = AllocateImageBlock(r.right - r.left, r.bottom - r.top, 32,
-                                                0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000, 0);
-    if (!pNew)
-      return fail();
-    m_pBIH = pNew;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) {
-        RGBQUAD q;
-        if (whole.GetPixelColor(x, y, q))
-          SetPixelColor(x - r.left, y - r.top, q);
-      }
-    OnContentChanged();
     return true;
   }
   BITMAPINFOHEADER* pNew =

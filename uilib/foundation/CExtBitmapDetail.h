@@ -26,4 +26,49 @@ using AlphaBlendFn = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, 
                                    BLENDFUNCTION);
 AlphaBlendFn GetAlphaBlendEntryPoint();
 
+// A 32-bpp bottom-up DIB section. pColorFields, when given, supplies
+// biClrUsed and biClrImportant (dropped above 8 bits per pixel); the bits
+// are returned through ppBits when it is not null.
+HBITMAP CreateSection32(HDC hDC, int width, int height, void** ppBits,
+                        const BITMAPINFOHEADER* pColorFields = nullptr);
+
+// A memory device context with one bitmap selected; the selection is undone
+// before the context is deleted. The bitmap itself is not owned.
+class SelectedBitmap {
+ public:
+  SelectedBitmap(HDC hCompatible, HBITMAP hBitmap) : hDC_(::CreateCompatibleDC(hCompatible)) {
+    if (hDC_ && hBitmap)
+      hOld_ = ::SelectObject(hDC_, hBitmap);
+  }
+  ~SelectedBitmap() {
+    if (hOld_)
+      ::SelectObject(hDC_, hOld_);
+    if (hDC_)
+      ::DeleteDC(hDC_);
+  }
+  SelectedBitmap(const SelectedBitmap&) = delete;
+  SelectedBitmap& operator=(const SelectedBitmap&) = delete;
+  HDC dc() const { return hOld_ ? hDC_ : nullptr; }
+
+ private:
+  HDC hDC_;
+  HGDIOBJ hOld_ = nullptr;
+};
+
+// The screen's device context for the length of a scope.
+class ScreenDc {
+ public:
+  ScreenDc() : hDC_(::GetDC(nullptr)) {}
+  ~ScreenDc() {
+    if (hDC_)
+      ::ReleaseDC(nullptr, hDC_);
+  }
+  ScreenDc(const ScreenDc&) = delete;
+  ScreenDc& operator=(const ScreenDc&) = delete;
+  HDC dc() const { return hDC_; }
+
+ private:
+  HDC hDC_;
+};
+
 }  // namespace extbitmap_detail

@@ -5,6 +5,7 @@
 
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
+#include "uilib/foundation/CExtBitmapDetail.h"
 #include "uilib/painters/CExtPaintManager.h"
 
 namespace {
@@ -27,57 +28,6 @@ void MakeMidGrey(CExtBitmap& bmp) {
     }
   bmp.NotifyContentChanged();
 }
-
-// A 32-bpp DIB section selected into a memory device context, released in
-// reverse order when the scope ends unless the bitmap was taken.
-class GlyphCanvas {
- public:
-  GlyphCanvas(int width, int height) {
-    HDC hScreen = ::GetDC(nullptr);
-    hDC_ = hScreen ? ::CreateCompatibleDC(hScreen) : nullptr;
-    if (hScreen)
-      ::ReleaseDC(nullptr, hScreen);
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = width;
-    bmi.bmiHeader.biHeight = height;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    if (hDC_)
-      hBitmap_ = ::CreateDIBSection(hDC_, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    if (hBitmap_)
-      hOld_ = ::SelectObject(hDC_, hBitmap_);
-  }
-  ~GlyphCanvas() {
-    if (hOld_)
-      ::SelectObject(hDC_, hOld_);
-    if (hBitmap_)
-      ::DeleteObject(hBitmap_);
-    if (hDC_)
-      ::DeleteDC(hDC_);
-  }
-  GlyphCanvas(const GlyphCanvas&) = delete;
-  GlyphCanvas& operator=(const GlyphCanvas&) = delete;
-
-  HDC dc() const { return hOld_ ? hDC_ : nullptr; }
-  // Deselects the bitmap and hands it over.
-  HBITMAP Take() {
-    ::GdiFlush();
-    if (hOld_)
-      ::SelectObject(hDC_, hOld_);
-    hOld_ = nullptr;
-    HBITMAP h = hBitmap_;
-    hBitmap_ = nullptr;
-    return h;
-  }
-
- private:
-  HDC hDC_ = nullptr;
-  HBITMAP hBitmap_ = nullptr;
-  HGDIOBJ hOld_ = nullptr;
-};
 
 // The colour nearest to the inverse of a colour on a device context.
 COLORREF NearestInverse(HDC hDC, COLORREF clr) {
@@ -321,19 +271,31 @@ bool CExtCmdIcon::CreateGlyphIcon(CExtPaintManager* pPM, COLORREF clrGlyph,
   } else if (clrBackground == COLORREF(-1)) {
     clrBackground = RGB(255, 0, 255);
   }
-  GlyphCanvas canvas(nWidth, nHeight);
-  if (!canvas.dc())
+  extbitmap_detail::ScreenDc screen;
+  HBITMAP hSection =
+      screen.dc() ? extbitmap_detail::CreateSection32(screen.dc(), nWidth, nHeight, nullptr)
+                  : nullptr;
+  if (!hSection)
     return false;
-  const RECT rc = {0, 0, nWidth, nHeight};
-  const COLORREF oldBk = ::SetBkColor(canvas.dc(), clrBackground);
-  ::ExtTextOut(canvas.dc(), 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
-  ::SetBkColor(canvas.dc(), oldBk);
-  const int x = nWidth / 2 - 3, y = nHeight / 2 - 3;
-  if (nGlyph == 1)
-    DrawCheckMarkGlyph(canvas.dc(), x, y, clrGlyph);
-  else if (nGlyph == 2)
-    DrawRadioBulletGlyph(canvas.dc(), x, y, clrGlyph);
-  return AssignFromBitmapHandle(canvas.Take(), clrBackground, nullptr, false);
+  {
+    extbitmap_detail::SelectedBitmap canvas(screen.dc(), hSection);
+    if (!canvas.dc()) {
+      ::DeleteObject(hSection);
+      return false;
+    }
+    const RECT rc = {0, 0, nWidth, nHeight};
+    const COLORREF oldBk = ::SetBkColor(canvas.dc(), clrBackground);
+    ::ExtTextOut(canvas.dc(), 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
+    ::SetBkColor(canvas.dc(), oldBk);
+    const int x = nWidth / 2 - 3, y = nHeight / 2 - 3;
+    if (nGlyph == 1)
+      DrawCheckMarkGlyph(canvas.dc(), x, y, clrGlyph);
+    else if (nGlyph == 2)
+      DrawRadioBulletGlyph(canvas.dc(), x, y, clrGlyph);
+    ::GdiFlush();
+  }
+  // The section is deselected before it is handed over and deleted.
+  return AssignFromBitmapHandle(hSection, clrBackground, nullptr, false);
 }
 
 bool CExtCmdIcon::CreateCheckMarkIcon(CExtPaintManager* pPM, COLORREF clrGlyph,
@@ -355,13 +317,9 @@ bool CExtCmdIcon::CreateTransparentIcon(CExtPaintManager* pPM, COLORREF clrTrans
 
 void CExtCmdIcon::PaintState(CExtPaintManager* pPM, HDC hDC, int x, int y, int nWidth,
                              int nHeight, int nState) {
-  if (!hDC || IsEmpty() || nWidth == 0 || nHeight == 0)
+  if (!ResolvePaintSize(hDC, nWidth, nHeight))
     return;
   const CSize size = GetSize();
-  if (nWidth < 0)
-    nWidth = size.cx;
-  if (nHeight < 0)
-    nHeight = size.cy;
   CExtBitmap& image = GetStateImage(nState, pPM);
   if (!image.IsEmpty())
     image.AlphaDraw(hDC, x, y, nWidth, nHeight, 0, 0, size.cx, size.cy, 0xFF);
@@ -371,6 +329,17 @@ void CExtCmdIcon::PaintStateInRect(CExtPaintManager* pPM, HDC hDC, const RECT& r
   PaintState(pPM, hDC, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, nState);
 }
 
+bool CExtCmdIcon::ResolvePaintSize(HDC hDC, int& nWidth, int& nHeight) const {
+  if (!hDC || IsEmpty() || nWidth == 0 || nHeight == 0)
+    return false;
+  const CSize size = GetSize();
+  if (nWidth < 0)
+    nWidth = size.cx;
+  if (nHeight < 0)
+    nHeight = size.cy;
+  return true;
+}
+
 void CExtCmdIcon::PaintCopy(HDC hDC, CExtBitmap& copy, int x, int y, int nWidth, int nHeight) {
   const CSize size = GetSize();
   copy.AlphaDraw(hDC, x, y, nWidth, nHeight, 0, 0, size.cx, size.cy, 0xFF);
@@ -378,11 +347,8 @@ void CExtCmdIcon::PaintCopy(HDC hDC, CExtBitmap& copy, int x, int y, int nWidth,
 
 void CExtCmdIcon::PaintEmbossed(CExtPaintManager*, HDC hDC, COLORREF clr, int x, int y,
                                 int nWidth, int nHeight) {
-  if (!hDC || IsEmpty() || nWidth == 0 || nHeight == 0)
+  if (!ResolvePaintSize(hDC, nWidth, nHeight))
     return;
-  const CSize size = GetSize();
-  if (nWidth < 0) nWidth = size.cx;
-  if (nHeight < 0) nHeight = size.cy;
   clr = ::GetNearestColor(hDC, clr);
   CExtBitmap face(m_bmpNormal);
   face.AdjustHls(COLORREF(-1), 0, 0, -0.75, 0);
@@ -396,11 +362,8 @@ void CExtCmdIcon::PaintEmbossed(CExtPaintManager*, HDC hDC, COLORREF clr, int x,
 
 void CExtCmdIcon::PaintDimmedTint(CExtPaintManager*, HDC hDC, COLORREF, int x, int y,
                                   int nWidth, int nHeight) {
-  if (!hDC || IsEmpty() || nWidth == 0 || nHeight == 0)
+  if (!ResolvePaintSize(hDC, nWidth, nHeight))
     return;
-  const CSize size = GetSize();
-  if (nWidth < 0) nWidth = size.cx;
-  if (nHeight < 0) nHeight = size.cy;
   CExtBitmap copy(m_bmpNormal);
   if (!copy.Make32BitsPerPixel(false))
     return;
@@ -410,11 +373,8 @@ void CExtCmdIcon::PaintDimmedTint(CExtPaintManager*, HDC hDC, COLORREF, int x, i
 
 void CExtCmdIcon::PaintTinted(CExtPaintManager*, HDC hDC, COLORREF clr, int x, int y,
                               int nWidth, int nHeight) {
-  if (!hDC || IsEmpty() || nWidth == 0 || nHeight == 0)
+  if (!ResolvePaintSize(hDC, nWidth, nHeight))
     return;
-  const CSize size = GetSize();
-  if (nWidth < 0) nWidth = size.cx;
-  if (nHeight < 0) nHeight = size.cy;
   CExtBitmap copy(m_bmpNormal);
   if (!copy.Make32BitsPerPixel(false))
     return;

@@ -96,5 +96,8 @@ class CExtCmdIcon {
   // Implementation
   bool CreateGlyphIcon(CExtPaintManager* pPM, COLORREF clrGlyph, COLORREF clrBackground,
                        INT nWidth, INT nHeight, int nGlyph);
+  // False when there is nothing to paint; otherwise a negative width or
+  // height becomes the icon's own.
+  bool ResolvePaintSize(HDC hDC, int& nWidth, int& nHeight) const;
   void PaintCopy(HDC hDC, CExtBitmap& copy, int x, int y, int nWidth, int nHeight);
 };
