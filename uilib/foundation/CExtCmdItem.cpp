@@ -92,7 +92,7 @@ void CExtCmdItem::ClearHintTexts() {
 
 bool CExtCmdItem::LoadHintTexts() {
   ClearHintTexts();
-  if (static_cast<INT>(m_nCmdID) <= 0)
+  if (!CExtCmdManager::IsCommandIdValid(m_nCmdID))
     return false;
   CString sText;
   if (!g_ResourceManager->LoadStringById(sText, m_nCmdID))
@@ -314,13 +314,8 @@ void CExtCmdItem::OnUsageCounterOverflow() {
   if (m_pProfile == NULL || m_pProfile->m_nTotalUsage < 0xFFFFFFFEu)
     return;
   m_pProfile->m_nTotalUsage >>= 1;
-  POSITION pos = m_pProfile->m_cmds.GetStartPosition();
-  while (pos != NULL) {
-    UINT nCmdID = 0;
-    CExtCmdItem* pCmdItem = NULL;
-    m_pProfile->m_cmds.GetNextAssoc(pos, nCmdID, pCmdItem);
-    pCmdItem->m_nUsageCounter >>= 1;
-  }
+  m_pProfile->ForEachItem(
+      [](CExtCmdItem* pCmdItem) { pCmdItem->m_nUsageCounter >>= 1; });
 }
 
 UINT CExtCmdItem::GetProfileTotalUsage() const {

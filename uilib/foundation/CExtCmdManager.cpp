@@ -33,27 +33,8 @@ LRESULT CALLBACK BoundWindowProc(HWND hWnd, UINT nMsg, WPARAM wParam,
   return ::DefSubclassProc(hWnd, nMsg, wParam, lParam);
 }
 
-// The lock of the one-time setting of the version word. A function-local
-// static is constructed once, on first use, and destroyed at program exit.
-class CLibraryVersionLock {
- public:
-  CLibraryVersionLock() { ::InitializeCriticalSection(&m_cs); }
-  ~CLibraryVersionLock() { ::DeleteCriticalSection(&m_cs); }
-  void Lock() { ::EnterCriticalSection(&m_cs); }
-  void Unlock() { ::LeaveCriticalSection(&m_cs); }
-
- private:
-  CRITICAL_SECTION m_cs;
-};
-
-CLibraryVersionLock& g_LibraryVersionLock() {
-  static CLibraryVersionLock lock;
-  return lock;
-}
-
 const DWORD kLibraryVersion = 0x02060000;
 const DWORD kLibraryVersionShort = 0x206;
-volatile DWORD g_dwLibraryVersion = 0;
 
 }  // namespace
 
@@ -62,12 +43,6 @@ bool CExtCmdManager::g_bDisableCmdIfNoHandler = true;
 // Library version
 
 DWORD GetLibraryVersion(bool bShortForm) {
-  if (g_dwLibraryVersion == 0) {
-    CLibraryVersionLock& lock = g_LibraryVersionLock();
-    lock.Lock();
-    g_dwLibraryVersion = kLibraryVersion;
-    lock.Unlock();
-  }
   return bShortForm ? kLibraryVersionShort : kLibraryVersion;
 }
 
@@ -94,13 +69,7 @@ CExtCmdManager::~CExtCmdManager() {
     ::RemoveWindowSubclass(hWnd, BoundWindowProc, BindingSubclassId(this));
   }
   m_windows.RemoveAll();
-  pos = m_profiles.GetStartPosition();
-  while (pos != NULL) {
-    CString sName;
-    void* pValue = NULL;
-    m_profiles.GetNextAssoc(pos, sName, pValue);
-    delete static_cast<CExtCmdProfile*>(pValue);
-  }
+  ForEachProfile([](CExtCmdProfile* pProfile) { delete pProfile; });
   m_profiles.RemoveAll();
 }
 
@@ -397,40 +366,36 @@ bool CExtCmdManager::IsFrameworkCommandId(UINT nCmdID) {
 
 // Painter and system changes
 
-#define EXT_CMD_MANAGER_FOR_EACH_PROFILE(call)                   \
-  POSITION pos = m_profiles.GetStartPosition();                  \
-  while (pos != NULL) {                                          \
-    CString sName;                                               \
-    void* pValue = NULL;                                         \
-    m_profiles.GetNextAssoc(pos, sName, pValue);                 \
-    static_cast<CExtCmdProfile*>(pValue)->call;                  \
-  }
-
 void CExtCmdManager::HandlePaintManagerChanged() {
-  EXT_CMD_MANAGER_FOR_EACH_PROFILE(HandlePaintManagerChanged())
+  ForEachProfile(
+      [](CExtCmdProfile* pProfile) { pProfile->HandlePaintManagerChanged(); });
 }
 
 void CExtCmdManager::HandleSysColorChange(CExtPaintManager* pPM) {
-  EXT_CMD_MANAGER_FOR_EACH_PROFILE(HandleSysColorChange(pPM))
+  ForEachProfile(
+      [pPM](CExtCmdProfile* pProfile) { pProfile->HandleSysColorChange(pPM); });
 }
 
 void CExtCmdManager::HandleSettingChange(CExtPaintManager* pPM, UINT uFlags,
                                          LPCTSTR lpszSection) {
-  EXT_CMD_MANAGER_FOR_EACH_PROFILE(HandleSettingChange(pPM, uFlags, lpszSection))
+  ForEachProfile([&](CExtCmdProfile* pProfile) {
+    pProfile->HandleSettingChange(pPM, uFlags, lpszSection);
+  });
 }
 
 void CExtCmdManager::HandleDisplayChange(CExtPaintManager* pPM, INT nDepthBPP,
                                          INT nResolutionX, INT nResolutionY) {
-  EXT_CMD_MANAGER_FOR_EACH_PROFILE(
-      HandleDisplayChange(pPM, nDepthBPP, nResolutionX, nResolutionY))
+  ForEachProfile([&](CExtCmdProfile* pProfile) {
+    pProfile->HandleDisplayChange(pPM, nDepthBPP, nResolutionX, nResolutionY);
+  });
 }
 
 void CExtCmdManager::HandleThemeChanged(CExtPaintManager* pPM, WPARAM wParam,
                                         LPARAM lParam) {
-  EXT_CMD_MANAGER_FOR_EACH_PROFILE(HandleThemeChanged(pPM, wParam, lParam))
+  ForEachProfile([&](CExtCmdProfile* pProfile) {
+    pProfile->HandleThemeChanged(pPM, wParam, lParam);
+  });
 }
-
-#undef EXT_CMD_MANAGER_FOR_EACH_PROFILE
 
 // CExtCmdManagerHolder
 

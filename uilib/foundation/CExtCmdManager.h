@@ -116,6 +116,16 @@ class CExtCmdManager {
   void RemoveBinding(HWND hWnd);
   bool IsProfileBound(const CExtCmdProfile* pProfile) const;
   void DeleteProfileObject(CExtCmdProfile* pProfile);
+  template <class F>
+  void ForEachProfile(F f) const {
+    POSITION pos = m_profiles.GetStartPosition();
+    while (pos != NULL) {
+      CString sName;
+      void* pValue = NULL;
+      m_profiles.GetNextAssoc(pos, sName, pValue);
+      f(static_cast<CExtCmdProfile*>(pValue));
+    }
+  }
 
   ProfileMap_t m_profiles;  // name -> CExtCmdProfile*, owned
   WindowMap_t m_windows;    // window -> profile, windows not owned

@@ -30,13 +30,7 @@ void CExtCmdProfile::DeleteAllIcons() {
 }
 
 void CExtCmdProfile::DeleteAllItems() {
-  POSITION pos = m_cmds.GetStartPosition();
-  while (pos != NULL) {
-    UINT nCmdID = 0;
-    CExtCmdItem* pCmdItem = NULL;
-    m_cmds.GetNextAssoc(pos, nCmdID, pCmdItem);
-    delete pCmdItem;
-  }
+  ForEachItem([](CExtCmdItem* pCmdItem) { delete pCmdItem; });
   m_cmds.RemoveAll();
 }
 
@@ -44,16 +38,12 @@ void CExtCmdProfile::RemoveIconAt(int nIndex) {
   ASSERT(nIndex >= 0 && nIndex < m_icons.GetSize());
   delete m_icons[nIndex];
   m_icons.RemoveAt(nIndex);
-  POSITION pos = m_cmds.GetStartPosition();
-  while (pos != NULL) {
-    UINT nCmdID = 0;
-    CExtCmdItem* pCmdItem = NULL;
-    m_cmds.GetNextAssoc(pos, nCmdID, pCmdItem);
+  ForEachItem([nIndex](CExtCmdItem* pCmdItem) {
     if (pCmdItem->m_nIconIdx == nIndex)
       pCmdItem->m_nIconIdx = -1;
     else if (pCmdItem->m_nIconIdx > nIndex)
       --pCmdItem->m_nIconIdx;
-  }
+  });
 }
 
 // Commands
@@ -172,13 +162,7 @@ bool CExtCmdProfile::SetCommandsAlwaysVisible(const UINT* pIDs, bool bOn) {
 }
 
 void CExtCmdProfile::ClearUsageCounters() {
-  POSITION pos = m_cmds.GetStartPosition();
-  while (pos != NULL) {
-    UINT nCmdID = 0;
-    CExtCmdItem* pCmdItem = NULL;
-    m_cmds.GetNextAssoc(pos, nCmdID, pCmdItem);
-    pCmdItem->ClearUsageCount();
-  }
+  ForEachItem([](CExtCmdItem* pCmdItem) { pCmdItem->ClearUsageCount(); });
   m_nTotalUsage = 0;
 }
 
@@ -207,16 +191,17 @@ void CExtCmdProfile::AssignFrom(const CExtCmdProfile& other) {
 
 bool CExtCmdProfile::AssignCommandIcon(UINT nCmdID, CExtCmdIcon* pIcon,
                                        bool bAdopt) {
-  if (!CExtCmdManager::IsCommandIdValid(nCmdID))
-    return false;
   if (pIcon != NULL && pIcon->IsEmpty()) {
     if (bAdopt)
       delete pIcon;
     pIcon = NULL;
   }
   CExtCmdItem* pCmdItem = FindCommand(nCmdID);
-  if (pCmdItem == NULL)
+  if (pCmdItem == NULL) {
+    if (bAdopt)
+      delete pIcon;
     return false;
+  }
   const int nOldIdx = pCmdItem->m_nIconIdx;
   const bool bHasIcon = nOldIdx >= 0 && nOldIdx < m_icons.GetSize();
   if (pIcon != NULL) {
@@ -258,14 +243,23 @@ bool CExtCmdProfile::AssignCommandIconFromBitmap(UINT nCmdID,
                                                  const RECT* pRectSrc) {
   if (bmp.IsEmpty())
     return AssignCommandIcon(nCmdID, NULL, false);
-  CExtCmdIcon icon;
-  if (!icon.m_bmpNormal.CopyAreaFrom(bmp, pRectSrc))
-    return false;
-  if (clrTransparent != COLORREF(-1)) {
-    icon.m_bmpNormal.Make32BitsPerPixel();
-    icon.m_bmpNormal.ReplaceColorRange(clrTransparent, 0, 0);
+  CExtCmdIcon* pIcon = CreateIconFromBitmapArea(bmp, clrTransparent, pRectSrc);
+  return pIcon != NULL && AssignCommandIcon(nCmdID, pIcon, true);
+}
+
+CExtCmdIcon* CExtCmdProfile::CreateIconFromBitmapArea(const CExtBitmap& bmp,
+                                                      COLORREF clrTransparent,
+                                                      const RECT* pRectSrc) {
+  CExtCmdIcon* pIcon = new CExtCmdIcon;
+  if (!pIcon->m_bmpNormal.CopyAreaFrom(bmp, pRectSrc) || pIcon->IsEmpty()) {
+    delete pIcon;
+    return NULL;
   }
-  return AssignCommandIcon(nCmdID, &icon, false);
+  if (clrTransparent != COLORREF(-1)) {
+    pIcon->m_bmpNormal.Make32BitsPerPixel();
+    pIcon->m_bmpNormal.ReplaceColorRange(clrTransparent, 0, 0);
+  }
+  return pIcon;
 }
 
 CExtCmdIcon* CExtCmdProfile::FindCommandIcon(UINT nCmdID) const {
@@ -278,37 +272,31 @@ CExtCmdIcon* CExtCmdProfile::FindCommandIcon(UINT nCmdID) const {
 
 // Painter and system changes
 
-#define EXT_CMD_PROFILE_FOR_EACH_ITEM(call)            \
-  POSITION pos = m_cmds.GetStartPosition();            \
-  while (pos != NULL) {                                \
-    UINT nCmdID = 0;                                   \
-    CExtCmdItem* pCmdItem = NULL;                      \
-    m_cmds.GetNextAssoc(pos, nCmdID, pCmdItem);        \
-    pCmdItem->call;                                    \
-  }
-
 void CExtCmdProfile::HandlePaintManagerChanged() {
-  EXT_CMD_PROFILE_FOR_EACH_ITEM(HandlePaintManagerChanged())
+  ForEachItem([](CExtCmdItem* pCmdItem) { pCmdItem->HandlePaintManagerChanged(); });
 }
 
 void CExtCmdProfile::HandleSysColorChange(CExtPaintManager* pPM) {
-  EXT_CMD_PROFILE_FOR_EACH_ITEM(HandleSysColorChange(pPM))
+  ForEachItem([pPM](CExtCmdItem* pCmdItem) { pCmdItem->HandleSysColorChange(pPM); });
 }
 
 void CExtCmdProfile::HandleSettingChange(CExtPaintManager* pPM, UINT uFlags,
                                          LPCTSTR lpszSection) {
-  EXT_CMD_PROFILE_FOR_EACH_ITEM(HandleSettingChange(pPM, uFlags, lpszSection))
+  ForEachItem([&](CExtCmdItem* pCmdItem) {
+    pCmdItem->HandleSettingChange(pPM, uFlags, lpszSection);
+  });
 }
 
 void CExtCmdProfile::HandleDisplayChange(CExtPaintManager* pPM, INT nDepthBPP,
                                          INT nResolutionX, INT nResolutionY) {
-  EXT_CMD_PROFILE_FOR_EACH_ITEM(
-      HandleDisplayChange(pPM, nDepthBPP, nResolutionX, nResolutionY))
+  ForEachItem([&](CExtCmdItem* pCmdItem) {
+    pCmdItem->HandleDisplayChange(pPM, nDepthBPP, nResolutionX, nResolutionY);
+  });
 }
 
 void CExtCmdProfile::HandleThemeChanged(CExtPaintManager* pPM, WPARAM wParam,
                                         LPARAM lParam) {
-  EXT_CMD_PROFILE_FOR_EACH_ITEM(HandleThemeChanged(pPM, wParam, lParam))
+  ForEachItem([&](CExtCmdItem* pCmdItem) {
+    pCmdItem->HandleThemeChanged(pPM, wParam, lParam);
+  });
 }
-
-#undef EXT_CMD_PROFILE_FOR_EACH_ITEM

@@ -72,6 +72,7 @@ class CExtCmdProfile {
   // An id of 0 picks the highest free id below 0xFFFF.
   virtual CExtCmdItem* CreateCommand(UINT nCmdID);
   virtual CExtCmdItem* FindCommand(UINT nCmdID) const;
+  // With bAdopt the profile owns pIcon from the call on, whatever the result.
   virtual bool AssignCommandIcon(UINT nCmdID, CExtCmdIcon* pIcon, bool bAdopt);
   virtual CExtCmdIcon* FindCommandIcon(UINT nCmdID) const;
   virtual bool IsCommandRegistered(UINT nCmdID) const;
@@ -114,7 +115,25 @@ class CExtCmdProfile {
                                    COLORREF clrTransparent,
                                    const RECT* pRectSrc = NULL);
 
+  // Implementation
+  // Calls f(pCmdItem) for every stored item, in map order.
+  template <class F>
+  void ForEachItem(F f) const {
+    POSITION pos = m_cmds.GetStartPosition();
+    while (pos != NULL) {
+      UINT nCmdID = 0;
+      CExtCmdItem* pCmdItem = NULL;
+      m_cmds.GetNextAssoc(pos, nCmdID, pCmdItem);
+      f(pCmdItem);
+    }
+  }
+
  private:
+  // The area of bmp as a new icon, clrTransparent made transparent unless it
+  // is -1; NULL when nothing could be copied.
+  static CExtCmdIcon* CreateIconFromBitmapArea(const CExtBitmap& bmp,
+                                               COLORREF clrTransparent,
+                                               const RECT* pRectSrc);
   void DeleteAllIcons();
   void DeleteAllItems();
   // Deletes icon nIndex and moves the later indexes of every item down by one.

@@ -174,16 +174,10 @@ bool CExtCmdProfile::LoadCommandsFromToolbarResource(
     CRect rcButton(static_cast<int>(i) * data.m_nButtonWidth, 0,
                    static_cast<int>(i + 1) * data.m_nButtonWidth,
                    data.m_nButtonHeight);
-    CExtCmdIcon* pIcon = new CExtCmdIcon;
-    if (pIcon->m_bmpNormal.CopyAreaFrom(data.m_bmp, &rcButton) &&
-        clrTransparent != COLORREF(-1)) {
-      pIcon->m_bmpNormal.Make32BitsPerPixel();
-      pIcon->m_bmpNormal.ReplaceColorRange(clrTransparent, 0, 0);
-    }
-    if (pIcon->IsEmpty()) {
-      delete pIcon;
+    CExtCmdIcon* pIcon =
+        CreateIconFromBitmapArea(data.m_bmp, clrTransparent, &rcButton);
+    if (pIcon == NULL)
       continue;
-    }
     CExtCmdItem cmdItem(nCmdID);
     if (bLoadHintTexts)
       cmdItem.LoadHintTexts();
