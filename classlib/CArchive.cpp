@@ -16,8 +16,7 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* /*lpBuf*/)
       m_nMode(nMode),
       m_nBufPos(0),
       m_nBufCount(0),
-      m_nObjectSchema((UINT)-1),
-      m_nMapCount(1) {
+      m_nObjectSchema((UINT)-1) {
   if (pFile == NULL) AfxThrowInvalidArgException();
   m_buffer.resize(nBufSize > (int)kMinBufferSize ? (size_t)nBufSize : kMinBufferSize);
   m_strFileName = pFile->GetFilePath();
@@ -276,9 +275,16 @@ CArchive& CArchive::operator>>(bool& b) {
 // Classes and objects --------------------------------------------------------
 
 DWORD CArchive::EnterStoreMap(const void* p) {
-  if (m_nMapCount >= nMaxMapCount) Throw(CArchiveException::badIndex);
-  DWORD index = m_nMapCount++;
+  DWORD index = (DWORD)m_storeMap.size() + 1;  // index 0 is the null object
+  if (index >= nMaxMapCount) Throw(CArchiveException::badIndex);
   m_storeMap[p] = index;
+  return index;
+}
+
+size_t CArchive::EnterLoadMap(const void* p, bool isClass, UINT schema) {
+  size_t index = m_loadArray.size();
+  if (index >= nMaxMapCount) Throw(CArchiveException::badIndex);
+  m_loadArray.push_back(LoadEntry{p, isClass, schema});
   return index;
 }
 
@@ -323,9 +329,7 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
         (pClassRef->m_wSchema & VERSIONABLE_SCHEMA) == 0) {
       Throw(CArchiveException::badSchema);
     }
-    if (m_nMapCount >= nMaxMapCount) Throw(CArchiveException::badIndex);
-    m_loadArray.push_back(LoadEntry{pClassRef, true, nSchema});
-    ++m_nMapCount;
+    EnterLoadMap(pClassRef, true, nSchema);
   } else {
     DWORD obTag;
     if (wTag == wBigObjectTag) {
@@ -395,13 +399,12 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
       Throw(CArchiveException::badClass);
     return pOb;
   }
-  if (m_nMapCount >= nMaxMapCount) Throw(CArchiveException::badIndex);
+  // Mapped before its data, so that the data may refer back to the object;
+  // the entry is made first so that a full map raises before creation.
+  size_t index = EnterLoadMap(NULL, false, 0);
   CObject* pOb = pClassRef->CreateObject();
   if (pOb == NULL) AfxThrowMemoryException();
-  // Mapped before its data, so that the data may refer back to the object.
-  size_t index = m_loadArray.size();
-  m_loadArray.push_back(LoadEntry{pOb, false, 0});
-  ++m_nMapCount;
+  m_loadArray[index].pointer = pOb;
   m_nObjectSchema = nSchema;
   try {
     pOb->Serialize(*this);
@@ -420,19 +423,11 @@ void CArchive::MapObject(const CObject* pOb) {
   if (IsStoring()) {
     if (pOb != NULL && m_storeMap.find(pOb) == m_storeMap.end()) EnterStoreMap(pOb);
   } else {
-    if (m_nMapCount >= nMaxMapCount) Throw(CArchiveException::badIndex);
-    m_loadArray.push_back(LoadEntry{pOb, false, 0});
-    ++m_nMapCount;
+    EnterLoadMap(pOb, false, 0);
   }
 }
 
 template <>
 void AFXAPI SerializeElements<CString>(CArchive& ar, CString* pElements, INT_PTR nCount) {
-  for (INT_PTR i = 0; i < nCount; ++i) {
-    if (ar.IsStoring()) {
-      ar << pElements[i];
-    } else {
-      ar >> pElements[i];
-    }
-  }
+  SerializeElementsOneByOne(ar, pElements, nCount);
 }

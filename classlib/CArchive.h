@@ -167,7 +167,10 @@ class CArchive {
   void CheckStoring() const;
   void CheckLoading() const;
   ULONGLONG ReadStringLength(bool* pWide);
+  // Enter a class or object in the storing or loading map and return its
+  // index; a full map raises badIndex.
   DWORD EnterStoreMap(const void* p);
+  size_t EnterLoadMap(const void* p, bool isClass, UINT schema);
 
   // One entry of the loading map: a class or an object.
   struct LoadEntry {
@@ -183,8 +186,7 @@ class CArchive {
   UINT m_nBufCount;  // bytes available when loading
   UINT m_nObjectSchema;
   std::map<const void*, DWORD> m_storeMap;
-  std::vector<LoadEntry> m_loadArray;
-  DWORD m_nMapCount;
+  std::vector<LoadEntry> m_loadArray;  // index 0 is the null object
 };
 
 // Serial classes --------------------------------------------------------------
@@ -219,6 +221,19 @@ void AFXAPI SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
     }
     pElements += n;
     nCount -= n;
+  }
+}
+
+// Elements stored one at a time through the archive's own operators; the
+// specialisations for strings and object pointers use it.
+template <class TYPE>
+void AFXAPI SerializeElementsOneByOne(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
+  for (INT_PTR i = 0; i < nCount; ++i) {
+    if (ar.IsStoring()) {
+      ar << pElements[i];
+    } else {
+      ar >> pElements[i];
+    }
   }
 }
 

@@ -7,13 +7,7 @@
 
 template <>
 void AFXAPI SerializeElements<CObject*>(CArchive& ar, CObject** pElements, INT_PTR nCount) {
-  for (INT_PTR i = 0; i < nCount; ++i) {
-    if (ar.IsStoring()) {
-      ar << pElements[i];
-    } else {
-      ar >> pElements[i];
-    }
-  }
+  SerializeElementsOneByOne(ar, pElements, nCount);
 }
 
 IMPLEMENT_SERIAL(CByteArray, CObject, 0)
