@@ -21,9 +21,9 @@ class CList : public CObject {
   };
 
  public:
-  // Construction
-  explicit CList(INT_PTR nBlockSize = 10) : m_pNodeHead(NULL), m_pNodeTail(NULL), m_nCount(0),
-                                            m_nBlockSize(nBlockSize > 0 ? nBlockSize : 10) {}
+  // Construction. Nodes are allocated singly: the block size is accepted
+  // for the class library's signature and not used.
+  explicit CList(INT_PTR /*nBlockSize*/ = 10) : m_pNodeHead(NULL), m_pNodeTail(NULL), m_nCount(0) {}
   ~CList() override { RemoveAll(); }
 
   // Attributes
@@ -36,8 +36,8 @@ class CList : public CObject {
   const TYPE& GetHead() const { return NonEmpty(m_pNodeHead)->data; }
   TYPE& GetTail() { return NonEmpty(m_pNodeTail)->data; }
   const TYPE& GetTail() const { return NonEmpty(m_pNodeTail)->data; }
-  TYPE RemoveHead();
-  TYPE RemoveTail();
+  TYPE RemoveHead() { return TakeNode(NonEmpty(m_pNodeHead)); }
+  TYPE RemoveTail() { return TakeNode(NonEmpty(m_pNodeTail)); }
   POSITION AddHead(ARG_TYPE newElement) { return Link(NewNode(newElement), NULL, m_pNodeHead); }
   POSITION AddTail(ARG_TYPE newElement) { return Link(NewNode(newElement), m_pNodeTail, NULL); }
   void AddHead(const CList* pNewList);
@@ -99,11 +99,12 @@ class CList : public CObject {
   }
   POSITION Link(CNode* pNode, CNode* pPrev, CNode* pNext);
   void Unlink(CNode* pNode);
+  // Unlinks and frees the node, returning its value.
+  TYPE TakeNode(CNode* pNode);
 
   CNode* m_pNodeHead;
   CNode* m_pNodeTail;
   INT_PTR m_nCount;
-  INT_PTR m_nBlockSize;  // allocation granularity hint; nodes are allocated singly
 
  private:
   CList(const CList&) = delete;
@@ -130,17 +131,7 @@ void CList<TYPE, ARG_TYPE>::Unlink(CNode* pNode) {
 }
 
 template <class TYPE, class ARG_TYPE>
-TYPE CList<TYPE, ARG_TYPE>::RemoveHead() {
-  CNode* pNode = NonEmpty(m_pNodeHead);
-  TYPE value(std::move(pNode->data));
-  Unlink(pNode);
-  delete pNode;
-  return value;
-}
-
-template <class TYPE, class ARG_TYPE>
-TYPE CList<TYPE, ARG_TYPE>::RemoveTail() {
-  CNode* pNode = NonEmpty(m_pNodeTail);
+TYPE CList<TYPE, ARG_TYPE>::TakeNode(CNode* pNode) {
   TYPE value(std::move(pNode->data));
   Unlink(pNode);
   delete pNode;
