@@ -527,27 +527,15 @@ int CString::Remove(char chRemove) {
   return 0;
 }
 
-int CString::Insert(int nIndex, char ch) {
-  char text[2] = {ch, '\0'};
-  if (ch == '\0') {
-    // An inserted null is kept as a character, as the other forms allow.
-    int len = GetLength();
-    if (nIndex < 0) nIndex = 0;
-    if (nIndex > len) nIndex = len;
-    CString result(m_pchData, nIndex);
-    result.ConcatInPlace(1, text);
-    result.ConcatInPlace(len - nIndex, m_pchData + nIndex);
-    *this = result;
-    return GetLength();
-  }
-  return Insert(nIndex, text);
-}
+// An inserted null character is kept as a character.
+int CString::Insert(int nIndex, char ch) { return InsertBytes(nIndex, &ch, 1); }
 
-int CString::Insert(int nIndex, LPCSTR pstr) {
+int CString::Insert(int nIndex, LPCSTR pstr) { return InsertBytes(nIndex, pstr, SafeLength(pstr)); }
+
+int CString::InsertBytes(int nIndex, LPCSTR pstr, int insertLen) {
   int len = GetLength();
   if (nIndex < 0) nIndex = 0;
   if (nIndex > len) nIndex = len;
-  int insertLen = SafeLength(pstr);
   if (insertLen > 0) {
     CString result;
     result.Preallocate(len + insertLen);

@@ -151,6 +151,7 @@ class CString {
   void AllocBeforeWrite(int nLen);
   void AssignCopy(int nSrcLen, LPCSTR lpszSrcData);
   void ConcatInPlace(int nSrcLen, LPCSTR lpszSrcData);
+  int InsertBytes(int nIndex, LPCSTR pstr, int insertLen);
   void SetFromWide(LPCWSTR lpsz, int nLength);
   static void Release(CStringData* pData);
 

@@ -125,6 +125,10 @@ TEST(CString, ModificationReturnsCountsAndLengths) {
   EXPECT_EQ(4, ins.Delete(0, 2));
   EXPECT_EQ(2, ins.Delete(2, 50));
   EXPECT_EQ("bc", ins);
+  CString withNull("ab");
+  EXPECT_EQ(3, withNull.Insert(1, '\0'));  // kept as a character
+  EXPECT_EQ('\0', withNull[1]);
+  EXPECT_EQ('b', withNull[2]);
 
   EXPECT_EQ("ABC\xC4", CString("abc\xE4").MakeUpper());  // system casing, Western page
   EXPECT_EQ("abc", CString("AbC").MakeLower());
