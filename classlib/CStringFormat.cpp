@@ -69,6 +69,13 @@ std::string Narrow(const wchar_t* text, int length) {
   return result;
 }
 
+// Whether a character or string argument is UTF-16: %C and %S are unless
+// narrowed with h; %c and %s are when widened with l or w.
+bool IsWide(char conv, Size size) {
+  if (conv == 'C' || conv == 'S') return size != Size::kShort;
+  return size == Size::kLong || size == Size::kWide;
+}
+
 // Integers -------------------------------------------------------------------
 
 void FormatInteger(std::string& out, char conv, unsigned long long magnitude, bool negative,
@@ -209,7 +216,7 @@ std::string FixedText(const Decimal& d, int precision, bool alt) {
     for (int i = 0; i < d.exponent; ++i) text += DigitAt(d, i);
   }
   if (precision > 0 || alt) text += '.';
-  for (int i = 0; i < precision; ++i) text += d.digits.empty() ? '0' : DigitAt(d, d.exponent + i);
+  for (int i = 0; i < precision; ++i) text += DigitAt(d, d.exponent + i);
   return text;
 }
 
@@ -395,10 +402,8 @@ void FormatInto(std::string& out, LPCSTR format, va_list* args) {
       }
       case 'c':
       case 'C': {
-        bool wide = conv == 'C' ? spec.size != Size::kShort
-                                : (spec.size == Size::kLong || spec.size == Size::kWide);
         std::string text;
-        if (wide) {
+        if (IsWide(conv, spec.size)) {
           wchar_t ch = (wchar_t)va_arg(*args, int);
           text = Narrow(&ch, 1);
         } else {
@@ -409,10 +414,8 @@ void FormatInto(std::string& out, LPCSTR format, va_list* args) {
       }
       case 's':
       case 'S': {
-        bool wide = conv == 'S' ? spec.size != Size::kShort
-                                : (spec.size == Size::kLong || spec.size == Size::kWide);
         std::string text;
-        if (wide) {
+        if (IsWide(conv, spec.size)) {
           const wchar_t* s = va_arg(*args, const wchar_t*);
           if (s == NULL) s = L"(null)";
           size_t n = 0;
