@@ -10,6 +10,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "classlib/AfxComObject.h"
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
 
@@ -137,9 +138,10 @@ class COleControlSite::CSiteObject : public IOleClientSite,
   explicit CSiteObject(COleControlSite* pSite) : m_pSite(pSite) {}
   virtual ~CSiteObject() {}
   COleControlSite* m_pSite;
-  LONG m_nRefs = 1;
 
-  // IUnknown
+  // IUnknown: one count for the four faces, kept by CAfxComObject
+  STDMETHODIMP_(ULONG) AddRef() override = 0;
+  STDMETHODIMP_(ULONG) Release() override = 0;
   STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override {
     if (ppv == NULL)
       return E_POINTER;
@@ -156,13 +158,6 @@ class COleControlSite::CSiteObject : public IOleClientSite,
       return E_NOINTERFACE;
     AddRef();
     return S_OK;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return (ULONG)::InterlockedIncrement(&m_nRefs); }
-  STDMETHODIMP_(ULONG) Release() override {
-    const LONG nRefs = ::InterlockedDecrement(&m_nRefs);
-    if (nRefs == 0)
-      delete this;
-    return (ULONG)nRefs;
   }
 
   // IOleClientSite
@@ -283,7 +278,6 @@ class COleControlSite::CEventSink : public IDispatch {
   virtual ~CEventSink() {}
   COleControlSite* m_pSite;
   IID m_iid;
-  LONG m_nRefs = 1;
 
   STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override {
     if (ppv == NULL)
@@ -295,13 +289,6 @@ class COleControlSite::CEventSink : public IDispatch {
     }
     *ppv = NULL;
     return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return (ULONG)::InterlockedIncrement(&m_nRefs); }
-  STDMETHODIMP_(ULONG) Release() override {
-    const LONG nRefs = ::InterlockedDecrement(&m_nRefs);
-    if (nRefs == 0)
-      delete this;
-    return (ULONG)nRefs;
   }
   STDMETHODIMP GetTypeInfoCount(UINT* pctinfo) override {
     if (pctinfo == NULL)
@@ -344,7 +331,6 @@ class COleControlContainer::CFrameObject : public IOleInPlaceFrame {
   virtual ~CFrameObject() { SafeRelease(m_pActiveObject); }
   COleControlContainer* m_pCont;
   IOleInPlaceActiveObject* m_pActiveObject = NULL;
-  LONG m_nRefs = 1;
 
   STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override {
     if (ppv == NULL)
@@ -357,13 +343,6 @@ class COleControlContainer::CFrameObject : public IOleInPlaceFrame {
     }
     *ppv = NULL;
     return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return (ULONG)::InterlockedIncrement(&m_nRefs); }
-  STDMETHODIMP_(ULONG) Release() override {
-    const LONG nRefs = ::InterlockedDecrement(&m_nRefs);
-    if (nRefs == 0)
-      delete this;
-    return (ULONG)nRefs;
   }
   STDMETHODIMP GetWindow(HWND* phwnd) override {
     if (phwnd == NULL)
@@ -520,7 +499,7 @@ COleControlSite::COleControlSite(COleControlContainer* pCtrlCont)
       m_pSiteObject(NULL),
       m_pEventSink(NULL),
       m_bDestroying(false) {
-  m_pSiteObject = new CSiteObject(this);
+  m_pSiteObject = new CAfxComObject<CSiteObject>(this);
 }
 
 COleControlSite::~COleControlSite() {
@@ -730,7 +709,7 @@ void COleControlSite::ConnectEvents() {
     return;
   IConnectionPoint* pPoint = NULL;
   if (SUCCEEDED(pContainer->FindConnectionPoint(m_iidEvents, &pPoint))) {
-    m_pEventSink = new CEventSink(this, m_iidEvents);
+    m_pEventSink = new CAfxComObject<CEventSink>(this, m_iidEvents);
     if (FAILED(pPoint->Advise(m_pEventSink, &m_dwEventSink))) {
       m_dwEventSink = 0;
       m_pEventSink->m_pSite = NULL;
@@ -839,7 +818,7 @@ HRESULT COleControlSite::OnEvent(DISPID dispid, DISPPARAMS* pDispParams) {
 // COleControlContainer -----------------------------------------------------------
 
 COleControlContainer::COleControlContainer(CWnd* pWnd)
-    : m_hWnd(pWnd->GetSafeHwnd()), m_pFrameObject(new CFrameObject(this)) {}
+    : m_hWnd(pWnd->GetSafeHwnd()), m_pFrameObject(new CAfxComObject<CFrameObject>(this)) {}
 
 COleControlContainer::~COleControlContainer() {
   while (!m_sites.empty())
@@ -861,6 +840,13 @@ COleControlContainer* PASCAL COleControlContainer::FromHandle(HWND hWnd) {
 COleControlContainer* PASCAL COleControlContainer::ForWindow(CWnd* pWnd) {
   const HWND hWnd = pWnd->GetSafeHwnd();
   if (hWnd == NULL)
+    return NULL;
+  // The program must have switched the container on (its start-up does).
+  if (!AfxIsControlContainerEnabled()) {
+    TRACE("OLE control container: AfxEnableControlContainer was not called\n");
+    return NULL;
+  }
+  if (!AfxOleInit())
     return NULL;
   COleControlContainer* pCont = FromHandle(hWnd);
   if (pCont == NULL) {

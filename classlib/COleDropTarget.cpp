@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "classlib/AfxComObject.h"
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
 #include "classlib/COleControlContainer.h"
@@ -171,7 +172,6 @@ class COleDropTarget::CDropTargetObject : public IDropTarget {
   explicit CDropTargetObject(COleDropTarget* pOwner) : m_pOwner(pOwner) {}
   virtual ~CDropTargetObject() {}
   COleDropTarget* m_pOwner;  // NULL once revoked
-  LONG m_nRefs = 1;
 
   STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override {
     if (ppv == NULL)
@@ -183,13 +183,6 @@ class COleDropTarget::CDropTargetObject : public IDropTarget {
     }
     *ppv = NULL;
     return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return (ULONG)::InterlockedIncrement(&m_nRefs); }
-  STDMETHODIMP_(ULONG) Release() override {
-    const LONG nRefs = ::InterlockedDecrement(&m_nRefs);
-    if (nRefs == 0)
-      delete this;
-    return (ULONG)nRefs;
   }
 
   STDMETHODIMP DragEnter(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt,
@@ -325,7 +318,7 @@ BOOL COleDropTarget::Register(CWnd* pWnd) {
   const HWND hWnd = pWnd->GetSafeHwnd();
   if (hWnd == NULL || m_hWnd != NULL || !AfxOleInit())
     return FALSE;
-  CDropTargetObject* pObject = new CDropTargetObject(this);
+  CDropTargetObject* pObject = new CAfxComObject<CDropTargetObject>(this);
   const HRESULT hr = ::RegisterDragDrop(hWnd, pObject);
   if (FAILED(hr)) {
     pObject->m_pOwner = NULL;
