@@ -273,12 +273,6 @@ BOOL CDialog::CreateOleControls() {
     return TRUE;
   std::unique_ptr<COleDlgItems> pOle(m_pOleItems);
   m_pOleItems = NULL;
-  if (!AfxIsControlContainerEnabled()) {
-    TRACE("dialog with OLE controls: AfxEnableControlContainer was not called\n");
-    return FALSE;
-  }
-  if (!AfxOleInit())
-    return FALSE;
   COleControlContainer* pCont = COleControlContainer::ForWindow(this);
   if (pCont == NULL)
     return FALSE;

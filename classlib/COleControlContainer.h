@@ -115,7 +115,8 @@ class COleControlContainer {
   COleControlContainer& operator=(const COleControlContainer&) = delete;
 
   // The container of a window, made on first use and deleted when the
-  // window is destroyed (its controls are closed first).
+  // window is destroyed (its controls are closed first); NULL when the
+  // program did not switch containers on or OLE cannot start.
   static COleControlContainer* PASCAL ForWindow(CWnd* pWnd);
   static COleControlContainer* PASCAL FromHandle(HWND hWnd);
 

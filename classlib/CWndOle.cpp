@@ -8,13 +8,6 @@ BOOL CWnd::CreateControl(REFCLSID clsid, LPCSTR lpszWindowName, DWORD dwStyle, c
   ASSERT(m_hWnd == NULL);
   if (m_hWnd != NULL || pParentWnd->GetSafeHwnd() == NULL)
     return FALSE;
-  // The program must have switched the container on (its start-up does).
-  if (!AfxIsControlContainerEnabled()) {
-    TRACE("CreateControl: AfxEnableControlContainer was not called\n");
-    return FALSE;
-  }
-  if (!AfxOleInit())
-    return FALSE;
   COleControlContainer* pCont = COleControlContainer::ForWindow(pParentWnd);
   if (pCont == NULL)
     return FALSE;
