@@ -66,13 +66,6 @@ class Reader {
 
 void CExtDialogTemplateLayout::Reset() { *this = CExtDialogTemplateLayout(); }
 
-bool CExtDialogTemplateLayout::IsExtendedTemplate(const void* pTemplate) {
-  if (pTemplate == nullptr) return false;
-  WORD signature;
-  std::memcpy(&signature, static_cast<const BYTE*>(pTemplate) + 2, 2);
-  return signature == 0xFFFF;
-}
-
 bool CExtDialogTemplateLayout::Parse(const void* pTemplate, size_t nSize) {
   Reset();
   if (pTemplate == nullptr) return false;
@@ -114,7 +107,6 @@ bool CExtDialogTemplateLayout::Parse(const void* pTemplate, size_t nSize) {
     if (!r.String(pos, pos, &m_strFace)) return false;
     m_bHasFont = true;
   }
-  m_nHeaderEnd = pos;
 
   // Items
   const size_t nFixed = bExtended ? kItemExSize : kItemSize;
@@ -133,11 +125,6 @@ bool CExtDialogTemplateLayout::Parse(const void* pTemplate, size_t nSize) {
   m_dwStyle = dwStyle;
   m_nTotalSize = pos;
   return true;
-}
-
-size_t CExtDialogTemplateLayout::MeasureTrusted(const void* pTemplate, size_t nMaxSize) {
-  CExtDialogTemplateLayout layout;
-  return layout.Parse(pTemplate, nMaxSize) ? layout.m_nTotalSize : 0;
 }
 
 HGLOBAL CExtDialogTemplateLayout::Copy(const void* pTemplate) const {

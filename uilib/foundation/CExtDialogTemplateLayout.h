@@ -25,10 +25,10 @@ class CExtDialogTemplateLayout {
   // or has an unterminated string; the layout is then empty.
   bool Parse(const void* pTemplate, size_t nSize);
 
-  // A template's total size found by the same walk, trusting the caller that
-  // the memory holds a whole template (templates the program built itself).
-  // 0 when it is malformed within nMaxSize.
-  static size_t MeasureTrusted(const void* pTemplate, size_t nMaxSize = 0x100000);
+  // Parse for a template of unknown size, trusting the caller that the memory
+  // holds a whole template (templates the program built itself); false when
+  // it is malformed within the first megabyte.
+  bool ParseTrusted(const void* pTemplate) { return Parse(pTemplate, 0x100000); }
 
   // A new copy of the parsed template with its font set to the face and
   // point size (DS_SETFONT added); null when the allocation fails or the face
@@ -49,9 +49,6 @@ class CExtDialogTemplateLayout {
   size_t GetTotalSize() const { return m_nTotalSize; }
   const std::vector<Item>& GetItems() const { return m_items; }
 
-  // Whether the first words mark the extended form (needs 4 readable bytes).
-  static bool IsExtendedTemplate(const void* pTemplate);
-
  private:
   void Reset();
 
@@ -64,7 +61,6 @@ class CExtDialogTemplateLayout {
   BYTE m_nFontItalic = 0;
   BYTE m_nFontCharset = 0;
   size_t m_nFontOffset = 0;  // where the font block starts, or would start
-  size_t m_nHeaderEnd = 0;   // end of the font block (or of the title)
   size_t m_nTotalSize = 0;
   std::vector<Item> m_items;
 };

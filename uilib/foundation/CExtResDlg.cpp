@@ -206,8 +206,7 @@ bool GetPropertySheetFont(CString& strFaceName, WORD& nPointSize, bool bWizard) 
 
 LPDLGTEMPLATE FixDialogTemplateFont(LPCDLGTEMPLATE lpDialogTemplate) {
   CExtDialogTemplateLayout layout;
-  const size_t nSize = CExtDialogTemplateLayout::MeasureTrusted(lpDialogTemplate);
-  if (nSize == 0 || !layout.Parse(lpDialogTemplate, nSize)) return NULL;
+  if (!layout.ParseTrusted(lpDialogTemplate)) return NULL;
   CString strSheetFace;
   WORD nSheetSize = 0;
   if (!GetPropertySheetFont(strSheetFace, nSheetSize, false))
@@ -225,8 +224,7 @@ LPDLGTEMPLATE FixPropertyPageTemplateFont(LPCDLGTEMPLATE lpDialogTemplate, bool 
   WORD nSheetSize = 0;
   if (!GetPropertySheetFont(strSheetFace, nSheetSize, bWizard)) return NULL;
   CExtDialogTemplateLayout layout;
-  const size_t nSize = CExtDialogTemplateLayout::MeasureTrusted(lpDialogTemplate);
-  if (nSize == 0 || !layout.Parse(lpDialogTemplate, nSize)) return NULL;
+  if (!layout.ParseTrusted(lpDialogTemplate)) return NULL;
   const std::wstring sheetFace = Widen(strSheetFace);
   if (layout.HasFont() && layout.GetFontFace() == sheetFace &&
       layout.GetFontPointSize() == nSheetSize)
@@ -315,9 +313,6 @@ BOOL CExtResDlg::CreateFromTemplate(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pPare
   m_pFontFixCopy = NULL;
   LPCDLGTEMPLATE pTemplate = AdjustTemplateBeforeCreate(lpDialogTemplate);
   RegisterCommonControlClasses();
-  // FIXME: templates that name OLE controls are not pre-processed for the
-  // control container; the class library's own dialog creation does not
-  // host them either.
   if (pTemplate == NULL) return FALSE;
 
   // The right-to-left layout goes into a copy: a hook's template and a
@@ -325,8 +320,7 @@ BOOL CExtResDlg::CreateFromTemplate(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pPare
   HGLOBAL hRtlCopy = NULL;
   if (QueryDialogOption() && g_ResourceManager->IsRightToLeft()) {
     CExtDialogTemplateLayout layout;
-    const size_t nSize = CExtDialogTemplateLayout::MeasureTrusted(pTemplate);
-    if (nSize != 0 && layout.Parse(pTemplate, nSize)) hRtlCopy = layout.Copy(pTemplate);
+    if (layout.ParseTrusted(pTemplate)) hRtlCopy = layout.Copy(pTemplate);
     if (hRtlCopy != NULL) {
       BYTE* pBytes = static_cast<BYTE*>(hRtlCopy);
       DWORD dwExStyle = 0;
@@ -337,8 +331,12 @@ BOOL CExtResDlg::CreateFromTemplate(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pPare
     }
   }
 
-  // The class library's creation: the system font where the template needs
-  // it, the creation hook, a dialog ended while it was made destroyed again.
+  // The class library's creation: the template's OLE controls, the system
+  // font where the template needs it, the creation hook, a dialog ended while
+  // it was made destroyed again.
+  // FIXME: the OLE controls' persisted state comes the class library's way
+  // (dialog-init data given in memory, else the resource under the template
+  // name), not through the resource manager in the selected language.
   const BOOL bResult = CDialog::CreateDlgIndirect(pTemplate, pParentWnd, hModule);
 
   if (hRtlCopy != NULL) ::GlobalFree(hRtlCopy);
