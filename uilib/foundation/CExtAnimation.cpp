@@ -10,6 +10,21 @@ bool IsRectEmptyOrNull(const RECT& rc) {
   return rc.right <= rc.left || rc.bottom <= rc.top;
 }
 
+// The step time whose timer has the id; false when no timer has it.
+bool FindStepTimeOfTimer(const CMap<WORD, WORD, WORD, WORD>& mapStepTimeTimers,
+                         WORD nTimerId, WORD* pStepTime = NULL) {
+  POSITION pos = mapStepTimeTimers.GetStartPosition();
+  while (pos != NULL) {
+    WORD nKey = 0, nValue = 0;
+    mapStepTimeTimers.GetNextAssoc(pos, nKey, nValue);
+    if (nValue == nTimerId) {
+      if (pStepTime != NULL) *pStepTime = nKey;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -433,14 +448,7 @@ bool CExtAnimationSite::StartClientAnimation(CExtAnimationClient* pAC,
     bool bFound = false;
     for (UINT nId = GetFirstTimerId(); nId <= GetLastTimerId() && !bFound;
          nId++) {
-      bool bUsed = false;
-      POSITION pos = m_mapStepTimeTimers.GetStartPosition();
-      while (pos != NULL && !bUsed) {
-        WORD nKey = 0, nValue = 0;
-        m_mapStepTimeTimers.GetNextAssoc(pos, nKey, nValue);
-        bUsed = (nValue == WORD(nId));
-      }
-      if (!bUsed) {
+      if (!FindStepTimeOfTimer(m_mapStepTimeTimers, WORD(nId))) {
         nTimerId = WORD(nId);
         bFound = true;
       }
@@ -471,17 +479,8 @@ void CExtAnimationSite::StopClientAnimation(CExtAnimationClient* pAC) {
     // The entry is found by its timer id, not by the client's step time now:
     // the painter may answer another step time than when the timer started.
     WORD nElapseKey = 0;
-    bool bKeyFound = false;
-    pos = m_mapStepTimeTimers.GetStartPosition();
-    while (pos != NULL && !bKeyFound) {
-      WORD nKey = 0, nValue = 0;
-      m_mapStepTimeTimers.GetNextAssoc(pos, nKey, nValue);
-      if (nValue == nTimerId) {
-        nElapseKey = nKey;
-        bKeyFound = true;
-      }
-    }
-    if (bKeyFound) m_mapStepTimeTimers.RemoveKey(nElapseKey);
+    if (FindStepTimeOfTimer(m_mapStepTimeTimers, nTimerId, &nElapseKey))
+      m_mapStepTimeTimers.RemoveKey(nElapseKey);
     if (hWnd != NULL) ::KillTimer(hWnd, nTimerId);
   }
   if (hWnd != NULL) {
@@ -504,14 +503,9 @@ bool CExtAnimationSite::OnSiteMessage(LRESULT* pResult, HWND hWnd,
 bool CExtAnimationSite::OnAnimationTimer(UINT nTimerId) {
   const HWND hWnd = SiteWindowSafe();
   if (hWnd == NULL) return false;
-  bool bOurs = false;
-  POSITION pos = m_mapStepTimeTimers.GetStartPosition();
-  while (pos != NULL && !bOurs) {
-    WORD nKey = 0, nValue = 0;
-    m_mapStepTimeTimers.GetNextAssoc(pos, nKey, nValue);
-    bOurs = (nValue == nTimerId);
-  }
-  if (!bOurs) return false;
+  if (nTimerId > 0xFFFF ||
+      !FindStepTimeOfTimer(m_mapStepTimeTimers, WORD(nTimerId)))
+    return false;
   // At most eleven clients stay running after one tick.
   int nRunning = 0;
   for (INT_PTR i = m_arrClients.GetSize() - 1; i >= 0; i--) {
