@@ -191,23 +191,22 @@ TEST_F(DialogTest, QuitMessageEndsTheRunAndIsPostedAgain) {
 }
 
 // Ends itself from a timer, so that its modal loop goes idle first.
-class CTimedDialog : public CDialog {
+// Ends itself on the modal loop's first idle pass, after the loop's idle
+// clean-up has run. (A timer could fire before the loop ever went idle on a
+// loaded machine.)
+class CIdleEndingDialog : public CDialog {
  public:
-  explicit CTimedDialog(CWnd* pParent) : CDialog(IDD_DATA, pParent) {}
-  BOOL OnInitDialog() override {
-    SetTimer(1, 30);
-    return CDialog::OnInitDialog();
-  }
+  explicit CIdleEndingDialog(CWnd* pParent) : CDialog(IDD_DATA, pParent) {}
 
  protected:
-  void OnTimer(UINT_PTR) {
-    KillTimer(1);
+  LRESULT OnKickIdle(WPARAM, LPARAM) {
     EndDialog(IDOK);
+    return FALSE;
   }
   DECLARE_MESSAGE_MAP()
 };
-BEGIN_MESSAGE_MAP(CTimedDialog, CDialog)
-  ON_WM_TIMER()
+BEGIN_MESSAGE_MAP(CIdleEndingDialog, CDialog)
+  ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
 END_MESSAGE_MAP()
 
 TEST_F(DialogTest, OutermostModalRunReleasesTemporaryObjectsWhenIdle) {
@@ -215,7 +214,7 @@ TEST_F(DialogTest, OutermostModalRunReleasesTemporaryObjectsWhenIdle) {
   AfxDeleteTempMaps();
   ASSERT_NE(CWnd::FromHandle(foreign.hwnd()), nullptr);
   ASSERT_EQ(AfxGetTempObjectCount(), 1u);
-  CTimedDialog dlg(&m_parent);
+  CIdleEndingDialog dlg(&m_parent);
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(AfxGetTempObjectCount(), 0u);
 }
