@@ -48,17 +48,6 @@ class ColorTableTest : public ::testing::Test {
   std::unique_ptr<SysColorPin> m_pin;
 };
 
-template <class TLook>
-std::unique_ptr<PinnedStyleLook<TLook>> MakeLook(INT nBits, bool bThemed = false,
-                                                 INT nScheme = 0) {
-  DepthPin depth(nBits);
-  std::unique_ptr<PinnedStyleLook<TLook>> pm(new PinnedStyleLook<TLook>);
-  pm->m_bThemed = bThemed;
-  pm->m_nScheme = nScheme;
-  pm->Prepare();
-  return pm;
-}
-
 }  // namespace
 
 // Classic tables ------------------------------------------------------------------
