@@ -137,7 +137,8 @@ void DrawButtonContent(CExtPaintManager& pm, CDC& dc, const ButtonInfo& info,
     SIZE sizeIcon = {0, 0};
     pm.GetRibbonIconSize(sizeIcon, pTBB, 2, info.m_lParam);
     CRect rcMargins(0, 0, 0, 0);
-    // TEMP-RIBBON pTBB->CalcRibbonContentRect(rcMargins);
+    // FIXME: the button's ribbon content margins, once bar buttons give
+    // them; no margins until then.
     CRect rcIconArea(rcContent);
     rcIconArea.bottom = rcIconArea.top + rcMargins.bottom + sizeIcon.cy + nGap;
     rcIconArea.DeflateRect(rcMargins.left, rcMargins.top, rcMargins.right, 0);
@@ -369,7 +370,8 @@ bool CExtPaintManager::PUSH_BUTTON_DRAW_INFO::IsRightToLeft() const {
   auto isLayoutRtl = [](HWND hWnd) {
     return hWnd != NULL && (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
   };
-  // TEMP-DOCKSITE
+  // FIXME: also true when the bar's dock-site frame lays out right to left,
+  // once control bars know their dock site.
   return pBar->GetSafeHwnd() != NULL && isLayoutRtl(::GetParent(pBar->GetSafeHwnd()));
 }
 
