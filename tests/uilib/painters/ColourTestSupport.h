@@ -115,8 +115,8 @@ class PinnedStyleLook : public TLook {
 
 // A look built at a pinned depth with the given visual-style answers.
 template <class TLook>
-std::unique_ptr<PinnedStyleLook<TLook>> MakeLook(INT nBits, bool bThemed = false,
-                                                 INT nScheme = 0) {
+std::unique_ptr<PinnedStyleLook<TLook>> BuildPinnedLook(INT nBits, bool bThemed = false,
+                                                        INT nScheme = 0) {
   DepthPin depth(nBits);
   std::unique_ptr<PinnedStyleLook<TLook>> pm(new PinnedStyleLook<TLook>);
   pm->m_bThemed = bThemed;

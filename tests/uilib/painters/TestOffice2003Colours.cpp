@@ -150,8 +150,8 @@ TEST(Office2003Colours, EveryIdOfEveryColumnMatchesTheWorkedOutTable) {
   };
   for (size_t c = 0; c < sizeof(kColumns) / sizeof(kColumns[0]); ++c) {
     SCOPED_TRACE(kColumns[c].name);
-    auto pm = MakeLook<CExtPaintManagerOffice2003>(kColumns[c].nBits, kColumns[c].bThemed,
-                                                   kColumns[c].nScheme);
+    auto pm = BuildPinnedLook<CExtPaintManagerOffice2003>(
+        kColumns[c].nBits, kColumns[c].bThemed, kColumns[c].nScheme);
     for (const TableRow& row : kTable) {
       const COLORREF expected = c == 0 ? row.palette : c == 1 ? row.classic : row.scheme[c - 2];
       EXPECT_EQ(Text(expected), Text(pm->ColorByIndex(row.id))) << "id " << row.id;
