@@ -6,6 +6,7 @@
 
 #include "bench/support/Bench.h"
 #include "classlib/CWnd.h"
+#include "tools/painter_cases/PainterCases.h"
 #include "uilib/painters/CExtPaintManager.h"
 
 #include <windows.h>
@@ -20,23 +21,10 @@ namespace {
 const int kPaintsPerCall = 100;
 typedef CExtPaintManager PM;
 
-// A 32-bpp DIB section in its own memory context, kept for the whole run.
+// One 32-bpp surface for the whole run.
 CDC& Surface() {
-  static CDC* pDC = [] {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = 200;
-    bi.bmiHeader.biHeight = -100;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* pBits = NULL;
-    HDC hDC = ::CreateCompatibleDC(NULL);
-    ::SelectObject(hDC, ::CreateDIBSection(hDC, &bi, DIB_RGB_COLORS, &pBits, NULL, 0));
-    CDC* p = new CDC;
-    p->Attach(hDC);
-    return p;
-  }();
-  return *pDC;
+  static painter_cases::Surface surface(200, 100);
+  return surface.dc();
 }
 
 struct Look {
