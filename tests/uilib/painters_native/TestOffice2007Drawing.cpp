@@ -477,3 +477,60 @@ TEST_F(Office2007DrawingTest, TextFieldButtonFrameAndFill) {
     EXPECT_EQ(clrFill, surface.Pixel(40, 15)) << row.name;
   }
 }
+
+// Window backgrounds --------------------------------------------------------------------
+
+namespace {
+
+// The Luna Blue look with every window's background themed, whatever the
+// base painters decide.
+class ThemedLunaBlue : public CExtPaintManagerOffice2007_R2_LunaBlue {
+ public:
+  bool IsWindowBackgroundThemed(CObject*, LPARAM) override { return true; }
+};
+
+}  // namespace
+
+// A child's background continues its top-level window's: the reference is
+// the top level's client area, mapped into the child.
+TEST(Office2007BackgroundTest, ChildGetsTheDockAreaFillOfItsTopLevel) {
+  ThemedLunaBlue pm;
+  TestWindow window({60, 60, 360, 260});
+  HWND hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 40, 30, 100, 50,
+                                window.hwnd(), NULL, NULL, NULL);
+  ASSERT_NE(nullptr, hChild);
+  DibSurface surface(100, 50);
+  surface.Fill(RGB(1, 2, 3));
+  CDC dc;
+  dc.Attach(surface.dc());
+  EXPECT_TRUE(pm.DrawWindowBackground(true, dc, CWnd::FromHandle(hChild)));
+  dc.Detach();
+  EXPECT_EQ(RGB(191, 219, 255), surface.Pixel(0, 0));
+  EXPECT_EQ(RGB(191, 219, 255), surface.Pixel(99, 49));
+  ::DestroyWindow(hChild);
+  CExtPaintManagerOffice2007_R2_LunaBlue plain;
+  EXPECT_FALSE(plain.DrawWindowBackground(true, dc, NULL));
+}
+
+TEST(Office2007BackgroundTest, PictureBandOverTheGradient) {
+  ThemedLunaBlue pm;
+  TestWindow window({60, 60, 660, 460});
+  MakeStrip(pm.m_bmpWindowBackground, 40, 20, 1);
+  DibSurface surface(600, 400);
+  CDC dc;
+  dc.Attach(surface.dc());
+  EXPECT_TRUE(pm.DrawWindowBackgroundAt(dc, CWnd::FromHandle(window.hwnd())));
+  dc.Detach();
+  EXPECT_EQ(FrameColor(0), surface.Pixel(5, 5));     // the band, its own height
+  EXPECT_EQ(FrameColor(0), surface.Pixel(590, 10));  // stretched to the right
+  const COLORREF clrBottom = surface.Pixel(300, 399);  // the gradient's bottom colour
+  EXPECT_NEAR(101, GetRValue(clrBottom), 2);
+  EXPECT_NEAR(145, GetGValue(clrBottom), 2);
+  EXPECT_NEAR(205, GetBValue(clrBottom), 2);
+  // Without the picture the plain window background is drawn.
+  pm.m_bmpWindowBackground.Empty();
+  dc.Attach(surface.dc());
+  EXPECT_TRUE(pm.DrawWindowBackgroundAt(dc, CWnd::FromHandle(window.hwnd())));
+  dc.Detach();
+  EXPECT_EQ(RGB(191, 219, 255), surface.Pixel(300, 200));
+}
