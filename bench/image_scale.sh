@@ -97,8 +97,8 @@ line = re.compile(r"scale/(\S+)/(down|up) \S+\s+([\d.]+) us\s+(\S+) faults")
 def ours_once():
     # Wine keeps no page-fault count: the benchmark reads the kernel's count
     # of its own Unix process, whose id it is told (exec keeps the shell's).
-    run = subprocess.run(["sh", "-c", 'VANTREX_UNIX_PID=$$ exec "$0" "$@"',
-                          os.environ["WINE"], os.environ["BENCH_EXE"], "scale/"],
+    run = subprocess.run(["sh", "-c", 'VANTREX_UNIX_PID=$$ exec "$0" "$@"', os.environ["WINE"],
+                          os.environ["BENCH_EXE"], "--faults", "scale/"],
                          capture_output=True, text=True)
     found = {}
     for text in run.stdout.splitlines():

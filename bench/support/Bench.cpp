@@ -97,20 +97,29 @@ void DoNotOptimize(const void* p) {
 
 }  // namespace bench
 
-// Runs every case whose name contains the first argument (all without one):
-// one line per case with the median time and the page faults of one call
-// ("-" when the count cannot be read).
+// Runs every case whose name contains the filter argument (all without
+// one): one line per case with the median time. With --faults the page
+// faults of one call follow the time ("-" when the count cannot be read).
 int main(int argc, char** argv) {
-  const char* filter = argc > 1 ? argv[1] : "";
+  const char* filter = "";
+  bool faults = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--faults") == 0)
+      faults = true;
+    else
+      filter = argv[i];
+  }
   for (const auto& c : bench::Registry()) {
     if (!std::strstr(c.name.c_str(), filter))
       continue;
-    double faults = -1.0;
-    double seconds = bench::Measure(c.body, 0.5, &faults);
-    if (faults < 0)
-      std::printf("%-48s %12.3f us %10s faults\n", c.name.c_str(), seconds * 1e6, "-");
-    else
-      std::printf("%-48s %12.3f us %10.0f faults\n", c.name.c_str(), seconds * 1e6, faults);
+    double perCall = -1.0;
+    const double seconds = bench::Measure(c.body, 0.5, faults ? &perCall : nullptr);
+    std::printf("%-48s %12.3f us", c.name.c_str(), seconds * 1e6);
+    if (faults && perCall < 0)
+      std::printf(" %10s faults", "-");
+    else if (faults)
+      std::printf(" %10.0f faults", perCall);
+    std::printf("\n");
     std::fflush(stdout);
   }
   return 0;

@@ -1,8 +1,8 @@
 #pragma once
 // A small benchmark harness: cases register themselves with BENCHMARK_CASE,
 // run for a fixed time budget after a warm-up, and report the median time of
-// one iteration with the page faults one iteration took on average (first
-// touches of fresh memory often weigh more than the work itself).
+// one iteration, with --faults also the page faults one iteration took on
+// average (first touches of fresh memory often weigh more than the work).
 // Comparisons against reference programs are made by the benchmark drivers
 // in the same run and printed as ratios.
 
