@@ -15,6 +15,7 @@
 //   CExtPaintManagerNativeXP.cpp          class, colour table, shared frame
 //   CExtPaintManagerNativeXPButtons.cpp   push buttons, edit and combo
 //                                         frames, spins, sliders, gripper
+//   CExtPaintManagerNativeXPMenus.cpp     popup menus
 //   CExtPaintManagerNativeXPTabs.cpp      tab strips
 //   CExtPaintManagerNativeXPStatus.cpp    status bar, grid and report
 //                                         headers, ribbon
@@ -47,7 +48,12 @@ class CExtPaintManagerNativeXP : public CExtPaintManager {
                                           INT nPaneBefore, INT nPaneAfter,
                                           CExtStatusControlBar* pBar,
                                           LPARAM lParam = 0);
+  virtual COLORREF GetMenuBackgroundColor(CObject* pHelperSrc = NULL,
+                                          LPARAM lParam = 0);
   virtual void BuildColorTable();
+  virtual void DrawMenuExpandButton(CDC& dc, const RECT& rcButton, bool bHover,
+                                    bool bPushed, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
   virtual void DrawTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft,
                            bool bHorizontal, bool bSelected,
                            bool bCenteredText, bool bGroupedMode,
@@ -73,10 +79,19 @@ class CExtPaintManagerNativeXP : public CExtPaintManager {
   virtual bool GetTabStripOuterGap(INT& nGap, DWORD dwOrientation,
                                    CExtTabWnd* pTabWnd);
   virtual void DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info);
+  virtual void DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info);
+  virtual void DrawMenuSeparator(CDC& dc, const RECT& rcItem,
+                                 INT nIconAreaWidth, bool bRarelyUsed,
+                                 bool bIsRibbonAppMenu, CObject* pHelperSrc,
+                                 LPARAM lParam = 0);
   virtual void DrawEditFrame(CDC& dc, EDIT_FRAME_DRAW_INFO& info);
   virtual void DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& info);
   virtual INT GetTextFieldDropButtonWidth(CObject* pHelperSrc,
                                           LPARAM lParam = 0);
+  virtual void GetMenuBorderMetrics(RECT& rcBorders, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void DrawMenuBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                              LPARAM lParam = 0);
   virtual void DrawSizeGripper(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                                LPARAM lParam = 0);
   // nFlagsA: hovered; nFlagsB: passed on unchanged; nFlagsC: the special

@@ -7,6 +7,7 @@
 //   ThemingOff          themed controls not allowed while it lives
 //   Ready<TLook>        a look with its resources, colours and brushes built
 //   NativeLook          the fixture of the tests under the platform's style
+//   Button, MenuItem    records of a push button and a menu row
 //   PaintCase           one painted element and the drawing calls it makes
 
 #include "tests/support/TestSupport.h"
@@ -129,6 +130,14 @@ inline CExtPaintManager::PUSH_BUTTON_DRAW_INFO Button(CObject* pSource) {
   info.Init(pSource, true, CRect(2, 2, 82, 26), "OK", nullptr, false, false, false, false,
             true, true, false, false, 0x01 | 0x08, nullptr, false, 0, false);
   return info;
+}
+
+// A selected-or-not row of a popup menu with a text and an accelerator.
+inline CExtPaintManager::MENU_ITEM_DRAW_INFO MenuItem(CObject* pSource, CExtCmdIcon* pIcon,
+                                               bool bSelected, bool bChecked, bool bRadio) {
+  return CExtPaintManager::MENU_ITEM_DRAW_INFO(
+      pSource, CRect(0, 0, 110, 22), CRect(0, 0, 110, 22), 24, "&Open", "Ctrl+O", pIcon,
+      false, bSelected, bChecked, bRadio, false, true, false, false, false, 0, nullptr);
 }
 
 // One painted element and the drawing calls it must make.

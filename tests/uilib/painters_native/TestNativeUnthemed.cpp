@@ -59,6 +59,17 @@ std::vector<FallbackCase> FallbackCases(CObject* pToolButton, CObject* pTabWnd,
        }},
       {"size gripper",
        [=](CExtPaintManager& pm, CDC& dc) { pm.DrawSizeGripper(dc, rc, nullptr); }},
+      {"menu item",
+       [=](CExtPaintManager& pm, CDC& dc) {
+         CExtPaintManager::MENU_ITEM_DRAW_INFO info = MenuItem(nullptr, nullptr, true, true, false);
+         pm.DrawMenuItem(dc, info);
+       }},
+      {"menu separator, expand row and border",
+       [=](CExtPaintManager& pm, CDC& dc) {
+         pm.DrawMenuSeparator(dc, CRect(0, 0, 90, 8), 24, false, false, nullptr);
+         pm.DrawMenuExpandButton(dc, CRect(0, 10, 90, 22), true, false, nullptr);
+         pm.DrawMenuBorder(dc, CRect(0, 0, 100, 50), nullptr);
+       }},
       {"tab item and strip",
        [=](CExtPaintManager& pm, CDC& dc) {
          pm.DrawTabStripBackground(dc, CRect(0, 0, 100, 50), CRect(0, 0, 100, 24),
@@ -116,6 +127,10 @@ TEST(NativeLookUnthemed, QueriesAnswerAsTheBaseLook) {
   EXPECT_EQ(base.GetTabStripOuterGap(nGap2, 0, &tabWnd), native.GetTabStripOuterGap(nGap1, 0, &tabWnd));
   EXPECT_EQ(nGap2, nGap1);
   RECT rc1 = {}, rc2 = {};
+  native.GetMenuBorderMetrics(rc1, nullptr);
+  base.GetMenuBorderMetrics(rc2, nullptr);
+  EXPECT_EQ(CRect(rc2), CRect(rc1));
+  EXPECT_EQ(native.ColorByIndex(1000), native.GetMenuBackgroundColor());
   native.CalcSpinNcMargins(&rc1, true, false, true);
   base.CalcSpinNcMargins(&rc2, true, false, true);
   EXPECT_EQ(CRect(rc2), CRect(rc1));
