@@ -6,7 +6,7 @@
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 #include "classlib/CWnd.h"
-#include "tests/support/TestSupport.h"
+#include "tests/uilib/painters_native/Office2007TestSupport.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 #include <gtest/gtest.h>
@@ -14,32 +14,11 @@
 #include <vector>
 
 using testing_support::DibSurface;
+using office2007_test::FrameColor;
+using office2007_test::MakeStrip;
 using testing_support::TestWindow;
 
 namespace {
-
-// Frame k of a synthetic strip.
-COLORREF FrameColor(INT k) { return RGB(20 + 30 * k, 200 - 25 * k, 40 + 20 * k); }
-
-// A 32-bpp strip of nFrames opaque frames of w x h, frame k in FrameColor(k).
-void MakeStrip(CExtBitmap& bmp, INT w, INT h, INT nFrames) {
-  DibSurface surface(w, h * nFrames);
-  for (INT k = 0; k < nFrames; ++k) {
-    HBRUSH hBrush = ::CreateSolidBrush(FrameColor(k));
-    const RECT rc = {0, k * h, w, (k + 1) * h};
-    ::FillRect(surface.dc(), &rc, hBrush);
-    ::DeleteObject(hBrush);
-  }
-  ASSERT_TRUE(bmp.AssignFromBitmapHandleWhole(surface.bitmap()));
-  ASSERT_TRUE(bmp.Make32BitsPerPixel());
-  for (INT y = 0; y < h * nFrames; ++y)
-    for (INT x = 0; x < w; ++x) {
-      RGBQUAD q;
-      bmp.GetPixelColor(x, y, q);
-      q.rgbReserved = 255;
-      bmp.SetPixelColor(x, y, q);
-    }
-}
 
 // The installed-look state a test needs: the Luna Blue painter, ready.
 class Office2007DrawingTest : public ::testing::Test {
