@@ -224,15 +224,20 @@ struct Scratch {
   bool busy = false;
 
   // Doubles from one line of lanes to the next: lines start on 64-byte
-  // boundaries.
-  static size_t LaneStride(int pixels) { return (size_t(pixels) * 4 + 7) & ~size_t(7); }
+  // boundaries, one cache line further on than the lanes need, so that the
+  // same pixel of neighbouring lines falls in different sets of the cache
+  // (at the 4 KB multiples many widths give, the rows a column pass sums
+  // would all compete for one set).
+  static size_t LaneStride(int pixels) { return ((size_t(pixels) * 4 + 7) & ~size_t(7)) + 8; }
 
-  // Room for `lines` lines of lanes of up to `pixels` pixels each.
-  double* Lanes(int lines, int pixels) {
-    lanes.resize(size_t(lines) * LaneStride(pixels) + 8);
+  // Room for `count` doubles of lanes, 64-byte aligned.
+  double* Lanes(size_t count) {
+    lanes.resize(count + 8);
     const uintptr_t p = reinterpret_cast<uintptr_t>(lanes.data());
     return reinterpret_cast<double*>((p + 63) & ~uintptr_t(63));
   }
+  // Room for `lines` lines of lanes of `pixels` pixels each.
+  double* Lanes(int lines, int pixels) { return Lanes(size_t(lines) * LaneStride(pixels)); }
 
   BYTE* Bytes(size_t count) {
     bytes.resize(count);
@@ -416,17 +421,17 @@ void ResampleRowsThenColumns(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* 
   const int batch = resample_kernels::kLineBatch;
   const int size = RowRing::SizeFor(RowGroups(down).LargestSpan(), batch);
   // The source lines, then the ring.
-  const int widest = std::max(oldW, newW);
-  const size_t stride = Scratch::LaneStride(widest);
-  double* sourceLines = scratch.Lanes(batch + size, widest);
-  RowRing ring(scratch, sourceLines + batch * stride, stride, size, batch, pSource->biHeight);
+  const size_t sourceStride = Scratch::LaneStride(oldW), stride = Scratch::LaneStride(newW);
+  double* sourceLines = scratch.Lanes(batch * sourceStride + size * stride);
+  RowRing ring(scratch, sourceLines + batch * sourceStride, stride, size, batch,
+               pSource->biHeight);
   BYTE* middleRows = scratch.Bytes(size_t(batch) * newW * 4);
   const resample_kernels::Windows windows = scratch.rowWindows.Build(across, oldW);
   auto makeRows = [&](int row, int n, double* const* slots) {
     const double* lanes[resample_kernels::kLineBatch];
     BYTE* middle[resample_kernels::kLineBatch];
     for (int k = 0; k < n; ++k) {
-      double* line = sourceLines + size_t(k) * stride;
+      double* line = sourceLines + size_t(k) * sourceStride;
       kernels.unpack(layout, RowOf(pSource, row + k), oldW, line);
       lanes[k] = line;
       middle[k] = middleRows + size_t(k) * newW * 4;

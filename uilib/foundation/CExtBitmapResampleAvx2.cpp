@@ -13,6 +13,7 @@
 
 #include <immintrin.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -33,13 +34,26 @@ inline __m256d Widen(int bytes) {
 void Unpack(Layout layout, const BYTE* row, int count, double* out) {
   switch (layout) {
     case Layout::alpha_weighted: {
+      // Two pixels from one load: their bytes widen together, and their
+      // alphas index the factors.
       const double* factors = resample_kernels::AlphaFactors();
       const __m256d opaque = _mm256_setr_pd(0.0, 0.0, 0.0, 255.0);
-      for (int i = 0; i < count; ++i, row += 4, out += 4) {
-        const __m256d v = Widen(Load32(row));
-        _mm256_store_pd(out, _mm256_add_pd(_mm256_mul_pd(v, _mm256_load_pd(factors + row[3] * 4)),
-                                           opaque));
+      int i = 0;
+      for (; i + 2 <= count; i += 2, row += 8, out += 8) {
+        uint64_t pair;
+        std::memcpy(&pair, row, 8);
+        const __m256i ints = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(int64_t(pair)));
+        const __m256d first = _mm256_cvtepi32_pd(_mm256_castsi256_si128(ints));
+        const __m256d second = _mm256_cvtepi32_pd(_mm256_extracti128_si256(ints, 1));
+        const double* f0 = factors + ((pair >> 24) & 0xFF) * 4;
+        const double* f1 = factors + (pair >> 56) * 4;
+        _mm256_store_pd(out, _mm256_add_pd(_mm256_mul_pd(first, _mm256_load_pd(f0)), opaque));
+        _mm256_store_pd(out + 4, _mm256_add_pd(_mm256_mul_pd(second, _mm256_load_pd(f1)), opaque));
       }
+      if (i < count)
+        _mm256_store_pd(out, _mm256_add_pd(_mm256_mul_pd(Widen(Load32(row)),
+                                                         _mm256_load_pd(factors + row[3] * 4)),
+                                           opaque));
       return;
     }
     case Layout::bytes32:
