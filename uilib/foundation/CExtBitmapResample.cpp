@@ -52,8 +52,9 @@ bool ProcessorHas(Path path) {
     case Path::sse41:
       return sse41;
     case Path::avx2: {
-      // The system must also save the 256-bit registers on a switch.
-      if (!sse41 || !(c & bit_OSXSAVE) || !(c & bit_AVX))
+      // With fused multiply-add, and the system must save the 256-bit
+      // registers on a switch.
+      if (!sse41 || !(c & bit_OSXSAVE) || !(c & bit_AVX) || !(c & bit_FMA))
         return false;
       unsigned xcr0 = 0, xcr0High = 0;
       __asm__ volatile("xgetbv" : "=a"(xcr0), "=d"(xcr0High) : "c"(0));
@@ -141,6 +142,26 @@ inline double Sinc(double t) {
   return std::sin(a) / a;
 }
 
+// How far a single-precision sum over a window of weights w[0..count-1]
+// (every step-th) of lanes within -255..255 may stray from the plain double
+// sum: weights and lanes rounded to single precision (a relative 2^-24 each,
+// twice for a lane weighted by alpha), a rounding per fused multiply-add,
+// and the double sum's own rounding. For lanes that are whole numbers the
+// sums are exact in both precisions, and wholeBound 0, when every weight
+// is a multiple of 2^-12 and their magnitudes add up to less than 8: every
+// product and partial sum is then a multiple of 2^-12 below 2^11.
+void SingleBounds(const double* w, int step, int count, float& bound, float& wholeBound) {
+  double magnitude = 0.0;
+  bool exact = true;
+  for (int t = 0; t < count; ++t) {
+    const double v = w[size_t(t) * step];
+    magnitude += std::fabs(v);
+    exact = exact && std::floor(v * 4096.0) == v * 4096.0;
+  }
+  bound = float((count + 5) * 0x1p-24 * 255.0 * magnitude * (1.0 + 0x1p-10) + 0x1p-40);
+  wholeBound = exact && magnitude < 8.0 ? 0.0f : bound;
+}
+
 // The windows of a row pass as the kernels take them: every window padded
 // with weights of 0 to the longest one's length and kept inside the source,
 // the weights grouped (see resample_kernels::Windows).
@@ -155,24 +176,36 @@ class RowWindows {
     taps = std::min(taps, nSourceExtent);
     first_.resize(size_t(padded));
     totals_.resize(size_t(padded));
+    scaledTotals_.resize(size_t(padded));
+    bounds_.resize(size_t(padded));
+    wholeBounds_.resize(size_t(padded));
     weights_.assign(size_t(padded) * taps, 0.0);
+    singleWeights_.resize(size_t(padded) * taps);
     for (int v = 0; v < padded; ++v) {
       const int u = std::min(v, extent - 1);
       const int skip = w.m_skip[size_t(u)], from = w.m_left[size_t(u)] + skip;
       const int first = std::min(from, nSourceExtent - taps);
       first_[size_t(v)] = first;
       totals_[size_t(v)] = w.m_total[size_t(u)];
-      double* column = &weights_[size_t(v / group) * taps * group + size_t(v % group)];
+      scaledTotals_[size_t(v)] = float(255.0 * w.m_total[size_t(u)]);
+      const size_t column = size_t(v / group) * taps * group + size_t(v % group);
       for (int i = skip; i < w.m_count[size_t(u)]; ++i)
-        column[size_t(from - first + i - skip) * group] = w.WeightsOf(u)[i];
+        weights_[column + size_t(from - first + i - skip) * group] = w.WeightsOf(u)[i];
+      SingleBounds(&weights_[column], group, taps, bounds_[size_t(v)], wholeBounds_[size_t(v)]);
     }
-    return {extent, taps, first_.data(), weights_.data(), totals_.data()};
+    for (size_t i = 0; i < weights_.size(); ++i)
+      singleWeights_[i] = float(weights_[i]);
+    return {extent,          taps,
+            first_.data(),   weights_.data(),
+            totals_.data(),  singleWeights_.data(),
+            scaledTotals_.data(), bounds_.data(),
+            wholeBounds_.data()};
   }
 
  private:
   std::vector<int> first_;
-  std::vector<double> totals_;
-  std::vector<double> weights_;
+  std::vector<double> totals_, weights_;
+  std::vector<float> scaledTotals_, bounds_, wholeBounds_, singleWeights_;
 };
 
 // The target rows of a column pass are summed a group at a time, and a
@@ -180,7 +213,7 @@ class RowWindows {
 // the rows their windows share stay in the first-level cache from one
 // target row to the next.
 const int kRowGroup = 4;
-const int kStrip = 32;  // pixels: 1 KB of lanes per row
+const int kStrip = 32;  // pixels, a multiple of 16
 
 class RowGroups {
  public:
@@ -206,6 +239,20 @@ class RowGroups {
     return largest;
   }
 
+  // Target row v as the kernels take it; its single-precision weights go
+  // to `single`.
+  resample_kernels::Column ColumnOf(int v, std::vector<float>& single) const {
+    resample_kernels::Column column;
+    column.count = End(v) - First(v);
+    column.weights = down_.WeightsOf(v) + down_.m_skip[size_t(v)];
+    column.total = down_.m_total[size_t(v)];
+    single.assign(column.weights, column.weights + column.count);
+    column.singleWeights = single.data();
+    column.scaledTotal = float(255.0 * column.total);
+    SingleBounds(column.weights, 1, column.count, column.bound, column.wholeBound);
+    return column;
+  }
+
  private:
   const CExtBitmap::ResamplingWeights& down_;
 };
@@ -217,27 +264,30 @@ class RowGroups {
 struct Scratch {
   CExtBitmap::ResamplingWeights across, down;
   RowWindows rowWindows;
-  std::vector<double> lanes;
+  std::vector<float> columnWeights[kRowGroup];
+  std::vector<BYTE> lanes;
   std::vector<BYTE> bytes;
   std::vector<int> ringRows;
-  std::vector<const double*> taps;
+  std::vector<const void*> taps;
+  std::vector<const BYTE*> tapRows;
   bool busy = false;
 
-  // Doubles from one line of lanes to the next: lines start on 64-byte
-  // boundaries, one cache line further on than the lanes need, so that the
-  // same pixel of neighbouring lines falls in different sets of the cache
-  // (at the 4 KB multiples many widths give, the rows a column pass sums
-  // would all compete for one set).
-  static size_t LaneStride(int pixels) { return ((size_t(pixels) * 4 + 7) & ~size_t(7)) + 8; }
-
-  // Room for `count` doubles of lanes, 64-byte aligned.
-  double* Lanes(size_t count) {
-    lanes.resize(count + 8);
-    const uintptr_t p = reinterpret_cast<uintptr_t>(lanes.data());
-    return reinterpret_cast<double*>((p + 63) & ~uintptr_t(63));
+  // Bytes from one unpacked row to the next: rows start on 64-byte
+  // boundaries, one cache line further on than they need, so that the same
+  // pixel of neighbouring rows falls in different sets of the cache (at the
+  // 4 KB multiples many widths give, the rows a column pass sums would all
+  // compete for one set).
+  static size_t RowStride(Layout layout, int width) {
+    const size_t bytes = resample_kernels::ActiveKernels().rowBytes(layout, width);
+    return ((bytes + 63) & ~size_t(63)) + 64;
   }
-  // Room for `lines` lines of lanes of `pixels` pixels each.
-  double* Lanes(int lines, int pixels) { return Lanes(size_t(lines) * LaneStride(pixels)); }
+
+  // Room for `count` bytes of lanes, 64-byte aligned.
+  BYTE* Lanes(size_t count) {
+    lanes.resize(count + 64);
+    const uintptr_t p = reinterpret_cast<uintptr_t>(lanes.data());
+    return reinterpret_cast<BYTE*>((p + 63) & ~uintptr_t(63));
+  }
 
   BYTE* Bytes(size_t count) {
     bytes.resize(count);
@@ -247,8 +297,8 @@ struct Scratch {
   // Lets go of blocks too large to keep between calls.
   void Trim() {
     const size_t kKeptBytes = size_t(32) << 20;
-    if (lanes.capacity() * sizeof(double) > kKeptBytes)
-      std::vector<double>().swap(lanes);
+    if (lanes.capacity() > kKeptBytes)
+      std::vector<BYTE>().swap(lanes);
     if (bytes.capacity() > kKeptBytes)
       std::vector<BYTE>().swap(bytes);
   }
@@ -297,47 +347,65 @@ bool LayoutOf(const BITMAPINFOHEADER* pBIH, bool bAlphaWeighting, Layout& layout
   }
 }
 
-// The unpacked rows of a column pass. Windows move forward monotonically,
-// so a ring of rows produces every source row once: MakeRows(row, n,
-// slots) fills n slots with the unpacked rows from `row` on, up to `batch`
-// rows at a time. The ring holds a window and a batch.
+inline BYTE* RowOf(const BITMAPINFOHEADER* pBIH, int y) {
+  return CExtBitmap::BlockPixels(pBIH) + CExtBitmap::BlockStride(pBIH) * size_t(y);
+}
+
+// The unpacked rows of a column pass, with the pixel rows they come from.
+// Windows move forward monotonically, so a ring of rows produces every
+// source row once: MakeRows(row, n, lanes, pixels) fills the lanes of n
+// slots, and the pixels of those rows where the ring keeps them, from
+// source row `row` on, up to `batch` rows at a time. The pixel rows of the
+// slots are the ring's own when it keeps pixels, the source's otherwise.
 class RowRing {
  public:
-  static int SizeFor(int largestWindow, int batch) { return largestWindow + batch - 1; }
+  static int SizeFor(int largestSpan, int batch) { return largestSpan + batch - 1; }
 
-  RowRing(Scratch& scratch, double* rows, size_t stride, int size, int batch, int rowCount)
-      : size_(size), batch_(batch), rowCount_(rowCount), stride_(stride), rows_(rows),
-        index_(scratch.ringRows), taps_(scratch.taps) {
+  RowRing(Scratch& scratch, BYTE* lanes, size_t stride, int size, int batch,
+          const BITMAPINFOHEADER* pSource, BYTE* pixels = nullptr, size_t pixelStride = 0)
+      : size_(size), batch_(batch), stride_(stride), lanes_(lanes), pSource_(pSource),
+        pixels_(pixels), pixelStride_(pixelStride), index_(scratch.ringRows),
+        taps_(scratch.taps), tapRows_(scratch.tapRows) {
     index_.assign(size_t(size), -1);
     taps_.resize(size_t(size));
+    tapRows_.resize(size_t(size));
   }
 
   template <class MakeRows>
-  const double* const* Window(int first, int count, MakeRows makeRows) {
+  void Window(int first, int count, MakeRows makeRows) {
     for (int t = 0; t < count; ++t) {
       const int row = first + t;
       if (index_[size_t(row % size_)] != row) {
-        const int n = std::max(1, std::min(batch_, rowCount_ - row));
-        double* slots[resample_kernels::kLineBatch] = {};
+        const int n = std::max(1, std::min(batch_, int(pSource_->biHeight) - row));
+        void* slots[resample_kernels::kLineBatch] = {};
+        BYTE* pixels[resample_kernels::kLineBatch] = {};
         for (int k = 0; k < n; ++k) {
           slots[k] = Slot(row + k);
+          pixels[k] = pixels_ ? pixels_ + size_t((row + k) % size_) * pixelStride_ : nullptr;
           index_[size_t((row + k) % size_)] = row + k;
         }
-        makeRows(row, n, slots);
+        makeRows(row, n, slots, pixels);
       }
       taps_[size_t(t)] = Slot(row);
+      tapRows_[size_t(t)] =
+          pixels_ ? pixels_ + size_t(row % size_) * pixelStride_ : RowOf(pSource_, row);
     }
-    return taps_.data();
   }
+  const void* const* lanes() const { return taps_.data(); }
+  const BYTE* const* pixels() const { return tapRows_.data(); }
 
  private:
-  double* Slot(int row) const { return rows_ + size_t(row % size_) * stride_; }
+  BYTE* Slot(int row) const { return lanes_ + size_t(row % size_) * stride_; }
 
-  int size_, batch_, rowCount_;
+  int size_, batch_;
   size_t stride_;
-  double* rows_;
+  BYTE* lanes_;
+  const BITMAPINFOHEADER* pSource_;
+  BYTE* pixels_;
+  size_t pixelStride_;
   std::vector<int>& index_;
-  std::vector<const double*>& taps_;
+  std::vector<const void*>& taps_;
+  std::vector<const BYTE*>& tapRows_;
 };
 
 void CopyRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget) {
@@ -348,27 +416,28 @@ void CopyRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget) {
                 CExtBitmap::BlockPixels(pSource) + CExtBitmap::BlockStride(pSource) * y, stride);
 }
 
-inline BYTE* RowOf(const BITMAPINFOHEADER* pBIH, int y) {
-  return CExtBitmap::BlockPixels(pBIH) + CExtBitmap::BlockStride(pBIH) * size_t(y);
-}
-
 // The target rows of a column pass, a group at a time from the ring: row v
 // goes to out(v), and done(v, n) follows each group of n rows from v.
 template <class MakeRows, class TargetRow, class GroupDone>
 void SumWindows(const CExtBitmap::ResamplingWeights& down, RowRing& ring, int width,
-                Layout layout, MakeRows makeRows, TargetRow out, GroupDone done) {
+                Layout layout, MakeRows makeRows, TargetRow out, GroupDone done,
+                Scratch& scratch) {
   const resample_kernels::Kernels& kernels = resample_kernels::ActiveKernels();
   const RowGroups groups(down);
+  resample_kernels::Column columns[kRowGroup];
   for (int v = 0; v < down.m_nTargetExtent; v += kRowGroup) {
     const int n = std::min(kRowGroup, down.m_nTargetExtent - v);
     int first, end;
     groups.Span(v, first, end);
-    const double* const* rows = ring.Window(first, end - first, makeRows);
+    ring.Window(first, end - first, makeRows);
+    for (int k = 0; k < n; ++k)
+      columns[k] = groups.ColumnOf(v + k, scratch.columnWeights[k]);
     for (int from = 0; from < width; from += kStrip)
-      for (int k = v; k < v + n; ++k)
-        kernels.convolveRows(down.WeightsOf(k) + down.m_skip[size_t(k)], down.m_total[size_t(k)],
-                             rows + (groups.First(k) - first), groups.End(k) - groups.First(k),
-                             from, std::min(width, from + kStrip), layout, out(k));
+      for (int k = 0; k < n; ++k) {
+        const int offset = groups.First(v + k) - first;
+        kernels.convolveRows(columns[k], ring.lanes() + offset, ring.pixels() + offset, width,
+                             from, std::min(width, from + kStrip), layout, out(v + k));
+      }
     done(v, n);
   }
 }
@@ -379,19 +448,17 @@ void ResampleRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget, in
                   const CExtBitmap::ResamplingWeights& across, Layout layout, Scratch& scratch) {
   const resample_kernels::Kernels& kernels = resample_kernels::ActiveKernels();
   const int width = pSource->biWidth, batch = resample_kernels::kLineBatch;
-  double* lines = scratch.Lanes(batch, width);
+  BYTE* lines = scratch.Lanes(batch * Scratch::RowStride(layout, width));
   const resample_kernels::Windows windows = scratch.rowWindows.Build(across, width);
-  const double* lanes[resample_kernels::kLineBatch];
+  const BYTE* rows[resample_kernels::kLineBatch];
   BYTE* out[resample_kernels::kLineBatch];
   for (int y = 0; y < nHeight; y += batch) {
     const int n = std::min(batch, nHeight - y);
     for (int k = 0; k < n; ++k) {
-      double* line = lines + size_t(k) * Scratch::LaneStride(width);
-      kernels.unpack(layout, RowOf(pSource, y + k), width, line);
-      lanes[k] = line;
+      rows[k] = RowOf(pSource, y + k);
       out[k] = RowOf(pTarget, y + k);
     }
-    kernels.convolveLines(windows, lanes, n, layout, out);
+    kernels.convolveLines(windows, rows, n, width, layout, out, lines);
   }
 }
 
@@ -400,18 +467,18 @@ void ResampleColumns(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget,
                      const CExtBitmap::ResamplingWeights& down, Layout layout, Scratch& scratch) {
   const resample_kernels::Kernels& kernels = resample_kernels::ActiveKernels();
   const int size = RowRing::SizeFor(RowGroups(down).LargestSpan(), 1);
-  RowRing ring(scratch, scratch.Lanes(size, nWidth), Scratch::LaneStride(nWidth), size, 1,
-               pSource->biHeight);
-  auto makeRows = [&](int row, int, double* const* slots) {
+  const size_t stride = Scratch::RowStride(layout, nWidth);
+  RowRing ring(scratch, scratch.Lanes(size * stride), stride, size, 1, pSource);
+  auto makeRows = [&](int row, int, void* const* slots, BYTE* const*) {
     kernels.unpack(layout, RowOf(pSource, row), nWidth, slots[0]);
   };
   SumWindows(down, ring, nWidth, layout, makeRows, [&](int v) { return RowOf(pTarget, v); },
-             [](int, int) {});
+             [](int, int) {}, scratch);
 }
 
 // Rows first, then columns, without the intermediate image: source rows
-// are resampled along the row a batch at a time, rounded to pixels, and
-// unpacked into the ring of the column pass.
+// are resampled along the row a batch at a time, rounded to pixels kept in
+// the ring, and unpacked into it for the column pass.
 void ResampleRowsThenColumns(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget,
                              const CExtBitmap::ResamplingWeights& across,
                              const CExtBitmap::ResamplingWeights& down, Layout layout,
@@ -420,28 +487,24 @@ void ResampleRowsThenColumns(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* 
   const int oldW = pSource->biWidth, newW = pTarget->biWidth;
   const int batch = resample_kernels::kLineBatch;
   const int size = RowRing::SizeFor(RowGroups(down).LargestSpan(), batch);
-  // The source lines, then the ring.
-  const size_t sourceStride = Scratch::LaneStride(oldW), stride = Scratch::LaneStride(newW);
-  double* sourceLines = scratch.Lanes(batch * sourceStride + size * stride);
-  RowRing ring(scratch, sourceLines + batch * sourceStride, stride, size, batch,
-               pSource->biHeight);
-  BYTE* middleRows = scratch.Bytes(size_t(batch) * newW * 4);
+  // The lines of a batch, then the ring.
+  const size_t sourceStride = Scratch::RowStride(layout, oldW);
+  const size_t stride = Scratch::RowStride(layout, newW);
+  BYTE* lines = scratch.Lanes(batch * sourceStride + size * stride);
+  const size_t pixelStride = CExtBitmap::BlockStride(pTarget);
+  RowRing ring(scratch, lines + batch * sourceStride, stride, size, batch, pSource,
+               scratch.Bytes(size * pixelStride), pixelStride);
   const resample_kernels::Windows windows = scratch.rowWindows.Build(across, oldW);
-  auto makeRows = [&](int row, int n, double* const* slots) {
-    const double* lanes[resample_kernels::kLineBatch];
-    BYTE* middle[resample_kernels::kLineBatch];
-    for (int k = 0; k < n; ++k) {
-      double* line = sourceLines + size_t(k) * sourceStride;
-      kernels.unpack(layout, RowOf(pSource, row + k), oldW, line);
-      lanes[k] = line;
-      middle[k] = middleRows + size_t(k) * newW * 4;
-    }
-    kernels.convolveLines(windows, lanes, n, layout, middle);
+  auto makeRows = [&](int row, int n, void* const* slots, BYTE* const* pixels) {
+    const BYTE* rows[resample_kernels::kLineBatch];
     for (int k = 0; k < n; ++k)
-      kernels.unpack(layout, middle[k], newW, slots[k]);
+      rows[k] = RowOf(pSource, row + k);
+    kernels.convolveLines(windows, rows, n, oldW, layout, pixels, lines);
+    for (int k = 0; k < n; ++k)
+      kernels.unpack(layout, pixels[k], newW, slots[k]);
   };
   SumWindows(down, ring, newW, layout, makeRows, [&](int v) { return RowOf(pTarget, v); },
-             [](int, int) {});
+             [](int, int) {}, scratch);
 }
 
 // Columns first, then rows: target rows are resampled down the columns
@@ -455,29 +518,28 @@ void ResampleColumnsThenRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* 
   const int oldW = pSource->biWidth;
   static_assert(kRowGroup == resample_kernels::kLineBatch, "a group of rows is a batch of lines");
   const int size = RowRing::SizeFor(RowGroups(down).LargestSpan(), 1);
-  // The middle lines, then the ring.
-  const size_t stride = Scratch::LaneStride(oldW);
-  double* middleLines = scratch.Lanes(kRowGroup + size, oldW);
-  RowRing ring(scratch, middleLines + kRowGroup * stride, stride, size, 1, pSource->biHeight);
-  BYTE* middleRows = scratch.Bytes(size_t(kRowGroup) * oldW * 4);
+  // The lines of a batch, then the ring.
+  const size_t stride = Scratch::RowStride(layout, oldW);
+  BYTE* lines = scratch.Lanes((kRowGroup + size) * stride);
+  RowRing ring(scratch, lines + kRowGroup * stride, stride, size, 1, pSource);
+  const size_t pixelStride = CExtBitmap::BlockStride(pSource);
+  BYTE* middleRows = scratch.Bytes(size_t(kRowGroup) * pixelStride);
   const resample_kernels::Windows windows = scratch.rowWindows.Build(across, oldW);
-  auto makeRows = [&](int row, int, double* const* slots) {
+  auto makeRows = [&](int row, int, void* const* slots, BYTE* const*) {
     kernels.unpack(layout, RowOf(pSource, row), oldW, slots[0]);
   };
   // Each group of target rows is summed down into the middle rows, then
   // resampled along.
-  const double* lanes[kRowGroup];
-  BYTE* out[kRowGroup];
-  for (int k = 0; k < kRowGroup; ++k)
-    lanes[k] = middleLines + size_t(k) * stride;
-  auto middleRow = [&](int v) { return middleRows + size_t(v % kRowGroup) * oldW * 4; };
+  auto middleRow = [&](int v) { return middleRows + size_t(v % kRowGroup) * pixelStride; };
   SumWindows(down, ring, oldW, layout, makeRows, middleRow, [&](int v, int n) {
+    const BYTE* rows[kRowGroup];
+    BYTE* out[kRowGroup];
     for (int k = 0; k < n; ++k) {
-      kernels.unpack(layout, middleRow(v + k), oldW, middleLines + size_t(k) * stride);
+      rows[k] = middleRow(v + k);
       out[k] = RowOf(pTarget, v + k);
     }
-    kernels.convolveLines(windows, lanes, n, layout, out);
-  });
+    kernels.convolveLines(windows, rows, n, oldW, layout, out, lines);
+  }, scratch);
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 #pragma once
 // The inner loops of scaling, one set per instruction set, chosen at run
 // time by what the processor offers (CExtBitmapResample*.cpp). Every set
-// gives the pixels of the plain one: each channel sums weight x value over
-// its window in window order, in doubles, multiplying and adding apart
-// (never fused), and the rounding is the same; where a vector set replaces
-// a division by a reciprocal, a quotient that lands too close to a rounding
-// step for the reciprocal to decide it is divided as the plain set does.
+// gives the pixels of the plain one to the bit. The plain set sums weight x
+// value over each window in window order, in doubles, multiplying and
+// adding apart, and rounds each sum (add 0.5, truncate, limit). The SSE
+// sets do the same arithmetic two lanes at a time. The AVX2 set sums in
+// single precision, with a bound on how far its sums may stray from the
+// plain ones; a pixel whose rounding the bound leaves open (a sum within it
+// of a rounding step) is summed again as the plain set does.
 //
-// Lanes: a pixel of a line being resampled is held as four doubles, blue,
-// green, red and alpha (for 16-bit pixels the three colour fields and 0).
-// With alpha weighting the colours are weighted by alpha / 255 and the
-// fourth lane holds the transparency, 255 - alpha.
+// Lanes: a pixel of a line being resampled is held as four numbers, blue,
+// green, red and alpha (for 16-bit pixels the three colour fields and 0),
+// doubles or floats as the set works. With alpha weighting the colours are
+// weighted by alpha / 255 and the fourth lane holds the transparency,
+// 255 - alpha.
 //
 // The vector sets are compiled with their own instruction-set flags, so
 // this header holds no inline function with external linkage: the linker
@@ -29,7 +32,14 @@ enum class Layout : int {
   fields555,       // 16 bpp, 5-5-5 colour fields
 };
 
-// The windows of one axis, all `taps` weights long: target position u
+// Bytes of one pixel in a layout (internal linkage: see above).
+static constexpr int BytesPerPixel(Layout layout) {
+  return layout == Layout::bytes24                                        ? 3
+         : (layout == Layout::fields565 || layout == Layout::fields555) ? 2
+                                                                          : 4;
+}
+
+// The windows of a row pass, all `taps` weights long: target position u
 // sums the weight of its tap t x the lanes of source pixel first[u] + t,
 // for t from 0 to taps - 1, and totals[u] is the sum of its weights.
 // Windows are padded with weights of 0 to one length, so that every window
@@ -37,8 +47,8 @@ enum class Layout : int {
 // sum as it is, and a sum that starts with zeros starts at its first real
 // term. The weights come in groups of kWindowGroup positions, the group's
 // weights of one tap side by side: weights[(u / kWindowGroup * taps + t) *
-// kWindowGroup + u % kWindowGroup]. first, totals and weights run on to
-// the end of the last group, repeating the last position.
+// kWindowGroup + u % kWindowGroup]. The arrays run on to the end of the
+// last group, repeating the last position.
 const int kWindowGroup = 8;
 
 struct Windows {
@@ -47,30 +57,48 @@ struct Windows {
   const int* first;
   const double* weights;
   const double* totals;
+  // For sums in single precision: the weights so rounded (grouped alike),
+  // 255 x each total so rounded, and how far a sum of the window's lanes
+  // may stray from the plain one: any lanes (bounds), and lanes that are
+  // whole numbers (wholeBounds; 0 where such sums are exact).
+  const float* singleWeights;
+  const float* scaledTotals;
+  const float* bounds;
+  const float* wholeBounds;
 };
 
-// Bytes of one pixel in a layout (internal linkage: see above).
-static constexpr int BytesPerPixel(Layout layout) {
-  return layout == Layout::bytes24                                        ? 3
-         : (layout == Layout::fields565 || layout == Layout::fields555) ? 2
-                                                                          : 4;
-}
+// One target row of a column pass: it sums `count` rows, row t weighted by
+// weights[t]; the other fields as in Windows.
+struct Column {
+  int count;
+  const double* weights;
+  double total;
+  const float* singleWeights;
+  float scaledTotal;
+  float bound;
+  float wholeBound;
+};
 
 // Lines resampled along themselves in one call, at most: the sets that can
 // share the loads of weights between lines do.
 const int kLineBatch = 4;
 
 struct Kernels {
-  // Unpacks `count` pixels of a row into lanes (32-byte aligned).
-  void (*unpack)(Layout layout, const BYTE* row, int count, double* lanes);
-  // Resamples `lines` (1 to kLineBatch) unpacked lines along themselves
-  // into windows.extent pixels each, line k into out[k].
-  void (*convolveLines)(const Windows& windows, const double* const* lanes, int lines,
-                        Layout layout, BYTE* const* out);
-  // Sums `count` unpacked rows, weighted by weights[0..count-1] whose sum in
-  // that order is `total`, into pixels `from` to `to` - 1 of the row out.
-  void (*convolveRows)(const double* weights, double total, const double* const* rows,
-                       int count, int from, int to, Layout layout, BYTE* out);
+  // Bytes of one unpacked row of `width` pixels: its lanes and whatever
+  // the set keeps beside them.
+  size_t (*rowBytes)(Layout layout, int width);
+  // Unpacks a row of `width` pixels into lanes (64-byte aligned).
+  void (*unpack)(Layout layout, const BYTE* row, int width, void* lanes);
+  // Resamples `lines` (1 to kLineBatch) rows of `width` pixels along
+  // themselves into windows.extent pixels each, row k into out[k]. scratch
+  // (64-byte aligned) holds kLineBatch unpacked rows of `width` pixels.
+  void (*convolveLines)(const Windows& windows, const BYTE* const* rows, int lines, int width,
+                        Layout layout, BYTE* const* out, void* scratch);
+  // Sums pixels `from` (a multiple of 16) to `to` - 1 of column.count
+  // unpacked rows of `width` pixels, lanes[t] the lanes and rows[t] the
+  // pixels of row t, into the row out.
+  void (*convolveRows)(const Column& column, const void* const* lanes, const BYTE* const* rows,
+                       int width, int from, int to, Layout layout, BYTE* out);
 };
 
 // The instruction sets, from the plainest.
@@ -104,7 +132,15 @@ const double* AlphaFactors();
 // of an alpha-weighted pixel by its summed alpha; `total` is the sum of the
 // window's weights.
 void PackPixel(Layout layout, const double* sums, double total, BYTE* out);
-// Unpacks pixels of the 16-bit layouts (the vector sets leave them plain).
+// Unpacks pixels of the 16-bit layouts.
 void UnpackFields(Layout layout, const BYTE* row, int count, double* lanes);
+// One target pixel as the plain set gives it, from the `count` source
+// pixels of its window: along a row, pixel t at first + t x its size with
+// weight weights[t x weightStep]; down the rows, pixel t at rows[t] +
+// offset with weight weights[t].
+void ExactPixelAlong(Layout layout, const BYTE* first, const double* weights, int weightStep,
+                     int count, double total, BYTE* out);
+void ExactPixelDown(Layout layout, const BYTE* const* rows, size_t offset, const double* weights,
+                    int count, double total, BYTE* out);
 
 }  // namespace resample_kernels

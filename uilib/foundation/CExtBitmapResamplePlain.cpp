@@ -16,62 +16,72 @@ int Round(double v, int max) {
   return int(t);
 }
 
-void Unpack(Layout layout, const BYTE* row, int count, double* out) {
+// The lanes of one pixel.
+void LanesOf(Layout layout, const BYTE* p, double* lanes) {
   switch (layout) {
     case Layout::alpha_weighted: {
-      const double* fraction = AlphaFractions();
-      for (int i = 0; i < count; ++i, row += 4, out += 4) {
-        const double a = fraction[row[3]];
-        out[0] = double(row[0]) * a, out[1] = double(row[1]) * a, out[2] = double(row[2]) * a;
-        out[3] = double(255 - row[3]);
-      }
+      const double a = AlphaFractions()[p[3]];
+      lanes[0] = double(p[0]) * a, lanes[1] = double(p[1]) * a, lanes[2] = double(p[2]) * a;
+      lanes[3] = double(255 - p[3]);
       return;
     }
     case Layout::bytes32:
-      for (int i = 0; i < count; ++i, row += 4, out += 4)
-        out[0] = row[0], out[1] = row[1], out[2] = row[2], out[3] = row[3];
+      lanes[0] = p[0], lanes[1] = p[1], lanes[2] = p[2], lanes[3] = p[3];
       return;
     case Layout::bytes24:
-      for (int i = 0; i < count; ++i, row += 3, out += 4)
-        out[0] = row[0], out[1] = row[1], out[2] = row[2], out[3] = 0.0;
+      lanes[0] = p[0], lanes[1] = p[1], lanes[2] = p[2], lanes[3] = 0.0;
       return;
     case Layout::fields565:
     case Layout::fields555:
-      UnpackFields(layout, row, count, out);
+      UnpackFields(layout, p, 1, lanes);
       return;
   }
 }
 
-void ConvolveLines(const Windows& windows, const double* const* lanes, int lines, Layout layout,
-                   BYTE* const* out) {
+size_t RowBytes(Layout, int width) { return size_t(width) * 32; }
+
+void Unpack(Layout layout, const BYTE* row, int count, void* lanes) {
+  double* out = static_cast<double*>(lanes);
+  const int bytes = BytesPerPixel(layout);
+  for (int i = 0; i < count; ++i, row += bytes, out += 4)
+    LanesOf(layout, row, out);
+}
+
+void ConvolveLines(const Windows& windows, const BYTE* const* rows, int lines, int width,
+                   Layout layout, BYTE* const* out, void* scratch) {
   const int bytes = BytesPerPixel(layout), group = kWindowGroup;
-  for (int line = 0; line < lines; ++line)
+  double* lanes = static_cast<double*>(scratch);
+  for (int line = 0; line < lines; ++line) {
+    Unpack(layout, rows[line], width, lanes);
     for (int u = 0; u < windows.extent; ++u) {
       const double* w = windows.weights + size_t(u / group) * windows.taps * group + u % group;
-      const double* p = lanes[line] + size_t(windows.first[u]) * 4;
+      const double* p = lanes + size_t(windows.first[u]) * 4;
       double s[4] = {0.0, 0.0, 0.0, 0.0};
       for (int t = 0; t < windows.taps; ++t, p += 4, w += group)
         for (int c = 0; c < 4; ++c)
           s[c] += *w * p[c];
       PackPixel(layout, s, windows.totals[u], out[line] + size_t(u) * bytes);
     }
+  }
 }
 
-void ConvolveRows(const double* w, double total, const double* const* rows, int count, int from,
-                  int to, Layout layout, BYTE* out) {
+void ConvolveRows(const Column& column, const void* const* lanes, const BYTE* const*, int,
+                  int from, int to, Layout layout, BYTE* out) {
   const int bytes = BytesPerPixel(layout);
   for (int x = from; x < to; ++x) {
     double s[4] = {0.0, 0.0, 0.0, 0.0};
-    for (int t = 0; t < count; ++t)
+    for (int t = 0; t < column.count; ++t) {
+      const double* p = static_cast<const double*>(lanes[t]) + size_t(x) * 4;
       for (int c = 0; c < 4; ++c)
-        s[c] += w[t] * rows[t][size_t(x) * 4 + c];
-    PackPixel(layout, s, total, out + size_t(x) * bytes);
+        s[c] += column.weights[t] * p[c];
+    }
+    PackPixel(layout, s, column.total, out + size_t(x) * bytes);
   }
 }
 
 }  // namespace
 
-const Kernels kPlainKernels = {Unpack, ConvolveLines, ConvolveRows};
+const Kernels kPlainKernels = {RowBytes, Unpack, ConvolveLines, ConvolveRows};
 
 const double* AlphaFractions() {
   static const struct Table {
@@ -147,6 +157,37 @@ void UnpackFields(Layout layout, const BYTE* row, int count, double* out) {
     out[2] = (v >> redShift) & 0x1F;
     out[3] = 0.0;
   }
+}
+
+namespace {
+
+// The plain sums of one target pixel: source pixel t at pixel(t), weighted
+// by weight(t).
+template <class Pixel, class Weight>
+void ExactSums(Layout layout, Pixel pixel, Weight weight, int count, double total, BYTE* out) {
+  double s[4] = {0.0, 0.0, 0.0, 0.0};
+  for (int t = 0; t < count; ++t) {
+    double lanes[4] = {0.0, 0.0, 0.0, 0.0};
+    LanesOf(layout, pixel(t), lanes);
+    for (int c = 0; c < 4; ++c)
+      s[c] += weight(t) * lanes[c];
+  }
+  PackPixel(layout, s, total, out);
+}
+
+}  // namespace
+
+void ExactPixelAlong(Layout layout, const BYTE* first, const double* weights, int weightStep,
+                     int count, double total, BYTE* out) {
+  const int bytes = BytesPerPixel(layout);
+  ExactSums(layout, [&](int t) { return first + t * bytes; },
+            [&](int t) { return weights[t * weightStep]; }, count, total, out);
+}
+
+void ExactPixelDown(Layout layout, const BYTE* const* rows, size_t offset, const double* weights,
+                    int count, double total, BYTE* out) {
+  ExactSums(layout, [&](int t) { return rows[t] + offset; }, [&](int t) { return weights[t]; },
+            count, total, out);
 }
 
 }  // namespace resample_kernels

@@ -8,7 +8,7 @@
 
 #include "uilib/foundation/CExtBitmapResampleSse.inc"
 
-const resample_kernels::Kernels resample_kernels::kSse2Kernels = {Unpack, ConvolveLines,
+const resample_kernels::Kernels resample_kernels::kSse2Kernels = {RowBytes, Unpack, ConvolveLines,
                                                                   ConvolveRows};
 
 #endif

@@ -9,7 +9,7 @@
 
 #include "uilib/foundation/CExtBitmapResampleSse.inc"
 
-const resample_kernels::Kernels resample_kernels::kSse41Kernels = {Unpack, ConvolveLines,
+const resample_kernels::Kernels resample_kernels::kSse41Kernels = {RowBytes, Unpack, ConvolveLines,
                                                                    ConvolveRows};
 
 #endif

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "tests/uilib/foundation/TestBitmapSupport.h"
@@ -347,7 +348,7 @@ TEST(BitmapScale, EveryInstructionSetGivesThePlainPixels) {
   enum Picture { random_bytes, half_way_pairs, mostly_transparent };
   struct Size { int w, h, nw, nh; };
   const Size sizes[] = {{38, 21, 19, 11}, {13, 7, 31, 17}, {23, 30, 23, 9}, {17, 12, 5, 12},
-                        {9, 40, 27, 6},   {1, 5, 3, 2},    {70, 9, 45, 13}};
+                        {9, 40, 27, 6},   {1, 5, 3, 2},    {70, 9, 45, 13}, {20, 10, 40, 20}};
   auto paint = [](TestBitmap& bmp, Picture picture, bitmap_test::Random& random) {
     bitmap_test::FillRandom(bmp, random);
     if (bmp.GetBitsPerPixel() != 32 || picture == random_bytes)
@@ -389,6 +390,37 @@ TEST(BitmapScale, EveryInstructionSetGivesThePlainPixels) {
                                        << " -> " << s.nw << "x" << s.nh;
           });
         }
+}
+
+// A kernel that weighs a pair of pixels halved into one by 1 and by
+// -(1 + 2^-30): equal transparencies cancel exactly in single precision, but
+// not in double precision, where the window is not opaque and its summed
+// alpha below 0, so that the pixel is transparent black. Along the rows and
+// down the columns.
+TEST(BitmapScale, TransparenciesThatCancelInSinglePrecisionOnly) {
+  class Cancelling : public Filter {
+   public:
+    Cancelling() : Filter(Filter::box) { SetSupportWidth(1.0); }
+    double Evaluate(double x) const override { return x > 0 ? 2.0 : -2.0 - 0x1p-29; }
+  };
+  const Cancelling filter;
+  for (bool alongRows : {true, false}) {
+    // The brighter pixel first in memory, weighted by 1: single-precision
+    // sums that took the window as opaque would leave colours above 0.
+    const int w = alongRows ? 2 : 1, h = alongRows ? 1 : 2;
+    TestBitmap bmp;
+    ASSERT_TRUE(bmp.Create32(w, h));
+    ASSERT_TRUE(bmp.SetPixelColor(0, h - 1, Quad(50, 100, 200, 100)));
+    ASSERT_TRUE(bmp.SetPixelColor(w - 1, 0, Quad(30, 20, 10, 100)));
+    ForEachPath([&] {
+      BITMAPINFOHEADER* p = CExtBitmap::ResampleBlock(bmp.Header(), 1, 1, filter, true);
+      ASSERT_NE(nullptr, p);
+      DWORD pixel;
+      std::memcpy(&pixel, CExtBitmap::BlockPixels(p), 4);
+      CExtBitmap::FreeImageBlock(p);
+      EXPECT_EQ(0u, pixel) << (alongRows ? "along the rows" : "down the columns");
+    });
+  }
 }
 
 TEST(BitmapScale, TheWidestInstructionSetIsChosenAndAnyOfferedOneCanBeForced) {
