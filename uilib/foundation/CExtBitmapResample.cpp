@@ -1,9 +1,10 @@
 // CExtBitmap: resampling kernels and separable scaling.
 //
 // Scaling is the hot path of skins and icons. Each pass builds its weights
-// table once; every source line is unpacked once into four double lanes
-// per pixel (CExtBitmapResampleKernels.h) and resampled by the inner loops
-// of the widest instruction set the processor offers. The two passes are
+// table once; every source line is unpacked once into four lanes per pixel
+// and resampled by the inner loops of the widest instruction set the
+// processor offers (CExtBitmapResampleKernels.h), which all give the
+// pixels of the plain loops to the bit. The two passes are
 // fused line by line: each line of the first pass is rounded to pixels
 // exactly as the intermediate image would hold it, and fed to the second
 // pass through a ring of lines, so no intermediate image is allocated. Sums
@@ -347,6 +348,16 @@ bool LayoutOf(const BITMAPINFOHEADER* pBIH, bool bAlphaWeighting, Layout& layout
   }
 }
 
+// Whether a pass of the given extents stays inside both blocks, of one
+// depth: the passes trust their callers' extents no further.
+bool PassFits(const BITMAPINFOHEADER* pSource, int nSourceWidth, int nSourceHeight,
+              const BITMAPINFOHEADER* pTarget, int nTargetWidth, int nTargetHeight) {
+  return pSource && pTarget && pSource->biBitCount == pTarget->biBitCount &&
+         nSourceWidth > 0 && nSourceHeight > 0 && nTargetWidth > 0 && nTargetHeight > 0 &&
+         nSourceWidth <= pSource->biWidth && nSourceHeight <= pSource->biHeight &&
+         nTargetWidth <= pTarget->biWidth && nTargetHeight <= pTarget->biHeight;
+}
+
 inline BYTE* RowOf(const BITMAPINFOHEADER* pBIH, int y) {
   return CExtBitmap::BlockPixels(pBIH) + CExtBitmap::BlockStride(pBIH) * size_t(y);
 }
@@ -444,10 +455,11 @@ void SumWindows(const CExtBitmap::ResamplingWeights& down, RowRing& ring, int wi
 
 // Along the rows only: each target row from its own source row, a batch
 // of lines at a time.
-void ResampleRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget, int nHeight,
-                  const CExtBitmap::ResamplingWeights& across, Layout layout, Scratch& scratch) {
+void ResampleRows(const BITMAPINFOHEADER* pSource, int width, BITMAPINFOHEADER* pTarget,
+                  int nHeight, const CExtBitmap::ResamplingWeights& across, Layout layout,
+                  Scratch& scratch) {
   const resample_kernels::Kernels& kernels = resample_kernels::ActiveKernels();
-  const int width = pSource->biWidth, batch = resample_kernels::kLineBatch;
+  const int batch = resample_kernels::kLineBatch;
   BYTE* lines = scratch.Lanes(batch * Scratch::RowStride(layout, width));
   const resample_kernels::Windows windows = scratch.rowWindows.Build(across, width);
   const BYTE* rows[resample_kernels::kLineBatch];
@@ -743,7 +755,8 @@ void CExtBitmap::ResampleHorizontally(const BITMAPINFOHEADER* pSource, int nSour
                                       BITMAPINFOHEADER* pTarget, int nTargetWidth, int nHeight,
                                       const Filter& filter, bool bAlphaWeighting) {
   Layout layout;
-  if (!pSource || !pTarget || !LayoutOf(pSource, bAlphaWeighting, layout))
+  if (!PassFits(pSource, nSourceWidth, nHeight, pTarget, nTargetWidth, nHeight) ||
+      !LayoutOf(pSource, bAlphaWeighting, layout))
     return;
   if (nSourceWidth == nTargetWidth) {
     CopyRows(pSource, pTarget);
@@ -752,14 +765,15 @@ void CExtBitmap::ResampleHorizontally(const BITMAPINFOHEADER* pSource, int nSour
   ScratchLease lease;
   Scratch& scratch = lease.scratch();
   if (scratch.across.Build(filter, nTargetWidth, nSourceWidth))
-    ResampleRows(pSource, pTarget, nHeight, scratch.across, layout, scratch);
+    ResampleRows(pSource, nSourceWidth, pTarget, nHeight, scratch.across, layout, scratch);
 }
 
 void CExtBitmap::ResampleVertically(const BITMAPINFOHEADER* pSource, int nSourceHeight,
                                     BITMAPINFOHEADER* pTarget, int nTargetHeight, int nWidth,
                                     const Filter& filter, bool bAlphaWeighting) {
   Layout layout;
-  if (!pSource || !pTarget || !LayoutOf(pSource, bAlphaWeighting, layout))
+  if (!PassFits(pSource, nWidth, nSourceHeight, pTarget, nWidth, nTargetHeight) ||
+      !LayoutOf(pSource, bAlphaWeighting, layout))
     return;
   if (nSourceHeight == nTargetHeight) {
     CopyRows(pSource, pTarget);
@@ -793,7 +807,7 @@ BITMAPINFOHEADER* CExtBitmap::ResampleBlock(const BITMAPINFOHEADER* pSource, int
     if (nWidth == oldW && nHeight == oldH)
       CopyRows(pSource, pTarget);
     else if (nHeight == oldH)  // the column pass would copy
-      ResampleRows(pSource, pTarget, oldH, scratch.across, layout, scratch);
+      ResampleRows(pSource, oldW, pTarget, oldH, scratch.across, layout, scratch);
     else if (nWidth == oldW)  // the row pass would copy
       ResampleColumns(pSource, pTarget, oldW, scratch.down, layout, scratch);
     else if (int64_t(nHeight) * oldW < int64_t(nWidth) * oldH)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -499,6 +500,77 @@ TEST(BitmapScale, SixteenBitFieldsAreFilteredApart) {
       EXPECT_EQ(16 * 255 / 31, q.rgbBlue);
     }
   });
+}
+
+
+// The single passes take extents apart from their blocks: extents inside
+// the blocks resample just that part (the rows first in memory, the pixels
+// first in each row), as scaling a copy of the part would; extents past
+// either block, or blocks of different depths, leave the target untouched.
+TEST(BitmapScale, SinglePassesKeepInsideTheirBlocks) {
+  auto memoryRow = [](const BITMAPINFOHEADER* p, int m) {
+    return CExtBitmap::BlockPixels(p) + CExtBitmap::BlockStride(p) * size_t(m);
+  };
+  auto fill = [](const BITMAPINFOHEADER* p, BYTE value) {
+    const size_t bytes = CExtBitmap::BlockStride(p) * size_t(p->biHeight);
+    std::memset(CExtBitmap::BlockPixels(p), value, bytes);
+    return bytes;
+  };
+  bitmap_test::Random random(99);
+  TestBitmap source, part, target;
+  ASSERT_TRUE(source.Create32(12, 8, true));
+  ASSERT_TRUE(part.Create32(7, 5, true));
+  bitmap_test::FillRandom(source, random);
+  for (int m = 0; m < 5; ++m)
+    std::memcpy(memoryRow(part.Header(), m), memoryRow(source.Header(), m), 7 * 4);
+  const Filter filter(Filter::catmull_rom);
+  struct Case { bool alongRows; int from, to, other; };
+  const Case inside[] = {{true, 7, 4, 5}, {true, 7, 11, 5}, {false, 5, 3, 7}, {false, 5, 9, 7}};
+  for (const Case& c : inside) {
+    ASSERT_TRUE(target.Create32(12, 12, true));
+    fill(target.Header(), 0xAB);
+    BITMAPINFOHEADER* expected = CExtBitmap::ResampleBlock(
+        part.Header(), c.alongRows ? c.to : 7, c.alongRows ? 5 : c.to, filter, true);
+    ASSERT_NE(nullptr, expected);
+    if (c.alongRows)
+      CExtBitmap::ResampleHorizontally(source.Header(), c.from, target.Header(), c.to, c.other,
+                                       filter, true);
+    else
+      CExtBitmap::ResampleVertically(source.Header(), c.from, target.Header(), c.to, c.other,
+                                     filter, true);
+    const int w = c.alongRows ? c.to : c.other, h = c.alongRows ? c.other : c.to;
+    for (int m = 0; m < 12; ++m)
+      for (int x = 0; x < 12; ++x) {
+        DWORD got, want = 0xABABABABu;
+        std::memcpy(&got, memoryRow(target.Header(), m) + x * 4, 4);
+        if (x < w && m < h)
+          std::memcpy(&want, memoryRow(expected, m) + x * 4, 4);
+        ASSERT_EQ(want, got) << (c.alongRows ? "along " : "down ") << c.from << " -> " << c.to
+                             << " at " << x << ", memory row " << m;
+      }
+    CExtBitmap::FreeImageBlock(expected);
+  }
+  // Past the source, past the target, and a target of another depth.
+  TestBitmap narrow, other;
+  ASSERT_TRUE(narrow.Create32(4, 4, true));
+  ASSERT_TRUE(other.Create(12, 12, 24));
+  struct Refusal { TestBitmap* target; int sourceExtent, targetExtent, other; };
+  const Refusal refusals[] = {{&narrow, 13, 3, 4}, {&narrow, 8, 5, 4}, {&narrow, 8, 3, 5},
+                              {&other, 8, 3, 4},   {&narrow, 0, 3, 4}};
+  for (const Refusal& r : refusals)
+    for (bool alongRows : {true, false}) {
+      const size_t bytes = fill(r.target->Header(), 0x5C);
+      if (alongRows)
+        CExtBitmap::ResampleHorizontally(source.Header(), r.sourceExtent, r.target->Header(),
+                                         r.targetExtent, r.other, filter, true);
+      else
+        CExtBitmap::ResampleVertically(source.Header(), r.sourceExtent, r.target->Header(),
+                                       r.targetExtent, r.other, filter, true);
+      const BYTE* p = CExtBitmap::BlockPixels(r.target->Header());
+      EXPECT_EQ(bytes, size_t(std::count(p, p + bytes, BYTE(0x5C))))
+          << (alongRows ? "along " : "down ") << r.sourceExtent << " -> " << r.targetExtent
+          << " over " << r.other;
+    }
 }
 
 }  // namespace
