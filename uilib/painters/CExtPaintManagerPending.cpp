@@ -674,24 +674,6 @@ bool CExtPaintManager::DrawGroupBoxCaption(
   return false;
 }
 
-bool CExtPaintManager::GetScrollBarMetrics(INT* /*pnHorzBarHeight*/,
-                                           INT* /*pnVertBarWidth*/,
-                                           INT* /*pnHorzArrowWidth*/,
-                                           INT* /*pnVertArrowHeight*/,
-                                           INT* /*pnHorzMinThumbLength*/,
-                                           INT* /*pnVertMinThumbLength*/) {
-  return false;
-}
-
-void CExtPaintManager::DrawScrollBar(CDC& /*dc*/,
-                                     PAINTSCROLLBARDATA& /*data*/) {}
-
-CExtPaintManager::SCROLLBARSKINDATA* CExtPaintManager::GetScrollBarSkinData(
-    bool /*bHorz*/, CObject* /*pScrollBar*/, LPARAM /*lParam*/,
-    bool /*bSkinVariant*/) {
-  return NULL;
-}
-
 bool CExtPaintManager::DrawGridButton(
     CDC& /*dc*/, const RECT& /*rcButton*/, INT /*nButtonType*/,
     bool /*bPressed*/, bool /*bEnabled*/, COLORREF /*clrFace*/,
@@ -1028,47 +1010,5 @@ bool CExtPaintManager::PUSH_BUTTON_DRAW_INFO::IsRightToLeft() const {
 }
 
 bool CExtPaintManager::INHERITED_BACKGROUND_REQUEST::SendUpParentChain() {
-  return false;
-}
-
-// The layout of the parts is still to be written: the record stays empty and
-// hit-tests nothing.
-CExtPaintManager::PAINTSCROLLBARDATA::PAINTSCROLLBARDATA(
-    CExtScrollBar* pScrollBar, bool bHoveredAreaIsPressed, INT nHotPart,
-    LPARAM lParam)
-    : m_bHorzBar(false),
-      m_bEnabled(false),
-      m_bHoveredAreaIsPressed(bHoveredAreaIsPressed),
-      m_bSkinVariant(false),
-      m_nHotPart(nHotPart),
-      m_rcBar(0, 0, 0, 0),
-      m_rcPageBefore(0, 0, 0, 0),
-      m_rcPageAfter(0, 0, 0, 0),
-      m_rcButtonFirst(0, 0, 0, 0),
-      m_rcButtonSecond(0, 0, 0, 0),
-      m_rcThumb(0, 0, 0, 0),
-      m_rcTrack(0, 0, 0, 0),
-      m_pScrollBar(pScrollBar),
-      m_lParam(lParam) {
-  memset(&m_DSI, 0, sizeof(m_DSI));
-  m_DSI.cbSize = sizeof(m_DSI);
-}
-
-void CExtPaintManager::PAINTSCROLLBARDATA::Draw(CDC& /*dc*/,
-                                                CExtPaintManager* /*pPM*/) {}
-
-void CExtPaintManager::PAINTSCROLLBARDATA::DrawSkinned(
-    CDC& /*dc*/, CExtPaintManager* /*pPM*/,
-    const SCROLLBARSKINDATA* /*pSkinData*/, BYTE /*nConstantAlpha*/) {}
-
-bool CExtPaintManager::SCROLLBARSKINDATA::LoadSkinBitmaps(
-    UINT, INT, UINT, const RECT&, COLORREF, COLORREF, UINT, UINT, UINT, UINT,
-    bool, UINT, UINT, const RECT&, const RECT&) {
-  return false;
-}
-
-bool CExtPaintManager::SCROLLBARSKINDATA::LoadSkinBitmapsEx(
-    UINT, INT, UINT, INT, const RECT&, COLORREF, COLORREF, UINT, UINT, UINT,
-    UINT, bool, UINT, UINT, const RECT&, const RECT&) {
   return false;
 }
