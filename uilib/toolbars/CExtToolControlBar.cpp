@@ -1,5 +1,6 @@
 #include "uilib/toolbars/CExtToolControlBar.h"
 
+#include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
 
 IMPLEMENT_DYNCREATE(CExtToolControlBar, CExtControlBar)
@@ -27,6 +28,14 @@ INT CExtToolControlBar::InsertButton(CExtBarButton* pTBB, INT nPos) {
     nPos = nCount;
   m_buttons.InsertAt(nPos, pTBB);
   return nPos;
+}
+
+CFont* CExtToolControlBar::GetBarFont(bool bVert, bool bCreate) {
+  if (!bCreate) return NULL;
+  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+  HFONT hFont = pPM->GetToolBarFontHandle(bVert, this);
+  if (hFont != NULL) return CFont::FromHandle(hFont);
+  return bVert ? &pPM->m_FontNormalVert : &pPM->m_FontNormal;
 }
 
 void CExtToolControlBar::RemoveAllButtons() {
