@@ -772,6 +772,8 @@ class CExtPaintManager : public CObject {
   virtual INT GetRibbonCaptionMetric(CObject* pHelperSrc, LPARAM lParam = 0);
   virtual void AdjustRibbonCaptionRect(RECT& rcCaption, CObject* pHelperSrc,
                                        LPARAM lParam = 0);
+  // pCaptionRecord: the CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY being
+  // answered; measures the button without a device context in it.
   virtual void DrawRibbonFileButtonCaption(void* pCaptionRecord,
                                            CExtCmdIcon* pIcon,
                                            LPCTSTR lpszText,
@@ -804,7 +806,8 @@ class CExtPaintManager : public CObject {
                                LPARAM lParam = 0);
   virtual void DrawGalleryBackground(CDC& dc, const RECT& rc, bool bFlag,
                                      CObject* pGalleryWnd);
-  virtual void AdjustGalleryLayout(void* pLayoutRecord, CObject* pGallery,
+  // Adjusts the gallery's view rectangle.
+  virtual void AdjustGalleryLayout(RECT& rcView, CObject* pGallery,
                                    LPARAM lParam = 0);
   virtual void DrawGalleryScrollButton(CDC& dc, CObject* pGalleryScrollBar,
                                        LPARAM lParam = 0);
