@@ -117,18 +117,6 @@ void CExtPaintManager::GetPressedContentOffset(SIZE& sizeOffset) {
   sizeOffset.cx = sizeOffset.cy = 0;
 }
 
-void CExtPaintManager::LoadExpandButtonGlyph(CExtCmdIcon& /*icon*/,
-                                             bool /*bExpanded*/,
-                                             bool /*bLarge*/) {}
-
-void CExtPaintManager::DrawIndexedGlyph(CDC& /*dc*/, INT /*x*/, INT /*y*/,
-                                        const INDEXED_GLYPH& /*glyph*/,
-                                        const COLORREF* /*pColors*/) {}
-
-void CExtPaintManager::DrawIndexedGlyphCentered(CDC& /*dc*/, const RECT& /*rc*/,
-                                                const INDEXED_GLYPH& /*glyph*/,
-                                                const COLORREF* /*pColors*/) {}
-
 void CExtPaintManager::DrawToolBarRightEdge(CDC& /*dc*/,
                                             CExtToolControlBar* /*pBar*/,
                                             INT /*nRowIndex*/,
@@ -424,13 +412,6 @@ void CExtPaintManager::GetToolBarPadding(SIZE& sizePadding) {
 void CExtPaintManager::DrawSizeGripper(CDC& /*dc*/, const RECT& /*rc*/,
                                        CObject* /*pHelperSrc*/,
                                        LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawMarlettGlyph(CDC& /*dc*/, const RECT& /*rc*/,
-                                        bool /*bReversed*/, bool /*bHorz*/,
-                                        bool /*bEnabled*/, bool /*bPushed*/,
-                                        bool /*bHover*/, bool /*bHotTrack*/,
-                                        CObject* /*pHelperSrc*/,
-                                        LPARAM /*lParam*/) {}
 
 CExtPaintManager::DockMarkerBase* CExtPaintManager::CreateDockMarker() {
   return NULL;
