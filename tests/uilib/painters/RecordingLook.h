@@ -1,13 +1,16 @@
 #pragma once
 // A look that records the push buttons it is asked to draw (and draws
 // nothing for them), so that a test sees which button an element painter
-// built and with what record.
+// built and with what record; and a plain source object.
 
 #include "tests/uilib/painters/ColourTestSupport.h"
 
 #include <vector>
 
 namespace colours_test {
+
+// A plain object to pass as the source of a painter operation.
+class SourceObject : public CObject {};
 
 struct RecordedButton {
   CObject* pSource;

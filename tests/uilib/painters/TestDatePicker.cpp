@@ -42,7 +42,7 @@ TEST(DatePickerTest, BackgroundAroundTheMonths) {
   PinnedStyleLook<CExtPaintManagerXP> pm;
   pm.Prepare();
   Canvas canvas(60, 40);
-  CObject calendar;
+  SourceObject calendar;
   EXPECT_TRUE(pm.DrawDatePickerBackground(canvas.dc(), CRect(0, 0, 60, 40),
                                           CRect(10, 10, 50, 30), &calendar));
   EXPECT_EQ(pm.ColorByIndex(1000), canvas.Pixel(2, 2));
@@ -107,7 +107,7 @@ TEST(DatePickerTest, FooterButtonsArePushButtons) {
   RecordingLook<CExtPaintManager> pm;
   pm.Prepare();
   Canvas canvas(60, 20);
-  CObject calendar;
+  SourceObject calendar;
   EXPECT_TRUE(pm.DrawDatePickerButton(canvas.dc(), CRect(2, 2, 50, 18), 1, "Today", true, true,
                                       false, true, &calendar, 3));
   ASSERT_EQ(1u, pm.m_buttons.size());

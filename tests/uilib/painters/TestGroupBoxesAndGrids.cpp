@@ -6,6 +6,7 @@
 #include "classlib/CDC.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
+#include "tests/uilib/painters/RecordingLook.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/treegrid/CExtReportGridWnd.h"
 
@@ -146,7 +147,7 @@ TEST(GridButtonTest, ClassicButtonsPressedAndDisabled) {
   std::unique_ptr<SysColorPin> pin(NewClassicPin());
   PinnedStyleLook<CExtPaintManager> pm;
   pm.Prepare();
-  CObject owner;
+  SourceObject owner;
   const CRect rc(0, 0, 17, 17);
   const UINT kGlyphs[] = {CExtPaintManager::STOCK_GLYPH_ELLIPSIS,
                           CExtPaintManager::STOCK_GLYPH_ARROW_DOWN,
@@ -250,7 +251,7 @@ TEST(ReportHeaderTest, ColumnTextColour) {
   PinnedStyleLook<CExtPaintManager> pm;
   pm.Prepare();
   CExtReportGridColumn column;
-  CObject other;
+  SourceObject other;
   EXPECT_EQ(kHT, pm.GetReportColumnTextColor(&column, 0x80));
   EXPECT_EQ(kT, pm.GetReportColumnTextColor(&column, 0x7F));
   EXPECT_EQ(COLORREF(-1), pm.GetReportColumnTextColor(&other, 0x80));

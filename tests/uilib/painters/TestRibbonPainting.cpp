@@ -146,9 +146,10 @@ TEST(RibbonMetricsTest, ConstantAnswersAtNinetySixDpi) {
 TEST(RibbonMetricsTest, GroupMarginsByPlace) {
   CExtPaintManager pm;
   CExtRibbonPage page;
-  CExtRibbonButtonGroup group, nestedGroup;
-  CExtRibbonButtonToolGroup toolGroup;
-  CExtRibbonButton inToolGroup, inGroup, loose, inNested;
+  // Command 0 would make separators of them.
+  CExtRibbonButtonGroup group(&page, 1), nestedGroup(&page, 1);
+  CExtRibbonButtonToolGroup toolGroup(&page, 1);
+  CExtRibbonButton inToolGroup(&page, 1), inGroup(&page, 1), loose(&page, 1), inNested(&page, 1);
   CExtBarButton plain(&page, 1), separator(&page, 0);
   nestedGroup.SetParentButton(&group);
   toolGroup.SetParentButton(&group);
@@ -206,12 +207,12 @@ TEST(RibbonMetricsTest, ButtonSizes) {
   pm->CalcRibbonButtonSize(sizeTwoLines, canvas.dc(), 1, &button);
   EXPECT_EQ(sizeOneLine, sizeTwoLines);
   button.m_sCaption = "Paste Special Very Long Caption";
-  CSize sizeLargeOne, sizeLargeTwo;
+  CSize sizeLargeOne, sizeLargeThree;
   pm->CalcRibbonButtonSize(sizeLargeOne, canvas.dc(), 2, &button);
-  button.m_sCaption = "Paste Special\nVery Long Caption";
-  pm->CalcRibbonButtonSize(sizeLargeTwo, canvas.dc(), 2, &button);
-  EXPECT_GT(sizeLargeTwo.cy, sizeLargeOne.cy);
-  EXPECT_LT(sizeLargeTwo.cx, sizeLargeOne.cx);
+  button.m_sCaption = "Paste\nSpecial Very\nLong Caption";
+  pm->CalcRibbonButtonSize(sizeLargeThree, canvas.dc(), 2, &button);
+  EXPECT_GT(sizeLargeThree.cy, sizeLargeOne.cy);
+  EXPECT_LT(sizeLargeThree.cx, sizeLargeOne.cx);
 
   // The button's own level: medium here.
   node.m_nLevelValue = 1;
@@ -374,7 +375,7 @@ TEST(RibbonPaintTest, ButtonFacesByLayoutKind) {
   pm.Prepare();
   CExtRibbonPage page;
   TestGroup group(&page);
-  CExtRibbonButtonToolGroup toolGroup(&page);
+  CExtRibbonButtonToolGroup toolGroup(&page, 1);
   CExtRibbonNode node;
   TestButton large(&page), medium(&page), small(&page);
   large.SetParentButton(&group);
@@ -426,7 +427,7 @@ TEST(RibbonPaintTest, TabsQuickAccessLauncherAndFileButtons) {
   RibbonLook pm;
   pm.Prepare();
   Canvas canvas(80, 40);
-  CObject tabs;
+  SourceObject tabs;
 
   // Tabs: tab items moved in at the top, and at the bottom unless selected.
   pm.DrawRibbonTabButton(canvas.dc(), &tabs, false, CRect(0, 0, 60, 24), NULL, "Home", nullptr,

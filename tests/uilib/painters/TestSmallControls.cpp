@@ -34,6 +34,12 @@ class Canvas {
   CDC& dc() { return m_dc; }
   DibSurface& surface() { return m_surface; }
   COLORREF Pixel(int x, int y) const { return m_surface.Pixel(x, y); }
+  bool SameIn(const Canvas& other, const CRect& rc) const {
+    for (int y = rc.top; y < rc.bottom; ++y)
+      for (int x = rc.left; x < rc.right; ++x)
+        if (Pixel(x, y) != other.Pixel(x, y)) return false;
+    return true;
+  }
   int Count(COLORREF clr) const {
     int n = 0;
     for (int y = 0; y < m_surface.height(); ++y)
@@ -64,6 +70,13 @@ std::vector<std::unique_ptr<CExtPaintManager>> AllLooks() {
   }
   return looks;
 }
+
+// A look whose text-field drop-down part has a known width.
+template <class TLook>
+class FixedDropLook : public RecordingLook<TLook> {
+ public:
+  INT GetTextFieldDropButtonWidth(CObject*, LPARAM) override { return 14; }
+};
 
 bool Near(COLORREF a, COLORREF b, int nTolerance = 4) {
   return abs(GetRValue(a) - GetRValue(b)) <= nTolerance &&
@@ -176,18 +189,27 @@ TEST(SpinButtonTest, Office2003GradientOnlyWithItsColourPair) {
   themed.m_nScheme = 1;
   themed.Prepare();
   ASSERT_EQ(3021, themed.m_arrHotColorIds[0]);
-  Canvas horz(40, 12);
+  // Hovered, horizontal: the pair runs from left to right, as the
+  // gradient helper draws it.
+  Canvas horz(40, 12), horzExpected(40, 12);
   themed.DrawSpinButton(horz.dc(), CRect(0, 0, 40, 12), true, true, true, false, true, false,
                         true, false, nullptr);
+  CExtPaintManager::FillGradientRect(horzExpected.dc(), CRect(0, 0, 40, 12),
+                                     themed.ColorByIndex(3021), themed.ColorByIndex(3022), false);
+  // (The arrow glyph sits in the middle.)
+  EXPECT_TRUE(horz.SameIn(horzExpected, CRect(1, 1, 10, 11)));
+  EXPECT_TRUE(horz.SameIn(horzExpected, CRect(30, 1, 39, 11)));
   EXPECT_TRUE(Near(themed.ColorByIndex(3021), horz.Pixel(1, 6)));
-  EXPECT_TRUE(Near(themed.ColorByIndex(3022), horz.Pixel(38, 6)));
   EXPECT_EQ(themed.ColorByIndex(2004), horz.Pixel(0, 0));
   // Pressed and hovered, vertical: the pair runs from the top down.
-  Canvas vert(12, 40);
+  Canvas vert(12, 40), vertExpected(12, 40);
   themed.DrawSpinButton(vert.dc(), CRect(0, 0, 12, 40), false, false, true, false, true, true,
                         true, false, nullptr);
+  CExtPaintManager::FillGradientRect(vertExpected.dc(), CRect(0, 0, 12, 40),
+                                     themed.ColorByIndex(3026), themed.ColorByIndex(3025), true);
+  EXPECT_TRUE(vert.SameIn(vertExpected, CRect(1, 1, 11, 10)));
+  EXPECT_TRUE(vert.SameIn(vertExpected, CRect(1, 30, 11, 39)));
   EXPECT_TRUE(Near(themed.ColorByIndex(3025), vert.Pixel(6, 1)));
-  EXPECT_TRUE(Near(themed.ColorByIndex(3026), vert.Pixel(6, 38)));
 
   // Without visual-style colours the pair is unknown: a flat fill.
   PinnedStyleLook<CExtPaintManagerOffice2003> classic;
@@ -207,7 +229,7 @@ TEST(SliderTest, ChannelThumbAndTicks) {
   RecordingLook<CExtPaintManager> pm;
   pm.Prepare();
   Canvas canvas(40, 20);
-  CObject slider;
+  SourceObject slider;
   EXPECT_TRUE(pm.DrawSliderChannel(canvas.dc(), CRect(0, 8, 40, 12), true, true, &slider));
   EXPECT_EQ(pm.ColorByIndex(1006), canvas.Pixel(0, 8));
   EXPECT_EQ(pm.ColorByIndex(1006), canvas.Pixel(39, 11));
@@ -257,7 +279,7 @@ int CountOther(const Canvas& canvas, const CRect& rc, COLORREF clr) {
 
 TEST(TextFieldTest, BaseLookFramesAndFills) {
   std::unique_ptr<SysColorPin> pin(NewClassicPin());
-  PinnedStyleLook<CExtPaintManager> pm;
+  FixedDropLook<CExtPaintManager> pm;
   pm.Prepare();
   CExtBarTextFieldButton button;
   const CRect rcButton(0, 0, 60, 20), rcField(2, 2, 44, 18);
@@ -315,12 +337,11 @@ TEST(TextFieldTest, TextFollowsTheLibraryReadingOrder) {
 
 TEST(TextFieldTest, XpComboDropDownPart) {
   std::unique_ptr<SysColorPin> pin(NewClassicPin());
-  RecordingLook<CExtPaintManagerXP> pm;
+  FixedDropLook<CExtPaintManagerXP> pm;
   pm.Prepare();
   CExtBarTextFieldButton button;
   const CRect rcField(2, 2, 44, 18);
-  const INT nDrop = pm.GetTextFieldDropButtonWidth(&button);
-  ASSERT_GT(nDrop, 5);
+  const INT nDrop = pm.GetTextFieldDropButtonWidth(&button, 0);
   CExtPaintManager::TEXT_FIELD_DRAW_INFO info;
 
   // Highlighted: the drop-down part is a flat push button, the field and the
