@@ -292,7 +292,7 @@ void CExtPaintManagerXP::DrawTextField(CDC& dc, TEXT_FIELD_DRAW_INFO& info) {
   }
   dc.FillSolidRect(&rcFrame, clrFill);
   dc.RestoreDC(nSaved);
-  if (bActive || !bEnabled) {
+  if (info.m_bHighlighted || !bEnabled) {
     if (bEnabled) {
       PUSH_BUTTON_DRAW_INFO button;
       button.Init(this, true, rcDropDown, _T(""), NULL, true, info.m_bHighlighted,
