@@ -233,8 +233,10 @@ void CExtPaintManager::DrawTextField(CDC& dc, TEXT_FIELD_DRAW_INFO& info) {
       frame.Init(pSource, rc, info.m_bHighlighted, info.m_bPushed, true);
       frame.m_lParam = info.m_lParam;
       frame.m_bNoOuterBorder = true;
+      // Whatever clipping the frame leaves goes; the caller's stays.
+      const int nSaved = dc.SaveDC();
       DrawComboFrame(dc, frame);
-      dc.SelectClipRgn(NULL);
+      dc.RestoreDC(nSaved);
     } else {
       dc.Draw3dRect(&rc, clrWindow, clrWindow);
       CRect rcDropDown = rc;
