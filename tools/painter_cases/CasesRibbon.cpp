@@ -91,7 +91,7 @@ PAINTER_CASES(Ribbon) {
            [](const Paint& p) { PaintButton(p, Ribbon().large); }});
   AddCase({"Ribbon", "medium button", "DrawRibbonButton", kButtonStates, CSize(70, 22),
            [](const Paint& p) { PaintButton(p, Ribbon().medium); }});
-  AddCase({"Ribbon", "small button", "DrawRibbonButton", kButtonStates, CSize(22, 22),
+  AddCase({"Ribbon", "small button", "DrawRibbonButton", kButtonStates, CSize(34, 22),
            [](const Paint& p) { PaintButton(p, Ribbon().small); }});
   AddCase({"Ribbon", "separator", "DrawRibbonSeparator", {"vertical", "horizontal"},
            CSize(20, 40), [](const Paint& p) {
