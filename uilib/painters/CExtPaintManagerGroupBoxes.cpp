@@ -5,6 +5,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "classlib/CWnd.h"
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/treegrid/CExtReportGridWnd.h"
 
@@ -31,27 +32,6 @@ bool IsWindowEnabledOf(CObject* pObject) {
   HWND hWnd = WindowOf(pObject);
   return hWnd == NULL || ::IsWindowEnabled(hWnd);
 }
-
-// Selects a font (when given) and the transparent background mode for the
-// life of the object.
-class TextScope {
- public:
-  TextScope(CDC& dc, HFONT hFont)
-      : m_dc(dc),
-        m_hOldFont(hFont != NULL ? ::SelectObject(dc.GetSafeHdc(), hFont) : NULL),
-        m_nOldMode(dc.SetBkMode(TRANSPARENT)) {}
-  ~TextScope() {
-    m_dc.SetBkMode(m_nOldMode);
-    if (m_hOldFont != NULL) ::SelectObject(m_dc.GetSafeHdc(), m_hOldFont);
-  }
-  TextScope(const TextScope&) = delete;
-  TextScope& operator=(const TextScope&) = delete;
-
- private:
-  CDC& m_dc;
-  HGDIOBJ m_hOldFont;
-  int m_nOldMode;
-};
 
 // The grid button kinds, their visual-style classes and parts.
 struct GridButtonKind {
@@ -112,7 +92,8 @@ bool CExtPaintManager::DrawGroupBoxCaption(CDC& dc, LPCTSTR lpszText,
                                            const RECT& rcText,
                                            CObject* pHelperSrc, LPARAM lParam) {
   if (lpszText == NULL) lpszText = "";
-  TextScope scope(dc, hFont);
+  CExtDcSelectScope fontScope(dc.GetSafeHdc(), hFont);
+  CExtDcBkModeScope modeScope(dc.GetSafeHdc(), TRANSPARENT);
 
   if (IsThemingUsable() && clrText == COLORREF(-1)) {
     CExtThemeApiTable& theme = g_PaintManagerHolder.m_UxTheme;

@@ -6,6 +6,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/painters/CExtDcScopes.h"
 
 #include <string.h>
 
@@ -71,32 +72,16 @@ HFONT CreateIconTitleFontEx(LONG nWeight, LPCSTR lpszFace, LONG nHeight) {
   return ::CreateFontIndirectA(&lf);
 }
 
-// Owns a font made for one drawing, selects it with a text colour and the
-// transparent mode, and puts everything back (deselecting before deleting).
-class OwnedTextScope {
- public:
-  OwnedTextScope(CDC& dc, HFONT hFont, COLORREF clrText)
-      : m_hDC(dc.GetSafeHdc()),
-        m_hFont(hFont),
-        m_hOldFont(hFont != NULL ? ::SelectObject(m_hDC, hFont) : NULL),
-        m_nOldMode(::SetBkMode(m_hDC, TRANSPARENT)),
-        m_clrOld(::SetTextColor(m_hDC, clrText)) {}
-  ~OwnedTextScope() {
-    ::SetTextColor(m_hDC, m_clrOld);
-    ::SetBkMode(m_hDC, m_nOldMode);
-    if (m_hOldFont != NULL) ::SelectObject(m_hDC, m_hOldFont);
-    if (m_hFont != NULL) ::DeleteObject(m_hFont);
-  }
-  OwnedTextScope(const OwnedTextScope&) = delete;
-  OwnedTextScope& operator=(const OwnedTextScope&) = delete;
-
- private:
-  HDC m_hDC;
-  HFONT m_hFont;
-  HGDIOBJ m_hOldFont;
-  int m_nOldMode;
-  COLORREF m_clrOld;
-};
+// A copy of the font, with another weight unless it is 0; the caller
+// deletes it. Null when the font has no handle.
+HFONT CopyOfFont(const CFont& font, LONG nWeight) {
+  LOGFONTA lf;
+  memset(&lf, 0, sizeof(lf));
+  if (font.GetSafeHandle() == NULL || ::GetObjectA(font.GetSafeHandle(), sizeof(lf), &lf) == 0)
+    return NULL;
+  if (nWeight != 0) lf.lfWeight = nWeight;
+  return ::CreateFontIndirectA(&lf);
+}
 
 UINT TabFlag(LPCTSTR lpszText) {
   return lpszText != NULL && lpszText[0] != '\0' && strchr(lpszText + 1, '\t') != NULL
@@ -148,25 +133,12 @@ void CExtPaintManagerOffice2003::GetGroupItemMargins(RECT& rcMargins) {
 
 HFONT CExtPaintManager::CreateTipFont() {
   HFONT hFont = CreateIconTitleFontEx(FW_BOLD, NULL, 0);
-  if (hFont != NULL) return hFont;
-  LOGFONTA lf;
-  memset(&lf, 0, sizeof(lf));
-  if (m_FontNormal.GetSafeHandle() == NULL ||
-      ::GetObjectA(m_FontNormal.GetSafeHandle(), sizeof(lf), &lf) == 0)
-    return NULL;
-  lf.lfWeight = FW_BOLD;
-  return ::CreateFontIndirectA(&lf);
+  return hFont != NULL ? hFont : CopyOfFont(m_FontNormal, FW_BOLD);
 }
 
 HFONT CExtPaintManagerOffice2003::CreateTipFont() {
   HFONT hFont = CreateIconTitleFontEx(FW_BOLD, "Tahoma", 18);
-  if (hFont != NULL) return hFont;
-  LOGFONTA lf;
-  memset(&lf, 0, sizeof(lf));
-  if (m_FontNormal.GetSafeHandle() == NULL ||
-      ::GetObjectA(m_FontNormal.GetSafeHandle(), sizeof(lf), &lf) == 0)
-    return NULL;
-  return ::CreateFontIndirectA(&lf);
+  return hFont != NULL ? hFont : CopyOfFont(m_FontNormal, 0);
 }
 
 // Backgrounds and borders ------------------------------------------------------------
@@ -280,8 +252,11 @@ void CExtPaintManagerOffice2003::DrawPanelCaption(CDC& dc, const RECT& rc,
 
 void CExtPaintManager::DrawPanelCaptionText(CDC& dc, const RECT& rc, LPCTSTR lpszText) {
   if (lpszText == NULL || !dc.RectVisible(&rc)) return;
-  OwnedTextScope scope(dc, CreateIconTitleFontEx(FW_BOLD, "Arial", 20),
-                       ColorByIndex(1024, this, 0));
+  CFont font;  // deselected by the scopes below before it is deleted
+  font.Attach(CreateIconTitleFontEx(FW_BOLD, "Arial", 20));
+  CExtDcSelectScope fontScope(dc.GetSafeHdc(), font.GetSafeHandle());
+  CExtDcBkModeScope modeScope(dc.GetSafeHdc(), TRANSPARENT);
+  CExtDcTextColorScope colorScope(dc.GetSafeHdc(), ColorByIndex(1024, this, 0));
   CRect rcText = rc;
   rcText.left += kCaptionTextLeft;
   DrawVCentredText(dc, rcText, lpszText, DT_SINGLELINE | DT_NOPREFIX);
@@ -442,15 +417,21 @@ void CExtPaintManager::DrawBoldItemText(CDC& dc, const RECT& rc, LPCTSTR lpszTex
                                         bool bPressed, bool bHover, bool bLightText) {
   if (lpszText == NULL || !dc.RectVisible(&rc)) return;
   const INT nColor = bPressed && bHover && bLightText ? COLOR_WINDOW : COLOR_BTNTEXT;
-  OwnedTextScope scope(dc, CreateIconTitleFontEx(FW_BOLD, "Arial", 0),
-                       ColorByIndex(nColor, this, 0));
+  CFont font;  // deselected by the scopes below before it is deleted
+  font.Attach(CreateIconTitleFontEx(FW_BOLD, "Arial", 0));
+  CExtDcSelectScope fontScope(dc.GetSafeHdc(), font.GetSafeHandle());
+  CExtDcBkModeScope modeScope(dc.GetSafeHdc(), TRANSPARENT);
+  CExtDcTextColorScope colorScope(dc.GetSafeHdc(), ColorByIndex(nColor, this, 0));
   DrawCenteredClippedText(dc, rc, lpszText);
 }
 
 void CExtPaintManager::DrawPanelItemText(CDC& dc, const RECT& rc, LPCTSTR lpszText) {
   if (lpszText == NULL || lpszText[0] == '\0' || !dc.RectVisible(&rc)) return;
-  OwnedTextScope scope(dc, CreateIconTitleFontEx(0, NULL, 0),
-                       ColorByIndex(COLOR_WINDOWTEXT, this, 0));
+  CFont font;  // deselected by the scopes below before it is deleted
+  font.Attach(CreateIconTitleFontEx(0, NULL, 0));
+  CExtDcSelectScope fontScope(dc.GetSafeHdc(), font.GetSafeHandle());
+  CExtDcBkModeScope modeScope(dc.GetSafeHdc(), TRANSPARENT);
+  CExtDcTextColorScope colorScope(dc.GetSafeHdc(), ColorByIndex(COLOR_WINDOWTEXT, this, 0));
   DrawClippedTextAlt(dc, rc, lpszText);
 }
 
@@ -558,7 +539,10 @@ void CExtPaintManager::DrawGroupCaptionText(CDC& dc, const RECT& rc, LPCTSTR lps
   GetGroupItemMargins(rcMargins);
   CRect rcText = rc;
   rcText.DeflateRect(rcMargins.left, rcMargins.top, rcMargins.right, rcMargins.bottom);
-  OwnedTextScope scope(dc, CreateTipFont(),
-                       ColorByIndex(GroupTextColorId(nFlagsA, nFlagsC), pSource, 0));
+  CFont font;  // deselected by the scopes below before it is deleted
+  font.Attach(CreateTipFont());
+  CExtDcSelectScope fontScope(dc.GetSafeHdc(), font.GetSafeHandle());
+  CExtDcBkModeScope modeScope(dc.GetSafeHdc(), TRANSPARENT);
+  CExtDcTextColorScope colorScope(dc.GetSafeHdc(), ColorByIndex(GroupTextColorId(nFlagsA, nFlagsC), pSource, 0));
   DrawVCentredText(dc, rcText, lpszText, DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
 }

@@ -8,6 +8,7 @@
 #include "classlib/CWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonGalleryWnd.h"
@@ -111,29 +112,6 @@ HFONT BarFontOf(CExtPaintManager& pm, CExtBarButton* pTBB) {
   if (pFont != NULL && pFont->GetSafeHandle() != NULL) return (HFONT)pFont->GetSafeHandle();
   return (HFONT)pm.m_FontNormal.GetSafeHandle();
 }
-
-// Selects a font, the transparent mode and a text colour; all restored.
-class TextScope {
- public:
-  TextScope(CDC& dc, HFONT hFont, COLORREF clrText)
-      : m_hDC(dc.GetSafeHdc()),
-        m_hOldFont(hFont != NULL ? ::SelectObject(m_hDC, hFont) : NULL),
-        m_nOldMode(::SetBkMode(m_hDC, TRANSPARENT)),
-        m_clrOld(::SetTextColor(m_hDC, clrText)) {}
-  ~TextScope() {
-    ::SetTextColor(m_hDC, m_clrOld);
-    ::SetBkMode(m_hDC, m_nOldMode);
-    if (m_hOldFont != NULL) ::SelectObject(m_hDC, m_hOldFont);
-  }
-  TextScope(const TextScope&) = delete;
-  TextScope& operator=(const TextScope&) = delete;
-
- private:
-  HDC m_hDC;
-  HGDIOBJ m_hOldFont;
-  int m_nOldMode;
-  COLORREF m_clrOld;
-};
 
 // A push-button record for one of the ribbon's plain buttons.
 CExtPaintManager::PUSH_BUTTON_DRAW_INFO PlainButton(CObject* pSource, const RECT& rc,
@@ -534,7 +512,9 @@ void CExtPaintManager::DrawRibbonButtonGroup(CDC& dc, const RECT& rcGroup,
       rcText.top = rc.top + 16;
     }
     rcText.OffsetRect(0, -5);
-    TextScope scope(dc, hCaptionFont, ColorByIndex(COLOR_BTNTEXT, pGroup, lParam));
+    CExtDcSelectScope fontScope(dc.GetSafeHdc(), hCaptionFont);
+    CExtDcBkModeScope modeScope(dc.GetSafeHdc(), TRANSPARENT);
+    CExtDcTextColorScope colorScope(dc.GetSafeHdc(), ColorByIndex(COLOR_BTNTEXT, pGroup, lParam));
     DrawRibbonButtonText(dc, pGroup->CaptionText(), rcText, DT_CENTER, true, NULL, pGroup,
                          lParam);
     return;
@@ -561,7 +541,9 @@ void CExtPaintManager::DrawRibbonButtonGroup(CDC& dc, const RECT& rcGroup,
   dc.Draw3dRect(&rcBand, clrFrame, clrFrame);
   // An engraved caption: a dark copy one pixel lower right, then the light one.
   const UINT nFlags = DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
-  TextScope scope(dc, hCaptionFont, ColorByIndex(COLOR_3DDKSHADOW, pGroup, lParam));
+  CExtDcSelectScope fontScope(dc.GetSafeHdc(), hCaptionFont);
+  CExtDcBkModeScope modeScope(dc.GetSafeHdc(), TRANSPARENT);
+  CExtDcTextColorScope colorScope(dc.GetSafeHdc(), ColorByIndex(COLOR_3DDKSHADOW, pGroup, lParam));
   CRect rcShadow = rcBand;
   rcShadow.OffsetRect(1, 1);
   dc.DrawText(sCaption, &rcShadow, nFlags);
@@ -764,9 +746,10 @@ void CExtPaintManager::DrawRibbonButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info) {
     sText = FlattenCaption(sText);
     nFlags = kSmallTextFlags;
   }
-  TextScope scope(dc, BarFontOf(*this, pTBB),
-                  ColorByIndex(info.m_bEnabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW, pTBB,
-                               info.m_lParam));
+  CExtDcSelectScope fontScope(dc.GetSafeHdc(), BarFontOf(*this, pTBB));
+  CExtDcBkModeScope modeScope(dc.GetSafeHdc(), TRANSPARENT);
+  CExtDcTextColorScope colorScope(dc.GetSafeHdc(), ColorByIndex(info.m_bEnabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW, pTBB,
+                                                    info.m_lParam));
   DrawRibbonButtonText(dc, sText, rcText, nFlags, bDropDown, NULL, pTBB, info.m_lParam);
 }
 

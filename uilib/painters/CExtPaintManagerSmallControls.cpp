@@ -4,6 +4,7 @@
 
 #include "uilib/painters/CExtPaintManager.h"
 
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
 
@@ -19,30 +20,6 @@ const LONG kSpinMarginScroll = 2;   // toward a buddy that has scroll bars
 // Text fields: the text starts this far inside the field.
 const LONG kTextFieldTextLeft = 5;
 const LONG kTextFieldTextTop = 2;
-
-// Selects a font and the transparent background mode and sets a text
-// colour, all three put back when the object goes.
-class TextScope {
- public:
-  TextScope(CDC& dc, HFONT hFont, COLORREF clrText)
-      : m_hDC(dc.GetSafeHdc()),
-        m_hOldFont(hFont != NULL ? ::SelectObject(m_hDC, hFont) : NULL),
-        m_nOldMode(::SetBkMode(m_hDC, TRANSPARENT)),
-        m_clrOld(::SetTextColor(m_hDC, clrText)) {}
-  ~TextScope() {
-    ::SetTextColor(m_hDC, m_clrOld);
-    ::SetBkMode(m_hDC, m_nOldMode);
-    if (m_hOldFont != NULL) ::SelectObject(m_hDC, m_hOldFont);
-  }
-  TextScope(const TextScope&) = delete;
-  TextScope& operator=(const TextScope&) = delete;
-
- private:
-  HDC m_hDC;
-  HGDIOBJ m_hOldFont;
-  int m_nOldMode;
-  COLORREF m_clrOld;
-};
 
 // Tab expansion is wanted only for a tab after the first character.
 UINT TabFlag(LPCTSTR lpszText) {
@@ -206,7 +183,9 @@ void DrawTextFieldText(CExtPaintManager& pm, CDC& dc,
   CObject* pSource = info.m_pSource;
   const COLORREF clrText = pm.ColorByIndex(
       info.m_bEnabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW, pSource, info.m_lParam);
-  TextScope scope(dc, (HFONT)pm.m_FontNormal.GetSafeHandle(), clrText);
+  CExtDcSelectScope fontScope(dc.GetSafeHdc(), pm.m_FontNormal.GetSafeHandle());
+  CExtDcBkModeScope modeScope(dc.GetSafeHdc(), TRANSPARENT);
+  CExtDcTextColorScope colorScope(dc.GetSafeHdc(), clrText);
   CRect rcText = info.m_rcTextField;
   rcText.left += kTextFieldTextLeft;
   rcText.top += kTextFieldTextTop;
@@ -336,9 +315,12 @@ HFONT CreateIconTitleFont(LONG nWeight) {
 // the free space of the rectangle.
 void DrawCentredInfoText(CExtPaintManager& pm, CDC& dc, const CRect& rcArea,
                          LPCTSTR lpszText, CObject* pHelperSrc, LPARAM lParam) {
-  HFONT hFont = CreateIconTitleFont(FW_NORMAL);
+  CFont font;  // deselected by the scopes below before it is deleted
+  font.Attach(CreateIconTitleFont(FW_NORMAL));
   {
-    TextScope scope(dc, hFont, pm.ColorByIndex(COLOR_WINDOWTEXT, pHelperSrc, lParam));
+    CExtDcSelectScope fontScope(dc.GetSafeHdc(), font.GetSafeHandle());
+    CExtDcBkModeScope modeScope(dc.GetSafeHdc(), TRANSPARENT);
+    CExtDcTextColorScope colorScope(dc.GetSafeHdc(), pm.ColorByIndex(COLOR_WINDOWTEXT, pHelperSrc, lParam));
     const UINT nFlags = DT_SINGLELINE | DT_NOPREFIX | TabFlag(lpszText);
     CRect rcMeasure(0, 0, 0, 0);
     dc.DrawText(lpszText, -1, &rcMeasure, nFlags | DT_CALCRECT);
@@ -347,7 +329,6 @@ void DrawCentredInfoText(CExtPaintManager& pm, CDC& dc, const CRect& rcArea,
     rcText.top += (rcArea.Height() - rcMeasure.Height()) / 2;
     dc.DrawText(lpszText, -1, &rcText, nFlags | DT_END_ELLIPSIS);
   }
-  if (hFont != NULL) ::DeleteObject(hFont);
 }
 
 }  // namespace

@@ -6,34 +6,17 @@
 #include "classlib/CDC.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
-#include "tests/uilib/painters/RecordingLook.h"
+#include "tests/uilib/painters/ElementTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 using namespace colours_test;
-using testing_support::DibSurface;
 
 namespace {
 
-const COLORREF kBackdrop = RGB(1, 2, 3);
 const COLORREF kWhite = RGB(255, 255, 255);
-
-class Canvas {
- public:
-  Canvas(int cx, int cy) : m_surface(cx, cy) {
-    m_surface.Fill(kBackdrop);
-    m_dc.Attach(m_surface.dc());
-  }
-  ~Canvas() { m_dc.Detach(); }
-  CDC& dc() { return m_dc; }
-  COLORREF Pixel(int x, int y) const { return m_surface.Pixel(x, y); }
-
- private:
-  DibSurface m_surface;
-  CDC m_dc;
-};
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "classlib/CDC.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
-#include "tests/uilib/painters/RecordingLook.h"
+#include "tests/uilib/painters/ElementTestSupport.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/treegrid/CExtReportGridWnd.h"
 
@@ -15,40 +15,8 @@
 #include <memory>
 
 using namespace colours_test;
-using testing_support::DibSurface;
 
 namespace {
-
-const COLORREF kBackdrop = RGB(1, 2, 3);
-
-class Canvas {
- public:
-  Canvas(int cx, int cy) : m_surface(cx, cy) {
-    m_surface.Fill(kBackdrop);
-    m_dc.Attach(m_surface.dc());
-  }
-  ~Canvas() { m_dc.Detach(); }
-  CDC& dc() { return m_dc; }
-  COLORREF Pixel(int x, int y) const { return m_surface.Pixel(x, y); }
-  int Count(COLORREF clr) const {
-    int n = 0;
-    for (int y = 0; y < m_surface.height(); ++y)
-      for (int x = 0; x < m_surface.width(); ++x)
-        if (m_surface.Pixel(x, y) == clr) ++n;
-    return n;
-  }
-  // Whether the pixels inside rc equal those of another canvas.
-  bool SameIn(const Canvas& other, const CRect& rc) const {
-    for (int y = rc.top; y < rc.bottom; ++y)
-      for (int x = rc.left; x < rc.right; ++x)
-        if (Pixel(x, y) != other.Pixel(x, y)) return false;
-    return true;
-  }
-
- private:
-  DibSurface m_surface;
-  CDC m_dc;
-};
 
 bool ThemingInUse() { return g_PaintManagerHolder.m_UxTheme.IsThemingUsable(true); }
 

@@ -7,7 +7,7 @@
 #include "classlib/CDC.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
-#include "tests/uilib/painters/RecordingLook.h"
+#include "tests/uilib/painters/ElementTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,32 +15,8 @@
 #include <stdlib.h>
 
 using namespace colours_test;
-using testing_support::DibSurface;
 
 namespace {
-
-const COLORREF kBackdrop = RGB(1, 2, 3);
-
-class Canvas {
- public:
-  Canvas(int cx, int cy) : m_surface(cx, cy) {
-    m_surface.Fill(kBackdrop);
-    m_dc.Attach(m_surface.dc());
-  }
-  ~Canvas() { m_dc.Detach(); }
-  CDC& dc() { return m_dc; }
-  COLORREF Pixel(int x, int y) const { return m_surface.Pixel(x, y); }
-
- private:
-  DibSurface m_surface;
-  CDC m_dc;
-};
-
-bool Near(COLORREF a, COLORREF b, int nTolerance = 4) {
-  return abs(GetRValue(a) - GetRValue(b)) <= nTolerance &&
-         abs(GetGValue(a) - GetGValue(b)) <= nTolerance &&
-         abs(GetBValue(a) - GetBValue(b)) <= nTolerance;
-}
 
 // An Office 2003 look with visual-style colours, so that its gradient
 // colours differ from the flat ones.

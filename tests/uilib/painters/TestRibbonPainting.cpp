@@ -8,7 +8,7 @@
 #include "classlib/CWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
-#include "tests/uilib/painters/RecordingLook.h"
+#include "tests/uilib/painters/ElementTestSupport.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -23,39 +23,8 @@
 #include <stdlib.h>
 
 using namespace colours_test;
-using testing_support::DibSurface;
 
 namespace {
-
-const COLORREF kBackdrop = RGB(1, 2, 3);
-
-class Canvas {
- public:
-  Canvas(int cx, int cy) : m_surface(cx, cy) {
-    m_surface.Fill(kBackdrop);
-    m_dc.Attach(m_surface.dc());
-  }
-  ~Canvas() { m_dc.Detach(); }
-  CDC& dc() { return m_dc; }
-  COLORREF Pixel(int x, int y) const { return m_surface.Pixel(x, y); }
-  int Count(COLORREF clr) const {
-    int n = 0;
-    for (int y = 0; y < m_surface.height(); ++y)
-      for (int x = 0; x < m_surface.width(); ++x)
-        if (m_surface.Pixel(x, y) == clr) ++n;
-    return n;
-  }
-
- private:
-  DibSurface m_surface;
-  CDC m_dc;
-};
-
-bool Near(COLORREF a, COLORREF b, int nTolerance = 6) {
-  return abs(GetRValue(a) - GetRValue(b)) <= nTolerance &&
-         abs(GetGValue(a) - GetGValue(b)) <= nTolerance &&
-         abs(GetBValue(a) - GetBValue(b)) <= nTolerance;
-}
 
 // A ribbon button with a caption and an icon of the test's choosing.
 template <class TButton>

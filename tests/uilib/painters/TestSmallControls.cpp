@@ -7,7 +7,7 @@
 #include "classlib/CDC.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
-#include "tests/uilib/painters/RecordingLook.h"
+#include "tests/uilib/painters/ElementTestSupport.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
 
@@ -17,41 +17,8 @@
 #include <stdlib.h>
 
 using namespace colours_test;
-using testing_support::DibSurface;
 
 namespace {
-
-const COLORREF kBackdrop = RGB(1, 2, 3);
-
-// A surface with a CDC attached for the test's life.
-class Canvas {
- public:
-  Canvas(int cx, int cy) : m_surface(cx, cy) {
-    m_surface.Fill(kBackdrop);
-    m_dc.Attach(m_surface.dc());
-  }
-  ~Canvas() { m_dc.Detach(); }
-  CDC& dc() { return m_dc; }
-  DibSurface& surface() { return m_surface; }
-  COLORREF Pixel(int x, int y) const { return m_surface.Pixel(x, y); }
-  bool SameIn(const Canvas& other, const CRect& rc) const {
-    for (int y = rc.top; y < rc.bottom; ++y)
-      for (int x = rc.left; x < rc.right; ++x)
-        if (Pixel(x, y) != other.Pixel(x, y)) return false;
-    return true;
-  }
-  int Count(COLORREF clr) const {
-    int n = 0;
-    for (int y = 0; y < m_surface.height(); ++y)
-      for (int x = 0; x < m_surface.width(); ++x)
-        if (m_surface.Pixel(x, y) == clr) ++n;
-    return n;
-  }
-
- private:
-  DibSurface m_surface;
-  CDC m_dc;
-};
 
 // Every classic look, ready to paint.
 std::vector<std::unique_ptr<CExtPaintManager>> AllLooks() {
@@ -77,12 +44,6 @@ class FixedDropLook : public RecordingLook<TLook> {
  public:
   INT GetTextFieldDropButtonWidth(CObject*, LPARAM) override { return 14; }
 };
-
-bool Near(COLORREF a, COLORREF b, int nTolerance = 4) {
-  return abs(GetRValue(a) - GetRValue(b)) <= nTolerance &&
-         abs(GetGValue(a) - GetGValue(b)) <= nTolerance &&
-         abs(GetBValue(a) - GetBValue(b)) <= nTolerance;
-}
 
 }  // namespace
 
