@@ -2,7 +2,7 @@
 
 #include "tools/painter_cases/PainterCases.h"
 
-#include "uilib/treegrid/CExtReportGridWnd.h"
+#include "uilib/treegrid/CExtReportGridColumn.h"
 
 namespace {
 
@@ -56,9 +56,9 @@ PAINTER_CASES(GroupBoxes) {
            {"normal", "column dragged"}, CSize(80, 22), [](const Paint& p) {
              static CExtReportGridWnd grid;
              static CExtReportGridColumn column(&grid);
-             grid.m_nReportFlags =
-                 p.nState == 1 ? CExtReportGridWnd::FLAG_PAINTING_DRAGGED_HEADER : 0;
+             grid.m_nHeaderState =
+                 p.nState == 1 ? CExtReportGridWnd::HEADER_STATE_DRAG : 0;
              p.pm.DrawReportColumnHeader(p.dc, p.rc, &column);
-             grid.m_nReportFlags = 0;
+             grid.m_nHeaderState = 0;
            }});
 }

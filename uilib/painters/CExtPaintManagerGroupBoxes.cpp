@@ -7,7 +7,7 @@
 #include "classlib/CWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
-#include "uilib/treegrid/CExtReportGridWnd.h"
+#include "uilib/treegrid/CExtReportGridColumn.h"
 
 #include <string.h>
 

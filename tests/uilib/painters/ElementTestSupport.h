@@ -5,10 +5,12 @@
 //                    draw (and draws nothing for them)
 //   Canvas           a 32-bpp surface with a CDC, filled with kBackdrop
 //   Near             colours equal within a tolerance per channel
+//   ClassicDrawingPin  visual styles count as unusable while it lives
 
 #include "classlib/CDC.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
 
 #include <stdlib.h>
 
@@ -79,5 +81,23 @@ class RecordingLook : public PinnedStyleLook<TLook> {
                          info.m_lParam});
   }
 };
+
+// The painters draw classically while it lives, even where the system's
+// visual styles are usable.
+class ClassicDrawingPin {
+ public:
+  ClassicDrawingPin() : m_pfnOld(g_PaintManagerHolder.m_UxTheme.m_pfnIsThemeActive) {
+    g_PaintManagerHolder.m_UxTheme.m_pfnIsThemeActive = &NotThemed;
+  }
+  ~ClassicDrawingPin() { g_PaintManagerHolder.m_UxTheme.m_pfnIsThemeActive = m_pfnOld; }
+  ClassicDrawingPin(const ClassicDrawingPin&) = delete;
+  ClassicDrawingPin& operator=(const ClassicDrawingPin&) = delete;
+
+ private:
+  static BOOL WINAPI NotThemed() { return FALSE; }
+  CExtThemeApiTable::PFN_IsThemeActive m_pfnOld;
+};
+
+inline bool ThemingInUse() { return g_PaintManagerHolder.m_UxTheme.IsThemingUsable(true); }
 
 }  // namespace colours_test

@@ -8,7 +8,7 @@
 #include "tests/uilib/painters/ColourTestSupport.h"
 #include "tests/uilib/painters/ElementTestSupport.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
-#include "uilib/treegrid/CExtReportGridWnd.h"
+#include "uilib/treegrid/CExtReportGridColumn.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,12 @@ using namespace colours_test;
 
 namespace {
 
-bool ThemingInUse() { return g_PaintManagerHolder.m_UxTheme.IsThemingUsable(true); }
-
 }  // namespace
 
 // Group boxes ------------------------------------------------------------------------------
 
 TEST(GroupBoxTest, EtchedFrameWithoutVisualStyles) {
-  if (ThemingInUse()) GTEST_SKIP() << "visual styles draw the frame";
+  ClassicDrawingPin classic;
   std::unique_ptr<SysColorPin> pin(NewClassicPin());
   PinnedStyleLook<CExtPaintManagerXP> pm;
   pm.Prepare();
@@ -52,7 +50,7 @@ class StaticColourLook : public PinnedStyleLook<CExtPaintManager> {
 }  // namespace
 
 TEST(GroupBoxTest, CaptionColourWithoutVisualStyles) {
-  if (ThemingInUse()) GTEST_SKIP() << "visual styles draw the caption";
+  ClassicDrawingPin classic;
   std::unique_ptr<SysColorPin> pin(NewClassicPin());
   StaticColourLook pm;
   pm.Prepare();
@@ -79,6 +77,23 @@ TEST(GroupBoxTest, CaptionColourWithoutVisualStyles) {
     EXPECT_GT(canvas.Count(row.clrExpected), 10);
     EXPECT_EQ(OPAQUE, ::GetBkMode(canvas.dc().GetSafeHdc()));
   }
+}
+
+// With visual styles a caller's colour is still plain text in that colour;
+// the frame is the style's.
+TEST(GroupBoxTest, VisualStylesFrameAndExplicitCaptionColour) {
+  if (!ThemingInUse()) GTEST_SKIP() << "no visual styles on this system";
+  PinnedStyleLook<CExtPaintManagerXP> pm;
+  pm.Prepare();
+  Canvas frame(50, 30);
+  EXPECT_TRUE(pm.DrawGroupBoxFrame(frame.dc(), CRect(0, 0, 50, 30), nullptr));
+  EXPECT_LT(frame.Count(kBackdrop), 50 * 30);
+  const COLORREF kOwn = RGB(200, 0, 0);
+  Canvas caption(80, 24);
+  EXPECT_FALSE(pm.DrawGroupBoxCaption(caption.dc(), "HHHH", kOwn, nullptr,
+                                      DT_SINGLELINE | DT_LEFT | DT_VCENTER, true,
+                                      CRect(0, 0, 80, 24), nullptr));
+  EXPECT_GT(caption.Count(kOwn), 10);
 }
 
 // Grid buttons and sort arrows ------------------------------------------------------------------
@@ -111,7 +126,7 @@ void ExpectedGridButtonInside(CExtPaintManager& pm, Canvas& canvas, const CRect&
 }  // namespace
 
 TEST(GridButtonTest, ClassicButtonsPressedAndDisabled) {
-  if (ThemingInUse()) GTEST_SKIP() << "visual styles draw the buttons";
+  ClassicDrawingPin classic;
   std::unique_ptr<SysColorPin> pin(NewClassicPin());
   PinnedStyleLook<CExtPaintManager> pm;
   pm.Prepare();
@@ -141,6 +156,26 @@ TEST(GridButtonTest, ClassicButtonsPressedAndDisabled) {
   EXPECT_FALSE(pm.DrawGridButton(canvas.dc(), rc, 0, false, true, kFace, kLight, kShade, kBack,
                                  kGlyph, nullptr));
   EXPECT_EQ(17 * 17, canvas.Count(kBackdrop));
+}
+
+// A themed button draws its own arrows; the ellipsis still gets its glyph.
+TEST(GridButtonTest, VisualStylesKeepOnlyTheEllipsisGlyph) {
+  if (!ThemingInUse()) GTEST_SKIP() << "no visual styles on this system";
+  PinnedStyleLook<CExtPaintManager> pm;
+  pm.Prepare();
+  SourceObject owner;
+  const COLORREF kMarker = RGB(255, 0, 255);
+  const struct {
+    INT nKind;
+    int nGlyphPixels;
+  } kRows[] = {{0, 3}, {1, 0}, {2, 0}, {3, 0}};
+  for (const auto& row : kRows) {
+    Canvas canvas(17, 17);
+    EXPECT_TRUE(pm.DrawGridButton(canvas.dc(), CRect(0, 0, 17, 17), row.nKind, false, true,
+                                  kFace, kLight, kShade, kBack, kMarker, &owner));
+    EXPECT_EQ(row.nGlyphPixels, canvas.Count(kMarker)) << row.nKind;
+    EXPECT_EQ(0, canvas.Count(kBackdrop)) << row.nKind;
+  }
 }
 
 TEST(GridButtonTest, SortArrowGlyphByDirection) {
@@ -199,11 +234,13 @@ TEST(ReportHeaderTest, Office2003DrawsTheSharedImageAndSeparators) {
   EXPECT_NE(RGB(172, 168, 153), canvas.Pixel(39, 18));
 
   // While the grid paints headers for a column drag: the image only.
-  grid.m_nReportFlags = CExtReportGridWnd::FLAG_PAINTING_DRAG_TARGET;
-  Canvas dragging(40, 22);
-  EXPECT_TRUE(pm.DrawReportColumnHeader(dragging.dc(), rc, &column));
-  EXPECT_EQ(clrBody, dragging.Pixel(0, 10));
-  grid.m_nReportFlags = 0;
+  for (BYTE nState : {CExtReportGridWnd::HEADER_STATE_DRAG, CExtReportGridWnd::HEADER_STATE_HOT}) {
+    grid.m_nHeaderState = nState;
+    Canvas dragging(40, 22);
+    EXPECT_TRUE(pm.DrawReportColumnHeader(dragging.dc(), rc, &column));
+    EXPECT_EQ(clrBody, dragging.Pixel(0, 10)) << int(nState);
+  }
+  grid.m_nHeaderState = 0;
 
   // Without the shared image the grid paints the header itself.
   CExtBitmap saved(CExtReportGridWnd::g_bmpHeaderImage);

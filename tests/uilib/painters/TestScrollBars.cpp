@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/foundation/TestBitmapSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
+#include "tests/uilib/painters/ElementTestSupport.h"
 #include "uilib/dialogs/CExtScrollBar.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
@@ -236,6 +237,7 @@ TEST_F(ScrollBarWindowTest, LayoutSideFromStylesAndSetting) {
 // pressed arrow looks pushed, a disabled bar shows no thumb.
 TEST(ScrollBarPaintTest, ClassicDrawingOfHotAndPressedParts) {
   std::unique_ptr<SysColorPin> pin(NewClassicPin());
+  ClassicDrawingPin classic;
   PinnedStyleLook<CExtPaintManager> pm;
   pm.Prepare();
   DibSurface surface(100, 17);
