@@ -73,6 +73,7 @@ class CExtPaintManager : public CObject {
   struct SCROLLBARSKINDATA;
   struct TEXT_FIELD_DRAW_INFO;
   class DockMarkerBase;
+  class DockMarkerBeta2;
 
 // Construction
   CExtPaintManager();
@@ -185,6 +186,17 @@ class CExtPaintManager : public CObject {
                                  COLORREF clr);
   static void DrawDottedLineVert(CDC& dc, INT x, INT nStartY, INT nEndY,
                                  COLORREF clr);
+  // One-pixel frame that leaves the four corner pixels untouched: top and
+  // left edges in the first colour, right and bottom edges in the second.
+  static void DrawCutCornerFrame(CDC& dc, INT x, INT y, INT cx, INT cy,
+                                 COLORREF clrTopLeft, COLORREF clrBottomRight);
+  static void DrawCutCornerFrame(CDC& dc, const RECT& rc, COLORREF clrTopLeft,
+                                 COLORREF clrBottomRight);
+  // The border lines of a dock bar or status bar by its CBRS_BORDER_* style
+  // bits: shadow lines, and highlight lines inside them with CBRS_BORDER_3D.
+  static void DrawControlBarBorderLines(
+      CDC& dc, const CONTROL_BAR_BORDERS_DRAW_INFO& info,
+      COLORREF clrHighlight, COLORREF clrShadow);
   static INT GetScreenBitsPerPixel();
   static void RenderWindowToDc(HWND hWnd, UINT nMessage, HDC hDC,
                                LPARAM lParamPrint, bool bRecurse);
@@ -636,7 +648,9 @@ class CExtPaintManager : public CObject {
 
 // Overrideables: dock markers and dragging
   virtual DockMarkerBase* CreateDockMarker();
-  virtual void GetDockMarkerSet(CWnd* pWnd, INT nMarkerType, CRect rc,
+  // Destroys the marker windows in the array and fills it with the windows
+  // of a new set; false when the set or one of its windows could not be made.
+  virtual bool GetDockMarkerSet(CWnd* pWnd, INT nMarkerType, CRect rc,
                                 CExtDockMarkerWndArray& arrMarkerWnds);
   virtual void DrawDockMarker(CDC& dc, CRect rc, INT nMarkerType, bool bHover,
                               CObject* pHelperSrc, LPARAM lParam = 0);
@@ -817,6 +831,13 @@ class CExtPaintManager : public CObject {
                                  CWnd* pWnd, LPARAM lParam = 0);
   virtual INT GetTipBalloonStyle(CObject* pHelperSrc, LPARAM lParam = 0);
   virtual INT GetTipBalloonMetric(INT nMetric, CObject* pHelperSrc);
+
+// Implementation: bars and grippers
+ protected:
+  // The caption text of a gripper band in the given colour and font; nothing
+  // for an empty text or text rectangle.
+  void DrawGripperText(CDC& dc, const GRIPPER_DRAW_INFO& info,
+                       COLORREF clrText, HFONT hFont);
 };
 
 // The Office XP look.
@@ -852,6 +873,14 @@ class CExtPaintManagerXP : public CExtPaintManager {
   virtual UINT GetThemeNameStringId();
   virtual bool IsContentExpandButtonJoined();
   virtual bool UsesMenuToButtonJoint(CObject* pHelperSrc = NULL);
+  virtual void AdjustControlBarClientRect(CExtControlBar* pBar, RECT& rc);
+  virtual void GetPressedContentOffset(SIZE& sizeOffset);
+  virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
+  virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+  virtual void DrawControlBarBorders(CDC& dc,
+                                     CONTROL_BAR_BORDERS_DRAW_INFO& info);
+  virtual bool DrawWindowBackground(bool bClientArea, CDC& dc, CObject* pWnd,
+                                    LPARAM lParam = 0);
 
 // Overrideables: skinned menu hooks
   virtual void DrawMenuItemSeparatorSkin(CDC& dc, MENU_ITEM_DRAW_INFO& info,
@@ -881,6 +910,39 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
   virtual void BuildColorTable();
   virtual UINT GetThemeNameStringId();
   virtual bool IsContentExpandButtonJoined();
+  virtual void AdjustControlBarClientRect(CExtControlBar* pBar, RECT& rc);
+  virtual INT GetToolBarButtonGap(CExtToolControlBar* pBar);
+  virtual bool HasToolBarRightEdge(CExtToolControlBar* pBar);
+  virtual void DrawToolBarRightEdge(CDC& dc, CExtToolControlBar* pBar,
+                                    INT nRowIndex, const RECT& rcEdge);
+  virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
+  virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+  virtual void DrawControlBarBorders(CDC& dc,
+                                     CONTROL_BAR_BORDERS_DRAW_INFO& info);
+  virtual bool IsWindowBackgroundThemed(CObject* pWnd, LPARAM lParam = 0);
+  virtual bool DrawDockAreaBackground(bool bClientArea, CDC& dc,
+                                      const RECT& rcDockArea,
+                                      const RECT& rcSecond, LPARAM lParam = 0);
+  virtual bool DrawWindowBackground(bool bClientArea, CDC& dc, CObject* pWnd,
+                                    LPARAM lParam = 0);
+  virtual void DrawToolBarBackground(CDC& dc, const RECT& rc,
+                                     CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawDockBarBackground(CDC& dc, const RECT& rc,
+                                     CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void GetToolBarButtonShift(SIZE& sizeShift, bool bFlag);
+  virtual void GetToolBarPadding(SIZE& sizePadding);
+  virtual void DrawSizeGripper(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                               LPARAM lParam = 0);
+  virtual bool AdjustBitmapColors(INT nMarkerType, CExtBitmap& bmpNormal,
+                                  COLORREF clrKeyNormal, CExtBitmap& bmpHover,
+                                  COLORREF clrKeyHover);
+  virtual void RenderDockPreviewPixels(DWORD* pPixels, INT nWidth,
+                                       INT nHeight, bool bUseRects,
+                                       bool bTabOnTop, const RECT& rcMain,
+                                       const RECT& rcTab, COLORREF clrFill,
+                                       COLORREF clrBorder, INT nBorderWidth);
+  virtual void DrawJoinedButtonBackground(CDC& dc, CExtBarButton* pTBB,
+                                          LPARAM lParam = 0);
 
 // Overrideables
   // The fill base and accent colours of the visual-style scheme; false when
@@ -931,8 +993,15 @@ class CExtPaintManagerStudio2005 : public CExtPaintManagerOffice2003 {
   virtual UINT GetThemeNameStringId();
   virtual INT GetDefaultDockingMode();
   virtual INT GetDefaultAutoHideTabStyle();
+  virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
+  virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+
+// CExtPaintManagerOffice2003 overrides
+  virtual bool GetVisualStyleBaseColors(COLORREF* pclrFillBase,
+                                        COLORREF* pclrAccent);
 };
 
 #include "uilib/painters/CExtPaintManagerRecords.h"
+#include "uilib/painters/CExtPaintManagerDockMarkers.h"
 // Every user of a painter reaches it through the holder.
 #include "uilib/painters/CExtPaintManagerHolder.h"

@@ -7,6 +7,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "classlib/CWnd.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtThemeApiTable.h"
 
@@ -14,28 +15,51 @@
 
 INT CExtPaintManager::g_nBitsPerPixelOverride = 0;
 
-namespace {
+// Shared with the element painters ------------------------------------------------
 
-// The holder's option bit telling that the task-band colours were read.
-const BYTE kOptionTaskBandColors = 0x08;
-
-INT DeviceBitsPerPixel(HDC hDC) {
+INT painter_detail::DeviceBitsPerPixel(HDC hDC) {
   if (CExtPaintManager::g_nBitsPerPixelOverride > 0)
     return CExtPaintManager::g_nBitsPerPixelOverride;
   return ::GetDeviceCaps(hDC, BITSPIXEL);
 }
 
-// Fills with the background colour and puts the previous one back.
-void FillSolid(HDC hDC, const RECT& rc, COLORREF clr) {
+void painter_detail::FillSolidRect(HDC hDC, const RECT& rc, COLORREF clr) {
+  if (rc.left >= rc.right || rc.top >= rc.bottom) return;
   COLORREF clrOld = ::SetBkColor(hDC, clr);
   ::ExtTextOutA(hDC, 0, 0, ETO_OPAQUE, &rc, NULL, 0, NULL);
   ::SetBkColor(hDC, clrOld);
 }
 
+void painter_detail::FillSolidRect(HDC hDC, INT x, INT y, INT cx, INT cy,
+                                   COLORREF clr) {
+  const RECT rc = {x, y, x + cx, y + cy};
+  FillSolidRect(hDC, rc, clr);
+}
+
+void painter_detail::Draw3dRect(HDC hDC, const RECT& rc, COLORREF clrTopLeft,
+                                COLORREF clrBottomRight) {
+  const RECT rcTop = {rc.left, rc.top, rc.right - 1, rc.top + 1};
+  const RECT rcLeft = {rc.left, rc.top, rc.left + 1, rc.bottom - 1};
+  const RECT rcRight = {rc.right - 1, rc.top, rc.right, rc.bottom};
+  const RECT rcBottom = {rc.left, rc.bottom - 1, rc.right, rc.bottom};
+  FillSolidRect(hDC, rcTop, clrTopLeft);
+  FillSolidRect(hDC, rcLeft, clrTopLeft);
+  FillSolidRect(hDC, rcRight, clrBottomRight);
+  FillSolidRect(hDC, rcBottom, clrBottomRight);
+}
+
+namespace {
+
+using painter_detail::DeviceBitsPerPixel;
+using painter_detail::FillSolidRect;
+
+// The holder's option bit telling that the task-band colours were read.
+const BYTE kOptionTaskBandColors = 0x08;
+
 // Above 8 bits per pixel no brush is needed.
 void FillBand(HDC hDC, const RECT& rc, COLORREF clr, bool bPalette) {
   if (!bPalette) {
-    FillSolid(hDC, rc, clr);
+    FillSolidRect(hDC, rc, clr);
     return;
   }
   HBRUSH hBrush = ::CreateSolidBrush(clr);
@@ -488,7 +512,7 @@ class IconCanvas {
 
   void Fill(HDC hDC, INT l, INT t, INT r, INT b, COLORREF clr) {
     RECT rc = {l, t, r, b};
-    FillSolid(hDC, rc, clr);
+    FillSolidRect(hDC, rc, clr);
   }
 
   HICON Finish() {

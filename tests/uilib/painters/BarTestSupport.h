@@ -1,0 +1,102 @@
+#pragma once
+// Shared by the tests of bar painting, backgrounds and dock markers: looks
+// made ready at a pinned colour depth, windows with their own message
+// handler attached to library objects, and a frame class.
+
+#include "classlib/CWnd.h"
+#include "tests/support/TestSupport.h"
+#include "tests/uilib/painters/ColourTestSupport.h"
+#include "uilib/painters/CExtPaintManager.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace bars_test {
+
+using colours_test::DepthPin;
+using colours_test::PinnedStyleLook;
+using testing_support::DibSurface;
+
+// A look ready to paint, its tables built at the given depth.
+template <class TLook>
+std::unique_ptr<PinnedStyleLook<TLook>> ReadyLook(INT nBits = 32, bool bThemed = false,
+                                                  INT nScheme = 0) {
+  DepthPin depth(nBits);
+  std::unique_ptr<PinnedStyleLook<TLook>> pm(new PinnedStyleLook<TLook>);
+  pm->m_bThemed = bThemed;
+  pm->m_nScheme = nScheme;
+  pm->Prepare();
+  return pm;
+}
+
+inline std::string Hex(COLORREF c) {
+  char sz[32];
+  snprintf(sz, sizeof(sz), "RGB(%d,%d,%d)", GetRValue(c), GetGValue(c), GetBValue(c));
+  return sz;
+}
+
+// A window class whose procedure asks the window's handler first.
+using Handler = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT*)>;
+
+inline LRESULT CALLBACK HandlerWindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+  if (nMsg == WM_NCCREATE) {
+    auto* pcs = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pcs->lpCreateParams));
+  }
+  auto* pHandler = reinterpret_cast<Handler*>(::GetWindowLongPtrA(hWnd, GWLP_USERDATA));
+  LRESULT lResult = 0;
+  if (pHandler != nullptr && *pHandler && (*pHandler)(hWnd, nMsg, wParam, lParam, &lResult))
+    return lResult;
+  return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
+}
+
+// A window (top-level popup without a parent, else a child) attached to an
+// object of T, so that the library finds the object from the handle.
+template <class T = CWnd>
+class HostWindow {
+ public:
+  HostWindow(HWND hWndParent, const RECT& rc, UINT nID = 0, Handler handler = nullptr,
+             DWORD dwStyle = 0)
+      : m_handler(std::move(handler)) {
+    static const char kClass[] = "VantrexBarTestWindow";
+    static bool s_bRegistered = false;
+    if (!s_bRegistered) {
+      WNDCLASSA wc = {};
+      wc.lpfnWndProc = &HandlerWindowProc;
+      wc.hInstance = ::GetModuleHandleA(nullptr);
+      wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+      wc.lpszClassName = kClass;
+      s_bRegistered = ::RegisterClassA(&wc) != 0;
+    }
+    if (dwStyle == 0) dwStyle = hWndParent != NULL ? WS_CHILD | WS_VISIBLE : WS_POPUP;
+    HWND hWnd = ::CreateWindowExA(0, kClass, "", dwStyle, rc.left, rc.top, rc.right - rc.left,
+                                  rc.bottom - rc.top, hWndParent,
+                                  (dwStyle & WS_CHILD) ? (HMENU)(UINT_PTR)nID : NULL,
+                                  ::GetModuleHandleA(nullptr), &m_handler);
+    wnd.Attach(hWnd);
+  }
+  ~HostWindow() {
+    HWND hWnd = wnd.Detach();
+    if (hWnd != NULL) ::DestroyWindow(hWnd);
+  }
+  HostWindow(const HostWindow&) = delete;
+  HostWindow& operator=(const HostWindow&) = delete;
+
+  HWND hwnd() const { return wnd.GetSafeHwnd(); }
+
+  T wnd;
+
+ private:
+  Handler m_handler;
+};
+
+// A window the library takes for a frame.
+class FrameWnd : public CWnd {
+ public:
+  BOOL IsFrameWnd() const override { return TRUE; }
+};
+
+}  // namespace bars_test
