@@ -3,12 +3,15 @@
 // made ready at a pinned colour depth, windows with their own message
 // handler attached to library objects, and a frame class.
 
+#include "classlib/CDC.h"
 #include "classlib/CWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
 #include "uilib/painters/CExtPaintManager.h"
 
 #include <windows.h>
+
+#include <stdlib.h>
 
 #include <functional>
 #include <memory>
@@ -32,10 +35,34 @@ std::unique_ptr<PinnedStyleLook<TLook>> ReadyLook(INT nBits = 32, bool bThemed =
   return pm;
 }
 
+// Installs a look in the holder for one test; the default look comes back
+// afterwards.
+class InstalledLook {
+ public:
+  explicit InstalledLook(CExtPaintManager* pPM) { g_PaintManagerHolder.SelectPainter(pPM); }
+  ~InstalledLook() { g_PaintManagerHolder.SelectPainter(nullptr); }
+  InstalledLook(const InstalledLook&) = delete;
+  InstalledLook& operator=(const InstalledLook&) = delete;
+};
+
 inline std::string Hex(COLORREF c) {
   char sz[32];
   snprintf(sz, sizeof(sz), "RGB(%d,%d,%d)", GetRValue(c), GetGValue(c), GetBValue(c));
   return sz;
+}
+
+// A device-context object over a surface's memory DC.
+class SurfaceDc : public CDC {
+ public:
+  explicit SurfaceDc(const DibSurface& surface) { Attach(surface.dc()); }
+  ~SurfaceDc() override { Detach(); }
+};
+
+// Gradient ends are compared with some slack: the last band may not reach
+// the end colour exactly.
+inline bool Near(COLORREF a, COLORREF b, int nSlack = 12) {
+  return abs(GetRValue(a) - GetRValue(b)) <= nSlack && abs(GetGValue(a) - GetGValue(b)) <= nSlack &&
+         abs(GetBValue(a) - GetBValue(b)) <= nSlack;
 }
 
 // A window class whose procedure asks the window's handler first.
