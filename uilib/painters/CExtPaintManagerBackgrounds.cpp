@@ -15,7 +15,6 @@
 
 using painter_detail::DcStateSaver;
 using painter_detail::DeviceBitsPerPixel;
-using painter_detail::FillSolidRect;
 
 namespace {
 
@@ -126,7 +125,7 @@ bool CExtPaintManagerOffice2003::IsWindowBackgroundThemed(CObject* /*pWnd*/,
 bool CExtPaintManager::DrawDockAreaBackground(bool /*bClientArea*/, CDC& dc,
                                               const RECT& rcDockArea,
                                               const RECT& /*rcSecond*/, LPARAM lParam) {
-  FillSolidRect(dc.GetSafeHdc(), rcDockArea, ColorByIndex(1000, NULL, lParam));
+  dc.FillSolidRect(&rcDockArea, ColorByIndex(1000, NULL, lParam));
   return true;
 }
 
@@ -150,7 +149,7 @@ bool CExtPaintManagerOffice2003::DrawDockAreaBackground(bool /*bClientArea*/, CD
   const COLORREF clrSolid = ColorByIndex(3000, NULL, lParam);
   FillGradientRect(dc, rcGradient, bRtl ? clrSolid : clrEdge, bRtl ? clrEdge : clrSolid,
                    false, 64);
-  if (!rcSolid.IsRectEmpty()) FillSolidRect(dc.GetSafeHdc(), rcSolid, clrSolid);
+  if (!rcSolid.IsRectEmpty()) dc.FillSolidRect(&rcSolid, clrSolid);
   return true;
 }
 
@@ -168,7 +167,7 @@ bool CExtPaintManager::DrawWindowBackground(bool bClientArea, CDC& dc, CObject* 
     pWindow->GetWindowRect(&rc);
     rc.OffsetRect(-rc.left, -rc.top);
   }
-  FillSolidRect(dc.GetSafeHdc(), rc, ColorByIndex(1000, pWnd, lParam));
+  dc.FillSolidRect(&rc, ColorByIndex(1000, pWnd, lParam));
   return true;
 }
 
@@ -286,7 +285,7 @@ void CExtPaintManager::DrawToolBarBackground(CDC& dc, const RECT& rc, CObject* p
   if (pBar != NULL && HasFlag(pBar, CExtToolControlBar::FLAG_PARENT_BACKGROUND) &&
       DrawInheritedBackground(true, dc, pHelperSrc, lParam))
     return;
-  FillSolidRect(dc.GetSafeHdc(), rc, ColorByIndex(1000, pHelperSrc, lParam));
+  dc.FillSolidRect(&rc, ColorByIndex(1000, pHelperSrc, lParam));
 }
 
 void CExtPaintManagerOffice2003::DrawToolBarBackground(CDC& dc, const RECT& rc,
@@ -383,9 +382,9 @@ void CExtPaintManagerOffice2003::DrawToolBarBackground(CDC& dc, const RECT& rc,
     pBar->GetClientRect(&rcClient);
     const COLORREF clrLine = ColorByIndex(nLineColorId, pHelperSrc, lParam);
     if (bHorz)
-      FillSolidRect(hDC, rcClient.left, rcClient.bottom - 2, rcClient.Width(), 1, clrLine);
+      dc.FillSolidRect(rcClient.left, rcClient.bottom - 2, rcClient.Width(), 1, clrLine);
     else
-      FillSolidRect(hDC, rcClient.right - 2, rcClient.top, 1, rcClient.Height(), clrLine);
+      dc.FillSolidRect(rcClient.right - 2, rcClient.top, 1, rcClient.Height(), clrLine);
   }
 }
 
@@ -393,7 +392,7 @@ void CExtPaintManager::DrawDockBarBackground(CDC& dc, const RECT& rc, CObject* p
                                              LPARAM lParam) {
   if (::IsRectEmpty(&rc) || !dc.RectVisible(&rc)) return;
   if (DrawInheritedBackground(true, dc, pHelperSrc, lParam)) return;
-  FillSolidRect(dc.GetSafeHdc(), rc, ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam));
+  dc.FillSolidRect(&rc, ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam));
 }
 
 void CExtPaintManagerOffice2003::DrawDockBarBackground(CDC& dc, const RECT& rc,

@@ -14,8 +14,6 @@
 
 using painter_detail::DcStateSaver;
 using painter_detail::DeviceBitsPerPixel;
-using painter_detail::Draw3dRect;
-using painter_detail::FillSolidRect;
 
 namespace {
 
@@ -80,12 +78,11 @@ INT FontHeight(HFONT hFont) {
 void CExtPaintManager::DrawCutCornerFrame(CDC& dc, INT x, INT y, INT cx, INT cy,
                                           COLORREF clrTopLeft,
                                           COLORREF clrBottomRight) {
-  HDC hDC = dc.GetSafeHdc();
-  if (hDC == NULL) return;
-  FillSolidRect(hDC, x + 1, y, cx - 2, 1, clrTopLeft);
-  FillSolidRect(hDC, x, y + 1, 1, cy - 2, clrTopLeft);
-  FillSolidRect(hDC, x + cx - 1, y + 1, 1, cy - 2, clrBottomRight);
-  FillSolidRect(hDC, x + 1, y + cy - 1, cx - 2, 1, clrBottomRight);
+  if (dc.GetSafeHdc() == NULL || cx < 2 || cy < 2) return;
+  dc.FillSolidRect(x + 1, y, cx - 2, 1, clrTopLeft);
+  dc.FillSolidRect(x, y + 1, 1, cy - 2, clrTopLeft);
+  dc.FillSolidRect(x + cx - 1, y + 1, 1, cy - 2, clrBottomRight);
+  dc.FillSolidRect(x + 1, y + cy - 1, cx - 2, 1, clrBottomRight);
 }
 
 void CExtPaintManager::DrawCutCornerFrame(CDC& dc, const RECT& rc,
@@ -116,17 +113,17 @@ void CExtPaintManager::DrawControlBarBorderLines(
   const INT b1 = rc.bottom - (b3d ? 1 : 0);
 
   // Shadow
-  if (bLeft) FillSolidRect(hDC, 0, y1, 1, y2 - y1, clrShadow);
-  if (bTop) FillSolidRect(hDC, 0, 0, rc.right, 1, clrShadow);
-  if (bRight) FillSolidRect(hDC, r1 - 1, y1, 1, y2 - y1, clrShadow);
-  if (bBottom) FillSolidRect(hDC, 0, b1 - 1, rc.right, 1, clrShadow);
+  if (bLeft) dc.FillSolidRect(0, y1, 1, y2 - y1, clrShadow);
+  if (bTop) dc.FillSolidRect(0, 0, rc.right, 1, clrShadow);
+  if (bRight) dc.FillSolidRect(r1 - 1, y1, 1, y2 - y1, clrShadow);
+  if (bBottom) dc.FillSolidRect(0, b1 - 1, rc.right, 1, clrShadow);
   if (!b3d) return;
 
   // Highlight
-  if (bLeft) FillSolidRect(hDC, 1, y1, 1, y2 - y1, clrHighlight);
-  if (bTop) FillSolidRect(hDC, 0, 1, rc.right, 1, clrHighlight);
-  if (bRight) FillSolidRect(hDC, rc.right - 1, y1, 1, y2 - y1, clrHighlight);
-  if (bBottom) FillSolidRect(hDC, 0, rc.bottom - 1, rc.right, 1, clrHighlight);
+  if (bLeft) dc.FillSolidRect(1, y1, 1, y2 - y1, clrHighlight);
+  if (bTop) dc.FillSolidRect(0, 1, rc.right, 1, clrHighlight);
+  if (bRight) dc.FillSolidRect(rc.right - 1, y1, 1, y2 - y1, clrHighlight);
+  if (bBottom) dc.FillSolidRect(0, rc.bottom - 1, rc.right, 1, clrHighlight);
 }
 
 // Grippers --------------------------------------------------------------------------
@@ -148,16 +145,18 @@ void CExtPaintManager::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
     const COLORREF clrDark = ColorByIndex(1006, pSource, lParam);
     CRect rcBar = bHorz ? CRect(rcGrip.left + 4, rcGrip.top + 1, rcGrip.left + 7, rcGrip.bottom)
                         : CRect(rcGrip.left + 1, rcGrip.top + 4, rcGrip.right, rcGrip.top + 7);
-    Draw3dRect(hDC, rcBar, clrLight, clrDark);
+    dc.Draw3dRect(&rcBar, clrLight, clrDark);
     rcBar.OffsetRect(bHorz ? 3 : 0, bHorz ? 0 : 3);
-    Draw3dRect(hDC, rcBar, clrLight, clrDark);
+    dc.Draw3dRect(&rcBar, clrLight, clrDark);
     return;
   }
 
   // Band
   if (!bFloating) rcGrip.DeflateRect(1, 1);
   INT nTextColor = kSysHighlightText;
-  if (bCaptionBar) {
+  if (rcGrip.IsRectEmpty()) {
+    // No room for a band.
+  } else if (bCaptionBar) {
     const bool bLit = bActive || bFloating;
     nTextColor = bLit ? kSysCaptionText : kSysInactiveCaptionText;
     if (!info.m_bBackgroundPainted) {
@@ -172,11 +171,11 @@ void CExtPaintManager::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
         }
         FillGradientRect(dc, rcGrip, clrFirst, clrSecond, bHorz, 256);
       } else {
-        FillSolidRect(hDC, rcGrip, clrFirst);
+        dc.FillSolidRect(&rcGrip, clrFirst);
       }
     }
   } else {
-    FillSolidRect(hDC, rcGrip, ColorByIndex(kSysHighlight, pSource, lParam));
+    dc.FillSolidRect(&rcGrip, ColorByIndex(kSysHighlight, pSource, lParam));
   }
 
   HFONT hFont;
@@ -249,7 +248,7 @@ void CExtPaintManagerXP::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
   if (bCaptionBar || bFloating) {
     const INT nBand = bCaptionBar ? (bActive ? kSysHighlight : 2000) : kSysShadow;
     if (!info.m_bBackgroundPainted) {
-      FillSolidRect(hDC, rcGrip, ColorByIndex(nBand, pSource, lParam));
+      dc.FillSolidRect(&rcGrip, ColorByIndex(nBand, pSource, lParam));
       if (bCaptionBar && !bActive && !bFloating) {
         const COLORREF clrFrame = ColorByIndex(kSysShadow, pSource, lParam);
         DrawCutCornerFrame(dc, rcGrip, clrFrame, clrFrame);
@@ -277,7 +276,7 @@ void CExtPaintManagerXP::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
   if (!IsParentBackgroundToolBar(pSource)) {
     CRect rcFill = rcGrip;
     rcFill.DeflateRect(1, 1);
-    FillSolidRect(hDC, rcFill, ColorByIndex(1000, pSource, lParam));
+    dc.FillSolidRect(&rcFill, ColorByIndex(1000, pSource, lParam));
   }
   const COLORREF clrFace = ColorByIndex(1000, pSource, lParam);
   CBitmap bmpPattern;
@@ -288,20 +287,17 @@ void CExtPaintManagerXP::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
         hDC, RGB((2 * GetRValue(c15) + GetRValue(c16)) / 3,
                  (2 * GetGValue(c15) + GetGValue(c16)) / 3,
                  (2 * GetBValue(c15) + GetBValue(c16)) / 3));
-    if (bmpPattern.CreateCompatibleBitmap(&dc, 8, 8)) {
-      HDC hMemDC = ::CreateCompatibleDC(hDC);
-      if (hMemDC != NULL) {
-        HGDIOBJ hOld = ::SelectObject(hMemDC, bmpPattern.GetSafeHandle());
-        FillSolidRect(hMemDC, 0, 0, 8, 8, clrFace);
-        for (INT i = 0; i < 8; i += 2) {
-          if (bHorz)
-            FillSolidRect(hMemDC, 0, i, 8, 1, clrLine);
-          else
-            FillSolidRect(hMemDC, i, 0, 1, 8, clrLine);
-        }
-        ::SelectObject(hMemDC, hOld);
-        ::DeleteDC(hMemDC);
+    CDC dcMem;
+    if (bmpPattern.CreateCompatibleBitmap(&dc, 8, 8) && dcMem.CreateCompatibleDC(&dc)) {
+      CBitmap* pOld = dcMem.SelectObject(&bmpPattern);
+      dcMem.FillSolidRect(0, 0, 8, 8, clrFace);
+      for (INT i = 0; i < 8; i += 2) {
+        if (bHorz)
+          dcMem.FillSolidRect(0, i, 8, 1, clrLine);
+        else
+          dcMem.FillSolidRect(i, 0, 1, 8, clrLine);
       }
+      dcMem.SelectObject(pOld);
     }
   } else {
     // Word-aligned rows of a monochrome 8 x 8 bitmap; set bits take the
@@ -399,9 +395,9 @@ void CExtPaintManagerOffice2003::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
     if (nLineColorId >= 0) {
       const COLORREF clrLine = ColorByIndex(nLineColorId, pSource, info.m_lParam);
       if (bHorz)
-        FillSolidRect(hDC, rcArea.left, rcArea.bottom - 2, rcArea.Width(), 1, clrLine);
+        dc.FillSolidRect(rcArea.left, rcArea.bottom - 2, rcArea.Width(), 1, clrLine);
       else
-        FillSolidRect(hDC, rcArea.right - 2, rcArea.top, 1, rcArea.Height(), clrLine);
+        dc.FillSolidRect(rcArea.right - 2, rcArea.top, 1, rcArea.Height(), clrLine);
     }
   }
 
@@ -418,9 +414,8 @@ void CExtPaintManagerOffice2003::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
        ++i, nAlong += kGripDotPitch) {
     const INT x = bHorz ? nAcross : nAlong;
     const INT y = bHorz ? nAlong : nAcross;
-    FillSolidRect(hDC, x + kGripDotShadowOffset, y + kGripDotShadowOffset, kGripDot, kGripDot,
-                  clrShadow);
-    FillSolidRect(hDC, x, y, kGripDot, kGripDot, clrDark);
+    dc.FillSolidRect(x + kGripDotShadowOffset, y + kGripDotShadowOffset, kGripDot, kGripDot, clrShadow);
+    dc.FillSolidRect(x, y, kGripDot, kGripDot, clrDark);
   }
 }
 
@@ -450,14 +445,13 @@ void CExtPaintManagerStudio2005::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
   // The band reaches 4 pixels into the client area's top.
   if (CWnd* pWnd = WindowOf(pSource)) rcBand.bottom = ClientInWindowCoords(pWnd).top + 4;
   if (GetScreenBitsPerPixel() <= 8)
-    FillSolidRect(hDC, rcBand,
-                  ColorByIndex(info.m_bActive ? kSysActiveCaption : kSysInactiveCaption,
+    dc.FillSolidRect(&rcBand, ColorByIndex(info.m_bActive ? kSysActiveCaption : kSysInactiveCaption,
                                pSource, lParam));
   else if (info.m_bActive)
     FillGradientRect(dc, rcBand, ColorByIndex(4002, pSource, lParam),
                      ColorByIndex(4001, pSource, lParam), !info.m_bHorz, 256);
   else
-    FillSolidRect(hDC, rcBand, ColorByIndex(4000, pSource, lParam));
+    dc.FillSolidRect(&rcBand, ColorByIndex(4000, pSource, lParam));
   info.m_bBackgroundPainted = true;
   if (UsesVisualStyleColors())
     CExtPaintManagerXP::DrawGripper(dc, info);
@@ -477,13 +471,13 @@ void CExtPaintManager::DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO&
                     info.m_rcInner.bottom);
   if (IsParentBackgroundToolBar(pSource)) return;
   CRect rc = info.m_rcOuter;
-  FillSolidRect(hDC, rc, ColorByIndex(1000, pSource, lParam));
+  dc.FillSolidRect(&rc, ColorByIndex(1000, pSource, lParam));
   if (info.m_bFloatingFrame) {
-    Draw3dRect(hDC, rc, ColorByIndex(1000, pSource, lParam), ColorByIndex(1008, pSource, lParam));
+    dc.Draw3dRect(&rc, ColorByIndex(1000, pSource, lParam), ColorByIndex(1008, pSource, lParam));
     rc.DeflateRect(1, 1);
-    Draw3dRect(hDC, rc, ColorByIndex(1004, pSource, lParam), ColorByIndex(1006, pSource, lParam));
+    dc.Draw3dRect(&rc, ColorByIndex(1004, pSource, lParam), ColorByIndex(1006, pSource, lParam));
   } else if (!info.m_bResizable) {
-    Draw3dRect(hDC, rc, ColorByIndex(1004, pSource, lParam), ColorByIndex(1006, pSource, lParam));
+    dc.Draw3dRect(&rc, ColorByIndex(1004, pSource, lParam), ColorByIndex(1006, pSource, lParam));
   }
 }
 
@@ -499,12 +493,12 @@ void CExtPaintManagerXP::DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INF
                     info.m_rcInner.bottom);
 
   if (info.m_bFloatingFrame) {
-    FillSolidRect(hDC, rc, ColorByIndex(info.m_bResizable ? 2008 : 2009, pSource, lParam));
+    dc.FillSolidRect(&rc, ColorByIndex(info.m_bResizable ? 2008 : 2009, pSource, lParam));
     const COLORREF clrBorder = ColorByIndex(kSysShadow, pSource, lParam);
     CRect rcInner = rc;
-    Draw3dRect(hDC, rcInner, clrBorder, clrBorder);
+    dc.Draw3dRect(&rcInner, clrBorder, clrBorder);
     rcInner.DeflateRect(1, 1);
-    Draw3dRect(hDC, rcInner, clrBorder, clrBorder);
+    dc.Draw3dRect(&rcInner, clrBorder, clrBorder);
     // Round off the inner corners.
     ::SetPixelV(hDC, rcInner.left + 1, rcInner.top + 1, clrBorder);
     ::SetPixelV(hDC, rcInner.left + 1, rcInner.bottom - 2, clrBorder);
@@ -514,10 +508,10 @@ void CExtPaintManagerXP::DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INF
   }
 
   if (IsParentBackgroundToolBar(pSource)) return;
-  FillSolidRect(hDC, rc, ColorByIndex(1000, pSource, lParam));
+  dc.FillSolidRect(&rc, ColorByIndex(1000, pSource, lParam));
   if (!info.m_bResizable) {
     const COLORREF clrFace = ColorByIndex(kSysFace, pSource, lParam);
-    Draw3dRect(hDC, rc, clrFace, clrFace);
+    dc.Draw3dRect(&rc, clrFace, clrFace);
   }
   if (info.m_bResizableDocked || DeviceBitsPerPixel(hDC) > 8) return;
 
@@ -574,18 +568,17 @@ void CExtPaintManagerStudio2005::DrawControlBarFrame(CDC& dc,
   ::ExcludeClipRect(hDC, info.m_rcInner.left, info.m_rcInner.top, info.m_rcInner.right,
                     info.m_rcInner.bottom);
   CRect rc = info.m_rcOuter;
-  FillSolidRect(hDC, rc, ColorByIndex(1000, pSource, lParam));
-  Draw3dRect(hDC, rc, ColorByIndex(1000, pSource, lParam), ColorByIndex(kSysDkShadow, pSource, lParam));
+  dc.FillSolidRect(&rc, ColorByIndex(1000, pSource, lParam));
+  dc.Draw3dRect(&rc, ColorByIndex(1000, pSource, lParam), ColorByIndex(kSysDkShadow, pSource, lParam));
   rc.DeflateRect(1, 1);
-  Draw3dRect(hDC, rc, ColorByIndex(kSysWindow, pSource, lParam), ColorByIndex(kSysShadow, pSource, lParam));
+  dc.Draw3dRect(&rc, ColorByIndex(kSysWindow, pSource, lParam), ColorByIndex(kSysShadow, pSource, lParam));
 }
 
 // Border lines ----------------------------------------------------------------------
 
 void CExtPaintManager::DrawControlBarBorders(CDC& dc, CONTROL_BAR_BORDERS_DRAW_INFO& info) {
   if (info.m_eKind == 2) {
-    Draw3dRect(dc.GetSafeHdc(), info.m_rc, ColorByIndex(1006, NULL, info.m_lParam),
-               ColorByIndex(1004, NULL, info.m_lParam));
+    dc.Draw3dRect(&info.m_rc, ColorByIndex(1006, NULL, info.m_lParam), ColorByIndex(1004, NULL, info.m_lParam));
     return;
   }
   const COLORREF clrFace = ColorByIndex(1000, NULL, info.m_lParam);
@@ -598,7 +591,7 @@ void CExtPaintManagerXP::DrawControlBarBorders(CDC& dc, CONTROL_BAR_BORDERS_DRAW
     return;
   }
   const COLORREF clrPane = ColorByIndex(kSysShadow, NULL, info.m_lParam);
-  Draw3dRect(dc.GetSafeHdc(), info.m_rc, clrPane, clrPane);
+  dc.Draw3dRect(&info.m_rc, clrPane, clrPane);
 }
 
 void CExtPaintManagerOffice2003::DrawControlBarBorders(CDC& dc,
@@ -608,5 +601,5 @@ void CExtPaintManagerOffice2003::DrawControlBarBorders(CDC& dc,
     return;
   }
   const COLORREF clrPane = ColorByIndex(3014, NULL, info.m_lParam);
-  Draw3dRect(dc.GetSafeHdc(), info.m_rc, clrPane, clrPane);
+  dc.Draw3dRect(&info.m_rc, clrPane, clrPane);
 }

@@ -12,8 +12,6 @@
 
 using painter_detail::DcStateSaver;
 using painter_detail::DeviceBitsPerPixel;
-using painter_detail::Draw3dRect;
-using painter_detail::FillSolidRect;
 
 namespace {
 
@@ -193,11 +191,8 @@ void CExtPaintManagerOffice2003::DrawSizeGripper(CDC& dc, const RECT& rc, CObjec
     for (INT nRow = 0; nRow < 3 - nColumn; ++nRow) {
       const INT r = rc.right - kSizeGripDotPitch * nColumn;
       const INT b = rc.bottom - kSizeGripDotPitch * nRow;
-      FillSolidRect(hDC, r - kSizeGripDot, b - kSizeGripDot, kSizeGripDot, kSizeGripDot,
-                    clrShadow);
-      FillSolidRect(hDC, r - kSizeGripDot - kSizeGripDotShadowOffset,
-                    b - kSizeGripDot - kSizeGripDotShadowOffset, kSizeGripDot, kSizeGripDot,
-                    clrDark);
+      dc.FillSolidRect(r - kSizeGripDot, b - kSizeGripDot, kSizeGripDot, kSizeGripDot, clrShadow);
+      dc.FillSolidRect(r - kSizeGripDot - kSizeGripDotShadowOffset, b - kSizeGripDot - kSizeGripDotShadowOffset, kSizeGripDot, kSizeGripDot, clrDark);
     }
   }
 }
@@ -220,6 +215,6 @@ void CExtPaintManagerOffice2003::DrawJoinedButtonBackground(CDC& dc, CExtBarButt
   if (pBar != NULL && pBar->IsVertDocked() &&
       !pTBB->IsKindOf(RUNTIME_CLASS(CExtBarColorButton)) && !pTBB->IsSplitDropDown()) {
     const COLORREF clrFrame = ColorByIndex(2007, pTBB, lParam);
-    Draw3dRect(hDC, rcPaint, clrFrame, clrFrame);
+    dc.Draw3dRect(&rcPaint, clrFrame, clrFrame);
   }
 }

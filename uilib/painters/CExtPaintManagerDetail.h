@@ -5,8 +5,6 @@
 // Index:
 //   DeviceBitsPerPixel   colour depth of a device context (or the pinned one)
 //   DcStateSaver         saves the whole device-context state, restores it
-//   FillSolidRect        a solid fill that leaves the DC as it was
-//   Draw3dRect           the platform's two-colour rectangle outline
 
 #include <windows.h>
 
@@ -33,15 +31,5 @@ class DcStateSaver {
   HDC m_hDC;
   int m_nSaved;
 };
-
-// Fills with the colour through the background colour, which it restores;
-// an empty or inverted rectangle paints nothing.
-void FillSolidRect(HDC hDC, const RECT& rc, COLORREF clr);
-void FillSolidRect(HDC hDC, INT x, INT y, INT cx, INT cy, COLORREF clr);
-
-// One-pixel outline: top and left edges in the first colour, bottom and
-// right edges in the second.
-void Draw3dRect(HDC hDC, const RECT& rc, COLORREF clrTopLeft,
-                COLORREF clrBottomRight);
 
 }  // namespace painter_detail

@@ -10,7 +10,6 @@
 #include "uilib/painters/CExtPaintManagerDetail.h"
 
 using painter_detail::DcStateSaver;
-using painter_detail::FillSolidRect;
 
 const COLORREF CExtPaintManager::DockMarkerBase::g_clrKey = RGB(0, 255, 0);
 
@@ -407,10 +406,10 @@ void CExtPaintManager::DrawDockMarker(CDC& dc, CRect rc, INT nMarkerType, bool b
     const bool bLeft = nMarkerType != kTypeRight;
     const bool bRight = nMarkerType != kTypeLeft;
     if (nMarkerType < kTypeTop || nMarkerType > kTypeRight) return;
-    if (bTop) FillSolidRect(hDC, rc.left, rc.top, rc.Width(), 1, clr);
-    if (bBottom) FillSolidRect(hDC, rc.left, rc.bottom - 1, rc.Width(), 1, clr);
-    if (bLeft) FillSolidRect(hDC, rc.left, rc.top, 1, rc.Height(), clr);
-    if (bRight) FillSolidRect(hDC, rc.right - 1, rc.top, 1, rc.Height(), clr);
+    if (bTop) dc.FillSolidRect(rc.left, rc.top, rc.Width(), 1, clr);
+    if (bBottom) dc.FillSolidRect(rc.left, rc.bottom - 1, rc.Width(), 1, clr);
+    if (bLeft) dc.FillSolidRect(rc.left, rc.top, 1, rc.Height(), clr);
+    if (bRight) dc.FillSolidRect(rc.right - 1, rc.top, 1, rc.Height(), clr);
     return;
   }
   if (nMarkerType != kTypeCompass) return;
@@ -449,8 +448,7 @@ void CExtPaintManager::DrawDockMarker(CDC& dc, CRect rc, INT nMarkerType, bool b
       return;
   }
   for (INT i = 0; i < 3; ++i)
-    FillSolidRect(hDC, rc.left + pStrokes[i].x, rc.top + pStrokes[i].y, pStrokes[i].cx,
-                  pStrokes[i].cy, clr);
+    dc.FillSolidRect(rc.left + pStrokes[i].x, rc.top + pStrokes[i].y, pStrokes[i].cx, pStrokes[i].cy, clr);
 }
 
 void CExtPaintManager::GetDraggingFrameMargins(RECT& rcMargins) {

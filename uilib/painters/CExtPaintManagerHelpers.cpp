@@ -23,43 +23,24 @@ INT painter_detail::DeviceBitsPerPixel(HDC hDC) {
   return ::GetDeviceCaps(hDC, BITSPIXEL);
 }
 
-void painter_detail::FillSolidRect(HDC hDC, const RECT& rc, COLORREF clr) {
-  if (rc.left >= rc.right || rc.top >= rc.bottom) return;
+namespace {
+
+using painter_detail::DeviceBitsPerPixel;
+
+// The holder's option bit telling that the task-band colours were read.
+const BYTE kOptionTaskBandColors = 0x08;
+
+// Fills with the background colour and puts the previous one back.
+void FillSolid(HDC hDC, const RECT& rc, COLORREF clr) {
   COLORREF clrOld = ::SetBkColor(hDC, clr);
   ::ExtTextOutA(hDC, 0, 0, ETO_OPAQUE, &rc, NULL, 0, NULL);
   ::SetBkColor(hDC, clrOld);
 }
 
-void painter_detail::FillSolidRect(HDC hDC, INT x, INT y, INT cx, INT cy,
-                                   COLORREF clr) {
-  const RECT rc = {x, y, x + cx, y + cy};
-  FillSolidRect(hDC, rc, clr);
-}
-
-void painter_detail::Draw3dRect(HDC hDC, const RECT& rc, COLORREF clrTopLeft,
-                                COLORREF clrBottomRight) {
-  const RECT rcTop = {rc.left, rc.top, rc.right - 1, rc.top + 1};
-  const RECT rcLeft = {rc.left, rc.top, rc.left + 1, rc.bottom - 1};
-  const RECT rcRight = {rc.right - 1, rc.top, rc.right, rc.bottom};
-  const RECT rcBottom = {rc.left, rc.bottom - 1, rc.right, rc.bottom};
-  FillSolidRect(hDC, rcTop, clrTopLeft);
-  FillSolidRect(hDC, rcLeft, clrTopLeft);
-  FillSolidRect(hDC, rcRight, clrBottomRight);
-  FillSolidRect(hDC, rcBottom, clrBottomRight);
-}
-
-namespace {
-
-using painter_detail::DeviceBitsPerPixel;
-using painter_detail::FillSolidRect;
-
-// The holder's option bit telling that the task-band colours were read.
-const BYTE kOptionTaskBandColors = 0x08;
-
 // Above 8 bits per pixel no brush is needed.
 void FillBand(HDC hDC, const RECT& rc, COLORREF clr, bool bPalette) {
   if (!bPalette) {
-    FillSolidRect(hDC, rc, clr);
+    FillSolid(hDC, rc, clr);
     return;
   }
   HBRUSH hBrush = ::CreateSolidBrush(clr);
@@ -512,7 +493,7 @@ class IconCanvas {
 
   void Fill(HDC hDC, INT l, INT t, INT r, INT b, COLORREF clr) {
     RECT rc = {l, t, r, b};
-    FillSolidRect(hDC, rc, clr);
+    FillSolid(hDC, rc, clr);
   }
 
   HICON Finish() {
