@@ -75,6 +75,95 @@ class CExtPaintManager : public CObject {
   class DockMarkerBase;
   class DockMarkerBeta2;
 
+// Glyphs
+  // Stock glyph ids: the index of a glyph in g_StockGlyphs. Caption buttons,
+  // system commands, tab-strip and grid buttons name their glyphs by them.
+  enum e_stock_glyph_t : UINT {
+    STOCK_GLYPH_EMPTY = 0,
+    STOCK_GLYPH_CLOSE = 1,
+    STOCK_GLYPH_ARROW_UP = 2,
+    STOCK_GLYPH_ARROW_DOWN = 3,
+    STOCK_GLYPH_ARROW_LEFT = 4,
+    STOCK_GLYPH_ARROW_RIGHT = 5,
+    STOCK_GLYPH_MINIMIZE = 6,
+    STOCK_GLYPH_RESTORE = 7,
+    STOCK_GLYPH_MAXIMIZE = 8,
+    STOCK_GLYPH_HELP = 9,
+    STOCK_GLYPH_PIN = 10,
+    STOCK_GLYPH_PIN_SIDEWAYS = 11,
+    STOCK_GLYPH_BLOCK_ARROW_UP = 12,
+    STOCK_GLYPH_BLOCK_ARROW_DOWN = 13,
+    STOCK_GLYPH_BLOCK_ARROW_LEFT = 14,
+    STOCK_GLYPH_BLOCK_ARROW_RIGHT = 15,
+    STOCK_GLYPH_CLOSE_THIN = 16,
+    STOCK_GLYPH_HOLLOW_ARROW_UP = 17,
+    STOCK_GLYPH_HOLLOW_ARROW_DOWN = 18,
+    STOCK_GLYPH_HOLLOW_ARROW_LEFT = 19,
+    STOCK_GLYPH_HOLLOW_ARROW_RIGHT = 20,
+    STOCK_GLYPH_CLOSE_MEDIUM = 21,
+    STOCK_GLYPH_PLUS = 22,
+    STOCK_GLYPH_MINUS = 23,
+    STOCK_GLYPH_BOXED_PLUS = 24,
+    STOCK_GLYPH_BOXED_MINUS = 25,
+    STOCK_GLYPH_ROUNDED_BOXED_PLUS = 26,
+    STOCK_GLYPH_ROUNDED_BOXED_MINUS = 27,
+    STOCK_GLYPH_LARGE_ARROW_UP = 28,
+    STOCK_GLYPH_LARGE_ARROW_DOWN = 29,
+    STOCK_GLYPH_LARGE_ARROW_LEFT = 30,
+    STOCK_GLYPH_LARGE_ARROW_RIGHT = 31,
+    STOCK_GLYPH_CORNER_ARROW_TOP_LEFT = 32,
+    STOCK_GLYPH_CORNER_ARROW_TOP_RIGHT = 33,
+    STOCK_GLYPH_CORNER_ARROW_BOTTOM_RIGHT = 34,
+    STOCK_GLYPH_CORNER_ARROW_BOTTOM_LEFT = 35,
+    STOCK_GLYPH_SMALL_ARROW_UP = 36,
+    STOCK_GLYPH_SMALL_ARROW_DOWN = 37,
+    STOCK_GLYPH_SMALL_ARROW_LEFT = 38,
+    STOCK_GLYPH_SMALL_ARROW_RIGHT = 39,
+    STOCK_GLYPH_ELLIPSIS = 40,
+    STOCK_GLYPH_SORT_ARROW_UP = 41,
+    STOCK_GLYPH_SORT_ARROW_DOWN = 42,
+    STOCK_GLYPH_SORT_ARROW_LEFT = 43,
+    STOCK_GLYPH_SORT_ARROW_RIGHT = 44,
+    STOCK_GLYPH_OPTIONS_ARROW = 45,
+    STOCK_GLYPH_CHEVRON_OPTIONS = 46,
+    STOCK_GLYPH_DROP_ARROW = 47,
+    STOCK_GLYPH_DOUBLE_CHEVRON_UP = 48,
+    STOCK_GLYPH_DOUBLE_CHEVRON_DOWN = 49,
+    STOCK_GLYPH_FILLED_BOXED_PLUS = 50,
+    STOCK_GLYPH_FILLED_BOXED_MINUS = 51,
+    STOCK_GLYPH_SCROLL_TOP = 52,
+    STOCK_GLYPH_SCROLL_FIRST = 53,
+    STOCK_GLYPH_SCROLL_BOTTOM = 54,
+    STOCK_GLYPH_SCROLL_LAST = 55,
+    STOCK_GLYPH_WIDE_ARROW_UP = 56,
+    STOCK_GLYPH_WIDE_ARROW_DOWN = 57,
+    STOCK_GLYPH_TALL_ARROW_LEFT = 58,
+    STOCK_GLYPH_TALL_ARROW_RIGHT = 59,
+    STOCK_GLYPH_COUNT = 60
+  };
+  // The glyphs of the set that have no stock id, by their index in
+  // g_GlyphSet (the stock glyphs follow them).
+  enum e_glyph_set_t : INT {
+    GLYPH_DROP_ARROW = 0,                 // 5 x 3, pointing down
+    GLYPH_DROP_ARROW_UNDER_BAR = 1,       // 5 x 6
+    GLYPH_CHEVRON_RIGHT = 2,              // 8 x 5
+    GLYPH_SMALL_CHEVRON_RIGHT = 3,        // 6 x 5
+    GLYPH_DROP_ARROW_LEFT = 4,            // 3 x 5
+    GLYPH_DROP_ARROW_UNDER_BAR_LEFT = 5,  // 6 x 5
+    GLYPH_DROP_ARROW_RIGHT = 6,           // 3 x 5
+    GLYPH_DROP_ARROW_UNDER_BAR_RIGHT = 7, // 6 x 5
+    GLYPH_CHEVRON_DOWN = 8,               // 5 x 8
+    GLYPH_SMALL_CHEVRON_DOWN = 9,         // 5 x 6
+    GLYPH_MENU_ARROW = 10,                // 12 x 16, the sub-menu arrow
+    GLYPH_MENU_SPLIT_ARROW = 11,          // 12 x 16, with a line at the left
+    GLYPH_DOUBLE_CHEVRON_UP = 12,         // 7 x 8
+    GLYPH_DOUBLE_CHEVRON_DOWN = 13,       // 7 x 8
+    GLYPH_SET_COUNT = 74
+  };
+  // Built when the program starts and never changed; all painters share it.
+  static INDEXED_GLYPH g_GlyphSet[GLYPH_SET_COUNT];
+  static const INDEXED_GLYPH* const g_StockGlyphs[STOCK_GLYPH_COUNT];
+
 // Construction
   CExtPaintManager();
   virtual ~CExtPaintManager();
@@ -855,7 +944,6 @@ class CExtPaintManagerXP : public CExtPaintManager {
   BYTE m_nXpLookFlags;
   // The tool-bar chevron glyphs (horizontal primary and secondary, vertical
   // primary and secondary); not owned.
-  // FIXME: null until the glyph records exist.
   const INDEXED_GLYPH* m_arrGlyphs[4];
   // First, middle and last colour id of the menu icon-column gradient:
   // normal rows, then rarely used rows; -1: no gradient.

@@ -37,18 +37,6 @@ COLORREF CExtPaintManager::GetMenuBackgroundColor(CObject* pHelperSrc,
 
 COLORREF CExtPaintManager::GetMenuShadowColor() { return COLORREF(-1); }
 
-void CExtPaintManager::LoadExpandButtonGlyph(CExtCmdIcon& /*icon*/,
-                                             bool /*bExpanded*/,
-                                             bool /*bLarge*/) {}
-
-void CExtPaintManager::DrawIndexedGlyph(CDC& /*dc*/, INT /*x*/, INT /*y*/,
-                                        const INDEXED_GLYPH& /*glyph*/,
-                                        const COLORREF* /*pColors*/) {}
-
-void CExtPaintManager::DrawIndexedGlyphCentered(CDC& /*dc*/, const RECT& /*rc*/,
-                                                const INDEXED_GLYPH& /*glyph*/,
-                                                const COLORREF* /*pColors*/) {}
-
 void CExtPaintManager::DrawContentExpandButton(
     CDC& /*dc*/, const RECT& /*rcButton*/, bool /*bBarHorz*/,
     bool /*bNoHiddenButtons*/, bool /*bEnabled*/, bool /*bPushed*/,
@@ -430,13 +418,6 @@ void CExtPaintManager::CalcSpinNcMargins(RECT* /*pMargins*/,
                                          bool /*bAlignRight*/,
                                          bool /*bAlignLeft*/,
                                          bool /*bBuddyScrollBars*/) {}
-
-void CExtPaintManager::DrawMarlettGlyph(CDC& /*dc*/, const RECT& /*rc*/,
-                                        bool /*bReversed*/, bool /*bHorz*/,
-                                        bool /*bEnabled*/, bool /*bPushed*/,
-                                        bool /*bHover*/, bool /*bHotTrack*/,
-                                        CObject* /*pHelperSrc*/,
-                                        LPARAM /*lParam*/) {}
 
 void CExtPaintManager::DrawSpinButton(CDC& /*dc*/, const RECT& /*rc*/,
                                       bool /*bUp*/, bool /*bHorz*/,
