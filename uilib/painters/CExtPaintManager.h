@@ -927,6 +927,10 @@ class CExtPaintManager : public CObject {
   // for an empty text or text rectangle.
   void DrawGripperText(CDC& dc, const GRIPPER_DRAW_INFO& info,
                        COLORREF clrText, HFONT hFont);
+  // The push-button face of the tool-bar chevron.
+  void DrawChevronFace(CDC& dc, const RECT& rc, bool bEnabled, bool bPushed,
+                       bool bHover, CObject* pHelperSrc,
+                       bool bTransparentBackground);
 };
 
 // The Office XP look.
@@ -963,6 +967,11 @@ class CExtPaintManagerXP : public CExtPaintManager {
   virtual bool UsesMenuToButtonJoint(CObject* pHelperSrc = NULL);
   virtual void AdjustControlBarClientRect(CExtControlBar* pBar, RECT& rc);
   virtual void GetPressedContentOffset(SIZE& sizeOffset);
+  virtual void DrawContentExpandButton(CDC& dc, const RECT& rcButton,
+                                       bool bBarHorz, bool bNoHiddenButtons,
+                                       bool bEnabled, bool bPushed, bool bHover,
+                                       CObject* pHelperSrc, LPARAM lParam,
+                                       bool bTransparentBackground);
   virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
   virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
   virtual void DrawControlBarBorders(CDC& dc,
@@ -1003,6 +1012,11 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
   virtual bool HasToolBarRightEdge(CExtToolControlBar* pBar);
   virtual void DrawToolBarRightEdge(CDC& dc, CExtToolControlBar* pBar,
                                     INT nRowIndex, const RECT& rcEdge);
+  virtual void DrawContentExpandButton(CDC& dc, const RECT& rcButton,
+                                       bool bBarHorz, bool bNoHiddenButtons,
+                                       bool bEnabled, bool bPushed, bool bHover,
+                                       CObject* pHelperSrc, LPARAM lParam,
+                                       bool bTransparentBackground);
   virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
   virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
   virtual void DrawControlBarBorders(CDC& dc,

@@ -9,12 +9,13 @@
 #include "uilib/docking/CExtDockOuterBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtBitmap.h"
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
-using painter_detail::DcStateSaver;
 using painter_detail::DeviceBitsPerPixel;
+using painter_detail::IntersectClipRgnLogical;
 
 namespace {
 
@@ -359,9 +360,8 @@ void CExtPaintManagerOffice2003::DrawToolBarBackground(CDC& dc, const RECT& rc,
   }
 
   INT nLineColorId = -1;
-  // The regions go after the saver has put the old clip back.
   CRgn rgnRound, rgnGripEnd;
-  DcStateSaver saver(hDC);
+  CExtDcClipScope clip(hDC);
   if (sizeCorner.cx > 0 && sizeCorner.cy > 0 && pBar->IsSideDocked()) {
     nLineColorId = m_nChevronColorId;
     const INT w = rc.right - rc.left, h = rc.bottom - rc.top;
@@ -371,9 +371,9 @@ void CExtPaintManagerOffice2003::DrawToolBarBackground(CDC& dc, const RECT& rc,
           (bHorz ? rgnGripEnd.CreateRectRgn(0, 0, sizeCorner.cx + 2, h - 1)
                  : rgnGripEnd.CreateRectRgn(0, 0, w - 1, sizeCorner.cy + 2)) &&
           rgnRound.CombineRgn(&rgnRound, &rgnGripEnd, RGN_OR) != ERROR)
-        ::ExtSelectClipRgn(hDC, (HRGN)rgnRound.GetSafeHandle(), RGN_AND);
+        IntersectClipRgnLogical(hDC, (HRGN)rgnRound.GetSafeHandle());
     } else if (rgnRound.CreateRoundRectRgn(0, 0, w - 1, h - 1, sizeCorner.cx, sizeCorner.cy)) {
-      ::ExtSelectClipRgn(hDC, (HRGN)rgnRound.GetSafeHandle(), RGN_AND);
+      IntersectClipRgnLogical(hDC, (HRGN)rgnRound.GetSafeHandle());
     }
   }
   DrawGradientBar(dc, rcBar, bHorz, pHelperSrc, lParam, COLORREF(-1), COLORREF(-1));

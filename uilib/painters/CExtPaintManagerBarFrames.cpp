@@ -6,14 +6,15 @@
 
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <stdlib.h>
 #include <tchar.h>
 
-using painter_detail::DcStateSaver;
 using painter_detail::DeviceBitsPerPixel;
+using painter_detail::IntersectClipRgnLogical;
 
 namespace {
 
@@ -195,18 +196,18 @@ void CExtPaintManager::DrawGripperText(CDC& dc, const GRIPPER_DRAW_INFO& info,
   if (hDC == NULL || info.m_pszCaption[0] == _T('\0') || rcText.left >= rcText.right ||
       rcText.top >= rcText.bottom)
     return;
-  DcStateSaver saver(hDC);
-  ::SetTextColor(hDC, clrText);
-  ::SetBkMode(hDC, TRANSPARENT);
-  if (hFont != NULL) ::SelectObject(hDC, hFont);
+  CExtDcTextColorScope textColor(hDC, clrText);
+  CExtDcBkModeScope bkMode(hDC, TRANSPARENT);
+  CExtDcSelectScope font(hDC, hFont);
 
   if (info.m_bHorz) {
     // The text runs upwards from the bottom of the text rectangle, centred
     // across it; nothing above the text rectangle is touched.
     const INT nHeight = FontHeight(hFont);
     const CRect& rcGrip = info.m_rcGripper;
+    CExtDcClipScope clip(hDC);
     ::ExcludeClipRect(hDC, rcGrip.left, rcGrip.top, rcGrip.right, rcText.top);
-    ::SetTextAlign(hDC, TA_LEFT | TA_TOP);
+    CExtDcTextAlignScope align(hDC, TA_LEFT | TA_TOP);
     const INT x = rcText.left + 1 + (rcText.Width() - nHeight) / 2;
     const INT y = rcText.bottom - 1;
     ::ExtTextOut(hDC, x, y, 0, NULL, info.m_pszCaption,
@@ -313,11 +314,10 @@ void CExtPaintManagerXP::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
   const CRect rcStrip =
       bHorz ? CRect(rcGrip.left + 6, rcGrip.top + 2, rcGrip.left + 9, rcGrip.bottom - 2)
             : CRect(rcGrip.left + 3, rcGrip.top + 6, rcGrip.right - 1, rcGrip.top + 9);
-  DcStateSaver saver(hDC);  // after the brush: it is deselected before it goes
-  ::SetBkColor(hDC, ColorByIndex(2001, pSource, lParam));
+  CExtDcBkColorScope bkColor(hDC, ColorByIndex(2001, pSource, lParam));
   // The unset bits of a monochrome pattern must leave the face as it is.
-  ::SetTextColor(hDC, RGB(255, 255, 255));
-  ::SelectObject(hDC, brush.GetSafeHandle());
+  CExtDcTextColorScope textColor(hDC, RGB(255, 255, 255));
+  CExtDcSelectScope selectBrush(hDC, brush.GetSafeHandle());  // after the brush
   ::PatBlt(hDC, rcStrip.left, rcStrip.top, rcStrip.Width(), rcStrip.Height(), 0x00A000C9);
 }
 
@@ -383,13 +383,13 @@ void CExtPaintManagerOffice2003::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
     CSize sizeCorner(0, 0);
     GetToolBarPadding(sizeCorner);
     INT nLineColorId = -1;
-    CRgn rgnClip;  // before the saver: deselected before it is deleted
-    DcStateSaver saver(hDC);
+    CRgn rgnClip;
+    CExtDcClipScope clip(hDC);
     if (sizeCorner.cx > 0 && sizeCorner.cy > 0) {
       nLineColorId = m_nChevronColorId;
       if (rgnClip.CreateRoundRectRgn(rcArea.left, rcArea.top, rcArea.right, rcArea.bottom,
                                      sizeCorner.cx, sizeCorner.cy))
-        ::ExtSelectClipRgn(hDC, (HRGN)rgnClip.GetSafeHandle(), RGN_AND);
+        IntersectClipRgnLogical(hDC, (HRGN)rgnClip.GetSafeHandle());
     }
     DrawGradientBar(dc, rcArea, bHorz, pSource, info.m_lParam, COLORREF(-1), COLORREF(-1));
     if (nLineColorId >= 0) {
@@ -466,7 +466,7 @@ void CExtPaintManager::DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO&
   if (hDC == NULL || info.m_rcOuter.IsRectEmpty()) return;
   CObject* pSource = info.m_pSource;
   const LPARAM lParam = info.m_lParam;
-  DcStateSaver saver(hDC);
+  CExtDcClipScope clip(hDC);
   ::ExcludeClipRect(hDC, info.m_rcInner.left, info.m_rcInner.top, info.m_rcInner.right,
                     info.m_rcInner.bottom);
   if (IsParentBackgroundToolBar(pSource)) return;
@@ -488,7 +488,7 @@ void CExtPaintManagerXP::DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INF
   const LPARAM lParam = info.m_lParam;
   const CRect& rc = info.m_rcOuter;
   CPen penOutline;  // before the saver: deselected before it is deleted
-  DcStateSaver saver(hDC);
+  CExtDcClipScope clip(hDC);
   ::ExcludeClipRect(hDC, info.m_rcInner.left, info.m_rcInner.top, info.m_rcInner.right,
                     info.m_rcInner.bottom);
 
@@ -526,8 +526,9 @@ void CExtPaintManagerXP::DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INF
   }
   if (penOutline.GetSafeHandle() == NULL)
     penOutline.CreatePen(PS_SOLID, 1, ColorByIndex(kSysShadow, pSource, lParam));
-  ::SelectObject(hDC, penOutline.GetSafeHandle() != NULL ? penOutline.GetSafeHandle()
-                                                        : ::GetStockObject(BLACK_PEN));
+  CExtDcSelectScope selectPen(hDC, penOutline.GetSafeHandle() != NULL
+                                         ? penOutline.GetSafeHandle()
+                                         : ::GetStockObject(BLACK_PEN));
   if ((m_nXpLookFlags & 0x02) != 0) {
     const POINT pts[5] = {{rc.left, rc.top}, {rc.right - 1, rc.top}, {rc.right - 1, rc.bottom - 1},
                           {rc.left, rc.bottom - 1}, {rc.left, rc.top}};
@@ -564,7 +565,7 @@ void CExtPaintManagerStudio2005::DrawControlBarFrame(CDC& dc,
   HDC hDC = dc.GetSafeHdc();
   if (hDC == NULL || info.m_rcOuter.IsRectEmpty()) return;
   const LPARAM lParam = info.m_lParam;
-  DcStateSaver saver(hDC);
+  CExtDcClipScope clip(hDC);
   ::ExcludeClipRect(hDC, info.m_rcInner.left, info.m_rcInner.top, info.m_rcInner.right,
                     info.m_rcInner.bottom);
   CRect rc = info.m_rcOuter;

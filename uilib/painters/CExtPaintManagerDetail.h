@@ -3,8 +3,8 @@
 // outside the painters.
 //
 // Index:
-//   DeviceBitsPerPixel   colour depth of a device context (or the pinned one)
-//   DcStateSaver         saves the whole device-context state, restores it
+//   DeviceBitsPerPixel       colour depth of a device context (or the pinned one)
+//   IntersectClipRgnLogical  clips to a region given in logical coordinates
 
 #include <windows.h>
 
@@ -14,22 +14,9 @@ namespace painter_detail {
 // CExtPaintManager::g_nBitsPerPixelOverride.
 INT DeviceBitsPerPixel(HDC hDC);
 
-// Saves everything an operation may change in a device context (objects,
-// colours, modes, clip region, origins) and puts it back when it goes.
-// Objects created for the operation must be declared before the saver, so
-// that they are deselected before they are deleted.
-class DcStateSaver {
- public:
-  explicit DcStateSaver(HDC hDC) : m_hDC(hDC), m_nSaved(hDC != NULL ? ::SaveDC(hDC) : 0) {}
-  ~DcStateSaver() {
-    if (m_nSaved != 0) ::RestoreDC(m_hDC, m_nSaved);
-  }
-  DcStateSaver(const DcStateSaver&) = delete;
-  DcStateSaver& operator=(const DcStateSaver&) = delete;
-
- private:
-  HDC m_hDC;
-  int m_nSaved;
-};
+// Intersects the clipping region with a region in the context's logical
+// coordinates (clipping regions are kept in device coordinates, so a moved
+// origin must move the region too). The region is left as it was given.
+void IntersectClipRgnLogical(HDC hDC, HRGN hRgn);
 
 }  // namespace painter_detail

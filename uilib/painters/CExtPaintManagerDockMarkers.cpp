@@ -7,9 +7,9 @@
 
 #include "resources/ResourceIds.h"
 #include "uilib/docking/CExtDynDockMarkerWnd.h"
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
 
-using painter_detail::DcStateSaver;
 
 const COLORREF CExtPaintManager::DockMarkerBase::g_clrKey = RGB(0, 255, 0);
 
@@ -432,10 +432,9 @@ void CExtPaintManager::DrawDockMarker(CDC& dc, CRect rc, INT nMarkerType, bool b
     case kTypeLeft: pStrokes = kLeft; break;
     case kTypeRight: pStrokes = kRight; break;
     case kTypeCentre: {
-      CPen pen;  // before the saver: deselected before it goes
+      CPen pen;
       if (!pen.CreatePen(PS_SOLID, 1, clr)) return;
-      DcStateSaver saver(hDC);
-      ::SelectObject(hDC, pen.GetSafeHandle());
+      CExtDcSelectScope selectPen(hDC, pen.GetSafeHandle());  // after the pen
       static const POINT kCorners[4][2] = {
           {{23, 28}, {29, 22}}, {{58, 23}, {64, 29}}, {{58, 63}, {64, 57}}, {{23, 58}, {29, 64}}};
       for (const auto& line : kCorners) {

@@ -23,6 +23,15 @@ INT painter_detail::DeviceBitsPerPixel(HDC hDC) {
   return ::GetDeviceCaps(hDC, BITSPIXEL);
 }
 
+void painter_detail::IntersectClipRgnLogical(HDC hDC, HRGN hRgn) {
+  if (hDC == NULL || hRgn == NULL) return;
+  POINT ptOrigin = {0, 0};
+  ::LPtoDP(hDC, &ptOrigin, 1);
+  ::OffsetRgn(hRgn, ptOrigin.x, ptOrigin.y);
+  ::ExtSelectClipRgn(hDC, hRgn, RGN_AND);
+  ::OffsetRgn(hRgn, -ptOrigin.x, -ptOrigin.y);
+}
+
 namespace {
 
 using painter_detail::DeviceBitsPerPixel;

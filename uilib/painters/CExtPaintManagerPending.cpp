@@ -37,12 +37,6 @@ COLORREF CExtPaintManager::GetMenuBackgroundColor(CObject* pHelperSrc,
 
 COLORREF CExtPaintManager::GetMenuShadowColor() { return COLORREF(-1); }
 
-void CExtPaintManager::DrawContentExpandButton(
-    CDC& /*dc*/, const RECT& /*rcButton*/, bool /*bBarHorz*/,
-    bool /*bNoHiddenButtons*/, bool /*bEnabled*/, bool /*bPushed*/,
-    bool /*bHover*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/,
-    bool /*bTransparentBackground*/) {}
-
 void CExtPaintManager::DrawMenuExpandButton(CDC& /*dc*/,
                                             const RECT& /*rcButton*/,
                                             bool /*bHover*/, bool /*bPushed*/,
@@ -252,13 +246,6 @@ void CExtPaintManager::DrawMenuWindowFrame(CDC& /*dc*/, const RECT& /*rcWnd*/,
 void CExtPaintManager::DrawShadowFill(CDC& /*dc*/, const RECT& /*rc*/,
                                       CObject* /*pHelperSrc*/,
                                       LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawStateFrameBox(CDC& /*dc*/, bool /*bHorz*/,
-                                         const RECT& /*rc*/,
-                                         bool /*bFirstDirection*/,
-                                         bool /*bHover*/, bool /*bPushed*/,
-                                         CObject* /*pHelperSrc*/,
-                                         LPARAM /*lParam*/) {}
 
 void CExtPaintManager::DrawMenuItemIconArea(
     CDC& /*dc*/, MENU_ICON_AREA_DRAW_INFO& /*info*/) {}

@@ -32,7 +32,197 @@ std::string Str(const RECT& rc) {
   return sz;
 }
 
+// The bounding box of the pixels of one colour inside the area; empty when
+// there are none.
+CRect BoxOf(const DibSurface& surface, COLORREF clr, const CRect& rcArea) {
+  CRect rc(0, 0, 0, 0);
+  for (int y = rcArea.top; y < rcArea.bottom; ++y)
+    for (int x = rcArea.left; x < rcArea.right; ++x) {
+      if (surface.Pixel(x, y) != clr) continue;
+      if (rc.IsRectEmpty())
+        rc.SetRect(x, y, x + 1, y + 1);
+      else
+        rc.UnionRect(rc, CRect(x, y, x + 1, y + 1));
+    }
+  return rc;
+}
+
+CRect GlyphBox(const CExtPaintManager::INDEXED_GLYPH& glyph, int x, int y) {
+  return CRect(x, y, x + glyph.m_nWidth, y + glyph.m_nHeight);
+}
+
+typedef CExtPaintManager PM;
+
 }  // namespace
+
+// Chevron ------------------------------------------------------------------------------------
+
+TEST_F(BarPartsTest, ChevronGlyphsOfOffice2000AndOfficeXp) {
+  auto base = ReadyLook<CExtPaintManager>();
+  auto xp = ReadyLook<CExtPaintManagerXP>();
+  const COLORREF kGlyph = base->ColorByIndex(1010);
+  const PM::INDEXED_GLYPH& drop = PM::g_GlyphSet[PM::GLYPH_DROP_ARROW];
+  const PM::INDEXED_GLYPH& chevron = PM::g_GlyphSet[PM::GLYPH_CHEVRON_RIGHT];
+  const PM::INDEXED_GLYPH& dropLeft = PM::g_GlyphSet[PM::GLYPH_DROP_ARROW_LEFT];
+  const PM::INDEXED_GLYPH& chevronDown = PM::g_GlyphSet[PM::GLYPH_CHEVRON_DOWN];
+  const CRect rcHorz(0, 0, 12, 24), rcVert(0, 0, 24, 12);
+  const CRect rcTopHalf(0, 0, 12, 12), rcBottomHalf(0, 12, 12, 24);
+  const CRect rcLeftHalf(0, 0, 12, 12), rcRightHalf(12, 0, 24, 12);
+  DibSurface surface(24, 24);
+  SurfaceDc dc(surface);
+  struct Row {
+    const char* name;
+    CExtPaintManager* pm;
+    bool bHorz, bNoHidden, bPushed;
+    CRect rcPrimary, rcSecondary;  // empty: not drawn
+  };
+  // 2000: a pressed offset of (1, 1), glyphs 3 pixels from the ends.
+  const Row kRows[] = {
+      {"2000 horizontal", base.get(), true, false, false, GlyphBox(drop, 3, 18),
+       GlyphBox(chevron, 2, 3)},
+      {"2000 pushed: moved by (1, 1)", base.get(), true, false, true, GlyphBox(drop, 4, 19),
+       GlyphBox(chevron, 3, 4)},
+      {"2000 without hidden buttons: the arrow alone", base.get(), true, true, false,
+       GlyphBox(drop, 3, 18), CRect()},
+      {"2000 vertical", base.get(), false, false, false, GlyphBox(dropLeft, 3, 3),
+       GlyphBox(chevronDown, 16, 2)},
+      {"XP horizontal: the chevron one pixel further right", xp.get(), true, false, false,
+       GlyphBox(drop, 3, 18), GlyphBox(chevron, 3, 3)},
+      {"XP pushed: not moved", xp.get(), true, false, true, GlyphBox(drop, 3, 18),
+       GlyphBox(chevron, 3, 3)},
+      {"XP vertical: one pixel lower", xp.get(), false, false, false, GlyphBox(dropLeft, 3, 3),
+       GlyphBox(chevronDown, 16, 3)},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    surface.Fill(kBack);
+    const CRect& rc = row.bHorz ? rcHorz : rcVert;
+    row.pm->DrawContentExpandButton(dc, rc, row.bHorz, row.bNoHidden, true, row.bPushed, false,
+                                    NULL, 0, false);
+    EXPECT_EQ(Str(row.rcPrimary),
+              Str(BoxOf(surface, kGlyph, row.bHorz ? rcBottomHalf : rcLeftHalf)));
+    EXPECT_EQ(Str(row.rcSecondary),
+              Str(BoxOf(surface, kGlyph, row.bHorz ? rcTopHalf : rcRightHalf)));
+  }
+
+  // Disabled: the 2000 arrow is embossed, the XP arrow flat; no chevron.
+  // (Inside the button's edge, which the face may draw.)
+  const CRect rcInside(1, 1, 11, 23);
+  surface.Fill(kBack);
+  base->DrawContentExpandButton(dc, rcHorz, true, false, false, false, false, NULL, 0, false);
+  EXPECT_EQ(Str(GlyphBox(drop, 3, 18)), Str(BoxOf(surface, colours_test::kS, rcInside)));
+  const CRect rcEmboss = BoxOf(surface, colours_test::kH, rcInside);
+  EXPECT_FALSE(rcEmboss.IsRectEmpty());
+  EXPECT_EQ(Str(GlyphBox(drop, 4, 19)), Str(rcEmboss | GlyphBox(drop, 4, 19)));
+  EXPECT_TRUE(BoxOf(surface, kGlyph, rcInside).IsRectEmpty());
+  surface.Fill(kBack);
+  xp->DrawContentExpandButton(dc, rcHorz, true, false, false, false, false, NULL, 0, false);
+  EXPECT_EQ(Str(GlyphBox(drop, 3, 18)), Str(BoxOf(surface, colours_test::kS, rcInside)));
+  EXPECT_TRUE(BoxOf(surface, colours_test::kH, rcInside).IsRectEmpty());
+}
+
+TEST_F(BarPartsTest, Office2003ChevronTakesTheBarsRoundedEnd) {
+  auto pm = ReadyLook<CExtPaintManagerOffice2003>();
+  HostWindow<FrameWnd> frame(NULL, CRect(0, 0, 300, 200));
+  HostWindow<CWnd> dockBar(frame.hwnd(), CRect(0, 0, 300, 26), AFX_IDW_DOCKBAR_TOP);
+  HostWindow<CExtToolControlBar> bar(dockBar.hwnd(), CRect(0, 0, 200, 26));
+  bar.wnd.m_pDockSite = &frame.wnd;
+  bar.wnd.m_pDockBar = &dockBar.wnd;
+  CExtBarContentExpandButton chevron(&bar.wnd);
+  DibSurface surface(200, 26);
+  SurfaceDc dc(surface);
+  // The button is moved to the bar's right end: x from 186.
+  const CRect rcButton(100, 0, 114, 26);
+
+  surface.Fill(kBack);
+  pm->DrawContentExpandButton(dc, rcButton, true, false, true, false, false, &chevron, 0, false);
+  EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(105, 10))) << "nothing where the button was";
+  EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(170, 10))) << "nothing over the rest of the bar";
+  // Light at the top, then the solid colour from three fifths down.
+  EXPECT_TRUE(Near(pm->ColorByIndex(3004), surface.Pixel(192, 0), 16)) << Hex(surface.Pixel(192, 0));
+  EXPECT_EQ(Hex(pm->ColorByIndex(3005)), Hex(surface.Pixel(197, 18)));
+  EXPECT_FALSE(BoxOf(surface, pm->ColorByIndex(3013), CRect(180, 0, 200, 26)).IsRectEmpty());
+
+  // With the origin moved (as a bar's menu moves it), the rounded end moves
+  // along: the clipping follows the logical coordinates.
+  DibSurface moved(230, 26);
+  SurfaceDc dcMoved(moved);
+  moved.Fill(kBack);
+  ::SetViewportOrgEx(dcMoved.GetSafeHdc(), 30, 0, NULL);
+  pm->DrawContentExpandButton(dcMoved, rcButton, true, false, true, false, false, &chevron, 0,
+                              false);
+  ::SetViewportOrgEx(dcMoved.GetSafeHdc(), 0, 0, NULL);
+  for (const POINT& pt : {POINT{192, 0}, POINT{197, 18}, POINT{170, 10}, POINT{188, 12}})
+    EXPECT_EQ(Hex(surface.Pixel(pt.x, pt.y)), Hex(moved.Pixel(pt.x + 30, pt.y))) << pt.x;
+
+  // Hovered: the hover gradient over the whole area.
+  surface.Fill(kBack);
+  pm->DrawContentExpandButton(dc, rcButton, true, false, true, false, true, &chevron, 0, false);
+  EXPECT_TRUE(Near(pm->ColorByIndex(3006), surface.Pixel(192, 1), 16)) << Hex(surface.Pixel(192, 1));
+
+  // A disabled chevron, a floating bar or palette depth take the Office XP
+  // look at the button's own place.
+  struct Fallback {
+    const char* name;
+    bool bEnabled;
+    INT nBits;
+  };
+  for (const Fallback& f : {Fallback{"disabled", false, 32}, Fallback{"palette depth", true, 8}}) {
+    SCOPED_TRACE(f.name);
+    DepthPin depth(f.nBits);
+    surface.Fill(kBack);
+    pm->DrawContentExpandButton(dc, rcButton, true, false, f.bEnabled, false, false, &chevron, 0,
+                                false);
+    EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(197, 18)));
+    EXPECT_FALSE(BoxOf(surface, f.bEnabled ? pm->ColorByIndex(1010) : colours_test::kS,
+                       rcButton)
+                     .IsRectEmpty());
+  }
+}
+
+// State frame box --------------------------------------------------------------------------
+
+TEST_F(BarPartsTest, StateFrameBoxFramesAndArrow) {
+  auto pm = ReadyLook<CExtPaintManager>();
+  const COLORREF kF = colours_test::kF, kH = colours_test::kH, kS = colours_test::kS,
+                 kD = colours_test::kD, kT = colours_test::kT;
+  const CRect rc(0, 0, 16, 16);
+  DibSurface surface(16, 16), expected(16, 16);
+  SurfaceDc dc(surface), dcExpected(expected);
+  const struct {
+    const char* name;
+    bool bHorz, bFirst, bHover, bPushed;
+    UINT nGlyph;
+    COLORREF clrOuterTL, clrOuterBR, clrInnerTL, clrInnerBR;
+  } kRows[] = {
+      {"normal, left", true, true, false, false, PM::STOCK_GLYPH_ARROW_LEFT, kH, kS, kF, kF},
+      {"hovered, right", true, false, true, false, PM::STOCK_GLYPH_ARROW_RIGHT, kF, kD, kH, kS},
+      {"pushed, up: the arrow moves by (1, 1)", false, true, false, true, PM::STOCK_GLYPH_ARROW_UP,
+       kD, kH, kS, kF},
+      {"normal, down", false, false, false, false, PM::STOCK_GLYPH_ARROW_DOWN, kH, kS, kF, kF},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    surface.Fill(kBack);
+    pm->DrawStateFrameBox(dc, row.bHorz, rc, row.bFirst, row.bHover, row.bPushed, NULL);
+    EXPECT_EQ(Hex(row.clrOuterTL), Hex(surface.Pixel(0, 0)));
+    EXPECT_EQ(Hex(row.clrOuterBR), Hex(surface.Pixel(15, 15)));
+    EXPECT_EQ(Hex(row.clrInnerTL), Hex(surface.Pixel(1, 1)));
+    EXPECT_EQ(Hex(row.clrInnerBR), Hex(surface.Pixel(14, 14)));
+    // The arrow is the stock glyph, centred.
+    expected.Fill(kBack);
+    const COLORREF colors[2] = {0, kT};
+    CRect rcGlyph = rc;
+    if (row.bPushed) rcGlyph.OffsetRect(1, 1);
+    pm->DrawIndexedGlyphCentered(dcExpected, rcGlyph, *PM::g_StockGlyphs[row.nGlyph], colors);
+    const CRect rcInside(2, 2, 14, 14);
+    EXPECT_EQ(Str(BoxOf(expected, kT, rcInside)), Str(BoxOf(surface, kT, rcInside)));
+    EXPECT_FALSE(BoxOf(surface, kT, rcInside).IsRectEmpty());
+  }
+  surface.Fill(kBack);
+  pm->DrawStateFrameBox(dc, true, CRect(4, 4, 4, 10), true, false, false, NULL);
+  EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(4, 4)));
+}
 
 // Size gripper -----------------------------------------------------------------------------
 
