@@ -309,6 +309,29 @@ class CExtPaintManager : public CObject {
   static bool IsGlyphCellTransparent(const INDEXED_GLYPH& glyph, INT x, INT y,
                                      UINT nColorIndex, LPVOID pCookie);
 
+// Operations: recolouring images taken from, or standing in for, visual-style
+// images (uilib/painters_native/CExtPaintManagerRecolor.cpp). A returned
+// bitmap is a new 32-bit section the caller deletes; the source is unchanged.
+  // Every pixel but those of the key colour takes the target's hue and
+  // saturation and keeps its own lightness; null for a null source.
+  static HBITMAP RecolorBitmapKeepKey(HBITMAP hBitmap, COLORREF clrKey,
+                                      COLORREF clrTarget);
+  // Every pixel outside the key range (per channel from the key to the key
+  // plus the tolerance) gets the hue, lightness and saturation changes (see
+  // CExtBitmap::AdjustColorHls); null also when all three changes are 0.
+  static HBITMAP AdjustBitmapHlsOutsideKey(HBITMAP hBitmap, COLORREF clrKey,
+                                           COLORREF clrTolerance,
+                                           double dHueChange,
+                                           double dLightnessChange,
+                                           double dSaturationChange);
+  // Replaces the object's bitmap by its adjusted copy and deletes the old
+  // one. True at once, changing nothing, when all three changes are 0; false
+  // for a null or empty object or when the copy cannot be made.
+  static bool AdjustBitmapObjectHls(CBitmap* pBitmap, COLORREF clrKey,
+                                    COLORREF clrTolerance, double dHueChange,
+                                    double dLightnessChange,
+                                    double dSaturationChange);
+
 // Overrideables: general
   virtual bool QueryGlobalOptionBit(INT nOptionIndex);
   // Scales a length by the screen resolution over 96: mode 0 horizontal,
