@@ -305,6 +305,38 @@ class CExtPaintManager : public CObject {
   static HICON CreateFontColorIcon(COLORREF clr, HFONT hFont);
   // Major version in the high word, minor in the low word; 0 when unknown.
   static DWORD GetDllVersion(LPCTSTR lpszDllName);
+  // The 7 x 7 check mark and the 6 x 6 radio bullet of menu rows at (x, y),
+  // in the colour with a shading in its nearest inverse.
+  static void DrawMenuCheckMark(CDC& dc, INT x, INT y, COLORREF clr);
+  static void DrawMenuRadioBullet(CDC& dc, INT x, INT y, COLORREF clr);
+  // Fills rcFill; unless bFillOnly, then fills rcEdge with the edge-area
+  // colour and its one-pixel line on the edge side (0 top, 1 bottom, 2 left,
+  // 3 right) with the edge colour. The third argument is not read.
+  static void FillRectWithEdge(CDC& dc, const RECT& rcFill, LPCRECT pUnused,
+                               const RECT& rcEdge, INT nEdgeSide,
+                               bool bFillOnly, COLORREF clrFill,
+                               COLORREF clrEdgeArea, COLORREF clrEdge);
+  // A tab-strip button's glyph by its hit code (-4 previous ... -10 end), in
+  // the glyph colour, drawn by the installed painter; unless bNoFrame a
+  // hovered or pushed button gets the two-colour frame. bTopLeft and
+  // bGroupedMode are not read.
+  static void DrawTabButtonFrame(CDC& dc, const RECT& rcButton, LONG nHitCode,
+                                 bool bTopLeft, bool bHorizontal,
+                                 bool bEnabled, bool bHover, bool bPushed,
+                                 bool bGroupedMode, COLORREF clrGlyph,
+                                 COLORREF clrTopLeft, COLORREF clrBottomRight,
+                                 bool bNoFrame);
+  // A rectangular tab item in the given colours (-1: that part is not
+  // drawn): a framed button in group mode, an open outline when selected,
+  // else a separator; then its icon (by the installed painter) and text.
+  static void DrawTabItemShape(
+      CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorizontal,
+      bool bSelected, bool bEnabled, bool bCenteredText, bool bGroupedMode,
+      bool bInGroupActive, bool bInvertedVerticalText, bool bIconUsable,
+      const RECT& rcItem, INT nTextWidth, INT nTextHeight, HFONT hFont,
+      LPCTSTR lpszText, CExtCmdIcon* pIcon, COLORREF clrText,
+      COLORREF clrFill, COLORREF clrLight, COLORREF clrDark,
+      COLORREF clrSeparator, bool bNotBarButton);
   // The default cell filter of glyph regions: colour index 0 is transparent.
   static bool IsGlyphCellTransparent(const INDEXED_GLYPH& glyph, INT x, INT y,
                                      UINT nColorIndex, LPVOID pCookie);
@@ -988,6 +1020,8 @@ class CExtPaintManagerXP : public CExtPaintManager {
   virtual UINT GetThemeNameStringId();
   virtual bool IsContentExpandButtonJoined();
   virtual bool UsesMenuToButtonJoint(CObject* pHelperSrc = NULL);
+  virtual COLORREF GetMenuBackgroundColor(CObject* pHelperSrc = NULL,
+                                          LPARAM lParam = 0);
   virtual void AdjustControlBarClientRect(CExtControlBar* pBar, RECT& rc);
   virtual void GetPressedContentOffset(SIZE& sizeOffset);
   virtual void DrawContentExpandButton(CDC& dc, const RECT& rcButton,
@@ -995,12 +1029,55 @@ class CExtPaintManagerXP : public CExtPaintManager {
                                        bool bEnabled, bool bPushed, bool bHover,
                                        CObject* pHelperSrc, LPARAM lParam,
                                        bool bTransparentBackground);
+  virtual void DrawMenuExpandButton(CDC& dc, const RECT& rcButton, bool bHover,
+                                    bool bPushed, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void DrawMenuGripBar(CDC& dc, const RECT& rcGrip, bool bHover,
+                               bool bPushed, CObject* pHelperSrc,
+                               LPARAM lParam = 0);
+  virtual void DrawTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft,
+                           bool bHorizontal, bool bSelected,
+                           bool bCenteredText, bool bGroupedMode,
+                           bool bInGroupActive, bool bInvertedVerticalText,
+                           const RECT& rcItem, INT nTextWidth, INT nTextHeight,
+                           HFONT hFont, LPCTSTR lpszText, CExtCmdIcon* pIcon,
+                           CObject* pHelperSrc, LPARAM lParam,
+                           COLORREF clrText, COLORREF clrFill,
+                           COLORREF clrLight, COLORREF clrDark,
+                           COLORREF clrSeparator);
+  virtual void DrawTabStripBackground(CDC& dc, const RECT& rcClient,
+                                      const RECT& rcTabItemsArea,
+                                      const RECT& rcTabNearBorderArea,
+                                      DWORD dwOrientation, bool bGroupedMode,
+                                      CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTabClientFrame(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                                  LPARAM lParam = 0);
+  virtual void DrawContainerBorder(CDC& dc, const RECT& rc,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info);
+  virtual void DrawMenuSeparator(CDC& dc, const RECT& rcItem,
+                                 INT nIconAreaWidth, bool bRarelyUsed,
+                                 bool bIsRibbonAppMenu, CObject* pHelperSrc,
+                                 LPARAM lParam = 0);
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
   virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
   virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+  virtual void GetMenuBorderMetrics(RECT& rcBorders, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void DrawMenuBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                              LPARAM lParam = 0);
+  virtual void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
+                                   const RECT& rcJoint, INT nJointSide,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
   virtual void DrawControlBarBorders(CDC& dc,
                                      CONTROL_BAR_BORDERS_DRAW_INFO& info);
   virtual bool DrawWindowBackground(bool bClientArea, CDC& dc, CObject* pWnd,
                                     LPARAM lParam = 0);
+  virtual void DrawShadowFill(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                              LPARAM lParam = 0);
+  virtual void DrawMenuItemIconArea(CDC& dc, MENU_ICON_AREA_DRAW_INFO& info);
 
 // Overrideables: skinned menu hooks
   virtual void DrawMenuItemSeparatorSkin(CDC& dc, MENU_ITEM_DRAW_INFO& info,
@@ -1030,6 +1107,17 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
   virtual void BuildColorTable();
   virtual UINT GetThemeNameStringId();
   virtual bool IsContentExpandButtonJoined();
+  virtual void GetOneNoteTabItemColors(bool bSelected, bool bHover,
+                                       bool bEnabled, COLORREF& clrBorderLight,
+                                       COLORREF& clrBorderDark,
+                                       COLORREF& clrBkgndLight,
+                                       COLORREF& clrBkgndDark,
+                                       COLORREF& clrText);
+  virtual void GetFlatTabItemColors(bool bSelected, bool bHover, bool bEnabled,
+                                    COLORREF& clrBorder,
+                                    COLORREF& clrBkgndLight,
+                                    COLORREF& clrBkgndDark, COLORREF& clrText);
+  virtual COLORREF GetMenuShadowColor();
   virtual void AdjustControlBarClientRect(CExtControlBar* pBar, RECT& rc);
   virtual INT GetToolBarButtonGap(CExtToolControlBar* pBar);
   virtual bool HasToolBarRightEdge(CExtToolControlBar* pBar);
@@ -1040,8 +1128,26 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
                                        bool bEnabled, bool bPushed, bool bHover,
                                        CObject* pHelperSrc, LPARAM lParam,
                                        bool bTransparentBackground);
+  virtual void DrawMenuExpandButton(CDC& dc, const RECT& rcButton, bool bHover,
+                                    bool bPushed, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void DrawMenuGripBar(CDC& dc, const RECT& rcGrip, bool bHover,
+                               bool bPushed, CObject* pHelperSrc,
+                               LPARAM lParam = 0);
+  virtual INT GetMenuExpandButtonHeight();
+  virtual void DrawTabStripBackground(CDC& dc, const RECT& rcClient,
+                                      const RECT& rcTabItemsArea,
+                                      const RECT& rcTabNearBorderArea,
+                                      DWORD dwOrientation, bool bGroupedMode,
+                                      CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
   virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
   virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+  virtual void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
+                                   const RECT& rcJoint, INT nJointSide,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
   virtual void DrawControlBarBorders(CDC& dc,
                                      CONTROL_BAR_BORDERS_DRAW_INFO& info);
   virtual bool IsWindowBackgroundThemed(CObject* pWnd, LPARAM lParam = 0);
@@ -1118,6 +1224,52 @@ class CExtPaintManagerStudio2005 : public CExtPaintManagerOffice2003 {
   virtual UINT GetThemeNameStringId();
   virtual INT GetDefaultDockingMode();
   virtual INT GetDefaultAutoHideTabStyle();
+  virtual void GetOneNoteTabItemColors(bool bSelected, bool bHover,
+                                       bool bEnabled, COLORREF& clrBorderLight,
+                                       COLORREF& clrBorderDark,
+                                       COLORREF& clrBkgndLight,
+                                       COLORREF& clrBkgndDark,
+                                       COLORREF& clrText);
+  virtual void GetTabStripColors(COLORREF* pclrText, COLORREF* pclrBackground,
+                                 COLORREF* pclrLight, COLORREF* pclrDark,
+                                 CObject* pHelperSrc, LPARAM lParam = 0);
+  // Sloped tabs (drag style 2) and chamfered tabs (1 and 3); any other drag
+  // style throws the not-supported exception.
+  virtual void DrawTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft,
+                           bool bHorizontal, bool bSelected,
+                           bool bCenteredText, bool bGroupedMode,
+                           bool bInGroupActive, bool bInvertedVerticalText,
+                           const RECT& rcItem, INT nTextWidth, INT nTextHeight,
+                           HFONT hFont, LPCTSTR lpszText, CExtCmdIcon* pIcon,
+                           CObject* pHelperSrc, LPARAM lParam,
+                           COLORREF clrText, COLORREF clrFill,
+                           COLORREF clrLight, COLORREF clrDark,
+                           COLORREF clrSeparator);
+  virtual void DrawTabStripBackground(CDC& dc, const RECT& rcClient,
+                                      const RECT& rcTabItemsArea,
+                                      const RECT& rcTabNearBorderArea,
+                                      DWORD dwOrientation, bool bGroupedMode,
+                                      CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTabStripBorder(CDC& dc, const RECT& rcArea,
+                                  const RECT& rcReference,
+                                  const RECT& rcUnused, DWORD dwOrientation,
+                                  bool bUnused, CObject* pHelperSrc,
+                                  LPARAM lParam = 0);
+  virtual void DrawTabStripButton(CDC& dc, const RECT& rcButton,
+                                  LONG nHitCode, bool bTopLeft,
+                                  bool bHorizontal, bool bEnabled, bool bHover,
+                                  bool bPushed, bool bGroupedMode,
+                                  CObject* pHelperSrc, LPARAM lParam,
+                                  bool bNoFrame);
+  virtual void GetTabStripMargins(CExtTabWnd* pTabWnd, INT& nMarginBefore,
+                                  INT& nMarginAfter, INT& nMarginAcross);
+  // Drag style 2 lengthens the strip's end items and fixes the thickness;
+  // any other style but 1 and 3 throws the not-supported exception.
+  virtual void AdjustTabItemSize(CExtTabWnd* pTabWnd, CObject* pTabItem,
+                                 CDC& dc, SIZE& sizeItem);
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
   virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
   virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
 

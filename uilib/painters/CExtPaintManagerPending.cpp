@@ -10,103 +10,6 @@
 
 #include <string.h>
 
-void CExtPaintManager::GetOneNoteTabItemColors(
-    bool /*bSelected*/, bool /*bHover*/, bool /*bEnabled*/,
-    COLORREF& clrBorderLight, COLORREF& clrBorderDark, COLORREF& clrBkgndLight,
-    COLORREF& clrBkgndDark, COLORREF& clrText) {
-  clrBorderLight = COLORREF(-1);
-  clrBorderDark = COLORREF(-1);
-  clrBkgndLight = COLORREF(-1);
-  clrBkgndDark = COLORREF(-1);
-  clrText = COLORREF(-1);
-}
-
-void CExtPaintManager::GetFlatTabItemColors(
-    bool /*bSelected*/, bool /*bHover*/, bool /*bEnabled*/, COLORREF& clrBorder,
-    COLORREF& clrBkgndLight, COLORREF& clrBkgndDark, COLORREF& clrText) {
-  clrBorder = COLORREF(-1);
-  clrBkgndLight = COLORREF(-1);
-  clrBkgndDark = COLORREF(-1);
-  clrText = COLORREF(-1);
-}
-
-COLORREF CExtPaintManager::GetMenuBackgroundColor(CObject* pHelperSrc,
-                                                  LPARAM lParam) {
-  return ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam);
-}
-
-COLORREF CExtPaintManager::GetMenuShadowColor() { return COLORREF(-1); }
-
-void CExtPaintManager::DrawMenuExpandButton(CDC& /*dc*/,
-                                            const RECT& /*rcButton*/,
-                                            bool /*bHover*/, bool /*bPushed*/,
-                                            CObject* /*pHelperSrc*/,
-                                            LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawMenuScrollButton(
-    CDC& /*dc*/, bool /*bHover*/, bool /*bPushed*/, bool /*bTopButton*/,
-    const RECT& /*rcButton*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawMenuGripBar(CDC& /*dc*/, const RECT& /*rcGrip*/,
-                                       bool /*bHover*/, bool /*bPushed*/,
-                                       CObject* /*pHelperSrc*/,
-                                       LPARAM /*lParam*/) {}
-
-INT CExtPaintManager::GetMenuExpandButtonHeight() { return 0; }
-
-void CExtPaintManager::GetTabStripColors(COLORREF* /*pclrText*/,
-                                         COLORREF* /*pclrBackground*/,
-                                         COLORREF* /*pclrLight*/,
-                                         COLORREF* /*pclrDark*/,
-                                         CObject* /*pHelperSrc*/,
-                                         LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawTabItem(
-    CDC& /*dc*/, const RECT& /*rcTabItemsArea*/, bool /*bTopLeft*/,
-    bool /*bHorizontal*/, bool /*bSelected*/, bool /*bCenteredText*/,
-    bool /*bGroupedMode*/, bool /*bInGroupActive*/,
-    bool /*bInvertedVerticalText*/, const RECT& /*rcItem*/, INT /*nTextWidth*/,
-    INT /*nTextHeight*/, HFONT /*hFont*/, LPCTSTR /*lpszText*/,
-    CExtCmdIcon* /*pIcon*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/,
-    COLORREF /*clrText*/, COLORREF /*clrFill*/, COLORREF /*clrLight*/,
-    COLORREF /*clrDark*/, COLORREF /*clrSeparator*/) {}
-
-void CExtPaintManager::DrawTabStripBackground(
-    CDC& /*dc*/, const RECT& /*rcClient*/, const RECT& /*rcTabItemsArea*/,
-    const RECT& /*rcTabNearBorderArea*/, DWORD /*dwOrientation*/,
-    bool /*bGroupedMode*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawTabStripBorder(
-    CDC& /*dc*/, const RECT& /*rcArea*/, const RECT& /*rcReference*/,
-    const RECT& /*rcUnused*/, DWORD /*dwOrientation*/, bool /*bUnused*/,
-    CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawTabStripButton(
-    CDC& /*dc*/, const RECT& /*rcButton*/, LONG /*nHitCode*/, bool /*bTopLeft*/,
-    bool /*bHorizontal*/, bool /*bEnabled*/, bool /*bHover*/, bool /*bPushed*/,
-    bool /*bGroupedMode*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/,
-    bool /*bNoFrame*/) {}
-
-void CExtPaintManager::DrawTabClientFrame(CDC& /*dc*/, const RECT& /*rc*/,
-                                          CObject* /*pHelperSrc*/,
-                                          LPARAM /*lParam*/) {}
-
-void CExtPaintManager::GetTabStripMargins(CExtTabWnd* /*pTabWnd*/,
-                                          INT& nMarginBefore, INT& nMarginAfter,
-                                          INT& nMarginAcross) {
-  nMarginBefore = 0;
-  nMarginAfter = 0;
-  nMarginAcross = 0;
-}
-
-void CExtPaintManager::AdjustTabItemSize(CExtTabWnd* /*pTabWnd*/,
-                                         CObject* /*pTabItem*/, CDC& /*dc*/,
-                                         SIZE& /*sizeItem*/) {}
-
-void CExtPaintManager::DrawContainerBorder(CDC& /*dc*/, const RECT& /*rc*/,
-                                           CObject* /*pHelperSrc*/,
-                                           LPARAM /*lParam*/) {}
-
 void CExtPaintManager::DrawItemIconAndText(
     CDC& /*dc*/, bool /*bHorizontal*/, const CString& /*sText*/,
     CExtCmdIcon* /*pIcon*/, const RECT& /*rcItem*/, RECT& rcText,
@@ -165,22 +68,6 @@ void CExtPaintManager::DrawDropMarker(CDC& /*dc*/, const RECT& /*rcItem*/,
 void CExtPaintManager::DrawCustomizeSelectionFrame(CDC& /*dc*/,
                                                    const RECT& /*rc*/) {}
 
-void CExtPaintManager::DrawMenuItem(CDC& /*dc*/,
-                                    MENU_ITEM_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::DrawMenuSeparator(CDC& /*dc*/, const RECT& /*rcItem*/,
-                                         INT /*nIconAreaWidth*/,
-                                         bool /*bRarelyUsed*/,
-                                         bool /*bIsRibbonAppMenu*/,
-                                         CObject* /*pHelperSrc*/,
-                                         LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawSeparator(CDC& /*dc*/, const RECT& /*rc*/,
-                                     bool /*bVerticalLine*/,
-                                     bool /*bNoBackground*/,
-                                     CObject* /*pHelperSrc*/,
-                                     LPARAM /*lParam*/) {}
-
 void CExtPaintManager::DrawEditFrame(CDC& /*dc*/,
                                      EDIT_FRAME_DRAW_INFO& /*info*/) {}
 
@@ -191,64 +78,6 @@ INT CExtPaintManager::GetTextFieldDropButtonWidth(CObject* /*pHelperSrc*/,
                                                   LPARAM /*lParam*/) {
   return 0;
 }
-
-INT CExtPaintManager::GetBaseTextHeight(bool /*bFlag*/) { return 0; }
-
-INT CExtPaintManager::GetTipShadowSize() { return 0; }
-
-INT CExtPaintManager::GetMenuShadowSize() { return 0; }
-
-void CExtPaintManager::GetMenuBorderMetrics(RECT& rcBorders,
-                                            CObject* /*pHelperSrc*/,
-                                            LPARAM /*lParam*/) {
-  ::SetRectEmpty(&rcBorders);
-}
-
-void CExtPaintManager::GetMenuResizeGripMetrics(INT& nWidth, INT& nHeight,
-                                                CObject* /*pPopup*/,
-                                                LPARAM /*lParam*/) {
-  nWidth = 0;
-  nHeight = 0;
-}
-
-void CExtPaintManager::DrawMenuResizeGrip(CDC& /*dc*/, const RECT& /*rcGrip*/,
-                                          CObject* /*pPopup*/,
-                                          LPARAM /*lParam*/) {}
-
-HFONT CExtPaintManager::QueryObjectFont(CObject* /*pHelperSrc*/,
-                                        LPARAM /*lParam*/) {
-  return NULL;
-}
-
-CSize CExtPaintManager::MeasureTipText(SIZE& sizeText, CDC& /*dc*/,
-                                       LPCTSTR /*lpszText*/,
-                                       CObject* /*pHelperSrc*/,
-                                       LPARAM /*lParam*/) {
-  sizeText.cx = sizeText.cy = 0;
-  return CSize(0, 0);
-}
-
-void CExtPaintManager::DrawTipText(CDC& /*dc*/, const RECT& /*rcText*/,
-                                   LPCTSTR /*lpszText*/,
-                                   CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
-
-void CExtPaintManager::DrawMenuBorder(CDC& /*dc*/, const RECT& /*rc*/,
-                                      CObject* /*pHelperSrc*/,
-                                      LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawMenuWindowFrame(CDC& /*dc*/, const RECT& /*rcWnd*/,
-                                           const RECT& /*rcJoint*/,
-                                           INT /*nJointSide*/,
-                                           CObject* /*pHelperSrc*/,
-                                           LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawShadowFill(CDC& /*dc*/, const RECT& /*rc*/,
-                                      CObject* /*pHelperSrc*/,
-                                      LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawMenuItemIconArea(
-    CDC& /*dc*/, MENU_ICON_AREA_DRAW_INFO& /*info*/) {}
 
 void CExtPaintManager::DrawTextField(CDC& /*dc*/,
                                      TEXT_FIELD_DRAW_INFO& /*info*/) {}
