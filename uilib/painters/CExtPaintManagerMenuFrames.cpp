@@ -415,10 +415,11 @@ void CExtPaintManager::FillRectWithEdge(CDC& dc, const RECT& rcFill, LPCRECT /*p
 
 // Separator lines -------------------------------------------------------------------
 
-void CExtPaintManager::DrawSeparator(CDC& dc, const RECT& rcSeparator, bool bVerticalLine,
-                                     bool bNoBackground, CObject* pHelperSrc, LPARAM lParam) {
-  const CRect rc(rcSeparator);
-  if (!bNoBackground) Fill(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
+namespace {
+
+// The etched line of the Office 2000 look: two pixels thick, centred across
+// the rectangle, one pixel short of its far end.
+CRect EtchedLineRect(const CRect& rc, bool bVerticalLine) {
   CRect rcLine = rc;
   if (bVerticalLine) {
     rcLine.left = (rc.left + rc.right) / 2 - 1;
@@ -429,7 +430,16 @@ void CExtPaintManager::DrawSeparator(CDC& dc, const RECT& rcSeparator, bool bVer
     rcLine.bottom = rcLine.top + 2;
     rcLine.right -= 1;
   }
-  Frame3d(dc, rcLine, ColorByIndex(kClrShadow, pHelperSrc, lParam),
+  return rcLine;
+}
+
+}  // namespace
+
+void CExtPaintManager::DrawSeparator(CDC& dc, const RECT& rcSeparator, bool bVerticalLine,
+                                     bool bNoBackground, CObject* pHelperSrc, LPARAM lParam) {
+  const CRect rc(rcSeparator);
+  if (!bNoBackground) Fill(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
+  Frame3d(dc, EtchedLineRect(rc, bVerticalLine), ColorByIndex(kClrShadow, pHelperSrc, lParam),
           ColorByIndex(kClrLight, pHelperSrc, lParam));
 }
 
@@ -472,18 +482,13 @@ void CExtPaintManagerOffice2003::DrawSeparator(CDC& dc, const RECT& rcSeparator,
   }
   const CRect rc(rcSeparator);
   if (!bNoBackground) Fill(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
-  // Centred as the Office 2000 line; shortened unless in a status bar.
-  CRect rcLine = rc;
-  if (bVerticalLine) {
-    rcLine.left = (rc.left + rc.right) / 2 - 1;
-    rcLine.right = rcLine.left + 2;
-    rcLine.bottom -= 1;
-    if (!bStatusBar) rcLine.DeflateRect(0, 2);
-  } else {
-    rcLine.top = (rc.top + rc.bottom) / 2 - 1;
-    rcLine.bottom = rcLine.top + 2;
-    rcLine.right -= 1;
-    if (!bStatusBar) rcLine.DeflateRect(3, 0);
+  // The Office 2000 line, shortened unless in a status bar.
+  CRect rcLine = EtchedLineRect(rc, bVerticalLine);
+  if (!bStatusBar) {
+    if (bVerticalLine)
+      rcLine.DeflateRect(0, 2);
+    else
+      rcLine.DeflateRect(3, 0);
   }
   Frame3d(dc, rcLine, ColorByIndex(kClrSeparatorDark, pHelperSrc, lParam),
           ColorByIndex(kClrSeparatorLight, pHelperSrc, lParam));

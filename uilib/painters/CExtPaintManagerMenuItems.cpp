@@ -201,6 +201,16 @@ CPoint GlyphCellOrigin(const CRect& rc) {
   return CPoint(rc.left + rc.Width() / 2 - kGlyphHalf, rc.top + rc.Height() / 2 - kGlyphHalf);
 }
 
+// The check mark of a checked row, else the bullet of a radio row, in the
+// middle of the icon cell of a row without icon.
+void DrawRowCheckGlyph(CDC& dc, const MenuItemInfo& info, const CRect& rcIcon, COLORREF clr) {
+  const CPoint pt = GlyphCellOrigin(rcIcon);
+  if (info.m_bChecked)
+    CExtPaintManager::DrawMenuCheckMark(dc, pt.x, pt.y, clr);
+  else
+    CExtPaintManager::DrawMenuRadioBullet(dc, pt.x, pt.y, clr);
+}
+
 void Frame3d(CDC& dc, const CRect& rc, COLORREF clrTopLeft, COLORREF clrBottomRight) {
   if (!rc.IsRectEmpty()) dc.Draw3dRect(&rc, clrTopLeft, clrBottomRight);
 }
@@ -441,13 +451,7 @@ void CExtPaintManager::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
     DrawSysCommandGlyph(dc, info.m_nCmdID, rcIcon, bSelected, false, bEnabled);
   }
   if (bCheckedOrRadio) {
-    if (!bHasIcon) {
-      const CPoint pt = GlyphCellOrigin(rcIcon);
-      if (info.m_bChecked)
-        DrawMenuCheckMark(dc, pt.x, pt.y, clrMark);
-      else
-        DrawMenuRadioBullet(dc, pt.x, pt.y, clrMark);
-    }
+    if (!bHasIcon) DrawRowCheckGlyph(dc, info, rcIcon, clrMark);
     Frame3d(dc, rcIconFrame, clrShadow, clrLight);
   }
 
@@ -654,13 +658,7 @@ void CExtPaintManagerXP::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
     DrawSysCommandGlyph(dc, info.m_nCmdID, rcIcon, bSelected, false, bEnabled);
   }
   if (bCheckedOrRadio) {
-    if (!bHasIcon) {
-      const CPoint pt = GlyphCellOrigin(rcIcon);
-      if (info.m_bChecked)
-        DrawMenuCheckMark(dc, pt.x, pt.y, clrMark);
-      else
-        DrawMenuRadioBullet(dc, pt.x, pt.y, clrMark);
-    }
+    if (!bHasIcon) DrawRowCheckGlyph(dc, info, rcIcon, clrMark);
     Frame3d(dc, rcIconFrame, clrFrame, clrFrame);
   }
 

@@ -342,19 +342,31 @@ void CExtPaintManagerOffice2003::GetFlatTabItemColors(bool bSelected, bool bHove
 
 // Strip background and border -------------------------------------------------------
 
+namespace {
+
+// The strip's client area, and outside group mode the band next to the
+// items with its one-pixel edge: light toward the top or left, dark else.
+void DrawPlainStripBackground(CExtPaintManager& pm, CDC& dc, const RECT& rcClient,
+                              const RECT& rcTabNearBorderArea, DWORD dwOrientation,
+                              bool bGroupedMode, INT nFill, INT nEdgeArea, INT nEdgeDark,
+                              CObject* pHelperSrc, LPARAM lParam) {
+  const bool bLightEdge = dwOrientation == kOrientTop || dwOrientation == kOrientLeft;
+  CExtPaintManager::FillRectWithEdge(
+      dc, rcClient, NULL, rcTabNearBorderArea, (INT)dwOrientation, bGroupedMode,
+      pm.ColorByIndex(nFill, pHelperSrc, lParam), pm.ColorByIndex(nEdgeArea, pHelperSrc, lParam),
+      pm.ColorByIndex(bLightEdge ? COLOR_BTNHIGHLIGHT : nEdgeDark, pHelperSrc, lParam));
+}
+
+}  // namespace
+
 void CExtPaintManager::DrawTabStripBackground(CDC& dc, const RECT& rcClient,
                                               const RECT& /*rcTabItemsArea*/,
                                               const RECT& rcTabNearBorderArea,
                                               DWORD dwOrientation, bool bGroupedMode,
                                               CObject* pHelperSrc, LPARAM lParam) {
-  const COLORREF clrEdge =
-      ColorByIndex(dwOrientation == kOrientTop || dwOrientation == kOrientLeft
-                       ? COLOR_BTNHIGHLIGHT
-                       : COLOR_3DDKSHADOW,
-                   pHelperSrc, lParam);
-  FillRectWithEdge(dc, rcClient, NULL, rcTabNearBorderArea, (INT)dwOrientation, bGroupedMode,
-                   ColorByIndex(bGroupedMode ? COLOR_BTNFACE : COLOR_BTNSHADOW, pHelperSrc, lParam),
-                   ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam), clrEdge);
+  DrawPlainStripBackground(*this, dc, rcClient, rcTabNearBorderArea, dwOrientation, bGroupedMode,
+                           bGroupedMode ? COLOR_BTNFACE : COLOR_BTNSHADOW, COLOR_BTNFACE,
+                           COLOR_3DDKSHADOW, pHelperSrc, lParam);
 }
 
 void CExtPaintManagerXP::DrawTabStripBackground(CDC& dc, const RECT& rcClient,
@@ -362,14 +374,9 @@ void CExtPaintManagerXP::DrawTabStripBackground(CDC& dc, const RECT& rcClient,
                                                 const RECT& rcTabNearBorderArea,
                                                 DWORD dwOrientation, bool bGroupedMode,
                                                 CObject* pHelperSrc, LPARAM lParam) {
-  const COLORREF clrEdge =
-      ColorByIndex(dwOrientation == kOrientTop || dwOrientation == kOrientLeft
-                       ? COLOR_BTNHIGHLIGHT
-                       : COLOR_BTNSHADOW,
-                   pHelperSrc, lParam);
-  FillRectWithEdge(dc, rcClient, NULL, rcTabNearBorderArea, (INT)dwOrientation, bGroupedMode,
-                   ColorByIndex(IsGradientDevice(dc) ? 2001 : 2000, pHelperSrc, lParam),
-                   ColorByIndex(2000, pHelperSrc, lParam), clrEdge);
+  DrawPlainStripBackground(*this, dc, rcClient, rcTabNearBorderArea, dwOrientation, bGroupedMode,
+                           IsGradientDevice(dc) ? 2001 : 2000, 2000, COLOR_BTNSHADOW, pHelperSrc,
+                           lParam);
 }
 
 // The Office 2003 family's strip shows its part of the frame's docking-area
@@ -735,21 +742,10 @@ void CExtPaintManager::DrawTabItemShape(
   // Content
   CRect rcContent = rcTab;
   rcContent.DeflateRect(kItemInset, kItemInset);
-  tabs_detail::TabItemContent item;
-  item.bHorizontal = bHorizontal;
-  item.bEnabled = bEnabled;
-  item.bCenteredText = bCenteredText;
-  item.bMeasureCentredText = true;
-  item.bGroupedMode = bGroupedMode;
-  item.bInGroupActive = bInGroupActive;
-  item.bInvertedVerticalText = bInvertedVerticalText;
+  tabs_detail::TabItemContent item(bHorizontal, bEnabled, bCenteredText, bGroupedMode,
+                                   bInGroupActive, bInvertedVerticalText, nTextWidth, nTextHeight,
+                                   hFont, lpszText, pIcon, clrText);
   item.bIconUsable = bIconUsable && pIcon != NULL;
   item.bEndEllipsis = bNotBarButton;
-  item.nTextWidth = nTextWidth;
-  item.nTextHeight = nTextHeight;
-  item.hFont = hFont;
-  item.lpszText = lpszText != NULL ? lpszText : _T("");
-  item.pIcon = pIcon;
-  item.clrText = clrText;
   tabs_detail::DrawTabItemContent(*g_PaintManagerHolder.GetManager(), dc, rcContent, item);
 }

@@ -20,22 +20,32 @@ bool IsTabIconUsable(CExtCmdIcon* pIcon, CObject* pSource);
 
 // The inside of a tab item: its icon and text.
 struct TabItemContent {
-  bool bHorizontal = true;
-  bool bEnabled = true;
-  bool bCenteredText = false;
+  TabItemContent(bool bHorizontal_, bool bEnabled_, bool bCenteredText_, bool bGroupedMode_,
+                 bool bInGroupActive_, bool bInvertedVerticalText_, INT nTextWidth_,
+                 INT nTextHeight_, HFONT hFont_, LPCTSTR lpszText_, CExtCmdIcon* pIcon_,
+                 COLORREF clrText_)
+      : bHorizontal(bHorizontal_), bEnabled(bEnabled_), bCenteredText(bCenteredText_),
+        bGroupedMode(bGroupedMode_), bInGroupActive(bInGroupActive_),
+        bInvertedVerticalText(bInvertedVerticalText_), nTextWidth(nTextWidth_),
+        nTextHeight(nTextHeight_), hFont(hFont_),
+        lpszText(lpszText_ != NULL ? lpszText_ : _T("")), pIcon(pIcon_), clrText(clrText_) {}
+
+  bool bHorizontal;
+  bool bEnabled;
+  bool bCenteredText;
+  bool bGroupedMode;
+  bool bInGroupActive;
+  bool bInvertedVerticalText;
+  INT nTextWidth;
+  INT nTextHeight;
+  HFONT hFont;
+  LPCTSTR lpszText;
+  CExtCmdIcon* pIcon;
+  COLORREF clrText;
   // Centre the text only when it fits; otherwise centre it always.
   bool bMeasureCentredText = true;
-  bool bGroupedMode = false;
-  bool bInGroupActive = false;
-  bool bInvertedVerticalText = false;
   bool bIconUsable = false;
   bool bEndEllipsis = true;
-  INT nTextWidth = 0;
-  INT nTextHeight = 0;
-  HFONT hFont = NULL;
-  LPCTSTR lpszText = _T("");
-  CExtCmdIcon* pIcon = NULL;
-  COLORREF clrText = 0;
 };
 
 // Places the icon and the text inside the content rectangle; pmIcons paints

@@ -65,12 +65,22 @@ const ShapePoint kSlopedFill[4][10] = {
      {F, -1, N, 7}, {F, -2, N, 6}, {F, -2, N, 5}, {F, -5, N, 2}, {N, 0, N, -5}},
 };
 
+POINT Resolve(const CRect& rc, const ShapePoint& p);
+
 // Points that an overlapped slope replaces, per shape, in the shape's own
 // t/w and u/b terms.
 struct OverlapPoints {
   ShapePoint o;       // O0 (right overlap) or O9 (left overlap)
   ShapePoint f[2];    // F0, F1 (right) or F8, F9 (left)
   ShapePoint h;       // H0 (right) or H9 (left)
+
+  void Apply(const CRect& rc, POINT& ptOutline, POINT& ptFill0, POINT& ptFill1,
+             POINT& ptHighlight) const {
+    ptOutline = Resolve(rc, o);
+    ptFill0 = Resolve(rc, f[0]);
+    ptFill1 = Resolve(rc, f[1]);
+    ptHighlight = Resolve(rc, h);
+  }
 };
 const OverlapPoints kRightOverlap[4] = {
     {{F, -6, F, 0}, {{F, -6, F, 0}, {F, -1, N, 7}}, {F, -1, N, 7}},    // top
@@ -272,20 +282,8 @@ void CExtPaintManagerStudio2005::DrawTabItem(
       H[i] = Transform(rc, kSlopedHighlight[i], shape);
       Fl[i] = Resolve(rc, kSlopedFill[nShape][i]);
     }
-    if (place.bRightOverlap) {
-      const OverlapPoints& p = kRightOverlap[nShape];
-      O[0] = Resolve(rc, p.o);
-      Fl[0] = Resolve(rc, p.f[0]);
-      Fl[1] = Resolve(rc, p.f[1]);
-      H[0] = Resolve(rc, p.h);
-    }
-    if (place.bLeftOverlap) {
-      const OverlapPoints& p = kLeftOverlap[nShape];
-      O[9] = Resolve(rc, p.o);
-      Fl[8] = Resolve(rc, p.f[0]);
-      Fl[9] = Resolve(rc, p.f[1]);
-      H[9] = Resolve(rc, p.h);
-    }
+    if (place.bRightOverlap) kRightOverlap[nShape].Apply(rc, O[0], Fl[0], Fl[1], H[0]);
+    if (place.bLeftOverlap) kLeftOverlap[nShape].Apply(rc, O[9], Fl[8], Fl[9], H[9]);
     // The strip's ends start their slopes at the item rectangle.
     for (POINT* pList : {O, H, Fl}) {
       for (INT i = 0; i < 10; ++i) {
@@ -380,21 +378,10 @@ void CExtPaintManagerStudio2005::DrawTabItem(
   }
 
   // Content
-  tabs_detail::TabItemContent item;
-  item.bHorizontal = bHorizontal;
-  item.bEnabled = bEnabled;
-  item.bCenteredText = bCenteredText;
+  tabs_detail::TabItemContent item(bHorizontal, bEnabled, bCenteredText, bGroupedMode,
+                                   bInGroupActive, bInvertedVerticalText, nTextWidth, nTextHeight,
+                                   hFont, lpszText, pIcon, clrText);
   item.bMeasureCentredText = false;
-  item.bGroupedMode = bGroupedMode;
-  item.bInGroupActive = bInGroupActive;
-  item.bInvertedVerticalText = bInvertedVerticalText;
   item.bIconUsable = tabs_detail::IsTabIconUsable(pIcon, pHelperSrc);
-  item.bEndEllipsis = true;
-  item.nTextWidth = nTextWidth;
-  item.nTextHeight = nTextHeight;
-  item.hFont = hFont;
-  item.lpszText = lpszText != NULL ? lpszText : _T("");
-  item.pIcon = pIcon;
-  item.clrText = clrText;
   tabs_detail::DrawTabItemContent(*this, dc, rcContent, item);
 }

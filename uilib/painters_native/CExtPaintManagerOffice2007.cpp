@@ -8,6 +8,8 @@
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
+#include <string.h>
+
 // Run-time classes ---------------------------------------------------------------
 
 IMPLEMENT_DYNAMIC(CExtPaintManagerOffice2007_Impl, CExtPaintManagerOffice2003)
@@ -376,6 +378,15 @@ void CExtPaintManagerOffice2007_Impl::ScaleCaptionQuickAccessParts() {
 }
 
 bool CExtPaintManagerOffice2007_Impl::IsHighColor() { return GetScreenBitsPerPixel() > 8; }
+
+bool CExtPaintManagerOffice2007_Impl::IsKindOfClassName(const CObject* pObject,
+                                                        const char* lpszClassName) {
+  if (pObject == NULL) return false;
+  for (const CRuntimeClass* pClass = pObject->GetRuntimeClass(); pClass != NULL;
+       pClass = pClass->m_pBaseClass)
+    if (strcmp(pClass->m_lpszClassName, lpszClassName) == 0) return true;
+  return false;
+}
 
 // Release 1 ---------------------------------------------------------------------------
 

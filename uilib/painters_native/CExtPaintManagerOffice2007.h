@@ -19,6 +19,7 @@
 //   CExtPaintManagerOffice2007Colors.cpp    colour tables
 //   CExtPaintManagerOffice2007Frame.cpp     the skinned non-client frame
 //   CExtPaintManagerOffice2007Controls.cpp  buttons, glyphs, fields, backgrounds
+//   CExtPaintManagerOffice2007Menus.cpp     popup menus and tips
 //
 // Index of this header:
 //   CExtPaintManagerOffice2007_Impl   the skin model and its operations
@@ -284,6 +285,42 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
                                                   LPARAM lParam,
                                                   bool bSkinVariant);
 
+// CExtPaintManager overrides: menus and tips
+  virtual void DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info);
+  virtual void DrawMenuScrollButton(CDC& dc, bool bHover, bool bPushed,
+                                    bool bTopButton, const RECT& rcButton,
+                                    CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void GetMenuBorderMetrics(RECT& rcBorders, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void GetMenuResizeGripMetrics(INT& nWidth, INT& nHeight,
+                                        CObject* pPopup, LPARAM lParam = 0);
+  virtual void DrawMenuResizeGrip(CDC& dc, const RECT& rcGrip, CObject* pPopup,
+                                  LPARAM lParam = 0);
+  virtual void DrawTipText(CDC& dc, const RECT& rcText, LPCTSTR lpszText,
+                           CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawMenuBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                              LPARAM lParam = 0);
+  virtual void DrawMenuBorderExtra(CDC& dc, const RECT& rc,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool UsesMenuToButtonJoint(CObject* pHelperSrc = NULL);
+  // The balloon tip window: its corner cuts, its background and its text
+  // colour.
+  virtual void CombineFrameRegion(HRGN hRgn, const RECT& rcWnd, bool bActive,
+                                  CWnd* pWnd, CObject* pHelperSrc,
+                                  LPARAM lParam = 0);
+  virtual bool DrawFrameSkinPart(CDC& dc, const RECT& rc, INT nPart,
+                                 CWnd* pWnd, LPARAM lParam = 0);
+  virtual INT GetTipBalloonMetric(INT nMetric, CObject* pHelperSrc);
+
+// CExtPaintManagerXP overrides
+  virtual void DrawMenuItemSeparatorSkin(CDC& dc, MENU_ITEM_DRAW_INFO& info,
+                                         const RECT& rcIconArea,
+                                         const RECT& rcRest);
+  virtual bool DrawMenuItemSkinPart(CDC& dc, MENU_ITEM_DRAW_INFO& info,
+                                    const RECT& rc);
+  virtual bool DrawMenuItemHighlightSkin(CDC& dc, MENU_ITEM_DRAW_INFO& info,
+                                         const RECT& rc, bool bLarge);
+
 // Implementation
   // How a skin is prepared after it is loaded, in this order.
   enum e_skin_prep_t : UINT {
@@ -315,6 +352,11 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
   void ScaleCaptionQuickAccessParts();
   // Whether the display has more than 8 bits per pixel.
   static bool IsHighColor();
+  // Whether the object's class, or a base of it, has this name. Controls of
+  // the layers above the painters (buttons, scroll bars, spins, galleries,
+  // pickers) are recognised by name, so that the painter does not depend on
+  // them.
+  static bool IsKindOfClassName(const CObject* pObject, const char* lpszClassName);
   // The push button from its skins, after the look has settled its colours.
   void DrawPushButtonSkinned(CDC& dc, PUSH_BUTTON_DRAW_INFO& info);
   void DrawPushButtonText(CDC& dc, const PUSH_BUTTON_DRAW_INFO& info, const RECT& rcText);

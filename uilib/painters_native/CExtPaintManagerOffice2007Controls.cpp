@@ -9,6 +9,7 @@
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/foundation/CExtResourceManager.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
@@ -41,17 +42,6 @@ const COLORREF kDisabledText = RGB(140, 142, 140);
 CExtAnimationParameters g_AnimationButtons(12, 20);
 CExtAnimationParameters g_AnimationGallery(10, 20);
 
-// Whether the object's class, or one of its bases, has this name. Controls of
-// the layers above the painters (buttons, scroll bars, spins, galleries,
-// popups, pickers) are recognised by name, so that the painter does not
-// depend on them.
-bool IsKindOfName(const CObject* pObject, const char* lpszClassName) {
-  if (pObject == NULL) return false;
-  for (const CRuntimeClass* pClass = pObject->GetRuntimeClass(); pClass != NULL;
-       pClass = pClass->m_pBaseClass)
-    if (strcmp(pClass->m_lpszClassName, lpszClassName) == 0) return true;
-  return false;
-}
 
 void FrameRectColor(CDC& dc, const RECT& rc, COLORREF clr) {
   if (::IsRectEmpty(&rc)) return;
@@ -103,14 +93,14 @@ void CExtPaintManagerOffice2007_Impl::DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_I
 void CExtPaintManagerOffice2007_R2_Obsidian::DrawPushButton(CDC& dc,
                                                             PUSH_BUTTON_DRAW_INFO& info) {
   // Dialog buttons keep the system's text colours.
-  if (IsKindOfName(info.m_pSource, "CButton")) {
+  if (IsKindOfClassName(info.m_pSource, "CButton")) {
     DrawPushButtonSkinned(dc, info);
     return;
   }
   if (!info.m_bHover && !info.m_bPushed && !info.m_bDropDownPushed &&
       info.m_clrTextNormal == COLORREF(-1)) {
     bool bWhite = true;
-    if (IsKindOfName(info.m_pSource, "CExtPopupBaseWnd") ||
+    if ((info.m_pSource != NULL && info.m_pSource->IsKindOf(RUNTIME_CLASS(CExtPopupBaseWnd))) ||
         (info.m_pSource != NULL && info.m_pSource->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar)))) {
       bWhite = false;
     } else if (info.m_pSource != NULL &&
@@ -146,12 +136,12 @@ void CExtPaintManagerOffice2007_Impl::DrawPushButtonSkinned(CDC& dc,
       CExtPaintManagerXP::DrawPushButton(dc, info);
     return;
   }
-  if (IsKindOfName(pSource, "CExtPopupMenuWnd")) {
+  if (pSource != NULL && pSource->IsKindOf(RUNTIME_CLASS(CExtPopupMenuWnd))) {
     CExtPaintManagerXP::DrawPushButton(dc, info);
     return;
   }
   const bool bCompact =
-      IsKindOfName(pSource, "CExtDatePickerWnd") || IsKindOfName(pSource, "CExtToolBoxWnd");
+      IsKindOfClassName(pSource, "CExtDatePickerWnd") || IsKindOfClassName(pSource, "CExtToolBoxWnd");
   // FIXME: a window rendering its parent's background into a child does not
   // mark itself yet; such a child would paint the background twice.
   if (!bCompact && !info.m_bTransparentBackground && pSource->IsKindOf(RUNTIME_CLASS(CWnd)))
@@ -480,7 +470,7 @@ INT CExtPaintManagerOffice2007_Impl::GetTextFieldDropButtonWidth(CObject* pHelpe
 
 void CExtPaintManagerOffice2007_Impl::DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& info) {
   CObject* pSource = info.m_pSource;
-  const bool bPopup = IsKindOfName(pSource, "CExtPopupMenuWnd");
+  const bool bPopup = pSource != NULL && pSource->IsKindOf(RUNTIME_CLASS(CExtPopupMenuWnd));
   const bool bCombo = pSource != NULL && pSource->IsKindOf(RUNTIME_CLASS(CComboBox));
   const bool bKnownSource =
       bCombo || bPopup || (pSource != NULL && pSource->IsKindOf(RUNTIME_CLASS(CExtBarButton)));
@@ -668,7 +658,7 @@ bool CExtPaintManagerOffice2007_Impl::DrawWindowBackground(bool bClientArea, CDC
     hWndStop = h;
     CWnd* pAncestor = CWnd::FromHandlePermanent(h);
     if (h != hWnd && pAncestor != NULL) {
-      if (IsKindOfName(pAncestor, "CFrameWnd")) break;
+      if (IsKindOfClassName(pAncestor, "CFrameWnd")) break;
       if (pAncestor->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)) &&
           !pAncestor->IsKindOf(RUNTIME_CLASS(CExtPanelControlBar)) &&
           !pAncestor->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar))) {
@@ -758,10 +748,10 @@ COLORREF CExtPaintManagerOffice2007_R2_Obsidian::QueryStaticTextColor(
 
 const CExtAnimationParameters* CExtPaintManagerOffice2007_Impl::GetAnimationParameters(
     INT nAnimationKind, CObject* pAnimated, const void* pReserved, LPARAM lParam) {
-  if (IsKindOfName(pAnimated, "CExtButton") || IsKindOfName(pAnimated, "CExtScrollBar") ||
-      IsKindOfName(pAnimated, "CExtSpinWnd"))
+  if (IsKindOfClassName(pAnimated, "CExtButton") || IsKindOfClassName(pAnimated, "CExtScrollBar") ||
+      IsKindOfClassName(pAnimated, "CExtSpinWnd"))
     return &g_AnimationButtons;
-  if (IsKindOfName(pAnimated, "CExtRibbonGalleryWnd")) return &g_AnimationGallery;
+  if (IsKindOfClassName(pAnimated, "CExtRibbonGalleryWnd")) return &g_AnimationGallery;
   return CExtPaintManager::GetAnimationParameters(nAnimationKind, pAnimated, pReserved, lParam);
 }
 

@@ -6,6 +6,7 @@
 
 #include "uilib/docking/CExtStatusControlBar.h"
 #include "uilib/foundation/CExtBitmap.h"
+#include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <gtest/gtest.h>
@@ -270,4 +271,58 @@ TEST(MenuFrameTest, TipTextMeasuresWithItsPadding) {
             pm->MeasureTipText(size, dc, _T("Tip text"), NULL));
   EXPECT_EQ(rcText.Width() + 20, size.cx);
   EXPECT_EQ(pm->GetBaseTextHeight(), rcText.Height() + 2);
+}
+
+// The Office 2003 frame of a menu dropped from a tool-bar button: joined to
+// the button (the menu face, the frame pulled in on the joint side) when the
+// popup paints the joint itself and the button has no icon; the menu
+// background otherwise; only the chevron's strip for a chevron's menu; the
+// XP frame when the bar allows no joint.
+TEST(MenuFrameTest, Office2003FrameJoinsAToolBarButton) {
+  std::unique_ptr<colours_test::SysColorPin> pin(colours_test::NewClassicPin());
+  colours_test::DepthPin depth(32);
+  std::unique_ptr<CExtPaintManager> pm = MakeLook(LookId::kOffice2003);
+  const CRect rcWnd(10, 20, 110, 80), rcJoint(108, 30, 120, 50);  // the button at the right
+  DibSurface surface(120, 100);
+
+  CExtToolControlBar toolBar;
+  toolBar.InsertButton(new CExtBarButton(&toolBar, 100));
+  toolBar.SetTrackedButton(0);
+  CExtToolControlBar chevronBar;
+  chevronBar.InsertButton(new CExtBarContentExpandButton(&chevronBar));
+  chevronBar.SetTrackedButton(0);
+  CExtMenuControlBar menuBar;
+  menuBar.InsertButton(new CExtBarButton(&menuBar, 100));
+  menuBar.SetTrackedButton(0);
+  for (CExtToolControlBar* pBar : {&toolBar, &chevronBar, static_cast<CExtToolControlBar*>(&menuBar)})
+    pBar->m_nToolBarFlags |= CExtToolControlBar::FLAG_UNDOCKED_GRADIENT;
+
+  const struct {
+    const char* name;
+    CExtToolControlBar* pBar;
+    bool bDefaultCallback;
+    bool bAllowJoint;
+    COLORREF clrInside;
+    int xRightLine;  // -1: no frame
+  } kRows[] = {
+      {"joined", &toolBar, true, true, pm->ColorByIndex(2000), 108},
+      {"own callback", &toolBar, false, true, pm->ColorByIndex(2001), 110},
+      {"menu bar", &menuBar, true, true, pm->ColorByIndex(2001), 110},
+      {"no joint allowed", &toolBar, true, false, pm->ColorByIndex(2000), 110},
+      {"chevron", &chevronBar, true, true, kMagenta, -1},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    TestPopupMenu popup;
+    popup.SetPaintCookie(row.pBar,
+                         row.bDefaultCallback ? &CExtPopupMenuWnd::PaintCombinedItem : NULL, true);
+    if (!row.bAllowJoint) row.pBar->m_nToolBarFlags &= ~CExtToolControlBar::FLAG_UNDOCKED_GRADIENT;
+    Paint(surface, [&](CDC& dc) { pm->DrawMenuWindowFrame(dc, rcWnd, rcJoint, 4, &popup); });
+    row.pBar->m_nToolBarFlags |= CExtToolControlBar::FLAG_UNDOCKED_GRADIENT;
+    EXPECT_EQ(row.clrInside, surface.Pixel(50, 50));
+    if (row.xRightLine > 0) {
+      EXPECT_EQ(pm->ColorByIndex(2007), surface.Pixel(row.xRightLine, 25));
+      EXPECT_EQ(pm->ColorByIndex(2007), surface.Pixel(10, 25));
+    }
+  }
 }

@@ -325,3 +325,79 @@ TEST(MenuItemTest, EmptyRowsDrawNothing) {
     EXPECT_EQ(0, CountOther(surface, CRect(0, 0, W, H), kMagenta));
   }
 }
+
+// The field of an in-place edit row: the window colour inside, the look's
+// frames around it by state.
+TEST(MenuItemTest, InPlaceEditFieldFramesByState) {
+  std::unique_ptr<colours_test::SysColorPin> pin(colours_test::NewClassicPin());
+  const struct {
+    LookId look;
+    RowState state;
+    POINT ptOuter, ptInner;
+    int nOuter, nInner;  // colour ids; -1: not checked
+  } kRows[] = {
+      {LookId::kOffice2000, {"normal", false, true, false, false}, {68, 12}, {69, 12},
+       COLOR_BTNFACE, COLOR_BTNFACE},
+      {LookId::kOffice2000, {"selected", true, true, false, false}, {69, 12}, {130, 12},
+       COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT},
+      {LookId::kOffice2000, {"disabled", false, false, false, false}, {70, 12}, {100, 12},
+       COLOR_WINDOW, COLOR_BTNFACE},
+      {LookId::kOfficeXP, {"normal", false, true, false, false}, {69, 12}, {100, 12}, 2010,
+       COLOR_WINDOW},
+      {LookId::kOfficeXP, {"selected", true, true, false, false}, {69, 12}, {100, 12}, 2004,
+       COLOR_WINDOW},
+      {LookId::kOfficeXP, {"disabled", false, false, false, false}, {69, 12}, {100, 12}, 2011,
+       COLOR_BTNFACE},
+  };
+  DibSurface surface(W, H);
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(std::string(LookName(row.look)) + ", " + row.state.name);
+    std::unique_ptr<CExtPaintManager> pm = MakeLook(row.look);
+    MenuItem info = Row(NULL, CRect(0, 0, W, H), row.state);
+    info.m_rcInPlaceEdit.SetRect(70, 5, 130, 19);
+    PaintRow(*pm, surface, info);
+    EXPECT_EQ(pm->ColorByIndex(row.nOuter), surface.Pixel(row.ptOuter.x, row.ptOuter.y));
+    EXPECT_EQ(pm->ColorByIndex(row.nInner), surface.Pixel(row.ptInner.x, row.ptInner.y));
+  }
+}
+
+// The icon-and-caption cell: a tip frame alone; hot and pushed icon frames
+// (3D in the Office 2000 look, one colour in the XP family).
+TEST(MenuItemTest, IconAndCaptionCells) {
+  std::unique_ptr<colours_test::SysColorPin> pin(colours_test::NewClassicPin());
+  DibSurface surface(80, 26);
+  for (LookId look : {LookId::kOffice2000, LookId::kOfficeXP}) {
+    SCOPED_TRACE(LookName(look));
+    std::unique_ptr<CExtPaintManager> pm = MakeLook(look);
+    auto C = [&](int id) { return pm->ColorByIndex(id); };
+    auto Draw = [&](bool bHot, bool bPushed, bool bTip, bool bTipFrame) {
+      CExtPaintManager::MENU_ICON_AREA_DRAW_INFO info;
+      info.m_rcCell.SetRect(0, 0, 80, 26);
+      info.m_rcIcon.SetRect(5, 5, 21, 21);
+      info.m_rcCaption.SetRect(30, 5, 70, 20);
+      info.m_bHot = bHot;
+      info.m_bPushed = bPushed;
+      info.m_bTipStyle = bTip;
+      info.m_bTipFrameOnly = bTipFrame;
+      surface.Fill(kMagenta);
+      SurfaceDC dc(surface);
+      pm->DrawMenuItemIconArea(dc, info);
+    };
+    Draw(false, false, true, true);
+    EXPECT_EQ(C(COLOR_INFOBK), surface.Pixel(50, 12));
+    EXPECT_EQ(C(COLOR_3DDKSHADOW), surface.Pixel(28, 12));
+    EXPECT_EQ(kMagenta, surface.Pixel(10, 10)) << "a tip frame alone";
+    Draw(false, false, false, true);
+    EXPECT_EQ(0, CountOther(surface, CRect(0, 0, 80, 26), kMagenta)) << "only with the tip style";
+
+    Draw(true, false, false, false);
+    EXPECT_EQ(C(IsXpFamily(look) ? 1001 : COLOR_BTNSHADOW), surface.Pixel(10, 10));
+    EXPECT_EQ(C(IsXpFamily(look) ? 2004 : COLOR_BTNFACE), surface.Pixel(3, 10));
+    EXPECT_EQ(C(IsXpFamily(look) ? 2004 : COLOR_3DDKSHADOW), surface.Pixel(22, 10));
+    Draw(false, true, false, false);
+    EXPECT_EQ(C(IsXpFamily(look) ? 2003 : COLOR_BTNSHADOW), surface.Pixel(10, 10));
+    EXPECT_EQ(C(IsXpFamily(look) ? 2004 : COLOR_3DDKSHADOW), surface.Pixel(3, 10));
+    Draw(false, false, false, false);
+    EXPECT_EQ(kMagenta, surface.Pixel(10, 10));
+  }
+}

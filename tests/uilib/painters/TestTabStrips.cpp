@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace menutab_test;
 
 namespace {
@@ -409,4 +411,71 @@ TEST(TabStripTest, NotebookItemColours) {
   office.GetFlatTabItemColors(false, false, true, border, light, dark, text);
   EXPECT_EQ(office.ColorByIndex(COLOR_BTNHIGHLIGHT), light) << "a scheme lightens the item";
   EXPECT_EQ(office.ColorByIndex(COLOR_3DLIGHT), dark);
+}
+
+namespace {
+
+// A look that records where tab items ask for their icons.
+class IconRecordingLook : public colours_test::PinnedStyleLook<CExtPaintManagerXP> {
+ public:
+  std::vector<CRect> m_arrIconRects;
+  void DrawItemIconAndText(CDC&, bool, const CString&, CExtCmdIcon*, const RECT& rcItem,
+                           RECT& rcText, bool, bool, bool, UINT, bool, COLORREF) override {
+    m_arrIconRects.push_back(CRect(rcItem));
+    ::SetRectEmpty(&rcText);
+  }
+};
+
+}  // namespace
+
+// Icons of tab items: none on a strip that hides them; an item too narrow
+// for text centres its icon, unless it is a group-mode item that is not
+// active in its group.
+TEST(TabItemTest, IconPlacement) {
+  std::unique_ptr<colours_test::SysColorPin> pin(colours_test::NewClassicPin());
+  IconRecordingLook* pLook = new IconRecordingLook;
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainter(pLook));
+  CExtCmdIcon icon;
+  {
+    DibSurface bits(16, 16);
+    bits.Fill(RGB(0, 128, 0));
+    HBITMAP hCopy = (HBITMAP)::CopyImage(bits.bitmap(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+    ASSERT_TRUE(icon.AssignFromBitmapHandle(hCopy, COLORREF(-1), nullptr, false));
+    ::DeleteObject(hCopy);
+  }
+  DibSurface surface(100, 44);
+  SurfaceDC dc(surface);
+  CExtTabWnd tabs;
+  FillStrip(tabs, 2, 0);
+  auto Draw = [&](const CRect& rcItem, bool bGrouped, bool bActive) {
+    pLook->m_arrIconRects.clear();
+    pLook->DrawTabItem(dc, CRect(0, 0, 100, 44), true, true, false, false, bGrouped, bActive,
+                       false, rcItem, 20, 13, NULL, _T("Tab"), &icon, &tabs, 1, kNone, kNone,
+                       kNone, kNone, kNone);
+    return pLook->m_arrIconRects;
+  };
+
+  // Room for text: the icon cell starts at the item's content, one pixel in.
+  std::vector<CRect> rects = Draw(CRect(20, 10, 80, 34), false, false);
+  ASSERT_EQ(1u, rects.size());
+  EXPECT_EQ(20 + 2 + 1 - 4, rects[0].left);
+  EXPECT_EQ(10 + 2 + 2 - 1, rects[0].top) << "centred across the strip";
+
+  // Too narrow for text (content 18 wide): centred by one pixel, except in
+  // a group that it is not active in.
+  const CRect rcNarrow(20, 10, 42, 34);
+  const int nLeading = 20 + 2 + 1 - 4;
+  rects = Draw(rcNarrow, false, false);
+  ASSERT_EQ(1u, rects.size());
+  EXPECT_EQ(nLeading + 1, rects[0].left);
+  rects = Draw(rcNarrow, true, true);
+  ASSERT_EQ(1u, rects.size());
+  EXPECT_EQ(nLeading + 1, rects[0].left);
+  rects = Draw(rcNarrow, true, false);
+  ASSERT_EQ(1u, rects.size());
+  EXPECT_EQ(nLeading, rects[0].left);
+
+  tabs.ModifyStripStyle(0, CExtTabWnd::STYLE_HIDE_ICONS);
+  EXPECT_TRUE(Draw(CRect(20, 10, 80, 34), false, false).empty());
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainter(nullptr));
 }
