@@ -1190,6 +1190,11 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
   // Points the gradient button faces and the separator line at 3021-3026
   // and 3005.
   void UseVisualStyleHotColors();
+  // The three-colour gradient of the visual-style fill base colour: two
+  // light tones and a dark one by their lightness changes; false when the
+  // look does not use visual-style colours.
+  bool FillBaseColorGradient(CDC& dc, const RECT& rc, double lfLight1,
+                             double lfLight2, double lfDark, bool bVertical);
   // Replaces the painter's own copies of the five 3D colours (until the
   // next RefreshSystemResources).
   void ReplaceSystemEdgeColors(COLORREF clrFace, COLORREF clrLight,

@@ -243,13 +243,8 @@ bool CExtPaintManagerOffice2003::DrawWindowBackground(bool bClientArea, CDC& dc,
       break;
     }
     case kLookGradient: {
-      COLORREF clrBase = 0;
-      if (UsesVisualStyleColors() && GetVisualStyleBaseColors(&clrBase, NULL)) {
-        const COLORREF clr1 = CExtBitmap::AdjustColorHls(clrBase, 0, 0.77, 0.15);
-        const COLORREF clr2 = CExtBitmap::AdjustColorHls(clrBase, 0, 0.58, 0.15);
-        COLORREF clr3 = CExtBitmap::AdjustColorHls(clrBase, 0, -0.25, -0.25);
-        if (GetVisualStyleColorScheme() == 3) clr3 = CExtBitmap::AdjustColorHls(clr3, 0.05, 0, 0.05);
-        FillGradientRectEx(dc, rc, clr1, clr2, clr3, bHorzLook, 2, 5, 256);
+      if (FillBaseColorGradient(dc, rc, 0.77, 0.58, -0.25, bHorzLook)) {
+        // Done in the visual style's colours.
       } else if (bHorzLook) {
         FillGradientRect(dc, rc, ColorByIndex(3017, pWnd, lParam), ColorByIndex(3015, pWnd, lParam),
                          true, 256);
@@ -429,6 +424,20 @@ bool CExtPaintManagerStudio2005::GetVisualStyleBaseColors(COLORREF* pclrFillBase
   return CExtPaintManagerOffice2003::GetVisualStyleBaseColors(pclrFillBase, pclrAccent);
 }
 
+bool CExtPaintManagerOffice2003::FillBaseColorGradient(CDC& dc, const RECT& rc,
+                                                       double lfLight1, double lfLight2,
+                                                       double lfDark, bool bVertical) {
+  COLORREF clrBase = 0;
+  if (!UsesVisualStyleColors() || !GetVisualStyleBaseColors(&clrBase, NULL)) return false;
+  const COLORREF clr1 = CExtBitmap::AdjustColorHls(clrBase, 0, lfLight1, 0.15);
+  const COLORREF clr2 = CExtBitmap::AdjustColorHls(clrBase, 0, lfLight2, 0.15);
+  COLORREF clr3 = CExtBitmap::AdjustColorHls(clrBase, 0, lfDark, -0.25);
+  // The metallic scheme's dark end is a little warmer.
+  if (GetVisualStyleColorScheme() == 3) clr3 = CExtBitmap::AdjustColorHls(clr3, 0.05, 0, 0.05);
+  FillGradientRectEx(dc, rc, clr1, clr2, clr3, bVertical, 2, 5, 256);
+  return true;
+}
+
 void CExtPaintManagerOffice2003::DrawGradientBar(CDC& dc, CRect rcBar, bool bHorzBar,
                                                  CObject* pHelperSrc, LPARAM lParam,
                                                  COLORREF clrFirst, COLORREF clrSecond) {
@@ -436,15 +445,7 @@ void CExtPaintManagerOffice2003::DrawGradientBar(CDC& dc, CRect rcBar, bool bHor
     FillGradientRect(dc, rcBar, clrFirst, clrSecond, bHorzBar, 256);
     return;
   }
-  COLORREF clrBase = 0;
-  if (UsesVisualStyleColors() && GetVisualStyleBaseColors(&clrBase, NULL)) {
-    const COLORREF clr1 = CExtBitmap::AdjustColorHls(clrBase, 0, 0.75, 0.15);
-    const COLORREF clr2 = CExtBitmap::AdjustColorHls(clrBase, 0, 0.65, 0.15);
-    COLORREF clr3 = CExtBitmap::AdjustColorHls(clrBase, 0, -0.22, -0.25);
-    if (GetVisualStyleColorScheme() == 3) clr3 = CExtBitmap::AdjustColorHls(clr3, 0.05, 0, 0.05);
-    FillGradientRectEx(dc, rcBar, clr1, clr2, clr3, bHorzBar, 2, 5, 256);
-    return;
-  }
+  if (FillBaseColorGradient(dc, rcBar, 0.75, 0.65, -0.22, bHorzBar)) return;
   const COLORREF clr3017 = ColorByIndex(3017, pHelperSrc, lParam);
   const COLORREF clr3015 = ColorByIndex(3015, pHelperSrc, lParam);
   if (bHorzBar)

@@ -9,6 +9,8 @@
 #include "tests/uilib/painters/ColourTestSupport.h"
 #include "uilib/painters/CExtPaintManager.h"
 
+#include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include <stdlib.h>
@@ -21,19 +23,8 @@ namespace bars_test {
 
 using colours_test::DepthPin;
 using colours_test::PinnedStyleLook;
+using colours_test::ReadyLook;
 using testing_support::DibSurface;
-
-// A look ready to paint, its tables built at the given depth.
-template <class TLook>
-std::unique_ptr<PinnedStyleLook<TLook>> ReadyLook(INT nBits = 32, bool bThemed = false,
-                                                  INT nScheme = 0) {
-  DepthPin depth(nBits);
-  std::unique_ptr<PinnedStyleLook<TLook>> pm(new PinnedStyleLook<TLook>);
-  pm->m_bThemed = bThemed;
-  pm->m_nScheme = nScheme;
-  pm->Prepare();
-  return pm;
-}
 
 // Installs a look in the holder for one test; the default look comes back
 // afterwards.
@@ -44,6 +35,19 @@ class InstalledLook {
   InstalledLook(const InstalledLook&) = delete;
   InstalledLook& operator=(const InstalledLook&) = delete;
 };
+
+// Tests that paint with the pinned classic system colours.
+class ClassicColoursTest : public ::testing::Test {
+ protected:
+  void SetUp() override { m_pin.reset(colours_test::NewClassicPin()); }
+  std::unique_ptr<colours_test::SysColorPin> m_pin;
+};
+
+inline std::string Str(const RECT& rc) {
+  char sz[64];
+  snprintf(sz, sizeof(sz), "(%ld,%ld)-(%ld,%ld)", rc.left, rc.top, rc.right, rc.bottom);
+  return sz;
+}
 
 inline std::string Hex(COLORREF c) {
   char sz[32];

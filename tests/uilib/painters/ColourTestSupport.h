@@ -12,6 +12,7 @@
 #include <string.h>
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,18 @@ class PinnedStyleLook : public TLook {
     this->CreateHelperBrushes();
   }
 };
+
+// A look ready to paint, its tables built at the given colour depth.
+template <class TLook>
+std::unique_ptr<PinnedStyleLook<TLook>> ReadyLook(INT nBits = 32, bool bThemed = false,
+                                                  INT nScheme = 0) {
+  DepthPin depth(nBits);
+  std::unique_ptr<PinnedStyleLook<TLook>> pm(new PinnedStyleLook<TLook>);
+  pm->m_bThemed = bThemed;
+  pm->m_nScheme = nScheme;
+  pm->Prepare();
+  return pm;
+}
 
 // Pins the holder's task-band colours the visual-style base colours come from.
 class TaskBandPin {

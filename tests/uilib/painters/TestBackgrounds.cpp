@@ -19,8 +19,6 @@
 #include <vector>
 
 using namespace bars_test;
-using colours_test::NewClassicPin;
-using colours_test::SysColorPin;
 using colours_test::TaskBandPin;
 using Request = CExtPaintManager::INHERITED_BACKGROUND_REQUEST;
 
@@ -28,11 +26,7 @@ namespace {
 
 const COLORREF kBack = RGB(1, 2, 3);
 
-class BackgroundsTest : public ::testing::Test {
- protected:
-  void SetUp() override { m_pin.reset(NewClassicPin()); }
-  std::unique_ptr<SysColorPin> m_pin;
-};
+class BackgroundsTest : public ClassicColoursTest {};
 
 // What a window does with the request.
 enum Answer { kIgnore, kPaint, kPaintAndName, kCancel };

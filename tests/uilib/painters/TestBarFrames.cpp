@@ -14,8 +14,6 @@
 #include <memory>
 
 using namespace bars_test;
-using colours_test::NewClassicPin;
-using colours_test::SysColorPin;
 
 namespace {
 
@@ -24,15 +22,14 @@ const COLORREF kGradientActive = RGB(170, 200, 240);
 const COLORREF kGradientInactive = RGB(220, 220, 220);
 const COLORREF kCaptionText = RGB(255, 255, 250);
 
-class BarFramesTest : public ::testing::Test {
+class BarFramesTest : public ClassicColoursTest {
  protected:
   void SetUp() override {
-    m_pin.reset(NewClassicPin());
+    ClassicColoursTest::SetUp();
     m_pin->Set(COLOR_GRADIENTACTIVECAPTION, kGradientActive);
     m_pin->Set(COLOR_GRADIENTINACTIVECAPTION, kGradientInactive);
     m_pin->Set(COLOR_CAPTIONTEXT, kCaptionText);
   }
-  std::unique_ptr<SysColorPin> m_pin;
 };
 
 struct Probe {

@@ -13,24 +13,12 @@
 #include <memory>
 
 using namespace bars_test;
-using colours_test::NewClassicPin;
-using colours_test::SysColorPin;
 
 namespace {
 
 const COLORREF kBack = RGB(1, 2, 3);
 
-class BarPartsTest : public ::testing::Test {
- protected:
-  void SetUp() override { m_pin.reset(NewClassicPin()); }
-  std::unique_ptr<SysColorPin> m_pin;
-};
-
-std::string Str(const RECT& rc) {
-  char sz[64];
-  snprintf(sz, sizeof(sz), "(%ld,%ld)-(%ld,%ld)", rc.left, rc.top, rc.right, rc.bottom);
-  return sz;
-}
+class BarPartsTest : public ClassicColoursTest {};
 
 // The bounding box of the pixels of one colour inside the area; empty when
 // there are none.

@@ -38,12 +38,6 @@ class DragStylePin {
 
 CRect Pos(const DockMarkerBase* pMarker) { return pMarker->m_rcPosition; }
 
-std::string Str(const RECT& rc) {
-  char sz[64];
-  snprintf(sz, sizeof(sz), "(%ld,%ld)-(%ld,%ld)", rc.left, rc.top, rc.right, rc.bottom);
-  return sz;
-}
-
 // A 32-bit image of one colour with a key-coloured left column.
 bool MakeImage(bitmap_test::TestBitmap& bmp, int w, int h, COLORREF clr) {
   if (!bmp.Create32(w, h, false)) return false;
