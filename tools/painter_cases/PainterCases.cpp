@@ -7,15 +7,16 @@
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <memory>
+#include <utility>
 
 namespace painter_cases {
 
 namespace {
 
 struct Registry {
-  std::vector<void (*)()> blocks;
+  std::vector<std::pair<std::string, void (*)()>> blocks;
   bool bBuilt = false;
   std::vector<Look> looks;
   std::vector<Case> cases;
@@ -30,14 +31,18 @@ Registry& BuiltRegistry() {
   Registry& registry = TheRegistry();
   if (!registry.bBuilt) {
     registry.bBuilt = true;
-    for (void (*pfnBlock)() : registry.blocks) pfnBlock();
+    // Static initialisation runs the registrars in no fixed order.
+    std::sort(registry.blocks.begin(), registry.blocks.end());
+    for (const auto& block : registry.blocks) block.second();
   }
   return registry;
 }
 
 }  // namespace
 
-Registrar::Registrar(void (*pfnRegister)()) { TheRegistry().blocks.push_back(pfnRegister); }
+Registrar::Registrar(const char* pszName, void (*pfnRegister)()) {
+  TheRegistry().blocks.push_back({pszName, pfnRegister});
+}
 
 void AddLook(const Look& look) { TheRegistry().looks.push_back(look); }
 void AddCase(const Case& c) { TheRegistry().cases.push_back(c); }

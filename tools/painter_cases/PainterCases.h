@@ -58,8 +58,8 @@ struct Case {
 
 void AddLook(const Look& look);
 void AddCase(const Case& c);
-// In registration order of their files' blocks (link order), then in the
-// order each block added them.
+// Blocks run in the order of their names (so families and looks come in
+// alphabetical order of their blocks), each adding in its own order.
 const std::vector<Look>& Looks();
 const std::vector<Case>& Cases();
 
@@ -84,7 +84,7 @@ SmokeReport RunSmoke(const std::string& group);
 // Registration blocks run when the cases are first asked for, not during
 // static initialisation.
 struct Registrar {
-  explicit Registrar(void (*pfnRegister)());
+  Registrar(const char* pszName, void (*pfnRegister)());
 };
 
 }  // namespace painter_cases
@@ -92,5 +92,5 @@ struct Registrar {
 #define PAINTER_CASES(name)                                                   \
   static void PainterCases_##name();                                          \
   static ::painter_cases::Registrar s_painterCasesRegistrar_##name(           \
-      &PainterCases_##name);                                                  \
+      #name, &PainterCases_##name);                                           \
   static void PainterCases_##name()

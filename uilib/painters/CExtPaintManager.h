@@ -1018,6 +1018,19 @@ class CExtPaintManagerXP : public CExtPaintManager {
   virtual bool UsesVisualStyleColors();
   virtual void BuildColorTable();
   virtual UINT GetThemeNameStringId();
+  virtual void DrawItemIconAndText(CDC& dc, bool bHorizontal,
+                                   const CString& sText, CExtCmdIcon* pIcon,
+                                   const RECT& rcItem, RECT& rcText,
+                                   bool bPushed, bool bEnabled, bool bHover,
+                                   UINT nAlignFlags, bool bRightToLeft,
+                                   COLORREF clrEffect);
+  virtual void DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO& info);
+  virtual void DrawSysCommandGlyph(CDC& dc, UINT nSysCommand, const RECT& rc,
+                                   bool bHighlighted, bool bPushed,
+                                   bool bEnabled);
+  virtual void DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info);
+  virtual void DrawEditFrame(CDC& dc, EDIT_FRAME_DRAW_INFO& info);
+  virtual void DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& info);
   virtual bool IsContentExpandButtonJoined();
   virtual bool UsesMenuToButtonJoint(CObject* pHelperSrc = NULL);
   virtual COLORREF GetMenuBackgroundColor(CObject* pHelperSrc = NULL,
@@ -1106,6 +1119,8 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
   virtual bool UsesVisualStyleColors();
   virtual void BuildColorTable();
   virtual UINT GetThemeNameStringId();
+  virtual void DrawEditFrame(CDC& dc, EDIT_FRAME_DRAW_INFO& info);
+  virtual void DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& info);
   virtual bool IsContentExpandButtonJoined();
   virtual void GetOneNoteTabItemColors(bool bSelected, bool bHover,
                                        bool bEnabled, COLORREF& clrBorderLight,
@@ -1227,6 +1242,7 @@ class CExtPaintManagerStudio2005 : public CExtPaintManagerOffice2003 {
   virtual bool UsesVisualStyleColors();
   virtual void BuildColorTable();
   virtual UINT GetThemeNameStringId();
+  virtual void DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO& info);
   virtual INT GetDefaultDockingMode();
   virtual INT GetDefaultAutoHideTabStyle();
   virtual void GetOneNoteTabItemColors(bool bSelected, bool bHover,

@@ -10,75 +10,6 @@
 
 #include <string.h>
 
-void CExtPaintManager::DrawItemIconAndText(
-    CDC& /*dc*/, bool /*bHorizontal*/, const CString& /*sText*/,
-    CExtCmdIcon* /*pIcon*/, const RECT& /*rcItem*/, RECT& rcText,
-    bool /*bPushed*/, bool /*bEnabled*/, bool /*bHover*/, UINT /*nAlignFlags*/,
-    bool /*bRightToLeft*/, COLORREF /*clrEffect*/) {
-  ::SetRectEmpty(&rcText);
-}
-
-void CExtPaintManager::DrawBarNcButton(CDC& /*dc*/,
-                                       BAR_NC_BUTTON_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::DrawSysCommandGlyph(CDC& /*dc*/, UINT /*nSysCommand*/,
-                                           const RECT& /*rc*/,
-                                           bool /*bHighlighted*/,
-                                           bool /*bPushed*/,
-                                           bool /*bEnabled*/) {}
-
-void CExtPaintManager::DrawPushButton(CDC& /*dc*/,
-                                      PUSH_BUTTON_DRAW_INFO& /*info*/) {}
-
-CSize CExtPaintManager::CalcCheckBoxGlyphSize(
-    CDC& /*dc*/, const CHECK_RADIO_DRAW_INFO& /*info*/) {
-  return CSize(0, 0);
-}
-
-CSize CExtPaintManager::CalcRadioBoxGlyphSize(
-    CDC& /*dc*/, const CHECK_RADIO_DRAW_INFO& /*info*/) {
-  return CSize(0, 0);
-}
-
-void CExtPaintManager::DrawCheckRadioLayout(CDC& /*dc*/,
-                                            CHECK_RADIO_DRAW_INFO& /*info*/,
-                                            INT /*cxGlyph*/, INT /*cyGlyph*/,
-                                            RECT& rcGlyph) {
-  ::SetRectEmpty(&rcGlyph);
-}
-
-void CExtPaintManager::DrawCheckBoxGlyph(CDC& /*dc*/,
-                                         CHECK_RADIO_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::DrawRadioBoxGlyph(CDC& /*dc*/,
-                                         CHECK_RADIO_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::DrawCheckBoxControl(CDC& /*dc*/,
-                                           CHECK_RADIO_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::DrawRadioBoxControl(CDC& /*dc*/,
-                                           CHECK_RADIO_DRAW_INFO& /*info*/) {}
-
-CSize CExtPaintManager::GetDropMarkerSize() { return CSize(0, 0); }
-
-void CExtPaintManager::DrawDropMarker(CDC& /*dc*/, const RECT& /*rcItem*/,
-                                      bool /*bBefore*/,
-                                      bool /*bVerticalMarker*/) {}
-
-void CExtPaintManager::DrawCustomizeSelectionFrame(CDC& /*dc*/,
-                                                   const RECT& /*rc*/) {}
-
-void CExtPaintManager::DrawEditFrame(CDC& /*dc*/,
-                                     EDIT_FRAME_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::DrawComboFrame(CDC& /*dc*/,
-                                      COMBO_FRAME_DRAW_INFO& /*info*/) {}
-
-INT CExtPaintManager::GetTextFieldDropButtonWidth(CObject* /*pHelperSrc*/,
-                                                  LPARAM /*lParam*/) {
-  return 0;
-}
-
 void CExtPaintManager::DrawTextField(CDC& /*dc*/,
                                      TEXT_FIELD_DRAW_INFO& /*info*/) {}
 
@@ -629,10 +560,6 @@ void CExtPaintManager::DrawGalleryScrollButton(CDC& /*dc*/,
 
 // Record operations
 // ----------------------------------------------------------------
-
-bool CExtPaintManager::PUSH_BUTTON_DRAW_INFO::IsRightToLeft() const {
-  return m_bForceRightToLeft;
-}
 
 // The layout of the parts is still to be written: the record stays empty and
 // hit-tests nothing.
