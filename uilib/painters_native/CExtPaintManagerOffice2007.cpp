@@ -4,6 +4,7 @@
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 #include "resources/office2007/Office2007SkinIds.h"
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
@@ -388,6 +389,20 @@ bool CExtPaintManagerOffice2007_Impl::IsKindOfClassName(const CObject* pObject,
   return false;
 }
 
+void CExtPaintManagerOffice2007_Impl::FillSolid(CDC& dc, const RECT& rc, COLORREF clr) {
+  if (::IsRectEmpty(&rc)) return;
+  HBRUSH hBrush = ::CreateSolidBrush(clr);
+  ::FillRect(dc.GetSafeHdc(), &rc, hBrush);
+  ::DeleteObject(hBrush);
+}
+
+void CExtPaintManagerOffice2007_Impl::FrameSolid(CDC& dc, const RECT& rc, COLORREF clr) {
+  if (::IsRectEmpty(&rc)) return;
+  HBRUSH hBrush = ::CreateSolidBrush(clr);
+  ::FrameRect(dc.GetSafeHdc(), &rc, hBrush);
+  ::DeleteObject(hBrush);
+}
+
 // Release 1 ---------------------------------------------------------------------------
 
 void CExtPaintManagerOffice2007_R1::RebuildDerivedFonts() {
@@ -428,16 +443,13 @@ bool CExtPaintManagerOffice2007_R1::DrawRibbonFileButton(CDC& dc, const RECT& /*
   }
   const CString sCaption = pTBB->CaptionText();
   if (!sCaption.IsEmpty()) {
-    const HGDIOBJ hOldFont =
-        ::SelectObject(dc.GetSafeHdc(), GetToolBarFontHandle(false, pBar));
-    const INT nOldMode = dc.SetBkMode(TRANSPARENT);
-    const COLORREF clrOld = dc.SetTextColor(m_clrRibbonButtonText);
+    HDC hDC = dc.GetSafeHdc();
+    CExtDcSelectScope font(hDC, GetToolBarFontHandle(false, pBar));
+    CExtDcBkModeScope mode(hDC, TRANSPARENT);
+    CExtDcTextColorScope color(hDC, m_clrRibbonButtonText);
     rcDst.right -= 3;
     DrawRibbonButtonText(dc, sCaption, rcDst, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
                          pTBB->HasPopupMenu(), &m_bmpRibbonDropArrow, pTBB);
-    dc.SetTextColor(clrOld);
-    dc.SetBkMode(nOldMode);
-    ::SelectObject(dc.GetSafeHdc(), hOldFont);
   }
   return true;
 }

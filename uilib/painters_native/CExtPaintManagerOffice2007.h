@@ -357,6 +357,14 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
   // pickers) are recognised by name, so that the painter does not depend on
   // them.
   static bool IsKindOfClassName(const CObject* pObject, const char* lpszClassName);
+  // Solid fills and one-pixel frames that leave the DC's colours alone.
+  static void FillSolid(CDC& dc, const RECT& rc, COLORREF clr);
+  static void FrameSolid(CDC& dc, const RECT& rc, COLORREF clr);
+  // A push-button record of a spin half or a slider thumb: no text, no
+  // window background.
+  static void InitPartButton(PUSH_BUTTON_DRAW_INFO& info, CObject* pHelperSrc,
+                             LPARAM lParam, const RECT& rc, bool bHorz,
+                             bool bEnabled, bool bPushed, bool bHover);
   // The push button from its skins, after the look has settled its colours.
   void DrawPushButtonSkinned(CDC& dc, PUSH_BUTTON_DRAW_INFO& info);
   void DrawPushButtonText(CDC& dc, const PUSH_BUTTON_DRAW_INFO& info, const RECT& rcText);

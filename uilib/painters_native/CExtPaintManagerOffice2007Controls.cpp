@@ -10,6 +10,7 @@
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
@@ -43,43 +44,16 @@ CExtAnimationParameters g_AnimationButtons(12, 20);
 CExtAnimationParameters g_AnimationGallery(10, 20);
 
 
-void FrameRectColor(CDC& dc, const RECT& rc, COLORREF clr) {
-  if (::IsRectEmpty(&rc)) return;
-  HBRUSH hBrush = ::CreateSolidBrush(clr);
-  ::FrameRect(dc.GetSafeHdc(), &rc, hBrush);
-  ::DeleteObject(hBrush);
-}
-
-void FillRectColor(CDC& dc, const RECT& rc, COLORREF clr) {
-  if (::IsRectEmpty(&rc)) return;
-  HBRUSH hBrush = ::CreateSolidBrush(clr);
-  ::FillRect(dc.GetSafeHdc(), &rc, hBrush);
-  ::DeleteObject(hBrush);
-}
-
 // The 5 x 3 drop-down triangle, pointing down or (turned) right.
 void DrawDropArrow(CDC& dc, const RECT& rcArea, bool bDown, COLORREF clr) {
   const CRect rc(rcArea);
   const INT cx = bDown ? 5 : 3, cy = bDown ? 3 : 5;
   const INT x = rc.left + (rc.Width() - cx) / 2, y = rc.top + (rc.Height() - cy) / 2;
   for (INT i = 0; i < 3; ++i)
-    FillRectColor(dc, bDown ? CRect(x + i, y + i, x + 5 - i, y + i + 1)
+    CExtPaintManagerOffice2007_Impl::FillSolid(dc, bDown ? CRect(x + i, y + i, x + 5 - i, y + i + 1)
                             : CRect(x + i, y + i, x + i + 1, y + 5 - i),
                   clr);
 }
-
-// Saves and restores a DC's state.
-class DcStateGuard {
- public:
-  explicit DcStateGuard(CDC& dc) : m_hDC(dc.GetSafeHdc()), m_nSaved(::SaveDC(m_hDC)) {}
-  ~DcStateGuard() {
-    if (m_nSaved != 0) ::RestoreDC(m_hDC, m_nSaved);
-  }
-
- private:
-  HDC m_hDC;
-  INT m_nSaved;
-};
 
 }  // namespace
 
@@ -204,9 +178,9 @@ void CExtPaintManagerOffice2007_Impl::DrawPushButtonSkinned(CDC& dc,
 
   CRect rcContent = info.m_rcButton;
   if (info.m_bDropDown) rcContent.right = rcArrow.left;
-  const INT nOldMode = dc.SetBkMode(TRANSPARENT);
-  const COLORREF clrOldText = dc.GetTextColor();
-  const COLORREF clrOldBack = dc.GetBkColor();
+  CExtDcBkModeScope mode(dc.GetSafeHdc(), TRANSPARENT);
+  CExtDcTextColorScope textColor(dc.GetSafeHdc(), dc.GetTextColor());
+  CExtDcBkColorScope backColor(dc.GetSafeHdc(), dc.GetBkColor());
 
   // Icon or system-command glyph; the text's room.
   const bool bPushedLook = info.m_bPushed || info.m_bDropDownPushed;
@@ -259,9 +233,6 @@ void CExtPaintManagerOffice2007_Impl::DrawPushButtonSkinned(CDC& dc,
       ::DrawFocusRect(dc.GetSafeHdc(), &rcFocus);
     }
   }
-  dc.SetBkColor(clrOldBack);
-  dc.SetTextColor(clrOldText);
-  dc.SetBkMode(nOldMode);
 }
 
 void CExtPaintManagerOffice2007_Impl::DrawPushButtonText(CDC& dc,
@@ -321,7 +292,7 @@ void CExtPaintManagerOffice2007_Impl::DrawPushButtonText(CDC& dc,
       ::GetTextExtentPoint32(dc.GetSafeHdc(), sText, nMnemonic, &sizeBefore);
       ::GetTextExtentPoint32(dc.GetSafeHdc(), (LPCTSTR)sText + nMnemonic, 1, &sizeChar);
       const INT xLine = x - rcMeasure.Height();
-      FillRectColor(dc, CRect(xLine, y + sizeBefore.cx, xLine + 1, y + sizeBefore.cx + sizeChar.cx),
+      CExtPaintManagerOffice2007_Impl::FillSolid(dc, CRect(xLine, y + sizeBefore.cx, xLine + 1, y + sizeBefore.cx + sizeChar.cx),
                     dc.GetTextColor());
     }
   }
@@ -336,15 +307,9 @@ void CExtPaintManagerOffice2007_Impl::DrawSpinButton(CDC& dc, const RECT& rc, bo
                                                      bool bHover, bool bHotTrack,
                                                      CObject* pHelperSrc, LPARAM lParam) {
   PUSH_BUTTON_DRAW_INFO info;
-  info.m_pSource = pHelperSrc;
-  info.m_lParam = lParam;
-  info.m_rcButton = rc;
-  info.m_bEnabled = bEnabled;
-  info.m_bHover = bHover;
-  info.m_bPushed = bPushed;
+  InitPartButton(info, pHelperSrc, lParam, rc, true, bEnabled, bPushed, bHover);
   info.m_bFlat = bFlat;
   info.m_bDrawBorder = bDrawBorder;
-  info.m_bTransparentBackground = true;
   DrawPushButton(dc, info);
   DrawMarlettGlyph(dc, rc, bUp, bHorz, bEnabled, bPushed, bHover, bHotTrack, pHelperSrc,
                    lParam);
@@ -358,16 +323,23 @@ bool CExtPaintManagerOffice2007_Impl::DrawSliderThumb(CDC& dc, const RECT& rcThu
                                                       LPARAM lParam) {
   if (::IsRectEmpty(&rcThumb) || !::RectVisible(dc.GetSafeHdc(), &rcThumb)) return false;
   PUSH_BUTTON_DRAW_INFO info;
+  InitPartButton(info, pHelperSrc, lParam, rcThumb, bHorz, bEnabled, bPushed, bHover);
+  DrawPushButton(dc, info);
+  return true;
+}
+
+void CExtPaintManagerOffice2007_Impl::InitPartButton(PUSH_BUTTON_DRAW_INFO& info,
+                                                     CObject* pHelperSrc, LPARAM lParam,
+                                                     const RECT& rc, bool bHorz, bool bEnabled,
+                                                     bool bPushed, bool bHover) {
   info.m_pSource = pHelperSrc;
   info.m_lParam = lParam;
-  info.m_rcButton = rcThumb;
+  info.m_rcButton = rc;
   info.m_bHorizontal = bHorz;
   info.m_bEnabled = bEnabled;
   info.m_bPushed = bPushed;
   info.m_bHover = bHover;
   info.m_bTransparentBackground = true;
-  DrawPushButton(dc, info);
-  return true;
 }
 
 // Check and radio glyphs -----------------------------------------------------------
@@ -433,20 +405,20 @@ void CExtPaintManagerOffice2007_Impl::DrawEditFrame(CDC& dc, EDIT_FRAME_DRAW_INF
                          : 3;
   CRect rc = info.m_rcItem;
   rc.InflateRect(2, 2);
-  FrameRectColor(dc, rc, ColorByIndex(COLOR_WINDOW));
+  CExtPaintManagerOffice2007_Impl::FrameSolid(dc, rc, ColorByIndex(COLOR_WINDOW));
   rc = info.m_rcItem;
   const INT nBorder = bActive ? 2 : 3;
   rc.InflateRect(nBorder, nBorder);
-  FrameRectColor(dc, rc, m_clrEditBorder[nState]);
+  CExtPaintManagerOffice2007_Impl::FrameSolid(dc, rc, m_clrEditBorder[nState]);
   rc.InflateRect(1, 1);
-  FrameRectColor(dc, rc, ColorByIndex(1000));
+  CExtPaintManagerOffice2007_Impl::FrameSolid(dc, rc, ColorByIndex(1000));
   if (info.m_pSource != NULL && info.m_pSource->IsKindOf(RUNTIME_CLASS(CEdit))) {
     CRect rcInner = info.m_rcItem;
     INT nGrow = bActive ? 1 : 2;
     if (info.m_bEnabled && info.m_bHover) ++nGrow;
     if (info.m_bEnabled && info.m_bFocus) ++nGrow;
     rcInner.InflateRect(nGrow, nGrow);
-    DcStateGuard guard(dc);
+    CExtDcClipScope clip(dc.GetSafeHdc());
     ::ExcludeClipRect(dc.GetSafeHdc(), rcInner.left, rcInner.top, rcInner.right,
                       rcInner.bottom);
     DrawWindowBackground(true, dc, info.m_pSource);
@@ -482,7 +454,7 @@ void CExtPaintManagerOffice2007_Impl::DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_I
     CExtPaintManagerOffice2003::DrawComboFrame(dc, info);
     if (bCombo && !info.m_bEnabled) {
       // Only the one-pixel border ring keeps the classic look.
-      DcStateGuard guard(dc);
+      CExtDcClipScope clip(dc.GetSafeHdc());
       CRect rcInner = info.m_rcItem;
       rcInner.DeflateRect(1, 1);
       ::ExcludeClipRect(dc.GetSafeHdc(), rcInner.left, rcInner.top, rcInner.right,
@@ -500,7 +472,7 @@ void CExtPaintManagerOffice2007_Impl::DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_I
     rcButton.left += 2;
     rcButton.DeflateRect(1, 1);
   }
-  DcStateGuard guard(dc);
+  CExtDcClipScope clip(dc.GetSafeHdc());
   if (!bPopup) {
     CRect rcClip = info.m_rcItem;
     CRect rcEdit = info.m_rcItem;
@@ -521,12 +493,12 @@ void CExtPaintManagerOffice2007_Impl::DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_I
   if (!bPopup) {
     // Window-coloured rings fill the gap beside the button.
     const COLORREF clrWindow = ColorByIndex(COLOR_WINDOW);
-    FrameRectColor(dc, rcWork, clrWindow);
+    CExtPaintManagerOffice2007_Impl::FrameSolid(dc, rcWork, clrWindow);
     CRect rcGap = rcWork;
     rcGap.DeflateRect(0, 1);
     rcGap.right -= W - 1;
     for (INT i = 0; i < 4; ++i) {
-      FrameRectColor(dc, rcGap, clrWindow);
+      CExtPaintManagerOffice2007_Impl::FrameSolid(dc, rcGap, clrWindow);
       rcGap.right -= 1;
     }
   }
@@ -536,7 +508,7 @@ void CExtPaintManagerOffice2007_Impl::DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_I
                                      : kDropDisabled;
   DrawSkinFrame(dc, m_bmpComboDropButton, nState, m_sizeComboDropButton.cy, rcButton,
                 m_rcComboDropButtonPadding);
-  FrameRectColor(dc, rcWork, m_clrEditBorder[nState]);
+  CExtPaintManagerOffice2007_Impl::FrameSolid(dc, rcWork, m_clrEditBorder[nState]);
 }
 
 void CExtPaintManagerOffice2007_Impl::DrawTextField(CDC& dc, TEXT_FIELD_DRAW_INFO& info) {
@@ -568,34 +540,32 @@ void CExtPaintManagerOffice2007_Impl::DrawTextField(CDC& dc, TEXT_FIELD_DRAW_INF
     rcField.right += W;
     const CRect rcButton(nOldRight + 3, rcField.top + 1, nOldRight + W - 1, rcField.bottom - 1);
     {
-      DcStateGuard guard(dc);
+      CExtDcClipScope clip(dc.GetSafeHdc());
       ::ExcludeClipRect(dc.GetSafeHdc(), rcButton.left, rcButton.top, rcButton.right,
                         rcButton.bottom);
-      FillRectColor(dc, rcField, clrFill);
+      CExtPaintManagerOffice2007_Impl::FillSolid(dc, rcField, clrFill);
     }
-    FrameRectColor(dc, rcField, m_clrEditBorder[nState]);
+    CExtPaintManagerOffice2007_Impl::FrameSolid(dc, rcField, m_clrEditBorder[nState]);
     DrawSkinFrame(dc, m_bmpComboDropButton, nButtonFrame, m_sizeComboDropButton.cy, rcButton,
                   m_rcComboDropButtonPadding);
   } else {
-    FillRectColor(dc, rcField, clrFill);
+    CExtPaintManagerOffice2007_Impl::FillSolid(dc, rcField, clrFill);
     if (info.m_bEnabled && (info.m_bHighlighted || info.m_bPushed))
-      FrameRectColor(dc, rcField, ColorByIndex(2004));
+      CExtPaintManagerOffice2007_Impl::FrameSolid(dc, rcField, ColorByIndex(2004));
     else if (!info.m_bEnabled)
-      FrameRectColor(dc, rcField, ColorByIndex(2011));
+      CExtPaintManagerOffice2007_Impl::FrameSolid(dc, rcField, ColorByIndex(2011));
   }
   if (!info.m_sText.IsEmpty()) {
     CRect rcText = info.m_rcTextField;
     rcText.OffsetRect(5, 2);
     UINT nFormat = info.m_nDrawTextFlags;
     if (g_ResourceManager->IsRightToLeft()) nFormat |= DT_RIGHT | DT_RTLREADING;
-    const COLORREF clrOld = dc.SetTextColor(
-        info.m_bEnabled ? ColorByIndex(COLOR_WINDOWTEXT) : ColorByIndex(COLOR_BTNSHADOW));
-    const INT nOldMode = dc.SetBkMode(TRANSPARENT);
-    const HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), m_FontNormal.GetSafeHandle());
-    ::DrawText(dc.GetSafeHdc(), info.m_sText, -1, &rcText, nFormat);
-    ::SelectObject(dc.GetSafeHdc(), hOldFont);
-    dc.SetBkMode(nOldMode);
-    dc.SetTextColor(clrOld);
+    HDC hDC = dc.GetSafeHdc();
+    CExtDcTextColorScope color(hDC, info.m_bEnabled ? ColorByIndex(COLOR_WINDOWTEXT)
+                                                    : ColorByIndex(COLOR_BTNSHADOW));
+    CExtDcBkModeScope mode(hDC, TRANSPARENT);
+    CExtDcSelectScope font(hDC, m_FontNormal.GetSafeHandle());
+    ::DrawText(hDC, info.m_sText, -1, &rcText, nFormat);
   }
 }
 
@@ -604,7 +574,7 @@ void CExtPaintManagerOffice2007_Impl::DrawTextField(CDC& dc, TEXT_FIELD_DRAW_INF
 bool CExtPaintManagerOffice2007_Impl::DrawGroupBoxFrame(CDC& dc, const RECT& rcFrame,
                                                         CObject* /*pHelperSrc*/,
                                                         LPARAM /*lParam*/) {
-  FrameRectColor(dc, rcFrame, ColorByIndex(COLOR_BTNSHADOW));
+  CExtPaintManagerOffice2007_Impl::FrameSolid(dc, rcFrame, ColorByIndex(COLOR_BTNSHADOW));
   return true;
 }
 
@@ -636,7 +606,7 @@ bool CExtPaintManagerOffice2007_Impl::DrawDockAreaBackground(bool /*bClientArea*
         m_bmpFrameActive.DrawRect(dc.GetSafeHdc(), rcDockArea, rcSrc) >= 0)
       return true;
   }
-  FillRectColor(dc, rcDockArea, m_clrDockAreaBackground);
+  CExtPaintManagerOffice2007_Impl::FillSolid(dc, rcDockArea, m_clrDockAreaBackground);
   return true;
 }
 
@@ -722,8 +692,8 @@ bool CExtPaintManagerOffice2007_Impl::DrawWindowBackgroundAt(CDC& dc, CObject* p
     const CRect rcBand(rcClient.left, rcClient.top, rcClient.right,
                        rcClient.top + sizePicture.cy);
     const CRect rcPadding(std::max(0L, sizePicture.cx - 8L), 0, 0, 0);
-    FillGradientRectEx(dc, rcBand, m_clrWindowBackgroundTop, m_clrWindowBackgroundTop,
-                       m_clrWindowBackgroundTop, true, 2, 3);
+    // The picture is translucent: it lies on the gradient's top colour.
+    FillSolid(dc, rcBand, m_clrWindowBackgroundTop);
     m_bmpWindowBackground.AlphaDrawNinePartTiledWhole(dc.GetSafeHdc(), rcBand, rcPadding, 2);
   } else {
     m_bmpWindowBackground.AlphaDrawNinePartTiledWhole(dc.GetSafeHdc(), rcClient,

@@ -7,6 +7,7 @@
 
 #include "classlib/CWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 namespace {
@@ -258,17 +259,15 @@ void CExtPaintManagerOffice2007_Impl::DrawNcFrame(
   // Caption text.
   if (clrText != COLORREF(-1) && lpszCaption != NULL && *lpszCaption != 0 &&
       IsVisibleIn(dc, rcText)) {
-    HFONT hFont = CreateNormalWeightFont();
-    const COLORREF clrOld = dc.SetTextColor(clrText);
-    const INT nOldMode = dc.SetBkMode(TRANSPARENT);
-    const HGDIOBJ hOldFont = hFont != NULL ? ::SelectObject(dc.GetSafeHdc(), hFont) : NULL;
+    HDC hDC = dc.GetSafeHdc();
+    CFont font;  // deleted after the scope below deselects it
+    font.Attach(CreateNormalWeightFont());
+    CExtDcTextColorScope color(hDC, clrText);
+    CExtDcBkModeScope mode(hDC, TRANSPARENT);
+    CExtDcSelectScope fontScope(hDC, font.GetSafeHandle());
     CRect rc(rcText);
-    ::DrawText(dc.GetSafeHdc(), lpszCaption, -1, &rc,
+    ::DrawText(hDC, lpszCaption, -1, &rc,
                nDrawTextFormat | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-    if (hOldFont != NULL) ::SelectObject(dc.GetSafeHdc(), hOldFont);
-    dc.SetBkMode(nOldMode);
-    dc.SetTextColor(clrOld);
-    if (hFont != NULL) ::DeleteObject(hFont);
   }
 
   // Caption buttons.

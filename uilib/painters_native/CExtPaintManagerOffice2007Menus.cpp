@@ -6,6 +6,7 @@
 
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
@@ -24,13 +25,6 @@ bool IsRibbonAppMenu(const CExtPopupMenuWnd* pMenu) {
   return (pMenu->GetTrackFlags() & CExtPopupMenuWnd::TMF_RIBBON_APP_MENU) != 0;
 }
 
-
-void FillColor(CDC& dc, const RECT& rc, COLORREF clr) {
-  if (::IsRectEmpty(&rc)) return;
-  HBRUSH hBrush = ::CreateSolidBrush(clr);
-  ::FillRect(dc.GetSafeHdc(), &rc, hBrush);
-  ::DeleteObject(hBrush);
-}
 
 }  // namespace
 
@@ -53,9 +47,9 @@ void CExtPaintManagerOffice2007_Impl::DrawMenuItemSeparatorSkin(CDC& dc,
   if (Office2007Menu(info.m_pSource) == NULL || info.m_bRibbonAppMenu) return;
   const INT x = rcIconArea.right;
   if (m_clrMenuGutterDark != COLORREF(-1))
-    FillColor(dc, CRect(x - 1, rcIconArea.top, x, rcIconArea.bottom), m_clrMenuGutterDark);
+    FillSolid(dc, CRect(x - 1, rcIconArea.top, x, rcIconArea.bottom), m_clrMenuGutterDark);
   if (m_clrMenuGutterLight != COLORREF(-1))
-    FillColor(dc, CRect(x, rcIconArea.top, x + 1, rcIconArea.bottom), m_clrMenuGutterLight);
+    FillSolid(dc, CRect(x, rcIconArea.top, x + 1, rcIconArea.bottom), m_clrMenuGutterLight);
 }
 
 bool CExtPaintManagerOffice2007_Impl::DrawMenuItemSkinPart(CDC& dc, MENU_ITEM_DRAW_INFO& info,
@@ -240,14 +234,11 @@ void CExtPaintManagerOffice2007_Impl::DrawTipText(CDC& dc, const RECT& rcText,
   if (pHelperSrc != NULL && pHelperSrc->IsKindOf(RUNTIME_CLASS(CExtPopupBaseWnd)) &&
       static_cast<CExtPopupBaseWnd*>(pHelperSrc)->IsRightToLeft())
     nFormat |= DT_RIGHT;
-  const HGDIOBJ hOldFont =
-      ::SelectObject(dc.GetSafeHdc(), QueryObjectFont(pHelperSrc, lParam));
-  const COLORREF clrOld = dc.SetTextColor(m_clrTipWindowText);
-  const INT nOldMode = dc.SetBkMode(TRANSPARENT);
-  ::DrawText(dc.GetSafeHdc(), lpszText, -1, &rc, nFormat);
-  dc.SetBkMode(nOldMode);
-  dc.SetTextColor(clrOld);
-  ::SelectObject(dc.GetSafeHdc(), hOldFont);
+  HDC hDC = dc.GetSafeHdc();
+  CExtDcSelectScope font(hDC, QueryObjectFont(pHelperSrc, lParam));
+  CExtDcTextColorScope color(hDC, m_clrTipWindowText);
+  CExtDcBkModeScope mode(hDC, TRANSPARENT);
+  ::DrawText(hDC, lpszText, -1, &rc, nFormat);
 }
 
 // The balloon tip's text colour.

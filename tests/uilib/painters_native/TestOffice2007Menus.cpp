@@ -4,37 +4,18 @@
 
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
-#include "tests/support/TestSupport.h"
+#include "tests/uilib/painters_native/Office2007TestSupport.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
 #include <gtest/gtest.h>
 
 using testing_support::DibSurface;
+using office2007_test::FrameColor;
+using office2007_test::MakeStrip;
 
 namespace {
 
 const COLORREF kBack = RGB(1, 2, 3);
-COLORREF FrameColor(INT k) { return RGB(30 + 40 * k, 180 - 30 * k, 90 + 20 * k); }
-
-void MakeStrip(CExtBitmap& bmp, INT w, INT h, INT nFrames) {
-  DibSurface surface(w, h * nFrames);
-  for (INT k = 0; k < nFrames; ++k) {
-    HBRUSH hBrush = ::CreateSolidBrush(FrameColor(k));
-    const RECT rc = {0, k * h, w, (k + 1) * h};
-    ::FillRect(surface.dc(), &rc, hBrush);
-    ::DeleteObject(hBrush);
-  }
-  ASSERT_TRUE(bmp.AssignFromBitmapHandleWhole(surface.bitmap()));
-  ASSERT_TRUE(bmp.Make32BitsPerPixel());
-  for (INT y = 0; y < h * nFrames; ++y)
-    for (INT x = 0; x < w; ++x) {
-      RGBQUAD q;
-      bmp.GetPixelColor(x, y, q);
-      q.rgbReserved = 255;
-      bmp.SetPixelColor(x, y, q);
-    }
-}
-
 class Office2007MenusTest : public ::testing::Test {
  protected:
   void SetUp() override {
