@@ -650,7 +650,7 @@ bool CExtPaintManagerOffice2007_Impl::DrawWindowBackground(bool bClientArea, CDC
   ::GetClientRect(hWndStop, &rcRef);
   ::MapWindowPoints(hWndStop, hWnd, (LPPOINT)&rcRef, 2);
   if (!bClientArea) {
-    CRect rcWindow, rcClient;
+    CRect rcWindow;
     ::GetWindowRect(hWnd, &rcWindow);
     POINT pt = {0, 0};
     ::ClientToScreen(hWnd, &pt);

@@ -23,7 +23,7 @@ namespace bars_test {
 
 using colours_test::DepthPin;
 using colours_test::PinnedStyleLook;
-using colours_test::ReadyLook;
+using colours_test::BuildPinnedLook;
 using testing_support::DibSurface;
 
 // Installs a look in the holder for one test; the default look comes back

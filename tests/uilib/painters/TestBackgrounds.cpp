@@ -120,7 +120,7 @@ TEST_F(BackgroundsTest, RequestGoesUpTheChainUntilOneWindowAnswers) {
 }
 
 TEST_F(BackgroundsTest, PainterAsksOnlyWithTheOptionAndForAWindow) {
-  auto pm = ReadyLook<CExtPaintManager>();
+  auto pm = BuildPinnedLook<CExtPaintManager>(32);
   DibSurface surface(40, 30);
   SurfaceDc dc(surface);
   Chain chain;
@@ -154,8 +154,8 @@ TEST_F(BackgroundsTest, PainterAsksOnlyWithTheOptionAndForAWindow) {
 // Window backgrounds ----------------------------------------------------------------------
 
 TEST_F(BackgroundsTest, WindowBackgroundsOfOffice2000AndOfficeXp) {
-  auto base = ReadyLook<CExtPaintManager>();
-  auto xp = ReadyLook<CExtPaintManagerXP>();
+  auto base = BuildPinnedLook<CExtPaintManager>(32);
+  auto xp = BuildPinnedLook<CExtPaintManagerXP>(32);
   HostWindow<CWnd> window(NULL, CRect(0, 0, 30, 20));
   DibSurface surface(40, 30);
   SurfaceDc dc(surface);
@@ -175,7 +175,7 @@ TEST_F(BackgroundsTest, WindowBackgroundsOfOffice2000AndOfficeXp) {
 }
 
 TEST_F(BackgroundsTest, Office2003DockingAreaSplitsGradientAndSolid) {
-  auto pm = ReadyLook<CExtPaintManagerOffice2003>();
+  auto pm = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   const COLORREF clrEdge = pm->ColorByIndex(3001), clrSolid = pm->ColorByIndex(3000);
   ASSERT_FALSE(Near(clrEdge, clrSolid));
   const struct {
@@ -206,7 +206,7 @@ TEST_F(BackgroundsTest, Office2003DockingAreaSplitsGradientAndSolid) {
 }
 
 TEST_F(BackgroundsTest, Office2003WindowShowsTheAncestorThatPaints) {
-  auto pm = ReadyLook<CExtPaintManagerOffice2003>();
+  auto pm = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   DibSurface surface(100, 30);
   SurfaceDc dc(surface);
 
@@ -257,7 +257,7 @@ TEST_F(BackgroundsTest, Office2003WindowShowsTheAncestorThatPaints) {
     EXPECT_TRUE(Near(pm->ColorByIndex(3001), surface.Pixel(50, 29))) << Hex(surface.Pixel(50, 29));
 
     // Row ends are asked of the installed painter.
-    InstalledLook installed(ReadyLook<CExtPaintManagerOffice2003>().release());
+    InstalledLook installed(BuildPinnedLook<CExtPaintManagerOffice2003>(32).release());
     bar.wnd.m_bFixedMode = false;
     CExtBarButton* pButton = new CExtBarButton(&bar.wnd, 100);
     pButton->SetRect(CRect(0, 5, 40, 25));
@@ -274,7 +274,7 @@ TEST_F(BackgroundsTest, Office2003WindowShowsTheAncestorThatPaints) {
 // Tool bars and dock bars ---------------------------------------------------------------------
 
 TEST_F(BackgroundsTest, Office2003DockedToolBarGradientAndPaletteFallback) {
-  auto pm = ReadyLook<CExtPaintManagerOffice2003>();
+  auto pm = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   HostWindow<FrameWnd> frame(NULL, CRect(0, 0, 300, 200));
   HostWindow<CExtDockOuterBar> dockBar(frame.hwnd(), CRect(0, 0, 300, 30), AFX_IDW_DOCKBAR_TOP);
   HostWindow<CExtToolControlBar> bar(dockBar.hwnd(), CRect(0, 0, 200, 30));
@@ -300,8 +300,8 @@ TEST_F(BackgroundsTest, Office2003DockedToolBarGradientAndPaletteFallback) {
 }
 
 TEST_F(BackgroundsTest, DockBarsShowTheFramesDockingArea) {
-  auto base = ReadyLook<CExtPaintManager>();
-  auto office2003 = ReadyLook<CExtPaintManagerOffice2003>();
+  auto base = BuildPinnedLook<CExtPaintManager>(32);
+  auto office2003 = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   HostWindow<FrameWnd> frame(NULL, CRect(0, 0, 300, 200));
   HostWindow<CExtDockOuterBar> dockBar(frame.hwnd(), CRect(0, 170, 300, 200),
                                        AFX_IDW_DOCKBAR_BOTTOM);
@@ -324,8 +324,8 @@ TEST_F(BackgroundsTest, DockBarsShowTheFramesDockingArea) {
 
 TEST_F(BackgroundsTest, GradientBarColours) {
   TaskBandPin taskBand;
-  auto classic = ReadyLook<CExtPaintManagerOffice2003>();
-  auto themed = ReadyLook<CExtPaintManagerOffice2003>(32, true, 1);
+  auto classic = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
+  auto themed = BuildPinnedLook<CExtPaintManagerOffice2003>(32, true, 1);
   const COLORREF b = TaskBandPin::B1();
   const struct {
     const char* name;
@@ -360,8 +360,8 @@ TEST_F(BackgroundsTest, GradientBarColours) {
 // Rounded row ends ---------------------------------------------------------------------
 
 TEST_F(BackgroundsTest, RowEndsBelongToToolBarsFloatingInAFrame) {
-  auto base = ReadyLook<CExtPaintManager>();
-  auto pm = ReadyLook<CExtPaintManagerOffice2003>();
+  auto base = BuildPinnedLook<CExtPaintManager>(32);
+  auto pm = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   HostWindow<FrameWnd> frame(NULL, CRect(0, 0, 300, 200));
   HostWindow<CExtDockOuterBar> dockBar(frame.hwnd(), CRect(0, 0, 300, 30), AFX_IDW_DOCKBAR_TOP);
   HostWindow<CExtMiniDockFrameWnd> mini(frame.hwnd(), CRect(0, 0, 300, 40), 0, nullptr, WS_POPUP);

@@ -59,7 +59,7 @@ bool AnyPixelInColumns(const DibSurface& surface, int x0, int x1, COLORREF clr) 
 // Grippers ----------------------------------------------------------------------------
 
 TEST_F(BarFramesTest, Office2000ToolBarGripIsTwoRaisedBars) {
-  auto pm = ReadyLook<CExtPaintManager>();
+  auto pm = BuildPinnedLook<CExtPaintManager>(32);
   const COLORREF kLight = pm->ColorByIndex(1004), kDark = pm->ColorByIndex(1006);
   DibSurface surface(30, 30);
   {
@@ -117,7 +117,7 @@ TEST_F(BarFramesTest, Office2000CaptionBandByStateDepthAndReadingOrder) {
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
     DepthPin depth(row.nBits);
-    auto pm = ReadyLook<CExtPaintManager>(row.nBits);
+    auto pm = BuildPinnedLook<CExtPaintManager>(row.nBits);
     surface.Fill(kBack);
     CExtPaintManager::GRIPPER_DRAW_INFO info(NULL, CRect(0, 0, 100, 20), CRect(), row.bActive,
                                              row.bFloating, row.bHorz, row.bCaptionBar, "",
@@ -134,7 +134,7 @@ TEST_F(BarFramesTest, Office2000CaptionBandByStateDepthAndReadingOrder) {
 }
 
 TEST_F(BarFramesTest, FloatingToolBarCaptionLosesCharactersInsteadOfSpilling) {
-  auto pm = ReadyLook<CExtPaintManager>();
+  auto pm = BuildPinnedLook<CExtPaintManager>(32);
   HostWindow<CExtMiniDockFrameWnd> frame(NULL, CRect(0, 0, 200, 60));
   HostWindow<CExtToolControlBar> toolBar(frame.hwnd(), CRect(0, 20, 200, 60));
   HostWindow<CExtMiniDockFrameWnd> frame2(NULL, CRect(0, 0, 200, 60));
@@ -157,7 +157,7 @@ TEST_F(BarFramesTest, OfficeXpToolBarGripIsAStripOfLines) {
   for (INT nBits : {32, 8}) {
     SCOPED_TRACE(nBits == 32 ? "colour pattern" : "monochrome pattern at palette depth");
     DepthPin depth(nBits);
-    auto pm = ReadyLook<CExtPaintManagerXP>(nBits);
+    auto pm = BuildPinnedLook<CExtPaintManagerXP>(nBits);
     const COLORREF clrFace = pm->ColorByIndex(1000);
     const COLORREF c15 = pm->ColorByIndex(COLOR_BTNFACE), c16 = pm->ColorByIndex(COLOR_BTNSHADOW);
     const COLORREF clrLine =
@@ -180,7 +180,7 @@ TEST_F(BarFramesTest, OfficeXpToolBarGripIsAStripOfLines) {
   }
 
   // A docked tool bar showing its parent's background keeps it.
-  auto pm = ReadyLook<CExtPaintManagerXP>();
+  auto pm = BuildPinnedLook<CExtPaintManagerXP>(32);
   CExtToolControlBar bar;
   CWnd site;
   bar.m_pDockSite = &site;
@@ -194,7 +194,7 @@ TEST_F(BarFramesTest, OfficeXpToolBarGripIsAStripOfLines) {
 }
 
 TEST_F(BarFramesTest, Office2003GripDotsAndCaption) {
-  auto pm = ReadyLook<CExtPaintManagerOffice2003>();
+  auto pm = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   const COLORREF kDark = pm->ColorByIndex(3003), kShadow = pm->ColorByIndex(3002);
   HostWindow<CWnd> parent(NULL, CRect(0, 0, 100, 100));
   // A plain tool bar without a dock site: a flat grip, dots only. Client
@@ -241,7 +241,7 @@ TEST_F(BarFramesTest, Office2003GripDotsAndCaption) {
 }
 
 TEST_F(BarFramesTest, Studio2005CaptionBandByDragStyle) {
-  auto pm = ReadyLook<CExtPaintManagerStudio2005>();
+  auto pm = BuildPinnedLook<CExtPaintManagerStudio2005>(32);
   DibSurface surface(100, 20);
   const struct {
     const char* name;
@@ -281,9 +281,9 @@ TEST_F(BarFramesTest, Studio2005CaptionBandByDragStyle) {
 // Frames ------------------------------------------------------------------------------
 
 TEST_F(BarFramesTest, FramesPerLookAndState) {
-  auto base = ReadyLook<CExtPaintManager>();
-  auto xp = ReadyLook<CExtPaintManagerXP>();
-  auto studio = ReadyLook<CExtPaintManagerStudio2005>();
+  auto base = BuildPinnedLook<CExtPaintManager>(32);
+  auto xp = BuildPinnedLook<CExtPaintManagerXP>(32);
+  auto studio = BuildPinnedLook<CExtPaintManagerStudio2005>(32);
   const COLORREF kShadow = colours_test::kS;
   const struct {
     const char* name;
@@ -331,9 +331,9 @@ TEST_F(BarFramesTest, FramesPerLookAndState) {
 }
 
 TEST_F(BarFramesTest, BarsWithoutFrames) {
-  auto base = ReadyLook<CExtPaintManager>();
-  auto xp = ReadyLook<CExtPaintManagerXP>();
-  auto office2003 = ReadyLook<CExtPaintManagerOffice2003>();
+  auto base = BuildPinnedLook<CExtPaintManager>(32);
+  auto xp = BuildPinnedLook<CExtPaintManagerXP>(32);
+  auto office2003 = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   CWnd site;
   CExtToolControlBar parentBackgroundBar;
   parentBackgroundBar.m_pDockSite = &site;
@@ -425,9 +425,9 @@ TEST_F(BarFramesTest, BorderLinesByStyleBits) {
 }
 
 TEST_F(BarFramesTest, PaneBordersAndBarBordersPerLook) {
-  auto base = ReadyLook<CExtPaintManager>();
-  auto xp = ReadyLook<CExtPaintManagerXP>();
-  auto office2003 = ReadyLook<CExtPaintManagerOffice2003>();
+  auto base = BuildPinnedLook<CExtPaintManager>(32);
+  auto xp = BuildPinnedLook<CExtPaintManagerXP>(32);
+  auto office2003 = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   const struct {
     const char* name;
     CExtPaintManager* pm;

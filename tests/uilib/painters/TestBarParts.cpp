@@ -46,8 +46,8 @@ typedef CExtPaintManager PM;
 // Chevron ------------------------------------------------------------------------------------
 
 TEST_F(BarPartsTest, ChevronGlyphsOfOffice2000AndOfficeXp) {
-  auto base = ReadyLook<CExtPaintManager>();
-  auto xp = ReadyLook<CExtPaintManagerXP>();
+  auto base = BuildPinnedLook<CExtPaintManager>(32);
+  auto xp = BuildPinnedLook<CExtPaintManagerXP>(32);
   const COLORREF kGlyph = base->ColorByIndex(1010);
   const PM::INDEXED_GLYPH& drop = PM::g_GlyphSet[PM::GLYPH_DROP_ARROW];
   const PM::INDEXED_GLYPH& chevron = PM::g_GlyphSet[PM::GLYPH_CHEVRON_RIGHT];
@@ -110,7 +110,7 @@ TEST_F(BarPartsTest, ChevronGlyphsOfOffice2000AndOfficeXp) {
 }
 
 TEST_F(BarPartsTest, Office2003ChevronTakesTheBarsRoundedEnd) {
-  auto pm = ReadyLook<CExtPaintManagerOffice2003>();
+  auto pm = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   HostWindow<FrameWnd> frame(NULL, CRect(0, 0, 300, 200));
   HostWindow<CWnd> dockBar(frame.hwnd(), CRect(0, 0, 300, 26), AFX_IDW_DOCKBAR_TOP);
   HostWindow<CExtToolControlBar> bar(dockBar.hwnd(), CRect(0, 0, 200, 26));
@@ -171,7 +171,7 @@ TEST_F(BarPartsTest, Office2003ChevronTakesTheBarsRoundedEnd) {
 // State frame box --------------------------------------------------------------------------
 
 TEST_F(BarPartsTest, StateFrameBoxFramesAndArrow) {
-  auto pm = ReadyLook<CExtPaintManager>();
+  auto pm = BuildPinnedLook<CExtPaintManager>(32);
   const COLORREF kF = colours_test::kF, kH = colours_test::kH, kS = colours_test::kS,
                  kD = colours_test::kD, kT = colours_test::kT;
   const CRect rc(0, 0, 16, 16);
@@ -215,8 +215,8 @@ TEST_F(BarPartsTest, StateFrameBoxFramesAndArrow) {
 // Size gripper -----------------------------------------------------------------------------
 
 TEST_F(BarPartsTest, SizeGripperLinesAndDots) {
-  auto base = ReadyLook<CExtPaintManager>();
-  auto office2003 = ReadyLook<CExtPaintManagerOffice2003>();
+  auto base = BuildPinnedLook<CExtPaintManager>(32);
+  auto office2003 = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   const COLORREF kShadow = colours_test::kS, kLight = colours_test::kW;
   DibSurface surface(20, 20);
   SurfaceDc dc(surface);
@@ -270,8 +270,8 @@ TEST_F(BarPartsTest, SizeGripperLinesAndDots) {
 // Joined button ------------------------------------------------------------------------------
 
 TEST_F(BarPartsTest, JoinedButtonBackground) {
-  auto base = ReadyLook<CExtPaintManager>();
-  auto pm = ReadyLook<CExtPaintManagerOffice2003>();
+  auto base = BuildPinnedLook<CExtPaintManager>(32);
+  auto pm = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   const COLORREF kTop = pm->ColorByIndex(3015), kBottom = pm->ColorByIndex(3017);
   const COLORREF kFrame = pm->ColorByIndex(2007);
   CExtToolControlBar top, left;
@@ -320,10 +320,10 @@ TEST_F(BarPartsTest, JoinedButtonBackground) {
 // Metrics -----------------------------------------------------------------------------------
 
 TEST_F(BarPartsTest, BarMetricsPerLook) {
-  auto base = ReadyLook<CExtPaintManager>();
-  auto xp = ReadyLook<CExtPaintManagerXP>();
-  auto office2003 = ReadyLook<CExtPaintManagerOffice2003>();
-  auto studio = ReadyLook<CExtPaintManagerStudio2005>();
+  auto base = BuildPinnedLook<CExtPaintManager>(32);
+  auto xp = BuildPinnedLook<CExtPaintManagerXP>(32);
+  auto office2003 = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
+  auto studio = BuildPinnedLook<CExtPaintManagerStudio2005>(32);
   CExtControlBar horzBar, vertBar;
   horzBar.m_dwStyle = CBRS_ALIGN_TOP;
   vertBar.m_dwStyle = CBRS_ALIGN_RIGHT;
@@ -375,7 +375,7 @@ TEST_F(BarPartsTest, BarMetricsPerLook) {
 }
 
 TEST_F(BarPartsTest, FloatingFrameCaptionAndEmptySkinnedFrameAnswers) {
-  auto pm = ReadyLook<CExtPaintManager>();
+  auto pm = BuildPinnedLook<CExtPaintManager>(32);
   HostWindow<CWnd> frame(NULL, CRect(100, 100, 300, 250));
   CRect rc(1, 2, 3, 4);
   EXPECT_FALSE(pm->CalcMiniFrameCaptionRect(rc, NULL, NULL));

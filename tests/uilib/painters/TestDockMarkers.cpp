@@ -336,9 +336,9 @@ TEST(DockMarkerTint, OnlyTheOutlineStyleTintsAndTheCompassNever) {
     DepthPin depth(row.nBits);
     std::unique_ptr<CExtPaintManager> pm;
     if (row.bOffice2003)
-      pm = ReadyLook<CExtPaintManagerOffice2003>(row.nBits, row.nScheme != 0, row.nScheme);
+      pm = BuildPinnedLook<CExtPaintManagerOffice2003>(row.nBits, row.nScheme != 0, row.nScheme);
     else
-      pm = ReadyLook<CExtPaintManager>(row.nBits);
+      pm = BuildPinnedLook<CExtPaintManager>(row.nBits);
     pm->m_nDragStyle = row.nStyle;
     bitmap_test::TestBitmap normal, hover;
     ASSERT_TRUE(MakeImage(normal, 3, 2, kBlueish));
@@ -378,7 +378,7 @@ DWORD At(const std::vector<DWORD>& pixels, int w, int h, int x, int y) {
 TEST(DockPreview, PaletteDepthMarksACheckerboard) {
   SysColorPin pin({{COLOR_BTNSHADOW, RGB(128, 128, 128)}});
   DepthPin depth(8);
-  auto pm = ReadyLook<CExtPaintManager>(8);
+  auto pm = BuildPinnedLook<CExtPaintManager>(8);
   const int w = 4, h = 3;
   std::vector<DWORD> pixels(w * h, kOld);
   pm->RenderDockPreviewPixels(pixels.data(), w, h, false, true, CRect(), CRect(), RGB(255, 0, 0),
@@ -417,9 +417,9 @@ TEST(DockPreview, FillColourByLookStyleAndScheme) {
     SCOPED_TRACE(row.name);
     std::unique_ptr<CExtPaintManager> pm;
     if (row.bOffice2003)
-      pm = ReadyLook<CExtPaintManagerOffice2003>(32, true, row.nScheme);
+      pm = BuildPinnedLook<CExtPaintManagerOffice2003>(32, true, row.nScheme);
     else
-      pm = ReadyLook<CExtPaintManager>(32);
+      pm = BuildPinnedLook<CExtPaintManager>(32);
     pm->m_nDragStyle = row.nStyle;
     std::vector<DWORD> pixels(6 * 5, kOld);
     // A border width of 0 paints the whole area in the fill colour.
@@ -431,7 +431,7 @@ TEST(DockPreview, FillColourByLookStyleAndScheme) {
 
 TEST(DockPreview, TabbedShapeBordersAndOpenings) {
   DepthPin depth(32);
-  auto pm = ReadyLook<CExtPaintManager>(32);
+  auto pm = BuildPinnedLook<CExtPaintManager>(32);
   pm->m_nDragStyle = 1;
   const COLORREF kFill = RGB(200, 0, 0), kBorder = RGB(0, 0, 200);
   const int w = 20, h = 32, d = 2;
