@@ -13,6 +13,7 @@
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
@@ -78,7 +79,8 @@ CRect Normalized(const CRect& rc) {
 }
 
 // Sizes the frame, its dock bar and the window to the cell and paints with
-// the origin at the cell's corner; the painter gets the cell at (0, 0).
+// the origin at the cell's corner, clipped to the cell as the window's own
+// device context would be; the painter gets the cell at (0, 0).
 template <class F>
 void AtCell(const Paint& p, CWnd& wnd, F paint) {
   const CRect rc = Normalized(p.rc);
@@ -88,10 +90,13 @@ void AtCell(const Paint& p, CWnd& wnd, F paint) {
   ::SetWindowPos(w.frame.m_hWnd, NULL, 0, 0, cx, cy * 4, nFlags);
   ::SetWindowPos(w.dockBar.m_hWnd, NULL, 0, 0, cx, cy, nFlags);
   ::SetWindowPos(wnd.m_hWnd, NULL, 0, 0, cx, cy, nFlags);
+  HDC hDC = p.dc.GetSafeHdc();
+  CExtDcClipScope clip(hDC);
+  ::IntersectClipRect(hDC, rc.left, rc.top, rc.right, rc.bottom);
   POINT ptOld;
-  ::OffsetViewportOrgEx(p.dc.GetSafeHdc(), rc.left, rc.top, &ptOld);
+  ::OffsetViewportOrgEx(hDC, rc.left, rc.top, &ptOld);
   paint(CRect(0, 0, rc.Width(), rc.Height()));
-  ::SetViewportOrgEx(p.dc.GetSafeHdc(), ptOld.x, ptOld.y, NULL);
+  ::SetViewportOrgEx(hDC, ptOld.x, ptOld.y, NULL);
 }
 
 void AddGripperCases() {
@@ -107,16 +112,26 @@ void AddGripperCases() {
              });
            }});
   AddCase({"Bars", "caption band", "DrawGripper",
-           {"active", "inactive", "floating", "text upwards", "right to left"}, CSize(110, 22),
+           {"active", "inactive", "floating", "right to left"}, CSize(110, 22),
            [](const Paint& p) {
              BarWindows& w = Windows();
              AtCell(p, w.resizable, [&](const CRect& rc) {
                const int s = p.nState;
-               const bool bHorz = s == 3;
                CRect rcText(rc);
                rcText.DeflateRect(4, 2);
-               PM::GRIPPER_DRAW_INFO info(&w.resizable, rc, rcText, s == 0 || s == 3, s == 2,
-                                          bHorz, true, bHorz ? "Up" : "Properties", s == 4);
+               PM::GRIPPER_DRAW_INFO info(&w.resizable, rc, rcText, s == 0, s == 2, false, true,
+                                          "Properties", s == 3);
+               p.pm.DrawGripper(p.dc, info);
+             });
+           }});
+  AddCase({"Bars", "caption band of a bar docked at the top", "DrawGripper",
+           {"active", "inactive, right to left"}, CSize(20, 90), [](const Paint& p) {
+             BarWindows& w = Windows();
+             AtCell(p, w.resizable, [&](const CRect& rc) {
+               CRect rcText(rc);
+               rcText.DeflateRect(2, 4);
+               PM::GRIPPER_DRAW_INFO info(&w.resizable, rc, rcText, p.nState == 0, false, true,
+                                          true, "Properties", p.nState == 1);
                p.pm.DrawGripper(p.dc, info);
              });
            }});

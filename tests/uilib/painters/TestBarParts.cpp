@@ -148,6 +148,26 @@ TEST_F(BarPartsTest, Office2003ChevronTakesTheBarsRoundedEnd) {
   pm->DrawContentExpandButton(dc, rcButton, true, false, true, false, true, &chevron, 0, false);
   EXPECT_TRUE(Near(pm->ColorByIndex(3006), surface.Pixel(192, 1), 16)) << Hex(surface.Pixel(192, 1));
 
+  // On the Windows 9x family the corners grow by 3 and the glyphs move right
+  // by 2: the area then starts at 178 instead of 181 and is 22 wide, so the
+  // 6-pixel glyphs start at 178 + 8 + 1 + 2 = 189 instead of 181 + 6 + 1.
+  {
+    const CRect rcGlyphs = BoxOf(surface, pm->ColorByIndex(3013), CRect(170, 0, 200, 26));
+    struct Win9xPin {
+      bool bOld = g_PaintManagerHolder.m_bIsWin9x;
+      Win9xPin() { g_PaintManagerHolder.m_bIsWin9x = true; }
+      ~Win9xPin() { g_PaintManagerHolder.m_bIsWin9x = bOld; }
+    } win9x;
+    surface.Fill(kBack);
+    pm->DrawContentExpandButton(dc, rcButton, true, false, true, false, false, &chevron, 0,
+                                false);
+    ASSERT_EQ(188, rcGlyphs.left);
+    ASSERT_EQ(6, rcGlyphs.Width());
+    CRect rcExpected = rcGlyphs;
+    rcExpected.OffsetRect(1, 0);
+    EXPECT_EQ(Str(rcExpected), Str(BoxOf(surface, pm->ColorByIndex(3013), CRect(170, 0, 200, 26))));
+  }
+
   // A disabled chevron, a floating bar or palette depth take the Office XP
   // look at the button's own place.
   struct Fallback {
