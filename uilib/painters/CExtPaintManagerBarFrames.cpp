@@ -66,6 +66,14 @@ CRect ClientInWindowCoords(CWnd* pWnd) {
   return rcClient;
 }
 
+// The normal or the heavy caption font; its upward variant for the band at
+// the left end of a horizontal bar.
+HFONT CaptionFont(CExtPaintManager& pm, bool bNormal, bool bUpwards) {
+  CFont& font = bNormal ? (bUpwards ? pm.m_FontPlainAltVertX : pm.m_FontPlainAlt)
+                        : (bUpwards ? pm.m_FontPlainAltBoldVertX : pm.m_FontPlainAltBold);
+  return (HFONT)font.GetSafeHandle();
+}
+
 INT FontHeight(HFONT hFont) {
   LOGFONT lf;
   if (hFont == NULL || ::GetObject(hFont, sizeof(lf), &lf) != sizeof(lf)) return 0;
@@ -179,14 +187,8 @@ void CExtPaintManager::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
     dc.FillSolidRect(&rcGrip, ColorByIndex(kSysHighlight, pSource, lParam));
   }
 
-  HFONT hFont;
-  if (bCaptionBar && !bFloating)
-    hFont = bHorz ? (HFONT)m_FontPlainAltVertX.GetSafeHandle()
-                  : (HFONT)m_FontPlainAlt.GetSafeHandle();
-  else
-    hFont = bHorz ? (HFONT)m_FontPlainAltBoldVertX.GetSafeHandle()
-                  : (HFONT)m_FontPlainAltBold.GetSafeHandle();
-  DrawGripperText(dc, info, ColorByIndex(nTextColor, pSource, lParam), hFont);
+  DrawGripperText(dc, info, ColorByIndex(nTextColor, pSource, lParam),
+                  CaptionFont(*this, bCaptionBar && !bFloating, bHorz));
 }
 
 void CExtPaintManager::DrawGripperText(CDC& dc, const GRIPPER_DRAW_INFO& info,
@@ -262,14 +264,8 @@ void CExtPaintManagerXP::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
                        ? kSysWindow
                        : kSysHighlightText;
     }
-    HFONT hFont;
-    if (bCaptionBar)
-      hFont = bHorz ? (HFONT)m_FontPlainAltVertX.GetSafeHandle()
-                    : (HFONT)m_FontPlainAlt.GetSafeHandle();
-    else
-      hFont = bHorz ? (HFONT)m_FontPlainAltBoldVertX.GetSafeHandle()
-                    : (HFONT)m_FontPlainAltBold.GetSafeHandle();
-    DrawGripperText(dc, info, ColorByIndex(nTextColor, pSource, lParam), hFont);
+    DrawGripperText(dc, info, ColorByIndex(nTextColor, pSource, lParam),
+                    CaptionFont(*this, bCaptionBar, bHorz));
     return;
   }
 
