@@ -7,6 +7,7 @@
 
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/painters/CExtDcScopes.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 
 #include <string.h>
 
@@ -37,13 +38,7 @@ const LONG kGroupButtonWidth = 17;
 const LONG kGroupButtonHeight = 16;
 const LONG kGroupButtonRightOffset = 23;
 
-INT DeviceBitsPerPixel(CDC& dc) {
-  if (CExtPaintManager::g_nBitsPerPixelOverride > 0)
-    return CExtPaintManager::g_nBitsPerPixelOverride;
-  return ::GetDeviceCaps(dc.GetSafeHdc(), BITSPIXEL);
-}
-
-bool IsPaletteDevice(CDC& dc) { return DeviceBitsPerPixel(dc) <= 8; }
+bool IsPaletteDevice(CDC& dc) { return painter_detail::DeviceBitsPerPixel(dc.GetSafeHdc()) <= 8; }
 
 // A vertical gradient from the first colour at the top to the second at
 // the bottom, one colour when both are the same.

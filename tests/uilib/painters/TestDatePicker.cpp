@@ -4,6 +4,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "classlib/CDC.h"
+#include "classlib/CWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
 #include "tests/uilib/painters/ElementTestSupport.h"
@@ -111,4 +112,39 @@ TEST(DatePickerTest, FooterButtonsArePushButtons) {
   EXPECT_FALSE(pm.DrawDatePickerBorder(canvas.dc(), CRect(2, 2, 50, 18), &calendar));
   EXPECT_EQ(1u, pm.m_buttons.size());
   canvas.dc().SelectClipRgn(nullptr);
+}
+
+// A calendar whose parent paints an inherited background shows that
+// background around its months; the months keep the window colour.
+TEST(DatePickerTest, InheritedBackgroundAroundTheMonths) {
+  std::unique_ptr<SysColorPin> pin(NewClassicPin());
+  const COLORREF kParentColour = RGB(40, 160, 90);
+  testing_support::TestWindow parent(
+      {60, 60, 300, 240}, [kParentColour](HWND, UINT nMsg, WPARAM wParam, LPARAM, LRESULT* pResult) {
+        if (nMsg != CExtPaintManager::g_nMsgPaintInheritedBackground) return false;
+        auto* pRequest = reinterpret_cast<CExtPaintManager::INHERITED_BACKGROUND_REQUEST*>(wParam);
+        pRequest->m_pDC->FillSolidRect(pRequest->GetTargetRect(), kParentColour);
+        pRequest->m_bPainted = true;
+        *pResult = 0;
+        return true;
+      });
+  CWnd calendar;
+  ASSERT_TRUE(calendar.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE,
+                                CRect(10, 10, 70, 50), CWnd::FromHandle(parent.hwnd()), 1));
+  PinnedStyleLook<CExtPaintManager> pm;
+  pm.Prepare();
+  pm.m_bInheritedBackground = true;
+  Canvas canvas(60, 40);
+  EXPECT_TRUE(pm.DrawDatePickerBackground(canvas.dc(), CRect(0, 0, 60, 40),
+                                          CRect(10, 10, 50, 30), &calendar));
+  EXPECT_EQ(kParentColour, canvas.Pixel(2, 2));
+  EXPECT_EQ(kParentColour, canvas.Pixel(55, 35));
+  EXPECT_EQ(kW, canvas.Pixel(10, 10));
+  EXPECT_EQ(kW, canvas.Pixel(49, 29));
+  // Without inherited backgrounds the calendar fills itself.
+  pm.m_bInheritedBackground = false;
+  EXPECT_TRUE(pm.DrawDatePickerBackground(canvas.dc(), CRect(0, 0, 60, 40),
+                                          CRect(10, 10, 50, 30), &calendar));
+  EXPECT_EQ(pm.ColorByIndex(1000), canvas.Pixel(2, 2));
+  calendar.DestroyWindow();
 }
