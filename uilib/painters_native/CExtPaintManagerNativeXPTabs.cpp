@@ -254,8 +254,12 @@ void CExtPaintManagerNativeXP::DrawTabItem(
       else
         rcIcon.OffsetRect(0, rcContent.top + (rcContent.Height() - sizeIcon.cy) / 2 - rcIcon.top);
     }
-    const bool bFits = bHorizontal ? rcIcon.Width() >= sizeIcon.cx
-                                   : rcIcon.Height() >= sizeIcon.cy;
+    // Painted only where the content leaves room for all of it along the
+    // strip.
+    CRect rcRoom;
+    rcRoom.IntersectRect(rcIcon, rcContent);
+    const bool bFits = bHorizontal ? rcRoom.Width() >= sizeIcon.cx
+                                   : rcRoom.Height() >= sizeIcon.cy;
     if (bFits) {
       CRect rcPaint = rcIcon;
       rcPaint.OffsetRect(-4, -1);
