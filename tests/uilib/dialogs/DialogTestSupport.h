@@ -7,6 +7,10 @@
 //   ScopedApp           an application object with its profile in a
 //                       registry sandbox
 //   WaitFor             pumps messages until a condition holds
+//   SendKeyRaw          real key input without pumping (for modal loops,
+//                       which must pre-translate the keys themselves)
+//   CScriptedDialog<>   a dialog that runs test steps from a timer inside
+//                       its own modal loop
 
 #include <windows.h>
 
@@ -27,6 +31,86 @@ inline bool WaitFor(const std::function<bool()>& condition, DWORD ms = 5000) {
   return condition();
 }
 
+inline void SendKeyRaw(WORD vk, bool bDown) {
+  INPUT in = {};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.wScan = WORD(::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+  in.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
+  ::SendInput(1, &in, sizeof in);
+}
+
+inline void TapKeyRaw(WORD vk) {
+  SendKeyRaw(vk, true);
+  SendKeyRaw(vk, false);
+}
+
+// Clicks (twice for a double click) with one batch of real input and no
+// pumping in between: a press on a caption starts the platform's move loop,
+// which must find the release already queued.
+inline void ClickRaw(POINT screen, bool bDouble = false) {
+  const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
+  INPUT in[5] = {};
+  const DWORD flags[5] = {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN,
+                          MOUSEEVENTF_LEFTUP};
+  for (int i = 0; i < 5; ++i) {
+    in[i].type = INPUT_MOUSE;
+    in[i].mi.dx = (screen.x * 65535 + cx / 2) / (cx - 1);
+    in[i].mi.dy = (screen.y * 65535 + cy / 2) / (cy - 1);
+    in[i].mi.dwFlags = flags[i] | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  }
+  ::SendInput(bDouble ? 5 : 3, in, sizeof(INPUT));
+}
+
+// Runs its steps from a timer while its modal loop runs: a step answers true
+// when it is done and the next may start. A run that has not ended after the
+// deadline ends with -2.
+template <class TDialog>
+class CScriptedDialog : public TDialog {
+ public:
+  typedef std::function<bool(CScriptedDialog*)> Step;
+  enum { kStepTimer = 7701, kDeadlineMs = 20000 };
+
+  explicit CScriptedDialog(UINT nIDTemplate, CWnd* pParent = NULL) : TDialog(nIDTemplate, pParent) {}
+
+  // A first step: the dialog is shown and is the foreground window, so that
+  // keys reach it.
+  static bool WaitUntilForeground(CScriptedDialog* pDlg) {
+    if (!pDlg->IsWindowVisible()) return false;
+    if (::GetForegroundWindow() != pDlg->m_hWnd) {
+      pDlg->SetForegroundWindow();
+      return false;
+    }
+    return ::GetActiveWindow() == pDlg->m_hWnd;
+  }
+
+  std::vector<Step> m_steps;
+  size_t m_nStep = 0;
+
+  BOOL OnInitDialog() override {
+    const BOOL bResult = TDialog::OnInitDialog();
+    m_dwDeadline = ::GetTickCount() + kDeadlineMs;
+    this->SetTimer(kStepTimer, 20, NULL);
+    return bResult;
+  }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_TIMER && wParam == kStepTimer) {
+      if (!m_bInStep) {
+        m_bInStep = true;
+        while (m_nStep < m_steps.size() && m_steps[m_nStep](this)) ++m_nStep;
+        m_bInStep = false;
+        if (this->m_hWnd != NULL && LONG(::GetTickCount() - m_dwDeadline) > 0) this->EndDialog(-2);
+      }
+      return 0;
+    }
+    return TDialog::WindowProc(message, wParam, lParam);
+  }
+
+ private:
+  DWORD m_dwDeadline = 0;
+  bool m_bInStep = false;
+};
+
 // Frame metrics of the test skin: 4-pixel borders, a 24-pixel caption band,
 // 20 x 18 caption buttons at the right, a 16 x 16 icon at the left.
 class CTestDialogPainter : public CExtPaintManager {
@@ -38,6 +122,7 @@ class CTestDialogPainter : public CExtPaintManager {
   COLORREF m_clrDialog = COLORREF(-1);  // logical colour 1000, -1: the base's
   COLORREF m_clrBackground = RGB(200, 220, 240);
   std::vector<std::string> m_calls;  // in order
+  std::vector<HWND> m_backgrounds;   // the windows whose background was drawn
 
   struct NcFrameCall {
     bool bActive, bEnabled, bZoomed;
@@ -53,6 +138,11 @@ class CTestDialogPainter : public CExtPaintManager {
     for (const std::string& call : m_calls) n += call == name;
     return n;
   }
+  int CountBackgrounds(HWND hWnd) const {
+    int n = 0;
+    for (HWND h : m_backgrounds) n += h == hWnd;
+    return n;
+  }
 
 // CExtPaintManager overrides
   COLORREF ColorByIndex(INT nColorIndex, CObject* pHelperSrc, LPARAM lParam) override {
@@ -63,6 +153,7 @@ class CTestDialogPainter : public CExtPaintManager {
   bool DrawWindowBackground(bool, CDC& dc, CObject* pWnd, LPARAM) override {
     m_calls.push_back("DrawWindowBackground");
     CWnd* pWindow = static_cast<CWnd*>(pWnd);
+    m_backgrounds.push_back(pWindow->GetSafeHwnd());
     RECT rc;
     ::GetClientRect(pWindow->GetSafeHwnd(), &rc);
     dc.FillSolidRect(&rc, m_clrBackground);
@@ -86,15 +177,24 @@ class CTestDialogPainter : public CExtPaintManager {
     ::GetWindowRect(pWnd->GetSafeHwnd(), &rcWnd);
     const int cx = rcWnd.right - rcWnd.left;
     const int top = kBorder + (kCaption - kButtonH) / 2;
+    // Like a real skin, only the boxes the window has.
+    const DWORD dwStyle = pWnd->GetStyle();
     ::SetRect(&rcClose, cx - kBorder - 2 - kButtonW, top, cx - kBorder - 2, top + kButtonH);
-    rcMaximizeRestore = rcClose;
-    ::OffsetRect(&rcMaximizeRestore, -kButtonW - 2, 0);
-    rcMinimize = rcMaximizeRestore;
-    ::OffsetRect(&rcMinimize, -kButtonW - 2, 0);
+    RECT rcNext = rcClose;
+    ::SetRectEmpty(&rcMaximizeRestore);
+    ::SetRectEmpty(&rcMinimize);
+    if (dwStyle & WS_MAXIMIZEBOX) {
+      ::OffsetRect(&rcNext, -kButtonW - 2, 0);
+      rcMaximizeRestore = rcNext;
+    }
+    if (dwStyle & WS_MINIMIZEBOX) {
+      ::OffsetRect(&rcNext, -kButtonW - 2, 0);
+      rcMinimize = rcNext;
+    }
     ::SetRectEmpty(&rcHelp);
     ::SetRect(&rcIcon, kBorder + 2, kBorder + (kCaption - 16) / 2, kBorder + 18,
               kBorder + (kCaption - 16) / 2 + 16);
-    ::SetRect(&rcText, rcIcon.right + 4, kBorder, rcMinimize.left - 4, kBorder + kCaption);
+    ::SetRect(&rcText, rcIcon.right + 4, kBorder, rcNext.left - 4, kBorder + kCaption);
   }
   void CalcNcFrameCaptionButtonRect(RECT& rc, UINT nHitTest, bool bScreen, bool, bool,
                                     CExtCmdIcon*, CWnd* pWnd, MINMAXINFO*, LPARAM) override {
