@@ -123,13 +123,25 @@ LRESULT CExtWSGripper::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 0;
     case WM_MOUSEACTIVATE:
-      return MA_NOACTIVATEANDEAT;
+      // Never activated, but the press must come through: an eaten press
+      // could never size the dialog.
+      return MA_NOACTIVATE;
     case WM_NCHITTEST: {
       HWND hWndParent = ::GetParent(m_hWnd);
       if (hWndParent != NULL && ::IsZoomed(hWndParent)) return HTNOWHERE;
       const bool bRtl = hWndParent != NULL &&
                         (::GetWindowLongPtr(hWndParent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
       return bRtl ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
+    }
+    case WM_NCLBUTTONDOWN: {
+      // The platform would size the gripper itself: the dialog is sized
+      // from its corner instead, as by its own border.
+      HWND hWndParent = ::GetParent(m_hWnd);
+      if (hWndParent != NULL && (wParam == HTBOTTOMRIGHT || wParam == HTBOTTOMLEFT)) {
+        ::SendMessage(hWndParent, WM_NCLBUTTONDOWN, wParam, lParam);
+        return 0;
+      }
+      break;
     }
     case WM_PRINTCLIENT: {
       CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));

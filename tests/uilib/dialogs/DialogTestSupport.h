@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "classlib/CWinApp.h"
@@ -60,6 +61,36 @@ inline void ClickRaw(POINT screen, bool bDouble = false) {
     in[i].mi.dwFlags = flags[i] | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
   }
   ::SendInput(bDouble ? 5 : 3, in, sizeof(INPUT));
+}
+
+// Drags with the left button from one point to another with real input sent
+// from a worker thread: the press starts the platform's size or move loop on
+// the user-interface thread, and the moves and the release follow once that
+// loop holds the mouse, as a user's would. The caller pumps messages and joins
+// the thread.
+inline std::thread DragRawAsync(POINT from, POINT to, DWORD dwUiThreadId) {
+  return std::thread([=] {
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
+    auto send = [&](POINT pt, DWORD flags) {
+      INPUT in = {};
+      in.type = INPUT_MOUSE;
+      in.mi.dx = (pt.x * 65535 + cx / 2) / (cx - 1);
+      in.mi.dy = (pt.y * 65535 + cy / 2) / (cy - 1);
+      in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+      ::SendInput(1, &in, sizeof(INPUT));
+    };
+    send(from, 0);
+    send(from, MOUSEEVENTF_LEFTDOWN);
+    for (int i = 0; i < 500; ++i) {
+      GUITHREADINFO gti = {};
+      gti.cbSize = sizeof(gti);
+      if (::GetGUIThreadInfo(dwUiThreadId, &gti) && (gti.flags & GUI_INMOVESIZE) != 0) break;
+      ::Sleep(10);
+    }
+    send({(from.x + to.x) / 2, (from.y + to.y) / 2}, 0);
+    send(to, 0);
+    send(to, MOUSEEVENTF_LEFTUP);
+  });
 }
 
 // Runs its steps from a timer while its modal loop runs: a step answers true

@@ -206,6 +206,25 @@ TEST(SizeGripper, SitsInTheCornerAndAnswersTheSizingHit) {
   dlg.DestroyWindow();
 }
 
+// Dragging the gripper sizes the dialog, not the gripper.
+TEST(SizeGripper, DraggingItSizesTheDialog) {
+  CExtResizableDialog dlg(IDD_DT_RESIZABLE);
+  ASSERT_TRUE(dlg.Create(IDD_DT_RESIZABLE));
+  dlg.ShowWindow(SW_SHOW);
+  dlg.SetForegroundWindow();
+  ASSERT_TRUE(WaitFor([&] { return ::GetActiveWindow() == dlg.m_hWnd; }));
+  const CRect rcBefore = WindowRect(dlg.m_hWnd);
+  const CRect rcGripper = WindowRect(dlg.m_wndGripper.m_hWnd);
+  const POINT from = {rcGripper.right - 3, rcGripper.bottom - 3};
+  std::thread drag =
+      dialog_tests::DragRawAsync(from, CPoint(from.x + 40, from.y + 30), ::GetCurrentThreadId());
+  EXPECT_TRUE(WaitFor([&] { return WindowRect(dlg.m_hWnd).Width() == rcBefore.Width() + 40; }));
+  drag.join();
+  EXPECT_EQ(rcBefore.Height() + 30, WindowRect(dlg.m_hWnd).Height());
+  EXPECT_EQ(rcGripper.Size(), WindowRect(dlg.m_wndGripper.m_hWnd).Size());
+  dlg.DestroyWindow();
+}
+
 TEST(SizeGripper, HiddenBeforeCreationIsMadeHiddenAndShownLater) {
   CExtResizableDialog dlg(IDD_DT_RESIZABLE);
   dlg.SetGripperVisible(false);
