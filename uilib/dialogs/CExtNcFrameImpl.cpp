@@ -143,7 +143,8 @@ CExtNcFrameImpl::CExtNcFrameImpl()
       m_strTipMinimize("Minimize"),
       m_strTipMaximize("Maximize"),
       m_strTipRestore("Restore"),
-      m_strTipClose("Close") {
+      m_strTipClose("Close"),
+      m_hWndTakingActivation(NULL) {
   m_pWndNcTip->SetStyle(4);
   m_pWndNcTip->SetShadowSize(0);
   m_BridgeNC.RegisterBridge();
@@ -182,7 +183,8 @@ bool CExtNcFrameImpl::IsHostActive() const {
   HWND hWnd = GetHostHwnd();
   if (hWnd == NULL) return false;
   if ((m_nNcFrameState & __ENCS_ACTIVE) != 0) return true;
-  HWND hWndActive = ::GetActiveWindow();
+  HWND hWndActive =
+      m_hWndTakingActivation != NULL ? m_hWndTakingActivation : ::GetActiveWindow();
   if (hWndActive == NULL) return false;
   if (hWndActive == hWnd || ::IsChild(hWnd, hWndActive)) return true;
   // A dialog or popup opened from the host keeps it drawn as active.
@@ -362,7 +364,13 @@ bool CExtNcFrameImpl::HandleMessageBefore(LRESULT& lResult, UINT message, WPARAM
       if (bNoInsets) return false;
       ForgetWindowRegion();
       UpdateWindowRegion(NULL);
+      // The platform may still report the host as the active window while
+      // it is told it loses the activation: the frame is drawn for the
+      // window that takes it.
+      if (LOWORD(wParam) == WA_INACTIVE)
+        m_hWndTakingActivation = lParam != 0 ? reinterpret_cast<HWND>(lParam) : ::GetDesktopWindow();
       ::SendMessage(hWnd, WM_NCPAINT, 0, 0);
+      m_hWndTakingActivation = NULL;
       return false;
     case WM_ACTIVATEAPP: {
       const bool bActive = wParam != 0 && IsHostActive();

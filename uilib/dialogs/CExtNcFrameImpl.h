@@ -97,6 +97,9 @@ class CExtNcFrameImpl {
   UINT m_nNcHoverSC, m_nNcPressedSC;
   CExtPopupMenuTipWnd* m_pWndNcTip;
   CString m_strTipMinimize, m_strTipMaximize, m_strTipRestore, m_strTipClose;
+  // While the host is told it loses the activation: the window that takes
+  // it, which may not be the active window yet.
+  HWND m_hWndTakingActivation;
 
   // Registered once at program start: "CExtNcFrameImpl::g_nMsgFindExtNcFrameImpl".
   // wParam: the address of a CExtNcFrameImpl* slot; lParam: a bridge partner

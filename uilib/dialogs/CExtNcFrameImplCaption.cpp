@@ -299,7 +299,7 @@ void CExtNcFrameImpl::HideCaptionButtonTip() {
 bool CExtNcFrameImpl::HandleButtonTracking(LRESULT& lResult, UINT message, WPARAM wParam,
                                            LPARAM lParam) {
   HWND hWnd = GetHostHwnd();
-  POINT pt, ptWindow;
+  POINT pt = {-32767, -32767}, ptWindow;
   GetCursorInWindow(ptWindow, &pt);
   switch (message) {
     case WM_NCMOUSEMOVE:

@@ -14,6 +14,7 @@
 #include "uilib/dialogs/CExtNcFrameImpl.h"
 #include "uilib/dialogs/CExtResizableDialog.h"
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 
 using dialog_tests::CTestDialogPainter;
 using dialog_tests::ScopedPainter;
@@ -141,6 +142,9 @@ TEST_F(NcFrameTest, HitAreasOfTheFrame) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(r.ht, HitTestAt(pDlg, r.pt));
   }
+  // The part under the cursor was reported for the platform's cursor.
+  HitTestAt(pDlg, CPoint(rc.left + 1, rc.top + 60));
+  EXPECT_EQ(HTLEFT, pDlg->m_nLastHoverHT);
   // A maximised window has no sizing areas.
   pDlg->ShowWindow(SW_MAXIMIZE);
   const CRect rcMax = WindowRect(pDlg->m_hWnd);
@@ -196,6 +200,27 @@ TEST_F(NcFrameTest, CaptionButtonsTrackTheMouse) {
   EXPECT_TRUE(WaitFor([&] { return !::IsWindowVisible(hDlg); }));
 }
 
+TEST_F(NcFrameTest, TheIconOpensTheSystemMenuAndTheFrameFollowsActivation) {
+  CSkinnedDialog* pDlg = Open();
+  ASSERT_NE(nullptr, pDlg);
+  EXPECT_TRUE(m_pPainter->m_ncFrames.back().bActive);
+  const CRect rc = WindowRect(pDlg->m_hWnd);
+  dialog_tests::ClickRaw(CPoint(rc.left + kBorder + 8, rc.top + kBorder + 12));
+  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  RECT rcMenu;
+  ::GetWindowRect(CExtPopupMenuWnd::g_TrackingState.GetTopMenu()->m_hWnd, &rcMenu);
+  POINT ptClient = {0, 0};
+  pDlg->ClientToScreen(&ptClient);
+  EXPECT_EQ(ptClient.y, rcMenu.top);
+  CExtPopupMenuWnd::CancelMenuTracking();
+
+  // Another window takes the activation: the frame is drawn inactive.
+  testing_support::TestWindow other;
+  other.ShowAndWait();
+  ASSERT_TRUE(WaitFor([&] { return !m_pPainter->m_ncFrames.back().bActive; }));
+  EXPECT_FALSE(pDlg->IsHostActive());
+}
+
 TEST_F(NcFrameTest, WithoutAMaximizeBoxNothingMaximizes) {
   CSkinnedDialog* pDlg = Open(IDD_DT_NO_MAXIMIZE);
   ASSERT_NE(nullptr, pDlg);
@@ -209,6 +234,12 @@ TEST_F(NcFrameTest, WithoutAMaximizeBoxNothingMaximizes) {
   EXPECT_FALSE(::IsZoomed(hDlg));
   // A caption drag (SC_MOVE with position bits) is another command: allowed.
   EXPECT_TRUE(pDlg->IsSysCommandAvailable(SC_MOVE | HTCAPTION));
+  // Minimised through its placement when the frame is told to.
+  pDlg->m_nNcFrameState |= CExtNcFrameImpl::__ENCS_MINMAX_BY_PLACEMENT;
+  ::SendMessage(hDlg, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(::IsIconic(hDlg));
+  ::SendMessage(hDlg, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(::IsIconic(hDlg));
 }
 
 TEST_F(NcFrameTest, CaptionDoubleClickMaximizesAndRestores) {
@@ -273,6 +304,84 @@ TEST_F(NcFrameTest, AWindowWithoutACaptionGetsNoRegion) {
   EXPECT_EQ(0u, pDlg->m_dwSavedStyle & WS_BORDER);
   EXPECT_FALSE(HasRegion(pDlg->m_hWnd));
   EXPECT_EQ(0, m_pPainter->CountCalls("CreateNcFrameRegion"));
+}
+
+namespace {
+
+// A window joining the caption: it takes the caption band, hides the close
+// button and cuts a square out of the frame's region.
+class TestPartner : public CExtNcFrameImpl::IExtNcFrameImplBridge {
+ public:
+  HWND m_hWnd = NULL;
+  int m_nPaintNcExtra = 0;
+  HWND GetBridgeHostHwnd() const override { return m_hWnd; }
+  bool IsBridgeEnabled() const override { return true; }
+  void PaintNcExtra(CDC&, CRect, CRect) override { ++m_nPaintNcExtra; }
+  void PaintCaptionText(CDC&, LPCTSTR, CRect) override {}
+  HRGN AdjustWindowRegion() override { return m_hRgn; }
+  HRGN GetTopLeftSizingRegion() override { return NULL; }
+  bool GetCaptionButtonRect(UINT nSC, RECT* pRect) override {
+    if (nSC != SC_CLOSE) return false;
+    ::SetRect(pRect, -32761, -32761, -32760, -32760);
+    return true;
+  }
+  bool GetNcPartRect(RECT*, int, bool, bool, bool, MINMAXINFO*) override { return false; }
+  bool QueryIconRect(RECT*) override { return true; }
+  bool LayoutCaption(RECT*, UINT*) override { return true; }
+  HRGN m_hRgn = ::CreateRectRgn(40, 0, 60, 10);
+  ~TestPartner() override { ::DeleteObject(m_hRgn); }
+};
+
+// A frame whose option keeps the platform's hit test and painting.
+class COptionDialog : public CSkinnedDialog {
+ public:
+  COptionDialog() : CSkinnedDialog(IDD_DT_RESIZABLE, NULL) {}
+  bool QueryNcOption() const override { return true; }
+};
+
+}  // namespace
+
+TEST_F(NcFrameTest, APartnerJoinsTheCaption) {
+  CSkinnedDialog* pDlg = Open();
+  ASSERT_NE(nullptr, pDlg);
+  HWND hDlg = pDlg->m_hWnd;
+  TestPartner partner;
+  partner.m_hWnd = ::GetDlgItem(hDlg, IDC_DT_EDIT);
+  ASSERT_EQ(static_cast<CExtNcFrameImpl*>(pDlg),
+            CExtNcFrameImpl::FindNcFrameImpl(partner.m_hWnd, &partner));
+  EXPECT_EQ(&partner, pDlg->m_pNcFrameBridge);
+  pDlg->RecalcNcFrame();
+  pDlg->UpdateWindowRegion(NULL);
+  // The client area reaches up into the caption band.
+  POINT ptClient = {0, 0};
+  pDlg->ClientToScreen(&ptClient);
+  EXPECT_EQ(kBorder, ptClient.y - WindowRect(hDlg).top);
+  // The close button went off screen, and the partner's square out of the
+  // region.
+  RECT rcClose;
+  pDlg->GetCaptionButtonRect(rcClose, SC_CLOSE);
+  EXPECT_EQ(-32761, rcClose.left);
+  HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(ERROR, ::GetWindowRgn(hDlg, hRgn));
+  EXPECT_FALSE(::PtInRegion(hRgn, 50, 5));
+  EXPECT_TRUE(::PtInRegion(hRgn, 80, 5));
+  ::DeleteObject(hRgn);
+  pDlg->SendMessage(WM_NCPAINT, 0, 0);
+  EXPECT_GT(partner.m_nPaintNcExtra, 0);
+  pDlg->DestroyWindow();
+}
+
+TEST_F(NcFrameTest, AnOptionFrameWithoutInsetsLeavesTheWholeWindowToTheClient) {
+  COptionDialog dlg;
+  ASSERT_TRUE(dlg.Create(IDD_DT_RESIZABLE));
+  const CRect rcWnd = WindowRect(dlg.m_hWnd);
+  RECT rcClient;
+  dlg.GetClientRect(&rcClient);
+  EXPECT_EQ(rcWnd.Size(), CRect(rcClient).Size());
+  const int nBefore = m_pPainter->CountCalls("DrawNcFrame");
+  dlg.SendMessage(WM_NCPAINT, 0, 0);
+  EXPECT_EQ(nBefore, m_pPainter->CountCalls("DrawNcFrame"));
+  dlg.DestroyWindow();
 }
 
 TEST_F(NcFrameTest, ScreenshotsAtTwoSizes) {
