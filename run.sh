@@ -4,14 +4,21 @@
 #
 #   ./run.sh                      run the program
 #   ./run.sh --screenshot FILE    save a PNG of its main window, then close it
+#   ./run.sh --gallery DIR        draw every painter element of every look into
+#                                 one PNG sheet per look in DIR
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")" && pwd)
 cd "$ROOT"
 
 shot=""
+gallery=""
 if [[ "${1:-}" == --screenshot ]]; then
   shot=${2:?"--screenshot needs a file name"}
   [[ $shot = /* ]] || shot=$PWD/$shot
+elif [[ "${1:-}" == --gallery ]]; then
+  gallery=${2:?"--gallery needs a folder"}
+  [[ $gallery = /* ]] || gallery=$PWD/$gallery
+  mkdir -p "$gallery"
 fi
 
 scripts/setup.sh
@@ -22,7 +29,10 @@ wine_env_start
 trap wine_env_stop EXIT
 dir=build/x64-release
 program=$(winepath_w "$ROOT/$dir/app/Zandrelquist.exe")
-if [[ -n "$shot" ]]; then
+if [[ -n "$gallery" ]]; then
+  $WINE "$ROOT/$dir/tools/gallery/gallery.exe" "$(winepath_w "$gallery")"
+  echo "run: sheets saved in $gallery"
+elif [[ -n "$shot" ]]; then
   $WINE "$ROOT/$dir/tools/screenshot/screenshot.exe" "$(winepath_w "$shot")" "$program"
   echo "run: saved $shot"
 else

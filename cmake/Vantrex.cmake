@@ -20,6 +20,10 @@ add_compile_definitions(
 set(VANTREX_WARNINGS -Wall -Wextra -Wno-unknown-pragmas -Wno-cast-function-type
   -Wno-missing-field-initializers)
 
+# The common-controls version 6 manifest every executable carries, so that
+# visual styles apply to it where the system has them.
+set(VANTREX_MANIFEST_RC ${PROJECT_SOURCE_DIR}/resources/CommonControls6.rc)
+
 # Everything is linked statically so that an executable runs from any folder
 # without the compiler's runtime DLLs beside it.
 set(VANTREX_STATIC_LINK -static -static-libgcc -static-libstdc++)
@@ -52,7 +56,7 @@ function(vantrex_test target)
   if(NOT ARG_SOURCES)
     return()
   endif()
-  add_executable(${target} ${ARG_SOURCES} ${ARG_RESOURCES})
+  add_executable(${target} ${ARG_SOURCES} ${ARG_RESOURCES} ${VANTREX_MANIFEST_RC})
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANGUAGE:CXX>:${VANTREX_WARNINGS}>)
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS})
@@ -77,7 +81,7 @@ endfunction()
 # vantrex_program(<target> OUTPUT_NAME name SOURCES ... [DEPS ...])
 function(vantrex_program target)
   cmake_parse_arguments(ARG "" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
-  add_executable(${target} WIN32 ${ARG_SOURCES})
+  add_executable(${target} WIN32 ${ARG_SOURCES} ${VANTREX_MANIFEST_RC})
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANGUAGE:CXX>:${VANTREX_WARNINGS}>)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS})

@@ -43,7 +43,7 @@ wine_env_stop() {
 }
 
 # The prefix is made once and re-made when this stamp changes.
-_PREFIX_STAMP="vantrex-prefix-3"
+_PREFIX_STAMP="vantrex-prefix-4"
 _wine_prefix_ensure() {
   [[ -f $WINEPREFIX/.stamp && $(cat "$WINEPREFIX/.stamp") == "$_PREFIX_STAMP" ]] && return 0
   rm -rf "$WINEPREFIX"
@@ -80,6 +80,18 @@ REGEDIT4
 [HKEY_CURRENT_USER\Software\Wine\WineDbg]
 "ShowCrashDialog"=dword:00000000
 REG
+  # The platform's own light visual style, where this Wine ships one, so that
+  # themed drawing (common controls 6 and the native look) is exercised.
+  if [[ -f $WINEPREFIX/drive_c/windows/resources/themes/light/light.msstyles ]]; then
+    cat >>"$reg" <<'REG'
+
+[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\ThemeManager]
+"ThemeActive"="1"
+"DllName"="C:\\windows\\resources\\themes\\light\\light.msstyles"
+"ColorName"="Blue"
+"SizeName"="NormalSize"
+REG
+  fi
   $WINE regedit /S "$(winepath_w "$reg")" >/dev/null 2>&1 </dev/null
   rm -f "$reg"
   wineserver -w >/dev/null 2>&1 || true

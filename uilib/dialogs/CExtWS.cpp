@@ -287,7 +287,7 @@ bool CExtWSBase::TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool bSelec
     pt.y = ptClient.y;
   }
   DWORD dwTrackFlags = bRtl ? 3 : 4;
-  if (bSelectFirst) dwTrackFlags |= CExtPopupMenuWnd::TMP_SELECT_ANY;
+  if (bSelectFirst) dwTrackFlags |= CExtPopupMenuWnd::TMF_SELECT_ANY;
   HWND hWndFocus = ::GetFocus();
   if (hWndFocus != hWnd && !::IsChild(hWnd, hWndFocus)) ::SetFocus(hWnd);
   if (bRtl) pt.x += pPopup->GetShadowSize();
@@ -512,9 +512,11 @@ void CExtWSBase::HandlePrint(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lPa
       ::ClientToScreen(hWnd, &ptClient);
       ::OffsetViewportOrgEx(hDC, ptClient.x - rcWindow.left, ptClient.y - rcWindow.top, &ptOld);
     }
+    // The caller's own clip comes back afterwards, not merely no clip.
+    const int nSavedDC = ::SaveDC(hDC);
     CExtPaintManager::ExcludeChildrenFromClip(hDC, hWnd, NULL);
     pPM->DrawWindowBackground(true, *pDC, pWnd);
-    ::SelectClipRgn(hDC, NULL);
+    ::RestoreDC(hDC, nSavedDC);
     pPM->OnPaintSessionComplete(pWnd);
     if (bShift) ::SetViewportOrgEx(hDC, ptOld.x, ptOld.y, NULL);
   }

@@ -8,7 +8,7 @@ namespace {
 enum { kTextMargin = 3, kTargetGap = 2 };
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CExtPopupMenuTipWnd, CWnd)
+IMPLEMENT_DYNAMIC(CExtPopupMenuTipWnd, CExtPopupBaseWnd)
 
 CExtPopupMenuTipWnd::CExtPopupMenuTipWnd() : m_nStyle(0), m_nShadowSize(0) {}
 
@@ -93,5 +93,5 @@ LRESULT CExtPopupMenuTipWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     default:
       break;
   }
-  return CWnd::WindowProc(message, wParam, lParam);
+  return CExtPopupBaseWnd::WindowProc(message, wParam, lParam);
 }

@@ -8,9 +8,9 @@
 // the popup-menu work (SetStyle and SetShadowSize are only kept until then).
 
 #include "classlib/CString.h"
-#include "classlib/CWnd.h"
+#include "uilib/menus/CExtPopupBaseWnd.h"
 
-class CExtPopupMenuTipWnd : public CWnd {
+class CExtPopupMenuTipWnd : public CExtPopupBaseWnd {
   DECLARE_DYNAMIC(CExtPopupMenuTipWnd)
 
  public:

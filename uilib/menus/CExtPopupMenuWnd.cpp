@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "classlib/CException.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtHookSpy.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+
+IMPLEMENT_DYNCREATE(CExtPopupMenuWnd, CExtPopupBaseWnd)
 
 namespace {
 
@@ -68,14 +71,6 @@ CMenuInputSpy& MenuInputSpy() {
 
 }  // namespace
 
-// CExtPopupBaseWnd ------------------------------------------------------------------
-
-IMPLEMENT_DYNAMIC(CExtPopupBaseWnd, CWnd)
-
-CExtPopupBaseWnd::CExtPopupBaseWnd() {}
-CExtPopupBaseWnd::~CExtPopupBaseWnd() {}
-int CExtPopupBaseWnd::GetShadowSize() const { return 0; }
-
 // CExtMenuTrackingState -------------------------------------------------------------
 
 CExtMenuTrackingState::CExtMenuTrackingState()
@@ -125,51 +120,178 @@ void CExtMenuTrackingState::Reset() {
   m_bResetting = false;
 }
 
-// CExtPopupMenuWnd --------------------------------------------------------------------
+// MENUITEMDATA -------------------------------------------------------------------
 
-IMPLEMENT_DYNCREATE(CExtPopupMenuWnd, CExtPopupBaseWnd)
+CExtPopupMenuWnd::MENUITEMDATA::MENUITEMDATA(CExtPopupMenuWnd* pOwner)
+    : m_pSubMenu(NULL),
+      m_nCmdID(0),
+      m_rcOuter{0, 0, 0, 0},
+      m_nIconAreaWidth(0),
+      m_nFlags1(0),
+      m_nFlags2(FLAG2_ENABLED),
+      m_pOwner(pOwner) {}
+
+CExtPopupMenuWnd::MENUITEMDATA::MENUITEMDATA(const MENUITEMDATA& other)
+    : m_pSubMenu(other.m_pSubMenu),
+      m_nCmdID(other.m_nCmdID),
+      m_sText(other.m_sText),
+      m_sAccelText(other.m_sAccelText),
+      m_rcOuter(other.m_rcOuter),
+      m_nIconAreaWidth(other.m_nIconAreaWidth),
+      m_nFlags1(other.m_nFlags1),
+      m_nFlags2(other.m_nFlags2),
+      m_pOwner(other.m_pOwner) {}
+
+CExtPopupMenuWnd::MENUITEMDATA& CExtPopupMenuWnd::MENUITEMDATA::operator=(
+    const MENUITEMDATA& other) {
+  if (this == &other) return *this;
+  m_pSubMenu = other.m_pSubMenu;
+  m_nCmdID = other.m_nCmdID;
+  m_sText = other.m_sText;
+  m_sAccelText = other.m_sAccelText;
+  m_rcOuter = other.m_rcOuter;
+  m_nIconAreaWidth = other.m_nIconAreaWidth;
+  m_nFlags1 = other.m_nFlags1;
+  m_nFlags2 = other.m_nFlags2;
+  m_pOwner = other.m_pOwner;
+  return *this;
+}
+
+// The sub-menu belongs to the item's popup, not to the record.
+CExtPopupMenuWnd::MENUITEMDATA::~MENUITEMDATA() {}
+
+void CExtPopupMenuWnd::MENUITEMDATA::SetSubMenu(CExtPopupMenuWnd* pSubMenu) {
+  m_pSubMenu = pSubMenu;
+  m_nCmdID = ID_SUBMENU;
+}
+
+void CExtPopupMenuWnd::MENUITEMDATA::Enable(bool bEnable) {
+  if (bEnable)
+    m_nFlags2 |= FLAG2_ENABLED;
+  else
+    m_nFlags2 &= BYTE(~FLAG2_ENABLED);
+}
+
+void CExtPopupMenuWnd::MENUITEMDATA::SetCompact(bool bCompact) {
+  if (bCompact)
+    m_nFlags1 |= FLAG1_COMPACT;
+  else
+    m_nFlags1 &= ~FLAG1_COMPACT;
+}
+
+// CExtPopupMenuWnd ---------------------------------------------------------------
 
 CExtMenuTrackingState CExtPopupMenuWnd::g_TrackingState;
 
 CExtPopupMenuWnd::CExtPopupMenuWnd()
-    : m_hWndCmdReceiver(NULL),
+    : m_nPopupFlags(0),
       m_dwTrackFlags(0),
+      m_hWndCmdReceiver(NULL),
+      m_pWndParentMenu(NULL),
+      m_rcContent(0, 0, 0, 0),
       m_nCurIndex(-1),
-      m_bTopLevel(false),
       m_bEnded(false),
       m_bTracked(false),
-      m_nTextWidth(0),
-      m_nAccelWidth(0),
       m_hFont(NULL) {}
 
-CExtPopupMenuWnd::~CExtPopupMenuWnd() { g_TrackingState.Forget(this); }
+CExtPopupMenuWnd::~CExtPopupMenuWnd() {
+  g_TrackingState.Forget(this);
+  RemoveAllItems();
+}
 
 bool CExtPopupMenuWnd::IsMenuTracking() { return !g_TrackingState.IsVacant(); }
 
 void CExtPopupMenuWnd::CancelMenuTracking() { g_TrackingState.Reset(); }
 
+void CExtPopupMenuWnd::RemoveAllItems() {
+  for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i)
+    delete m_arrItems[i].m_pSubMenu;
+  m_arrItems.RemoveAll();
+}
+
 bool CExtPopupMenuWnd::InitTopLevel(HWND hWndCmdReceiver) {
   if (m_hWnd != NULL) return false;
-  m_items.clear();
-  m_hWndCmdReceiver = hWndCmdReceiver;
-  m_bTopLevel = true;
+  RemoveAllItems();
   m_nCurIndex = -1;
+  if (m_pWndParentMenu != NULL) return false;
+  m_nPopupFlags |= POPUP_TOP_LEVEL;
+  m_rcContent.SetRect(0, 0, 1, 1);
+  m_hWndCmdReceiver = hWndCmdReceiver;
   return true;
 }
 
-bool CExtPopupMenuWnd::InsertItemDirect(UINT nCmdID, int nPos, LPCTSTR lpszText,
-                                        LPCTSTR lpszAccelText, bool bEnabled) {
-  ITEM item;
-  item.nCmdID = nCmdID;
-  item.strText = lpszText != NULL ? lpszText : "";
-  item.strAccelText = lpszAccelText != NULL ? lpszAccelText : "";
-  item.bEnabled = bEnabled && nCmdID != 0;
-  item.nTop = 0;
-  item.nHeight = 0;
-  if (nPos < 0 || nPos > int(m_items.size())) nPos = int(m_items.size());
-  m_items.insert(m_items.begin() + nPos, item);
-  return true;
+void CExtPopupMenuWnd::InsertItemData(INT nPos, const MENUITEMDATA& mi) {
+  INT nCount = GetItemCount();
+  if (nPos < 0 || nPos > nCount) nPos = nCount;
+  m_arrItems.InsertAt(nPos, mi);
+  MENUITEMDATA& inserted = m_arrItems[nPos];
+  inserted.m_pOwner = this;
+  if (inserted.m_pSubMenu != NULL) inserted.m_pSubMenu->m_pWndParentMenu = this;
 }
+
+bool CExtPopupMenuWnd::IsRightToLeft() const {
+  if (m_pWndParentMenu != NULL) return m_pWndParentMenu->IsRightToLeft();
+  return CExtPopupBaseWnd::IsRightToLeft();
+}
+
+bool CExtPopupMenuWnd::HasDefaultPaintCallback() const {
+  return m_pfnPaintCallback == &CExtPopupMenuWnd::PaintCombinedItem;
+}
+
+void CExtPopupMenuWnd::GetContentRect(RECT& rcContent) const {
+  rcContent = m_rcContent;
+}
+
+DWORD CExtPopupMenuWnd::GetTrackFlags() const {
+  if (!IsTopLevel()) return m_dwTrackFlags & ~DWORD(TMF_RIBBON_APP_MENU);
+  return m_dwTrackFlags;
+}
+
+void CExtPopupMenuWnd::SetTrackFlags(DWORD dwTrackFlags) {
+  m_dwTrackFlags = dwTrackFlags;
+}
+
+INT CExtPopupMenuWnd::GetItemCount() const {
+  return static_cast<INT>(m_arrItems.GetSize());
+}
+
+CExtPopupMenuWnd::MENUITEMDATA& CExtPopupMenuWnd::GetItemAt(INT nIndex) {
+  if (nIndex < 0 || nIndex >= GetItemCount()) AfxThrowInvalidArgException();
+  return m_arrItems[nIndex];
+}
+
+UINT CExtPopupMenuWnd::GetItemCmdID(INT nIndex) const {
+  return nIndex >= 0 && nIndex < GetItemCount() ? m_arrItems[nIndex].m_nCmdID : 0;
+}
+
+CString CExtPopupMenuWnd::GetItemText(INT nIndex) const {
+  return nIndex >= 0 && nIndex < GetItemCount() ? m_arrItems[nIndex].m_sText : CString();
+}
+
+bool CExtPopupMenuWnd::IsItemEnabled(INT nIndex) const {
+  return nIndex >= 0 && nIndex < GetItemCount() && m_arrItems[nIndex].IsEnabled();
+}
+
+void CExtPopupMenuWnd::EnableItem(INT nIndex, bool bEnable) {
+  if (nIndex < 0 || nIndex >= GetItemCount()) return;
+  m_arrItems[nIndex].Enable(bEnable);
+  if (m_hWnd != NULL) Invalidate();
+}
+
+bool CExtPopupMenuWnd::IsExpandEffectForced() const {
+  for (const CExtPopupMenuWnd* pPopup = this; pPopup != NULL;
+       pPopup = pPopup->m_pWndParentMenu) {
+    if ((pPopup->m_dwTrackFlags & TMF_FORCE_EXPAND_EFFECT) != 0) return true;
+  }
+  return false;
+}
+
+// FIXME: painting the parent popup's item over the joint comes with the
+// popup-menu painting; until then the joint shows the painter's frame only.
+void CExtPopupMenuWnd::PaintCombinedItem(LPVOID /*pCookie*/, CDC& /*dc*/,
+                                         CExtPopupBaseWnd& /*popup*/,
+                                         const RECT& /*rcExcludeArea*/,
+                                         INT /*nJointSide*/) {}
 
 bool CExtPopupMenuWnd::BuildFromMenu(HWND hWndCmdRecv, CMenu* pMenu, bool bPopupMenu,
                                      bool /*bTopLevel*/, bool bNoRefToCmdMngr) {
@@ -194,43 +316,26 @@ bool CExtPopupMenuWnd::BuildFromMenu(HWND hWndCmdRecv, CMenu* pMenu, bool bPopup
     mii.dwTypeData = szText;
     mii.cch = sizeof(szText) - 1;
     if (!::GetMenuItemInfoA(hMenu, UINT(i), TRUE, &mii)) continue;
-    if (mii.fType & MFT_SEPARATOR) {
-      InsertItemDirect(0);
-      continue;
+    MENUITEMDATA mi(this);
+    if ((mii.fType & MFT_SEPARATOR) == 0) {
+      // FIXME: sub-menus come with the popup-menu work; they are left out.
+      if (mii.hSubMenu != NULL) continue;
+      CString strText(szText), strAccel;
+      const int nTab = strText.ReverseFind('\t');
+      if (nTab >= 0) {
+        strAccel = strText.Mid(nTab + 1);
+        strText = strText.Left(nTab);
+      }
+      strText.Trim();
+      strAccel.Trim();
+      mi.SetCmdID(mii.wID);
+      mi.SetText(strText);
+      mi.SetAccelText(strAccel);
+      mi.Enable((mii.fState & (MFS_GRAYED | MFS_DISABLED)) == 0);
     }
-    // FIXME: sub-menus come with the popup-menu work; they are left out.
-    if (mii.hSubMenu != NULL) continue;
-    CString strText(szText), strAccel;
-    const int nTab = strText.ReverseFind('\t');
-    if (nTab >= 0) {
-      strAccel = strText.Mid(nTab + 1);
-      strText = strText.Left(nTab);
-    }
-    strText.Trim();
-    strAccel.Trim();
-    InsertItemDirect(mii.wID, -1, strText, strAccel,
-                     (mii.fState & (MFS_GRAYED | MFS_DISABLED)) == 0);
+    InsertItemData(-1, mi);
   }
   return true;
-}
-
-UINT CExtPopupMenuWnd::GetItemCmdID(int nPos) const {
-  return nPos >= 0 && nPos < GetItemCount() ? m_items[size_t(nPos)].nCmdID : 0;
-}
-
-CString CExtPopupMenuWnd::GetItemText(int nPos) const {
-  return nPos >= 0 && nPos < GetItemCount() ? m_items[size_t(nPos)].strText : CString();
-}
-
-bool CExtPopupMenuWnd::IsItemEnabled(int nPos) const {
-  return nPos >= 0 && nPos < GetItemCount() && m_items[size_t(nPos)].bEnabled;
-}
-
-void CExtPopupMenuWnd::EnableItem(int nPos, bool bEnable) {
-  if (nPos < 0 || nPos >= GetItemCount()) return;
-  ITEM& item = m_items[size_t(nPos)];
-  item.bEnabled = bEnable && item.nCmdID != 0;
-  if (m_hWnd != NULL) Invalidate();
 }
 
 void CExtPopupMenuWnd::RefreshSystemCommandStates() {
@@ -240,29 +345,29 @@ void CExtPopupMenuWnd::RefreshSystemCommandStates() {
   const DWORD dwExStyle = DWORD(::GetWindowLongPtr(hWnd, GWL_EXSTYLE));
   const bool bMin = ::IsIconic(hWnd) != FALSE, bMax = ::IsZoomed(hWnd) != FALSE;
   HMENU hSysMenu = ::GetSystemMenu(hWnd, FALSE);
-  for (ITEM& item : m_items) {
-    if (!IsSystemCommandId(item.nCmdID)) continue;
-    switch (item.nCmdID) {
+  for (INT i = 0; i < GetItemCount(); ++i) {
+    MENUITEMDATA& mi = m_arrItems[i];
+    if (!IsSystemCommandId(mi.GetCmdID())) continue;
+    switch (mi.GetCmdID()) {
       case SC_SIZE:
       case SC_MOVE:
-        item.bEnabled = !bMin && !bMax;
+        mi.Enable(!bMin && !bMax);
         break;
       case SC_MINIMIZE:
-        item.bEnabled = (dwStyle & WS_MINIMIZEBOX) != 0 && !bMin;
+        mi.Enable((dwStyle & WS_MINIMIZEBOX) != 0 && !bMin);
         break;
       case SC_MAXIMIZE:
-        item.bEnabled = (dwStyle & WS_MAXIMIZEBOX) != 0 && !bMax;
+        mi.Enable((dwStyle & WS_MAXIMIZEBOX) != 0 && !bMax);
         break;
       case SC_CLOSE:
-        item.bEnabled = hSysMenu == NULL ||
-                        (::GetMenuState(hSysMenu, SC_CLOSE, MF_BYCOMMAND) &
-                         (MF_GRAYED | MF_DISABLED)) == 0;
+        mi.Enable(hSysMenu == NULL || (::GetMenuState(hSysMenu, SC_CLOSE, MF_BYCOMMAND) &
+                                       (MF_GRAYED | MF_DISABLED)) == 0);
         break;
       case SC_RESTORE:
-        item.bEnabled = (dwStyle & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0 && (bMin || bMax);
+        mi.Enable((dwStyle & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0 && (bMin || bMax));
         break;
       case SC_CONTEXTHELP:
-        item.bEnabled = (dwExStyle & WS_EX_CONTEXTHELP) != 0;
+        mi.Enable((dwExStyle & WS_EX_CONTEXTHELP) != 0);
         break;
       default:
         break;  // other system commands keep their state
@@ -270,67 +375,67 @@ void CExtPopupMenuWnd::RefreshSystemCommandStates() {
   }
 }
 
-CSize CExtPopupMenuWnd::LayoutItems() {
-  CExtPaintManager* pPM = g_PaintManager.GetManager();
-  m_hFont = pPM != NULL ? static_cast<HFONT>(pPM->m_FontNormal.GetSafeHandle()) : NULL;
-  if (m_hFont == NULL) m_hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+CSize CExtPopupMenuWnd::LayoutItems(HFONT hFont) {
   HDC hDC = ::GetDC(NULL);
-  HGDIOBJ hOldFont = ::SelectObject(hDC, m_hFont);
+  HGDIOBJ hOldFont = ::SelectObject(hDC, hFont);
   TEXTMETRICA tm = {};
   ::GetTextMetricsA(hDC, &tm);
   const int nItemHeight = tm.tmHeight + kItemPadding;
-  m_nTextWidth = m_nAccelWidth = 0;
-  int y = 0;
-  for (ITEM& item : m_items) {
-    item.nTop = y;
-    item.nHeight = item.nCmdID == 0 ? int(kSeparatorHeight) : nItemHeight;
-    y += item.nHeight;
-    if (item.nCmdID == 0) continue;
+  int nTextWidth = 0, nAccelWidth = 0;
+  for (INT i = 0; i < GetItemCount(); ++i) {
+    const MENUITEMDATA& mi = m_arrItems[i];
+    if (mi.IsSeparator()) continue;
     RECT rc = {0, 0, 0, 0};
-    ::DrawTextA(hDC, item.strText, -1, &rc, DT_SINGLELINE | DT_CALCRECT);
-    m_nTextWidth = std::max(m_nTextWidth, int(rc.right));
+    ::DrawTextA(hDC, mi.GetText(), -1, &rc, DT_SINGLELINE | DT_CALCRECT);
+    nTextWidth = std::max(nTextWidth, int(rc.right));
     rc = RECT{0, 0, 0, 0};
-    if (!item.strAccelText.IsEmpty()) {
-      ::DrawTextA(hDC, item.strAccelText, -1, &rc, DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX);
-      m_nAccelWidth = std::max(m_nAccelWidth, int(rc.right));
+    if (mi.GetAccelText()[0] != '\0') {
+      ::DrawTextA(hDC, mi.GetAccelText(), -1, &rc, DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX);
+      nAccelWidth = std::max(nAccelWidth, int(rc.right));
     }
   }
   ::SelectObject(hDC, hOldFont);
   ::ReleaseDC(NULL, hDC);
-  const int cx = kIconColumn + m_nTextWidth + (m_nAccelWidth > 0 ? kAccelGap + m_nAccelWidth : 0) +
-                 kRightMargin;
+  const int cx =
+      kIconColumn + nTextWidth + (nAccelWidth > 0 ? kAccelGap + nAccelWidth : 0) + kRightMargin;
+  int y = 0;
+  for (INT i = 0; i < GetItemCount(); ++i) {
+    MENUITEMDATA& mi = m_arrItems[i];
+    const int cy = mi.IsSeparator() ? int(kSeparatorHeight) : nItemHeight;
+    ::SetRect(&mi.m_rcOuter, 0, y, cx, y + cy);
+    mi.SetIconAreaWidth(kIconColumn);
+    y += cy;
+  }
+  m_rcContent.SetRect(0, 0, cx, y);
   return CSize(cx, y);
 }
 
-RECT CExtPopupMenuWnd::GetItemRect(int nPos) const {
+RECT CExtPopupMenuWnd::GetItemRect(INT nIndex) const {
   RECT rc = {0, 0, 0, 0};
-  if (nPos < 0 || nPos >= GetItemCount() || m_hWnd == NULL) return rc;
-  ::GetClientRect(m_hWnd, &rc);
-  rc.top = m_items[size_t(nPos)].nTop;
-  rc.bottom = rc.top + m_items[size_t(nPos)].nHeight;
-  return rc;
+  if (nIndex < 0 || nIndex >= GetItemCount()) return rc;
+  return m_arrItems[nIndex].GetOuterRect();
 }
 
-int CExtPopupMenuWnd::ItemFromPoint(POINT ptClient) const {
-  for (int i = 0; i < GetItemCount(); ++i) {
+INT CExtPopupMenuWnd::ItemFromPoint(POINT ptClient) const {
+  for (INT i = 0; i < GetItemCount(); ++i) {
     const RECT rc = GetItemRect(i);
     if (::PtInRect(&rc, ptClient)) return i;
   }
   return -1;
 }
 
-int CExtPopupMenuWnd::NextSelectableItem(int nFrom, int nStep) const {
-  const int n = GetItemCount();
-  for (int k = 1; k <= n; ++k) {
-    const int i = ((nFrom + nStep * k) % n + n) % n;
-    if (m_items[size_t(i)].nCmdID != 0 && m_items[size_t(i)].bEnabled) return i;
+INT CExtPopupMenuWnd::NextSelectableItem(INT nFrom, INT nStep) const {
+  const INT n = GetItemCount();
+  for (INT k = 1; k <= n; ++k) {
+    const INT i = ((nFrom + nStep * k) % n + n) % n;
+    if (m_arrItems[i].IsEnabled()) return i;
   }
   return -1;
 }
 
-void CExtPopupMenuWnd::SetCurrentItem(int nPos) {
-  if (nPos == m_nCurIndex) return;
-  m_nCurIndex = nPos;
+void CExtPopupMenuWnd::SetCurrentItem(INT nIndex) {
+  if (nIndex == m_nCurIndex) return;
+  m_nCurIndex = nIndex;
   if (m_hWnd != NULL) {
     Invalidate(FALSE);
     UpdateWindow();
@@ -338,22 +443,28 @@ void CExtPopupMenuWnd::SetCurrentItem(int nPos) {
 }
 
 bool CExtPopupMenuWnd::TrackAtPoint(DWORD dwTrackFlags, int x, int y, const RECT* prcExclude,
-                                    LPVOID, LPVOID, UINT* pResultCmdID, bool) {
+                                    LPVOID pCbPaintCombinedCookie,
+                                    PFN_PAINT_COMBINED pCbPaintCombinedContent,
+                                    UINT* pResultCmdID, bool bCookieIsObject) {
   if (m_hWnd != NULL || GetItemCount() == 0 || g_TrackingState.IsResetting()) return false;
   if (g_TrackingState.GetTopMenu() != NULL && g_TrackingState.GetTopMenu() != this)
     g_TrackingState.Reset();
   m_dwTrackFlags = dwTrackFlags;
   m_bEnded = false;
+  SetPaintCookie(pCbPaintCombinedCookie, pCbPaintCombinedContent, bCookieIsObject);
   RefreshSystemCommandStates();
 
   // Window rectangle: the border around the items, placed against the
   // point, then kept inside the monitor's work area.
-  const CSize sizeItems = LayoutItems();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
+  m_hFont = pPM != NULL ? static_cast<HFONT>(pPM->m_FontNormal.GetSafeHandle()) : NULL;
+  if (m_hFont == NULL) m_hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+  const CSize sizeItems = LayoutItems(m_hFont);
   RECT rcBorders = {0, 0, sizeItems.cx, sizeItems.cy};
   ::AdjustWindowRectEx(&rcBorders, WS_POPUP | WS_BORDER, FALSE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
   const int cx = rcBorders.right - rcBorders.left, cy = rcBorders.bottom - rcBorders.top;
   CRect rc(x, y, x + cx, y + cy);
-  switch (dwTrackFlags & TMP_ALIGN_MASK) {
+  switch (dwTrackFlags & TMF_ALIGN_MASK) {
     case 3:  // to the left of the point
       rc.OffsetRect(-cx, 0);
       break;
@@ -364,7 +475,7 @@ bool CExtPopupMenuWnd::TrackAtPoint(DWORD dwTrackFlags, int x, int y, const RECT
       break;
   }
   if (prcExclude != NULL && ::IntersectRect(&rcBorders, &rc, prcExclude) &&
-      (dwTrackFlags & TMP_ALIGN_MASK) == 4)
+      (dwTrackFlags & TMF_ALIGN_MASK) == 4)
     rc.OffsetRect(0, prcExclude->bottom - rc.top);
   rc = CExtPaintManager::FitRectToMonitor(rc, true, true);
 
@@ -373,13 +484,13 @@ bool CExtPopupMenuWnd::TrackAtPoint(DWORD dwTrackFlags, int x, int y, const RECT
   if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, lpszClass, "", WS_POPUP | WS_BORDER, rc.left,
                 rc.top, rc.Width(), rc.Height(), m_hWndCmdReceiver, NULL))
     return false;
-  if ((dwTrackFlags & TMP_SELECT_ANY) != 0) m_nCurIndex = NextSelectableItem(-1, 1);
+  if ((dwTrackFlags & TMF_SELECT_ANY) != 0) m_nCurIndex = NextSelectableItem(-1, 1);
   g_TrackingState.SetTopMenu(this, pResultCmdID);
   ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   ::UpdateWindow(m_hWnd);
 
-  if ((dwTrackFlags & TMP_DO_MODAL) == 0) return true;
+  if ((dwTrackFlags & TMF_DO_MODAL) == 0) return true;
   // Modal: the caller's loop waits here until the menu has closed.
   while (g_TrackingState.GetTopMenu() == this) {
     MSG msg;
@@ -399,7 +510,7 @@ void CExtPopupMenuWnd::EndTracking(UINT nCmdID) {
   if (m_bEnded) return;
   m_bEnded = true;
   const HWND hWndReceiver = m_hWndCmdReceiver;
-  const bool bDeliver = nCmdID != 0 && (m_dwTrackFlags & TMP_NO_CMD_UI) == 0;
+  const bool bDeliver = nCmdID != 0 && (m_dwTrackFlags & TMF_NO_CMD_UI) == 0;
   if (g_TrackingState.GetTopMenu() == this) g_TrackingState.SetResult(nCmdID);
   // This object is deleted here when it is the tracked menu.
   if (g_TrackingState.GetTopMenu() == this) g_TrackingState.Reset();
@@ -440,8 +551,8 @@ bool CExtPopupMenuWnd::OnHookKey(UINT nVirtualKey, bool bKeyUp) {
       break;
   }
   if ((nVirtualKey >= 'A' && nVirtualKey <= 'Z') || (nVirtualKey >= '0' && nVirtualKey <= '9')) {
-    for (int i = 0; i < GetItemCount(); ++i) {
-      if (IsItemEnabled(i) && MnemonicOf(m_items[size_t(i)].strText) == TCHAR(nVirtualKey)) {
+    for (INT i = 0; i < GetItemCount(); ++i) {
+      if (IsItemEnabled(i) && MnemonicOf(m_arrItems[i].GetText()) == TCHAR(nVirtualKey)) {
         EndTracking(GetItemCmdID(i));
         break;
       }
@@ -457,8 +568,8 @@ bool CExtPopupMenuWnd::OnHookMouseMove(POINT ptScreen) {
   if (!::PtInRect(&rcWnd, ptScreen)) return false;
   POINT pt = ptScreen;
   ::ScreenToClient(m_hWnd, &pt);
-  const int nPos = ItemFromPoint(pt);
-  if (IsItemEnabled(nPos)) SetCurrentItem(nPos);
+  const INT nIndex = ItemFromPoint(pt);
+  if (IsItemEnabled(nIndex)) SetCurrentItem(nIndex);
   return false;
 }
 
@@ -477,8 +588,8 @@ bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, POINT ptScreen) {
   if (nMessage == WM_LBUTTONUP || nMessage == WM_RBUTTONUP) {
     POINT pt = ptScreen;
     ::ScreenToClient(m_hWnd, &pt);
-    const int nPos = ItemFromPoint(pt);
-    if (IsItemEnabled(nPos)) EndTracking(GetItemCmdID(nPos));
+    const INT nIndex = ItemFromPoint(pt);
+    if (IsItemEnabled(nIndex)) EndTracking(GetItemCmdID(nIndex));
   }
   return true;
 }
@@ -489,27 +600,27 @@ void CExtPopupMenuWnd::PaintMenu(CDC& dc) {
   dc.FillSolidRect(&rcClient, ::GetSysColor(COLOR_MENU));
   HGDIOBJ hOldFont = ::SelectObject(dc.m_hDC, m_hFont);
   const int nOldMode = dc.SetBkMode(TRANSPARENT);
-  for (int i = 0; i < GetItemCount(); ++i) {
-    const ITEM& item = m_items[size_t(i)];
+  for (INT i = 0; i < GetItemCount(); ++i) {
+    const MENUITEMDATA& mi = m_arrItems[i];
     RECT rc = GetItemRect(i);
-    if (item.nCmdID == 0) {
+    if (mi.IsSeparator()) {
       const int y = (rc.top + rc.bottom) / 2 - 1;
       dc.FillSolidRect(rc.left + 2, y, rc.right - rc.left - 4, 1, ::GetSysColor(COLOR_BTNSHADOW));
       dc.FillSolidRect(rc.left + 2, y + 1, rc.right - rc.left - 4, 1,
                        ::GetSysColor(COLOR_BTNHIGHLIGHT));
       continue;
     }
-    const bool bSelected = i == m_nCurIndex && item.bEnabled;
+    const bool bSelected = i == m_nCurIndex && mi.IsEnabled();
     if (bSelected) dc.FillSolidRect(&rc, ::GetSysColor(COLOR_HIGHLIGHT));
-    dc.SetTextColor(::GetSysColor(!item.bEnabled ? COLOR_GRAYTEXT
-                                  : bSelected    ? COLOR_HIGHLIGHTTEXT
-                                                 : COLOR_MENUTEXT));
+    dc.SetTextColor(::GetSysColor(!mi.IsEnabled() ? COLOR_GRAYTEXT
+                                  : bSelected     ? COLOR_HIGHLIGHTTEXT
+                                                  : COLOR_MENUTEXT));
     RECT rcText = rc;
-    rcText.left += kIconColumn;
+    rcText.left += mi.GetIconAreaWidth();
     rcText.right -= kRightMargin;
-    ::DrawTextA(dc.m_hDC, item.strText, -1, &rcText, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-    if (!item.strAccelText.IsEmpty())
-      ::DrawTextA(dc.m_hDC, item.strAccelText, -1, &rcText,
+    ::DrawTextA(dc.m_hDC, mi.GetText(), -1, &rcText, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    if (mi.GetAccelText()[0] != '\0')
+      ::DrawTextA(dc.m_hDC, mi.GetAccelText(), -1, &rcText,
                   DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
   }
   dc.SetBkMode(nOldMode);

@@ -1,15 +1,18 @@
 #pragma once
 // The library's popup menus:
-//   CExtPopupBaseWnd       the popup window base (shadow size)
-//   CExtPopupMenuWnd       a popup menu: items built from a menu handle or one
-//                          by one, shown at a point and tracked through the
-//                          thread's input hooks while the caller goes on
-//   CExtMenuTrackingState  the one record of the menu being tracked
+//   CExtPopupMenuWnd                the popup menu: items built from a menu
+//                                   handle or inserted one by one, shown at
+//                                   a point and tracked through the thread's
+//                                   input hooks while the caller goes on
+//   CExtPopupMenuWnd::MENUITEMDATA  one entry of it (a command, a separator
+//                                   or a sub-menu)
+//   CExtMenuTrackingState           the one record of the menu being tracked
 //
 // A caller allocates the popup, names its command receiver (InitTopLevel),
-// fills it (BuildFromMenu) and tracks it (TrackAtPoint). Once tracking has
-// started the tracking state owns the popup: it deletes it when the menu
-// closes. When TrackAtPoint fails the popup stays the caller's to delete.
+// fills it (BuildFromMenu, InsertItemData) and tracks it (TrackAtPoint). Once
+// tracking has started the tracking state owns the popup: it deletes it when
+// the menu closes. When TrackAtPoint fails the popup stays the caller's to
+// delete.
 //
 // A chosen command reaches the receiver posted: WM_SYSCOMMAND with the cursor
 // position for the window-menu commands (0xF000-0xF1EF), WM_COMMAND for the
@@ -18,29 +21,18 @@
 // FIXME: this is the first, plain popup menu: one level of text items drawn in
 // the system's menu colours, keyboard navigation (arrows, Home, End, Enter,
 // Esc, mnemonics) and mouse selection, placement inside the monitor's work
-// area. Sub-menus, icons, the painter's menu drawing, animation, shadows,
-// interface sounds, tear-off and the menu notifications come with the
-// popup-menu work.
+// area. Opening sub-menus, icons, the painter's menu drawing, animation,
+// shadows, interface sounds, tear-off and the menu notifications come with
+// the popup-menu work.
 
-#include <vector>
-
+#include "classlib/CArray.h"
 #include "classlib/CMenu.h"
 #include "classlib/CString.h"
-#include "classlib/CWnd.h"
+#include "uilib/menus/CExtPopupBaseWnd.h"
 
 class CExtPopupMenuWnd;
 
-class CExtPopupBaseWnd : public CWnd {
-  DECLARE_DYNAMIC(CExtPopupBaseWnd)
-
- public:
-  CExtPopupBaseWnd();
-  ~CExtPopupBaseWnd() override;
-
-// Attributes
-  // Width of the popup's shadow; 0 without a shadow.
-  virtual int GetShadowSize() const;
-};
+// CExtMenuTrackingState ---------------------------------------------------------
 
 class CExtMenuTrackingState {
  public:
@@ -66,60 +58,135 @@ class CExtMenuTrackingState {
   void Forget(CExtPopupMenuWnd* pMenu);
 
  private:
-  friend class CExtPopupMenuWnd;
   CExtPopupMenuWnd* m_pTopMenu;
   UINT* m_pResultCmdID;
   bool m_bResetting;
 };
 
+// CExtPopupMenuWnd --------------------------------------------------------------
+
 class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   DECLARE_DYNCREATE(CExtPopupMenuWnd)
 
  public:
-  // Track flags of TrackAtPoint (the low nibble places the menu against the
-  // point: 1 to the right, 3 to the left, 4 below, 6 above).
-  enum e_TrackFlags_t : DWORD {
-    TMP_ALIGN_MASK = 0x0000000F,
-    TMP_SELECT_ANY = 0x00000040,     // highlight the first selectable item
-    TMP_DO_MODAL = 0x00000080,       // return only when the menu has closed
-    TMP_NO_CMD_UI = 0x00000200,      // only write the chosen id, deliver nothing
+  // Track flags. The low nibble places the menu against the point: 1 to the
+  // right, 3 to the left, 4 below, 6 above.
+  enum : DWORD {
+    TMF_ALIGN_MASK = 0x0000000F,
+    TMF_SELECT_ANY = 0x00000040,  // highlight the first selectable item
+    TMF_DO_MODAL = 0x00000080,    // return only when the menu has closed
+    TMF_NO_CMD_UI = 0x00000200,   // only write the chosen id, deliver nothing
+    TMF_FORCE_EXPAND_EFFECT = 0x00100000,
+    // A ribbon application menu; only a top-level popup reports it.
+    TMF_RIBBON_APP_MENU = 0x00200000,
+    TMF_RESIZABLE = 0x04000000,
+    TMF_RESIZABLE_VERT_ONLY = 0x08000000,
+  };
+
+  // One menu entry; the popup keeps its items by value, in display order.
+  class MENUITEMDATA {
+   public:
+    // Command id of a sub-menu item; 0 is a separator.
+    enum : UINT { ID_SUBMENU = 0xFFFFFFFF };
+
+    explicit MENUITEMDATA(CExtPopupMenuWnd* pOwner = NULL);
+    MENUITEMDATA(const MENUITEMDATA& other);
+    MENUITEMDATA& operator=(const MENUITEMDATA& other);
+    ~MENUITEMDATA();
+
+  // Attributes
+    UINT GetCmdID() const { return m_nCmdID; }
+    void SetCmdID(UINT nCmdID) { m_nCmdID = nCmdID; }
+    bool IsSeparator() const { return m_nCmdID == 0; }
+    bool IsPopup() const { return m_nCmdID == ID_SUBMENU; }
+    LPCTSTR GetText() const { return m_sText; }
+    void SetText(LPCTSTR lpszText) { m_sText = lpszText != NULL ? lpszText : ""; }
+    // The shortcut text shown right-aligned.
+    LPCTSTR GetAccelText() const { return m_sAccelText; }
+    void SetAccelText(LPCTSTR lpszText) { m_sAccelText = lpszText != NULL ? lpszText : ""; }
+    // Separators are never enabled.
+    bool IsEnabled() const { return !IsSeparator() && (m_nFlags2 & FLAG2_ENABLED) != 0; }
+    void Enable(bool bEnable);
+    // The child popup of a sub-menu item; the item's popup owns it.
+    CExtPopupMenuWnd* GetSubMenu() const { return m_pSubMenu; }
+    void SetSubMenu(CExtPopupMenuWnd* pSubMenu);
+    // Width of the icon and check column; the layout makes it equal over the
+    // menu.
+    INT GetIconAreaWidth() const { return m_nIconAreaWidth; }
+    void SetIconAreaWidth(INT nWidth) { m_nIconAreaWidth = nWidth; }
+    // A compact item is drawn as a tool-bar-like button without the icon
+    // column (row layout).
+    bool IsCompact() const { return (m_nFlags1 & FLAG1_COMPACT) != 0; }
+    void SetCompact(bool bCompact);
+    // The item's rectangle in the popup's client area from the last layout;
+    // empty before.
+    const RECT& GetOuterRect() const { return m_rcOuter; }
+    CExtPopupMenuWnd* GetOwner() const { return m_pOwner; }
+
+   private:
+    enum : BYTE { FLAG1_COMPACT = 0x10 };
+    enum : BYTE { FLAG2_ENABLED = 0x40 };
+    friend class CExtPopupMenuWnd;
+
+    CExtPopupMenuWnd* m_pSubMenu;
+    UINT m_nCmdID;
+    CString m_sText;
+    CString m_sAccelText;
+    RECT m_rcOuter;
+    INT m_nIconAreaWidth;
+    BYTE m_nFlags1;
+    BYTE m_nFlags2;
+    CExtPopupMenuWnd* m_pOwner;
   };
 
   CExtPopupMenuWnd();
-  ~CExtPopupMenuWnd() override;
-
-// Operations: building
-  // Empties the menu and makes it a top-level popup for the receiver.
-  virtual bool InitTopLevel(HWND hWndCmdReceiver);
-  // Appends the items of pMenu (of its first sub-menu when bPopupMenu),
-  // registering their commands in the command profile bound to the
-  // receiver unless bNoRefToCmdMngr. False for a missing menu.
-  virtual bool BuildFromMenu(HWND hWndCmdRecv, CMenu* pMenu, bool bPopupMenu = true,
-                             bool bTopLevel = true, bool bNoRefToCmdMngr = false);
-  // Appends (nPos -1) or inserts one command; a command id of 0 is a
-  // separator.
-  virtual bool InsertItemDirect(UINT nCmdID, int nPos = -1, LPCTSTR lpszText = NULL,
-                                LPCTSTR lpszAccelText = NULL, bool bEnabled = true);
+  virtual ~CExtPopupMenuWnd();
 
 // Attributes
-  virtual HWND GetCmdReceiverHWND() const { return m_hWndCmdReceiver; }
-  virtual DWORD GetTrackFlags() const { return m_dwTrackFlags; }
-  virtual int GetItemCount() const { return int(m_items.size()); }
-  virtual UINT GetItemCmdID(int nPos) const;
-  virtual CString GetItemText(int nPos) const;
-  virtual bool IsItemEnabled(int nPos) const;
-  virtual void EnableItem(int nPos, bool bEnable = true);
+  CExtPopupMenuWnd* GetParentPopup() const { return m_pWndParentMenu; }
+  bool IsTopLevel() const { return (m_nPopupFlags & POPUP_TOP_LEVEL) != 0; }
+  HWND GetCmdReceiverHWND() const { return m_hWndCmdReceiver; }
   // The highlighted item, -1 for none.
-  virtual int GetCurrentItemIndex() const { return m_nCurIndex; }
+  INT GetCurrentItemIndex() const { return m_nCurIndex; }
 
-// Operations: tracking
+// Operations: building
+  // Makes an empty top-level popup for the receiver; false when it is a
+  // sub-menu or already shown.
+  bool InitTopLevel(HWND hWndCmdReceiver);
+  // Copies the record in at the position (negative: appended); a sub-menu
+  // record's child gets this popup as parent.
+  void InsertItemData(INT nPos, const MENUITEMDATA& mi);
+  // Appends the items of pMenu (of its first sub-menu when bPopupMenu),
+  // registering their commands in the command profile bound to the receiver
+  // unless bNoRefToCmdMngr. False for a missing menu.
+  virtual bool BuildFromMenu(HWND hWndCmdRecv, CMenu* pMenu, bool bPopupMenu = true,
+                             bool bTopLevel = true, bool bNoRefToCmdMngr = false);
+
+// CExtPopupBaseWnd overrides
+  virtual bool IsRightToLeft() const;
+  virtual bool HasDefaultPaintCallback() const;
+  virtual void GetContentRect(RECT& rcContent) const;
+
+// Overrideables
+  virtual DWORD GetTrackFlags() const;
+  virtual void SetTrackFlags(DWORD dwTrackFlags);
+  virtual INT GetItemCount() const;
+  // Throws the invalid-argument exception for an index out of range.
+  virtual MENUITEMDATA& GetItemAt(INT nIndex);
+  // 0 for an index out of range.
+  virtual UINT GetItemCmdID(INT nIndex) const;
+  virtual CString GetItemText(INT nIndex) const;
+  virtual bool IsItemEnabled(INT nIndex) const;
+  virtual void EnableItem(INT nIndex, bool bEnable = true);
+  // Track flag 0x100000 on this popup or on a parent popup.
+  virtual bool IsExpandEffectForced() const;
   // Shows the menu at the point (screen) and returns at once, unless
-  // TMP_DO_MODAL is given; false when it could not be shown (the caller then
+  // TMF_DO_MODAL is given; false when it could not be shown (the caller then
   // deletes the popup).
   virtual bool TrackAtPoint(DWORD dwTrackFlags, int x, int y, const RECT* prcExclude = NULL,
                             LPVOID pCbPaintCombinedCookie = NULL,
-                            LPVOID pCbPaintCombinedContent = NULL, UINT* pResultCmdID = NULL,
-                            bool bCookieIsObject = false);
+                            PFN_PAINT_COMBINED pCbPaintCombinedContent = NULL,
+                            UINT* pResultCmdID = NULL, bool bCookieIsObject = false);
   // Ends the menu with a command (0: none) and closes it.
   virtual void EndTracking(UINT nCmdID);
 
@@ -128,30 +195,31 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
 
   static CExtMenuTrackingState g_TrackingState;
 
+  // The library's own paint callback for a popup joined to an item of its
+  // parent popup.
+  static void PaintCombinedItem(LPVOID pCookie, CDC& dc,
+                                CExtPopupBaseWnd& popup,
+                                const RECT& rcExcludeArea, INT nJointSide);
+
 // Implementation
   // Input routed from the thread hooks while this menu is tracked; true eats.
   bool OnHookKey(UINT nVirtualKey, bool bKeyUp);
   bool OnHookMouseClick(UINT nMessage, POINT ptScreen);
   bool OnHookMouseMove(POINT ptScreen);
-
   // The item under a point of the client area, -1 for none.
-  int ItemFromPoint(POINT ptClient) const;
-  RECT GetItemRect(int nPos) const;
+  INT ItemFromPoint(POINT ptClient) const;
+  RECT GetItemRect(INT nIndex) const;
 
  protected:
-  struct ITEM {
-    UINT nCmdID;  // 0 for a separator
-    CString strText;
-    CString strAccelText;
-    bool bEnabled;
-    int nTop;     // laid out, client coordinates
-    int nHeight;
-  };
+  enum : BYTE { POPUP_TOP_LEVEL = 0x01 };
 
+  // Deletes the sub-menus and the records.
+  void RemoveAllItems();
   void RefreshSystemCommandStates();
-  CSize LayoutItems();
-  void SetCurrentItem(int nPos);
-  int NextSelectableItem(int nFrom, int nStep) const;
+  // Measures the items and sets their rectangles; the client size.
+  CSize LayoutItems(HFONT hFont);
+  void SetCurrentItem(INT nIndex);
+  INT NextSelectableItem(INT nFrom, INT nStep) const;
   void PaintMenu(CDC& dc);
 
 // CWnd overrides
@@ -159,13 +227,15 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   void PostNcDestroy() override;
 
   friend class CExtMenuTrackingState;
-  std::vector<ITEM> m_items;
-  HWND m_hWndCmdReceiver;
+  BYTE m_nPopupFlags;
   DWORD m_dwTrackFlags;
-  int m_nCurIndex;
-  bool m_bTopLevel;
+  HWND m_hWndCmdReceiver;
+  CExtPopupMenuWnd* m_pWndParentMenu;
+  // The client area the items are laid out in.
+  CRect m_rcContent;
+  CArray<MENUITEMDATA, const MENUITEMDATA&> m_arrItems;
+  INT m_nCurIndex;
   bool m_bEnded;
   bool m_bTracked;  // the tracking state owns this object
-  int m_nTextWidth, m_nAccelWidth;
   HFONT m_hFont;
 };

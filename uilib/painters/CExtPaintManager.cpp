@@ -89,7 +89,10 @@ CExtPaintManager::~CExtPaintManager() {
 // XP-style icons and a plain floating frame at palette depths; no gradients
 // until a colour build sets them.
 CExtPaintManagerXP::CExtPaintManagerXP() : m_nXpLookFlags(0x03) {
-  for (const INDEXED_GLYPH*& pGlyph : m_arrGlyphs) pGlyph = NULL;
+  m_arrGlyphs[0] = &g_GlyphSet[GLYPH_DROP_ARROW];
+  m_arrGlyphs[1] = &g_GlyphSet[GLYPH_CHEVRON_RIGHT];
+  m_arrGlyphs[2] = &g_GlyphSet[GLYPH_DROP_ARROW_LEFT];
+  m_arrGlyphs[3] = &g_GlyphSet[GLYPH_CHEVRON_DOWN];
   for (INT& nId : m_arrGradientColorIds) nId = -1;
   for (INT& nValue : m_arrHotColorIds) nValue = -1;
 }
@@ -98,6 +101,10 @@ CExtPaintManagerXP::~CExtPaintManagerXP() {}
 // Chevron glyphs exchanged on vertical bars; icon-column gradients.
 CExtPaintManagerOffice2003::CExtPaintManagerOffice2003() : m_nChevronColorId(-1) {
   m_nXpLookFlags = 0x04;
+  m_arrGlyphs[0] = &g_GlyphSet[GLYPH_DROP_ARROW_UNDER_BAR];
+  m_arrGlyphs[1] = &g_GlyphSet[GLYPH_SMALL_CHEVRON_RIGHT];
+  m_arrGlyphs[2] = &g_GlyphSet[GLYPH_DROP_ARROW_UNDER_BAR_RIGHT];
+  m_arrGlyphs[3] = &g_GlyphSet[GLYPH_SMALL_CHEVRON_DOWN];
   for (INT i = 0; i < 6; ++i) m_arrGradientColorIds[i] = 3015 + i;
 }
 CExtPaintManagerOffice2003::~CExtPaintManagerOffice2003() {}

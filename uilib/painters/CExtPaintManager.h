@@ -74,6 +74,95 @@ class CExtPaintManager : public CObject {
   struct TEXT_FIELD_DRAW_INFO;
   class DockMarkerBase;
 
+// Glyphs
+  // Stock glyph ids: the index of a glyph in g_StockGlyphs. Caption buttons,
+  // system commands, tab-strip and grid buttons name their glyphs by them.
+  enum e_stock_glyph_t : UINT {
+    STOCK_GLYPH_EMPTY = 0,
+    STOCK_GLYPH_CLOSE = 1,
+    STOCK_GLYPH_ARROW_UP = 2,
+    STOCK_GLYPH_ARROW_DOWN = 3,
+    STOCK_GLYPH_ARROW_LEFT = 4,
+    STOCK_GLYPH_ARROW_RIGHT = 5,
+    STOCK_GLYPH_MINIMIZE = 6,
+    STOCK_GLYPH_RESTORE = 7,
+    STOCK_GLYPH_MAXIMIZE = 8,
+    STOCK_GLYPH_HELP = 9,
+    STOCK_GLYPH_PIN = 10,
+    STOCK_GLYPH_PIN_SIDEWAYS = 11,
+    STOCK_GLYPH_BLOCK_ARROW_UP = 12,
+    STOCK_GLYPH_BLOCK_ARROW_DOWN = 13,
+    STOCK_GLYPH_BLOCK_ARROW_LEFT = 14,
+    STOCK_GLYPH_BLOCK_ARROW_RIGHT = 15,
+    STOCK_GLYPH_CLOSE_THIN = 16,
+    STOCK_GLYPH_HOLLOW_ARROW_UP = 17,
+    STOCK_GLYPH_HOLLOW_ARROW_DOWN = 18,
+    STOCK_GLYPH_HOLLOW_ARROW_LEFT = 19,
+    STOCK_GLYPH_HOLLOW_ARROW_RIGHT = 20,
+    STOCK_GLYPH_CLOSE_MEDIUM = 21,
+    STOCK_GLYPH_PLUS = 22,
+    STOCK_GLYPH_MINUS = 23,
+    STOCK_GLYPH_BOXED_PLUS = 24,
+    STOCK_GLYPH_BOXED_MINUS = 25,
+    STOCK_GLYPH_ROUNDED_BOXED_PLUS = 26,
+    STOCK_GLYPH_ROUNDED_BOXED_MINUS = 27,
+    STOCK_GLYPH_LARGE_ARROW_UP = 28,
+    STOCK_GLYPH_LARGE_ARROW_DOWN = 29,
+    STOCK_GLYPH_LARGE_ARROW_LEFT = 30,
+    STOCK_GLYPH_LARGE_ARROW_RIGHT = 31,
+    STOCK_GLYPH_CORNER_ARROW_TOP_LEFT = 32,
+    STOCK_GLYPH_CORNER_ARROW_TOP_RIGHT = 33,
+    STOCK_GLYPH_CORNER_ARROW_BOTTOM_RIGHT = 34,
+    STOCK_GLYPH_CORNER_ARROW_BOTTOM_LEFT = 35,
+    STOCK_GLYPH_SMALL_ARROW_UP = 36,
+    STOCK_GLYPH_SMALL_ARROW_DOWN = 37,
+    STOCK_GLYPH_SMALL_ARROW_LEFT = 38,
+    STOCK_GLYPH_SMALL_ARROW_RIGHT = 39,
+    STOCK_GLYPH_ELLIPSIS = 40,
+    STOCK_GLYPH_SORT_ARROW_UP = 41,
+    STOCK_GLYPH_SORT_ARROW_DOWN = 42,
+    STOCK_GLYPH_SORT_ARROW_LEFT = 43,
+    STOCK_GLYPH_SORT_ARROW_RIGHT = 44,
+    STOCK_GLYPH_OPTIONS_ARROW = 45,
+    STOCK_GLYPH_CHEVRON_OPTIONS = 46,
+    STOCK_GLYPH_DROP_ARROW = 47,
+    STOCK_GLYPH_DOUBLE_CHEVRON_UP = 48,
+    STOCK_GLYPH_DOUBLE_CHEVRON_DOWN = 49,
+    STOCK_GLYPH_FILLED_BOXED_PLUS = 50,
+    STOCK_GLYPH_FILLED_BOXED_MINUS = 51,
+    STOCK_GLYPH_SCROLL_TOP = 52,
+    STOCK_GLYPH_SCROLL_FIRST = 53,
+    STOCK_GLYPH_SCROLL_BOTTOM = 54,
+    STOCK_GLYPH_SCROLL_LAST = 55,
+    STOCK_GLYPH_WIDE_ARROW_UP = 56,
+    STOCK_GLYPH_WIDE_ARROW_DOWN = 57,
+    STOCK_GLYPH_TALL_ARROW_LEFT = 58,
+    STOCK_GLYPH_TALL_ARROW_RIGHT = 59,
+    STOCK_GLYPH_COUNT = 60
+  };
+  // The glyphs of the set that have no stock id, by their index in
+  // g_GlyphSet (the stock glyphs follow them).
+  enum e_glyph_set_t : INT {
+    GLYPH_DROP_ARROW = 0,                 // 5 x 3, pointing down
+    GLYPH_DROP_ARROW_UNDER_BAR = 1,       // 5 x 6
+    GLYPH_CHEVRON_RIGHT = 2,              // 8 x 5
+    GLYPH_SMALL_CHEVRON_RIGHT = 3,        // 6 x 5
+    GLYPH_DROP_ARROW_LEFT = 4,            // 3 x 5
+    GLYPH_DROP_ARROW_UNDER_BAR_LEFT = 5,  // 6 x 5
+    GLYPH_DROP_ARROW_RIGHT = 6,           // 3 x 5
+    GLYPH_DROP_ARROW_UNDER_BAR_RIGHT = 7, // 6 x 5
+    GLYPH_CHEVRON_DOWN = 8,               // 5 x 8
+    GLYPH_SMALL_CHEVRON_DOWN = 9,         // 5 x 6
+    GLYPH_MENU_ARROW = 10,                // 12 x 16, the sub-menu arrow
+    GLYPH_MENU_SPLIT_ARROW = 11,          // 12 x 16, with a line at the left
+    GLYPH_DOUBLE_CHEVRON_UP = 12,         // 7 x 8
+    GLYPH_DOUBLE_CHEVRON_DOWN = 13,       // 7 x 8
+    GLYPH_SET_COUNT = 74
+  };
+  // Built when the program starts and never changed; all painters share it.
+  static INDEXED_GLYPH g_GlyphSet[GLYPH_SET_COUNT];
+  static const INDEXED_GLYPH* const g_StockGlyphs[STOCK_GLYPH_COUNT];
+
 // Construction
   CExtPaintManager();
   virtual ~CExtPaintManager();
@@ -204,9 +293,64 @@ class CExtPaintManager : public CObject {
   static HICON CreateFontColorIcon(COLORREF clr, HFONT hFont);
   // Major version in the high word, minor in the low word; 0 when unknown.
   static DWORD GetDllVersion(LPCTSTR lpszDllName);
+  // The 7 x 7 check mark and the 6 x 6 radio bullet of menu rows at (x, y),
+  // in the colour with a shading in its nearest inverse.
+  static void DrawMenuCheckMark(CDC& dc, INT x, INT y, COLORREF clr);
+  static void DrawMenuRadioBullet(CDC& dc, INT x, INT y, COLORREF clr);
+  // Fills rcFill; unless bFillOnly, then fills rcEdge with the edge-area
+  // colour and its one-pixel line on the edge side (0 top, 1 bottom, 2 left,
+  // 3 right) with the edge colour. The third argument is not read.
+  static void FillRectWithEdge(CDC& dc, const RECT& rcFill, LPCRECT pUnused,
+                               const RECT& rcEdge, INT nEdgeSide,
+                               bool bFillOnly, COLORREF clrFill,
+                               COLORREF clrEdgeArea, COLORREF clrEdge);
+  // A tab-strip button's glyph by its hit code (-4 previous ... -10 end), in
+  // the glyph colour, drawn by the installed painter; unless bNoFrame a
+  // hovered or pushed button gets the two-colour frame. bTopLeft and
+  // bGroupedMode are not read.
+  static void DrawTabButtonFrame(CDC& dc, const RECT& rcButton, LONG nHitCode,
+                                 bool bTopLeft, bool bHorizontal,
+                                 bool bEnabled, bool bHover, bool bPushed,
+                                 bool bGroupedMode, COLORREF clrGlyph,
+                                 COLORREF clrTopLeft, COLORREF clrBottomRight,
+                                 bool bNoFrame);
+  // A rectangular tab item in the given colours (-1: that part is not
+  // drawn): a framed button in group mode, an open outline when selected,
+  // else a separator; then its icon (by the installed painter) and text.
+  static void DrawTabItemShape(
+      CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorizontal,
+      bool bSelected, bool bEnabled, bool bCenteredText, bool bGroupedMode,
+      bool bInGroupActive, bool bInvertedVerticalText, bool bIconUsable,
+      const RECT& rcItem, INT nTextWidth, INT nTextHeight, HFONT hFont,
+      LPCTSTR lpszText, CExtCmdIcon* pIcon, COLORREF clrText,
+      COLORREF clrFill, COLORREF clrLight, COLORREF clrDark,
+      COLORREF clrSeparator, bool bNotBarButton);
   // The default cell filter of glyph regions: colour index 0 is transparent.
   static bool IsGlyphCellTransparent(const INDEXED_GLYPH& glyph, INT x, INT y,
                                      UINT nColorIndex, LPVOID pCookie);
+
+// Operations: recolouring images taken from, or standing in for, visual-style
+// images (uilib/painters_native/CExtPaintManagerRecolor.cpp). A returned
+// bitmap is a new 32-bit section the caller deletes; the source is unchanged.
+  // Every pixel but those of the key colour takes the target's hue and
+  // saturation and keeps its own lightness; null for a null source.
+  static HBITMAP RecolorBitmapKeepKey(HBITMAP hBitmap, COLORREF clrKey,
+                                      COLORREF clrTarget);
+  // Every pixel outside the key range (per channel from the key to the key
+  // plus the tolerance) gets the hue, lightness and saturation changes (see
+  // CExtBitmap::AdjustColorHls); null also when all three changes are 0.
+  static HBITMAP AdjustBitmapHlsOutsideKey(HBITMAP hBitmap, COLORREF clrKey,
+                                           COLORREF clrTolerance,
+                                           double dHueChange,
+                                           double dLightnessChange,
+                                           double dSaturationChange);
+  // Replaces the object's bitmap by its adjusted copy and deletes the old
+  // one. True at once, changing nothing, when all three changes are 0; false
+  // for a null or empty object or when the copy cannot be made.
+  static bool AdjustBitmapObjectHls(CBitmap* pBitmap, COLORREF clrKey,
+                                    COLORREF clrTolerance, double dHueChange,
+                                    double dLightnessChange,
+                                    double dSaturationChange);
 
 // Overrideables: general
   virtual bool QueryGlobalOptionBit(INT nOptionIndex);
@@ -834,7 +978,6 @@ class CExtPaintManagerXP : public CExtPaintManager {
   BYTE m_nXpLookFlags;
   // The tool-bar chevron glyphs (horizontal primary and secondary, vertical
   // primary and secondary); not owned.
-  // FIXME: null until the glyph records exist.
   const INDEXED_GLYPH* m_arrGlyphs[4];
   // First, middle and last colour id of the menu icon-column gradient:
   // normal rows, then rarely used rows; -1: no gradient.
@@ -850,8 +993,66 @@ class CExtPaintManagerXP : public CExtPaintManager {
   virtual bool UsesVisualStyleColors();
   virtual void BuildColorTable();
   virtual UINT GetThemeNameStringId();
+  virtual void DrawItemIconAndText(CDC& dc, bool bHorizontal,
+                                   const CString& sText, CExtCmdIcon* pIcon,
+                                   const RECT& rcItem, RECT& rcText,
+                                   bool bPushed, bool bEnabled, bool bHover,
+                                   UINT nAlignFlags, bool bRightToLeft,
+                                   COLORREF clrEffect);
+  virtual void DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO& info);
+  virtual void DrawSysCommandGlyph(CDC& dc, UINT nSysCommand, const RECT& rc,
+                                   bool bHighlighted, bool bPushed,
+                                   bool bEnabled);
+  virtual void DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info);
+  virtual void DrawEditFrame(CDC& dc, EDIT_FRAME_DRAW_INFO& info);
+  virtual void DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& info);
   virtual bool IsContentExpandButtonJoined();
   virtual bool UsesMenuToButtonJoint(CObject* pHelperSrc = NULL);
+  virtual void DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info);
+  virtual void DrawMenuSeparator(CDC& dc, const RECT& rcItem,
+                                 INT nIconAreaWidth, bool bRarelyUsed,
+                                 bool bIsRibbonAppMenu, CObject* pHelperSrc,
+                                 LPARAM lParam = 0);
+  virtual void DrawMenuItemIconArea(CDC& dc, MENU_ICON_AREA_DRAW_INFO& info);
+  virtual COLORREF GetMenuBackgroundColor(CObject* pHelperSrc = NULL,
+                                          LPARAM lParam = 0);
+  virtual void DrawMenuExpandButton(CDC& dc, const RECT& rcButton, bool bHover,
+                                    bool bPushed, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void DrawMenuGripBar(CDC& dc, const RECT& rcGrip, bool bHover,
+                               bool bPushed, CObject* pHelperSrc,
+                               LPARAM lParam = 0);
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
+  virtual void GetMenuBorderMetrics(RECT& rcBorders, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void DrawMenuBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                              LPARAM lParam = 0);
+  virtual void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
+                                   const RECT& rcJoint, INT nJointSide,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawShadowFill(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                              LPARAM lParam = 0);
+  virtual void DrawTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft,
+                           bool bHorizontal, bool bSelected,
+                           bool bCenteredText, bool bGroupedMode,
+                           bool bInGroupActive, bool bInvertedVerticalText,
+                           const RECT& rcItem, INT nTextWidth, INT nTextHeight,
+                           HFONT hFont, LPCTSTR lpszText, CExtCmdIcon* pIcon,
+                           CObject* pHelperSrc, LPARAM lParam,
+                           COLORREF clrText, COLORREF clrFill,
+                           COLORREF clrLight, COLORREF clrDark,
+                           COLORREF clrSeparator);
+  virtual void DrawTabStripBackground(CDC& dc, const RECT& rcClient,
+                                      const RECT& rcTabItemsArea,
+                                      const RECT& rcTabNearBorderArea,
+                                      DWORD dwOrientation, bool bGroupedMode,
+                                      CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTabClientFrame(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                                  LPARAM lParam = 0);
+  virtual void DrawContainerBorder(CDC& dc, const RECT& rc,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
 
 // Overrideables: skinned menu hooks
   virtual void DrawMenuItemSeparatorSkin(CDC& dc, MENU_ITEM_DRAW_INFO& info,
@@ -880,7 +1081,38 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
   virtual bool UsesVisualStyleColors();
   virtual void BuildColorTable();
   virtual UINT GetThemeNameStringId();
+  virtual void DrawEditFrame(CDC& dc, EDIT_FRAME_DRAW_INFO& info);
+  virtual void DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& info);
   virtual bool IsContentExpandButtonJoined();
+  virtual void GetOneNoteTabItemColors(bool bSelected, bool bHover,
+                                       bool bEnabled, COLORREF& clrBorderLight,
+                                       COLORREF& clrBorderDark,
+                                       COLORREF& clrBkgndLight,
+                                       COLORREF& clrBkgndDark,
+                                       COLORREF& clrText);
+  virtual void GetFlatTabItemColors(bool bSelected, bool bHover, bool bEnabled,
+                                    COLORREF& clrBorder,
+                                    COLORREF& clrBkgndLight,
+                                    COLORREF& clrBkgndDark, COLORREF& clrText);
+  virtual COLORREF GetMenuShadowColor();
+  virtual void DrawMenuExpandButton(CDC& dc, const RECT& rcButton, bool bHover,
+                                    bool bPushed, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void DrawMenuGripBar(CDC& dc, const RECT& rcGrip, bool bHover,
+                               bool bPushed, CObject* pHelperSrc,
+                               LPARAM lParam = 0);
+  virtual INT GetMenuExpandButtonHeight();
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
+  virtual void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
+                                   const RECT& rcJoint, INT nJointSide,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTabStripBackground(CDC& dc, const RECT& rcClient,
+                                      const RECT& rcTabItemsArea,
+                                      const RECT& rcTabNearBorderArea,
+                                      DWORD dwOrientation, bool bGroupedMode,
+                                      CObject* pHelperSrc, LPARAM lParam = 0);
 
 // Overrideables
   // The fill base and accent colours of the visual-style scheme; false when
@@ -929,8 +1161,55 @@ class CExtPaintManagerStudio2005 : public CExtPaintManagerOffice2003 {
   virtual bool UsesVisualStyleColors();
   virtual void BuildColorTable();
   virtual UINT GetThemeNameStringId();
+  virtual void DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO& info);
   virtual INT GetDefaultDockingMode();
   virtual INT GetDefaultAutoHideTabStyle();
+  virtual void GetOneNoteTabItemColors(bool bSelected, bool bHover,
+                                       bool bEnabled, COLORREF& clrBorderLight,
+                                       COLORREF& clrBorderDark,
+                                       COLORREF& clrBkgndLight,
+                                       COLORREF& clrBkgndDark,
+                                       COLORREF& clrText);
+  virtual void GetTabStripColors(COLORREF* pclrText, COLORREF* pclrBackground,
+                                 COLORREF* pclrLight, COLORREF* pclrDark,
+                                 CObject* pHelperSrc, LPARAM lParam = 0);
+  // Sloped tabs (drag style 2) and chamfered tabs (1 and 3); any other drag
+  // style throws the not-supported exception.
+  virtual void DrawTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft,
+                           bool bHorizontal, bool bSelected,
+                           bool bCenteredText, bool bGroupedMode,
+                           bool bInGroupActive, bool bInvertedVerticalText,
+                           const RECT& rcItem, INT nTextWidth, INT nTextHeight,
+                           HFONT hFont, LPCTSTR lpszText, CExtCmdIcon* pIcon,
+                           CObject* pHelperSrc, LPARAM lParam,
+                           COLORREF clrText, COLORREF clrFill,
+                           COLORREF clrLight, COLORREF clrDark,
+                           COLORREF clrSeparator);
+  virtual void DrawTabStripBackground(CDC& dc, const RECT& rcClient,
+                                      const RECT& rcTabItemsArea,
+                                      const RECT& rcTabNearBorderArea,
+                                      DWORD dwOrientation, bool bGroupedMode,
+                                      CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTabStripBorder(CDC& dc, const RECT& rcArea,
+                                  const RECT& rcReference,
+                                  const RECT& rcUnused, DWORD dwOrientation,
+                                  bool bUnused, CObject* pHelperSrc,
+                                  LPARAM lParam = 0);
+  virtual void DrawTabStripButton(CDC& dc, const RECT& rcButton,
+                                  LONG nHitCode, bool bTopLeft,
+                                  bool bHorizontal, bool bEnabled, bool bHover,
+                                  bool bPushed, bool bGroupedMode,
+                                  CObject* pHelperSrc, LPARAM lParam,
+                                  bool bNoFrame);
+  virtual void GetTabStripMargins(CExtTabWnd* pTabWnd, INT& nMarginBefore,
+                                  INT& nMarginAfter, INT& nMarginAcross);
+  // Drag style 2 lengthens the strip's end items and fixes the thickness;
+  // any other style but 1 and 3 throws the not-supported exception.
+  virtual void AdjustTabItemSize(CExtTabWnd* pTabWnd, CObject* pTabItem,
+                                 CDC& dc, SIZE& sizeItem);
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
 };
 
 #include "uilib/painters/CExtPaintManagerRecords.h"

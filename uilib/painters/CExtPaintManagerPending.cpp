@@ -10,26 +10,6 @@
 
 #include <string.h>
 
-void CExtPaintManager::GetOneNoteTabItemColors(
-    bool /*bSelected*/, bool /*bHover*/, bool /*bEnabled*/,
-    COLORREF& clrBorderLight, COLORREF& clrBorderDark, COLORREF& clrBkgndLight,
-    COLORREF& clrBkgndDark, COLORREF& clrText) {
-  clrBorderLight = COLORREF(-1);
-  clrBorderDark = COLORREF(-1);
-  clrBkgndLight = COLORREF(-1);
-  clrBkgndDark = COLORREF(-1);
-  clrText = COLORREF(-1);
-}
-
-void CExtPaintManager::GetFlatTabItemColors(
-    bool /*bSelected*/, bool /*bHover*/, bool /*bEnabled*/, COLORREF& clrBorder,
-    COLORREF& clrBkgndLight, COLORREF& clrBkgndDark, COLORREF& clrText) {
-  clrBorder = COLORREF(-1);
-  clrBkgndLight = COLORREF(-1);
-  clrBkgndDark = COLORREF(-1);
-  clrText = COLORREF(-1);
-}
-
 void CExtPaintManager::GetNcFrameBorderMetrics(RECT& rcBorders,
                                                RECT& rcBordersAndCaption,
                                                CWnd* /*pWnd*/,
@@ -95,13 +75,6 @@ bool CExtPaintManager::DrawStatusBarPaneContent(
   return false;
 }
 
-COLORREF CExtPaintManager::GetMenuBackgroundColor(CObject* pHelperSrc,
-                                                  LPARAM lParam) {
-  return ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam);
-}
-
-COLORREF CExtPaintManager::GetMenuShadowColor() { return COLORREF(-1); }
-
 void CExtPaintManager::AdjustControlBarClientRect(CExtControlBar* /*pBar*/,
                                                   RECT& /*rc*/) {}
 
@@ -117,18 +90,6 @@ void CExtPaintManager::GetPressedContentOffset(SIZE& sizeOffset) {
   sizeOffset.cx = sizeOffset.cy = 0;
 }
 
-void CExtPaintManager::LoadExpandButtonGlyph(CExtCmdIcon& /*icon*/,
-                                             bool /*bExpanded*/,
-                                             bool /*bLarge*/) {}
-
-void CExtPaintManager::DrawIndexedGlyph(CDC& /*dc*/, INT /*x*/, INT /*y*/,
-                                        const INDEXED_GLYPH& /*glyph*/,
-                                        const COLORREF* /*pColors*/) {}
-
-void CExtPaintManager::DrawIndexedGlyphCentered(CDC& /*dc*/, const RECT& /*rc*/,
-                                                const INDEXED_GLYPH& /*glyph*/,
-                                                const COLORREF* /*pColors*/) {}
-
 void CExtPaintManager::DrawToolBarRightEdge(CDC& /*dc*/,
                                             CExtToolControlBar* /*pBar*/,
                                             INT /*nRowIndex*/,
@@ -140,216 +101,11 @@ void CExtPaintManager::DrawContentExpandButton(
     bool /*bHover*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/,
     bool /*bTransparentBackground*/) {}
 
-void CExtPaintManager::DrawMenuExpandButton(CDC& /*dc*/,
-                                            const RECT& /*rcButton*/,
-                                            bool /*bHover*/, bool /*bPushed*/,
-                                            CObject* /*pHelperSrc*/,
-                                            LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawMenuScrollButton(
-    CDC& /*dc*/, bool /*bHover*/, bool /*bPushed*/, bool /*bTopButton*/,
-    const RECT& /*rcButton*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawMenuGripBar(CDC& /*dc*/, const RECT& /*rcGrip*/,
-                                       bool /*bHover*/, bool /*bPushed*/,
-                                       CObject* /*pHelperSrc*/,
-                                       LPARAM /*lParam*/) {}
-
-INT CExtPaintManager::GetMenuExpandButtonHeight() { return 0; }
-
-void CExtPaintManager::GetTabStripColors(COLORREF* /*pclrText*/,
-                                         COLORREF* /*pclrBackground*/,
-                                         COLORREF* /*pclrLight*/,
-                                         COLORREF* /*pclrDark*/,
-                                         CObject* /*pHelperSrc*/,
-                                         LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawTabItem(
-    CDC& /*dc*/, const RECT& /*rcTabItemsArea*/, bool /*bTopLeft*/,
-    bool /*bHorizontal*/, bool /*bSelected*/, bool /*bCenteredText*/,
-    bool /*bGroupedMode*/, bool /*bInGroupActive*/,
-    bool /*bInvertedVerticalText*/, const RECT& /*rcItem*/, INT /*nTextWidth*/,
-    INT /*nTextHeight*/, HFONT /*hFont*/, LPCTSTR /*lpszText*/,
-    CExtCmdIcon* /*pIcon*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/,
-    COLORREF /*clrText*/, COLORREF /*clrFill*/, COLORREF /*clrLight*/,
-    COLORREF /*clrDark*/, COLORREF /*clrSeparator*/) {}
-
-void CExtPaintManager::DrawTabStripBackground(
-    CDC& /*dc*/, const RECT& /*rcClient*/, const RECT& /*rcTabItemsArea*/,
-    const RECT& /*rcTabNearBorderArea*/, DWORD /*dwOrientation*/,
-    bool /*bGroupedMode*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawTabStripBorder(
-    CDC& /*dc*/, const RECT& /*rcArea*/, const RECT& /*rcReference*/,
-    const RECT& /*rcUnused*/, DWORD /*dwOrientation*/, bool /*bUnused*/,
-    CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawTabStripButton(
-    CDC& /*dc*/, const RECT& /*rcButton*/, LONG /*nHitCode*/, bool /*bTopLeft*/,
-    bool /*bHorizontal*/, bool /*bEnabled*/, bool /*bHover*/, bool /*bPushed*/,
-    bool /*bGroupedMode*/, CObject* /*pHelperSrc*/, LPARAM /*lParam*/,
-    bool /*bNoFrame*/) {}
-
-void CExtPaintManager::DrawTabClientFrame(CDC& /*dc*/, const RECT& /*rc*/,
-                                          CObject* /*pHelperSrc*/,
-                                          LPARAM /*lParam*/) {}
-
-void CExtPaintManager::GetTabStripMargins(CExtTabWnd* /*pTabWnd*/,
-                                          INT& nMarginBefore, INT& nMarginAfter,
-                                          INT& nMarginAcross) {
-  nMarginBefore = 0;
-  nMarginAfter = 0;
-  nMarginAcross = 0;
-}
-
-void CExtPaintManager::AdjustTabItemSize(CExtTabWnd* /*pTabWnd*/,
-                                         CObject* /*pTabItem*/, CDC& /*dc*/,
-                                         SIZE& /*sizeItem*/) {}
-
-void CExtPaintManager::DrawContainerBorder(CDC& /*dc*/, const RECT& /*rc*/,
-                                           CObject* /*pHelperSrc*/,
-                                           LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawItemIconAndText(
-    CDC& /*dc*/, bool /*bHorizontal*/, const CString& /*sText*/,
-    CExtCmdIcon* /*pIcon*/, const RECT& /*rcItem*/, RECT& rcText,
-    bool /*bPushed*/, bool /*bEnabled*/, bool /*bHover*/, UINT /*nAlignFlags*/,
-    bool /*bRightToLeft*/, COLORREF /*clrEffect*/) {
-  ::SetRectEmpty(&rcText);
-}
-
-void CExtPaintManager::DrawBarNcButton(CDC& /*dc*/,
-                                       BAR_NC_BUTTON_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::DrawSysCommandGlyph(CDC& /*dc*/, UINT /*nSysCommand*/,
-                                           const RECT& /*rc*/,
-                                           bool /*bHighlighted*/,
-                                           bool /*bPushed*/,
-                                           bool /*bEnabled*/) {}
-
-void CExtPaintManager::DrawPushButton(CDC& /*dc*/,
-                                      PUSH_BUTTON_DRAW_INFO& /*info*/) {}
-
-CSize CExtPaintManager::CalcCheckBoxGlyphSize(
-    CDC& /*dc*/, const CHECK_RADIO_DRAW_INFO& /*info*/) {
-  return CSize(0, 0);
-}
-
-CSize CExtPaintManager::CalcRadioBoxGlyphSize(
-    CDC& /*dc*/, const CHECK_RADIO_DRAW_INFO& /*info*/) {
-  return CSize(0, 0);
-}
-
-void CExtPaintManager::DrawCheckRadioLayout(CDC& /*dc*/,
-                                            CHECK_RADIO_DRAW_INFO& /*info*/,
-                                            INT /*cxGlyph*/, INT /*cyGlyph*/,
-                                            RECT& rcGlyph) {
-  ::SetRectEmpty(&rcGlyph);
-}
-
-void CExtPaintManager::DrawCheckBoxGlyph(CDC& /*dc*/,
-                                         CHECK_RADIO_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::DrawRadioBoxGlyph(CDC& /*dc*/,
-                                         CHECK_RADIO_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::DrawCheckBoxControl(CDC& /*dc*/,
-                                           CHECK_RADIO_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::DrawRadioBoxControl(CDC& /*dc*/,
-                                           CHECK_RADIO_DRAW_INFO& /*info*/) {}
-
-CSize CExtPaintManager::GetDropMarkerSize() { return CSize(0, 0); }
-
-void CExtPaintManager::DrawDropMarker(CDC& /*dc*/, const RECT& /*rcItem*/,
-                                      bool /*bBefore*/,
-                                      bool /*bVerticalMarker*/) {}
-
-void CExtPaintManager::DrawCustomizeSelectionFrame(CDC& /*dc*/,
-                                                   const RECT& /*rc*/) {}
-
-void CExtPaintManager::DrawMenuItem(CDC& /*dc*/,
-                                    MENU_ITEM_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::DrawMenuSeparator(CDC& /*dc*/, const RECT& /*rcItem*/,
-                                         INT /*nIconAreaWidth*/,
-                                         bool /*bRarelyUsed*/,
-                                         bool /*bIsRibbonAppMenu*/,
-                                         CObject* /*pHelperSrc*/,
-                                         LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawSeparator(CDC& /*dc*/, const RECT& /*rc*/,
-                                     bool /*bVerticalLine*/,
-                                     bool /*bNoBackground*/,
-                                     CObject* /*pHelperSrc*/,
-                                     LPARAM /*lParam*/) {}
 
 void CExtPaintManager::DrawGripper(CDC& /*dc*/, GRIPPER_DRAW_INFO& /*info*/) {}
 
 void CExtPaintManager::DrawControlBarFrame(
     CDC& /*dc*/, CONTROL_BAR_FRAME_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::DrawEditFrame(CDC& /*dc*/,
-                                     EDIT_FRAME_DRAW_INFO& /*info*/) {}
-
-void CExtPaintManager::DrawComboFrame(CDC& /*dc*/,
-                                      COMBO_FRAME_DRAW_INFO& /*info*/) {}
-
-INT CExtPaintManager::GetTextFieldDropButtonWidth(CObject* /*pHelperSrc*/,
-                                                  LPARAM /*lParam*/) {
-  return 0;
-}
-
-INT CExtPaintManager::GetBaseTextHeight(bool /*bFlag*/) { return 0; }
-
-INT CExtPaintManager::GetTipShadowSize() { return 0; }
-
-INT CExtPaintManager::GetMenuShadowSize() { return 0; }
-
-void CExtPaintManager::GetMenuBorderMetrics(RECT& rcBorders,
-                                            CObject* /*pHelperSrc*/,
-                                            LPARAM /*lParam*/) {
-  ::SetRectEmpty(&rcBorders);
-}
-
-void CExtPaintManager::GetMenuResizeGripMetrics(INT& nWidth, INT& nHeight,
-                                                CObject* /*pPopup*/,
-                                                LPARAM /*lParam*/) {
-  nWidth = 0;
-  nHeight = 0;
-}
-
-void CExtPaintManager::DrawMenuResizeGrip(CDC& /*dc*/, const RECT& /*rcGrip*/,
-                                          CObject* /*pPopup*/,
-                                          LPARAM /*lParam*/) {}
-
-HFONT CExtPaintManager::QueryObjectFont(CObject* /*pHelperSrc*/,
-                                        LPARAM /*lParam*/) {
-  return NULL;
-}
-
-CSize CExtPaintManager::MeasureTipText(SIZE& sizeText, CDC& /*dc*/,
-                                       LPCTSTR /*lpszText*/,
-                                       CObject* /*pHelperSrc*/,
-                                       LPARAM /*lParam*/) {
-  sizeText.cx = sizeText.cy = 0;
-  return CSize(0, 0);
-}
-
-void CExtPaintManager::DrawTipText(CDC& /*dc*/, const RECT& /*rcText*/,
-                                   LPCTSTR /*lpszText*/,
-                                   CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-}
-
-void CExtPaintManager::DrawMenuBorder(CDC& /*dc*/, const RECT& /*rc*/,
-                                      CObject* /*pHelperSrc*/,
-                                      LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawMenuWindowFrame(CDC& /*dc*/, const RECT& /*rcWnd*/,
-                                           const RECT& /*rcJoint*/,
-                                           INT /*nJointSide*/,
-                                           CObject* /*pHelperSrc*/,
-                                           LPARAM /*lParam*/) {}
 
 void CExtPaintManager::DrawControlBarBorders(
     CDC& /*dc*/, CONTROL_BAR_BORDERS_DRAW_INFO& /*info*/) {}
@@ -399,19 +155,12 @@ void CExtPaintManager::DrawDockBarBackground(CDC& /*dc*/, const RECT& /*rc*/,
                                              CObject* /*pHelperSrc*/,
                                              LPARAM /*lParam*/) {}
 
-void CExtPaintManager::DrawShadowFill(CDC& /*dc*/, const RECT& /*rc*/,
-                                      CObject* /*pHelperSrc*/,
-                                      LPARAM /*lParam*/) {}
-
 void CExtPaintManager::DrawStateFrameBox(CDC& /*dc*/, bool /*bHorz*/,
                                          const RECT& /*rc*/,
                                          bool /*bFirstDirection*/,
                                          bool /*bHover*/, bool /*bPushed*/,
                                          CObject* /*pHelperSrc*/,
                                          LPARAM /*lParam*/) {}
-
-void CExtPaintManager::DrawMenuItemIconArea(
-    CDC& /*dc*/, MENU_ICON_AREA_DRAW_INFO& /*info*/) {}
 
 void CExtPaintManager::GetToolBarButtonShift(SIZE& sizeShift, bool /*bFlag*/) {
   sizeShift.cx = sizeShift.cy = 0;
@@ -580,13 +329,6 @@ void CExtPaintManager::CalcSpinNcMargins(RECT* /*pMargins*/,
                                          bool /*bAlignRight*/,
                                          bool /*bAlignLeft*/,
                                          bool /*bBuddyScrollBars*/) {}
-
-void CExtPaintManager::DrawMarlettGlyph(CDC& /*dc*/, const RECT& /*rc*/,
-                                        bool /*bReversed*/, bool /*bHorz*/,
-                                        bool /*bEnabled*/, bool /*bPushed*/,
-                                        bool /*bHover*/, bool /*bHotTrack*/,
-                                        CObject* /*pHelperSrc*/,
-                                        LPARAM /*lParam*/) {}
 
 void CExtPaintManager::DrawSpinButton(CDC& /*dc*/, const RECT& /*rc*/,
                                       bool /*bUp*/, bool /*bHorz*/,
@@ -1022,10 +764,6 @@ void CExtPaintManagerOffice2003::DrawGradientBar(
 
 // Record operations
 // ----------------------------------------------------------------
-
-bool CExtPaintManager::PUSH_BUTTON_DRAW_INFO::IsRightToLeft() const {
-  return m_bForceRightToLeft;
-}
 
 bool CExtPaintManager::INHERITED_BACKGROUND_REQUEST::SendUpParentChain() {
   return false;

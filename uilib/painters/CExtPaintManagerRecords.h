@@ -30,8 +30,8 @@ class CExtScrollBar;
 
 // INDEXED_GLYPH -------------------------------------------------------------------
 // Width x height colour indexes, row by row from the top; index 0 is
-// transparent. Static glyphs point at constant cell tables and do not own
-// them.
+// transparent. Glyphs made from constant cell tables point at them and do not
+// own them; copies own theirs. Destroying a glyph frees owned cells.
 struct CExtPaintManager::INDEXED_GLYPH {
   INT m_nWidth;
   INT m_nHeight;
@@ -40,14 +40,42 @@ struct CExtPaintManager::INDEXED_GLYPH {
   const UINT* m_pCells;
   bool m_bOwnsCells;
 
-  INDEXED_GLYPH() : m_nWidth(0), m_nHeight(0), m_nColors(1), m_pCells(NULL), m_bOwnsCells(false) {}
-  INDEXED_GLYPH(INT nWidth, INT nHeight, INT nColors, const UINT* pCells)
-      : m_nWidth(nWidth), m_nHeight(nHeight), m_nColors(nColors), m_pCells(pCells), m_bOwnsCells(false) {}
-  ~INDEXED_GLYPH() {
-    if (m_bOwnsCells) delete[] m_pCells;
-  }
+  // Answers true to leave a cell out of a region.
+  typedef bool (*PFN_CELL_FILTER)(const INDEXED_GLYPH& glyph, INT x, INT y,
+                                  UINT nColorIndex, LPVOID pCookie);
+
+  constexpr INDEXED_GLYPH()
+      : m_nWidth(0), m_nHeight(0), m_nColors(1), m_pCells(NULL), m_bOwnsCells(false) {}
+  constexpr INDEXED_GLYPH(INT nWidth, INT nHeight, INT nColors, const UINT* pCells)
+      : m_nWidth(nWidth), m_nHeight(nHeight), m_nColors(nColors), m_pCells(pCells),
+        m_bOwnsCells(false) {}
+  // A copy of the source turned by the angle (0, 90, 180 or 270); empty when
+  // the cells cannot be allocated.
+  INDEXED_GLYPH(const INDEXED_GLYPH& source, INT nAngle);
+  ~INDEXED_GLYPH() { Empty(); }
   INDEXED_GLYPH(const INDEXED_GLYPH&) = delete;
   INDEXED_GLYPH& operator=(const INDEXED_GLYPH&) = delete;
+
+  // Frees owned cells and becomes the empty glyph (0 x 0).
+  void Empty();
+  // Copies the source's size, colour count and cells (into cells of its own);
+  // false, leaving the glyph empty, when the cells cannot be allocated.
+  bool Assign(const INDEXED_GLYPH& source);
+  // Turns the glyph clockwise by 90, 180 or 270 degrees; 90 and 270 swap
+  // width and height. Only a glyph that owns its cells can turn.
+  void Rotate(INT nAngle);
+  // Replaces the region by the union of the cells the filter keeps (one
+  // pixel each, the glyph's top-left at 0,0); an empty glyph leaves it
+  // without a handle. The optional extents are the inclusive bounds of the
+  // kept cells, then of the skipped cells, 0 when there are none.
+  CRgn& BuildRegionFromCells(
+      CRgn& rgn,
+      PFN_CELL_FILTER pfnFilter = &CExtPaintManager::IsGlyphCellTransparent,
+      LPVOID pCookie = NULL, INT* pnKeptLeft = NULL, INT* pnKeptTop = NULL,
+      INT* pnKeptRight = NULL, INT* pnKeptBottom = NULL,
+      INT* pnSkippedLeft = NULL, INT* pnSkippedTop = NULL,
+      INT* pnSkippedRight = NULL, INT* pnSkippedBottom = NULL) const;
+  UINT GetCell(INT x, INT y) const { return m_pCells[y * m_nWidth + x]; }
 };
 
 // PUSH_BUTTON_DRAW_INFO ---------------------------------------------------------

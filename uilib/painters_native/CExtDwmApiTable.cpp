@@ -14,9 +14,9 @@ CExtDwmApiTable::CExtDwmApiTable() {
     m_bFreeModule = m_hModule != nullptr;
   }
   if (m_hModule != nullptr) {
-    Bind(m_hModule, m_pfnDwmDefWindowProc, "DwmDefWindowProc");
-    Bind(m_hModule, m_pfnDwmExtendFrameIntoClientArea, "DwmExtendFrameIntoClientArea");
-    Bind(m_hModule, m_pfnDwmIsCompositionEnabled, "DwmIsCompositionEnabled");
+#define EXT_DWM_API_BIND(name, result, params) Bind(m_hModule, m_pfn##name, #name);
+    EXT_DWM_API_ENTRY_POINTS(EXT_DWM_API_BIND)
+#undef EXT_DWM_API_BIND
   }
 }
 
@@ -29,8 +29,8 @@ BOOL CExtDwmApiTable::Unload() {
     m_bFreeModule = false;
   }
   m_hModule = nullptr;
-  m_pfnDwmDefWindowProc = nullptr;
-  m_pfnDwmExtendFrameIntoClientArea = nullptr;
-  m_pfnDwmIsCompositionEnabled = nullptr;
+#define EXT_DWM_API_CLEAR(name, result, params) m_pfn##name = nullptr;
+  EXT_DWM_API_ENTRY_POINTS(EXT_DWM_API_CLEAR)
+#undef EXT_DWM_API_CLEAR
   return bResult;
 }

@@ -1,7 +1,11 @@
 #include "uilib/painters_native/CExtThemeApiTable.h"
 
+#include "uilib/painters_native/CExtExceptionGuard.h"
+
 #include <shlwapi.h>
 #include <string.h>
+
+#include <vector>
 
 namespace {
 
@@ -12,6 +16,8 @@ void Bind(HMODULE hModule, T& pfn, const char* pszName) {
 
 }  // namespace
 
+// Construction -------------------------------------------------------------------
+
 CExtThemeApiTable::CExtThemeApiTable() {
   m_hModule = ::GetModuleHandleA("UxTheme.dll");
   if (m_hModule == nullptr) {
@@ -19,20 +25,15 @@ CExtThemeApiTable::CExtThemeApiTable() {
     m_bFreeModule = m_hModule != nullptr;
   }
   if (m_hModule != nullptr) {
-    Bind(m_hModule, m_pfnOpenThemeData, "OpenThemeData");
-    Bind(m_hModule, m_pfnCloseThemeData, "CloseThemeData");
-    Bind(m_hModule, m_pfnDrawThemeBackground, "DrawThemeBackground");
-    Bind(m_hModule, m_pfnDrawThemeText, "DrawThemeText");
-    Bind(m_hModule, m_pfnGetThemePartSize, "GetThemePartSize");
-    Bind(m_hModule, m_pfnGetThemeColor, "GetThemeColor");
-    Bind(m_hModule, m_pfnGetThemeMetric, "GetThemeMetric");
-    Bind(m_hModule, m_pfnIsThemeActive, "IsThemeActive");
-    Bind(m_hModule, m_pfnIsAppThemed, "IsAppThemed");
-    Bind(m_hModule, m_pfnGetThemeAppProperties, "GetThemeAppProperties");
-    Bind(m_hModule, m_pfnGetCurrentThemeName, "GetCurrentThemeName");
+#define EXT_THEME_API_BIND(name, result, params) Bind(m_hModule, m_pfn##name, #name);
+    EXT_THEME_API_ENTRY_POINTS(EXT_THEME_API_BIND)
+#undef EXT_THEME_API_BIND
   }
+  ForgetCachedTheme();
   m_dwComCtlVersion = ReadDllVersion("COMCTL32.DLL");
 }
+
+CExtThemeApiTable::~CExtThemeApiTable() { Unload(); }
 
 DWORD CExtThemeApiTable::ReadDllVersion(LPCSTR pszLibrary) {
   HMODULE hModule = ::LoadLibraryA(pszLibrary);
@@ -50,11 +51,39 @@ DWORD CExtThemeApiTable::ReadDllVersion(LPCSTR pszLibrary) {
   return dwVersion;
 }
 
-CExtThemeApiTable::~CExtThemeApiTable() { Unload(); }
+BOOL CExtThemeApiTable::Unload() {
+  CloseCurrentTheme(false);
+  BOOL bResult = m_hModule != nullptr;
+  if (m_hModule != nullptr && m_bFreeModule) {
+    bResult = ::FreeLibrary(m_hModule);
+    m_bFreeModule = false;
+  }
+  m_hModule = nullptr;
+  // Entry points of a freed library must never be called again.
+  ForgetEntryPoints();
+  return bResult;
+}
+
+void CExtThemeApiTable::ForgetEntryPoints() {
+#define EXT_THEME_API_CLEAR(name, result, params) m_pfn##name = nullptr;
+  EXT_THEME_API_ENTRY_POINTS(EXT_THEME_API_CLEAR)
+#undef EXT_THEME_API_CLEAR
+}
+
+// Attributes -----------------------------------------------------------------------
 
 bool CExtThemeApiTable::IsAppThemedSafe() const {
   if (m_hModule == nullptr || m_pfnIsAppThemed == nullptr) return false;
-  return m_pfnIsAppThemed() != FALSE;
+  struct Call {
+    PFN_IsAppThemed pfn;
+    BOOL bResult;
+    static void Run(void* pCookie) {
+      Call* pCall = static_cast<Call*>(pCookie);
+      pCall->bResult = pCall->pfn();
+    }
+  } call = {m_pfnIsAppThemed, FALSE};
+  if (!ExtExceptionGuard::Run(&Call::Run, &call)) return false;
+  return call.bResult != FALSE;
 }
 
 bool CExtThemeApiTable::IsThemingUsable(bool bCheckComCtlVersion) const {
@@ -67,6 +96,8 @@ bool CExtThemeApiTable::IsThemingUsable(bool bCheckComCtlVersion) const {
   return true;
 }
 
+// The cached handle ----------------------------------------------------------------
+
 void CExtThemeApiTable::ForgetCachedTheme() {
   m_hThemeCached = nullptr;
   m_wszClassListCached[0] = L'\0';
@@ -76,23 +107,21 @@ void CExtThemeApiTable::ForgetCachedTheme() {
 HTHEME CExtThemeApiTable::OpenThemeCached(HWND hWnd, LPCWSTR pszClassList) {
   if (m_pfnOpenThemeData == nullptr) return nullptr;
   WCHAR wszClassList[MAX_PATH] = {};
-  if (pszClassList != nullptr) {
-    wcsncpy(wszClassList, pszClassList, MAX_PATH - 1);
-  }
+  if (pszClassList != nullptr) wcsncpy(wszClassList, pszClassList, MAX_PATH - 1);
   if (wszClassList[0] == L'\0' && hWnd != nullptr) {
     char szClassName[MAX_PATH] = {};
     ::GetClassNameA(hWnd, szClassName, MAX_PATH);
     ::MultiByteToWideChar(CP_ACP, 0, szClassName, -1, wszClassList, MAX_PATH);
     wszClassList[MAX_PATH - 1] = L'\0';
   }
+  // The whole class list must match: "TAB" is another class than "TABLE".
+  // A handle opened for no window stays usable; one opened for a window
+  // only while that window lives.
   if (m_hThemeCached != nullptr && hWnd == m_hWndCached &&
       (hWnd == nullptr || ::IsWindow(hWnd)) &&
       _wcsicmp(wszClassList, m_wszClassListCached) == 0)
     return m_hThemeCached;
-  if (m_hThemeCached != nullptr) {
-    CallCloseThemeData(m_hThemeCached);
-    ForgetCachedTheme();
-  }
+  CloseCurrentTheme(false);
   HTHEME hTheme = m_pfnOpenThemeData(hWnd, wszClassList);
   if (hTheme != nullptr) {
     wcscpy(m_wszClassListCached, wszClassList);
@@ -109,13 +138,24 @@ HRESULT CExtThemeApiTable::CloseCurrentTheme(bool bKeep) {
   return hr;
 }
 
+// A handle is closed whatever became of the window it was opened for: the
+// handle is the table's, not the window's, and would leak otherwise.
 HRESULT CExtThemeApiTable::CallCloseThemeData(HTHEME hTheme) {
-  // A theme opened for a window that is gone is no longer the table's to
-  // close; the system released it with the window.
   if (hTheme == nullptr || m_pfnCloseThemeData == nullptr) return S_FALSE;
-  if (m_hWndCached != nullptr && !::IsWindow(m_hWndCached)) return S_FALSE;
-  return m_pfnCloseThemeData(hTheme);
+  struct Call {
+    PFN_CloseThemeData pfn;
+    HTHEME hTheme;
+    HRESULT hr;
+    static void Run(void* pCookie) {
+      Call* pCall = static_cast<Call*>(pCookie);
+      pCall->hr = pCall->pfn(pCall->hTheme);
+    }
+  } call = {m_pfnCloseThemeData, hTheme, S_FALSE};
+  if (!ExtExceptionGuard::Run(&Call::Run, &call)) return S_FALSE;
+  return call.hr;
 }
+
+// Wrappers ---------------------------------------------------------------------------
 
 HRESULT CExtThemeApiTable::CallDrawThemeBackground(HDC hDC, int nPartId,
                                                    int nStateId,
@@ -137,6 +177,25 @@ HRESULT CExtThemeApiTable::CallDrawThemeBackgroundClipped(
                                   &rcClip);
 }
 
+HRESULT CExtThemeApiTable::CallDrawThemeText(HDC hDC, int nPartId, int nStateId,
+                                             LPCSTR pszText, int nCount,
+                                             DWORD dwTextFlags,
+                                             DWORD dwTextFlags2,
+                                             const RECT* pRect) {
+  if (m_pfnDrawThemeText == nullptr) return S_FALSE;
+  std::vector<WCHAR> wide;
+  LPCWSTR pwszText = nullptr;
+  if (pszText != nullptr) {
+    const int nLength = nCount < 0 ? (int)strlen(pszText) : nCount;
+    wide.assign(size_t(nLength) + 1, L'\0');
+    const int nConverted = nLength == 0 ? 0
+        : ::MultiByteToWideChar(CP_ACP, 0, pszText, nLength, wide.data(), nLength);
+    if (nConverted > 0) pwszText = wide.data();
+  }
+  return m_pfnDrawThemeText(m_hThemeCached, hDC, nPartId, nStateId, pwszText,
+                            nCount, dwTextFlags, dwTextFlags2, pRect);
+}
+
 HRESULT CExtThemeApiTable::CallGetThemePartSize(HDC hDC, int nPartId,
                                                 int nStateId, const RECT* pRect,
                                                 THEMESIZE eSize, SIZE* pSize) {
@@ -156,30 +215,4 @@ HRESULT CExtThemeApiTable::CallGetThemeMetric(HDC hDC, int nPartId, int nStateId
   if (m_pfnGetThemeMetric == nullptr) return S_FALSE;
   return m_pfnGetThemeMetric(m_hThemeCached, hDC, nPartId, nStateId, nPropId,
                              pnValue);
-}
-
-BOOL CExtThemeApiTable::Unload() {
-  if (m_hThemeCached != nullptr) {
-    CallCloseThemeData(m_hThemeCached);
-    ForgetCachedTheme();
-  }
-  BOOL bResult = m_hModule != nullptr;
-  if (m_hModule != nullptr && m_bFreeModule) {
-    bResult = ::FreeLibrary(m_hModule);
-    m_bFreeModule = false;
-  }
-  m_hModule = nullptr;
-  // Entry points of a freed library must never be called again.
-  m_pfnOpenThemeData = nullptr;
-  m_pfnCloseThemeData = nullptr;
-  m_pfnDrawThemeBackground = nullptr;
-  m_pfnDrawThemeText = nullptr;
-  m_pfnGetThemePartSize = nullptr;
-  m_pfnGetThemeColor = nullptr;
-  m_pfnGetThemeMetric = nullptr;
-  m_pfnIsThemeActive = nullptr;
-  m_pfnIsAppThemed = nullptr;
-  m_pfnGetThemeAppProperties = nullptr;
-  m_pfnGetCurrentThemeName = nullptr;
-  return bResult;
 }

@@ -6,6 +6,7 @@
 #define IDD_DT_NO_MAXIMIZE 3703  // top-level without a maximize box
 #define IDD_DT_HOST 3704       // a top-level dialog that hosts a page
 #define IDD_DT_NO_CAPTION 3705  // a popup without a caption
+#define IDD_DT_PRINT 3706      // one edit, nothing that asks for its parent's background
 
 #define IDC_DT_EDIT 3710
 #define IDC_DT_TEXT 3711

@@ -102,7 +102,7 @@ TEST(PopupMenuTracking, KeysChooseACommandThatIsPosted) {
   UINT nResult = 0;
   RECT rc;
   ::GetWindowRect(receiver.hwnd(), &rc);
-  CExtPopupMenuWnd* pMenu = TrackedMenu(receiver.hwnd(), 4 | CExtPopupMenuWnd::TMP_SELECT_ANY,
+  CExtPopupMenuWnd* pMenu = TrackedMenu(receiver.hwnd(), 4 | CExtPopupMenuWnd::TMF_SELECT_ANY,
                                         CPoint(rc.left + 10, rc.top + 10), &nResult);
   ASSERT_NE(nullptr, pMenu);
   EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());

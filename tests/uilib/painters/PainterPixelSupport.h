@@ -1,0 +1,75 @@
+#pragma once
+// Shared by the pixel tests of buttons, check boxes, caption buttons and
+// frames: looks whose every colour id answers a colour of its own, so that a
+// pixel tells which id a painter chose, and small surface helpers.
+
+#include "tests/support/TestSupport.h"
+#include "uilib/painters/CExtPaintManager.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace painter_pixels {
+
+using testing_support::DibSurface;
+
+// Red and green carry the id's two bytes; blue is the same for every id, so
+// that no id colour equals a plain fill such as white or black.
+inline COLORREF IdColor(INT nId) { return RGB(nId & 0xFF, (nId >> 8) & 0xFF, 0x5A); }
+
+// A look, ready to paint, whose ColorByIndex answers IdColor.
+template <class TLook>
+class IdColorLook : public TLook {
+ public:
+  IdColorLook() {
+    this->RefreshSystemResources();
+    this->BuildColorTable();
+    this->CreateHelperBrushes();
+  }
+  COLORREF ColorByIndex(INT nColorIndex, CObject* = NULL, LPARAM = 0) override {
+    return IdColor(nColorIndex);
+  }
+};
+
+// A CDC on a surface's memory context for the test's duration.
+class SurfaceDC : public CDC {
+ public:
+  explicit SurfaceDC(DibSurface& surface) { Attach(surface.dc()); }
+  ~SurfaceDC() override { Detach(); }
+};
+
+// The smallest rectangle holding every pixel of the colour; empty when the
+// surface has none.
+inline CRect BoundsOf(const DibSurface& surface, COLORREF clr) {
+  CRect rc(0, 0, 0, 0);
+  bool bAny = false;
+  for (int y = 0; y < surface.height(); ++y)
+    for (int x = 0; x < surface.width(); ++x)
+      if (surface.Pixel(x, y) == clr) {
+        if (!bAny) rc.SetRect(x, y, x + 1, y + 1);
+        rc.left = std::min<LONG>(rc.left, x);
+        rc.top = std::min<LONG>(rc.top, y);
+        rc.right = std::max<LONG>(rc.right, x + 1);
+        rc.bottom = std::max<LONG>(rc.bottom, y + 1);
+        bAny = true;
+      }
+  return rc;
+}
+
+inline int CountOf(const DibSurface& surface, COLORREF clr) {
+  int n = 0;
+  for (int y = 0; y < surface.height(); ++y)
+    for (int x = 0; x < surface.width(); ++x) n += surface.Pixel(x, y) == clr;
+  return n;
+}
+
+// Pixels that differ between two surfaces of one size.
+inline int CountDifferences(const DibSurface& a, const DibSurface& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.Pixel(x, y) != b.Pixel(x, y);
+  return n;
+}
+
+}  // namespace painter_pixels

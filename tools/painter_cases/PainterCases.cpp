@@ -1,0 +1,321 @@
+// The registry of painter cases and looks, the shared sample objects and
+// the smoke run.
+
+#include "tools/painter_cases/PainterCases.h"
+
+#include "classlib/CHandleMap.h"
+#include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace painter_cases {
+
+namespace {
+
+struct Registry {
+  std::vector<std::pair<std::string, void (*)()>> blocks;
+  bool bBuilt = false;
+  std::vector<Look> looks;
+  std::vector<Case> cases;
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+Registry& BuiltRegistry() {
+  Registry& registry = TheRegistry();
+  if (!registry.bBuilt) {
+    registry.bBuilt = true;
+    // Static initialisation runs the registrars in no fixed order.
+    std::sort(registry.blocks.begin(), registry.blocks.end());
+    for (const auto& block : registry.blocks) block.second();
+  }
+  return registry;
+}
+
+}  // namespace
+
+Registrar::Registrar(const char* pszName, void (*pfnRegister)()) {
+  TheRegistry().blocks.push_back({pszName, pfnRegister});
+}
+
+void AddLook(const Look& look) { TheRegistry().looks.push_back(look); }
+void AddCase(const Case& c) { TheRegistry().cases.push_back(c); }
+const std::vector<Look>& Looks() { return BuiltRegistry().looks; }
+const std::vector<Case>& Cases() { return BuiltRegistry().cases; }
+
+CExtPaintManager* Install(const Look& look) {
+  CExtPaintManager* pPM = look.create ? look.create() : NULL;
+  if (pPM == NULL || !g_PaintManagerHolder.SelectPainter(pPM)) return NULL;
+  return g_PaintManagerHolder.GetManager();
+}
+
+CExtCmdIcon& SampleIcon() {
+  static CExtCmdIcon icon;
+  if (!icon.IsEmpty()) return icon;
+  // A blue tile with a yellow diamond and a dark edge; the magenta corners
+  // become transparent.
+  const int kSize = 16;
+  const COLORREF kKey = RGB(255, 0, 255);
+  BITMAPINFO bi = {};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = kSize;
+  bi.bmiHeader.biHeight = -kSize;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* pBits = NULL;
+  HBITMAP hBitmap = ::CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, &pBits, NULL, 0);
+  if (hBitmap == NULL) return icon;
+  DWORD* pPixels = static_cast<DWORD*>(pBits);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const int dx = x < 8 ? 7 - x : x - 8, dy = y < 8 ? 7 - y : y - 8;
+      COLORREF clr = RGB(40, 90, 200);
+      if (dx + dy >= 13) clr = kKey;
+      else if (x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1) clr = RGB(20, 40, 100);
+      else if (dx + dy <= 4) clr = RGB(250, 210, 40);
+      pPixels[y * kSize + x] = 0xFF000000 | (GetRValue(clr) << 16) | (GetGValue(clr) << 8) |
+                               GetBValue(clr);
+    }
+  icon.AssignFromBitmapHandle(hBitmap, kKey, NULL, false);
+  return icon;
+}
+
+// The smoke run ------------------------------------------------------------------
+
+namespace {
+
+// What a painter must leave as it found it.
+struct DcState {
+  COLORREF clrText, clrBk;
+  int nBkMode, nRop2, nPolyFill, nStretch, nMapMode, nGraphicsMode;
+  UINT nTextAlign;
+  DWORD dwLayout;
+  HGDIOBJ hFont, hPen, hBrush, hBitmap, hPalette;
+  POINT ptViewportOrg, ptWindowOrg, ptBrushOrg;
+  int nClip;  // GetClipRgn: 1 with a clipping region, 0 without
+  RECT rcClipBox;
+
+  explicit DcState(HDC hDC) {
+    clrText = ::GetTextColor(hDC);
+    clrBk = ::GetBkColor(hDC);
+    nBkMode = ::GetBkMode(hDC);
+    nRop2 = ::GetROP2(hDC);
+    nPolyFill = ::GetPolyFillMode(hDC);
+    nStretch = ::GetStretchBltMode(hDC);
+    nMapMode = ::GetMapMode(hDC);
+    nGraphicsMode = ::GetGraphicsMode(hDC);
+    nTextAlign = ::GetTextAlign(hDC);
+    dwLayout = ::GetLayout(hDC);
+    hFont = ::GetCurrentObject(hDC, OBJ_FONT);
+    hPen = ::GetCurrentObject(hDC, OBJ_PEN);
+    hBrush = ::GetCurrentObject(hDC, OBJ_BRUSH);
+    hBitmap = ::GetCurrentObject(hDC, OBJ_BITMAP);
+    hPalette = ::GetCurrentObject(hDC, OBJ_PAL);
+    ::GetViewportOrgEx(hDC, &ptViewportOrg);
+    ::GetWindowOrgEx(hDC, &ptWindowOrg);
+    ::GetBrushOrgEx(hDC, &ptBrushOrg);
+    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+    nClip = ::GetClipRgn(hDC, hRgn);
+    ::DeleteObject(hRgn);
+    ::GetClipBox(hDC, &rcClipBox);
+  }
+
+  // The first attribute that differs, or null.
+  const char* Differs(const DcState& o) const {
+    if (clrText != o.clrText) return "text colour";
+    if (clrBk != o.clrBk) return "background colour";
+    if (nBkMode != o.nBkMode) return "background mode";
+    if (nRop2 != o.nRop2) return "raster operation";
+    if (nPolyFill != o.nPolyFill) return "polygon fill mode";
+    if (nStretch != o.nStretch) return "stretch mode";
+    if (nMapMode != o.nMapMode) return "mapping mode";
+    if (nGraphicsMode != o.nGraphicsMode) return "graphics mode";
+    if (nTextAlign != o.nTextAlign) return "text alignment";
+    if (dwLayout != o.dwLayout) return "layout";
+    if (hFont != o.hFont) return "selected font";
+    if (hPen != o.hPen) return "selected pen";
+    if (hBrush != o.hBrush) return "selected brush";
+    if (hBitmap != o.hBitmap) return "selected bitmap";
+    if (hPalette != o.hPalette) return "selected palette";
+    if (ptViewportOrg.x != o.ptViewportOrg.x || ptViewportOrg.y != o.ptViewportOrg.y)
+      return "viewport origin";
+    if (ptWindowOrg.x != o.ptWindowOrg.x || ptWindowOrg.y != o.ptWindowOrg.y)
+      return "window origin";
+    if (ptBrushOrg.x != o.ptBrushOrg.x || ptBrushOrg.y != o.ptBrushOrg.y) return "brush origin";
+    if (nClip != o.nClip || !::EqualRect(&rcClipBox, &o.rcClipBox)) return "clipping region";
+    return NULL;
+  }
+};
+
+// A 32-bpp DIB section selected into its own memory context.
+class Surface {
+ public:
+  Surface(int nWidth, int nHeight) {
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = nWidth;
+    bi.bmiHeader.biHeight = -nHeight;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* pBits = NULL;
+    m_hDC = ::CreateCompatibleDC(NULL);
+    m_hBitmap = ::CreateDIBSection(m_hDC, &bi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    m_hOld = ::SelectObject(m_hDC, m_hBitmap);
+    m_dc.Attach(m_hDC);
+  }
+  ~Surface() {
+    m_dc.Detach();
+    ::SelectObject(m_hDC, m_hOld);  // the bitmap goes back out before deletion
+    ::DeleteObject(m_hBitmap);
+    ::DeleteDC(m_hDC);
+  }
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+  CDC& dc() { return m_dc; }
+
+ private:
+  HDC m_hDC;
+  HBITMAP m_hBitmap;
+  HGDIOBJ m_hOld;
+  CDC m_dc;
+};
+
+struct Boundary {
+  const char* name;
+  CRect rc;
+  bool bClipAway;  // a clipping region that excludes the whole surface
+};
+
+// A margin round the ordinary rectangle, so that painters that draw just
+// outside their rectangle (edit frames) stay on the surface.
+const int kMargin = 8;
+
+std::vector<Boundary> BoundariesOf(const CSize& cell) {
+  const int cx = cell.cx, cy = cell.cy;
+  const CRect rc(kMargin, kMargin, kMargin + cx, kMargin + cy);
+  return {
+      {"ordinary", rc, false},
+      {"zero width", CRect(rc.left, rc.top, rc.left, rc.bottom), false},
+      {"zero height", CRect(rc.left, rc.top, rc.right, rc.top), false},
+      {"reversed", CRect(rc.right, rc.bottom, rc.left, rc.top), false},
+      {"one pixel", CRect(rc.left, rc.top, rc.left + 1, rc.top + 1), false},
+      {"across the top-left corner", CRect(-cx / 2, -cy / 2, cx / 2, cy / 2), false},
+      {"outside the surface", CRect(-2000, -2000, -2000 + cx, -2000 + cy), false},
+      {"larger than the surface", CRect(-kMargin, -kMargin, cx + 3 * kMargin, cy + 3 * kMargin),
+       false},
+      {"clipped away", rc, true},
+  };
+}
+
+struct GdiCounts {
+  LONG nOwned;
+  DWORD nSystem;  // 0 where the system does not count (Wine)
+  GdiCounts()
+      : nOwned(CGdiObject::GetOwnedHandleCount()),
+        nSystem(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS)) {}
+};
+
+// Named in a crash report.
+std::string g_strCurrent;
+
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS* pInfo) {
+  std::fprintf(stderr, "painter smoke test: exception 0x%08lX while painting %s\n",
+               pInfo != NULL ? (unsigned long)pInfo->ExceptionRecord->ExceptionCode : 0ul,
+               g_strCurrent.c_str());
+  std::fflush(stderr);
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+std::string Describe(const Look& look, const Case& c, size_t nState, const Boundary* pBoundary) {
+  char sz[128];
+  std::string s = look.name + " / " + c.family + ": " + c.element + " (" + c.operation + ")";
+  if (nState < c.states.size()) s += " [" + c.states[nState] + "]";
+  if (pBoundary != NULL) {
+    std::snprintf(sz, sizeof(sz), " in %s (%ld,%ld,%ld,%ld)", pBoundary->name,
+                  (long)pBoundary->rc.left, (long)pBoundary->rc.top, (long)pBoundary->rc.right,
+                  (long)pBoundary->rc.bottom);
+    s += sz;
+  }
+  return s;
+}
+
+}  // namespace
+
+SmokeReport RunSmoke(const std::string& group) {
+  SmokeReport report;
+  LPTOP_LEVEL_EXCEPTION_FILTER pfnOldFilter = ::SetUnhandledExceptionFilter(&ReportCrash);
+  for (const Look& look : Looks()) {
+    if (look.group != group) continue;
+    ++report.nLooks;
+    g_strCurrent = look.name + " (installing)";
+    CExtPaintManager* pPM = Install(look);
+    if (pPM == NULL) {
+      report.problems.push_back(look.name + ": the look could not be installed");
+      continue;
+    }
+    // One pass first, so that whatever a painter creates once and keeps
+    // (fonts, cached images) exists before the counting.
+    for (const Case& c : Cases()) {
+      const std::vector<Boundary> boundaries = BoundariesOf(c.cell);
+      Surface surface(c.cell.cx + 4 * kMargin, c.cell.cy + 4 * kMargin);
+      for (size_t nState = 0; nState < c.states.size(); ++nState) {
+        g_strCurrent = Describe(look, c, nState, &boundaries[0]);
+        c.paint(Paint{*pPM, surface.dc(), boundaries[0].rc, int(nState)});
+      }
+    }
+    AfxDeleteTempMaps();
+
+    for (const Case& c : Cases()) {
+      ++report.nCases;
+      const GdiCounts before;
+      {
+        const std::vector<Boundary> boundaries = BoundariesOf(c.cell);
+        Surface surface(c.cell.cx + 4 * kMargin, c.cell.cy + 4 * kMargin);
+        CDC& dc = surface.dc();
+        for (size_t nState = 0; nState < c.states.size(); ++nState) {
+          for (const Boundary& boundary : boundaries) {
+            g_strCurrent = Describe(look, c, nState, &boundary);
+            HRGN hClip = NULL;
+            if (boundary.bClipAway) {
+              hClip = ::CreateRectRgn(-4000, -4000, -3990, -3990);
+              ::SelectClipRgn(dc.GetSafeHdc(), hClip);
+            }
+            const DcState stateBefore(dc.GetSafeHdc());
+            c.paint(Paint{*pPM, dc, boundary.rc, int(nState)});
+            ++report.nPaints;
+            const char* pszChanged = DcState(dc.GetSafeHdc()).Differs(stateBefore);
+            if (pszChanged != NULL)
+              report.problems.push_back(g_strCurrent + ": " + pszChanged + " not restored");
+            if (hClip != NULL) {
+              ::SelectClipRgn(dc.GetSafeHdc(), NULL);
+              ::DeleteObject(hClip);
+            }
+          }
+        }
+      }
+      AfxDeleteTempMaps();
+      const GdiCounts after;
+      if (after.nOwned != before.nOwned)
+        report.problems.push_back(Describe(look, c, size_t(-1), NULL) + ": " +
+                                  std::to_string(after.nOwned - before.nOwned) +
+                                  " GDI objects of the class library left");
+      // The system's count moves a little with its own caches.
+      if (before.nSystem != 0 && after.nSystem > before.nSystem + 2)
+        report.problems.push_back(Describe(look, c, size_t(-1), NULL) + ": " +
+                                  std::to_string(after.nSystem - before.nSystem) +
+                                  " GDI objects left");
+    }
+  }
+  g_strCurrent.clear();
+  ::SetUnhandledExceptionFilter(pfnOldFilter);
+  g_PaintManagerHolder.SelectPainter(NULL);
+  return report;
+}
+
+}  // namespace painter_cases

@@ -1,0 +1,96 @@
+#pragma once
+// The painter cases: every element the painters draw, in the states a user
+// meets, and the looks to draw them in. Two programs walk the same cases:
+// the painter smoke tests (RunSmoke: every case of every look of a group,
+// with ordinary and boundary rectangles, into a 32-bpp surface, checking
+// device-context state and GDI object counts) and the gallery (one labelled
+// PNG sheet per look).
+//
+// Adding an element family: one file in this folder, CasesMyFamily.cpp, with
+//     PAINTER_CASES(MyFamily) {
+//       painter_cases::AddCase({"My family", "element", "Operation",
+//                               {"normal", "hovered", ...}, CSize(60, 24),
+//                               [](const painter_cases::Paint& p) { ... }});
+//     }
+// The paint function draws the element in state p.nState into p.rc; the
+// smoke test also hands it empty, reversed, tiny and off-surface rectangles.
+// Adding a look: one file, LooksMyGroup.cpp, with a PAINTER_CASES block that
+// calls AddLook({"name", "group", [] { return new CMyLook; }}). A test folder
+// runs its group with RunSmoke("group") and links the cases with
+// DEPS uilib painter_cases. The folder's glob picks new files up; nobody
+// edits another family's or look's lines.
+
+#include "uilib/painters/CExtPaintManager.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CExtCmdIcon;
+
+namespace painter_cases {
+
+// One look: a painter class the holder installs before its cases run.
+struct Look {
+  std::string name;   // "Office 2003"; also names the gallery sheet
+  std::string group;  // "classic", "native", "office2007"
+  std::function<CExtPaintManager*()> create;
+};
+
+// What a case's paint function gets: the installed painter, the surface's
+// device context, where to paint and which of the case's states.
+struct Paint {
+  CExtPaintManager& pm;
+  CDC& dc;
+  CRect rc;
+  int nState;
+};
+
+// One row of a sheet: one element, painted in each of its states (columns).
+struct Case {
+  std::string family;     // "Buttons"
+  std::string element;    // "push button, flat"
+  std::string operation;  // "DrawPushButton"
+  std::vector<std::string> states;
+  CSize cell;             // the ordinary rectangle of one state
+  std::function<void(const Paint&)> paint;
+};
+
+void AddLook(const Look& look);
+void AddCase(const Case& c);
+// Blocks run in the order of their names (so families and looks come in
+// alphabetical order of their blocks), each adding in its own order.
+const std::vector<Look>& Looks();
+const std::vector<Case>& Cases();
+
+// Installs the look in the global holder (deleting the previous painter) and
+// answers the installed painter; null when the look could not be created.
+CExtPaintManager* Install(const Look& look);
+
+// A 16 x 16 command icon with transparent corners, shared by the cases.
+CExtCmdIcon& SampleIcon();
+
+// The smoke test of one group: every case of every look, each state into
+// the ordinary rectangle and into every boundary rectangle. A problem is
+// one line naming look, case, state and rectangle.
+struct SmokeReport {
+  int nLooks = 0;
+  int nCases = 0;
+  int nPaints = 0;
+  std::vector<std::string> problems;
+};
+SmokeReport RunSmoke(const std::string& group);
+
+// Registration blocks run when the cases are first asked for, not during
+// static initialisation.
+struct Registrar {
+  Registrar(const char* pszName, void (*pfnRegister)());
+};
+
+}  // namespace painter_cases
+
+#define PAINTER_CASES(name)                                                   \
+  static void PainterCases_##name();                                          \
+  static ::painter_cases::Registrar s_painterCasesRegistrar_##name(           \
+      #name, &PainterCases_##name);                                           \
+  static void PainterCases_##name()
