@@ -15,6 +15,7 @@
 #include "uilib/dialogs/CExtResizableDialog.h"
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 using dialog_tests::CTestDialogPainter;
 using dialog_tests::ScopedPainter;
@@ -407,4 +408,52 @@ TEST_F(NcFrameTest, ScreenshotsAtTwoSizes) {
     EXPECT_EQ(RGB(52, 92, 160), surface.Pixel(shot.cx / 2, shot.cy - 2));
     surface.SavePng(shot.file);
   }
+}
+
+// The Office 2007 look's own frame skin on a live dialog: the frame takes over,
+// its buttons work, and screenshots at two sizes show it.
+TEST(NcFrameOffice2007, LunaBlueSkinsTheDialog) {
+  ScopedPainter scoped(new CExtPaintManagerOffice2007_R2_LunaBlue);
+  CSkinnedDialog dlg(IDD_DT_RESIZABLE, NULL);
+  ASSERT_TRUE(dlg.Create(IDD_DT_RESIZABLE));
+  dlg.SetWindowPos(NULL, 120, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  dlg.ShowWindow(SW_SHOW);
+  dlg.SetForegroundWindow();
+  testing_support::PumpMessages(100);
+  HWND hDlg = dlg.m_hWnd;
+  ASSERT_TRUE(dlg.IsNcFrameActive());
+  EXPECT_EQ(0u, dlg.GetStyle() & WS_BORDER);
+  EXPECT_TRUE(HasRegion(hDlg));
+  RECT rcClose;
+  dlg.GetCaptionButtonRect(rcClose, SC_CLOSE);
+  ASSERT_FALSE(::IsRectEmpty(&rcClose));
+
+  const CRect rc = WindowRect(hDlg);
+  const struct {
+    int cx, cy;
+    const char* file;
+  } shots[] = {{rc.Width(), rc.Height(), "luna-blue-dialog-small.png"},
+               {rc.Width() + 180, rc.Height() + 120, "luna-blue-dialog-large.png"}};
+  for (const auto& shot : shots) {
+    dlg.SetWindowPos(NULL, 0, 0, shot.cx, shot.cy, SWP_NOMOVE | SWP_NOZORDER);
+    testing_support::PumpMessages(150);
+    testing_support::DibSurface surface(shot.cx, shot.cy);
+    testing_support::CaptureScreen(hDlg, surface);
+    // The caption band is the skin's, not the dialog face.
+    POINT ptClient = {0, 0};
+    dlg.ClientToScreen(&ptClient);
+    const int yCaption = (ptClient.y - WindowRect(hDlg).top) / 2;
+    EXPECT_NE(::GetSysColor(COLOR_BTNFACE), surface.Pixel(shot.cx / 2, yCaption));
+    EXPECT_NE(::GetSysColor(COLOR_ACTIVECAPTION), surface.Pixel(shot.cx / 2, yCaption));
+    surface.SavePng(shot.file);
+  }
+
+  // The maximize button works through real input.
+  RECT rcMax;
+  dlg.GetCaptionButtonRect(rcMax, SC_MAXIMIZE);
+  const CRect rcWnd = WindowRect(hDlg);
+  input::MoveTo(CPoint(rcWnd.left + (rcMax.left + rcMax.right) / 2, rcWnd.top + (rcMax.top + rcMax.bottom) / 2));
+  input::Click(CPoint(rcWnd.left + (rcMax.left + rcMax.right) / 2, rcWnd.top + (rcMax.top + rcMax.bottom) / 2));
+  EXPECT_TRUE(WaitFor([&] { return ::IsZoomed(hDlg) != FALSE; }));
+  dlg.DestroyWindow();
 }
