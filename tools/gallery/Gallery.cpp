@@ -50,42 +50,11 @@ std::string FileNameOf(const std::string& name) {
   return file + ".png";
 }
 
-class Sheet {
- public:
-  Sheet(int nWidth, int nHeight) : m_nWidth(nWidth), m_nHeight(nHeight) {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = nWidth;
-    bi.bmiHeader.biHeight = -nHeight;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    m_hDC = ::CreateCompatibleDC(NULL);
-    m_hBitmap = ::CreateDIBSection(m_hDC, &bi, DIB_RGB_COLORS, &m_pBits, NULL, 0);
-    m_hOld = ::SelectObject(m_hDC, m_hBitmap);
-  }
-  ~Sheet() {
-    ::SelectObject(m_hDC, m_hOld);
-    ::DeleteObject(m_hBitmap);
-    ::DeleteDC(m_hDC);
-  }
-  Sheet(const Sheet&) = delete;
-  Sheet& operator=(const Sheet&) = delete;
-
-  bool IsValid() const { return m_pBits != NULL; }
-  HDC dc() const { return m_hDC; }
-  bool Save(const std::string& path) const {
-    ::GdiFlush();
-    return png::WriteBgra(path, static_cast<const uint8_t*>(m_pBits), m_nWidth, m_nHeight,
-                          m_nWidth * 4);
-  }
-
- private:
-  int m_nWidth, m_nHeight;
-  HDC m_hDC = NULL;
-  HBITMAP m_hBitmap = NULL;
-  HGDIOBJ m_hOld = NULL;
-  void* m_pBits = NULL;
-};
+bool Save(const painter_cases::Surface& sheet, const std::string& path) {
+  ::GdiFlush();
+  return png::WriteBgra(path, static_cast<const uint8_t*>(sheet.bits()), sheet.width(),
+                        sheet.height(), sheet.width() * 4);
+}
 
 struct Fonts {
   HFONT hTitle, hLabel, hSmall;
@@ -160,14 +129,13 @@ bool DrawSheet(const painter_cases::Look& look, const std::string& path) {
   }
   nHeight += kMargin;
 
-  Sheet sheet(nWidth, nHeight);
+  painter_cases::Surface sheet(nWidth, nHeight);
   if (!sheet.IsValid()) {
     ::DeleteDC(hMeasureDC);
     return false;
   }
-  const HDC hDC = sheet.dc();
-  CDC dc;
-  dc.Attach(hDC);
+  CDC& dc = sheet.dc();
+  const HDC hDC = dc.GetSafeHdc();
   dc.FillSolidRect(0, 0, nWidth, nHeight, kSheetColor);
   Text(hDC, fonts.hTitle, kLabelColor, kMargin, kMargin, look.name);
   const COLORREF clrFace = pPM->ColorByIndex(COLOR_3DFACE);
@@ -201,9 +169,8 @@ bool DrawSheet(const painter_cases::Look& look, const std::string& path) {
     }
     y += RowHeight(c);
   }
-  dc.Detach();
   ::DeleteDC(hMeasureDC);
-  if (!sheet.Save(path)) {
+  if (!Save(sheet, path)) {
     std::fprintf(stderr, "gallery: cannot write %s\n", path.c_str());
     return false;
   }

@@ -30,11 +30,7 @@ const std::vector<std::string> kButtonStates = {
     "default", "focused", "no text", "right to left"};
 
 struct Variant {
-  bool bFlat = false;
-  bool bIcon = false;
-  bool bDropDown = false;
-  bool bSeparated = false;
-  bool bHorizontal = true;
+  bool bFlat, bIcon, bDropDown, bHorizontal;
 };
 
 void PaintButton(const Paint& p, const Variant& v) {
@@ -46,7 +42,6 @@ void PaintButton(const Paint& p, const Variant& v) {
             s == kPushed || s == kHoveredPushed, false, s != kDisabled, true,
             s == kFocused || s == kDisabled, s == kDefault, v.bHorizontal ? 1 | 8 : 1 | 8, NULL,
             v.bDropDown, 0, false);
-  info.m_bSeparatedDropDown = v.bSeparated;
   info.m_bForceRightToLeft = s == kRightToLeft;
   p.pm.DrawPushButton(p.dc, info);
 }
@@ -59,19 +54,11 @@ void AddButtonRow(const char* element, const Variant& v, CSize cell) {
 }  // namespace
 
 PAINTER_CASES(Buttons) {
-  AddButtonRow("push button", Variant(), CSize(72, 24));
-  Variant flat;
-  flat.bFlat = true;
-  AddButtonRow("flat button with border", flat, CSize(72, 24));
-  Variant icon;
-  icon.bIcon = true;
-  AddButtonRow("button with icon", icon, CSize(84, 26));
-  Variant drop;
-  drop.bDropDown = true;
-  AddButtonRow("drop-down button", drop, CSize(84, 24));
-  Variant vertical;
-  vertical.bHorizontal = false;
-  AddButtonRow("vertical button", vertical, CSize(24, 72));
+  AddButtonRow("push button", {false, false, false, true}, CSize(72, 24));
+  AddButtonRow("flat button with border", {true, false, false, true}, CSize(72, 24));
+  AddButtonRow("button with icon", {false, true, false, true}, CSize(84, 26));
+  AddButtonRow("drop-down button", {false, false, true, true}, CSize(84, 24));
+  AddButtonRow("vertical button", {false, false, false, false}, CSize(24, 72));
 
   AddCase({"Buttons", "split button", "DrawPushButton",
            {"normal", "hovered", "face pushed", "part pushed", "disabled", "flat, hovered",

@@ -60,6 +60,8 @@ PAINTER_CASES(CaptionButtons) {
                                               SC_RESTORE,     SC_CONTEXTHELP, SC_CLOSE,
                                               SC_CLOSE,       SC_CLOSE,    SC_MOVE};
              const int s = p.nState;
+             // Highlighted glyphs sit on a highlighted row or button.
+             if (s == 5) p.dc.FillSolidRect(&p.rc, p.pm.ColorByIndex(COLOR_HIGHLIGHT));
              p.pm.DrawSysCommandGlyph(p.dc, kCommands[s], p.rc, s == 5, s == 6, s != 7);
            }});
 

@@ -55,6 +55,34 @@ CExtPaintManager* Install(const Look& look) {
   return g_PaintManagerHolder.GetManager();
 }
 
+HBITMAP CreateDib32(int nWidth, int nHeight, void** ppBits) {
+  BITMAPINFO bi = {};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = nWidth;
+  bi.bmiHeader.biHeight = -nHeight;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  *ppBits = NULL;
+  return ::CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, ppBits, NULL, 0);
+}
+
+Surface::Surface(int nWidth, int nHeight)
+    : m_nWidth(nWidth),
+      m_nHeight(nHeight),
+      m_pBits(NULL),
+      m_hBitmap(CreateDib32(nWidth, nHeight, &m_pBits)) {
+  const HDC hDC = ::CreateCompatibleDC(NULL);
+  m_hOld = ::SelectObject(hDC, m_hBitmap);
+  m_dc.Attach(hDC);
+}
+
+Surface::~Surface() {
+  const HDC hDC = m_dc.Detach();
+  ::SelectObject(hDC, m_hOld);  // the bitmap goes back out before deletion
+  ::DeleteObject(m_hBitmap);
+  ::DeleteDC(hDC);
+}
+
 CExtCmdIcon& SampleIcon() {
   static CExtCmdIcon icon;
   if (!icon.IsEmpty()) return icon;
@@ -62,14 +90,8 @@ CExtCmdIcon& SampleIcon() {
   // become transparent.
   const int kSize = 16;
   const COLORREF kKey = RGB(255, 0, 255);
-  BITMAPINFO bi = {};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = kSize;
-  bi.bmiHeader.biHeight = -kSize;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
   void* pBits = NULL;
-  HBITMAP hBitmap = ::CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, &pBits, NULL, 0);
+  HBITMAP hBitmap = CreateDib32(kSize, kSize, &pBits);
   if (hBitmap == NULL) return icon;
   DWORD* pPixels = static_cast<DWORD*>(pBits);
   for (int y = 0; y < kSize; ++y)
@@ -151,39 +173,6 @@ struct DcState {
     if (nClip != o.nClip || !::EqualRect(&rcClipBox, &o.rcClipBox)) return "clipping region";
     return NULL;
   }
-};
-
-// A 32-bpp DIB section selected into its own memory context.
-class Surface {
- public:
-  Surface(int nWidth, int nHeight) {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = nWidth;
-    bi.bmiHeader.biHeight = -nHeight;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* pBits = NULL;
-    m_hDC = ::CreateCompatibleDC(NULL);
-    m_hBitmap = ::CreateDIBSection(m_hDC, &bi, DIB_RGB_COLORS, &pBits, NULL, 0);
-    m_hOld = ::SelectObject(m_hDC, m_hBitmap);
-    m_dc.Attach(m_hDC);
-  }
-  ~Surface() {
-    m_dc.Detach();
-    ::SelectObject(m_hDC, m_hOld);  // the bitmap goes back out before deletion
-    ::DeleteObject(m_hBitmap);
-    ::DeleteDC(m_hDC);
-  }
-  Surface(const Surface&) = delete;
-  Surface& operator=(const Surface&) = delete;
-  CDC& dc() { return m_dc; }
-
- private:
-  HDC m_hDC;
-  HBITMAP m_hBitmap;
-  HGDIOBJ m_hOld;
-  CDC m_dc;
 };
 
 struct Boundary {

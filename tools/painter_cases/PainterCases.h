@@ -70,6 +70,33 @@ CExtPaintManager* Install(const Look& look);
 // A 16 x 16 command icon with transparent corners, shared by the cases.
 CExtCmdIcon& SampleIcon();
 
+// A top-down 32-bpp DIB section, or null; the caller deletes it.
+HBITMAP CreateDib32(int nWidth, int nHeight, void** ppBits);
+
+// A top-down 32-bpp DIB section selected into its own memory context, as
+// the smoke test, the gallery and the painting benchmark paint into.
+class Surface {
+ public:
+  Surface(int nWidth, int nHeight);
+  ~Surface();
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  bool IsValid() const { return m_pBits != NULL; }
+  CDC& dc() { return m_dc; }
+  // Rows of width() 32-bit pixels, top row first.
+  const void* bits() const { return m_pBits; }
+  int width() const { return m_nWidth; }
+  int height() const { return m_nHeight; }
+
+ private:
+  int m_nWidth, m_nHeight;
+  void* m_pBits;
+  HBITMAP m_hBitmap;
+  HGDIOBJ m_hOld;
+  CDC m_dc;
+};
+
 // The smoke test of one group: every case of every look, each state into
 // the ordinary rectangle and into every boundary rectangle. A problem is
 // one line naming look, case, state and rectangle.

@@ -88,7 +88,9 @@ CExtTabWnd::CExtTabWnd()
     : m_dwTabWndStyle(0),
       m_nSelIndex(-1),
       m_nVisibleItemCount(0),
-      m_nStateFlags(0x05) {}
+      m_nStateFlags(0x05),
+      m_nHoverHit(-1),
+      m_nPushedHit(-1) {}
 
 CExtTabWnd::~CExtTabWnd() { RemoveAllItems(); }
 
@@ -147,6 +149,8 @@ INT CExtTabWnd::SelectItem(INT nIndex, bool /*bEnsureVisible*/,
 }
 
 bool CExtTabWnd::IsMdiTabStrip() const { return false; }
+
+bool CExtTabWnd::IsOneNoteTabStrip() const { return false; }
 
 void CExtTabWnd::AdjustEffectiveItemStyle(const TAB_ITEM_INFO* /*pTii*/,
                                           DWORD& /*dwStyle*/) const {}

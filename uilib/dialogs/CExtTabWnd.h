@@ -107,6 +107,10 @@ class CExtTabWnd : public CWnd {
   // -1 when the strip does not hold the item.
   INT FindItemIndex(const TAB_ITEM_INFO* pTii) const;
   INT GetVisibleItemCount() const { return m_nVisibleItemCount; }
+  // The hit codes of the item under the pointer and of the item being
+  // pressed: an item index, or -1 for none.
+  INT GetHoverHit() const { return m_nHoverHit; }
+  INT GetPushedHit() const { return m_nPushedHit; }
 
 // Operations
   // The update flags ask for a new layout and a repaint, which come with the
@@ -122,6 +126,9 @@ class CExtTabWnd : public CWnd {
 
 // Overrideables
   virtual bool IsMdiTabStrip() const;
+  // True for a strip drawn in the notebook style, whose items keep their
+  // own frames in every look.
+  virtual bool IsOneNoteTabStrip() const;
   // Turns an item's stored style into its effective style; no change here.
   virtual void AdjustEffectiveItemStyle(const TAB_ITEM_INFO* pTii,
                                         DWORD& dwStyle) const;
@@ -137,6 +144,8 @@ class CExtTabWnd : public CWnd {
   INT m_nSelIndex;
   INT m_nVisibleItemCount;
   BYTE m_nStateFlags;
+  INT m_nHoverHit;
+  INT m_nPushedHit;
   CArray<TAB_ITEM_INFO*, TAB_ITEM_INFO*> m_arrItems;
 };
 

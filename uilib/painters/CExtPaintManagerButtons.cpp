@@ -57,16 +57,27 @@ bool IsRibbonButton(CObject* pSource) {
          !pTBB->IsCheckStyleButton();
 }
 
-// The rectangles of a button: the face (framed and filled), the content
-// (icon and caption) and the drop-down part with its arrow glyph.
-struct ButtonRects {
+// A button's parts and its flags decoded once: the face (framed and
+// filled), the content (icon and caption) and the drop-down part with its
+// arrow glyph.
+struct ButtonParts {
   CRect rcFace, rcContent, rcDrop;
   const CExtPaintManager::INDEXED_GLYPH* pArrow = NULL;
+  bool bOwnBackground;  // m_clrBackground is set
+  bool bPressedLook;    // the face or the part shows pushed content
+  bool bFill;           // the face is filled (not transparent)
+  bool bFlatHidden;     // flat without border: never framed
+  bool bFlatIdle;       // flat and not (hovered with border): framed only when pushed
 };
 
 // nOverlap: how far the drop-down part reaches into the content.
-ButtonRects LayOutButton(const ButtonInfo& info, bool bRTL, INT nOverlap) {
-  ButtonRects r;
+ButtonParts DecodeButton(const ButtonInfo& info, bool bRTL, INT nOverlap) {
+  ButtonParts r;
+  r.bOwnBackground = info.m_clrBackground != COLORREF(-1);
+  r.bPressedLook = (info.m_bPushed && !info.m_bSeparatedDropDown) || info.m_bDropDownPushed;
+  r.bFill = !(info.m_bTransparentBackground && !r.bOwnBackground);
+  r.bFlatHidden = info.m_bFlat && !info.m_bDrawBorder;
+  r.bFlatIdle = info.m_bFlat && !(info.m_bHover && info.m_bDrawBorder);
   r.rcFace = r.rcContent = info.m_rcButton;
   r.rcDrop.SetRectEmpty();
   if (!info.m_bDropDown) return r;
@@ -91,6 +102,16 @@ ButtonRects LayOutButton(const ButtonInfo& info, bool bRTL, INT nOverlap) {
   return r;
 }
 
+// The device-context state a push button changes: text and background
+// colours, and a transparent background mode.
+struct ButtonDcScope {
+  explicit ButtonDcScope(HDC hDC)
+      : text(hDC, ::GetTextColor(hDC)), back(hDC, ::GetBkColor(hDC)), mode(hDC, TRANSPARENT) {}
+  CExtDcTextColorScope text;
+  CExtDcBkColorScope back;
+  CExtDcBkModeScope mode;
+};
+
 bool HasIcon(const ButtonInfo& info) {
   return info.m_pIcon != NULL && !info.m_pIcon->IsEmpty();
 }
@@ -107,11 +128,11 @@ void DrawFrame(CDC& dc, const RECT& rc, COLORREF clrTopLeft, COLORREF clrBottomR
 
 // The drop-down arrow in its part, moved like pressed content; right to left
 // widens a part of the given parity so the arrow keeps its side.
-void DrawDropArrow(CExtPaintManager& pm, CDC& dc, const ButtonInfo& info, const ButtonRects& r,
-                   bool bPressedLook, bool bRTL, INT nWidenParity, COLORREF clrArrow) {
+void DrawDropArrow(CExtPaintManager& pm, CDC& dc, const ButtonInfo& info, const ButtonParts& r,
+                   bool bRTL, INT nWidenParity, COLORREF clrArrow) {
   if (!info.m_bDropDown || info.m_bNoDropDownArrow || r.pArrow == NULL) return;
   CRect rcArrow(r.rcDrop);
-  if (bPressedLook) {
+  if (r.bPressedLook) {
     const SIZE offset = PressedOffset(pm);
     rcArrow.OffsetRect(offset.cx, offset.cy);
   }
@@ -384,51 +405,41 @@ void CExtPaintManager::DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info) {
   if (info.m_bSeparatedDropDown && (info.m_bPushed || info.m_bDropDownPushed))
     info.m_bHover = false;
 
-  const HDC hDC = dc.GetSafeHdc();
-  CExtDcTextColorScope textColor(hDC, ::GetTextColor(hDC));
-  CExtDcBkColorScope bkColor(hDC, ::GetBkColor(hDC));
-  CExtDcBkModeScope bkMode(hDC, TRANSPARENT);
-
+  ButtonDcScope dcScope(dc.GetSafeHdc());
   auto color = [&](INT nId) { return ColorByIndex(nId, info.m_pSource, info.m_lParam); };
-  const bool bOwnBackground = info.m_clrBackground != kNoColor;
-  const COLORREF clrFace = bOwnBackground ? info.m_clrBackground
+  const ButtonParts r = DecodeButton(info, bRTL, 0);
+  const COLORREF clrFace = r.bOwnBackground ? info.m_clrBackground
                            : (info.m_bHover || info.m_bPushed) ? color(kColorFaceHot)
                                                                : color(kColorFace);
-  const bool bPressedLook =
-      (info.m_bPushed && !info.m_bSeparatedDropDown) || info.m_bDropDownPushed;
-  const bool bFill = !(info.m_bTransparentBackground && !bOwnBackground);
-  const bool bFlatHidden = info.m_bFlat && !info.m_bDrawBorder;
-  const bool bFlatIdle = info.m_bFlat && !(info.m_bHover && info.m_bDrawBorder);
-  ButtonRects r = LayOutButton(info, bRTL, 0);
 
   // Drop-down part
   if (info.m_bDropDown) {
-    if (bFill) {
-      if (info.m_bEnabled && info.m_bHover && bPressedLook && !bOwnBackground)
+    if (r.bFill) {
+      if (info.m_bEnabled && info.m_bHover && r.bPressedLook && !r.bOwnBackground)
         dc.FillRect(&r.rcDrop, &m_brushLight50Default);
       else
         dc.FillSolidRect(&r.rcDrop, clrFace);
     }
     if (info.m_bSeparatedDropDown) {
-      if (bPressedLook) {
-        if (!bFlatHidden) DrawFrame(dc, r.rcDrop, color(kColorShadowHot), color(kColorLightHot));
-      } else if (!bFlatIdle) {
+      if (r.bPressedLook) {
+        if (!r.bFlatHidden) DrawFrame(dc, r.rcDrop, color(kColorShadowHot), color(kColorLightHot));
+      } else if (!r.bFlatIdle) {
         DrawFrame(dc, r.rcDrop, color(kColorLight), color(kColorShadow));
       }
     }
   }
 
   // Face
-  if (bFill) {
-    if (info.m_bEnabled && info.m_bPushed && info.m_bHover && !bOwnBackground)
+  if (r.bFill) {
+    if (info.m_bEnabled && info.m_bPushed && info.m_bHover && !r.bOwnBackground)
       dc.FillRect(&r.rcFace, &m_brushLight50Default);
     else
       dc.FillSolidRect(&r.rcFace, clrFace);
   }
   if (info.m_bPushed) {
-    if (!bFlatHidden) DrawFrame(dc, r.rcFace, color(kColorShadowHot), color(kColorLightHot));
+    if (!r.bFlatHidden) DrawFrame(dc, r.rcFace, color(kColorShadowHot), color(kColorLightHot));
   } else {
-    if (!bFlatIdle) DrawFrame(dc, r.rcFace, color(kColorLight), color(kColorShadow));
+    if (!r.bFlatIdle) DrawFrame(dc, r.rcFace, color(kColorLight), color(kColorShadow));
     if (info.m_bHover && !info.m_bFlat) {
       CRect rcOuter(info.m_rcButton);
       DrawFrame(dc, rcOuter, color(kColorShadow), color(kColorDarkShadow));
@@ -437,7 +448,7 @@ void CExtPaintManager::DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info) {
     }
   }
 
-  DrawDropArrow(*this, dc, info, r, bPressedLook, bRTL, 1,
+  DrawDropArrow(*this, dc, info, r, bRTL, 1,
                 color(info.m_bEnabled ? kColorArrow : kColorShadow));
 
   CRect rcContent(r.rcContent);
@@ -454,19 +465,15 @@ void CExtPaintManagerXP::DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info) {
   if (!PrepareButton(*this, dc, info)) return;
   const bool bRTL = info.IsRightToLeft();
 
-  const HDC hDC = dc.GetSafeHdc();
-  CExtDcTextColorScope textColor(hDC, ::GetTextColor(hDC));
-  CExtDcBkColorScope bkColor(hDC, ::GetBkColor(hDC));
-  CExtDcBkModeScope bkMode(hDC, TRANSPARENT);
-
+  ButtonDcScope dcScope(dc.GetSafeHdc());
   auto color = [&](INT nId) { return ColorByIndex(nId, info.m_pSource, info.m_lParam); };
-  const bool bOwnBackground = info.m_clrBackground != kNoColor;
+  const ButtonParts r = DecodeButton(info, bRTL, 1);
   const bool bAnyPushed = info.m_bPushed || info.m_bDropDownPushed;
 
   // Face and part colours, and the gradient pair of a hot or pushed face.
   COLORREF clrFace, clrDrop;
   const INT* pGradient = NULL;
-  if (bOwnBackground) {
+  if (r.bOwnBackground) {
     clrFace = clrDrop = info.m_clrBackground;
   } else if (!info.m_bHover && !bAnyPushed) {
     clrFace = clrDrop = color(info.m_bFlat ? kColorFace : COLOR_BTNFACE);
@@ -488,24 +495,18 @@ void CExtPaintManagerXP::DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info) {
   const COLORREF clrFrame =
       (info.m_bHover || bAnyPushed || info.m_bFlat) ? color(kColorXpFrame)
                                                     : color(COLOR_BTNSHADOW);
-  const bool bPressedLook =
-      (info.m_bPushed && !info.m_bSeparatedDropDown) || info.m_bDropDownPushed;
-  const bool bFill = !(info.m_bTransparentBackground && !bOwnBackground);
-  const bool bFlatHidden = info.m_bFlat && !info.m_bDrawBorder;
-  const bool bFlatIdle = info.m_bFlat && !(info.m_bHover && info.m_bDrawBorder);
-  ButtonRects r = LayOutButton(info, bRTL, 1);
 
   // Drop-down part
   if (info.m_bDropDown) {
-    if (bOwnBackground || (bFill && (info.m_bHover || info.m_bDropDownPushed)))
+    if (r.bOwnBackground || (r.bFill && (info.m_bHover || info.m_bDropDownPushed)))
       dc.FillSolidRect(&r.rcDrop, clrDrop);
-    if (info.m_bSeparatedDropDown && !(bPressedLook ? bFlatHidden : bFlatIdle))
+    if (info.m_bSeparatedDropDown && !(r.bPressedLook ? r.bFlatHidden : r.bFlatIdle))
       DrawFrame(dc, r.rcDrop, clrFrame, clrFrame);
   }
 
   // Face
-  if (bFill) {
-    if (pGradient != NULL && !bOwnBackground) {
+  if (r.bFill) {
+    if (pGradient != NULL && !r.bOwnBackground) {
       const COLORREF clrFirst = color(pGradient[0]), clrSecond = color(pGradient[1]);
       // First colour at the top of a horizontal button, at the left of a
       // vertical one.
@@ -518,7 +519,7 @@ void CExtPaintManagerXP::DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info) {
     }
   }
   if (bAnyPushed) {
-    if (!bFlatHidden) DrawFrame(dc, r.rcFace, clrFrame, clrFrame);
+    if (!r.bFlatHidden) DrawFrame(dc, r.rcFace, clrFrame, clrFrame);
   } else if (info.m_bFlat) {
     if (info.m_bHover && info.m_bDrawBorder) DrawFrame(dc, r.rcFace, clrFrame, clrFrame);
   } else {
@@ -529,10 +530,10 @@ void CExtPaintManagerXP::DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info) {
   const INT nArrowId = info.m_bEnabled ? m_arrHotColorIds[6] : m_arrHotColorIds[7];
   const COLORREF clrArrow = nArrowId != -1 ? COLORREF(nArrowId)
                             : color(info.m_bEnabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW);
-  DrawDropArrow(*this, dc, info, r, bPressedLook, bRTL, 0, clrArrow);
+  DrawDropArrow(*this, dc, info, r, bRTL, 0, clrArrow);
 
   CRect rcContent(r.rcContent);
-  DrawButtonContent(*this, dc, info, rcContent, bRTL, bPressedLook, kNoIconInsetXp);
+  DrawButtonContent(*this, dc, info, rcContent, bRTL, r.bPressedLook, kNoIconInsetXp);
   if (rcContent.IsRectEmpty()) return;
   if (info.m_pszText[0] != _T('\0'))
     DrawButtonCaption(*this, dc, info, rcContent, clrFace, bRTL, CaptionStyle::kXp);

@@ -650,7 +650,7 @@ bool CExtPaintManagerOffice2007_Impl::DrawWindowBackground(bool bClientArea, CDC
   ::GetClientRect(hWndStop, &rcRef);
   ::MapWindowPoints(hWndStop, hWnd, (LPPOINT)&rcRef, 2);
   if (!bClientArea) {
-    CRect rcWindow, rcClient;
+    CRect rcWindow;
     ::GetWindowRect(hWnd, &rcWindow);
     POINT pt = {0, 0};
     ::ClientToScreen(hWnd, &pt);
@@ -692,8 +692,8 @@ bool CExtPaintManagerOffice2007_Impl::DrawWindowBackgroundAt(CDC& dc, CObject* p
     const CRect rcBand(rcClient.left, rcClient.top, rcClient.right,
                        rcClient.top + sizePicture.cy);
     const CRect rcPadding(std::max(0L, sizePicture.cx - 8L), 0, 0, 0);
-    FillGradientRectEx(dc, rcBand, m_clrWindowBackgroundTop, m_clrWindowBackgroundTop,
-                       m_clrWindowBackgroundTop, true, 2, 3);
+    // The picture is translucent: it lies on the gradient's top colour.
+    FillSolid(dc, rcBand, m_clrWindowBackgroundTop);
     m_bmpWindowBackground.AlphaDrawNinePartTiledWhole(dc.GetSafeHdc(), rcBand, rcPadding, 2);
   } else {
     m_bmpWindowBackground.AlphaDrawNinePartTiledWhole(dc.GetSafeHdc(), rcClient,

@@ -11,10 +11,14 @@
 
 #include "uilib/foundation/CExtBitmap.h"
 
+#include <stdlib.h>
+
 namespace {
 
 // A 32-bit section made from the image after fnChange changed it; null when
-// the source cannot be read or the section cannot be made.
+// the source cannot be read or the section cannot be made. The section holds
+// colours only: its fourth bytes are 0, as in a bitmap GDI drew, so that
+// masks made from a key colour (image lists) find the key.
 template <typename F>
 HBITMAP RecoloredCopy(HBITMAP hBitmap, F fnChange) {
   if (hBitmap == NULL) return NULL;
@@ -22,7 +26,16 @@ HBITMAP RecoloredCopy(HBITMAP hBitmap, F fnChange) {
   if (!image.AssignFromBitmapHandleWhole(hBitmap) || !image.Make32BitsPerPixel() ||
       !fnChange(image))
     return NULL;
-  return image.CreateDeviceBitmap();
+  HBITMAP hSection = image.CreateDeviceBitmap();
+  DIBSECTION ds = {};
+  if (hSection != NULL && ::GetObject(hSection, sizeof(ds), &ds) == sizeof(ds) &&
+      ds.dsBm.bmBits != NULL && ds.dsBm.bmBitsPixel == 32) {
+    ::GdiFlush();
+    BYTE* p = static_cast<BYTE*>(ds.dsBm.bmBits);
+    const size_t nPixels = size_t(ds.dsBm.bmWidth) * size_t(abs(ds.dsBm.bmHeight));
+    for (size_t i = 0; i < nPixels; ++i) p[i * 4 + 3] = 0;
+  }
+  return hSection;
 }
 
 }  // namespace

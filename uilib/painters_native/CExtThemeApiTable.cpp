@@ -4,6 +4,7 @@
 
 #include <shlwapi.h>
 #include <string.h>
+#include <wchar.h>
 
 #include <vector>
 
@@ -30,10 +31,47 @@ CExtThemeApiTable::CExtThemeApiTable() {
 #undef EXT_THEME_API_BIND
   }
   ForgetCachedTheme();
-  m_dwComCtlVersion = ReadDllVersion("COMCTL32.DLL");
+  m_dwComCtlVersion = ReadComCtlVersion();
 }
 
 CExtThemeApiTable::~CExtThemeApiTable() { Unload(); }
+
+DWORD CExtThemeApiTable::ReadComCtlVersion() {
+  const DWORD dwReported = ReadDllVersion("COMCTL32.DLL");
+  const DWORD dwAssembly = ReadRedirectedAssemblyVersion(L"comctl32.dll");
+  return dwAssembly > dwReported ? dwAssembly : dwReported;
+}
+
+DWORD CExtThemeApiTable::ReadRedirectedAssemblyVersion(LPCWSTR pszLibrary) {
+  ACTCTX_SECTION_KEYED_DATA data = {};
+  data.cbSize = sizeof(data);
+  if (!::FindActCtxSectionStringW(FIND_ACTCTX_SECTION_KEY_RETURN_HACTCTX, NULL,
+                                  ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, pszLibrary,
+                                  &data))
+    return 0;
+  DWORD dwVersion = 0;
+  SIZE_T nSize = 0;
+  ULONG nIndex = data.ulAssemblyRosterIndex;
+  ::QueryActCtxW(0, data.hActCtx, &nIndex, AssemblyDetailedInformationInActivationContext,
+                 NULL, 0, &nSize);
+  std::vector<BYTE> buffer(nSize);
+  if (nSize >= sizeof(ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION) &&
+      ::QueryActCtxW(0, data.hActCtx, &nIndex, AssemblyDetailedInformationInActivationContext,
+                     buffer.data(), nSize, &nSize)) {
+    // The identity reads name,attribute="value",...; the version is
+    // major.minor.build.revision.
+    const auto* pInfo =
+        reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(buffer.data());
+    LPCWSTR pszIdentity = pInfo->lpAssemblyEncodedAssemblyIdentity;
+    LPCWSTR pszVersion = pszIdentity != NULL ? wcsstr(pszIdentity, L"version=\"") : NULL;
+    unsigned nMajor = 0, nMinor = 0;
+    if (pszVersion != NULL && swscanf(pszVersion + 9, L"%u.%u", &nMajor, &nMinor) == 2 &&
+        nMajor <= 0xFFFF && nMinor <= 0xFFFF)
+      dwVersion = MAKELONG(nMinor, nMajor);
+  }
+  if (data.hActCtx != NULL) ::ReleaseActCtx(data.hActCtx);
+  return dwVersion;
+}
 
 DWORD CExtThemeApiTable::ReadDllVersion(LPCSTR pszLibrary) {
   HMODULE hModule = ::LoadLibraryA(pszLibrary);

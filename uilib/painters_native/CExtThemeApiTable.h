@@ -147,6 +147,14 @@ class CExtThemeApiTable {
   // major in the high word, minor in the low word; 0 when the library or the
   // entry point is missing.
   static DWORD ReadDllVersion(LPCSTR pszLibrary);
+  // The version of the common controls in use: the one their library
+  // reports, or, when the process's activation context redirects the library
+  // to a newer side-by-side assembly than that (a platform whose one library
+  // serves both versions reports the older one), the assembly's version.
+  static DWORD ReadComCtlVersion();
+  // Major and minor version of the side-by-side assembly the process's
+  // activation context redirects the library to; 0 when none.
+  static DWORD ReadRedirectedAssemblyVersion(LPCWSTR pszLibrary);
 
 // Entry points (null when missing)
 #define EXT_THEME_API_DECLARE(name, result, params) \

@@ -7,6 +7,7 @@ IMPLEMENT_DYNCREATE(CExtBarButton, CObject)
 IMPLEMENT_DYNCREATE(CExtBarContentExpandButton, CExtBarButton)
 IMPLEMENT_DYNCREATE(CExtBarColorButton, CExtBarButton)
 IMPLEMENT_DYNCREATE(CExtBarTextFieldButton, CExtBarButton)
+IMPLEMENT_DYNCREATE(CExtBarSliderButton, CExtBarButton)
 
 // CExtBarButton
 
@@ -108,4 +109,8 @@ CExtBarColorButton::CExtBarColorButton(CExtToolControlBar* pBar, UINT nCmdID,
 
 CExtBarTextFieldButton::CExtBarTextFieldButton(CExtToolControlBar* pBar,
                                                UINT nCmdID, UINT nStyle)
+    : CExtBarButton(pBar, nCmdID, nStyle) {}
+
+CExtBarSliderButton::CExtBarSliderButton(CExtToolControlBar* pBar, UINT nCmdID,
+                                         UINT nStyle)
     : CExtBarButton(pBar, nCmdID, nStyle) {}

@@ -6,6 +6,7 @@
 //   CExtBarContentExpandButton   the chevron at the end of a bar
 //   CExtBarColorButton           a button with a colour drop-down
 //   CExtBarTextFieldButton       a text, combo or date field
+//   CExtBarSliderButton          a button that hosts a slider
 //
 // FIXME: only the state the painters and the command manager read stands
 // yet; measuring, painting, tracking and menus come with the tool-bar work.
@@ -102,4 +103,12 @@ class CExtBarTextFieldButton : public CExtBarButton {
  public:
   explicit CExtBarTextFieldButton(CExtToolControlBar* pBar = NULL,
                                   UINT nCmdID = 0, UINT nStyle = 0);
+};
+
+class CExtBarSliderButton : public CExtBarButton {
+  DECLARE_DYNCREATE(CExtBarSliderButton)
+
+ public:
+  explicit CExtBarSliderButton(CExtToolControlBar* pBar = NULL, UINT nCmdID = 0,
+                               UINT nStyle = 0);
 };

@@ -1,10 +1,11 @@
 #pragma once
-// Shared by the pixel tests of buttons, check boxes, caption buttons and
-// frames: looks whose every colour id answers a colour of its own, so that a
-// pixel tells which id a painter chose, and small surface helpers.
+// Shared by the painter tests: looks whose every colour id answers a colour
+// of its own, so that a pixel tells which id a painter chose, small surface
+// helpers, and a scope for an injected screen resolution.
 
 #include "tests/support/TestSupport.h"
 #include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
 
 #include <windows.h>
 
@@ -29,6 +30,22 @@ class IdColorLook : public TLook {
   }
   COLORREF ColorByIndex(INT nColorIndex, CObject* = NULL, LPARAM = 0) override {
     return IdColor(nColorIndex);
+  }
+};
+
+// Puts the holder's measured resolution back whatever a test injected.
+struct ResolutionScope {
+  INT x = g_PaintManagerHolder.m_nDpiX, y = g_PaintManagerHolder.m_nDpiY,
+      avg = g_PaintManagerHolder.m_nDpiAvg;
+  void Set(INT nX, INT nY) {
+    g_PaintManagerHolder.m_nDpiX = nX;
+    g_PaintManagerHolder.m_nDpiY = nY;
+    g_PaintManagerHolder.m_nDpiAvg = (nX + nY) / 2;
+  }
+  ~ResolutionScope() {
+    g_PaintManagerHolder.m_nDpiX = x;
+    g_PaintManagerHolder.m_nDpiY = y;
+    g_PaintManagerHolder.m_nDpiAvg = avg;
   }
 };
 

@@ -26,22 +26,6 @@ CheckInfo Check(CObject* pSource, const RECT& rcItem, LPCTSTR pszText, UINT nAli
   return info;
 }
 
-// Puts the holder's measured resolution back whatever a test injected.
-struct ResolutionScope {
-  INT x = g_PaintManagerHolder.m_nDpiX, y = g_PaintManagerHolder.m_nDpiY,
-      avg = g_PaintManagerHolder.m_nDpiAvg;
-  void Set(INT nX, INT nY) {
-    g_PaintManagerHolder.m_nDpiX = nX;
-    g_PaintManagerHolder.m_nDpiY = nY;
-    g_PaintManagerHolder.m_nDpiAvg = (nX + nY) / 2;
-  }
-  ~ResolutionScope() {
-    g_PaintManagerHolder.m_nDpiX = x;
-    g_PaintManagerHolder.m_nDpiY = y;
-    g_PaintManagerHolder.m_nDpiAvg = avg;
-  }
-};
-
 bool ThemedGlyphs() { return g_PaintManagerHolder.m_UxTheme.IsThemingUsable(true); }
 
 }  // namespace

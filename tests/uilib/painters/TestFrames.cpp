@@ -311,12 +311,9 @@ TEST(ComboFrameTest, Office2003OwnStyleOnlyForThemedEnabledSourcesAboveEightBits
 
 TEST(ComboFrameTest, DropButtonIsFifteenPixelsScaledHorizontally) {
   IdColorLook<CExtPaintManagerXP> pm;
-  struct Dpi {
-    INT x = g_PaintManagerHolder.m_nDpiX;
-    ~Dpi() { g_PaintManagerHolder.m_nDpiX = x; }
-  } restore;
-  g_PaintManagerHolder.m_nDpiX = 96;
+  ResolutionScope scope;
+  scope.Set(96, 120);
   EXPECT_EQ(15, pm.GetTextFieldDropButtonWidth(NULL));
-  g_PaintManagerHolder.m_nDpiX = 120;
+  scope.Set(120, 96);
   EXPECT_EQ(19, pm.GetTextFieldDropButtonWidth(NULL));
 }

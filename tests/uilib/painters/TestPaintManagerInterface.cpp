@@ -3,6 +3,7 @@
 
 #include "uilib/painters/CExtPaintManager.h"
 
+#include "tests/uilib/painters/PainterPixelSupport.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 #include <gtest/gtest.h>
@@ -11,21 +12,7 @@
 
 namespace {
 
-// Puts the holder's measured resolution back whatever a test injected.
-struct ResolutionScope {
-  INT x = g_PaintManagerHolder.m_nDpiX, y = g_PaintManagerHolder.m_nDpiY,
-      avg = g_PaintManagerHolder.m_nDpiAvg;
-  void Set(INT nX, INT nY) {
-    g_PaintManagerHolder.m_nDpiX = nX;
-    g_PaintManagerHolder.m_nDpiY = nY;
-    g_PaintManagerHolder.m_nDpiAvg = (nX + nY) / 2;
-  }
-  ~ResolutionScope() {
-    g_PaintManagerHolder.m_nDpiX = x;
-    g_PaintManagerHolder.m_nDpiY = y;
-    g_PaintManagerHolder.m_nDpiAvg = avg;
-  }
-};
+using painter_pixels::ResolutionScope;
 
 TEST(PaintManagerTest, ScaleForDpiUsesTheAxisOfItsMode) {
   struct Case {

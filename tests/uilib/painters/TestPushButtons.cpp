@@ -7,6 +7,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "tests/uilib/painters/PainterPixelSupport.h"
+#include "tools/painter_cases/PainterCases.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtBarButton.h"
@@ -28,6 +29,25 @@ struct ButtonState {
   bool bTransparent = false;
   COLORREF clrBackground = COLORREF(-1);
 };
+
+// A state by letters: h hovered, p pushed, d disabled, f flat, n no border,
+// t transparent background.
+ButtonState State(const char* pszFlags, COLORREF clrBackground = COLORREF(-1)) {
+  ButtonState s;
+  for (const char* p = pszFlags; *p != '\0'; ++p) {
+    switch (*p) {
+      case 'h': s.bHover = true; break;
+      case 'p': s.bPushed = true; break;
+      case 'd': s.bEnabled = false; break;
+      case 'f': s.bFlat = true; break;
+      case 'n': s.bBorder = false; break;
+      case 't': s.bTransparent = true; break;
+      default: ADD_FAILURE() << "unknown state letter " << *p; break;
+    }
+  }
+  s.clrBackground = clrBackground;
+  return s;
+}
 
 // A button without text or icon, so that every pixel is face or frame.
 ButtonInfo Button(const RECT& rc, const ButtonState& s) {
@@ -87,40 +107,20 @@ TEST(PushButtonTest, BaseLookFramesAndFacesByState) {
   const COLORREF F = IdColor(1000), FH = IdColor(1001), L = IdColor(1004),
                  LH = IdColor(1005), S = IdColor(1006), SH = IdColor(1007),
                  D = IdColor(1008);
-  ButtonState normal, hover, pushed, hoverPushed, disabledHover, flat, flatHover, flatHoverBorder,
-      flatPushed, flatPushedBorder, transparent, own;
-  hover.bHover = true;
-  pushed.bPushed = true;
-  hoverPushed.bHover = hoverPushed.bPushed = true;
-  disabledHover.bHover = true;
-  disabledHover.bEnabled = false;
-  flat.bFlat = true;
-  flat.bBorder = false;
-  flatHover = flat;
-  flatHover.bHover = true;
-  flatHoverBorder = flatHover;
-  flatHoverBorder.bBorder = true;
-  flatPushed = flat;
-  flatPushed.bPushed = true;
-  flatPushedBorder = flatPushed;
-  flatPushedBorder.bBorder = true;
-  transparent.bTransparent = true;
-  own = hoverPushed;
-  own.clrBackground = RGB(9, 200, 9);
   const FrameCase cases[] = {
-      {"raised", normal, L, S, F, F},
-      {"hovered: two frames round the whole button", hover, S, D, L, FH},
-      {"pushed: sunken", pushed, SH, LH, FH, FH},
-      {"hovered and pushed: light-50 face", hoverPushed, SH, LH, Light50(pm), Light50(pm)},
-      {"disabled: never hot", disabledHover, L, S, F, F},
-      {"flat without border", flat, F, F, F, F},
-      {"flat hovered without border", flatHover, FH, FH, FH, FH},
-      {"flat hovered with border: raised, one frame", flatHoverBorder, L, S, FH, FH},
-      {"flat pushed without border", flatPushed, FH, FH, FH, FH},
-      {"flat pushed with border", flatPushedBorder, SH, LH, FH, FH},
-      {"transparent background", transparent, L, S, kBack, kBack},
-      {"own background colour wins over the light-50 face", own, SH, LH, RGB(9, 200, 9),
-       RGB(9, 200, 9)},
+      {"raised", State(""), L, S, F, F},
+      {"hovered: two frames round the whole button", State("h"), S, D, L, FH},
+      {"pushed: sunken", State("p"), SH, LH, FH, FH},
+      {"hovered and pushed: light-50 face", State("hp"), SH, LH, Light50(pm), Light50(pm)},
+      {"disabled: never hot", State("hd"), L, S, F, F},
+      {"flat without border", State("fn"), F, F, F, F},
+      {"flat hovered without border", State("fnh"), FH, FH, FH, FH},
+      {"flat hovered with border: raised, one frame", State("fh"), L, S, FH, FH},
+      {"flat pushed without border", State("fnp"), FH, FH, FH, FH},
+      {"flat pushed with border", State("fp"), SH, LH, FH, FH},
+      {"transparent background", State("t"), L, S, kBack, kBack},
+      {"own background colour wins over the light-50 face", State("hp", RGB(9, 200, 9)), SH,
+       LH, RGB(9, 200, 9), RGB(9, 200, 9)},
   };
   CheckFrames(pm, cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -130,31 +130,16 @@ TEST(PushButtonTest, XpFamilyFlatFramesAndHotFaces) {
   IdColorLook<CExtPaintManagerStudio2005> studio;  // keeps the XP version
   const COLORREF F = IdColor(1000), FH = IdColor(1001), P = IdColor(2003), X = IdColor(2004),
                  SH = IdColor(COLOR_BTNSHADOW), BF = IdColor(COLOR_BTNFACE);
-  ButtonState normal, hover, pushed, hoverPushed, disabled, flat, flatHoverBorder, flatHover,
-      flatPushed;
-  hover.bHover = true;
-  pushed.bPushed = true;
-  hoverPushed.bHover = hoverPushed.bPushed = true;
-  disabled.bEnabled = false;
-  disabled.bHover = true;
-  flat.bFlat = true;
-  flat.bBorder = false;
-  flatHover = flat;
-  flatHover.bHover = true;
-  flatHoverBorder = flatHover;
-  flatHoverBorder.bBorder = true;
-  flatPushed = flat;
-  flatPushed.bPushed = true;
   const FrameCase cases[] = {
-      {"idle: shadow frame on button face", normal, SH, SH, BF, BF},
-      {"hovered", hover, X, X, FH, FH},
-      {"pushed", pushed, X, X, FH, FH},
-      {"hovered and pushed", hoverPushed, X, X, P, P},
-      {"disabled", disabled, SH, SH, BF, BF},
-      {"flat idle: no frame, bar face", flat, F, F, F, F},
-      {"flat hovered without border", flatHover, FH, FH, FH, FH},
-      {"flat hovered with border", flatHoverBorder, X, X, FH, FH},
-      {"flat pushed without border", flatPushed, FH, FH, FH, FH},
+      {"idle: shadow frame on button face", State(""), SH, SH, BF, BF},
+      {"hovered", State("h"), X, X, FH, FH},
+      {"pushed", State("p"), X, X, FH, FH},
+      {"hovered and pushed", State("hp"), X, X, P, P},
+      {"disabled", State("hd"), SH, SH, BF, BF},
+      {"flat idle: no frame, bar face", State("fn"), F, F, F, F},
+      {"flat hovered without border", State("fnh"), FH, FH, FH, FH},
+      {"flat hovered with border", State("fh"), X, X, FH, FH},
+      {"flat pushed without border", State("fnp"), FH, FH, FH, FH},
   };
   CheckFrames(xp, cases, sizeof(cases) / sizeof(cases[0]));
   CheckFrames(studio, cases, sizeof(cases) / sizeof(cases[0]));
@@ -181,9 +166,7 @@ TEST(PushButtonTest, Office2003HotFacesRunFromTheFirstColourToTheSecond) {
     DibSurface surface(60, 60);
     surface.Fill(kBack);
     SurfaceDC dc(surface);
-    ButtonState hover;
-    hover.bHover = true;
-    ButtonInfo info = Button(CRect(0, 0, 50, 50), hover);
+    ButtonInfo info = Button(CRect(0, 0, 50, 50), State("h"));
     info.m_bHorizontal = bHorizontal;
     pm.DrawPushButton(dc, info);
     const COLORREF clrStart = surface.Pixel(bHorizontal ? 25 : 2, bHorizontal ? 2 : 25);
@@ -222,9 +205,7 @@ TEST(PushButtonTest, DropDownArrowSitsInItsPartInEachLook) {
     DibSurface surface(60, 20);
     surface.Fill(kBack);
     SurfaceDC dc(surface);
-    ButtonState state;
-    state.bEnabled = c.bEnabled;
-    ButtonInfo info = Button(CRect(0, 0, 60, 20), state);
+    ButtonInfo info = Button(CRect(0, 0, 60, 20), State(c.bEnabled ? "" : "d"));
     info.m_bDropDown = true;
     info.m_bForceRightToLeft = c.bRtl;
     c.pm->DrawPushButton(dc, info);
@@ -247,9 +228,7 @@ TEST(PushButtonTest, DropDownArrowSitsInItsPartInEachLook) {
   // A pressed look moves the arrow like pressed content.
   DibSurface surface(60, 20);
   SurfaceDC dc(surface);
-  ButtonState pushed;
-  pushed.bPushed = true;
-  ButtonInfo info = Button(CRect(0, 0, 60, 20), pushed);
+  ButtonInfo info = Button(CRect(0, 0, 60, 20), State("p"));
   info.m_bDropDown = true;
   base.DrawPushButton(dc, info);
   const SIZE offset = PressedOffset(base);
@@ -275,9 +254,7 @@ TEST(PushButtonTest, SplitButtonPartHasItsOwnFrame) {
     DibSurface surface(60, 20);
     surface.Fill(kBack);
     SurfaceDC dc(surface);
-    ButtonState state;
-    state.bPushed = c.bPushed;
-    ButtonInfo info = Button(CRect(0, 0, 60, 20), state);
+    ButtonInfo info = Button(CRect(0, 0, 60, 20), State(c.bPushed ? "p" : ""));
     info.m_bDropDown = info.m_bSeparatedDropDown = true;
     info.m_bDropDownPushed = c.bDropDownPushed;
     pm.DrawPushButton(dc, info);
@@ -294,9 +271,7 @@ TEST(PushButtonTest, SplitButtonPartHasItsOwnFrame) {
   IdColorLook<CExtPaintManagerXP> xp;
   DibSurface surface(60, 20);
   SurfaceDC dc(surface);
-  ButtonState state;
-  state.bHover = state.bPushed = true;
-  ButtonInfo info = Button(CRect(0, 0, 60, 20), state);
+  ButtonInfo info = Button(CRect(0, 0, 60, 20), State("hp"));
   info.m_bDropDown = info.m_bSeparatedDropDown = true;
   xp.DrawPushButton(dc, info);
   EXPECT_TRUE(info.m_bHover);
@@ -312,9 +287,7 @@ TEST(PushButtonTest, FocusDotsOnlyOnEnabledButtonsThreePixelsInsideTheContent) {
       DibSurface plain(60, 24), focused(60, 24);
       plain.Fill(kBack);
       focused.Fill(kBack);
-      ButtonState state;
-      state.bEnabled = bEnabled;
-      ButtonInfo info = Button(CRect(0, 0, 60, 24), state);
+      ButtonInfo info = Button(CRect(0, 0, 60, 24), State(bEnabled ? "" : "d"));
       {
         SurfaceDC dc(plain);
         pm->DrawPushButton(dc, info);
@@ -368,7 +341,7 @@ TEST(PushButtonTest, ButtonsOnARibbonPageGoToTheRibbonPainter) {
   DibSurface surface(40, 20);
   surface.Fill(kBack);
   SurfaceDC dc(surface);
-  ButtonInfo info = Button(CRect(0, 0, 40, 20), ButtonState());
+  ButtonInfo info = Button(CRect(0, 0, 40, 20), State(""));
   info.m_pSource = &onPage;
   pm.DrawPushButton(dc, info);
   EXPECT_EQ(1, pm.nRibbonCalls);
@@ -434,7 +407,7 @@ TEST(SysCommandGlyphTest, ButtonsWithoutIconShowTheGlyph) {
   DibSurface surface(20, 20);
   surface.Fill(kBack);
   SurfaceDC dc(surface);
-  ButtonInfo info = Button(CRect(0, 0, 20, 20), ButtonState());
+  ButtonInfo info = Button(CRect(0, 0, 20, 20), State(""));
   info.m_nSysCommand = SC_CLOSE;
   pm.DrawPushButton(dc, info);
   EXPECT_EQ(IdColor(1012), surface.Pixel(6, 6));
@@ -447,14 +420,8 @@ namespace {
 
 // An 8 x 10 icon of one colour.
 void MakeIcon(CExtCmdIcon& icon, COLORREF clr) {
-  BITMAPINFO bi = {};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = 8;
-  bi.bmiHeader.biHeight = -10;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
   void* pBits = NULL;
-  HBITMAP hBitmap = ::CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, &pBits, NULL, 0);
+  HBITMAP hBitmap = painter_cases::CreateDib32(8, 10, &pBits);
   DWORD* pPixels = static_cast<DWORD*>(pBits);
   for (int i = 0; i < 80; ++i)
     pPixels[i] = 0xFF000000 | (GetRValue(clr) << 16) | (GetGValue(clr) << 8) | GetBValue(clr);

@@ -8,6 +8,10 @@
 #include "classlib/CWnd.h"
 #include "tests/uilib/painters_native/Office2007TestSupport.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonPage.h"
+#include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <gtest/gtest.h>
 
@@ -419,4 +423,114 @@ TEST_F(Office2007DrawingTest, NcFrameCaptionTextNeedsAColour) {
         bInk = surface.Pixel(x, y) == RGB(0, 0, 0);
     EXPECT_EQ(clr != COLORREF(-1), bInk);
   }
+}
+
+// Text fields of bar buttons -----------------------------------------------------------
+
+TEST_F(Office2007DrawingTest, DropButtonWidthBySource) {
+  CExtRibbonPage page;
+  CExtToolControlBar bar;
+  CExtBarTextFieldButton field(&page);
+  CExtRibbonButtonToolGroup group(&page);
+  CExtBarButton grouped(&page), onRibbon(&page), onBar(&bar);
+  grouped.SetParentButton(&group);
+  EXPECT_EQ(17, pm.GetTextFieldDropButtonWidth(&field));
+  EXPECT_EQ(10, pm.GetTextFieldDropButtonWidth(&grouped));
+  EXPECT_EQ(13, pm.GetTextFieldDropButtonWidth(&onRibbon));
+  EXPECT_EQ(16, pm.GetTextFieldDropButtonWidth(&onBar));
+  EXPECT_EQ(16, pm.GetTextFieldDropButtonWidth(NULL));
+}
+
+TEST_F(Office2007DrawingTest, TextFieldButtonFrameAndFill) {
+  MakeStrip(pm.m_bmpComboDropButton, 15, 19, 5);
+  CExtRibbonPage page;
+  CExtToolControlBar bar;
+  CExtBarTextFieldButton onRibbon(&page), onBar(&bar);
+  const struct {
+    const char* name;
+    CExtBarButton* pButton;
+    bool bHot, bPushed, bEnabled;
+    INT nFrame;
+    COLORREF clrFill;
+  } kRows[] = {
+      {"idle on a ribbon", &onRibbon, false, false, true, 4, RGB(234, 242, 251)},
+      {"hot on a ribbon", &onRibbon, true, false, true, 1, COLORREF(-1)},
+      {"edited on a ribbon", &onRibbon, false, true, true, 2, COLORREF(-1)},
+      {"idle on a tool bar", &onBar, false, false, true, 0, COLORREF(-1)},
+      {"disabled", &onBar, false, false, false, 3, COLORREF(-2)},
+  };
+  for (const auto& row : kRows) {
+    DibSurface surface(120, 30);
+    CExtPaintManager::TEXT_FIELD_DRAW_INFO info;
+    info.Init(row.pButton, "", CRect(0, 0, 120, 30), CRect(10, 5, 80, 25), true, row.bHot,
+              row.bPushed, row.bEnabled);
+    CDC dc;
+    dc.Attach(surface.dc());
+    pm.DrawTextField(dc, info);
+    dc.Detach();
+    // The button lies right of the field's old right edge.
+    const INT xButton = 90;
+    EXPECT_EQ(FrameColor(row.nFrame), surface.Pixel(xButton, 15)) << row.name;
+    const COLORREF clrFill = row.clrFill == COLORREF(-1)   ? pm.ColorByIndex(COLOR_WINDOW)
+                             : row.clrFill == COLORREF(-2) ? pm.ColorByIndex(COLOR_BTNFACE)
+                                                           : row.clrFill;
+    EXPECT_EQ(clrFill, surface.Pixel(40, 15)) << row.name;
+  }
+}
+
+// Window backgrounds --------------------------------------------------------------------
+
+namespace {
+
+// The Luna Blue look with every window's background themed, whatever the
+// base painters decide.
+class ThemedLunaBlue : public CExtPaintManagerOffice2007_R2_LunaBlue {
+ public:
+  bool IsWindowBackgroundThemed(CObject*, LPARAM) override { return true; }
+};
+
+}  // namespace
+
+// A child's background continues its top-level window's: the reference is
+// the top level's client area, mapped into the child.
+TEST(Office2007BackgroundTest, ChildGetsTheDockAreaFillOfItsTopLevel) {
+  ThemedLunaBlue pm;
+  TestWindow window({60, 60, 360, 260});
+  HWND hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 40, 30, 100, 50,
+                                window.hwnd(), NULL, NULL, NULL);
+  ASSERT_NE(nullptr, hChild);
+  DibSurface surface(100, 50);
+  surface.Fill(RGB(1, 2, 3));
+  CDC dc;
+  dc.Attach(surface.dc());
+  EXPECT_TRUE(pm.DrawWindowBackground(true, dc, CWnd::FromHandle(hChild)));
+  dc.Detach();
+  EXPECT_EQ(RGB(191, 219, 255), surface.Pixel(0, 0));
+  EXPECT_EQ(RGB(191, 219, 255), surface.Pixel(99, 49));
+  ::DestroyWindow(hChild);
+  CExtPaintManagerOffice2007_R2_LunaBlue plain;
+  EXPECT_FALSE(plain.DrawWindowBackground(true, dc, NULL));
+}
+
+TEST(Office2007BackgroundTest, PictureBandOverTheGradient) {
+  ThemedLunaBlue pm;
+  TestWindow window({60, 60, 660, 460});
+  MakeStrip(pm.m_bmpWindowBackground, 40, 20, 1);
+  DibSurface surface(600, 400);
+  CDC dc;
+  dc.Attach(surface.dc());
+  EXPECT_TRUE(pm.DrawWindowBackgroundAt(dc, CWnd::FromHandle(window.hwnd())));
+  dc.Detach();
+  EXPECT_EQ(FrameColor(0), surface.Pixel(5, 5));     // the band, its own height
+  EXPECT_EQ(FrameColor(0), surface.Pixel(590, 10));  // stretched to the right
+  const COLORREF clrBottom = surface.Pixel(300, 399);  // the gradient's bottom colour
+  EXPECT_NEAR(101, GetRValue(clrBottom), 2);
+  EXPECT_NEAR(145, GetGValue(clrBottom), 2);
+  EXPECT_NEAR(205, GetBValue(clrBottom), 2);
+  // Without the picture the plain window background is drawn.
+  pm.m_bmpWindowBackground.Empty();
+  dc.Attach(surface.dc());
+  EXPECT_TRUE(pm.DrawWindowBackgroundAt(dc, CWnd::FromHandle(window.hwnd())));
+  dc.Detach();
+  EXPECT_EQ(RGB(191, 219, 255), surface.Pixel(300, 200));
 }

@@ -1,0 +1,7 @@
+#include "uilib/grid/CExtGridCellHeader.h"
+
+IMPLEMENT_DYNCREATE(CExtGridCellHeader, CObject)
+
+CExtGridCellHeader::CExtGridCellHeader() {}
+
+CExtGridCellHeader::~CExtGridCellHeader() {}
