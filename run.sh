@@ -25,8 +25,10 @@ scripts/setup.sh
 scripts/build.sh x64-release >/dev/null
 
 source scripts/wine-env.sh
-wine_env_start
 trap wine_env_stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+wine_env_start
 dir=build/x64-release
 program=$(winepath_w "$ROOT/$dir/app/Zandrelquist.exe")
 if [[ -n "$gallery" ]]; then

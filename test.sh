@@ -26,8 +26,12 @@ else
 fi
 
 source scripts/wine-env.sh
-wine_env_start --virtual
+# The display and the server go whatever ends the run; a signal ends it
+# through the EXIT trap too.
 trap wine_env_stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+wine_env_start --virtual
 set +e
 # ctest's summary line is held back and printed last.
 ctest --test-dir "$dir" --output-on-failure --no-tests=error "$@" 2>&1 |
@@ -36,6 +40,4 @@ ctest --test-dir "$dir" --output-on-failure --no-tests=error "$@" 2>&1 |
        { print; fflush() }
        END { if (summary != "") print summary }'
 rc=${PIPESTATUS[0]}
-wine_env_stop >/dev/null 2>&1
-trap - EXIT
 exit $rc

@@ -5,7 +5,11 @@
 #   ImageMagick: convert -limit thread 1 -filter <F> -resize WxH!  (resize
 #                time = run time minus the time of reading the image alone)
 #   Pillow:      Image.resize with the matching filter (single-threaded)
+# The library's Bicubic kernel (B = C = 1/3) is compared with ImageMagick's
+# Mitchell filter, the same cubic; Pillow has none.
 # Ratios are reference time / our time: above 1 means the library is faster.
+# Each time has the page faults of one call beside it: fresh memory touched
+# for the first time can cost more than the arithmetic.
 #
 #   bench/image_scale.sh [runs]      best of <runs> runs each (default 5)
 set -euo pipefail
@@ -13,6 +17,8 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
 RUNS=${1:-5}
 PYTHON=/usr/bin/python3  # Debian's interpreter, which has python3-pil
+
+scripts/setup.sh
 
 dir=build/image-scale-bench
 if [[ ! -f $dir/CMakeCache.txt ]]; then
@@ -25,14 +31,16 @@ cmake --build $dir --parallel "$(nproc)" --target bench_image_scale >/dev/null
 work=$(mktemp -d)
 export VANTREX_WINEPREFIX=$ROOT/$dir/wineprefix
 source scripts/wine-env.sh
-wine_env_start --virtual
 trap 'wine_env_stop; rm -rf "$work"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+wine_env_start --virtual
 export WINE BENCH_EXE=$dir/bench/bench_image_scale.exe
 
 # Rounds alternate between the library and the references, and each figure
 # is the best of its rounds, so that a busy machine slows all of them alike.
 $PYTHON - "$work" "$RUNS" <<'EOF2'
-import os, re, subprocess, sys, time
+import os, re, resource, subprocess, sys, time
 from PIL import Image
 
 work, runs = sys.argv[1], int(sys.argv[2])
@@ -57,10 +65,15 @@ mpc = os.path.join(work, "source.mpc")
 image.save(os.path.join(work, "source.png"))
 subprocess.run(["convert", os.path.join(work, "source.png"), mpc], check=True)
 
-def timed(fn):
-    t = time.perf_counter()
+def faults(who):
+    usage = resource.getrusage(who)
+    return usage.ru_minflt + usage.ru_majflt
+
+def timed(fn, who=resource.RUSAGE_SELF):
+    # (seconds, page faults) of one call
+    f, t = faults(who), time.perf_counter()
     fn()
-    return time.perf_counter() - t
+    return time.perf_counter() - t, faults(who) - f
 
 def warm(fn, repeats=3):
     # As the library's harness does: one warm-up call, then timed calls.
@@ -70,53 +83,81 @@ def warm(fn, repeats=3):
 def magick(*args):
     subprocess.run(["convert", "-limit", "thread", "1", mpc, *args, "null:"], check=True)
 
-def ours_once():
-    out = subprocess.run([os.environ["WINE"], os.environ["BENCH_EXE"], "scale/"],
-                         capture_output=True, text=True).stdout
-    found = {}
-    for line in out.splitlines():
-        m = re.match(r"scale/(\S+)/(down|up) \S+\s+([\d.]+) us", line)
-        if m:
-            found[(m.group(1), m.group(2))] = float(m.group(3)) / 1e6
-    return found
-
-# kernel: (ImageMagick filter, Pillow filter or None)
 kernels = [
+    # kernel: (ImageMagick filter, Pillow filter or None)
     ("Box", "Box", Image.BOX),
     ("Bilinear", "Triangle", Image.BILINEAR),
     ("Catmull-Rom", "Catrom", Image.BICUBIC),
-    ("Bicubic", "Cubic", None),
+    ("Bicubic", "Mitchell", None),
     ("Lanczos", "Lanczos", Image.LANCZOS),
 ]
 sizes = [("down", (640, 480)), ("up", (4000, 3000))]
+line = re.compile(r"scale/(\S+)/(down|up) \S+\s+([\d.]+) us\s+(\S+) faults")
+
+def ours_once():
+    # Wine keeps no page-fault count: the benchmark reads the kernel's count
+    # of its own Unix process, whose id it is told (exec keeps the shell's).
+    run = subprocess.run(["sh", "-c", 'VANTREX_UNIX_PID=$$ exec "$0" "$@"', os.environ["WINE"],
+                          os.environ["BENCH_EXE"], "--faults", "scale/"],
+                         capture_output=True, text=True)
+    found = {}
+    for text in run.stdout.splitlines():
+        m = line.match(text)
+        if m:
+            found[(m.group(1), m.group(2))] = (
+                float(m.group(3)) / 1e6, None if m.group(4) == "-" else float(m.group(4)))
+    missing = [(k, d) for k, _, _ in kernels for d, _ in sizes if (k, d) not in found]
+    if run.returncode != 0 or missing:
+        sys.stderr.write("image_scale: the library's benchmark gave no figure for %s "
+                         "(exit status %d)\n--- its output:\n%s%s" %
+                         (", ".join("%s %s" % m for m in missing) or "some cases",
+                          run.returncode, run.stdout, run.stderr))
+        sys.exit(1)
+    return found
+
 best = {}
 def keep(key, value):
-    if value is not None:
-        best[key] = min(best.get(key, value), value)
+    # value: (seconds, faults); the fastest round is kept with its faults
+    if key not in best or value[0] < best[key][0]:
+        best[key] = value
 
 for _ in range(runs):
     for key, value in ours_once().items():
         keep(("ours",) + key, value)
-    keep(("base",), timed(lambda: magick()))
+    keep(("base",), timed(lambda: magick(), resource.RUSAGE_CHILDREN))
     for name, im_filter, pil_filter in kernels:
         for direction, size in sizes:
             keep(("im", name, direction),
-                 timed(lambda: magick("-filter", im_filter, "-resize", "%dx%d!" % size)))
+                 timed(lambda: magick("-filter", im_filter, "-resize", "%dx%d!" % size),
+                       resource.RUSAGE_CHILDREN))
             if pil_filter is not None:
                 keep(("pil", name, direction), warm(lambda: image.resize(size, pil_filter)))
 
-fmt = lambda v: "%10.1f" % (v * 1e3) if v else "%10s" % "-"
-print("best of %d rounds; ratio = reference time / library time (above 1: the library is faster)" % runs)
-print("%-12s %-5s %10s %10s %8s %10s %8s" % ("kernel", "size", "ours ms", "Pillow ms", "ratio", "IM ms", "ratio"))
+def ms(entry):
+    return "%9.1f" % (entry[0] * 1e3) if entry else "%9s" % "-"
+def pf(entry):
+    return "%8.0f" % entry[1] if entry and entry[1] is not None else "%8s" % "-"
+print("best of %d rounds; ratio = reference time / library time (above 1: the library is faster);"
+      % runs)
+print("faults = page faults of one call (ImageMagick: of one run, less those of reading alone)")
+print("%-12s %-5s %9s %8s %9s %8s %7s %9s %8s %7s" % (
+    "kernel", "size", "ours ms", "faults", "Pillow ms", "faults", "ratio",
+    "IM ms", "faults", "ratio"))
+base = best[("base",)]
 for name, _, _ in kernels:
     for direction, _ in sizes:
         mine = best.get(("ours", name, direction))
         pil = best.get(("pil", name, direction))
         im = best.get(("im", name, direction))
-        im = max(1e-6, im - best[("base",)]) if im else None
-        ratio = lambda ref: "%8.2f" % (ref / mine) if (ref and mine) else "%8s" % "-"
-        print("%-12s %-5s %s %s %s %s %s" % (name, direction, fmt(mine), fmt(pil), ratio(pil), fmt(im), ratio(im)))
-print("ImageMagick times are run time less the time of reading the image alone.")
-print("Pillow's BICUBIC is a Catmull-Rom cubic; it has no Mitchell-Netravali cubic, so the")
-print("library's Bicubic is compared with ImageMagick only.")
+        if im:
+            # Below the noise of reading the image: no figure.
+            im = (im[0] - base[0], max(0, im[1] - base[1])) if im[0] > base[0] else None
+        ratio = lambda ref: "%7.2f" % (ref[0] / mine[0]) if (ref and mine) else "%7s" % "-"
+        print("%-12s %-5s %s %s %s %s %s %s %s %s" % (
+            name, direction, ms(mine), pf(mine), ms(pil), pf(pil), ratio(pil),
+            ms(im), pf(im), ratio(im)))
+print("ImageMagick times are run time less the time of reading the image alone")
+print("(\"-\" where the difference is lost in the noise of this machine).")
+print("Pillow has no Mitchell-Netravali cubic, so the library's Bicubic is compared")
+print("with ImageMagick's Mitchell filter only.")
 EOF2

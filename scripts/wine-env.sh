@@ -1,6 +1,13 @@
-# Sourced by run.sh and test.sh: the pinned Wine prefix inside the build tree,
-# a virtual X display when asked for one (or when there is none), and a
-# persistent wineserver. wine_env_stop undoes what wine_env_start started.
+# Sourced by run.sh, test.sh and the benchmarks: the pinned Wine prefix
+# inside the build tree, a virtual X display when asked for one (or when
+# there is none), and a persistent wineserver. wine_env_stop undoes what
+# wine_env_start started; callers set it as their EXIT trap before they call
+# wine_env_start, so that a failed start cleans up too.
+#
+# One run at a time owns a prefix. The owner (the calling shell) and the
+# display it started are written beside the prefix, in <prefix>.owner: a
+# later run waits while that owner is alive, and stops what it left behind
+# (server and display) when it is gone, e.g. after the run was killed.
 ROOT=${ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 
 export WINEPREFIX=${VANTREX_WINEPREFIX:-$ROOT/build/wineprefix}
@@ -13,32 +20,108 @@ WINE=wine64
 command -v wine64 >/dev/null || WINE=/usr/lib/wine/wine64
 
 _XVFB_PID=""
-_XVFB_AUTH=""
+_OWNS_PREFIX=""
+
+# The start time of a process (clock ticks since boot), empty when it is
+# gone: with the id it names one process, even after the id is reused.
+_proc_start() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  # Fields after the command name, which may itself hold spaces.
+  stat=${stat##*) }
+  set -- $stat
+  echo "${20}"
+}
+
+# Replaces the owner line in one step, so that a reader never sees half of it.
+_wine_write_owner() {
+  echo "$*" >"$WINEPREFIX.owner.new"
+  mv -f "$WINEPREFIX.owner.new" "$WINEPREFIX.owner"
+}
+
+# Waits until no live run owns the prefix, stops what a dead owner left, and
+# writes this shell in as the owner.
+_wine_claim_prefix() {
+  local owner=$WINEPREFIX.owner waiting="" pid start xvfb xvfb_start lock
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  while :; do
+    pid="" start="" xvfb="" xvfb_start=""
+    exec {lock}>>"$owner.lock"
+    flock "$lock"
+    [[ -f $owner ]] && read -r pid start xvfb xvfb_start <"$owner"
+    if [[ -n $pid && $pid != "$$" && -n $start && $(_proc_start "$pid") == "$start" ]]; then
+      flock -u "$lock"
+      exec {lock}>&-
+      if [[ -z $waiting ]]; then
+        echo "wine: waiting for the run (process $pid) that is using $WINEPREFIX" >&2
+        waiting=1
+      fi
+      sleep 1
+      continue
+    fi
+    if [[ -n $pid && $pid != "$$" ]]; then
+      echo "wine: stopping the Wine server and display left by an earlier run that did not finish" >&2
+      if [[ -n $xvfb && -n $xvfb_start && $(_proc_start "$xvfb") == "$xvfb_start" ]]; then
+        kill "$xvfb" 2>/dev/null || true
+      fi
+      if [[ -d $WINEPREFIX ]]; then
+        wineserver -k >/dev/null 2>&1 || true
+        wineserver -w >/dev/null 2>&1 || true
+      fi
+    fi
+    _wine_write_owner "$$ $(_proc_start $$)"
+    flock -u "$lock"
+    exec {lock}>&-
+    _OWNS_PREFIX=1
+    return 0
+  done
+}
 
 # wine_env_start [--virtual]: --virtual always starts a private display.
 wine_env_start() {
+  _wine_claim_prefix
   if [[ "${1:-}" == --virtual || -z "${DISPLAY:-}" ]]; then
-    local fifo; fifo=$(mktemp -u)
+    local fifo num=""
+    fifo=$(mktemp -u)
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$fifo" >/dev/null 2>&1 &
     _XVFB_PID=$!
-    local num; read -r num <"$fifo"; rm -f "$fifo"
+    _wine_write_owner "$$ $(_proc_start $$) $_XVFB_PID $(_proc_start $_XVFB_PID)"
+    read -r num <"$fifo" || true
+    rm -f "$fifo"
+    if [[ -z $num ]]; then
+      echo "wine: the virtual display (Xvfb) did not start" >&2
+      return 1
+    fi
     export DISPLAY=:$num
   fi
   _wine_prefix_ensure
-  wineserver -p >/dev/null 2>&1 </dev/null
+  # A server nobody owns (started by hand with this prefix) is replaced:
+  # ours must see this run's display and environment.
+  if ! wineserver -p >/dev/null 2>&1 </dev/null; then
+    echo "wine: replacing the Wine server already running for $WINEPREFIX" >&2
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    wineserver -p >/dev/null 2>&1 </dev/null
+  fi
   # Start Wine's own services now, with no terminal or pipe attached: started
   # by the first test they would inherit its output and keep ctest waiting.
   $WINE wineboot >/dev/null 2>&1 </dev/null || true
 }
 
 wine_env_stop() {
-  wineserver -k >/dev/null 2>&1 || true
-  wineserver -w >/dev/null 2>&1 || true
+  if [[ -n $_OWNS_PREFIX ]]; then
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+  fi
   if [[ -n "$_XVFB_PID" ]]; then
     kill "$_XVFB_PID" >/dev/null 2>&1 || true
     wait "$_XVFB_PID" 2>/dev/null || true
     _XVFB_PID=""
+  fi
+  if [[ -n $_OWNS_PREFIX ]]; then
+    rm -f "$WINEPREFIX.owner"
+    _OWNS_PREFIX=""
   fi
 }
 

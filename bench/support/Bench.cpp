@@ -1,9 +1,11 @@
 #include "bench/support/Bench.h"
 
 #include <windows.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace bench {
@@ -26,15 +28,65 @@ double Now() {
 }
 }  // namespace
 
-double Measure(const std::function<void()>& body, double budget) {
+int64_t PageFaults() {
+  if (const char* pid = std::getenv("VANTREX_UNIX_PID")) {
+    // /proc/<pid>/stat: pid, (command), state, then numbered fields; minor
+    // faults are field 10 and major faults field 12. The file is opened by
+    // the wineserver, so /proc/self would name the server, not us.
+    char path[64];
+    std::snprintf(path, sizeof(path), "Z:\\proc\\%.16s\\stat", pid);
+    HANDLE hFile = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                 0, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+      return -1;
+    char text[1024] = {};
+    DWORD got = 0;
+    const BOOL read = ::ReadFile(hFile, text, sizeof(text) - 1, &got, nullptr);
+    ::CloseHandle(hFile);
+    char* p = read ? std::strrchr(text, ')') : nullptr;
+    if (!p)
+      return -1;
+    // Fields after the command, from the state (field 3) on.
+    int64_t minor = -1, major = -1;
+    char* end = p + 1;
+    for (int field = 3; field <= 12; ++field) {
+      while (*end == ' ')
+        ++end;
+      if (field == 3) {  // one letter
+        ++end;
+        continue;
+      }
+      const int64_t value = std::strtoll(end, &end, 10);
+      if (field == 10)
+        minor = value;
+      if (field == 12)
+        major = value;
+    }
+    return (minor < 0 || major < 0) ? -1 : minor + major;
+  }
+  PROCESS_MEMORY_COUNTERS counters = {};
+  counters.cb = sizeof(counters);
+  if (!::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof(counters)) ||
+      counters.PageFaultCount == 0)
+    return -1;
+  return counters.PageFaultCount;
+}
+
+double Measure(const std::function<void()>& body, double budget, double* pFaultsPerCall) {
   body();  // warm-up
   std::vector<double> samples;
+  const int64_t faultsBefore = PageFaults();
   double start = Now();
   do {
     double t0 = Now();
     body();
     samples.push_back(Now() - t0);
   } while (Now() - start < budget || samples.size() < 3);
+  const int64_t faultsAfter = PageFaults();
+  if (pFaultsPerCall)
+    *pFaultsPerCall = (faultsBefore < 0 || faultsAfter < 0)
+                          ? -1.0
+                          : double(faultsAfter - faultsBefore) / double(samples.size());
   std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
   return samples[samples.size() / 2];
 }
@@ -45,14 +97,30 @@ void DoNotOptimize(const void* p) {
 
 }  // namespace bench
 
-// Runs every case whose name contains the first argument (all without one).
+// Runs every case whose name contains the filter argument (all without
+// one): one line per case with the median time. With --faults the page
+// faults of one call follow the time ("-" when the count cannot be read).
 int main(int argc, char** argv) {
-  const char* filter = argc > 1 ? argv[1] : "";
+  const char* filter = "";
+  bool faults = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--faults") == 0)
+      faults = true;
+    else
+      filter = argv[i];
+  }
   for (const auto& c : bench::Registry()) {
     if (!std::strstr(c.name.c_str(), filter))
       continue;
-    double seconds = bench::Measure(c.body);
-    std::printf("%-48s %12.3f us\n", c.name.c_str(), seconds * 1e6);
+    double perCall = -1.0;
+    const double seconds = bench::Measure(c.body, 0.5, faults ? &perCall : nullptr);
+    std::printf("%-48s %12.3f us", c.name.c_str(), seconds * 1e6);
+    if (faults && perCall < 0)
+      std::printf(" %10s faults", "-");
+    else if (faults)
+      std::printf(" %10.0f faults", perCall);
+    std::printf("\n");
+    std::fflush(stdout);
   }
   return 0;
 }

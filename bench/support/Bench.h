@@ -1,8 +1,10 @@
 #pragma once
 // A small benchmark harness: cases register themselves with BENCHMARK_CASE,
 // run for a fixed time budget after a warm-up, and report the median time of
-// one iteration. Comparisons against reference programs are made by the
-// benchmark drivers in the same run and printed as ratios.
+// one iteration, with --faults also the page faults one iteration took on
+// average (first touches of fresh memory often weigh more than the work).
+// Comparisons against reference programs are made by the benchmark drivers
+// in the same run and printed as ratios.
 
 #include <cstdint>
 #include <functional>
@@ -24,8 +26,16 @@ struct Registrar {
   }
 };
 
-// Median seconds per call of `body` over several timed batches.
-double Measure(const std::function<void()>& body, double budgetSeconds = 0.5);
+// Median seconds per call of `body` over several timed batches; the page
+// faults per timed call go to *pFaultsPerCall when it is given (negative
+// when the process's count cannot be read).
+double Measure(const std::function<void()>& body, double budgetSeconds = 0.5,
+               double* pFaultsPerCall = nullptr);
+
+// The page faults of this process so far, or -1 when they cannot be read.
+// Wine keeps no count of its own: there the benchmark drivers pass the Unix
+// process id in VANTREX_UNIX_PID and the kernel's count is read instead.
+int64_t PageFaults();
 
 // Keeps a value alive so the optimiser cannot drop the work that made it.
 void DoNotOptimize(const void* p);

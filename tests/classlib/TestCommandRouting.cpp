@@ -279,7 +279,10 @@ TEST_F(WindowRoutingTest, ColourAndDrawItemMessagesAreReflectedToTheChild) {
   // Real painting: the static asks its parent for colours, the owner-drawn
   // button asks it to draw; both requests end at the child's own object.
   m_parent.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  PumpMessages(200);
+  PumpMessages(10000, [&] {
+    return !label.m_calls.empty() &&
+           std::find(button.m_calls.begin(), button.m_calls.end(), "drawitem") != button.m_calls.end();
+  });
   ASSERT_FALSE(label.m_calls.empty());
   EXPECT_EQ(label.m_calls[0], "ctlcolor " + std::to_string(CTLCOLOR_STATIC));
   ASSERT_FALSE(button.m_calls.empty());

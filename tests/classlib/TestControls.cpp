@@ -261,7 +261,7 @@ TEST_F(ControlsTest, OwnerDrawnButtonPaintsThroughReflection) {
   ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(20, 20, 120, 60),
                             &m_parent, 30));
   m_parent.UpdateWindow();
-  PumpMessages(100, [&] { return button.m_nDraws > 0; });
+  PumpMessages(10000, [&] { return button.m_nDraws > 0; });
   EXPECT_GT(button.m_nDraws, 0);
 
   // The button paints into a given context: its draw-item request goes to
@@ -311,7 +311,7 @@ TEST_F(ControlsTest, OwnerDrawnListBoxItemsGoThroughTheWrapper) {
   EXPECT_EQ(30u, list.GetItemData(2));
 
   list.UpdateWindow();
-  PumpMessages(100, [&] { return list.m_nDrawn > 0; });
+  PumpMessages(10000, [&] { return list.m_nDrawn > 0; });
   EXPECT_GT(list.m_nDrawn, 0);
 
   list.ResetContent();

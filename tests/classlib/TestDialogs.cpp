@@ -375,7 +375,7 @@ TEST_F(DialogTest, ModelessSheetWithTwoPages) {
   // The second page is made when it is first shown.
   EXPECT_EQ(page2.m_hWnd, (HWND)NULL);
   ASSERT_TRUE(sheet.SetActivePage(1));
-  PumpMessages(100);
+  PumpMessages(10000, [&] { return page2.m_hWnd != NULL; });
   ASSERT_NE(page2.m_hWnd, (HWND)NULL);
   EXPECT_EQ(page2.m_nInit, 1);
   EXPECT_EQ(sheet.GetActivePage(), &page2);

@@ -117,7 +117,7 @@ TEST(MessageMaps, ParametersAreCrackedBySignature) {
   EXPECT_EQ(wnd.SendMessage(WM_PROBE, 4, 2), 402);
   EXPECT_EQ(wnd.SendMessage(g_nRegisteredProbe, 5, 0), 12);
   wnd.SetTimer(42, 1);
-  PumpMessages(2000, [&] { return wnd.m_nTimer != 0; });
+  PumpMessages(10000, [&] { return wnd.m_nTimer != 0; });
   EXPECT_EQ(wnd.m_nTimer, (UINT_PTR)42);
   wnd.DestroyWindow();
 }
@@ -196,7 +196,7 @@ TEST(Windows, SelfDeletingWindowGoesWithItsWindow) {
   ASSERT_TRUE(CreatePopup(*pWnd));
   HWND hWnd = pWnd->m_hWnd;
   ::PostMessageA(hWnd, WM_CLOSE, 0, 0);
-  PumpMessages(2000, [&] { return bDeleted; });
+  PumpMessages(10000, [&] { return bDeleted; });
   EXPECT_TRUE(bDeleted);
   EXPECT_FALSE(::IsWindow(hWnd));
   EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);

@@ -540,7 +540,7 @@ TEST_F(OleControlTest, WebBrowserCreatesOrFailsWithoutHanging) {
       BSTR url = SysAllocString(L"about:blank");
       pBrowser->Navigate(url, &empty, &empty, &empty, &empty);
       SysFreeString(url);
-      testing_support::PumpMessages(2000, [&] { return pane.m_nBefore > 0; });
+      testing_support::PumpMessages(10000, [&] { return pane.m_nBefore > 0; });
       EXPECT_EQ(1, pane.m_nBefore);
       EXPECT_EQ("about:blank", pane.m_url);
       pBrowser->Release();

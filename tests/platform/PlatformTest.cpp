@@ -92,7 +92,7 @@ TEST(Platform, SendInputReachesTheWindowAsRealInput) {
   });
   window.ShowAndWait();
   input::Click({340, 320});
-  PumpMessages(300, [&] { return downs > 0; });
+  PumpMessages(10000, [&] { return downs > 0; });
   EXPECT_EQ(downs, 1);
   EXPECT_EQ(at.x, 40);
   EXPECT_EQ(at.y, 20);

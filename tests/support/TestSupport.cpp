@@ -3,6 +3,7 @@
 #include <objbase.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "tools/png/PngWriter.h"
 
@@ -57,7 +58,9 @@ void TestWindow::ShowAndWait() {
   ShowWindow(hwnd_, SW_SHOW);
   SetForegroundWindow(hwnd_);
   UpdateWindow(hwnd_);
-  PumpMessages(100);
+  PumpMessages(5000, [this] {
+    return !hwnd_ || (IsWindowVisible(hwnd_) && !GetUpdateRect(hwnd_, nullptr, FALSE));
+  });
 }
 
 LRESULT CALLBACK TestWindow::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -173,6 +176,18 @@ std::string RegistrySandbox::softwareRelativePath() const {
 namespace input {
 namespace {
 
+// Input sent with SendInput is taken by the system, which updates its key
+// and cursor state and queues the messages for the window under the
+// cursor (or with the focus). A helper waits until the state shows the
+// input, then dispatches what this thread's queue holds. Tests wait for
+// their own expected messages on top of this.
+void SettleInput(const std::function<bool()>& taken) {
+  PumpMessages(5000, taken);
+  PumpMessages(5000, [] { return HIWORD(GetQueueStatus(QS_INPUT)) == 0; });
+}
+
+bool IsDown(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
+
 void SendMouse(POINT screen, DWORD flags) {
   // Absolute coordinates are normalised to 0..65535 over the primary screen.
   int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
@@ -182,7 +197,17 @@ void SendMouse(POINT screen, DWORD flags) {
   in.mi.dy = (screen.y * 65535 + cy / 2) / (cy - 1);
   in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
   SendInput(1, &in, sizeof in);
-  PumpMessages(30);
+  SettleInput([&] {
+    POINT at;
+    // The normalised coordinates may land one pixel off.
+    if (!GetCursorPos(&at) || std::abs(at.x - screen.x) > 1 || std::abs(at.y - screen.y) > 1)
+      return false;
+    if (flags & MOUSEEVENTF_LEFTDOWN) return IsDown(VK_LBUTTON);
+    if (flags & MOUSEEVENTF_LEFTUP) return !IsDown(VK_LBUTTON);
+    if (flags & MOUSEEVENTF_RIGHTDOWN) return IsDown(VK_RBUTTON);
+    if (flags & MOUSEEVENTF_RIGHTUP) return !IsDown(VK_RBUTTON);
+    return true;
+  });
 }
 
 }  // namespace
@@ -214,7 +239,7 @@ void Key(WORD vk, bool down) {
   in.ki.wScan = WORD(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
   in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
   SendInput(1, &in, sizeof in);
-  PumpMessages(30);
+  SettleInput([&] { return IsDown(vk) == down; });
 }
 
 void Tap(WORD vk) {

@@ -101,8 +101,10 @@ class RegistrySandbox {
 };
 
 namespace input {
-// Screen coordinates; each call waits until the input has been processed by
-// the system and pumps this thread's messages briefly.
+// Screen coordinates; each call waits until the system has taken the input
+// (its cursor and key state show it) and dispatches what this thread's
+// queue then holds. Messages that follow later (a move the window system
+// reports back, a timer) are the test's to wait for.
 void MoveTo(POINT screen);
 void Click(POINT screen, bool right = false);
 void DoubleClick(POINT screen);

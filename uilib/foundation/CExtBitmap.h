@@ -84,6 +84,8 @@ class CExtBitmap {
     // Leading weights of 0 in each window; the sums skip them (adding 0
     // changes no sum).
     std::vector<int> m_skip;
+    // The sum of each window's weights, added in window order.
+    std::vector<double> m_total;
 
     bool Build(const Filter& filter, int nTargetExtent, int nSourceExtent);
     const double* WeightsOf(int u) const { return &m_weights[size_t(u) * m_nWindowSize]; }
@@ -165,6 +167,11 @@ class CExtBitmap {
                        bool bNoFileHeader = false);
   bool LoadBmpFromArchive(CArchive& ar, bool bMake32 = false,
                           bool bEnableThrowException = false, bool bNoFileHeader = false);
+  // Reads what other writers make: the file type mark is not checked, the
+  // 12-byte core header is read with its 3-byte colour table, larger info
+  // headers give their masks, and the file header's pixel offset is
+  // honoured. An image of a depth other than 1, 4, 8, 16, 24 and 32 gives
+  // no image and no exception, whatever the throw flag says.
   static BITMAPINFOHEADER* ReadBmpImage(CArchive& ar, bool bEnableThrowException = false,
                                         bool bNoFileHeader = false);
   static bool WriteBmpImage(const BITMAPINFOHEADER* pBIH, CArchive& ar, bool bRethrow = true,

@@ -11,8 +11,11 @@ class CArchive;
 namespace extbitmap_detail {
 
 // Parses one BMP image from the archive; null for data that is not a BMP
-// image the library can hold. Archive exceptions pass through.
-BITMAPINFOHEADER* ReadBmpBlock(CArchive& ar, bool bNoFileHeader);
+// image the library can hold, with *pbUnsupportedDepth telling an image of
+// a depth it has no image for (1, 4, 8, 16, 24 and 32 are held) from bad
+// data. Archive exceptions pass through.
+BITMAPINFOHEADER* ReadBmpBlock(CArchive& ar, bool bNoFileHeader,
+                               bool* pbUnsupportedDepth = nullptr);
 
 // Builds the BMP file image of a block (file header, info header, masks or
 // colour table, rows or RLE8 data).

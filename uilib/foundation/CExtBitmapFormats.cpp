@@ -60,8 +60,18 @@ inline DWORD Le32(const BYTE* p) {
   return DWORD(p[0]) | (DWORD(p[1]) << 8) | (DWORD(p[2]) << 16) | (DWORD(p[3]) << 24);
 }
 
-// The largest header the reader accepts: the version 5 info header.
+inline WORD Le16(const BYTE* p) { return WORD(p[0] | (p[1] << 8)); }
+
+// The largest info header read whole: version 5. Versions 2 to 5 carry
+// the channel masks inside; a size that names no version is read as the 40
+// bytes of the plain header.
 const DWORD kMaxInfoHeader = 124;
+// The oldest header: 16-bit width and height, a table of 3-byte colours.
+const DWORD kCoreHeader = 12;
+
+inline bool IsSupportedDepth(int bpp) {
+  return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
+}
 
 // Writes one pixel of a 4-bpp row: an even x lands in the high nibble.
 inline void PutNibble(BYTE* row, int x, BYTE v) {
@@ -136,32 +146,110 @@ bool DecodeRle(Reader& in, BITMAPINFOHEADER* pBIH, bool nibbles) {
   }
 }
 
-BITMAPINFOHEADER* ParseBmp(Reader& in, bool bNoFileHeader) {
+// How a parse ended when it made no image.
+enum class ParseFailure {
+  bad,               // not an image the library can hold: an error
+  unsupported_depth  // a depth the library has no image for: no image, no error
+};
+
+// The file header's pixel offset and the bytes taken so far: an offset
+// beyond them is a gap that other writers leave before the pixels.
+struct Position {
+  DWORD dataOffset = 0;  // 0: no file header, or no offset
   DWORD consumed = 0;
-  DWORD dataOffset = 0;
+  bool SkipToPixels(Reader& in) const {
+    return dataOffset <= consumed || in.Skip(dataOffset - consumed);
+  }
+};
+
+// Reads the rows as stored; a negative height means top-down rows, which
+// are turned bottom-up.
+bool ReadRows(Reader& in, BITMAPINFOHEADER* pBIH, bool topDown) {
+  const size_t stride = CExtBitmap::BlockStride(pBIH);
+  BYTE* pixels = CExtBitmap::BlockPixels(pBIH);
+  const int height = pBIH->biHeight;
+  if (!topDown)
+    return in.Read(pixels, stride * height);
+  for (int k = 0; k < height; ++k)
+    if (!in.Read(pixels + stride * (height - 1 - k), stride))
+      return false;
+  return true;
+}
+
+// The 12-byte core header: width and height in 16 bits, no compression, and
+// for 1, 4 and 8 bits per pixel a table of 3-byte entries (blue, green, red).
+// The table has 2^bpp entries unless the pixel offset says it is shorter.
+BITMAPINFOHEADER* ParseCoreBmp(Reader& in, const BYTE* hdr, Position pos, ParseFailure& failure) {
+  const int width = Le16(hdr + 4), height = Le16(hdr + 6), bpp = Le16(hdr + 10);
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24) {
+    failure = ParseFailure::unsupported_depth;
+    return nullptr;
+  }
+  if (width == 0 || height == 0 || width > CExtBitmap::max_extent ||
+      height > CExtBitmap::max_extent)
+    return nullptr;
+  const bool rgb = bpp == 24;
+  BlockPtr block(CExtBitmap::AllocateImageBlock(width, height, bpp, rgb ? 0xFF0000 : 0,
+                                                rgb ? 0x00FF00 : 0, rgb ? 0x0000FF : 0, 0, 0));
+  if (!block)
+    return nullptr;
+  if (bpp <= 8) {
+    DWORD colors = DWORD(1) << bpp;
+    if (pos.dataOffset > pos.consumed && pos.dataOffset < pos.consumed + 3 * colors)
+      colors = (pos.dataOffset - pos.consumed) / 3;
+    RGBQUAD* table = CExtBitmap::BlockColorTable(block.get());
+    for (DWORD i = 0; i < colors; ++i) {
+      BYTE entry[3];
+      if (!in.Read(entry, sizeof(entry)))
+        return nullptr;
+      table[i].rgbBlue = entry[0];
+      table[i].rgbGreen = entry[1];
+      table[i].rgbRed = entry[2];
+    }
+    pos.consumed += 3 * colors;
+  }
+  if (!pos.SkipToPixels(in) || !ReadRows(in, block.get(), false))
+    return nullptr;
+  return block.release();
+}
+
+BITMAPINFOHEADER* ParseBmp(Reader& in, bool bNoFileHeader, ParseFailure& failure) {
+  failure = ParseFailure::bad;
+  Position pos;
   if (!bNoFileHeader) {
+    // The type field is not checked: stored files of other writers carry
+    // other marks than "BM" and are sound otherwise.
     BYTE fh[14];
-    if (!in.Read(fh, sizeof(fh)) || fh[0] != 'B' || fh[1] != 'M')
+    if (!in.Read(fh, sizeof(fh)))
       return nullptr;
-    dataOffset = Le32(fh + 10);
-    consumed = sizeof(fh);
+    pos.dataOffset = Le32(fh + 10);
+    pos.consumed = sizeof(fh);
   }
   BYTE hdr[kMaxInfoHeader] = {};
-  if (!in.Read(hdr, 40))
+  if (!in.Read(hdr, kCoreHeader))
     return nullptr;
+  const DWORD headerSize = Le32(hdr);
+  if (headerSize == kCoreHeader) {
+    pos.consumed += kCoreHeader;
+    return ParseCoreBmp(in, hdr, pos, failure);
+  }
+  if (!in.Read(hdr + kCoreHeader, 40 - kCoreHeader))
+    return nullptr;
+  DWORD headerBytes = 40;
+  if (headerSize > 40 && headerSize <= kMaxInfoHeader) {
+    if (!in.Read(hdr + 40, headerSize - 40))
+      return nullptr;
+    headerBytes = headerSize;
+  }
+  pos.consumed += headerBytes;
   BITMAPINFOHEADER bih;
   std::memcpy(&bih, hdr, sizeof(bih));
-  // Larger info headers (versions 4 and 5) carry the channel masks inside;
-  // the rest of them is read and ignored.
-  if (bih.biSize < 40 || bih.biSize > kMaxInfoHeader)
-    return nullptr;
-  if (bih.biSize > 40 && !in.Read(hdr + 40, bih.biSize - 40))
-    return nullptr;
-  consumed += bih.biSize;
 
   const int bpp = bih.biBitCount;
-  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
+  if (!IsSupportedDepth(bpp)) {
+    failure = ParseFailure::unsupported_depth;
     return nullptr;
+  }
   const int64_t height64 = bih.biHeight;
   const bool topDown = height64 < 0;
   const int64_t absHeight = topDown ? -height64 : height64;
@@ -174,42 +262,41 @@ BITMAPINFOHEADER* ParseBmp(Reader& in, bool bNoFileHeader) {
   DWORD masks[4] = {0, 0, 0, 0};
   int colors = 0;
   if (bpp <= 8) {
+    // A count above what the depth allows reads the depth's full table.
     const int maxColors = 1 << bpp;
-    if (bih.biClrUsed > DWORD(maxColors))
-      return nullptr;  // a palette larger than the depth allows
-    colors = bih.biClrUsed ? int(bih.biClrUsed) : maxColors;
+    colors = (bih.biClrUsed > 0 && bih.biClrUsed <= DWORD(maxColors)) ? int(bih.biClrUsed)
+                                                                      : maxColors;
+    // Run lengths count bytes in RLE8 and nibbles in RLE4: in an image of
+    // another depth they would run past the rows.
     if ((compression == BI_RLE8 && bpp != 8) || (compression == BI_RLE4 && bpp != 4))
       return nullptr;
     if ((compression == BI_RLE8 || compression == BI_RLE4) && topDown)
       return nullptr;
-  } else {
-    if (compression != BI_RGB && compression != BI_BITFIELDS)
-      return nullptr;
-    if (compression == BI_BITFIELDS) {
-      if (bih.biSize >= 52) {
-        masks[0] = Le32(hdr + 40);
-        masks[1] = Le32(hdr + 44);
-        masks[2] = Le32(hdr + 48);
-        if (bpp == 32 && bih.biSize >= 56)
-          masks[3] = Le32(hdr + 52);
-      } else {
-        BYTE m[12];
-        if (!in.Read(m, sizeof(m)))
-          return nullptr;
-        consumed += sizeof(m);
-        masks[0] = Le32(m);
-        masks[1] = Le32(m + 4);
-        masks[2] = Le32(m + 8);
-      }
-      if (!masks[0] || !masks[1] || !masks[2])
-        return nullptr;
-    } else if (bpp == 16) {
-      masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
+  } else if (compression == BI_BITFIELDS) {
+    // Masks are kept as given, zero ones included: they only tell 5-6-5
+    // from 5-5-5 and whether a 32-bpp image has alpha.
+    if (headerBytes >= 52) {
+      masks[0] = Le32(hdr + 40);
+      masks[1] = Le32(hdr + 44);
+      masks[2] = Le32(hdr + 48);
+      if (bpp == 32 && headerBytes >= 56)
+        masks[3] = Le32(hdr + 52);
     } else {
-      masks[0] = 0xFF0000, masks[1] = 0x00FF00, masks[2] = 0x0000FF;
-      if (bpp == 32)
-        masks[3] = 0xFF000000;
+      BYTE m[12];
+      if (!in.Read(m, sizeof(m)))
+        return nullptr;
+      pos.consumed += sizeof(m);
+      masks[0] = Le32(m);
+      masks[1] = Le32(m + 4);
+      masks[2] = Le32(m + 8);
     }
+  } else if (bpp == 16) {
+    // Any other compression code: the rows are read as stored.
+    masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
+  } else {
+    masks[0] = 0xFF0000, masks[1] = 0x00FF00, masks[2] = 0x0000FF;
+    if (bpp == 32)
+      masks[3] = 0xFF000000;
   }
 
   BlockPtr block(CExtBitmap::AllocateImageBlock(width, height, bpp, masks[0], masks[1],
@@ -221,11 +308,12 @@ BITMAPINFOHEADER* ParseBmp(Reader& in, bool bNoFileHeader) {
   if (colors > 0) {
     if (!in.Read(CExtBitmap::BlockColorTable(block.get()), size_t(colors) * sizeof(RGBQUAD)))
       return nullptr;
-    consumed += DWORD(colors) * sizeof(RGBQUAD);
+    pos.consumed += DWORD(colors) * sizeof(RGBQUAD);
   }
-  // Honour a pixel-data offset beyond what the headers took (gaps written by
-  // other programs); an offset inside the headers is taken as unset.
-  if (dataOffset > consumed && !in.Skip(dataOffset - consumed))
+  // Honour a pixel-data offset beyond what the headers took (gaps and
+  // longer tables written by other programs); an offset inside the headers
+  // is taken as unset.
+  if (!pos.SkipToPixels(in))
     return nullptr;
 
   if (bpp <= 8 && compression == BI_RLE8)
@@ -234,15 +322,7 @@ BITMAPINFOHEADER* ParseBmp(Reader& in, bool bNoFileHeader) {
     return DecodeRle(in, block.get(), true) ? block.release() : nullptr;
   if (bpp <= 8 && compression != BI_RGB)
     return block.release();  // an unknown compression: the right size, zero pixels
-
-  const size_t stride = CExtBitmap::BlockStride(block.get());
-  BYTE* pixels = CExtBitmap::BlockPixels(block.get());
-  if (!topDown)
-    return in.Read(pixels, stride * height) ? block.release() : nullptr;
-  for (int k = 0; k < height; ++k)
-    if (!in.Read(pixels + stride * (height - 1 - k), stride))
-      return nullptr;
-  return block.release();
+  return ReadRows(in, block.get(), topDown) ? block.release() : nullptr;
 }
 
 // RLE8 encoding of one image; see the archive-form notes in the header.
@@ -325,9 +405,13 @@ HINSTANCE LocateResourceModule(LPCTSTR lpszType, LPCTSTR lpszName) {
   return g_ResourceManager->LocateResource(lpszType, lpszName);
 }
 
-BITMAPINFOHEADER* ReadBmpBlock(CArchive& ar, bool bNoFileHeader) {
+BITMAPINFOHEADER* ReadBmpBlock(CArchive& ar, bool bNoFileHeader, bool* pbUnsupportedDepth) {
   Reader in(ar);
-  return ParseBmp(in, bNoFileHeader);
+  ParseFailure failure = ParseFailure::bad;
+  BITMAPINFOHEADER* pBIH = ParseBmp(in, bNoFileHeader, failure);
+  if (pbUnsupportedDepth)
+    *pbUnsupportedDepth = !pBIH && failure == ParseFailure::unsupported_depth;
+  return pBIH;
 }
 
 bool EncodeBmpFile(const BITMAPINFOHEADER* pBIH, bool bUseRLE8, std::vector<BYTE>& out) {
@@ -380,15 +464,18 @@ bool EncodeBmpFile(const BITMAPINFOHEADER* pBIH, bool bUseRLE8, std::vector<BYTE
 BITMAPINFOHEADER* CExtBitmap::ReadBmpImage(CArchive& ar, bool bEnableThrowException,
                                            bool bNoFileHeader) {
   BITMAPINFOHEADER* pBIH = nullptr;
+  bool bUnsupportedDepth = false;
   try {
-    pBIH = extbitmap_detail::ReadBmpBlock(ar, bNoFileHeader);
+    pBIH = extbitmap_detail::ReadBmpBlock(ar, bNoFileHeader, &bUnsupportedDepth);
   } catch (CException* e) {
     if (bEnableThrowException)
       throw;
     e->Delete();
     return nullptr;
   }
-  if (!pBIH && bEnableThrowException)
+  // An image of a depth the library has no image for is no error: there is
+  // simply no image, whatever the caller asked.
+  if (!pBIH && bEnableThrowException && !bUnsupportedDepth)
     AfxThrowUserException();
   return pBIH;
 }

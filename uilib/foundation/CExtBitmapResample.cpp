@@ -9,6 +9,15 @@
 // intermediate image would hold it, and fed to the second pass through a
 // ring of lines, so no intermediate image is allocated. Sums are rounded as
 // the scaler always did: add 0.5, truncate, limit to the channel's range.
+//
+// Alpha weighting (32 bpp with alpha): the colour lanes hold colour x alpha
+// / 255 and the fourth lane the transparency, 255 - alpha. An opaque pixel
+// thus brings its colour unchanged and a transparency of exactly 0, so a
+// window of opaque pixels sums to exactly what plain filtering gives, and
+// its result is taken as it is: opaque images scale exactly as 24-bit ones.
+// Any other window has its alpha sum A = 255 x (sum of weights) - summed
+// transparency, and its colours are divided back by A / 255 (straight
+// colours); no alpha at all gives black.
 
 #include "uilib/foundation/CExtBitmap.h"
 
@@ -127,6 +136,18 @@ inline void PairStore(double* p, Pair v) { p[0] = v.a, p[1] = v.b; }
 inline Pair PairMulAdd(Pair acc, Pair w, Pair v) { return Pair{acc.a + w.a * v.a, acc.b + w.b * v.b}; }
 #endif
 
+// alpha / 255 for every alpha: exactly 1 for an opaque pixel.
+const double* AlphaFractions() {
+  static const struct Table {
+    double v[256];
+    Table() {
+      for (int a = 0; a < 256; ++a)
+        v[a] = a / 255.0;
+    }
+  } table;
+  return table.v;
+}
+
 // How the pixels of a block become lanes and back.
 struct PixelFormat {
   int bpp;
@@ -153,24 +174,24 @@ struct PixelFormat {
   }
 
   void Unpack(const BYTE* row, int count, double* out) const {
+    if (bpp == 32 && alphaWeighting) {
+      const double* fraction = AlphaFractions();
+      for (int i = 0; i < count; ++i, row += 4, out += 4) {
+        const double a = fraction[row[3]];
+        out[0] = double(row[0]) * a, out[1] = double(row[1]) * a, out[2] = double(row[2]) * a;
+        out[3] = double(255 - row[3]);
+      }
+      return;
+    }
 #if defined(__SSE2__)
     if (bpp == 32) {
-      // Four bytes widen to 16 bits; with alpha weighting the colours are
-      // multiplied by alpha (at most 255 x 255, still 16 bits) and alpha by
-      // 1; then to 32 bits and on to doubles.
+      // Four bytes widen to 32 bits and on to doubles.
       const __m128i zero = _mm_setzero_si128();
-      const __m128i keepAlpha = _mm_set_epi16(0, 0, 0, 0, -1, 0, 0, 0);
-      const __m128i one = _mm_set_epi16(0, 0, 0, 0, 1, 0, 0, 0);
       for (int i = 0; i < count; ++i, row += 4, out += 4) {
         int bytes;
         std::memcpy(&bytes, row, 4);
-        __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero);
-        if (alphaWeighting) {
-          __m128i a = _mm_shufflelo_epi16(v, 0xFF);
-          a = _mm_or_si128(_mm_andnot_si128(keepAlpha, a), one);
-          v = _mm_mullo_epi16(v, a);
-        }
-        const __m128i v32 = _mm_unpacklo_epi16(v, zero);
+        const __m128i v32 =
+            _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
         _mm_store_pd(out, _mm_cvtepi32_pd(v32));
         _mm_store_pd(out + 2, _mm_cvtepi32_pd(_mm_srli_si128(v32, 8)));
       }
@@ -178,11 +199,8 @@ struct PixelFormat {
     }
 #else
     if (bpp == 32) {
-      for (int i = 0; i < count; ++i, row += 4, out += 4) {
-        const int a = alphaWeighting ? row[3] : 1;
-        out[0] = row[0] * a, out[1] = row[1] * a, out[2] = row[2] * a;
-        out[3] = row[3];
-      }
+      for (int i = 0; i < count; ++i, row += 4, out += 4)
+        out[0] = row[0], out[1] = row[1], out[2] = row[2], out[3] = row[3];
       return;
     }
 #endif
@@ -212,19 +230,24 @@ struct PixelFormat {
     return int(t);
   }
 
-  // Rounds a pixel's two lane pairs (blue, green | red, alpha) into p.
-  void Pack(Pair lo, Pair hi, BYTE* p) const {
+  // Rounds a pixel's two lane pairs (blue, green | red, alpha) into p;
+  // weightSum is the sum of the window's weights.
+  void Pack(Pair lo, Pair hi, BYTE* p, double weightSum) const {
 #if defined(__SSE2__)
     if (bpp == 32) {
       const __m128d half = _mm_set1_pd(0.5), zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0);
       if (alphaWeighting) {
-        // The colour sums carry the alpha weights; dividing by the summed
-        // alpha gives straight colours again. No alpha at all: black.
-        const __m128d a = _mm_unpackhi_pd(hi, hi);
-        const __m128d visible = _mm_cmpgt_pd(a, zero);
-        lo = _mm_and_pd(_mm_div_pd(lo, a), visible);
-        const __m128d red = _mm_and_pd(_mm_div_pd(hi, a), visible);
-        hi = _mm_move_sd(hi, red);  // red divided, alpha as summed
+        const double transparency = _mm_cvtsd_f64(_mm_unpackhi_pd(hi, hi));
+        if (transparency == 0.0) {
+          hi = _mm_unpacklo_pd(hi, _mm_set_sd(255.0 * weightSum));  // opaque: as it is
+        } else {
+          const double a = 255.0 * weightSum - transparency;
+          const __m128d alpha = _mm_set1_pd(a), full = _mm_set1_pd(255.0);
+          const __m128d visible = _mm_cmpgt_pd(alpha, zero);
+          lo = _mm_and_pd(_mm_div_pd(_mm_mul_pd(lo, full), alpha), visible);
+          const __m128d red = _mm_and_pd(_mm_div_pd(_mm_mul_pd(hi, full), alpha), visible);
+          hi = _mm_unpacklo_pd(red, alpha);
+        }
       }
       lo = _mm_min_pd(_mm_max_pd(_mm_add_pd(lo, half), zero), top);
       hi = _mm_min_pd(_mm_max_pd(_mm_add_pd(hi, half), zero), top);
@@ -240,10 +263,13 @@ struct PixelFormat {
     PairStore(lanes, lo);
     PairStore(lanes + 2, hi);
     if (bpp == 32) {
-      if (alphaWeighting) {
-        const double a = lanes[3];
+      if (alphaWeighting && lanes[3] == 0.0) {
+        lanes[3] = 255.0 * weightSum;  // opaque: as it is
+      } else if (alphaWeighting) {
+        const double a = 255.0 * weightSum - lanes[3];
         for (int c = 0; c < 3; ++c)
-          lanes[c] = a > 0.0 ? lanes[c] / a : 0.0;
+          lanes[c] = a > 0.0 ? lanes[c] * 255.0 / a : 0.0;
+        lanes[3] = a;
       }
       for (int c = 0; c < 4; ++c)
         p[c] = BYTE(Round(lanes[c], 255));
@@ -303,8 +329,9 @@ void ConvolveLine(const CExtBitmap::ResamplingWeights& weights, const double* la
       lo1 = PairMulAdd(lo1, b, PairLoad(p1 + 4 * k));
       hi1 = PairMulAdd(hi1, b, PairLoad(p1 + 4 * k + 2));
     }
-    format.Pack(lo0, hi0, out + size_t(u) * format.bytesPerPixel);
-    format.Pack(lo1, hi1, out + size_t(u + 1) * format.bytesPerPixel);
+    format.Pack(lo0, hi0, out + size_t(u) * format.bytesPerPixel, weights.m_total[size_t(u)]);
+    format.Pack(lo1, hi1, out + size_t(u + 1) * format.bytesPerPixel,
+                weights.m_total[size_t(u + 1)]);
   }
   for (; u < n; ++u) {
     const double *w, *p;
@@ -316,7 +343,7 @@ void ConvolveLine(const CExtBitmap::ResamplingWeights& weights, const double* la
       lo = PairMulAdd(lo, wt, PairLoad(p));
       hi = PairMulAdd(hi, wt, PairLoad(p + 2));
     }
-    format.Pack(lo, hi, out + size_t(u) * format.bytesPerPixel);
+    format.Pack(lo, hi, out + size_t(u) * format.bytesPerPixel, weights.m_total[size_t(u)]);
   }
 }
 
@@ -324,6 +351,9 @@ void ConvolveLine(const CExtBitmap::ResamplingWeights& weights, const double* la
 // the same pixel in the window's unpacked rows; two pixels at a time.
 void ConvolveRows(const double* w, const double* const* taps, int count, int width,
                   const PixelFormat& format, BYTE* out) {
+  double total = 0.0;
+  for (int t = 0; t < count; ++t)
+    total += w[t];
   int x = 0;
   for (; x + 1 < width; x += 2) {
     Pair lo0 = PairZero(), hi0 = PairZero();
@@ -337,8 +367,8 @@ void ConvolveRows(const double* w, const double* const* taps, int count, int wid
       lo1 = PairMulAdd(lo1, wt, PairLoad(p + 4));
       hi1 = PairMulAdd(hi1, wt, PairLoad(p + 6));
     }
-    format.Pack(lo0, hi0, out + size_t(x) * format.bytesPerPixel);
-    format.Pack(lo1, hi1, out + size_t(x + 1) * format.bytesPerPixel);
+    format.Pack(lo0, hi0, out + size_t(x) * format.bytesPerPixel, total);
+    format.Pack(lo1, hi1, out + size_t(x + 1) * format.bytesPerPixel, total);
   }
   for (; x < width; ++x) {
     Pair lo = PairZero(), hi = PairZero();
@@ -348,7 +378,7 @@ void ConvolveRows(const double* w, const double* const* taps, int count, int wid
       lo = PairMulAdd(lo, wt, PairLoad(taps[t] + at));
       hi = PairMulAdd(hi, wt, PairLoad(taps[t] + at + 2));
     }
-    format.Pack(lo, hi, out + size_t(x) * format.bytesPerPixel);
+    format.Pack(lo, hi, out + size_t(x) * format.bytesPerPixel, total);
   }
 }
 
@@ -590,6 +620,7 @@ bool CExtBitmap::ResamplingWeights::Build(const Filter& filter, int nTargetExten
   m_left.assign(size_t(nTargetExtent), 0);
   m_count.assign(size_t(nTargetExtent), 0);
   m_skip.assign(size_t(nTargetExtent), 0);
+  m_total.assign(size_t(nTargetExtent), 0.0);
   m_weights.assign(size_t(nTargetExtent) * size_t(windowSize), 0.0);
   for (int u = 0; u < nTargetExtent; ++u) {
     const double centre = u / scale + offset;
@@ -621,9 +652,13 @@ bool CExtBitmap::ResamplingWeights::Build(const Filter& filter, int nTargetExten
     int skip = 0;
     while (left + skip < right && w[skip] == 0.0)
       ++skip;
+    double total = 0.0;
+    for (int i = skip; i <= right - left; ++i)
+      total += w[i];
     m_left[size_t(u)] = left;
     m_count[size_t(u)] = right - left + 1;
     m_skip[size_t(u)] = skip;
+    m_total[size_t(u)] = total;
   }
   return true;
 }

@@ -1,11 +1,14 @@
 #include "uilib/foundation/CExtCmdManager.h"
 
 #include "classlib/CException.h"
+#include "classlib/CSyncObjects.h"
 #include "classlib/CWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 #include <commctrl.h>
+
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,118 @@ LRESULT CALLBACK BoundWindowProc(HWND hWnd, UINT nMsg, WPARAM wParam,
   }
   return ::DefSubclassProc(hWnd, nMsg, wParam, lParam);
 }
+
+// A window of another thread cannot be subclassed from here: a CBT hook on
+// its own thread sees it destroyed instead. The hook runs on that thread,
+// so the watch list is locked, and it reaches a manager only through
+// OnBoundWindowDestroyed, which locks the manager's window map. Locks are
+// taken in this order (watch list, then window map), never the other way.
+class ForeignWindowWatch {
+ public:
+  // Lives to the end of the process: managers held by globals unwatch their
+  // windows in their destructors, after other statics may be gone.
+  static ForeignWindowWatch& Get() {
+    static ForeignWindowWatch* pWatch = new ForeignWindowWatch;
+    return *pWatch;
+  }
+
+  // False when the window is not another thread's window of this process
+  // or no hook can be set on its thread.
+  bool Watch(HWND hWnd, CExtCmdManager* pManager) {
+    DWORD dwProcessId = 0;
+    const DWORD dwThreadId = ::GetWindowThreadProcessId(hWnd, &dwProcessId);
+    if (dwThreadId == 0 || dwProcessId != ::GetCurrentProcessId() ||
+        dwThreadId == ::GetCurrentThreadId())
+      return false;
+    CSingleLock lock(&m_lock, TRUE);
+    for (const Entry& entry : m_entries)
+      if (entry.hWnd == hWnd && entry.pManager == pManager)
+        return true;
+    if (HookOf(dwThreadId) == NULL) {
+      HHOOK hHook = ::SetWindowsHookEx(WH_CBT, &CbtProc, NULL, dwThreadId);
+      if (hHook == NULL)
+        return false;
+      m_hooks.push_back({dwThreadId, hHook});
+    }
+    m_entries.push_back({hWnd, pManager, dwThreadId});
+    // Gone already, before the hook was there to see it.
+    if (!::IsWindow(hWnd))
+      Destroyed(hWnd);
+    return true;
+  }
+
+  void Unwatch(HWND hWnd, const CExtCmdManager* pManager) {
+    CSingleLock lock(&m_lock, TRUE);
+    Remove([&](const Entry& entry) { return entry.hWnd == hWnd && entry.pManager == pManager; });
+  }
+
+  void UnwatchAll(const CExtCmdManager* pManager) {
+    CSingleLock lock(&m_lock, TRUE);
+    Remove([&](const Entry& entry) { return entry.pManager == pManager; });
+  }
+
+ private:
+  struct Entry {
+    HWND hWnd;
+    CExtCmdManager* pManager;
+    DWORD dwThreadId;
+  };
+  struct Hook {
+    DWORD dwThreadId;
+    HHOOK hHook;
+  };
+
+  ForeignWindowWatch() = default;
+
+  HHOOK HookOf(DWORD dwThreadId) const {
+    for (const Hook& hook : m_hooks)
+      if (hook.dwThreadId == dwThreadId)
+        return hook.hHook;
+    return NULL;
+  }
+
+  // Drops the matching entries, then the hooks of threads left unwatched.
+  template <class Match>
+  void Remove(Match match) {
+    for (size_t i = m_entries.size(); i-- > 0;)
+      if (match(m_entries[i]))
+        m_entries.erase(m_entries.begin() + std::ptrdiff_t(i));
+    for (size_t i = m_hooks.size(); i-- > 0;) {
+      bool bUsed = false;
+      for (const Entry& entry : m_entries)
+        bUsed = bUsed || entry.dwThreadId == m_hooks[i].dwThreadId;
+      if (!bUsed) {
+        ::UnhookWindowsHookEx(m_hooks[i].hHook);
+        m_hooks.erase(m_hooks.begin() + std::ptrdiff_t(i));
+      }
+    }
+  }
+
+  void Destroyed(HWND hWnd) {
+    for (const Entry& entry : m_entries)
+      if (entry.hWnd == hWnd)
+        entry.pManager->OnBoundWindowDestroyed(hWnd);
+    Remove([&](const Entry& entry) { return entry.hWnd == hWnd; });
+  }
+
+  static LRESULT CALLBACK CbtProc(int nCode, WPARAM wParam, LPARAM lParam) {
+    if (nCode == HCBT_DESTROYWND) {
+      try {
+        ForeignWindowWatch& watch = Get();
+        CSingleLock lock(&watch.m_lock, TRUE);
+        watch.Destroyed(reinterpret_cast<HWND>(wParam));
+      } catch (CException* pException) {
+        pException->Delete();
+      } catch (...) {
+      }
+    }
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+  }
+
+  CCriticalSection m_lock;
+  std::vector<Entry> m_entries;
+  std::vector<Hook> m_hooks;
+};
 
 const DWORD kLibraryVersion = 0x02060000;
 const DWORD kLibraryVersionShort = 0x206;
@@ -61,6 +176,8 @@ CExtCmdManager::CExtCmdManager() : m_profiles(10), m_windows(10) {
 }
 
 CExtCmdManager::~CExtCmdManager() {
+  ForeignWindowWatch::Get().UnwatchAll(this);
+  CSingleLock lock(&m_lockWindows, TRUE);
   POSITION pos = m_windows.GetStartPosition();
   while (pos != NULL) {
     HWND hWnd = NULL;
@@ -69,6 +186,7 @@ CExtCmdManager::~CExtCmdManager() {
     ::RemoveWindowSubclass(hWnd, BoundWindowProc, BindingSubclassId(this));
   }
   m_windows.RemoveAll();
+  lock.Unlock();
   ForEachProfile([](CExtCmdProfile* pProfile) { delete pProfile; });
   m_profiles.RemoveAll();
 }
@@ -109,28 +227,40 @@ bool CExtCmdManager::BindWindowToProfile(LPCTSTR strProfileName, HWND hWnd) {
   CExtCmdProfile* pProfile = FindProfile(strProfileName);
   if (pProfile == NULL)
     return false;
-  CExtCmdProfile* pBound = NULL;
-  if (m_windows.Lookup(hWnd, pBound))
-    return true;
-  m_windows.SetAt(hWnd, pProfile);
+  {
+    CSingleLock lock(&m_lockWindows, TRUE);
+    CExtCmdProfile* pBound = NULL;
+    if (m_windows.Lookup(hWnd, pBound))
+      return true;
+    m_windows.SetAt(hWnd, pProfile);
+  }
   // The binding must die with the window: the system reuses handle values.
-  // Windows of other threads cannot be watched; they keep the old rule.
-  ::SetWindowSubclass(hWnd, BoundWindowProc, BindingSubclassId(this),
-                      reinterpret_cast<DWORD_PTR>(this));
+  // Only the window's own thread can subclass it; a window of another
+  // thread is watched by a hook on that thread. A window of another process
+  // can be watched by neither and keeps its binding until it is unbound.
+  if (!::SetWindowSubclass(hWnd, BoundWindowProc, BindingSubclassId(this),
+                           reinterpret_cast<DWORD_PTR>(this)))
+    ForeignWindowWatch::Get().Watch(hWnd, this);
   return true;
 }
 
 void CExtCmdManager::RemoveBinding(HWND hWnd) {
-  m_windows.RemoveKey(hWnd);
+  {
+    CSingleLock lock(&m_lockWindows, TRUE);
+    m_windows.RemoveKey(hWnd);
+  }
   if (::IsWindow(hWnd))
     ::RemoveWindowSubclass(hWnd, BoundWindowProc, BindingSubclassId(this));
+  ForeignWindowWatch::Get().Unwatch(hWnd, this);
 }
 
 void CExtCmdManager::OnBoundWindowDestroyed(HWND hWnd) {
+  CSingleLock lock(&m_lockWindows, TRUE);
   m_windows.RemoveKey(hWnd);
 }
 
 bool CExtCmdManager::IsProfileBound(const CExtCmdProfile* pProfile) const {
+  CSingleLock lock(&m_lockWindows, TRUE);
   POSITION pos = m_windows.GetStartPosition();
   while (pos != NULL) {
     HWND hWnd = NULL;
@@ -163,8 +293,11 @@ bool CExtCmdManager::UnbindWindow(HWND hWnd, bool bDeleteProfileWhenUnused,
   if (hWnd == NULL)
     return false;
   CExtCmdProfile* pProfile = NULL;
-  if (!m_windows.Lookup(hWnd, pProfile))
-    return false;
+  {
+    CSingleLock lock(&m_lockWindows, TRUE);
+    if (!m_windows.Lookup(hWnd, pProfile))
+      return false;
+  }
   RemoveBinding(hWnd);
   if (bDeleteProfileWhenUnused && !IsProfileBound(pProfile)) {
     DeleteProfileObject(pProfile);
@@ -183,6 +316,7 @@ bool CExtCmdManager::DeleteProfile(LPCTSTR strProfileName, bool bUnbindWindows) 
   CExtCmdProfile* pProfile = static_cast<CExtCmdProfile*>(pValue);
   if (bUnbindWindows) {
     CArray<HWND, HWND> arrBound;
+    CSingleLock lock(&m_lockWindows, TRUE);
     POSITION pos = m_windows.GetStartPosition();
     while (pos != NULL) {
       HWND hWnd = NULL;
@@ -191,6 +325,7 @@ bool CExtCmdManager::DeleteProfile(LPCTSTR strProfileName, bool bUnbindWindows) 
       if (pBound == pProfile)
         arrBound.Add(hWnd);
     }
+    lock.Unlock();
     for (INT_PTR i = 0; i < arrBound.GetSize(); ++i)
       RemoveBinding(arrBound[i]);
   }
@@ -202,6 +337,7 @@ bool CExtCmdManager::DeleteProfile(LPCTSTR strProfileName, bool bUnbindWindows) 
 }
 
 LPCTSTR CExtCmdManager::FindProfileNameOfWindow(HWND hWnd) const {
+  CSingleLock lock(&m_lockWindows, TRUE);
   while (hWnd != NULL) {
     CExtCmdProfile* pProfile = NULL;
     if (m_windows.Lookup(hWnd, pProfile))

@@ -11,6 +11,7 @@
 #include "classlib/AfxCore.h"
 #include "classlib/CMap.h"
 #include "classlib/CString.h"
+#include "classlib/CSyncObjects.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdProfile.h"
 
@@ -108,7 +109,8 @@ class CExtCmdManager {
 
   // Implementation
   // Called when a bound window is destroyed, so that a later window with the
-  // same handle value starts unbound.
+  // same handle value starts unbound. For a window of another thread it is
+  // called on that thread.
   void OnBoundWindowDestroyed(HWND hWnd);
 
  private:
@@ -129,6 +131,9 @@ class CExtCmdManager {
 
   ProfileMap_t m_profiles;  // name -> CExtCmdProfile*, owned
   WindowMap_t m_windows;    // window -> profile, windows not owned
+  // The thread of a bound window may drop its binding when it destroys the
+  // window; everything else runs on the user-interface thread.
+  mutable CCriticalSection m_lockWindows;
 };
 
 class CExtCmdManagerHolder {

@@ -191,17 +191,17 @@ void CExtCmdProfile::AssignFrom(const CExtCmdProfile& other) {
 
 bool CExtCmdProfile::AssignCommandIcon(UINT nCmdID, CExtCmdIcon* pIcon,
                                        bool bAdopt) {
+  if (!CExtCmdManager::IsCommandIdValid(nCmdID))
+    return false;
   if (pIcon != NULL && pIcon->IsEmpty()) {
     if (bAdopt)
       delete pIcon;
     pIcon = NULL;
   }
+  // An unknown command leaves an icon to be adopted with the caller.
   CExtCmdItem* pCmdItem = FindCommand(nCmdID);
-  if (pCmdItem == NULL) {
-    if (bAdopt)
-      delete pIcon;
+  if (pCmdItem == NULL)
     return false;
-  }
   const int nOldIdx = pCmdItem->m_nIconIdx;
   const bool bHasIcon = nOldIdx >= 0 && nOldIdx < m_icons.GetSize();
   if (pIcon != NULL) {
@@ -244,7 +244,13 @@ bool CExtCmdProfile::AssignCommandIconFromBitmap(UINT nCmdID,
   if (bmp.IsEmpty())
     return AssignCommandIcon(nCmdID, NULL, false);
   CExtCmdIcon* pIcon = CreateIconFromBitmapArea(bmp, clrTransparent, pRectSrc);
-  return pIcon != NULL && AssignCommandIcon(nCmdID, pIcon, true);
+  if (pIcon == NULL)
+    return false;
+  if (!AssignCommandIcon(nCmdID, pIcon, true)) {
+    delete pIcon;
+    return false;
+  }
+  return true;
 }
 
 CExtCmdIcon* CExtCmdProfile::CreateIconFromBitmapArea(const CExtBitmap& bmp,

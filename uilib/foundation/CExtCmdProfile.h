@@ -48,6 +48,9 @@ class CExtCmdProfile {
     // Parses the raw resource; false on a resource too short for what its
     // header claims.
     bool ParseToolbarResource(const BYTE* pData, DWORD dwSize);
+    // The part of the bitmap that shows command button nIndex (counting the
+    // non-zero ids only); false when it does not lie inside the bitmap.
+    bool GetButtonRect(UINT nIndex, RECT& rc) const;
   };
 
   // Attributes
@@ -72,7 +75,10 @@ class CExtCmdProfile {
   // An id of 0 picks the highest free id below 0xFFFF.
   virtual CExtCmdItem* CreateCommand(UINT nCmdID);
   virtual CExtCmdItem* FindCommand(UINT nCmdID) const;
-  // With bAdopt the profile owns pIcon from the call on, whatever the result.
+  // With bAdopt the profile owns pIcon once the call succeeds, and an empty
+  // icon to be adopted is deleted as soon as the id is valid; a call that
+  // fails for an invalid or unknown id leaves a non-empty icon with the
+  // caller.
   virtual bool AssignCommandIcon(UINT nCmdID, CExtCmdIcon* pIcon, bool bAdopt);
   virtual CExtCmdIcon* FindCommandIcon(UINT nCmdID) const;
   virtual bool IsCommandRegistered(UINT nCmdID) const;

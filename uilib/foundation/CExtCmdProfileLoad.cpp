@@ -9,6 +9,7 @@
 #include "uilib/foundation/CExtResourceManager.h"
 
 #include <stddef.h>
+#include <stdint.h>
 
 #ifndef RT_TOOLBAR
 #define RT_TOOLBAR MAKEINTRESOURCE(241)
@@ -72,6 +73,22 @@ bool CExtCmdProfile::TOOLBAR_RESOURCE_DATA::ParseToolbarResource(
     if (nCmdID != 0)
       m_pCmdIDs[m_nCmdCount++] = nCmdID;
   }
+  return true;
+}
+
+bool CExtCmdProfile::TOOLBAR_RESOURCE_DATA::GetButtonRect(UINT nIndex,
+                                                          RECT& rc) const {
+  // Up to 65535 buttons of 65535 pixels: the products need 64 bits.
+  const CSize size = m_bmp.GetSize();
+  const int64_t left = int64_t(nIndex) * m_nButtonWidth;
+  const int64_t right = left + m_nButtonWidth;
+  if (m_nButtonWidth <= 0 || m_nButtonHeight <= 0 || right > size.cx ||
+      m_nButtonHeight > size.cy)
+    return false;
+  rc.left = static_cast<LONG>(left);
+  rc.top = 0;
+  rc.right = static_cast<LONG>(right);
+  rc.bottom = m_nButtonHeight;
   return true;
 }
 
@@ -171,9 +188,9 @@ bool CExtCmdProfile::LoadCommandsFromToolbarResource(
 
   for (UINT i = 0; i < data.m_nCmdCount; ++i) {
     const UINT nCmdID = data.m_pCmdIDs[i];
-    CRect rcButton(static_cast<int>(i) * data.m_nButtonWidth, 0,
-                   static_cast<int>(i + 1) * data.m_nButtonWidth,
-                   data.m_nButtonHeight);
+    RECT rcButton;
+    if (!data.GetButtonRect(i, rcButton))
+      continue;
     CExtCmdIcon* pIcon =
         CreateIconFromBitmapArea(data.m_bmp, clrTransparent, &rcButton);
     if (pIcon == NULL)

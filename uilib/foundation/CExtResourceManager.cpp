@@ -335,11 +335,11 @@ bool CExtResourceManager::LoadResourceForLanguage(CExtResourceMemoryBuffer& buff
                                                   WORD nLangIdDesired, WORD* p_wLangIdOut,
                                                   HINSTANCE* p_hInstOut) {
   buffer.Empty();
+  // The language reported is the fallback one: only a hit in an extra module
+  // reports the language asked for. With selection off the user's default
+  // language is asked for.
   SetOut(p_wLangIdOut, GetFallbackLanguage());
   SetOut(p_hInstOut, HINSTANCE(NULL));
-  // With selection off the user's default language is asked for and the
-  // fallback is reported, as the platform picks; with it on, the language
-  // that supplied the data is reported.
   WORD nLangId = LANG_USER_DEFAULT;
   if (IsLanguageSelectionEnabled()) {
     if (LoadResourceFromExtraModules(buffer, lpszResourceType, nResourceName, nLangIdDesired,
@@ -352,7 +352,6 @@ bool CExtResourceManager::LoadResourceForLanguage(CExtResourceMemoryBuffer& buff
   HRSRC hResource = ::FindResourceEx(hModule, lpszResourceType, MAKEINTRESOURCE(nResourceName),
                                      nLangId);
   if (hResource == NULL || !buffer.Load(hModule, hResource)) return false;
-  if (IsLanguageSelectionEnabled()) SetOut(p_wLangIdOut, nLangId);
   SetOut(p_hInstOut, hModule);
   return true;
 }

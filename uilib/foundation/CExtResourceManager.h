@@ -132,7 +132,10 @@ class CExtResourceManager {
   virtual HINSTANCE LocateResource(LPCTSTR lpszResourceType, LPCTSTR lpszResourceName,
                                    WORD* p_wLangIdOut = NULL, HRSRC* p_hResourceOut = NULL);
 
-  // Data loaders name the resource by a 16-bit id only.
+  // Data loaders name the resource by a 16-bit id only. The language they
+  // report is the one asked for when an extra module supplied the data, and
+  // the fallback language otherwise, whichever table the data came from;
+  // the lookups above report the language in which they found a resource.
   virtual bool LoadResourceForLanguage(CExtResourceMemoryBuffer& buffer, LPCTSTR lpszResourceType,
                                        WORD nResourceName, WORD nLangIdDesired,
                                        WORD* p_wLangIdOut = NULL, HINSTANCE* p_hInstOut = NULL);

@@ -344,7 +344,8 @@ void MapOffice2003Themed(TableWriter& t, INT nScheme, COLORREF b1, COLORREF b2) 
   t.MapNew({3028}, Hls(b1, 0.02, -0.23, -0.25));
   t.MapNew({3029}, Hls(b1, 0.05, -0.6, 0));
   t.MapNew({3030, 3032}, Hls(b1, 0, 0.45, 0));
-  t.MapNew({3031, 3033}, b1);
+  // The base through the colour model and back: not always the base itself.
+  t.MapNew({3031, 3033}, Hls(b1, 0, 0, 0));
   t.MapNew({3035}, Hls(b1, 0, 0.55, 0.2));
   t.MapNew({3036}, Hls(b1, 0, -0.13, -0.15));
 }

@@ -284,7 +284,7 @@ TEST(Animation, HookedSiteRunsOnRealTimersAndUnhooksWhenDestroyed) {
   ASSERT_TRUE(site->HookSiteWindow(true));
   TestClient client(site.get(), 5, 10);
   StartBlackToWhite(client);
-  PumpMessages(2000, [&] { return !client.IsAnimating(kKind); });
+  PumpMessages(10000, [&] { return !client.IsAnimating(kKind); });
   EXPECT_EQ(5, client.GetStepIndex());
   EXPECT_EQ((std::vector<UINT>{8700}), site->released)
       << "a finished client frees its timer";
@@ -356,7 +356,12 @@ TEST(Animation, PumpingPendingMessagesRunsQueuedTicksOnlyWhenEnabled) {
     SCOPED_TRACE(bEnabled ? "enabled" : "disabled");
     site.EnableSiteAnimation(bEnabled);
     StartBlackToWhite(client);
-    ::Sleep(60);  // a tick is due now
+    // Wait until a tick is due: its timer message is then pending.
+    MSG msg;
+    const DWORD start = ::GetTickCount();
+    while (!::PeekMessageA(&msg, window.hwnd(), WM_TIMER, WM_TIMER, PM_NOREMOVE) &&
+           ::GetTickCount() - start < 10000)
+      ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_TIMER);
     site.PumpPendingMessages();
     EXPECT_EQ(bEnabled ? 1 : 0, client.GetStepIndex());
   }

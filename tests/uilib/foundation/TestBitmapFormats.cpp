@@ -397,24 +397,15 @@ TEST(BitmapFormats, BadFilesFailCleanly) {
   rows.push_back({"truncated file header", Bytes(valid.begin(), valid.begin() + 10)});
   rows.push_back({"truncated info header", Bytes(valid.begin(), valid.begin() + 30)});
   rows.push_back({"truncated rows", Bytes(valid.begin(), valid.end() - 1)});
-  Bytes magic = valid;
-  magic[0] = 'X';
-  rows.push_back({"wrong magic", magic});
   with("zero width", [](BmpSpec& s) { s.width = 0; });
   with("negative width", [](BmpSpec& s) { s.width = -4; });
   with("zero height", [](BmpSpec& s) { s.height = 0; });
   with("absurd width", [](BmpSpec& s) { s.width = 0x7FFFFFFF; });
   with("stride times height beyond the limit", [](BmpSpec& s) { s.width = 30000, s.height = 30000, s.bpp = 32; });
   with("most negative height", [](BmpSpec& s) { s.height = INT32_MIN; });
-  with("bit count 2", [](BmpSpec& s) { s.bpp = 2; });
-  with("bit count 0", [](BmpSpec& s) { s.bpp = 0; });
-  with("bit count 64", [](BmpSpec& s) { s.bpp = 64; });
-  with("palette larger than the depth", [](BmpSpec& s) { s.bpp = 4, s.clrUsed = 17, s.colors = 17; });
-  with("zero masks", [](BmpSpec& s) { s.bpp = 16, s.compression = BI_BITFIELDS, s.masks = {0, 0, 0}; });
-  with("RLE compression on 24 bpp", [](BmpSpec& s) { s.compression = BI_RLE8; });
   with("top-down RLE", [](BmpSpec& s) { s.bpp = 8, s.height = -2, s.compression = BI_RLE8, s.pixels = {0, 1}; });
-  with("tiny info header", [](BmpSpec& s) { s.headerSize = 12; });
-  with("huge info header", [](BmpSpec& s) { s.headerSize = 4000; });
+  with("RLE8 in a 1-bpp image", [](BmpSpec& s) { s.bpp = 1, s.compression = BI_RLE8, s.pixels = {4, 1, 0, 1}; });
+  with("bitfields without their masks", [](BmpSpec& s) { s.bpp = 16, s.compression = BI_BITFIELDS, s.pixels = {1, 2}; });
   with("no pixel data", [](BmpSpec& s) { s.pixels.clear(); });
   Bytes offset = valid;
   PutLe(offset, 10, 0x7FFFFFF0);
@@ -440,6 +431,149 @@ TEST(BitmapFormats, BadFilesFailCleanly) {
     EXPECT_NE("", LoadStored(bmp, stored)) << row.name;
     EXPECT_TRUE(bmp.IsEmpty()) << row.name;
   }
+}
+
+// Files the reader takes although they bend the format: other writers make
+// them, and stored images rely on reading them.
+TEST(BitmapFormats, LenientFilesLoad) {
+  BmpSpec base;
+  base.width = 2, base.height = 1, base.bpp = 24;
+  base.pixels = {10, 20, 30, 40, 50, 60, 0, 0};  // blue, green, red; padded row
+  struct Row {
+    const char* name;
+    BmpSpec spec;
+    int x;         // a pixel to look at
+    RGBQUAD pixel;
+    DWORD masks[4];
+  };
+  std::vector<Row> rows;
+  auto with = [&](const char* name, int x, RGBQUAD pixel, std::vector<DWORD> masks,
+                  auto change) {
+    Row row{name, base, x, pixel, {}};
+    for (size_t i = 0; i < masks.size(); ++i) row.masks[i] = masks[i];
+    change(row.spec);
+    rows.push_back(row);
+  };
+  const std::vector<DWORD> rgb = {0xFF0000, 0x00FF00, 0x0000FF, 0};
+  with("plain", 1, Quad(60, 50, 40), rgb, [](BmpSpec&) {});
+  with("RLE8 code on 24 bpp: plain rows", 1, Quad(60, 50, 40), rgb,
+       [](BmpSpec& s) { s.compression = BI_RLE8; });
+  with("RLE4 code on 32 bpp: plain rows", 1, Quad(7, 6, 5, 8), {0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000},
+       [](BmpSpec& s) { s.bpp = 32, s.compression = BI_RLE4, s.pixels = {1, 2, 3, 4, 5, 6, 7, 8}; });
+  with("header size 20 read as 40", 0, Quad(30, 20, 10), rgb, [](BmpSpec& s) { s.headerSize = 20; });
+  with("header size 4000 read as 40", 0, Quad(30, 20, 10), rgb, [](BmpSpec& s) { s.headerSize = 4000; });
+  with("zero 16-bit masks kept, read as 5-5-5", 0, Quad(255, 0, 0), {0, 0, 0, 0},
+       [](BmpSpec& s) { s.bpp = 16, s.compression = BI_BITFIELDS, s.masks = {0, 0, 0}, s.pixels = {0x00, 0x7C, 0, 0}; });
+  // Seventeen entries written: the 17th is skipped by the pixel offset.
+  with("17 colours used in a 4-bpp file", 0, Quad(240, 45, 15), {0, 0, 0, 0},
+       [](BmpSpec& s) { s.bpp = 4, s.clrUsed = 17, s.colors = 17, s.pixels = {0xF1, 0, 0, 0}; });
+  for (const Row& row : rows) {
+    const Bytes file = BuildBmp(row.spec);
+    Bytes unmarked = file;
+    unmarked[0] = 'X', unmarked[1] = '\0';  // the type field is not checked
+    for (const Bytes* bytes : {&file, static_cast<const Bytes*>(&unmarked)}) {
+      TestBitmap bmp;
+      ASSERT_TRUE(bmp.LoadBmpFromMemory(bytes->data(), bytes->size())) << row.name;
+      EXPECT_EQ(CSize(2, 1), bmp.GetSize()) << row.name;
+      for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(row.masks[c], bmp.GetMask(c)) << row.name << " mask " << c;
+      if (bmp.GetBitsPerPixel() <= 8) {
+        EXPECT_EQ(15, bmp.Table()[15].rgbBlue) << row.name << ": entries up to the depth";
+        ASSERT_TRUE(bmp.Make32BitsPerPixel());
+      }
+      RGBQUAD q;
+      ASSERT_TRUE(bmp.GetPixelColor(row.x, 0, q)) << row.name;
+      EXPECT_TRUE(SameQuad(row.pixel, q)) << row.name << ": " << int(q.rgbRed) << ","
+                                          << int(q.rgbGreen) << "," << int(q.rgbBlue);
+    }
+  }
+}
+
+// A depth the library holds no image of gives no image and is no error,
+// whatever the caller asked for.
+TEST(BitmapFormats, UnsupportedDepthsGiveNoImageAndNoException) {
+  for (int bpp : {0, 2, 3, 64}) {
+    BmpSpec spec;
+    spec.bpp = bpp, spec.pixels.assign(16, 0x33);
+    const Bytes file = BuildBmp(spec);
+    TestBitmap bmp;
+    ASSERT_TRUE(bmp.Create32(2, 2));
+    bool thrown = false;
+    try {
+      EXPECT_FALSE(bmp.LoadBmpFromMemory(file.data(), file.size(), false, true)) << bpp;
+    } catch (CException* e) {
+      thrown = true;
+      e->Delete();
+    }
+    EXPECT_FALSE(thrown) << bpp;
+    EXPECT_TRUE(bmp.IsEmpty()) << bpp;
+    Bytes stored = {0, 0, 0, 0};
+    stored.insert(stored.end(), file.begin(), file.end());
+    ASSERT_TRUE(bmp.Create32(2, 2));
+    EXPECT_EQ("", LoadStored(bmp, stored)) << bpp;
+    EXPECT_TRUE(bmp.IsEmpty()) << bpp;
+  }
+}
+
+// The 12-byte core header: 16-bit sizes and 3-byte colour table entries,
+// read into the same image as the 40-byte header gives.
+Bytes BuildCoreBmp(int width, int height, int bpp, int colors, const Bytes& pixels) {
+  Bytes out(14 + 12, 0);
+  out[0] = 'B', out[1] = 'M';
+  PutLe(out, 14, 12);
+  PutLe(out, 18, DWORD(width), 2);
+  PutLe(out, 20, DWORD(height), 2);
+  PutLe(out, 22, 1, 2);
+  PutLe(out, 24, DWORD(bpp), 2);
+  for (int i = 0; i < colors; ++i)
+    out.insert(out.end(), {BYTE(i), BYTE(i * 3), BYTE(255 - i)});  // blue, green, red
+  PutLe(out, 10, DWORD(out.size()));
+  out.insert(out.end(), pixels.begin(), pixels.end());
+  PutLe(out, 2, DWORD(out.size()));
+  return out;
+}
+
+TEST(BitmapFormats, CoreHeaderFilesReadLikeInfoHeaderFiles) {
+  struct Row {
+    const char* name;
+    int bpp, colors;
+    Bytes pixels;  // two rows of three pixels, bottom-up, padded
+  };
+  const Row rows[] = {
+      {"1 bpp", 1, 2, {0xA0, 0, 0, 0, 0x40, 0, 0, 0}},
+      {"4 bpp", 4, 16, {0x12, 0x30, 0, 0, 0xFE, 0xD0, 0, 0}},
+      {"8 bpp", 8, 256, {1, 2, 3, 0, 200, 100, 50, 0}},
+      {"8 bpp, table shortened by the pixel offset", 8, 4, {1, 2, 3, 0, 3, 0, 1, 0}},
+      {"24 bpp", 24, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0}},
+  };
+  for (const Row& row : rows) {
+    const Bytes core = BuildCoreBmp(3, 2, row.bpp, row.colors, row.pixels);
+    BmpSpec info;
+    info.width = 3, info.height = 2, info.bpp = row.bpp, info.pixels = row.pixels;
+    info.clrUsed = row.bpp <= 8 ? DWORD(row.colors) : 0;
+    const Bytes plain = BuildBmp(info);
+    TestBitmap a, b;
+    ASSERT_TRUE(a.LoadBmpFromMemory(core.data(), core.size(), true)) << row.name;
+    ASSERT_TRUE(b.LoadBmpFromMemory(plain.data(), plain.size(), true)) << row.name;
+    ASSERT_EQ(CSize(3, 2), a.GetSize()) << row.name;
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) {
+        RGBQUAD p, q;
+        ASSERT_TRUE(a.GetPixelColor(x, y, p));
+        ASSERT_TRUE(b.GetPixelColor(x, y, q));
+        EXPECT_TRUE(SameQuad(q, p)) << row.name << " at " << x << "," << y;
+      }
+  }
+  // Depths the core header cannot hold, and a truncated table or rows.
+  const Bytes depth16 = BuildCoreBmp(3, 2, 16, 0, Bytes(16, 0));
+  CExtBitmap bmp;
+  EXPECT_FALSE(bmp.LoadBmpFromMemory(depth16.data(), depth16.size(), false, true));
+  const Bytes good = BuildCoreBmp(3, 2, 8, 256, Bytes(8, 1));
+  for (size_t cut : {size_t(30), size_t(14 + 12 + 3 * 256 + 2)}) {
+    EXPECT_FALSE(bmp.LoadBmpFromMemory(good.data(), cut)) << cut;
+  }
+  const Bytes empty = BuildCoreBmp(0, 2, 24, 0, {});
+  EXPECT_FALSE(bmp.LoadBmpFromMemory(empty.data(), empty.size()));
 }
 
 // Randomly corrupted copies of valid files: each loads or fails, none

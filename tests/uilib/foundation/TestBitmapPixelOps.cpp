@@ -64,6 +64,30 @@ TEST(BitmapColorMath, HlsAdjustmentTakesComponentsToTheirEnds) {
   }
 }
 
+// An adjustment with no change is the round trip through hue, lightness and
+// saturation, which moves many colours by a step. The expected values were
+// worked out apart from the library (tests/uilib/painters/office2003_colours.py).
+TEST(BitmapColorMath, AdjustmentWithoutChangeIsTheRoundTrip) {
+  const struct {
+    COLORREF base, expected;
+  } rows[] = {
+    {RGB(220, 152, 104), RGB(220, 151, 103)},
+    {RGB(104, 152, 220), RGB(103, 151, 220)},
+    {RGB(200, 120, 60), RGB(200, 119, 59)},
+    {RGB(60, 160, 90), RGB(59, 160, 89)},
+    {RGB(1, 2, 3), RGB(1, 1, 3)},
+    {RGB(254, 253, 1), RGB(254, 253, 0)},
+    {RGB(255, 0, 255), RGB(255, 0, 254)},
+    {RGB(128, 128, 120), RGB(128, 128, 120)},
+    {RGB(77, 77, 77), RGB(77, 77, 77)},
+    {RGB(0, 0, 0), RGB(0, 0, 0)},
+    {RGB(255, 255, 255), RGB(255, 255, 255)},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(row.expected, CExtBitmap::AdjustColorHls(row.base, 0, 0, 0))
+        << GetRValue(row.base) << "," << GetGValue(row.base) << "," << GetBValue(row.base);
+}
+
 // Pixel access
 
 TEST(BitmapPixels, ReadsAndWritesFollowTheDepth) {

@@ -115,8 +115,10 @@ TEST(BitmapFilter, WeightsStayInsideTheSourceAndSumToOne) {
 }
 
 // A plain reference of the two passes, written from the rules of the
-// scaler with no attention to speed: weights table, pass order, alpha
-// weighting with division by the summed alpha, rounding.
+// scaler with no attention to speed: weights table, pass order, rounding,
+// and alpha weighting: colours weighted by alpha / 255 and divided back by
+// the summed alpha, except in windows of opaque pixels (no transparency
+// summed), which are filtered plainly.
 struct Reference {
   static void Weights(const Filter& f, int target, int source, std::vector<int>& left,
                       std::vector<std::vector<double>>& weights) {
@@ -166,17 +168,24 @@ struct Reference {
     };
     for (int line = 0; line < lines; ++line)
       for (int u = 0; u < target; ++u) {
-        double s[4] = {0, 0, 0, 0};
+        double s[4] = {0, 0, 0, 0}, total = 0;
         for (size_t i = 0; i < weights[u].size(); ++i) {
           const BYTE* p = at(line, left[u] + int(i));
-          const double a = alpha ? p[3] : 1.0;
-          for (int ch = 0; ch < 3; ++ch) s[ch] += weights[u][i] * (a * p[ch]);
-          s[3] += weights[u][i] * p[3];
+          const double w = weights[u][i];
+          total += w;
+          const double a = alpha ? p[3] / 255.0 : 1.0;
+          for (int ch = 0; ch < 3; ++ch) s[ch] += w * (p[ch] * a);
+          s[3] += w * (alpha ? 255 - p[3] : p[3]);
         }
         BYTE* o = alongRows ? &out[(size_t(line) * outW + u) * 4] : &out[(size_t(u) * outW + line) * 4];
-        for (int ch = 0; ch < 3; ++ch)
-          o[ch] = alpha ? (s[3] > 0 ? Round(s[ch] / s[3]) : 0) : Round(s[ch]);
-        o[3] = Round(s[3]);
+        if (!alpha || s[3] == 0) {
+          for (int ch = 0; ch < 3; ++ch) o[ch] = Round(s[ch]);
+          o[3] = Round(alpha ? 255 * total : s[3]);
+          continue;
+        }
+        const double sum = 255 * total - s[3];  // the summed alpha
+        for (int ch = 0; ch < 3; ++ch) o[ch] = sum > 0 ? Round(s[ch] * 255 / sum) : 0;
+        o[3] = Round(sum);
       }
     return out;
   }
@@ -217,6 +226,40 @@ TEST(BitmapScale, EveryKernelMatchesThePlainReference) {
                                          << s.h << " -> " << s.nw << "x" << s.nh
                                          << (alpha ? " with alpha" : "");
       }
+}
+
+// Plain filtering and the alpha-weighted filtering of opaque pixels must
+// agree to the last bit, also where a sum ends exactly half-way.
+TEST(BitmapScale, OpaqueImagesScaleExactlyAsTwentyFourBitImages) {
+  bitmap_test::Random random(777);
+  struct Size { int w, h, nw, nh; };
+  const Size sizes[] = {{17, 11, 34, 22}, {16, 12, 8, 6}, {21, 9, 13, 29}, {5, 40, 7, 3}};
+  for (int kind = 0; kind < Filter::kind_count; ++kind)
+    for (const Size& s : sizes) {
+      TestBitmap rgba, rgb;
+      ASSERT_TRUE(rgba.Create32(s.w, s.h, true));
+      ASSERT_TRUE(rgb.Create(s.w, s.h, 24));
+      for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x) {
+          // Few distinct values make exact half-way sums common.
+          const RGBQUAD q = Quad(BYTE(random.Below(4) * 85), BYTE(random.Below(2) * 255),
+                                 random.Byte());
+          ASSERT_TRUE(rgba.SetPixelColor(x, y, q));
+          ASSERT_TRUE(rgb.SetPixelColor(x, y, q));
+        }
+      ASSERT_TRUE(rgba.Scale(s.nw, s.nh, Filter(kind)));
+      ASSERT_TRUE(rgb.Scale(s.nw, s.nh, Filter(kind)));
+      int differences = 0;
+      for (int y = 0; y < s.nh; ++y)
+        for (int x = 0; x < s.nw; ++x) {
+          RGBQUAD a, b;
+          ASSERT_TRUE(rgba.GetPixelColor(x, y, a));
+          ASSERT_TRUE(rgb.GetPixelColor(x, y, b));
+          differences += !SameQuad(a, b);  // alpha 255 on both sides
+        }
+      EXPECT_EQ(0, differences) << Filter::GetKindNameOf(kind) << " " << s.w << "x" << s.h
+                                << " -> " << s.nw << "x" << s.nh;
+    }
 }
 
 TEST(BitmapScale, SemiTransparentEdgesKeepTheirColour) {

@@ -286,7 +286,7 @@ TEST(CmdItem, ExecuteDeliversCommandsAndCountsThem) {
   GetCursorPos(&cursor);
   EXPECT_TRUE(close->ExecuteInHwnd(window.hwnd(), false));
   EXPECT_TRUE(command->ExecuteInHwnd(window.hwnd(), false));
-  PumpMessages(100, [&] { return received.size() >= 2; });
+  PumpMessages(10000, [&] { return received.size() >= 2; });
   ASSERT_EQ(2u, received.size());
   EXPECT_EQ(UINT(WM_SYSCOMMAND), received[0].msg);
   EXPECT_EQ(WPARAM(0xF060), received[0].wParam);

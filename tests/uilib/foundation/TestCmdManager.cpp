@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 using testing_support::TestWindow;
@@ -191,6 +192,45 @@ TEST(CmdManager, DestroyedWindowLosesItsBinding) {
   EXPECT_TRUE(manager.UnbindWindow(window.hwnd()));
   EXPECT_TRUE(manager.BindWindowToProfile("again", window.hwnd()));
   EXPECT_STREQ("again", manager.FindProfileNameOfWindow(window.hwnd()));
+}
+
+// A window of another thread cannot be subclassed by the binding thread;
+// its binding must still end with it.
+TEST(CmdManager, AnotherThreadsWindowLosesItsBindingWhenDestroyed) {
+  CExtCmdManager manager, second;
+  manager.EnsureProfile("remote");
+  HANDLE hCreated = ::CreateEventA(NULL, TRUE, FALSE, NULL);
+  HWND hWnd = NULL;
+  DWORD dwThreadId = 0;
+  // The thread destroys its window when asked.
+  std::thread owner([&] {
+    hWnd = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL,
+                           GetModuleHandleA(NULL), NULL);
+    dwThreadId = ::GetCurrentThreadId();
+    ::SetEvent(hCreated);
+    MSG msg;
+    while (::GetMessageA(&msg, NULL, 0, 0) > 0) {
+      if (msg.hwnd == NULL && msg.message == WM_APP) {
+        ::DestroyWindow(hWnd);
+        ::PostQuitMessage(0);
+      }
+      ::DispatchMessageA(&msg);
+    }
+  });
+  ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(hCreated, 30000));
+  ::CloseHandle(hCreated);
+  ASSERT_NE(nullptr, hWnd);
+  ASSERT_TRUE(manager.BindWindowToProfile("remote", hWnd));
+  ASSERT_TRUE(second.BindWindowToProfile(NULL, hWnd));
+  EXPECT_STREQ("remote", manager.FindProfileNameOfWindow(hWnd));
+  // The thread's queue exists once it has created windows.
+  ASSERT_TRUE(::PostThreadMessageA(dwThreadId, WM_APP, 0, 0));
+  owner.join();
+  EXPECT_FALSE(::IsWindow(hWnd));
+  EXPECT_EQ(nullptr, manager.FindProfileNameOfWindow(hWnd));
+  EXPECT_FALSE(manager.UnbindWindow(hWnd));
+  EXPECT_FALSE(second.UnbindWindow(hWnd));
+  EXPECT_TRUE(manager.DeleteProfile("remote", false));
 }
 
 TEST(CmdManager, CommandIdClassifiers) {

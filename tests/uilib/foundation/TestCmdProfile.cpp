@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -140,9 +142,16 @@ TEST(CmdProfile, IconAssignmentAddsReplacesAndRemoves) {
   EXPECT_EQ(nullptr, profile.FindCommandIcon(1));
   EXPECT_EQ(0, profile.FindCommand(2)->m_nIconIdx);
   EXPECT_EQ(1, profile.m_icons.GetSize());
-  // Unknown commands get no icon.
+  // Unknown commands get no icon, and an icon to be adopted stays the
+  // caller's: the caller frees it.
   EXPECT_FALSE(profile.AssignCommandIconCopy(3, MakeIcon(2)));
+  CExtCmdIcon* stray = new CExtCmdIcon(MakeIcon(4));
+  EXPECT_FALSE(profile.AssignCommandIcon(3, stray, true));
+  EXPECT_FALSE(profile.AssignCommandIcon(0, stray, true));
+  EXPECT_EQ(4, stray->GetSize().cx);
+  delete stray;
   EXPECT_EQ(1, profile.m_icons.GetSize());
+  EXPECT_EQ(_HEAPOK, _heapchk());
 }
 
 TEST(CmdProfile, RemoveCommandsByMaskMatchesAnyOrAllBits) {
@@ -302,6 +311,40 @@ TEST(CmdProfile, BadToolbarResourcesChangeNothing) {
   EXPECT_EQ(nullptr, ids);
   EXPECT_EQ(77u, count);
   EXPECT_EQ(0, profile.m_cmds.GetCount());
+}
+
+// Buttons are cut from the bitmap at index x width: with 16-bit counts and
+// widths the product leaves the range of int, and such a button lies
+// outside any bitmap.
+TEST(CmdProfile, ToolbarButtonRectsStayInsideTheBitmap) {
+  CExtCmdProfile::TOOLBAR_RESOURCE_DATA data;
+  const BYTE resource[] = {1, 0, 16, 0, 15, 0, 3, 0, 100, 0, 0, 0, 101, 0};
+  ASSERT_TRUE(data.ParseToolbarResource(resource, sizeof(resource)));
+  std::vector<DWORD> bits(32 * 15, 0xFF102030u);
+  HBITMAP hStrip = CreateBitmap(32, 15, 1, 32, bits.data());
+  data.m_bmp.AssignFromBitmapHandleWhole(hStrip, false, false);
+  DeleteObject(hStrip);
+  ASSERT_EQ(CSize(32, 15), data.m_bmp.GetSize());
+  const struct {
+    int width;
+    UINT index;
+    bool inside;
+    RECT rc;
+  } rows[] = {
+      {16, 0, true, {0, 0, 16, 15}},
+      {16, 1, true, {16, 0, 32, 15}},
+      {16, 2, false, {}},
+      {65535, 40000, false, {}},  // 40000 x 65535 is above 2^31
+      {65535, 65535, false, {}},
+  };
+  for (const auto& row : rows) {
+    data.m_nButtonWidth = row.width;
+    RECT rc = {};
+    EXPECT_EQ(row.inside, data.GetButtonRect(row.index, rc)) << row.index;
+    if (row.inside) {
+      EXPECT_TRUE(::EqualRect(&row.rc, &rc)) << row.index;
+    }
+  }
 }
 
 TEST(CmdProfile, LoadsCommandsFromALiveToolbar) {

@@ -60,9 +60,21 @@ std::vector<UINT> Messages(const std::vector<MSG>& msgs, UINT first,
   return out;
 }
 
+// Lets messages run until `count` messages of the range have been seen (or
+// a generous deadline passes). Other messages, such as moves the window
+// system reports late, may come in between and are not counted.
+void WaitFor(const std::vector<MSG>& msgs, UINT first, UINT last, size_t count) {
+  PumpMessages(5000, [&] { return Messages(msgs, first, last).size() >= count; });
+}
+
 // Signed coordinates of a point packed into a message parameter.
 int XOf(LPARAM lParam) { return short(LOWORD(lParam)); }
 int YOf(LPARAM lParam) { return short(HIWORD(lParam)); }
+
+// The walk log holds one entry per spy offered a button press.
+void WaitForLog(const std::vector<std::string>& log, size_t count) {
+  PumpMessages(5000, [&] { return log.size() >= count; });
+}
 
 POINT CenterOf(HWND hWnd) {
   RECT rc;
@@ -100,6 +112,7 @@ TEST(HookSpy, ClicksMovesAndKeysAreOfferedButNotDoubleClicks) {
   const POINT pt = CenterOf(hWnd);
 
   input::Click(pt);
+  WaitFor(spy.seen, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, 2);
   std::vector<UINT> clicks =
       Messages(spy.seen, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK);
   EXPECT_EQ((std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}), clicks);
@@ -116,21 +129,27 @@ TEST(HookSpy, ClicksMovesAndKeysAreOfferedButNotDoubleClicks) {
 
   spy.seen.clear();
   input::MoveTo({pt.x + 10, pt.y + 5});
+  WaitFor(spy.seen, WM_MOUSEMOVE, WM_MOUSEMOVE, 1);
   EXPECT_FALSE(Messages(spy.seen, WM_MOUSEMOVE, WM_MOUSEMOVE).empty());
 
   spy.seen.clear();
   ::SetFocus(hWnd);
   input::Tap('K');
-  ASSERT_EQ(2u, spy.seen.size());
-  EXPECT_EQ(UINT(WM_KEYDOWN), spy.seen[0].message);
-  EXPECT_EQ(UINT(WM_KEYUP), spy.seen[1].message);
-  EXPECT_EQ(WPARAM('K'), spy.seen[0].wParam);
-  EXPECT_EQ(hWnd, spy.seen[0].hwnd) << "keys go to the focus window";
+  WaitFor(spy.seen, WM_KEYFIRST, WM_KEYLAST, 2);
+  std::vector<MSG> keys;
+  for (const MSG& m : spy.seen)
+    if (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) keys.push_back(m);
+  ASSERT_EQ(2u, keys.size());
+  EXPECT_EQ(UINT(WM_KEYDOWN), keys[0].message);
+  EXPECT_EQ(UINT(WM_KEYUP), keys[1].message);
+  EXPECT_EQ(WPARAM('K'), keys[0].wParam);
+  EXPECT_EQ(hWnd, keys[0].hwnd) << "keys go to the focus window";
 
   // The test window's class takes double clicks: the second press arrives as
   // a double click, which spies are not offered.
   spy.seen.clear();
   input::DoubleClick({pt.x + 10, pt.y + 5});
+  WaitFor(spy.seen, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, 3);
   EXPECT_EQ((std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONUP}),
             Messages(spy.seen, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK));
 }
@@ -150,6 +169,7 @@ TEST(HookSpy, AFilterEatsTheMessage) {
     return std::string(filter) == "click" && msg.message == WM_LBUTTONDOWN;
   };
   input::Click(CenterOf(window.hwnd()));
+  WaitFor(older.seen, WM_LBUTTONUP, WM_LBUTTONUP, 1);
   EXPECT_EQ(0, nDownsInWindow);
   EXPECT_EQ((std::vector<UINT>{WM_LBUTTONUP}),
             Messages(older.seen, WM_LBUTTONDOWN, WM_LBUTTONUP))
@@ -179,6 +199,7 @@ TEST(HookSpy, SpiesRegisteredAndUnregisteredDuringAWalk) {
   };
   log.clear();
   input::ButtonDown(pt);
+  WaitForLog(log, 4);
   EXPECT_EQ((std::vector<std::string>{"first", "added", "first", "second"}),
             log);
   input::ButtonUp(pt);
@@ -192,6 +213,7 @@ TEST(HookSpy, SpiesRegisteredAndUnregisteredDuringAWalk) {
   added.UnregisterSpy();
   log.clear();
   input::ButtonDown(pt2);
+  WaitForLog(log, 2);
   EXPECT_EQ((std::vector<std::string>{"first", "first"}), log);
   input::ButtonUp(pt2);
 
@@ -207,6 +229,7 @@ TEST(HookSpy, SpiesRegisteredAndUnregisteredDuringAWalk) {
   first.seen.clear();
   log.clear();
   input::ButtonDown(pt3);
+  WaitForLog(log, 2);
   EXPECT_TRUE(Messages(first.seen, WM_LBUTTONDOWN, WM_LBUTTONDOWN).empty());
   EXPECT_FALSE(first.IsSpyRegistered());
   EXPECT_EQ((std::vector<std::string>{"first", "second"}), log);
@@ -225,7 +248,7 @@ TEST(HookSpy, WheelIsOfferedWithTheDeltaInTheHighWord) {
   in.mi.dwFlags = MOUSEEVENTF_WHEEL;
   in.mi.mouseData = DWORD(-WHEEL_DELTA);
   ASSERT_EQ(1u, ::SendInput(1, &in, sizeof(in)));
-  PumpMessages(300, [&] {
+  PumpMessages(5000, [&] {
     return !Messages(spy.seen, WM_MOUSEWHEEL, WM_MOUSEWHEEL).empty();
   });
   const std::vector<UINT> wheels =

@@ -50,7 +50,10 @@ class PmBridgeTest : public ::testing::Test {
   void Settle() {
     ::UpdateWindow(m_hWnd);
     ::UpdateWindow(m_hChild);
-    testing_support::PumpMessages(20);
+    testing_support::PumpMessages(10000, [&] {
+      return !HasUpdate(m_hWnd) && !HasUpdate(m_hChild) &&
+             HIWORD(::GetQueueStatus(QS_ALLINPUT)) == 0;
+    });
     ::ValidateRect(m_hWnd, NULL);
     ::ValidateRect(m_hChild, NULL);
     g_nNcCalcSize = 0;

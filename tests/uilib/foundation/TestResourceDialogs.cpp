@@ -468,7 +468,8 @@ TEST(ResourcePropertySheet, ModelessSheetTakesTemplatesAndCaptionsFromTheManager
     sheet.AddPage(&one);
     sheet.AddPage(&two);
     ASSERT_TRUE(sheet.Create());
-    testing_support::PumpMessages(50);
+    // A modeless sheet makes its first page while it initialises.
+    testing_support::PumpMessages(10000, [&] { return one.m_hWnd != NULL && !one.m_list.empty(); });
     EXPECT_NE(std::string::npos, WindowText(sheet.m_hWnd).find("Null"));
     EXPECT_EQ((std::vector<std::string>{"Eins", "Zwei"}), TabTitles(sheet.m_hWnd));
     // The first page's dialog-init data exists in English only.
@@ -478,7 +479,7 @@ TEST(ResourcePropertySheet, ModelessSheetTakesTemplatesAndCaptionsFromTheManager
     // fix-up copy is held while the sheet may still create the page.
     EXPECT_EQ(copiesBefore + 1, CExtResDlg::GetHeldTemplateCopyCount());
     ASSERT_TRUE(sheet.SetActivePage(1));
-    testing_support::PumpMessages(50);
+    testing_support::PumpMessages(10000, [&] { return two.m_hWnd != NULL; });
     ASSERT_NE(nullptr, two.m_hWnd);
     char text[64] = {};
     ::GetWindowText(::GetWindow(two.m_hWnd, GW_CHILD), text, sizeof(text));

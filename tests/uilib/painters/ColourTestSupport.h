@@ -12,6 +12,7 @@
 #include <string.h>
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -112,15 +113,27 @@ class PinnedStyleLook : public TLook {
   }
 };
 
+// A look built at a pinned depth with the given visual-style answers.
+template <class TLook>
+std::unique_ptr<PinnedStyleLook<TLook>> BuildPinnedLook(INT nBits, bool bThemed = false,
+                                                        INT nScheme = 0) {
+  DepthPin depth(nBits);
+  std::unique_ptr<PinnedStyleLook<TLook>> pm(new PinnedStyleLook<TLook>);
+  pm->m_bThemed = bThemed;
+  pm->m_nScheme = nScheme;
+  pm->Prepare();
+  return pm;
+}
+
 // Pins the holder's task-band colours the visual-style base colours come from.
 class TaskBandPin {
  public:
-  TaskBandPin() {
+  explicit TaskBandPin(COLORREF clrFillHint = RGB(100, 150, 220)) {
     memcpy(m_old, g_PaintManagerHolder.m_clrTaskBand, sizeof(m_old));
     COLORREF* p = g_PaintManagerHolder.m_clrTaskBand;
     p[0] = RGB(200, 220, 250);  // edge light
     p[2] = RGB(40, 80, 160);    // edge shadow
-    p[5] = RGB(100, 150, 220);  // fill hint
+    p[5] = clrFillHint;
     p[6] = RGB(255, 160, 60);   // accent hint
   }
   ~TaskBandPin() { memcpy(g_PaintManagerHolder.m_clrTaskBand, m_old, sizeof(m_old)); }

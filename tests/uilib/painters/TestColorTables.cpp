@@ -48,23 +48,12 @@ class ColorTableTest : public ::testing::Test {
   std::unique_ptr<SysColorPin> m_pin;
 };
 
-template <class TLook>
-std::unique_ptr<PinnedStyleLook<TLook>> MakeLook(INT nBits, bool bThemed = false,
-                                                 INT nScheme = 0) {
-  DepthPin depth(nBits);
-  std::unique_ptr<PinnedStyleLook<TLook>> pm(new PinnedStyleLook<TLook>);
-  pm->m_bThemed = bThemed;
-  pm->m_nScheme = nScheme;
-  pm->Prepare();
-  return pm;
-}
-
 }  // namespace
 
 // Classic tables ------------------------------------------------------------------
 
 TEST_F(ColorTableTest, Office2000MapsSystemColoursAndBlackMenuText) {
-  auto pm = MakeLook<CExtPaintManager>(32);
+  auto pm = BuildPinnedLook<CExtPaintManager>(32);
   ExpectRows(*pm, {
       {"face", 1000, kF},          {"hover fill", 1001, kF},
       {"light edge", 1002, kL},    {"highlight edge", 1004, kH},
@@ -89,7 +78,7 @@ TEST_F(ColorTableTest, OfficeXPAboveAndAtPaletteDepth) {
   // The worked value with classic Windows colours.
   EXPECT_EQ(Hex(RGB(219, 216, 209)), Hex(Mix(kW, kF, 165)));
 
-  auto pm = MakeLook<CExtPaintManagerXP>(32);
+  auto pm = BuildPinnedLook<CExtPaintManagerXP>(32);
   EXPECT_EQ(DSS_MONO, pm->m_nDisabledTextState);
   ExpectRows(*pm, {
       {"face", 1000, Mix(kW, kF, 165)},   {"hover fill", 1001, Mix(kHL, kW, 30)},
@@ -108,7 +97,7 @@ TEST_F(ColorTableTest, OfficeXPAboveAndAtPaletteDepth) {
       {"unset docking gradient", 3000, kF},
   });
 
-  auto pm8 = MakeLook<CExtPaintManagerXP>(8);
+  auto pm8 = BuildPinnedLook<CExtPaintManagerXP>(8);
   ExpectRows(*pm8, {
       {"face", 1000, kF},          {"hover fill", 1001, kF},
       {"3D edge", 1005, kS},       {"second mark", 1011, kH},
@@ -122,7 +111,7 @@ TEST_F(ColorTableTest, OfficeXPAboveAndAtPaletteDepth) {
 TEST_F(ColorTableTest, Office2003ClassicAndPaletteTables) {
   const COLORREF clrFace = Mix(kW, kF, 165);
   const COLORREF clrFaceDarker = Hls(clrFace, 0, -0.04, 0);
-  auto pm = MakeLook<CExtPaintManagerOffice2003>(32);
+  auto pm = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   ExpectRows(*pm, {
       {"face", 1000, clrFace},         {"3D edge", 1006, kQ},
       {"panel start", 1014, Mix(kF, kW, 50)}, {"panel end", 1015, kF},
@@ -149,7 +138,7 @@ TEST_F(ColorTableTest, Office2003ClassicAndPaletteTables) {
   EXPECT_EQ(-1, pm->m_nChevronColorId);
   for (INT i = 0; i < 6; ++i) EXPECT_EQ(-1, pm->m_arrHotColorIds[i]) << i;
 
-  auto pm8 = MakeLook<CExtPaintManagerOffice2003>(8);
+  auto pm8 = BuildPinnedLook<CExtPaintManagerOffice2003>(8);
   ExpectRows(*pm8, {
       {"docking start unset", 3000, kF}, {"glyph unset", 3013, kF},
       {"icon column unset", 3015, kF},   {"bar borders", 3014, kS},
@@ -174,7 +163,7 @@ TEST_F(ColorTableTest, Office2003WithVisualStyleColoursPerScheme) {
   };
   for (const auto& scheme : kSchemes) {
     SCOPED_TRACE(scheme.name);
-    auto pm = MakeLook<CExtPaintManagerOffice2003>(32, true, scheme.nScheme);
+    auto pm = BuildPinnedLook<CExtPaintManagerOffice2003>(32, true, scheme.nScheme);
     COLORREF clrB1 = 0, clrB2 = 0;
     ASSERT_TRUE(pm->GetVisualStyleBaseColors(&clrB1, &clrB2));
     EXPECT_EQ(Hex(b1), Hex(clrB1));
@@ -217,7 +206,7 @@ TEST_F(ColorTableTest, Studio2005CaptionsAndPanelsPerScheme) {
   const COLORREF b1 = TaskBandPin::B1(), b2 = TaskBandPin::B2();
 
   // Classic colours: captions from the system caption colours.
-  auto classic = MakeLook<CExtPaintManagerStudio2005>(32);
+  auto classic = BuildPinnedLook<CExtPaintManagerStudio2005>(32);
   ExpectRows(*classic, {
       {"inactive caption", 4000, kIC}, {"active start", 4001, kAC},
       {"active end", 4002, kAC},       {"panel start", 1014, Mix(kF, kW, 50)},
@@ -228,18 +217,18 @@ TEST_F(ColorTableTest, Studio2005CaptionsAndPanelsPerScheme) {
 
   // Olive keeps the classic formulas and adds olive captions, where the
   // Office 2003 look takes the olive constants.
-  auto olive = MakeLook<CExtPaintManagerStudio2005>(32, false, 2);
+  auto olive = BuildPinnedLook<CExtPaintManagerStudio2005>(32, false, 2);
   ExpectRows(*olive, {
       {"inactive caption", 4000, RGB(204, 199, 186)},
       {"active start", 4001, RGB(182, 195, 146)},
       {"active end", 4002, RGB(145, 160, 117)},
       {"panel start", 1014, Mix(kF, kW, 50)},
   });
-  auto oliveOffice = MakeLook<CExtPaintManagerOffice2003>(32, true, 2);
+  auto oliveOffice = BuildPinnedLook<CExtPaintManagerOffice2003>(32, true, 2);
   EXPECT_EQ(Hex(RGB(243, 242, 231)), Hex(oliveOffice->ColorByIndex(1014)));
 
   // Blue: the look's own overrides and its own system colour copies.
-  auto blue = MakeLook<CExtPaintManagerStudio2005>(32, true, 1);
+  auto blue = BuildPinnedLook<CExtPaintManagerStudio2005>(32, true, 1);
   const COLORREF clrShadow = Hls(b1, 0, -0.3, -0.5);
   ExpectRows(*blue, {
       {"face", 1000, b1},               {"hover fill", 1001, Hls(b2, 0, 0.7, 0)},
@@ -255,7 +244,7 @@ TEST_F(ColorTableTest, Studio2005CaptionsAndPanelsPerScheme) {
   EXPECT_EQ(3005, blue->m_nChevronColorId);
 
   // Silver: Office 2003 silver plus the silver captions.
-  auto silver = MakeLook<CExtPaintManagerStudio2005>(32, true, 3);
+  auto silver = BuildPinnedLook<CExtPaintManagerStudio2005>(32, true, 3);
   ExpectRows(*silver, {
       {"inactive caption", 4000, RGB(240, 240, 245)},
       {"docking start", 3000, Hls(b1, 0, 0.845, 0.1)},
@@ -263,14 +252,14 @@ TEST_F(ColorTableTest, Studio2005CaptionsAndPanelsPerScheme) {
   });
 
   // At palette depth the captions stay unset.
-  auto pm8 = MakeLook<CExtPaintManagerStudio2005>(8);
+  auto pm8 = BuildPinnedLook<CExtPaintManagerStudio2005>(8);
   EXPECT_EQ(Hex(kF), Hex(pm8->ColorByIndex(4001)));
 }
 
 // Lookups and rebuilds --------------------------------------------------------------
 
 TEST_F(ColorTableTest, UnknownIdsAndIndexesGiveTheButtonFace) {
-  auto pm = MakeLook<CExtPaintManagerOffice2003>(32);
+  auto pm = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   for (INT id : {-1, -5, 999, 1025, 2013, 3039, 4003, 100000})
     EXPECT_EQ(Hex(kF), Hex(pm->ColorByIndex(id))) << id;
   for (INT index : {-1, 50, 60})
