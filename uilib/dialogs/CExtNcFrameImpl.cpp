@@ -13,6 +13,11 @@ namespace {
 // The hover point that means "none".
 const CPoint kNoHoverPoint(-32767, -32767);
 
+// Whether an option frame's insets take nothing off the window.
+bool AreInsetsEmpty(const RECT& rc) {
+  return rc.left <= 0 && rc.top <= 0 && rc.right <= 0 && rc.bottom <= 0;
+}
+
 // Dispatches the pending messages of one kind for every window of the thread;
 // the number dispatched.
 int DispatchPending(UINT nFirst, UINT nLast) {
@@ -302,8 +307,7 @@ bool CExtNcFrameImpl::HandleNcCalcSize(LPARAM lParam) {
   RECT rcInsets = {0, 0, 0, 0};
   if (QueryNcOption()) {
     GetNcExtraInsets(rcInsets);
-    if (rcInsets.left <= 0 && rcInsets.top <= 0 && rcInsets.right <= 0 && rcInsets.bottom <= 0)
-      return true;
+    if (AreInsetsEmpty(rcInsets)) return true;
   } else {
     RECT rcBorders = {0, 0, 0, 0};
     CExtPaintManager* pPM = GetNcPaintManager();
@@ -336,8 +340,7 @@ bool CExtNcFrameImpl::HandleMessageBefore(LRESULT& lResult, UINT message, WPARAM
   if (QueryNcOption()) {
     RECT rcInsets;
     GetNcExtraInsets(rcInsets);
-    bNoInsets = rcInsets.left <= 0 && rcInsets.top <= 0 && rcInsets.right <= 0 &&
-                rcInsets.bottom <= 0;
+    bNoInsets = AreInsetsEmpty(rcInsets);
     switch (message) {
       case WM_NCHITTEST:
       case WM_NCPAINT:
@@ -448,8 +451,7 @@ void CExtNcFrameImpl::HandleGetMinMaxInfoAfter(MINMAXINFO* pMmi) {
   RECT rcBorders = {0, 0, 0, 0};
   if (QueryNcOption()) {
     GetNcExtraInsets(rcBorders);
-    if (rcBorders.left <= 0 && rcBorders.top <= 0 && rcBorders.right <= 0 && rcBorders.bottom <= 0)
-      ::SetRectEmpty(&rcBorders);
+    if (AreInsetsEmpty(rcBorders)) ::SetRectEmpty(&rcBorders);
   } else {
     RECT rcBordersAndCaption = {0, 0, 0, 0};
     pPM->GetNcFrameBorderMetrics(rcBorders, rcBordersAndCaption, pHost);

@@ -95,28 +95,26 @@ void CExtMemoryDC::BorrowTarget() {
 
 namespace {
 
+// The device pixels from one transformed edge to the other: an axis that runs
+// backwards covers the pixels up to and including the start point's.
+void DeviceSpan(LONG nFrom, LONG nTo, LONG& nLow, LONG& nHigh) {
+  if (nFrom <= nTo) {
+    nLow = nFrom;
+    nHigh = nTo;
+  } else {
+    nLow = nTo + 1;
+    nHigh = nFrom + 1;
+  }
+}
+
 // The device pixels a logical rectangle covers on a DC, whichever way its
 // axes run (a right-to-left layout or a y-up mapping turns them round).
 RECT DeviceArea(HDC hDC, const RECT& rcLogical) {
   POINT pts[2] = {{rcLogical.left, rcLogical.top}, {rcLogical.right, rcLogical.bottom}};
   ::LPtoDP(hDC, pts, 2);
   RECT rc;
-  // An axis that runs backwards covers the pixels up to and including the
-  // start point's.
-  if (pts[0].x <= pts[1].x) {
-    rc.left = pts[0].x;
-    rc.right = pts[1].x;
-  } else {
-    rc.left = pts[1].x + 1;
-    rc.right = pts[0].x + 1;
-  }
-  if (pts[0].y <= pts[1].y) {
-    rc.top = pts[0].y;
-    rc.bottom = pts[1].y;
-  } else {
-    rc.top = pts[1].y + 1;
-    rc.bottom = pts[0].y + 1;
-  }
+  DeviceSpan(pts[0].x, pts[1].x, rc.left, rc.right);
+  DeviceSpan(pts[0].y, pts[1].y, rc.top, rc.bottom);
   return rc;
 }
 
