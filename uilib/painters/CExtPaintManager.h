@@ -73,6 +73,7 @@ class CExtPaintManager : public CObject {
   struct SCROLLBARSKINDATA;
   struct TEXT_FIELD_DRAW_INFO;
   class DockMarkerBase;
+  class DockMarkerBeta2;
 
 // Glyphs
   // Stock glyph ids: the index of a glyph in g_StockGlyphs. Caption buttons,
@@ -274,6 +275,17 @@ class CExtPaintManager : public CObject {
                                  COLORREF clr);
   static void DrawDottedLineVert(CDC& dc, INT x, INT nStartY, INT nEndY,
                                  COLORREF clr);
+  // One-pixel frame that leaves the four corner pixels untouched: top and
+  // left edges in the first colour, right and bottom edges in the second.
+  static void DrawCutCornerFrame(CDC& dc, INT x, INT y, INT cx, INT cy,
+                                 COLORREF clrTopLeft, COLORREF clrBottomRight);
+  static void DrawCutCornerFrame(CDC& dc, const RECT& rc, COLORREF clrTopLeft,
+                                 COLORREF clrBottomRight);
+  // The border lines of a dock bar or status bar by its CBRS_BORDER_* style
+  // bits: shadow lines, and highlight lines inside them with CBRS_BORDER_3D.
+  static void DrawControlBarBorderLines(
+      CDC& dc, const CONTROL_BAR_BORDERS_DRAW_INFO& info,
+      COLORREF clrHighlight, COLORREF clrShadow);
   static INT GetScreenBitsPerPixel();
   static void RenderWindowToDc(HWND hWnd, UINT nMessage, HDC hDC,
                                LPARAM lParamPrint, bool bRecurse);
@@ -780,7 +792,9 @@ class CExtPaintManager : public CObject {
 
 // Overrideables: dock markers and dragging
   virtual DockMarkerBase* CreateDockMarker();
-  virtual void GetDockMarkerSet(CWnd* pWnd, INT nMarkerType, CRect rc,
+  // Destroys the marker windows in the array and fills it with the windows
+  // of a new set; false when the set or one of its windows could not be made.
+  virtual bool GetDockMarkerSet(CWnd* pWnd, INT nMarkerType, CRect rc,
                                 CExtDockMarkerWndArray& arrMarkerWnds);
   virtual void DrawDockMarker(CDC& dc, CRect rc, INT nMarkerType, bool bHover,
                               CObject* pHelperSrc, LPARAM lParam = 0);
@@ -961,6 +975,17 @@ class CExtPaintManager : public CObject {
                                  CWnd* pWnd, LPARAM lParam = 0);
   virtual INT GetTipBalloonStyle(CObject* pHelperSrc, LPARAM lParam = 0);
   virtual INT GetTipBalloonMetric(INT nMetric, CObject* pHelperSrc);
+
+// Implementation: bars and grippers
+ protected:
+  // The caption text of a gripper band in the given colour and font; nothing
+  // for an empty text or text rectangle.
+  void DrawGripperText(CDC& dc, const GRIPPER_DRAW_INFO& info,
+                       COLORREF clrText, HFONT hFont);
+  // The push-button face of the tool-bar chevron.
+  void DrawChevronFace(CDC& dc, const RECT& rc, bool bEnabled, bool bPushed,
+                       bool bHover, CObject* pHelperSrc,
+                       bool bTransparentBackground);
 };
 
 // The Office XP look.
@@ -1008,32 +1033,21 @@ class CExtPaintManagerXP : public CExtPaintManager {
   virtual void DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& info);
   virtual bool IsContentExpandButtonJoined();
   virtual bool UsesMenuToButtonJoint(CObject* pHelperSrc = NULL);
-  virtual void DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info);
-  virtual void DrawMenuSeparator(CDC& dc, const RECT& rcItem,
-                                 INT nIconAreaWidth, bool bRarelyUsed,
-                                 bool bIsRibbonAppMenu, CObject* pHelperSrc,
-                                 LPARAM lParam = 0);
-  virtual void DrawMenuItemIconArea(CDC& dc, MENU_ICON_AREA_DRAW_INFO& info);
   virtual COLORREF GetMenuBackgroundColor(CObject* pHelperSrc = NULL,
                                           LPARAM lParam = 0);
+  virtual void AdjustControlBarClientRect(CExtControlBar* pBar, RECT& rc);
+  virtual void GetPressedContentOffset(SIZE& sizeOffset);
+  virtual void DrawContentExpandButton(CDC& dc, const RECT& rcButton,
+                                       bool bBarHorz, bool bNoHiddenButtons,
+                                       bool bEnabled, bool bPushed, bool bHover,
+                                       CObject* pHelperSrc, LPARAM lParam,
+                                       bool bTransparentBackground);
   virtual void DrawMenuExpandButton(CDC& dc, const RECT& rcButton, bool bHover,
                                     bool bPushed, CObject* pHelperSrc,
                                     LPARAM lParam = 0);
   virtual void DrawMenuGripBar(CDC& dc, const RECT& rcGrip, bool bHover,
                                bool bPushed, CObject* pHelperSrc,
                                LPARAM lParam = 0);
-  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
-                             bool bNoBackground, CObject* pHelperSrc,
-                             LPARAM lParam = 0);
-  virtual void GetMenuBorderMetrics(RECT& rcBorders, CObject* pHelperSrc,
-                                    LPARAM lParam = 0);
-  virtual void DrawMenuBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
-                              LPARAM lParam = 0);
-  virtual void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
-                                   const RECT& rcJoint, INT nJointSide,
-                                   CObject* pHelperSrc, LPARAM lParam = 0);
-  virtual void DrawShadowFill(CDC& dc, const RECT& rc, CObject* pHelperSrc,
-                              LPARAM lParam = 0);
   virtual void DrawTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft,
                            bool bHorizontal, bool bSelected,
                            bool bCenteredText, bool bGroupedMode,
@@ -1053,6 +1067,30 @@ class CExtPaintManagerXP : public CExtPaintManager {
                                   LPARAM lParam = 0);
   virtual void DrawContainerBorder(CDC& dc, const RECT& rc,
                                    CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info);
+  virtual void DrawMenuSeparator(CDC& dc, const RECT& rcItem,
+                                 INT nIconAreaWidth, bool bRarelyUsed,
+                                 bool bIsRibbonAppMenu, CObject* pHelperSrc,
+                                 LPARAM lParam = 0);
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
+  virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
+  virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+  virtual void GetMenuBorderMetrics(RECT& rcBorders, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void DrawMenuBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                              LPARAM lParam = 0);
+  virtual void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
+                                   const RECT& rcJoint, INT nJointSide,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawControlBarBorders(CDC& dc,
+                                     CONTROL_BAR_BORDERS_DRAW_INFO& info);
+  virtual bool DrawWindowBackground(bool bClientArea, CDC& dc, CObject* pWnd,
+                                    LPARAM lParam = 0);
+  virtual void DrawShadowFill(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                              LPARAM lParam = 0);
+  virtual void DrawMenuItemIconArea(CDC& dc, MENU_ICON_AREA_DRAW_INFO& info);
 
 // Overrideables: skinned menu hooks
   virtual void DrawMenuItemSeparatorSkin(CDC& dc, MENU_ITEM_DRAW_INFO& info,
@@ -1095,6 +1133,16 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
                                     COLORREF& clrBkgndLight,
                                     COLORREF& clrBkgndDark, COLORREF& clrText);
   virtual COLORREF GetMenuShadowColor();
+  virtual void AdjustControlBarClientRect(CExtControlBar* pBar, RECT& rc);
+  virtual INT GetToolBarButtonGap(CExtToolControlBar* pBar);
+  virtual bool HasToolBarRightEdge(CExtToolControlBar* pBar);
+  virtual void DrawToolBarRightEdge(CDC& dc, CExtToolControlBar* pBar,
+                                    INT nRowIndex, const RECT& rcEdge);
+  virtual void DrawContentExpandButton(CDC& dc, const RECT& rcButton,
+                                       bool bBarHorz, bool bNoHiddenButtons,
+                                       bool bEnabled, bool bPushed, bool bHover,
+                                       CObject* pHelperSrc, LPARAM lParam,
+                                       bool bTransparentBackground);
   virtual void DrawMenuExpandButton(CDC& dc, const RECT& rcButton, bool bHover,
                                     bool bPushed, CObject* pHelperSrc,
                                     LPARAM lParam = 0);
@@ -1102,17 +1150,45 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
                                bool bPushed, CObject* pHelperSrc,
                                LPARAM lParam = 0);
   virtual INT GetMenuExpandButtonHeight();
-  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
-                             bool bNoBackground, CObject* pHelperSrc,
-                             LPARAM lParam = 0);
-  virtual void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
-                                   const RECT& rcJoint, INT nJointSide,
-                                   CObject* pHelperSrc, LPARAM lParam = 0);
   virtual void DrawTabStripBackground(CDC& dc, const RECT& rcClient,
                                       const RECT& rcTabItemsArea,
                                       const RECT& rcTabNearBorderArea,
                                       DWORD dwOrientation, bool bGroupedMode,
                                       CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
+  virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
+  virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+  virtual void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
+                                   const RECT& rcJoint, INT nJointSide,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawControlBarBorders(CDC& dc,
+                                     CONTROL_BAR_BORDERS_DRAW_INFO& info);
+  virtual bool IsWindowBackgroundThemed(CObject* pWnd, LPARAM lParam = 0);
+  virtual bool DrawDockAreaBackground(bool bClientArea, CDC& dc,
+                                      const RECT& rcDockArea,
+                                      const RECT& rcSecond, LPARAM lParam = 0);
+  virtual bool DrawWindowBackground(bool bClientArea, CDC& dc, CObject* pWnd,
+                                    LPARAM lParam = 0);
+  virtual void DrawToolBarBackground(CDC& dc, const RECT& rc,
+                                     CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawDockBarBackground(CDC& dc, const RECT& rc,
+                                     CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void GetToolBarButtonShift(SIZE& sizeShift, bool bFlag);
+  virtual void GetToolBarPadding(SIZE& sizePadding);
+  virtual void DrawSizeGripper(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                               LPARAM lParam = 0);
+  virtual bool AdjustBitmapColors(INT nMarkerType, CExtBitmap& bmpNormal,
+                                  COLORREF clrKeyNormal, CExtBitmap& bmpHover,
+                                  COLORREF clrKeyHover);
+  virtual void RenderDockPreviewPixels(DWORD* pPixels, INT nWidth,
+                                       INT nHeight, bool bUseRects,
+                                       bool bTabOnTop, const RECT& rcMain,
+                                       const RECT& rcTab, COLORREF clrFill,
+                                       COLORREF clrBorder, INT nBorderWidth);
+  virtual void DrawJoinedButtonBackground(CDC& dc, CExtBarButton* pTBB,
+                                          LPARAM lParam = 0);
 
 // Overrideables
   // The fill base and accent colours of the visual-style scheme; false when
@@ -1129,6 +1205,11 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
   // Points the gradient button faces and the separator line at 3021-3026
   // and 3005.
   void UseVisualStyleHotColors();
+  // The three-colour gradient of the visual-style fill base colour: two
+  // light tones and a dark one by their lightness changes; false when the
+  // look does not use visual-style colours.
+  bool FillBaseColorGradient(CDC& dc, const RECT& rc, double lfLight1,
+                             double lfLight2, double lfDark, bool bVertical);
   // Replaces the painter's own copies of the five 3D colours (until the
   // next RefreshSystemResources).
   void ReplaceSystemEdgeColors(COLORREF clrFace, COLORREF clrLight,
@@ -1210,8 +1291,15 @@ class CExtPaintManagerStudio2005 : public CExtPaintManagerOffice2003 {
   virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
                              bool bNoBackground, CObject* pHelperSrc,
                              LPARAM lParam = 0);
+  virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
+  virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+
+// CExtPaintManagerOffice2003 overrides
+  virtual bool GetVisualStyleBaseColors(COLORREF* pclrFillBase,
+                                        COLORREF* pclrAccent);
 };
 
 #include "uilib/painters/CExtPaintManagerRecords.h"
+#include "uilib/painters/CExtPaintManagerDockMarkers.h"
 // Every user of a painter reaches it through the holder.
 #include "uilib/painters/CExtPaintManagerHolder.h"

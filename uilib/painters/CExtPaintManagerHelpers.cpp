@@ -7,6 +7,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "classlib/CWnd.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtThemeApiTable.h"
 
@@ -14,16 +15,29 @@
 
 INT CExtPaintManager::g_nBitsPerPixelOverride = 0;
 
-namespace {
+// Shared with the element painters ------------------------------------------------
 
-// The holder's option bit telling that the task-band colours were read.
-const BYTE kOptionTaskBandColors = 0x08;
-
-INT DeviceBitsPerPixel(HDC hDC) {
+INT painter_detail::DeviceBitsPerPixel(HDC hDC) {
   if (CExtPaintManager::g_nBitsPerPixelOverride > 0)
     return CExtPaintManager::g_nBitsPerPixelOverride;
   return ::GetDeviceCaps(hDC, BITSPIXEL);
 }
+
+void painter_detail::IntersectClipRgnLogical(HDC hDC, HRGN hRgn) {
+  if (hDC == NULL || hRgn == NULL) return;
+  POINT ptOrigin = {0, 0};
+  ::LPtoDP(hDC, &ptOrigin, 1);
+  ::OffsetRgn(hRgn, ptOrigin.x, ptOrigin.y);
+  ::ExtSelectClipRgn(hDC, hRgn, RGN_AND);
+  ::OffsetRgn(hRgn, -ptOrigin.x, -ptOrigin.y);
+}
+
+namespace {
+
+using painter_detail::DeviceBitsPerPixel;
+
+// The holder's option bit telling that the task-band colours were read.
+const BYTE kOptionTaskBandColors = 0x08;
 
 // Fills with the background colour and puts the previous one back.
 void FillSolid(HDC hDC, const RECT& rc, COLORREF clr) {

@@ -10,9 +10,12 @@
 // chevron and docking come with the tool-bar work.
 
 #include "classlib/CArray.h"
+#include "classlib/CRect.h"
 #include "uilib/docking/CExtControlBar.h"
 
+class CDC;
 class CExtBarButton;
+class CExtMiniDockFrameWnd;
 
 class CExtToolControlBar : public CExtControlBar {
   DECLARE_DYNCREATE(CExtToolControlBar)
@@ -23,6 +26,38 @@ class CExtToolControlBar : public CExtControlBar {
     FLAG_PANEL_LAYOUT = 0x02,
     FLAG_UNDOCKED_GRADIENT = 0x04,
     FLAG_PARENT_BACKGROUND = 0x08,
+  };
+
+  // The tool-bar background behind one child window hosted on a bar that
+  // floats in a mini frame: one part per button row, so that a painter can
+  // continue the row background of the bar behind the child.
+  struct ChildBackgroundInfo_t {
+    // Row rectangles, in the bar's client coordinates until mapped.
+    CArray<CRect, CRect> m_arrRects;
+    // Per row: the index of the button that ends it (the button count for
+    // the last row).
+    CArray<INT, INT> m_arrCodes;
+    CExtToolControlBar* m_pBar;  // not owned
+    CExtMiniDockFrameWnd* m_pFrame;  // not owned
+    HWND m_hWndTarget;
+
+    ChildBackgroundInfo_t();
+    ~ChildBackgroundInfo_t();
+    // True when a tool bar floating in a mini frame hosts the window and
+    // paints row backgrounds; false for a window that is gone.
+    bool Collect(HWND hWnd);
+    // Part rectangles into the target's client coordinates, or relative to
+    // its window rectangle.
+    void MapToClient();
+    void MapToWindow();
+    // Paints the parts visible in the device context.
+    void Paint(CDC& dc);
+
+   private:
+    ChildBackgroundInfo_t(const ChildBackgroundInfo_t&) = delete;
+    ChildBackgroundInfo_t& operator=(const ChildBackgroundInfo_t&) = delete;
+    void Empty();
+    void MapThroughScreen(bool bClient);
   };
 
   CExtToolControlBar();
@@ -41,6 +76,13 @@ class CExtToolControlBar : public CExtControlBar {
   INT InsertButton(CExtBarButton* pTBB, INT nPos = -1);
   void RemoveAllButtons();
   void SetTrackedButton(INT nIndex) { m_nBtnIdxMenuTracking = nIndex; }
+  // The row end areas the installed painter gives the bar
+  // (CExtPaintManager::HasToolBarRightEdge): appended to the record, or
+  // painted into the device context; false when the painter wants none.
+  bool CollectRowBackgrounds(ChildBackgroundInfo_t* pInfo, CDC* pDC);
+
+  // CExtControlBar overrides
+  bool IsFixedSizeBar() const override;
 
  private:
   CArray<CExtBarButton*, CExtBarButton*> m_buttons;
