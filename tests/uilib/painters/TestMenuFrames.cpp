@@ -297,28 +297,36 @@ TEST(MenuFrameTest, Office2003FrameJoinsAToolBarButton) {
   for (CExtToolControlBar* pBar : {&toolBar, &chevronBar, static_cast<CExtToolControlBar*>(&menuBar)})
     pBar->m_nToolBarFlags |= CExtToolControlBar::FLAG_UNDOCKED_GRADIENT;
 
+  // How the bar allows the joint: its docked look, its place in a frame's
+  // docking, or neither.
+  enum Joint { kDockedLook, kInDocking, kNone };
+  CWnd frame;
   const struct {
     const char* name;
     CExtToolControlBar* pBar;
     bool bDefaultCallback;
-    bool bAllowJoint;
+    Joint joint;
     COLORREF clrInside;
     int xRightLine;  // -1: no frame
   } kRows[] = {
-      {"joined", &toolBar, true, true, pm->ColorByIndex(2000), 108},
-      {"own callback", &toolBar, false, true, pm->ColorByIndex(2001), 110},
-      {"menu bar", &menuBar, true, true, pm->ColorByIndex(2001), 110},
-      {"no joint allowed", &toolBar, true, false, pm->ColorByIndex(2000), 110},
-      {"chevron", &chevronBar, true, true, kMagenta, -1},
+      {"joined", &toolBar, true, kDockedLook, pm->ColorByIndex(2000), 108},
+      {"joined, docked", &toolBar, true, kInDocking, pm->ColorByIndex(2000), 108},
+      {"own callback", &toolBar, false, kDockedLook, pm->ColorByIndex(2001), 110},
+      {"menu bar", &menuBar, true, kDockedLook, pm->ColorByIndex(2001), 110},
+      {"no joint allowed", &toolBar, true, kNone, pm->ColorByIndex(2000), 110},
+      {"chevron", &chevronBar, true, kDockedLook, kMagenta, -1},
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
     TestPopupMenu popup;
     popup.SetPaintCookie(row.pBar,
                          row.bDefaultCallback ? &CExtPopupMenuWnd::PaintCombinedItem : NULL, true);
-    if (!row.bAllowJoint) row.pBar->m_nToolBarFlags &= ~CExtToolControlBar::FLAG_UNDOCKED_GRADIENT;
+    if (row.joint != kDockedLook)
+      row.pBar->m_nToolBarFlags &= ~CExtToolControlBar::FLAG_UNDOCKED_GRADIENT;
+    if (row.joint == kInDocking) row.pBar->m_pDockSite = &frame;
     Paint(surface, [&](CDC& dc) { pm->DrawMenuWindowFrame(dc, rcWnd, rcJoint, 4, &popup); });
     row.pBar->m_nToolBarFlags |= CExtToolControlBar::FLAG_UNDOCKED_GRADIENT;
+    row.pBar->m_pDockSite = NULL;
     EXPECT_EQ(row.clrInside, surface.Pixel(50, 50));
     if (row.xRightLine > 0) {
       EXPECT_EQ(pm->ColorByIndex(2007), surface.Pixel(row.xRightLine, 25));
