@@ -206,7 +206,7 @@ void CExtPaintManager::DrawMenuBorder(CDC& dc, const RECT& rcBorder, CObject* pH
   Draw3dRectIfAny(dc, rc, clrFace, ColorByIndex(kClrDarkShadow, pHelperSrc, lParam));
   rc.DeflateRect(1, 1);
   Draw3dRectIfAny(dc, rc, ColorByIndex(kClrLight, pHelperSrc, lParam),
-          ColorByIndex(kClrShadow, pHelperSrc, lParam));
+                  ColorByIndex(kClrShadow, pHelperSrc, lParam));
   rc.DeflateRect(1, 1);
   Draw3dRectIfAny(dc, rc, clrFace, clrFace);
   rc.DeflateRect(1, 1);
@@ -215,7 +215,8 @@ void CExtPaintManager::DrawMenuBorder(CDC& dc, const RECT& rcBorder, CObject* pH
 
 void CExtPaintManagerXP::DrawMenuBorder(CDC& dc, const RECT& rcBorder, CObject* pHelperSrc,
                                         LPARAM lParam) {
-  Draw3dRectIfAny(dc, CRect(rcBorder), ColorByIndex(kClrMenuBorder, pHelperSrc, lParam), ColorByIndex(kClrMenuBorder, pHelperSrc, lParam));
+  const COLORREF clr = ColorByIndex(kClrMenuBorder, pHelperSrc, lParam);
+  Draw3dRectIfAny(dc, CRect(rcBorder), clr, clr);
 }
 
 void CExtPaintManager::DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd, const RECT& rcJoint,
@@ -284,7 +285,8 @@ void DrawXpMenuWindowFrame(CExtPaintManager& pm, CDC& dc, const CRect& rcWnd,
   }
   if (nJointSide != kJointNone) dc.ExcludeClipRect(&rcJointArea);
   if (bFillAfterJoint) FillSolidIfAny(dc, rcFrame, pm.ColorByIndex(nFillColor, pSrc, lParam));
-  Draw3dRectIfAny(dc, rcFrame, pm.ColorByIndex(kClrMenuBorder, pSrc, lParam), pm.ColorByIndex(kClrMenuBorder, pSrc, lParam));
+  const COLORREF clrBorder = pm.ColorByIndex(kClrMenuBorder, pSrc, lParam);
+  Draw3dRectIfAny(dc, rcFrame, clrBorder, clrBorder);
   dc.SelectClipRgn(NULL);
 }
 
@@ -426,8 +428,9 @@ void CExtPaintManager::DrawSeparator(CDC& dc, const RECT& rcSeparator, bool bVer
                                      bool bNoBackground, CObject* pHelperSrc, LPARAM lParam) {
   const CRect rc(rcSeparator);
   if (!bNoBackground) FillSolidIfAny(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
-  Draw3dRectIfAny(dc, EtchedLineRect(rc, bVerticalLine), ColorByIndex(kClrShadow, pHelperSrc, lParam),
-          ColorByIndex(kClrLight, pHelperSrc, lParam));
+  Draw3dRectIfAny(dc, EtchedLineRect(rc, bVerticalLine),
+                  ColorByIndex(kClrShadow, pHelperSrc, lParam),
+                  ColorByIndex(kClrLight, pHelperSrc, lParam));
 }
 
 void CExtPaintManagerXP::DrawSeparator(CDC& dc, const RECT& rcSeparator, bool bVerticalLine,
@@ -478,7 +481,7 @@ void CExtPaintManagerOffice2003::DrawSeparator(CDC& dc, const RECT& rcSeparator,
       rcLine.DeflateRect(3, 0);
   }
   Draw3dRectIfAny(dc, rcLine, ColorByIndex(kClrSeparatorDark, pHelperSrc, lParam),
-          ColorByIndex(kClrSeparatorLight, pHelperSrc, lParam));
+                  ColorByIndex(kClrSeparatorLight, pHelperSrc, lParam));
 }
 
 void CExtPaintManagerStudio2005::DrawSeparator(CDC& dc, const RECT& rcSeparator,
@@ -492,10 +495,10 @@ void CExtPaintManagerStudio2005::DrawSeparator(CDC& dc, const RECT& rcSeparator,
   const CRect rc(rcSeparator);
   if (!bNoBackground) FillSolidIfAny(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
   CPen pen;
-  if (!pen.CreatePen(PS_SOLID, 1,
-                     CExtBitmap::MixColorsAlpha(ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam),
-                                                ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam),
-                                                0x90)))
+  if (!pen.CreatePen(
+          PS_SOLID, 1,
+          CExtBitmap::MixColorsAlpha(ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam),
+                                     ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam), 0x90)))
     return;
   CExtDcSelectScope selPen(dc.GetSafeHdc(), pen.GetSafeHandle());
   const CPoint ptCentre((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
@@ -525,8 +528,8 @@ void DrawEmptyMenuRow(CExtPaintManager& pm, CDC& dc, const CRect& rcItem,
 void DrawExpandChevron(CExtPaintManager& pm, CDC& dc, const CRect& rc, CObject* pSrc,
                        LPARAM lParam) {
   const COLORREF colors[2] = {0, pm.ColorByIndex(kClrText, pSrc, lParam)};
-  pm.DrawIndexedGlyphCentered(dc, rc, CExtPaintManager::g_GlyphSet[CExtPaintManager::GLYPH_CHEVRON_DOWN],
-                              colors);
+  pm.DrawIndexedGlyphCentered(
+      dc, rc, CExtPaintManager::g_GlyphSet[CExtPaintManager::GLYPH_CHEVRON_DOWN], colors);
 }
 
 // The XP family's expand row; a hovered row becomes a flat button, whose
@@ -567,7 +570,7 @@ void CExtPaintManager::DrawMenuExpandButton(CDC& dc, const RECT& rcButton, bool 
   if (bHover) {
     if (!rc.IsRectEmpty()) dc.FillRect(&rc, &m_brushLight50Default);
     Draw3dRectIfAny(dc, rc, ColorByIndex(kClrLight, pHelperSrc, lParam),
-            ColorByIndex(kClrShadow, pHelperSrc, lParam));
+                    ColorByIndex(kClrShadow, pHelperSrc, lParam));
   } else {
     DrawEmptyMenuRow(*this, dc, rc, CRect(rcButton), 0, pHelperSrc, lParam);
   }
@@ -656,7 +659,8 @@ void CExtPaintManagerXP::DrawMenuGripBar(CDC& dc, const RECT& rcGrip, bool bHove
   CRect rcBand(rc.left + (rc.Width() - kGripBandWidth) / 2, rc.top, 0, rc.bottom);
   rcBand.right = rcBand.left + kGripBandWidth;
   if (bHot) {
-    Draw3dRectIfAny(dc, rc, ColorByIndex(kClrXpFrame), ColorByIndex(kClrXpFrame));
+    const COLORREF clrFrame = ColorByIndex(kClrXpFrame);
+    Draw3dRectIfAny(dc, rc, clrFrame, clrFrame);
     rcBand.DeflateRect(0, 2);
   } else {
     rcBand.DeflateRect(0, 1);
@@ -680,7 +684,8 @@ void CExtPaintManagerOffice2003::DrawMenuGripBar(CDC& dc, const RECT& rcGrip, bo
   // One dot and its shadow high, centred.
   rcDots.top += (rcDots.Height() - 3) / 2;
   rcDots.bottom = rcDots.top + 3;
-  if (bHot) Draw3dRectIfAny(dc, rc, ColorByIndex(kClrXpFrame), ColorByIndex(kClrXpFrame));
+  const COLORREF clrFrame = ColorByIndex(kClrXpFrame);
+  if (bHot) Draw3dRectIfAny(dc, rc, clrFrame, clrFrame);
   if (rcDots.IsRectEmpty()) return;
   const COLORREF clrShadow = ColorByIndex(kClrGripDotLight);
   const COLORREF clrDot = ColorByIndex(kClrGripDotDark);

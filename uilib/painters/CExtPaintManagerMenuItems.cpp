@@ -327,10 +327,10 @@ void CExtPaintManager::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
     FillWithBrush(dc, rcBack, m_brushLight50Default);
     if (!info.m_bRarelyUsedPrev)
       FillSolidIfAny(dc, CRect(rcBack.left, rcBack.top, rcBack.right, rcBack.top + 1),
-           ColorByIndex(COLOR_BTNSHADOW, pSrc, lParam));
+                     ColorByIndex(COLOR_BTNSHADOW, pSrc, lParam));
     if (!info.m_bRarelyUsedNext)
       FillSolidIfAny(dc, CRect(rcBack.left, rcBack.bottom - 1, rcBack.right, rcBack.bottom),
-           ColorByIndex(COLOR_BTNHIGHLIGHT, pSrc, lParam));
+                     ColorByIndex(COLOR_BTNHIGHLIGHT, pSrc, lParam));
   }
 
   // Highlight: over the icon column only for a row without icon or check.
@@ -388,7 +388,8 @@ void CExtPaintManager::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
   if (info.m_bPopup) {
     CRect rcArrow = ArrowLane(info.m_rcItem, bMirrored);
     if (info.m_bPopupArrowAsGlyph) {
-      const COLORREF colors[2] = {0, ColorByIndex(bSelected ? kClrTextSelected : kClrText, pSrc, lParam)};
+      const COLORREF colors[2] = {
+          0, ColorByIndex(bSelected ? kClrTextSelected : kClrText, pSrc, lParam)};
       DrawIndexedGlyphCentered(
           dc, rcArrow, g_GlyphSet[info.m_bSplitPopup ? GLYPH_MENU_SPLIT_ARROW : GLYPH_MENU_ARROW],
           colors);
@@ -433,9 +434,11 @@ void CExtPaintManager::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
   rcIconFrame.InflateRect(kIconFrameMargin, kIconFrameMargin);
   if (bCheckedOrRadio) FillWithBrush(dc, rcIconFrame, m_brushLight50Default);
   if (bHasIcon) {
-    info.m_pIcon->PaintState(this, hDC, rcIcon.left, rcIcon.top, -1, -1,
-                             bEnabled ? CExtCmdIcon::__PAINT_NORMAL : CExtCmdIcon::__PAINT_DISABLED);
-    if (bSelected && bEnabled && !bCheckedOrRadio) Draw3dRectIfAny(dc, rcIconFrame, clrLight, clrShadow);
+    info.m_pIcon->PaintState(
+        this, hDC, rcIcon.left, rcIcon.top, -1, -1,
+        bEnabled ? CExtCmdIcon::__PAINT_NORMAL : CExtCmdIcon::__PAINT_DISABLED);
+    if (bSelected && bEnabled && !bCheckedOrRadio)
+      Draw3dRectIfAny(dc, rcIconFrame, clrLight, clrShadow);
   } else {
     DrawSysCommandGlyph(dc, info.m_nCmdID, rcIcon, bSelected, false, bEnabled);
   }
@@ -480,7 +483,7 @@ void CExtPaintManager::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
       rcField.DeflateRect(1, 1);
       if (bSelected)
         Draw3dRectIfAny(dc, rcField, ColorByIndex(COLOR_BTNSHADOW, pSrc, lParam),
-                ColorByIndex(COLOR_BTNHIGHLIGHT, pSrc, lParam));
+                        ColorByIndex(COLOR_BTNHIGHLIGHT, pSrc, lParam));
       else
         Draw3dRectIfAny(dc, rcField, clrFace, clrFace);
     } else {
@@ -508,7 +511,8 @@ void FillXpIconColumn(CExtPaintManagerXP& pm, CDC& dc, const CRect& rc, bool bRa
                                          pm.ColorByIndex(pIds[2], pSrc, lParam), false, 1, 2);
     return;
   }
-  FillSolidIfAny(dc, rc, pm.ColorByIndex(bRarelyUsed ? kClrXpRarelyUsedColumn : kClrFace, pSrc, lParam));
+  FillSolidIfAny(dc, rc,
+                 pm.ColorByIndex(bRarelyUsed ? kClrXpRarelyUsedColumn : kClrFace, pSrc, lParam));
 }
 
 bool HasColorId(CExtPaintManager& pm, INT nColorId) {
@@ -610,10 +614,12 @@ void CExtPaintManagerXP::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
       if (info.m_bSplitPopup && bSelected) {
         // The arrow part is pushed, apart from the command part by a line.
         const CRect& rcItem = info.m_rcItem;
-        CRect rcPart = bMirrored
-                           ? CRect(rcItem.left + 1, rcItem.top + 1, rcArrow.right + 1, rcItem.bottom - 1)
-                           : CRect(rcArrow.left - 1, rcItem.top + 1, rcItem.right - 1, rcItem.bottom - 1);
-        if (!bSkinnedHighlight) FillSolidIfAny(dc, rcPart, ColorByIndex(kClrXpPushed, pSrc, lParam));
+        CRect rcPart =
+            bMirrored
+                ? CRect(rcItem.left + 1, rcItem.top + 1, rcArrow.right + 1, rcItem.bottom - 1)
+                : CRect(rcArrow.left - 1, rcItem.top + 1, rcItem.right - 1, rcItem.bottom - 1);
+        if (!bSkinnedHighlight)
+          FillSolidIfAny(dc, rcPart, ColorByIndex(kClrXpPushed, pSrc, lParam));
         const INT x = bMirrored ? rcPart.right - 1 : rcPart.left;
         FillSolidIfAny(dc, CRect(x, rcPart.top, x + 1, rcPart.bottom), clrFrame);
         clrArrow = ColorByIndex(kClrTextSelected, pSrc, lParam);
@@ -688,8 +694,8 @@ void CExtPaintManager::DrawMenuSeparator(CDC& dc, const RECT& rcItem, INT /*nIco
   CRect rcContent;
   if (GetGalleryContentRect(pHelperSrc, rcContent)) {
     Draw3dRectIfAny(dc, CRect(rcContent.left + 3, rc.top, rcContent.right - 3, rc.top + 2),
-            ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam),
-            ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam));
+                    ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam),
+                    ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam));
     return;
   }
   if (bRarelyUsed)
@@ -699,8 +705,8 @@ void CExtPaintManager::DrawMenuSeparator(CDC& dc, const RECT& rcItem, INT /*nIco
   rc.DeflateRect(::GetSystemMetrics(SM_CXSMICON) / 2, 0);
   const INT nTop = rc.top + (rc.Height() - 2) / 2;
   Draw3dRectIfAny(dc, CRect(rc.left, nTop, rc.right, nTop + 2),
-          ColorByIndex(bRarelyUsed ? kClrFace : kClrShadow, pHelperSrc, lParam),
-          ColorByIndex(kClrLight, pHelperSrc, lParam));
+                  ColorByIndex(bRarelyUsed ? kClrFace : kClrShadow, pHelperSrc, lParam),
+                  ColorByIndex(kClrLight, pHelperSrc, lParam));
 }
 
 void CExtPaintManagerXP::DrawMenuSeparator(CDC& dc, const RECT& rcItem, INT nIconAreaWidth,

@@ -369,8 +369,8 @@ void CExtPaintManagerXP::DrawTabStripBackground(CDC& dc, const RECT& rcClient,
                                                 DWORD dwOrientation, bool bGroupedMode,
                                                 CObject* pHelperSrc, LPARAM lParam) {
   DrawPlainStripBackground(*this, dc, rcClient, rcTabNearBorderArea, dwOrientation, bGroupedMode,
-                           DeviceBitsPerPixel(dc) > 8 ? 2001 : 2000, 2000, COLOR_BTNSHADOW, pHelperSrc,
-                           lParam);
+                           DeviceBitsPerPixel(dc) > 8 ? 2001 : 2000, 2000, COLOR_BTNSHADOW,
+                           pHelperSrc, lParam);
 }
 
 // The Office 2003 family's strip shows its part of the frame's docking-area
@@ -403,7 +403,8 @@ bool tabs_detail::DrawOffice2003StripBackground(CExtPaintManager& pm, CDC& dc,
   if (bGroupedMode) return true;
   const CRect rcBand(rcTabNearBorderArea);
   FillSolidIfAny(dc, rcBand, clrBand);
-  FillSolidIfAny(dc, EdgeLine(rcBand, dwOrientation), pm.ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, 0));
+  FillSolidIfAny(dc, EdgeLine(rcBand, dwOrientation),
+                 pm.ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, 0));
   return true;
 }
 
@@ -486,29 +487,38 @@ void CExtPaintManagerStudio2005::DrawTabStripBorder(CDC& dc, const RECT& rcArea,
   DrawStripBorder(*this, dc, rcArea, rcReference, dwOrientation, pHelperSrc, lParam, true);
 }
 
+namespace {
+
+// The frame round a tabbed client area or a tab page container: sunken in
+// the Office 2000 look, one shadow line in the XP family.
+void DrawTabbedAreaFrame(CExtPaintManager& pm, CDC& dc, const RECT& rc, bool bFlat,
+                         CObject* pHelperSrc, LPARAM lParam) {
+  const COLORREF clrShadow = pm.ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam);
+  dc.Draw3dRect(&rc, clrShadow,
+                bFlat ? clrShadow : pm.ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam));
+}
+
+}  // namespace
+
 void CExtPaintManager::DrawTabClientFrame(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                                           LPARAM lParam) {
-  dc.Draw3dRect(&rc, ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam),
-                ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam));
+  DrawTabbedAreaFrame(*this, dc, rc, false, pHelperSrc, lParam);
 }
 
 void CExtPaintManagerXP::DrawTabClientFrame(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                                             LPARAM lParam) {
-  const COLORREF clr = ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam);
-  dc.Draw3dRect(&rc, clr, clr);
+  DrawTabbedAreaFrame(*this, dc, rc, true, pHelperSrc, lParam);
 }
 
 // The tab page container frames its pages like a tabbed client area.
 void CExtPaintManager::DrawContainerBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                                            LPARAM lParam) {
-  dc.Draw3dRect(&rc, ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam),
-                ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam));
+  DrawTabbedAreaFrame(*this, dc, rc, false, pHelperSrc, lParam);
 }
 
 void CExtPaintManagerXP::DrawContainerBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                                              LPARAM lParam) {
-  const COLORREF clr = ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam);
-  dc.Draw3dRect(&rc, clr, clr);
+  DrawTabbedAreaFrame(*this, dc, rc, true, pHelperSrc, lParam);
 }
 
 // Strip buttons ---------------------------------------------------------------------
@@ -538,8 +548,8 @@ void CExtPaintManager::DrawTabButtonFrame(CDC& dc, const RECT& rcButton, LONG nH
   }
   if (nGlyph >= 0) {
     const COLORREF colors[2] = {0, clrGlyph};
-    g_PaintManagerHolder.GetManager()->DrawIndexedGlyphCentered(dc, rcButton, *g_StockGlyphs[nGlyph],
-                                                                colors);
+    g_PaintManagerHolder.GetManager()->DrawIndexedGlyphCentered(dc, rcButton,
+                                                                *g_StockGlyphs[nGlyph], colors);
   }
   if (!bNoFrame && (bHover || bPushed)) dc.Draw3dRect(&rcButton, clrTopLeft, clrBottomRight);
 }
@@ -728,9 +738,11 @@ void CExtPaintManager::DrawTabItemShape(
     if (clrFill != kNoColor) FillSolidIfAny(dc, R, clrFill);
   } else if (clrSeparator != kNoColor) {
     if (bHorizontal)
-      FillSolidIfAny(dc, CRect(rcTab.right - 1, rcTab.top + 2, rcTab.right, rcTab.bottom - 2), clrSeparator);
+      FillSolidIfAny(dc, CRect(rcTab.right - 1, rcTab.top + 2, rcTab.right, rcTab.bottom - 2),
+                     clrSeparator);
     else
-      FillSolidIfAny(dc, CRect(rcTab.left + 2, rcTab.bottom - 1, rcTab.right - 2, rcTab.bottom), clrSeparator);
+      FillSolidIfAny(dc, CRect(rcTab.left + 2, rcTab.bottom - 1, rcTab.right - 2, rcTab.bottom),
+                     clrSeparator);
   }
 
   // Content

@@ -259,7 +259,8 @@ void CExtPaintManagerStudio2005::DrawTabItem(
   if (clrText == kNoColor)
     clrText = ColorByIndex(bEnabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW, pHelperSrc, lParam);
   if (clrLight == kNoColor)
-    clrLight = ColorByIndex(bGroupedMode ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT, pHelperSrc, lParam);
+    clrLight =
+        ColorByIndex(bGroupedMode ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT, pHelperSrc, lParam);
   if (clrDark == kNoColor) clrDark = ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam);
   const COLORREF clrG1 = clrFill != kNoColor ? clrFill : ColorByIndex(COLOR_BTNHIGHLIGHT, this, 0);
   const COLORREF clrG2 = clrFill != kNoColor ? clrFill : ColorByIndex(COLOR_3DLIGHT, this, 0);
@@ -325,8 +326,8 @@ void CExtPaintManagerStudio2005::DrawTabItem(
     // Fill: the tabs of a strip show one gradient across its item area.
     ClipToPolygon(dc, Fl, 10);
     if (bOpenSelected || !bGradient) {
-      dc.FillSolidRect(&rcArea, place.bSelectedItem ? kWhite
-                                                    : ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam));
+      dc.FillSolidRect(
+          &rcArea, place.bSelectedItem ? kWhite : ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam));
     } else if (bHorizontal) {
       if (bTopLeft && !bGroupedMode)
         FillGradientRect(dc, rcArea, clrG2, clrG1, true);
