@@ -74,3 +74,60 @@ TEST_F(NativeLook, BarPartsDrawTheirPartsPerState) {
   EXPECT_EQ(15, size.cx);
   EXPECT_EQ(30, size.cy);
 }
+
+// Neighbouring tool bars in one dock bar each draw their own part of the
+// dock bar's band, so that the row shows one continuous band; so do windows
+// on a docked tool bar.
+TEST_F(NativeLook, DockedToolBarsAndTheirChildrenShowTheirPartOfOneBand) {
+  testing_support::TestWindow frame(RECT{100, 100, 600, 300});
+  auto child = [](HWND hParent, int x, int y, int cx, int cy) {
+    return ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, x, y, cx, cy, hParent,
+                             nullptr, nullptr, nullptr);
+  };
+  CWnd frameWnd, dockBar, onBar, onFrame;
+  frameWnd.Attach(frame.hwnd());
+  dockBar.Attach(child(frame.hwnd(), 0, 0, 400, 30));
+  CExtToolControlBar bar1, bar2;
+  bar1.Attach(child(dockBar.GetSafeHwnd(), 0, 2, 120, 26));
+  bar2.Attach(child(dockBar.GetSafeHwnd(), 150, 2, 120, 26));
+  for (CExtToolControlBar* pBar : {&bar1, &bar2}) {
+    pBar->m_pDockBar = &dockBar;
+    pBar->m_pDockSite = &frameWnd;
+  }
+  onBar.Attach(child(bar2.GetSafeHwnd(), 10, 3, 40, 20));
+  onFrame.Attach(child(frame.hwnd(), 20, 100, 40, 20));
+  CDC& dc = *CDC::FromHandle(m_surface.dc());
+  {
+    ThemeSpy spy;
+    m_native.DrawToolBarBackground(dc, CRect(0, 0, 120, 26), &bar1);
+    m_native.DrawToolBarBackground(dc, CRect(0, 0, 120, 26), &bar2);
+    EXPECT_TRUE(m_native.DrawWindowBackground(true, dc, &onBar));
+    EXPECT_EQ((std::vector<Draw>{{"REBAR", 0, 0}, {"REBAR", 0, 0}, {"REBAR", 0, 0}}),
+              spy.TakeDraws());
+    EXPECT_EQ((std::vector<CRect>{CRect(0, -2, 400, 28), CRect(-150, -2, 250, 28),
+                                  CRect(-160, -5, 240, 25)}),
+              spy.TakeRects());
+  }
+  // A window on no tool bar shows the face colour of its owner's client area.
+  m_surface.Fill(RGB(1, 2, 3));
+  {
+    ThemeSpy spy;
+    EXPECT_TRUE(m_native.DrawWindowBackground(true, dc, &onFrame));
+    EXPECT_TRUE(spy.TakeDraws().empty());
+  }
+  EXPECT_EQ(m_native.ColorByIndex(COLOR_BTNFACE), m_surface.Pixel(5, 5));
+  for (CWnd* pWnd : {&onFrame, &onBar, static_cast<CWnd*>(&bar1), static_cast<CWnd*>(&bar2),
+                     &dockBar})
+    ::DestroyWindow(pWnd->Detach());
+  frameWnd.Detach();
+}
+
+TEST_F(NativeLook, BarBordersDisappearUnderTheStyle) {
+  m_surface.Fill(RGB(1, 2, 3));
+  CExtPaintManager::CONTROL_BAR_BORDERS_DRAW_INFO info(nullptr, 0, 0x0F00, CRect(0, 0, 100, 50));
+  ThemeSpy spy;
+  m_native.DrawControlBarBorders(*CDC::FromHandle(m_surface.dc()), info);
+  EXPECT_TRUE(spy.TakeDraws().empty());
+  for (const POINT& pt : {POINT{0, 0}, POINT{99, 49}, POINT{50, 0}})
+    EXPECT_EQ(RGB(1, 2, 3), m_surface.Pixel(pt.x, pt.y));
+}
