@@ -4,6 +4,7 @@
 //
 // Index:
 //   Display names of the looks (string table)
+//   Dock-marker images (bitmaps)
 
 // Display names of the looks, one per painter class; a painter answers its id
 // from GetThemeNameStringId.
@@ -20,3 +21,23 @@
 #define IDS_EXT_THEME_OFFICE2007_R3_LUNA_BLUE   29911
 #define IDS_EXT_THEME_OFFICE2007_R3_OBSIDIAN    29912
 #define IDS_EXT_THEME_OFFICE2007_R3_SILVER      29913
+
+// Dock-marker images: 24-bit bitmaps whose pure green RGB(0, 255, 0) is
+// transparent. The first look's arrows and compass, then the second look's,
+// with the plates its frame arrows sit on. Drawn by tools/dockmarkers.
+#define IDB_EXT_DOCKMARKER_BOTTOM               30343
+#define IDB_EXT_DOCKMARKER_LEFT                 30344
+#define IDB_EXT_DOCKMARKER_RIGHT                30345
+#define IDB_EXT_DOCKMARKER_CENTER               30346
+#define IDB_EXT_DOCKMARKER_TOP                  30347
+#define IDB_EXT_DOCKMARKER_COMPASS              30348
+#define IDB_EXT_DOCKMARKER2_LEFT                30390
+#define IDB_EXT_DOCKMARKER2_RIGHT               30391
+#define IDB_EXT_DOCKMARKER2_TOP                 30392
+#define IDB_EXT_DOCKMARKER2_BOTTOM              30393
+#define IDB_EXT_DOCKMARKER2_COMPASS             30394
+#define IDB_EXT_DOCKMARKER2_CENTER              30395
+#define IDB_EXT_DOCKMARKER2_PLATE_LEFT          30396
+#define IDB_EXT_DOCKMARKER2_PLATE_RIGHT         30397
+#define IDB_EXT_DOCKMARKER2_PLATE_TOP           30398
+#define IDB_EXT_DOCKMARKER2_PLATE_BOTTOM        30399

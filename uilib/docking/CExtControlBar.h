@@ -1,12 +1,38 @@
 #pragma once
 // CExtControlBar: the base of every dockable bar.
 //
-// FIXME: only the run-time class stands yet, for the type tests of the
-// painters and the paint-manager holder; the bar itself (docking, layout,
-// caption buttons) comes with the control-bar work, which also moves its
-// base to the class library's control bar.
+// FIXME: only the run-time class and the docking state the painters read
+// stand yet (dock site, dock bar, style bits, fixed mode and the dock-side
+// queries); the bar itself (docking, layout, caption buttons) comes with the
+// control-bar work, which also moves its base to the class library's control
+// bar.
 
 #include "classlib/CWnd.h"
+
+// Control-bar style bits and the dock bars' control ids of the class library.
+#ifndef CBRS_ALIGN_LEFT
+#define CBRS_BORDER_3D 0x0080L
+#define CBRS_BORDER_LEFT 0x0100L
+#define CBRS_BORDER_TOP 0x0200L
+#define CBRS_BORDER_RIGHT 0x0400L
+#define CBRS_BORDER_BOTTOM 0x0800L
+#define CBRS_BORDER_ANY 0x0F00L
+#define CBRS_ALIGN_LEFT 0x1000L
+#define CBRS_ALIGN_TOP 0x2000L
+#define CBRS_ALIGN_RIGHT 0x4000L
+#define CBRS_ALIGN_BOTTOM 0x8000L
+#define CBRS_ALIGN_ANY 0xF000L
+#define CBRS_ORIENT_HORZ (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
+#define CBRS_ORIENT_VERT (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
+#define CBRS_GRIPPER 0x00400000L
+#endif
+#ifndef AFX_IDW_DOCKBAR_TOP
+#define AFX_IDW_DOCKBAR_TOP 0xE81B
+#define AFX_IDW_DOCKBAR_LEFT 0xE81C
+#define AFX_IDW_DOCKBAR_RIGHT 0xE81D
+#define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
+#define AFX_IDW_DOCKBAR_FLOAT 0xE81F
+#endif
 
 class CExtControlBar : public CWnd {
   DECLARE_DYNAMIC(CExtControlBar)
@@ -14,4 +40,48 @@ class CExtControlBar : public CWnd {
  public:
   CExtControlBar();
   virtual ~CExtControlBar();
+
+// Attributes
+  // The frame whose docking system holds the bar; null outside a frame's
+  // docking (a plain child of a dialog, for instance).
+  CWnd* m_pDockSite;
+  // The dock bar that holds the bar; null when it is not in a dock bar.
+  CWnd* m_pDockBar;
+  // Control-bar style bits (CBRS_*).
+  DWORD m_dwStyle;
+  // The bar's parent is neither a frame nor a control bar: it lays itself out
+  // as a plain child window.
+  bool m_bFixedMode;
+
+  // The control id of the dock bar holding the bar (its dock bar, else its
+  // parent): one of the four side ids, or AFX_IDW_DOCKBAR_FLOAT when the
+  // holder is no side dock bar or has no live window.
+  UINT GetDockSideId() const;
+  // Without a dock site these follow the alignment style bits.
+  bool IsHorzDocked() const;
+  bool IsVertDocked() const;
+  bool IsSideDocked() const;
+  bool IsInFloatingFrame() const;
+
+// Overrideables
+  // True when the bar shows a caption or gripper band; the outputs tell
+  // whether the band runs across the top and carry a second flag.
+  virtual bool QueryGripper(bool* pbCaptionOnTop = NULL,
+                            bool* pbSecond = NULL) const;
+  // Bars laid out by their content (tool-bar-like) answer true, resizable
+  // bars false.
+  virtual bool IsFixedSizeBar() const;
+};
+
+// The window that slides an auto-hidden bar out of a frame edge; the painters
+// test its type only.
+//
+// FIXME: only the run-time class stands yet; the slider comes with the
+// auto-hide work.
+class CExtDynAutoHideSlider : public CWnd {
+  DECLARE_DYNAMIC(CExtDynAutoHideSlider)
+
+ public:
+  CExtDynAutoHideSlider();
+  virtual ~CExtDynAutoHideSlider();
 };

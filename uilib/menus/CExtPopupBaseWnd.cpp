@@ -24,6 +24,8 @@ void CExtPopupBaseWnd::GetContentRect(RECT& rcContent) const {
   if (GetSafeHwnd() != NULL) ::GetClientRect(m_hWnd, &rcContent);
 }
 
+INT CExtPopupBaseWnd::GetShadowSize() const { return 0; }
+
 void CExtPopupBaseWnd::SetPaintCookie(LPVOID pCookie,
                                       PFN_PAINT_COMBINED pfnCallback,
                                       bool bCookieIsObject) {

@@ -2,9 +2,9 @@
 // CExtPopupBaseWnd: the window base of every popup of the library (popup
 // menus and their descendants, the tip balloon).
 //
-// FIXME: only what the painters ask of a popup stands yet (its layout
-// direction, content rectangle and paint cookie); the window itself, the
-// open animations and the shadows come with the popup-menu work.
+// FIXME: only what the painters ask of a popup and what the plain popup menu
+// and tip need stand yet (layout direction, content rectangle, paint cookie);
+// the open animations and the shadows come with the popup-menu work.
 
 #include "classlib/CRect.h"
 #include "classlib/CWnd.h"
@@ -35,6 +35,9 @@ class CExtPopupBaseWnd : public CWnd {
   virtual bool HasDefaultPaintCallback() const;
   // In client coordinates: the client rectangle here; menus keep their own.
   virtual void GetContentRect(RECT& rcContent) const;
+  // Width of the popup's shadow; 0 without a shadow.
+  // FIXME: popups have no shadows yet; they come with the popup-menu work.
+  virtual INT GetShadowSize() const;
 
 // Implementation
   // Stored by tracking; the callback may be null.

@@ -9,6 +9,7 @@
 //   CExtDcTextColorScope   the text colour
 //   CExtDcBkColorScope     the background colour
 //   CExtDcBkModeScope      the background mode
+//   CExtDcTextAlignScope   the text alignment
 //   CExtDcSelectScope      a selected pen, brush, font or bitmap (borrowed)
 //   CExtDcClipScope        the clipping region
 
@@ -53,6 +54,21 @@ class CExtDcBkModeScope {
  private:
   HDC m_hDC;
   int m_nOld;
+};
+
+class CExtDcTextAlignScope {
+ public:
+  CExtDcTextAlignScope(HDC hDC, UINT nAlign)
+      : m_hDC(hDC), m_nOld(::SetTextAlign(hDC, nAlign)) {}
+  ~CExtDcTextAlignScope() {
+    if (m_nOld != GDI_ERROR) ::SetTextAlign(m_hDC, m_nOld);
+  }
+  CExtDcTextAlignScope(const CExtDcTextAlignScope&) = delete;
+  CExtDcTextAlignScope& operator=(const CExtDcTextAlignScope&) = delete;
+
+ private:
+  HDC m_hDC;
+  UINT m_nOld;
 };
 
 // Selects a GDI object it does not own; a null handle selects nothing.

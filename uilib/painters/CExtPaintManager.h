@@ -73,6 +73,7 @@ class CExtPaintManager : public CObject {
   struct SCROLLBARSKINDATA;
   struct TEXT_FIELD_DRAW_INFO;
   class DockMarkerBase;
+  class DockMarkerBeta2;
 
 // Glyphs
   // Stock glyph ids: the index of a glyph in g_StockGlyphs. Caption buttons,
@@ -274,6 +275,17 @@ class CExtPaintManager : public CObject {
                                  COLORREF clr);
   static void DrawDottedLineVert(CDC& dc, INT x, INT nStartY, INT nEndY,
                                  COLORREF clr);
+  // One-pixel frame that leaves the four corner pixels untouched: top and
+  // left edges in the first colour, right and bottom edges in the second.
+  static void DrawCutCornerFrame(CDC& dc, INT x, INT y, INT cx, INT cy,
+                                 COLORREF clrTopLeft, COLORREF clrBottomRight);
+  static void DrawCutCornerFrame(CDC& dc, const RECT& rc, COLORREF clrTopLeft,
+                                 COLORREF clrBottomRight);
+  // The border lines of a dock bar or status bar by its CBRS_BORDER_* style
+  // bits: shadow lines, and highlight lines inside them with CBRS_BORDER_3D.
+  static void DrawControlBarBorderLines(
+      CDC& dc, const CONTROL_BAR_BORDERS_DRAW_INFO& info,
+      COLORREF clrHighlight, COLORREF clrShadow);
   static INT GetScreenBitsPerPixel();
   static void RenderWindowToDc(HWND hWnd, UINT nMessage, HDC hDC,
                                LPARAM lParamPrint, bool bRecurse);
@@ -780,7 +792,9 @@ class CExtPaintManager : public CObject {
 
 // Overrideables: dock markers and dragging
   virtual DockMarkerBase* CreateDockMarker();
-  virtual void GetDockMarkerSet(CWnd* pWnd, INT nMarkerType, CRect rc,
+  // Destroys the marker windows in the array and fills it with the windows
+  // of a new set; false when the set or one of its windows could not be made.
+  virtual bool GetDockMarkerSet(CWnd* pWnd, INT nMarkerType, CRect rc,
                                 CExtDockMarkerWndArray& arrMarkerWnds);
   virtual void DrawDockMarker(CDC& dc, CRect rc, INT nMarkerType, bool bHover,
                               CObject* pHelperSrc, LPARAM lParam = 0);
@@ -916,6 +930,8 @@ class CExtPaintManager : public CObject {
   virtual INT GetRibbonCaptionMetric(CObject* pHelperSrc, LPARAM lParam = 0);
   virtual void AdjustRibbonCaptionRect(RECT& rcCaption, CObject* pHelperSrc,
                                        LPARAM lParam = 0);
+  // pCaptionRecord: the CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY being
+  // answered; measures the button without a device context in it.
   virtual void DrawRibbonFileButtonCaption(void* pCaptionRecord,
                                            CExtCmdIcon* pIcon,
                                            LPCTSTR lpszText,
@@ -948,7 +964,8 @@ class CExtPaintManager : public CObject {
                                LPARAM lParam = 0);
   virtual void DrawGalleryBackground(CDC& dc, const RECT& rc, bool bFlag,
                                      CObject* pGalleryWnd);
-  virtual void AdjustGalleryLayout(void* pLayoutRecord, CObject* pGallery,
+  // Adjusts the gallery's view rectangle.
+  virtual void AdjustGalleryLayout(RECT& rcView, CObject* pGallery,
                                    LPARAM lParam = 0);
   virtual void DrawGalleryScrollButton(CDC& dc, CObject* pGalleryScrollBar,
                                        LPARAM lParam = 0);
@@ -961,6 +978,17 @@ class CExtPaintManager : public CObject {
                                  CWnd* pWnd, LPARAM lParam = 0);
   virtual INT GetTipBalloonStyle(CObject* pHelperSrc, LPARAM lParam = 0);
   virtual INT GetTipBalloonMetric(INT nMetric, CObject* pHelperSrc);
+
+// Implementation: bars and grippers
+ protected:
+  // The caption text of a gripper band in the given colour and font; nothing
+  // for an empty text or text rectangle.
+  void DrawGripperText(CDC& dc, const GRIPPER_DRAW_INFO& info,
+                       COLORREF clrText, HFONT hFont);
+  // The push-button face of the tool-bar chevron.
+  void DrawChevronFace(CDC& dc, const RECT& rc, bool bEnabled, bool bPushed,
+                       bool bHover, CObject* pHelperSrc,
+                       bool bTransparentBackground);
 };
 
 // The Office XP look.
@@ -1008,32 +1036,21 @@ class CExtPaintManagerXP : public CExtPaintManager {
   virtual void DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& info);
   virtual bool IsContentExpandButtonJoined();
   virtual bool UsesMenuToButtonJoint(CObject* pHelperSrc = NULL);
-  virtual void DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info);
-  virtual void DrawMenuSeparator(CDC& dc, const RECT& rcItem,
-                                 INT nIconAreaWidth, bool bRarelyUsed,
-                                 bool bIsRibbonAppMenu, CObject* pHelperSrc,
-                                 LPARAM lParam = 0);
-  virtual void DrawMenuItemIconArea(CDC& dc, MENU_ICON_AREA_DRAW_INFO& info);
   virtual COLORREF GetMenuBackgroundColor(CObject* pHelperSrc = NULL,
                                           LPARAM lParam = 0);
+  virtual void AdjustControlBarClientRect(CExtControlBar* pBar, RECT& rc);
+  virtual void GetPressedContentOffset(SIZE& sizeOffset);
+  virtual void DrawContentExpandButton(CDC& dc, const RECT& rcButton,
+                                       bool bBarHorz, bool bNoHiddenButtons,
+                                       bool bEnabled, bool bPushed, bool bHover,
+                                       CObject* pHelperSrc, LPARAM lParam,
+                                       bool bTransparentBackground);
   virtual void DrawMenuExpandButton(CDC& dc, const RECT& rcButton, bool bHover,
                                     bool bPushed, CObject* pHelperSrc,
                                     LPARAM lParam = 0);
   virtual void DrawMenuGripBar(CDC& dc, const RECT& rcGrip, bool bHover,
                                bool bPushed, CObject* pHelperSrc,
                                LPARAM lParam = 0);
-  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
-                             bool bNoBackground, CObject* pHelperSrc,
-                             LPARAM lParam = 0);
-  virtual void GetMenuBorderMetrics(RECT& rcBorders, CObject* pHelperSrc,
-                                    LPARAM lParam = 0);
-  virtual void DrawMenuBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
-                              LPARAM lParam = 0);
-  virtual void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
-                                   const RECT& rcJoint, INT nJointSide,
-                                   CObject* pHelperSrc, LPARAM lParam = 0);
-  virtual void DrawShadowFill(CDC& dc, const RECT& rc, CObject* pHelperSrc,
-                              LPARAM lParam = 0);
   virtual void DrawTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft,
                            bool bHorizontal, bool bSelected,
                            bool bCenteredText, bool bGroupedMode,
@@ -1053,6 +1070,50 @@ class CExtPaintManagerXP : public CExtPaintManager {
                                   LPARAM lParam = 0);
   virtual void DrawContainerBorder(CDC& dc, const RECT& rc,
                                    CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info);
+  virtual void DrawMenuSeparator(CDC& dc, const RECT& rcItem,
+                                 INT nIconAreaWidth, bool bRarelyUsed,
+                                 bool bIsRibbonAppMenu, CObject* pHelperSrc,
+                                 LPARAM lParam = 0);
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
+  virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
+  virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+  virtual void GetMenuBorderMetrics(RECT& rcBorders, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void DrawMenuBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                              LPARAM lParam = 0);
+  virtual void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
+                                   const RECT& rcJoint, INT nJointSide,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawControlBarBorders(CDC& dc,
+                                     CONTROL_BAR_BORDERS_DRAW_INFO& info);
+  virtual bool DrawWindowBackground(bool bClientArea, CDC& dc, CObject* pWnd,
+                                    LPARAM lParam = 0);
+  virtual void DrawShadowFill(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                              LPARAM lParam = 0);
+  virtual void DrawMenuItemIconArea(CDC& dc, MENU_ICON_AREA_DRAW_INFO& info);
+  virtual void DrawTextField(CDC& dc, TEXT_FIELD_DRAW_INFO& info);
+  virtual void DrawPanelBorder(CDC& dc, const RECT& rc);
+  virtual void DrawPanelItem(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                             CExtCmdIcon* pIcon, bool bFramed, bool bPressed,
+                             bool bHover);
+  virtual void DrawPaneBorder(CDC& dc, const RECT& rc, CObject* pObject);
+  virtual void DrawGroupCaption(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                                UINT nFlagsA, UINT nFlagsB, UINT nFlagsC,
+                                bool bShowButton, bool bExpanded,
+                                CObject* pObject);
+  virtual INT GetGroupCaptionHeight();
+  virtual void GetGroupItemMargins(RECT& rcMargins);
+  virtual void DrawUndoRedoListInfo(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                                    CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawSpinButton(CDC& dc, const RECT& rc, bool bUp, bool bHorz,
+                              bool bEnabled, bool bFlat, bool bDrawBorder,
+                              bool bPushed, bool bHover, bool bHotTrack,
+                              CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void GetRibbonPopupMargins(RECT& rcMargins, CObject* pHelperSrc,
+                                     LPARAM lParam = 0);
 
 // Overrideables: skinned menu hooks
   virtual void DrawMenuItemSeparatorSkin(CDC& dc, MENU_ITEM_DRAW_INFO& info,
@@ -1095,6 +1156,16 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
                                     COLORREF& clrBkgndLight,
                                     COLORREF& clrBkgndDark, COLORREF& clrText);
   virtual COLORREF GetMenuShadowColor();
+  virtual void AdjustControlBarClientRect(CExtControlBar* pBar, RECT& rc);
+  virtual INT GetToolBarButtonGap(CExtToolControlBar* pBar);
+  virtual bool HasToolBarRightEdge(CExtToolControlBar* pBar);
+  virtual void DrawToolBarRightEdge(CDC& dc, CExtToolControlBar* pBar,
+                                    INT nRowIndex, const RECT& rcEdge);
+  virtual void DrawContentExpandButton(CDC& dc, const RECT& rcButton,
+                                       bool bBarHorz, bool bNoHiddenButtons,
+                                       bool bEnabled, bool bPushed, bool bHover,
+                                       CObject* pHelperSrc, LPARAM lParam,
+                                       bool bTransparentBackground);
   virtual void DrawMenuExpandButton(CDC& dc, const RECT& rcButton, bool bHover,
                                     bool bPushed, CObject* pHelperSrc,
                                     LPARAM lParam = 0);
@@ -1102,17 +1173,77 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
                                bool bPushed, CObject* pHelperSrc,
                                LPARAM lParam = 0);
   virtual INT GetMenuExpandButtonHeight();
-  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
-                             bool bNoBackground, CObject* pHelperSrc,
-                             LPARAM lParam = 0);
-  virtual void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
-                                   const RECT& rcJoint, INT nJointSide,
-                                   CObject* pHelperSrc, LPARAM lParam = 0);
   virtual void DrawTabStripBackground(CDC& dc, const RECT& rcClient,
                                       const RECT& rcTabItemsArea,
                                       const RECT& rcTabNearBorderArea,
                                       DWORD dwOrientation, bool bGroupedMode,
                                       CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
+  virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
+  virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+  virtual void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
+                                   const RECT& rcJoint, INT nJointSide,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawControlBarBorders(CDC& dc,
+                                     CONTROL_BAR_BORDERS_DRAW_INFO& info);
+  virtual bool IsWindowBackgroundThemed(CObject* pWnd, LPARAM lParam = 0);
+  virtual bool DrawDockAreaBackground(bool bClientArea, CDC& dc,
+                                      const RECT& rcDockArea,
+                                      const RECT& rcSecond, LPARAM lParam = 0);
+  virtual bool DrawWindowBackground(bool bClientArea, CDC& dc, CObject* pWnd,
+                                    LPARAM lParam = 0);
+  virtual void DrawToolBarBackground(CDC& dc, const RECT& rc,
+                                     CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawDockBarBackground(CDC& dc, const RECT& rc,
+                                     CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void GetToolBarButtonShift(SIZE& sizeShift, bool bFlag);
+  virtual void GetToolBarPadding(SIZE& sizePadding);
+  virtual void DrawSizeGripper(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                               LPARAM lParam = 0);
+  virtual bool AdjustBitmapColors(INT nMarkerType, CExtBitmap& bmpNormal,
+                                  COLORREF clrKeyNormal, CExtBitmap& bmpHover,
+                                  COLORREF clrKeyHover);
+  virtual void RenderDockPreviewPixels(DWORD* pPixels, INT nWidth,
+                                       INT nHeight, bool bUseRects,
+                                       bool bTabOnTop, const RECT& rcMain,
+                                       const RECT& rcTab, COLORREF clrFill,
+                                       COLORREF clrBorder, INT nBorderWidth);
+  virtual void DrawJoinedButtonBackground(CDC& dc, CExtBarButton* pTBB,
+                                          LPARAM lParam = 0);
+  virtual COLORREF GetDisabledIconColor();
+  virtual double GetDisabledIconAlphaFactor();
+  virtual void DrawPanelBorder(CDC& dc, const RECT& rc);
+  virtual void DrawPanelItem(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                             CExtCmdIcon* pIcon, bool bFramed, bool bPressed,
+                             bool bHover);
+  virtual void DrawPanelCaption(CDC& dc, const RECT& rc, LPCTSTR lpszText);
+  virtual void DrawPanelHeader(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                               INT nValue1, INT nValue2, bool bShowGlyph,
+                               bool bExpanded, LPARAM lParam = 0);
+  virtual void DrawPanelCaptionBackground(CDC& dc, const RECT& rc,
+                                          bool bDrawGripper);
+  virtual void DrawGroupCaption(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                                UINT nFlagsA, UINT nFlagsB, UINT nFlagsC,
+                                bool bShowButton, bool bExpanded,
+                                CObject* pObject);
+  virtual void GetGroupCaptionMargins(RECT& rcMargins);
+  virtual void GetGroupItemMargins(RECT& rcMargins);
+  virtual HFONT CreateTipFont();
+  virtual bool DrawDatePickerBorder(CDC& dc, const RECT& rc,
+                                    CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool DrawDatePickerHeaderBackground(
+      INT nRow, INT nColumn, CDC& dc, INT nYear, INT nMonth,
+      const RECT& rcHeader, const RECT& rcHeaderInner, const RECT& rcCaption,
+      const RECT& rcPrevArrow, const RECT& rcNextArrow, CObject* pHelperSrc,
+      LPARAM lParam = 0);
+  virtual void DrawSpinButton(CDC& dc, const RECT& rc, bool bUp, bool bHorz,
+                              bool bEnabled, bool bFlat, bool bDrawBorder,
+                              bool bPushed, bool bHover, bool bHotTrack,
+                              CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool DrawReportColumnHeader(CDC& dc, const RECT& rc,
+                                      CObject* pColumn, LPARAM lParam = 0);
 
 // Overrideables
   // The fill base and accent colours of the visual-style scheme; false when
@@ -1129,6 +1260,11 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
   // Points the gradient button faces and the separator line at 3021-3026
   // and 3005.
   void UseVisualStyleHotColors();
+  // The three-colour gradient of the visual-style fill base colour: two
+  // light tones and a dark one by their lightness changes; false when the
+  // look does not use visual-style colours.
+  bool FillBaseColorGradient(CDC& dc, const RECT& rc, double lfLight1,
+                             double lfLight2, double lfDark, bool bVertical);
   // Replaces the painter's own copies of the five 3D colours (until the
   // next RefreshSystemResources).
   void ReplaceSystemEdgeColors(COLORREF clrFace, COLORREF clrLight,
@@ -1147,6 +1283,7 @@ class CExtPaintManagerOffice2003NoThemes : public CExtPaintManagerOffice2003 {
 // CExtPaintManager overrides
   virtual UINT GetThemeNameStringId();
   virtual bool UsesVisualStyleColors();
+  virtual double GetDisabledIconAlphaFactor();
 };
 
 // The Visual Studio 2005 look.
@@ -1210,8 +1347,19 @@ class CExtPaintManagerStudio2005 : public CExtPaintManagerOffice2003 {
   virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
                              bool bNoBackground, CObject* pHelperSrc,
                              LPARAM lParam = 0);
+  virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
+  virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+
+// CExtPaintManagerOffice2003 overrides
+  virtual bool GetVisualStyleBaseColors(COLORREF* pclrFillBase,
+                                        COLORREF* pclrAccent);
+  virtual COLORREF GetDisabledIconColor();
+  virtual double GetDisabledIconAlphaFactor();
+  virtual void DrawRibbonPageBackground(CDC& dc, const RECT& rc,
+                                        CObject* pPageWnd, LPARAM lParam = 0);
 };
 
 #include "uilib/painters/CExtPaintManagerRecords.h"
+#include "uilib/painters/CExtPaintManagerDockMarkers.h"
 // Every user of a painter reaches it through the holder.
 #include "uilib/painters/CExtPaintManagerHolder.h"

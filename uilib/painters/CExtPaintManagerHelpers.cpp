@@ -7,6 +7,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "classlib/CWnd.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtThemeApiTable.h"
 
@@ -14,16 +15,50 @@
 
 INT CExtPaintManager::g_nBitsPerPixelOverride = 0;
 
-namespace {
+// Shared with the element painters ------------------------------------------------
 
-// The holder's option bit telling that the task-band colours were read.
-const BYTE kOptionTaskBandColors = 0x08;
-
-INT DeviceBitsPerPixel(HDC hDC) {
+INT painter_detail::DeviceBitsPerPixel(HDC hDC) {
   if (CExtPaintManager::g_nBitsPerPixelOverride > 0)
     return CExtPaintManager::g_nBitsPerPixelOverride;
   return ::GetDeviceCaps(hDC, BITSPIXEL);
 }
+
+void painter_detail::IntersectClipRgnLogical(HDC hDC, HRGN hRgn) {
+  if (hDC == NULL || hRgn == NULL) return;
+  POINT ptOrigin = {0, 0};
+  ::LPtoDP(hDC, &ptOrigin, 1);
+  ::OffsetRgn(hRgn, ptOrigin.x, ptOrigin.y);
+  ::ExtSelectClipRgn(hDC, hRgn, RGN_AND);
+  ::OffsetRgn(hRgn, -ptOrigin.x, -ptOrigin.y);
+}
+
+void painter_detail::FillSolidIfAny(HDC hDC, const RECT& rc, COLORREF clr) {
+  if (hDC == NULL || ::IsRectEmpty(&rc)) return;
+  const COLORREF clrOld = ::SetDCBrushColor(hDC, clr);
+  ::FillRect(hDC, &rc, (HBRUSH)::GetStockObject(DC_BRUSH));
+  ::SetDCBrushColor(hDC, clrOld);
+}
+
+void painter_detail::Draw3dRectIfAny(HDC hDC, const RECT& rc, COLORREF clrTopLeft,
+                                     COLORREF clrBottomRight) {
+  if (hDC == NULL || ::IsRectEmpty(&rc)) return;
+  // The corners top-right and bottom-left belong to the bottom-right edges.
+  const RECT rcTop = {rc.left, rc.top, rc.right - 1, rc.top + 1};
+  const RECT rcLeft = {rc.left, rc.top, rc.left + 1, rc.bottom - 1};
+  const RECT rcRight = {rc.right - 1, rc.top, rc.right, rc.bottom};
+  const RECT rcBottom = {rc.left, rc.bottom - 1, rc.right, rc.bottom};
+  FillSolidIfAny(hDC, rcTop, clrTopLeft);
+  FillSolidIfAny(hDC, rcLeft, clrTopLeft);
+  FillSolidIfAny(hDC, rcRight, clrBottomRight);
+  FillSolidIfAny(hDC, rcBottom, clrBottomRight);
+}
+
+namespace {
+
+using painter_detail::DeviceBitsPerPixel;
+
+// The holder's option bit telling that the task-band colours were read.
+const BYTE kOptionTaskBandColors = 0x08;
 
 // Fills with the background colour and puts the previous one back.
 void FillSolid(HDC hDC, const RECT& rc, COLORREF clr) {

@@ -2,6 +2,7 @@
 
 #include "classlib/CWnd.h"
 #include "uilib/dialogs/CExtTabWnd.h"
+#include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/docking/CExtStatusControlBar.h"
@@ -15,15 +16,10 @@
 CExtPaintManagerHolder g_PaintManagerHolder;
 CExtPaintManagerHolder& g_PaintManager = g_PaintManagerHolder;
 
-// Control ids of a frame's status bar and outer dock bars.
+// The control id of a frame's status bar (the dock bars' ids come with
+// the control bars).
 #ifndef AFX_IDW_STATUS_BAR
 #define AFX_IDW_STATUS_BAR 0xE801
-#endif
-#ifndef AFX_IDW_DOCKBAR_TOP
-#define AFX_IDW_DOCKBAR_TOP 0xE81B
-#define AFX_IDW_DOCKBAR_LEFT 0xE81C
-#define AFX_IDW_DOCKBAR_RIGHT 0xE81D
-#define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
 #endif
 
 namespace {

@@ -10,9 +10,13 @@
 // chevron and docking come with the tool-bar work.
 
 #include "classlib/CArray.h"
+#include "classlib/CGdiObject.h"
+#include "classlib/CRect.h"
 #include "uilib/docking/CExtControlBar.h"
 
+class CDC;
 class CExtBarButton;
+class CExtMiniDockFrameWnd;
 
 class CExtToolControlBar : public CExtControlBar {
   DECLARE_DYNCREATE(CExtToolControlBar)
@@ -25,6 +29,38 @@ class CExtToolControlBar : public CExtControlBar {
     FLAG_PARENT_BACKGROUND = 0x08,
   };
 
+  // The tool-bar background behind one child window hosted on a bar that
+  // floats in a mini frame: one part per button row, so that a painter can
+  // continue the row background of the bar behind the child.
+  struct ChildBackgroundInfo_t {
+    // Row rectangles, in the bar's client coordinates until mapped.
+    CArray<CRect, CRect> m_arrRects;
+    // Per row: the index of the button that ends it (the button count for
+    // the last row).
+    CArray<INT, INT> m_arrCodes;
+    CExtToolControlBar* m_pBar;  // not owned
+    CExtMiniDockFrameWnd* m_pFrame;  // not owned
+    HWND m_hWndTarget;
+
+    ChildBackgroundInfo_t();
+    ~ChildBackgroundInfo_t();
+    // True when a tool bar floating in a mini frame hosts the window and
+    // paints row backgrounds; false for a window that is gone.
+    bool Collect(HWND hWnd);
+    // Part rectangles into the target's client coordinates, or relative to
+    // its window rectangle.
+    void MapToClient();
+    void MapToWindow();
+    // Paints the parts visible in the device context.
+    void Paint(CDC& dc);
+
+   private:
+    ChildBackgroundInfo_t(const ChildBackgroundInfo_t&) = delete;
+    ChildBackgroundInfo_t& operator=(const ChildBackgroundInfo_t&) = delete;
+    void Empty();
+    void MapThroughScreen(bool bClient);
+  };
+
   CExtToolControlBar();
   ~CExtToolControlBar() override;
 
@@ -35,12 +71,23 @@ class CExtToolControlBar : public CExtControlBar {
 
   INT GetButtonsCount() const { return static_cast<INT>(m_buttons.GetSize()); }
   CExtBarButton* ButtonAt(INT nIndex) const;
+  // The font the bar's buttons are measured and drawn with: null when not
+  // asked to create one; else the painter's tool-bar font when it gives
+  // one, else its vertical or normal font. The painter owns the font.
+  virtual CFont* GetBarFont(bool bVert = false, bool bCreate = true);
 
   // Operations
   // The bar owns the button from now on.
   INT InsertButton(CExtBarButton* pTBB, INT nPos = -1);
   void RemoveAllButtons();
   void SetTrackedButton(INT nIndex) { m_nBtnIdxMenuTracking = nIndex; }
+  // The row end areas the installed painter gives the bar
+  // (CExtPaintManager::HasToolBarRightEdge): appended to the record, or
+  // painted into the device context; false when the painter wants none.
+  bool CollectRowBackgrounds(ChildBackgroundInfo_t* pInfo, CDC* pDC);
+
+  // CExtControlBar overrides
+  bool IsFixedSizeBar() const override;
 
  private:
   CArray<CExtBarButton*, CExtBarButton*> m_buttons;

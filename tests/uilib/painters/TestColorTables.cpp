@@ -203,7 +203,7 @@ TEST_F(ColorTableTest, Office2003WithVisualStyleColoursPerScheme) {
 
 TEST_F(ColorTableTest, Studio2005CaptionsAndPanelsPerScheme) {
   TaskBandPin taskBand;
-  const COLORREF b1 = TaskBandPin::B1(), b2 = TaskBandPin::B2();
+  const COLORREF b1 = TaskBandPin::B1();
 
   // Classic colours: captions from the system caption colours.
   auto classic = BuildPinnedLook<CExtPaintManagerStudio2005>(32);
@@ -227,19 +227,21 @@ TEST_F(ColorTableTest, Studio2005CaptionsAndPanelsPerScheme) {
   auto oliveOffice = BuildPinnedLook<CExtPaintManagerOffice2003>(32, true, 2);
   EXPECT_EQ(Hex(RGB(243, 242, 231)), Hex(oliveOffice->ColorByIndex(1014)));
 
-  // Blue: the look's own overrides and its own system colour copies.
+  // Blue: the look's own base colours, overrides and system colour copies.
   auto blue = BuildPinnedLook<CExtPaintManagerStudio2005>(32, true, 1);
-  const COLORREF clrShadow = Hls(b1, 0, -0.3, -0.5);
+  const COLORREF b1Blue = RGB(225, 225, 210), b2Blue = RGB(49, 106, 197);
+  const COLORREF clrShadow = Hls(b1Blue, 0, -0.3, -0.5);
   ExpectRows(*blue, {
-      {"face", 1000, b1},               {"hover fill", 1001, Hls(b2, 0, 0.7, 0)},
-      {"hot frame", 2004, b2},          {"menu border", 2007, RGB(138, 134, 122)},
-      {"docking start", 3000, Hls(b1, 0, 0.8, 0)},
+      {"face", 1000, b1Blue},           {"hover fill", 1001, Hls(b2Blue, 0, 0.7, 0)},
+      {"hot frame", 2004, b2Blue},      {"menu border", 2007, RGB(138, 134, 122)},
+      {"docking start", 3000, Hls(b1Blue, 0, 0.8, 0)},
       {"icon column left", 3015, RGB(252, 252, 249)},
-      {"face copy", COLOR_BTNFACE, b1}, {"light copy", COLOR_3DLIGHT, Hls(b1, 0, 0.1, 0)},
+      {"face copy", COLOR_BTNFACE, b1Blue},
+      {"light copy", COLOR_3DLIGHT, Hls(b1Blue, 0, 0.1, 0)},
       {"shadow copy", COLOR_BTNSHADOW, clrShadow},
       {"active start", 4001, RGB(59, 128, 237)},
       {"panel end from the replaced shadow", 1015, Mix(clrShadow, kW, 60)},
-      {"panel start from the replaced face", 1014, Mix(b1, kW, 50)},
+      {"panel start from the replaced face", 1014, Mix(b1Blue, kW, 50)},
   });
   EXPECT_EQ(3005, blue->m_nChevronColorId);
 
