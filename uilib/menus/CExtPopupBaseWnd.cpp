@@ -2,6 +2,7 @@
 
 #include "classlib/AfxCore.h"
 #include "classlib/CDC.h"
+#include "resources/ResourceIds.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -68,11 +69,10 @@ CString CExtPopupBaseWnd::GetAnimationTypeName(INT nAnimationType) {
   static const char* const kEnglishNames[] = {
       "(none)", "Random select",     "Roll",  "Slide", "Fade",  "Roll and stretch",
       "Slide and stretch", "Noise", "Boxes", "Circles", "Holes"};
-  const UINT kFirstStringId = 30358;
   CString strName;
   if (nAnimationType < ANIMATION_NONE || nAnimationType > ANIMATION_LAST_NAMED)
     return strName;
-  if (!g_ResourceManager->LoadStringById(strName, kFirstStringId + UINT(nAnimationType)) ||
+  if (!g_ResourceManager->LoadStringById(strName, IDS_EXT_ANIMATION_NONE + UINT(nAnimationType)) ||
       strName.IsEmpty())
     strName = kEnglishNames[nAnimationType];
   return strName;

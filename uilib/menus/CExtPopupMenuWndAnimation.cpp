@@ -1,4 +1,9 @@
 // CExtPopupMenuWnd: the menu's side of the popup base's effects and shadows.
+//
+// FIXME: the menu's own steps around an animation come with its tracking:
+// clearing the hover item and the tip before it starts, the keyboard focus
+// and the layered shadow window when it ends, the tracking state's
+// animating popup, and the answer to IsFadeOutEnabled.
 
 #include "uilib/menus/CExtPopupMenuWnd.h"
 

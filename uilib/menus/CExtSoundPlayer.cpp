@@ -97,8 +97,8 @@ DWORD WINAPI CExtSoundPlayer::SoundThreadProc(LPVOID lpParameter) {
   DWORD dwFlags = 0;
   {
     SOUND_REQUEST_t* pRequest = static_cast<SOUND_REQUEST_t*>(lpParameter);
-    ::memset(sSoundName, 0, sizeof(sSoundName));
-    ::strncpy(sSoundName, pRequest->m_sSoundName, sizeof(sSoundName) - 1);
+    ::memcpy(sSoundName, pRequest->m_sSoundName, sizeof(sSoundName));
+    sSoundName[sizeof(sSoundName) - 1] = '\0';
     hModule = pRequest->m_hModule;
     dwFlags = pRequest->m_dwPlaySoundFlags;
     // The caller's request may disappear from here on.
