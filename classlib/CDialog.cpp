@@ -263,39 +263,53 @@ INT_PTR CDialog::DoModal() {
     return -1;
 
   HWND hWndParent = PreModal();
-  AfxUnhookWindowCreate();
-  BOOL bEnableParent = FALSE;
-  if (hWndParent != NULL && hWndParent != ::GetDesktopWindow() && ::IsWindowEnabled(hWndParent)) {
-    ::EnableWindow(hWndParent, FALSE);
-    bEnableParent = TRUE;
-  }
-  try {
-    AfxHookWindowCreate(this);
+  const INT_PTR nResult = AfxRunModalWindow(this, hWndParent, [&]() {
     m_cbDialogTemplate = cbTemplate;
-    if (CreateDlgIndirect(lpDialogTemplate, CWnd::FromHandle(hWndParent), hInst)) {
-      if (m_nFlags & WF_CONTINUEMODAL) {
-        DWORD dwFlags = MLF_SHOWONIDLE;
-        if (GetStyle() & DS_NOIDLEMSG)
-          dwFlags |= MLF_NOIDLEMSG;
-        RunModalLoop(dwFlags);
-      }
-      if (m_hWnd != NULL)
-        SetWindowPos(NULL, 0, 0, 0, 0,
-                     SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
-    }
-  } catch (CException* e) {
-    e->Delete();
-    m_nModalResult = -1;
-  }
-  if (bEnableParent)
-    ::EnableWindow(hWndParent, TRUE);
-  if (hWndParent != NULL && ::GetActiveWindow() == m_hWnd)
-    ::SetActiveWindow(hWndParent);
-  DestroyWindow();
+    AfxHookWindowCreate(this);
+    return CreateDlgIndirect(lpDialogTemplate, CWnd::FromHandle(hWndParent), hInst);
+  });
   PostModal();
   if (bGlobalLock)
     ::GlobalUnlock(hDialogTemplate);
-  return m_nModalResult;
+  return nResult;
+}
+
+INT_PTR AFXAPI AfxRunModalWindow(CWnd* pWnd, HWND hWndOwner, const std::function<BOOL()>& fnCreate) {
+  AfxUnhookWindowCreate();
+  BOOL bEnableOwner = FALSE;
+  if (hWndOwner != NULL && hWndOwner != ::GetDesktopWindow() && ::IsWindowEnabled(hWndOwner)) {
+    ::EnableWindow(hWndOwner, FALSE);
+    bEnableOwner = TRUE;
+  }
+  INT_PTR nResult = -1;
+  try {
+    // Cleared by EndModalLoop when the window is ended while it is made.
+    pWnd->m_nFlags |= WF_CONTINUEMODAL;
+    if (fnCreate()) {
+      nResult = pWnd->m_nModalResult;
+      if (pWnd->m_nFlags & WF_CONTINUEMODAL) {
+        DWORD dwFlags = MLF_SHOWONIDLE;
+        if (pWnd->GetStyle() & DS_NOIDLEMSG)
+          dwFlags |= MLF_NOIDLEMSG;
+        nResult = pWnd->RunModalLoop(dwFlags);
+      }
+      if (pWnd->m_hWnd != NULL)
+        pWnd->SetWindowPos(NULL, 0, 0, 0, 0,
+                           SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+    }
+  } catch (CException* e) {
+    e->Delete();
+    pWnd->m_nModalResult = -1;
+    nResult = -1;
+  }
+  pWnd->m_nFlags &= ~WF_CONTINUEMODAL;
+  if (bEnableOwner)
+    ::EnableWindow(hWndOwner, TRUE);
+  if (hWndOwner != NULL && ::GetActiveWindow() == pWnd->m_hWnd)
+    ::SetActiveWindow(hWndOwner);
+  if (pWnd->m_hWnd != NULL)
+    pWnd->DestroyWindow();
+  return nResult;
 }
 
 void CDialog::EndDialog(int nResult) {

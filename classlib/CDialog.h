@@ -8,6 +8,8 @@
 
 #include "classlib/CWnd.h"
 
+#include <functional>
+
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)
 
@@ -97,6 +99,17 @@ class CDialog : public CWnd {
 // The dialog procedure of the layer's dialogs: WM_INITDIALOG calls
 // OnInitDialog; everything else goes through the window procedure.
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The modal run shared by dialogs, property sheets and the library's
+// dialogs, whatever makes their window: disables the owner (unless it is the
+// desktop or disabled already), makes the window with fnCreate, runs the
+// modal loop unless the window was ended while it was made (MLF_NOIDLEMSG
+// for a DS_NOIDLEMSG window), hides the window, enables the owner again and
+// gives it the activation back, and destroys the window. Returns the loop's
+// result, the modal result of a window ended while it was made, or -1 when
+// fnCreate fails; exceptions of the class library thrown meanwhile end the
+// run with -1.
+INT_PTR AFXAPI AfxRunModalWindow(CWnd* pWnd, HWND hWndOwner, const std::function<BOOL()>& fnCreate);
 
 // The owner a modal window should get for pParent (NULL: the main window):
 // the last active popup of its top-level window.

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "classlib/CDialogTemplate.h"
 #include "classlib/COleControlContainer.h"
 #include "classlib/CFile.h"
 #include "classlib/CWinApp.h"
 
-// Template reading ------------------------------------------------------------------
+// Template items ------------------------------------------------------------------
 
 namespace {
 
@@ -53,20 +54,6 @@ class Cursor {
       std::memcpy(&dw, m_pBase + m_pos - sizeof(dw), sizeof(dw));
     return dw;
   }
-  void AlignDword() { Skip(((m_pos + 3) & ~3u) - m_pos); }
-  // A name or an ordinal: the text of a name, empty for an ordinal.
-  std::wstring SzOrOrd() {
-    std::wstring text;
-    const WORD w = Word();
-    if (w == 0xFFFF) {
-      Word();
-    } else if (w != 0) {
-      text.push_back((wchar_t)w);
-      for (WORD c = Word(); m_ok && c != 0; c = Word())
-        text.push_back((wchar_t)c);
-    }
-    return text;
-  }
 
  private:
   const BYTE* m_pBase;
@@ -74,12 +61,6 @@ class Cursor {
   UINT m_pos;
   bool m_ok;
 };
-
-// Fixed parts of the two template forms.
-const UINT kHeaderSize = 18;
-const UINT kHeaderSizeEx = 26;
-const UINT kItemSize = 18;
-const UINT kItemSizeEx = 24;
 
 // Whether an item's class names an OLE control, and which.
 bool IsOleClass(const std::wstring& strClass, CLSID* pClsid, bool* pbKnown) {
@@ -140,79 +121,39 @@ void CDialog::FreeOleItems() {
 BOOL CDialog::SplitOleItems(LPCDLGTEMPLATE lpTemplate, UINT cbMax, HGLOBAL* phStripped) {
   *phStripped = NULL;
   FreeOleItems();
+  CDialogTemplateLayout layout;
+  if (!layout.Parse(lpTemplate, cbMax))
+    return FALSE;
   const BYTE* pBase = reinterpret_cast<const BYTE*>(lpTemplate);
-  Cursor r(pBase, cbMax);
-  r.Word();
-  const bool bEx = r.Word() == 0xFFFF;
-  if (!r.Ok())
-    return FALSE;
-  const UINT nStyleOffset = bEx ? 12 : 0;
-  const UINT nCountOffset = bEx ? 16 : 8;
-  Cursor fields(pBase, cbMax);
-  fields.Skip(nStyleOffset);
-  const DWORD dwStyle = fields.Dword();
-  fields.Skip(nCountOffset - nStyleOffset - (UINT)sizeof(DWORD));
-  const WORD nItems = fields.Word();
-  if (!fields.Ok())
-    return FALSE;
-
-  Cursor c(pBase, cbMax);
-  c.Skip(bEx ? kHeaderSizeEx : kHeaderSize);
-  c.SzOrOrd();  // menu
-  c.SzOrOrd();  // class
-  c.SzOrOrd();  // title
-  if (dwStyle & DS_SETFONT) {
-    c.Word();  // point size
-    if (bEx)
-      c.Skip(4);  // weight, italic, character set
-    c.SzOrOrd();
-  }
-  if (!c.Ok())
-    return FALSE;
-  const UINT cbHeader = c.Pos();
+  const std::vector<CDialogTemplateLayout::ITEM>& items = layout.GetItems();
 
   std::unique_ptr<COleDlgItems> pOle(new COleDlgItems);
-  pOle->nItems = nItems;
-  std::vector<BYTE> stripped(pBase, pBase + cbHeader);
-  for (UINT i = 0; i < nItems; i++) {
-    c.AlignDword();
-    const UINT nStart = c.Pos();
+  pOle->nItems = (UINT)items.size();
+  std::vector<BYTE> stripped(pBase, pBase + layout.GetHeaderSize());
+  for (UINT i = 0; i < (UINT)items.size(); i++) {
+    const CDialogTemplateLayout::ITEM& src = items[i];
     COleDlgItems::Item item = {};
-    item.nIndex = i;
-    if (bEx) {
-      c.Dword();  // help id
-      item.dwExStyle = c.Dword();
-      item.dwStyle = c.Dword();
-    } else {
-      item.dwStyle = c.Dword();
-      item.dwExStyle = c.Dword();
-    }
-    item.x = (short)c.Word();
-    item.y = (short)c.Word();
-    item.cx = (short)c.Word();
-    item.cy = (short)c.Word();
-    item.nID = bEx ? c.Dword() : c.Word();
-    const std::wstring strClass = c.SzOrOrd();
-    const std::wstring strTitle = c.SzOrOrd();
-    // The classic form counts the creation data's size word, the extended
-    // one does not.
-    const WORD cbExtra = c.Word();
-    c.Skip(bEx ? cbExtra : (cbExtra >= 2 ? cbExtra - 2u : 0u));
-    if (!c.Ok())
-      return FALSE;
-    if (IsOleClass(strClass, &item.clsid, &item.bKnown)) {
-      item.strTitle = Narrow(strTitle);
+    if (src.nClassOrdinal == 0 && IsOleClass(src.strClass, &item.clsid, &item.bKnown)) {
+      item.nIndex = i;
+      item.dwStyle = src.dwStyle;
+      item.dwExStyle = src.dwExStyle;
+      item.x = src.x;
+      item.y = src.y;
+      item.cx = src.cx;
+      item.cy = src.cy;
+      item.nID = src.nID;
+      item.strTitle = Narrow(src.strTitle);
       pOle->items.push_back(item);
     } else {
       stripped.resize((stripped.size() + 3) & ~size_t(3));
-      stripped.insert(stripped.end(), pBase + nStart, pBase + c.Pos());
+      stripped.insert(stripped.end(), pBase + src.nOffset, pBase + src.nOffset + src.nSize);
     }
   }
   if (pOle->items.empty())
     return TRUE;  // the template is used as it is
 
-  const WORD nLeft = (WORD)(nItems - pOle->items.size());
-  std::memcpy(stripped.data() + nCountOffset, &nLeft, sizeof(nLeft));
+  const WORD nLeft = (WORD)(items.size() - pOle->items.size());
+  std::memcpy(stripped.data() + layout.GetItemCountOffset(), &nLeft, sizeof(nLeft));
   HGLOBAL hCopy = ::GlobalAlloc(GMEM_MOVEABLE, stripped.size());
   void* pCopy = hCopy != NULL ? ::GlobalLock(hCopy) : NULL;
   if (pCopy == NULL) {

@@ -5,79 +5,242 @@
 
 namespace {
 
-// Fixed headers of the two template formats and their items.
-const UINT kHeaderSize = 18;        // DLGTEMPLATE
-const UINT kHeaderSizeEx = 26;      // DLGTEMPLATEEX
-const UINT kItemSize = 18;          // DLGITEMTEMPLATE
-const UINT kItemSizeEx = 24;        // DLGITEMTEMPLATEEX
+// Sizes of the fixed parts of the two template forms.
+constexpr size_t kHeaderSize = 18;    // DLGTEMPLATE
+constexpr size_t kHeaderExSize = 26;  // DLGTEMPLATEEX
+constexpr size_t kItemSize = 18;      // DLGITEMTEMPLATE
+constexpr size_t kItemExSize = 24;    // DLGITEMTEMPLATEEX
 
-UINT AlignDword(UINT n) { return (n + 3) & ~3u; }
+size_t AlignDword(size_t n) { return (n + 3) & ~size_t(3); }
 
-// Reads words with bounds: every step checks it stays inside cbMax.
+// Bounded little-endian reads over the template bytes.
 class Reader {
  public:
-  Reader(const BYTE* p, UINT cbMax) : m_p(p), m_cbMax(cbMax) {}
-  bool Ok() const { return m_bOk; }
-  UINT Pos() const { return m_nPos; }
-  void Seek(UINT n) {
-    if (n > m_cbMax)
-      m_bOk = false;
-    else
-      m_nPos = n;
+  Reader(const BYTE* p, size_t n) : m_p(p), m_n(n) {}
+
+  bool Word(size_t at, WORD& out) const {
+    if (at > m_n || m_n - at < 2) return false;
+    std::memcpy(&out, m_p + at, 2);
+    return true;
   }
-  WORD Word() {
-    if (m_nPos + 2 > m_cbMax) {
-      m_bOk = false;
-      return 0;
+  bool Dword(size_t at, DWORD& out) const {
+    if (at > m_n || m_n - at < 4) return false;
+    std::memcpy(&out, m_p + at, 4);
+    return true;
+  }
+  // A zero-terminated UTF-16 string starting at `at`; `end` gets the offset
+  // after the terminator.
+  bool String(size_t at, size_t& end, std::wstring* pText = nullptr) const {
+    for (size_t pos = at;; pos += 2) {
+      WORD ch;
+      if (!Word(pos, ch)) return false;
+      if (ch == 0) {
+        end = pos + 2;
+        return true;
+      }
+      if (pText != nullptr) pText->push_back(static_cast<wchar_t>(ch));
     }
-    WORD w;
-    std::memcpy(&w, m_p + m_nPos, 2);
-    m_nPos += 2;
-    return w;
   }
-  // A name or ordinal: 0, 0xFFFF + ordinal, or a NUL-terminated wide string.
-  void SkipSzOrOrd() {
-    WORD w = Word();
-    if (w == 0xFFFF)
-      Word();
-    else if (w != 0)
-      SkipWideStringRest();
-  }
-  void SkipWideString() {
-    if (Word() != 0)
-      SkipWideStringRest();
-  }
-  void SkipWideStringRest() {
-    while (m_bOk && Word() != 0) {
+  // A string-or-ordinal field: 0 (none), 0xFFFF plus an ordinal, or a string.
+  bool StringOrOrdinal(size_t at, size_t& end, std::wstring* pText = nullptr,
+                       WORD* pOrdinal = nullptr) const {
+    WORD first;
+    if (!Word(at, first)) return false;
+    if (first == 0) {
+      end = at + 2;
+      return true;
     }
+    if (first == 0xFFFF) {
+      WORD ordinal;
+      if (!Word(at + 2, ordinal)) return false;
+      if (pOrdinal != nullptr) *pOrdinal = ordinal;
+      end = at + 4;
+      return true;
+    }
+    return String(at, end, pText);
   }
 
  private:
   const BYTE* m_p;
-  UINT m_cbMax;
-  UINT m_nPos = 0;
-  bool m_bOk = true;
+  size_t m_n;
 };
 
-// Walks the header up to the font field; returns the reader there.
-Reader ReadHeader(const DLGTEMPLATE* pTemplate, UINT cbMax) {
-  const BYTE* p = reinterpret_cast<const BYTE*>(pTemplate);
-  Reader r(p, cbMax);
-  r.Seek(CDialogTemplate::IsDialogEx(pTemplate) ? kHeaderSizeEx : kHeaderSize);
-  r.SkipSzOrOrd();   // menu
-  r.SkipSzOrOrd();   // class
-  r.SkipWideString();  // title
-  return r;
-}
-
-WORD ItemCount(const DLGTEMPLATE* pTemplate) {
-  const BYTE* p = reinterpret_cast<const BYTE*>(pTemplate);
-  WORD w;
-  std::memcpy(&w, p + (CDialogTemplate::IsDialogEx(pTemplate) ? 16 : 8), 2);
-  return w;
-}
-
 }  // namespace
+
+// CDialogTemplateLayout ----------------------------------------------------------------
+
+void CDialogTemplateLayout::Reset() { *this = CDialogTemplateLayout(); }
+
+bool CDialogTemplateLayout::WalkHeader(const void* pTemplate, size_t nSize) {
+  Reset();
+  if (pTemplate == nullptr) return false;
+  const Reader r(static_cast<const BYTE*>(pTemplate), nSize);
+
+  WORD version = 0, signature = 0;
+  if (!r.Word(0, version) || !r.Word(2, signature)) return false;
+  const bool bExtended = signature == 0xFFFF;
+  if (bExtended && version != 1) return false;
+  DWORD dwStyle = 0;
+  WORD nItems = 0;
+  size_t pos = 0;
+  if (bExtended) {
+    if (!r.Dword(12, dwStyle) || !r.Word(16, nItems)) return false;
+    pos = kHeaderExSize;
+  } else {
+    if (!r.Dword(0, dwStyle) || !r.Word(8, nItems)) return false;
+    pos = kHeaderSize;
+  }
+  if (pos > nSize) return false;
+  // Menu, window class and title.
+  if (!r.StringOrOrdinal(pos, pos) || !r.StringOrOrdinal(pos, pos) || !r.String(pos, pos))
+    return false;
+
+  // Font
+  const size_t nFontOffset = pos;
+  if (dwStyle & DS_SETFONT) {
+    if (!r.Word(pos, m_nPointSize)) return false;
+    pos += 2;
+    if (bExtended) {
+      WORD weight, italicAndCharset;
+      if (!r.Word(pos, weight) || !r.Word(pos + 2, italicAndCharset)) return false;
+      m_nFontWeight = weight;
+      m_nFontItalic = LOBYTE(italicAndCharset);
+      m_nFontCharset = HIBYTE(italicAndCharset);
+      pos += 4;
+    }
+    if (!r.String(pos, pos, &m_strFace)) return false;
+    m_bHasFont = true;
+  }
+  m_bExtended = bExtended;
+  m_dwStyle = dwStyle;
+  m_nItemCount = nItems;
+  m_nFontOffset = nFontOffset;
+  m_nHeaderSize = pos;
+  m_nTotalSize = pos;
+  return true;
+}
+
+bool CDialogTemplateLayout::ParseHeader(const void* pTemplate, size_t nSize) {
+  if (WalkHeader(pTemplate, nSize)) return true;
+  Reset();
+  return false;
+}
+
+bool CDialogTemplateLayout::Parse(const void* pTemplate, size_t nSize) {
+  if (!WalkHeader(pTemplate, nSize)) {
+    Reset();
+    return false;
+  }
+  const Reader r(static_cast<const BYTE*>(pTemplate), nSize);
+  const size_t nFixed = m_bExtended ? kItemExSize : kItemSize;
+  size_t pos = m_nHeaderSize;
+  for (WORD i = 0; i < m_nItemCount; ++i) {
+    ITEM item = {};
+    item.nOffset = AlignDword(pos);
+    if (item.nOffset > nSize || nSize - item.nOffset < nFixed) {
+      Reset();
+      return false;
+    }
+    // Fixed part: the two forms order their fields differently.
+    size_t at = item.nOffset;
+    WORD x = 0, y = 0, cx = 0, cy = 0, wID = 0;
+    if (m_bExtended) {
+      r.Dword(at, item.dwHelpID);
+      r.Dword(at + 4, item.dwExStyle);
+      r.Dword(at + 8, item.dwStyle);
+      at += 12;
+    } else {
+      r.Dword(at, item.dwStyle);
+      r.Dword(at + 4, item.dwExStyle);
+      at += 8;
+    }
+    r.Word(at, x);
+    r.Word(at + 2, y);
+    r.Word(at + 4, cx);
+    r.Word(at + 6, cy);
+    if (m_bExtended) {
+      r.Dword(at + 8, item.nID);
+    } else {
+      r.Word(at + 8, wID);
+      item.nID = wID;
+    }
+    item.x = static_cast<short>(x);
+    item.y = static_cast<short>(y);
+    item.cx = static_cast<short>(cx);
+    item.cy = static_cast<short>(cy);
+    pos = item.nOffset + nFixed;
+    // Class, title, creation data.
+    if (!r.StringOrOrdinal(pos, pos, &item.strClass, &item.nClassOrdinal) ||
+        !r.StringOrOrdinal(pos, pos, &item.strTitle, &item.nTitleOrdinal) ||
+        !r.Word(pos, item.cbData)) {
+      Reset();
+      return false;
+    }
+    item.nDataOffset = pos;
+    // The dialog manager steps over the data in whole words.
+    pos += 2 + (item.cbData & ~1u);
+    if (pos > nSize) {
+      Reset();
+      return false;
+    }
+    item.nSize = pos - item.nOffset;
+    m_items.push_back(item);
+  }
+  m_nTotalSize = pos;
+  return true;
+}
+
+HGLOBAL CDialogTemplateLayout::Copy(const void* pTemplate) const {
+  if (pTemplate == nullptr || m_nTotalSize == 0) return NULL;
+  HGLOBAL hCopy = ::GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, m_nTotalSize);
+  if (hCopy != NULL) std::memcpy(hCopy, pTemplate, m_nTotalSize);
+  return hCopy;
+}
+
+HGLOBAL CDialogTemplateLayout::CopyWithFont(const void* pTemplate, const wchar_t* pszFace,
+                                            WORD nPointSize, size_t* pnSize) const {
+  if (pTemplate == nullptr || m_nTotalSize == 0 || pszFace == nullptr || pszFace[0] == L'\0')
+    return NULL;
+  const BYTE* pSrc = static_cast<const BYTE*>(pTemplate);
+  const size_t nFaceBytes = (std::wcslen(pszFace) + 1) * sizeof(WORD);
+  const size_t nFontBytes = 2 + (m_bExtended ? 4 : 0) + nFaceBytes;
+
+  // Header with the new font block, then every item at its aligned place.
+  size_t nNewSize = m_nFontOffset + nFontBytes;
+  for (const ITEM& item : m_items) nNewSize = AlignDword(nNewSize) + item.nSize;
+  HGLOBAL hCopy = ::GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, nNewSize);
+  if (hCopy == NULL) return NULL;
+  BYTE* pDst = static_cast<BYTE*>(hCopy);
+  if (pnSize != nullptr) *pnSize = nNewSize;
+
+  std::memcpy(pDst, pSrc, m_nFontOffset);
+  const DWORD dwStyle = m_dwStyle | DS_SETFONT;
+  std::memcpy(pDst + GetStyleOffset(), &dwStyle, 4);
+  size_t pos = m_nFontOffset;
+  std::memcpy(pDst + pos, &nPointSize, 2);
+  pos += 2;
+  if (m_bExtended) {
+    const WORD weight = m_bHasFont ? m_nFontWeight : WORD(FW_NORMAL);
+    const BYTE italic = m_bHasFont ? m_nFontItalic : 0;
+    const BYTE charset = m_bHasFont ? m_nFontCharset : BYTE(DEFAULT_CHARSET);
+    std::memcpy(pDst + pos, &weight, 2);
+    pDst[pos + 2] = italic;
+    pDst[pos + 3] = charset;
+    pos += 4;
+  }
+  for (const wchar_t* p = pszFace;; ++p) {
+    const WORD ch = static_cast<WORD>(*p);
+    std::memcpy(pDst + pos, &ch, 2);
+    pos += 2;
+    if (ch == 0) break;
+  }
+  for (const ITEM& item : m_items) {
+    pos = AlignDword(pos);
+    std::memcpy(pDst + pos, pSrc + item.nOffset, item.nSize);
+    pos += item.nSize;
+  }
+  return hCopy;
+}
 
 // Static helpers ------------------------------------------------------------------
 
@@ -98,55 +261,23 @@ BOOL CDialogTemplate::HasFont(const DLGTEMPLATE* pTemplate) {
 }
 
 UINT CDialogTemplate::GetFontSizeFieldOffset(const DLGTEMPLATE* pTemplate, UINT cbMax) {
-  Reader r = ReadHeader(pTemplate, cbMax);
-  return r.Ok() ? r.Pos() : 0;
+  CDialogTemplateLayout layout;
+  return layout.ParseHeader(pTemplate, cbMax) ? (UINT)layout.GetFontOffset() : 0;
 }
 
 BOOL CDialogTemplate::GetFont(const DLGTEMPLATE* pTemplate, CString& strFaceName,
                               WORD& nFontSize) {
-  if (!HasFont(pTemplate))
+  CDialogTemplateLayout layout;
+  if (!layout.ParseHeader(pTemplate, 0x10000) || !layout.HasFont())
     return FALSE;
-  Reader r = ReadHeader(pTemplate, 0x10000);
-  nFontSize = r.Word();
-  if (IsDialogEx(pTemplate)) {
-    r.Word();  // weight
-    r.Word();  // italic, character set
-  }
-  UINT nFace = r.Pos();
-  r.SkipWideString();
-  if (!r.Ok())
-    return FALSE;
-  const BYTE* p = reinterpret_cast<const BYTE*>(pTemplate) + nFace;
-  strFaceName = reinterpret_cast<LPCWSTR>(p);
+  nFontSize = layout.GetFontPointSize();
+  strFaceName = layout.GetFontFace().c_str();
   return TRUE;
 }
 
 UINT CDialogTemplate::GetTemplateSize(const DLGTEMPLATE* pTemplate, UINT cbMax) {
-  BOOL bEx = IsDialogEx(pTemplate);
-  Reader r = ReadHeader(pTemplate, cbMax);
-  if (HasFont(pTemplate)) {
-    r.Word();
-    if (bEx) {
-      r.Word();
-      r.Word();
-    }
-    r.SkipWideString();
-  }
-  WORD nItems = ItemCount(pTemplate);
-  for (WORD i = 0; i < nItems && r.Ok(); i++) {
-    r.Seek(AlignDword(r.Pos()));
-    r.Seek(r.Pos() + (bEx ? kItemSizeEx : kItemSize));
-    r.SkipSzOrOrd();  // class
-    r.SkipSzOrOrd();  // title
-    WORD cbExtra = r.Word();
-    // The extended format counts the creation data's size word itself not;
-    // the classic one counts it.
-    if (bEx)
-      r.Seek(r.Pos() + cbExtra);
-    else if (cbExtra >= 2)
-      r.Seek(r.Pos() + cbExtra - 2);
-  }
-  return r.Ok() ? r.Pos() : 0;
+  CDialogTemplateLayout layout;
+  return layout.Parse(pTemplate, cbMax) ? (UINT)layout.GetTotalSize() : 0;
 }
 
 // CDialogTemplate -------------------------------------------------------------------
@@ -222,64 +353,21 @@ BOOL CDialogTemplate::GetFont(CString& strFaceName, WORD& nFontSize) const {
 BOOL CDialogTemplate::SetFont(LPCSTR lpFaceName, WORD nFontSize) {
   if (m_hTemplate == NULL || lpFaceName == NULL)
     return FALSE;
-  const DLGTEMPLATE* pOld = static_cast<const DLGTEMPLATE*>(m_hTemplate);
-  BOOL bEx = IsDialogEx(pOld);
-  UINT nFontOffset = GetFontSizeFieldOffset(pOld, m_dwTemplateSize);
-  if (nFontOffset == 0)
+  CDialogTemplateLayout layout;
+  if (!layout.Parse(m_hTemplate, m_dwTemplateSize))
     return FALSE;
-  // Where the old font attributes end and the first item starts.
-  Reader r(reinterpret_cast<const BYTE*>(pOld), m_dwTemplateSize);
-  r.Seek(nFontOffset);
-  if (HasFont(pOld)) {
-    r.Word();
-    if (bEx) {
-      r.Word();
-      r.Word();
-    }
-    r.SkipWideString();
-  }
-  if (!r.Ok())
+  const int cchFace = ::MultiByteToWideChar(CP_ACP, 0, lpFaceName, -1, NULL, 0);
+  if (cchFace <= 1)
     return FALSE;
-  UINT nItemsOld = AlignDword(r.Pos());
-  if (nItemsOld > m_dwTemplateSize)
-    nItemsOld = m_dwTemplateSize;
-  UINT cbItems = m_dwTemplateSize - nItemsOld;
-
-  int cchFace = ::MultiByteToWideChar(CP_ACP, 0, lpFaceName, -1, NULL, 0);
-  if (cchFace <= 0)
-    return FALSE;
-  UINT cbFont = 2 + (bEx ? 4 : 0) + (UINT)cchFace * 2;
-  UINT nItemsNew = AlignDword(nFontOffset + cbFont);
-  UINT cbNew = nItemsNew + cbItems;
-  HGLOBAL hNew = ::GlobalAlloc(GPTR, cbNew);
+  std::wstring strFace((size_t)cchFace, L'\0');
+  ::MultiByteToWideChar(CP_ACP, 0, lpFaceName, -1, &strFace[0], cchFace);
+  size_t cbNew = 0;
+  HGLOBAL hNew = layout.CopyWithFont(m_hTemplate, strFace.c_str(), nFontSize, &cbNew);
   if (hNew == NULL)
     return FALSE;
-  BYTE* pNew = static_cast<BYTE*>(hNew);
-  std::memcpy(pNew, pOld, nFontOffset);
-  BYTE* pFont = pNew + nFontOffset;
-  std::memcpy(pFont, &nFontSize, 2);
-  pFont += 2;
-  if (bEx) {
-    // Keep the old weight, italic and character set when there were some.
-    WORD wWeight = FW_NORMAL;
-    WORD wItalicCharset = MAKEWORD(0, DEFAULT_CHARSET);
-    if (HasFont(pOld)) {
-      std::memcpy(&wWeight, reinterpret_cast<const BYTE*>(pOld) + nFontOffset + 2, 2);
-      std::memcpy(&wItalicCharset, reinterpret_cast<const BYTE*>(pOld) + nFontOffset + 4, 2);
-    }
-    std::memcpy(pFont, &wWeight, 2);
-    std::memcpy(pFont + 2, &wItalicCharset, 2);
-    pFont += 4;
-  }
-  ::MultiByteToWideChar(CP_ACP, 0, lpFaceName, -1, reinterpret_cast<LPWSTR>(pFont), cchFace);
-  std::memcpy(pNew + nItemsNew, reinterpret_cast<const BYTE*>(pOld) + nItemsOld, cbItems);
-  // The template now has a font.
-  DWORD dwStyle = GetStyle(reinterpret_cast<const DLGTEMPLATE*>(pNew)) | DS_SETFONT;
-  std::memcpy(pNew + (bEx ? 12 : 0), &dwStyle, 4);
-
   ::GlobalFree(m_hTemplate);
   m_hTemplate = hNew;
-  m_dwTemplateSize = cbNew;
+  m_dwTemplateSize = (DWORD)cbNew;
   return TRUE;
 }
 

@@ -527,27 +527,14 @@ INT_PTR CPropertySheet::DoModal() {
   // its messages pass through PreTranslateMessage.
   HWND hWndTop = NULL;
   HWND hWndParent = AfxGetSafeOwner(m_pParentWnd, &hWndTop);
-  BOOL bEnableParent = FALSE;
-  if (hWndParent != NULL && ::IsWindowEnabled(hWndParent)) {
-    ::EnableWindow(hWndParent, FALSE);
-    bEnableParent = TRUE;
-  }
-  BOOL bWasModeless = m_bModeless;
+  const BOOL bWasModeless = m_bModeless;
   m_nModalResult = IDCANCEL;
-  INT_PTR nResult = -1;
-  if (Create(CWnd::FromHandle(hWndParent), kDefaultSheetStyle & ~WS_VISIBLE, 0)) {
+  const INT_PTR nResult = AfxRunModalWindow(this, hWndParent, [&]() {
+    if (!Create(CWnd::FromHandle(hWndParent), kDefaultSheetStyle & ~WS_VISIBLE, 0))
+      return FALSE;
     m_bModeless = FALSE;
-    nResult = RunModalLoop(MLF_SHOWONIDLE);
-    if (m_hWnd != NULL)
-      SetWindowPos(NULL, 0, 0, 0, 0,
-                   SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
-  }
-  if (bEnableParent)
-    ::EnableWindow(hWndParent, TRUE);
-  if (hWndParent != NULL && ::GetActiveWindow() == m_hWnd)
-    ::SetActiveWindow(hWndParent);
-  if (m_hWnd != NULL)
-    DestroyWindow();
+    return TRUE;
+  });
   m_bModeless = bWasModeless;
   return nResult;
 }

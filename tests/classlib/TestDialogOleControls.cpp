@@ -565,4 +565,152 @@ TEST_F(DialogOleControlTest, BadTemplatesAndClassesFailCleanly) {
   EXPECT_EQ(nCreated, DialogProbe::s_nCreated);
 }
 
+// Creation data ---------------------------------------------------------------------
+
+// A window class that keeps the creation data its window was made with.
+std::vector<BYTE> g_creationData;
+LRESULT CALLBACK CreationDataProbeProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) {
+    const BYTE* pData =
+        static_cast<const BYTE*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    g_creationData.clear();
+    if (pData != NULL) {
+      WORD cb;
+      std::memcpy(&cb, pData, 2);
+      g_creationData.assign(pData, pData + 2 + cb);
+    }
+  }
+  return DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+const int IDC_CREATION_DATA_PROBE = 3520;
+
+// Three items in either form: a window of the probe class with six bytes of
+// creation data, the OLE control, and an OK button.
+std::vector<BYTE> CreationDataTemplate(bool bExtended) {
+  std::vector<BYTE> t;
+  auto align = [&t]() { t.resize((t.size() + 3) & ~size_t(3)); };
+  auto text = [&t](const wchar_t* psz) {
+    for (; *psz != 0; ++psz) AppendWord(t, (WORD)*psz);
+    AppendWord(t, 0);
+  };
+  const DWORD dwStyle = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+  if (bExtended) {
+    AppendWord(t, 1);
+    AppendWord(t, 0xFFFF);
+    AppendDword(t, 0);  // help id
+    AppendDword(t, 0);  // extended style
+    AppendDword(t, dwStyle);
+  } else {
+    AppendDword(t, dwStyle);
+    AppendDword(t, 0);
+  }
+  AppendWord(t, 3);
+  for (WORD w : {0, 0, 200, 120}) AppendWord(t, w);
+  AppendWord(t, 0);  // menu
+  AppendWord(t, 0);  // class
+  text(L"Creation data");
+  struct Item {
+    const wchar_t* cls;
+    WORD ordinal;
+    const wchar_t* title;
+    DWORD id;
+    WORD x, y, cx, cy;
+    std::vector<BYTE> data;
+  } items[] = {
+      {L"CreationDataProbe", 0, L"", IDC_CREATION_DATA_PROBE, 4, 4, 20, 10, {1, 2, 3, 4, 5, 6}},
+      {L"{6C1D7A20-2B5E-4E27-9C61-4F0A8E1B3D01}", 0, L"", IDC_OLE_PROBE, OLE_PROBE_X, OLE_PROBE_Y,
+       OLE_PROBE_CX, OLE_PROBE_CY, {}},
+      {NULL, 0x0080, L"OK", IDOK, 150, 100, 40, 14, {}},
+  };
+  for (const Item& item : items) {
+    align();
+    const DWORD dwItemStyle = WS_CHILD | WS_VISIBLE;
+    if (bExtended) {
+      AppendDword(t, 0);
+      AppendDword(t, 0);
+      AppendDword(t, dwItemStyle);
+    } else {
+      AppendDword(t, dwItemStyle);
+      AppendDword(t, 0);
+    }
+    for (WORD w : {item.x, item.y, item.cx, item.cy}) AppendWord(t, w);
+    if (bExtended)
+      AppendDword(t, item.id);
+    else
+      AppendWord(t, (WORD)item.id);
+    if (item.cls != NULL) {
+      text(item.cls);
+    } else {
+      AppendWord(t, 0xFFFF);
+      AppendWord(t, item.ordinal);
+    }
+    text(item.title);
+    // The size word does not count itself.
+    AppendWord(t, (WORD)item.data.size());
+    t.insert(t.end(), item.data.begin(), item.data.end());
+  }
+  return t;
+}
+
+// The template walker, the OLE split and the system's dialog manager read the
+// creation data of classic and extended items alike: the items after one
+// that carries data are made, and it gets its data whole.
+TEST_F(DialogOleControlTest, CreationDataIsReadAsTheDialogManagerReadsIt) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = CreationDataProbeProc;
+  wc.hInstance = GetModuleHandleA(NULL);
+  wc.lpszClassName = "CreationDataProbe";
+  RegisterClassA(&wc);
+  const std::vector<BYTE> expectedData = {6, 0, 1, 2, 3, 4, 5, 6};
+  for (bool bExtended : {false, true}) {
+    SCOPED_TRACE(bExtended ? "extended" : "classic");
+    const std::vector<BYTE> templ = CreationDataTemplate(bExtended);
+    const DLGTEMPLATE* pTemplate = reinterpret_cast<const DLGTEMPLATE*>(templ.data());
+
+    CDialogTemplateLayout layout;
+    ASSERT_TRUE(layout.Parse(templ.data(), templ.size()));
+    ASSERT_EQ(3u, layout.GetItems().size());
+    EXPECT_EQ(6, layout.GetItems()[0].cbData);
+    EXPECT_EQ((DWORD)IDC_OLE_PROBE, layout.GetItems()[1].nID);
+    EXPECT_EQ(0x0080, layout.GetItems()[2].nClassOrdinal);
+    EXPECT_EQ(L"OK", layout.GetItems()[2].strTitle);
+    EXPECT_EQ(templ.size(), layout.GetTotalSize());
+    EXPECT_EQ((UINT)templ.size(), CDialogTemplate::GetTemplateSize(pTemplate, (UINT)templ.size()));
+
+    // The system alone, from a copy without the OLE control's item.
+    {
+      std::vector<BYTE> plain(templ.begin(), templ.begin() + layout.GetHeaderSize());
+      for (size_t i : {size_t(0), size_t(2)}) {
+        plain.resize((plain.size() + 3) & ~size_t(3));
+        const CDialogTemplateLayout::ITEM& item = layout.GetItems()[i];
+        plain.insert(plain.end(), templ.begin() + item.nOffset,
+                     templ.begin() + item.nOffset + item.nSize);
+      }
+      const WORD nTwo = 2;
+      std::memcpy(plain.data() + layout.GetItemCountOffset(), &nTwo, 2);
+      g_creationData.clear();
+      HWND hWnd = CreateDialogIndirectParamA(GetModuleHandleA(NULL),
+                                             reinterpret_cast<LPCDLGTEMPLATE>(plain.data()), NULL,
+                                             NULL, 0);
+      ASSERT_NE(nullptr, hWnd);
+      EXPECT_NE(nullptr, GetDlgItem(hWnd, IDC_CREATION_DATA_PROBE));
+      char szText[16] = "";
+      GetDlgItemTextA(hWnd, IDOK, szText, sizeof(szText));
+      EXPECT_STREQ("OK", szText);
+      EXPECT_EQ(expectedData, g_creationData);
+      DestroyWindow(hWnd);
+    }
+
+    // The class library's dialog: the OLE item is split off, the others go
+    // to the system in the copy.
+    g_creationData.clear();
+    ProbeDialog dlg;
+    ASSERT_TRUE(dlg.InitModalIndirect(pTemplate));
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ((std::vector<int>{IDC_CREATION_DATA_PROBE, IDC_OLE_PROBE, IDOK}), dlg.m_childIds);
+    EXPECT_EQ(expectedData, g_creationData);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #include "uilib/foundation/CExtAnimation.h"
 
-#include "uilib/dialogs/CExtMemoryDC.h"
+#include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
@@ -275,7 +275,7 @@ bool CExtAnimationClient::CaptureWindowAndAnimate(HWND hWnd, const RECT* pRect,
     {
       CExtMemoryDC dc(
           &dcWindow, pRect,
-          CExtMemoryDC::MDCOPT_TO_MEMORY | CExtMemoryDC::MDCOPT_FILL_BITS);
+          CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_FILL_BKCOLOR);
       bResult = TakeSnapshotAndAnimate(&dc, pRect, bStart, eAnimationKind);
       dc.CommitToTarget(false);
     }

@@ -363,33 +363,12 @@ INT_PTR CExtResDlg::RunModalFromResource() {
   if (pTemplate == NULL) return -1;
 
   HWND hWndParent = PreModal();
-  AfxUnhookWindowCreate();
-  bool bEnableParent = false;
-  if (hWndParent != NULL && hWndParent != ::GetDesktopWindow() && ::IsWindowEnabled(hWndParent)) {
-    ::EnableWindow(hWndParent, FALSE);
-    bEnableParent = true;
-  }
-  try {
-    if (CreateFromTemplate(pTemplate, CWnd::FromHandle(hWndParent), hModule)) {
-      if (m_nFlags & WF_CONTINUEMODAL) {
-        DWORD dwFlags = MLF_SHOWONIDLE;
-        if (GetStyle() & DS_NOIDLEMSG) dwFlags |= MLF_NOIDLEMSG;
-        RunModalLoop(dwFlags);
-      }
-      if (m_hWnd != NULL)
-        SetWindowPos(NULL, 0, 0, 0, 0,
-                     SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
-    }
-  } catch (CException* e) {
-    e->Delete();
-    m_nModalResult = -1;
-  }
-  if (bEnableParent) ::EnableWindow(hWndParent, TRUE);
-  if (hWndParent != NULL && ::GetActiveWindow() == m_hWnd) ::SetActiveWindow(hWndParent);
-  DestroyWindow();
+  const INT_PTR nResult = AfxRunModalWindow(this, hWndParent, [&]() {
+    return CreateFromTemplate(pTemplate, CWnd::FromHandle(hWndParent), hModule);
+  });
   PostModal();
   if (m_lpszTemplateName == NULL && m_hDialogTemplate != NULL) ::GlobalUnlock(m_hDialogTemplate);
-  return m_nModalResult;
+  return nResult;
 }
 
 BOOL CExtResDlg::OnInitDialog() {

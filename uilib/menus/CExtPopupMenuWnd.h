@@ -1,28 +1,88 @@
 #pragma once
-// CExtPopupMenuWnd: the library's popup menu, and MENUITEMDATA, one entry
-// of it (a command, a separator or a sub-menu).
+// The library's popup menus:
+//   CExtPopupMenuWnd                the popup menu: items built from a menu
+//                                   handle or inserted one by one, shown at
+//                                   a point and tracked through the thread's
+//                                   input hooks while the caller goes on
+//   CExtPopupMenuWnd::MENUITEMDATA  one entry of it (a command, a separator
+//                                   or a sub-menu)
+//   CExtMenuTrackingState           the one record of the menu being tracked
 //
-// FIXME: only the item records and the answers the painters read stand yet
-// (track flags, parent chain, items, content rectangle); building, layout,
-// painting and tracking come with the popup-menu work.
+// A caller allocates the popup, names its command receiver (InitTopLevel),
+// fills it (BuildFromMenu, InsertItemData) and tracks it (TrackAtPoint). Once
+// tracking has started the tracking state owns the popup: it deletes it when
+// the menu closes. When TrackAtPoint fails the popup stays the caller's to
+// delete.
+//
+// A chosen command reaches the receiver posted: WM_SYSCOMMAND with the cursor
+// position for the window-menu commands (0xF000-0xF1EF), WM_COMMAND for the
+// others.
+//
+// FIXME: this is the first, plain popup menu: one level of text items drawn in
+// the system's menu colours, keyboard navigation (arrows, Home, End, Enter,
+// Esc, mnemonics) and mouse selection, placement inside the monitor's work
+// area. Opening sub-menus, icons, the painter's menu drawing, animation,
+// shadows, interface sounds, tear-off and the menu notifications come with
+// the popup-menu work.
 
 #include "classlib/CArray.h"
+#include "classlib/CMenu.h"
 #include "classlib/CString.h"
 #include "uilib/menus/CExtPopupBaseWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+
+class CExtPopupMenuWnd;
+
+// CExtMenuTrackingState ---------------------------------------------------------
+
+class CExtMenuTrackingState {
+ public:
+  CExtMenuTrackingState();
+  ~CExtMenuTrackingState();
+  CExtMenuTrackingState(const CExtMenuTrackingState&) = delete;
+  CExtMenuTrackingState& operator=(const CExtMenuTrackingState&) = delete;
+
+// Attributes
+  bool IsVacant() const { return m_pTopMenu == NULL; }
+  bool IsResetting() const { return m_bResetting; }
+  CExtPopupMenuWnd* GetTopMenu() const { return m_pTopMenu; }
+
+// Operations
+  // Makes pMenu the tracked menu (the state owns it from now on); the
+  // previous one is reset first.
+  void SetTopMenu(CExtPopupMenuWnd* pMenu, UINT* pResultCmdID);
+  // Closes and deletes the tracked menu, if any.
+  void Reset();
+  // Writes the command that ended the menu for the caller who asked.
+  void SetResult(UINT nCmdID);
+  // Stops tracking pMenu without closing it (its window is going).
+  void Forget(CExtPopupMenuWnd* pMenu);
+
+ private:
+  CExtPopupMenuWnd* m_pTopMenu;
+  UINT* m_pResultCmdID;
+  bool m_bResetting;
+};
+
+// CExtPopupMenuWnd --------------------------------------------------------------
 
 class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   DECLARE_DYNCREATE(CExtPopupMenuWnd)
 
  public:
-  // Track flags the painters and the popup base read.
+  // Track flags. The low nibble places the menu against the point: 1 to the
+  // right, 3 to the left, 4 below, 6 above.
   enum : DWORD {
+    TMF_ALIGN_MASK = 0x0000000F,
+    TMF_SELECT_ANY = 0x00000040,  // highlight the first selectable item
+    TMF_DO_MODAL = 0x00000080,    // return only when the menu has closed
+    TMF_NO_CMD_UI = 0x00000200,   // only write the chosen id, deliver nothing
     TMF_NO_SNAPSHOT_SHADOW = 0x00001000,
     TMF_FORCE_EXPAND_EFFECT = 0x00100000,
     // A ribbon application menu; only a top-level popup reports it.
     TMF_RIBBON_APP_MENU = 0x00200000,
-    TMF_RESIZABLE = 0x04000000,
     TMF_NO_LAYERED_SHADOW = 0x02000000,
+    TMF_RESIZABLE = 0x04000000,
     TMF_RESIZABLE_VERT_ONLY = 0x08000000,
   };
 
@@ -52,6 +112,12 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
     bool IsPopup() const { return m_nCmdID == ID_SUBMENU; }
     LPCTSTR GetText() const { return m_sText; }
     void SetText(LPCTSTR lpszText) { m_sText = lpszText != NULL ? lpszText : ""; }
+    // The shortcut text shown right-aligned.
+    LPCTSTR GetAccelText() const { return m_sAccelText; }
+    void SetAccelText(LPCTSTR lpszText) { m_sAccelText = lpszText != NULL ? lpszText : ""; }
+    // Separators are never enabled.
+    bool IsEnabled() const { return !IsSeparator() && (m_nFlags2 & FLAG2_ENABLED) != 0; }
+    void Enable(bool bEnable);
     // The child popup of a sub-menu item; the item's popup owns it.
     CExtPopupMenuWnd* GetSubMenu() const { return m_pSubMenu; }
     void SetSubMenu(CExtPopupMenuWnd* pSubMenu);
@@ -63,17 +129,24 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
     // column (row layout).
     bool IsCompact() const { return (m_nFlags1 & FLAG1_COMPACT) != 0; }
     void SetCompact(bool bCompact);
+    // The item's rectangle in the popup's client area from the last layout;
+    // empty before.
+    const RECT& GetOuterRect() const { return m_rcOuter; }
     CExtPopupMenuWnd* GetOwner() const { return m_pOwner; }
 
    private:
     enum : BYTE { FLAG1_COMPACT = 0x10 };
+    enum : BYTE { FLAG2_ENABLED = 0x40 };
     friend class CExtPopupMenuWnd;
 
     CExtPopupMenuWnd* m_pSubMenu;
     UINT m_nCmdID;
     CString m_sText;
+    CString m_sAccelText;
+    RECT m_rcOuter;
     INT m_nIconAreaWidth;
     BYTE m_nFlags1;
+    BYTE m_nFlags2;
     CExtPopupMenuWnd* m_pOwner;
   };
 
@@ -83,13 +156,22 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
 // Attributes
   CExtPopupMenuWnd* GetParentPopup() const { return m_pWndParentMenu; }
   bool IsTopLevel() const { return (m_nPopupFlags & POPUP_TOP_LEVEL) != 0; }
+  HWND GetCmdReceiverHWND() const { return m_hWndCmdReceiver; }
+  // The highlighted item, -1 for none.
+  INT GetCurrentItemIndex() const { return m_nCurIndex; }
 
-// Operations
-  // Makes an empty top-level popup; false when it is a sub-menu.
+// Operations: building
+  // Makes an empty top-level popup for the receiver; false when it is a
+  // sub-menu or already shown.
   bool InitTopLevel(HWND hWndCmdReceiver);
   // Copies the record in at the position (negative: appended); a sub-menu
   // record's child gets this popup as parent.
   void InsertItemData(INT nPos, const MENUITEMDATA& mi);
+  // Appends the items of pMenu (of its first sub-menu when bPopupMenu),
+  // registering their commands in the command profile bound to the receiver
+  // unless bNoRefToCmdMngr. False for a missing menu.
+  virtual bool BuildFromMenu(HWND hWndCmdRecv, CMenu* pMenu, bool bPopupMenu = true,
+                             bool bTopLevel = true, bool bNoRefToCmdMngr = false);
 
 // CExtPopupBaseWnd overrides
   virtual bool IsRightToLeft() const;
@@ -109,8 +191,27 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   virtual INT GetItemCount() const;
   // Throws the invalid-argument exception for an index out of range.
   virtual MENUITEMDATA& GetItemAt(INT nIndex);
+  // 0 for an index out of range.
+  virtual UINT GetItemCmdID(INT nIndex) const;
+  virtual CString GetItemText(INT nIndex) const;
+  virtual bool IsItemEnabled(INT nIndex) const;
+  virtual void EnableItem(INT nIndex, bool bEnable = true);
   // Track flag 0x100000 on this popup or on a parent popup.
   virtual bool IsExpandEffectForced() const;
+  // Shows the menu at the point (screen) and returns at once, unless
+  // TMF_DO_MODAL is given; false when it could not be shown (the caller then
+  // deletes the popup).
+  virtual bool TrackAtPoint(DWORD dwTrackFlags, int x, int y, const RECT* prcExclude = NULL,
+                            LPVOID pCbPaintCombinedCookie = NULL,
+                            PFN_PAINT_COMBINED pCbPaintCombinedContent = NULL,
+                            UINT* pResultCmdID = NULL, bool bCookieIsObject = false);
+  // Ends the menu with a command (0: none) and closes it.
+  virtual void EndTracking(UINT nCmdID);
+
+  static bool IsMenuTracking();
+  static void CancelMenuTracking();
+
+  static CExtMenuTrackingState g_TrackingState;
 
   // The library's own paint callback for a popup joined to an item of its
   // parent popup.
@@ -119,12 +220,31 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
                                 const RECT& rcExcludeArea, INT nJointSide);
 
 // Implementation
+  // Input routed from the thread hooks while this menu is tracked; true eats.
+  bool OnHookKey(UINT nVirtualKey, bool bKeyUp);
+  bool OnHookMouseClick(UINT nMessage, POINT ptScreen);
+  bool OnHookMouseMove(POINT ptScreen);
+  // The item under a point of the client area, -1 for none.
+  INT ItemFromPoint(POINT ptClient) const;
+  RECT GetItemRect(INT nIndex) const;
+
  protected:
   enum : BYTE { POPUP_TOP_LEVEL = 0x01 };
 
   // Deletes the sub-menus and the records.
   void RemoveAllItems();
+  void RefreshSystemCommandStates();
+  // Measures the items and sets their rectangles; the client size.
+  CSize LayoutItems(HFONT hFont);
+  void SetCurrentItem(INT nIndex);
+  INT NextSelectableItem(INT nFrom, INT nStep) const;
+  void PaintMenu(CDC& dc);
 
+// CWnd overrides
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void PostNcDestroy() override;
+
+  friend class CExtMenuTrackingState;
   BYTE m_nPopupFlags;
   DWORD m_dwTrackFlags;
   HWND m_hWndCmdReceiver;
@@ -132,4 +252,8 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // The client area the items are laid out in.
   CRect m_rcContent;
   CArray<MENUITEMDATA, const MENUITEMDATA&> m_arrItems;
+  INT m_nCurIndex;
+  bool m_bEnded;
+  bool m_bTracked;  // the tracking state owns this object
+  HFONT m_hFont;
 };

@@ -134,9 +134,9 @@ void DrawPushButtonContent(CExtPaintManager& pm, CDC& dc,
       hFont = info.m_bHorizontal ? (info.m_bDefault ? pm.m_FontBold : pm.m_FontNormal)
                                  : (info.m_bDefault ? pm.m_FontBoldVert : pm.m_FontNormalVert);
     }
-    DcStateSaver saver(dc.GetSafeHdc());
-    if (hFont != NULL) dc.SelectObject(hFont);
-    dc.SetBkMode(TRANSPARENT);
+    CExtDcSelectScope fontScope(dc, hFont);
+    CExtDcBkModeScope bkModeScope(dc, TRANSPARENT);
+    CExtDcTextColorScope textColorScope(dc, dc.GetTextColor());
 
     // Each pass draws the caption once in a colour, moved by an offset: an
     // enabled caption or one with its own disabled colour once; any other
@@ -190,9 +190,8 @@ void DrawPushButtonContent(CExtPaintManager& pm, CDC& dc,
     CRect rcFocus = rcMain;
     rcFocus.OffsetRect(sizePushed.cx, sizePushed.cy);
     rcFocus.DeflateRect(3, 3);
-    DcStateSaver saver(dc.GetSafeHdc());
-    dc.SetTextColor(RGB(0, 0, 0));
-    dc.SetBkColor(RGB(255, 255, 255));
+    CExtDcTextColorScope textColorScope(dc, RGB(0, 0, 0));
+    CExtDcBkColorScope bkColorScope(dc, RGB(255, 255, 255));
     dc.DrawFocusRect(rcFocus);
   }
 }
@@ -244,7 +243,6 @@ void CExtPaintManagerNativeXP::DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& in
     }
   }
 
-  DcStateSaver saver(dc.GetSafeHdc());
   switch (eKind) {
     case kToolBarButton:
     case kPopupMenuButton: {
@@ -344,7 +342,7 @@ void CExtPaintManagerNativeXP::DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& in
   rcButton.left = rcButton.right - nButtonWidth;
   {
     // The whole-control part frames the field; its inside stays the edit's.
-    DcStateSaver saver(dc.GetSafeHdc());
+    CExtDcClipScope clipScope(dc);
     dc.ExcludeClipRect(rcItem.left + 3, rcItem.top + 3,
                        rcItem.right - nButtonWidth - 3, rcItem.bottom - 3);
     theme.Draw(dc, 0, nState, rcItem);  // the whole control

@@ -211,7 +211,6 @@ void CExtPaintManagerNativeXP::DrawGroupCaption(CDC& dc, const RECT& rc, LPCTSTR
                      rc.top + h);
       if (rcButton.left > rc.left) {
         rcText.right -= w + kButtonTextGap;
-        DcStateSaver saver(dc.GetSafeHdc());
         if (bShellStyle) {
           rcButton.OffsetRect(0, kShellStyleButtonDrop);
           HDC hMemory = ::CreateCompatibleDC(dc);

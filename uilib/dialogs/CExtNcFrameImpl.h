@@ -1,0 +1,203 @@
+#pragma once
+// The skinned non-client frame: the installed painter draws a top-level
+// window's whole non-client area (border, caption, icon, text and the
+// minimize, maximize/restore and close buttons) with a window region cut to
+// the skin's corners.
+//   CExtPmBridgeNC   the frame's paint-manager bridge: switches the frame on
+//                    and off when the painter changes
+//   CExtNcFrameImpl  the frame, mixed into a window class; its hit areas,
+//                    caption buttons and painting are in
+//                    CExtNcFrameImplCaption.cpp
+//   CExtNCW<>        the mix-in template (CExtNCW<CExtResizableDialog>)
+//
+// The frame is active only while the painter says it skins frames
+// (CExtPaintManager::IsNcFrameSkinned); otherwise every message goes to the
+// host's own processing and the window keeps the platform's frame. While
+// active, the platform's caption is switched off (WS_BORDER removed) and the
+// frame answers the non-client messages before the host sees them.
+
+#include "classlib/CRect.h"
+#include "classlib/CString.h"
+#include "classlib/CWnd.h"
+#include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/foundation/CExtPmBridge.h"
+
+class CExtNcFrameImpl;
+class CExtPopupMenuTipWnd;
+
+// CExtPmBridgeNC --------------------------------------------------------------------
+
+class CExtPmBridgeNC : public CExtPmBridge {
+ public:
+  explicit CExtPmBridgeNC(CExtNcFrameImpl* pNcFrameImpl = NULL);
+  ~CExtPmBridgeNC() override;
+
+  CExtNcFrameImpl* NcFrameImpl_Get() const { return m_pNcFrameImpl; }
+
+// CExtPmBridge overrides
+  void RegisterBridge() override;
+  void UnregisterBridge() override;
+  HWND GetBridgeHwnd() override;
+  CExtPaintManager* GetBridgePaintManager() override;
+  // Switches the frame to the new painter behind a cover window, so that the
+  // intermediate frames never show.
+  void RefreshForPaintManager(CExtPaintManager* pPM) override;
+
+ protected:
+  CExtNcFrameImpl* m_pNcFrameImpl;
+};
+
+// CExtNcFrameImpl -------------------------------------------------------------------
+
+class CExtNcFrameImpl {
+ public:
+  // A second window that takes part in the caption (a ribbon).
+  class IExtNcFrameImplBridge {
+   public:
+    virtual ~IExtNcFrameImplBridge() {}
+    virtual HWND GetBridgeHostHwnd() const = 0;
+    virtual bool IsBridgeEnabled() const = 0;
+    virtual void PaintNcExtra(CDC& dc, CRect rcWnd, CRect rcClient) = 0;
+    virtual void PaintCaptionText(CDC& dc, LPCTSTR lpszText, CRect rcText) = 0;
+    // A region (window coordinates) cut out of the frame's region; it stays
+    // the partner's.
+    virtual HRGN AdjustWindowRegion() = 0;
+    virtual HRGN GetTopLeftSizingRegion() = 0;
+    virtual bool GetCaptionButtonRect(UINT nSC, RECT* pRect) = 0;
+    virtual bool GetNcPartRect(RECT* pRect, int nHitTest, bool bScreen, bool bSizableH,
+                               bool bSizableV, MINMAXINFO* pMmi) = 0;
+    virtual bool QueryIconRect(RECT* pRect) = 0;
+    virtual bool LayoutCaption(RECT* pRectText, UINT* pnTextFormat) = 0;
+  };
+
+  // Frame state bits.
+  enum e_NcFrameState_t : BYTE {
+    __ENCS_ACTIVE = 0x01,             // drawn as active
+    __ENCS_REGION_APPLIED = 0x02,     // a window region was applied
+    __ENCS_BORDER_FOR_DBLCLK = 0x04,  // WS_BORDER added around a double click
+    __ENCS_MINMAX_BY_PLACEMENT = 0x10,
+  };
+
+  CExtNcFrameImpl();
+  virtual ~CExtNcFrameImpl();
+  CExtNcFrameImpl(const CExtNcFrameImpl&) = delete;
+  CExtNcFrameImpl& operator=(const CExtNcFrameImpl&) = delete;
+
+// Attributes
+  CExtPmBridgeNC m_BridgeNC;
+  BYTE m_nNcFrameState;
+  DWORD m_dwSavedStyle, m_dwSavedExStyle;
+  int m_nNcLock;
+  int m_nLastHoverHT;
+  CPoint m_ptLastHover;
+  CExtCmdIcon m_iconFrame;
+  IExtNcFrameImplBridge* m_pNcFrameBridge;
+  BYTE m_nNcFrameEnabled;  // bit 0: the frame may take over
+  CRect m_rcNcIcon, m_rcNcText, m_rcNcHelp, m_rcNcClose, m_rcNcMaxRestore, m_rcNcMinimize;
+  UINT m_nNcHoverSC, m_nNcPressedSC;
+  CExtPopupMenuTipWnd* m_pWndNcTip;
+  CString m_strTipMinimize, m_strTipMaximize, m_strTipRestore, m_strTipClose;
+  // While the host is told it loses the activation: the window that takes
+  // it, which may not be the active window yet.
+  HWND m_hWndTakingActivation;
+
+  // Registered once at program start: "CExtNcFrameImpl::g_nMsgFindExtNcFrameImpl".
+  // wParam: the address of a CExtNcFrameImpl* slot; lParam: a bridge partner
+  // or NULL. An active frame writes itself and takes the partner.
+  static const UINT g_nMsgFindExtNcFrameImpl;
+  // The frame of the first window without WS_CHILD from hWndStart up that
+  // answers; NULL when none does.
+  static CExtNcFrameImpl* FindNcFrameImpl(HWND hWndStart, IExtNcFrameImplBridge* pBridge = NULL);
+
+// Overrideables
+  virtual int ChangeNcLock(bool bLock);
+  virtual DWORD GetSavedStyle() const { return m_dwSavedStyle; }
+  virtual DWORD GetSavedExStyle() const { return m_dwSavedExStyle; }
+  virtual HWND GetHostHwnd() const = 0;
+  virtual CWnd* GetHostWnd() const;
+  virtual void QueryNcRect(RECT& rc, int nHitTest, bool bScreen, bool bSizableH, bool bSizableV,
+                           MINMAXINFO* pMmi);
+  virtual void GetCaptionButtonRect(RECT& rc, UINT nSC);
+  virtual void GetFrameIcon(CExtCmdIcon& icon);
+  virtual void LayoutCaptionButtons();
+  virtual void ForgetWindowRegion();
+  virtual void UpdateWindowRegion(const WINDOWPOS* pPos);
+  virtual LPCTSTR GetCaptionButtonTipText(UINT nSC);
+  virtual bool IsNcFrameActive() const;
+  virtual bool QueryNcOption() const { return false; }
+  virtual void GetNcExtraInsets(RECT& rc) const { ::SetRectEmpty(&rc); }
+  virtual bool IsHostActive() const;
+  virtual bool HandleMessageBefore(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam);
+  virtual void HandleMessageAfter(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam);
+  virtual bool IsMinMaxByPlacement() const {
+    return (m_nNcFrameState & __ENCS_MINMAX_BY_PLACEMENT) != 0;
+  }
+  virtual bool RecalcNcFrame();
+  virtual void AttachToHostStyles();
+  virtual void DetachFromHost();
+  virtual bool IsSysCommandAvailable(UINT nSC);
+  virtual void UpdateHoverFromCursor(int x, int y, int nHitTest, bool bCheckWindowFromPoint);
+  virtual CExtPaintManager* GetNcPaintManager() const;
+  virtual void PaintNcArea(CDC& dc, bool bOnlyBorder);
+
+// Implementation
+  // The MINMAXINFO request of the host's monitor sent to the host; true when
+  // the host answered 0 (processed it).
+  bool QueryStandardMinMaxInfo(MINMAXINFO& mmi);
+  // The caption button (SC_CLOSE, SC_MAXIMIZE, SC_MINIMIZE) at a point in
+  // window coordinates, or 0; the help button is not tracked.
+  UINT CaptionButtonFromPoint(POINT ptWindow);
+  // The cursor position in the host's window coordinates.
+  bool GetCursorInWindow(POINT& ptWindow, POINT* pptScreen = NULL) const;
+  void ShowCaptionButtonTip(UINT nSC);
+  void HideCaptionButtonTip();
+  CExtPopupMenuTipWnd* GetCaptionButtonTip() const { return m_pWndNcTip; }
+
+ protected:
+  bool HandleNcHitTest(LRESULT& lResult);
+  bool HandleButtonTracking(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam);
+  bool HandleSysCommand(LRESULT& lResult, WPARAM wParam);
+  bool HandleNcCalcSize(LPARAM lParam);
+  void HandleGetMinMaxInfoAfter(MINMAXINFO* pMmi);
+  void ResetHover();
+  // Host style changes that leave the frame in place.
+  void ModifyHostStyle(DWORD dwRemove, DWORD dwAdd);
+};
+
+// CExtNCW<> -------------------------------------------------------------------------
+
+// TBase is a window class (CExtResizableDialog in this system).
+template <class TBase>
+class CExtNCW : public TBase, public CExtNcFrameImpl {
+ public:
+  CExtNCW() {}
+  CExtNCW(UINT nIDTemplate, CWnd* pParentWnd) : TBase(nIDTemplate, pParentWnd) {}
+  ~CExtNCW() override {}
+
+// CExtNcFrameImpl overrides
+  HWND GetHostHwnd() const override { return this->GetSafeHwnd(); }
+  void AttachToHostStyles() override { PreSubclassWindow(); }
+  void DetachFromHost() override { PostNcDestroy(); }
+
+// CWnd overrides
+  void PreSubclassWindow() override {
+    TBase::PreSubclassWindow();
+    CExtNcFrameImpl::AttachToHostStyles();
+  }
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (!IsNcFrameActive()) return TBase::WindowProc(message, wParam, lParam);
+    LRESULT lResult = 0;
+    if (HandleMessageBefore(lResult, message, wParam, lParam)) return lResult;
+    const HWND hWnd = this->m_hWnd;
+    lResult = TBase::WindowProc(message, wParam, lParam);
+    if (hWnd != NULL && ::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this)
+      HandleMessageAfter(lResult, message, wParam, lParam);
+    return lResult;
+  }
+
+  void PostNcDestroy() override {
+    CExtNcFrameImpl::DetachFromHost();
+    TBase::PostNcDestroy();
+  }
+};
