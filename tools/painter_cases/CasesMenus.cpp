@@ -153,10 +153,14 @@ PAINTER_CASES(Menus) {
              const CRect& rc = p.rc;
              CRect rcJoint(0, 0, 0, 0);
              switch (p.nState) {
-               case 1: rcJoint.SetRect(rc.left + 10, rc.bottom - 2, rc.left + 40, rc.bottom + 14); break;
+               case 1:
+                 rcJoint.SetRect(rc.left + 10, rc.bottom - 2, rc.left + 40, rc.bottom + 14);
+                 break;
                case 2: rcJoint.SetRect(rc.left + 10, rc.top - 14, rc.left + 40, rc.top + 2); break;
                case 3: rcJoint.SetRect(rc.left - 14, rc.top + 10, rc.left + 2, rc.top + 30); break;
-               case 4: rcJoint.SetRect(rc.right - 2, rc.top + 10, rc.right + 14, rc.top + 30); break;
+               case 4:
+                 rcJoint.SetRect(rc.right - 2, rc.top + 10, rc.right + 14, rc.top + 30);
+                 break;
                default: break;
              }
              CExtDcClipScope clip(p.dc.GetSafeHdc());

@@ -5,6 +5,8 @@
 // Index:
 //   DeviceBitsPerPixel       colour depth of a device context (or the pinned one)
 //   IntersectClipRgnLogical  clips to a region given in logical coordinates
+//   FillSolidIfAny           a solid fill that skips empty rectangles
+//   Draw3dRectIfAny          a two-colour frame that skips empty rectangles
 
 #include <windows.h>
 
@@ -18,5 +20,12 @@ INT DeviceBitsPerPixel(HDC hDC);
 // coordinates (clipping regions are kept in device coordinates, so a moved
 // origin must move the region too). The region is left as it was given.
 void IntersectClipRgnLogical(HDC hDC, HRGN hRgn);
+
+// A solid fill and a one-pixel frame (top and left edges in the first
+// colour, bottom and right in the second) that draw nothing for an empty or
+// inverted rectangle: the parts of a small element shrink past empty. Both
+// leave the device context as it was.
+void FillSolidIfAny(HDC hDC, const RECT& rc, COLORREF clr);
+void Draw3dRectIfAny(HDC hDC, const RECT& rc, COLORREF clrTopLeft, COLORREF clrBottomRight);
 
 }  // namespace painter_detail

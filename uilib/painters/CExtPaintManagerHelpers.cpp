@@ -32,6 +32,27 @@ void painter_detail::IntersectClipRgnLogical(HDC hDC, HRGN hRgn) {
   ::OffsetRgn(hRgn, -ptOrigin.x, -ptOrigin.y);
 }
 
+void painter_detail::FillSolidIfAny(HDC hDC, const RECT& rc, COLORREF clr) {
+  if (hDC == NULL || ::IsRectEmpty(&rc)) return;
+  const COLORREF clrOld = ::SetDCBrushColor(hDC, clr);
+  ::FillRect(hDC, &rc, (HBRUSH)::GetStockObject(DC_BRUSH));
+  ::SetDCBrushColor(hDC, clrOld);
+}
+
+void painter_detail::Draw3dRectIfAny(HDC hDC, const RECT& rc, COLORREF clrTopLeft,
+                                     COLORREF clrBottomRight) {
+  if (hDC == NULL || ::IsRectEmpty(&rc)) return;
+  // The corners top-right and bottom-left belong to the bottom-right edges.
+  const RECT rcTop = {rc.left, rc.top, rc.right - 1, rc.top + 1};
+  const RECT rcLeft = {rc.left, rc.top, rc.left + 1, rc.bottom - 1};
+  const RECT rcRight = {rc.right - 1, rc.top, rc.right, rc.bottom};
+  const RECT rcBottom = {rc.left, rc.bottom - 1, rc.right, rc.bottom};
+  FillSolidIfAny(hDC, rcTop, clrTopLeft);
+  FillSolidIfAny(hDC, rcLeft, clrTopLeft);
+  FillSolidIfAny(hDC, rcRight, clrBottomRight);
+  FillSolidIfAny(hDC, rcBottom, clrBottomRight);
+}
+
 namespace {
 
 using painter_detail::DeviceBitsPerPixel;

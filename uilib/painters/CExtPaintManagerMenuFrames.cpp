@@ -11,6 +11,7 @@
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 #include "uilib/docking/CExtStatusControlBar.h"
@@ -18,6 +19,10 @@
 #include <algorithm>
 
 namespace {
+
+using painter_detail::DeviceBitsPerPixel;
+using painter_detail::FillSolidIfAny;
+using painter_detail::Draw3dRectIfAny;
 
 // Menu-frame metrics shared by the looks.
 enum {
@@ -63,24 +68,6 @@ enum : INT {
 // Joint sides of DrawMenuWindowFrame: where the bar button the menu dropped
 // from lies against the menu window.
 enum : INT { kJointNone = 0, kJointBottom = 1, kJointTop = 2, kJointLeft = 3, kJointRight = 4 };
-
-bool IsGradientDevice(CDC& dc) {
-  if (CExtPaintManager::g_nBitsPerPixelOverride > 0)
-    return CExtPaintManager::g_nBitsPerPixelOverride > 8;
-  return dc.GetDeviceCaps(BITSPIXEL) > 8;
-}
-
-void Fill(CDC& dc, const CRect& rc, COLORREF clr) {
-  if (!rc.IsRectEmpty()) dc.FillSolidRect(&rc, clr);
-}
-
-void Frame(CDC& dc, const CRect& rc, COLORREF clr) {
-  if (!rc.IsRectEmpty()) dc.Draw3dRect(&rc, clr, clr);
-}
-
-void Frame3d(CDC& dc, const CRect& rc, COLORREF clrTopLeft, COLORREF clrBottomRight) {
-  if (!rc.IsRectEmpty()) dc.Draw3dRect(&rc, clrTopLeft, clrBottomRight);
-}
 
 CExtPopupMenuWnd* AsPopupMenu(CObject* pObject) {
   if (pObject == NULL || !pObject->IsKindOf(RUNTIME_CLASS(CExtPopupMenuWnd))) return NULL;
@@ -216,19 +203,20 @@ void CExtPaintManager::DrawMenuBorder(CDC& dc, const RECT& rcBorder, CObject* pH
   CRect rc(rcBorder);
   if (rc.IsRectEmpty()) return;
   const COLORREF clrFace = ColorByIndex(kClrFace, pHelperSrc, lParam);
-  Frame3d(dc, rc, clrFace, ColorByIndex(kClrDarkShadow, pHelperSrc, lParam));
+  Draw3dRectIfAny(dc, rc, clrFace, ColorByIndex(kClrDarkShadow, pHelperSrc, lParam));
   rc.DeflateRect(1, 1);
-  Frame3d(dc, rc, ColorByIndex(kClrLight, pHelperSrc, lParam),
-          ColorByIndex(kClrShadow, pHelperSrc, lParam));
+  Draw3dRectIfAny(dc, rc, ColorByIndex(kClrLight, pHelperSrc, lParam),
+                  ColorByIndex(kClrShadow, pHelperSrc, lParam));
   rc.DeflateRect(1, 1);
-  Frame(dc, rc, clrFace);
+  Draw3dRectIfAny(dc, rc, clrFace, clrFace);
   rc.DeflateRect(1, 1);
-  Frame(dc, rc, clrFace);
+  Draw3dRectIfAny(dc, rc, clrFace, clrFace);
 }
 
 void CExtPaintManagerXP::DrawMenuBorder(CDC& dc, const RECT& rcBorder, CObject* pHelperSrc,
                                         LPARAM lParam) {
-  Frame(dc, CRect(rcBorder), ColorByIndex(kClrMenuBorder, pHelperSrc, lParam));
+  const COLORREF clr = ColorByIndex(kClrMenuBorder, pHelperSrc, lParam);
+  Draw3dRectIfAny(dc, CRect(rcBorder), clr, clr);
 }
 
 void CExtPaintManager::DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd, const RECT& rcJoint,
@@ -252,7 +240,7 @@ void CExtPaintManager::DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd, const REC
     default: break;  // no joint
   }
   PushOutJointSide(rcFrame, nJointSide, nPush);
-  Fill(dc, rcFrame, ColorByIndex(kClrFace, pHelperSrc, lParam));
+  FillSolidIfAny(dc, rcFrame, ColorByIndex(kClrFace, pHelperSrc, lParam));
   PushOutJointSide(rcFrame, nJointSide, nPush);
 
   // Nothing is drawn over the bar button, less the border along its edge.
@@ -286,7 +274,7 @@ void DrawXpMenuWindowFrame(CExtPaintManager& pm, CDC& dc, const CRect& rcWnd,
   CRect rcJointArea(rcJoint);
   rcJointArea.DeflateRect(1, 1);
   CRect rcFrame = rcWnd;
-  if (!bFillAfterJoint) Fill(dc, rcFrame, pm.ColorByIndex(nFillColor, pSrc, lParam));
+  if (!bFillAfterJoint) FillSolidIfAny(dc, rcFrame, pm.ColorByIndex(nFillColor, pSrc, lParam));
   PushOutJointSide(rcFrame, nJointSide, 1);
   if (bJoined && nJointSide == kJointRight) {
     rcFrame.right -= 2;
@@ -296,16 +284,17 @@ void DrawXpMenuWindowFrame(CExtPaintManager& pm, CDC& dc, const CRect& rcWnd,
     rcJointArea.left += 1;
   }
   if (nJointSide != kJointNone) dc.ExcludeClipRect(&rcJointArea);
-  if (bFillAfterJoint) Fill(dc, rcFrame, pm.ColorByIndex(nFillColor, pSrc, lParam));
-  Frame(dc, rcFrame, pm.ColorByIndex(kClrMenuBorder, pSrc, lParam));
+  if (bFillAfterJoint) FillSolidIfAny(dc, rcFrame, pm.ColorByIndex(nFillColor, pSrc, lParam));
+  const COLORREF clrBorder = pm.ColorByIndex(kClrMenuBorder, pSrc, lParam);
+  Draw3dRectIfAny(dc, rcFrame, clrBorder, clrBorder);
   dc.SelectClipRgn(NULL);
 }
 
-// FIXME: the docking state of the bar (whether it is docked in its frame)
-// comes with the docking fields of control bars; until then only the
-// undocked-gradient flag allows the joint.
+// A menu joins the button of a bar docked in its frame's docking system (not
+// floating), or of a bar that takes the docked look anyway.
 bool IsMenuJointAllowed(CExtToolControlBar* pBar) {
-  return (pBar->m_nToolBarFlags & CExtToolControlBar::FLAG_UNDOCKED_GRADIENT) != 0;
+  if ((pBar->m_nToolBarFlags & CExtToolControlBar::FLAG_UNDOCKED_GRADIENT) != 0) return true;
+  return pBar->m_pDockSite != NULL && !pBar->IsInFloatingFrame();
 }
 
 }  // namespace
@@ -323,7 +312,7 @@ void CExtPaintManagerOffice2003::DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd,
   const CRect rcWindow(rcWnd);
   CExtPopupMenuWnd* pPopup = AsPopupMenu(pHelperSrc);
   if (rcWindow.IsRectEmpty()) return;
-  if (pPopup == NULL || !IsGradientDevice(dc)) {
+  if (pPopup == NULL || DeviceBitsPerPixel(dc) <= 8) {
     CExtPaintManagerXP::DrawMenuWindowFrame(dc, rcWnd, rcJoint, nJointSide, pHelperSrc, lParam);
     return;
   }
@@ -399,7 +388,7 @@ void CExtPaintManager::FillRectWithEdge(CDC& dc, const RECT& rcFill, LPCRECT /*p
                                         const RECT& rcEdge, INT nEdgeSide, bool bFillOnly,
                                         COLORREF clrFill, COLORREF clrEdgeArea,
                                         COLORREF clrEdge) {
-  Fill(dc, CRect(rcFill), clrFill);
+  FillSolidIfAny(dc, CRect(rcFill), clrFill);
   if (bFillOnly) return;
   CRect rcLine(rcEdge);
   switch (nEdgeSide) {
@@ -409,8 +398,8 @@ void CExtPaintManager::FillRectWithEdge(CDC& dc, const RECT& rcFill, LPCRECT /*p
     case 3: rcLine.left = rcLine.right - 1; break;
     default: break;  // the whole edge area in the edge colour
   }
-  Fill(dc, CRect(rcEdge), clrEdgeArea);
-  Fill(dc, rcLine, clrEdge);
+  FillSolidIfAny(dc, CRect(rcEdge), clrEdgeArea);
+  FillSolidIfAny(dc, rcLine, clrEdge);
 }
 
 // Separator lines -------------------------------------------------------------------
@@ -438,15 +427,16 @@ CRect EtchedLineRect(const CRect& rc, bool bVerticalLine) {
 void CExtPaintManager::DrawSeparator(CDC& dc, const RECT& rcSeparator, bool bVerticalLine,
                                      bool bNoBackground, CObject* pHelperSrc, LPARAM lParam) {
   const CRect rc(rcSeparator);
-  if (!bNoBackground) Fill(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
-  Frame3d(dc, EtchedLineRect(rc, bVerticalLine), ColorByIndex(kClrShadow, pHelperSrc, lParam),
-          ColorByIndex(kClrLight, pHelperSrc, lParam));
+  if (!bNoBackground) FillSolidIfAny(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
+  Draw3dRectIfAny(dc, EtchedLineRect(rc, bVerticalLine),
+                  ColorByIndex(kClrShadow, pHelperSrc, lParam),
+                  ColorByIndex(kClrLight, pHelperSrc, lParam));
 }
 
 void CExtPaintManagerXP::DrawSeparator(CDC& dc, const RECT& rcSeparator, bool bVerticalLine,
                                        bool bNoBackground, CObject* pHelperSrc, LPARAM lParam) {
   const CRect rc(rcSeparator);
-  if (!bNoBackground) Fill(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
+  if (!bNoBackground) FillSolidIfAny(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
   CRect rcLine = rc;
   if (bVerticalLine) {
     rcLine.left += rc.Width() / 2 - 1;
@@ -457,7 +447,7 @@ void CExtPaintManagerXP::DrawSeparator(CDC& dc, const RECT& rcSeparator, bool bV
     rcLine.bottom = rcLine.top + 1;
     rcLine.DeflateRect(1, 0);
   }
-  Fill(dc, rcLine, ColorByIndex(kClrXpLine, pHelperSrc, lParam));
+  FillSolidIfAny(dc, rcLine, ColorByIndex(kClrXpLine, pHelperSrc, lParam));
 }
 
 namespace {
@@ -475,13 +465,13 @@ void CExtPaintManagerOffice2003::DrawSeparator(CDC& dc, const RECT& rcSeparator,
   const bool bBarSource = bStatusBar ||
                           IsSourceOf(pHelperSrc, RUNTIME_CLASS(CExtToolControlBar)) ||
                           IsSourceOf(pHelperSrc, RUNTIME_CLASS(CExtBarButton));
-  if (!bBarSource || !IsGradientDevice(dc)) {
+  if (!bBarSource || DeviceBitsPerPixel(dc) <= 8) {
     CExtPaintManagerXP::DrawSeparator(dc, rcSeparator, bVerticalLine, bNoBackground, pHelperSrc,
                                       lParam);
     return;
   }
   const CRect rc(rcSeparator);
-  if (!bNoBackground) Fill(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
+  if (!bNoBackground) FillSolidIfAny(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
   // The Office 2000 line, shortened unless in a status bar.
   CRect rcLine = EtchedLineRect(rc, bVerticalLine);
   if (!bStatusBar) {
@@ -490,25 +480,25 @@ void CExtPaintManagerOffice2003::DrawSeparator(CDC& dc, const RECT& rcSeparator,
     else
       rcLine.DeflateRect(3, 0);
   }
-  Frame3d(dc, rcLine, ColorByIndex(kClrSeparatorDark, pHelperSrc, lParam),
-          ColorByIndex(kClrSeparatorLight, pHelperSrc, lParam));
+  Draw3dRectIfAny(dc, rcLine, ColorByIndex(kClrSeparatorDark, pHelperSrc, lParam),
+                  ColorByIndex(kClrSeparatorLight, pHelperSrc, lParam));
 }
 
 void CExtPaintManagerStudio2005::DrawSeparator(CDC& dc, const RECT& rcSeparator,
                                                bool bVerticalLine, bool bNoBackground,
                                                CObject* pHelperSrc, LPARAM lParam) {
-  if (!IsSourceOf(pHelperSrc, RUNTIME_CLASS(CExtToolControlBar)) || !IsGradientDevice(dc)) {
+  if (!IsSourceOf(pHelperSrc, RUNTIME_CLASS(CExtToolControlBar)) || DeviceBitsPerPixel(dc) <= 8) {
     CExtPaintManagerOffice2003::DrawSeparator(dc, rcSeparator, bVerticalLine, bNoBackground,
                                               pHelperSrc, lParam);
     return;
   }
   const CRect rc(rcSeparator);
-  if (!bNoBackground) Fill(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
+  if (!bNoBackground) FillSolidIfAny(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
   CPen pen;
-  if (!pen.CreatePen(PS_SOLID, 1,
-                     CExtBitmap::MixColorsAlpha(ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam),
-                                                ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam),
-                                                0x90)))
+  if (!pen.CreatePen(
+          PS_SOLID, 1,
+          CExtBitmap::MixColorsAlpha(ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam),
+                                     ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam), 0x90)))
     return;
   CExtDcSelectScope selPen(dc.GetSafeHdc(), pen.GetSafeHandle());
   const CPoint ptCentre((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
@@ -538,8 +528,8 @@ void DrawEmptyMenuRow(CExtPaintManager& pm, CDC& dc, const CRect& rcItem,
 void DrawExpandChevron(CExtPaintManager& pm, CDC& dc, const CRect& rc, CObject* pSrc,
                        LPARAM lParam) {
   const COLORREF colors[2] = {0, pm.ColorByIndex(kClrText, pSrc, lParam)};
-  pm.DrawIndexedGlyphCentered(dc, rc, CExtPaintManager::g_GlyphSet[CExtPaintManager::GLYPH_CHEVRON_DOWN],
-                              colors);
+  pm.DrawIndexedGlyphCentered(
+      dc, rc, CExtPaintManager::g_GlyphSet[CExtPaintManager::GLYPH_CHEVRON_DOWN], colors);
 }
 
 // The XP family's expand row; a hovered row becomes a flat button, whose
@@ -579,8 +569,8 @@ void CExtPaintManager::DrawMenuExpandButton(CDC& dc, const RECT& rcButton, bool 
   rc.DeflateRect(1, 0);
   if (bHover) {
     if (!rc.IsRectEmpty()) dc.FillRect(&rc, &m_brushLight50Default);
-    Frame3d(dc, rc, ColorByIndex(kClrLight, pHelperSrc, lParam),
-            ColorByIndex(kClrShadow, pHelperSrc, lParam));
+    Draw3dRectIfAny(dc, rc, ColorByIndex(kClrLight, pHelperSrc, lParam),
+                    ColorByIndex(kClrShadow, pHelperSrc, lParam));
   } else {
     DrawEmptyMenuRow(*this, dc, rc, CRect(rcButton), 0, pHelperSrc, lParam);
   }
@@ -599,7 +589,7 @@ void CExtPaintManagerXP::DrawMenuExpandButton(CDC& dc, const RECT& rcButton, boo
 void CExtPaintManagerOffice2003::DrawMenuExpandButton(CDC& dc, const RECT& rcButton,
                                                       bool bHover, bool bPushed,
                                                       CObject* pHelperSrc, LPARAM lParam) {
-  if (!IsGradientDevice(dc)) {
+  if (DeviceBitsPerPixel(dc) <= 8) {
     CExtPaintManagerXP::DrawMenuExpandButton(dc, rcButton, bHover, bPushed, pHelperSrc, lParam);
     return;
   }
@@ -646,7 +636,7 @@ void CExtPaintManager::DrawMenuGripBar(CDC& dc, const RECT& rcGrip, bool /*bHove
   CRect rc(rcGrip);
   rc.left += 1;
   rc.bottom -= 1;
-  Fill(dc, rc, ColorByIndex(COLOR_HIGHLIGHT));
+  FillSolidIfAny(dc, rc, ColorByIndex(COLOR_HIGHLIGHT));
 }
 
 namespace {
@@ -655,7 +645,7 @@ namespace {
 CRect FillXpGripFace(CExtPaintManager& pm, CDC& dc, const RECT& rcGrip, bool bHot) {
   CRect rc(rcGrip);
   rc.bottom -= 1;
-  Fill(dc, rc, pm.ColorByIndex(bHot ? kClrXpHighlight : kClrXpMenuFace));
+  FillSolidIfAny(dc, rc, pm.ColorByIndex(bHot ? kClrXpHighlight : kClrXpMenuFace));
   return rc;
 }
 
@@ -669,7 +659,8 @@ void CExtPaintManagerXP::DrawMenuGripBar(CDC& dc, const RECT& rcGrip, bool bHove
   CRect rcBand(rc.left + (rc.Width() - kGripBandWidth) / 2, rc.top, 0, rc.bottom);
   rcBand.right = rcBand.left + kGripBandWidth;
   if (bHot) {
-    Frame(dc, rc, ColorByIndex(kClrXpFrame));
+    const COLORREF clrFrame = ColorByIndex(kClrXpFrame);
+    Draw3dRectIfAny(dc, rc, clrFrame, clrFrame);
     rcBand.DeflateRect(0, 2);
   } else {
     rcBand.DeflateRect(0, 1);
@@ -693,7 +684,8 @@ void CExtPaintManagerOffice2003::DrawMenuGripBar(CDC& dc, const RECT& rcGrip, bo
   // One dot and its shadow high, centred.
   rcDots.top += (rcDots.Height() - 3) / 2;
   rcDots.bottom = rcDots.top + 3;
-  if (bHot) Frame(dc, rc, ColorByIndex(kClrXpFrame));
+  const COLORREF clrFrame = ColorByIndex(kClrXpFrame);
+  if (bHot) Draw3dRectIfAny(dc, rc, clrFrame, clrFrame);
   if (rcDots.IsRectEmpty()) return;
   const COLORREF clrShadow = ColorByIndex(kClrGripDotLight);
   const COLORREF clrDot = ColorByIndex(kClrGripDotDark);
@@ -750,7 +742,7 @@ void CExtPaintManager::DrawTipText(CDC& dc, const RECT& rcText, LPCTSTR lpszText
   CRect rc(rcText);
   if (rc.IsRectEmpty() || !dc.RectVisible(&rc)) return;
   rc.DeflateRect(2, 2, 2, 0);
-  Fill(dc, rc, ColorByIndex(COLOR_BTNSHADOW));
+  FillSolidIfAny(dc, rc, ColorByIndex(COLOR_BTNSHADOW));
   rc.DeflateRect(kTipTextInset, 0);
   if (lpszText == NULL || lpszText[0] == _T('\0')) return;
   const bool bRightToLeft =

@@ -13,11 +13,16 @@
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/ribbon/CExtRibbonGalleryPopupMenuWnd.h"
 
 #include <algorithm>
 
 namespace {
+
+using painter_detail::DeviceBitsPerPixel;
+using painter_detail::FillSolidIfAny;
+using painter_detail::Draw3dRectIfAny;
 
 // Menu-row metrics shared by the looks.
 enum {
@@ -66,19 +71,7 @@ bool IsMirroredMenuSource(CObject* pSource) {
 
 bool HasIcon(const CExtCmdIcon* pIcon) { return pIcon != NULL && !pIcon->IsEmpty(); }
 
-bool IsGradientDevice(CDC& dc) {
-  if (CExtPaintManager::g_nBitsPerPixelOverride > 0)
-    return CExtPaintManager::g_nBitsPerPixelOverride > 8;
-  return dc.GetDeviceCaps(BITSPIXEL) > 8;
-}
-
-// Fills nothing for an empty or inverted rectangle: the parts of a row too
-// small for them shrink past empty.
-void Fill(CDC& dc, const CRect& rc, COLORREF clr) {
-  if (!rc.IsRectEmpty()) dc.FillSolidRect(&rc, clr);
-}
-
-void Fill(CDC& dc, const CRect& rc, CBrush& brush) {
+void FillWithBrush(CDC& dc, const CRect& rc, CBrush& brush) {
   if (!rc.IsRectEmpty()) dc.FillRect(&rc, &brush);
 }
 
@@ -211,10 +204,6 @@ void DrawRowCheckGlyph(CDC& dc, const MenuItemInfo& info, const CRect& rcIcon, C
     CExtPaintManager::DrawMenuRadioBullet(dc, pt.x, pt.y, clr);
 }
 
-void Frame3d(CDC& dc, const CRect& rc, COLORREF clrTopLeft, COLORREF clrBottomRight) {
-  if (!rc.IsRectEmpty()) dc.Draw3dRect(&rc, clrTopLeft, clrBottomRight);
-}
-
 // Text drawn twice for a disabled look: a highlight copy one pixel down and
 // right, then the text itself.
 void DrawEmbossedText(CDC& dc, LPCTSTR lpszText, const CRect& rc, UINT nFormat,
@@ -333,15 +322,15 @@ void CExtPaintManager::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
 
   // Background; a block of rarely used rows looks sunken as a whole.
   const CRect& rcBack = info.m_rcBackground;
-  Fill(dc, rcBack, ColorByIndex(kClrFace, pSrc, lParam));
+  FillSolidIfAny(dc, rcBack, ColorByIndex(kClrFace, pSrc, lParam));
   if (bRarelyUsed) {
-    Fill(dc, rcBack, m_brushLight50Default);
+    FillWithBrush(dc, rcBack, m_brushLight50Default);
     if (!info.m_bRarelyUsedPrev)
-      Fill(dc, CRect(rcBack.left, rcBack.top, rcBack.right, rcBack.top + 1),
-           ColorByIndex(COLOR_BTNSHADOW, pSrc, lParam));
+      FillSolidIfAny(dc, CRect(rcBack.left, rcBack.top, rcBack.right, rcBack.top + 1),
+                     ColorByIndex(COLOR_BTNSHADOW, pSrc, lParam));
     if (!info.m_bRarelyUsedNext)
-      Fill(dc, CRect(rcBack.left, rcBack.bottom - 1, rcBack.right, rcBack.bottom),
-           ColorByIndex(COLOR_BTNHIGHLIGHT, pSrc, lParam));
+      FillSolidIfAny(dc, CRect(rcBack.left, rcBack.bottom - 1, rcBack.right, rcBack.bottom),
+                     ColorByIndex(COLOR_BTNHIGHLIGHT, pSrc, lParam));
   }
 
   // Highlight: over the icon column only for a row without icon or check.
@@ -349,7 +338,7 @@ void CExtPaintManager::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
   CRect rcText = info.m_rcItem;
   if (bIconOrCheck) SkipIconColumn(rcText, info.m_nIconAreaWidth, bMirrored);
   rcText.left += 1;
-  if (bSelected || !bRarelyUsed) Fill(dc, rcText, clrBack);
+  if (bSelected || !bRarelyUsed) FillSolidIfAny(dc, rcText, clrBack);
   if (!bIconOrCheck) SkipIconColumn(rcText, info.m_nIconAreaWidth, bMirrored);
   rcText.DeflateRect(kTextInset, kTextInset);
   rcText.DeflateRect(kTextInset, 0);
@@ -399,7 +388,8 @@ void CExtPaintManager::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
   if (info.m_bPopup) {
     CRect rcArrow = ArrowLane(info.m_rcItem, bMirrored);
     if (info.m_bPopupArrowAsGlyph) {
-      const COLORREF colors[2] = {0, ColorByIndex(bSelected ? kClrTextSelected : kClrText, pSrc, lParam)};
+      const COLORREF colors[2] = {
+          0, ColorByIndex(bSelected ? kClrTextSelected : kClrText, pSrc, lParam)};
       DrawIndexedGlyphCentered(
           dc, rcArrow, g_GlyphSet[info.m_bSplitPopup ? GLYPH_MENU_SPLIT_ARROW : GLYPH_MENU_ARROW],
           colors);
@@ -413,9 +403,9 @@ void CExtPaintManager::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
         else
           rcPart.left = rcArrow.left;
         if (bRarelyUsed)
-          Fill(dc, rcPart, m_brushLight50Default);
+          FillWithBrush(dc, rcPart, m_brushLight50Default);
         else
-          Fill(dc, rcPart, ColorByIndex(kClrFace, pSrc, lParam));
+          FillSolidIfAny(dc, rcPart, ColorByIndex(kClrFace, pSrc, lParam));
         clrArrow = ColorByIndex(kClrText, pSrc, lParam);
       } else if (info.m_bSplitPopup) {
         DrawArrowLaneSeparator(*this, dc, info, rcArrow, bMirrored);
@@ -435,24 +425,26 @@ void CExtPaintManager::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
   const CRect rcIcon = IconCell(info, bMirrored, 0);
   if (info.m_bIconAreaCheckBox && info.m_bIconAreaCheckBoxChecked) {
     const CRect rcBox = IconColumnCheckBox(info.m_rcItem, bMirrored);
-    Fill(dc, rcBox, m_brushLight50Default);
+    FillWithBrush(dc, rcBox, m_brushLight50Default);
     const CPoint pt = GlyphCellOrigin(rcBox);
     DrawMenuCheckMark(dc, pt.x, pt.y, clrMark);
-    Frame3d(dc, rcBox, clrShadow, clrLight);
+    Draw3dRectIfAny(dc, rcBox, clrShadow, clrLight);
   }
   CRect rcIconFrame = rcIcon;
   rcIconFrame.InflateRect(kIconFrameMargin, kIconFrameMargin);
-  if (bCheckedOrRadio) Fill(dc, rcIconFrame, m_brushLight50Default);
+  if (bCheckedOrRadio) FillWithBrush(dc, rcIconFrame, m_brushLight50Default);
   if (bHasIcon) {
-    info.m_pIcon->PaintState(this, hDC, rcIcon.left, rcIcon.top, -1, -1,
-                             bEnabled ? CExtCmdIcon::__PAINT_NORMAL : CExtCmdIcon::__PAINT_DISABLED);
-    if (bSelected && bEnabled && !bCheckedOrRadio) Frame3d(dc, rcIconFrame, clrLight, clrShadow);
+    info.m_pIcon->PaintState(
+        this, hDC, rcIcon.left, rcIcon.top, -1, -1,
+        bEnabled ? CExtCmdIcon::__PAINT_NORMAL : CExtCmdIcon::__PAINT_DISABLED);
+    if (bSelected && bEnabled && !bCheckedOrRadio)
+      Draw3dRectIfAny(dc, rcIconFrame, clrLight, clrShadow);
   } else {
     DrawSysCommandGlyph(dc, info.m_nCmdID, rcIcon, bSelected, false, bEnabled);
   }
   if (bCheckedOrRadio) {
     if (!bHasIcon) DrawRowCheckGlyph(dc, info, rcIcon, clrMark);
-    Frame3d(dc, rcIconFrame, clrShadow, clrLight);
+    Draw3dRectIfAny(dc, rcIconFrame, clrShadow, clrLight);
   }
 
   // In-place edit field
@@ -468,7 +460,7 @@ void CExtPaintManager::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
   if (info.m_bPopup) {
     rcField.right += nDropWidth;
     rcInner.right += nDropWidth;
-    Fill(dc, rcField, clrField);
+    FillSolidIfAny(dc, rcField, clrField);
     if (bEnabled) {
       COMBO_FRAME_DRAW_INFO cfi;
       cfi.Init(pSrc, rcField, bSelected, bSelected && info.m_bPopupOpen, true);
@@ -476,7 +468,7 @@ void CExtPaintManager::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
       cfi.m_bNoOuterBorder = true;
       DrawComboFrame(dc, cfi);
     } else {
-      Frame3d(dc, rcInner, clrWindow, clrWindow);
+      Draw3dRectIfAny(dc, rcInner, clrWindow, clrWindow);
       const COLORREF colors[2] = {0, clrMark};
       DrawIndexedGlyphCentered(
           dc, CRect(rcField.right - nDropWidth, rcField.top, rcField.right, rcField.bottom),
@@ -485,17 +477,17 @@ void CExtPaintManager::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
     rcField.DeflateRect(1, 1);
     rcField.right -= nDropWidth;
   } else {
-    Fill(dc, rcField, clrField);
+    FillSolidIfAny(dc, rcField, clrField);
     if (bEnabled) {
-      Frame3d(dc, rcField, clrFace, clrFace);
+      Draw3dRectIfAny(dc, rcField, clrFace, clrFace);
       rcField.DeflateRect(1, 1);
       if (bSelected)
-        Frame3d(dc, rcField, ColorByIndex(COLOR_BTNSHADOW, pSrc, lParam),
-                ColorByIndex(COLOR_BTNHIGHLIGHT, pSrc, lParam));
+        Draw3dRectIfAny(dc, rcField, ColorByIndex(COLOR_BTNSHADOW, pSrc, lParam),
+                        ColorByIndex(COLOR_BTNHIGHLIGHT, pSrc, lParam));
       else
-        Frame3d(dc, rcField, clrFace, clrFace);
+        Draw3dRectIfAny(dc, rcField, clrFace, clrFace);
     } else {
-      Frame3d(dc, rcInner, clrWindow, clrWindow);
+      Draw3dRectIfAny(dc, rcInner, clrWindow, clrWindow);
     }
   }
   rcField.DeflateRect(kEditTextLeft, 2, 2, 2);
@@ -513,13 +505,14 @@ void FillXpIconColumn(CExtPaintManagerXP& pm, CDC& dc, const CRect& rc, bool bRa
                       CObject* pSrc, LPARAM lParam) {
   if (rc.IsRectEmpty()) return;
   const INT* pIds = pm.m_arrGradientColorIds + (bRarelyUsed ? 3 : 0);
-  if (IsGradientDevice(dc) && pIds[0] != -1 && pIds[1] != -1 && pIds[2] != -1) {
+  if (DeviceBitsPerPixel(dc) > 8 && pIds[0] != -1 && pIds[1] != -1 && pIds[2] != -1) {
     CExtPaintManager::FillGradientRectEx(dc, rc, pm.ColorByIndex(pIds[0], pSrc, lParam),
                                          pm.ColorByIndex(pIds[1], pSrc, lParam),
                                          pm.ColorByIndex(pIds[2], pSrc, lParam), false, 1, 2);
     return;
   }
-  Fill(dc, rc, pm.ColorByIndex(bRarelyUsed ? kClrXpRarelyUsedColumn : kClrFace, pSrc, lParam));
+  FillSolidIfAny(dc, rc,
+                 pm.ColorByIndex(bRarelyUsed ? kClrXpRarelyUsedColumn : kClrFace, pSrc, lParam));
 }
 
 bool HasColorId(CExtPaintManager& pm, INT nColorId) {
@@ -533,13 +526,13 @@ void FillXpCheckArea(CExtPaintManagerXP& pm, CDC& dc, const CRect& rc, bool bSel
                      COLORREF clrFlat, CObject* pSrc, LPARAM lParam) {
   const INT nTop = bSelected ? kClrCheckTopSelected : kClrCheckTop;
   const INT nBottom = bSelected ? kClrCheckBottomSelected : kClrCheckBottom;
-  if (IsGradientDevice(dc) && HasColorId(pm, nTop) && HasColorId(pm, nBottom)) {
+  if (DeviceBitsPerPixel(dc) > 8 && HasColorId(pm, nTop) && HasColorId(pm, nBottom)) {
     if (!rc.IsRectEmpty())
       CExtPaintManager::FillGradientRect(dc, rc, pm.ColorByIndex(nBottom, pSrc, lParam),
                                          pm.ColorByIndex(nTop, pSrc, lParam), true);
     return;
   }
-  Fill(dc, rc, clrFlat);
+  FillSolidIfAny(dc, rc, clrFlat);
 }
 
 }  // namespace
@@ -569,7 +562,7 @@ void CExtPaintManagerXP::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
   SplitIconColumn(info.m_rcBackground, info.m_nIconAreaWidth, bMirrored, rcColumn, rcRest);
   if (!info.m_bRibbonAppMenu) {
     FillXpIconColumn(*this, dc, rcColumn, info.m_bRarelyUsed, pSrc, lParam);
-    Fill(dc, rcRest, ColorByIndex(kClrXpRest, pSrc, lParam));
+    FillSolidIfAny(dc, rcRest, ColorByIndex(kClrXpRest, pSrc, lParam));
   }
   DrawMenuItemSeparatorSkin(dc, info, rcColumn, rcRest);
 
@@ -578,8 +571,8 @@ void CExtPaintManagerXP::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
   if (bSelected) {
     bSkinnedHighlight = DrawMenuItemSkinPart(dc, info, info.m_rcItem);
     if (!bSkinnedHighlight) {
-      Fill(dc, info.m_rcItem, ColorByIndex(kClrXpHighlight, pSrc, lParam));
-      Frame3d(dc, info.m_rcItem, clrFrame, clrFrame);
+      FillSolidIfAny(dc, info.m_rcItem, ColorByIndex(kClrXpHighlight, pSrc, lParam));
+      Draw3dRectIfAny(dc, info.m_rcItem, clrFrame, clrFrame);
     }
   }
 
@@ -621,12 +614,14 @@ void CExtPaintManagerXP::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
       if (info.m_bSplitPopup && bSelected) {
         // The arrow part is pushed, apart from the command part by a line.
         const CRect& rcItem = info.m_rcItem;
-        CRect rcPart = bMirrored
-                           ? CRect(rcItem.left + 1, rcItem.top + 1, rcArrow.right + 1, rcItem.bottom - 1)
-                           : CRect(rcArrow.left - 1, rcItem.top + 1, rcItem.right - 1, rcItem.bottom - 1);
-        if (!bSkinnedHighlight) Fill(dc, rcPart, ColorByIndex(kClrXpPushed, pSrc, lParam));
+        CRect rcPart =
+            bMirrored
+                ? CRect(rcItem.left + 1, rcItem.top + 1, rcArrow.right + 1, rcItem.bottom - 1)
+                : CRect(rcArrow.left - 1, rcItem.top + 1, rcItem.right - 1, rcItem.bottom - 1);
+        if (!bSkinnedHighlight)
+          FillSolidIfAny(dc, rcPart, ColorByIndex(kClrXpPushed, pSrc, lParam));
         const INT x = bMirrored ? rcPart.right - 1 : rcPart.left;
-        Fill(dc, CRect(x, rcPart.top, x + 1, rcPart.bottom), clrFrame);
+        FillSolidIfAny(dc, CRect(x, rcPart.top, x + 1, rcPart.bottom), clrFrame);
         clrArrow = ColorByIndex(kClrTextSelected, pSrc, lParam);
       } else if (info.m_bSplitPopup) {
         DrawArrowLaneSeparator(*this, dc, info, rcArrow, bMirrored);
@@ -644,7 +639,7 @@ void CExtPaintManagerXP::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
       FillXpCheckArea(*this, dc, rcBox, bSelected, clrCheckFill, pSrc, lParam);
     const CPoint pt = GlyphCellOrigin(rcBox);
     DrawMenuCheckMark(dc, pt.x, pt.y, clrMark);
-    Frame3d(dc, rcBox, clrFrame, clrFrame);
+    Draw3dRectIfAny(dc, rcBox, clrFrame, clrFrame);
   }
   CRect rcIconFrame = rcIcon;
   rcIconFrame.InflateRect(kIconFrameMargin, kIconFrameMargin);
@@ -659,7 +654,7 @@ void CExtPaintManagerXP::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
   }
   if (bCheckedOrRadio) {
     if (!bHasIcon) DrawRowCheckGlyph(dc, info, rcIcon, clrMark);
-    Frame3d(dc, rcIconFrame, clrFrame, clrFrame);
+    Draw3dRectIfAny(dc, rcIconFrame, clrFrame, clrFrame);
   }
 
   // In-place edit field
@@ -672,17 +667,17 @@ void CExtPaintManagerXP::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) {
   if (info.m_bPopup) {
     const INT nDropWidth = GetTextFieldDropButtonWidth(pSrc, lParam);
     rcField.right += nDropWidth;
-    Fill(dc, rcField, clrField);
+    FillSolidIfAny(dc, rcField, clrField);
     COMBO_FRAME_DRAW_INFO cfi;
     cfi.Init(pSrc, rcField, bSelected, info.m_bPopupOpen, bEnabled);
     cfi.m_lParam = lParam;
     DrawComboFrame(dc, cfi);
-    if (!bSelected) Frame3d(dc, rcField, clrBorder, clrBorder);
+    if (!bSelected) Draw3dRectIfAny(dc, rcField, clrBorder, clrBorder);
     rcField.right -= nDropWidth;
   } else {
-    Fill(dc, rcField, clrField);
+    FillSolidIfAny(dc, rcField, clrField);
     const COLORREF clr = bSelected ? clrFrame : clrBorder;
-    Frame3d(dc, rcField, clr, clr);
+    Draw3dRectIfAny(dc, rcField, clr, clr);
   }
   rcField.DeflateRect(kEditTextLeft, 3, 2, 2);
   DrawInPlaceEditText(dc, info, rcField, RowFont(*this, info), nAlign,
@@ -698,20 +693,20 @@ void CExtPaintManager::DrawMenuSeparator(CDC& dc, const RECT& rcItem, INT /*nIco
   if (rc.IsRectEmpty()) return;
   CRect rcContent;
   if (GetGalleryContentRect(pHelperSrc, rcContent)) {
-    Frame3d(dc, CRect(rcContent.left + 3, rc.top, rcContent.right - 3, rc.top + 2),
-            ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam),
-            ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam));
+    Draw3dRectIfAny(dc, CRect(rcContent.left + 3, rc.top, rcContent.right - 3, rc.top + 2),
+                    ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam),
+                    ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam));
     return;
   }
   if (bRarelyUsed)
-    Fill(dc, rc, m_brushLight50Default);
+    FillWithBrush(dc, rc, m_brushLight50Default);
   else
-    Fill(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
+    FillSolidIfAny(dc, rc, ColorByIndex(kClrFace, pHelperSrc, lParam));
   rc.DeflateRect(::GetSystemMetrics(SM_CXSMICON) / 2, 0);
   const INT nTop = rc.top + (rc.Height() - 2) / 2;
-  Frame3d(dc, CRect(rc.left, nTop, rc.right, nTop + 2),
-          ColorByIndex(bRarelyUsed ? kClrFace : kClrShadow, pHelperSrc, lParam),
-          ColorByIndex(kClrLight, pHelperSrc, lParam));
+  Draw3dRectIfAny(dc, CRect(rc.left, nTop, rc.right, nTop + 2),
+                  ColorByIndex(bRarelyUsed ? kClrFace : kClrShadow, pHelperSrc, lParam),
+                  ColorByIndex(kClrLight, pHelperSrc, lParam));
 }
 
 void CExtPaintManagerXP::DrawMenuSeparator(CDC& dc, const RECT& rcItem, INT nIconAreaWidth,
@@ -723,7 +718,7 @@ void CExtPaintManagerXP::DrawMenuSeparator(CDC& dc, const RECT& rcItem, INT nIco
   CRect rcColumn, rcRest;
   SplitIconColumn(rc, nIconAreaWidth, bMirrored, rcColumn, rcRest);
   if (!bIsRibbonAppMenu) FillXpIconColumn(*this, dc, rcColumn, bRarelyUsed, pHelperSrc, lParam);
-  Fill(dc, rcRest, ColorByIndex(kClrXpRest, pHelperSrc, lParam));
+  FillSolidIfAny(dc, rcRest, ColorByIndex(kClrXpRest, pHelperSrc, lParam));
   MENU_ITEM_DRAW_INFO info;
   info.m_bRibbonAppMenu = bIsRibbonAppMenu;
   DrawMenuItemSeparatorSkin(dc, info, rcColumn, rcRest);
@@ -740,7 +735,7 @@ void CExtPaintManagerXP::DrawMenuSeparator(CDC& dc, const RECT& rcItem, INT nIco
   }
   rcLine.top += rc.Height() / 2 - 1;
   rcLine.bottom = rcLine.top + 1;
-  Fill(dc, rcLine, ColorByIndex(kClrXpLine, pHelperSrc, lParam));
+  FillSolidIfAny(dc, rcLine, ColorByIndex(kClrXpLine, pHelperSrc, lParam));
 }
 
 // Icon-and-caption cells ---------------------------------------------------------
@@ -766,8 +761,8 @@ void PaintMenuItemIconArea(CExtPaintManager& pm, CDC& dc,
     if (info.m_bTipStyle && IsShown(info.m_rcCaption)) {
       CRect rc = info.m_rcCaption;
       rc.InflateRect(2, 2);
-      Fill(dc, rc, Color(COLOR_INFOBK));
-      Frame3d(dc, rc, Color(COLOR_3DDKSHADOW), Color(COLOR_3DDKSHADOW));
+      FillSolidIfAny(dc, rc, Color(COLOR_INFOBK));
+      Draw3dRectIfAny(dc, rc, Color(COLOR_3DDKSHADOW), Color(COLOR_3DDKSHADOW));
     }
     return;
   }
@@ -785,17 +780,17 @@ void PaintMenuItemIconArea(CExtPaintManager& pm, CDC& dc,
     if (bHot) {
       const INT nFill = !style.bFlatFrame ? COLOR_BTNSHADOW
                                           : info.m_bPushed ? kClrXpPushed : kClrXpHighlight;
-      Fill(dc, rcFrame, Color(nFill));
+      FillSolidIfAny(dc, rcFrame, Color(nFill));
     }
     if (pIcon != NULL)
       pIcon->PaintState(&pm, hDC, info.m_rcIcon.left, info.m_rcIcon.top, info.m_rcIcon.Width(),
                         info.m_rcIcon.Height(), CExtCmdIcon::__PAINT_NORMAL);
     if (style.bFlatFrame) {
-      if (bHot) Frame3d(dc, rcFrame, Color(kClrXpFrame), Color(kClrXpFrame));
+      if (bHot) Draw3dRectIfAny(dc, rcFrame, Color(kClrXpFrame), Color(kClrXpFrame));
     } else if (info.m_bPushed) {
-      Frame3d(dc, rcFrame, Color(COLOR_3DDKSHADOW), Color(COLOR_BTNFACE));
+      Draw3dRectIfAny(dc, rcFrame, Color(COLOR_3DDKSHADOW), Color(COLOR_BTNFACE));
     } else if (info.m_bHot) {
-      Frame3d(dc, rcFrame, Color(COLOR_BTNFACE), Color(COLOR_3DDKSHADOW));
+      Draw3dRectIfAny(dc, rcFrame, Color(COLOR_BTNFACE), Color(COLOR_3DDKSHADOW));
     }
   }
 

@@ -15,10 +15,14 @@
 #include "uilib/docking/CExtDynTabWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/painters/CExtDcScopes.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/painters/CExtPaintManagerTabsDetail.h"
 #include "uilib/toolbars/CExtBarButton.h"
 
 namespace {
+
+using painter_detail::DeviceBitsPerPixel;
+using painter_detail::FillSolidIfAny;
 
 // Tab-strip metrics of the base look.
 enum {
@@ -48,16 +52,6 @@ enum : LONG {
 const COLORREF kNoColor = COLORREF(-1);
 // The near-white the Studio 2005 strip shows behind a selected item.
 const COLORREF kStudioSelectedBand = RGB(252, 252, 254);
-
-void Fill(CDC& dc, const CRect& rc, COLORREF clr) {
-  if (!rc.IsRectEmpty()) dc.FillSolidRect(&rc, clr);
-}
-
-bool IsGradientDevice(CDC& dc) {
-  if (CExtPaintManager::g_nBitsPerPixelOverride > 0)
-    return CExtPaintManager::g_nBitsPerPixelOverride > 8;
-  return dc.GetDeviceCaps(BITSPIXEL) > 8;
-}
 
 // The one-pixel line of an edge rectangle on a side: 0 top row, 1 bottom
 // row, 2 left column, 3 right column.
@@ -375,8 +369,8 @@ void CExtPaintManagerXP::DrawTabStripBackground(CDC& dc, const RECT& rcClient,
                                                 DWORD dwOrientation, bool bGroupedMode,
                                                 CObject* pHelperSrc, LPARAM lParam) {
   DrawPlainStripBackground(*this, dc, rcClient, rcTabNearBorderArea, dwOrientation, bGroupedMode,
-                           IsGradientDevice(dc) ? 2001 : 2000, 2000, COLOR_BTNSHADOW, pHelperSrc,
-                           lParam);
+                           DeviceBitsPerPixel(dc) > 8 ? 2001 : 2000, 2000, COLOR_BTNSHADOW,
+                           pHelperSrc, lParam);
 }
 
 // The Office 2003 family's strip shows its part of the frame's docking-area
@@ -388,7 +382,7 @@ bool tabs_detail::DrawOffice2003StripBackground(CExtPaintManager& pm, CDC& dc,
                                                 DWORD dwOrientation, bool bGroupedMode,
                                                 CObject* pHelperSrc, COLORREF clrBand) {
   CExtTabWnd* pTabs = AsTabWnd(pHelperSrc);
-  if (pTabs == NULL || !IsGradientDevice(dc)) return false;
+  if (pTabs == NULL || DeviceBitsPerPixel(dc) <= 8) return false;
   if (!pTabs->IsFrameLayoutMember() && !pTabs->IsMdiTabStrip() &&
       !pTabs->IsKindOf(RUNTIME_CLASS(CExtDynTabWnd)) &&
       !pTabs->IsKindOf(RUNTIME_CLASS(CExtDynAutoHideArea)))
@@ -408,8 +402,9 @@ bool tabs_detail::DrawOffice2003StripBackground(CExtPaintManager& pm, CDC& dc,
   }
   if (bGroupedMode) return true;
   const CRect rcBand(rcTabNearBorderArea);
-  Fill(dc, rcBand, clrBand);
-  Fill(dc, EdgeLine(rcBand, dwOrientation), pm.ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, 0));
+  FillSolidIfAny(dc, rcBand, clrBand);
+  FillSolidIfAny(dc, EdgeLine(rcBand, dwOrientation),
+                 pm.ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, 0));
   return true;
 }
 
@@ -464,14 +459,14 @@ void DrawStripBorderLine(CExtPaintManager& pm, CDC& dc, const CRect& rcArea,
     default:
       return;  // no such side: no line
   }
-  Fill(dc, rcLine, pm.ColorByIndex(nColor, NULL, 0));
+  FillSolidIfAny(dc, rcLine, pm.ColorByIndex(nColor, NULL, 0));
 }
 
 void DrawStripBorder(CExtPaintManager& pm, CDC& dc, const RECT& rcArea, const RECT& rcReference,
                      DWORD dwOrientation, CObject* pHelperSrc, LPARAM lParam, bool bStudio) {
   if (tabs_detail::AsTabWnd(pHelperSrc) == NULL) return;
   if (!pm.DrawWindowBackground(true, dc, pHelperSrc, lParam))
-    Fill(dc, CRect(rcArea), pm.ColorByIndex(1000, NULL, 0));
+    FillSolidIfAny(dc, CRect(rcArea), pm.ColorByIndex(1000, NULL, 0));
   DrawStripBorderLine(pm, dc, CRect(rcArea), CRect(rcReference), dwOrientation, bStudio);
 }
 
@@ -492,29 +487,38 @@ void CExtPaintManagerStudio2005::DrawTabStripBorder(CDC& dc, const RECT& rcArea,
   DrawStripBorder(*this, dc, rcArea, rcReference, dwOrientation, pHelperSrc, lParam, true);
 }
 
+namespace {
+
+// The frame round a tabbed client area or a tab page container: sunken in
+// the Office 2000 look, one shadow line in the XP family.
+void DrawTabbedAreaFrame(CExtPaintManager& pm, CDC& dc, const RECT& rc, bool bFlat,
+                         CObject* pHelperSrc, LPARAM lParam) {
+  const COLORREF clrShadow = pm.ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam);
+  dc.Draw3dRect(&rc, clrShadow,
+                bFlat ? clrShadow : pm.ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam));
+}
+
+}  // namespace
+
 void CExtPaintManager::DrawTabClientFrame(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                                           LPARAM lParam) {
-  dc.Draw3dRect(&rc, ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam),
-                ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam));
+  DrawTabbedAreaFrame(*this, dc, rc, false, pHelperSrc, lParam);
 }
 
 void CExtPaintManagerXP::DrawTabClientFrame(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                                             LPARAM lParam) {
-  const COLORREF clr = ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam);
-  dc.Draw3dRect(&rc, clr, clr);
+  DrawTabbedAreaFrame(*this, dc, rc, true, pHelperSrc, lParam);
 }
 
 // The tab page container frames its pages like a tabbed client area.
 void CExtPaintManager::DrawContainerBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                                            LPARAM lParam) {
-  dc.Draw3dRect(&rc, ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam),
-                ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam));
+  DrawTabbedAreaFrame(*this, dc, rc, false, pHelperSrc, lParam);
 }
 
 void CExtPaintManagerXP::DrawContainerBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                                              LPARAM lParam) {
-  const COLORREF clr = ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam);
-  dc.Draw3dRect(&rc, clr, clr);
+  DrawTabbedAreaFrame(*this, dc, rc, true, pHelperSrc, lParam);
 }
 
 // Strip buttons ---------------------------------------------------------------------
@@ -544,8 +548,8 @@ void CExtPaintManager::DrawTabButtonFrame(CDC& dc, const RECT& rcButton, LONG nH
   }
   if (nGlyph >= 0) {
     const COLORREF colors[2] = {0, clrGlyph};
-    g_PaintManagerHolder.GetManager()->DrawIndexedGlyphCentered(dc, rcButton, *g_StockGlyphs[nGlyph],
-                                                                colors);
+    g_PaintManagerHolder.GetManager()->DrawIndexedGlyphCentered(dc, rcButton,
+                                                                *g_StockGlyphs[nGlyph], colors);
   }
   if (!bNoFrame && (bHover || bPushed)) dc.Draw3dRect(&rcButton, clrTopLeft, clrBottomRight);
 }
@@ -680,7 +684,7 @@ void CExtPaintManager::DrawTabItemShape(
       R.bottom += 1;
       R.InflateRect(2, 0);
     }
-    if (clrFill != kNoColor) Fill(dc, R, clrFill);
+    if (clrFill != kNoColor) FillSolidIfAny(dc, R, clrFill);
     if (clrLight != kNoColor && clrDark != kNoColor && !R.IsRectEmpty())
       dc.Draw3dRect(&R, clrLight, clrDark);
   } else if (bSelected) {
@@ -731,12 +735,14 @@ void CExtPaintManager::DrawTabItemShape(
       case kOrientRight: R.DeflateRect(0, 1, 1, 1); break;
       default: break;
     }
-    if (clrFill != kNoColor) Fill(dc, R, clrFill);
+    if (clrFill != kNoColor) FillSolidIfAny(dc, R, clrFill);
   } else if (clrSeparator != kNoColor) {
     if (bHorizontal)
-      Fill(dc, CRect(rcTab.right - 1, rcTab.top + 2, rcTab.right, rcTab.bottom - 2), clrSeparator);
+      FillSolidIfAny(dc, CRect(rcTab.right - 1, rcTab.top + 2, rcTab.right, rcTab.bottom - 2),
+                     clrSeparator);
     else
-      Fill(dc, CRect(rcTab.left + 2, rcTab.bottom - 1, rcTab.right - 2, rcTab.bottom), clrSeparator);
+      FillSolidIfAny(dc, CRect(rcTab.left + 2, rcTab.bottom - 1, rcTab.right - 2, rcTab.bottom),
+                     clrSeparator);
   }
 
   // Content

@@ -15,9 +15,13 @@
 #include "classlib/CException.h"
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/painters/CExtPaintManagerTabsDetail.h"
 
 namespace {
+
+using painter_detail::DeviceBitsPerPixel;
+using painter_detail::IntersectClipRgnLogical;
 
 const COLORREF kNoColor = COLORREF(-1);
 // The near-white of the selected tab and of the highlights.
@@ -213,7 +217,7 @@ void DrawLine(CDC& dc, COLORREF clr, POINT ptFrom, POINT ptTo) {
 void ClipToPolygon(CDC& dc, const POINT* pPoints, INT nCount) {
   HRGN hRgn = ::CreatePolygonRgn(pPoints, nCount, ALTERNATE);
   if (hRgn == NULL) return;
-  ::ExtSelectClipRgn(dc.GetSafeHdc(), hRgn, RGN_AND);
+  IntersectClipRgnLogical(dc.GetSafeHdc(), hRgn);
   ::DeleteObject(hRgn);
 }
 
@@ -226,12 +230,6 @@ void FillPolygon(CDC& dc, const POINT* pPoints, INT nCount, COLORREF clr) {
     ::DeleteObject(hBrush);
   }
   ::DeleteObject(hRgn);
-}
-
-bool IsGradientDevice(CDC& dc) {
-  if (CExtPaintManager::g_nBitsPerPixelOverride > 0)
-    return CExtPaintManager::g_nBitsPerPixelOverride > 8;
-  return dc.GetDeviceCaps(BITSPIXEL) > 8;
 }
 
 }  // namespace
@@ -261,7 +259,8 @@ void CExtPaintManagerStudio2005::DrawTabItem(
   if (clrText == kNoColor)
     clrText = ColorByIndex(bEnabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW, pHelperSrc, lParam);
   if (clrLight == kNoColor)
-    clrLight = ColorByIndex(bGroupedMode ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT, pHelperSrc, lParam);
+    clrLight =
+        ColorByIndex(bGroupedMode ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT, pHelperSrc, lParam);
   if (clrDark == kNoColor) clrDark = ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam);
   const COLORREF clrG1 = clrFill != kNoColor ? clrFill : ColorByIndex(COLOR_BTNHIGHLIGHT, this, 0);
   const COLORREF clrG2 = clrFill != kNoColor ? clrFill : ColorByIndex(COLOR_3DLIGHT, this, 0);
@@ -271,7 +270,7 @@ void CExtPaintManagerStudio2005::DrawTabItem(
   const Shape shape = bHorizontal ? (bClosedNear ? Shape::kTop : Shape::kBottom)
                                   : (bClosedNear ? Shape::kLeft : Shape::kRight);
   const INT nShape = static_cast<INT>(shape);
-  const bool bGradient = IsGradientDevice(dc);
+  const bool bGradient = DeviceBitsPerPixel(dc) > 8;
   CRect rcContent;
 
   if (nDragStyle == 2) {
@@ -327,8 +326,8 @@ void CExtPaintManagerStudio2005::DrawTabItem(
     // Fill: the tabs of a strip show one gradient across its item area.
     ClipToPolygon(dc, Fl, 10);
     if (bOpenSelected || !bGradient) {
-      dc.FillSolidRect(&rcArea, place.bSelectedItem ? kWhite
-                                                    : ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam));
+      dc.FillSolidRect(
+          &rcArea, place.bSelectedItem ? kWhite : ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam));
     } else if (bHorizontal) {
       if (bTopLeft && !bGroupedMode)
         FillGradientRect(dc, rcArea, clrG2, clrG1, true);

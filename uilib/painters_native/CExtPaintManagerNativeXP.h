@@ -16,6 +16,7 @@
 //   CExtPaintManagerNativeXPButtons.cpp   push buttons, edit and combo
 //                                         frames, spins, sliders, gripper
 //   CExtPaintManagerNativeXPMenus.cpp     popup menus
+//   CExtPaintManagerNativeXPBars.cpp      bars, tool bars and backgrounds
 //   CExtPaintManagerNativeXPTabs.cpp      tab strips
 //   CExtPaintManagerNativeXPStatus.cpp    status bar, grid and report
 //                                         headers, ribbon
@@ -38,6 +39,14 @@ class CExtPaintManagerNativeXP : public CExtPaintManager {
 // CExtPaintManager overrides
   virtual UINT GetThemeNameStringId();
   virtual bool UsesVisualStyleColors();
+  virtual bool CalcBarNcButtonRect(RECT& rcButton, const RECT& rcCaption,
+                                   CExtBarNcAreaButton* pNcButton,
+                                   CExtControlBar* pBar, CObject* pHelperSrc,
+                                   LPARAM lParam = 0);
+  virtual bool GetContentExpandButtonSize(SIZE& size, CExtBarButton* pTBB,
+                                          bool bHorz, CDC* pDC,
+                                          CObject* pHelperSrc,
+                                          LPARAM lParam = 0);
   virtual bool DrawStatusBarBackground(CDC& dc, const RECT& rcClient,
                                        CExtStatusControlBar* pBar,
                                        LPARAM lParam = 0);
@@ -51,6 +60,11 @@ class CExtPaintManagerNativeXP : public CExtPaintManager {
   virtual COLORREF GetMenuBackgroundColor(CObject* pHelperSrc = NULL,
                                           LPARAM lParam = 0);
   virtual void BuildColorTable();
+  virtual void DrawContentExpandButton(CDC& dc, const RECT& rcButton,
+                                       bool bBarHorz, bool bNoHiddenButtons,
+                                       bool bEnabled, bool bPushed, bool bHover,
+                                       CObject* pHelperSrc, LPARAM lParam,
+                                       bool bTransparentBackground);
   virtual void DrawMenuExpandButton(CDC& dc, const RECT& rcButton, bool bHover,
                                     bool bPushed, CObject* pHelperSrc,
                                     LPARAM lParam = 0);
@@ -78,12 +92,18 @@ class CExtPaintManagerNativeXP : public CExtPaintManager {
                                  CDC& dc, SIZE& sizeItem);
   virtual bool GetTabStripOuterGap(INT& nGap, DWORD dwOrientation,
                                    CExtTabWnd* pTabWnd);
+  virtual void DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO& info);
   virtual void DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info);
   virtual void DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info);
   virtual void DrawMenuSeparator(CDC& dc, const RECT& rcItem,
                                  INT nIconAreaWidth, bool bRarelyUsed,
                                  bool bIsRibbonAppMenu, CObject* pHelperSrc,
                                  LPARAM lParam = 0);
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
+  virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
+  virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
   virtual void DrawEditFrame(CDC& dc, EDIT_FRAME_DRAW_INFO& info);
   virtual void DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& info);
   virtual INT GetTextFieldDropButtonWidth(CObject* pHelperSrc,
@@ -92,6 +112,15 @@ class CExtPaintManagerNativeXP : public CExtPaintManager {
                                     LPARAM lParam = 0);
   virtual void DrawMenuBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                               LPARAM lParam = 0);
+  virtual void DrawControlBarBorders(CDC& dc,
+                                     CONTROL_BAR_BORDERS_DRAW_INFO& info);
+  virtual bool IsWindowBackgroundThemed(CObject* pWnd, LPARAM lParam = 0);
+  virtual bool DrawWindowBackground(bool bClientArea, CDC& dc, CObject* pWnd,
+                                    LPARAM lParam = 0);
+  virtual void DrawToolBarBackground(CDC& dc, const RECT& rc,
+                                     CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawDockBarBackground(CDC& dc, const RECT& rc,
+                                     CObject* pHelperSrc, LPARAM lParam = 0);
   virtual void DrawSizeGripper(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                                LPARAM lParam = 0);
   // nFlagsA: hovered; nFlagsB: passed on unchanged; nFlagsC: the special

@@ -29,9 +29,10 @@ ButtonKind KindOf(const CExtPaintManager::PUSH_BUTTON_DRAW_INFO& info) {
   if (CExtBarButton* pTBB = NATIVE_DOWNCAST(CExtBarButton, info.m_pSource)) {
     const bool bSliderSpecial =
         pTBB->IsKindOf(RUNTIME_CLASS(CExtBarSliderButton)) && info.m_lParam == 7;
-    if (!bSliderSpecial)
-      return NATIVE_DOWNCAST(CExtMenuControlBar, pTBB->OwnerBar()) != NULL ? kMenuBarButton
-                                                              : kToolBarButton;
+    if (!bSliderSpecial) {
+      const bool bMenuBar = NATIVE_DOWNCAST(CExtMenuControlBar, pTBB->OwnerBar()) != NULL;
+      return bMenuBar ? kMenuBarButton : kToolBarButton;
+    }
   }
   if (NATIVE_DOWNCAST(CExtPopupMenuWnd, info.m_pSource) != NULL) return kPopupMenuButton;
   return kDialogButton;
@@ -134,9 +135,9 @@ void DrawPushButtonContent(CExtPaintManager& pm, CDC& dc,
       hFont = info.m_bHorizontal ? (info.m_bDefault ? pm.m_FontBold : pm.m_FontNormal)
                                  : (info.m_bDefault ? pm.m_FontBoldVert : pm.m_FontNormalVert);
     }
-    DcStateSaver saver(dc.GetSafeHdc());
-    if (hFont != NULL) dc.SelectObject(hFont);
-    dc.SetBkMode(TRANSPARENT);
+    CExtDcSelectScope fontScope(dc, hFont);
+    CExtDcBkModeScope bkModeScope(dc, TRANSPARENT);
+    CExtDcTextColorScope textColorScope(dc, dc.GetTextColor());
 
     // Each pass draws the caption once in a colour, moved by an offset: an
     // enabled caption or one with its own disabled colour once; any other
@@ -190,9 +191,8 @@ void DrawPushButtonContent(CExtPaintManager& pm, CDC& dc,
     CRect rcFocus = rcMain;
     rcFocus.OffsetRect(sizePushed.cx, sizePushed.cy);
     rcFocus.DeflateRect(3, 3);
-    DcStateSaver saver(dc.GetSafeHdc());
-    dc.SetTextColor(RGB(0, 0, 0));
-    dc.SetBkColor(RGB(255, 255, 255));
+    CExtDcTextColorScope textColorScope(dc, RGB(0, 0, 0));
+    CExtDcBkColorScope bkColorScope(dc, RGB(255, 255, 255));
     dc.DrawFocusRect(rcFocus);
   }
 }
@@ -244,7 +244,6 @@ void CExtPaintManagerNativeXP::DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& in
     }
   }
 
-  DcStateSaver saver(dc.GetSafeHdc());
   switch (eKind) {
     case kToolBarButton:
     case kPopupMenuButton: {
@@ -328,8 +327,8 @@ void CExtPaintManagerNativeXP::DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& in
     CExtPaintManager::DrawComboFrame(dc, info);
     return;
   }
-  ThemeScope theme(NATIVE_DOWNCAST(CComboBox, info.m_pSource) != NULL ? WindowOf(info.m_pSource) : NULL,
-                   L"COMBOBOX");
+  const bool bComboBox = NATIVE_DOWNCAST(CComboBox, info.m_pSource) != NULL;
+  ThemeScope theme(bComboBox ? WindowOf(info.m_pSource) : NULL, L"COMBOBOX");
   if (!theme.IsOpen()) return;
   const int nState = !info.m_bEnabled ? CBXS_DISABLED
                      : info.m_bPushed ? CBXS_PRESSED
@@ -344,7 +343,7 @@ void CExtPaintManagerNativeXP::DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& in
   rcButton.left = rcButton.right - nButtonWidth;
   {
     // The whole-control part frames the field; its inside stays the edit's.
-    DcStateSaver saver(dc.GetSafeHdc());
+    CExtDcClipScope clipScope(dc);
     dc.ExcludeClipRect(rcItem.left + 3, rcItem.top + 3,
                        rcItem.right - nButtonWidth - 3, rcItem.bottom - 3);
     theme.Draw(dc, 0, nState, rcItem);  // the whole control
@@ -389,7 +388,10 @@ void CExtPaintManagerNativeXP::DrawSpinButton(CDC& dc, const RECT& rc, bool bUp,
   ThemeScope theme(WindowOf(pHelperSrc), L"SPIN");
   if (!theme.IsOpen()) return;
   const int nPart = bUp ? (bHorz ? SPNP_UPHORZ : SPNP_UP) : (bHorz ? SPNP_DOWNHORZ : SPNP_DOWN);
-  const int nState = !bEnabled ? UPS_DISABLED : bPushed ? UPS_PRESSED : bHover ? UPS_HOT : UPS_NORMAL;
+  const int nState = !bEnabled ? UPS_DISABLED
+                     : bPushed ? UPS_PRESSED
+                     : bHover  ? UPS_HOT
+                               : UPS_NORMAL;
   theme.Draw(dc, nPart, nState, rc);
 }
 

@@ -7,9 +7,9 @@
 //   WindowOf       the window handle of an object that is a window
 //   ThemeScope     one visual-style class opened for a scope, closed after it
 //   NATIVE_DOWNCAST  the object as a class of the library, or null
-//   DcStateSaver   saves the whole device-context state, restores it
 //   DrawGlyph...   a two-colour glyph of the painter's set
 
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters_native/CExtPaintManagerNativeXP.h"
 #include "uilib/painters_native/CExtThemeApiTable.h"
 
@@ -62,25 +62,6 @@ class ThemeScope {
 inline CObject* KindOf(CObject* pObject, const CRuntimeClass* pClass) {
   return pObject != NULL && pObject->IsKindOf(pClass) ? pObject : NULL;
 }
-
-// Saves everything an operation may change in a device context (objects,
-// colours, modes, clip region) and puts it back when it goes. Objects made
-// for the operation are declared before the saver, so that they are
-// deselected before they are deleted.
-class DcStateSaver {
- public:
-  explicit DcStateSaver(HDC hDC)
-      : m_hDC(hDC), m_nSaved(hDC != NULL ? ::SaveDC(hDC) : 0) {}
-  ~DcStateSaver() {
-    if (m_nSaved != 0) ::RestoreDC(m_hDC, m_nSaved);
-  }
-  DcStateSaver(const DcStateSaver&) = delete;
-  DcStateSaver& operator=(const DcStateSaver&) = delete;
-
- private:
-  HDC m_hDC;
-  int m_nSaved;
-};
 
 // Draws a two-colour glyph (index 0 transparent, index 1 in clrInk) centred
 // in the rectangle, or with its top-left corner at a point, through the

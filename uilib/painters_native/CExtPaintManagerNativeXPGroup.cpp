@@ -211,7 +211,6 @@ void CExtPaintManagerNativeXP::DrawGroupCaption(CDC& dc, const RECT& rc, LPCTSTR
                      rc.top + h);
       if (rcButton.left > rc.left) {
         rcText.right -= w + kButtonTextGap;
-        DcStateSaver saver(dc.GetSafeHdc());
         if (bShellStyle) {
           rcButton.OffsetRect(0, kShellStyleButtonDrop);
           HDC hMemory = ::CreateCompatibleDC(dc);
@@ -240,7 +239,8 @@ void CExtPaintManagerNativeXP::DrawGroupCaption(CDC& dc, const RECT& rc, LPCTSTR
           CRect rcGlyph = rcButton;
           rcGlyph.OffsetRect(-1, bExpanded ? -1 : 0);
           DrawGlyphCentered(*this, dc, rcGlyph,
-                            &g_GlyphSet[bExpanded ? GLYPH_DOUBLE_CHEVRON_UP : GLYPH_DOUBLE_CHEVRON_DOWN],
+                            &g_GlyphSet[bExpanded ? GLYPH_DOUBLE_CHEVRON_UP
+                                                  : GLYPH_DOUBLE_CHEVRON_DOWN],
                             clrGlyph);
         }
       }

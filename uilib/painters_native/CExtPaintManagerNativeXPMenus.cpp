@@ -56,7 +56,6 @@ void CExtPaintManagerNativeXP::DrawMenuBorder(CDC& dc, const RECT& rc,
     return;
   }
   const COLORREF clr = ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam);
-  DcStateSaver saver(dc.GetSafeHdc());
   dc.Draw3dRect(&rc, clr, clr);
 }
 
@@ -83,7 +82,6 @@ void CExtPaintManagerNativeXP::DrawMenuSeparator(CDC& dc, const RECT& rcItem,
   }
   rcLine.top = rcItem.top + (rcItem.bottom - rcItem.top) / 2;
   rcLine.bottom = rcLine.top + 1;
-  DcStateSaver saver(dc.GetSafeHdc());
   dc.FillSolidRect(rcLine, ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam));
 }
 
@@ -174,17 +172,18 @@ void CExtPaintManagerNativeXP::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) 
   if (bColumnShows) cutIconColumn();
   rcWork.DeflateRect(1, info.m_rcInPlaceEdit.IsRectEmpty() ? 1 : 0);
 
-  DcStateSaver saver(dc.GetSafeHdc());
   if (info.m_bSelected) dc.FillSolidRect(rcWork, color(COLOR_HIGHLIGHT));
   if (!bColumnShows) cutIconColumn();
   rcWork.DeflateRect(6, 3);
 
   // Texts.
-  dc.SetTextColor(info.m_clrText != COLORREF(-1)
-                      ? info.m_clrText
-                      : color(info.m_bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
-  dc.SetBkMode(TRANSPARENT);
-  dc.SelectObject(info.m_hFont != NULL ? info.m_hFont : (HFONT)m_FontNormal);
+  const HFONT hFont = info.m_hFont != NULL ? info.m_hFont : (HFONT)m_FontNormal;
+  CExtDcTextColorScope textColorScope(
+      dc, info.m_clrText != COLORREF(-1)
+              ? info.m_clrText
+              : color(info.m_bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+  CExtDcBkModeScope bkModeScope(dc, TRANSPARENT);
+  CExtDcSelectScope fontScope(dc, hFont);
   const CString sText(info.m_pszText != NULL ? info.m_pszText : "");
   const CString sDescription(info.m_pszDescription != NULL ? info.m_pszDescription : "");
   const CSize sizeText = MeasureItemText(dc, sText, bRtl);
@@ -198,9 +197,9 @@ void CExtPaintManagerNativeXP::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) 
   DrawItemText(*this, dc, sText, rcText, bRtl, info.m_bEnabled, info.m_pSource,
                info.m_lParam);
   if (!sDescription.IsEmpty()) {
-    DcStateSaver saverDescription(dc.GetSafeHdc());
-    dc.SelectObject(m_FontNormal);
-    if (!info.m_bEnabled) dc.SetTextColor(color(COLOR_BTNSHADOW));
+    CExtDcSelectScope descriptionFontScope(dc, m_FontNormal);
+    CExtDcTextColorScope descriptionColorScope(
+        dc, info.m_bEnabled ? dc.GetTextColor() : color(COLOR_BTNSHADOW));
     CRect rcDescription = rcWork;
     rcDescription.top = rcText.bottom;
     dc.DrawText(sDescription, rcDescription, bRtl ? DT_RIGHT | DT_RTLREADING : DT_LEFT);
@@ -250,9 +249,8 @@ void CExtPaintManagerNativeXP::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) 
         rcGlyph.right -= 2;
       else
         rcGlyph.left += 2;
-      DcStateSaver saverArrow(dc.GetSafeHdc());
-      dc.SelectObject(m_FontMarlett);
-      dc.SetTextColor(clrArrow);
+      CExtDcSelectScope arrowFontScope(dc, m_FontMarlett);
+      CExtDcTextColorScope arrowColorScope(dc, clrArrow);
       dc.DrawText(bRtl ? "3" : "4", 1, rcGlyph, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
   }
@@ -350,8 +348,8 @@ void CExtPaintManagerNativeXP::DrawMenuItem(CDC& dc, MENU_ITEM_DRAW_INFO& info) 
     if (!info.m_sInPlaceEditText.IsEmpty()) {
       CRect rcFieldText = rcField;
       rcFieldText.DeflateRect(5, 2, 2, 2);
-      dc.SelectObject(info.m_hFont != NULL ? info.m_hFont : (HFONT)m_FontNormal);
-      dc.SetTextColor(color(info.m_bEnabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
+      CExtDcTextColorScope fieldColorScope(
+          dc, color(info.m_bEnabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
       dc.DrawText(info.m_sInPlaceEditText, rcFieldText,
                   DT_SINGLELINE | DT_NOPREFIX | (bRtl ? DT_RIGHT | DT_RTLREADING : 0));
     }

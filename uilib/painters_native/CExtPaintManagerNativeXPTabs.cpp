@@ -118,7 +118,6 @@ void CExtPaintManagerNativeXP::DrawTabClientFrame(CDC& dc, const RECT& rc,
                                                   CObject* pHelperSrc, LPARAM lParam) {
   CExtTabWnd* pTabWnd = NATIVE_DOWNCAST(CExtTabWnd, pHelperSrc);
   if (!(IsThemed() && pTabWnd != NULL && !pTabWnd->IsOneNoteTabStrip())) {
-    DcStateSaver saver(dc.GetSafeHdc());
     dc.Draw3dRect(&rc, ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam),
                   ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam));
   }
@@ -163,7 +162,6 @@ void CExtPaintManagerNativeXP::DrawTabStripBackground(
   }
   // A style without the colour gets the shadow line of the classic pane.
   if (clrLine == COLORREF(-1)) clrLine = ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam);
-  DcStateSaver saver(dc.GetSafeHdc());
   dc.FillSolidRect(rcLine, clrLine);
 }
 
@@ -256,8 +254,12 @@ void CExtPaintManagerNativeXP::DrawTabItem(
       else
         rcIcon.OffsetRect(0, rcContent.top + (rcContent.Height() - sizeIcon.cy) / 2 - rcIcon.top);
     }
-    const bool bFits = bHorizontal ? rcIcon.Width() >= sizeIcon.cx
-                                   : rcIcon.Height() >= sizeIcon.cy;
+    // Painted only where the content leaves room for all of it along the
+    // strip.
+    CRect rcRoom;
+    rcRoom.IntersectRect(rcIcon, rcContent);
+    const bool bFits = bHorizontal ? rcRoom.Width() >= sizeIcon.cx
+                                   : rcRoom.Height() >= sizeIcon.cy;
     if (bFits) {
       CRect rcPaint = rcIcon;
       rcPaint.OffsetRect(-4, -1);
@@ -269,10 +271,9 @@ void CExtPaintManagerNativeXP::DrawTabItem(
   const CString sText(lpszText != NULL ? lpszText : "");
   if (rcText.IsRectEmpty() || sText.IsEmpty()) return;
 
-  DcStateSaver saver(dc.GetSafeHdc());
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(clrText);
-  if (hFont != NULL) dc.SelectObject(hFont);
+  CExtDcBkModeScope bkModeScope(dc, TRANSPARENT);
+  CExtDcTextColorScope textColorScope(dc, clrText);
+  CExtDcSelectScope fontScope(dc, hFont);
   if (bHorizontal) {
     dc.DrawText(sText, rcText,
                 DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS |
@@ -284,7 +285,7 @@ void CExtPaintManagerNativeXP::DrawTabItem(
   const INT nCentre = rcText.left + rcText.Width() / 2;
   const INT x = bInvertedVerticalText ? nCentre - nTextHeight / 2 : nCentre + nTextHeight / 2;
   const INT y = bInvertedVerticalText ? rcText.bottom : rcText.top;
-  dc.SetTextAlign(TA_TOP | TA_LEFT | TA_NOUPDATECP);
+  const UINT nOldAlign = dc.SetTextAlign(TA_TOP | TA_LEFT | TA_NOUPDATECP);
   dc.ExtTextOut(x, y, ETO_CLIPPED, rcText, sText, NULL);
-  (void)nTextWidth;
+  dc.SetTextAlign(nOldAlign);
 }

@@ -59,7 +59,8 @@ TEST(MenuFrameTest, WindowFrameLeavesTheJointOpen) {
   }
   // An empty window rectangle draws nothing.
   std::unique_ptr<CExtPaintManager> pm = MakeLook(LookId::kOffice2003);
-  Paint(surface, [&](CDC& dc) { pm->DrawMenuWindowFrame(dc, CRect(50, 50, 50, 90), rcJoint, 2, NULL); });
+  Paint(surface,
+        [&](CDC& dc) { pm->DrawMenuWindowFrame(dc, CRect(50, 50, 50, 90), rcJoint, 2, NULL); });
   EXPECT_EQ(0, CountOther(surface, CRect(0, 0, 120, 100), kMagenta));
 }
 
@@ -124,7 +125,8 @@ TEST(MenuFrameTest, GripBars) {
   std::unique_ptr<colours_test::SysColorPin> pin(colours_test::NewClassicPin());
   DibSurface surface(100, 9);
   std::unique_ptr<CExtPaintManager> xp = MakeLook(LookId::kOfficeXP);
-  Paint(surface, [&](CDC& dc) { xp->DrawMenuGripBar(dc, CRect(0, 0, 100, 9), false, false, NULL); });
+  Paint(surface,
+        [&](CDC& dc) { xp->DrawMenuGripBar(dc, CRect(0, 0, 100, 9), false, false, NULL); });
   const COLORREF clrLine = xp->ColorByIndex(COLOR_BTNSHADOW), clrFace = xp->ColorByIndex(2000);
   EXPECT_EQ(clrLine, surface.Pixel(33, 1));
   EXPECT_EQ(clrLine, surface.Pixel(65, 5));
@@ -139,7 +141,8 @@ TEST(MenuFrameTest, GripBars) {
   EXPECT_EQ(xp->ColorByIndex(COLOR_BTNTEXT), surface.Pixel(18, 4)) << "and ends right of 20";
 
   std::unique_ptr<CExtPaintManager> office = MakeLook(LookId::kOffice2003);
-  Paint(surface, [&](CDC& dc) { office->DrawMenuGripBar(dc, CRect(0, 0, 100, 9), false, false, NULL); });
+  Paint(surface,
+        [&](CDC& dc) { office->DrawMenuGripBar(dc, CRect(0, 0, 100, 9), false, false, NULL); });
   // Dots from 36 every 4 pixels, two rows down in an 8-pixel face.
   EXPECT_EQ(office->ColorByIndex(3003), surface.Pixel(36, 2));
   EXPECT_EQ(office->ColorByIndex(3002), surface.Pixel(38, 4));
@@ -294,31 +297,40 @@ TEST(MenuFrameTest, Office2003FrameJoinsAToolBarButton) {
   CExtMenuControlBar menuBar;
   menuBar.InsertButton(new CExtBarButton(&menuBar, 100));
   menuBar.SetTrackedButton(0);
-  for (CExtToolControlBar* pBar : {&toolBar, &chevronBar, static_cast<CExtToolControlBar*>(&menuBar)})
+  for (CExtToolControlBar* pBar :
+       {&toolBar, &chevronBar, static_cast<CExtToolControlBar*>(&menuBar)})
     pBar->m_nToolBarFlags |= CExtToolControlBar::FLAG_UNDOCKED_GRADIENT;
 
+  // How the bar allows the joint: its docked look, its place in a frame's
+  // docking, or neither.
+  enum Joint { kDockedLook, kInDocking, kNone };
+  CWnd frame;
   const struct {
     const char* name;
     CExtToolControlBar* pBar;
     bool bDefaultCallback;
-    bool bAllowJoint;
+    Joint joint;
     COLORREF clrInside;
     int xRightLine;  // -1: no frame
   } kRows[] = {
-      {"joined", &toolBar, true, true, pm->ColorByIndex(2000), 108},
-      {"own callback", &toolBar, false, true, pm->ColorByIndex(2001), 110},
-      {"menu bar", &menuBar, true, true, pm->ColorByIndex(2001), 110},
-      {"no joint allowed", &toolBar, true, false, pm->ColorByIndex(2000), 110},
-      {"chevron", &chevronBar, true, true, kMagenta, -1},
+      {"joined", &toolBar, true, kDockedLook, pm->ColorByIndex(2000), 108},
+      {"joined, docked", &toolBar, true, kInDocking, pm->ColorByIndex(2000), 108},
+      {"own callback", &toolBar, false, kDockedLook, pm->ColorByIndex(2001), 110},
+      {"menu bar", &menuBar, true, kDockedLook, pm->ColorByIndex(2001), 110},
+      {"no joint allowed", &toolBar, true, kNone, pm->ColorByIndex(2000), 110},
+      {"chevron", &chevronBar, true, kDockedLook, kMagenta, -1},
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
     TestPopupMenu popup;
     popup.SetPaintCookie(row.pBar,
                          row.bDefaultCallback ? &CExtPopupMenuWnd::PaintCombinedItem : NULL, true);
-    if (!row.bAllowJoint) row.pBar->m_nToolBarFlags &= ~CExtToolControlBar::FLAG_UNDOCKED_GRADIENT;
+    if (row.joint != kDockedLook)
+      row.pBar->m_nToolBarFlags &= ~CExtToolControlBar::FLAG_UNDOCKED_GRADIENT;
+    if (row.joint == kInDocking) row.pBar->m_pDockSite = &frame;
     Paint(surface, [&](CDC& dc) { pm->DrawMenuWindowFrame(dc, rcWnd, rcJoint, 4, &popup); });
     row.pBar->m_nToolBarFlags |= CExtToolControlBar::FLAG_UNDOCKED_GRADIENT;
+    row.pBar->m_pDockSite = NULL;
     EXPECT_EQ(row.clrInside, surface.Pixel(50, 50));
     if (row.xRightLine > 0) {
       EXPECT_EQ(pm->ColorByIndex(2007), surface.Pixel(row.xRightLine, 25));

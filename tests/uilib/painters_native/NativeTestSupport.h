@@ -68,6 +68,12 @@ class ThemeSpy {
     draws.swap(m_draws);
     return draws;
   }
+  // The rectangles the drawing calls drew over, in the same order.
+  std::vector<CRect> TakeRects() {
+    std::vector<CRect> rects;
+    rects.swap(m_rects);
+    return rects;
+  }
   // Handles opened and not closed yet.
   int OpenHandles() const { return int(m_open.size()); }
 
@@ -89,6 +95,7 @@ class ThemeSpy {
   static HRESULT WINAPI DrawBackground(HTHEME hTheme, HDC hDC, int nPart, int nState,
                                        const RECT* pRect, const RECT* pClip) {
     s_pSpy->m_draws.push_back({s_pSpy->m_classes[hTheme], nPart, nState});
+    s_pSpy->m_rects.push_back(pRect != nullptr ? CRect(*pRect) : CRect(0, 0, 0, 0));
     return s_pSpy->m_pfnDraw(hTheme, hDC, nPart, nState, pRect, pClip);
   }
 
@@ -98,6 +105,7 @@ class ThemeSpy {
   CExtThemeApiTable::PFN_DrawThemeBackground m_pfnDraw;
   std::map<HTHEME, std::string> m_open, m_classes;
   std::vector<Draw> m_draws;
+  std::vector<CRect> m_rects;
 };
 
 // Themed controls are not allowed for the application while it lives: the

@@ -70,6 +70,42 @@ std::vector<FallbackCase> FallbackCases(CObject* pToolButton, CObject* pTabWnd,
          pm.DrawMenuExpandButton(dc, CRect(0, 10, 90, 22), true, false, nullptr);
          pm.DrawMenuBorder(dc, CRect(0, 0, 100, 50), nullptr);
        }},
+      {"separator and gripper",
+       [=](CExtPaintManager& pm, CDC& dc) {
+         pm.DrawSeparator(dc, CRect(0, 0, 6, 30), true, false, nullptr);
+         CExtPaintManager::GRIPPER_DRAW_INFO info(nullptr, CRect(10, 0, 90, 16),
+                                                  CRect(12, 0, 90, 16), true, false, false, true,
+                                                  "Caption", false);
+         pm.DrawGripper(dc, info);
+       }},
+      {"bar frame and borders",
+       [=](CExtPaintManager& pm, CDC& dc) {
+         CExtPaintManager::CONTROL_BAR_FRAME_DRAW_INFO frame(
+             nullptr, CRect(0, 0, 100, 50), CRect(3, 18, 97, 47), true, true, true, false);
+         pm.DrawControlBarFrame(dc, frame);
+         CExtPaintManager::CONTROL_BAR_BORDERS_DRAW_INFO borders(nullptr, 0, 0x0F00,
+                                                                  CRect(0, 0, 100, 50));
+         pm.DrawControlBarBorders(dc, borders);
+       }},
+      {"caption buttons",
+       [=](CExtPaintManager& pm, CDC& dc) {
+         CExtPaintManager::BAR_NC_BUTTON_DRAW_INFO info;
+         info.Init(nullptr, CRect(2, 2, 18, 16), 1, true, false, true, true, true, false);
+         pm.DrawBarNcButton(dc, info);
+         info.Init(nullptr, CRect(20, 2, 36, 16), 10, true, true, true, true, true, false);
+         pm.DrawBarNcButton(dc, info);
+       }},
+      {"chevron",
+       [=](CExtPaintManager& pm, CDC& dc) {
+         pm.DrawContentExpandButton(dc, CRect(0, 0, 15, 24), true, false, true, false, true,
+                                    pToolButton, 0, false);
+       }},
+      {"backgrounds",
+       [=](CExtPaintManager& pm, CDC& dc) {
+         pm.DrawToolBarBackground(dc, rc, nullptr);
+         pm.DrawDockBarBackground(dc, CRect(0, 0, 100, 10), nullptr);
+         pm.DrawWindowBackground(true, dc, nullptr);
+       }},
       {"tab item and strip",
        [=](CExtPaintManager& pm, CDC& dc) {
          pm.DrawTabStripBackground(dc, CRect(0, 0, 100, 50), CRect(0, 0, 100, 24),
@@ -135,6 +171,9 @@ TEST(NativeLookUnthemed, QueriesAnswerAsTheBaseLook) {
   base.CalcSpinNcMargins(&rc2, true, false, true);
   EXPECT_EQ(CRect(rc2), CRect(rc1));
   EXPECT_EQ(native.ScaleForDpi(15, 2), native.GetTextFieldDropButtonWidth(nullptr));
+  EXPECT_FALSE(native.CalcBarNcButtonRect(rc1, CRect(0, 0, 100, 20), nullptr, nullptr, nullptr));
+  SIZE size = {20, 20};
+  EXPECT_FALSE(native.GetContentExpandButtonSize(size, nullptr, true, nullptr, nullptr));
   CExtStatusControlBar statusBar;
   DibSurface surface(10, 10);
   EXPECT_FALSE(native.DrawStatusBarBackground(*CDC::FromHandle(surface.dc()), CRect(0, 0, 10, 10), &statusBar));
