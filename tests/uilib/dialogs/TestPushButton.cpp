@@ -461,6 +461,50 @@ TEST(PushButtonTest, ReleaseOverTheOtherPartOfASplitButtonIsNoClick) {
   EXPECT_TRUE(WaitFor([&] { return f.host.CountClicks(kButtonId) == 1; }));
 }
 
+// A tool bar whose hit test answers one tool with a tip over its left half.
+class CTipBar : public CExtToolControlBar {
+ public:
+  mutable POINT m_ptAsked = {-1, -1};
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override {
+    m_ptAsked = point;
+    if (pTI == NULL) return -1;
+    pTI->hwnd = m_hWnd;
+    pTI->lpszText = ::_strdup("Bar tip");
+    return point.x < 100 ? 7 : -1;
+  }
+};
+
+TEST(PushButtonTest, ButtonOnAToolBarShowsTheBarsTipAsItsOwn) {
+  ScopedPainter painter(new CRecordingPainter);
+  CTestHost host;
+  CTipBar bar;
+  ASSERT_TRUE(bar.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, 0, 0, 300, 40,
+                           host.m_hWnd, NULL));
+  CExtButton button;
+  button.SubclassWindow(MakeChild(bar, "BUTTON", "On bar", BS_PUSHBUTTON, {50, 5, 150, 35}, 1));
+  button.m_nTipStyle = 0;
+  TOOLINFO ti = {};
+  ti.cbSize = sizeof(ti);
+  EXPECT_EQ(-1, button.OnToolHitTest(CPoint(10, 10), &ti));
+  EXPECT_EQ(60, bar.m_ptAsked.x) << "the point in the bar's coordinates";
+  EXPECT_EQ(15, bar.m_ptAsked.y);
+  EXPECT_EQ(nullptr, ti.lpszText) << "the bar's text is freed";
+  EXPECT_EQ(button.m_hWnd, ti.hwnd);
+  ASSERT_NE(nullptr, button.m_wndToolTip.GetSafeHwnd());
+  CString strText;
+  button.m_wndToolTip.GetText(strText, &button, 1);
+  EXPECT_STREQ("Bar tip", strText);
+
+  // No tool of the bar there: the tip is not taken.
+  button.SetTooltipText("Own", false);
+  ti = {};
+  ti.cbSize = sizeof(ti);
+  EXPECT_EQ(-1, button.OnToolHitTest(CPoint(90, 10), &ti));
+  EXPECT_EQ(nullptr, ti.lpszText);
+  button.m_wndToolTip.GetText(strText, &button, 1);
+  EXPECT_STREQ("Own", strText);
+}
+
 // Animation ---------------------------------------------------------------------------------
 
 TEST(PushButtonTest, AnimationStepsThroughTheTimerHandler) {
