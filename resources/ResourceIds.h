@@ -5,6 +5,7 @@
 // Index:
 //   Display names of the looks (string table)
 //   Dock-marker images (bitmaps)
+//   Cursors
 
 // Display names of the looks, one per painter class; a painter answers its id
 // from GetThemeNameStringId.
@@ -41,3 +42,6 @@
 #define IDB_EXT_DOCKMARKER2_PLATE_RIGHT         30397
 #define IDB_EXT_DOCKMARKER2_PLATE_TOP           30398
 #define IDB_EXT_DOCKMARKER2_PLATE_BOTTOM        30399
+
+// Cursors. The link cursor is drawn by tools/cursors.
+#define IDC_EXT_HYPERLINK                       30264
