@@ -95,7 +95,9 @@ bool CColorPage::HandleClick(CPoint point, CCard* pCards, int nCount, int* pnPic
 
 IMPLEMENT_DYNAMIC(CEightPage, CDialog)
 
+// The themed background looks for the paint handler in the page's own map.
 BEGIN_MESSAGE_MAP(CEightPage, CColorPage)
+  ON_WM_PAINT()
   ON_WM_MOVE()
   ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
@@ -170,6 +172,7 @@ void CEightPage::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
 IMPLEMENT_DYNAMIC(CFivePage, CDialog)
 
 BEGIN_MESSAGE_MAP(CFivePage, CColorPage)
+  ON_WM_PAINT()
   ON_WM_MOVE()
   ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
