@@ -5,6 +5,7 @@
 #include "classlib/CDC.h"
 #include "classlib/CDataExchange.h"
 #include "classlib/CString.h"
+#include "uilib/painters/CExtDcScopes.h"
 
 // CColorPage ---------------------------------------------------------------------
 
@@ -60,6 +61,26 @@ void CColorPage::ShowStepText(int nStep) {
   CString strText;
   strText.Format("Step %d. Pick next color you like the best:", nStep);
   m_wndLabel.SetWindowText(strText);
+}
+
+void CColorPage::FitLabelToText() {
+  if (m_wndLabel.GetSafeHwnd() == NULL) return;
+  CString strText;
+  m_wndLabel.GetWindowText(strText);
+  CRect rcLabel;
+  m_wndLabel.GetWindowRect(&rcLabel);
+  ScreenToClient(&rcLabel);
+  CRect rcText(0, 0, rcLabel.Width(), 0);
+  {
+    CClientDC dc(&m_wndLabel);
+    CExtDcSelectScope fontScope(dc.GetSafeHdc(),
+                                reinterpret_cast<HFONT>(m_wndLabel.SendMessage(WM_GETFONT)));
+    ::DrawTextA(dc.GetSafeHdc(), strText, strText.GetLength(), &rcText,
+                DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_CENTER);
+  }
+  if (rcText.Height() > rcLabel.Height())
+    m_wndLabel.SetWindowPos(NULL, 0, 0, rcLabel.Width(), rcText.Height(),
+                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool CColorPage::HandleClick(CPoint point, CCard* pCards, int nCount, int* pnPicks,
@@ -119,6 +140,7 @@ BOOL CEightPage::OnInitDialog() {
     m_wndLabel.SetWindowText(
         "One more time. Don't try to duplicate the choices you made in the first part- just "
         "click the colors in the order that they make you feel the best at the moment.");
+  FitLabelToText();
   CreateCards();
   return TRUE;
 }

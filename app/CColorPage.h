@@ -44,6 +44,9 @@ class CColorPage : public CExtResizableDialog {
   // Sets the instruction line to the text of the next step: nStep is its
   // number, one more than the cards picked so far.
   void ShowStepText(int nStep);
+  // Lets the instruction line grow downwards until its text fits: a long
+  // text in a wide font would lose its last line.
+  void FitLabelToText();
   // The picking common to both pages: a click on a selectable card records
   // it; once nCount - 1 cards are picked the last one is recorded too and the
   // parent hears that the step is complete. False when the page was

@@ -218,6 +218,18 @@ TEST_F(ColourTestRun, ThreeTestsWithNewTestInTheMiddle) {
   EXPECT_EQ(61u, std::strlen(kFirstHead));
   EXPECT_EQ(60u, std::strlen(kLaterHead));
   EXPECT_EQ(18u, std::strlen(kTail));
+  // The title takes the link's face, 18 units high, bold and underlined.
+  LOGFONT lfTitle = {}, lfLink = {};
+  CStartPage* pStart = m_pDlg->m_pStartPage;
+  ASSERT_NE(0, ::GetObjectA(reinterpret_cast<HFONT>(pStart->m_wndTitle.SendMessage(WM_GETFONT)),
+                            sizeof(lfTitle), &lfTitle));
+  ASSERT_NE(0, ::GetObjectA(reinterpret_cast<HFONT>(pStart->m_wndLink.SendMessage(WM_GETFONT)),
+                            sizeof(lfLink), &lfLink));
+  EXPECT_EQ(18, lfTitle.lfHeight);
+  EXPECT_EQ(FW_BOLD, lfTitle.lfWeight);
+  EXPECT_TRUE(lfTitle.lfUnderline);
+  EXPECT_TRUE(lfLink.lfUnderline);
+  EXPECT_STREQ(lfLink.lfFaceName, lfTitle.lfFaceName);
   Shot("colour-test-1-start.png");
 
   // First test, through to the results.
