@@ -89,6 +89,7 @@ CExtButton::CExtButton()
       m_clrTextHover(COLORREF(-1)),
       m_clrTextPressed(COLORREF(-1)),
       m_bToolTipActive(false),
+      m_bBalloonShown(false),
       m_nCheckStateImage(-1) {
   EnableToolTips(TRUE);
 }
@@ -425,6 +426,12 @@ void CExtButton::PaintButtonIntoMenuCallback(LPVOID pCookie, CDC& dc, CExtPopupB
 void CExtButton::CreateToolTipIfNeeded() {
   if (m_wndToolTip.GetSafeHwnd() != NULL || GetSafeHwnd() == NULL) return;
   if (m_wndToolTip.Create(this)) m_wndToolTip.Activate(FALSE);
+}
+
+void CExtButton::HideTip() {
+  if (!m_bBalloonShown) return;
+  m_bBalloonShown = false;
+  if (CExtPopupMenuTipWnd* pTip = GetTipWnd()) pTip->Hide();
 }
 
 void CExtButton::SetTooltipText(LPCTSTR lpszText, bool bActivate) {
@@ -804,6 +811,8 @@ void CExtButton::OnMouseMove(UINT, CPoint) {
     m_dwButtonState &= BYTE(~(STATE_HOVER | STATE_PUSHED));
     if (!bTracking && ::GetCapture() == m_hWnd) ::ReleaseCapture();
     bracket.SetKindAfter(bWasPushed ? ANIM_RELEASED : ANIM_HOVER_END);
+    // The tip goes with the mouse.
+    HideTip();
   }
   if (!::IsWindow(m_hWnd)) return;
   Invalidate();
@@ -813,6 +822,7 @@ void CExtButton::OnMouseMove(UINT, CPoint) {
     RECT rcWindow;
     GetWindowRect(&rcWindow);
     ShowTip(pTip, rcWindow);
+    m_bBalloonShown = pTip->IsShown();
   }
 }
 
@@ -862,6 +872,7 @@ void CExtButton::OnCancelMode() {
         BYTE(~(STATE_HOVER | STATE_PUSHED | STATE_TRACKING | STATE_KEY_PRESSED));
     if (::GetCapture() == m_hWnd) ::ReleaseCapture();
   }
+  HideTip();
   if (::IsWindow(m_hWnd)) Invalidate();
 }
 

@@ -186,6 +186,8 @@ class CExtButton : public CButton, public CExtMouseCaptureSink, public CExtAnima
 
   void ResetAnimation();
   void CreateToolTipIfNeeded();
+  // Hides the shared balloon tip when this button showed it.
+  void HideTip();
   // The command receiver of the drop-down menu and the dock code of the bar
   // the button sits on (0 outside bars).
   HWND FindMenuReceiver(DWORD& dwAlignment) const;
@@ -214,6 +216,7 @@ class CExtButton : public CButton, public CExtMouseCaptureSink, public CExtAnima
   DECLARE_MESSAGE_MAP()
 
  private:
+  bool m_bBalloonShown;  // this button showed the shared balloon tip
   CExtCmdIcon m_iconCheckState;
   // What m_iconCheckState shows: -1 nothing yet, 0 unchecked (transparent),
   // 1 a check mark, 2 a radio dot.

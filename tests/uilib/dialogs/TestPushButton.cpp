@@ -8,6 +8,7 @@
 
 #include "tests/uilib/dialogs/ThemedControlTestSupport.h"
 #include "uilib/dialogs/CExtButton.h"
+#include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
@@ -422,4 +423,37 @@ TEST(PushButtonTest, AnimationStepsThroughTheTimerHandler) {
   EXPECT_EQ(0, f.button.SendMessage(WM_TIMER, nTimerId, 0)) << "the site's timer is handled";
   f.Key(WM_KEYUP, VK_SPACE);
   EXPECT_TRUE(f.button.IsAnimating(CExtButton::ANIM_RELEASED));
+}
+
+// Tips ------------------------------------------------------------------------------------
+
+TEST(PushButtonTest, TipsUseTheSharedBalloonOrTheStandardToolTip) {
+  {
+    SCOPED_TRACE("the shared balloon, shown while the mouse is over the button");
+    ButtonFixture f;
+    f.button.SetTooltipText("Starts the test");
+    EXPECT_EQ(NULL, f.button.m_wndToolTip.GetSafeHwnd()) << "no tool-tip control for a balloon";
+    CExtPopupMenuTipWnd* pTip = f.button.GetTipWnd();
+    ASSERT_NE(nullptr, pTip);
+    ASSERT_TRUE(f.host.Activate());
+    using namespace testing_support::input;
+    MoveTo(f.ScreenPoint(60, 15));
+    ASSERT_TRUE(WaitFor([&] { return pTip->IsShown(); }));
+    EXPECT_STREQ("Starts the test", pTip->GetText());
+    MoveTo(f.ScreenPoint(300, 200));
+    EXPECT_TRUE(WaitFor([&] { return !pTip->IsShown(); }));
+  }
+  {
+    SCOPED_TRACE("the standard tool tip");
+    ButtonFixture f;
+    f.button.m_nTipStyle = 0;
+    EXPECT_EQ(nullptr, f.button.GetTipWnd());
+    f.button.SetTooltipText("Line one\r\nline two");
+    ASSERT_NE(nullptr, f.button.m_wndToolTip.GetSafeHwnd());
+    EXPECT_EQ(1, f.button.m_wndToolTip.GetToolCount());
+    CString strText;
+    f.button.m_wndToolTip.GetText(strText, &f.button, 1);
+    EXPECT_STREQ("Line one\r\nline two", strText);
+    EXPECT_EQ(250, f.button.m_wndToolTip.GetMaxTipWidth()) << "several lines wrap at 250";
+  }
 }
