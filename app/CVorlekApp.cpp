@@ -8,6 +8,7 @@
 #include "app/CVorlekDlg.h"
 #include "classlib/COleControlContainer.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
@@ -22,9 +23,12 @@ CVorlekApp::CVorlekApp() : CWinApp(NULL) {}
 void CVorlekApp::ConfigureUiLibrary() {
   g_CmdManager->EnsureProfile(CVorlekDlg::g_pszProfileName, NULL);
   g_PaintManager.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue));
-  // FIXME: the popup-menu options (shadows, screen tips, rarely used items
-  // hidden and highlighted, animated expanding, the monitor's work area, the
-  // fade animation) are set here once the popup menus have them.
+  // The popup menus (the dialogs' system menu): shadows and the fade effect.
+  // FIXME: screen tips, rarely used items hidden and highlighted, animated
+  // expanding and the monitor's work area join these once the menu window
+  // has those options.
+  CExtPopupMenuWnd::g_bShowMenuShadows = true;
+  CExtPopupBaseWnd::g_nDefaultAnimationType = CExtPopupBaseWnd::ANIMATION_FADE;
 }
 
 BOOL CVorlekApp::InitInstance() {

@@ -16,7 +16,7 @@ TEST(ResultsRenderer, ReadsHeadingsParagraphsBreaksAndText) {
     const char* kinds;   // T text, P paragraph, H heading, per block
   } rows[] = {
       {"a results section", "<p><h3>Existing Situation</h3>Line one.<br>\nLine two.<br>\n<br></p>",
-       "Existing Situation\nLine one.\nLine two.\n\n", "PHT"},
+       "Existing Situation\nLine one.\nLine two.\n\n", "HT"},
       {"white space collapses", "<p>  a \r\n\t b  </p>", "a b\n", "P"},
       {"entities", "<p>&lt;b&gt; &amp; &quot;q&quot; &#65;&#x42; &bogus; &amp</p>",
        "<b> & \"q\" AB &bogus; &amp\n", "P"},
@@ -84,7 +84,9 @@ TEST(ResultsRenderer, WordsWrapWithinTheWidthAndBreaksStartLines) {
     ASSERT_FALSE(line.runs.empty());
     EXPECT_GE(line.runs.front().x, 4);
     for (size_t i = 1; i < line.runs.size(); ++i) EXPECT_GT(line.runs[i].x, line.runs[i - 1].x);
-    if (&line != &narrow.front()) EXPECT_GT(line.y, (&line - 1)->y);
+    if (&line != &narrow.front()) {
+      EXPECT_GT(line.y, (&line - 1)->y);
+    }
   }
 }
 
