@@ -17,7 +17,13 @@ if [[ ! -f $dir/CMakeCache.txt ]]; then
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-x86_64-w64-mingw32.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DVANTREX_TESTS=ON >/dev/null
 fi
-cmake --build $dir --parallel "$(nproc)" --target bench_paint >/dev/null
+log=$(mktemp)
+if ! cmake --build $dir --parallel "$(nproc)" --target bench_paint >"$log" 2>&1; then
+  cat "$log"
+  rm -f "$log"
+  exit 1
+fi
+rm -f "$log"
 
 export VANTREX_WINEPREFIX=$ROOT/$dir/wineprefix
 source scripts/wine-env.sh

@@ -665,3 +665,15 @@ void CExtPopupMenuWnd::PostNcDestroy() {
   }
   CExtPopupBaseWnd::PostNcDestroy();
 }
+
+// CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY
+
+CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY::RIBBON_FILE_BUTTON_QUERY(
+    CExtPopupMenuWnd* pPopup, UINT nButton, CDC* pDC, const RECT& rcButton,
+    bool bHover, bool bPressed)
+    : m_pPopup(pPopup),
+      m_nButton(nButton),
+      m_pDC(pDC),
+      m_nWidth(0),
+      m_rcButton(rcButton),
+      m_nFlags(BYTE((bHover ? FLAG_HOVER : 0) | (bPressed ? FLAG_PRESSED : 0))) {}

@@ -6,6 +6,9 @@
 //                                   input hooks while the caller goes on
 //   CExtPopupMenuWnd::MENUITEMDATA  one entry of it (a command, a separator
 //                                   or a sub-menu)
+//   CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY
+//                                   the question a ribbon application menu
+//                                   asks about its bottom buttons
 //   CExtMenuTrackingState           the one record of the menu being tracked
 //
 // A caller allocates the popup, names its command receiver (InitTopLevel),
@@ -27,7 +30,9 @@
 
 #include "classlib/CArray.h"
 #include "classlib/CMenu.h"
+#include "classlib/CRect.h"
 #include "classlib/CString.h"
+#include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/menus/CExtPopupBaseWnd.h"
 
 class CExtPopupMenuWnd;
@@ -137,6 +142,25 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
     BYTE m_nFlags1;
     BYTE m_nFlags2;
     CExtPopupMenuWnd* m_pOwner;
+  };
+
+  // Sent to the owner of a ribbon application menu for each of its two
+  // bottom buttons, to measure it (no device context) or to paint it.
+  struct RIBBON_FILE_BUTTON_QUERY {
+    enum : UINT { BUTTON_OPTIONS = 0x400000, BUTTON_EXIT = 0x800000 };
+    enum : BYTE { FLAG_HOVER = 0x01, FLAG_PRESSED = 0x02, FLAG_ANSWERED = 0x04 };
+
+    CExtPopupMenuWnd* m_pPopup;
+    UINT m_nButton;
+    CDC* m_pDC;  // null when only measuring
+    INT m_nWidth;  // out when measuring: the width the receiver wants
+    CRect m_rcButton;  // where the button is painted
+    BYTE m_nFlags;  // the receiver sets FLAG_ANSWERED
+    CExtCmdIcon m_icon;  // the receiver may fill both
+    CString m_sText;
+
+    RIBBON_FILE_BUTTON_QUERY(CExtPopupMenuWnd* pPopup, UINT nButton, CDC* pDC,
+                             const RECT& rcButton, bool bHover, bool bPressed);
   };
 
   CExtPopupMenuWnd();

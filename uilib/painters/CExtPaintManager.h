@@ -930,6 +930,8 @@ class CExtPaintManager : public CObject {
   virtual INT GetRibbonCaptionMetric(CObject* pHelperSrc, LPARAM lParam = 0);
   virtual void AdjustRibbonCaptionRect(RECT& rcCaption, CObject* pHelperSrc,
                                        LPARAM lParam = 0);
+  // pCaptionRecord: the CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY being
+  // answered; measures the button without a device context in it.
   virtual void DrawRibbonFileButtonCaption(void* pCaptionRecord,
                                            CExtCmdIcon* pIcon,
                                            LPCTSTR lpszText,
@@ -962,7 +964,8 @@ class CExtPaintManager : public CObject {
                                LPARAM lParam = 0);
   virtual void DrawGalleryBackground(CDC& dc, const RECT& rc, bool bFlag,
                                      CObject* pGalleryWnd);
-  virtual void AdjustGalleryLayout(void* pLayoutRecord, CObject* pGallery,
+  // Adjusts the gallery's view rectangle.
+  virtual void AdjustGalleryLayout(RECT& rcView, CObject* pGallery,
                                    LPARAM lParam = 0);
   virtual void DrawGalleryScrollButton(CDC& dc, CObject* pGalleryScrollBar,
                                        LPARAM lParam = 0);
@@ -1091,6 +1094,26 @@ class CExtPaintManagerXP : public CExtPaintManager {
   virtual void DrawShadowFill(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                               LPARAM lParam = 0);
   virtual void DrawMenuItemIconArea(CDC& dc, MENU_ICON_AREA_DRAW_INFO& info);
+  virtual void DrawTextField(CDC& dc, TEXT_FIELD_DRAW_INFO& info);
+  virtual void DrawPanelBorder(CDC& dc, const RECT& rc);
+  virtual void DrawPanelItem(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                             CExtCmdIcon* pIcon, bool bFramed, bool bPressed,
+                             bool bHover);
+  virtual void DrawPaneBorder(CDC& dc, const RECT& rc, CObject* pObject);
+  virtual void DrawGroupCaption(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                                UINT nFlagsA, UINT nFlagsB, UINT nFlagsC,
+                                bool bShowButton, bool bExpanded,
+                                CObject* pObject);
+  virtual INT GetGroupCaptionHeight();
+  virtual void GetGroupItemMargins(RECT& rcMargins);
+  virtual void DrawUndoRedoListInfo(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                                    CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawSpinButton(CDC& dc, const RECT& rc, bool bUp, bool bHorz,
+                              bool bEnabled, bool bFlat, bool bDrawBorder,
+                              bool bPushed, bool bHover, bool bHotTrack,
+                              CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void GetRibbonPopupMargins(RECT& rcMargins, CObject* pHelperSrc,
+                                     LPARAM lParam = 0);
 
 // Overrideables: skinned menu hooks
   virtual void DrawMenuItemSeparatorSkin(CDC& dc, MENU_ITEM_DRAW_INFO& info,
@@ -1189,6 +1212,38 @@ class CExtPaintManagerOffice2003 : public CExtPaintManagerXP {
                                        COLORREF clrBorder, INT nBorderWidth);
   virtual void DrawJoinedButtonBackground(CDC& dc, CExtBarButton* pTBB,
                                           LPARAM lParam = 0);
+  virtual COLORREF GetDisabledIconColor();
+  virtual double GetDisabledIconAlphaFactor();
+  virtual void DrawPanelBorder(CDC& dc, const RECT& rc);
+  virtual void DrawPanelItem(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                             CExtCmdIcon* pIcon, bool bFramed, bool bPressed,
+                             bool bHover);
+  virtual void DrawPanelCaption(CDC& dc, const RECT& rc, LPCTSTR lpszText);
+  virtual void DrawPanelHeader(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                               INT nValue1, INT nValue2, bool bShowGlyph,
+                               bool bExpanded, LPARAM lParam = 0);
+  virtual void DrawPanelCaptionBackground(CDC& dc, const RECT& rc,
+                                          bool bDrawGripper);
+  virtual void DrawGroupCaption(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                                UINT nFlagsA, UINT nFlagsB, UINT nFlagsC,
+                                bool bShowButton, bool bExpanded,
+                                CObject* pObject);
+  virtual void GetGroupCaptionMargins(RECT& rcMargins);
+  virtual void GetGroupItemMargins(RECT& rcMargins);
+  virtual HFONT CreateTipFont();
+  virtual bool DrawDatePickerBorder(CDC& dc, const RECT& rc,
+                                    CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool DrawDatePickerHeaderBackground(
+      INT nRow, INT nColumn, CDC& dc, INT nYear, INT nMonth,
+      const RECT& rcHeader, const RECT& rcHeaderInner, const RECT& rcCaption,
+      const RECT& rcPrevArrow, const RECT& rcNextArrow, CObject* pHelperSrc,
+      LPARAM lParam = 0);
+  virtual void DrawSpinButton(CDC& dc, const RECT& rc, bool bUp, bool bHorz,
+                              bool bEnabled, bool bFlat, bool bDrawBorder,
+                              bool bPushed, bool bHover, bool bHotTrack,
+                              CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool DrawReportColumnHeader(CDC& dc, const RECT& rc,
+                                      CObject* pColumn, LPARAM lParam = 0);
 
 // Overrideables
   // The fill base and accent colours of the visual-style scheme; false when
@@ -1228,6 +1283,7 @@ class CExtPaintManagerOffice2003NoThemes : public CExtPaintManagerOffice2003 {
 // CExtPaintManager overrides
   virtual UINT GetThemeNameStringId();
   virtual bool UsesVisualStyleColors();
+  virtual double GetDisabledIconAlphaFactor();
 };
 
 // The Visual Studio 2005 look.
@@ -1297,6 +1353,10 @@ class CExtPaintManagerStudio2005 : public CExtPaintManagerOffice2003 {
 // CExtPaintManagerOffice2003 overrides
   virtual bool GetVisualStyleBaseColors(COLORREF* pclrFillBase,
                                         COLORREF* pclrAccent);
+  virtual COLORREF GetDisabledIconColor();
+  virtual double GetDisabledIconAlphaFactor();
+  virtual void DrawRibbonPageBackground(CDC& dc, const RECT& rc,
+                                        CObject* pPageWnd, LPARAM lParam = 0);
 };
 
 #include "uilib/painters/CExtPaintManagerRecords.h"

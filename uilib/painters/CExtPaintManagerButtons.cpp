@@ -391,8 +391,7 @@ bool CExtPaintManager::PUSH_BUTTON_DRAW_INFO::IsRightToLeft() const {
   auto isLayoutRtl = [](HWND hWnd) {
     return hWnd != NULL && (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
   };
-  // FIXME: also true when the bar's dock-site frame lays out right to left,
-  // once control bars know their dock site.
+  if (pBar->m_pDockSite != NULL && isLayoutRtl(pBar->m_pDockSite->GetSafeHwnd())) return true;
   return pBar->GetSafeHwnd() != NULL && isLayoutRtl(::GetParent(pBar->GetSafeHwnd()));
 }
 

@@ -323,7 +323,7 @@ const CExtBitmapCache& CExtPaintManager::SCROLLBARSKINDATA::GetPartBitmap(
   if (nState < 0 || nState >= STATE_COUNT) nState = 0;
   if (nPart < 0 || nPart >= PART_COUNT) nPart = 0;
   for (;;) {
-    const INT nIndex = nState * PART_COUNT + nPart;
+    const INT nIndex = EntryIndex(nState, nPart);
     if (pColor != NULL) *pColor = m_arrPartColor[nIndex];
     if (pPadding != NULL) *pPadding = m_arrPartPadding[nIndex];
     if (!m_arrPartBmp[nIndex].IsEmpty() || nState == 0)

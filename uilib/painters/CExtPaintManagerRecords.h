@@ -405,15 +405,25 @@ struct CExtPaintManager::PAINTSCROLLBARDATA {
   virtual INT HitTestAndStore(const POINT& pt);
   virtual CRect GetPartRect(INT nPart) const;
   virtual CRect GetCurrentPartRect() const;
+
+  // Lays the parts out along m_rcBar from m_bHorzBar, m_bEnabled and the
+  // scroll information in m_DSI, with the given arrow-button length and
+  // shortest thumb. Reads no window: the constructor calls it with the
+  // scroll bar's values, and a layout can be computed without one.
+  void LayoutParts(INT nButtonLength, INT nThumbMin);
 };
 
 // SCROLLBARSKINDATA ---------------------------------------------------------------
-// The images of a skinned scroll bar, indexed state * 9 + part. States: 0 bar
-// disabled, 1 enabled with no part hot, 2 another part hot, 3 this part hot,
-// 4 this part pressed. Parts 6-8 are the two arrow glyphs and the thumb's
-// gripper glyph.
+// The images of a skinned scroll bar. States: 0 bar disabled, 1 enabled with
+// no part hot, 2 another part hot, 3 this part hot, 4 this part pressed.
+// Parts are those of PAINTSCROLLBARDATA plus 6 and 7, the glyphs of the two
+// arrows, and 8, the thumb's gripper glyph.
+// The three tables are laid out state by state: entry = state * 9 + part
+// (EntryIndex). Every reader and loader of the tables, in every look, goes
+// through EntryIndex.
 struct CExtPaintManager::SCROLLBARSKINDATA {
   enum { STATE_COUNT = 5, PART_COUNT = 9, ENTRY_COUNT = STATE_COUNT * PART_COUNT };
+  static INT EntryIndex(INT nState, INT nPart) { return nState * PART_COUNT + nPart; }
 
   CExtBitmapCache m_arrPartBmp[ENTRY_COUNT];
   // Nine-part padding of each image (for glyphs, the minimum free margin).

@@ -28,11 +28,10 @@ bool IsBandMember(CExtControlBar* pBar) {
          !pBar->IsInFloatingFrame();
 }
 
-// The dock bar's window rectangle in the coordinates of a window: its client
-// area, or its whole window with the origin at its top-left corner.
-CRect DockBarRectIn(CExtControlBar* pBar, HWND hWnd, bool bClientArea) {
-  CRect rc;
-  ::GetWindowRect(pBar->m_pDockBar->GetSafeHwnd(), &rc);
+// A rectangle in screen coordinates moved into the coordinates of a window:
+// its client area, or its whole window with the origin at its top-left
+// corner.
+CRect ScreenRectIn(CRect rc, HWND hWnd, bool bClientArea) {
   if (bClientArea) {
     ::ScreenToClient(hWnd, reinterpret_cast<POINT*>(&rc.left));
     ::ScreenToClient(hWnd, reinterpret_cast<POINT*>(&rc.right));
@@ -42,6 +41,13 @@ CRect DockBarRectIn(CExtControlBar* pBar, HWND hWnd, bool bClientArea) {
     rc.OffsetRect(-rcWindow.left, -rcWindow.top);
   }
   return rc;
+}
+
+// The dock bar's window rectangle in the coordinates of a window.
+CRect DockBarRectIn(CExtControlBar* pBar, HWND hWnd, bool bClientArea) {
+  CRect rc;
+  ::GetWindowRect(pBar->m_pDockBar->GetSafeHwnd(), &rc);
+  return ScreenRectIn(rc, hWnd, bClientArea);
 }
 
 // Draws the "REBAR" band of the bar's dock bar behind the given window, so
@@ -87,7 +93,8 @@ bool CExtPaintManagerNativeXP::DrawWindowBackground(bool bClientArea, CDC& dc,
         pOwner = pBar;
         bToolBarBand = true;
       }
-    } else if (NATIVE_DOWNCAST(CExtPanelControlBar, pBar) != NULL || NATIVE_DOWNCAST(CExtMenuControlBar, pBar) != NULL ||
+    } else if (NATIVE_DOWNCAST(CExtPanelControlBar, pBar) != NULL ||
+               NATIVE_DOWNCAST(CExtMenuControlBar, pBar) != NULL ||
                (pBar->m_nToolBarFlags & CExtToolControlBar::FLAG_PARENT_BACKGROUND) != 0) {
       // Bars that show their parent's background are looked through.
     } else if (pBar->m_pDockBar != NULL) {
@@ -115,14 +122,7 @@ bool CExtPaintManagerNativeXP::DrawWindowBackground(bool bClientArea, CDC& dc,
   ::GetClientRect(pOwner->GetSafeHwnd(), &rcOwner);
   ::ClientToScreen(pOwner->GetSafeHwnd(), reinterpret_cast<POINT*>(&rcOwner.left));
   ::ClientToScreen(pOwner->GetSafeHwnd(), reinterpret_cast<POINT*>(&rcOwner.right));
-  if (bClientArea) {
-    ::ScreenToClient(hWnd, reinterpret_cast<POINT*>(&rcOwner.left));
-    ::ScreenToClient(hWnd, reinterpret_cast<POINT*>(&rcOwner.right));
-  } else {
-    CRect rcWindow;
-    ::GetWindowRect(hWnd, &rcWindow);
-    rcOwner.OffsetRect(-rcWindow.left, -rcWindow.top);
-  }
+  rcOwner = ScreenRectIn(rcOwner, hWnd, bClientArea);
   if (rcOwner.IsRectEmpty() || !dc.RectVisible(rcOwner)) return true;
 
   CExtControlBar* pOwnerBar = NATIVE_DOWNCAST(CExtControlBar, pOwner);
@@ -357,7 +357,9 @@ void CExtPaintManagerNativeXP::DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO&
     theme.Draw(dc, TP_BUTTON, info.m_bPushed ? TS_PRESSED : TS_HOT, rc);
   }
   if (info.m_bPushed) rc.OffsetRect(1, 1);
-  DrawGlyphCentered(*this, dc, rc, info.m_nGlyph < STOCK_GLYPH_COUNT ? g_StockGlyphs[info.m_nGlyph] : NULL,
+  const INDEXED_GLYPH* pGlyph =
+      info.m_nGlyph < STOCK_GLYPH_COUNT ? g_StockGlyphs[info.m_nGlyph] : NULL;
+  DrawGlyphCentered(*this, dc, rc, pGlyph,
                     ColorByIndex(!info.m_bEnabled ? COLOR_BTNSHADOW
                                  : bLit           ? COLOR_BTNTEXT
                                                   : COLOR_HIGHLIGHTTEXT,

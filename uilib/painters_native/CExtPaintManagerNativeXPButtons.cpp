@@ -29,9 +29,10 @@ ButtonKind KindOf(const CExtPaintManager::PUSH_BUTTON_DRAW_INFO& info) {
   if (CExtBarButton* pTBB = NATIVE_DOWNCAST(CExtBarButton, info.m_pSource)) {
     const bool bSliderSpecial =
         pTBB->IsKindOf(RUNTIME_CLASS(CExtBarSliderButton)) && info.m_lParam == 7;
-    if (!bSliderSpecial)
-      return NATIVE_DOWNCAST(CExtMenuControlBar, pTBB->OwnerBar()) != NULL ? kMenuBarButton
-                                                              : kToolBarButton;
+    if (!bSliderSpecial) {
+      const bool bMenuBar = NATIVE_DOWNCAST(CExtMenuControlBar, pTBB->OwnerBar()) != NULL;
+      return bMenuBar ? kMenuBarButton : kToolBarButton;
+    }
   }
   if (NATIVE_DOWNCAST(CExtPopupMenuWnd, info.m_pSource) != NULL) return kPopupMenuButton;
   return kDialogButton;
@@ -326,8 +327,8 @@ void CExtPaintManagerNativeXP::DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& in
     CExtPaintManager::DrawComboFrame(dc, info);
     return;
   }
-  ThemeScope theme(NATIVE_DOWNCAST(CComboBox, info.m_pSource) != NULL ? WindowOf(info.m_pSource) : NULL,
-                   L"COMBOBOX");
+  const bool bComboBox = NATIVE_DOWNCAST(CComboBox, info.m_pSource) != NULL;
+  ThemeScope theme(bComboBox ? WindowOf(info.m_pSource) : NULL, L"COMBOBOX");
   if (!theme.IsOpen()) return;
   const int nState = !info.m_bEnabled ? CBXS_DISABLED
                      : info.m_bPushed ? CBXS_PRESSED
@@ -387,7 +388,10 @@ void CExtPaintManagerNativeXP::DrawSpinButton(CDC& dc, const RECT& rc, bool bUp,
   ThemeScope theme(WindowOf(pHelperSrc), L"SPIN");
   if (!theme.IsOpen()) return;
   const int nPart = bUp ? (bHorz ? SPNP_UPHORZ : SPNP_UP) : (bHorz ? SPNP_DOWNHORZ : SPNP_DOWN);
-  const int nState = !bEnabled ? UPS_DISABLED : bPushed ? UPS_PRESSED : bHover ? UPS_HOT : UPS_NORMAL;
+  const int nState = !bEnabled ? UPS_DISABLED
+                     : bPushed ? UPS_PRESSED
+                     : bHover  ? UPS_HOT
+                               : UPS_NORMAL;
   theme.Draw(dc, nPart, nState, rc);
 }
 

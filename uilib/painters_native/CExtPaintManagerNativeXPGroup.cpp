@@ -239,7 +239,8 @@ void CExtPaintManagerNativeXP::DrawGroupCaption(CDC& dc, const RECT& rc, LPCTSTR
           CRect rcGlyph = rcButton;
           rcGlyph.OffsetRect(-1, bExpanded ? -1 : 0);
           DrawGlyphCentered(*this, dc, rcGlyph,
-                            &g_GlyphSet[bExpanded ? GLYPH_DOUBLE_CHEVRON_UP : GLYPH_DOUBLE_CHEVRON_DOWN],
+                            &g_GlyphSet[bExpanded ? GLYPH_DOUBLE_CHEVRON_UP
+                                                  : GLYPH_DOUBLE_CHEVRON_DOWN],
                             clrGlyph);
         }
       }

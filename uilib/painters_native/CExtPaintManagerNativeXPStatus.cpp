@@ -59,9 +59,11 @@ bool CExtPaintManagerNativeXP::DrawStatusBarPaneSeparator(
 bool CExtPaintManagerNativeXP::DrawSortArrow(CDC& dc, const RECT& rc, bool bTurned,
                                              bool bAscending, const COLORREF* /*pColors*/,
                                              CObject* pOwner, LPARAM lParam) {
-  const UINT nGlyph = !bTurned    ? (bAscending ? STOCK_GLYPH_WIDE_ARROW_UP : STOCK_GLYPH_WIDE_ARROW_DOWN)
-                      : bAscending ? STOCK_GLYPH_TALL_ARROW_LEFT
-                                   : STOCK_GLYPH_TALL_ARROW_RIGHT;
+  // Turned, the down triangle points left and the up triangle right.
+  const UINT nGlyph = !bTurned ? (bAscending ? STOCK_GLYPH_WIDE_ARROW_UP
+                                             : STOCK_GLYPH_WIDE_ARROW_DOWN)
+                               : (bAscending ? STOCK_GLYPH_TALL_ARROW_LEFT
+                                             : STOCK_GLYPH_TALL_ARROW_RIGHT);
   DrawGlyphCentered(*this, dc, rc, g_StockGlyphs[nGlyph],
                     ColorByIndex(COLOR_BTNSHADOW, pOwner, lParam));
   return true;
@@ -124,7 +126,9 @@ void CExtPaintManagerNativeXP::DrawRibbonPageBackground(CDC& dc, const RECT& rc,
   const HWND hPage = WindowOf(pPageWnd);
   if (hPage != NULL) {
     const HWND hParent = ::GetParent(hPage);
-    if (hParent != NULL && NATIVE_DOWNCAST(CExtPopupMenuWnd, CWnd::FromHandle(hParent)) != NULL) return;
+    if (hParent != NULL &&
+        NATIVE_DOWNCAST(CExtPopupMenuWnd, CWnd::FromHandle(hParent)) != NULL)
+      return;
   }
   if (!Themes().IsAppThemedSafe()) return;
   ThemeScope theme(hPage != NULL ? ::GetDesktopWindow() : NULL, L"TAB");

@@ -759,6 +759,6 @@ CExtPaintManager::SCROLLBARSKINDATA* CExtPaintManagerOffice2007_Impl::GetScrollB
   SCROLLBARSKINDATA& skin = m_arrScrollBarSkin[(bSkinVariant ? 0 : 2) + (bHorz ? 0 : 1)];
   // A skin without a thumb was not loaded: the bar keeps its classic look
   // rather than drawing nothing.
-  if (skin.m_arrPartBmp[1 * SCROLLBARSKINDATA::PART_COUNT + 3].IsEmpty()) return NULL;
+  if (skin.m_arrPartBmp[SCROLLBARSKINDATA::EntryIndex(1, 3)].IsEmpty()) return NULL;
   return &skin;
 }

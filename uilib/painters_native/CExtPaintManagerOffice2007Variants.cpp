@@ -359,11 +359,11 @@ void LoadScrollBarSkins(Impl& pm, INT nVariant) {
   for (INT nRecord = 2; nRecord < 4; ++nRecord) {
     SKIN& skin = pm.m_arrScrollBarSkin[nRecord];
     for (INT nPart = 6; nPart <= 7; ++nPart) {
-      const CExtBitmapCache& bmpNormal = skin.m_arrPartBmp[1 * SKIN::PART_COUNT + nPart];
+      const CExtBitmapCache& bmpNormal = skin.m_arrPartBmp[SKIN::EntryIndex(1, nPart)];
       for (INT nState = 2; nState <= 3; ++nState) {
-        const INT nIndex = nState * SKIN::PART_COUNT + nPart;
+        const INT nIndex = SKIN::EntryIndex(nState, nPart);
         skin.m_arrPartBmp[nIndex] = bmpNormal;
-        skin.m_arrPartPadding[nIndex] = skin.m_arrPartPadding[1 * SKIN::PART_COUNT + nPart];
+        skin.m_arrPartPadding[nIndex] = skin.m_arrPartPadding[SKIN::EntryIndex(1, nPart)];
         skin.m_arrPartBmp[nIndex].AdjustHls(COLORREF(-1), 0, 0.0, 0.75, -1.0);
       }
     }

@@ -1,5 +1,6 @@
 #include "uilib/ribbon/CExtRibbonButton.h"
 
+#include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 
 IMPLEMENT_DYNCREATE(CExtRibbonPage, CExtToolControlBar)
@@ -19,8 +20,20 @@ IMPLEMENT_DYNCREATE(CExtRibbonButtonQuickAccessContentExpand, CExtRibbonButton)
 
 CExtRibbonButton::CExtRibbonButton(CExtToolControlBar* pBar, UINT nCmdID,
                                    UINT nStyle)
-    : CExtBarButton(pBar, nCmdID, nStyle) {}
+    : CExtBarButton(pBar, nCmdID, nStyle), m_pRibbonNode(NULL) {}
 CExtRibbonButton::~CExtRibbonButton() {}
+
+CObject* CExtRibbonButton::GetRibbonNode() const { return m_pRibbonNode; }
+
+INT CExtRibbonButton::GetRibbonLevelValue(INT /*nLevel*/) const {
+  if (m_pRibbonNode == NULL) return 2;
+  const CExtRibbonNode* pParent = m_pRibbonNode->GetParentNode();
+  if (pParent != NULL &&
+      (pParent->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeRightButtonsCollection)) ||
+       pParent->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeQuickAccessButtonsCollection))))
+    return 0;
+  return m_pRibbonNode->m_nLevelValue;
+}
 
 CExtRibbonPage* CExtRibbonButton::GetRibbonPage(const CExtBarButton* pTBB) {
   if (pTBB == NULL) return NULL;
@@ -35,7 +48,25 @@ CExtRibbonPage* CExtRibbonButton::GetRibbonPage(const CExtBarButton* pTBB) {
       : base_class_name(pBar, nCmdID, nStyle) {}                             \
   class_name::~class_name() {}
 
-VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonGroup, CExtRibbonButton)
+CExtRibbonButtonGroup::CExtRibbonButtonGroup(CExtToolControlBar* pBar,
+                                             UINT nCmdID, UINT nStyle)
+    : CExtRibbonButton(pBar, nCmdID, nStyle),
+      m_bCollapsed(false),
+      m_rcCaption(0, 0, 0, 0) {}
+CExtRibbonButtonGroup::~CExtRibbonButtonGroup() {}
+
+bool CExtRibbonButtonGroup::IsCollapsed() const {
+  if (m_bCollapsed) return true;
+  const CExtRibbonNode* pNode = static_cast<const CExtRibbonNode*>(GetRibbonNode());
+  return pNode != NULL && pNode->GetParentNode() != NULL &&
+         pNode->GetParentNode()->IsKindOf(
+             RUNTIME_CLASS(CExtRibbonNodeQuickAccessButtonsCollection));
+}
+
+void CExtRibbonButtonGroup::SetCollapsed(bool bCollapsed) { m_bCollapsed = bCollapsed; }
+
+CRect CExtRibbonButtonGroup::GetCaptionRect() const { return m_rcCaption; }
+
 VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonToolGroup, CExtRibbonButtonGroup)
 VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonDialogLauncher, CExtRibbonButton)
 VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonTabPage, CExtRibbonButton)

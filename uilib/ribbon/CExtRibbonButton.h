@@ -13,6 +13,7 @@
 
 #include "uilib/toolbars/CExtBarButton.h"
 
+class CExtRibbonNode;
 class CExtRibbonPage;
 
 class CExtRibbonButton : public CExtBarButton {
@@ -25,6 +26,18 @@ class CExtRibbonButton : public CExtBarButton {
 
   // The page that holds the button, or null when it is not on a page.
   static CExtRibbonPage* GetRibbonPage(const CExtBarButton* pTBB);
+
+  // The model node the button shows; not owned.
+  void SetRibbonNode(CExtRibbonNode* pNode) { m_pRibbonNode = pNode; }
+
+// CExtBarButton overrides
+  CObject* GetRibbonNode() const override;
+  // 2 without a node, 0 for a button of the quick access or right-end
+  // collections, else the node's current size.
+  INT GetRibbonLevelValue(INT nLevel = 0) const override;
+
+ private:
+  CExtRibbonNode* m_pRibbonNode;
 };
 
 class CExtRibbonButtonGroup : public CExtRibbonButton {
@@ -34,6 +47,20 @@ class CExtRibbonButtonGroup : public CExtRibbonButton {
   explicit CExtRibbonButtonGroup(CExtToolControlBar* pBar = NULL,
                                  UINT nCmdID = 0, UINT nStyle = 0);
   ~CExtRibbonButtonGroup() override;
+
+// Overrideables
+  // Shown as one button that opens the group in a popup: when set so, or
+  // when the group sits in the quick access toolbar.
+  virtual bool IsCollapsed() const;
+  virtual void SetCollapsed(bool bCollapsed);
+  // The band of the group's caption in the bar's client coordinates.
+  // FIXME: stored by the caller until the page lays its groups out.
+  virtual CRect GetCaptionRect() const;
+  void SetCaptionRect(const RECT& rc) { m_rcCaption = rc; }
+
+ private:
+  bool m_bCollapsed;
+  CRect m_rcCaption;
 };
 
 class CExtRibbonButtonToolGroup : public CExtRibbonButtonGroup {

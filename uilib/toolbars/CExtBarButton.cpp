@@ -1,6 +1,7 @@
 #include "uilib/toolbars/CExtBarButton.h"
 
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CExtBarButton, CObject)
@@ -93,6 +94,11 @@ CObject* CExtBarButton::GetRibbonNode() const { return NULL; }
 INT CExtBarButton::GetRibbonLevelValue(INT /*nLevel*/) const {
   // FIXME: ribbon buttons answer from their node's size classes.
   return 2;
+}
+
+void CExtBarButton::CalcRibbonContentRect(RECT& rcMargins) const {
+  g_PaintManagerHolder.GetManager()->CalcRibbonGroupMargins(
+      rcMargins, const_cast<CExtBarButton*>(this));
 }
 
 // Kinds recognised by run-time class

@@ -67,6 +67,9 @@ class CExtBarButton : public CObject {
   virtual CObject* GetRibbonNode() const;
   // 2 (large) without a ribbon node.
   virtual INT GetRibbonLevelValue(INT nLevel = 0) const;
+  // The insets of the button's ribbon content: the painter's ribbon group
+  // margins for it.
+  virtual void CalcRibbonContentRect(RECT& rcMargins) const;
 
   // The command item of the button in the profile of the bar's window.
   CExtCmdItem* FindCmdItem() const;

@@ -34,6 +34,14 @@ INT CExtToolControlBar::InsertButton(CExtBarButton* pTBB, INT nPos) {
   return nPos;
 }
 
+CFont* CExtToolControlBar::GetBarFont(bool bVert, bool bCreate) {
+  if (!bCreate) return NULL;
+  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+  HFONT hFont = pPM->GetToolBarFontHandle(bVert, this);
+  if (hFont != NULL) return CFont::FromHandle(hFont);
+  return bVert ? &pPM->m_FontNormalVert : &pPM->m_FontNormal;
+}
+
 void CExtToolControlBar::RemoveAllButtons() {
   for (INT_PTR i = 0; i < m_buttons.GetSize(); ++i)
     delete m_buttons[i];

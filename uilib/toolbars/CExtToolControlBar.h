@@ -10,6 +10,7 @@
 // chevron and docking come with the tool-bar work.
 
 #include "classlib/CArray.h"
+#include "classlib/CGdiObject.h"
 #include "classlib/CRect.h"
 #include "uilib/docking/CExtControlBar.h"
 
@@ -70,6 +71,10 @@ class CExtToolControlBar : public CExtControlBar {
 
   INT GetButtonsCount() const { return static_cast<INT>(m_buttons.GetSize()); }
   CExtBarButton* ButtonAt(INT nIndex) const;
+  // The font the bar's buttons are measured and drawn with: null when not
+  // asked to create one; else the painter's tool-bar font when it gives
+  // one, else its vertical or normal font. The painter owns the font.
+  virtual CFont* GetBarFont(bool bVert = false, bool bCreate = true);
 
   // Operations
   // The bar owns the button from now on.

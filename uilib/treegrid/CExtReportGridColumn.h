@@ -6,28 +6,43 @@
 //   CExtReportGridColumn   a column of a report grid: a header cell that
 //                          knows its grid
 //
-// FIXME: only what the painters read stands yet; the report grid comes with
-// the tree and report grid work.
+// FIXME: only what the painters read stands yet (the header state, the
+// shared header image, the column's grid); the report grid comes with the
+// tree and report grid work.
 
 #include "classlib/CWnd.h"
+#include "uilib/foundation/CExtBitmap.h"
 #include "uilib/grid/CExtGridCellHeader.h"
 
 class CExtReportGridWnd : public CWnd {
   DECLARE_DYNAMIC(CExtReportGridWnd)
 
  public:
-  // Header state bits the painters read.
+  // Header state bits the painters read. Both are set only while the grid
+  // paints its headers for a column being dragged.
   enum : BYTE {
-    // The header row shows its hot look (the pointer is over it).
+    HEADER_STATE_DRAG = 0x01,
+    // The native look shows the header row hot then.
     HEADER_STATE_HOT = 0x02,
   };
 
+  // Loads the shared header image when it is still empty.
   CExtReportGridWnd();
   virtual ~CExtReportGridWnd();
 
 // Attributes
   BYTE m_nHeaderState;
   bool IsHeaderHot() const { return (m_nHeaderState & HEADER_STATE_HOT) != 0; }
+  bool IsPaintingDraggedHeaders() const {
+    return (m_nHeaderState & (HEADER_STATE_DRAG | HEADER_STATE_HOT)) != 0;
+  }
+  // The header background every report grid shares: 8 x 22 pixels, 24 bits
+  // per pixel, the last 4 rows a bottom edge.
+  static CExtBitmap g_bmpHeaderImage;
+
+// Implementation
+  // Builds the shared header image; false when it cannot be made.
+  static bool LoadHeaderImage();
 };
 
 class CExtReportGridColumn : public CExtGridCellHeader {

@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the painter tests: looks whose every colour id answers a colour
 // of its own, so that a pixel tells which id a painter chose, small surface
-// helpers, and a scope for an injected screen resolution.
+// helpers, and scopes for an injected screen resolution and for classic
+// drawing under a visual style.
 
 #include "tests/support/TestSupport.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -47,6 +48,21 @@ struct ResolutionScope {
     g_PaintManagerHolder.m_nDpiY = y;
     g_PaintManagerHolder.m_nDpiAvg = avg;
   }
+};
+
+// Makes the visual styles unusable to the painters for a test's duration,
+// so that the classic drawing runs whatever the machine's style.
+class UnthemedScope {
+ public:
+  UnthemedScope() : m_pfnOld(g_PaintManagerHolder.m_UxTheme.m_pfnIsThemeActive) {
+    g_PaintManagerHolder.m_UxTheme.m_pfnIsThemeActive = NULL;
+  }
+  ~UnthemedScope() { g_PaintManagerHolder.m_UxTheme.m_pfnIsThemeActive = m_pfnOld; }
+  UnthemedScope(const UnthemedScope&) = delete;
+  UnthemedScope& operator=(const UnthemedScope&) = delete;
+
+ private:
+  CExtThemeApiTable::PFN_IsThemeActive m_pfnOld;
 };
 
 // A CDC on a surface's memory context for the test's duration.

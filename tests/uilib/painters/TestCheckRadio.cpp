@@ -31,7 +31,7 @@ bool ThemedGlyphs() { return g_PaintManagerHolder.m_UxTheme.IsThemingUsable(true
 }  // namespace
 
 TEST(CheckRadioTest, GlyphIsThirteenPixelsScaledByResolution) {
-  if (ThemedGlyphs()) GTEST_SKIP() << "the visual style sizes the glyph";
+  UnthemedScope unthemed;
   IdColorLook<CExtPaintManager> pm;
   DibSurface surface(4, 4);
   SurfaceDC dc(surface);
@@ -108,6 +108,7 @@ TEST(CheckRadioTest, CaptionAndFocusStayInsideTheTextArea) {
 }
 
 TEST(CheckRadioTest, DisabledControlLosesHoverAndFocus) {
+  UnthemedScope unthemed;
   IdColorLook<CExtPaintManagerOffice2003> pm;
   CWnd source;
   DibSurface plain(120, 30), focused(120, 30);
@@ -128,9 +129,7 @@ TEST(CheckRadioTest, DisabledControlLosesHoverAndFocus) {
   EXPECT_FALSE(info.m_bFocus);
   EXPECT_FALSE(info.m_bHover);
   EXPECT_EQ(0, CountDifferences(plain, focused));
-  if (!ThemedGlyphs()) {
-    EXPECT_EQ(CRect(0, 8, 13, 21), info.m_rcGlyph);
-  }
+  EXPECT_EQ(CRect(0, 8, 13, 21), info.m_rcGlyph);
 }
 
 namespace {
@@ -167,7 +166,7 @@ TEST(CheckRadioTest, PainterTextColourOverridesTheRecordColours) {
 // The classic glyph of every state code is the frame control the code's
 // flags ask for; radio buttons have no mixed state.
 TEST(CheckRadioTest, ClassicGlyphOfEveryStateCode) {
-  if (ThemedGlyphs()) GTEST_SKIP() << "glyphs come from the visual style";
+  UnthemedScope unthemed;
   IdColorLook<CExtPaintManagerXP> pm;
   TestWindow window;
   CWnd source;
@@ -227,4 +226,46 @@ TEST(CheckRadioTest, ClassicGlyphOfEveryStateCode) {
   info.m_rcGlyph.SetRect(2, 2, 15, 15);
   pm.DrawCheckBoxGlyph(dc, info);
   EXPECT_EQ(17 * 17, CountOf(unchecked, kBack));
+}
+
+// Under a visual style the glyph is the style's part in the state the code
+// names, at the style's size.
+TEST(CheckRadioTest, ThemedGlyphOfEveryStateCode) {
+  if (!ThemedGlyphs()) GTEST_SKIP() << "no visual style is in use";
+  IdColorLook<CExtPaintManagerOffice2003> pm;
+  CExtThemeApiTable& theme = g_PaintManagerHolder.m_UxTheme;
+  CWnd source;
+  // Theme states by code (check box, radio button); 0 for radio buttons'
+  // mixed codes and for unknown codes.
+  const int kStates[13][2] = {{1, 1},  {5, 5}, {9, 0},  {3, 3},  {7, 7},  {11, 0}, {2, 2},
+                              {6, 6},  {10, 0}, {4, 4}, {8, 8},  {12, 0}, {0, 0}};
+  for (INT nCode = 0; nCode <= 12; ++nCode) {
+    for (int nKind = 0; nKind < 2; ++nKind) {
+      const bool bRadio = nKind == 1;
+      SCOPED_TRACE(testing::Message() << (bRadio ? "radio " : "check ") << nCode);
+      const int nPart = bRadio ? 2 : 3;
+      DibSurface ours(17, 17), theirs(17, 17);
+      theirs.Fill(kBack);
+      RECT rc = {2, 2, 15, 15};
+      ASSERT_NE(nullptr, theme.OpenThemeCached(NULL, L"BUTTON"));
+      theme.CallDrawThemeBackground(theirs.dc(), nPart, kStates[nCode][nKind], &rc, &rc);
+      theme.CloseCurrentTheme(false);
+      ours.Fill(kBack);
+      SurfaceDC dc(ours);
+      CheckInfo info = Check(&source, CRect(0, 0, 17, 17), "");
+      info.m_nGlyphState = nCode;
+      info.m_rcGlyph = rc;
+      if (bRadio) pm.DrawRadioBoxGlyph(dc, info);
+      else pm.DrawCheckBoxGlyph(dc, info);
+      EXPECT_EQ(0, CountDifferences(ours, theirs));
+    }
+  }
+  // The size is the style's.
+  DibSurface surface(4, 4);
+  SurfaceDC dc(surface);
+  CheckInfo info = Check(&source, CRect(0, 0, 50, 20), "x");
+  SIZE size = {0, 0};
+  ASSERT_NE(nullptr, theme.OpenThemeCached(NULL, L"BUTTON"));
+  ASSERT_EQ(S_OK, theme.CallGetThemePartSize(dc.GetSafeHdc(), 3, 5, NULL, TS_TRUE, &size));
+  EXPECT_EQ(CSize(size), pm.CalcCheckBoxGlyphSize(dc, info));
 }

@@ -167,7 +167,7 @@ TEST(ScrollBarSkinDataTest, PartBitmapFallsBackToLowerStates) {
   typedef CExtPaintManager::SCROLLBARSKINDATA Skin;
   std::unique_ptr<Skin> pSkin(new Skin);
   const INT kThumb = 3;
-  auto at = [](INT nState, INT nPart) { return nState * Skin::PART_COUNT + nPart; };
+  auto at = [](INT nState, INT nPart) { return Skin::EntryIndex(nState, nPart); };
   MakeImage(pSkin->m_arrPartBmp[at(1, kThumb)], 1);
   pSkin->m_arrPartPadding[at(1, kThumb)].SetRect(1, 1, 1, 1);
   pSkin->m_arrPartColor[at(2, kThumb)] = RGB(2, 2, 2);

@@ -9,8 +9,10 @@
 #include "tests/uilib/painters/PainterPixelSupport.h"
 #include "tools/painter_cases/PainterCases.h"
 #include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <gtest/gtest.h>
 
@@ -522,4 +524,60 @@ TEST(IconAndTextTest, XpIconsMoveAndRiseOffTheirShadow) {
                               c.bEnabled, c.bHover, c.bRtl ? 1 | 8 : 8, c.bRtl, COLORREF(-1));
     EXPECT_EQ(CRect(c.rcPainted), PaintedBounds(surface));
   }
+}
+
+// Layout direction ------------------------------------------------------------------
+
+namespace {
+class MirroredMenu : public CExtPopupMenuWnd {
+ public:
+  bool IsRightToLeft() const override { return true; }
+};
+}  // namespace
+
+TEST(PushButtonTest, RightToLeftFollowsTheSource) {
+  using testing_support::TestWindow;
+  TestWindow ltrFrame, rtlFrame({100, 100, 420, 340}, nullptr, WS_POPUP | WS_VISIBLE,
+                                WS_EX_LAYOUTRTL);
+  auto childOf = [](HWND hParent) {
+    return ::CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, hParent, NULL, NULL, NULL);
+  };
+  CExtToolControlBar inLtr, inRtl, dockedInRtl, unplaced;
+  CWnd rtlSite;
+  ASSERT_TRUE(inLtr.Attach(childOf(ltrFrame.hwnd())));
+  ASSERT_TRUE(inRtl.Attach(childOf(rtlFrame.hwnd())));
+  ASSERT_TRUE(dockedInRtl.Attach(childOf(ltrFrame.hwnd())));
+  ASSERT_TRUE(rtlSite.Attach(rtlFrame.hwnd()));
+  dockedInRtl.m_pDockSite = &rtlSite;
+  CExtBarButton onLtr(&inLtr), onRtl(&inRtl), onDockedRtl(&dockedInRtl), onUnplaced(&unplaced),
+      alone;
+  CExtPopupMenuWnd menu;
+  MirroredMenu mirrored;
+  CWnd plainWindow;
+  struct Case {
+    const char* name;
+    CObject* pSource;
+    bool bForce, bExpected;
+  };
+  const Case cases[] = {
+      {"forced", NULL, true, true},
+      {"no source", NULL, false, false},
+      {"a popup menu answers itself", &menu, false, false},
+      {"a mirrored popup menu", &mirrored, false, true},
+      {"a button without a bar", &alone, false, false},
+      {"a button on a bar without a window", &onUnplaced, false, false},
+      {"a bar in a left-to-right window", &onLtr, false, false},
+      {"a bar whose parent lays out right to left", &onRtl, false, true},
+      {"a bar whose dock site lays out right to left", &onDockedRtl, false, true},
+      {"any other source", &plainWindow, false, false},
+  };
+  for (const Case& c : cases) {
+    ButtonInfo info;
+    info.m_pSource = c.pSource;
+    info.m_bForceRightToLeft = c.bForce;
+    EXPECT_EQ(c.bExpected, info.IsRightToLeft()) << c.name;
+  }
+  dockedInRtl.m_pDockSite = NULL;
+  rtlSite.Detach();
+  for (CExtToolControlBar* pBar : {&inLtr, &inRtl, &dockedInRtl}) ::DestroyWindow(pBar->Detach());
 }

@@ -1,6 +1,7 @@
 // The native look's colour table under the three Windows XP schemes, an
 // unknown scheme and a palette display, and its name.
 
+#include "tests/uilib/painters/ColourTestSupport.h"
 #include "tests/uilib/painters_native/NativeTestSupport.h"
 #include "uilib/foundation/CExtBitmap.h"
 
@@ -8,34 +9,12 @@ using namespace native_test;
 
 namespace {
 
-// The native look with the visual-style answers a test sets.
-class PinnedNative : public CExtPaintManagerNativeXP {
- public:
-  bool m_bThemed = true;
-  INT m_nScheme = 1;
-  bool UsesVisualStyleColors() override { return m_bThemed; }
-  INT GetVisualStyleColorScheme() override { return m_nScheme; }
-  void Prepare() {
-    RefreshSystemResources();
-    BuildColorTable();
-  }
-};
-
-class DepthPin {
- public:
-  explicit DepthPin(INT nBits) : m_nOld(CExtPaintManager::g_nBitsPerPixelOverride) {
-    CExtPaintManager::g_nBitsPerPixelOverride = nBits;
-  }
-  ~DepthPin() { CExtPaintManager::g_nBitsPerPixelOverride = m_nOld; }
-
- private:
-  INT m_nOld;
-};
+using colours_test::BuildPinnedLook;
+using PinnedNative = colours_test::PinnedStyleLook<CExtPaintManagerNativeXP>;
 
 }  // namespace
 
 TEST(NativeColours, EachWindowsXpSchemeHasItsGroupCaptionColours) {
-  DepthPin depth(32);
   struct Case {
     INT nScheme;
     INT nId;
@@ -50,41 +29,28 @@ TEST(NativeColours, EachWindowsXpSchemeHasItsGroupCaptionColours) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "scheme " << c.nScheme << " id " << c.nId);
-    PinnedNative pm;
-    pm.m_nScheme = c.nScheme;
-    pm.Prepare();
-    EXPECT_EQ(c.clr, pm.ColorByIndex(c.nId));
+    EXPECT_EQ(c.clr, BuildPinnedLook<CExtPaintManagerNativeXP>(32, true, c.nScheme)
+                         ->ColorByIndex(c.nId));
   }
 }
 
 TEST(NativeColours, WithoutASchemeOrAt256ColoursTheBaseTableStands) {
   Ready<CExtPaintManager> base;
-  auto expectBase = [&](PinnedNative& pm) {
-    for (INT nId = 1014; nId <= 1023; ++nId) EXPECT_EQ(base.ColorByIndex(nId), pm.ColorByIndex(nId)) << nId;
-  };
-  {
-    DepthPin depth(8);
-    PinnedNative pm;
-    pm.Prepare();
-    expectBase(pm);
-  }
-  {
-    DepthPin depth(32);
-    PinnedNative pm;
-    pm.m_bThemed = false;
-    pm.Prepare();
-    expectBase(pm);
+  for (const auto& pm : {BuildPinnedLook<CExtPaintManagerNativeXP>(8, true, 1),
+                         BuildPinnedLook<CExtPaintManagerNativeXP>(32, false, 1)}) {
+    for (INT nId = 1014; nId <= 1023; ++nId)
+      EXPECT_EQ(base.ColorByIndex(nId), pm->ColorByIndex(nId)) << nId;
   }
 }
 
 TEST(NativeColours, AnUnknownSchemeFollowsTheSystemColours) {
-  DepthPin depth(32);
-  PinnedNative pm;
-  pm.m_nScheme = 7;
-  pm.Prepare();
-  const COLORREF c2 = pm.ColorByIndex(COLOR_ACTIVECAPTION), c3 = pm.ColorByIndex(COLOR_INACTIVECAPTION),
+  const auto pPinned = BuildPinnedLook<CExtPaintManagerNativeXP>(32, true, 7);
+  PinnedNative& pm = *pPinned;
+  const COLORREF c2 = pm.ColorByIndex(COLOR_ACTIVECAPTION),
+                 c3 = pm.ColorByIndex(COLOR_INACTIVECAPTION),
                  c5 = pm.ColorByIndex(COLOR_WINDOW), c8 = pm.ColorByIndex(COLOR_WINDOWTEXT),
-                 c13 = pm.ColorByIndex(COLOR_HIGHLIGHT), c14 = pm.ColorByIndex(COLOR_HIGHLIGHTTEXT);
+                 c13 = pm.ColorByIndex(COLOR_HIGHLIGHT),
+                 c14 = pm.ColorByIndex(COLOR_HIGHLIGHTTEXT);
   EXPECT_EQ(CExtBitmap::MixColorsAlpha(c3, c5, 128), pm.ColorByIndex(1014));
   EXPECT_EQ(CExtBitmap::MixColorsAlpha(c13, c8, 192), pm.ColorByIndex(1016));
   EXPECT_EQ(c14, pm.ColorByIndex(1018));

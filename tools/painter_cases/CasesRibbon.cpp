@@ -1,0 +1,139 @@
+// Ribbon cases in the plain look the classic painters give the ribbon:
+// page, groups, buttons of each layout, tabs, the quick access chevron, the
+// dialog launcher and an application menu button.
+
+#include "tools/painter_cases/PainterCases.h"
+
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
+#include "uilib/ribbon/CExtRibbonPage.h"
+
+namespace {
+
+using painter_cases::AddCase;
+using painter_cases::Paint;
+using painter_cases::SampleIcon;
+
+// A ribbon button with a fixed caption.
+template <class TButton>
+class Captioned : public TButton {
+ public:
+  Captioned(CExtToolControlBar* pBar, LPCTSTR pszCaption) : TButton(pBar, 1), m_sCaption(pszCaption) {}
+  CString CaptionText() const override { return m_sCaption; }
+  CExtCmdIcon* FindIcon() const override { return &SampleIcon(); }
+
+ private:
+  CString m_sCaption;
+};
+
+// One page with a group holding a large and a medium button and a tool
+// group holding a small one.
+struct SampleRibbon {
+  CExtRibbonPage page;
+  CExtRibbonNode nodeLarge, nodeMedium, nodeSmall;
+  Captioned<CExtRibbonButtonGroup> group;
+  Captioned<CExtRibbonButtonToolGroup> toolGroup;
+  Captioned<CExtRibbonButton> large, medium, small;
+  SampleRibbon()
+      : group(&page, "Clipboard"),
+        toolGroup(&page, ""),
+        large(&page, "Paste"),
+        medium(&page, "Copy"),
+        small(&page, "") {
+    nodeMedium.m_nLevelValue = 1;
+    nodeSmall.m_nLevelValue = 0;
+    large.SetRibbonNode(&nodeLarge);
+    medium.SetRibbonNode(&nodeMedium);
+    small.SetRibbonNode(&nodeSmall);
+    large.SetParentButton(&group);
+    medium.SetParentButton(&group);
+    toolGroup.SetParentButton(&group);
+    small.SetParentButton(&toolGroup);
+  }
+};
+
+SampleRibbon& Ribbon() {
+  static SampleRibbon ribbon;
+  return ribbon;
+}
+
+void PaintButton(const Paint& p, CExtBarButton& button) {
+  const int s = p.nState;
+  // The bar lays the button out where it is painted.
+  button.SetRect(p.rc);
+  CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
+  info.Init(&button, true, p.rc, button.CaptionText(), &SampleIcon(), true, s == 1 || s == 3,
+            s == 2, false, s != 4, true, false, false, 9, NULL, s == 3, 0, true);
+  info.m_bSeparatedDropDown = s == 3;
+  p.pm.DrawRibbonButton(p.dc, info);
+}
+
+const std::vector<std::string> kButtonStates = {"normal", "hovered", "pushed", "split, hovered",
+                                                "disabled"};
+
+}  // namespace
+
+PAINTER_CASES(Ribbon) {
+  AddCase({"Ribbon", "page", "DrawRibbonPageBackground", {"page"}, CSize(120, 60),
+           [](const Paint& p) { p.pm.DrawRibbonPageBackground(p.dc, p.rc, &Ribbon().page); }});
+  AddCase({"Ribbon", "group", "DrawRibbonButtonGroup",
+           {"normal", "hovered", "collapsed", "collapsed, hovered"}, CSize(90, 92),
+           [](const Paint& p) {
+             CExtRibbonButtonGroup& group = Ribbon().group;
+             group.SetCollapsed(p.nState >= 2);
+             group.SetHover(p.nState % 2 == 1);
+             p.pm.DrawRibbonButtonGroup(p.dc, p.rc, &group);
+             group.SetCollapsed(false);
+             group.SetHover(false);
+           }});
+  AddCase({"Ribbon", "large button", "DrawRibbonButton", kButtonStates, CSize(48, 66),
+           [](const Paint& p) { PaintButton(p, Ribbon().large); }});
+  AddCase({"Ribbon", "medium button", "DrawRibbonButton", kButtonStates, CSize(70, 22),
+           [](const Paint& p) { PaintButton(p, Ribbon().medium); }});
+  AddCase({"Ribbon", "small button", "DrawRibbonButton", kButtonStates, CSize(34, 22),
+           [](const Paint& p) { PaintButton(p, Ribbon().small); }});
+  AddCase({"Ribbon", "separator", "DrawRibbonSeparator", {"vertical", "horizontal"},
+           CSize(20, 40), [](const Paint& p) {
+             CExtBarButton separator(NULL, 0);
+             CRect rc(p.rc);
+             if (p.nState == 0)
+               separator.SetRect(CRect(rc.CenterPoint().x, rc.top, rc.CenterPoint().x + 1,
+                                       rc.bottom));
+             else
+               separator.SetRect(CRect(rc.left, rc.CenterPoint().y, rc.right,
+                                       rc.CenterPoint().y + 1));
+             p.pm.DrawRibbonSeparator(p.dc, &separator);
+           }});
+  AddCase({"Ribbon", "tab", "DrawRibbonTabButton", {"normal", "hovered", "selected"},
+           CSize(60, 24), [](const Paint& p) {
+             p.pm.DrawRibbonTabButton(p.dc, &Ribbon().page, p.nState == 2, p.rc,
+                                      (HFONT)p.pm.m_FontNormal.GetSafeHandle(), "Home", NULL,
+                                      NULL, p.nState == 1, false, true, COLORREF(-1),
+                                      COLORREF(-1));
+           }});
+  AddCase({"Ribbon", "quick access chevron, dialog launcher", "DrawRibbonQatbExpandButton, "
+           "DrawDialogLauncher",
+           {"chevron", "chevron, pressed", "launcher", "launcher, hovered"}, CSize(17, 22),
+           [](const Paint& p) {
+             const int s = p.nState;
+             if (s < 2) {
+               const UINT nStyle = s == 1 ? UINT(CExtBarButton::STYLE_PRESSED) : 0u;
+               CExtRibbonButtonQuickAccessContentExpand expand(NULL, 1, nStyle);
+               expand.SetRect(p.rc);
+               p.pm.DrawRibbonQatbExpandButton(p.dc, &expand);
+             } else {
+               CExtRibbonButtonDialogLauncher launcher(NULL, 1);
+               launcher.SetRect(p.rc);
+               launcher.SetHover(s == 3);
+               p.pm.DrawDialogLauncher(p.dc, &launcher);
+             }
+           }});
+  AddCase({"Ribbon", "application menu button", "DrawRibbonFileButtonCaption",
+           {"normal", "hovered", "pressed"}, CSize(80, 22), [](const Paint& p) {
+             CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY query(
+                 NULL, CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY::BUTTON_EXIT, &p.dc, p.rc,
+                 p.nState >= 1, p.nState == 2);
+             p.pm.DrawRibbonFileButtonCaption(&query, &SampleIcon(), "Exit");
+           }});
+}

@@ -1,0 +1,46 @@
+#include "uilib/ribbon/CExtRibbonGalleryWnd.h"
+
+IMPLEMENT_DYNAMIC(CExtRibbonGalleryWnd, CWnd)
+IMPLEMENT_DYNAMIC(CExtRibbonGalleryInplaceScrollBar, CExtScrollBar)
+
+// CExtRibbonGalleryWnd
+
+CExtRibbonGalleryWnd::CExtRibbonGalleryWnd() : m_dwGalleryFlags(0), m_bPopupOpen(false) {}
+
+CExtRibbonGalleryWnd::~CExtRibbonGalleryWnd() {}
+
+bool CExtRibbonGalleryWnd::IsPopupOpenFromRibbon() const {
+  return IsInplaceGallery() && m_bPopupOpen;
+}
+
+bool CExtRibbonGalleryWnd::IsInplaceGallery() const {
+  return (m_dwGalleryFlags & FLAG_INPLACE) != 0;
+}
+
+// CExtRibbonGalleryInplaceScrollBar
+
+CExtRibbonGalleryInplaceScrollBar::CExtRibbonGalleryInplaceScrollBar() {
+  for (INT& nState : m_arrButtonStates) nState = STATE_DISABLED;
+}
+
+CExtRibbonGalleryInplaceScrollBar::~CExtRibbonGalleryInplaceScrollBar() {}
+
+CRect CExtRibbonGalleryInplaceScrollBar::GetButtonRect(INT nButton) const {
+  CRect rc(0, 0, 0, 0);
+  if (nButton < 0 || nButton >= BUTTON_COUNT || GetSafeHwnd() == NULL) return rc;
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  const LONG nBand = rcClient.Height() / BUTTON_COUNT;
+  rc = rcClient;
+  rc.top = rcClient.top + nBand * nButton;
+  if (nButton != BUTTON_COUNT - 1) rc.bottom = rc.top + nBand;
+  return rc;
+}
+
+CExtRibbonGalleryWnd* CExtRibbonGalleryInplaceScrollBar::GetGallery() const {
+  HWND hWnd = GetSafeHwnd();
+  HWND hWndParent = hWnd != NULL ? ::GetParent(hWnd) : NULL;
+  CWnd* pParent = hWndParent != NULL ? CWnd::FromHandlePermanent(hWndParent) : NULL;
+  if (pParent == NULL || !pParent->IsKindOf(RUNTIME_CLASS(CExtRibbonGalleryWnd))) return NULL;
+  return static_cast<CExtRibbonGalleryWnd*>(pParent);
+}
