@@ -7,6 +7,7 @@
 //   Display names of the looks (string table)
 //   Display names of the popup opening effects (string table)
 //   Dock-marker images (bitmaps)
+//   Cursors
 
 // Tips of the tab strip's buttons.
 #define IDS_EXT_TABWND_PREVIOUS                 30052
@@ -66,3 +67,6 @@
 #define IDB_EXT_DOCKMARKER2_PLATE_RIGHT         30397
 #define IDB_EXT_DOCKMARKER2_PLATE_TOP           30398
 #define IDB_EXT_DOCKMARKER2_PLATE_BOTTOM        30399
+
+// Cursors. The link cursor is drawn by tools/cursors.
+#define IDC_EXT_HYPERLINK                       30264
