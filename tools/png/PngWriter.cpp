@@ -50,9 +50,9 @@ void PutChunk(std::vector<uint8_t>& out, const char* type,
 void FilterRow(const uint8_t* row, const uint8_t* above, size_t size, std::vector<uint8_t>& out) {
   const size_t bpp = 4;
   std::vector<uint8_t> best, candidate(size);
-  long bestCost = -1;
+  int64_t bestCost = -1;
   for (uint8_t filter = 0; filter < 5; ++filter) {
-    long cost = 0;
+    int64_t cost = 0;
     for (size_t i = 0; i < size; ++i) {
       const int a = i >= bpp ? row[i - bpp] : 0;
       const int b = above[i];
