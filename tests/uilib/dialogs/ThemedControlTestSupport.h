@@ -71,6 +71,8 @@ class CRecordingPainter : public CExtPaintManager {
   std::vector<RECT> m_groupFrames;
   std::vector<EditFrameCall> m_editFrames;
   int m_nStaticTextQueries = 0;
+  // The system changes relayed to the painter, in order.
+  std::vector<std::string> m_systemChanges;
 
   void ClearRecords() {
     m_pushButtons.clear();
@@ -81,6 +83,10 @@ class CRecordingPainter : public CExtPaintManager {
   }
 
 // CExtPaintManager overrides
+  void HandleSysColorChange() override { m_systemChanges.push_back("colours"); }
+  void HandleSettingChange(UINT, LPCTSTR) override { m_systemChanges.push_back("settings"); }
+  void HandleDisplayChange(INT, INT, INT) override { m_systemChanges.push_back("display"); }
+  void HandleThemeChanged(WPARAM, LPARAM) override { m_systemChanges.push_back("theme"); }
   COLORREF QueryStaticTextColor(CDC&, bool, bool, bool, bool, CObject*, LPARAM) override {
     ++m_nStaticTextQueries;
     return m_clrStaticText;
