@@ -1,8 +1,11 @@
 #include "tools/png/PngWriter.h"
 
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 #include <vector>
+
+#include "tools/png/Deflate.h"
 
 namespace png {
 namespace {
@@ -41,28 +44,41 @@ void PutChunk(std::vector<uint8_t>& out, const char* type,
   PutBigEndian(out, Crc32(out.data() + start, out.size() - start));
 }
 
-// A zlib stream of stored (uncompressed) deflate blocks.
-std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
-  std::vector<uint8_t> z = {0x78, 0x01};
-  size_t pos = 0;
-  do {
-    size_t n = std::min<size_t>(65535, raw.size() - pos);
-    bool last = pos + n == raw.size();
-    z.push_back(last ? 1 : 0);
-    z.push_back(uint8_t(n));
-    z.push_back(uint8_t(n >> 8));
-    z.push_back(uint8_t(~n));
-    z.push_back(uint8_t(~n >> 8));
-    z.insert(z.end(), raw.begin() + pos, raw.begin() + pos + n);
-    pos += n;
-  } while (pos < raw.size());
-  uint32_t a = 1, b = 0;
-  for (uint8_t byte : raw) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
+// The row filter (none, sub, up, average, Paeth) that leaves the smallest
+// sum of byte magnitudes, the usual cheap guess at what compresses best;
+// writes the filtered row after its filter byte.
+void FilterRow(const uint8_t* row, const uint8_t* above, size_t size, std::vector<uint8_t>& out) {
+  const size_t bpp = 4;
+  std::vector<uint8_t> best, candidate(size);
+  int64_t bestCost = -1;
+  for (uint8_t filter = 0; filter < 5; ++filter) {
+    int64_t cost = 0;
+    for (size_t i = 0; i < size; ++i) {
+      const int a = i >= bpp ? row[i - bpp] : 0;
+      const int b = above[i];
+      const int c = i >= bpp ? above[i - bpp] : 0;
+      int predicted = 0;
+      switch (filter) {
+        case 0: predicted = 0; break;
+        case 1: predicted = a; break;
+        case 2: predicted = b; break;
+        case 3: predicted = (a + b) / 2; break;
+        case 4: {
+          const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+          predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+          break;
+        }
+      }
+      candidate[i] = uint8_t(row[i] - predicted);
+      cost += std::abs(int(int8_t(candidate[i])));
+    }
+    if (bestCost < 0 || cost < bestCost) {
+      bestCost = cost;
+      best.assign(1, filter);
+      best.insert(best.end(), candidate.begin(), candidate.end());
+    }
   }
-  PutBigEndian(z, (b << 16) | a);
-  return z;
+  out.insert(out.end(), best.begin(), best.end());
 }
 
 }  // namespace
@@ -71,17 +87,19 @@ bool WriteBgra(const std::string& path, const uint8_t* pixels, int width,
                int height, int stride, bool keepAlpha) {
   if (width <= 0 || height <= 0)
     return false;
-  std::vector<uint8_t> raw;
-  raw.reserve(size_t(height) * (size_t(width) * 4 + 1));
+  const size_t rowSize = size_t(width) * 4;
+  std::vector<uint8_t> raw, rgba(rowSize), above(rowSize, 0);
+  raw.reserve(size_t(height) * (rowSize + 1));
   for (int y = 0; y < height; ++y) {
     const uint8_t* row = pixels + size_t(y) * stride;
-    raw.push_back(0);  // filter: none
     for (int x = 0; x < width; ++x) {
-      raw.push_back(row[x * 4 + 2]);
-      raw.push_back(row[x * 4 + 1]);
-      raw.push_back(row[x * 4 + 0]);
-      raw.push_back(keepAlpha ? row[x * 4 + 3] : 0xFF);
+      rgba[size_t(x) * 4 + 0] = row[x * 4 + 2];
+      rgba[size_t(x) * 4 + 1] = row[x * 4 + 1];
+      rgba[size_t(x) * 4 + 2] = row[x * 4 + 0];
+      rgba[size_t(x) * 4 + 3] = keepAlpha ? row[x * 4 + 3] : 0xFF;
     }
+    FilterRow(rgba.data(), above.data(), rowSize, raw);
+    std::swap(rgba, above);
   }
   std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> header;
@@ -89,7 +107,7 @@ bool WriteBgra(const std::string& path, const uint8_t* pixels, int width,
   PutBigEndian(header, uint32_t(height));
   header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA
   PutChunk(out, "IHDR", header);
-  PutChunk(out, "IDAT", StoredZlib(raw));
+  PutChunk(out, "IDAT", ZlibCompress(raw.data(), raw.size()));
   PutChunk(out, "IEND", {});
 
   FILE* file = std::fopen(path.c_str(), "wb");

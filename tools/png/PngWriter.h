@@ -1,7 +1,7 @@
 #pragma once
-// Writes 32-bit BGRA pixels as a PNG file (RGBA, 8 bits per channel) with
-// stored deflate blocks: no compression library is needed and the output is
-// meant for people to look at, not for size.
+// Writes 32-bit BGRA pixels as a PNG file (RGBA, 8 bits per channel),
+// filtered per row and compressed by our own deflate (tools/png/Deflate.h),
+// so no compression library is needed.
 
 #include <cstdint>
 #include <string>

@@ -158,8 +158,7 @@ void DrawButtonContent(CExtPaintManager& pm, CDC& dc, const ButtonInfo& info,
     SIZE sizeIcon = {0, 0};
     pm.GetRibbonIconSize(sizeIcon, pTBB, 2, info.m_lParam);
     CRect rcMargins(0, 0, 0, 0);
-    // FIXME: the button's ribbon content margins, once bar buttons give
-    // them; no margins until then.
+    pTBB->CalcRibbonContentRect(rcMargins);
     CRect rcIconArea(rcContent);
     rcIconArea.bottom = rcIconArea.top + rcMargins.bottom + sizeIcon.cy + nGap;
     rcIconArea.DeflateRect(rcMargins.left, rcMargins.top, rcMargins.right, 0);

@@ -10,6 +10,8 @@
 #include "tools/painter_cases/PainterCases.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
@@ -352,6 +354,58 @@ TEST(PushButtonTest, ButtonsOnARibbonPageGoToTheRibbonPainter) {
   pm.DrawPushButton(dc, info);
   EXPECT_EQ(1, pm.nRibbonCalls);
   EXPECT_EQ(IdColor(1004), surface.Pixel(0, 0));
+}
+
+namespace {
+// Ribbon metrics of our own: margins (2,3,4,5), icons 8 x 10, a gap of 2.
+class RibbonMetricsLook : public IdColorLook<CExtPaintManager> {
+ public:
+  void CalcRibbonGroupMargins(RECT& rcMargins, CExtBarButton*, LPARAM) override {
+    ::SetRect(&rcMargins, 2, 3, 4, 5);
+  }
+  void GetRibbonIconSize(SIZE& size, CExtBarButton*, INT, LPARAM) override {
+    size.cx = 8;
+    size.cy = 10;
+  }
+  INT GetRibbonButtonGap(CDC&, INT, CExtBarButton*, LPARAM) override { return 2; }
+};
+void MakeIcon(CExtCmdIcon& icon, COLORREF clr);
+}  // namespace
+
+// A large ribbon button off a ribbon page: the icon above, the caption and
+// focus below it.
+TEST(PushButtonTest, LargeRibbonButtonsPutTheIconAboveTheCaption) {
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainter(new RibbonMetricsLook));
+  CExtPaintManager* pm = g_PaintManagerHolder.GetManager();
+  CExtRibbonButton button;
+  CExtCmdIcon icon;
+  MakeIcon(icon, RGB(200, 30, 30));
+  DibSurface plain(60, 60), focused(60, 60);
+  for (DibSurface* pSurface : {&plain, &focused}) {
+    pSurface->Fill(kBack);
+    SurfaceDC dc(*pSurface);
+    ButtonInfo info = Button(CRect(0, 0, 60, 60), State(""));
+    info.m_pSource = &button;
+    info.m_pIcon = &icon;
+    info.m_bFocus = pSurface == &focused;
+    pm->DrawPushButton(dc, info);
+  }
+  // The icon area runs from the top margin to margin, icon and gap, inside
+  // the side margins: (2,3,56,17); the icon is centred in it.
+  EXPECT_EQ(CRect(25, 5, 33, 15), BoundsOf(plain, RGB(200, 30, 30)));
+  // The caption's rectangle (2,20,56,55) holds the focus three pixels in.
+  const CRect rcFocus(5, 23, 53, 52);
+  int nDots = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x)
+      if (plain.Pixel(x, y) != focused.Pixel(x, y)) {
+        ++nDots;
+        EXPECT_TRUE(rcFocus.PtInRect(CPoint(x, y)) &&
+                    !CRect(6, 24, 52, 51).PtInRect(CPoint(x, y)))
+            << x << "," << y;
+      }
+  EXPECT_GT(nDots, 40);
+  g_PaintManagerHolder.SelectPainter(NULL);
 }
 
 // System-command glyphs -------------------------------------------------------------
