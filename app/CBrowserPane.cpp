@@ -291,8 +291,11 @@ void CBrowserPane::EventBeforeNavigate2(LPDISPATCH pDisp, VARIANT* pURL, VARIANT
   // array; its first dimension gives the size in bytes.
   std::unique_ptr<BYTE[]> pData;
   DWORD dwSize = 0;
-  if (pPostData != NULL && V_VT(pPostData) == (VT_BYREF | VT_VARIANT)) {
-    VARIANT* pInner = V_VARIANTREF(pPostData);
+  if (pPostData != NULL) {
+    // Browsers pass the data as a variant by reference; one that holds the
+    // array itself is taken too.
+    VARIANT* pInner =
+        V_VT(pPostData) == (VT_BYREF | VT_VARIANT) ? V_VARIANTREF(pPostData) : pPostData;
     if (pInner != NULL && V_VT(pInner) != VT_EMPTY && (V_VT(pInner) & VT_ARRAY) != 0 &&
         ((V_VT(pInner) & VT_BYREF) != 0 ? V_ARRAYREF(pInner) != NULL && *V_ARRAYREF(pInner) != NULL
                                         : V_ARRAY(pInner) != NULL)) {

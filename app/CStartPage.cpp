@@ -48,6 +48,8 @@ BOOL CStartPage::OnInitDialog() {
     m_lfFont.lfHeight = 18;
     m_lfFont.lfWeight = FW_BOLD;
     if (m_fontTitle.CreateFontIndirect(&m_lfFont)) m_wndTitle.SetFont(&m_fontTitle, TRUE);
+    // The label draws the attributes its style names, whatever its font has.
+    m_wndTitle.SetFontStyle(CExtLabel::FONT_BOLD | CExtLabel::FONT_UNDERLINE);
   }
   SetDlgItemText(IDC_TEXT, g_pszIntroduction);
   return TRUE;

@@ -376,6 +376,60 @@ TEST_F(ColourTestRun, AMissingDataFileIsReportedAndThePageStaysHidden) {
   ASSERT_NO_FATAL_FAILURE(StartTest());
 }
 
+// What the link dialog showed while it was open; it is closed with the
+// button given.
+struct LinkDialogWatch {
+  static std::string s_caption, s_anchor;
+  static int s_nSeen;
+  static WPARAM s_nClose;
+  static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+    HWND hDlg = ::FindWindowA(NULL, "Link to the program's page");
+    if (hDlg == NULL || !::IsWindowVisible(hDlg)) return;
+    DWORD dwProcess = 0;
+    ::GetWindowThreadProcessId(hDlg, &dwProcess);
+    if (dwProcess != ::GetCurrentProcessId() || ::GetDlgItem(hDlg, 1021) == NULL) return;
+    char szText[300] = "";
+    ::GetWindowTextA(hDlg, szText, sizeof(szText));
+    s_caption = szText;
+    ::GetDlgItemTextA(hDlg, 1021, szText, sizeof(szText));
+    s_anchor = szText;
+    ++s_nSeen;
+    ::PostMessageA(hDlg, WM_COMMAND, s_nClose, 0);
+  }
+};
+std::string LinkDialogWatch::s_caption, LinkDialogWatch::s_anchor;
+int LinkDialogWatch::s_nSeen = 0;
+WPARAM LinkDialogWatch::s_nClose = IDOK;
+
+TEST_F(ColourTestRun, BlogLinksOpenTheLinkDialog) {
+  ASSERT_NE(nullptr, Open());
+  UseFixtures();
+  const UINT_PTR nTimer = ::SetTimer(NULL, 0, 50, &LinkDialogWatch::OnTimer);
+  // From the start page, closed with OK.
+  LinkDialogWatch::s_nClose = IDOK;
+  testing_support::input::Click(CentreOf(m_pDlg->m_pStartPage->m_wndLink.m_hWnd));
+  ASSERT_TRUE(WaitFor([] { return LinkDialogWatch::s_nSeen == 1; }));
+  EXPECT_EQ("Link to the program's page", LinkDialogWatch::s_caption);
+  EXPECT_EQ("<a href=\"http://www.orvandel.example/\">Orvandel</a>", LinkDialogWatch::s_anchor);
+  EXPECT_TRUE(Visible(m_pDlg->m_pStartPage));
+  EXPECT_EQ(nullptr, m_pDlg->m_pGreyPage);
+
+  // From the results page, closed with Cancel: the results stay as they were.
+  ASSERT_NO_FATAL_FAILURE(StartTest());
+  ASSERT_NO_FATAL_FAILURE(PickGreys());
+  ASSERT_NO_FATAL_FAILURE(PickColours(m_pDlg->m_pColourPage1, {0, 1, 2, 3, 4, 5, 6}));
+  ASSERT_TRUE(WaitFor([this] { return Visible(m_pDlg->m_pColourPage2); }));
+  ASSERT_NO_FATAL_FAILURE(PickColours(m_pDlg->m_pColourPage2, kPass2Colours));
+  ASSERT_TRUE(WaitFor([this] { return Visible(m_pDlg->m_pResultsPage); }));
+  LinkDialogWatch::s_nClose = IDCANCEL;
+  testing_support::input::Click(CentreOf(m_pDlg->m_pResultsPage->m_wndLink.m_hWnd));
+  ASSERT_TRUE(WaitFor([] { return LinkDialogWatch::s_nSeen == 2; }));
+  ::KillTimer(NULL, nTimer);
+  EXPECT_EQ("<a href=\"http://www.orvandel.example/\">Orvandel</a>", LinkDialogWatch::s_anchor);
+  EXPECT_TRUE(Visible(m_pDlg->m_pResultsPage));
+  EXPECT_EQ(ExpectedPage(kFirstHead), std::string(m_pDlg->m_strPage));
+}
+
 TEST_F(ColourTestRun, PlacementIsRestoredOnTheNextStart) {
   // A first start with an empty profile: the template's place, nothing stored.
   ASSERT_NE(nullptr, Open());
