@@ -343,12 +343,16 @@ INT CExtPaintManager::GetRibbonFileButtonMetric(CObject* /*pHelperSrc*/, LPARAM 
   return 0;
 }
 
-INT CExtPaintManager::GetRibbonFrameRegionMetric(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-  return 0;
+HRGN CExtPaintManager::GetRibbonFrameRegionMetric(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+  return NULL;
 }
 
-CExtBitmap* CExtPaintManager::GetRibbonFrameBitmap(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+HRGN CExtPaintManager::GetRibbonFrameBitmap(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
   return NULL;
+}
+
+bool CExtPaintManager::IsRibbonQuickAccessBelow(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+  return false;
 }
 
 INT CExtPaintManager::GetRibbonCaptionMetric(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
@@ -427,6 +431,7 @@ bool CExtPaintManager::DrawRibbonQuickAccessBackground(CDC&, const RECT&, CObjec
 bool CExtPaintManager::DrawRibbonFileButton(CDC&, const RECT&, CExtBarButton*, LPARAM) {
   return false;
 }
+bool CExtPaintManager::CalcRibbonFileButtonSize(CExtBarButton*, LPARAM) { return false; }
 bool CExtPaintManager::DrawGalleryItem(CDC&, const RECT&, CObject*, LPARAM) { return false; }
 
 // Pages, separators and groups --------------------------------------------------------------
