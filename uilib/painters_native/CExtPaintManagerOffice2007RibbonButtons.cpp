@@ -422,7 +422,7 @@ bool CExtPaintManagerOffice2007_Impl::DrawRibbonMenuButton(CDC& dc, const RECT& 
 void CExtPaintManagerOffice2007_Impl::DrawRibbonFileButtonCaption(void* pCaptionRecord,
                                                                   CExtCmdIcon* pIcon,
                                                                   LPCTSTR lpszText,
-                                                                  LPARAM lParam) {
+                                                                  LPARAM /*lParam*/) {
   if (pCaptionRecord == NULL) return;
   typedef CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY Query;
   Query& query = *static_cast<Query*>(pCaptionRecord);
@@ -461,8 +461,7 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonFileButtonCaption(void* pCaption
   CExtDcSelectScope fontScope(dc.GetSafeHdc(), m_FontNormal.GetSafeHandle());
   CExtDcBkModeScope modeScope(dc.GetSafeHdc(), TRANSPARENT);
   CExtDcTextColorScope colorScope(dc.GetSafeHdc(), m_clrRibbonButtonTextHover);
-  DrawRibbonButtonText(dc, lpszText, rcContent, DT_VCENTER | DT_SINGLELINE, false, NULL, NULL,
-                       lParam);
+  dc.DrawText(lpszText, -1, &rcContent, DT_SINGLELINE | DT_VCENTER);
 }
 
 // The file button -----------------------------------------------------------------------------
