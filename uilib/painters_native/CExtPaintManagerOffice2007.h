@@ -24,6 +24,7 @@
 //   CExtPaintManagerOffice2007Grids.cpp     grid cells, headers, report grid
 //   CExtPaintManagerOffice2007Ribbon.cpp    ribbon bar, pages, tabs, caption
 //   CExtPaintManagerOffice2007RibbonButtons.cpp  ribbon buttons, galleries
+//   CExtPaintManagerOffice2007Bars.cpp      bars, tab strips, status bar
 //
 // Index of this header:
 //   CExtPaintManagerOffice2007_Impl   the skin model and its operations
@@ -430,6 +431,66 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
   virtual void DrawGalleryScrollButton(CDC& dc, CObject* pGalleryScrollBar,
                                        LPARAM lParam = 0);
 
+// CExtPaintManager overrides: bars, tab strips, status bar
+  virtual void DrawToolBarRightEdge(CDC& dc, CExtToolControlBar* pBar,
+                                    INT nRowIndex, const RECT& rcEdge);
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
+  virtual bool GetVisualStyleBaseColors(COLORREF* pclrFillBase,
+                                        COLORREF* pclrAccent);
+  virtual void DrawGradientBar(CDC& dc, CRect rcBar, bool bHorzBar,
+                               CObject* pHelperSrc, LPARAM lParam = 0,
+                               COLORREF clrFirst = COLORREF(-1),
+                               COLORREF clrSecond = COLORREF(-1));
+  virtual void DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO& info);
+  virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
+  virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+  virtual bool IsTabStripNativeThemed(CExtTabWnd* pTabWnd, LPARAM lParam = 0);
+  virtual void AdjustTabItemSize(CExtTabWnd* pTabWnd, CObject* pTabItem,
+                                 CDC& dc, SIZE& sizeItem);
+  virtual void GetTabStripColors(COLORREF* pclrText, COLORREF* pclrBackground,
+                                 COLORREF* pclrLight, COLORREF* pclrDark,
+                                 CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft,
+                           bool bHorizontal, bool bSelected,
+                           bool bCenteredText, bool bGroupedMode,
+                           bool bInGroupActive, bool bInvertedVerticalText,
+                           const RECT& rcItem, INT nTextWidth, INT nTextHeight,
+                           HFONT hFont, LPCTSTR lpszText, CExtCmdIcon* pIcon,
+                           CObject* pHelperSrc, LPARAM lParam,
+                           COLORREF clrText, COLORREF clrFill,
+                           COLORREF clrLight, COLORREF clrDark,
+                           COLORREF clrSeparator);
+  virtual void DrawTabStripBackground(CDC& dc, const RECT& rcClient,
+                                      const RECT& rcTabItemsArea,
+                                      const RECT& rcTabNearBorderArea,
+                                      DWORD dwOrientation, bool bGroupedMode,
+                                      CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTabStripBorder(CDC& dc, const RECT& rcArea,
+                                  const RECT& rcReference,
+                                  const RECT& rcUnused, DWORD dwOrientation,
+                                  bool bUnused, CObject* pHelperSrc,
+                                  LPARAM lParam = 0);
+  virtual void DrawTabClientFrame(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                                  LPARAM lParam = 0);
+  virtual void DrawContainerBorder(CDC& dc, const RECT& rc,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool StatusBarUsesPaneSeparators(CExtStatusControlBar* pBar,
+                                           LPARAM lParam = 0);
+  virtual bool DrawStatusBarBackground(CDC& dc, const RECT& rcClient,
+                                       CExtStatusControlBar* pBar,
+                                       LPARAM lParam = 0);
+  virtual bool DrawStatusBarPaneContent(CDC& dc, const RECT& rcPane, INT nPane,
+                                        LPCTSTR lpszText, CExtCmdIcon* pIcon,
+                                        UINT nPaneStyle, bool bEnabled,
+                                        CExtStatusControlBar* pBar,
+                                        LPARAM lParam = 0);
+  virtual bool DrawStatusBarPaneSeparator(CDC& dc, const RECT& rcSeparator,
+                                          INT nPaneBefore, INT nPaneAfter,
+                                          CExtStatusControlBar* pBar,
+                                          LPARAM lParam = 0);
+
 // CExtPaintManagerXP overrides
   virtual void DrawMenuItemSeparatorSkin(CDC& dc, MENU_ITEM_DRAW_INFO& info,
                                          const RECT& rcIconArea,
@@ -528,6 +589,8 @@ class CExtPaintManagerOffice2007_R1 : public CExtPaintManagerOffice2007_Impl {
   // lParam: the caption rectangle (const RECT*).
   virtual void DrawRibbonContextTabs(CDC& dc, const RECT& rc,
                                      CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool GetTabStripOuterGap(INT& nGap, DWORD dwOrientation,
+                                   CExtTabWnd* pTabWnd);
 };
 
 class CExtPaintManagerOffice2007_R2_LunaBlue
@@ -571,6 +634,12 @@ class CExtPaintManagerOffice2007_R2_Obsidian
   virtual COLORREF QueryStaticTextColor(CDC& dc, bool bEnabled, bool bHover,
                                         bool bPushed, bool bState3,
                                         CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTabStripButton(CDC& dc, const RECT& rcButton,
+                                  LONG nHitCode, bool bTopLeft,
+                                  bool bHorizontal, bool bEnabled, bool bHover,
+                                  bool bPushed, bool bGroupedMode,
+                                  CObject* pHelperSrc, LPARAM lParam,
+                                  bool bNoFrame);
 };
 
 // Release 3: the release 2 look of the same scheme with its own caption
