@@ -468,20 +468,13 @@ INT_PTR CExtButton::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   if (pParent == NULL || !pParent->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)))
     return CButton::OnToolHitTest(point, pTI);
   // The bar's tip of the button's place becomes the button's own.
-  CPoint ptBar(point);
-  ClientToScreen(&ptBar);
-  pParent->ScreenToClient(&ptBar);
-  const INT_PTR nHit = pParent->OnToolHitTest(ptBar, pTI);
-  if (pTI == NULL) return -1;
-  if (pTI->lpszText == NULL || pTI->lpszText == LPSTR_TEXTCALLBACK) return -1;
-  CExtButton* pThis = const_cast<CExtButton*>(this);
-  if (nHit >= 0 && (m_wndToolTip.GetSafeHwnd() == NULL || !m_wndToolTip.IsWindowVisible())) {
-    pThis->SetTooltipText(pTI->lpszText, true);
+  CString strTip;
+  if (CExtControlPaint::QueryToolBarTip(this, pParent, point, pTI, strTip) &&
+      (m_wndToolTip.GetSafeHwnd() == NULL || !m_wndToolTip.IsWindowVisible())) {
+    CExtButton* pThis = const_cast<CExtButton*>(this);
+    pThis->SetTooltipText(strTip, true);
     pThis->ActivateTooltip(true);
   }
-  ::free(pTI->lpszText);
-  pTI->lpszText = NULL;
-  pTI->hwnd = m_hWnd;
   return -1;
 }
 

@@ -1,5 +1,7 @@
 #include "uilib/dialogs/CExtControlPaint.h"
 
+#include <stdlib.h>
+
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -77,4 +79,20 @@ HFONT CExtControlPaint::CreateDerivedFont(HFONT hFont, LONG nMinWeight, int nIta
   if (nUnderline >= 0) lf.lfUnderline = BYTE(nUnderline != 0);
   if (nStrikeOut >= 0) lf.lfStrikeOut = BYTE(nStrikeOut != 0);
   return ::CreateFontIndirect(&lf);
+}
+
+bool CExtControlPaint::QueryToolBarTip(const CWnd* pControl, const CWnd* pBar, CPoint point,
+                                       TOOLINFO* pTI, CString& strText) {
+  strText.Empty();
+  CPoint ptBar(point);
+  pControl->ClientToScreen(&ptBar);
+  pBar->ScreenToClient(&ptBar);
+  const INT_PTR nHit = pBar->OnToolHitTest(ptBar, pTI);
+  if (pTI == NULL) return false;
+  pTI->hwnd = pControl->GetSafeHwnd();
+  if (pTI->lpszText == NULL || pTI->lpszText == LPSTR_TEXTCALLBACK) return false;
+  strText = pTI->lpszText;
+  ::free(pTI->lpszText);
+  pTI->lpszText = NULL;
+  return nHit >= 0 && !strText.IsEmpty();
 }

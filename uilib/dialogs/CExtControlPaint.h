@@ -4,7 +4,8 @@
 //                           its owner is repainted with its parent when the
 //                           painter changes
 //   CExtControlPaint        the font and the background every self-painting
-//                           control uses
+//                           control uses, and the tip a tool bar gives the
+//                           control hosted on it
 
 #include "classlib/CDC.h"
 #include "classlib/CWnd.h"
@@ -52,4 +53,12 @@ class CExtControlPaint {
   // deletes it.
   static HFONT CreateDerivedFont(HFONT hFont, LONG nMinWeight, int nItalic = -1,
                                  int nUnderline = -1, int nStrikeOut = -1);
+
+  // Asks the tool bar that hosts the control for its tip at the point (the
+  // control's client coordinates): true, with the text, when the bar hits a
+  // tool there and has a text for it. The bar's text is freed and the tool
+  // record names the control again, so that the control shows the text with
+  // its own tool tip.
+  static bool QueryToolBarTip(const CWnd* pControl, const CWnd* pBar, CPoint point,
+                              TOOLINFO* pTI, CString& strText);
 };

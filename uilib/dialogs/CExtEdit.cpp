@@ -216,19 +216,13 @@ INT_PTR CExtEditBase::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   if (pBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CExtToolControlBar))) pBar = pBar->GetParent();
   if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)))
     return CEdit::OnToolHitTest(point, pTI);
-  CPoint ptBar(point);
-  ClientToScreen(&ptBar);
-  pBar->ScreenToClient(&ptBar);
-  const INT_PTR nHit = pBar->OnToolHitTest(ptBar, pTI);
-  if (pTI == NULL || pTI->lpszText == NULL || pTI->lpszText == LPSTR_TEXTCALLBACK) return -1;
-  CExtEditBase* pThis = const_cast<CExtEditBase*>(this);
-  if (nHit >= 0 && (m_wndToolTip.GetSafeHwnd() == NULL || !m_wndToolTip.IsWindowVisible())) {
-    pThis->SetTooltipText(pTI->lpszText, true);
+  CString strTip;
+  if (CExtControlPaint::QueryToolBarTip(this, pBar, point, pTI, strTip) &&
+      (m_wndToolTip.GetSafeHwnd() == NULL || !m_wndToolTip.IsWindowVisible())) {
+    CExtEditBase* pThis = const_cast<CExtEditBase*>(this);
+    pThis->SetTooltipText(strTip, true);
     pThis->ActivateTooltip(true);
   }
-  ::free(pTI->lpszText);
-  pTI->lpszText = NULL;
-  pTI->hwnd = m_hWnd;
   return -1;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/uilib/dialogs/ThemedControlTestSupport.h"
@@ -244,6 +245,56 @@ TEST(PushButtonTest, ThemedBackgroundUnderAnIdleButtonOnly) {
   EXPECT_FALSE(f.Paint().bTransparentBackground);
 }
 
+TEST(PushButtonTest, CancelModeFocusLossAndDeactivationReturnToIdle) {
+  const BYTE kBusy = CExtButton::STATE_HOVER | CExtButton::STATE_PUSHED |
+                     CExtButton::STATE_TRACKING | CExtButton::STATE_KEY_PRESSED;
+  const struct {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+  } rows[] = {
+      {"cancel mode", WM_CANCELMODE, 0},
+      {"focus lost", WM_KILLFOCUS, 0},
+      {"application deactivated", WM_ACTIVATEAPP, FALSE},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ButtonFixture f;
+    f.button.m_dwButtonState |= kBusy;
+    ::SetCapture(f.button.m_hWnd);
+    f.button.SendMessage(row.message, row.wParam, 0);
+    EXPECT_EQ(0, f.button.m_dwButtonState & kBusy);
+    EXPECT_NE(f.button.m_hWnd, ::GetCapture());
+    EXPECT_NE(0, f.button.m_dwButtonState & CExtButton::STATE_FOCUS_RECT) << "kept";
+    EXPECT_FALSE(f.Paint().bPushed);
+  }
+  {
+    SCOPED_TRACE("capture taken away");
+    ButtonFixture f;
+    f.button.m_dwButtonState |= kBusy;
+    ::SetCapture(f.button.m_hWnd);
+    ::ReleaseCapture();
+    EXPECT_EQ(0, f.button.m_dwButtonState & kBusy);
+  }
+  {
+    SCOPED_TRACE("the application activated keeps the state");
+    ButtonFixture f;
+    f.button.m_dwButtonState |= CExtButton::STATE_HOVER;
+    f.button.SendMessage(WM_ACTIVATEAPP, TRUE, 0);
+    EXPECT_NE(0, f.button.m_dwButtonState & CExtButton::STATE_HOVER);
+  }
+}
+
+TEST(PushButtonTest, SystemChangesAreRelayedToThePainter) {
+  ButtonFixture f;
+  f.button.SendMessage(WM_SYSCOLORCHANGE, 0, 0);
+  f.button.SendMessage(WM_SETTINGCHANGE, 0, 0);
+  f.button.SendMessage(WM_DISPLAYCHANGE, 32, MAKELPARAM(800, 600));
+  f.button.SendMessage(WM_THEMECHANGED, 0, 0);
+  const std::vector<std::string> expected = {"colours", "settings", "display", "theme"};
+  EXPECT_EQ(expected, f.pPainter->m_systemChanges);
+}
+
 // Check types ------------------------------------------------------------------------------
 
 TEST(PushButtonTest, CheckTypeTogglesBetweenZeroAndOneAndLeavesItsGroupAlone) {
@@ -326,6 +377,27 @@ TEST(PushButtonTest, SelectCommandModeTakesTheChosenCommand) {
   EXPECT_EQ(1, f.host.CountClicks(40002));
 }
 
+TEST(PushButtonTest, ButtonMenuGoesIntoAChevronMenuAsASubMenu) {
+  ButtonFixture f;
+  CExtPopupMenuWnd* pChevron = new CExtPopupMenuWnd;
+  ASSERT_TRUE(pChevron->InitTopLevel(f.host.m_hWnd));
+  EXPECT_FALSE(f.button.InsertIntoPopupMenu(pChevron)) << "no menu, nothing to insert";
+  EXPECT_EQ(0, f.button.SendMessage(CExtControlBar::g_nMsgPutToPopupMenu,
+                                    reinterpret_cast<WPARAM>(pChevron), 0));
+  EXPECT_EQ(0, pChevron->GetItemCount());
+
+  MakeDropDownMenu(f.button.m_menu, 40003);
+  EXPECT_EQ(1, f.button.SendMessage(CExtControlBar::g_nMsgPutToPopupMenu,
+                                    reinterpret_cast<WPARAM>(pChevron), 0));
+  ASSERT_EQ(1, pChevron->GetItemCount());
+  EXPECT_STREQ("&Start", pChevron->GetItemText(0)) << "the window text without a command item";
+  CExtPopupMenuWnd* pSub = pChevron->GetItemAt(0).GetSubMenu();
+  ASSERT_NE(nullptr, pSub);
+  ASSERT_EQ(1, pSub->GetItemCount());
+  EXPECT_EQ(40003u, pSub->GetItemCmdID(0));
+  delete pChevron;
+}
+
 // Mouse ---------------------------------------------------------------------------------
 
 TEST(PushButtonTest, MouseStatesAndTheClickOnRelease) {
@@ -387,6 +459,50 @@ TEST(PushButtonTest, ReleaseOverTheOtherPartOfASplitButtonIsNoClick) {
   EXPECT_EQ(0, f.host.CountClicks(kButtonId));
   Click(ptMain);
   EXPECT_TRUE(WaitFor([&] { return f.host.CountClicks(kButtonId) == 1; }));
+}
+
+// A tool bar whose hit test answers one tool with a tip over its left half.
+class CTipBar : public CExtToolControlBar {
+ public:
+  mutable POINT m_ptAsked = {-1, -1};
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override {
+    m_ptAsked = point;
+    if (pTI == NULL) return -1;
+    pTI->hwnd = m_hWnd;
+    pTI->lpszText = ::_strdup("Bar tip");
+    return point.x < 100 ? 7 : -1;
+  }
+};
+
+TEST(PushButtonTest, ButtonOnAToolBarShowsTheBarsTipAsItsOwn) {
+  ScopedPainter painter(new CRecordingPainter);
+  CTestHost host;
+  CTipBar bar;
+  ASSERT_TRUE(bar.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, 0, 0, 300, 40,
+                           host.m_hWnd, NULL));
+  CExtButton button;
+  button.SubclassWindow(MakeChild(bar, "BUTTON", "On bar", BS_PUSHBUTTON, {50, 5, 150, 35}, 1));
+  button.m_nTipStyle = 0;
+  TOOLINFO ti = {};
+  ti.cbSize = sizeof(ti);
+  EXPECT_EQ(-1, button.OnToolHitTest(CPoint(10, 10), &ti));
+  EXPECT_EQ(60, bar.m_ptAsked.x) << "the point in the bar's coordinates";
+  EXPECT_EQ(15, bar.m_ptAsked.y);
+  EXPECT_EQ(nullptr, ti.lpszText) << "the bar's text is freed";
+  EXPECT_EQ(button.m_hWnd, ti.hwnd);
+  ASSERT_NE(nullptr, button.m_wndToolTip.GetSafeHwnd());
+  CString strText;
+  button.m_wndToolTip.GetText(strText, &button, 1);
+  EXPECT_STREQ("Bar tip", strText);
+
+  // No tool of the bar there: the tip is not taken.
+  button.SetTooltipText("Own", false);
+  ti = {};
+  ti.cbSize = sizeof(ti);
+  EXPECT_EQ(-1, button.OnToolHitTest(CPoint(90, 10), &ti));
+  EXPECT_EQ(nullptr, ti.lpszText);
+  button.m_wndToolTip.GetText(strText, &button, 1);
+  EXPECT_STREQ("Own", strText);
 }
 
 // Animation ---------------------------------------------------------------------------------
