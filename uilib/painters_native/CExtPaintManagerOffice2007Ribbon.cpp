@@ -8,12 +8,16 @@
 
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters/CExtPaintManagerRibbonDetail.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <algorithm>
+
+using ribbon_detail::IsPopupCopy;
+using ribbon_detail::RibbonPageOf;
 
 namespace {
 
@@ -39,20 +43,6 @@ const RECT kPopupMargins = {-1, 0, -1, -2};
 const COLORREF kFrameRegionKey1 = RGB(255, 0, 255);
 const COLORREF kFrameRegionKey2 = RGB(0, 255, 0);
 const COLORREF kContextTabsLine = RGB(216, 214, 214);
-
-CExtRibbonPage* RibbonPageOf(CObject* pObject) {
-  if (pObject == NULL) return NULL;
-  if (pObject->IsKindOf(RUNTIME_CLASS(CExtRibbonPage))) return static_cast<CExtRibbonPage*>(pObject);
-  if (pObject->IsKindOf(RUNTIME_CLASS(CExtBarButton)))
-    return CExtRibbonButton::GetRibbonPage(static_cast<CExtBarButton*>(pObject));
-  return NULL;
-}
-
-// A page shown in a popup for one group (not the whole page).
-bool IsPopupCopy(const CExtRibbonPage* pPage) {
-  return pPage != NULL && (pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_COPY) != 0 &&
-         (pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT) == 0;
-}
 
 bool IsRelease3(UINT nThemeId) { return nThemeId >= kThemeR3LunaBlue && nThemeId <= kThemeR3Silver; }
 

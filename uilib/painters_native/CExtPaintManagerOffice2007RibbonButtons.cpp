@@ -10,6 +10,7 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters/CExtPaintManagerRibbonDetail.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonGalleryWnd.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
@@ -18,6 +19,10 @@
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <algorithm>
+
+using ribbon_detail::BarFontOf;
+using ribbon_detail::FlattenCaption;
+using ribbon_detail::IsToolGroup;
 
 namespace {
 
@@ -38,10 +43,6 @@ const INT kR1IconSize = 32;
 const SIZE kRightButtonDefault = {13, 22};
 const SIZE kLauncherDefault = {17, 15};
 const INT kGalleryScrollDefaults[3] = {21, 19, 20};
-
-bool IsToolGroup(const CExtBarButton* pTBB) {
-  return pTBB != NULL && pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonToolGroup));
-}
 
 bool IsCollectionNode(const CObject* pNode) {
   if (pNode == NULL || !pNode->IsKindOf(RUNTIME_CLASS(CExtRibbonNode))) return false;
@@ -83,29 +84,6 @@ INT PositionInGroup(const CExtBarButton* pTBB) {
   }
   if (nCount <= 1 || nIndex < 0) return 0;
   return nIndex == 0 ? 1 : nIndex == nCount - 1 ? 3 : 2;
-}
-
-// Line breaks, tabs and double spaces become single spaces; the ends are
-// trimmed.
-CString FlattenCaption(const CString& sCaption) {
-  CString s;
-  for (INT i = 0; i < sCaption.GetLength(); ++i) {
-    char ch = sCaption[i];
-    if (ch == '\r' || ch == '\n' || ch == '\t') ch = ' ';
-    if (ch == ' ' && !s.IsEmpty() && s[s.GetLength() - 1] == ' ') continue;
-    s += ch;
-  }
-  INT nStart = 0, nEnd = s.GetLength();
-  while (nStart < nEnd && s[nStart] == ' ') ++nStart;
-  while (nEnd > nStart && s[nEnd - 1] == ' ') --nEnd;
-  return s.Mid(nStart, nEnd - nStart);
-}
-
-HFONT BarFontOf(CExtPaintManager& pm, CExtBarButton* pTBB) {
-  CExtToolControlBar* pBar = pTBB != NULL ? pTBB->OwnerBar() : NULL;
-  CFont* pFont = pBar != NULL ? pBar->GetBarFont() : NULL;
-  if (pFont != NULL && pFont->GetSafeHandle() != NULL) return (HFONT)pFont->GetSafeHandle();
-  return (HFONT)pm.m_FontNormal.GetSafeHandle();
 }
 
 // The icon painted centred in rc at its own size.
