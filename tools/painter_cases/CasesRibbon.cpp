@@ -6,6 +6,7 @@
 
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonGalleryWnd.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 
@@ -135,5 +136,53 @@ PAINTER_CASES(Ribbon) {
                  NULL, CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY::BUTTON_EXIT, &p.dc, p.rc,
                  p.nState >= 1, p.nState == 2);
              p.pm.DrawRibbonFileButtonCaption(&query, &SampleIcon(), "Exit");
+           }});
+  AddCase({"Ribbon", "bar bottom, page separator", "DrawRibbonBarBackground, "
+           "DrawRibbonPageSeparator", {"bar bottom", "page separator"}, CSize(40, 60),
+           [](const Paint& p) {
+             if (p.nState == 0)
+               p.pm.DrawRibbonBarBackground(p.dc, p.rc, &Ribbon().page);
+             else
+               p.pm.DrawRibbonPageSeparator(p.dc, p.rc, &Ribbon().page);
+           }});
+  AddCase({"Ribbon", "caption", "DrawRibbonFrameIntegration, DrawRibbonCaptionText",
+           {"quick access, active", "quick access, inactive", "title", "title, narrow"},
+           CSize(220, 30), [](const Paint& p) {
+             const int s = p.nState;
+             if (s < 2) {
+               // The parts are placed from the window's left edge.
+               const CPoint ptOld = p.dc.SetViewportOrg(p.rc.left, p.rc.top);
+               p.pm.DrawRibbonFrameIntegration(p.dc, CRect(0, 0, 120, p.rc.Height()), NULL,
+                                               s == 0 ? 1 : 0);
+               p.dc.SetViewportOrg(ptOld);
+               return;
+             }
+             CRect rc(p.rc);
+             if (s == 3) rc.right = rc.left + 60;
+             p.pm.DrawRibbonCaptionText(p.dc, "Document1 - Preferences", rc, NULL,
+                                        LPARAM(" - "));
+           }});
+  AddCase({"Ribbon", "group menu button, file button", "DrawRibbonMenuButton, "
+           "DrawRibbonFileButton",
+           {"menu", "menu, hovered", "file", "file, hovered", "file, pressed"}, CSize(44, 44),
+           [](const Paint& p) {
+             const int s = p.nState;
+             CExtRibbonButtonGroup& group = Ribbon().group;
+             if (s < 2) {
+               group.SetHover(s == 1);
+               p.pm.DrawRibbonMenuButton(p.dc, p.rc, &group);
+               group.SetHover(false);
+               return;
+             }
+             CExtRibbonButtonFile file(NULL, 1, s == 4 ? UINT(CExtBarButton::STYLE_PRESSED) : 0u);
+             file.SetRect(p.rc);
+             file.SetHover(s == 3);
+             p.pm.DrawRibbonFileButton(p.dc, p.rc, &file);
+           }});
+  AddCase({"Ribbon", "gallery", "DrawGalleryBackground", {"in place", "in a popup"},
+           CSize(60, 60), [](const Paint& p) {
+             static CExtRibbonGalleryWnd gallery;
+             gallery.m_dwGalleryFlags = p.nState == 0 ? DWORD(CExtRibbonGalleryWnd::FLAG_INPLACE) : 0u;
+             p.pm.DrawGalleryBackground(p.dc, p.rc, false, &gallery);
            }});
 }

@@ -747,10 +747,15 @@ for look, base, split, large, sepv, seph in (('R1', 29160, 29172, 29176, 29179, 
     for i in range(4):
         skin(base + i, 'ribbon_button%d_%s' % (i, n), look, k_ribbon_button, 40, 22, frames, storage=st)
     if split:
-        skin(split, 'ribbon_split_main_%s' % n, look, k_ribbon_button, 30, 22, frames, storage=st)
-        skin(split + 1, 'ribbon_split_arrow_%s' % n, look, k_ribbon_button, 12, 22, frames, storage=st)
+        # Medium and large buttons show nothing when idle: their strips start
+        # with the hot frame.
+        hot_first = [1, 2, 3, 4, 0, 5][:frames]
+        skin(split, 'ribbon_split_main_%s' % n, look, k_ribbon_button, 30, 22, frames, storage=st,
+             states=hot_first)
+        skin(split + 1, 'ribbon_split_arrow_%s' % n, look, k_ribbon_button, 12, 22, frames, storage=st,
+             states=hot_first)
         skin(large, 'ribbon_button_large_%s' % n, look, k_ribbon_button, 42, 66 if look == 'R1' else 56,
-             frames, storage=st)
+             frames, storage=st, states=hot_first)
         skin(sepv, 'ribbon_separator_v0_%s' % n, look, k_separator_v, 22, 3, storage='key')
         skin(sepv + 1, 'ribbon_separator_v1_%s' % n, look, k_separator_v, 22, 3, storage='key')
         skin(seph, 'ribbon_separator_h0_%s' % n, look, k_separator_h, 3, 22, storage='key')
@@ -772,8 +777,9 @@ for look, base in (('LB', 29412), ('OB', 29416), ('SV', 29420)):
     skin(base + 3, 'qatb_r3_right_inactive_%s' % n, look, k_qatb, 60, 30, storage='key', states=[1])
 skin(29220, 'qatb_middle_lb', 'LB', k_qatb_middle, 8, 26)
 skin(29221, 'qatb_middle_sv', 'SV', k_qatb_middle, 8, 26)
-skin(29290, 'file_button_lb', 'LB', k_file_button, 44, 44, 3)
-skin(29291, 'file_button_sv', 'SV', k_file_button, 44, 44, 3)
+# Frames as high as the looks' file button metric (45).
+skin(29290, 'file_button_lb', 'LB', k_file_button, 44, 45, 3)
+skin(29291, 'file_button_sv', 'SV', k_file_button, 44, 45, 3)
 skin(29292, 'file_button_r3_lb', 'LB', k_file_tab, 56, 22, 3, storage='key')
 skin(29293, 'file_button_r3_ob', 'OB', k_file_tab, 56, 22, 3, storage='key')
 skin(29294, 'file_button_r3_sv', 'SV', k_file_tab, 56, 22, 3, storage='key')

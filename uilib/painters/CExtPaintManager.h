@@ -843,6 +843,7 @@ class CExtPaintManager : public CObject {
   virtual bool DrawSortArrow(CDC& dc, const RECT& rc, bool bTurned,
                              bool bAscending, const COLORREF* pColors,
                              CObject* pOwner, LPARAM lParam = 0);
+  // lParam: the grid's CExtGridWnd::CELL_BACKGROUND_INFO of the cell.
   virtual bool DrawGridBackground(CDC& dc, const RECT& rc, CObject* pGrid,
                                   LPARAM lParam = 0);
   virtual COLORREF GetGridHeaderTextColor(CObject* pHelperSrc, DWORD dwFlags);
@@ -851,6 +852,7 @@ class CExtPaintManager : public CObject {
   virtual bool DrawReportColumnHeaderBackground(CDC& dc, const RECT& rc,
                                                 CObject* pColumn,
                                                 LPARAM lParam = 0);
+  // lParam: the area's prompt text (LPCTSTR), or 0.
   virtual bool DrawReportGroupArea(CDC& dc, const RECT& rc, CObject* pReport,
                                    LPARAM lParam = 0);
   virtual COLORREF GetReportColumnTextColor(CObject* pHelperSrc, DWORD dwFlags);
@@ -917,10 +919,13 @@ class CExtPaintManager : public CObject {
                                      CObject* pHelperSrc, LPARAM lParam = 0);
   virtual INT GetRibbonQuickAccessHeight(CObject* pHelperSrc,
                                          LPARAM lParam = 0);
-  virtual INT GetRibbonFrameRegionMetric(CObject* pHelperSrc,
-                                         LPARAM lParam = 0);
-  virtual CExtBitmap* GetRibbonFrameBitmap(CObject* pHelperSrc,
-                                           LPARAM lParam = 0);
+  // The two regions of the caption's quick access area; the painter owns
+  // them. Null: none.
+  virtual HRGN GetRibbonFrameRegionMetric(CObject* pHelperSrc,
+                                          LPARAM lParam = 0);
+  virtual HRGN GetRibbonFrameBitmap(CObject* pHelperSrc, LPARAM lParam = 0);
+  // Whether the quick access toolbar goes below the ribbon.
+  virtual bool IsRibbonQuickAccessBelow(CObject* pHelperSrc, LPARAM lParam = 0);
   virtual void DrawRibbonFrameIntegration(CDC& dc, const RECT& rc,
                                           CObject* pHelperSrc,
                                           LPARAM lParam = 0);
@@ -944,6 +949,9 @@ class CExtPaintManager : public CObject {
                                                LPARAM lParam = 0);
   virtual bool DrawRibbonFileButton(CDC& dc, const RECT& rc,
                                     CExtBarButton* pTBB, LPARAM lParam = 0);
+  // Gives the file button its size; false when the look leaves it to the
+  // ribbon.
+  virtual bool CalcRibbonFileButtonSize(CExtBarButton* pTBB, LPARAM lParam = 0);
   virtual bool MeasureRibbonQatbExpandButton(CDC& dc, CExtBarButton* pTBB,
                                              LPARAM lParam = 0);
   virtual void DrawRibbonQatbExpandButton(CDC& dc, CExtBarButton* pTBB,

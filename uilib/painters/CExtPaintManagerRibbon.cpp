@@ -10,6 +10,7 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters/CExtPaintManagerRibbonDetail.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonGalleryWnd.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
@@ -20,6 +21,8 @@
 #include <string.h>
 
 #include <algorithm>
+
+using namespace ribbon_detail;
 
 namespace {
 
@@ -55,6 +58,22 @@ const UINT kCentredAlign = 9;
 // both ways on one line.
 const UINT kLargeTextFlags = DT_CENTER;
 const UINT kSmallTextFlags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+
+// A push-button record for one of the ribbon's plain buttons.
+CExtPaintManager::PUSH_BUTTON_DRAW_INFO PlainButton(CObject* pSource, const RECT& rc,
+                                                    LPCTSTR pszText, CExtCmdIcon* pIcon,
+                                                    bool bFlat, bool bHover, bool bPushed,
+                                                    bool bEnabled, LPARAM lParam) {
+  CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
+  info.Init(pSource, true, rc, pszText, pIcon, bFlat, bHover, bPushed, false, bEnabled, true,
+            false, false, kCentredAlign, NULL, false, 0, false);
+  info.m_lParam = lParam;
+  return info;
+}
+
+}  // namespace
+
+namespace ribbon_detail {
 
 // The ribbon page of a button or of a page itself.
 CExtRibbonPage* RibbonPageOf(CObject* pObject) {
@@ -113,19 +132,7 @@ HFONT BarFontOf(CExtPaintManager& pm, CExtBarButton* pTBB) {
   return (HFONT)pm.m_FontNormal.GetSafeHandle();
 }
 
-// A push-button record for one of the ribbon's plain buttons.
-CExtPaintManager::PUSH_BUTTON_DRAW_INFO PlainButton(CObject* pSource, const RECT& rc,
-                                                    LPCTSTR pszText, CExtCmdIcon* pIcon,
-                                                    bool bFlat, bool bHover, bool bPushed,
-                                                    bool bEnabled, LPARAM lParam) {
-  CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
-  info.Init(pSource, true, rc, pszText, pIcon, bFlat, bHover, bPushed, false, bEnabled, true,
-            false, false, kCentredAlign, NULL, false, 0, false);
-  info.m_lParam = lParam;
-  return info;
-}
-
-}  // namespace
+}  // namespace ribbon_detail
 
 // Metrics ------------------------------------------------------------------------------
 
@@ -343,12 +350,16 @@ INT CExtPaintManager::GetRibbonFileButtonMetric(CObject* /*pHelperSrc*/, LPARAM 
   return 0;
 }
 
-INT CExtPaintManager::GetRibbonFrameRegionMetric(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-  return 0;
+HRGN CExtPaintManager::GetRibbonFrameRegionMetric(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+  return NULL;
 }
 
-CExtBitmap* CExtPaintManager::GetRibbonFrameBitmap(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+HRGN CExtPaintManager::GetRibbonFrameBitmap(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
   return NULL;
+}
+
+bool CExtPaintManager::IsRibbonQuickAccessBelow(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+  return false;
 }
 
 INT CExtPaintManager::GetRibbonCaptionMetric(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
@@ -427,6 +438,7 @@ bool CExtPaintManager::DrawRibbonQuickAccessBackground(CDC&, const RECT&, CObjec
 bool CExtPaintManager::DrawRibbonFileButton(CDC&, const RECT&, CExtBarButton*, LPARAM) {
   return false;
 }
+bool CExtPaintManager::CalcRibbonFileButtonSize(CExtBarButton*, LPARAM) { return false; }
 bool CExtPaintManager::DrawGalleryItem(CDC&, const RECT&, CObject*, LPARAM) { return false; }
 
 // Pages, separators and groups --------------------------------------------------------------

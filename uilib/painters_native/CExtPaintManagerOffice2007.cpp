@@ -248,6 +248,9 @@ void ApplyRelease3(CExtPaintManagerOffice2007_Impl& pm, const RELEASE3_SKINS& id
   Impl::LoadSkin(pm.m_bmpRibbonFrameQatbRightInactive, ids.nQatbRightInactive, nKeyed);
   pm.m_bmpRibbonFrameQatbMiddle.Empty();
   Impl::LoadSkin(pm.m_bmpRibbonFileButton, ids.nFileButton, nKeyed);
+  // The file button of release 3 is a tab in the tab row: its frames are
+  // a tab's height.
+  pm.m_nRibbonFileButtonSize = 22;
   pm.m_rcRibbonMenuPadding.SetRect(6, 18, 6, 29);
   Impl::LoadSkin(pm.m_bmpRibbonMenuFrame, ids.nRibbonMenuFrame, nKeyed);
   pm.m_sizeQuickAccessExpandButton.SetSize(10, 0);

@@ -20,6 +20,11 @@
 //   CExtPaintManagerOffice2007Frame.cpp     the skinned non-client frame
 //   CExtPaintManagerOffice2007Controls.cpp  buttons, glyphs, fields, backgrounds
 //   CExtPaintManagerOffice2007Menus.cpp     popup menus and tips
+//   CExtPaintManagerOffice2007Panels.cpp    panels: captions, headers, items
+//   CExtPaintManagerOffice2007Grids.cpp     grid cells, headers, report grid
+//   CExtPaintManagerOffice2007Ribbon.cpp    ribbon bar, pages, tabs, caption
+//   CExtPaintManagerOffice2007RibbonButtons.cpp  ribbon buttons, galleries
+//   CExtPaintManagerOffice2007Bars.cpp      bars, tab strips, status bar
 //
 // Index of this header:
 //   CExtPaintManagerOffice2007_Impl   the skin model and its operations
@@ -312,6 +317,180 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
                                  CWnd* pWnd, LPARAM lParam = 0);
   virtual INT GetTipBalloonMetric(INT nMetric, CObject* pHelperSrc);
 
+// CExtPaintManager overrides: panels
+  virtual INT GetPanelItemSpacing();
+  virtual INT GetPanelCaptionHeight();
+  virtual INT GetPanelItemHeight();
+  virtual void DrawPanelBorder(CDC& dc, const RECT& rc);
+  virtual void DrawPanelItem(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                             CExtCmdIcon* pIcon, bool bFramed, bool bPressed,
+                             bool bHover);
+  virtual void DrawPanelCaption(CDC& dc, const RECT& rc, LPCTSTR lpszText);
+  virtual void DrawBoldItemText(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                                bool bPressed, bool bHover, bool bLightText);
+  virtual void DrawPanelItemText(CDC& dc, const RECT& rc, LPCTSTR lpszText);
+  virtual void DrawPanelHeader(CDC& dc, const RECT& rc, LPCTSTR lpszText,
+                               INT nValue1, INT nValue2, bool bShowGlyph,
+                               bool bExpanded, LPARAM lParam = 0);
+  virtual void DrawPanelGlyph(CDC& dc, const RECT& rc);
+  virtual void DrawPanelCaptionBackground(CDC& dc, const RECT& rc,
+                                          bool bDrawGripper);
+  virtual void DrawDotsGripperDefault(CDC& dc, const RECT& rc, INT nOffsetY);
+
+// CExtPaintManager overrides: grids and report grids
+  virtual bool DrawGridButton(CDC& dc, const RECT& rcButton, INT nButtonType,
+                              bool bPressed, bool bEnabled, COLORREF clrFace,
+                              COLORREF clrLight, COLORREF clrShadow,
+                              COLORREF clrBackground, COLORREF clrGlyph,
+                              CObject* pOwner, LPARAM lParam = 0);
+  virtual bool DrawSortArrow(CDC& dc, const RECT& rc, bool bTurned,
+                             bool bAscending, const COLORREF* pColors,
+                             CObject* pOwner, LPARAM lParam = 0);
+  virtual bool DrawGridBackground(CDC& dc, const RECT& rc, CObject* pGrid,
+                                  LPARAM lParam = 0);
+  virtual COLORREF GetGridHeaderTextColor(CObject* pHelperSrc, DWORD dwFlags);
+  virtual bool DrawReportColumnHeader(CDC& dc, const RECT& rc,
+                                      CObject* pColumn, LPARAM lParam = 0);
+  virtual bool DrawReportGroupArea(CDC& dc, const RECT& rc, CObject* pReport,
+                                   LPARAM lParam = 0);
+  virtual COLORREF GetReportColumnTextColor(CObject* pHelperSrc, DWORD dwFlags);
+
+// CExtPaintManager overrides: ribbon bar, pages and caption
+  virtual HBRUSH GetRibbonPageFillBrush(CExtRibbonPage* pPage);
+  virtual INT GetRibbonPageBodyHeight(CObject* pHelperSrc);
+  virtual bool IsRibbonQuickAccessBelow(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void GetRibbonPageMargins(RECT& rcMargins, CObject* pHelperSrc,
+                                    LPARAM lParam = 0);
+  virtual void GetRibbonPopupMargins(RECT& rcMargins, CObject* pHelperSrc,
+                                     LPARAM lParam = 0);
+  virtual bool IsRibbonGroupCollapsed(CExtRibbonPage* pPage, LPARAM lParam = 0);
+  virtual INT GetRibbonTabHeight(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual INT GetRibbonTabMetric(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual INT GetRibbonFileButtonMetric(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual INT GetRibbonCaptionMetric(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void AdjustRibbonCaptionRect(RECT& rcCaption, CObject* pHelperSrc,
+                                       LPARAM lParam = 0);
+  virtual bool IsRibbonIntegratedInFrame(CObject* pHelperSrc,
+                                         LPARAM lParam = 0);
+  virtual INT GetRibbonFileButtonOffset(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool IsDialogLauncherVisible(CExtBarButton* pTBB, LPARAM lParam = 0);
+  virtual HRGN GetRibbonFrameRegionMetric(CObject* pHelperSrc,
+                                          LPARAM lParam = 0);
+  virtual HRGN GetRibbonFrameBitmap(CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawRibbonBarBackground(CDC& dc, const RECT& rc,
+                                       CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawRibbonPageBackground(CDC& dc, const RECT& rc,
+                                        CObject* pPageWnd, LPARAM lParam = 0);
+  virtual void DrawRibbonPageSeparator(CDC& dc, const RECT& rc,
+                                       CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawRibbonTabButton(CDC& dc, CObject* pTabSource,
+                                   bool bSelected, const RECT& rcTab,
+                                   HFONT hFont, LPCTSTR lpszText,
+                                   CExtCmdIcon* pIcon, CObject* pOwner,
+                                   bool bHover, bool bPushed, bool bEnabled,
+                                   COLORREF clrText, COLORREF clrTextHover,
+                                   LPARAM lParam = 0);
+  virtual void DrawRibbonFrameIntegration(CDC& dc, const RECT& rc,
+                                          CObject* pHelperSrc,
+                                          LPARAM lParam = 0);
+  virtual void DrawRibbonCaptionText(CDC& dc, LPCTSTR lpszText,
+                                     const RECT& rc, CObject* pHelperSrc,
+                                     LPARAM lParam = 0);
+
+// CExtPaintManager overrides: ribbon buttons, file button, galleries
+  virtual void DrawRibbonButtonText(CDC& dc, LPCTSTR lpszText, const RECT& rc,
+                                    UINT nDrawTextFlags, bool bDropDownArrow,
+                                    CExtBitmap* pArrowImage,
+                                    CExtBarButton* pTBB, LPARAM lParam = 0);
+  virtual void DrawRibbonButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info);
+  virtual void DrawRibbonButtonGroup(CDC& dc, const RECT& rc,
+                                     CExtBarButton* pGroup, LPARAM lParam = 0);
+  virtual bool DrawRibbonMenuButton(CDC& dc, const RECT& rc,
+                                    CExtBarButton* pTBB, LPARAM lParam = 0);
+  virtual void DrawRibbonFileButtonCaption(void* pCaptionRecord,
+                                           CExtCmdIcon* pIcon,
+                                           LPCTSTR lpszText,
+                                           LPARAM lParam = 0);
+  virtual bool CalcRibbonFileButtonSize(CExtBarButton* pTBB, LPARAM lParam = 0);
+  virtual bool DrawRibbonFileButton(CDC& dc, const RECT& rc,
+                                    CExtBarButton* pTBB, LPARAM lParam = 0);
+  // The buttons at the ribbon's right end.
+  virtual bool MeasureRibbonQatbExpandButton(CDC& dc, CExtBarButton* pTBB,
+                                             LPARAM lParam = 0);
+  virtual void DrawRibbonQatbExpandButton(CDC& dc, CExtBarButton* pTBB,
+                                          LPARAM lParam = 0);
+  virtual void GetQuickAccessExpandButtonSize(SIZE& size, CDC* pDC,
+                                              CExtBarButton* pTBB,
+                                              LPARAM lParam = 0);
+  virtual void GetDialogLauncherSize(SIZE& size, CDC* pDC, CExtBarButton* pTBB,
+                                     LPARAM lParam = 0);
+  virtual void DrawDialogLauncher(CDC& dc, CExtBarButton* pTBB,
+                                  LPARAM lParam = 0);
+  virtual void DrawGalleryBackground(CDC& dc, const RECT& rc, bool bFlag,
+                                     CObject* pGalleryWnd);
+  virtual void DrawGalleryScrollButton(CDC& dc, CObject* pGalleryScrollBar,
+                                       LPARAM lParam = 0);
+
+// CExtPaintManager overrides: bars, tab strips, status bar
+  virtual void DrawToolBarRightEdge(CDC& dc, CExtToolControlBar* pBar,
+                                    INT nRowIndex, const RECT& rcEdge);
+  virtual void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine,
+                             bool bNoBackground, CObject* pHelperSrc,
+                             LPARAM lParam = 0);
+  virtual bool GetVisualStyleBaseColors(COLORREF* pclrFillBase,
+                                        COLORREF* pclrAccent);
+  virtual void DrawGradientBar(CDC& dc, CRect rcBar, bool bHorzBar,
+                               CObject* pHelperSrc, LPARAM lParam = 0,
+                               COLORREF clrFirst = COLORREF(-1),
+                               COLORREF clrSecond = COLORREF(-1));
+  virtual void DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO& info);
+  virtual void DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info);
+  virtual void DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info);
+  virtual bool IsTabStripNativeThemed(CExtTabWnd* pTabWnd, LPARAM lParam = 0);
+  virtual void AdjustTabItemSize(CExtTabWnd* pTabWnd, CObject* pTabItem,
+                                 CDC& dc, SIZE& sizeItem);
+  virtual void GetTabStripColors(COLORREF* pclrText, COLORREF* pclrBackground,
+                                 COLORREF* pclrLight, COLORREF* pclrDark,
+                                 CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft,
+                           bool bHorizontal, bool bSelected,
+                           bool bCenteredText, bool bGroupedMode,
+                           bool bInGroupActive, bool bInvertedVerticalText,
+                           const RECT& rcItem, INT nTextWidth, INT nTextHeight,
+                           HFONT hFont, LPCTSTR lpszText, CExtCmdIcon* pIcon,
+                           CObject* pHelperSrc, LPARAM lParam,
+                           COLORREF clrText, COLORREF clrFill,
+                           COLORREF clrLight, COLORREF clrDark,
+                           COLORREF clrSeparator);
+  virtual void DrawTabStripBackground(CDC& dc, const RECT& rcClient,
+                                      const RECT& rcTabItemsArea,
+                                      const RECT& rcTabNearBorderArea,
+                                      DWORD dwOrientation, bool bGroupedMode,
+                                      CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTabStripBorder(CDC& dc, const RECT& rcArea,
+                                  const RECT& rcReference,
+                                  const RECT& rcUnused, DWORD dwOrientation,
+                                  bool bUnused, CObject* pHelperSrc,
+                                  LPARAM lParam = 0);
+  virtual void DrawTabClientFrame(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                                  LPARAM lParam = 0);
+  virtual void DrawContainerBorder(CDC& dc, const RECT& rc,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool StatusBarUsesPaneSeparators(CExtStatusControlBar* pBar,
+                                           LPARAM lParam = 0);
+  virtual bool DrawStatusBarBackground(CDC& dc, const RECT& rcClient,
+                                       CExtStatusControlBar* pBar,
+                                       LPARAM lParam = 0);
+  virtual bool DrawStatusBarPaneContent(CDC& dc, const RECT& rcPane, INT nPane,
+                                        LPCTSTR lpszText, CExtCmdIcon* pIcon,
+                                        UINT nPaneStyle, bool bEnabled,
+                                        CExtStatusControlBar* pBar,
+                                        LPARAM lParam = 0);
+  virtual bool DrawStatusBarPaneSeparator(CDC& dc, const RECT& rcSeparator,
+                                          INT nPaneBefore, INT nPaneAfter,
+                                          CExtStatusControlBar* pBar,
+                                          LPARAM lParam = 0);
+
 // CExtPaintManagerXP overrides
   virtual void DrawMenuItemSeparatorSkin(CDC& dc, MENU_ITEM_DRAW_INFO& info,
                                          const RECT& rcIconArea,
@@ -348,6 +527,14 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
   static bool DrawSkinFrame(CDC& dc, CExtBitmap& bmp, INT nFrame,
                             INT nFrameHeight, const RECT& rc,
                             const RECT& rcPadding, BYTE nAlpha = 0xFF);
+  // Draws the source part of a skin stretched as nine parts into rcDst;
+  // false when nothing was drawn (empty skin or rectangles, rcDst not
+  // visible).
+  static bool DrawSkinPart(CDC& dc, CExtBitmap& bmp, const RECT& rcSrc,
+                           const RECT& rcDst, const RECT& rcPadding,
+                           BYTE nAlpha = 0xFF);
+  // A page tab button of the menu bar whose page is shown.
+  static bool IsSelectedTabPage(const CExtBarButton* pTBB);
   // Scales the caption quick-access parts to the caption heights.
   void ScaleCaptionQuickAccessParts();
   // Whether the display has more than 8 bits per pixel.
@@ -394,6 +581,16 @@ class CExtPaintManagerOffice2007_R1 : public CExtPaintManagerOffice2007_Impl {
   virtual void BuildColorTable();
   virtual bool DrawRibbonFileButton(CDC& dc, const RECT& rc,
                                     CExtBarButton* pTBB, LPARAM lParam = 0);
+  virtual void CalcRibbonGroupMargins(RECT& rcMargins, CExtBarButton* pTBB,
+                                      LPARAM lParam = 0);
+  virtual CExtCmdIcon* GetRibbonButtonIcon(CExtBarButton* pTBB,
+                                           LPARAM lParam = 0);
+  virtual bool CalcRibbonFileButtonSize(CExtBarButton* pTBB, LPARAM lParam = 0);
+  // lParam: the caption rectangle (const RECT*).
+  virtual void DrawRibbonContextTabs(CDC& dc, const RECT& rc,
+                                     CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual bool GetTabStripOuterGap(INT& nGap, DWORD dwOrientation,
+                                   CExtTabWnd* pTabWnd);
 };
 
 class CExtPaintManagerOffice2007_R2_LunaBlue
@@ -437,6 +634,12 @@ class CExtPaintManagerOffice2007_R2_Obsidian
   virtual COLORREF QueryStaticTextColor(CDC& dc, bool bEnabled, bool bHover,
                                         bool bPushed, bool bState3,
                                         CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawTabStripButton(CDC& dc, const RECT& rcButton,
+                                  LONG nHitCode, bool bTopLeft,
+                                  bool bHorizontal, bool bEnabled, bool bHover,
+                                  bool bPushed, bool bGroupedMode,
+                                  CObject* pHelperSrc, LPARAM lParam,
+                                  bool bNoFrame);
 };
 
 // Release 3: the release 2 look of the same scheme with its own caption

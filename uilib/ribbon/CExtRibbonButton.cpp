@@ -5,10 +5,16 @@
 
 IMPLEMENT_DYNCREATE(CExtRibbonPage, CExtToolControlBar)
 
-CExtRibbonPage::CExtRibbonPage() : m_nRibbonPageFlags(0) {
+CExtRibbonPage::CExtRibbonPage()
+    : m_nRibbonPageFlags(0), m_bQatbBelowRibbon(false), m_nCaptionHeight(0) {
   m_nToolBarFlags |= FLAG_PARENT_BACKGROUND;
 }
 CExtRibbonPage::~CExtRibbonPage() {}
+
+IMPLEMENT_DYNCREATE(CExtRibbonBar, CExtRibbonPage)
+
+CExtRibbonBar::CExtRibbonBar() : m_pFileButton(NULL) {}
+CExtRibbonBar::~CExtRibbonBar() {}
 
 IMPLEMENT_DYNCREATE(CExtRibbonButton, CExtBarButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonGroup, CExtRibbonButton)
@@ -69,7 +75,10 @@ CRect CExtRibbonButtonGroup::GetCaptionRect() const { return m_rcCaption; }
 
 VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonToolGroup, CExtRibbonButtonGroup)
 VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonDialogLauncher, CExtRibbonButton)
-VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonTabPage, CExtRibbonButton)
+CExtRibbonButtonTabPage::CExtRibbonButtonTabPage(CExtToolControlBar* pBar, UINT nCmdID,
+                                                 UINT nStyle)
+    : CExtRibbonButton(pBar, nCmdID, nStyle), m_bSelectedTab(false), m_nTabRowAlpha(255) {}
+CExtRibbonButtonTabPage::~CExtRibbonButtonTabPage() {}
 VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonFile, CExtRibbonButton)
 VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonQuickAccessContentExpand,
                            CExtRibbonButton)

@@ -91,6 +91,17 @@ class CExtRibbonButtonTabPage : public CExtRibbonButton {
   explicit CExtRibbonButtonTabPage(CExtToolControlBar* pBar = NULL,
                                    UINT nCmdID = 0, UINT nStyle = 0);
   ~CExtRibbonButtonTabPage() override;
+
+  // FIXME: stored until the ribbon tracks its pages and its tab row.
+  bool m_bSelectedTab;
+  BYTE m_nTabRowAlpha;
+
+// Overrideables
+  // The tab of the page the ribbon shows.
+  virtual bool IsSelectedTab() const { return m_bSelectedTab; }
+  // The opacity of the tab separators: 255, less while the tab row is
+  // narrower than its tabs (the separators fade as the tabs shrink).
+  virtual BYTE IsTabRowOverflowed() const { return m_nTabRowAlpha; }
 };
 
 class CExtRibbonButtonFile : public CExtRibbonButton {

@@ -23,4 +23,31 @@ class CExtRibbonPage : public CExtToolControlBar {
 
 // Attributes
   BYTE m_nRibbonPageFlags;
+  // FIXME: stored until the ribbon lays itself out.
+  bool m_bQatbBelowRibbon;
+  INT m_nCaptionHeight;
+
+// Overrideables
+  // The quick access toolbar sits below the ribbon (else in or above the
+  // caption).
+  virtual bool IsQatbBelowRibbon() const { return m_bQatbBelowRibbon; }
+  // Height of the caption band the ribbon draws into; 0 without one.
+  virtual INT GetCaptionHeight() const { return m_nCaptionHeight; }
+};
+
+class CExtRibbonButtonFile;
+
+// CExtRibbonBar: the ribbon bar, the page that also holds the tab row, the
+// quick access toolbar and the file button.
+// FIXME: only the run-time class and the file button stand yet.
+class CExtRibbonBar : public CExtRibbonPage {
+  DECLARE_DYNCREATE(CExtRibbonBar)
+
+ public:
+  CExtRibbonBar();
+  ~CExtRibbonBar() override;
+
+  // Not owned; null without a file button.
+  CExtRibbonButtonFile* m_pFileButton;
+  CExtRibbonButtonFile* GetFileButton() const { return m_pFileButton; }
 };

@@ -63,7 +63,7 @@ bool CExtReportGridWnd::LoadHeaderImage() {
   return g_bmpHeaderImage.LoadBmpFromMemory(arrFile, sizeof(arrFile));
 }
 
-CExtReportGridWnd::CExtReportGridWnd() : m_nHeaderState(0) {
+CExtReportGridWnd::CExtReportGridWnd() : m_nHeaderState(0), m_dwHeaderStyle(0) {
   if (g_bmpHeaderImage.IsEmpty()) LoadHeaderImage();
 }
 

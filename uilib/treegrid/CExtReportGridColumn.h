@@ -27,11 +27,21 @@ class CExtReportGridWnd : public CWnd {
   };
 
   // Loads the shared header image when it is still empty.
+  // Header style bits: either one frames every column header.
+  enum : DWORD {
+    HEADER_STYLE_FRAMED = 0x01,
+    HEADER_STYLE_FRAMED_FLAT = 0x02,
+  };
+
   CExtReportGridWnd();
   virtual ~CExtReportGridWnd();
 
 // Attributes
   BYTE m_nHeaderState;
+  DWORD m_dwHeaderStyle;
+  bool IsHeaderFramed() const {
+    return (m_dwHeaderStyle & (HEADER_STYLE_FRAMED | HEADER_STYLE_FRAMED_FLAT)) != 0;
+  }
   bool IsHeaderHot() const { return (m_nHeaderState & HEADER_STATE_HOT) != 0; }
   bool IsPaintingDraggedHeaders() const {
     return (m_nHeaderState & (HEADER_STATE_DRAG | HEADER_STATE_HOT)) != 0;

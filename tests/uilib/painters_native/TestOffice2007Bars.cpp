@@ -1,0 +1,233 @@
+// The Office 2007 bars, tab strips and status bar, read with synthetic skins
+// (every frame one solid colour) and distinct colour members.
+
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
+
+#include "tests/uilib/painters_native/Office2007TestSupport.h"
+#include "uilib/dialogs/CExtTabWnd.h"
+#include "uilib/docking/CExtBarNcAreaButton.h"
+#include "uilib/docking/CExtStatusControlBar.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
+
+#include <gtest/gtest.h>
+
+using office2007_test::FrameColor;
+using office2007_test::MakeStrip;
+using testing_support::DibSurface;
+
+namespace {
+
+const COLORREF kBack = RGB(1, 2, 3);
+
+template <typename Fn>
+void Paint(DibSurface& surface, Fn fn) {
+  surface.Fill(kBack);
+  CDC dc;
+  dc.Attach(surface.dc());
+  fn(dc);
+  dc.Detach();
+}
+
+// A strip whose hot and pressed items the test sets.
+class TestStrip : public CExtTabWnd {
+ public:
+  void SetHits(INT nHover, INT nPushed) {
+    m_nHoverHit = nHover;
+    m_nPushedHit = nPushed;
+  }
+};
+
+class Office2007BarsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pm.RefreshSystemResources();
+    pm.BuildColorTable();
+    pm.CreateHelperBrushes();
+  }
+  CExtPaintManagerOffice2007_R2_LunaBlue pm;
+};
+
+}  // namespace
+
+TEST_F(Office2007BarsTest, TabItemFramePerStateAndOrientation) {
+  TestStrip strip;
+  strip.InsertItem(_T("One"));
+  strip.InsertItem(_T("Two"));
+  for (INT i = 0; i < 4; ++i) {
+    MakeStrip(pm.m_arrBmpTabItem[i], 20, 20, 5);
+    pm.m_arrSizeTabItem[i].SetSize(20, 20);
+    pm.m_arrBmpTabSeparator[i].Empty();
+  }
+  pm.m_nTabFrameNormal = 0;
+  pm.m_nTabFrameHover = 1;
+  pm.m_nTabFrameSelected = 2;
+  pm.m_nTabFrameGroup = 3;
+  pm.m_nTabFrameGroupHover = 4;
+  const struct {
+    const char* name;
+    bool bSelected;
+    INT nHover, nPushed;
+    INT nFrame;
+  } kStates[] = {
+      {"normal", false, -1, -1, 0},        {"hot", false, 1, -1, 1},
+      {"pressed", false, 1, 1, 2},         {"selected", true, -1, -1, 3},
+      {"selected, hot", true, 1, -1, 4},   {"selected, hot, pressed", true, 1, 1, 3},
+  };
+  for (const auto& state : kStates) {
+    strip.SetHits(state.nHover, state.nPushed);
+    DibSurface surface(60, 30);
+    Paint(surface, [&](CDC& dc) {
+      pm.DrawTabItem(dc, CRect(0, 0, 60, 30), true, true, state.bSelected, true, false, false,
+                     false, CRect(0, 0, 60, 30), 0, 0, NULL, _T(""), NULL, &strip, 1,
+                     COLORREF(-1), COLORREF(-1), COLORREF(-1), COLORREF(-1), COLORREF(-1));
+    });
+    EXPECT_EQ(FrameColor(state.nFrame), surface.Pixel(30, 15)) << state.name;
+    // The last column is left out of a horizontal item's skin.
+    EXPECT_EQ(kBack, surface.Pixel(59, 15)) << state.name;
+  }
+  // Orientation picks the skin: a grouped top strip takes the bottom one.
+  strip.SetHits(-1, -1);
+  const struct {
+    bool bTopLeft, bHorizontal, bGrouped;
+    INT nSkin;
+  } kOrients[] = {{true, true, false, 0}, {false, true, false, 1}, {true, false, false, 2},
+                  {false, false, false, 3}, {true, true, true, 1}, {true, false, true, 3}};
+  for (const auto& o : kOrients) {
+    for (INT i = 0; i < 4; ++i) {
+      MakeStrip(pm.m_arrBmpTabItem[i], 20, 20, 5);
+      if (i != o.nSkin) pm.m_arrBmpTabItem[i].Empty();
+    }
+    DibSurface surface(60, 30);
+    Paint(surface, [&](CDC& dc) {
+      pm.DrawTabItem(dc, CRect(0, 0, 60, 30), o.bTopLeft, o.bHorizontal, false, true, o.bGrouped,
+                     false, false, CRect(0, 0, 60, 30), 0, 0, NULL, _T(""), NULL, &strip, 0,
+                     COLORREF(-1), COLORREF(-1), COLORREF(-1), COLORREF(-1), COLORREF(-1));
+    });
+    EXPECT_EQ(FrameColor(0), surface.Pixel(30, 15)) << o.nSkin << " grouped " << o.bGrouped;
+  }
+  // No normal frame: an idle tab shows only its content.
+  pm.m_nTabFrameNormal = -1;
+  MakeStrip(pm.m_arrBmpTabItem[0], 20, 20, 5);
+  DibSurface surface(60, 30);
+  Paint(surface, [&](CDC& dc) {
+    pm.DrawTabItem(dc, CRect(0, 0, 60, 30), true, true, false, true, false, false, false,
+                   CRect(0, 0, 60, 30), 0, 0, NULL, _T(""), NULL, &strip, 0, COLORREF(-1),
+                   COLORREF(-1), COLORREF(-1), COLORREF(-1), COLORREF(-1));
+  });
+  EXPECT_EQ(kBack, surface.Pixel(30, 15));
+}
+
+TEST_F(Office2007BarsTest, StatusBarSeparatorPaneTextAndBackground) {
+  MakeStrip(pm.m_bmpStatusBarSeparator, 3, 22, 1);
+  pm.m_rcStatusBarPadding.SetRect(0, 0, 0, 0);
+  for (LONG nWidth : {3L, 9L}) {
+    DibSurface surface(20, 22);
+    Paint(surface, [&](CDC& dc) {
+      EXPECT_TRUE(pm.DrawStatusBarPaneSeparator(dc, CRect(0, 0, nWidth, 22), 0, 1, NULL));
+    });
+    // Centred in a wider gap: 3 pixels from x = 3 in a 9-pixel gap.
+    const LONG x0 = nWidth == 3 ? 0 : 3;
+    EXPECT_EQ(FrameColor(0), surface.Pixel(x0, 11)) << nWidth;
+    EXPECT_EQ(FrameColor(0), surface.Pixel(x0 + 2, 11)) << nWidth;
+    if (x0 > 0) {
+      EXPECT_EQ(kBack, surface.Pixel(x0 - 1, 11));
+    }
+    EXPECT_EQ(kBack, surface.Pixel(x0 + 3, 11)) << nWidth;
+  }
+  pm.m_bmpStatusBarSeparator.Empty();
+  DibSurface none(20, 22);
+  Paint(none, [&](CDC& dc) {
+    EXPECT_FALSE(pm.DrawStatusBarPaneSeparator(dc, CRect(0, 0, 3, 22), 0, 1, NULL));
+  });
+
+  pm.m_clrStatusBarText = RGB(200, 0, 0);
+  pm.m_clrStatusBarTextDisabled = RGB(0, 0, 200);
+  const struct {
+    LPCTSTR lpszText;
+    UINT nStyle;
+    COLORREF clrExpected;
+  } kPanes[] = {{_T("Ready"), 0, RGB(200, 0, 0)},
+                {_T("Ready"), 0x04000000, RGB(0, 0, 200)},
+                {_T(""), 0x04000000, COLORREF(-1)}};
+  for (const auto& pane : kPanes) {
+    DibSurface surface(80, 22);
+    Paint(surface, [&](CDC& dc) {
+      EXPECT_TRUE(pm.DrawStatusBarPaneContent(dc, CRect(0, 0, 80, 22), 0, pane.lpszText, NULL,
+                                              pane.nStyle, true, NULL));
+    });
+    int nRed = 0, nBlue = 0;
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 80; ++x) {
+        nRed += surface.Pixel(x, y) == RGB(200, 0, 0);
+        nBlue += surface.Pixel(x, y) == RGB(0, 0, 200);
+      }
+    EXPECT_EQ(pane.clrExpected == RGB(200, 0, 0), nRed > 0) << pane.nStyle;
+    EXPECT_EQ(pane.clrExpected == RGB(0, 0, 200), nBlue > 0) << pane.nStyle;
+  }
+
+  DibSurface bar(60, 22);
+  Paint(bar, [&](CDC& dc) { EXPECT_TRUE(pm.DrawStatusBarBackground(dc, CRect(0, 0, 60, 22), NULL)); });
+  EXPECT_NE(kBack, bar.Pixel(30, 11));
+  pm.m_bmpStatusBarBackgroundRight.Empty();
+  Paint(bar, [&](CDC& dc) { EXPECT_FALSE(pm.DrawStatusBarBackground(dc, CRect(0, 0, 60, 22), NULL)); });
+  EXPECT_TRUE(pm.StatusBarUsesPaneSeparators(NULL));
+}
+
+TEST_F(Office2007BarsTest, SeparatorCaptionButtonContainerAndMetrics) {
+  // A tool-bar separator: an etched two-pixel line.
+  CExtToolControlBar bar;
+  DibSurface sep(10, 30);
+  Paint(sep, [&](CDC& dc) { pm.DrawSeparator(dc, CRect(0, 0, 10, 30), true, true, &bar); });
+  EXPECT_EQ(pm.ColorByIndex(3011), sep.Pixel(4, 15));
+  EXPECT_EQ(pm.ColorByIndex(3010), sep.Pixel(5, 15));
+  EXPECT_EQ(kBack, sep.Pixel(4, 0));  // one pixel shorter at both ends
+  EXPECT_EQ(kBack, sep.Pixel(3, 15));
+
+  // Caption buttons: the glyph colour by state and bar kind.
+  for (INT i = 0; i < 8; ++i) pm.m_clrBarNcButton[i] = RGB(30 * i + 10, 200 - 20 * i, 100);
+  CExtBarNcAreaButton button;
+  const struct {
+    bool bEnabled, bPushed, bHover, bResizable;
+    INT nEntry;
+  } kButtons[] = {{false, false, false, false, 0}, {true, true, true, true, 3},
+                  {true, false, true, false, 4},  {true, false, false, true, 7}};
+  for (const auto& b : kButtons) {
+    CExtPaintManager::BAR_NC_BUTTON_DRAW_INFO info;
+    info.Init(&button, CRect(0, 0, 17, 17), CExtPaintManager::STOCK_GLYPH_MAXIMIZE, b.bHover,
+              b.bPushed, b.bEnabled, b.bResizable, false, false);
+    DibSurface surface(17, 17);
+    Paint(surface, [&](CDC& dc) { pm.DrawBarNcButton(dc, info); });
+    int n = 0;
+    for (int y = 0; y < 17; ++y)
+      for (int x = 0; x < 17; ++x) n += surface.Pixel(x, y) == pm.m_clrBarNcButton[b.nEntry];
+    EXPECT_GT(n, 5) << b.nEntry;
+  }
+  // The disabled entries are the grey of disabled text in every variant.
+  CExtPaintManagerOffice2007_R2_Silver silver;
+  EXPECT_EQ(RGB(140, 142, 140), silver.m_clrBarNcButton[0]);
+  EXPECT_EQ(RGB(140, 142, 140), silver.m_clrBarNcButton[1]);
+
+  pm.m_clrContainerBorder = RGB(9, 99, 199);
+  DibSurface border(20, 20);
+  Paint(border, [&](CDC& dc) { pm.DrawContainerBorder(dc, CRect(0, 0, 20, 20), NULL); });
+  EXPECT_EQ(RGB(9, 99, 199), border.Pixel(0, 10));
+  EXPECT_EQ(kBack, border.Pixel(10, 10));
+
+  CDC dc;
+  dc.Attach(::GetDC(NULL));
+  SIZE size = {40, 20};
+  pm.AdjustTabItemSize(NULL, NULL, dc, size);
+  ::ReleaseDC(NULL, dc.Detach());
+  EXPECT_EQ(46, size.cx);
+  EXPECT_EQ(26, size.cy);
+  EXPECT_TRUE(pm.IsTabStripNativeThemed(NULL));
+  CExtPaintManagerOffice2007_R1 r1;
+  INT nGap = 5;
+  CExtTabWnd strip;
+  EXPECT_TRUE(r1.GetTabStripOuterGap(nGap, 0, &strip));
+  EXPECT_EQ(0, nGap);
+  COLORREF clrBase = 0, clrAccent = 0;
+  EXPECT_TRUE(pm.GetVisualStyleBaseColors(&clrBase, &clrAccent));
+  EXPECT_EQ(pm.m_clrStyleBase1, clrBase);
+  EXPECT_EQ(pm.m_clrStyleBase2, clrAccent);
+}

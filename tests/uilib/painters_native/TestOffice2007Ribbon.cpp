@@ -1,0 +1,433 @@
+// The Office 2007 ribbon: layout numbers asked without a device context,
+// and what the bar, buttons, groups, launcher and caption draw, read with
+// synthetic skins (every frame one solid colour).
+
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
+
+#include "tests/uilib/painters_native/Office2007TestSupport.h"
+#include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonPage.h"
+#include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
+
+#include <gtest/gtest.h>
+
+using office2007_test::FrameColor;
+using office2007_test::MakeStrip;
+using testing_support::DibSurface;
+
+namespace {
+
+template <typename Painter>
+void Ready(Painter& pm) {
+  pm.RefreshSystemResources();
+  pm.BuildColorTable();
+  pm.CreateHelperBrushes();
+}
+
+template <typename Fn>
+void Paint(DibSurface& surface, Fn fn) {
+  surface.Fill(RGB(1, 2, 3));
+  CDC dc;
+  dc.Attach(surface.dc());
+  fn(dc);
+  dc.Detach();
+}
+
+// Margins are empty rectangles as far as the system is concerned: compare
+// the fields.
+bool SameMargins(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+int CountColor(const DibSurface& surface, COLORREF clr) {
+  int n = 0;
+  for (int y = 0; y < surface.height(); ++y)
+    for (int x = 0; x < surface.width(); ++x) n += surface.Pixel(x, y) == clr;
+  return n;
+}
+
+}  // namespace
+
+// Layout numbers ------------------------------------------------------------------------
+
+TEST(Office2007RibbonMetrics, PageBodyTabAndCaptionWidths) {
+  CExtPaintManagerOffice2007_R1 r1;
+  CExtPaintManagerOffice2007_R2_LunaBlue luna;
+  CExtPaintManagerOffice2007_R2_Silver silver;
+  CExtPaintManagerOffice2007_R3_LunaBlue luna3;
+  EXPECT_EQ(r1.ScaleForDpi(93, 1), r1.GetRibbonPageBodyHeight(NULL));
+  EXPECT_EQ(luna.ScaleForDpi(92, 1), luna.GetRibbonPageBodyHeight(NULL));
+  // A popup copy of one group loses its caption band only in release 1,
+  // the one look whose groups do not collapse.
+  CExtRibbonPage popup;
+  popup.m_nRibbonPageFlags = CExtRibbonPage::FLAG_POPUP_COPY;
+  EXPECT_EQ(luna.ScaleForDpi(92, 1), luna.GetRibbonPageBodyHeight(&popup));
+  EXPECT_EQ(r1.ScaleForDpi(93, 1) - r1.GetRibbonButtonTextHeight(NULL),
+            r1.GetRibbonPageBodyHeight(&popup));
+  EXPECT_TRUE(luna.IsRibbonGroupCollapsed(NULL));
+  EXPECT_FALSE(r1.IsRibbonGroupCollapsed(NULL));
+
+  EXPECT_EQ(luna.ScaleForDpi(26, 1), luna.GetRibbonTabHeight(NULL));
+  EXPECT_EQ(luna3.ScaleForDpi(26, 1), luna3.GetRibbonTabHeight(NULL));
+  EXPECT_NE(silver.ScaleForDpi(26, 1), silver.GetRibbonTabHeight(NULL));
+
+  const struct {
+    LONG nWidth, nLuna, nR1;
+  } kWidths[] = {{50, 100, 50}, {120, 135, 120}, {0, 100, 0}};
+  for (const auto& row : kWidths) {
+    CRect rc(10, 0, 10 + row.nWidth, 20);
+    luna.AdjustRibbonCaptionRect(rc, NULL);
+    EXPECT_EQ(row.nLuna, rc.Width()) << row.nWidth;
+    CRect rc1(10, 0, 10 + row.nWidth, 20);
+    r1.AdjustRibbonCaptionRect(rc1, NULL);
+    EXPECT_EQ(row.nR1, rc1.Width()) << row.nWidth;
+  }
+  RECT rcPopup;
+  luna.GetRibbonPopupMargins(rcPopup, NULL);
+  EXPECT_TRUE(SameMargins(CRect(-1, 0, -1, -2), rcPopup));
+  EXPECT_EQ(luna.m_nRibbonCaptionMetric, luna.GetRibbonCaptionMetric(NULL));
+  EXPECT_FALSE(luna.IsRibbonQuickAccessBelow(NULL));
+  EXPECT_TRUE(r1.IsRibbonQuickAccessBelow(NULL));
+}
+
+TEST(Office2007RibbonMetrics, ReleaseOneGroupMarginsAndLauncherVisibility) {
+  CExtPaintManagerOffice2007_R1 r1;
+  CExtRibbonPage page;
+  CExtRibbonButtonGroup group(&page, 1), child(&page, 2);
+  CExtRibbonButtonToolGroup tools(&page, 3);
+  CExtRibbonButton inGroup(&page, 4), inTools(&page, 5), alone(&page, 6);
+  CExtBarButton separator(&page, 0, CExtBarButton::STYLE_SEPARATOR), plain(&page, 7);
+  child.SetParentButton(&group);
+  tools.SetParentButton(&group);
+  inGroup.SetParentButton(&group);
+  inTools.SetParentButton(&tools);
+  const struct {
+    const char* name;
+    CExtBarButton* pTBB;
+    CRect rcExpected;
+  } kRows[] = {
+      {"separator", &separator, CRect(1, 1, 1, 1)},
+      {"top group", &group, CRect(4, 2, 4, 2)},
+      {"nested tool group", &tools, CRect(1, 0, 1, 0)},
+      {"nested group", &child, CRect(0, 0, 0, 0)},
+      {"button in a group", &inGroup, CRect(3, 0, 3, 0)},
+      {"button in a tool group", &inTools, CRect(0, 0, 0, 0)},
+      {"ribbon button alone", &alone, CRect(3, 0, 3, 0)},
+      {"plain bar button", &plain, CRect(0, 0, 0, 0)},
+  };
+  for (const auto& row : kRows) {
+    RECT rc = {9, 9, 9, 9};
+    r1.CalcRibbonGroupMargins(rc, row.pTBB);
+    EXPECT_TRUE(SameMargins(row.rcExpected, rc))
+        << row.name << ": " << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom;
+  }
+
+  CExtPaintManagerOffice2007_R2_Silver silver;
+  const BYTE kFlags[] = {0, CExtRibbonPage::FLAG_POPUP_COPY,
+                         CExtRibbonPage::FLAG_POPUP_COPY | CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT};
+  const bool kR1Visible[] = {true, false, true};
+  for (INT i = 0; i < 3; ++i) {
+    page.m_nRibbonPageFlags = kFlags[i];
+    EXPECT_EQ(kR1Visible[i], r1.IsDialogLauncherVisible(&alone)) << i;
+    EXPECT_TRUE(silver.IsDialogLauncherVisible(&alone)) << i;
+  }
+  CExtBarButton offPage;
+  EXPECT_FALSE(r1.IsDialogLauncherVisible(&offPage));
+}
+
+TEST(Office2007RibbonMetrics, QuickAccessPlacementInTheCaption) {
+  CExtPaintManagerOffice2007_R3_LunaBlue pm;
+  pm.m_sizeQuickAccessExpandButton.SetSize(10, 4);
+  CExtRibbonBar ribbon;
+  CExtRibbonButton button(&ribbon);
+  const struct {
+    bool bBelow;
+    INT nCaption;
+    bool bIntegrated, bExpected;
+  } kRows[] = {
+      {true, 30, true, true},
+      {false, 30, true, false},
+      {true, 0, true, false},
+      {true, 30, false, false},
+  };
+  for (const auto& row : kRows) {
+    ribbon.m_bQatbBelowRibbon = row.bBelow;
+    ribbon.m_nCaptionHeight = row.nCaption;
+    pm.m_bRibbonIntegratedInFrame = row.bIntegrated;
+    SIZE size = {-1, -1};
+    pm.GetQuickAccessExpandButtonSize(size, NULL, &button);
+    const CSize sizeExpected = row.bExpected ? CSize(pm.ScaleForDpi(10, 0), pm.ScaleForDpi(4, 1))
+                                             : CSize(0, 0);
+    EXPECT_EQ(sizeExpected, CSize(size)) << row.bBelow << row.nCaption << row.bIntegrated;
+    // The right-end button grows by the expand button's size.
+    CDC dc;
+    dc.Attach(::GetDC(NULL));
+    button.SetRect(CRect(0, 0, 0, 0));
+    ASSERT_TRUE(pm.MeasureRibbonQatbExpandButton(dc, &button));
+    ::ReleaseDC(NULL, dc.Detach());
+    EXPECT_EQ(CSize(pm.ScaleForDpi(pm.m_bmpRibbonRightButton.GetSize().cx, 0),
+                    pm.ScaleForDpi(pm.m_nRibbonRightButtonHeight, 1)) +
+                  sizeExpected,
+              button.CalcPaintRect().Size());
+  }
+  // Not integrated: no offset for the file button.
+  pm.m_nRibbonFileButtonOffset = 20;
+  pm.m_bRibbonIntegratedInFrame = false;
+  EXPECT_EQ(0, pm.GetRibbonFileButtonOffset(NULL));
+  pm.m_bRibbonIntegratedInFrame = true;
+  EXPECT_EQ(pm.ScaleForDpi(20, 1), pm.GetRibbonFileButtonOffset(NULL));
+  // Without a skin the right-end button is 13 x 22.
+  pm.m_bmpRibbonRightButton.Empty();
+  CDC dc;
+  dc.Attach(::GetDC(NULL));
+  pm.MeasureRibbonQatbExpandButton(dc, &button);
+  ::ReleaseDC(NULL, dc.Detach());
+  EXPECT_EQ(CSize(13, 22), button.CalcPaintRect().Size());
+}
+
+TEST(Office2007RibbonMetrics, FileButtonAndLauncherSizes) {
+  CExtPaintManagerOffice2007_R2_LunaBlue pm;
+  CExtRibbonButtonFile file;
+  ASSERT_FALSE(pm.m_bmpRibbonFileButton.IsEmpty());
+  EXPECT_TRUE(pm.CalcRibbonFileButtonSize(&file));
+  EXPECT_EQ(CSize(pm.ScaleForDpi(pm.m_bmpRibbonFileButton.GetSize().cx, 0),
+                  pm.ScaleForDpi(pm.m_nRibbonFileButtonSize, 1)),
+            file.CalcPaintRect().Size());
+  CExtPaintManagerOffice2007_R1 r1;
+  EXPECT_FALSE(r1.CalcRibbonFileButtonSize(&file));
+
+  SIZE size;
+  pm.GetDialogLauncherSize(size, NULL, NULL);
+  EXPECT_EQ(CSize(pm.ScaleForDpi(pm.m_bmpDialogLauncher.GetSize().cx, 0),
+                  pm.ScaleForDpi(pm.m_arrDialogLauncherMetrics[0], 1)),
+            CSize(size));
+  pm.m_arrDialogLauncherMetrics[0] = 0;  // unusable: the default size
+  pm.GetDialogLauncherSize(size, NULL, NULL);
+  EXPECT_EQ(CSize(pm.ScaleForDpi(17, 0), pm.ScaleForDpi(15, 1)), CSize(size));
+}
+
+TEST(Office2007RibbonMetrics, FrameRegionsFromKeyColours) {
+  CExtPaintManagerOffice2007_R2_LunaBlue pm;
+  // A 6 x 2 image: two magenta pixels, one green, the rest grey.
+  MakeStrip(pm.m_bmpRibbonFrameQatbMiddle, 6, 2, 1);
+  const struct {
+    INT x, y;
+    COLORREF clr;
+  } kPixels[] = {{0, 0, RGB(255, 0, 255)}, {1, 0, RGB(255, 0, 255)}, {5, 1, RGB(0, 255, 0)}};
+  for (const auto& p : kPixels) {
+    RGBQUAD q = {GetBValue(p.clr), GetGValue(p.clr), GetRValue(p.clr), 255};
+    pm.m_bmpRibbonFrameQatbMiddle.SetPixelColor(p.x, p.y, q);
+  }
+  HRGN hFirst = pm.GetRibbonFrameRegionMetric(NULL);
+  HRGN hSecond = pm.GetRibbonFrameBitmap(NULL);
+  ASSERT_TRUE(hFirst != NULL && hSecond != NULL);
+  EXPECT_TRUE(::PtInRegion(hFirst, 0, 0) && ::PtInRegion(hFirst, 1, 0));
+  EXPECT_FALSE(::PtInRegion(hFirst, 2, 0) || ::PtInRegion(hFirst, 5, 1));
+  EXPECT_TRUE(::PtInRegion(hSecond, 5, 1));
+  EXPECT_FALSE(::PtInRegion(hSecond, 0, 0));
+  // Cached: the same region on the next call.
+  EXPECT_EQ(hFirst, pm.GetRibbonFrameRegionMetric(NULL));
+
+  CExtPaintManagerOffice2007_R2_Silver empty;
+  empty.m_bmpRibbonFrameQatbMiddle.Empty();
+  EXPECT_TRUE(empty.GetRibbonFrameRegionMetric(NULL) == NULL);
+}
+
+// Drawing ----------------------------------------------------------------------------------
+
+namespace {
+
+class Office2007RibbonDrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Ready(pm); }
+  CExtPaintManagerOffice2007_R2_LunaBlue pm;
+};
+
+}  // namespace
+
+TEST_F(Office2007RibbonDrawingTest, SmallButtonSkinByPositionInItsToolGroup) {
+  CExtRibbonPage page;
+  CExtRibbonButtonGroup group(&page);
+  CExtRibbonButtonToolGroup tools(&page);
+  tools.SetParentButton(&group);
+  CExtRibbonButton a(&page), b(&page), c(&page), lone(&page);
+  CExtRibbonButtonToolGroup other(&page);
+  other.SetParentButton(&group);
+  for (CExtRibbonButton* p : {&a, &b, &c}) {
+    p->SetParentButton(&tools);
+    page.InsertButton(p);
+  }
+  lone.SetParentButton(&other);
+  page.InsertButton(&lone);
+  for (INT i = 0; i < 4; ++i) MakeStrip(pm.m_arrBmpRibbonButton[i], 22, 22, 5);
+  for (INT i = 0; i < 5; ++i) pm.m_arrRibbonButtonFrames[i] = i;
+  // Only the expected position's skin is loaded in each round: a wrong
+  // choice draws nothing.
+  const struct {
+    CExtRibbonButton* pTBB;
+    INT nPosition;
+  } kRows[] = {{&a, 1}, {&b, 2}, {&c, 3}, {&lone, 0}};
+  for (const auto& row : kRows) {
+    for (INT i = 0; i < 4; ++i)
+      if (i != row.nPosition) pm.m_arrBmpRibbonButton[i].Empty();
+    DibSurface surface(30, 22);
+    Paint(surface, [&](CDC& dc) {
+      CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
+      info.Init(row.pTBB, true, CRect(0, 0, 30, 22), _T(""), NULL, true, true, false, false,
+                true, true, false, false, 0, NULL, false, 0, true);
+      pm.DrawRibbonButton(dc, info);
+    });
+    EXPECT_EQ(FrameColor(1), surface.Pixel(15, 11)) << row.nPosition;
+    for (INT i = 0; i < 4; ++i)
+      if (pm.m_arrBmpRibbonButton[i].IsEmpty()) MakeStrip(pm.m_arrBmpRibbonButton[i], 22, 22, 5);
+  }
+}
+
+TEST_F(Office2007RibbonDrawingTest, ButtonFrameGroupPerKindAndState) {
+  CExtRibbonPage page;
+  CExtRibbonButtonGroup group(&page);
+  CExtRibbonButton large(&page), plain(&page);
+  large.SetParentButton(&group);  // no node: level 2, a large button
+  MakeStrip(pm.m_bmpRibbonButtonLarge, 42, 56, 5);
+  pm.m_nRibbonButtonLargeMetric = 56;
+  MakeStrip(pm.m_bmpRibbonButtonSplitMirror, 30, 22, 5);
+  pm.m_arrRibbonButtonHeights[1] = 22;
+  // Group frames 5..9 (medium) and 10..14 (large): normal, hot, pressed.
+  for (INT i = 0; i < 15; ++i) pm.m_arrRibbonButtonFrames[i] = i % 5;
+  const struct {
+    const char* name;
+    bool bEnabled, bHover, bPushed;
+    INT nFrame;
+  } kStates[] = {
+      {"normal", true, false, false, 0},
+      {"hot", true, true, false, 1},
+      {"pressed", true, true, true, 2},
+      {"disabled", false, true, true, 0},
+  };
+  // A plain bar button on a page is a medium, check-like button.
+  CExtBarButton checkLike(&page);
+  for (CExtBarButton* pTBB : {static_cast<CExtBarButton*>(&large), &checkLike}) {
+    for (const auto& state : kStates) {
+      DibSurface surface(60, 70);
+      Paint(surface, [&](CDC& dc) {
+        CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
+        info.Init(pTBB, true, CRect(0, 0, 60, 70), _T(""), NULL, true, state.bHover,
+                  state.bPushed, false, state.bEnabled, true, false, false, 0, NULL, false, 0,
+                  true);
+        pm.DrawRibbonButton(dc, info);
+      });
+      EXPECT_EQ(FrameColor(state.nFrame), surface.Pixel(30, 35))
+          << state.name << (pTBB == &large ? " large" : " medium");
+    }
+  }
+  // A negative frame index draws no skin.
+  pm.m_arrRibbonButtonFrames[10] = -1;
+  DibSurface surface(60, 70);
+  Paint(surface, [&](CDC& dc) {
+    CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
+    info.Init(&large, true, CRect(0, 0, 60, 70), _T(""), NULL, true, false, false, false, true,
+              true, false, false, 0, NULL, false, 0, true);
+    pm.DrawRibbonButton(dc, info);
+  });
+  EXPECT_EQ(RGB(1, 2, 3), surface.Pixel(30, 35));
+}
+
+TEST_F(Office2007RibbonDrawingTest, CollapsedGroupMenuButtonAndLauncherStates) {
+  CExtRibbonPage page;
+  CExtRibbonButtonGroup group(&page);
+  group.SetCollapsed(true);
+  group.SetRect(CRect(0, 0, 50, 80));
+  page.InsertButton(&group);
+  for (INT i = 0; i < 4; ++i) {
+    MakeStrip(pm.m_arrBmpRibbonGroupCollapsed[i], 40, 80, 1);
+    // Skin i is filled with frame colour i.
+    for (INT y = 0; y < 80; ++y)
+      for (INT x = 0; x < 40; ++x) {
+        const COLORREF clr = FrameColor(i);
+        RGBQUAD q = {GetBValue(clr), GetGValue(clr), GetRValue(clr), 255};
+        pm.m_arrBmpRibbonGroupCollapsed[i].SetPixelColor(x, y, q);
+      }
+  }
+  pm.m_bmpRibbonGroupCollapsedIconFrame.Empty();
+  MakeStrip(pm.m_bmpDialogLauncher, 14, 14, 4);
+  const INT kLauncher[5] = {14, 3, 0, 1, 2};  // height; disabled, normal, hot, pressed
+  for (INT i = 0; i < 5; ++i) pm.m_arrDialogLauncherMetrics[i] = kLauncher[i];
+  CExtRibbonButtonDialogLauncher launcher(&page);
+  launcher.SetRect(CRect(0, 0, 14, 14));
+
+  const struct {
+    const char* name;
+    UINT nStyle;
+    bool bHover;
+    bool bTracked;
+    INT nGroupSkin, nLauncherFrame;
+  } kRows[] = {
+      {"normal", 0, false, false, 0, 0},
+      {"hot", 0, true, false, 1, 1},
+      {"hot, menu of the bar open", 0, true, true, 0, 1},
+      {"pressed", CExtBarButton::STYLE_PRESSED, false, false, 2, 2},
+      {"disabled", CExtBarButton::STYLE_DISABLED, true, false, 0, 3},
+  };
+  for (const auto& row : kRows) {
+    group.SetStyle(row.nStyle);
+    group.SetHover(row.bHover);
+    launcher.SetStyle(row.nStyle);
+    launcher.SetHover(row.bHover);
+    page.m_nBtnIdxMenuTracking = row.bTracked ? 5 : -1;
+    DibSurface surface(50, 80), menu(50, 80), dl(14, 14);
+    Paint(surface, [&](CDC& dc) { pm.DrawRibbonButtonGroup(dc, CRect(0, 0, 50, 80), &group); });
+    Paint(menu, [&](CDC& dc) {
+      EXPECT_TRUE(pm.DrawRibbonMenuButton(dc, CRect(0, 0, 50, 80), &group));
+    });
+    Paint(dl, [&](CDC& dc) { pm.DrawDialogLauncher(dc, &launcher); });
+    EXPECT_EQ(FrameColor(row.nGroupSkin), surface.Pixel(3, 3)) << row.name;
+    EXPECT_EQ(FrameColor(row.nGroupSkin), menu.Pixel(3, 3)) << row.name;
+    EXPECT_EQ(FrameColor(row.nLauncherFrame), dl.Pixel(7, 7)) << row.name;
+  }
+  // Without the collapsed skin the menu button leaves the drawing to the
+  // caller.
+  pm.m_arrBmpRibbonGroupCollapsed[0].Empty();
+  group.SetStyle(0);
+  group.SetHover(false);
+  page.m_nBtnIdxMenuTracking = -1;
+  DibSurface surface(50, 80);
+  Paint(surface, [&](CDC& dc) {
+    EXPECT_FALSE(pm.DrawRibbonMenuButton(dc, CRect(0, 0, 50, 80), &group));
+  });
+}
+
+TEST_F(Office2007RibbonDrawingTest, BarBackgroundRowsAndCaptionTextColours) {
+  pm.m_clrRibbonBarBackgroundTop = RGB(200, 10, 10);
+  pm.m_clrRibbonBarBackgroundBottom = RGB(10, 200, 10);
+  DibSurface bar(40, 20);
+  Paint(bar, [&](CDC& dc) { pm.DrawRibbonBarBackground(dc, CRect(0, 0, 40, 20), NULL); });
+  EXPECT_EQ(RGB(200, 10, 10), bar.Pixel(20, 19));
+  EXPECT_EQ(RGB(10, 200, 10), bar.Pixel(20, 18));
+  EXPECT_EQ(RGB(1, 2, 3), bar.Pixel(20, 17));
+  pm.m_clrRibbonBarBackgroundTop = COLORREF(-1);
+  Paint(bar, [&](CDC& dc) { pm.DrawRibbonBarBackground(dc, CRect(0, 0, 40, 20), NULL); });
+  EXPECT_EQ(RGB(1, 2, 3), bar.Pixel(20, 19));
+
+  pm.m_clrRibbonCaptionText = RGB(250, 0, 0);
+  pm.m_clrRibbonCaptionTextTitle = RGB(0, 0, 250);
+  pm.m_nRibbonCaptionMetric = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+  const struct {
+    LPCTSTR lpszText;
+    LONG nWidth;
+    bool bFirst, bTitle;
+  } kRows[] = {
+      {_T("Document1 - Program"), 400, true, true},
+      {_T("Document1 without a separator"), 400, true, false},
+      {_T("Document1 - Program"), 30, true, false},
+  };
+  for (const auto& row : kRows) {
+    DibSurface surface(400, 24);
+    Paint(surface, [&](CDC& dc) {
+      pm.DrawRibbonCaptionText(dc, row.lpszText, CRect(0, 0, row.nWidth, 24), NULL,
+                               LPARAM(_T(" - ")));
+    });
+    EXPECT_EQ(row.bFirst, CountColor(surface, RGB(250, 0, 0)) > 0) << row.lpszText;
+    EXPECT_EQ(row.bTitle, CountColor(surface, RGB(0, 0, 250)) > 0) << row.lpszText;
+  }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the ribbon painters share; not for callers outside the painters.
+
+#include "uilib/painters/CExtPaintManager.h"
+
+class CExtBarButton;
+class CExtRibbonPage;
+
+namespace ribbon_detail {
+
+// The ribbon page of a button or of a page itself; null for anything else.
+CExtRibbonPage* RibbonPageOf(CObject* pObject);
+// A page shown in a popup for one of its groups (not the whole page).
+bool IsPopupCopy(const CExtRibbonPage* pPage);
+bool IsToolGroup(const CExtBarButton* pTBB);
+// A caption on one line: line breaks, tabs and double spaces become single
+// spaces, and the ends are trimmed.
+CString FlattenCaption(const CString& sCaption);
+// The font of the button's bar, else the painter's normal font.
+HFONT BarFontOf(CExtPaintManager& pm, CExtBarButton* pTBB);
+
+}  // namespace ribbon_detail

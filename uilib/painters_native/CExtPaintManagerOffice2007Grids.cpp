@@ -1,0 +1,263 @@
+// Grids and report grids in the Office 2007 looks: cell buttons, sort
+// arrows, cell backgrounds with their header lines, report column headers,
+// the report group-by area and the header text colours. Every variant shares
+// these bodies; they differ only in m_clrGrid. A false answer or -1 lets the
+// caller paint its classic look.
+
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
+
+#include "uilib/grid/CExtGridCellHeader.h"
+#include "uilib/grid/CExtGridWnd.h"
+#include "uilib/painters/CExtDcScopes.h"
+#include "uilib/treegrid/CExtReportGridColumn.h"
+
+namespace {
+
+// Entries of m_clrGrid.
+enum : INT {
+  kGridOuterTop = 0,
+  kGridOuterBottom = 1,
+  kGridLines = 2,
+  kGridHeaderSeparator = 3,
+  kGridSortArrow = 4,
+  kGridHeaderText = 5,
+  kReportHeaderTop = 6,
+  kReportHeaderBottom = 7,
+  kReportHeaderFrame = 8,
+  kReportHeaderSeparator = 9,
+  kReportSortArrow = 10,
+  kReportHeaderText = 11,
+  kReportGroupAreaFill = 12,
+  kReportGroupAreaText = 13,
+};
+
+const DWORD kHeaderHighlighted = 0x80;
+const LONG kSeparatorInset = 3;
+const LONG kGroupAreaTextInset = 5;
+
+// The glyph of each cell-button type, in the interface's type order.
+const UINT kGridButtonGlyphs[] = {
+    CExtPaintManager::STOCK_GLYPH_ELLIPSIS,
+    CExtPaintManager::STOCK_GLYPH_ARROW_DOWN,
+    CExtPaintManager::STOCK_GLYPH_SMALL_ARROW_UP,
+    CExtPaintManager::STOCK_GLYPH_SMALL_ARROW_DOWN,
+};
+
+void FillTopToBottom(CDC& dc, const RECT& rc, COLORREF clrTop, COLORREF clrBottom) {
+  if (::IsRectEmpty(&rc)) return;
+  CExtPaintManager::FillGradientRect(dc, rc, clrBottom, clrTop, true);
+}
+
+// A one-pixel vertical separator at the right edge, 3 pixels shorter than
+// the rectangle at both ends; nothing when that leaves no pixel.
+void DrawRightSeparator(CDC& dc, const RECT& rc, COLORREF clr) {
+  const CRect rcLine(rc.right - 1, rc.top + kSeparatorInset, rc.right,
+                     rc.bottom - kSeparatorInset);
+  if (rcLine.top < rcLine.bottom)
+    CExtPaintManagerOffice2007_Impl::FillSolid(dc, rcLine, clr);
+}
+
+}  // namespace
+
+// Cell buttons and sort arrows ------------------------------------------------------
+
+// clrLight is the shade a disabled glyph casts, clrShadow a disabled glyph's
+// ink, clrGlyph an enabled glyph's ink.
+bool CExtPaintManagerOffice2007_Impl::DrawGridButton(CDC& dc, const RECT& rcButton,
+                                                     INT nButtonType, bool bPressed,
+                                                     bool bEnabled, COLORREF /*clrFace*/,
+                                                     COLORREF clrLight, COLORREF clrShadow,
+                                                     COLORREF /*clrBackground*/,
+                                                     COLORREF clrGlyph, CObject* pOwner,
+                                                     LPARAM lParam) {
+  if (pOwner == NULL) return false;
+  PUSH_BUTTON_DRAW_INFO info;
+  info.Init(pOwner, true, rcButton, _T(""), NULL, false, false, bPressed, false, bEnabled,
+            true, false, false, 0, NULL, false, 0, true);
+  info.m_lParam = lParam;
+  DrawPushButton(dc, info);
+  if (nButtonType < 0 || nButtonType >= INT(sizeof(kGridButtonGlyphs) / sizeof(UINT)))
+    return true;
+  const INDEXED_GLYPH& glyph = *g_StockGlyphs[kGridButtonGlyphs[nButtonType]];
+  if (bEnabled) {
+    const COLORREF arrColors[2] = {0, clrGlyph};
+    DrawIndexedGlyphCentered(dc, rcButton, glyph, arrColors);
+  } else {
+    const COLORREF arrShade[2] = {0, clrLight};
+    const COLORREF arrInk[2] = {0, clrShadow};
+    CRect rcShade = rcButton;
+    rcShade.OffsetRect(1, 1);
+    DrawIndexedGlyphCentered(dc, rcShade, glyph, arrShade);
+    DrawIndexedGlyphCentered(dc, rcButton, glyph, arrInk);
+  }
+  return true;
+}
+
+// The caller's colours are not used. A report column or report grid owner
+// gets the report arrow, which is never turned.
+bool CExtPaintManagerOffice2007_Impl::DrawSortArrow(CDC& dc, const RECT& rc, bool bTurned,
+                                                    bool bAscending,
+                                                    const COLORREF* /*pColors*/,
+                                                    CObject* pOwner, LPARAM /*lParam*/) {
+  const bool bReport = pOwner != NULL && (pOwner->IsKindOf(RUNTIME_CLASS(CExtReportGridColumn)) ||
+                                          pOwner->IsKindOf(RUNTIME_CLASS(CExtReportGridWnd)));
+  UINT nGlyph;
+  if (bReport || !bTurned)
+    nGlyph = bAscending ? STOCK_GLYPH_WIDE_ARROW_UP : STOCK_GLYPH_WIDE_ARROW_DOWN;
+  else  // turned: the down triangle points left, the up triangle right
+    nGlyph = bAscending ? STOCK_GLYPH_TALL_ARROW_LEFT : STOCK_GLYPH_TALL_ARROW_RIGHT;
+  const COLORREF arrColors[2] = {0, m_clrGrid[bReport ? kReportSortArrow : kGridSortArrow]};
+  DrawIndexedGlyphCentered(dc, rc, *g_StockGlyphs[nGlyph], arrColors);
+  return true;
+}
+
+// Cell backgrounds -------------------------------------------------------------------
+
+// lParam: the grid's CExtGridWnd::CELL_BACKGROUND_INFO.
+bool CExtPaintManagerOffice2007_Impl::DrawGridBackground(CDC& dc, const RECT& rc,
+                                                         CObject* pGrid, LPARAM lParam) {
+  if (pGrid == NULL || !pGrid->IsKindOf(RUNTIME_CLASS(CExtGridWnd)) || lParam == 0)
+    return false;
+  CExtGridWnd* pGridWnd = static_cast<CExtGridWnd*>(pGrid);
+  const CExtGridWnd::CELL_BACKGROUND_INFO& cell =
+      *reinterpret_cast<const CExtGridWnd::CELL_BACKGROUND_INFO*>(lParam);
+  const DWORD dwFlags = cell.m_dwFlags;
+  const DWORD dwGaps = CExtGridWnd::BG_SELECTED_GAP_RIGHT | CExtGridWnd::BG_SELECTED_GAP_BOTTOM;
+  const bool bSelected = (dwFlags & dwGaps) != 0;
+  const CRect rcCell = rc;
+
+  COLORREF clrOwn = COLORREF(-1);
+  if (cell.m_nColNo >= 0 && cell.m_nRowNo >= 0)
+    clrOwn = pGridWnd->OnGridQueryBackgroundColor(cell.m_nColNo, cell.m_nRowNo, dwFlags);
+  const bool bOwnColor = clrOwn != COLORREF(-1);
+  if (bOwnColor && !bSelected)
+    FillSolid(dc, rcCell, clrOwn);
+  else
+    FillTopToBottom(dc, rcCell, m_clrGrid[kGridOuterTop], m_clrGrid[kGridOuterBottom]);
+
+  if (bOwnColor) {
+    FillSolid(dc, rcCell, clrOwn);
+  } else if (bSelected) {
+    CRect rcFill = rcCell;
+    if ((dwFlags & CExtGridWnd::BG_SELECTED_GAP_RIGHT) != 0) --rcFill.right;
+    if ((dwFlags & CExtGridWnd::BG_SELECTED_GAP_BOTTOM) != 0) --rcFill.bottom;
+    FillSolid(dc, rcFill, pGridWnd->OnSiwGetSysColor(CExtGridWnd::COLOR_SELECTION));
+  } else {
+    const DWORD arrLevels[3] = {CExtGridWnd::BG_HIGHLIGHT_1, CExtGridWnd::BG_HIGHLIGHT_2,
+                                CExtGridWnd::BG_HIGHLIGHT_3};
+    for (INT i = 0; i < 3; ++i) {
+      if ((dwFlags & arrLevels[i]) == 0) continue;
+      HBRUSH hBrush = pGridWnd->OnGridQueryHighlightBrush(-1 - i);
+      if (hBrush != NULL) ::FillRect(dc.GetSafeHdc(), &rcCell, hBrush);
+      break;
+    }
+  }
+
+  const COLORREF clrLine = m_clrGrid[kGridLines];
+  if ((dwFlags & CExtGridWnd::BG_FRAMED) != 0) {
+    FrameSolid(dc, rcCell, clrLine);
+    return true;
+  }
+  const CRect rcTop(rcCell.left, rcCell.top, rcCell.right, rcCell.top + 1);
+  const CRect rcBottom(rcCell.left, rcCell.bottom - 1, rcCell.right, rcCell.bottom);
+  const CRect rcLeft(rcCell.left, rcCell.top, rcCell.left + 1, rcCell.bottom);
+  const CRect rcRight(rcCell.right - 1, rcCell.top, rcCell.right, rcCell.bottom);
+  const UINT nOuter = cell.m_nOuterType;
+  if (cell.m_nColNo < 0 && cell.m_nRowNo < 0) {
+    switch (nOuter) {
+      case CExtGridWnd::OUTER_TOP:
+      case CExtGridWnd::OUTER_BOTTOM:
+        FillSolid(dc, rcTop, clrLine);
+        FillSolid(dc, rcBottom, clrLine);
+        break;
+      case CExtGridWnd::OUTER_LEFT:
+      case CExtGridWnd::OUTER_RIGHT:
+        FillSolid(dc, rcLeft, clrLine);
+        FillSolid(dc, rcRight, clrLine);
+        break;
+      case CExtGridWnd::OUTER_TOP_LEFT:
+      case CExtGridWnd::OUTER_BOTTOM_LEFT:
+      case CExtGridWnd::OUTER_TOP_RIGHT:
+      case CExtGridWnd::OUTER_BOTTOM_RIGHT:
+        FrameSolid(dc, rcCell, clrLine);
+        break;
+      default:
+        break;
+    }
+  } else if (cell.m_nColNo >= 0 && cell.m_nRowNo >= 0) {
+    switch (nOuter) {
+      case CExtGridWnd::OUTER_TOP:
+      case CExtGridWnd::OUTER_BOTTOM:
+        DrawRightSeparator(dc, rcCell, m_clrGrid[kGridHeaderSeparator]);
+        if (cell.m_nRowNo == 0) FillSolid(dc, rcTop, clrLine);
+        FillSolid(dc, rcBottom, clrLine);
+        break;
+      case CExtGridWnd::OUTER_LEFT:
+      case CExtGridWnd::OUTER_RIGHT: {
+        const LONG nCount = nOuter == CExtGridWnd::OUTER_LEFT ? pGridWnd->ColumnCountGet()
+                                                              : pGridWnd->RowCountGet();
+        if (nCount == cell.m_nColNo + 1)
+          FillSolid(dc, rcRight, clrLine);
+        else
+          DrawRightSeparator(dc, rcCell, m_clrGrid[kGridHeaderSeparator]);
+        FillSolid(dc, rcBottom, clrLine);
+        if (cell.m_nColNo == 0) FillSolid(dc, rcLeft, clrLine);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+COLORREF CExtPaintManagerOffice2007_Impl::GetGridHeaderTextColor(CObject* pHelperSrc,
+                                                                 DWORD dwFlags) {
+  if (pHelperSrc == NULL || !pHelperSrc->IsKindOf(RUNTIME_CLASS(CExtGridCellHeader)))
+    return COLORREF(-1);
+  return (dwFlags & kHeaderHighlighted) != 0 ? ColorByIndex(COLOR_HIGHLIGHTTEXT, pHelperSrc)
+                                              : m_clrGrid[kGridHeaderText];
+}
+
+// Report grid ----------------------------------------------------------------------------
+
+bool CExtPaintManagerOffice2007_Impl::DrawReportColumnHeader(CDC& dc, const RECT& rc,
+                                                             CObject* pColumn,
+                                                             LPARAM /*lParam*/) {
+  CRect rcFill = rc;
+  rcFill.DeflateRect(1, 1);
+  FillTopToBottom(dc, rcFill, m_clrGrid[kReportHeaderTop], m_clrGrid[kReportHeaderBottom]);
+  if (pColumn == NULL) return true;
+  if (pColumn->IsKindOf(RUNTIME_CLASS(CExtReportGridColumn))) {
+    FrameSolid(dc, rc, m_clrGrid[kReportHeaderFrame]);
+  } else if (pColumn->IsKindOf(RUNTIME_CLASS(CExtReportGridWnd))) {
+    if (static_cast<CExtReportGridWnd*>(pColumn)->IsHeaderFramed())
+      FrameSolid(dc, rc, m_clrGrid[kReportHeaderFrame]);
+    else
+      DrawRightSeparator(dc, rc, m_clrGrid[kReportHeaderSeparator]);
+  }
+  return true;
+}
+
+// lParam: the prompt text (LPCTSTR), or 0.
+bool CExtPaintManagerOffice2007_Impl::DrawReportGroupArea(CDC& dc, const RECT& rc,
+                                                          CObject* /*pReport*/,
+                                                          LPARAM lParam) {
+  FillSolid(dc, rc, m_clrGrid[kReportGroupAreaFill]);
+  const LPCTSTR lpszPrompt = reinterpret_cast<LPCTSTR>(lParam);
+  if (lpszPrompt == NULL || lpszPrompt[0] == '\0') return true;
+  CRect rcText = rc;
+  rcText.DeflateRect(kGroupAreaTextInset, kGroupAreaTextInset, 0, kGroupAreaTextInset);
+  CExtDcBkModeScope mode(dc.GetSafeHdc(), TRANSPARENT);
+  CExtDcTextColorScope color(dc.GetSafeHdc(), m_clrGrid[kReportGroupAreaText]);
+  dc.DrawText(lpszPrompt, -1, &rcText, DT_SINGLELINE | DT_NOCLIP);
+  return true;
+}
+
+COLORREF CExtPaintManagerOffice2007_Impl::GetReportColumnTextColor(CObject* pHelperSrc,
+                                                                   DWORD dwFlags) {
+  if (pHelperSrc == NULL || !pHelperSrc->IsKindOf(RUNTIME_CLASS(CExtReportGridColumn)))
+    return COLORREF(-1);
+  return (dwFlags & kHeaderHighlighted) != 0 ? ColorByIndex(COLOR_HIGHLIGHTTEXT, pHelperSrc)
+                                              : m_clrGrid[kReportHeaderText];
+}
