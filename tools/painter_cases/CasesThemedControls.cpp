@@ -7,6 +7,7 @@
 
 #include "uilib/dialogs/CExtButton.h"
 #include "uilib/dialogs/CExtCheckBox.h"
+#include "uilib/dialogs/CExtCheckListWnd.h"
 #include "uilib/dialogs/CExtEdit.h"
 #include "uilib/dialogs/CExtGroupBox.h"
 #include "uilib/dialogs/CExtHyperLinkButton.h"
@@ -216,5 +217,24 @@ PAINTER_CASES(ThemedControls) {
              pSlider->m_nSliderStyle =
                  s == 0 ? CExtSliderWnd::STYLE_SYSTEM : CExtSliderWnd::STYLE_THEMED;
              PrintInto(p, pSlider);
+           }});
+  AddCase({"Themed controls", "check list", "CExtCheckListWnd",
+           {"check boxes", "three states", "radio marks"}, CSize(120, 60), [](const Paint& p) {
+             static CExtCheckListWnd* pList = MakeHosted<CExtCheckListWnd>(
+                 "LISTBOX", "", LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT);
+             if (pList == NULL) return;
+             if (pList->GetCount() == 0) {
+               pList->AddString("Red");
+               pList->AddString("Green");
+               pList->AddString("Blue");
+               pList->SetCurSel(1);
+               pList->EnableItem(2, false);
+             }
+             const int kStyles[] = {BS_AUTOCHECKBOX, BS_AUTO3STATE, BS_AUTORADIOBUTTON};
+             pList->m_nCheckStyle = kStyles[p.nState];
+             pList->SetCheck(0, 1);
+             pList->SetCheck(1, p.nState == 1 ? 2 : 0);
+             pList->SetCheck(2, 1);
+             PrintInto(p, pList);
            }});
 }
