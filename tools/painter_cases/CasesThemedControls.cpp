@@ -7,10 +7,13 @@
 
 #include "uilib/dialogs/CExtButton.h"
 #include "uilib/dialogs/CExtCheckBox.h"
+#include "uilib/dialogs/CExtCheckListWnd.h"
 #include "uilib/dialogs/CExtEdit.h"
 #include "uilib/dialogs/CExtGroupBox.h"
 #include "uilib/dialogs/CExtHyperLinkButton.h"
 #include "uilib/dialogs/CExtLabel.h"
+#include "uilib/dialogs/CExtSliderWnd.h"
+#include "uilib/dialogs/CExtSpinWnd.h"
 
 namespace {
 
@@ -20,6 +23,7 @@ using painter_cases::Paint;
 // A sheet shows each state as it is reached: no cross-fade from the state
 // printed before it.
 void NoAnimation(CExtButton* pButton) { pButton->EnableAnimation(false); }
+void NoAnimation(CExtSpinWnd* pSpin) { pSpin->EnableAnimation(false); }
 void NoAnimation(CWnd*) {}
 
 // Makes the platform control in a hidden host of its own and subclasses it
@@ -176,5 +180,61 @@ PAINTER_CASES(ThemedControls) {
              pEdit->m_bMouseOver = s == 1;
              PrintInto(p, pEdit, WM_PRINT, PRF_NONCLIENT | PRF_CLIENT);
              pEdit->m_bMouseOver = false;
+           }});
+  AddCase({"Themed controls", "spin button", "CExtSpinWnd",
+           {"normal", "up hovered", "up pressed", "down pressed", "horizontal", "disabled"},
+           CSize(18, 32), [](const Paint& p) {
+             static CExtSpinWnd* pSpin = MakeHosted<CExtSpinWnd>(UPDOWN_CLASSA, "", 0);
+             if (pSpin == NULL) return;
+             const int s = p.nState;
+             SetEnabled(pSpin, s != 5);
+             if (s == 4)
+               pSpin->ModifyStyle(0, UDS_HORZ);
+             else
+               pSpin->ModifyStyle(UDS_HORZ, 0);
+             pSpin->m_bHoverFirst = s == 1 || s == 2;
+             pSpin->m_bPressedFirst = s == 2;
+             pSpin->m_bHoverSecond = pSpin->m_bPressedSecond = s == 3;
+             PrintInto(p, pSpin);
+             pSpin->m_bHoverFirst = pSpin->m_bPressedFirst = false;
+             pSpin->m_bHoverSecond = pSpin->m_bPressedSecond = false;
+           }});
+  AddCase({"Themed controls", "slider", "CExtSliderWnd",
+           {"system channel and thumb", "themed", "themed, disabled", "themed, ticks both sides"},
+           CSize(120, 32), [](const Paint& p) {
+             static CExtSliderWnd* pSlider =
+                 MakeHosted<CExtSliderWnd>(TRACKBAR_CLASSA, "", TBS_AUTOTICKS);
+             if (pSlider == NULL) return;
+             const int s = p.nState;
+             pSlider->SetRange(0, 10, FALSE);
+             pSlider->SetTicFreq(2);
+             pSlider->SetPos(4);
+             SetEnabled(pSlider, s != 2);
+             if (s == 3)
+               pSlider->ModifyStyle(0, TBS_BOTH);
+             else
+               pSlider->ModifyStyle(TBS_BOTH, 0);
+             pSlider->m_nSliderStyle =
+                 s == 0 ? CExtSliderWnd::STYLE_SYSTEM : CExtSliderWnd::STYLE_THEMED;
+             PrintInto(p, pSlider);
+           }});
+  AddCase({"Themed controls", "check list", "CExtCheckListWnd",
+           {"check boxes", "three states", "radio marks"}, CSize(120, 60), [](const Paint& p) {
+             static CExtCheckListWnd* pList = MakeHosted<CExtCheckListWnd>(
+                 "LISTBOX", "", LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT);
+             if (pList == NULL) return;
+             if (pList->GetCount() == 0) {
+               pList->AddString("Red");
+               pList->AddString("Green");
+               pList->AddString("Blue");
+               pList->SetCurSel(1);
+               pList->EnableItem(2, false);
+             }
+             const int kStyles[] = {BS_AUTOCHECKBOX, BS_AUTO3STATE, BS_AUTORADIOBUTTON};
+             pList->m_nCheckStyle = kStyles[p.nState];
+             pList->SetCheck(0, 1);
+             pList->SetCheck(1, p.nState == 1 ? 2 : 0);
+             pList->SetCheck(2, 1);
+             PrintInto(p, pList);
            }});
 }
