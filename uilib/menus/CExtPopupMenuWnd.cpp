@@ -203,6 +203,18 @@ bool CExtPopupMenuWnd::IsMenuTracking() { return !g_TrackingState.IsVacant(); }
 
 void CExtPopupMenuWnd::CancelMenuTracking() { g_TrackingState.Reset(); }
 
+bool CExtPopupMenuWnd::AreWindowsRelated(HWND hWnd1, HWND hWnd2, bool bEnabled, bool bVisible,
+                                         bool bNoMenu) {
+  if (hWnd1 == NULL || hWnd2 == NULL || !::IsWindow(hWnd1) || !::IsWindow(hWnd2)) return false;
+  if (bNoMenu && IsMenuTracking()) return false;
+  for (HWND hWnd : {hWnd1, hWnd2}) {
+    if (bEnabled && !::IsWindowEnabled(hWnd)) return false;
+    if (bVisible && !::IsWindowVisible(hWnd)) return false;
+  }
+  // Owned popups belong to the tree of their owner.
+  return ::GetAncestor(hWnd1, GA_ROOTOWNER) == ::GetAncestor(hWnd2, GA_ROOTOWNER);
+}
+
 void CExtPopupMenuWnd::RemoveAllItems() {
   for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i)
     delete m_arrItems[i].m_pSubMenu;

@@ -216,6 +216,10 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
 
   static bool IsMenuTracking();
   static void CancelMenuTracking();
+  // Whether the two windows belong to one window tree (the same root
+  // window); optionally both enabled, both visible, and no menu tracked.
+  static bool AreWindowsRelated(HWND hWnd1, HWND hWnd2, bool bEnabled = false,
+                                bool bVisible = false, bool bNoMenu = false);
 
   static CExtMenuTrackingState g_TrackingState;
 

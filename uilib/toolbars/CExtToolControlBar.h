@@ -64,6 +64,9 @@ class CExtToolControlBar : public CExtControlBar {
   CExtToolControlBar();
   ~CExtToolControlBar() override;
 
+  // True while the menu of one of the bars' buttons is open.
+  static bool g_bButtonMenuOpen;
+
   // Attributes
   BYTE m_nToolBarFlags;
   // The button whose menu is open, or negative.
