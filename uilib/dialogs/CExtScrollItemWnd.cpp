@@ -31,6 +31,10 @@ const int kVirtualTotal = 0x7FFFFFFF;
 const int kVirtualThumbBegin = 0;
 const int kVirtualThumbEnd = 0x7FFFFFFE;
 const int kVirtualThumbBetween = 0x3FFFFFFF;
+// The range end of a virtual axis's bar. The range 0 .. INT_MAX holds one
+// value more than an int counts, and the platform's page check overflows
+// on it (the page becomes negative); one less keeps every marker in range.
+const int kVirtualBarMax = INT_MAX - 1;
 
 
 LONG Along(const CSize& size, bool bHorz) { return bHorz ? size.cx : size.cy; }
@@ -413,7 +417,7 @@ void CExtScrollItemWnd::UpdateAxisBar(bool bHorz, bool bNeeded, const CSize& siz
       EnableScrollBars(nAxis, true);
       si.fMask |= SIF_POS;
       si.nPage = UINT(std::max<LONG>(0, nPage));
-      si.nMax = INT_MAX;
+      si.nMax = kVirtualBarMax;
       si.nPos = bAtBegin ? kVirtualThumbBegin : (bAtEnd ? kVirtualThumbEnd : kVirtualThumbBetween);
       break;
     }

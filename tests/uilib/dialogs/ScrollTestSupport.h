@@ -8,14 +8,22 @@
 //   CRecordingScrollPainter  the base look, recording what each scroll-bar
 //                            paint was asked to show
 //   PartCenter, PostMouse    where a bar's parts are, scripted mouse input
+//   CTestScrollWnd           a pixel-scrolled window over a known content,
+//                            with its own bars or two CExtScrollBar controls
+//   CTestItemWnd             an item-scrolled window that records the
+//                            visible-range questions (and may refuse them),
+//                            the scroll codes, content moves and the cells
+//                            its paint walk offers
 
 #include <windows.h>
 
 #include <functional>
 #include <vector>
 
+#include "classlib/CDC.h"
 #include "classlib/CWnd.h"
 #include "uilib/dialogs/CExtScrollBar.h"
+#include "uilib/dialogs/CExtScrollItemWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 
 namespace scroll_tests {
@@ -143,5 +151,124 @@ inline void SetBarInfo(CScrollBar& bar, int nMin, int nMax, UINT nPage, int nPos
   si.nPos = nPos;
   bar.SetScrollInfo(&si, TRUE);
 }
+
+// Two hidden, disabled CExtScrollBar controls for a scrolling window to
+// enable and show; ids 1 (horizontal) and 2 (vertical).
+struct BarPair {
+  CExtScrollBar m_bars[2];
+  bool Create(CWnd* pParent) {
+    return m_bars[SB_HORZ].Create(WS_CHILD | WS_DISABLED | SBS_HORZ, CRect(0, 0, 0, 0), pParent,
+                                  1) &&
+           m_bars[SB_VERT].Create(WS_CHILD | WS_DISABLED | SBS_VERT, CRect(0, 0, 0, 0), pParent,
+                                  2);
+  }
+  CScrollBar* Get(int nBar) const {
+    CExtScrollBar& bar = const_cast<CExtScrollBar&>(m_bars[nBar]);
+    return (nBar == SB_HORZ || nBar == SB_VERT) && bar.GetSafeHwnd() != NULL ? &bar : NULL;
+  }
+};
+
+const COLORREF kContentColor = RGB(255, 255, 255);
+const COLORREF kMarkColor = RGB(255, 0, 0);
+// The content's mark: a square at these content coordinates.
+const RECT kMarkRect = {100, 100, 110, 110};
+
+class CTestScrollWnd : public CExtScrollWnd {
+ public:
+  CSize m_sizeContent{0, 0};
+  CSize m_sizeLine{10, 10};
+  int m_nWheelLines = 3;
+  bool m_bTrackThumb = true;
+  BarPair m_bars;
+
+  // dwStyle may add WS_BORDER; bControls gives the window bar controls.
+  bool CreateIn(CWnd* pParent, const RECT& rc, bool bControls, DWORD dwStyle = 0) {
+    if (!CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW)), "",
+                  WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | dwStyle, rc, pParent, 100))
+      return false;
+    return !bControls || m_bars.Create(this);
+  }
+  CScrollBar* GetScrollBarCtrl(int nBar) const override { return m_bars.Get(nBar); }
+  CSize GetScrollTotalSize() override { return m_sizeContent; }
+  CSize GetScrollPageSize(int) override { return GetViewRect().Size(); }
+  CSize GetScrollLineSize(int) override { return m_sizeLine; }
+  int GetWheelScrollLines(UINT, short, CPoint) override { return m_nWheelLines; }
+  bool TracksThumbPosition(bool) override { return m_bTrackThumb; }
+  void OnPaintScrollContent(CDC& dc) override {
+    dc.FillSolidRect(0, 0, m_sizeContent.cx, m_sizeContent.cy, kContentColor);
+    dc.FillSolidRect(&kMarkRect, kMarkColor);
+  }
+};
+
+class CTestItemWnd : public CExtScrollItemWnd {
+ public:
+  struct Cell {
+    int nColumn, nRow;
+    CRect rcCell;
+  };
+  BarPair m_bars;
+  // The extent of item and pixel axes (items or pixels); a virtual axis
+  // keeps the base's.
+  CSize m_sizeTotal{0, 0};
+  CSize m_sizeItem{20, 20};
+  // Column and row extents for the paint walk; 0: the item extent.
+  int m_nColumnExtent = 0, m_nRowExtent = 0;
+  // The data source's state of each virtual axis (index SB_HORZ, SB_VERT).
+  bool m_bBeginReached[2] = {false, false};
+  bool m_bEndReached[2] = {false, false};
+  int m_nPrepareCalls = 0;
+  bool m_bVetoRange = false;
+  std::vector<UINT> m_codes;  // the vertical SB_ code of each scroll request
+  std::vector<CSize> m_contentMoves;
+  std::vector<Cell> m_cells;
+
+  bool CreateIn(CWnd* pParent, const RECT& rc, DWORD dwScrollItemStyle) {
+    return Create(pParent, rc, 100, dwScrollItemStyle) && m_bars.Create(this) &&
+           RefreshScrolling();
+  }
+  CScrollBar* GetScrollBarCtrl(int nBar) const override { return m_bars.Get(nBar); }
+  CSize GetScrollTotalSize() override {
+    CSize size = CExtScrollItemWnd::GetScrollTotalSize();
+    if (GetHorzScrollType() != SCROLL_TYPE_VIRTUAL) size.cx = m_sizeTotal.cx;
+    if (GetVertScrollType() != SCROLL_TYPE_VIRTUAL) size.cy = m_sizeTotal.cy;
+    return size;
+  }
+  CSize GetItemExtent() override { return m_sizeItem; }
+  bool IsBeginOfDataReached(bool bHorz) override {
+    return (bHorz ? GetHorzScrollType() : GetVertScrollType()) != SCROLL_TYPE_VIRTUAL ||
+           m_bBeginReached[bHorz ? SB_HORZ : SB_VERT];
+  }
+  bool IsEndOfDataReached(bool bHorz) override {
+    return (bHorz ? GetHorzScrollType() : GetVertScrollType()) != SCROLL_TYPE_VIRTUAL ||
+           m_bEndReached[bHorz ? SB_HORZ : SB_VERT];
+  }
+  bool PrepareVirtualRange(const VIRTUAL_RANGE&, const VIRTUAL_RANGE&) override {
+    ++m_nPrepareCalls;
+    return !m_bVetoRange;
+  }
+  int GetColumnExtent(int, int* pBefore, int* pAfter) override {
+    if (pBefore != NULL) *pBefore = 1;
+    if (pAfter != NULL) *pAfter = 1;
+    return m_nColumnExtent != 0 ? m_nColumnExtent : m_sizeItem.cx;
+  }
+  int GetRowExtent(int, int* pBefore, int* pAfter) override {
+    if (pBefore != NULL) *pBefore = 0;
+    if (pAfter != NULL) *pAfter = 0;
+    return m_nRowExtent != 0 ? m_nRowExtent : m_sizeItem.cy;
+  }
+  bool PaintItemCell(CDC&, LPARAM, int, int, int nColumn, int nRow, const RECT& rcCell,
+                     const RECT&, const RECT&, bool&, bool&, DWORD, bool) override {
+    m_cells.push_back({nColumn, nRow, rcCell});
+    return false;
+  }
+  bool OnScrollCode(UINT nScrollCode, int nPos, bool bDoScroll) override {
+    m_codes.push_back(HIBYTE(nScrollCode));
+    return CExtScrollItemWnd::OnScrollCode(nScrollCode, nPos, bDoScroll);
+  }
+  void ScrollContent(int dx, int dy, const RECT* prcScroll, const RECT* prcClip) override {
+    m_contentMoves.push_back(CSize(dx, dy));
+    CExtScrollItemWnd::ScrollContent(dx, dy, prcScroll, prcClip);
+  }
+};
 
 }  // namespace scroll_tests
