@@ -4,6 +4,7 @@
 //
 // Index:
 //   Display names of the looks (string table)
+//   Display names of the popup opening effects (string table)
 //   Dock-marker images (bitmaps)
 
 // Display names of the looks, one per painter class; a painter answers its id
@@ -21,6 +22,20 @@
 #define IDS_EXT_THEME_OFFICE2007_R3_LUNA_BLUE   29911
 #define IDS_EXT_THEME_OFFICE2007_R3_OBSIDIAN    29912
 #define IDS_EXT_THEME_OFFICE2007_R3_SILVER      29913
+
+// Display names of the popup opening effects, in the order of their values
+// (CExtPopupBaseWnd::AnimationType 0-10).
+#define IDS_EXT_ANIMATION_NONE                  30358
+#define IDS_EXT_ANIMATION_RANDOM                30359
+#define IDS_EXT_ANIMATION_ROLL                  30360
+#define IDS_EXT_ANIMATION_SLIDE                 30361
+#define IDS_EXT_ANIMATION_FADE                  30362
+#define IDS_EXT_ANIMATION_ROLL_AND_STRETCH      30363
+#define IDS_EXT_ANIMATION_SLIDE_AND_STRETCH     30364
+#define IDS_EXT_ANIMATION_NOISE                 30365
+#define IDS_EXT_ANIMATION_BOXES                 30366
+#define IDS_EXT_ANIMATION_CIRCLES               30367
+#define IDS_EXT_ANIMATION_HOLES                 30368
 
 // Dock-marker images: 24-bit bitmaps whose pure green RGB(0, 255, 0) is
 // transparent. The first look's arrows and compass, then the second look's,

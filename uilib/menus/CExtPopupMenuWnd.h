@@ -34,6 +34,7 @@
 #include "classlib/CString.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/menus/CExtPopupBaseWnd.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
 
 class CExtPopupMenuWnd;
 
@@ -81,12 +82,22 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
     TMF_SELECT_ANY = 0x00000040,  // highlight the first selectable item
     TMF_DO_MODAL = 0x00000080,    // return only when the menu has closed
     TMF_NO_CMD_UI = 0x00000200,   // only write the chosen id, deliver nothing
+    TMF_NO_SNAPSHOT_SHADOW = 0x00001000,
     TMF_FORCE_EXPAND_EFFECT = 0x00100000,
     // A ribbon application menu; only a top-level popup reports it.
     TMF_RIBBON_APP_MENU = 0x00200000,
+    TMF_NO_LAYERED_SHADOW = 0x02000000,
     TMF_RESIZABLE = 0x04000000,
     TMF_RESIZABLE_VERT_ONLY = 0x08000000,
   };
+
+  // Shadows on popups at all (1 by default).
+  static BYTE g_bShowMenuShadows;
+  // The layered-window entry points, bound at program start; null where the
+  // system lacks them (popups then fall back to snapshot shadows).
+  static CExtPaintManagerHolder::PFN_SetLayeredWindowAttributes
+      g_pfnSetLayeredWindowAttributes;
+  static CExtPaintManagerHolder::PFN_UpdateLayeredWindow g_pfnUpdateLayeredWindow;
 
   // One menu entry; the popup keeps its items by value, in display order.
   class MENUITEMDATA {
@@ -189,6 +200,13 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
 // CExtPopupBaseWnd overrides
   virtual bool IsRightToLeft() const;
   virtual bool HasDefaultPaintCallback() const;
+  // The forced expand effect replaces the chosen one.
+  virtual void AdjustAnimationType();
+  // Not with track flag 0x1000 (snapshot) or 0x2000000 (layered).
+  virtual bool IsSnapshotShadowEnabled() const;
+  virtual bool IsLayeredShadowEnabled() const;
+  // Composes the frames of the opening and expanding effects.
+  virtual void PaintWithAnimation(CDC& dc);
   virtual void GetContentRect(RECT& rcContent) const;
 
 // Overrideables
