@@ -6,6 +6,7 @@
 //   Display names of the looks (string table)
 //   Display names of the popup opening effects (string table)
 //   Dock-marker images (bitmaps)
+//   Cursors
 
 // Display names of the looks, one per painter class; a painter answers its id
 // from GetThemeNameStringId.
@@ -56,3 +57,6 @@
 #define IDB_EXT_DOCKMARKER2_PLATE_RIGHT         30397
 #define IDB_EXT_DOCKMARKER2_PLATE_TOP           30398
 #define IDB_EXT_DOCKMARKER2_PLATE_BOTTOM        30399
+
+// Cursors. The link cursor is drawn by tools/cursors.
+#define IDC_EXT_HYPERLINK                       30264

@@ -9,6 +9,9 @@ IMPLEMENT_DYNAMIC(CExtDockOuterBar, CWnd)
 IMPLEMENT_DYNAMIC(CExtMiniDockFrameWnd, CWnd)
 IMPLEMENT_DYNAMIC(CExtDynAutoHideSlider, CWnd)
 
+const UINT CExtControlBar::g_nMsgPutToPopupMenu =
+    ::RegisterWindowMessageA("CExtControlBar::g_nMsgPutToPopupMenu");
+
 // CExtControlBar
 
 CExtControlBar::CExtControlBar()

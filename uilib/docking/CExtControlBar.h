@@ -41,6 +41,11 @@ class CExtControlBar : public CWnd {
   CExtControlBar();
   virtual ~CExtControlBar();
 
+  // Sent to a control hosted by a tool-bar button when the button goes into
+  // the chevron menu; WPARAM the popup menu, a non-zero result means the
+  // control put itself in. Registered once under its class-qualified name.
+  static const UINT g_nMsgPutToPopupMenu;
+
 // Attributes
   // The frame whose docking system holds the bar; null outside a frame's
   // docking (a plain child of a dialog, for instance).

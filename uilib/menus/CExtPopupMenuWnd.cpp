@@ -6,10 +6,26 @@
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtHookSpy.h"
 #include "uilib/foundation/CExtMemoryDC.h"
+#include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 IMPLEMENT_DYNCREATE(CExtPopupMenuWnd, CExtPopupBaseWnd)
+
+const UINT CExtPopupMenuWnd::g_nMsgPrepareMenu =
+    ::RegisterWindowMessageA("CExtPopupMenuWnd::g_nMsgPrepareMenu");
+const UINT CExtPopupMenuWnd::g_nMsgPopupNext =
+    ::RegisterWindowMessageA("CExtPopupMenuWnd::g_nMsgPopupNext");
+const UINT CExtPopupMenuWnd::g_nMsgPopupPrev =
+    ::RegisterWindowMessageA("CExtPopupMenuWnd::g_nMsgPopupPrev");
+const UINT CExtPopupMenuWnd::g_nMsgNotifyMenuExpanded =
+    ::RegisterWindowMessageA("CExtPopupMenuWnd::g_nMsgNotifyMenuExpanded");
+const UINT CExtPopupMenuWnd::g_nMsgNotifyMenuClosed =
+    ::RegisterWindowMessageA("CExtPopupMenuWnd::g_nMsgNotifyMenuClosed");
+const UINT CExtPopupMenuWnd::g_nMsgPopupDrawItem =
+    ::RegisterWindowMessageA("CExtPopupMenuWnd::g_nMsgPopupDrawItem");
+const UINT CExtPopupMenuWnd::g_nMsgPopupDrawLeftArea =
+    ::RegisterWindowMessageA("CExtPopupMenuWnd::g_nMsgPopupDrawLeftArea");
 
 namespace {
 
@@ -74,9 +90,15 @@ CMenuInputSpy& MenuInputSpy() {
 // CExtMenuTrackingState -------------------------------------------------------------
 
 CExtMenuTrackingState::CExtMenuTrackingState()
-    : m_pTopMenu(NULL), m_pResultCmdID(NULL), m_bResetting(false) {}
+    : m_pSharedTip(NULL), m_pTopMenu(NULL), m_pResultCmdID(NULL), m_bResetting(false) {}
 
 CExtMenuTrackingState::~CExtMenuTrackingState() {
+  if (m_pSharedTip != NULL) {
+    // At program exit the tip's window is gone already.
+    if (!::IsWindow(m_pSharedTip->GetSafeHwnd())) m_pSharedTip->m_hWnd = NULL;
+    delete m_pSharedTip;
+    m_pSharedTip = NULL;
+  }
   // At program exit the windows are gone already; only the object is left.
   CExtPopupMenuWnd* pMenu = m_pTopMenu;
   m_pTopMenu = NULL;
@@ -118,6 +140,11 @@ void CExtMenuTrackingState::Reset() {
       delete pMenu;
   }
   m_bResetting = false;
+}
+
+CExtPopupMenuTipWnd* CExtMenuTrackingState::GetSharedTip() {
+  if (m_pSharedTip == NULL) m_pSharedTip = new CExtPopupMenuTipWnd;
+  return m_pSharedTip;
 }
 
 // MENUITEMDATA -------------------------------------------------------------------

@@ -36,6 +36,7 @@
 #include "uilib/menus/CExtPopupBaseWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
+class CExtPopupMenuTipWnd;
 class CExtPopupMenuWnd;
 
 // CExtMenuTrackingState ---------------------------------------------------------
@@ -62,8 +63,11 @@ class CExtMenuTrackingState {
   void SetResult(UINT nCmdID);
   // Stops tracking pMenu without closing it (its window is going).
   void Forget(CExtPopupMenuWnd* pMenu);
+  // The one balloon tip that controls share, made on first use; owned here.
+  CExtPopupMenuTipWnd* GetSharedTip();
 
  private:
+  CExtPopupMenuTipWnd* m_pSharedTip;
   CExtPopupMenuWnd* m_pTopMenu;
   UINT* m_pResultCmdID;
   bool m_bResetting;
@@ -238,6 +242,17 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // window); optionally both enabled, both visible, and no menu tracked.
   static bool AreWindowsRelated(HWND hWnd1, HWND hWnd2, bool bEnabled = false,
                                 bool bVisible = false, bool bNoMenu = false);
+
+  // Notifications a popup sends its command receiver, registered once under
+  // their class-qualified names. Controls that open menus pass them on to
+  // their parents.
+  static const UINT g_nMsgPrepareMenu;
+  static const UINT g_nMsgPopupNext;
+  static const UINT g_nMsgPopupPrev;
+  static const UINT g_nMsgNotifyMenuExpanded;
+  static const UINT g_nMsgNotifyMenuClosed;
+  static const UINT g_nMsgPopupDrawItem;
+  static const UINT g_nMsgPopupDrawLeftArea;
 
   static CExtMenuTrackingState g_TrackingState;
 

@@ -379,23 +379,30 @@ void CExtPaintManager::RenderWindowToDc(HWND hWnd, UINT nMessage, HDC hDC,
   const bool bShiftClient = bNonClient && (nClientDx != 0 || nClientDy != 0);
   if (bShiftClient) ::OffsetViewportOrgEx(hDC, nClientDx, nClientDy, &ptOld);
 
-  for (HWND hWndChild = ::GetWindow(hWnd, GW_CHILD); hWndChild != NULL;
-       hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+  // Bottom of the z-order first, so that a child painted later covers the
+  // siblings below it as on screen. Each child is clipped to its own
+  // rectangle: a themed control asks its parent to paint the background
+  // under it into the same context, which must not cover the picture made
+  // so far.
+  for (HWND hWndChild = ::GetWindow(::GetWindow(hWnd, GW_CHILD), GW_HWNDLAST);
+       hWndChild != NULL; hWndChild = ::GetWindow(hWndChild, GW_HWNDPREV)) {
     if ((::GetWindowLongA(hWndChild, GWL_STYLE) & WS_VISIBLE) == 0) continue;
-    POINT ptChild = {0, 0};
-    if (bNonClient) {
-      RECT rcChild;
-      ::GetWindowRect(hWndChild, &rcChild);
-      ptChild.x = rcChild.left;
-      ptChild.y = rcChild.top;
-    } else {
+    RECT rcChild;
+    ::GetWindowRect(hWndChild, &rcChild);
+    POINT ptChild = {rcChild.left, rcChild.top};
+    RECT rcClip = {0, 0, rcChild.right - rcChild.left, rcChild.bottom - rcChild.top};
+    if (!bNonClient) {
+      ptChild.x = ptChild.y = 0;
       ::ClientToScreen(hWndChild, &ptChild);
+      ::GetClientRect(hWndChild, &rcClip);
     }
     const INT dx = ptChild.x - ptClient.x, dy = ptChild.y - ptClient.y;
+    const int nSavedDC = ::SaveDC(hDC);
     if (dx != 0 || dy != 0) ::OffsetViewportOrgEx(hDC, dx, dy, NULL);
+    ::IntersectClipRect(hDC, rcClip.left, rcClip.top, rcClip.right, rcClip.bottom);
     ::SendMessageA(hWndChild, nMessage, (WPARAM)hDC, lParamPrint);
     if (bRecurse) RenderWindowToDc(hWndChild, nMessage, hDC, lParamPrint, true);
-    if (dx != 0 || dy != 0) ::OffsetViewportOrgEx(hDC, -dx, -dy, NULL);
+    ::RestoreDC(hDC, nSavedDC);
   }
 
   if (bShiftClient) ::SetViewportOrgEx(hDC, ptOld.x, ptOld.y, NULL);

@@ -11,6 +11,8 @@ IMPLEMENT_DYNCREATE(CExtToolControlBar, CExtControlBar)
 IMPLEMENT_DYNCREATE(CExtMenuControlBar, CExtToolControlBar)
 IMPLEMENT_DYNCREATE(CExtPanelControlBar, CExtToolControlBar)
 
+const UINT CExtToolControlBar::g_nMsgContinueTrackMenu =
+    ::RegisterWindowMessageA("CExtToolControlBar::g_nMsgContinueTrackMenu");
 bool CExtToolControlBar::g_bButtonMenuOpen = false;
 
 // CExtToolControlBar

@@ -64,6 +64,10 @@ class CExtToolControlBar : public CExtControlBar {
   CExtToolControlBar();
   ~CExtToolControlBar() override;
 
+  // Sent to a control hosted on a bar to open its drop-down menu while the
+  // bar moves from one open menu to the next; LPARAM non-zero when the
+  // keyboard moved. Registered once under its class-qualified name.
+  static const UINT g_nMsgContinueTrackMenu;
   // True while the menu of one of the bars' buttons is open.
   static bool g_bButtonMenuOpen;
 
