@@ -149,16 +149,17 @@ void CExtGroupBox::PaintCaption(CDC& dc, const RECT& rcText, LPCTSTR lpszText, U
   CExtPaintManager* pPM = g_PaintManager.GetManager();
   const COLORREF clrText = GetTextColor(bEnabled);
   HFONT hFont = GetCaptionFont();
-  if (pPM != NULL &&
-      pPM->DrawGroupBoxCaption(dc, lpszText, clrText, hFont, nDtFlags, bEnabled, rcText, this))
+  // The looks always draw the caption (as theme text, or plainly in a
+  // colour) and answer false: a second, plain caption over a theme text of
+  // another colour would show.
+  if (pPM != NULL) {
+    pPM->DrawGroupBoxCaption(dc, lpszText, clrText, hFont, nDtFlags, bEnabled, rcText, this);
     return;
-  // The classic caption when the look draws none.
-  const HDC hDC = dc.GetSafeHdc();
-  COLORREF clr = clrText;
-  if (clr == COLORREF(-1)) {
-    const INT nIndex = bEnabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW;
-    clr = pPM != NULL ? pPM->ColorByIndex(nIndex, this) : ::GetSysColor(nIndex);
   }
+  // No look installed: the classic caption.
+  const HDC hDC = dc.GetSafeHdc();
+  const COLORREF clr =
+      clrText != COLORREF(-1) ? clrText : ::GetSysColor(bEnabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW);
   CExtDcSelectScope font(hDC, hFont);
   CExtDcBkModeScope mode(hDC, TRANSPARENT);
   CExtDcTextColorScope color(hDC, clr);

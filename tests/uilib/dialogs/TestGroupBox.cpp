@@ -225,3 +225,14 @@ TEST(GroupBoxTest, TheCallersClippingComesBackAfterPrinting) {
     ::SelectClipRgn(hDC, NULL);
   }
 }
+
+TEST(GroupBoxTest, TheCaptionIsThePaintersAlone) {
+  // The looks draw the caption and answer false; nothing is drawn over it.
+  GroupBoxFixture f;
+  f.Print();
+  ASSERT_EQ(1u, f.pPainter->m_groupCaptions.size());
+  const RECT rc = f.pPainter->m_groupCaptions[0].rcText;
+  ASSERT_FALSE(::IsRectEmpty(&rc));
+  EXPECT_EQ((rc.right - rc.left) * (rc.bottom - rc.top),
+            themed_control_tests::CountPixels(f.surface, rc, f.pPainter->m_clrCaptionMark));
+}

@@ -242,3 +242,38 @@ TEST(HyperLinkTest, PaintsTheTextInTheLinkColourWithTheLinkCursor) {
   EXPECT_GT(CountPixels(surface, rcAll, RGB(128, 0, 128)), 10);
   EXPECT_TRUE(f.pPainter->m_pushButtons.empty());
 }
+
+TEST(HyperLinkTest, UnderlinedWhileHoveredWithTheOptionAndFramedWhileFocused) {
+  LinkFixture f("Link text");
+  DibSurface surface(200, 20);
+  const RECT rcAll = {0, 0, 200, 20};
+  const COLORREF clrHover = RGB(255, 0, 0);
+  auto hoverPixels = [&](BYTE dwUnderline) {
+    f.link.m_dwUnderlineOptions = dwUnderline;
+    PrintClient(f.link.m_hWnd, surface);
+    return CountPixels(surface, rcAll, clrHover);
+  };
+  f.link.m_dwButtonState |= CExtButton::STATE_HOVER;
+  const int nPlain = hoverPixels(0);
+  const int nUnderlined = hoverPixels(CExtHyperLinkButton::UNDERLINE_HOVER);
+  EXPECT_GT(nPlain, 10);
+  EXPECT_GE(nUnderlined - nPlain, 20) << "a line under the text";
+  f.link.m_dwButtonState &= BYTE(~CExtButton::STATE_HOVER);
+  EXPECT_EQ(0, hoverPixels(CExtHyperLinkButton::UNDERLINE_HOVER)) << "not hovered: not red";
+
+  // The focus rectangle starts at the client's left edge for left-aligned
+  // text; without the focus-rectangle bit there is none.
+  const COLORREF clrBackground = f.pPainter->ColorByIndex(1000);
+  auto leftEdgeMarked = [&] {
+    PrintClient(f.link.m_hWnd, surface);
+    const RECT rcEdge = {0, 0, 1, 20};
+    return 20 - CountPixels(surface, rcEdge, clrBackground);
+  };
+  EXPECT_EQ(0, leftEdgeMarked());
+  ASSERT_TRUE(f.host.Activate());
+  f.link.SetFocus();
+  ASSERT_EQ(f.link.m_hWnd, ::GetFocus());
+  EXPECT_GT(leftEdgeMarked(), 2);
+  f.link.m_dwButtonState &= BYTE(~CExtButton::STATE_FOCUS_RECT);
+  EXPECT_EQ(0, leftEdgeMarked());
+}

@@ -59,6 +59,7 @@ class CRecordingPainter : public CExtPaintManager {
   bool m_bThemedBackground = false;
   COLORREF m_clrThemedBackground = RGB(200, 220, 240);
   bool m_bDrawsGroupFrame = false;
+  COLORREF m_clrCaptionMark = RGB(0, 160, 0);  // what the group-box caption is drawn as
   CExtAnimationParameters* m_pButtonAnimation = NULL;  // null: no animation
   // What the push button face is filled with, by state.
   COLORREF m_clrFaceNormal = RGB(230, 230, 230), m_clrFaceHover = RGB(255, 240, 150),
@@ -141,9 +142,11 @@ class CRecordingPainter : public CExtPaintManager {
     dc.Draw3dRect(&rcFrame, RGB(255, 0, 0), RGB(255, 0, 0));
     return true;
   }
-  bool DrawGroupBoxCaption(CDC&, LPCTSTR lpszText, COLORREF clrText, HFONT, UINT,
+  // Like the library's looks, marks the caption's place and answers false.
+  bool DrawGroupBoxCaption(CDC& dc, LPCTSTR lpszText, COLORREF clrText, HFONT, UINT,
                            bool bEnabled, const RECT& rcText, CObject*, LPARAM) override {
     m_groupCaptions.push_back({lpszText != NULL ? lpszText : "", clrText, bEnabled, rcText});
+    dc.FillSolidRect(&rcText, m_clrCaptionMark);
     return false;
   }
   void DrawEditFrame(CDC& dc, EDIT_FRAME_DRAW_INFO& info) override {
