@@ -78,10 +78,15 @@ function(vantrex_bench target)
   target_link_options(${target} PRIVATE ${VANTREX_STATIC_LINK})
 endfunction()
 
-# vantrex_program(<target> OUTPUT_NAME name SOURCES ... [DEPS ...])
+# vantrex_program(<target> OUTPUT_NAME name [OWN_MANIFEST] SOURCES ... [DEPS ...])
+# OWN_MANIFEST: the program's resources carry a manifest of their own.
 function(vantrex_program target)
-  cmake_parse_arguments(ARG "" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
-  add_executable(${target} WIN32 ${ARG_SOURCES} ${VANTREX_MANIFEST_RC})
+  cmake_parse_arguments(ARG "OWN_MANIFEST" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
+  set(manifest ${VANTREX_MANIFEST_RC})
+  if(ARG_OWN_MANIFEST)
+    set(manifest)
+  endif()
+  add_executable(${target} WIN32 ${ARG_SOURCES} ${manifest})
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANGUAGE:CXX>:${VANTREX_WARNINGS}>)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS})

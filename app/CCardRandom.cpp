@@ -1,0 +1,6 @@
+#include "app/CCardRandom.h"
+
+CCardRandom& CCardRandom::Shared() {
+  static CCardRandom s_random;
+  return s_random;
+}

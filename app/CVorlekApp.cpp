@@ -1,0 +1,50 @@
+#include "app/CVorlekApp.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <commctrl.h>
+
+#include "app/CVorlekDlg.h"
+#include "classlib/COleControlContainer.h"
+#include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
+
+const char* const CVorlekApp::g_pszRegistryKey = "Vorlek";
+
+BEGIN_MESSAGE_MAP(CVorlekApp, CWinApp)
+  ON_COMMAND(ID_HELP, OnHelp)
+END_MESSAGE_MAP()
+
+CVorlekApp::CVorlekApp() : CWinApp(NULL) {}
+
+void CVorlekApp::ConfigureUiLibrary() {
+  g_CmdManager->EnsureProfile(CVorlekDlg::g_pszProfileName, NULL);
+  g_PaintManager.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue));
+  // The popup menus (the dialogs' system menu): shadows and the fade effect.
+  // FIXME: screen tips, rarely used items hidden and highlighted, animated
+  // expanding and the monitor's work area join these once the menu window
+  // has those options.
+  CExtPopupMenuWnd::g_bShowMenuShadows = true;
+  CExtPopupBaseWnd::g_nDefaultAnimationType = CExtPopupBaseWnd::ANIMATION_FADE;
+}
+
+BOOL CVorlekApp::InitInstance() {
+  ConfigureUiLibrary();
+  ::InitCommonControls();
+  CWinApp::InitInstance();
+  AfxEnableControlContainer();
+  // Settings go under HKEY_CURRENT_USER\Software\Vorlek\Vorlek.
+  SetRegistryKey(g_pszRegistryKey);
+  std::free(const_cast<char*>(m_pszProfileName));
+  m_pszProfileName = _strdup(g_pszRegistryKey);
+
+  CVorlekDlg* pDlg = new CVorlekDlg(NULL);
+  m_pMainWnd = pDlg;
+  pDlg->DoModal();
+  m_pMainWnd = NULL;
+  delete pDlg;
+  return FALSE;
+}
