@@ -28,4 +28,6 @@
 #include "classlib/CDialogTemplate.h"
 #include "classlib/CDialog.h"
 #include "classlib/CPropertySheet.h"
+#include "classlib/CFrameWnd.h"
+#include "classlib/CMDIFrameWnd.h"
 #include "classlib/COleDropTarget.h"

@@ -3,10 +3,20 @@
 // too, so it holds preprocessor definitions only.
 //
 // Index:
+//   Tab strip button tips (string table)
 //   Display names of the looks (string table)
 //   Display names of the popup opening effects (string table)
 //   Dock-marker images (bitmaps)
 //   Cursors
+
+// Tips of the tab strip's buttons.
+#define IDS_EXT_TABWND_PREVIOUS                 30052
+#define IDS_EXT_TABWND_NEXT                     30053
+#define IDS_EXT_TABWND_HELP                     30054
+#define IDS_EXT_TABWND_CLOSE                    30055
+#define IDS_EXT_TABWND_TAB_LIST                 30342
+#define IDS_EXT_TABWND_HOME                     30385
+#define IDS_EXT_TABWND_END                      30386
 
 // Display names of the looks, one per painter class; a painter answers its id
 // from GetThemeNameStringId.

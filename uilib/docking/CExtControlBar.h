@@ -7,7 +7,10 @@
 // control-bar work, which also moves its base to the class library's control
 // bar.
 
+#include "classlib/CRect.h"
 #include "classlib/CWnd.h"
+
+class CFrameWnd;
 
 // Control-bar style bits and the dock bars' control ids of the class library.
 #ifndef CBRS_ALIGN_LEFT
@@ -76,6 +79,59 @@ class CExtControlBar : public CWnd {
   // Bars laid out by their content (tool-bar-like) answer true, resizable
   // bars false.
   virtual bool IsFixedSizeBar() const;
+
+// Shared settings and frame queries (CExtControlBarQueries.cpp), also used by
+// the windows that take part in a frame's layout beside the bars.
+  // Bars and tab strips show their tips in the shared tip balloon (1) or in
+  // tool tip controls of their own (0).
+  static BYTE g_bShowBarTooltips;
+  // Asked of the frame's children while the frame measures what its layout
+  // would do; wParam: RepositionQuery_t*.
+  static const UINT g_nMsgQueryRepositionCalcEffect;
+  // Lets a frame fill or veto a context menu; wParam: POPUP_MENU_EVENT_DATA*;
+  // a non-zero result means the frame answered.
+  static const UINT g_nMsgConstructPopupMenu;
+
+  struct RepositionQuery_t {
+    CWnd* m_pWndParent;  // the window being laid out
+    bool m_bQueryPass;   // measuring only: nothing moves
+    bool m_bExclude;     // the asked window wants to be left out
+
+    RepositionQuery_t(CWnd* pWndParent, bool bQueryPass)
+        : m_pWndParent(pWndParent), m_bQueryPass(bQueryPass), m_bExclude(false) {}
+    bool IsQueryPass() const { return m_bQueryPass; }
+    bool IsQueryExclusion() const { return m_bExclude; }
+    void SetQueryExclusion(bool bExclude) { m_bExclude = bExclude; }
+  };
+
+  // A context menu on its way to the user: the frame hears of it before it
+  // is filled (m_bPostNotification false) and, when it answered, after.
+  struct POPUP_MENU_EVENT_DATA {
+    enum : SHORT {
+      TYPE_MDI_TABS = 7,             // the document tab strip of an MDI frame
+      TYPE_TAB_PAGE_CONTAINER = 16,  // the strip of a tab page container
+    };
+    SHORT m_nHelperNotificationType;
+    CWnd* m_pPopupMenuWnd;  // the library's popup menu, still empty
+    CWnd* m_pWndEventSrc;
+    CPoint m_ptScreen;
+    UINT m_nMsgID;          // the message that asked for the menu
+    CObject* m_pNcAreaButton;
+    bool m_bPostNotification;
+
+    POPUP_MENU_EVENT_DATA(SHORT nHelperNotificationType, CWnd* pPopupMenuWnd,
+                          CWnd* pWndEventSrc, const POINT& ptScreen, UINT nMsgID,
+                          CObject* pNcAreaButton = NULL);
+    // The frame of the event source: its parent frame (the one above a
+    // floating mini frame), else its top-level window.
+    HWND GetFrameHwnd() const;
+    // Sends the record to that frame; true when the frame answered.
+    bool SendToFrame(bool bPostNotification);
+  };
+
+  static bool IsFrameInPrintPreview(CFrameWnd* pFrame);
+  // The frame's document has an OLE item active in place.
+  static bool HasInPlaceActiveItem(CFrameWnd* pFrame);
 };
 
 // The window that slides an auto-hidden bar out of a frame edge; the painters

@@ -1,7 +1,7 @@
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 #include "classlib/CWnd.h"
-#include "uilib/dialogs/CExtTabWnd.h"
+#include "uilib/dialogs/CExtTabMdiWnd.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"

@@ -5,7 +5,7 @@
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 #include "classlib/CWnd.h"
-#include "uilib/dialogs/CExtTabWnd.h"
+#include "uilib/dialogs/CExtTabMdiWnd.h"
 #include "uilib/docking/CExtDockOuterBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/docking/CExtStatusControlBar.h"

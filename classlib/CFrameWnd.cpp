@@ -1,0 +1,139 @@
+// CFrameWnd and CMiniFrameWnd: frame creation, bar layout and the delayed
+// layout of idle time; CDocument.
+#include "classlib/CFrameWnd.h"
+
+#include "classlib/CWinApp.h"
+
+IMPLEMENT_DYNCREATE(CDocument, CCmdTarget)
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+IMPLEMENT_DYNCREATE(CMiniFrameWnd, CFrameWnd)
+
+// CDocument -------------------------------------------------------------------------
+
+CDocument::CDocument() {}
+CDocument::~CDocument() {}
+
+void CDocument::SetTitle(LPCSTR lpszTitle) { m_strTitle = lpszTitle != NULL ? lpszTitle : ""; }
+
+// CFrameWnd -------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+  ON_WM_CREATE()
+  ON_WM_SIZE()
+  ON_WM_CLOSE()
+  ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
+const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
+
+CFrameWnd::CFrameWnd()
+    : m_nWindow(-1), m_nIdleFlags(0), m_rectBorder(0, 0, 0, 0), m_pDocument(NULL),
+      m_bInRecalcLayout(FALSE) {}
+
+CFrameWnd::~CFrameWnd() {}
+
+BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
+                       const RECT& rect, CWnd* pParentWnd, LPCSTR lpszMenuName, DWORD dwExStyle,
+                       CCreateContext* pContext) {
+  HMENU hMenu = NULL;
+  if (lpszMenuName != NULL) {
+    HINSTANCE hInst = AfxFindResourceHandle(lpszMenuName, MAKEINTRESOURCEA(4) /* RT_MENU */);
+    hMenu = hInst != NULL ? ::LoadMenuA(hInst, lpszMenuName) : NULL;
+    if (hMenu == NULL) {
+      TRACE("frame: the menu resource is missing\n");
+      PostNcDestroy();
+      return FALSE;
+    }
+  }
+  m_strTitle = lpszWindowName != NULL ? lpszWindowName : "";
+  const int cx = rect.left == CW_USEDEFAULT ? CW_USEDEFAULT : rect.right - rect.left;
+  const int cy = rect.left == CW_USEDEFAULT ? CW_USEDEFAULT : rect.bottom - rect.top;
+  // The window owns its menu from now on. When the window is not made,
+  // CreateEx has cleaned the object up and a menu the system did not take
+  // with a destroyed window is freed here.
+  const HWND hWndParent = pParentWnd->GetSafeHwnd();
+  if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, cx, cy,
+                hWndParent, hMenu, pContext)) {
+    if (hMenu != NULL && ::IsMenu(hMenu))
+      ::DestroyMenu(hMenu);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+  if (cs.lpszClass == NULL)
+    cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW),
+                                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  return TRUE;
+}
+
+void CFrameWnd::PostNcDestroy() { delete this; }
+
+BOOL CFrameWnd::IsFrameWnd() const { return TRUE; }
+
+CDocument* CFrameWnd::GetActiveDocument() { return m_pDocument; }
+
+CFrameWnd* CFrameWnd::GetActiveFrame() { return this; }
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) { return TRUE; }
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
+  if (Default() == -1)
+    return -1;
+  // An MDI child gets its context through the MDI creation record.
+  CCreateContext* pContext = NULL;
+  if (lpcs->lpCreateParams != NULL) {
+    if ((lpcs->dwExStyle & WS_EX_MDICHILD) != 0)
+      pContext = reinterpret_cast<CCreateContext*>(
+          static_cast<MDICREATESTRUCTA*>(lpcs->lpCreateParams)->lParam);
+    else
+      pContext = static_cast<CCreateContext*>(lpcs->lpCreateParams);
+  }
+  if (pContext != NULL)
+    m_pDocument = pContext->m_pCurrentDoc;
+  if (!OnCreateClient(lpcs, pContext))
+    return -1;
+  RecalcLayout();
+  return 0;
+}
+
+void CFrameWnd::OnSize(UINT nType, int, int) {
+  if (nType != SIZE_MINIMIZED)
+    RecalcLayout();
+}
+
+void CFrameWnd::OnClose() { DestroyWindow(); }
+
+void CFrameWnd::RecalcLayout(BOOL) {
+  // A bar that resizes the frame while it is placed must not start a
+  // second layout inside the first.
+  if (m_bInRecalcLayout)
+    return;
+  m_bInRecalcLayout = TRUE;
+  m_nIdleFlags &= ~UINT(idleLayout | idleNotify);
+  RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder);
+  m_bInRecalcLayout = FALSE;
+}
+
+void CFrameWnd::DelayRecalcLayout(BOOL bNotify) {
+  m_nIdleFlags |= idleLayout | (bNotify ? UINT(idleNotify) : 0u);
+}
+
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
+  if ((m_nIdleFlags & idleLayout) != 0)
+    RecalcLayout((m_nIdleFlags & idleNotify) != 0);
+  m_nIdleFlags &= ~UINT(idleMenu | idleTitle);
+  return 0;
+}
+
+// CMiniFrameWnd ---------------------------------------------------------------------
+
+CMiniFrameWnd::CMiniFrameWnd() {}
+CMiniFrameWnd::~CMiniFrameWnd() {}
+
+BOOL CMiniFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+  cs.dwExStyle |= WS_EX_TOOLWINDOW;
+  cs.style &= ~DWORD(WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+  return CFrameWnd::PreCreateWindow(cs);
+}

@@ -1,0 +1,145 @@
+#pragma once
+// Frame windows and the least of documents:
+//   CDocument       a document; frames show its title
+//   CCreateContext  what a frame is made with: its document
+//   CFrameWnd       a top-level window that lays out its control bars around
+//                   one pane
+//   CMiniFrameWnd   a small frame that floats over its owner
+//
+// Layout. RecalcLayout offers the client area to every child with a
+// permanent object and an id below 0x10000 through WM_SIZEPARENT; each bar
+// takes its side and the child AFX_IDW_PANE_FIRST gets what is left.
+// DelayRecalcLayout only marks the frame; the layout then runs once when
+// the frame handles its next idle command update (WM_IDLEUPDATECMDUI).
+//
+// A frame deletes its object after its window is destroyed: frames are made
+// with new and never deleted by their creator.
+
+#include "classlib/CRect.h"
+#include "classlib/CString.h"
+#include "classlib/CWnd.h"
+
+// Control ids of the frame's parts.
+#ifndef AFX_IDW_PANE_FIRST
+#define AFX_IDW_PANE_FIRST 0xE900  // the pane, or the MDI client area
+#define AFX_IDW_PANE_LAST 0xE9FF
+#endif
+// Command id of the first MDI child in the window menu.
+#ifndef AFX_IDM_FIRST_MDICHILD
+#define AFX_IDM_FIRST_MDICHILD 0xFF00
+#endif
+
+class CFrameWnd;
+
+// CDocument ------------------------------------------------------------------
+
+// FIXME: a document is only its title yet; views, file handling and the
+// frames a document knows of come with the first program that has documents.
+class CDocument : public CCmdTarget {
+  DECLARE_DYNCREATE(CDocument)
+
+ public:
+  CDocument();
+  ~CDocument() override;
+
+// Attributes
+  const CString& GetTitle() const { return m_strTitle; }
+  virtual void SetTitle(LPCSTR lpszTitle);
+
+ protected:
+  CString m_strTitle;
+};
+
+// CCreateContext -------------------------------------------------------------
+
+struct CCreateContext {
+  CDocument* m_pCurrentDoc;   // the document the new frame shows, or NULL
+  CFrameWnd* m_pCurrentFrame; // the frame the request came from, or NULL
+
+  CCreateContext() : m_pCurrentDoc(NULL), m_pCurrentFrame(NULL) {}
+};
+
+// CFrameWnd ------------------------------------------------------------------
+
+class CFrameWnd : public CWnd {
+  DECLARE_DYNCREATE(CFrameWnd)
+
+ public:
+  // Work waiting for the next idle command update (m_nIdleFlags).
+  enum IdleFlags : UINT {
+    idleMenu = 0x01,
+    idleTitle = 0x02,
+    idleNotify = 0x04,  // the delayed layout notifies the bars
+    idleLayout = 0x08,  // the layout is to run again
+  };
+  // Lets the system place and size a new frame.
+  static const CRect rectDefault;
+
+  CFrameWnd();
+  ~CFrameWnd() override;
+
+  // A frame window; lpszMenuName names a menu resource to load, or is NULL.
+  // The context's document becomes the frame's document.
+  virtual BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName,
+                      DWORD dwStyle = WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
+                      CWnd* pParentWnd = NULL, LPCSTR lpszMenuName = NULL,
+                      DWORD dwExStyle = 0, CCreateContext* pContext = NULL);
+
+// Attributes
+  // Number of this frame among the frames of one document: above 0 when a
+  // document has several frames (shown after the title), else -1 or 0.
+  int m_nWindow;
+  UINT m_nIdleFlags;  // IdleFlags
+  // Space the pane leaves at each side of the client area.
+  CRect m_rectBorder;
+
+  const CString& GetTitle() const { return m_strTitle; }
+  void SetTitle(LPCSTR lpszTitle) { m_strTitle = lpszTitle != NULL ? lpszTitle : ""; }
+  // The frame's document, NULL when it shows none.
+  virtual CDocument* GetActiveDocument();
+  // The frame the user works in: this frame, or an MDI frame's active child.
+  virtual CFrameWnd* GetActiveFrame();
+  BOOL IsFrameWnd() const override;
+
+// Operations
+  // Lays the bars and the pane out now. bNotify is kept for frames that
+  // tell embedded items of a new layout; the base has none.
+  virtual void RecalcLayout(BOOL bNotify = TRUE);
+  // Lays them out at the next idle command update.
+  void DelayRecalcLayout(BOOL bNotify = TRUE);
+
+// Overrideables
+  // Makes what fills the client area; the base makes nothing.
+  virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+
+// CWnd overrides
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  void PostNcDestroy() override;
+
+// Implementation
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void OnSize(UINT nType, int cx, int cy);
+  void OnClose();
+  LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+
+ protected:
+  CString m_strTitle;
+  CDocument* m_pDocument;
+  BOOL m_bInRecalcLayout;
+
+  DECLARE_MESSAGE_MAP()
+};
+
+// CMiniFrameWnd --------------------------------------------------------------
+
+// A tool window with a small caption, owned by the window it floats over.
+class CMiniFrameWnd : public CFrameWnd {
+  DECLARE_DYNCREATE(CMiniFrameWnd)
+
+ public:
+  CMiniFrameWnd();
+  ~CMiniFrameWnd() override;
+
+// CWnd overrides
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+};

@@ -1,0 +1,82 @@
+#pragma once
+// The multiple-document frames:
+//   CMDIFrameWnd  a frame whose pane is the system's MDI client window
+//   CMDIChildWnd  a document frame living inside that client
+//
+// The MDI client has the pane's id, AFX_IDW_PANE_FIRST, so the frame's bar
+// layout gives it what the bars leave. Children are made and destroyed
+// through the client (WM_MDICREATE, WM_MDIDESTROY), so the client always
+// knows its children; closing a child destroys it through the client too.
+
+#include "classlib/CFrameWnd.h"
+
+class CMDIChildWnd;
+class CMenu;
+
+class CMDIFrameWnd : public CFrameWnd {
+  DECLARE_DYNCREATE(CMDIFrameWnd)
+
+ public:
+  CMDIFrameWnd();
+  ~CMDIFrameWnd() override;
+
+// Attributes
+  HWND m_hWndMDIClient;
+
+  // The active child, NULL when there is none; *pbMaximized tells whether
+  // it is maximized.
+  CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = NULL) const;
+
+// Operations
+  void MDIActivate(CWnd* pWndActivate);
+  void MDINext();
+  void MDIPrev();
+
+// Overrideables
+  // Makes the MDI client; its window menu lists the children (NULL: none).
+  virtual BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu);
+
+// CFrameWnd overrides
+  CFrameWnd* GetActiveFrame() override;
+  // The client with the frame menu's last but one sub-menu as window menu.
+  BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+
+// CWnd overrides
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+class CMDIChildWnd : public CFrameWnd {
+  DECLARE_DYNCREATE(CMDIChildWnd)
+
+ public:
+  CMDIChildWnd();
+  ~CMDIChildWnd() override;
+
+  // A child of the frame's MDI client; pParentWnd NULL takes the main
+  // window when it is an MDI frame.
+  virtual BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName,
+                      DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                      const RECT& rect = rectDefault, CMDIFrameWnd* pParentWnd = NULL,
+                      CCreateContext* pContext = NULL);
+
+// Attributes
+  CMDIFrameWnd* GetMDIFrame() const;
+
+// Operations
+  void MDIActivate();
+  void MDIDestroy();
+  void MDIMaximize();
+  void MDIRestore();
+
+// CWnd overrides
+  // Destroys the child through the MDI client; the object is gone after.
+  BOOL DestroyWindow() override;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+// Implementation
+  void OnSize(UINT nType, int cx, int cy);
+
+  DECLARE_MESSAGE_MAP()
+};

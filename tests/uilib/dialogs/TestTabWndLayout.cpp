@@ -1,0 +1,401 @@
+// The tab strip's layout: item sizes, the scroll range and ensuring an item
+// is visible, equal lengths, smooth scrolling through the timer, the
+// buttons, several rows, groups, its part of a frame's layout, and a look
+// that fails while the strip measures or paints.
+
+#include "uilib/dialogs/CExtTabWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "classlib/CFrameWnd.h"
+#include "tests/uilib/dialogs/TabTestSupport.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+
+using tab_tests::ClassicLook;
+using tab_tests::Host;
+
+namespace {
+
+typedef CExtTabWnd::TAB_ITEM_INFO Item;
+
+const DWORD kOrientations[] = {CExtTabWnd::ORIENT_TOP, CExtTabWnd::ORIENT_BOTTOM,
+                               CExtTabWnd::ORIENT_LEFT, CExtTabWnd::ORIENT_RIGHT};
+
+bool IsHorz(DWORD dwOrientation) { return dwOrientation <= CExtTabWnd::ORIENT_BOTTOM; }
+
+INT Along(const CRect& rc, bool bHorz) { return bHorz ? rc.Width() : rc.Height(); }
+INT AlongStart(const CRect& rc, bool bHorz) { return bHorz ? rc.left : rc.top; }
+
+// A strip whose client area is nLength along its axis and nThickness across.
+CRect StripRect(DWORD dwOrientation, INT nLength, INT nThickness = 30) {
+  return IsHorz(dwOrientation) ? CRect(10, 10, 10 + nLength, 10 + nThickness)
+                               : CRect(10, 10, 10 + nThickness, 10 + nLength);
+}
+
+void AddItems(CExtTabWnd& tabs, INT nCount, const char* pszPrefix = "Item ") {
+  for (INT i = 0; i < nCount; ++i) tabs.InsertItem((pszPrefix + std::to_string(i)).c_str());
+}
+
+// The side of the strip's buttons.
+INT ButtonSide() {
+  const INT c = ::MulDiv(::GetSystemMetrics(SM_CXSMSIZE), 3, 4);
+  const INT r = ::MulDiv(::GetSystemMetrics(SM_CYSMSIZE), 3, 4);
+  return std::max(12, std::min(c, r) + 1);
+}
+
+// The buttons extent of n buttons with their 2-pixel gaps.
+INT ButtonsExtent(INT n) { return n == 0 ? 0 : 2 + n * (ButtonSide() + 2); }
+
+class TabLayoutTest : public ::testing::Test {
+ protected:
+  ClassicLook m_look;
+  Host m_host;
+
+  void Create(CExtTabWnd& tabs, DWORD dwStyle, const CRect& rc) {
+    ASSERT_TRUE(tabs.Create(m_host.wnd(), rc, 100, WS_CHILD | WS_VISIBLE, dwStyle));
+  }
+  void Relayout(CExtTabWnd& tabs) { tabs.RefreshStrip(true); }
+};
+
+}  // namespace
+
+TEST_F(TabLayoutTest, AnIconAddsItsWidthAndAGapAndVerticalItemsTurnTheText) {
+  CExtTabWnd horz, vert;
+  Create(horz, CExtTabWnd::ORIENT_TOP, StripRect(CExtTabWnd::ORIENT_TOP, 400));
+  Create(vert, CExtTabWnd::ORIENT_LEFT, StripRect(CExtTabWnd::ORIENT_LEFT, 400));
+  CExtCmdIcon icon;
+  ASSERT_TRUE(icon.CreateCheckMarkIcon(g_PaintManager.GetManager(), COLORREF(-1), COLORREF(-1),
+                                       16, 16));
+  for (CExtTabWnd* pTabs : {&horz, &vert}) {
+    pTabs->InsertItem("Documents");
+    pTabs->InsertItem("Documents", &icon);
+    pTabs->InsertItem("");
+    Relayout(*pTabs);
+  }
+  const CSize sizeText = horz.GetItem(0)->GetTextSize();
+  ASSERT_GT(sizeText.cx, 24);
+  EXPECT_EQ(CSize(sizeText.cx + 7, std::max<LONG>(sizeText.cy + 4, 20)),
+            horz.GetItem(0)->GetMeasuredSize());
+  EXPECT_EQ(CSize(16 + 3 + sizeText.cx + 7, std::max<LONG>(std::max<LONG>(sizeText.cy, 16) + 4, 20)),
+            horz.GetItem(1)->GetMeasuredSize());
+  EXPECT_EQ(CSize(24, 20), horz.GetItem(2)->GetMeasuredSize()) << "never below 24 x 20";
+
+  // Vertical items measure the same text, with room before and after it.
+  EXPECT_EQ(CSize(sizeText.cx + 10, sizeText.cy + 2), vert.GetItem(0)->GetTextSize());
+  EXPECT_EQ(CSize(std::max<LONG>(sizeText.cy + 2 + 2 + 4, 20), sizeText.cx + 10 + 17),
+            vert.GetItem(0)->GetMeasuredSize());
+  EXPECT_EQ(vert.GetItem(0)->GetMeasuredSize().cy + 16 + 3, vert.GetItem(1)->GetMeasuredSize().cy);
+}
+
+TEST_F(TabLayoutTest, TheScrollRangeIsWhatTheItemsAreaCannotShow) {
+  for (DWORD dwOrientation : kOrientations) {
+    SCOPED_TRACE(dwOrientation);
+    const bool bHorz = IsHorz(dwOrientation);
+    CExtTabWnd tabs;
+    Create(tabs, dwOrientation, StripRect(dwOrientation, 300));
+    AddItems(tabs, 12);
+    Relayout(tabs);
+    INT nExtent = 0;
+    for (INT i = 0; i < tabs.GetItemCount(); ++i)
+      nExtent += Along(tabs.GetItem(i)->GetItemRect(), bHorz);
+    EXPECT_EQ(nExtent, tabs.GetContentExtent());
+    // Margins 4 before the items and 2 after Previous and Next.
+    const INT nItemsLength = 300 - 4 - ButtonsExtent(2) - 2;
+    EXPECT_EQ(4, AlongStart(tabs.GetItemsRect(), bHorz));
+    EXPECT_EQ(nItemsLength, Along(tabs.GetItemsRect(), bHorz));
+    EXPECT_EQ(nExtent - nItemsLength, tabs.GetScrollMax());
+    // Items lie one after another; the first visible range starts at 0.
+    EXPECT_EQ(0, AlongStart(tabs.GetItem(0)->GetItemRect(), bHorz));
+    EXPECT_EQ(0, tabs.GetFirstVisibleIndex());
+    EXPECT_LT(tabs.GetLastVisibleIndex(), 11);
+
+    EXPECT_TRUE(tabs.EnsureVisible(11, true));
+    EXPECT_EQ(tabs.GetScrollMax(), tabs.GetScrollPos());
+    EXPECT_EQ(11, tabs.GetLastVisibleIndex());
+    EXPECT_GT(tabs.GetFirstVisibleIndex(), 0);
+    EXPECT_TRUE(tabs.EnsureVisible(0, true));
+    EXPECT_EQ(0, tabs.GetScrollPos());
+    tabs.GetItem(5)->VisibleSet(false);
+    EXPECT_FALSE(tabs.EnsureVisible(5)) << "a hidden item cannot be shown";
+
+    // Equal lengths take the scroll position back to the start.
+    tabs.ScrollItems(50, false);
+    ASSERT_EQ(50, tabs.GetScrollPos());
+    tabs.ModifyStripStyle(0, CExtTabWnd::STYLE_EQUAL_LENGTHS);
+    EXPECT_EQ(0, tabs.GetScrollPos());
+  }
+}
+
+TEST_F(TabLayoutTest, EqualLengthsShareTheItemsAreaButNeverGoBelow24) {
+  const DWORD kEqual = CExtTabWnd::STYLE_EQUAL_LENGTHS;
+  struct Case {
+    const char* name;
+    DWORD dwStyle;
+    INT nItems;
+    const char* pszPrefix;
+    INT nLength;  // 0: as measured
+    bool bShortened;
+  };
+  const Case cases[] = {
+      {"five items, always equal", kEqual | CExtTabWnd::STYLE_FULL_WIDTH, 5, "I", 40, false},
+      {"ten long items", kEqual | CExtTabWnd::STYLE_FULL_WIDTH, 10, "Long item ", 24, true},
+      {"ten long items, equal when they do not fit", kEqual, 10, "Long item ", 24, true},
+      {"items that fit keep their lengths", kEqual, 3, "Tab ", 0, false},
+  };
+  for (DWORD dwOrientation : kOrientations) {
+    const bool bHorz = IsHorz(dwOrientation);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", orientation " + std::to_string(dwOrientation));
+      CExtTabWnd tabs;
+      // No buttons: the items area is 206 - 4 - 2 = 200 long.
+      Create(tabs, dwOrientation | c.dwStyle, StripRect(dwOrientation, 206));
+      AddItems(tabs, c.nItems, c.pszPrefix);
+      Relayout(tabs);
+      ASSERT_EQ(200, Along(tabs.GetItemsRect(), bHorz));
+      for (INT i = 0; i < c.nItems; ++i) {
+        const Item* pTii = tabs.GetItem(i);
+        const INT nLength = Along(pTii->GetItemRect(), bHorz);
+        if (c.nLength != 0)
+          EXPECT_EQ(c.nLength, nLength) << i;
+        else
+          EXPECT_LT(nLength, 66) << i;
+        EXPECT_EQ(c.bShortened, (pTii->GetLayoutFlags() & Item::LAYOUT_SHORTENED) != 0) << i;
+        EXPECT_EQ(i * nLength, AlongStart(pTii->GetItemRect(), bHorz)) << i;
+      }
+      EXPECT_EQ(c.bShortened, (tabs.GetStateFlags() & CExtTabWnd::STATE_SOME_SHORTENED) != 0);
+      for (INT nHit : {CExtTabWnd::HIT_PREV, CExtTabWnd::HIT_NEXT})
+        EXPECT_TRUE(tabs.GetButtonRect(nHit).IsRectEmpty());
+    }
+  }
+}
+
+TEST_F(TabLayoutTest, SmoothScrollingMovesTenPixelsATickUntilTheDistanceIsGone) {
+  CExtTabWnd tabs;
+  Create(tabs, CExtTabWnd::ORIENT_TOP, StripRect(CExtTabWnd::ORIENT_TOP, 200));
+  AddItems(tabs, 12);
+  Relayout(tabs);
+  const INT nMax = tabs.GetScrollMax();
+  ASSERT_GT(nMax, 60);
+  auto Tick = [&] { tabs.SendMessage(WM_TIMER, CExtTabWnd::TIMER_SMOOTH_SCROLL); };
+
+  tabs.ScrollItems(nMax - 35, false);
+  tabs.ScrollItems(1, true);
+  EXPECT_EQ(35, tabs.GetSmoothScrollDistance());
+  std::string steps;
+  for (int i = 0; i < 4; ++i) {
+    const INT nBefore = tabs.GetScrollPos();
+    Tick();
+    steps += std::to_string(tabs.GetScrollPos() - nBefore) + " ";
+  }
+  EXPECT_EQ("10 10 10 5 ", steps);
+  EXPECT_EQ(nMax, tabs.GetScrollPos());
+  EXPECT_FALSE(tabs.IsSmoothScrolling());
+  EXPECT_FALSE(::KillTimer(tabs.m_hWnd, CExtTabWnd::TIMER_SMOOTH_SCROLL)) << "the timer is gone";
+
+  // At the end nothing more starts; toward the start it runs back.
+  tabs.ScrollItems(1, true);
+  EXPECT_FALSE(tabs.IsSmoothScrolling());
+  tabs.ScrollItems(-1, true);
+  EXPECT_EQ(-nMax, tabs.GetSmoothScrollDistance());
+  Tick();
+  EXPECT_EQ(nMax - 10, tabs.GetScrollPos());
+  tabs.SendMessage(WM_CANCELMODE);
+  EXPECT_FALSE(tabs.IsSmoothScrolling());
+
+  // By pages: one items area per click.
+  tabs.ModifyStripStyle(0, CExtTabWnd::STYLE_SCROLL_BY_PAGE, true);
+  tabs.ScrollItems(1, true);
+  EXPECT_EQ(tabs.GetItemsRect().Width(), tabs.GetSmoothScrollDistance());
+}
+
+TEST_F(TabLayoutTest, ButtonsReadHomePreviousNextEndHelpListClose) {
+  const DWORD dwButtons = CExtTabWnd::STYLE_SHOW_HOME | CExtTabWnd::STYLE_SHOW_END |
+                          CExtTabWnd::STYLE_SHOW_HELP | CExtTabWnd::STYLE_SHOW_CLOSE |
+                          CExtTabWnd::STYLE_SHOW_TAB_LIST;
+  for (DWORD dwOrientation : kOrientations) {
+    SCOPED_TRACE(dwOrientation);
+    const bool bHorz = IsHorz(dwOrientation);
+    CExtTabWnd tabs;
+    Create(tabs, dwOrientation | dwButtons, StripRect(dwOrientation, 360));
+    AddItems(tabs, 12);
+    Relayout(tabs);
+    const INT kOrder[] = {CExtTabWnd::HIT_HOME,     CExtTabWnd::HIT_PREV, CExtTabWnd::HIT_NEXT,
+                          CExtTabWnd::HIT_END,      CExtTabWnd::HIT_HELP,
+                          CExtTabWnd::HIT_TAB_LIST, CExtTabWnd::HIT_CLOSE};
+    INT nLast = AlongStart(tabs.GetItemsRect(), bHorz) + Along(tabs.GetItemsRect(), bHorz);
+    for (INT nHit : kOrder) {
+      const CRect rc = tabs.GetButtonRect(nHit);
+      EXPECT_EQ(CSize(ButtonSide(), ButtonSide()), rc.Size()) << nHit;
+      EXPECT_EQ(nLast + 2, AlongStart(rc, bHorz)) << nHit;
+      nLast = AlongStart(rc, bHorz) + ButtonSide();
+      EXPECT_EQ(nHit, tabs.HitTest(rc.CenterPoint()));
+    }
+    EXPECT_EQ(360 - 2 - 2, nLast) << "the last button ends 2 + 2 before the end";
+    // Scrolled to the start, only Next and End are enabled.
+    const DWORD dwComputed = CExtTabWnd::STYLE_ENABLED_PREV | CExtTabWnd::STYLE_ENABLED_NEXT |
+                             CExtTabWnd::STYLE_ENABLED_HOME | CExtTabWnd::STYLE_ENABLED_END;
+    EXPECT_EQ(DWORD(CExtTabWnd::STYLE_ENABLED_NEXT | CExtTabWnd::STYLE_ENABLED_END),
+              tabs.GetStripStyle() & dwComputed);
+    tabs.ScrollItems(10, false);
+    EXPECT_EQ(dwComputed, tabs.GetStripStyle() & dwComputed);
+  }
+
+  // Scroll buttons that appear only when needed still keep their space.
+  CExtTabWnd fitting;
+  Create(fitting, CExtTabWnd::ORIENT_TOP | CExtTabWnd::STYLE_AUTOHIDE_SCROLL,
+         StripRect(CExtTabWnd::ORIENT_TOP, 360));
+  AddItems(fitting, 2);
+  Relayout(fitting);
+  EXPECT_TRUE(fitting.GetButtonRect(CExtTabWnd::HIT_PREV).IsRectEmpty());
+  EXPECT_TRUE(fitting.GetButtonRect(CExtTabWnd::HIT_NEXT).IsRectEmpty());
+  EXPECT_EQ(360 - 4 - ButtonsExtent(2) - 2, fitting.GetItemsRect().Width());
+}
+
+TEST_F(TabLayoutTest, ItemsWrapIntoRowsThatStackAcrossTheStrip) {
+  CExtTabWnd tabs;
+  Create(tabs, CExtTabWnd::ORIENT_TOP | CExtTabWnd::STYLE_MULTI_ROW,
+         StripRect(CExtTabWnd::ORIENT_TOP, 200, 120));
+  AddItems(tabs, 9, "Tab number ");
+  Relayout(tabs);
+  const INT nItemLength = tabs.GetItem(0)->GetItemRect().Width();
+  const INT nAvailable = 200;  // no scroll buttons in rows, no other buttons
+  const INT nPerRow = nAvailable / nItemLength;
+  ASSERT_GE(nPerRow, 1);
+  ASSERT_LT(nPerRow, 9);
+  const INT nThickness = tabs.GetItem(0)->GetItemRect().Height();
+  for (INT i = 0; i < 9; ++i) {
+    const Item* pTii = tabs.GetItem(i);
+    EXPECT_EQ((i % nPerRow) * nItemLength, pTii->GetItemRect().left) << i;
+    EXPECT_EQ(2 + (i / nPerRow) * nThickness, pTii->GetItemRect().top) << i;
+    const bool bRowEnd = i % nPerRow == nPerRow - 1 && i != 8;
+    EXPECT_EQ(bRowEnd, (pTii->GetLayoutFlags() & Item::LAYOUT_ROW_END) != 0) << i;
+  }
+  const INT nRows = (9 + nPerRow - 1) / nPerRow;
+  EXPECT_EQ(nRows * nThickness, tabs.GetItemsRect().Height());
+  EXPECT_EQ(0, tabs.GetScrollMax());
+  EXPECT_EQ(0, tabs.GetFirstVisibleIndex());
+  EXPECT_EQ(8, tabs.GetLastVisibleIndex());
+  EXPECT_TRUE(tabs.GetButtonRect(CExtTabWnd::HIT_NEXT).IsRectEmpty());
+}
+
+TEST_F(TabLayoutTest, GroupsShowTheirActiveItemWholeAndTheOthersAsIcons) {
+  CExtTabWnd tabs;
+  Create(tabs, CExtTabWnd::ORIENT_TOP | CExtTabWnd::STYLE_GROUPED,
+         StripRect(CExtTabWnd::ORIENT_TOP, 400));
+  CExtCmdIcon icon;
+  ASSERT_TRUE(icon.CreateCheckMarkIcon(g_PaintManager.GetManager(), COLORREF(-1), COLORREF(-1),
+                                       16, 16));
+  const DWORD G = CExtTabWnd::ITEM_GROUP_START;
+  tabs.InsertItem("First", &icon, G);
+  tabs.InsertItem("Second one", &icon);
+  tabs.InsertItem("Third", &icon, G);
+  tabs.SelectItem(1);
+  tabs.GetItem(2)->ModifyItemStyle(0, CExtTabWnd::ITEM_IN_GROUP_ACTIVE);
+  Relayout(tabs);
+  // Icon-only length: the item without its text and the gap before it.
+  const INT nShort = 16 + 7;
+  const INT nSecond = tabs.GetItem(1)->GetTextSize().cx + 16 + 3 + 7;
+  const INT nThird = tabs.GetItem(2)->GetTextSize().cx + 16 + 3 + 7;
+  EXPECT_EQ(nShort, tabs.GetItem(0)->GetItemRect().Width());
+  EXPECT_EQ(nSecond, tabs.GetItem(1)->GetItemRect().Width());
+  EXPECT_EQ(nShort + nSecond + 20, tabs.GetItem(2)->GetItemRect().left) << "a gap between groups";
+  EXPECT_EQ(10 + nSecond + nShort + 20 + nThird, tabs.GetContentExtent());
+}
+
+TEST_F(TabLayoutTest, AFrameGivesTheStripItsSideAndThePaneTheRest) {
+  struct Case {
+    DWORD dwOrientation;
+    INT nTaken;  // item thickness 20 + the outer gap of 6, + 2 at the far sides
+  };
+  const Case cases[] = {{CExtTabWnd::ORIENT_TOP, 26},
+                        {CExtTabWnd::ORIENT_BOTTOM, 28},
+                        {CExtTabWnd::ORIENT_LEFT, 0},
+                        {CExtTabWnd::ORIENT_RIGHT, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dwOrientation);
+    CFrameWnd* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(40, 40, 440, 340)));
+    CWnd pane;
+    ASSERT_TRUE(pane.Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), pFrame,
+                            AFX_IDW_PANE_FIRST));
+    CExtTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(pFrame, CRect(0, 0, 1, 1), 0xE800, WS_CHILD | WS_VISIBLE,
+                            c.dwOrientation));
+    tabs.InsertItem("Tab");
+    pFrame->RecalcLayout();
+    CRect rcClient, rcPane, rcStrip;
+    pFrame->GetClientRect(&rcClient);
+    pane.GetWindowRect(&rcPane);
+    pFrame->ScreenToClient(&rcPane);
+    tabs.GetWindowRect(&rcStrip);
+    pFrame->ScreenToClient(&rcStrip);
+    const INT nThickness = IsHorz(c.dwOrientation) ? tabs.GetItem(0)->GetMeasuredSize().cy
+                                                   : tabs.GetItem(0)->GetMeasuredSize().cx;
+    const INT nTaken = c.nTaken != 0 ? c.nTaken
+                                     : nThickness + 6 + (c.dwOrientation == 3 ? 2 : 0);
+    if (IsHorz(c.dwOrientation)) {
+      ASSERT_EQ(20, nThickness);
+    }
+    switch (c.dwOrientation) {
+      case CExtTabWnd::ORIENT_TOP:
+        EXPECT_EQ(CRect(0, nTaken, rcClient.right, rcClient.bottom), rcPane);
+        EXPECT_EQ(CRect(0, 0, rcClient.right, nTaken), rcStrip);
+        break;
+      case CExtTabWnd::ORIENT_BOTTOM:
+        EXPECT_EQ(CRect(0, 0, rcClient.right, rcClient.bottom - nTaken), rcPane);
+        break;
+      case CExtTabWnd::ORIENT_LEFT:
+        EXPECT_EQ(CRect(nTaken, 0, rcClient.right, rcClient.bottom), rcPane);
+        break;
+      case CExtTabWnd::ORIENT_RIGHT:
+        EXPECT_EQ(CRect(0, 0, rcClient.right - nTaken, rcClient.bottom), rcPane);
+        break;
+    }
+    tabs.DestroyWindow();
+    pane.DestroyWindow();
+    pFrame->DestroyWindow();
+  }
+}
+
+TEST_F(TabLayoutTest, MeasuringForARectangleAnswersClientCoordinates) {
+  CExtTabWnd tabs;
+  Create(tabs, CExtTabWnd::ORIENT_BOTTOM, StripRect(CExtTabWnd::ORIENT_BOTTOM, 300, 40));
+  CRect rcItems(1, 2, 3, 4);
+  tabs.MeasureForRect(&rcItems, CRect(0, 0, 250, 60));
+  EXPECT_TRUE(rcItems.IsRectEmpty()) << "no items";
+  tabs.InsertItem("Tab");
+  tabs.MeasureForRect(&rcItems, CRect(0, 0, 250, 60));
+  EXPECT_EQ(CRect(4, 60 - 2 - 20, 250 - ButtonsExtent(2) - 2, 60 - 2), rcItems);
+  // The next layout is the window's own again.
+  tabs.UpdateLayout();
+  EXPECT_EQ(40 - 2, tabs.GetItemsRect().bottom);
+}
+
+// A look that throws while the strip measures or paints leaves it undrawn
+// and does not reach the window procedure's caller.
+TEST_F(TabLayoutTest, ALookThatFailsLeavesTheStripEmptyAndAlive) {
+  dialog_tests::ScopedPainter look(new CExtPaintManagerStudio2005);
+  CExtTabWnd tabs;
+  Create(tabs, CExtTabWnd::ORIENT_TOP, StripRect(CExtTabWnd::ORIENT_TOP, 300));
+  AddItems(tabs, 3);
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
+  pPM->m_nDragStyle = 0;  // no such drag style: the look throws
+  tabs.Invalidate();
+  tabs.RefreshStrip(true);
+  tabs.UpdateWindow();
+  EXPECT_TRUE(tabs.GetItemsRect().IsRectEmpty());
+  EXPECT_EQ(CExtTabWnd::HIT_NOWHERE, tabs.HitTest(CPoint(20, 10)));
+
+  pPM->m_nDragStyle = 2;
+  tabs.RefreshStrip(true);
+  ASSERT_FALSE(tabs.GetItemsRect().IsRectEmpty());
+  pPM->m_nDragStyle = 0;  // the layout stands; painting the items fails
+  tabs.Invalidate();
+  tabs.UpdateWindow();
+  CRect rcUpdate;
+  EXPECT_FALSE(::GetUpdateRect(tabs.m_hWnd, &rcUpdate, FALSE)) << "the paint was finished";
+  pPM->m_nDragStyle = 1;
+}

@@ -1,0 +1,99 @@
+// Tab strip windows as they paint themselves: a real strip of each
+// orientation laid out in the cell (plain items, a scrolled strip with all
+// its buttons, groups), drawn through the strip's own painting.
+
+#include "tools/painter_cases/PainterCases.h"
+
+#include "uilib/dialogs/CExtTabWnd.h"
+#include "uilib/foundation/CExtCmdIcon.h"
+
+#include <string>
+
+namespace {
+
+using painter_cases::AddCase;
+using painter_cases::Paint;
+
+// The hidden window the strips of the cases live in; it stays for the
+// program's life.
+CWnd* CaseParent() {
+  static CWnd* s_pParent = [] {
+    CWnd* pWnd = new CWnd;
+    pWnd->CreateEx(0, NULL, "", WS_POPUP, 0, 0, 10, 10, NULL, NULL);
+    return pWnd;
+  }();
+  return s_pParent;
+}
+
+enum State { kItems, kScrolled, kGroups, kStateCount };
+
+void FillStrip(CExtTabWnd& strip, State state) {
+  CExtCmdIcon& icon = painter_cases::SampleIcon();
+  switch (state) {
+    case kItems:
+      strip.InsertItem("Home", &icon);
+      strip.InsertItem("Selected");
+      strip.InsertItem("Off", NULL, CExtTabWnd::ITEM_DISABLED);
+      strip.InsertItem("Last");
+      strip.SelectItem(1);
+      break;
+    case kScrolled:
+      for (int i = 0; i < 12; ++i) strip.InsertItem(("Page " + std::to_string(i + 1)).c_str());
+      strip.SelectItem(3);
+      break;
+    case kGroups: {
+      const DWORD G = CExtTabWnd::ITEM_GROUP_START;
+      strip.InsertItem("One", &icon, G);
+      strip.InsertItem("Two", &icon);
+      strip.InsertItem("Three", &icon, G);
+      strip.InsertItem("Four", &icon);
+      strip.SelectItem(1);
+      strip.GetItem(3)->ModifyItemStyle(0, CExtTabWnd::ITEM_IN_GROUP_ACTIVE);
+      break;
+    }
+    case kStateCount:
+      break;
+  }
+}
+
+void PaintStripWindow(const Paint& p, DWORD dwOrientation) {
+  CRect rc(p.rc);
+  rc.NormalizeRect();
+  if (rc.IsRectEmpty()) return;
+  const State state = State(p.nState);
+  DWORD dwStyle = dwOrientation;
+  if (state == kScrolled)
+    dwStyle |= CExtTabWnd::STYLE_SHOW_HOME | CExtTabWnd::STYLE_SHOW_END |
+               CExtTabWnd::STYLE_SHOW_HELP | CExtTabWnd::STYLE_SHOW_CLOSE |
+               CExtTabWnd::STYLE_SHOW_TAB_LIST | CExtTabWnd::STYLE_ENABLED_CLOSE |
+               CExtTabWnd::STYLE_ENABLED_TAB_LIST;
+  if (state == kGroups) dwStyle |= CExtTabWnd::STYLE_GROUPED;
+  CExtTabWnd strip;
+  if (!strip.Create(CaseParent(), CRect(0, 0, rc.Width(), rc.Height()), 1,
+                    WS_CHILD | WS_VISIBLE, dwStyle))
+    return;
+  FillStrip(strip, state);
+  strip.RefreshStrip(true);
+  if (state == kScrolled) strip.ScrollItems(strip.GetScrollMax() / 2, false);
+  // The strip draws in its client coordinates.
+  const int nSaved = p.dc.SaveDC();
+  p.dc.OffsetViewportOrg(rc.left, rc.top);
+  strip.DrawStrip(p.dc, CRect(0, 0, rc.Width(), rc.Height()));
+  p.dc.RestoreDC(nSaved);
+  strip.DestroyWindow();
+}
+
+void AddStripWindowCase(const char* pszElement, DWORD dwOrientation, const CSize& cell) {
+  AddCase({"Tab strip windows", pszElement, "CExtTabWnd::DrawStrip",
+           {"items", "scrolled, all buttons", "groups"}, cell,
+           [dwOrientation](const Paint& p) { PaintStripWindow(p, dwOrientation); }});
+}
+
+}  // namespace
+
+PAINTER_CASES(TabWindows) {
+  AddStripWindowCase("strip at the top", CExtTabWnd::ORIENT_TOP, CSize(300, 34));
+  AddStripWindowCase("strip at the bottom", CExtTabWnd::ORIENT_BOTTOM, CSize(300, 34));
+  AddStripWindowCase("strip at the left", CExtTabWnd::ORIENT_LEFT, CSize(34, 300));
+  AddStripWindowCase("strip at the right", CExtTabWnd::ORIENT_RIGHT, CSize(34, 300));
+}
