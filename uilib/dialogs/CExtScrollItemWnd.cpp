@@ -427,29 +427,11 @@ void CExtScrollItemWnd::UpdateAxisBar(bool bHorz, bool bNeeded, const CSize& siz
 
 void CExtScrollItemWnd::UpdateScrollBars() {
   if (GetSafeHwnd() == NULL || m_nUpdateScrollBarsDepth >= 2) return;
-  struct DepthScope {
-    INT& n;
-    explicit DepthScope(INT& nDepth) : n(nDepth) { ++n; }
-    ~DepthScope() { --n; }
-  } depth(m_nUpdateScrollBarsDepth);
+  const scroll_detail::DepthScope depth(m_nUpdateScrollBarsDepth);
 
   CSize sizeClient(0, 0), sizeBars(0, 0);
   bool bInsideClient = true;
-  CRect rcParent(0, 0, 0, 0);
-  CWnd* pParent = GetParent();
-  if (pParent != NULL &&
-      pParent->SendMessage(WM_RECALCPARENT, 0, reinterpret_cast<LPARAM>(&rcParent)) != 0) {
-    sizeClient = rcParent.Size();
-    GetScrollBarSizes(sizeBars);
-    bInsideClient = false;
-  } else if (!GetTrueClientSize(sizeClient, sizeBars)) {
-    const CRect rcView = GetViewRect();
-    if (rcView.Width() >= 1 && rcView.Height() >= 1) {
-      EnableScrollBars(3, false);
-      CalcViewRect(true, NULL);
-      return;
-    }
-  }
+  if (!MeasureForScrollBars(sizeClient, sizeBars, bInsideClient)) return;
   // An item axis measures its client in items.
   const SCROLL_TYPE eHorz = GetHorzScrollType(), eVert = GetVertScrollType();
   if (eHorz == SCROLL_TYPE_ITEM || eVert == SCROLL_TYPE_ITEM) {

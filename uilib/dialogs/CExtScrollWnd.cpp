@@ -262,16 +262,9 @@ bool CExtScrollWnd::GetTrueClientSize(CSize& sizeClient, CSize& sizeBars) {
   return sizeBars.cx < sizeClient.cx && sizeBars.cy < sizeClient.cy;
 }
 
-void CExtScrollWnd::UpdateScrollBars() {
-  if (GetSafeHwnd() == NULL || m_nUpdateScrollBarsDepth >= 2) return;
-  struct DepthScope {
-    INT& n;
-    explicit DepthScope(INT& nDepth) : n(nDepth) { ++n; }
-    ~DepthScope() { --n; }
-  } depth(m_nUpdateScrollBarsDepth);
-
-  CSize sizeClient(0, 0), sizeBars(0, 0);
-  bool bInsideClient = true;
+bool CExtScrollWnd::MeasureForScrollBars(CSize& sizeClient, CSize& sizeBars,
+                                         bool& bInsideClient) {
+  bInsideClient = true;
   CRect rcParent(0, 0, 0, 0);
   CWnd* pParent = GetParent();
   if (pParent != NULL &&
@@ -279,11 +272,21 @@ void CExtScrollWnd::UpdateScrollBars() {
     sizeClient = rcParent.Size();
     GetScrollBarSizes(sizeBars);
     bInsideClient = false;
-  } else if (!GetTrueClientSize(sizeClient, sizeBars) && !GetViewRect().IsRectEmpty()) {
-    EnableScrollBars(3, false);
-    CalcViewRect(true, NULL);
-    return;
+    return true;
   }
+  if (GetTrueClientSize(sizeClient, sizeBars) || GetViewRect().IsRectEmpty()) return true;
+  EnableScrollBars(3, false);
+  CalcViewRect(true, NULL);
+  return false;
+}
+
+void CExtScrollWnd::UpdateScrollBars() {
+  if (GetSafeHwnd() == NULL || m_nUpdateScrollBarsDepth >= 2) return;
+  const scroll_detail::DepthScope depth(m_nUpdateScrollBarsDepth);
+
+  CSize sizeClient(0, 0), sizeBars(0, 0);
+  bool bInsideClient = true;
+  if (!MeasureForScrollBars(sizeClient, sizeBars, bInsideClient)) return;
 
   CSize needBars(0, 0), range(0, 0);
   CPoint move(0, 0);

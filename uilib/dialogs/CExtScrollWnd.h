@@ -144,6 +144,12 @@ class CExtScrollWnd : public CWnd, public CExtMouseCaptureSink, public CExtPmBri
   CExtScrollBar* ExtBarControl(int nBar) const;
   // Links two CExtScrollBar controls both ways, horizontal first.
   void LinkBarControls();
+  // The start of UpdateScrollBars: the size to lay the bars out in and the
+  // room of the window's own bars, from the parent's layout when the parent
+  // answers WM_RECALCPARENT (the bars then lie outside the client area).
+  // False when a non-empty view has no room for bars: they are disabled and
+  // laid out, and the update ends.
+  bool MeasureForScrollBars(CSize& sizeClient, CSize& sizeBars, bool& bInsideClient);
   void HandlePaint();
   void HandleScrollMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void HandleSystemChange(UINT message, WPARAM wParam, LPARAM lParam);

@@ -22,4 +22,16 @@ inline int ClampPosition(LONGLONG nPos, int nLimit) {
   return int(nPos);
 }
 
+// Counts one nesting level for the time of a scope.
+class DepthScope {
+ public:
+  explicit DepthScope(INT& nDepth) : m_nDepth(nDepth) { ++m_nDepth; }
+  ~DepthScope() { --m_nDepth; }
+  DepthScope(const DepthScope&) = delete;
+  DepthScope& operator=(const DepthScope&) = delete;
+
+ private:
+  INT& m_nDepth;
+};
+
 }  // namespace scroll_detail
