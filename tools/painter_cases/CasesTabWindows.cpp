@@ -1,9 +1,11 @@
 // Tab strip windows as they paint themselves: a real strip of each
 // orientation laid out in the cell (plain items, a scrolled strip with all
-// its buttons, groups), drawn through the strip's own painting.
+// its buttons, groups), drawn through the strip's own painting; the same
+// for the notebook-style strip.
 
 #include "tools/painter_cases/PainterCases.h"
 
+#include "uilib/dialogs/CExtTabOneNoteWnd.h"
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 
@@ -56,6 +58,7 @@ void FillStrip(CExtTabWnd& strip, State state) {
   }
 }
 
+template <class TStrip>
 void PaintStripWindow(const Paint& p, DWORD dwOrientation) {
   CRect rc(p.rc);
   rc.NormalizeRect();
@@ -68,7 +71,7 @@ void PaintStripWindow(const Paint& p, DWORD dwOrientation) {
                CExtTabWnd::STYLE_SHOW_TAB_LIST | CExtTabWnd::STYLE_ENABLED_CLOSE |
                CExtTabWnd::STYLE_ENABLED_TAB_LIST;
   if (state == kGroups) dwStyle |= CExtTabWnd::STYLE_GROUPED;
-  CExtTabWnd strip;
+  TStrip strip;
   if (!strip.Create(CaseParent(), CRect(0, 0, rc.Width(), rc.Height()), 1,
                     WS_CHILD | WS_VISIBLE, dwStyle))
     return;
@@ -83,17 +86,36 @@ void PaintStripWindow(const Paint& p, DWORD dwOrientation) {
   strip.DestroyWindow();
 }
 
-void AddStripWindowCase(const char* pszElement, DWORD dwOrientation, const CSize& cell) {
-  AddCase({"Tab strip windows", pszElement, "CExtTabWnd::DrawStrip",
+template <class TStrip>
+void AddStripWindowCase(const char* pszElement, const char* pszOperation, DWORD dwOrientation,
+                        const CSize& cell) {
+  AddCase({"Tab strip windows", pszElement, pszOperation,
            {"items", "scrolled, all buttons", "groups"}, cell,
-           [dwOrientation](const Paint& p) { PaintStripWindow(p, dwOrientation); }});
+           [dwOrientation](const Paint& p) { PaintStripWindow<TStrip>(p, dwOrientation); }});
 }
 
 }  // namespace
 
 PAINTER_CASES(TabWindows) {
-  AddStripWindowCase("strip at the top", CExtTabWnd::ORIENT_TOP, CSize(300, 34));
-  AddStripWindowCase("strip at the bottom", CExtTabWnd::ORIENT_BOTTOM, CSize(300, 34));
-  AddStripWindowCase("strip at the left", CExtTabWnd::ORIENT_LEFT, CSize(34, 300));
-  AddStripWindowCase("strip at the right", CExtTabWnd::ORIENT_RIGHT, CSize(34, 300));
+  struct Side {
+    const char* pszPlain;
+    const char* pszNotebook;
+    DWORD dwOrientation;
+    CSize cell;
+  };
+  static const Side kSides[] = {
+      {"strip at the top", "notebook strip at the top", CExtTabWnd::ORIENT_TOP, CSize(300, 34)},
+      {"strip at the bottom", "notebook strip at the bottom", CExtTabWnd::ORIENT_BOTTOM,
+       CSize(300, 34)},
+      {"strip at the left", "notebook strip at the left", CExtTabWnd::ORIENT_LEFT,
+       CSize(34, 300)},
+      {"strip at the right", "notebook strip at the right", CExtTabWnd::ORIENT_RIGHT,
+       CSize(34, 300)},
+  };
+  for (const Side& side : kSides)
+    AddStripWindowCase<CExtTabWnd>(side.pszPlain, "CExtTabWnd::DrawStrip", side.dwOrientation,
+                                   side.cell);
+  for (const Side& side : kSides)
+    AddStripWindowCase<CExtTabOneNoteWnd>(side.pszNotebook, "CExtTabOneNoteWnd::DrawStrip",
+                                          side.dwOrientation, side.cell);
 }

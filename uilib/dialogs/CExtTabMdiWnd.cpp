@@ -18,7 +18,6 @@ namespace {
 
 // The MDI client's border is this wide, except toward the strip.
 const INT kClientBorder = 2;
-const DWORD kTrackContextMenu = 0x880;  // modal, item-painting notification
 
 // Grows rc by n on the given side (0 top, 1 bottom, 2 left, 3 right).
 void GrowSide(CRect& rc, INT nSide, INT n) {
@@ -378,35 +377,6 @@ void CExtTMWI<TBase>::PaintNcFrame() {
 }
 
 template <class TBase>
-void CExtTMWI<TBase>::TrackContextMenu(CPoint ptScreen) {
-  CPoint ptClient(ptScreen);
-  this->ScreenToClient(&ptClient);
-  const INT nHit = this->HitTest(ptClient);
-  if (nHit >= 0) this->SelectItem(nHit, true, true);
-  const HWND hWndFrame = GetMdiFrameHwnd();
-  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
-  if (!pPopup->InitTopLevel(hWndFrame)) {
-    delete pPopup;
-    return;
-  }
-  CExtControlBar::POPUP_MENU_EVENT_DATA data(
-      CExtControlBar::POPUP_MENU_EVENT_DATA::TYPE_MDI_TABS, pPopup, this, ptScreen,
-      WM_CONTEXTMENU);
-  if (data.SendToFrame(false)) data.SendToFrame(true);
-  if (pPopup->GetItemCount() == 0) {
-    delete pPopup;
-    return;
-  }
-  const HWND hWndOwn = this->m_hWnd;
-  ::SetFocus(hWndFrame);
-  if (!pPopup->TrackAtPoint(kTrackContextMenu, ptScreen.x, ptScreen.y)) delete pPopup;
-  if (::IsWindow(hWndOwn) && CWnd::FromHandlePermanent(hWndOwn) == this) {
-    this->Invalidate();
-    this->UpdateWindow();
-  }
-}
-
-template <class TBase>
 LRESULT CExtTMWI<TBase>::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_WINDOWPOSCHANGING:
@@ -430,7 +400,8 @@ LRESULT CExtTMWI<TBase>::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
       if (IsCustomizeMode() || CExtTabWnd::IsInContextHelpMode(this->m_hWnd)) return 0;
       CPoint pt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       if (pt.x == -1 && pt.y == -1) ::GetCursorPos(&pt);
-      TrackContextMenu(pt);
+      this->TrackFrameContextMenu(GetMdiFrameHwnd(), pt,
+                                  CExtControlBar::POPUP_MENU_EVENT_DATA::TYPE_MDI_TABS);
       return 0;
     }
     case WM_TIMER:

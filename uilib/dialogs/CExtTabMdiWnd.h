@@ -84,7 +84,6 @@ class CExtTMWI : public TBase, public CExtHookSink {
   void ReframeMdiClient() const;
   void PaintNcFrame();
   void PaintMdiClientNcArea(HWND hWndClient);
-  void TrackContextMenu(CPoint ptScreen);
 
   CExtCmdIcon m_iconItem;  // the icon of the last child asked
   BYTE m_nSyncFlags;

@@ -313,12 +313,21 @@ INT CExtTabWnd::FindItemByStyle(DWORD dwAnyOf, DWORD dwNoneOf, INT nStartAfter) 
 CExtTabWnd::TAB_ITEM_INFO* CExtTabWnd::InsertItem(LPCTSTR lpszText, const CExtCmdIcon* pIcon,
                                                   DWORD dwItemStyle, INT nIndex, LPARAM lParam,
                                                   bool bUpdate) {
+  return AddItem(NewItem(lpszText, pIcon, dwItemStyle, lParam), nIndex, bUpdate);
+}
+
+CExtTabWnd::TAB_ITEM_INFO* CExtTabWnd::NewItem(LPCTSTR lpszText, const CExtCmdIcon* pIcon,
+                                               DWORD dwItemStyle, LPARAM lParam) {
+  return new TAB_ITEM_INFO(this, NULL, NULL, lpszText, pIcon, dwItemStyle, lParam);
+}
+
+CExtTabWnd::TAB_ITEM_INFO* CExtTabWnd::AddItem(TAB_ITEM_INFO* pTii, INT nIndex, bool bUpdate) {
   const INT nCount = GetItemCount();
   if (nIndex < 0 || nIndex > nCount) nIndex = nCount;
-  TAB_ITEM_INFO* pPrev = nIndex > 0 ? m_arrItems[nIndex - 1] : NULL;
-  TAB_ITEM_INFO* pNext = nIndex < nCount ? m_arrItems[nIndex] : NULL;
-  TAB_ITEM_INFO* pTii =
-      new TAB_ITEM_INFO(this, pPrev, pNext, lpszText, pIcon, dwItemStyle, lParam);
+  pTii->m_pPrev = nIndex > 0 ? m_arrItems[nIndex - 1] : NULL;
+  pTii->m_pNext = nIndex < nCount ? m_arrItems[nIndex] : NULL;
+  if (pTii->m_pPrev != NULL) pTii->m_pPrev->m_pNext = pTii;
+  if (pTii->m_pNext != NULL) pTii->m_pNext->m_pPrev = pTii;
   m_arrItems.InsertAt(nIndex, pTii);
   if (m_nSelIndex >= nIndex) ++m_nSelIndex;
   if (pTii->IsVisible()) ++m_nVisibleItemCount;

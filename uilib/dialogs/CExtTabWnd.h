@@ -398,6 +398,16 @@ class CExtTabWnd : public CWnd, public CExtMouseCaptureSink, public CExtPmBridge
 // Implementation
  protected:
   // One message of the strip's procedure; false passes it on.
+  // Makes the object of a new item; derived strips make their own kind.
+  virtual TAB_ITEM_INFO* NewItem(LPCTSTR lpszText, const CExtCmdIcon* pIcon, DWORD dwItemStyle,
+                                 LPARAM lParam);
+  // Selects the item under the point and lets the frame fill a context
+  // menu for the strip (nMenuType is the event's type); the menu is shown
+  // when the frame put something into it.
+  void TrackFrameContextMenu(HWND hWndFrame, CPoint ptScreen, SHORT nMenuType);
+  // Links a new item in at nIndex (an index out of range appends) and
+  // takes it over.
+  TAB_ITEM_INFO* AddItem(TAB_ITEM_INFO* pTii, INT nIndex, bool bUpdate);
   bool HandleLayoutMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
   bool HandleInputMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
   // The pieces of UpdateLayout.

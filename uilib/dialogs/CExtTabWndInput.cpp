@@ -23,6 +23,8 @@ namespace {
 const UINT kTabListCmdBase = 0xFFFF;
 // Tool id of the strip's tip in its own tool tip control.
 const UINT_PTR kTipToolId = 1;
+// The frame's context menu: modal, item-painting notification.
+const DWORD kTrackContextMenu = 0x880;
 // Multi-line tips wrap at this width.
 const int kTipMaxWidth = 250;
 
@@ -274,6 +276,7 @@ void CExtTabWnd::StopPushTracking(bool bReleaseCapture) {
 // Hover --------------------------------------------------------------------------------------
 
 void CExtTabWnd::HandleMouseMove(UINT /*nKeyFlags*/, CPoint point) {
+
   // A press is tracked: maybe a drag.
   if (m_nPushedMouseButton >= 0) {
     if (m_nPushedHit < 0) {
@@ -466,6 +469,34 @@ void CExtTabWnd::TrackTabListMenu() {
   Invalidate();
 }
 
+// The frame's context menu ---------------------------------------------------------------------
+
+void CExtTabWnd::TrackFrameContextMenu(HWND hWndFrame, CPoint ptScreen, SHORT nMenuType) {
+  CPoint ptClient(ptScreen);
+  ScreenToClient(&ptClient);
+  const INT nHit = HitTest(ptClient);
+  if (nHit >= 0) SelectItem(nHit, true, true);
+  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  if (!pPopup->InitTopLevel(hWndFrame)) {
+    delete pPopup;
+    return;
+  }
+  CExtControlBar::POPUP_MENU_EVENT_DATA data(nMenuType, pPopup, this, ptScreen, WM_CONTEXTMENU);
+  if (data.SendToFrame(false)) data.SendToFrame(true);
+  if (pPopup->GetItemCount() == 0) {
+    delete pPopup;
+    return;
+  }
+  const HWND hWndOwn = m_hWnd;
+  ::SetFocus(hWndFrame);
+  if (!pPopup->TrackAtPoint(kTrackContextMenu, ptScreen.x, ptScreen.y)) delete pPopup;
+  // The menu ran a loop: the strip may be gone.
+  if (::IsWindow(hWndOwn) && CWnd::FromHandlePermanent(hWndOwn) == this) {
+    Invalidate();
+    UpdateWindow();
+  }
+}
+
 // The delayed select ------------------------------------------------------------------------------
 
 void CExtTabWnd::OnDelayedSelectTimer() {
@@ -628,7 +659,10 @@ bool CExtTabWnd::HandleInputMessage(UINT message, WPARAM wParam, LPARAM lParam,
         StopPushTracking(false);
         StopHoverTracking(false);
       } else if ((m_nStateFlags & STATE_HOVER_TRACKING) != 0) {
-        SendMessage(WM_CANCELMODE);
+        // As WM_CANCELMODE, except that a scroll by pages runs on: the
+        // release of the button that started it gave the capture back.
+        StopPushTracking(true);
+        StopHoverTracking(true);
       }
       return true;
     }

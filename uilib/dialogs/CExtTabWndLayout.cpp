@@ -678,12 +678,12 @@ void CExtTabWnd::DrawStrip(CDC& dc, const CRect& rcClient) {
       ::CombineRgn(hRgnClip, hRgnClip, hRgnOld, RGN_AND);
     if (hRgnOld != NULL) ::DeleteObject(hRgnOld);
     ::SelectClipRgn(hDC, hRgnClip);
-    for (INT i = m_nIndexVisFirst; i <= m_nIndexVisLast && i < GetItemCount(); ++i) {
+    auto PaintOne = [&](INT i) {
       TAB_ITEM_INFO* pTii = m_arrItems[i];
       const DWORD dwStyle = pTii->GetItemStyle();
-      if ((dwStyle & ITEM_HIDDEN) != 0) continue;
+      if ((dwStyle & ITEM_HIDDEN) != 0) return;
       const CRect rcItem = ItemClientRect(pTii);
-      if (!dc.RectVisible(&rcItem)) continue;
+      if (!dc.RectVisible(&rcItem)) return;
       const bool bSelected = (dwStyle & ITEM_SELECTED) != 0;
       CExtCmdIcon* pIcon = GetItemIcon(pTii);
       if (pIcon == NULL) pIcon = &pTii->m_icon;
@@ -693,7 +693,14 @@ void CExtTabWnd::DrawStrip(CDC& dc, const CRect& rcClient) {
                 (m_dwTabWndStyle & STYLE_INVERT_VERT_FONT) != 0, rcItem, pTii->m_sizeText,
                 GetTabFont(bSelected), pTii->GetText(), pIcon);
       ::SelectClipRgn(hDC, hRgnClip);
-    }
+    };
+    // Notebook tabs slant over their neighbours: the selected one comes
+    // last so that it lies on top.
+    const INT nOnTop = IsOneNoteTabStrip() ? m_nSelIndex : -1;
+    for (INT i = m_nIndexVisFirst; i <= m_nIndexVisLast && i < GetItemCount(); ++i)
+      if (i != nOnTop) PaintOne(i);
+    if (nOnTop >= m_nIndexVisFirst && nOnTop <= m_nIndexVisLast && nOnTop < GetItemCount())
+      PaintOne(nOnTop);
     ::DeleteObject(hRgnClip);
   }
 
