@@ -9,7 +9,13 @@
 # Mitchell filter, the same cubic; Pillow has none.
 # Ratios are reference time / our time: above 1 means the library is faster.
 # Each time has the page faults of one call beside it: fresh memory touched
-# for the first time can cost more than the arithmetic.
+# for the first time can cost more than the arithmetic. Every scaling
+# touches its fresh result block; the time of those first touches alone
+# (a block of the result's size written once per page) is shown beside
+# ours, with the ratio to Pillow that our time less it would give.
+# MAC/cycle: the multiply-adds the scaling needs (four channels, every
+# weight of every window, both passes) per cycle of the processor's clock,
+# measured on a chain of dependent additions.
 #
 #   bench/image_scale.sh [runs]      best of <runs> runs each (default 5)
 set -euo pipefail
@@ -92,37 +98,48 @@ kernels = [
     ("Lanczos", "Lanczos", Image.LANCZOS),
 ]
 sizes = [("down", (640, 480)), ("up", (4000, 3000))]
-line = re.compile(r"scale/(\S+)/(down|up) \S+\s+([\d.]+) us\s+(\S+) faults")
+line = re.compile(r"(scale|touch)/(?:(\S+)/)?(down|up) \S+\s+([\d.]+) us\s+(\S+) faults\s+(\S+) ops")
+clock_line = re.compile(r"clock ([\d.]+) GHz")
 
 def ours_once():
     # Wine keeps no page-fault count: the benchmark reads the kernel's count
     # of its own Unix process, whose id it is told (exec keeps the shell's).
     run = subprocess.run(["sh", "-c", 'VANTREX_UNIX_PID=$$ exec "$0" "$@"', os.environ["WINE"],
-                          os.environ["BENCH_EXE"], "--faults", "scale/"],
+                          os.environ["BENCH_EXE"], "--faults", "--work"],
                          capture_output=True, text=True)
-    found = {}
+    found, clock = {}, None
     for text in run.stdout.splitlines():
+        m = clock_line.match(text)
+        if m:
+            clock = float(m.group(1)) * 1e9
         m = line.match(text)
         if m:
-            found[(m.group(1), m.group(2))] = (
-                float(m.group(3)) / 1e6, None if m.group(4) == "-" else float(m.group(4)))
-    missing = [(k, d) for k, _, _ in kernels for d, _ in sizes if (k, d) not in found]
-    if run.returncode != 0 or missing:
+            kind, kernel, direction = m.group(1), m.group(2), m.group(3)
+            key = (kernel, direction) if kind == "scale" else ("touch", direction)
+            found[key] = (float(m.group(4)) / 1e6,
+                          None if m.group(5) == "-" else float(m.group(5)),
+                          None if m.group(6) == "-" else float(m.group(6)))
+    wanted = [(k, d) for k, _, _ in kernels for d, _ in sizes] + [("touch", d) for d, _ in sizes]
+    missing = [key for key in wanted if key not in found]
+    if run.returncode != 0 or missing or clock is None:
         sys.stderr.write("image_scale: the library's benchmark gave no figure for %s "
                          "(exit status %d)\n--- its output:\n%s%s" %
-                         (", ".join("%s %s" % m for m in missing) or "some cases",
+                         (", ".join("%s %s" % m for m in missing) or "the clock",
                           run.returncode, run.stdout, run.stderr))
         sys.exit(1)
-    return found
+    return found, clock
 
 best = {}
 def keep(key, value):
-    # value: (seconds, faults); the fastest round is kept with its faults
+    # value: (seconds, faults[, operations]); the fastest round is kept
     if key not in best or value[0] < best[key][0]:
         best[key] = value
 
+clock = 0.0
 for _ in range(runs):
-    for key, value in ours_once().items():
+    found, rate = ours_once()
+    clock = max(clock, rate)
+    for key, value in found.items():
         keep(("ours",) + key, value)
     keep(("base",), timed(lambda: magick(), resource.RUSAGE_CHILDREN))
     for name, im_filter, pil_filter in kernels:
@@ -134,28 +151,35 @@ for _ in range(runs):
                 keep(("pil", name, direction), warm(lambda: image.resize(size, pil_filter)))
 
 def ms(entry):
-    return "%9.1f" % (entry[0] * 1e3) if entry else "%9s" % "-"
+    return "%8.1f" % (entry[0] * 1e3) if entry else "%8s" % "-"
 def pf(entry):
-    return "%8.0f" % entry[1] if entry and entry[1] is not None else "%8s" % "-"
+    return "%7.0f" % entry[1] if entry and entry[1] is not None else "%7s" % "-"
+def ratio(reference, seconds):
+    return "%6.2f" % (reference[0] / seconds) if reference and seconds > 0 else "%6s" % "-"
 print("best of %d rounds; ratio = reference time / library time (above 1: the library is faster);"
       % runs)
 print("faults = page faults of one call (ImageMagick: of one run, less those of reading alone)")
-print("%-12s %-5s %9s %8s %9s %8s %7s %9s %8s %7s" % (
-    "kernel", "size", "ours ms", "faults", "Pillow ms", "faults", "ratio",
-    "IM ms", "faults", "ratio"))
+print("clock %.2f GHz (dependent additions)" % (clock / 1e9))
+print("%-12s %-5s %8s %7s %5s %8s %7s | %8s %7s %6s %6s | %8s %7s %6s" % (
+    "kernel", "size", "ours ms", "faults", "MAC/c", "touch ms", "faults",
+    "Pillow", "faults", "ratio", "-touch", "IM ms", "faults", "ratio"))
 base = best[("base",)]
 for name, _, _ in kernels:
     for direction, _ in sizes:
         mine = best.get(("ours", name, direction))
+        touch = best.get(("ours", "touch", direction))
         pil = best.get(("pil", name, direction))
         im = best.get(("im", name, direction))
         if im:
             # Below the noise of reading the image: no figure.
             im = (im[0] - base[0], max(0, im[1] - base[1])) if im[0] > base[0] else None
-        ratio = lambda ref: "%7.2f" % (ref[0] / mine[0]) if (ref and mine) else "%7s" % "-"
-        print("%-12s %-5s %s %s %s %s %s %s %s %s" % (
-            name, direction, ms(mine), pf(mine), ms(pil), pf(pil), ratio(pil),
-            ms(im), pf(im), ratio(im)))
+        macs = "%5.2f" % (mine[2] / (mine[0] * clock)) if mine[2] else "%5s" % "-"
+        print("%-12s %-5s %s %s %s %s %s | %s %s %s %s | %s %s %s" % (
+            name, direction, ms(mine), pf(mine), macs, ms(touch), pf(touch),
+            ms(pil), pf(pil), ratio(pil, mine[0]), ratio(pil, mine[0] - touch[0]),
+            ms(im), pf(im), ratio(im, mine[0])))
+print("touch: the first touches of a fresh block of the result's size alone, which every")
+print("scaling pays for its result; -touch: the ratio to Pillow of our time less them.")
 print("ImageMagick times are run time less the time of reading the image alone")
 print("(\"-\" where the difference is lost in the noise of this machine).")
 print("Pillow has no Mitchell-Netravali cubic, so the library's Bicubic is compared")

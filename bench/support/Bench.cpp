@@ -91,6 +91,30 @@ double Measure(const std::function<void()>& body, double budget, double* pFaults
   return samples[samples.size() / 2];
 }
 
+namespace {
+double g_work = -1.0;
+}  // namespace
+
+void CountWork(double operations) { g_work = operations; }
+
+double ClockRate() {
+  double best = 0.0;
+  for (int run = 0; run < 50; ++run) {
+    const uint64_t loops = 250000;
+    uintptr_t chain = 0;
+    const double t0 = Now();
+    for (uint64_t i = 0; i < loops; ++i)
+      asm volatile(
+          "add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\t"
+          "add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0"
+          : "+r"(chain));
+    const double seconds = Now() - t0;
+    if (seconds > 0)
+      best = std::max(best, double(loops) * 8 / seconds);
+  }
+  return best;
+}
+
 void DoNotOptimize(const void* p) {
   asm volatile("" : : "g"(p) : "memory");
 }
@@ -99,26 +123,39 @@ void DoNotOptimize(const void* p) {
 
 // Runs every case whose name contains the filter argument (all without
 // one): one line per case with the median time. With --faults the page
-// faults of one call follow the time ("-" when the count cannot be read).
+// faults of one call follow the time ("-" when the count cannot be read);
+// with --work a first line gives the clock, and the operations of one call
+// and their rate per cycle follow ("-" for a case that counts none).
 int main(int argc, char** argv) {
   const char* filter = "";
-  bool faults = false;
+  bool faults = false, work = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--faults") == 0)
       faults = true;
+    else if (std::strcmp(argv[i], "--work") == 0)
+      work = true;
     else
       filter = argv[i];
   }
+  const double clock = work ? bench::ClockRate() : 0.0;
+  if (work)
+    std::printf("clock %.3f GHz\n", clock / 1e9);
   for (const auto& c : bench::Registry()) {
     if (!std::strstr(c.name.c_str(), filter))
       continue;
     double perCall = -1.0;
+    bench::g_work = -1.0;
     const double seconds = bench::Measure(c.body, 0.5, faults ? &perCall : nullptr);
     std::printf("%-48s %12.3f us", c.name.c_str(), seconds * 1e6);
     if (faults && perCall < 0)
       std::printf(" %10s faults", "-");
     else if (faults)
       std::printf(" %10.0f faults", perCall);
+    if (work && bench::g_work < 0)
+      std::printf(" %12s ops %6s ops/cycle", "-", "-");
+    else if (work)
+      std::printf(" %12.0f ops %6.2f ops/cycle", bench::g_work,
+                  bench::g_work / (seconds * clock));
     std::printf("\n");
     std::fflush(stdout);
   }

@@ -2,7 +2,9 @@
 // A small benchmark harness: cases register themselves with BENCHMARK_CASE,
 // run for a fixed time budget after a warm-up, and report the median time of
 // one iteration, with --faults also the page faults one iteration took on
-// average (first touches of fresh memory often weigh more than the work).
+// average (first touches of fresh memory often weigh more than the work),
+// and with --work the operations a case counts per call (CountWork) and
+// per cycle of the processor's clock.
 // Comparisons against reference programs are made by the benchmark drivers
 // in the same run and printed as ratios.
 
@@ -36,6 +38,15 @@ double Measure(const std::function<void()>& body, double budgetSeconds = 0.5,
 // Wine keeps no count of its own: there the benchmark drivers pass the Unix
 // process id in VANTREX_UNIX_PID and the kernel's count is read instead.
 int64_t PageFaults();
+
+// Declares the useful operations (multiply-adds, say) one call of the
+// running case performs; the last count of a case is the one reported.
+void CountWork(double operations);
+
+// The processor's clock in cycles per second, measured on a chain of
+// dependent additions (one cycle each on every x86 core), the best of
+// several short runs.
+double ClockRate();
 
 // Keeps a value alive so the optimiser cannot drop the work that made it.
 void DoNotOptimize(const void* p);

@@ -1,14 +1,15 @@
 // CExtBitmap: resampling kernels and separable scaling.
 //
 // Scaling is the hot path of skins and icons. Each pass builds its weights
-// table once and unpacks every source line once into four double lanes per
-// pixel (blue, green, red, alpha, or the fields of a 16-bit pixel); the
-// multiply-add loops and the 32-bpp unpacking and rounding run on SSE2
-// registers, two lanes at a time. The two passes are fused line by line:
-// each line of the first pass is rounded to pixels exactly as the
-// intermediate image would hold it, and fed to the second pass through a
-// ring of lines, so no intermediate image is allocated. Sums are rounded as
-// the scaler always did: add 0.5, truncate, limit to the channel's range.
+// table once; every source line is unpacked once into four lanes per pixel
+// and resampled by the inner loops of the widest instruction set the
+// processor offers (CExtBitmapResampleKernels.h), which all give the
+// pixels of the plain loops to the bit. The two passes are
+// fused line by line: each line of the first pass is rounded to pixels
+// exactly as the intermediate image would hold it, and fed to the second
+// pass through a ring of lines, so no intermediate image is allocated. Sums
+// are rounded as the scaler always did: add 0.5, truncate, limit to the
+// channel's range.
 //
 // Alpha weighting (32 bpp with alpha): the colour lanes hold colour x alpha
 // / 255 and the fourth lane the transparency, 255 - alpha. An opaque pixel
@@ -21,19 +22,117 @@
 
 #include "uilib/foundation/CExtBitmap.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__i386__) || defined(__x86_64__)
+#include <cpuid.h>
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <new>
 
 #include "classlib/CException.h"
+#include "uilib/foundation/CExtBitmapResampleKernels.h"
+
+namespace resample_kernels {
 
 namespace {
+
+#if defined(__i386__) || defined(__x86_64__)
+bool ProcessorHas(Path path) {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (!__get_cpuid(1, &a, &b, &c, &d))
+    return false;
+  const bool sse2 = (d & bit_SSE2) != 0, sse41 = sse2 && (c & bit_SSE4_1) != 0;
+  switch (path) {
+    case Path::plain:
+      return true;
+    case Path::sse2:
+      return sse2;
+    case Path::sse41:
+      return sse41;
+    case Path::avx2: {
+      // With fused multiply-add, and the system must save the 256-bit
+      // registers on a switch.
+      if (!sse41 || !(c & bit_OSXSAVE) || !(c & bit_AVX) || !(c & bit_FMA))
+        return false;
+      unsigned xcr0 = 0, xcr0High = 0;
+      __asm__ volatile("xgetbv" : "=a"(xcr0), "=d"(xcr0High) : "c"(0));
+      if ((xcr0 & 6) != 6 || __get_cpuid_max(0, nullptr) < 7)
+        return false;
+      __cpuid_count(7, 0, a, b, c, d);
+      return (b & bit_AVX2) != 0;
+    }
+  }
+  return false;
+}
+#else
+bool ProcessorHas(Path path) { return path == Path::plain; }
+#endif
+
+const Kernels* KernelsOf(Path path) {
+  switch (path) {
+    case Path::plain:
+      return &kPlainKernels;
+#if defined(__i386__) || defined(__x86_64__)
+    case Path::sse2:
+      return &kSse2Kernels;
+    case Path::sse41:
+      return &kSse41Kernels;
+    case Path::avx2:
+      return &kAvx2Kernels;
+#else
+    case Path::sse2:
+    case Path::sse41:
+    case Path::avx2:
+      return nullptr;
+#endif
+  }
+  return nullptr;
+}
+
+std::atomic<int>& ChosenPath() {
+  static std::atomic<int> chosen{[] {
+    int widest = int(Path::plain);
+    for (int p = 0; p < kPathCount; ++p)
+      if (PathSupported(Path(p)))
+        widest = p;
+    return widest;
+  }()};
+  return chosen;
+}
+
+}  // namespace
+
+const char* PathName(Path path) {
+  switch (path) {
+    case Path::plain: return "plain";
+    case Path::sse2: return "SSE2";
+    case Path::sse41: return "SSE4.1";
+    case Path::avx2: return "AVX2";
+  }
+  return "";
+}
+
+bool PathSupported(Path path) { return KernelsOf(path) && ProcessorHas(path); }
+
+Path ActivePath() { return Path(ChosenPath().load(std::memory_order_relaxed)); }
+
+bool UsePath(Path path) {
+  if (!PathSupported(path))
+    return false;
+  ChosenPath().store(int(path), std::memory_order_relaxed);
+  return true;
+}
+
+const Kernels& ActiveKernels() { return *KernelsOf(ActivePath()); }
+
+}  // namespace resample_kernels
+
+namespace {
+
+using resample_kernels::Layout;
 
 const double kPi = 3.14159265358979323846;
 
@@ -44,371 +143,280 @@ inline double Sinc(double t) {
   return std::sin(a) / a;
 }
 
-// Scratch memory of the passes, kept per thread between calls: fresh
-// memory costs a page fault per page on first touch, which for the small
-// line buffers of a scaling costs more than the arithmetic.
-class ScratchPool {
+// How far a single-precision sum over a window of weights w[0..count-1]
+// (every step-th) of lanes within -255..255 may stray from the plain double
+// sum: weights and lanes rounded to single precision (a relative 2^-24 each,
+// twice for a lane weighted by alpha), a rounding per fused multiply-add,
+// and the double sum's own rounding. For lanes that are whole numbers the
+// sums are exact in both precisions, and wholeBound 0, when every weight
+// is a multiple of 2^-12 and their magnitudes add up to less than 8: every
+// product and partial sum is then a multiple of 2^-12 below 2^11.
+void SingleBounds(const double* w, int step, int count, float& bound, float& wholeBound) {
+  double magnitude = 0.0;
+  bool exact = true;
+  for (int t = 0; t < count; ++t) {
+    const double v = w[size_t(t) * step];
+    magnitude += std::fabs(v);
+    exact = exact && std::floor(v * 4096.0) == v * 4096.0;
+  }
+  bound = float((count + 5) * 0x1p-24 * 255.0 * magnitude * (1.0 + 0x1p-10) + 0x1p-40);
+  wholeBound = exact && magnitude < 8.0 ? 0.0f : bound;
+}
+
+// The windows of a row pass as the kernels take them: every window padded
+// with weights of 0 to the longest one's length and kept inside the source,
+// the weights grouped (see resample_kernels::Windows).
+class RowWindows {
  public:
-  ~ScratchPool() {
-    for (const Block& b : free_)
-      delete[] b.data;
-  }
-  double* Acquire(size_t count, size_t& capacity) {
-    size_t best = free_.size();
-    for (size_t i = 0; i < free_.size(); ++i)
-      if (free_[i].capacity >= count && (best == free_.size() || free_[i].capacity < free_[best].capacity))
-        best = i;
-    if (best == free_.size()) {
-      capacity = count;
-      return new double[count];
+  resample_kernels::Windows Build(const CExtBitmap::ResamplingWeights& w, int nSourceExtent) {
+    const int group = resample_kernels::kWindowGroup, extent = w.m_nTargetExtent;
+    const int padded = (extent + group - 1) / group * group;
+    int taps = 1;
+    for (int u = 0; u < extent; ++u)
+      taps = std::max(taps, w.m_count[size_t(u)] - w.m_skip[size_t(u)]);
+    taps = std::min(taps, nSourceExtent);
+    first_.resize(size_t(padded));
+    totals_.resize(size_t(padded));
+    scaledTotals_.resize(size_t(padded));
+    bounds_.resize(size_t(padded));
+    wholeBounds_.resize(size_t(padded));
+    weights_.assign(size_t(padded) * taps, 0.0);
+    singleWeights_.resize(size_t(padded) * taps);
+    for (int v = 0; v < padded; ++v) {
+      const int u = std::min(v, extent - 1);
+      const int skip = w.m_skip[size_t(u)], from = w.m_left[size_t(u)] + skip;
+      const int first = std::min(from, nSourceExtent - taps);
+      first_[size_t(v)] = first;
+      totals_[size_t(v)] = w.m_total[size_t(u)];
+      scaledTotals_[size_t(v)] = float(255.0 * w.m_total[size_t(u)]);
+      const size_t column = size_t(v / group) * taps * group + size_t(v % group);
+      for (int i = skip; i < w.m_count[size_t(u)]; ++i)
+        weights_[column + size_t(from - first + i - skip) * group] = w.WeightsOf(u)[i];
+      SingleBounds(&weights_[column], group, taps, bounds_[size_t(v)], wholeBounds_[size_t(v)]);
     }
-    double* p = free_[best].data;
-    capacity = free_[best].capacity;
-    pooled_ -= capacity;
-    free_.erase(free_.begin() + std::ptrdiff_t(best));
-    return p;
-  }
-  void Release(double* p, size_t capacity) {
-    free_.push_back({p, capacity});
-    pooled_ += capacity;
-    // Keep a few megabytes at most; the largest blocks go first.
-    while (pooled_ > kMaxPooled && !free_.empty()) {
-      auto largest = std::max_element(free_.begin(), free_.end(), [](const Block& a, const Block& b) {
-        return a.capacity < b.capacity;
-      });
-      pooled_ -= largest->capacity;
-      delete[] largest->data;
-      free_.erase(largest);
-    }
+    for (size_t i = 0; i < weights_.size(); ++i)
+      singleWeights_[i] = float(weights_[i]);
+    return {extent,          taps,
+            first_.data(),   weights_.data(),
+            totals_.data(),  singleWeights_.data(),
+            scaledTotals_.data(), bounds_.data(),
+            wholeBounds_.data()};
   }
 
  private:
-  struct Block {
-    double* data;
-    size_t capacity;
-  };
-  static const size_t kMaxPooled = size_t(4) << 20;  // doubles: 32 MB
-  std::vector<Block> free_;
-  size_t pooled_ = 0;
+  std::vector<int> first_;
+  std::vector<double> totals_, weights_;
+  std::vector<float> scaledTotals_, bounds_, wholeBounds_, singleWeights_;
 };
 
-ScratchPool& Pool() {
-  static thread_local ScratchPool pool;
-  return pool;
-}
+// The target rows of a column pass are summed a group at a time, and a
+// strip of columns at a time for the whole group, so that the strips of
+// the rows their windows share stay in the first-level cache from one
+// target row to the next.
+const int kRowGroup = 4;
+const int kStrip = 32;  // pixels, a multiple of 16
 
-// A buffer of lanes (four doubles per pixel), 16-byte aligned.
-class LaneBuffer {
+class RowGroups {
  public:
-  explicit LaneBuffer(size_t pixels) : raw_(Pool().Acquire(pixels * 4 + 2, capacity_)) {
-    const uintptr_t p = reinterpret_cast<uintptr_t>(raw_);
-    data_ = reinterpret_cast<double*>((p + 15) & ~uintptr_t(15));
+  explicit RowGroups(const CExtBitmap::ResamplingWeights& down) : down_(down) {}
+
+  int First(int v) const { return down_.m_left[size_t(v)] + down_.m_skip[size_t(v)]; }
+  int End(int v) const { return down_.m_left[size_t(v)] + down_.m_count[size_t(v)]; }
+
+  // The source rows the group of target rows from v sums: [first, end).
+  void Span(int v, int& first, int& end) const {
+    first = First(v), end = End(v);
+    for (int k = v + 1; k < std::min(v + kRowGroup, down_.m_nTargetExtent); ++k)
+      first = std::min(first, First(k)), end = std::max(end, End(k));
   }
-  ~LaneBuffer() { Pool().Release(raw_, capacity_); }
-  LaneBuffer(const LaneBuffer&) = delete;
-  LaneBuffer& operator=(const LaneBuffer&) = delete;
-  double* data() const { return data_; }
-  double* pixel(size_t i) const { return data_ + i * 4; }
+
+  int LargestSpan() const {
+    int largest = 1;
+    for (int v = 0; v < down_.m_nTargetExtent; v += kRowGroup) {
+      int first, end;
+      Span(v, first, end);
+      largest = std::max(largest, end - first);
+    }
+    return largest;
+  }
+
+  // Target row v as the kernels take it; its single-precision weights go
+  // to `single`.
+  resample_kernels::Column ColumnOf(int v, std::vector<float>& single) const {
+    resample_kernels::Column column;
+    column.count = End(v) - First(v);
+    column.weights = down_.WeightsOf(v) + down_.m_skip[size_t(v)];
+    column.total = down_.m_total[size_t(v)];
+    single.assign(column.weights, column.weights + column.count);
+    column.singleWeights = single.data();
+    column.scaledTotal = float(255.0 * column.total);
+    SingleBounds(column.weights, 1, column.count, column.bound, column.wholeBound);
+    return column;
+  }
 
  private:
-  size_t capacity_ = 0;
-  double* raw_;
-  double* data_;
+  const CExtBitmap::ResamplingWeights& down_;
 };
 
-// Two lanes at a time: SSE2 registers where the target has them (every
-// 64-bit build), plain doubles elsewhere, with the same arithmetic.
-#if defined(__SSE2__)
-typedef __m128d Pair;
-inline Pair PairZero() { return _mm_setzero_pd(); }
-inline Pair PairSet1(double v) { return _mm_set1_pd(v); }
-inline Pair PairLoad(const double* p) { return _mm_load_pd(p); }
-inline void PairStore(double* p, Pair v) { _mm_storeu_pd(p, v); }
-inline Pair PairMulAdd(Pair acc, Pair w, Pair v) { return _mm_add_pd(acc, _mm_mul_pd(w, v)); }
-#else
-struct Pair {
-  double a, b;
-};
-inline Pair PairZero() { return Pair{0.0, 0.0}; }
-inline Pair PairSet1(double v) { return Pair{v, v}; }
-inline Pair PairLoad(const double* p) { return Pair{p[0], p[1]}; }
-inline void PairStore(double* p, Pair v) { p[0] = v.a, p[1] = v.b; }
-inline Pair PairMulAdd(Pair acc, Pair w, Pair v) { return Pair{acc.a + w.a * v.a, acc.b + w.b * v.b}; }
-#endif
+// The scratch memory of a scaling: both weights tables, the unpacked lines
+// and the ring of rows. It is kept per thread between calls, so that a
+// scaling allocates nothing but its result once the first has run; fresh
+// memory also costs a page fault per page on first touch.
+struct Scratch {
+  CExtBitmap::ResamplingWeights across, down;
+  RowWindows rowWindows;
+  std::vector<float> columnWeights[kRowGroup];
+  std::vector<BYTE> lanes;
+  std::vector<BYTE> bytes;
+  std::vector<int> ringRows;
+  std::vector<const void*> taps;
+  std::vector<const BYTE*> tapRows;
+  bool busy = false;
 
-// alpha / 255 for every alpha: exactly 1 for an opaque pixel.
-const double* AlphaFractions() {
-  static const struct Table {
-    double v[256];
-    Table() {
-      for (int a = 0; a < 256; ++a)
-        v[a] = a / 255.0;
-    }
-  } table;
-  return table.v;
-}
-
-// How the pixels of a block become lanes and back.
-struct PixelFormat {
-  int bpp;
-  int bytesPerPixel;
-  bool alphaWeighting;  // 32 bpp with an alpha channel, weighted by alpha
-  bool b565;
-  double max[4];  // the largest value of each lane
-
-  PixelFormat(const BITMAPINFOHEADER* pBIH, bool bAlphaWeighting) {
-    const DWORD* m = CExtBitmap::BlockMasks(pBIH);
-    bpp = pBIH->biBitCount;
-    bytesPerPixel = bpp / 8;
-    alphaWeighting = bAlphaWeighting && bpp == 32 && m[3] != 0;
-    b565 = m[0] == 0xF800 && m[1] == 0x07E0 && m[2] == 0x001F;
-    if (bpp == 16) {
-      max[0] = 31;
-      max[1] = b565 ? 63 : 31;
-      max[2] = 31;
-      max[3] = 0;
-    } else {
-      max[0] = max[1] = max[2] = 255;
-      max[3] = bpp == 24 ? 0 : 255;
-    }
+  // Bytes from one unpacked row to the next: rows start on 64-byte
+  // boundaries, one cache line further on than they need, so that the same
+  // pixel of neighbouring rows falls in different sets of the cache (at the
+  // 4 KB multiples many widths give, the rows a column pass sums would all
+  // compete for one set).
+  static size_t RowStride(Layout layout, int width) {
+    const size_t bytes = resample_kernels::ActiveKernels().rowBytes(layout, width);
+    return ((bytes + 63) & ~size_t(63)) + 64;
   }
 
-  void Unpack(const BYTE* row, int count, double* out) const {
-    if (bpp == 32 && alphaWeighting) {
-      const double* fraction = AlphaFractions();
-      for (int i = 0; i < count; ++i, row += 4, out += 4) {
-        const double a = fraction[row[3]];
-        out[0] = double(row[0]) * a, out[1] = double(row[1]) * a, out[2] = double(row[2]) * a;
-        out[3] = double(255 - row[3]);
-      }
-      return;
-    }
-#if defined(__SSE2__)
-    if (bpp == 32) {
-      // Four bytes widen to 32 bits and on to doubles.
-      const __m128i zero = _mm_setzero_si128();
-      for (int i = 0; i < count; ++i, row += 4, out += 4) {
-        int bytes;
-        std::memcpy(&bytes, row, 4);
-        const __m128i v32 =
-            _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
-        _mm_store_pd(out, _mm_cvtepi32_pd(v32));
-        _mm_store_pd(out + 2, _mm_cvtepi32_pd(_mm_srli_si128(v32, 8)));
-      }
-      return;
-    }
-#else
-    if (bpp == 32) {
-      for (int i = 0; i < count; ++i, row += 4, out += 4)
-        out[0] = row[0], out[1] = row[1], out[2] = row[2], out[3] = row[3];
-      return;
-    }
-#endif
-    if (bpp == 24) {
-      for (int i = 0; i < count; ++i, row += 3, out += 4) {
-        out[0] = row[0], out[1] = row[1], out[2] = row[2], out[3] = 0.0;
-      }
-      return;
-    }
-    // 16 bpp: each colour field filtered on its own.
-    const int redShift = b565 ? 11 : 10, greenMask = b565 ? 0x3F : 0x1F;
-    for (int i = 0; i < count; ++i, row += 2, out += 4) {
-      const unsigned v = row[0] | (unsigned(row[1]) << 8);
-      out[0] = v & 0x1F;
-      out[1] = (v >> 5) & greenMask;
-      out[2] = (v >> redShift) & 0x1F;
-      out[3] = 0.0;
-    }
+  // Room for `count` bytes of lanes, 64-byte aligned.
+  BYTE* Lanes(size_t count) {
+    lanes.resize(count + 64);
+    const uintptr_t p = reinterpret_cast<uintptr_t>(lanes.data());
+    return reinterpret_cast<BYTE*>((p + 63) & ~uintptr_t(63));
   }
 
-  static int Round(double v, double max) {
-    const double t = v + 0.5;
-    if (t <= 0.0)
-      return 0;
-    if (t >= max)
-      return int(max);
-    return int(t);
+  BYTE* Bytes(size_t count) {
+    bytes.resize(count);
+    return bytes.data();
   }
 
-  // Rounds a pixel's two lane pairs (blue, green | red, alpha) into p;
-  // weightSum is the sum of the window's weights.
-  void Pack(Pair lo, Pair hi, BYTE* p, double weightSum) const {
-#if defined(__SSE2__)
-    if (bpp == 32) {
-      const __m128d half = _mm_set1_pd(0.5), zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0);
-      if (alphaWeighting) {
-        const double transparency = _mm_cvtsd_f64(_mm_unpackhi_pd(hi, hi));
-        if (transparency == 0.0) {
-          hi = _mm_unpacklo_pd(hi, _mm_set_sd(255.0 * weightSum));  // opaque: as it is
-        } else {
-          const double a = 255.0 * weightSum - transparency;
-          const __m128d alpha = _mm_set1_pd(a), full = _mm_set1_pd(255.0);
-          const __m128d visible = _mm_cmpgt_pd(alpha, zero);
-          lo = _mm_and_pd(_mm_div_pd(_mm_mul_pd(lo, full), alpha), visible);
-          const __m128d red = _mm_and_pd(_mm_div_pd(_mm_mul_pd(hi, full), alpha), visible);
-          hi = _mm_unpacklo_pd(red, alpha);
-        }
-      }
-      lo = _mm_min_pd(_mm_max_pd(_mm_add_pd(lo, half), zero), top);
-      hi = _mm_min_pd(_mm_max_pd(_mm_add_pd(hi, half), zero), top);
-      const __m128i ints =
-          _mm_unpacklo_epi64(_mm_cvttpd_epi32(lo), _mm_cvttpd_epi32(hi));
-      const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(ints, ints), _mm_setzero_si128());
-      const int packed = _mm_cvtsi128_si32(bytes);
-      std::memcpy(p, &packed, 4);
-      return;
-    }
-#endif
-    double lanes[4];
-    PairStore(lanes, lo);
-    PairStore(lanes + 2, hi);
-    if (bpp == 32) {
-      if (alphaWeighting && lanes[3] == 0.0) {
-        lanes[3] = 255.0 * weightSum;  // opaque: as it is
-      } else if (alphaWeighting) {
-        const double a = 255.0 * weightSum - lanes[3];
-        for (int c = 0; c < 3; ++c)
-          lanes[c] = a > 0.0 ? lanes[c] * 255.0 / a : 0.0;
-        lanes[3] = a;
-      }
-      for (int c = 0; c < 4; ++c)
-        p[c] = BYTE(Round(lanes[c], 255));
-      return;
-    }
-    if (bpp == 24) {
-      p[0] = BYTE(Round(lanes[0], 255));
-      p[1] = BYTE(Round(lanes[1], 255));
-      p[2] = BYTE(Round(lanes[2], 255));
-      return;
-    }
-    const unsigned b = unsigned(Round(lanes[0], max[0])), g = unsigned(Round(lanes[1], max[1])),
-                   r = unsigned(Round(lanes[2], max[2]));
-    const unsigned v = b | (g << 5) | (r << (b565 ? 11 : 10));
-    p[0] = BYTE(v);
-    p[1] = BYTE(v >> 8);
+  // Lets go of blocks too large to keep between calls.
+  void Trim() {
+    const size_t kKeptBytes = size_t(32) << 20;
+    if (lanes.capacity() > kKeptBytes)
+      std::vector<BYTE>().swap(lanes);
+    if (bytes.capacity() > kKeptBytes)
+      std::vector<BYTE>().swap(bytes);
   }
 };
 
-// One line of a pass: every target position is the weighted sum of its
-// window in the unpacked source line. Neighbouring positions are summed side
-// by side, so that the additions of the two independent sums overlap; each
-// sum keeps its own order.
-void ConvolveLine(const CExtBitmap::ResamplingWeights& weights, const double* lanes,
-                  const PixelFormat& format, BYTE* out) {
-  const int n = weights.m_nTargetExtent;
-  auto window = [&](int u, const double*& w, const double*& p, int& count) {
-    const int skip = weights.m_skip[size_t(u)];
-    w = weights.WeightsOf(u) + skip;
-    p = lanes + size_t(weights.m_left[size_t(u)] + skip) * 4;
-    count = weights.m_count[size_t(u)] - skip;
-  };
-  int u = 0;
-  for (; u + 1 < n; u += 2) {
-    const double *w0, *w1, *p0, *p1;
-    int c0, c1;
-    window(u, w0, p0, c0);
-    window(u + 1, w1, p1, c1);
-    const int common = std::min(c0, c1);
-    Pair lo0 = PairZero(), hi0 = PairZero();
-    Pair lo1 = PairZero(), hi1 = PairZero();
-    int t = 0;
-    for (; t < common; ++t) {
-      const Pair a = PairSet1(w0[t]), b = PairSet1(w1[t]);
-      lo0 = PairMulAdd(lo0, a, PairLoad(p0 + 4 * t));
-      hi0 = PairMulAdd(hi0, a, PairLoad(p0 + 4 * t + 2));
-      lo1 = PairMulAdd(lo1, b, PairLoad(p1 + 4 * t));
-      hi1 = PairMulAdd(hi1, b, PairLoad(p1 + 4 * t + 2));
+// The thread's scratch, or a fresh one should a scaling ever start inside
+// another on the same thread.
+class ScratchLease {
+ public:
+  ScratchLease() : own_(Shared().busy ? new Scratch : nullptr) { scratch().busy = true; }
+  ~ScratchLease() {
+    if (own_) {
+      delete own_;
+      return;
     }
-    for (int k = t; k < c0; ++k) {
-      const Pair a = PairSet1(w0[k]);
-      lo0 = PairMulAdd(lo0, a, PairLoad(p0 + 4 * k));
-      hi0 = PairMulAdd(hi0, a, PairLoad(p0 + 4 * k + 2));
-    }
-    for (int k = t; k < c1; ++k) {
-      const Pair b = PairSet1(w1[k]);
-      lo1 = PairMulAdd(lo1, b, PairLoad(p1 + 4 * k));
-      hi1 = PairMulAdd(hi1, b, PairLoad(p1 + 4 * k + 2));
-    }
-    format.Pack(lo0, hi0, out + size_t(u) * format.bytesPerPixel, weights.m_total[size_t(u)]);
-    format.Pack(lo1, hi1, out + size_t(u + 1) * format.bytesPerPixel,
-                weights.m_total[size_t(u + 1)]);
+    Shared().busy = false;
+    Shared().Trim();
   }
-  for (; u < n; ++u) {
-    const double *w, *p;
-    int count;
-    window(u, w, p, count);
-    Pair lo = PairZero(), hi = PairZero();
-    for (int t = 0; t < count; ++t, p += 4) {
-      const Pair wt = PairSet1(w[t]);
-      lo = PairMulAdd(lo, wt, PairLoad(p));
-      hi = PairMulAdd(hi, wt, PairLoad(p + 2));
-    }
-    format.Pack(lo, hi, out + size_t(u) * format.bytesPerPixel, weights.m_total[size_t(u)]);
+  ScratchLease(const ScratchLease&) = delete;
+  ScratchLease& operator=(const ScratchLease&) = delete;
+  Scratch& scratch() { return own_ ? *own_ : Shared(); }
+
+ private:
+  static Scratch& Shared() {
+    static thread_local Scratch scratch;
+    return scratch;
+  }
+  Scratch* own_;
+};
+
+bool LayoutOf(const BITMAPINFOHEADER* pBIH, bool bAlphaWeighting, Layout& layout) {
+  const DWORD* m = CExtBitmap::BlockMasks(pBIH);
+  switch (pBIH->biBitCount) {
+    case 32:
+      layout = (bAlphaWeighting && m[3] != 0) ? Layout::alpha_weighted : Layout::bytes32;
+      return true;
+    case 24:
+      layout = Layout::bytes24;
+      return true;
+    case 16:
+      layout = (m[0] == 0xF800 && m[1] == 0x07E0 && m[2] == 0x001F) ? Layout::fields565
+                                                                    : Layout::fields555;
+      return true;
+    default:
+      return false;
   }
 }
 
-// One row of the column pass: every pixel of the row is the weighted sum of
-// the same pixel in the window's unpacked rows; two pixels at a time.
-void ConvolveRows(const double* w, const double* const* taps, int count, int width,
-                  const PixelFormat& format, BYTE* out) {
-  double total = 0.0;
-  for (int t = 0; t < count; ++t)
-    total += w[t];
-  int x = 0;
-  for (; x + 1 < width; x += 2) {
-    Pair lo0 = PairZero(), hi0 = PairZero();
-    Pair lo1 = PairZero(), hi1 = PairZero();
-    const size_t at = size_t(x) * 4;
-    for (int t = 0; t < count; ++t) {
-      const Pair wt = PairSet1(w[t]);
-      const double* p = taps[t] + at;
-      lo0 = PairMulAdd(lo0, wt, PairLoad(p));
-      hi0 = PairMulAdd(hi0, wt, PairLoad(p + 2));
-      lo1 = PairMulAdd(lo1, wt, PairLoad(p + 4));
-      hi1 = PairMulAdd(hi1, wt, PairLoad(p + 6));
-    }
-    format.Pack(lo0, hi0, out + size_t(x) * format.bytesPerPixel, total);
-    format.Pack(lo1, hi1, out + size_t(x + 1) * format.bytesPerPixel, total);
-  }
-  for (; x < width; ++x) {
-    Pair lo = PairZero(), hi = PairZero();
-    const size_t at = size_t(x) * 4;
-    for (int t = 0; t < count; ++t) {
-      const Pair wt = PairSet1(w[t]);
-      lo = PairMulAdd(lo, wt, PairLoad(taps[t] + at));
-      hi = PairMulAdd(hi, wt, PairLoad(taps[t] + at + 2));
-    }
-    format.Pack(lo, hi, out + size_t(x) * format.bytesPerPixel, total);
-  }
+// Whether a pass of the given extents stays inside both blocks, of one
+// depth: the passes trust their callers' extents no further.
+bool PassFits(const BITMAPINFOHEADER* pSource, int nSourceWidth, int nSourceHeight,
+              const BITMAPINFOHEADER* pTarget, int nTargetWidth, int nTargetHeight) {
+  return pSource && pTarget && pSource->biBitCount == pTarget->biBitCount &&
+         nSourceWidth > 0 && nSourceHeight > 0 && nTargetWidth > 0 && nTargetHeight > 0 &&
+         nSourceWidth <= pSource->biWidth && nSourceHeight <= pSource->biHeight &&
+         nTargetWidth <= pTarget->biWidth && nTargetHeight <= pTarget->biHeight;
 }
 
-// The unpacked rows of a column pass. Windows move forward monotonically,
-// so a ring of window-size rows produces every source row exactly once;
-// MakeRow fills a slot with the unpacked row of a source index.
+inline BYTE* RowOf(const BITMAPINFOHEADER* pBIH, int y) {
+  return CExtBitmap::BlockPixels(pBIH) + CExtBitmap::BlockStride(pBIH) * size_t(y);
+}
+
+// The unpacked rows of a column pass, with the pixel rows they come from.
+// Windows move forward monotonically, so a ring of rows produces every
+// source row once: MakeRows(row, n, lanes, pixels) fills the lanes of n
+// slots, and the pixels of those rows where the ring keeps them, from
+// source row `row` on, up to `batch` rows at a time. The pixel rows of the
+// slots are the ring's own when it keeps pixels, the source's otherwise.
 class RowRing {
  public:
-  RowRing(int size, int width) : size_(size), width_(width), rows_(size_t(size) * width),
-                                 index_(size_t(size), -1), taps_(size_t(size)) {}
+  static int SizeFor(int largestSpan, int batch) { return largestSpan + batch - 1; }
 
-  template <class MakeRow>
-  const double* const* Window(int left, int count, MakeRow makeRow) {
-    for (int t = 0; t < count; ++t) {
-      const int row = left + t, slot = row % size_;
-      double* lanes = rows_.pixel(size_t(slot) * width_);
-      if (index_[size_t(slot)] != row) {
-        makeRow(row, lanes);
-        index_[size_t(slot)] = row;
-      }
-      taps_[size_t(t)] = lanes;
-    }
-    return taps_.data();
+  RowRing(Scratch& scratch, BYTE* lanes, size_t stride, int size, int batch,
+          const BITMAPINFOHEADER* pSource, BYTE* pixels = nullptr, size_t pixelStride = 0)
+      : size_(size), batch_(batch), stride_(stride), lanes_(lanes), pSource_(pSource),
+        pixels_(pixels), pixelStride_(pixelStride), index_(scratch.ringRows),
+        taps_(scratch.taps), tapRows_(scratch.tapRows) {
+    index_.assign(size_t(size), -1);
+    taps_.resize(size_t(size));
+    tapRows_.resize(size_t(size));
   }
 
+  template <class MakeRows>
+  void Window(int first, int count, MakeRows makeRows) {
+    for (int t = 0; t < count; ++t) {
+      const int row = first + t;
+      if (index_[size_t(row % size_)] != row) {
+        const int n = std::max(1, std::min(batch_, int(pSource_->biHeight) - row));
+        void* slots[resample_kernels::kLineBatch] = {};
+        BYTE* pixels[resample_kernels::kLineBatch] = {};
+        for (int k = 0; k < n; ++k) {
+          slots[k] = Slot(row + k);
+          pixels[k] = pixels_ ? pixels_ + size_t((row + k) % size_) * pixelStride_ : nullptr;
+          index_[size_t((row + k) % size_)] = row + k;
+        }
+        makeRows(row, n, slots, pixels);
+      }
+      taps_[size_t(t)] = Slot(row);
+      tapRows_[size_t(t)] =
+          pixels_ ? pixels_ + size_t(row % size_) * pixelStride_ : RowOf(pSource_, row);
+    }
+  }
+  const void* const* lanes() const { return taps_.data(); }
+  const BYTE* const* pixels() const { return tapRows_.data(); }
+
  private:
-  int size_, width_;
-  LaneBuffer rows_;
-  std::vector<int> index_;
-  std::vector<const double*> taps_;
+  BYTE* Slot(int row) const { return lanes_ + size_t(row % size_) * stride_; }
+
+  int size_, batch_;
+  size_t stride_;
+  BYTE* lanes_;
+  const BITMAPINFOHEADER* pSource_;
+  BYTE* pixels_;
+  size_t pixelStride_;
+  std::vector<int>& index_;
+  std::vector<const void*>& taps_;
+  std::vector<const BYTE*>& tapRows_;
 };
 
 void CopyRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget) {
@@ -419,53 +427,131 @@ void CopyRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget) {
                 CExtBitmap::BlockPixels(pSource) + CExtBitmap::BlockStride(pSource) * y, stride);
 }
 
-inline BYTE* RowOf(const BITMAPINFOHEADER* pBIH, int y) {
-  return CExtBitmap::BlockPixels(pBIH) + CExtBitmap::BlockStride(pBIH) * size_t(y);
+// The target rows of a column pass, a group at a time from the ring: row v
+// goes to out(v), and done(v, n) follows each group of n rows from v.
+template <class MakeRows, class TargetRow, class GroupDone>
+void SumWindows(const CExtBitmap::ResamplingWeights& down, RowRing& ring, int width,
+                Layout layout, MakeRows makeRows, TargetRow out, GroupDone done,
+                Scratch& scratch) {
+  const resample_kernels::Kernels& kernels = resample_kernels::ActiveKernels();
+  const RowGroups groups(down);
+  resample_kernels::Column columns[kRowGroup];
+  for (int v = 0; v < down.m_nTargetExtent; v += kRowGroup) {
+    const int n = std::min(kRowGroup, down.m_nTargetExtent - v);
+    int first, end;
+    groups.Span(v, first, end);
+    ring.Window(first, end - first, makeRows);
+    for (int k = 0; k < n; ++k)
+      columns[k] = groups.ColumnOf(v + k, scratch.columnWeights[k]);
+    for (int from = 0; from < width; from += kStrip)
+      for (int k = 0; k < n; ++k) {
+        const int offset = groups.First(v + k) - first;
+        kernels.convolveRows(columns[k], ring.lanes() + offset, ring.pixels() + offset, width,
+                             from, std::min(width, from + kStrip), layout, out(v + k));
+      }
+    done(v, n);
+  }
 }
 
-// Rows first, then columns, without the intermediate image: each source
-// row is resampled along the row, rounded to pixels, and unpacked into the
-// ring of the column pass.
+// Along the rows only: each target row from its own source row, a batch
+// of lines at a time.
+void ResampleRows(const BITMAPINFOHEADER* pSource, int width, BITMAPINFOHEADER* pTarget,
+                  int nHeight, const CExtBitmap::ResamplingWeights& across, Layout layout,
+                  Scratch& scratch) {
+  const resample_kernels::Kernels& kernels = resample_kernels::ActiveKernels();
+  const int batch = resample_kernels::kLineBatch;
+  BYTE* lines = scratch.Lanes(batch * Scratch::RowStride(layout, width));
+  const resample_kernels::Windows windows = scratch.rowWindows.Build(across, width);
+  const BYTE* rows[resample_kernels::kLineBatch];
+  BYTE* out[resample_kernels::kLineBatch];
+  for (int y = 0; y < nHeight; y += batch) {
+    const int n = std::min(batch, nHeight - y);
+    for (int k = 0; k < n; ++k) {
+      rows[k] = RowOf(pSource, y + k);
+      out[k] = RowOf(pTarget, y + k);
+    }
+    kernels.convolveLines(windows, rows, n, width, layout, out, lines);
+  }
+}
+
+// Down the columns only.
+void ResampleColumns(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget, int nWidth,
+                     const CExtBitmap::ResamplingWeights& down, Layout layout, Scratch& scratch) {
+  const resample_kernels::Kernels& kernels = resample_kernels::ActiveKernels();
+  const int size = RowRing::SizeFor(RowGroups(down).LargestSpan(), 1);
+  const size_t stride = Scratch::RowStride(layout, nWidth);
+  RowRing ring(scratch, scratch.Lanes(size * stride), stride, size, 1, pSource);
+  auto makeRows = [&](int row, int, void* const* slots, BYTE* const*) {
+    kernels.unpack(layout, RowOf(pSource, row), nWidth, slots[0]);
+  };
+  SumWindows(down, ring, nWidth, layout, makeRows, [&](int v) { return RowOf(pTarget, v); },
+             [](int, int) {}, scratch);
+}
+
+// Rows first, then columns, without the intermediate image: source rows
+// are resampled along the row a batch at a time, rounded to pixels kept in
+// the ring, and unpacked into it for the column pass.
 void ResampleRowsThenColumns(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget,
                              const CExtBitmap::ResamplingWeights& across,
-                             const CExtBitmap::ResamplingWeights& down,
-                             const PixelFormat& format) {
-  const int oldW = pSource->biWidth, newW = pTarget->biWidth, newH = pTarget->biHeight;
-  LaneBuffer sourceLine{size_t(oldW)};
-  std::vector<BYTE> middleRow(size_t(newW) * format.bytesPerPixel + 4);
-  RowRing ring(down.m_nWindowSize, newW);
-  auto makeRow = [&](int row, double* lanes) {
-    format.Unpack(RowOf(pSource, row), oldW, sourceLine.data());
-    ConvolveLine(across, sourceLine.data(), format, middleRow.data());
-    format.Unpack(middleRow.data(), newW, lanes);
+                             const CExtBitmap::ResamplingWeights& down, Layout layout,
+                             Scratch& scratch) {
+  const resample_kernels::Kernels& kernels = resample_kernels::ActiveKernels();
+  const int oldW = pSource->biWidth, newW = pTarget->biWidth;
+  const int batch = resample_kernels::kLineBatch;
+  const int size = RowRing::SizeFor(RowGroups(down).LargestSpan(), batch);
+  // The lines of a batch, then the ring.
+  const size_t sourceStride = Scratch::RowStride(layout, oldW);
+  const size_t stride = Scratch::RowStride(layout, newW);
+  BYTE* lines = scratch.Lanes(batch * sourceStride + size * stride);
+  const size_t pixelStride = CExtBitmap::BlockStride(pTarget);
+  RowRing ring(scratch, lines + batch * sourceStride, stride, size, batch, pSource,
+               scratch.Bytes(size * pixelStride), pixelStride);
+  const resample_kernels::Windows windows = scratch.rowWindows.Build(across, oldW);
+  auto makeRows = [&](int row, int n, void* const* slots, BYTE* const* pixels) {
+    const BYTE* rows[resample_kernels::kLineBatch];
+    for (int k = 0; k < n; ++k)
+      rows[k] = RowOf(pSource, row + k);
+    kernels.convolveLines(windows, rows, n, oldW, layout, pixels, lines);
+    for (int k = 0; k < n; ++k)
+      kernels.unpack(layout, pixels[k], newW, slots[k]);
   };
-  for (int v = 0; v < newH; ++v) {
-    const int skip = down.m_skip[size_t(v)];
-    const int left = down.m_left[size_t(v)] + skip, count = down.m_count[size_t(v)] - skip;
-    ConvolveRows(down.WeightsOf(v) + skip, ring.Window(left, count, makeRow), count, newW,
-                 format, RowOf(pTarget, v));
-  }
+  SumWindows(down, ring, newW, layout, makeRows, [&](int v) { return RowOf(pTarget, v); },
+             [](int, int) {}, scratch);
 }
 
-// Columns first, then rows: each target row is resampled down the columns
-// from the ring of source rows, rounded to pixels, then along the row.
+// Columns first, then rows: target rows are resampled down the columns
+// from the ring of source rows a group at a time, rounded to pixels, then
+// along the row as a batch.
 void ResampleColumnsThenRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget,
                              const CExtBitmap::ResamplingWeights& across,
-                             const CExtBitmap::ResamplingWeights& down,
-                             const PixelFormat& format) {
-  const int oldW = pSource->biWidth, newH = pTarget->biHeight;
-  std::vector<BYTE> middleRow(size_t(oldW) * format.bytesPerPixel + 4);
-  LaneBuffer middleLine{size_t(oldW)};
-  RowRing ring(down.m_nWindowSize, oldW);
-  auto makeRow = [&](int row, double* lanes) { format.Unpack(RowOf(pSource, row), oldW, lanes); };
-  for (int v = 0; v < newH; ++v) {
-    const int skip = down.m_skip[size_t(v)];
-    const int left = down.m_left[size_t(v)] + skip, count = down.m_count[size_t(v)] - skip;
-    ConvolveRows(down.WeightsOf(v) + skip, ring.Window(left, count, makeRow), count, oldW,
-                 format, middleRow.data());
-    format.Unpack(middleRow.data(), oldW, middleLine.data());
-    ConvolveLine(across, middleLine.data(), format, RowOf(pTarget, v));
-  }
+                             const CExtBitmap::ResamplingWeights& down, Layout layout,
+                             Scratch& scratch) {
+  const resample_kernels::Kernels& kernels = resample_kernels::ActiveKernels();
+  const int oldW = pSource->biWidth;
+  static_assert(kRowGroup == resample_kernels::kLineBatch, "a group of rows is a batch of lines");
+  const int size = RowRing::SizeFor(RowGroups(down).LargestSpan(), 1);
+  // The lines of a batch, then the ring.
+  const size_t stride = Scratch::RowStride(layout, oldW);
+  BYTE* lines = scratch.Lanes((kRowGroup + size) * stride);
+  RowRing ring(scratch, lines + kRowGroup * stride, stride, size, 1, pSource);
+  const size_t pixelStride = CExtBitmap::BlockStride(pSource);
+  BYTE* middleRows = scratch.Bytes(size_t(kRowGroup) * pixelStride);
+  const resample_kernels::Windows windows = scratch.rowWindows.Build(across, oldW);
+  auto makeRows = [&](int row, int, void* const* slots, BYTE* const*) {
+    kernels.unpack(layout, RowOf(pSource, row), oldW, slots[0]);
+  };
+  // Each group of target rows is summed down into the middle rows, then
+  // resampled along.
+  auto middleRow = [&](int v) { return middleRows + size_t(v % kRowGroup) * pixelStride; };
+  SumWindows(down, ring, oldW, layout, makeRows, middleRow, [&](int v, int n) {
+    const BYTE* rows[kRowGroup];
+    BYTE* out[kRowGroup];
+    for (int k = 0; k < n; ++k) {
+      rows[k] = middleRow(v + k);
+      out[k] = RowOf(pTarget, v + k);
+    }
+    kernels.convolveLines(windows, rows, n, oldW, layout, out, lines);
+  }, scratch);
 }
 
 }  // namespace
@@ -668,69 +754,67 @@ bool CExtBitmap::ResamplingWeights::Build(const Filter& filter, int nTargetExten
 void CExtBitmap::ResampleHorizontally(const BITMAPINFOHEADER* pSource, int nSourceWidth,
                                       BITMAPINFOHEADER* pTarget, int nTargetWidth, int nHeight,
                                       const Filter& filter, bool bAlphaWeighting) {
+  Layout layout;
+  if (!PassFits(pSource, nSourceWidth, nHeight, pTarget, nTargetWidth, nHeight) ||
+      !LayoutOf(pSource, bAlphaWeighting, layout))
+    return;
   if (nSourceWidth == nTargetWidth) {
     CopyRows(pSource, pTarget);
     return;
   }
-  ResamplingWeights weights;
-  if (!weights.Build(filter, nTargetWidth, nSourceWidth))
-    return;
-  const PixelFormat format(pSource, bAlphaWeighting);
-  LaneBuffer line{size_t(nSourceWidth)};
-  for (int y = 0; y < nHeight; ++y) {
-    format.Unpack(RowOf(pSource, y), nSourceWidth, line.data());
-    ConvolveLine(weights, line.data(), format, RowOf(pTarget, y));
-  }
+  ScratchLease lease;
+  Scratch& scratch = lease.scratch();
+  if (scratch.across.Build(filter, nTargetWidth, nSourceWidth))
+    ResampleRows(pSource, nSourceWidth, pTarget, nHeight, scratch.across, layout, scratch);
 }
 
 void CExtBitmap::ResampleVertically(const BITMAPINFOHEADER* pSource, int nSourceHeight,
                                     BITMAPINFOHEADER* pTarget, int nTargetHeight, int nWidth,
                                     const Filter& filter, bool bAlphaWeighting) {
+  Layout layout;
+  if (!PassFits(pSource, nWidth, nSourceHeight, pTarget, nWidth, nTargetHeight) ||
+      !LayoutOf(pSource, bAlphaWeighting, layout))
+    return;
   if (nSourceHeight == nTargetHeight) {
     CopyRows(pSource, pTarget);
     return;
   }
-  ResamplingWeights weights;
-  if (!weights.Build(filter, nTargetHeight, nSourceHeight))
-    return;
-  const PixelFormat format(pSource, bAlphaWeighting);
-  RowRing ring(weights.m_nWindowSize, nWidth);
-  auto makeRow = [&](int row, double* lanes) { format.Unpack(RowOf(pSource, row), nWidth, lanes); };
-  for (int v = 0; v < nTargetHeight; ++v) {
-    const int skip = weights.m_skip[size_t(v)];
-    const int left = weights.m_left[size_t(v)] + skip, count = weights.m_count[size_t(v)] - skip;
-    ConvolveRows(weights.WeightsOf(v) + skip, ring.Window(left, count, makeRow), count, nWidth,
-                 format, RowOf(pTarget, v));
-  }
+  ScratchLease lease;
+  Scratch& scratch = lease.scratch();
+  if (scratch.down.Build(filter, nTargetHeight, nSourceHeight))
+    ResampleColumns(pSource, pTarget, nWidth, scratch.down, layout, scratch);
 }
 
 BITMAPINFOHEADER* CExtBitmap::ResampleBlock(const BITMAPINFOHEADER* pSource, int nWidth,
                                             int nHeight, const Filter& filter,
                                             bool bAlphaWeighting) {
-  if (!pSource || nWidth <= 0 || nHeight <= 0 || pSource->biBitCount < 16)
+  Layout layout;
+  if (!pSource || nWidth <= 0 || nHeight <= 0 || !LayoutOf(pSource, bAlphaWeighting, layout))
     return nullptr;
   const int oldW = pSource->biWidth, oldH = pSource->biHeight;
-  ResamplingWeights across, down;
-  if (!across.Build(filter, nWidth, oldW) || !down.Build(filter, nHeight, oldH))
-    return nullptr;
-  const DWORD* m = BlockMasks(pSource);
-  BITMAPINFOHEADER* pTarget =
-      AllocateImageBlock(nWidth, nHeight, pSource->biBitCount, m[0], m[1], m[2], m[3], m[4]);
-  if (!pTarget)
-    return nullptr;
+  BITMAPINFOHEADER* pTarget = nullptr;
   try {
-    const PixelFormat format(pSource, bAlphaWeighting);
+    ScratchLease lease;
+    Scratch& scratch = lease.scratch();
+    // Each axis's weights are built once, before anything is allocated.
+    if (!scratch.across.Build(filter, nWidth, oldW) || !scratch.down.Build(filter, nHeight, oldH))
+      return nullptr;
+    const DWORD* m = BlockMasks(pSource);
+    pTarget = AllocateImageBlock(nWidth, nHeight, pSource->biBitCount, m[0], m[1], m[2], m[3],
+                                 m[4]);
+    if (!pTarget)
+      return nullptr;
     if (nWidth == oldW && nHeight == oldH)
       CopyRows(pSource, pTarget);
     else if (nHeight == oldH)  // the column pass would copy
-      ResampleHorizontally(pSource, oldW, pTarget, nWidth, oldH, filter, bAlphaWeighting);
+      ResampleRows(pSource, oldW, pTarget, oldH, scratch.across, layout, scratch);
     else if (nWidth == oldW)  // the row pass would copy
-      ResampleVertically(pSource, oldH, pTarget, nHeight, oldW, filter, bAlphaWeighting);
+      ResampleColumns(pSource, pTarget, oldW, scratch.down, layout, scratch);
     else if (int64_t(nHeight) * oldW < int64_t(nWidth) * oldH)
       // The pass order keeps the intermediate image the smaller of the two.
-      ResampleColumnsThenRows(pSource, pTarget, across, down, format);
+      ResampleColumnsThenRows(pSource, pTarget, scratch.across, scratch.down, layout, scratch);
     else
-      ResampleRowsThenColumns(pSource, pTarget, across, down, format);
+      ResampleRowsThenColumns(pSource, pTarget, scratch.across, scratch.down, layout, scratch);
   } catch (const std::bad_alloc&) {
     FreeImageBlock(pTarget);
     AfxThrowMemoryException();

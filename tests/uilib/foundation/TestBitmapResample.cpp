@@ -2,19 +2,53 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "tests/uilib/foundation/TestBitmapSupport.h"
+#include "uilib/foundation/CExtBitmapResampleKernels.h"
 
 using bitmap_test::Quad;
 using bitmap_test::SameQuad;
 using bitmap_test::TestBitmap;
 using Filter = CExtBitmap::Filter;
+using resample_kernels::Path;
 
 namespace {
 
 const double kPi = 3.14159265358979323846;
+
+// Makes scaling use one instruction set for the length of a scope.
+class PathScope {
+ public:
+  explicit PathScope(Path path) : previous_(resample_kernels::ActivePath()) {
+    used_ = resample_kernels::UsePath(path);
+  }
+  ~PathScope() { resample_kernels::UsePath(previous_); }
+  PathScope(const PathScope&) = delete;
+  PathScope& operator=(const PathScope&) = delete;
+  bool used() const { return used_; }
+
+ private:
+  Path previous_;
+  bool used_;
+};
+
+// Runs a test body once with every instruction set this processor offers.
+template <class Body>
+void ForEachPath(Body body) {
+  for (int p = 0; p < resample_kernels::kPathCount; ++p) {
+    const Path path = Path(p);
+    if (!resample_kernels::PathSupported(path))
+      continue;
+    PathScope scope(path);
+    ASSERT_TRUE(scope.used());
+    SCOPED_TRACE(resample_kernels::PathName(path));
+    body();
+  }
+}
 
 TEST(BitmapFilter, KernelValuesAtKnownPoints) {
   struct Row { int kind; double x, value; };
@@ -209,81 +243,203 @@ std::vector<BYTE> RowsOf(const TestBitmap& bmp) {
 }
 
 TEST(BitmapScale, EveryKernelMatchesThePlainReference) {
-  bitmap_test::Random random(12345);
-  struct Size { int w, h, nw, nh; };
-  const Size sizes[] = {{13, 9, 5, 4}, {7, 5, 19, 12}, {10, 10, 23, 6}, {9, 17, 9, 5}, {1, 1, 4, 3}};
-  for (bool alpha : {false, true})
-    for (int kind = 0; kind < Filter::kind_count; ++kind)
-      for (const Size& s : sizes) {
-        TestBitmap bmp;
-        ASSERT_TRUE(bmp.Create32(s.w, s.h, alpha));
-        bitmap_test::FillRandom(bmp, random);
-        const std::vector<BYTE> expected =
-            Reference::Scale(RowsOf(bmp), s.w, s.h, s.nw, s.nh, Filter(kind), alpha);
-        ASSERT_TRUE(bmp.Scale(s.nw, s.nh, Filter(kind)));
-        ASSERT_EQ(CSize(s.nw, s.nh), bmp.GetSize());
-        ASSERT_EQ(expected, RowsOf(bmp)) << Filter::GetKindNameOf(kind) << " " << s.w << "x"
-                                         << s.h << " -> " << s.nw << "x" << s.nh
-                                         << (alpha ? " with alpha" : "");
-      }
+  ForEachPath([&] {
+    bitmap_test::Random random(12345);
+    struct Size { int w, h, nw, nh; };
+    // The last two have rows wider than the strips the column pass works in.
+    const Size sizes[] = {{13, 9, 5, 4},  {7, 5, 19, 12},   {10, 10, 23, 6},
+                          {9, 17, 9, 5},  {1, 1, 4, 3},     {70, 9, 45, 13},
+                          {80, 30, 75, 7}};
+    for (bool alpha : {false, true})
+      for (int kind = 0; kind < Filter::kind_count; ++kind)
+        for (const Size& s : sizes) {
+          TestBitmap bmp;
+          ASSERT_TRUE(bmp.Create32(s.w, s.h, alpha));
+          bitmap_test::FillRandom(bmp, random);
+          const std::vector<BYTE> expected =
+              Reference::Scale(RowsOf(bmp), s.w, s.h, s.nw, s.nh, Filter(kind), alpha);
+          ASSERT_TRUE(bmp.Scale(s.nw, s.nh, Filter(kind)));
+          ASSERT_EQ(CSize(s.nw, s.nh), bmp.GetSize());
+          ASSERT_EQ(expected, RowsOf(bmp)) << Filter::GetKindNameOf(kind) << " " << s.w << "x"
+                                           << s.h << " -> " << s.nw << "x" << s.nh
+                                           << (alpha ? " with alpha" : "");
+        }
+  });
 }
 
 // Plain filtering and the alpha-weighted filtering of opaque pixels must
 // agree to the last bit, also where a sum ends exactly half-way.
 TEST(BitmapScale, OpaqueImagesScaleExactlyAsTwentyFourBitImages) {
-  bitmap_test::Random random(777);
-  struct Size { int w, h, nw, nh; };
-  const Size sizes[] = {{17, 11, 34, 22}, {16, 12, 8, 6}, {21, 9, 13, 29}, {5, 40, 7, 3}};
-  for (int kind = 0; kind < Filter::kind_count; ++kind)
-    for (const Size& s : sizes) {
-      TestBitmap rgba, rgb;
-      ASSERT_TRUE(rgba.Create32(s.w, s.h, true));
-      ASSERT_TRUE(rgb.Create(s.w, s.h, 24));
-      for (int y = 0; y < s.h; ++y)
-        for (int x = 0; x < s.w; ++x) {
-          // Few distinct values make exact half-way sums common.
-          const RGBQUAD q = Quad(BYTE(random.Below(4) * 85), BYTE(random.Below(2) * 255),
-                                 random.Byte());
-          ASSERT_TRUE(rgba.SetPixelColor(x, y, q));
-          ASSERT_TRUE(rgb.SetPixelColor(x, y, q));
-        }
-      ASSERT_TRUE(rgba.Scale(s.nw, s.nh, Filter(kind)));
-      ASSERT_TRUE(rgb.Scale(s.nw, s.nh, Filter(kind)));
-      int differences = 0;
-      for (int y = 0; y < s.nh; ++y)
-        for (int x = 0; x < s.nw; ++x) {
-          RGBQUAD a, b;
-          ASSERT_TRUE(rgba.GetPixelColor(x, y, a));
-          ASSERT_TRUE(rgb.GetPixelColor(x, y, b));
-          differences += !SameQuad(a, b);  // alpha 255 on both sides
-        }
-      EXPECT_EQ(0, differences) << Filter::GetKindNameOf(kind) << " " << s.w << "x" << s.h
-                                << " -> " << s.nw << "x" << s.nh;
-    }
+  ForEachPath([&] {
+    bitmap_test::Random random(777);
+    struct Size { int w, h, nw, nh; };
+    const Size sizes[] = {{17, 11, 34, 22}, {16, 12, 8, 6}, {21, 9, 13, 29}, {5, 40, 7, 3}};
+    for (int kind = 0; kind < Filter::kind_count; ++kind)
+      for (const Size& s : sizes) {
+        TestBitmap rgba, rgb;
+        ASSERT_TRUE(rgba.Create32(s.w, s.h, true));
+        ASSERT_TRUE(rgb.Create(s.w, s.h, 24));
+        for (int y = 0; y < s.h; ++y)
+          for (int x = 0; x < s.w; ++x) {
+            // Few distinct values make exact half-way sums common.
+            const RGBQUAD q = Quad(BYTE(random.Below(4) * 85), BYTE(random.Below(2) * 255),
+                                   random.Byte());
+            ASSERT_TRUE(rgba.SetPixelColor(x, y, q));
+            ASSERT_TRUE(rgb.SetPixelColor(x, y, q));
+          }
+        ASSERT_TRUE(rgba.Scale(s.nw, s.nh, Filter(kind)));
+        ASSERT_TRUE(rgb.Scale(s.nw, s.nh, Filter(kind)));
+        int differences = 0;
+        for (int y = 0; y < s.nh; ++y)
+          for (int x = 0; x < s.nw; ++x) {
+            RGBQUAD a, b;
+            ASSERT_TRUE(rgba.GetPixelColor(x, y, a));
+            ASSERT_TRUE(rgb.GetPixelColor(x, y, b));
+            differences += !SameQuad(a, b);  // alpha 255 on both sides
+          }
+        EXPECT_EQ(0, differences) << Filter::GetKindNameOf(kind) << " " << s.w << "x" << s.h
+                                  << " -> " << s.nw << "x" << s.nh;
+      }
+  });
 }
 
 TEST(BitmapScale, SemiTransparentEdgesKeepTheirColour) {
-  // A picture of one colour with a soft edge: scaling down and up again
-  // must not darken the colour of the partly transparent pixels.
-  TestBitmap bmp;
-  ASSERT_TRUE(bmp.Create32(32, 32));
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x)
-      bmp.SetPixelColor(x, y, Quad(200, 120, 40, BYTE(std::min(255, x * 16))));
-  for (int kind : {Filter::box, Filter::bilinear, Filter::b_spline, Filter::gaussian})
-    for (int round = 0; round < 3; ++round) {
-      ASSERT_TRUE(bmp.Scale(13, 13, Filter(kind)));
-      ASSERT_TRUE(bmp.Scale(32, 32, Filter(kind)));
-    }
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      RGBQUAD q;
-      ASSERT_TRUE(bmp.GetPixelColor(x, y, q));
-      if (q.rgbReserved == 0) continue;
-      EXPECT_NEAR(200, q.rgbRed, 1) << x << "," << y << " alpha " << int(q.rgbReserved);
-      EXPECT_NEAR(120, q.rgbGreen, 1) << x << "," << y;
-      EXPECT_NEAR(40, q.rgbBlue, 1) << x << "," << y;
-    }
+  ForEachPath([&] {
+    // A picture of one colour with a soft edge: scaling down and up again
+    // must not darken the colour of the partly transparent pixels.
+    TestBitmap bmp;
+    ASSERT_TRUE(bmp.Create32(32, 32));
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)
+        bmp.SetPixelColor(x, y, Quad(200, 120, 40, BYTE(std::min(255, x * 16))));
+    for (int kind : {Filter::box, Filter::bilinear, Filter::b_spline, Filter::gaussian})
+      for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(bmp.Scale(13, 13, Filter(kind)));
+        ASSERT_TRUE(bmp.Scale(32, 32, Filter(kind)));
+      }
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        RGBQUAD q;
+        ASSERT_TRUE(bmp.GetPixelColor(x, y, q));
+        if (q.rgbReserved == 0) continue;
+        EXPECT_NEAR(200, q.rgbRed, 1) << x << "," << y << " alpha " << int(q.rgbReserved);
+        EXPECT_NEAR(120, q.rgbGreen, 1) << x << "," << y;
+        EXPECT_NEAR(40, q.rgbBlue, 1) << x << "," << y;
+      }
+  });
+}
+
+// Every instruction set against the plain one, block for block, in every
+// layout, with line lengths that leave each width of vector a remainder.
+// The pictures: random bytes; pairs of pixels of one alpha whose colours
+// differ by one, so that box halving divides a sum ending half-way back by
+// its alpha (the reciprocal of the vector sets cannot decide those); and
+// mostly transparent pictures, whose sums of alpha come out tiny or
+// negative under the kernels' negative lobes.
+TEST(BitmapScale, EveryInstructionSetGivesThePlainPixels) {
+  struct Format { const char* name; int bpp; DWORD r, g, b, a; bool alpha; };
+  const Format formats[] = {
+      {"32 bpp weighted by alpha", 32, 0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000, true},
+      {"32 bpp with alpha as a channel", 32, 0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000, false},
+      {"32 bpp", 32, 0xFF0000, 0x00FF00, 0x0000FF, 0, true},
+      {"24 bpp", 24, 0, 0, 0, 0, true},
+      {"16 bpp 5-6-5", 16, 0xF800, 0x07E0, 0x001F, 0, true},
+      {"16 bpp 5-5-5", 16, 0x7C00, 0x03E0, 0x001F, 0, true},
+  };
+  enum Picture { random_bytes, half_way_pairs, mostly_transparent };
+  struct Size { int w, h, nw, nh; };
+  const Size sizes[] = {{38, 21, 19, 11}, {13, 7, 31, 17}, {23, 30, 23, 9}, {17, 12, 5, 12},
+                        {9, 40, 27, 6},   {1, 5, 3, 2},    {70, 9, 45, 13}, {20, 10, 40, 20}};
+  auto paint = [](TestBitmap& bmp, Picture picture, bitmap_test::Random& random) {
+    bitmap_test::FillRandom(bmp, random);
+    if (bmp.GetBitsPerPixel() != 32 || picture == random_bytes)
+      return;
+    const CSize size = bmp.GetSize();
+    for (int y = 0; y < size.cy; ++y)
+      for (int x = 0; x + 1 < size.cx; x += 2) {
+        BYTE* p = bmp.Row(y) + x * 4;
+        if (picture == half_way_pairs) {
+          for (int c = 0; c < 3; ++c)
+            p[c + 4] = BYTE(p[c] == 255 ? 254 : p[c] + 1);
+          p[7] = p[3];
+        } else if (random.Below(6) != 0) {
+          p[3] = p[7] = 0;
+        }
+      }
+  };
+  for (const Format& format : formats)
+    for (int kind = 0; kind < Filter::kind_count; ++kind)
+      for (const Size& s : sizes)
+        for (Picture picture : {random_bytes, half_way_pairs, mostly_transparent}) {
+          TestBitmap bmp;
+          ASSERT_TRUE(bmp.Create(s.w, s.h, format.bpp, format.r, format.g, format.b, format.a));
+          bitmap_test::Random random(uint32_t(kind * 131 + s.w * 7 + picture));
+          paint(bmp, picture, random);
+          std::vector<BYTE> plain;
+          ForEachPath([&] {
+            BITMAPINFOHEADER* p = CExtBitmap::ResampleBlock(bmp.Header(), s.nw, s.nh,
+                                                            Filter(kind), format.alpha);
+            ASSERT_NE(nullptr, p);
+            const BYTE* pixels = CExtBitmap::BlockPixels(p);
+            const std::vector<BYTE> result(pixels, pixels + CExtBitmap::BlockStride(p) * s.nh);
+            CExtBitmap::FreeImageBlock(p);
+            if (resample_kernels::ActivePath() == Path::plain)
+              plain = result;
+            else
+              EXPECT_EQ(plain, result) << format.name << ", " << Filter::GetKindNameOf(kind)
+                                       << ", picture " << picture << ", " << s.w << "x" << s.h
+                                       << " -> " << s.nw << "x" << s.nh;
+          });
+        }
+}
+
+// A kernel that weighs a pair of pixels halved into one by 1 and by
+// -(1 + 2^-30): equal transparencies cancel exactly in single precision, but
+// not in double precision, where the window is not opaque and its summed
+// alpha below 0, so that the pixel is transparent black. Along the rows and
+// down the columns.
+TEST(BitmapScale, TransparenciesThatCancelInSinglePrecisionOnly) {
+  class Cancelling : public Filter {
+   public:
+    Cancelling() : Filter(Filter::box) { SetSupportWidth(1.0); }
+    double Evaluate(double x) const override { return x > 0 ? 2.0 : -2.0 - 0x1p-29; }
+  };
+  const Cancelling filter;
+  for (bool alongRows : {true, false}) {
+    // The brighter pixel first in memory, weighted by 1: single-precision
+    // sums that took the window as opaque would leave colours above 0.
+    const int w = alongRows ? 2 : 1, h = alongRows ? 1 : 2;
+    TestBitmap bmp;
+    ASSERT_TRUE(bmp.Create32(w, h));
+    ASSERT_TRUE(bmp.SetPixelColor(0, h - 1, Quad(50, 100, 200, 100)));
+    ASSERT_TRUE(bmp.SetPixelColor(w - 1, 0, Quad(30, 20, 10, 100)));
+    ForEachPath([&] {
+      BITMAPINFOHEADER* p = CExtBitmap::ResampleBlock(bmp.Header(), 1, 1, filter, true);
+      ASSERT_NE(nullptr, p);
+      DWORD pixel;
+      std::memcpy(&pixel, CExtBitmap::BlockPixels(p), 4);
+      CExtBitmap::FreeImageBlock(p);
+      EXPECT_EQ(0u, pixel) << (alongRows ? "along the rows" : "down the columns");
+    });
+  }
+}
+
+TEST(BitmapScale, TheWidestInstructionSetIsChosenAndAnyOfferedOneCanBeForced) {
+  int widest = 0;
+  for (int p = 0; p < resample_kernels::kPathCount; ++p)
+    if (resample_kernels::PathSupported(Path(p)))
+      widest = p;
+  EXPECT_TRUE(resample_kernels::PathSupported(Path::plain));
+#if defined(__x86_64__)
+  EXPECT_TRUE(resample_kernels::PathSupported(Path::sse2));
+#endif
+  EXPECT_EQ(Path(widest), resample_kernels::ActivePath());
+  for (int p = 0; p < resample_kernels::kPathCount; ++p) {
+    PathScope scope{Path(p)};
+    EXPECT_EQ(resample_kernels::PathSupported(Path(p)), scope.used());
+    EXPECT_EQ(scope.used() ? Path(p) : Path(widest), resample_kernels::ActivePath());
+  }
+  EXPECT_EQ(Path(widest), resample_kernels::ActivePath());
 }
 
 TEST(BitmapScale, RefusalsAndTheUnchangedSize) {
@@ -308,38 +464,113 @@ TEST(BitmapScale, RefusalsAndTheUnchangedSize) {
 }
 
 TEST(BitmapScale, RowsOnlyWhenTheHeightStays) {
-  // Each row of the result depends on its own source row only.
-  TestBitmap bmp;
-  ASSERT_TRUE(bmp.Create(16, 16, 24));
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x)
-      bmp.SetPixelColor(x, y, Quad(BYTE(y * 16), BYTE(x * 16), BYTE(y == 3 ? 255 : 0)));
-  ASSERT_TRUE(bmp.Scale(32, 16, Filter(Filter::lanczos)));
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 32; ++x) {
-      RGBQUAD q;
-      ASSERT_TRUE(bmp.GetPixelColor(x, y, q));
-      EXPECT_EQ(y * 16, q.rgbRed) << x << "," << y;
-      EXPECT_EQ(y == 3 ? 255 : 0, q.rgbBlue) << x << "," << y;
-    }
+  ForEachPath([&] {
+    // Each row of the result depends on its own source row only.
+    TestBitmap bmp;
+    ASSERT_TRUE(bmp.Create(16, 16, 24));
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        bmp.SetPixelColor(x, y, Quad(BYTE(y * 16), BYTE(x * 16), BYTE(y == 3 ? 255 : 0)));
+    ASSERT_TRUE(bmp.Scale(32, 16, Filter(Filter::lanczos)));
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 32; ++x) {
+        RGBQUAD q;
+        ASSERT_TRUE(bmp.GetPixelColor(x, y, q));
+        EXPECT_EQ(y * 16, q.rgbRed) << x << "," << y;
+        EXPECT_EQ(y == 3 ? 255 : 0, q.rgbBlue) << x << "," << y;
+      }
+  });
 }
 
 TEST(BitmapScale, SixteenBitFieldsAreFilteredApart) {
-  // Red and blue side by side: a numeric mix of the packed values would
-  // leak into green; each field on its own keeps green at zero.
-  for (DWORD red : {DWORD(0xF800), DWORD(0x7C00)}) {
-    const bool b565 = red == 0xF800;
-    TestBitmap bmp;
-    ASSERT_TRUE(bmp.Create(2, 1, 16, red, b565 ? 0x07E0 : 0x03E0, 0x001F));
-    bmp.SetPixelColor(0, 0, Quad(255, 0, 0));
-    bmp.SetPixelColor(1, 0, Quad(0, 0, 255));
-    ASSERT_TRUE(bmp.Scale(1, 1, Filter(Filter::box)));
-    RGBQUAD q;
-    ASSERT_TRUE(bmp.GetPixelColor(0, 0, q));
-    EXPECT_EQ(0, q.rgbGreen) << (b565 ? "5-6-5" : "5-5-5");
-    EXPECT_EQ(16 * 255 / 31, q.rgbRed);
-    EXPECT_EQ(16 * 255 / 31, q.rgbBlue);
+  ForEachPath([&] {
+    // Red and blue side by side: a numeric mix of the packed values would
+    // leak into green; each field on its own keeps green at zero.
+    for (DWORD red : {DWORD(0xF800), DWORD(0x7C00)}) {
+      const bool b565 = red == 0xF800;
+      TestBitmap bmp;
+      ASSERT_TRUE(bmp.Create(2, 1, 16, red, b565 ? 0x07E0 : 0x03E0, 0x001F));
+      bmp.SetPixelColor(0, 0, Quad(255, 0, 0));
+      bmp.SetPixelColor(1, 0, Quad(0, 0, 255));
+      ASSERT_TRUE(bmp.Scale(1, 1, Filter(Filter::box)));
+      RGBQUAD q;
+      ASSERT_TRUE(bmp.GetPixelColor(0, 0, q));
+      EXPECT_EQ(0, q.rgbGreen) << (b565 ? "5-6-5" : "5-5-5");
+      EXPECT_EQ(16 * 255 / 31, q.rgbRed);
+      EXPECT_EQ(16 * 255 / 31, q.rgbBlue);
+    }
+  });
+}
+
+
+// The single passes take extents apart from their blocks: extents inside
+// the blocks resample just that part (the rows first in memory, the pixels
+// first in each row), as scaling a copy of the part would; extents past
+// either block, or blocks of different depths, leave the target untouched.
+TEST(BitmapScale, SinglePassesKeepInsideTheirBlocks) {
+  auto memoryRow = [](const BITMAPINFOHEADER* p, int m) {
+    return CExtBitmap::BlockPixels(p) + CExtBitmap::BlockStride(p) * size_t(m);
+  };
+  auto fill = [](const BITMAPINFOHEADER* p, BYTE value) {
+    const size_t bytes = CExtBitmap::BlockStride(p) * size_t(p->biHeight);
+    std::memset(CExtBitmap::BlockPixels(p), value, bytes);
+    return bytes;
+  };
+  bitmap_test::Random random(99);
+  TestBitmap source, part, target;
+  ASSERT_TRUE(source.Create32(12, 8, true));
+  ASSERT_TRUE(part.Create32(7, 5, true));
+  bitmap_test::FillRandom(source, random);
+  for (int m = 0; m < 5; ++m)
+    std::memcpy(memoryRow(part.Header(), m), memoryRow(source.Header(), m), 7 * 4);
+  const Filter filter(Filter::catmull_rom);
+  struct Case { bool alongRows; int from, to, other; };
+  const Case inside[] = {{true, 7, 4, 5}, {true, 7, 11, 5}, {false, 5, 3, 7}, {false, 5, 9, 7}};
+  for (const Case& c : inside) {
+    ASSERT_TRUE(target.Create32(12, 12, true));
+    fill(target.Header(), 0xAB);
+    BITMAPINFOHEADER* expected = CExtBitmap::ResampleBlock(
+        part.Header(), c.alongRows ? c.to : 7, c.alongRows ? 5 : c.to, filter, true);
+    ASSERT_NE(nullptr, expected);
+    if (c.alongRows)
+      CExtBitmap::ResampleHorizontally(source.Header(), c.from, target.Header(), c.to, c.other,
+                                       filter, true);
+    else
+      CExtBitmap::ResampleVertically(source.Header(), c.from, target.Header(), c.to, c.other,
+                                     filter, true);
+    const int w = c.alongRows ? c.to : c.other, h = c.alongRows ? c.other : c.to;
+    for (int m = 0; m < 12; ++m)
+      for (int x = 0; x < 12; ++x) {
+        DWORD got, want = 0xABABABABu;
+        std::memcpy(&got, memoryRow(target.Header(), m) + x * 4, 4);
+        if (x < w && m < h)
+          std::memcpy(&want, memoryRow(expected, m) + x * 4, 4);
+        ASSERT_EQ(want, got) << (c.alongRows ? "along " : "down ") << c.from << " -> " << c.to
+                             << " at " << x << ", memory row " << m;
+      }
+    CExtBitmap::FreeImageBlock(expected);
   }
+  // Past the source, past the target, and a target of another depth.
+  TestBitmap narrow, other;
+  ASSERT_TRUE(narrow.Create32(4, 4, true));
+  ASSERT_TRUE(other.Create(12, 12, 24));
+  struct Refusal { TestBitmap* target; int sourceExtent, targetExtent, other; };
+  const Refusal refusals[] = {{&narrow, 13, 3, 4}, {&narrow, 8, 5, 4}, {&narrow, 8, 3, 5},
+                              {&other, 8, 3, 4},   {&narrow, 0, 3, 4}};
+  for (const Refusal& r : refusals)
+    for (bool alongRows : {true, false}) {
+      const size_t bytes = fill(r.target->Header(), 0x5C);
+      if (alongRows)
+        CExtBitmap::ResampleHorizontally(source.Header(), r.sourceExtent, r.target->Header(),
+                                         r.targetExtent, r.other, filter, true);
+      else
+        CExtBitmap::ResampleVertically(source.Header(), r.sourceExtent, r.target->Header(),
+                                       r.targetExtent, r.other, filter, true);
+      const BYTE* p = CExtBitmap::BlockPixels(r.target->Header());
+      EXPECT_EQ(bytes, size_t(std::count(p, p + bytes, BYTE(0x5C))))
+          << (alongRows ? "along " : "down ") << r.sourceExtent << " -> " << r.targetExtent
+          << " over " << r.other;
+    }
 }
 
 }  // namespace
