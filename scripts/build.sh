@@ -12,6 +12,10 @@ case $flavour in
   *) echo "build.sh: unknown flavour $flavour" >&2; exit 2 ;;
 esac
 
+# Worktrees of the one repository share the compiler cache: paths inside the
+# tree are hashed relative to it.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+
 dir=${VANTREX_FLAVOUR_DIR:-$ROOT/build/$flavour}
 [[ $dir = /* ]] || dir=$ROOT/$dir
 if [[ ! -f $dir/CMakeCache.txt ]]; then
