@@ -395,9 +395,7 @@ bool CExtButton::InsertIntoPopupMenu(CExtPopupMenuWnd* pPopup) {
   // FIXME: menu items show no icons yet; the button's image joins the item
   // when they do.
   CExtPopupMenuWnd::MENUITEMDATA mi(pPopup);
-  mi.SetText(strText);
-  mi.SetSubMenu(pSubMenu);
-  mi.Enable(true);
+  mi.SetPopup(-1, strText, CExtCmdIcon(), pSubMenu);
   pPopup->InsertItemData(-1, mi);
   return true;
 }

@@ -147,65 +147,6 @@ CExtPopupMenuTipWnd* CExtMenuTrackingState::GetSharedTip() {
   return m_pSharedTip;
 }
 
-// MENUITEMDATA -------------------------------------------------------------------
-
-CExtPopupMenuWnd::MENUITEMDATA::MENUITEMDATA(CExtPopupMenuWnd* pOwner)
-    : m_pSubMenu(NULL),
-      m_nCmdID(0),
-      m_rcOuter{0, 0, 0, 0},
-      m_nIconAreaWidth(0),
-      m_nFlags1(0),
-      m_nFlags2(FLAG2_ENABLED),
-      m_pOwner(pOwner) {}
-
-CExtPopupMenuWnd::MENUITEMDATA::MENUITEMDATA(const MENUITEMDATA& other)
-    : m_pSubMenu(other.m_pSubMenu),
-      m_nCmdID(other.m_nCmdID),
-      m_sText(other.m_sText),
-      m_sAccelText(other.m_sAccelText),
-      m_rcOuter(other.m_rcOuter),
-      m_nIconAreaWidth(other.m_nIconAreaWidth),
-      m_nFlags1(other.m_nFlags1),
-      m_nFlags2(other.m_nFlags2),
-      m_pOwner(other.m_pOwner) {}
-
-CExtPopupMenuWnd::MENUITEMDATA& CExtPopupMenuWnd::MENUITEMDATA::operator=(
-    const MENUITEMDATA& other) {
-  if (this == &other) return *this;
-  m_pSubMenu = other.m_pSubMenu;
-  m_nCmdID = other.m_nCmdID;
-  m_sText = other.m_sText;
-  m_sAccelText = other.m_sAccelText;
-  m_rcOuter = other.m_rcOuter;
-  m_nIconAreaWidth = other.m_nIconAreaWidth;
-  m_nFlags1 = other.m_nFlags1;
-  m_nFlags2 = other.m_nFlags2;
-  m_pOwner = other.m_pOwner;
-  return *this;
-}
-
-// The sub-menu belongs to the item's popup, not to the record.
-CExtPopupMenuWnd::MENUITEMDATA::~MENUITEMDATA() {}
-
-void CExtPopupMenuWnd::MENUITEMDATA::SetSubMenu(CExtPopupMenuWnd* pSubMenu) {
-  m_pSubMenu = pSubMenu;
-  m_nCmdID = ID_SUBMENU;
-}
-
-void CExtPopupMenuWnd::MENUITEMDATA::Enable(bool bEnable) {
-  if (bEnable)
-    m_nFlags2 |= FLAG2_ENABLED;
-  else
-    m_nFlags2 &= BYTE(~FLAG2_ENABLED);
-}
-
-void CExtPopupMenuWnd::MENUITEMDATA::SetCompact(bool bCompact) {
-  if (bCompact)
-    m_nFlags1 |= FLAG1_COMPACT;
-  else
-    m_nFlags1 &= ~FLAG1_COMPACT;
-}
-
 // CExtPopupMenuWnd ---------------------------------------------------------------
 
 CExtMenuTrackingState CExtPopupMenuWnd::g_TrackingState;
@@ -243,8 +184,7 @@ bool CExtPopupMenuWnd::AreWindowsRelated(HWND hWnd1, HWND hWnd2, bool bEnabled, 
 }
 
 void CExtPopupMenuWnd::RemoveAllItems() {
-  for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i)
-    delete m_arrItems[i].m_pSubMenu;
+  for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) m_arrItems[i].DestroySubMenu();
   m_arrItems.RemoveAll();
 }
 
@@ -263,9 +203,13 @@ void CExtPopupMenuWnd::InsertItemData(INT nPos, const MENUITEMDATA& mi) {
   INT nCount = GetItemCount();
   if (nPos < 0 || nPos > nCount) nPos = nCount;
   m_arrItems.InsertAt(nPos, mi);
+  // The record is assigned into a slot the array made for it; what it
+  // keeps of the slot's previous tip and indents is dropped.
   MENUITEMDATA& inserted = m_arrItems[nPos];
-  inserted.m_pOwner = this;
-  if (inserted.m_pSubMenu != NULL) inserted.m_pSubMenu->m_pWndParentMenu = this;
+  inserted.SetTipText(NULL);
+  inserted.SetIndents(-1, -1, -1, -1);
+  inserted.SetOwner(this);
+  if (inserted.GetSubMenu() != NULL) inserted.GetSubMenu()->m_pWndParentMenu = this;
 }
 
 bool CExtPopupMenuWnd::IsRightToLeft() const {
@@ -288,33 +232,6 @@ DWORD CExtPopupMenuWnd::GetTrackFlags() const {
 
 void CExtPopupMenuWnd::SetTrackFlags(DWORD dwTrackFlags) {
   m_dwTrackFlags = dwTrackFlags;
-}
-
-INT CExtPopupMenuWnd::GetItemCount() const {
-  return static_cast<INT>(m_arrItems.GetSize());
-}
-
-CExtPopupMenuWnd::MENUITEMDATA& CExtPopupMenuWnd::GetItemAt(INT nIndex) {
-  if (nIndex < 0 || nIndex >= GetItemCount()) AfxThrowInvalidArgException();
-  return m_arrItems[nIndex];
-}
-
-UINT CExtPopupMenuWnd::GetItemCmdID(INT nIndex) const {
-  return nIndex >= 0 && nIndex < GetItemCount() ? m_arrItems[nIndex].m_nCmdID : 0;
-}
-
-CString CExtPopupMenuWnd::GetItemText(INT nIndex) const {
-  return nIndex >= 0 && nIndex < GetItemCount() ? m_arrItems[nIndex].m_sText : CString();
-}
-
-bool CExtPopupMenuWnd::IsItemEnabled(INT nIndex) const {
-  return nIndex >= 0 && nIndex < GetItemCount() && m_arrItems[nIndex].IsEnabled();
-}
-
-void CExtPopupMenuWnd::EnableItem(INT nIndex, bool bEnable) {
-  if (nIndex < 0 || nIndex >= GetItemCount()) return;
-  m_arrItems[nIndex].Enable(bEnable);
-  if (m_hWnd != NULL) Invalidate();
 }
 
 bool CExtPopupMenuWnd::IsExpandEffectForced() const {
@@ -441,7 +358,7 @@ CSize CExtPopupMenuWnd::LayoutItems(HFONT hFont) {
   for (INT i = 0; i < GetItemCount(); ++i) {
     MENUITEMDATA& mi = m_arrItems[i];
     const int cy = mi.IsSeparator() ? int(kSeparatorHeight) : nItemHeight;
-    ::SetRect(&mi.m_rcOuter, 0, y, cx, y + cy);
+    mi.SetCachedRect(CRect(0, y, cx, y + cy), true);
     mi.SetIconAreaWidth(kIconColumn);
     y += cy;
   }
@@ -452,7 +369,7 @@ CSize CExtPopupMenuWnd::LayoutItems(HFONT hFont) {
 RECT CExtPopupMenuWnd::GetItemRect(INT nIndex) const {
   RECT rc = {0, 0, 0, 0};
   if (nIndex < 0 || nIndex >= GetItemCount()) return rc;
-  return m_arrItems[nIndex].GetOuterRect();
+  return m_arrItems[nIndex].GetCachedRect(true);
 }
 
 INT CExtPopupMenuWnd::ItemFromPoint(POINT ptClient) const {

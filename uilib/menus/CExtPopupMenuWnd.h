@@ -95,6 +95,10 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
     TMF_RESIZABLE_VERT_ONLY = 0x08000000,
   };
 
+  // A text without "&" takes its first letter as mnemonic (0 by default).
+  static BYTE g_bFirstLetterMnemonic;
+  // Icons are measured and drawn at twice their size (0 by default).
+  static BYTE g_bUseLargeIcons;
   // Shadows on popups at all (1 by default).
   static BYTE g_bShowMenuShadows;
   // The layered-window entry points, bound at program start; null where the
@@ -103,61 +107,8 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
       g_pfnSetLayeredWindowAttributes;
   static CExtPaintManagerHolder::PFN_UpdateLayeredWindow g_pfnUpdateLayeredWindow;
 
-  // One menu entry; the popup keeps its items by value, in display order.
-  class MENUITEMDATA {
-   public:
-    // Command id of a sub-menu item; 0 is a separator.
-    enum : UINT { ID_SUBMENU = 0xFFFFFFFF };
-
-    explicit MENUITEMDATA(CExtPopupMenuWnd* pOwner = NULL);
-    MENUITEMDATA(const MENUITEMDATA& other);
-    MENUITEMDATA& operator=(const MENUITEMDATA& other);
-    ~MENUITEMDATA();
-
-  // Attributes
-    UINT GetCmdID() const { return m_nCmdID; }
-    void SetCmdID(UINT nCmdID) { m_nCmdID = nCmdID; }
-    bool IsSeparator() const { return m_nCmdID == 0; }
-    bool IsPopup() const { return m_nCmdID == ID_SUBMENU; }
-    LPCTSTR GetText() const { return m_sText; }
-    void SetText(LPCTSTR lpszText) { m_sText = lpszText != NULL ? lpszText : ""; }
-    // The shortcut text shown right-aligned.
-    LPCTSTR GetAccelText() const { return m_sAccelText; }
-    void SetAccelText(LPCTSTR lpszText) { m_sAccelText = lpszText != NULL ? lpszText : ""; }
-    // Separators are never enabled.
-    bool IsEnabled() const { return !IsSeparator() && (m_nFlags2 & FLAG2_ENABLED) != 0; }
-    void Enable(bool bEnable);
-    // The child popup of a sub-menu item; the item's popup owns it.
-    CExtPopupMenuWnd* GetSubMenu() const { return m_pSubMenu; }
-    void SetSubMenu(CExtPopupMenuWnd* pSubMenu);
-    // Width of the icon and check column; the layout makes it equal over the
-    // menu.
-    INT GetIconAreaWidth() const { return m_nIconAreaWidth; }
-    void SetIconAreaWidth(INT nWidth) { m_nIconAreaWidth = nWidth; }
-    // A compact item is drawn as a tool-bar-like button without the icon
-    // column (row layout).
-    bool IsCompact() const { return (m_nFlags1 & FLAG1_COMPACT) != 0; }
-    void SetCompact(bool bCompact);
-    // The item's rectangle in the popup's client area from the last layout;
-    // empty before.
-    const RECT& GetOuterRect() const { return m_rcOuter; }
-    CExtPopupMenuWnd* GetOwner() const { return m_pOwner; }
-
-   private:
-    enum : BYTE { FLAG1_COMPACT = 0x10 };
-    enum : BYTE { FLAG2_ENABLED = 0x40 };
-    friend class CExtPopupMenuWnd;
-
-    CExtPopupMenuWnd* m_pSubMenu;
-    UINT m_nCmdID;
-    CString m_sText;
-    CString m_sAccelText;
-    RECT m_rcOuter;
-    INT m_nIconAreaWidth;
-    BYTE m_nFlags1;
-    BYTE m_nFlags2;
-    CExtPopupMenuWnd* m_pOwner;
-  };
+  // One menu entry (CExtPopupMenuWndItem.h).
+  class MENUITEMDATA;
 
   // Sent to the owner of a ribbon application menu for each of its two
   // bottom buttons, to measure it (no device context) or to paint it.
@@ -216,14 +167,52 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
 // Overrideables
   virtual DWORD GetTrackFlags() const;
   virtual void SetTrackFlags(DWORD dwTrackFlags);
+
+// Overrideables: items (an index out of range is ignored; getters then
+// answer false, 0, null, an empty text or the shared empty icon)
   virtual INT GetItemCount() const;
   // Throws the invalid-argument exception for an index out of range.
   virtual MENUITEMDATA& GetItemAt(INT nIndex);
-  // 0 for an index out of range.
+  const MENUITEMDATA& GetItemAt(INT nIndex) const;
   virtual UINT GetItemCmdID(INT nIndex) const;
+  virtual CExtCmdIcon& GetItemIcon(INT nIndex);
   virtual CString GetItemText(INT nIndex) const;
+  virtual CString GetItemAccelText(INT nIndex) const;
+  // Splits the text at a TAB and measures the item again.
+  virtual bool SetItemText(INT nIndex, LPCTSTR lpszText);
+  virtual bool SetItemAccelText(INT nIndex, LPCTSTR lpszText);
+  virtual bool SetItemIcon(INT nIndex, const CExtCmdIcon& icon);
+  // The child of a sub-menu item, else null.
+  virtual CExtPopupMenuWnd* GetItemSubMenu(INT nIndex);
+  virtual const CExtPopupMenuWnd* GetItemSubMenuConst(INT nIndex) const;
+  virtual bool IsItemRowEnd(INT nIndex) const;
+  virtual void SetItemRowEnd(INT nIndex, bool bOn = true);
+  virtual bool IsItemCompact(INT nIndex) const;
+  virtual void SetItemCompact(INT nIndex, bool bOn = true);
   virtual bool IsItemEnabled(INT nIndex) const;
   virtual void EnableItem(INT nIndex, bool bEnable = true);
+  virtual bool IsItemDefault(INT nIndex) const;
+  virtual void SetItemDefault(INT nIndex, bool bOn = true);
+  // The forced default marker sets the default bit with it.
+  virtual bool IsItemForcedDefault(INT nIndex) const;
+  virtual void SetItemForcedDefault(INT nIndex, bool bOn = true);
+  virtual bool IsItemForceEnabled(INT nIndex) const;
+  virtual void SetItemForceEnabled(INT nIndex, bool bOn = true);
+  // Gives every command item the receiver; sub-menus pass it on to their
+  // children (one level only with bNoRecursion).
+  virtual void SetItemsCmdReceiver(HWND hWndCmdReceiver, bool bNoRecursion = false);
+  // The first index after nStartIndex (from 0 when negative) with the id;
+  // -1 when none.
+  virtual INT FindItemByCmdID(UINT nCmdID, INT nStartIndex = -1) const;
+  // Exact, case-sensitive text (mnemonic marker included) after nAfter,
+  // wrapping round only for a positive nAfter; -1 when none.
+  virtual INT FindItemByText(LPCTSTR lpszText, INT nAfter = -1) const;
+  // A displayed, enabled item with the mnemonic after nAfter, wrapping
+  // round; "0" never matches; -1 when none.
+  virtual INT FindItemByMnemonic(TCHAR chrMnemonic, INT nAfter = -1) const;
+  // No item is displayed and none is a command with a click callback.
+  virtual bool AreAllItemsHidden() const;
+
   // Track flag 0x100000 on this popup or on a parent popup.
   virtual bool IsExpandEffectForced() const;
   // Shows the menu at the point (screen) and returns at once, unless
@@ -274,6 +263,9 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
  protected:
   enum : BYTE { POPUP_TOP_LEVEL = 0x01 };
 
+  // The item at the index, or null outside the items.
+  MENUITEMDATA* ItemOrNull(INT nIndex);
+  const MENUITEMDATA* ItemOrNull(INT nIndex) const;
   // Deletes the sub-menus and the records.
   void RemoveAllItems();
   void RefreshSystemCommandStates();
@@ -300,3 +292,5 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   bool m_bTracked;  // the tracking state owns this object
   HFONT m_hFont;
 };
+
+#include "uilib/menus/CExtPopupMenuWndItem.h"
