@@ -126,6 +126,64 @@ TEST_F(Office2007BarsTest, TabItemFramePerStateAndOrientation) {
   EXPECT_EQ(kBack, surface.Pixel(30, 15));
 }
 
+TEST_F(Office2007BarsTest, StripBandClientFrameAndObsidianButtons) {
+  TestStrip strip;
+  const COLORREF clrBand = RGB(10, 20, 200);
+  for (INT i = 0; i < 4; ++i) {
+    MakeStrip(pm.m_arrBmpTabStripBackground[i], 10, 6, 1, clrBand);
+    pm.m_arrRcTabStripPadding[i].SetRect(0, 0, 0, 0);
+  }
+  pm.m_rcTabStripOutset.SetRect(1, 1, 1, 1);
+  // The band reaches one pixel into the items and is as thick as the skin.
+  const struct {
+    const char* name;
+    DWORD dwOrientation;
+    bool bGrouped;
+    CRect rcItems;
+    LONG yFirst, yLast;  // -1: no band
+  } kRows[] = {
+      {"top", 0, false, CRect(0, 0, 80, 20), 19, 24},
+      {"bottom", 1, false, CRect(0, 10, 80, 30), 5, 10},
+      {"top, in groups", 0, true, CRect(0, 0, 80, 20), -1, -1},
+  };
+  for (const auto& row : kRows) {
+    DibSurface surface(80, 30);
+    Paint(surface, [&](CDC& dc) {
+      pm.DrawTabStripBackground(dc, CRect(0, 0, 80, 30), row.rcItems, CRect(0, 0, 0, 0),
+                                row.dwOrientation, row.bGrouped, &strip);
+    });
+    for (LONG y = 0; y < 30; ++y) {
+      const bool bInBand = row.yFirst >= 0 && y >= row.yFirst && y <= row.yLast;
+      EXPECT_EQ(bInBand, surface.Pixel(40, y) == clrBand) << row.name << ", row " << y;
+    }
+  }
+
+  // The client frame: a strip's window background, anything else etched.
+  DibSurface frame(40, 20);
+  Paint(frame, [&](CDC& dc) { pm.DrawTabClientFrame(dc, CRect(0, 0, 40, 20), NULL); });
+  EXPECT_EQ(pm.ColorByIndex(COLOR_BTNSHADOW), frame.Pixel(0, 10));
+  EXPECT_EQ(pm.ColorByIndex(COLOR_BTNHIGHLIGHT), frame.Pixel(39, 10));
+  EXPECT_EQ(kBack, frame.Pixel(20, 10));
+
+  // Obsidian strip buttons: white glyphs, grey when disabled.
+  CExtPaintManagerOffice2007_R2_Obsidian obsidian;
+  for (bool bEnabled : {true, false}) {
+    DibSurface button(20, 20);
+    Paint(button, [&](CDC& dc) {
+      obsidian.DrawTabStripButton(dc, CRect(0, 0, 20, 20), -5, true, true, bEnabled, false,
+                                  false, false, &strip, 0, false);
+    });
+    int nWhite = 0, nGrey = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        nWhite += button.Pixel(x, y) == RGB(255, 255, 255);
+        nGrey += button.Pixel(x, y) == RGB(140, 142, 140);
+      }
+    EXPECT_EQ(bEnabled, nWhite > 0) << bEnabled;
+    EXPECT_EQ(!bEnabled, nGrey > 0) << bEnabled;
+  }
+}
+
 TEST_F(Office2007BarsTest, StatusBarSeparatorPaneTextAndBackground) {
   MakeStrip(pm.m_bmpStatusBarSeparator, 3, 22, 1);
   pm.m_rcStatusBarPadding.SetRect(0, 0, 0, 0);

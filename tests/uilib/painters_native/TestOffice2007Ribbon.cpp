@@ -523,3 +523,91 @@ TEST_F(Office2007RibbonDrawingTest, GroupCaptionBandAcrossAWideGroupAlongATallOn
   Paint(surface, [&](CDC& dc) { pm.DrawRibbonGroupCaption(dc, &group); });
   EXPECT_EQ(RGB(1, 2, 3), surface.Pixel(30, 10));
 }
+
+namespace {
+
+class CaptionedGroup : public CExtRibbonButtonGroup {
+ public:
+  CString m_sCaption;
+  CString CaptionText() const override { return m_sCaption; }
+};
+
+}  // namespace
+
+TEST_F(Office2007RibbonDrawingTest, ExpandedGroupSkinSplitAtItsCaptionBand) {
+  // Four bands of 23 rows in frame colours 0 to 3; the caption band of the
+  // skin is its last 23 rows, or its first when the quick access toolbar
+  // is below.
+  MakeStrip(pm.m_arrBmpRibbonGroup[0], 40, 23, 4);
+  pm.m_arrRibbonGroupMetrics[1] = 23;
+  pm.m_rcRibbonGroupPadding.SetRect(0, 0, 0, 0);
+  CaptionedGroup group;
+  group.m_sCaption = _T("Clipboard");
+  const LONG nBand = pm.GetRibbonButtonTextHeight(&group);
+  ASSERT_GT(nBand, 2);
+  const struct {
+    const char* name;
+    bool bBelow;
+    LONG yBandEdge, yBodyEdge;  // the band's and the body's pixels where they meet
+    INT nBandFrame, nBodyFrame;
+  } kRows[] = {
+      {"caption band at the bottom", false, 92 - nBand, 92 - nBand - 1, 3, 2},
+      {"caption band at the top: quick access below", true, nBand - 1, nBand, 0, 1},
+  };
+  for (const auto& row : kRows) {
+    pm.m_bRibbonQuickAccessBelow = row.bBelow ? 0x01 : 0x00;
+    DibSurface surface(60, 92);
+    Paint(surface, [&](CDC& dc) { pm.DrawRibbonButtonGroup(dc, CRect(0, 0, 60, 92), &group); });
+    EXPECT_EQ(FrameColor(row.nBandFrame), surface.Pixel(0, row.yBandEdge)) << row.name;
+    EXPECT_EQ(FrameColor(row.nBodyFrame), surface.Pixel(0, row.yBodyEdge)) << row.name;
+  }
+  // Without a caption the skin less its caption rows covers the group.
+  group.m_sCaption.Empty();
+  pm.m_bRibbonQuickAccessBelow = 0;
+  DibSurface surface(60, 92);
+  Paint(surface, [&](CDC& dc) { pm.DrawRibbonButtonGroup(dc, CRect(0, 0, 60, 92), &group); });
+  EXPECT_EQ(FrameColor(0), surface.Pixel(0, 0));
+  EXPECT_EQ(FrameColor(2), surface.Pixel(0, 91));
+}
+
+TEST_F(Office2007RibbonDrawingTest, FileButtonFramePerStateDirectOrResampled) {
+  MakeStrip(pm.m_bmpRibbonFileButton, 40, 40, 3);
+  pm.m_nRibbonFileButtonSize = 40;
+  CExtRibbonPage page;
+  CExtRibbonButtonFile& file = *new CExtRibbonButtonFile(&page);  // the page owns it
+  page.InsertButton(&file);
+  const struct {
+    const char* name;
+    UINT nStyle;
+    bool bHover, bPageOpen;
+    INT nFrame;
+  } kStates[] = {
+      {"normal", 0, false, false, 0},
+      {"hot", 0, true, false, 1},
+      {"pressed", CExtBarButton::STYLE_PRESSED, true, false, 2},
+      {"disabled, hot", CExtBarButton::STYLE_DISABLED, true, false, 0},
+      {"its menu open", 0, false, true, 1},
+  };
+  for (LONG nSize : {40L, 60L}) {
+    for (const auto& state : kStates) {
+      file.SetStyle(state.nStyle);
+      file.SetHover(state.bHover);
+      page.m_nMenuBarFlags = state.bPageOpen ? CExtMenuControlBar::MENU_BAR_TRACKING : 0;
+      page.m_nPendingTrackIndex = state.bPageOpen ? 0 : -1;
+      file.SetRect(CRect(0, 0, nSize, nSize));
+      DibSurface surface(70, 70);
+      bool bDrawn = false;
+      Paint(surface, [&](CDC& dc) { bDrawn = pm.DrawRibbonFileButton(dc, CRect(), &file); });
+      EXPECT_TRUE(bDrawn);
+      // A button larger than the frame gets the frame resampled over all of it.
+      EXPECT_EQ(FrameColor(state.nFrame), surface.Pixel(nSize / 2, nSize / 2))
+          << state.name << " " << nSize;
+      EXPECT_EQ(FrameColor(state.nFrame), surface.Pixel(nSize - 4, nSize - 4))
+          << state.name << " " << nSize;
+      EXPECT_EQ(RGB(1, 2, 3), surface.Pixel(nSize + 2, nSize + 2)) << state.name << " " << nSize;
+    }
+  }
+  pm.m_bmpRibbonFileButton.Empty();
+  DibSurface surface(70, 70);
+  Paint(surface, [&](CDC& dc) { EXPECT_FALSE(pm.DrawRibbonFileButton(dc, CRect(), &file)); });
+}
