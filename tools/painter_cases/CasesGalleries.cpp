@@ -9,10 +9,8 @@
 #include "tools/painter_cases/PainterCases.h"
 
 #include "uilib/foundation/CExtCmdIcon.h"
-#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/ribbon/CExtRibbonGalleryWnd.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -72,8 +70,7 @@ void PaintItem(const Paint& p) {
   pItem->ModifyFlags(dwOld, ~DWORD(0));
 }
 
-// The scroll bar sized to the cell, painted with the origin at the cell's
-// corner as its own device context would be.
+// The painter takes the buttons' places from the bar's window.
 void PaintScrollButtons(const Paint& p) {
   SampleGallery& s = Sample();
   typedef CExtRibbonGalleryInplaceScrollBar Bar;
@@ -86,17 +83,8 @@ void PaintScrollButtons(const Paint& p) {
   };
   for (INT i = 0; i < Bar::BUTTON_COUNT; ++i) s.bar.m_arrButtonStates[i] = arrStates[p.nState][i];
   s.gallery.m_bPopupOpen = p.nState == 4;
-  CRect rc(p.rc);
-  rc.NormalizeRect();
-  ::SetWindowPos(s.bar.m_hWnd, NULL, 0, 0, std::max<int>(rc.Width(), 1),
-                 std::max<int>(rc.Height(), 1), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  HDC hDC = p.dc.GetSafeHdc();
-  CExtDcClipScope clip(hDC);
-  ::IntersectClipRect(hDC, rc.left, rc.top, rc.right, rc.bottom);
-  POINT ptOld;
-  ::OffsetViewportOrgEx(hDC, rc.left, rc.top, &ptOld);
-  p.pm.DrawGalleryScrollButton(p.dc, &s.bar);
-  ::SetViewportOrgEx(hDC, ptOld.x, ptOld.y, NULL);
+  painter_cases::PaintAtWindowOrigin(
+      p, s.bar.m_hWnd, [&](const CRect&) { p.pm.DrawGalleryScrollButton(p.dc, &s.bar); });
   s.gallery.m_bPopupOpen = false;
 }
 

@@ -46,55 +46,46 @@ void LayOut(CExtStatusControlBar& bar, const CRect& rcBar) {
   bar.SetPaneRect(0, CRect(rcBar.left, rcBar.top, std::max(x, rcBar.left), rcBar.bottom));
 }
 
-// Paints with the origin at the cell's corner and the bar sized to the
-// cell, as the bar's own device context would be: the painters take the
-// bar's height from its window.
+void PaintPanes(const Paint& p, CExtStatusControlBar& bar, const CRect& rcBar) {
+  HDC hDC = p.dc.GetSafeHdc();
+  CExtDcSelectScope font(hDC, p.pm.m_FontNormal.GetSafeHandle());
+  for (INT i = 0; i < kPaneCount; ++i) {
+    CRect rcPane;
+    bar.GetItemRect(i, &rcPane);
+    if (i > 0) {
+      CRect rcBefore;
+      bar.GetItemRect(i - 1, &rcBefore);
+      CRect rcGap(rcBefore.right, rcBar.top, rcPane.left, rcBar.bottom);
+      if (!p.pm.DrawStatusBarPaneSeparator(p.dc, rcGap, i - 1, i, &bar)) {
+        rcGap.DeflateRect(0, 1);
+        p.pm.DrawSeparator(p.dc, rcGap, true, true, &bar);
+      }
+    }
+    const UINT nStyle = i == 2 && p.nState == 3 ? kPaneDisabled : 0;
+    if (p.pm.DrawStatusBarPaneContent(p.dc, rcPane, i, kPaneTexts[i], NULL, nStyle, kTextFormat,
+                                      &bar))
+      continue;
+    rcPane.DeflateRect(2, 1);
+    CExtDcBkModeScope mode(hDC, TRANSPARENT);
+    CExtDcTextColorScope color(hDC, p.pm.ColorByIndex(nStyle != 0 ? COLOR_BTNSHADOW
+                                                                    : COLOR_BTNTEXT));
+    p.dc.DrawText(kPaneTexts[i], -1, &rcPane, kTextFormat);
+  }
+}
+
+// The painters take the bar's height from its window.
 void PaintBar(const Paint& p) {
   CExtStatusControlBar& bar = Bar();
-  CRect rcCell(p.rc);
-  rcCell.NormalizeRect();
-  ::SetWindowPos(bar.m_hWnd, NULL, 0, 0, std::max<int>(rcCell.Width(), 1),
-                 std::max<int>(rcCell.Height(), 1), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  HDC hDC = p.dc.GetSafeHdc();
-  CExtDcClipScope clip(hDC);
-  ::IntersectClipRect(hDC, rcCell.left, rcCell.top, rcCell.right, rcCell.bottom);
-  POINT ptOld;
-  ::OffsetViewportOrgEx(hDC, rcCell.left, rcCell.top, &ptOld);
-  const CRect rcBar(0, 0, rcCell.Width(), rcCell.Height());
-  LayOut(bar, rcBar);
-  bar.SetPaneKind(kPaneCount - 1, p.nState == 1 ? CExtStatusControlBar::PANE_KIND_MAIN : 0);
-  const bool bShowDisabled = p.nState == 3;
-  bar.m_nStatusBarOptions =
-      bShowDisabled ? BYTE(bar.m_nStatusBarOptions & ~CExtStatusControlBar::OPTION_HIDE_DISABLED_TEXT)
-                    : BYTE(bar.m_nStatusBarOptions | CExtStatusControlBar::OPTION_HIDE_DISABLED_TEXT);
-  if (!p.pm.DrawStatusBarBackground(p.dc, rcBar, &bar))
-    p.dc.FillSolidRect(&rcBar, p.pm.ColorByIndex(1000, &bar));
-  if (p.nState >= 2) {
-    CExtDcSelectScope font(hDC, p.pm.m_FontNormal.GetSafeHandle());
-    for (INT i = 0; i < kPaneCount; ++i) {
-      CRect rcPane;
-      bar.GetItemRect(i, &rcPane);
-      if (i > 0) {
-        CRect rcBefore;
-        bar.GetItemRect(i - 1, &rcBefore);
-        CRect rcGap(rcBefore.right, rcBar.top, rcPane.left, rcBar.bottom);
-        if (!p.pm.DrawStatusBarPaneSeparator(p.dc, rcGap, i - 1, i, &bar)) {
-          rcGap.DeflateRect(0, 1);
-          p.pm.DrawSeparator(p.dc, rcGap, true, true, &bar);
-        }
-      }
-      const UINT nStyle = i == 2 && p.nState == 3 ? kPaneDisabled : 0;
-      if (p.pm.DrawStatusBarPaneContent(p.dc, rcPane, i, kPaneTexts[i], NULL, nStyle,
-                                        kTextFormat, &bar))
-        continue;
-      rcPane.DeflateRect(2, 1);
-      CExtDcBkModeScope mode(hDC, TRANSPARENT);
-      CExtDcTextColorScope color(hDC, p.pm.ColorByIndex(nStyle != 0 ? COLOR_BTNSHADOW
-                                                                      : COLOR_BTNTEXT));
-      p.dc.DrawText(kPaneTexts[i], -1, &rcPane, kTextFormat);
-    }
-  }
-  ::SetViewportOrgEx(hDC, ptOld.x, ptOld.y, NULL);
+  painter_cases::PaintAtWindowOrigin(p, bar.m_hWnd, [&](const CRect& rcBar) {
+    LayOut(bar, rcBar);
+    bar.SetPaneKind(kPaneCount - 1, p.nState == 1 ? CExtStatusControlBar::PANE_KIND_MAIN : 0);
+    const BYTE nHide = CExtStatusControlBar::OPTION_HIDE_DISABLED_TEXT;
+    bar.m_nStatusBarOptions = p.nState == 3 ? BYTE(bar.m_nStatusBarOptions & ~nHide)
+                                            : BYTE(bar.m_nStatusBarOptions | nHide);
+    if (!p.pm.DrawStatusBarBackground(p.dc, rcBar, &bar))
+      p.dc.FillSolidRect(&rcBar, p.pm.ColorByIndex(1000, &bar));
+    if (p.nState >= 2) PaintPanes(p, bar, rcBar);
+  });
 }
 
 }  // namespace

@@ -16,25 +16,16 @@
 
 using office2007_test::FrameColor;
 using office2007_test::MakeStrip;
+using office2007_test::kBack;
+using office2007_test::Paint;
 using testing_support::DibSurface;
 
 namespace {
-
-const COLORREF kBack = RGB(1, 2, 3);
 
 // Within the rounding of a gradient's first and last band.
 bool Near(COLORREF a, COLORREF b) {
   return std::abs(GetRValue(a) - GetRValue(b)) <= 12 && std::abs(GetGValue(a) - GetGValue(b)) <= 12 &&
          std::abs(GetBValue(a) - GetBValue(b)) <= 12;
-}
-
-template <typename Fn>
-void Paint(DibSurface& surface, Fn fn) {
-  surface.Fill(kBack);
-  CDC dc;
-  dc.Attach(surface.dc());
-  fn(dc);
-  dc.Detach();
 }
 
 // A strip whose hot and pressed items the test sets.

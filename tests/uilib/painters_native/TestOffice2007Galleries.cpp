@@ -14,22 +14,13 @@
 
 using office2007_test::FrameColor;
 using office2007_test::MakeStrip;
+using office2007_test::kBack;
+using office2007_test::Paint;
 using testing_support::DibSurface;
 
 namespace {
 
 typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
-
-const COLORREF kBack = RGB(1, 2, 3);
-
-template <typename Fn>
-void Paint(DibSurface& surface, Fn fn) {
-  surface.Fill(kBack);
-  CDC dc;
-  dc.Attach(surface.dc());
-  fn(dc);
-  dc.Detach();
-}
 
 int CountColor(const DibSurface& surface, COLORREF clr) {
   int n = 0;

@@ -14,6 +14,8 @@
 
 using office2007_test::FrameColor;
 using office2007_test::MakeStrip;
+using office2007_test::kBack;
+using office2007_test::Paint;
 using testing_support::DibSurface;
 
 namespace {
@@ -23,15 +25,6 @@ void Ready(Painter& pm) {
   pm.RefreshSystemResources();
   pm.BuildColorTable();
   pm.CreateHelperBrushes();
-}
-
-template <typename Fn>
-void Paint(DibSurface& surface, Fn fn) {
-  surface.Fill(RGB(1, 2, 3));
-  CDC dc;
-  dc.Attach(surface.dc());
-  fn(dc);
-  dc.Detach();
 }
 
 // Margins are empty rectangles as far as the system is concerned: compare
@@ -334,7 +327,7 @@ TEST_F(Office2007RibbonDrawingTest, ButtonFrameGroupPerKindAndState) {
               true, false, false, 0, NULL, false, 0, true);
     pm.DrawRibbonButton(dc, info);
   });
-  EXPECT_EQ(RGB(1, 2, 3), surface.Pixel(30, 35));
+  EXPECT_EQ(kBack, surface.Pixel(30, 35));
 }
 
 TEST_F(Office2007RibbonDrawingTest, CollapsedGroupMenuButtonAndLauncherStates) {
@@ -400,10 +393,10 @@ TEST_F(Office2007RibbonDrawingTest, BarBackgroundRowsAndCaptionTextColours) {
   Paint(bar, [&](CDC& dc) { pm.DrawRibbonBarBackground(dc, CRect(0, 0, 40, 20), NULL); });
   EXPECT_EQ(RGB(200, 10, 10), bar.Pixel(20, 19));
   EXPECT_EQ(RGB(10, 200, 10), bar.Pixel(20, 18));
-  EXPECT_EQ(RGB(1, 2, 3), bar.Pixel(20, 17));
+  EXPECT_EQ(kBack, bar.Pixel(20, 17));
   pm.m_clrRibbonBarBackgroundTop = COLORREF(-1);
   Paint(bar, [&](CDC& dc) { pm.DrawRibbonBarBackground(dc, CRect(0, 0, 40, 20), NULL); });
-  EXPECT_EQ(RGB(1, 2, 3), bar.Pixel(20, 19));
+  EXPECT_EQ(kBack, bar.Pixel(20, 19));
 
   pm.m_clrRibbonCaptionText = RGB(250, 0, 0);
   pm.m_clrRibbonCaptionTextTitle = RGB(0, 0, 250);
@@ -513,7 +506,7 @@ TEST_F(Office2007RibbonDrawingTest, GroupCaptionBandAcrossAWideGroupAlongATallOn
       }
     for (LONG nAcross : {6L, 13L}) {
       const COLORREF clr = row.bHorz ? surface.Pixel(5, nAcross) : surface.Pixel(nAcross, 5);
-      EXPECT_EQ(RGB(1, 2, 3), clr) << row.name << " " << nAcross;
+      EXPECT_EQ(kBack, clr) << row.name << " " << nAcross;
     }
   }
   // Without the skin a wide group gets no band.
@@ -521,7 +514,7 @@ TEST_F(Office2007RibbonDrawingTest, GroupCaptionBandAcrossAWideGroupAlongATallOn
   group.SetRect(CRect(0, 0, 60, 20));
   DibSurface surface(60, 20);
   Paint(surface, [&](CDC& dc) { pm.DrawRibbonGroupCaption(dc, &group); });
-  EXPECT_EQ(RGB(1, 2, 3), surface.Pixel(30, 10));
+  EXPECT_EQ(kBack, surface.Pixel(30, 10));
 }
 
 namespace {
@@ -604,7 +597,7 @@ TEST_F(Office2007RibbonDrawingTest, FileButtonFramePerStateDirectOrResampled) {
           << state.name << " " << nSize;
       EXPECT_EQ(FrameColor(state.nFrame), surface.Pixel(nSize - 4, nSize - 4))
           << state.name << " " << nSize;
-      EXPECT_EQ(RGB(1, 2, 3), surface.Pixel(nSize + 2, nSize + 2)) << state.name << " " << nSize;
+      EXPECT_EQ(kBack, surface.Pixel(nSize + 2, nSize + 2)) << state.name << " " << nSize;
     }
   }
   pm.m_bmpRibbonFileButton.Empty();
