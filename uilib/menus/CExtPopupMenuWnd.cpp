@@ -345,12 +345,7 @@ bool CExtPopupMenuWnd::TrackAtPoint(DWORD dwTrackFlags, int x, int y, const RECT
   if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, lpszClass, "", WS_POPUP, rc.left, rc.top,
                 rc.Width(), rc.Height(), m_hWndCmdReceiver, NULL))
     return false;
-  if (m_rgnWnd.GetSafeHandle() != NULL) {
-    // The window owns the region it is given: hand it a copy.
-    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
-    ::CombineRgn(hRgn, static_cast<HRGN>(m_rgnWnd.GetSafeHandle()), NULL, RGN_COPY);
-    ::SetWindowRgn(m_hWnd, hRgn, FALSE);
-  }
+  ApplyWindowRegion();
   if ((dwTrackFlags & TMF_SELECT_ANY) != 0) SetCurrentItem(NextSelectableItem(-1, 1));
   g_TrackingState.SetTopMenu(this, pResultCmdID);
   StartAnimation();

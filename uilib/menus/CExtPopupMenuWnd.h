@@ -412,6 +412,7 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   virtual void GetContentRect(RECT& rcContent) const;
   void PaintContent(CDC& dc, bool bUseBuffer) override;
   INT GetJointSide() const override { return m_nJointSide; }
+  void CollectExpandEffectItems(ExpandEffectItemArray_t& arrItems) override;
 
 // Overrideables
   virtual DWORD GetTrackFlags() const;
@@ -547,6 +548,11 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // The fixed content of the top-level ribbon application menu that is
   // this popup's parent; false when there is none.
   bool GetRibbonAppMenuFixedContent(CSize& sizeContent, HWND& hWndContent) const;
+  // Gives the window a copy of the popup's region, when it has one.
+  void ApplyWindowRegion();
+  // Lets the visible top-level window of the receiver repaint the screen
+  // rectangle a hidden or moved popup covered.
+  void RepaintTopLevelUnder(const RECT& rcScreen) const;
   // Frees the animation frames and the snapshot shadows.
   virtual void FreeGraphicResources();
 
@@ -584,6 +590,9 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   mutable CSize m_sizeCaption;  // (0, 0) until measured
   // The layered shadow window survives an expansion.
   bool m_bShadowKept;
+  // Per item, whether it showed before the last expansion (the expand
+  // effect grows the others).
+  CArray<BYTE, BYTE> m_arrShownBeforeExpand;
   bool m_bEnded;
   bool m_bTracked;  // the tracking state owns this object
   HFONT m_hFont;

@@ -13,6 +13,7 @@
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/menus/CExtSoundPlayer.h"
 #include "uilib/painters/CExtPaintManager.h"
 
 namespace {
@@ -218,33 +219,76 @@ void CExtPopupMenuWnd::RecalcItemsLayout() {
 }
 
 void CExtPopupMenuWnd::ExpandHiddenItems() {
-  // FIXME: the tracking side of expanding (clearing the hover item and the
-  // tip, waiting for the tracked menu's opening animation, the shadow
-  // window that survives it, the expand animation and the expanded
-  // notification) comes with the tracking work; here the items are shown
-  // and the window grows in place.
-  m_nPopupFlags |= POPUP_EXPANDED;
+  // FIXME: the item tip is hidden here too once the menu shows tips.
+  m_nHoverItem = -1;
+  if (GetSafeHwnd() == NULL || !::IsWindow(m_hWnd)) return;
+  const CExtPopupMenuWnd* pTop = g_TrackingState.GetTopMenu();
+  if ((pTop != NULL && !pTop->IsAnimationFinished()) || !IsAnimationFinished()) return;
+
   const CSize sizeOld = m_sizeContent;
+  m_bShadowKept = m_ShadowLayered.GetSafeHwnd() != NULL;
+  // What showed before, for the expand effect's rows.
+  m_arrShownBeforeExpand.SetSize(GetItemCount());
+  for (INT i = 0; i < GetItemCount(); ++i)
+    m_arrShownBeforeExpand[i] = m_arrItems[i].IsDisplayed() ? 1 : 0;
+  m_nPopupFlags |= POPUP_EXPANDED;
   RecalcItemsLayout();
   RecalcClientLayout();
-  if (GetSafeHwnd() == NULL || !::IsWindow(m_hWnd)) return;
+
+  const HWND hWndOwn = m_hWnd;
   if (sizeOld == m_sizeContent) {
     UpdateWindow();
-    return;
+  } else {
+    CRect rcOld;
+    ::GetWindowRect(hWndOwn, &rcOld);
+    ::SetWindowRgn(hWndOwn, NULL, FALSE);
+    if (!m_bShadowKept) ShowWindow(SW_HIDE);
+    RepaintTopLevelUnder(rcOld);
+    FreeGraphicResources();
+    m_bAnimationFinished = false;
+    CRect rcWnd;
+    CalcWindowPlacement(rcWnd);
+    if (m_bShadowKept && rcWnd.top != rcOld.top && rcWnd.bottom != rcOld.bottom) {
+      m_ShadowLayered.DestroyWindow();
+      m_bShadowKept = false;
+    }
+    ApplyWindowRegion();
+    m_bAnimationFinished = true;
+    SetSoundEvent(CExtSoundPlayer::SOUND_MENU_EXPAND);
+    m_nAnimationType = g_bAnimateMenuExpanding ? ANIMATION_EXPAND : ANIMATION_INSTANT;
+    StartAnimation();
+    if (m_nAnimationType == ANIMATION_NONE) {
+      m_nAnimationType = ANIMATION_INSTANT;
+      StartAnimation();
+    }
+    if (IsScrollMode() || HasTearOffBar()) RecalcClientLayout();
+    ::SetWindowPos(hWndOwn, NULL, rcWnd.left, rcWnd.top, rcWnd.Width(), rcWnd.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }
-  CRect rcWnd;
-  CalcWindowPlacement(rcWnd);
-  RecalcClientLayout();
-  ::SetWindowRgn(m_hWnd, NULL, FALSE);
-  if (m_rgnWnd.GetSafeHandle() != NULL) {
-    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
-    ::CombineRgn(hRgn, static_cast<HRGN>(m_rgnWnd.GetSafeHandle()), NULL, RGN_COPY);
-    ::SetWindowRgn(m_hWnd, hRgn, FALSE);
+  if (m_hWndCmdReceiver != NULL && ::IsWindow(m_hWndCmdReceiver))
+    ::SendMessage(m_hWndCmdReceiver, g_nMsgNotifyMenuExpanded, 0, reinterpret_cast<LPARAM>(this));
+}
+
+void CExtPopupMenuWnd::CollectExpandEffectItems(ExpandEffectItemArray_t& arrItems) {
+  arrItems.RemoveAll();
+  for (INT i = 0; i < GetItemCount(); ++i) {
+    if (!m_arrItems[i].IsDisplayed()) continue;
+    EXPAND_EFFECT_ITEM_t item;
+    GetItemRect(i, item.m_rcItem);
+    if (item.m_rcItem.IsRectEmpty()) continue;
+    item.m_bNewlyShown = i < m_arrShownBeforeExpand.GetSize() && m_arrShownBeforeExpand[i] == 0;
+    arrItems.Add(item);
   }
-  ::SetWindowPos(m_hWnd, NULL, rcWnd.left, rcWnd.top, rcWnd.Width(), rcWnd.Height(),
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  Invalidate(FALSE);
-  UpdateWindow();
+}
+
+void CExtPopupMenuWnd::ApplyWindowRegion() {
+  if (GetSafeHwnd() == NULL || m_rgnWnd.GetSafeHandle() == NULL) return;
+  // The window owns the region it is given: it gets a copy.
+  HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+  if (hRgn == NULL) return;
+  if (::CombineRgn(hRgn, static_cast<HRGN>(m_rgnWnd.GetSafeHandle()), NULL, RGN_COPY) == ERROR ||
+      !::SetWindowRgn(m_hWnd, hRgn, FALSE))
+    ::DeleteObject(hRgn);
 }
 
 // Special areas ----------------------------------------------------------------------------

@@ -31,19 +31,19 @@ enum : INT { kJointNone = 0, kJointBelow = 1, kJointAbove = 2, kJointLeft = 3, k
 // so more often than this.
 const INT kMaxPlacementPasses = 4;
 
-// Repaints what the hidden window covered in the top-level window under it.
-void RepaintUnder(HWND hWndReceiver, const RECT& rcScreen) {
-  HWND hWndTop = hWndReceiver != NULL ? ::GetAncestor(hWndReceiver, GA_ROOT) : NULL;
+
+}  // namespace
+
+BYTE CExtPopupMenuWnd::g_bUseMonitorWorkArea = 1;
+
+void CExtPopupMenuWnd::RepaintTopLevelUnder(const RECT& rcScreen) const {
+  HWND hWndTop = m_hWndCmdReceiver != NULL ? ::GetAncestor(m_hWndCmdReceiver, GA_ROOT) : NULL;
   if (hWndTop == NULL || !::IsWindowVisible(hWndTop)) return;
   RECT rc = rcScreen;
   ::MapWindowPoints(NULL, hWndTop, reinterpret_cast<POINT*>(&rc), 2);
   ::RedrawWindow(hWndTop, &rc, NULL,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
 }
-
-}  // namespace
-
-BYTE CExtPopupMenuWnd::g_bUseMonitorWorkArea = 1;
 
 CRect CExtPopupMenuWnd::CalcWindowPlacement(RECT& rcWindow) {
   // Counts the nested restarts below (placement runs on the one UI thread).
@@ -191,7 +191,7 @@ CRect CExtPopupMenuWnd::CalcWindowPlacement(RECT& rcWindow) {
             ::GetWindowRect(m_hWnd, &rcOld);
             ShowWindow(SW_HIDE);
             FreeGraphicResources();
-            RepaintUnder(m_hWndCmdReceiver, rcOld);
+            RepaintTopLevelUnder(rcOld);
           }
           m_dwTrackFlags = (m_dwTrackFlags & ~DWORD(TMF_ALIGN_MASK)) | kPlaceAbove;
           return CalcWindowPlacement(rcWindow);

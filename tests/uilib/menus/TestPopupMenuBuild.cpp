@@ -11,7 +11,7 @@
 #include "classlib/CWinApp.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/menus/MenuTestIds.h"
-#include "tests/uilib/menus/MenuTestSupport.h"
+#include "tests/uilib/menus/MenuFixtures.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"

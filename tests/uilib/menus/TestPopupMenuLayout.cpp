@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/uilib/menus/MenuTestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "tests/uilib/menus/MenuFixtures.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
@@ -146,13 +147,45 @@ TEST(PopupMenuLayout, RarelyUsedItemsHideUnlessProtected) {
   popup.RecalcItemsLayout();
   EXPECT_EQ("1011", Displayed(popup));
 
-  popup.SetTrackFlags(0);
-  popup.ExpandHiddenItems();
-  EXPECT_TRUE(popup.IsExpanded());
+  popup.SetTrackFlags(CExtPopupMenuWnd::TMF_SHOW_ALL);
+  popup.RecalcItemsLayout();
   EXPECT_EQ("1111", Displayed(popup));
   EXPECT_FALSE(popup.HasHiddenItems());
+  popup.RecalcClientLayout();
   popup.GetItemRect(CExtPopupMenuWnd::AREA_EXPAND, rcExpand);
   EXPECT_TRUE(::IsRectEmpty(&rcExpand));
+  popup.SetTrackFlags(0);
+  popup.ExpandHiddenItems();
+  EXPECT_FALSE(popup.IsExpanded()) << "a popup without a window does not expand";
+}
+
+TEST(PopupMenuLayout, ExpandingAShownMenuGrowsItsWindowAndTellsTheReceiver) {
+  OptionPin hide(CExtPopupMenuWnd::g_bHideRarelyUsedItems, 1);
+  ASSERT_NE(nullptr, RareCommand());
+  int nExpanded = 0;
+  testing_support::TestWindow receiver(
+      {100, 100, 400, 300}, [&](HWND, UINT message, WPARAM, LPARAM, LRESULT*) {
+        if (message == CExtPopupMenuWnd::g_nMsgNotifyMenuExpanded) ++nExpanded;
+        return false;
+      });
+  receiver.ShowAndWait();
+  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  ASSERT_TRUE(pPopup->InitTopLevel(receiver.hwnd()));
+  ASSERT_TRUE(pPopup->InsertItemDirect(101, -1, "Shown"));
+  ASSERT_TRUE(pPopup->InsertCommand(kRareCmd, -1));
+  ASSERT_TRUE(pPopup->TrackAtPoint(0, 150, 150));
+  ASSERT_TRUE(pPopup->HasHiddenItems());
+  CRect rcBefore;
+  ::GetWindowRect(pPopup->m_hWnd, &rcBefore);
+  testing_support::PumpMessages(2000, [&] { return pPopup->IsAnimationFinished(); });
+  pPopup->ExpandHiddenItems();
+  EXPECT_EQ(1, nExpanded);
+  EXPECT_EQ("11", Displayed(*pPopup));
+  CRect rcAfter;
+  ::GetWindowRect(pPopup->m_hWnd, &rcAfter);
+  EXPECT_EQ(rcBefore.TopLeft(), rcAfter.TopLeft());
+  EXPECT_GT(rcAfter.Height(), rcBefore.Height());
+  CExtPopupMenuWnd::CancelMenuTracking();
 }
 
 TEST(PopupMenuLayout, ItemRectanglesStackInsideTheMargins) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/support/TestSupport.h"
-#include "tests/uilib/menus/MenuTestSupport.h"
+#include "tests/uilib/menus/MenuFixtures.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/uilib/menus/MenuTestSupport.h"
+#include "tests/uilib/menus/MenuFixtures.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
