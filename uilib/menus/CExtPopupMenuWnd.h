@@ -4,8 +4,12 @@
 //                                   handle or inserted one by one, shown at
 //                                   a point and tracked through the thread's
 //                                   input hooks while the caller goes on
-//   CExtPopupMenuWnd::MENUITEMDATA  one entry of it (a command, a separator
-//                                   or a sub-menu)
+//   CExtPopupMenuWnd::MENUITEMDATA  one entry of it (a command, a separator,
+//                                   a sub-menu or an in-place field;
+//                                   CExtPopupMenuWndItem.h)
+//   CExtPopupMenuWnd::VisibleItemDefinition_t, ITEM_PAINT_REQUEST,
+//   LEFT_AREA_PAINT_REQUEST, BACKGROUND_PAINT_REQUEST
+//                                   the records of a paint pass
 //   CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY
 //                                   the question a ribbon application menu
 //                                   asks about its bottom buttons
@@ -21,12 +25,14 @@
 // position for the window-menu commands (0xF000-0xF1EF), WM_COMMAND for the
 // others.
 //
-// FIXME: this is the first, plain popup menu: one level of text items drawn in
-// the system's menu colours, keyboard navigation (arrows, Home, End, Enter,
-// Esc, mnemonics) and mouse selection, placement inside the monitor's work
-// area. Opening sub-menus, icons, the painter's menu drawing, animation,
-// shadows, interface sounds, tear-off and the menu notifications come with
-// the popup-menu work.
+// The menu's own work is spread over one source per family: the items
+// (CExtPopupMenuWndItem.cpp), building (...Build.cpp), the layout
+// (...Layout.cpp), painting (...Paint.cpp) and placement (...Placement.cpp).
+//
+// FIXME: tracking is still the plain one: one level of items, keyboard
+// navigation (arrows, Home, End, Enter, Esc, mnemonics) and mouse selection.
+// Opening sub-menus, scrolling, tips, tear-off, in-place edits and most menu
+// notifications come with the tracking work.
 
 #include "classlib/CArray.h"
 #include "classlib/CMenu.h"
