@@ -191,9 +191,32 @@ void ExactPixel(Pixel pixel, Weight weight, int count, double total, BYTE* out) 
       lanes = _mm256_add_pd(_mm256_mul_pd(lanes, _mm256_load_pd(factors + p[3] * 4)), opaque);
     sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_set1_pd(weight(t)), lanes));
   }
-  alignas(32) double sums[4];
-  _mm256_store_pd(sums, sum);
-  resample_kernels::PackPixel(L, sums, total, out);
+  // Rounded as PackPixel rounds, with the same operations four lanes at a
+  // time: an alpha-weighted window that is not opaque has its colours
+  // multiplied by 255 and divided by its summed alpha (black for none).
+  __m256d lanes = sum;
+  if (L == Layout::alpha_weighted) {
+    const double full = 255.0 * total;
+    alignas(32) double sums[4];
+    _mm256_store_pd(sums, sum);
+    if (sums[3] == 0.0) {
+      lanes = _mm256_blend_pd(sum, _mm256_set1_pd(full), 0x8);
+    } else {
+      const double alpha = full - sums[3];
+      const __m256d colours =
+          alpha > 0.0 ? _mm256_div_pd(_mm256_mul_pd(sum, _mm256_set1_pd(255.0)),
+                                      _mm256_set1_pd(alpha))
+                      : _mm256_setzero_pd();
+      lanes = _mm256_blend_pd(colours, _mm256_set1_pd(alpha), 0x8);
+    }
+  }
+  // Add 0.5, limit to 0..255, truncate.
+  const __m256d limited = _mm256_min_pd(
+      _mm256_max_pd(_mm256_add_pd(lanes, _mm256_set1_pd(0.5)), _mm256_setzero_pd()),
+      _mm256_set1_pd(255.0));
+  const __m128i ints = _mm256_cvttpd_epi32(limited);
+  const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(ints, ints), ints));
+  std::memcpy(out, &bytes, size_t(BytesPerPixel(L)));
 }
 
 template <Layout L>

@@ -41,8 +41,8 @@ UINT SystemCommandTipStringId(UINT nCmdID) {
 INT UpperChar(TCHAR ch) {
   // CharUpper takes a single character in the low word of the pointer.
   const UINT_PTR nChar = static_cast<BYTE>(ch);
-  return static_cast<INT>(static_cast<BYTE>(
-      reinterpret_cast<UINT_PTR>(::CharUpperA(reinterpret_cast<LPSTR>(nChar)))));
+  return static_cast<INT>(
+      static_cast<BYTE>(reinterpret_cast<UINT_PTR>(::CharUpperA(reinterpret_cast<LPSTR>(nChar)))));
 }
 
 CString WithoutAmpersands(const CString& sText) {
@@ -166,27 +166,23 @@ void CExtPopupMenuWnd::MENUITEMDATA::CopyFrom(const MENUITEMDATA& other, bool bA
 // Command binding
 
 LPCTSTR CExtPopupMenuWnd::MENUITEMDATA::GetProfileName() const {
-  if (m_hWndCmdReceiver == NULL) return NULL;
   return g_CmdManager->FindProfileNameOfWindow(m_hWndCmdReceiver);
 }
 
 CExtCmdItem* CExtPopupMenuWnd::MENUITEMDATA::GetCmdItem() const {
   if (IsSeparator() || IsUnbound()) return NULL;
   if ((m_pCmdNode != NULL &&
-       (m_pCmdNode->GetFlags() & (CExtCustomizeCmdTreeNode::FLAG_DROP_DOWN |
-                                  CExtCustomizeCmdTreeNode::FLAG_COLOR |
-                                  CExtCustomizeCmdTreeNode::FLAG_UNDO_REDO)) != 0) ||
+       (m_pCmdNode->GetFlags() &
+        (CExtCustomizeCmdTreeNode::FLAG_DROP_DOWN | CExtCustomizeCmdTreeNode::FLAG_COLOR |
+         CExtCustomizeCmdTreeNode::FLAG_UNDO_REDO)) != 0) ||
       IsInplaceEdit()) {
     if (m_pCmdNode == NULL) return NULL;
-    const bool bEffective = (m_pCmdNode->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_DROP_DOWN) != 0;
-    LPCTSTR lpszProfile = GetProfileName();
-    if (lpszProfile == NULL) return NULL;
-    return g_CmdManager->FindCommand(lpszProfile, m_pCmdNode->GetCmdId(bEffective));
+    const bool bEffective =
+        (m_pCmdNode->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_DROP_DOWN) != 0;
+    return g_CmdManager->FindCommand(GetProfileName(), m_pCmdNode->GetCmdId(bEffective));
   }
   if (IsPopup()) return NULL;
-  LPCTSTR lpszProfile = GetProfileName();
-  if (lpszProfile == NULL) return NULL;
-  return g_CmdManager->FindCommand(lpszProfile, m_nCmdID);
+  return g_CmdManager->FindCommand(GetProfileName(), m_nCmdID);
 }
 
 UINT CExtPopupMenuWnd::MENUITEMDATA::GetCmdID() const {
@@ -196,10 +192,8 @@ UINT CExtPopupMenuWnd::MENUITEMDATA::GetCmdID() const {
   if ((dwFlags & CExtCustomizeCmdTreeNode::FLAG_COLOR) != 0) return 0;
   if ((dwFlags & CExtCustomizeCmdTreeNode::FLAG_UNDO_REDO) != 0) return m_pCmdNode->GetCmdId(true);
   if ((dwFlags & CExtCustomizeCmdTreeNode::FLAG_DROP_DOWN) == 0) return 0;
-  LPCTSTR lpszProfile = GetProfileName();
   const CExtCmdItem* pCmdItem =
-      lpszProfile != NULL ? g_CmdManager->FindCommand(lpszProfile, m_pCmdNode->GetCmdId(true))
-                          : NULL;
+      g_CmdManager->FindCommand(GetProfileName(), m_pCmdNode->GetCmdId(true));
   return pCmdItem != NULL ? pCmdItem->m_nCmdID : ID_SUBMENU;
 }
 
@@ -218,9 +212,7 @@ bool CExtPopupMenuWnd::MENUITEMDATA::IsExecutable() const {
   if (!IsPopup()) return true;
   if (m_pCmdNode == NULL || (m_pCmdNode->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_COLOR) != 0)
     return false;
-  LPCTSTR lpszProfile = GetProfileName();
-  return lpszProfile != NULL &&
-         g_CmdManager->FindCommand(lpszProfile, m_pCmdNode->GetCmdId(true)) != NULL;
+  return g_CmdManager->FindCommand(GetProfileName(), m_pCmdNode->GetCmdId(true)) != NULL;
 }
 
 bool CExtPopupMenuWnd::MENUITEMDATA::AreAllSubItemsHidden() const {
@@ -331,11 +323,10 @@ void CExtPopupMenuWnd::MENUITEMDATA::UpdateMnemonic() {
 CExtCmdIcon* CExtPopupMenuWnd::MENUITEMDATA::GetIconPtr() const {
   if (IsSeparator()) return NULL;
   if (!m_icon.IsEmpty()) return const_cast<CExtCmdIcon*>(&m_icon);
-  LPCTSTR lpszProfile = GetProfileName();
-  if (lpszProfile == NULL) return NULL;
-  if (m_pCmdNode != NULL) return g_CmdManager->FindCommandIcon(lpszProfile, m_pCmdNode->GetCmdId(true));
+  if (m_pCmdNode != NULL)
+    return g_CmdManager->FindCommandIcon(GetProfileName(), m_pCmdNode->GetCmdId(true));
   if (IsPopup() || IsUnbound()) return NULL;
-  return g_CmdManager->FindCommandIcon(lpszProfile, m_nCmdID);
+  return g_CmdManager->FindCommandIcon(GetProfileName(), m_nCmdID);
 }
 
 CExtCmdIcon& CExtPopupMenuWnd::MENUITEMDATA::GetIcon() const {
@@ -363,8 +354,7 @@ void CExtPopupMenuWnd::MENUITEMDATA::SetSeparator(INT nIndex) {
   MeasureItem();
 }
 
-void CExtPopupMenuWnd::MENUITEMDATA::SetPopup(INT nIndex, LPCTSTR lpszText,
-                                              const CExtCmdIcon& icon,
+void CExtPopupMenuWnd::MENUITEMDATA::SetPopup(INT nIndex, LPCTSTR lpszText, const CExtCmdIcon& icon,
                                               CExtPopupMenuWnd* pPopup) {
   m_nIndex = nIndex;
   if (pPopup != NULL) {
@@ -417,8 +407,8 @@ bool CExtPopupMenuWnd::MENUITEMDATA::UpdateFromCmdItem(const CExtCmdItem* pCmdIt
   return true;
 }
 
-bool CExtPopupMenuWnd::MENUITEMDATA::UpdateFromMenuItem(HWND hWndCmdReceiver, HMENU hMenu,
-                                                        INT nPos, bool bNoRefToCmdMngr) {
+bool CExtPopupMenuWnd::MENUITEMDATA::UpdateFromMenuItem(HWND hWndCmdReceiver, HMENU hMenu, INT nPos,
+                                                        bool bNoRefToCmdMngr) {
   char szText[1025] = "";
   MENUITEMINFOA mii = {};
   mii.cbSize = sizeof(mii);
@@ -443,10 +433,8 @@ bool CExtPopupMenuWnd::MENUITEMDATA::UpdateFromMenuItem(HWND hWndCmdReceiver, HM
       Enable((mii.fState & (MFS_GRAYED | MFS_DISABLED)) == 0);
       Check((mii.fState & MFS_CHECKED) != 0);
     } else {
-      LPCTSTR lpszProfile =
-          hWndCmdReceiver != NULL ? g_CmdManager->FindProfileNameOfWindow(hWndCmdReceiver) : NULL;
-      const CExtCmdItem* pCmdItem =
-          lpszProfile != NULL ? g_CmdManager->FindCommand(lpszProfile, m_nCmdID) : NULL;
+      const CExtCmdItem* pCmdItem = g_CmdManager->FindCommand(
+          g_CmdManager->FindProfileNameOfWindow(hWndCmdReceiver), m_nCmdID);
       if (pCmdItem == NULL) return false;
       if (!pCmdItem->m_sMenuText.IsEmpty())
         sText = pCmdItem->m_sMenuText;
@@ -468,8 +456,8 @@ bool CExtPopupMenuWnd::MENUITEMDATA::UpdateFromMenuItem(HWND hWndCmdReceiver, HM
 void CExtPopupMenuWnd::MENUITEMDATA::SetInplaceEdit(CString* pText,
                                                     PFN_INPLACE_VALIDATE pfnValidate,
                                                     PFN_INPLACE_COMMIT pfnCommit,
-                                                    PFN_INPLACE_HOOK pfnHook,
-                                                    LPARAM lParamCookie, INT nFieldWidth) {
+                                                    PFN_INPLACE_HOOK pfnHook, LPARAM lParamCookie,
+                                                    INT nFieldWidth) {
   m_pInplaceText = pText;
   m_pfnInplaceValidate = pfnValidate;
   m_pfnInplaceCommit = pfnCommit;
@@ -493,7 +481,7 @@ void CExtPopupMenuWnd::MENUITEMDATA::SetInplaceEditText(LPCTSTR lpszText) {
 }
 
 CRect CExtPopupMenuWnd::MENUITEMDATA::CalcInplaceEditRect(const RECT& rcItem,
-                                                         bool bRightToLeft) const {
+                                                          bool bRightToLeft) const {
   CRect rc(rcItem);
   rc.DeflateRect(0, 2);
   if (bRightToLeft) {
@@ -504,8 +492,7 @@ CRect CExtPopupMenuWnd::MENUITEMDATA::CalcInplaceEditRect(const RECT& rcItem,
     rc.left = rc.right - m_nInplaceWidth;
   }
   if (IsPopup()) {
-    const INT nButton =
-        g_PaintManager.GetManager()->GetTextFieldDropButtonWidth(m_pOwner);
+    const INT nButton = g_PaintManager.GetManager()->GetTextFieldDropButtonWidth(m_pOwner);
     if (bRightToLeft)
       rc.OffsetRect(nButton, 0);
     else
@@ -572,9 +559,9 @@ void CExtPopupMenuWnd::MENUITEMDATA::MeasureItem(CExtPaintManager* pPM) {
     bTextMeasured = !sMeasured.IsEmpty();
     HDC hDC = ::GetDC(NULL);
     CFont& font = IsDefault() ? pPM->m_FontBold : pPM->m_FontNormal;
-    HGDIOBJ hOldFont = ::SelectObject(hDC, font.GetSafeHandle() != NULL
-                                               ? font.GetSafeHandle()
-                                               : ::GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ hOldFont =
+        ::SelectObject(hDC, font.GetSafeHandle() != NULL ? font.GetSafeHandle()
+                                                         : ::GetStockObject(DEFAULT_GUI_FONT));
     const CSize sizeText = MeasureText(hDC, sMeasured, DT_SINGLELINE | DT_LEFT);
     m_nWidth = sizeText.cx;
     m_nHeight = sizeText.cy;

@@ -239,6 +239,7 @@ class CExtPopupMenuWnd::MENUITEMDATA {
   void MeasureItem(CExtPaintManager* pPM = NULL);
 
  private:
+  friend class CExtPopupMenuWnd;
   enum : BYTE {
     F1_SELECTED = 0x01,
     F1_DISPLAYED = 0x02,
