@@ -15,22 +15,6 @@ namespace {
 
 bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
 
-// The mnemonic of a menu text: the character after a single '&', upper case.
-TCHAR MnemonicOf(const CString& strText) {
-  for (int i = 0; i + 1 < strText.GetLength(); ++i) {
-    if (strText[i] != '&') continue;
-    if (strText[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    // CharUpper takes a single character in the low word of the pointer.
-    const UINT_PTR ch = static_cast<BYTE>(strText[i + 1]);
-    return static_cast<TCHAR>(
-        reinterpret_cast<UINT_PTR>(::CharUpperA(reinterpret_cast<LPSTR>(ch))));
-  }
-  return 0;
-}
-
 // The character a key types with the menu active, upper case; 0 for none.
 TCHAR CharacterOfKey(UINT nVirtualKey) {
   BYTE arrKeyState[256];
@@ -110,6 +94,7 @@ void CExtPopupMenuWnd::SetCurrentItem(INT nIndex, bool /*bEnableOpen*/, bool bRe
     if (hWndOwn != NULL && !IsLiveWindow(hWndOwn)) return;
     m_nCurIndex = nIndex;
     if (nIndex < 0) return;
+    if (MENUITEMDATA* pItem = ItemOrNull(nIndex)) pItem->SetSelected(true);
     ITEM_COVERING_EVENT event(this, nIndex, ITEM_COVERING_EVENT::STATE_HIGHLIGHTED,
                               BYTE(bSelectFirst ? ITEM_COVERING_EVENT::FLAG_SELECT_FIRST : 0));
     event.Notify();
@@ -154,6 +139,7 @@ void CExtPopupMenuWnd::ClearCurrentItem(bool bRepaint, bool bHideTip) {
   {
     ItemFocusTracker_t guard(this);
     const INT nOld = m_nCurIndex;
+    if (MENUITEMDATA* pItem = ItemOrNull(nOld)) pItem->SetSelected(false);
     ITEM_COVERING_EVENT event(this, nOld, ITEM_COVERING_EVENT::STATE_REMOVED);
     event.Notify();
     m_nCurIndex = -1;
@@ -286,16 +272,9 @@ bool CExtPopupMenuWnd::OnHookMnemonic(UINT nVirtualKey, bool bShiftOrCtrl) {
   if (bShiftOrCtrl) return false;
   const TCHAR ch = CharacterOfKey(nVirtualKey);
   if (ch == 0 || ch == '0') return false;
-  INT nFound = -1, nMatches = 0;
-  for (INT k = 1; k <= GetItemCount(); ++k) {
-    const INT i = (m_nCurIndex + k + GetItemCount()) % GetItemCount();
-    const MENUITEMDATA& mi = m_arrItems[i];
-    if (!mi.IsEnabled() || MnemonicOf(mi.GetText()) != ch) continue;
-    if (nFound < 0) nFound = i;
-    ++nMatches;
-  }
+  const INT nFound = FindItemByMnemonic(ch, m_nCurIndex);
   if (nFound < 0) return false;
-  if (nMatches > 1) {
+  if (FindItemByMnemonic(ch, nFound) != nFound) {
     if (nFound == m_nCurIndex) return false;
     SetCurrentItem(nFound, false, true, false);
     return true;

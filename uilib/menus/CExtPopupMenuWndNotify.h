@@ -3,13 +3,11 @@
 // messages of CExtPopupMenuWnd (each message's number is in the static
 // member of the same name, registered once under its class-qualified name):
 //   PREPARE_MENU_NOTIFICATION      g_nMsgPrepareMenu, g_nMsgPrepareOneMenuLevel
-//   ITEM_PAINT_REQUEST             g_nMsgPopupDrawItem
-//   LEFT_AREA_PAINT_REQUEST        g_nMsgPopupDrawLeftArea
-//   BACKGROUND_PAINT_REQUEST       g_nMsgPopupDrawBackground
 //   ITEM_COVERING_EVENT            g_nMsgItemCoveringNotification
 //   RIBBON_FILE_BUTTON_INVOCATION  g_nMsgRibbonFileMenuButtonInvocation
-// The input records (CExtPopupBaseWnd::INPUT_EVENT_NOTIFICATION and
-// WHEEL_EVENT_NOTIFICATION) are in CExtPopupBaseWnd.h.
+// The records of a paint pass are in CExtPopupMenuWnd.h, the input records
+// (CExtPopupBaseWnd::INPUT_EVENT_NOTIFICATION and WHEEL_EVENT_NOTIFICATION)
+// in CExtPopupBaseWnd.h.
 //
 // Every record is built on the sender's stack and lives only during the
 // send; the receiver answers by setting the reply bits named in each record.
@@ -18,7 +16,6 @@
 //
 // Included at the end of CExtPopupMenuWnd.h; do not include it directly.
 
-class CDC;
 class CExtBarButton;
 
 // Sent before a popup is shown: once with g_nMsgPrepareMenu for a top-level
@@ -45,64 +42,6 @@ struct CExtPopupMenuWnd::PREPARE_MENU_NOTIFICATION {
   // Sends the record with the message that fits it to the receiver; the
   // answer is in the bits.
   void Notify(HWND hWndReceiver);
-};
-
-// Offered for each visible item when the popup was tracked with 0x800 and
-// is not customizing; a non-zero reply means the receiver painted it.
-// LPARAM the record.
-struct CExtPopupMenuWnd::ITEM_PAINT_REQUEST {
-  enum : BYTE {
-    FLAG_OFFERED = 0x01,
-    FLAG_SUBMENU = 0x02,
-    FLAG_RARELY_USED = 0x04,
-    FLAG_PREV_RARELY_USED = 0x08,
-    FLAG_NEXT_RARELY_USED = 0x10,
-  };
-
-  CDC* m_pDC;
-  const RECT* m_pRectItem;        // with the item's indents
-  const RECT* m_pRectItemInner;   // without them
-  MENUITEMDATA* m_pItem;
-  CExtPopupMenuWnd* m_pPopup;
-  BYTE m_nFlags;
-
-  ITEM_PAINT_REQUEST(CDC* pDC, const RECT* pRectItem, const RECT* pRectItemInner,
-                     MENUITEMDATA* pItem, CExtPopupMenuWnd* pPopup, BYTE nFlags)
-      : m_pDC(pDC),
-        m_pRectItem(pRectItem),
-        m_pRectItemInner(pRectItemInner),
-        m_pItem(pItem),
-        m_pPopup(pPopup),
-        m_nFlags(nFlags) {}
-};
-
-// The band of the items' left offset, inside the content margins. LPARAM
-// the record.
-struct CExtPopupMenuWnd::LEFT_AREA_PAINT_REQUEST {
-  CDC* m_pDC;
-  const RECT* m_pRectBand;
-  CExtPopupMenuWnd* m_pPopup;
-
-  LEFT_AREA_PAINT_REQUEST(CDC* pDC, const RECT* pRectBand, CExtPopupMenuWnd* pPopup)
-      : m_pDC(pDC), m_pRectBand(pRectBand), m_pPopup(pPopup) {}
-};
-
-// Before the popup paints its background. LPARAM the record.
-struct CExtPopupMenuWnd::BACKGROUND_PAINT_REQUEST {
-  enum : BYTE {
-    FLAG_BACKGROUND_PAINTED = 0x01,  // set by the receiver
-    FLAG_BORDER_PAINTED = 0x02,      // set by the receiver
-  };
-
-  CDC* m_pDC;
-  RECT m_rcClient;
-  CExtPopupMenuWnd* m_pPopup;
-  BYTE m_nFlags;
-
-  BACKGROUND_PAINT_REQUEST(CDC* pDC, const RECT& rcClient, CExtPopupMenuWnd* pPopup)
-      : m_pDC(pDC), m_rcClient(rcClient), m_pPopup(pPopup), m_nFlags(0) {}
-  bool IsBackgroundPainted() const { return (m_nFlags & FLAG_BACKGROUND_PAINTED) != 0; }
-  bool IsBorderPainted() const { return (m_nFlags & FLAG_BORDER_PAINTED) != 0; }
 };
 
 // An item was highlighted (state 1), hovered before its sub-menu opens

@@ -148,23 +148,6 @@ bool CExtPopupMenuWnd::IsKeyModifierActive(LPARAM lKeyFlags) {
   return false;
 }
 
-// Modes inherited from the parent popup -------------------------------------------------
-
-bool CExtPopupMenuWnd::IsCustomizeMode() const {
-  if ((m_dwTrackFlags & TMF_CUSTOMIZE) != 0) return true;
-  return m_pWndParentMenu != NULL && m_pWndParentMenu->IsCustomizeMode();
-}
-
-bool CExtPopupMenuWnd::IsContextHelpMode() const {
-  if ((m_dwTrackFlags & TMF_CONTEXT_HELP) != 0) return true;
-  return m_pWndParentMenu != NULL && m_pWndParentMenu->IsContextHelpMode();
-}
-
-CExtCustomizeSite* CExtPopupMenuWnd::GetCustomizeSite() const {
-  if (m_pCustomizeSite != NULL) return m_pCustomizeSite;
-  return m_pWndParentMenu != NULL ? m_pWndParentMenu->GetCustomizeSite() : NULL;
-}
-
 // Keyboard focus -------------------------------------------------------------------------
 
 void CExtPopupMenuWnd::MakeKeyboardFocus() {
@@ -312,6 +295,8 @@ bool CExtPopupMenuWnd::TrackInternal(DWORD dwTrackFlags, int x, int y, const REC
                                      LPVOID pCbPaintCombinedCookie,
                                      PFN_PAINT_COMBINED pCbPaintCombinedContent,
                                      bool bCookieIsObject) {
+  // FIXME: the resizing bit is cleared here once popups can be resized.
+  const bool bShowAll = (dwTrackFlags & TMF_SHOW_ALL) != 0 || g_bHideRarelyUsedItems == 0;
   // An old window goes first; its going ends nothing.
   if (GetSafeHwnd() != NULL) {
     m_nTrackFlags2 |= TRACK_FLAG_RECREATING;
@@ -327,12 +312,28 @@ bool CExtPopupMenuWnd::TrackInternal(DWORD dwTrackFlags, int x, int y, const REC
     RefreshSystemMenuItems();
   }
 
-  // FIXME: the popup's other tracking fields and its expanded state are
-  // reset with the item model's layout.
-  m_nCurIndex = -1;
-  m_dwTrackFlags = dwTrackFlags | (m_dwTrackFlags & (TMF_ROW_LAYOUT | TMF_ROW_LAYOUT_THEMED));
+  // The tracking fields start afresh; the top-level bit, the hidden-items
+  // bit and the row layout stay.
+  const BYTE nKeptPopupFlags = m_nPopupFlags & (POPUP_TOP_LEVEL | POPUP_ITEMS_HIDDEN);
+  const DWORD dwKeptTrackFlags = m_dwTrackFlags & (TMF_ROW_LAYOUT | TMF_ROW_LAYOUT_THEMED);
+  ResetTrackingState();
+  m_nPopupFlags |= nKeptPopupFlags;
+  m_dwTrackFlags = dwTrackFlags | dwKeptTrackFlags;
   SetPaintCookie(pCbPaintCombinedCookie, pCbPaintCombinedContent, bCookieIsObject);
   m_bClosing = false;
+
+  // Expanded: a top-level popup that shows all items, or a sub-menu of an
+  // expanded popup.
+  if ((IsTopLevel() && bShowAll) ||
+      (m_pWndParentMenu != NULL && m_pWndParentMenu->IsExpanded())) {
+    m_nPopupFlags |= POPUP_EXPANDED;
+    if (HasHiddenItems()) {
+      m_nPopupFlags &= BYTE(~POPUP_ITEMS_HIDDEN);
+      RecalcItemsLayout();
+    }
+  } else if (IsTopLevel()) {
+    RecalcItemsLayout();
+  }
 
   // The point, and the exclude rectangle around it.
   if ((x < 0 || y < 0) && (dwTrackFlags & TMF_FORCE_EXPAND_EFFECT) == 0) {
@@ -361,7 +362,6 @@ bool CExtPopupMenuWnd::TrackInternal(DWORD dwTrackFlags, int x, int y, const REC
                                 sizeWnd);
   }
 
-  const HWND hWndReceiver = m_hWndCmdReceiver;
   if (!CreatePopupWindow()) return false;
   const HWND hWndOwn = m_hWnd;
   if (!IsStillTracked()) return false;
@@ -383,12 +383,12 @@ bool CExtPopupMenuWnd::TrackInternal(DWORD dwTrackFlags, int x, int y, const REC
   StartAnimation();
   if (!IsLiveWindow(hWndOwn) || !IsStillTracked()) return false;
 
+  ApplyWindowRegion();
   ::SetWindowPos(hWndOwn, NULL, 0, 0, 0, 0,
                  SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
                      SWP_NOOWNERZORDER);
   if (!g_PaintManager.m_bIsWin2000orLater) CExtPaintManager::PumpPaintMessagesAll(true, true, true);
   if (!IsLiveWindow(hWndOwn)) return false;
-  (void)hWndReceiver;
   // FIXME: a customize-mode popup registers as a drop target of its site
   // once menus can be customized by drag and drop.
   if (!IsCustomizeMode()) MakeKeyboardFocus();
@@ -416,7 +416,11 @@ CPoint CExtPopupMenuWnd::AlignTrackPoint(DWORD dwAlign, CPoint pt, const RECT& r
 }
 
 bool CExtPopupMenuWnd::CreatePopupWindow() {
-  const CRect rc = CalcWindowPlacement();
+  // FIXME: the edits of in-place items are made again here once menus have
+  // them.
+  if (IsRowLayout()) RecalcItemsLayout();
+  CRect rc;
+  CalcWindowPlacement(rc);
   if (rc.IsRectEmpty()) return false;
   LPCTSTR lpszClass = AfxRegisterWndClass(CS_SAVEBITS | CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW),
                                           ::GetSysColorBrush(COLOR_BTNFACE));
@@ -434,6 +438,8 @@ bool CExtPopupMenuWnd::CreatePopupWindow() {
     return false;
   if ((dwExStyle & WS_EX_LAYERED) != 0 && g_pfnSetLayeredWindowAttributes != NULL)
     g_pfnSetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
+  if (IsRibbonFileMenuChild()) RecalcItemsLayout();
+  RecalcClientLayout();
   if (!IsContextHelpMode()) ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
   return true;
 }
@@ -500,11 +506,10 @@ void CExtPopupMenuWnd::RefreshSystemMenuItems() {
     SplitMenuText(szText, strMenuText, strAccelText);
     if (!strMenuText.IsEmpty()) {
       if (nCmdID == SC_CLOSE && bMdiChild) strAccelText = "Ctrl+F4";
-      mi.SetText(strMenuText);
+      mi.SetTextOnly(strMenuText);
       mi.SetAccelText(strAccelText);
     }
-    // FIXME: an entry with MFS_DEFAULT marks the item as the forced default
-    // once items know it.
+    if ((mii.fState & MFS_DEFAULT) != 0) SetItemForcedDefault(i, true);
   }
 }
 
@@ -606,41 +611,6 @@ void CExtPopupMenuWnd::MarkClosingChain() {
   if (pSubMenu != NULL) pSubMenu->MarkClosingChain();
 }
 
-void CExtPopupMenuWnd::DestroyPopupChain(bool bChildrenOnly) {
-  CWnd* pWndMain = AfxGetMainWnd();
-  CExtControlBar::SendStatusMessage(pWndMain != NULL ? pWndMain->GetSafeHwnd() : NULL,
-                                    AFX_IDS_IDLEMESSAGE);
-  if (!IsCustomizeMode()) {
-    if (m_wndTip.IsShown()) m_wndTip.Hide();
-    // FIXME: the window region and the snapshot shadows are freed here too
-    // once the item model's painting keeps them.
-    CExtPopupBaseWnd::FreeAnimationFrames();
-    if (IsLiveWindow(m_hWnd)) KillTimer(ID_TIMER_ANIMATION);
-    ReleaseKeyboardFocus();
-  }
-  for (INT i = 0; i < GetItemCount(); ++i) {
-    CExtPopupMenuWnd* pSubMenu = m_arrItems[i].GetSubMenu();
-    if (pSubMenu != NULL && pSubMenu->GetSafeHwnd() != NULL) pSubMenu->DestroyPopupChain(false);
-  }
-  m_nCurIndex = -1;
-  if (bChildrenOnly) return;
-  const HWND hWndOwn = m_hWnd;
-  const bool bFade = IsFadeOutEnabled();
-  if (IsLiveWindow(hWndOwn) && !bFade) {
-    if (m_ShadowLayered.GetSafeHwnd() != NULL) m_ShadowLayered.ShowWindow(SW_HIDE);
-    ShowWindow(SW_HIDE);
-  }
-  const bool bNotifyBars = CExtToolControlBar::g_bButtonMenuOpen && IsTopLevel() &&
-                           !IsCustomizeMode() && !bFade;
-  // Destroying the window of the tracked menu resets the tracking state,
-  // which deletes this popup: nothing of it is used afterwards.
-  if (!IsCustomizeMode() && IsLiveWindow(hWndOwn)) DestroyWindow();
-  if (bNotifyBars) {
-    CExtToolControlBar::BroadcastMenuClosed();
-    CExtToolControlBar::CancelAllButtonTracking();
-  }
-}
-
 // Destruction, cancel mode and fading out -------------------------------------------------
 
 bool CExtPopupMenuWnd::IsFadeOutEnabled() const {
@@ -733,7 +703,7 @@ void CExtPopupMenuWnd::OnFadeOutTimer() {
 }
 
 void CExtPopupMenuWnd::DestroyAndDelete() {
-  RemoveAllItems();
+  FillFromMenu(NULL);
   const HWND hWndOwn = GetSafeHwnd();
   if (IsLiveWindow(hWndOwn)) {
     CExtControlBar::SendStatusMessage(StatusWindowOf(hWndOwn), AFX_IDS_IDLEMESSAGE);

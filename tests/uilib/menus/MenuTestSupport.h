@@ -135,7 +135,8 @@ inline void TapMenuKey(WORD vk) {
 
 // The client point of an item's centre on the screen.
 inline POINT ItemCenter(CExtPopupMenuWnd* pMenu, INT nIndex) {
-  RECT rc = pMenu->GetItemRect(nIndex);
+  RECT rc;
+  pMenu->GetItemRect(nIndex, rc);
   ::MapWindowPoints(pMenu->m_hWnd, NULL, reinterpret_cast<POINT*>(&rc), 2);
   return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
 }

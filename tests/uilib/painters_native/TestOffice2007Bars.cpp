@@ -6,26 +6,26 @@
 #include "tests/uilib/painters_native/Office2007TestSupport.h"
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
+#include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtStatusControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using office2007_test::FrameColor;
 using office2007_test::MakeStrip;
+using office2007_test::kBack;
+using office2007_test::Paint;
 using testing_support::DibSurface;
 
 namespace {
 
-const COLORREF kBack = RGB(1, 2, 3);
-
-template <typename Fn>
-void Paint(DibSurface& surface, Fn fn) {
-  surface.Fill(kBack);
-  CDC dc;
-  dc.Attach(surface.dc());
-  fn(dc);
-  dc.Detach();
+// Within the rounding of a gradient's first and last band.
+bool Near(COLORREF a, COLORREF b) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= 12 && std::abs(GetGValue(a) - GetGValue(b)) <= 12 &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= 12;
 }
 
 // A strip whose hot and pressed items the test sets.
@@ -117,6 +117,64 @@ TEST_F(Office2007BarsTest, TabItemFramePerStateAndOrientation) {
   EXPECT_EQ(kBack, surface.Pixel(30, 15));
 }
 
+TEST_F(Office2007BarsTest, StripBandClientFrameAndObsidianButtons) {
+  TestStrip strip;
+  const COLORREF clrBand = RGB(10, 20, 200);
+  for (INT i = 0; i < 4; ++i) {
+    MakeStrip(pm.m_arrBmpTabStripBackground[i], 10, 6, 1, clrBand);
+    pm.m_arrRcTabStripPadding[i].SetRect(0, 0, 0, 0);
+  }
+  pm.m_rcTabStripOutset.SetRect(1, 1, 1, 1);
+  // The band reaches one pixel into the items and is as thick as the skin.
+  const struct {
+    const char* name;
+    DWORD dwOrientation;
+    bool bGrouped;
+    CRect rcItems;
+    LONG yFirst, yLast;  // -1: no band
+  } kRows[] = {
+      {"top", 0, false, CRect(0, 0, 80, 20), 19, 24},
+      {"bottom", 1, false, CRect(0, 10, 80, 30), 5, 10},
+      {"top, in groups", 0, true, CRect(0, 0, 80, 20), -1, -1},
+  };
+  for (const auto& row : kRows) {
+    DibSurface surface(80, 30);
+    Paint(surface, [&](CDC& dc) {
+      pm.DrawTabStripBackground(dc, CRect(0, 0, 80, 30), row.rcItems, CRect(0, 0, 0, 0),
+                                row.dwOrientation, row.bGrouped, &strip);
+    });
+    for (LONG y = 0; y < 30; ++y) {
+      const bool bInBand = row.yFirst >= 0 && y >= row.yFirst && y <= row.yLast;
+      EXPECT_EQ(bInBand, surface.Pixel(40, y) == clrBand) << row.name << ", row " << y;
+    }
+  }
+
+  // The client frame: a strip's window background, anything else etched.
+  DibSurface frame(40, 20);
+  Paint(frame, [&](CDC& dc) { pm.DrawTabClientFrame(dc, CRect(0, 0, 40, 20), NULL); });
+  EXPECT_EQ(pm.ColorByIndex(COLOR_BTNSHADOW), frame.Pixel(0, 10));
+  EXPECT_EQ(pm.ColorByIndex(COLOR_BTNHIGHLIGHT), frame.Pixel(39, 10));
+  EXPECT_EQ(kBack, frame.Pixel(20, 10));
+
+  // Obsidian strip buttons: white glyphs, grey when disabled.
+  CExtPaintManagerOffice2007_R2_Obsidian obsidian;
+  for (bool bEnabled : {true, false}) {
+    DibSurface button(20, 20);
+    Paint(button, [&](CDC& dc) {
+      obsidian.DrawTabStripButton(dc, CRect(0, 0, 20, 20), -5, true, true, bEnabled, false,
+                                  false, false, &strip, 0, false);
+    });
+    int nWhite = 0, nGrey = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        nWhite += button.Pixel(x, y) == RGB(255, 255, 255);
+        nGrey += button.Pixel(x, y) == RGB(140, 142, 140);
+      }
+    EXPECT_EQ(bEnabled, nWhite > 0) << bEnabled;
+    EXPECT_EQ(!bEnabled, nGrey > 0) << bEnabled;
+  }
+}
+
 TEST_F(Office2007BarsTest, StatusBarSeparatorPaneTextAndBackground) {
   MakeStrip(pm.m_bmpStatusBarSeparator, 3, 22, 1);
   pm.m_rcStatusBarPadding.SetRect(0, 0, 0, 0);
@@ -140,37 +198,224 @@ TEST_F(Office2007BarsTest, StatusBarSeparatorPaneTextAndBackground) {
     EXPECT_FALSE(pm.DrawStatusBarPaneSeparator(dc, CRect(0, 0, 3, 22), 0, 1, NULL));
   });
 
+  EXPECT_TRUE(pm.StatusBarUsesPaneSeparators(NULL));
+}
+
+TEST_F(Office2007BarsTest, StatusBarPaneTextByStateOptionAndFormat) {
+  CExtStatusControlBar bar;
   pm.m_clrStatusBarText = RGB(200, 0, 0);
   pm.m_clrStatusBarTextDisabled = RGB(0, 0, 200);
+  const UINT kDisabled = 0x04000000;
+  const BYTE kHide = CExtStatusControlBar::OPTION_HIDE_DISABLED_TEXT;
+  const UINT kLeft = DT_SINGLELINE | DT_VCENTER, kRight = kLeft | DT_RIGHT;
   const struct {
+    const char* name;
     LPCTSTR lpszText;
     UINT nStyle;
-    COLORREF clrExpected;
-  } kPanes[] = {{_T("Ready"), 0, RGB(200, 0, 0)},
-                {_T("Ready"), 0x04000000, RGB(0, 0, 200)},
-                {_T(""), 0x04000000, COLORREF(-1)}};
+    BYTE nOptions;
+    UINT nFormat;
+    COLORREF clrExpected;  // -1: no text
+    bool bAtRight;
+  } kPanes[] = {
+      {"enabled", _T("Ready"), 0, kHide, kLeft, RGB(200, 0, 0), false},
+      {"enabled, right-aligned", _T("Ready"), 0, kHide, kRight, RGB(200, 0, 0), true},
+      {"disabled", _T("Ready"), kDisabled, 0, kLeft, RGB(0, 0, 200), false},
+      {"disabled, hidden by the bar", _T("Ready"), kDisabled, kHide, kLeft, COLORREF(-1), false},
+      {"disabled without text", _T(""), kDisabled, 0, kLeft, COLORREF(-1), false},
+  };
   for (const auto& pane : kPanes) {
-    DibSurface surface(80, 22);
+    bar.m_nStatusBarOptions = pane.nOptions;
+    DibSurface surface(160, 22);
     Paint(surface, [&](CDC& dc) {
-      EXPECT_TRUE(pm.DrawStatusBarPaneContent(dc, CRect(0, 0, 80, 22), 0, pane.lpszText, NULL,
-                                              pane.nStyle, true, NULL));
+      EXPECT_TRUE(pm.DrawStatusBarPaneContent(dc, CRect(0, 0, 160, 22), 0, pane.lpszText, NULL,
+                                              pane.nStyle, pane.nFormat, &bar));
     });
-    int nRed = 0, nBlue = 0;
+    int nRed = 0, nBlue = 0, nLeftHalf = 0;
     for (int y = 0; y < 22; ++y)
-      for (int x = 0; x < 80; ++x) {
-        nRed += surface.Pixel(x, y) == RGB(200, 0, 0);
-        nBlue += surface.Pixel(x, y) == RGB(0, 0, 200);
+      for (int x = 0; x < 160; ++x) {
+        const COLORREF clr = surface.Pixel(x, y);
+        nRed += clr == RGB(200, 0, 0);
+        nBlue += clr == RGB(0, 0, 200);
+        nLeftHalf += clr != kBack && x < 80;
       }
-    EXPECT_EQ(pane.clrExpected == RGB(200, 0, 0), nRed > 0) << pane.nStyle;
-    EXPECT_EQ(pane.clrExpected == RGB(0, 0, 200), nBlue > 0) << pane.nStyle;
+    EXPECT_EQ(pane.clrExpected == RGB(200, 0, 0), nRed > 0) << pane.name;
+    EXPECT_EQ(pane.clrExpected == RGB(0, 0, 200), nBlue > 0) << pane.name;
+    if (pane.clrExpected != COLORREF(-1)) {
+      EXPECT_EQ(pane.bAtRight, nLeftHalf == 0) << pane.name;
+    }
   }
+}
 
-  DibSurface bar(60, 22);
-  Paint(bar, [&](CDC& dc) { EXPECT_TRUE(pm.DrawStatusBarBackground(dc, CRect(0, 0, 60, 22), NULL)); });
-  EXPECT_NE(kBack, bar.Pixel(30, 11));
+TEST_F(Office2007BarsTest, StatusBarBackgroundFollowsThePartsOfThePanes) {
+  const COLORREF clrMain = RGB(10, 20, 30), clrRight = RGB(40, 50, 60);
+  MakeStrip(pm.m_bmpStatusBarBackground, 27, 22, 1, clrMain);
+  MakeStrip(pm.m_bmpStatusBarBackgroundRight, 27, 22, 1, clrRight);
+  pm.m_rcStatusBarPadding.SetRect(0, 1, 0, 1);
+  testing_support::TestWindow window;
+  CExtStatusControlBar bar;
+  // A separator pane (id 0) belongs to the main part, the others to the
+  // right part unless their kind says otherwise.
+  const UINT arrIds[] = {0, 101, 102};
+  ASSERT_TRUE(bar.SetIndicators(arrIds, 3));
+  bar.SetPaneRect(0, CRect(0, 3, 60, 19));
+  bar.SetPaneRect(1, CRect(62, 3, 90, 19));
+  bar.SetPaneRect(2, CRect(92, 3, 120, 19));
+  const struct {
+    const char* name;
+    bool bWindow;
+    INT nLastKind;  // 0: by id
+    COLORREF clrMainPane, clrGap, clrRightPane;
+  } kRows[] = {
+      {"last pane in the right part", true, 0, clrMain, clrRight, clrRight},
+      {"last pane in the main part", true, CExtStatusControlBar::PANE_KIND_MAIN, clrMain,
+       clrMain, clrRight},
+      {"no window: every pane on the right", false, 0, clrRight, clrRight, clrRight},
+  };
+  for (const auto& row : kRows) {
+    if (row.bWindow) bar.Attach(window.hwnd());
+    bar.SetPaneKind(2, row.nLastKind);
+    DibSurface surface(120, 22);
+    Paint(surface, [&](CDC& dc) {
+      EXPECT_TRUE(pm.DrawStatusBarBackground(dc, CRect(0, 0, 120, 22), &bar));
+    });
+    if (row.bWindow) bar.Detach();
+    // Pane areas span the bar's full height.
+    EXPECT_EQ(row.clrMainPane, surface.Pixel(30, 1)) << row.name;
+    EXPECT_EQ(row.clrGap, surface.Pixel(61, 11)) << row.name;
+    EXPECT_EQ(row.clrRightPane, surface.Pixel(75, 20)) << row.name;
+  }
   pm.m_bmpStatusBarBackgroundRight.Empty();
-  Paint(bar, [&](CDC& dc) { EXPECT_FALSE(pm.DrawStatusBarBackground(dc, CRect(0, 0, 60, 22), NULL)); });
-  EXPECT_TRUE(pm.StatusBarUsesPaneSeparators(NULL));
+  DibSurface none(60, 22);
+  Paint(none, [&](CDC& dc) { EXPECT_FALSE(pm.DrawStatusBarBackground(dc, CRect(0, 0, 60, 22), &bar)); });
+  EXPECT_EQ(kBack, none.Pixel(30, 11));
+}
+
+TEST_F(Office2007BarsTest, DockedToolBarOnItsParentsBackgroundHasNoFrame) {
+  CExtToolControlBar toolBar;
+  CWnd dockBar;
+  const struct {
+    const char* name;
+    bool bDocked, bParentBackground, bFrame;
+  } kRows[] = {
+      {"docked, parent's background", true, true, false},
+      {"docked", true, false, true},
+      {"floating, parent's background", false, true, true},
+  };
+  for (const auto& row : kRows) {
+    toolBar.m_pDockBar = row.bDocked ? &dockBar : NULL;
+    toolBar.m_nToolBarFlags = row.bParentBackground ? CExtToolControlBar::FLAG_PARENT_BACKGROUND : 0;
+    // A frame record that asks for a frame in every look.
+    CExtPaintManager::CONTROL_BAR_FRAME_DRAW_INFO info(&toolBar, CRect(0, 0, 40, 30),
+                                                      CRect(3, 3, 37, 27), false, true, false,
+                                                      false);
+    DibSurface surface(40, 30);
+    Paint(surface, [&](CDC& dc) { pm.DrawControlBarFrame(dc, info); });
+    EXPECT_EQ(row.bFrame, surface.Pixel(0, 15) != kBack || surface.Pixel(1, 15) != kBack)
+        << row.name;
+  }
+  toolBar.m_pDockBar = NULL;
+}
+
+TEST_F(Office2007BarsTest, CaptionFillAndTextByKind) {
+  CExtControlBar bar;
+  pm.m_clrFloatingCaptionFill = RGB(9, 9, 200);
+  pm.m_clrToolBarGradientLight = RGB(250, 250, 250);
+  pm.m_clrToolBarGradientDark = RGB(60, 60, 60);
+  pm.m_clrCaptionTextFloatingBar = RGB(255, 0, 0);
+  pm.m_clrCaptionTextActiveBar = RGB(0, 160, 0);
+  pm.m_clrCaptionTextInactiveBar = RGB(0, 0, 160);
+  const COLORREF kNone = COLORREF(-1);
+  const struct {
+    const char* name;
+    bool bActive, bFloating, bSideBar;
+    COLORREF clrFill;  // -1: the inactive gradient, light at the top
+    COLORREF clrText;
+  } kRows[] = {
+      {"floating", false, true, false, RGB(9, 9, 200), RGB(255, 0, 0)},
+      {"side bar floating with its frame", false, true, true, kNone, RGB(0, 0, 160)},
+      {"side bar, inactive", false, false, true, kNone, RGB(0, 0, 160)},
+      {"side bar, active", true, false, true, kNone, RGB(0, 160, 0)},
+  };
+  for (const auto& row : kRows) {
+    CExtPaintManager::GRIPPER_DRAW_INFO info(&bar, CRect(0, 0, 120, 20), CRect(4, 2, 116, 18),
+                                             row.bActive, row.bFloating, false, row.bSideBar,
+                                             _T("Properties"), false);
+    DibSurface surface(120, 20);
+    Paint(surface, [&](CDC& dc) { pm.DrawGripper(dc, info); });
+    if (row.clrFill != kNone) {
+      EXPECT_EQ(row.clrFill, surface.Pixel(118, 1)) << row.name;
+    } else {
+      // The light end at the top, the dark end at the bottom.
+      const COLORREF clrLight = row.bActive ? pm.ColorByIndex(3026) : RGB(250, 250, 250);
+      const COLORREF clrDark = row.bActive ? pm.ColorByIndex(3025) : RGB(60, 60, 60);
+      EXPECT_TRUE(Near(clrLight, surface.Pixel(118, 0))) << row.name;
+      EXPECT_TRUE(Near(clrDark, surface.Pixel(118, 19))) << row.name;
+    }
+    int nText = 0, nOther = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 120; ++x) {
+        const COLORREF clr = surface.Pixel(x, y);
+        nText += clr == row.clrText;
+        nOther += clr != row.clrText &&
+                  (clr == RGB(255, 0, 0) || clr == RGB(0, 160, 0) || clr == RGB(0, 0, 160));
+      }
+    EXPECT_GT(nText, 0) << row.name;
+    EXPECT_EQ(0, nOther) << row.name;
+  }
+}
+
+TEST_F(Office2007BarsTest, ResizableBarFrameFloatingAndDocked) {
+  CExtControlBar bar;  // a resizable bar
+  pm.m_clrControlBarBorder = RGB(200, 0, 0);
+  const CRect rcOuter(0, 0, 40, 30), rcInner(6, 6, 34, 24);
+  CExtPaintManager::CONTROL_BAR_FRAME_DRAW_INFO floating(&bar, rcOuter, rcInner, false, true,
+                                                         false, false);
+  DibSurface surface(40, 30);
+  Paint(surface, [&](CDC& dc) { pm.DrawControlBarFrame(dc, floating); });
+  const struct {
+    int x, y;
+    COLORREF clr;
+  } kFloating[] = {{0, 15, RGB(200, 0, 0)},  {1, 15, RGB(200, 0, 0)},
+                   {2, 2, RGB(200, 0, 0)},   {37, 27, RGB(200, 0, 0)},
+                   {3, 15, pm.ColorByIndex(2009)}, {20, 15, kBack}};
+  for (const auto& px : kFloating)
+    EXPECT_EQ(px.clr, surface.Pixel(px.x, px.y)) << px.x << "," << px.y;
+
+  CExtPaintManager::CONTROL_BAR_FRAME_DRAW_INFO docked(&bar, rcOuter, rcInner, false, false,
+                                                       false, false);
+  Paint(surface, [&](CDC& dc) { pm.DrawControlBarFrame(dc, docked); });
+  EXPECT_EQ(pm.ColorByIndex(COLOR_BTNFACE), surface.Pixel(0, 15));
+  EXPECT_EQ(pm.ColorByIndex(1000), surface.Pixel(3, 15));
+  EXPECT_EQ(kBack, surface.Pixel(20, 15));
+}
+
+TEST(Office2007GridQueries, GridLineColourAndShadeFactorPerVariant) {
+  CExtPaintManagerOffice2007_R1 r1;
+  CExtPaintManagerOffice2007_R2_LunaBlue luna2;
+  CExtPaintManagerOffice2007_R2_Silver silver2;
+  CExtPaintManagerOffice2007_R2_Obsidian obsidian2;
+  CExtPaintManagerOffice2007_R3_LunaBlue luna3;
+  CExtPaintManagerOffice2007_R3_Silver silver3;
+  CExtPaintManagerOffice2007_R3_Obsidian obsidian3;
+  const struct {
+    const char* name;
+    CExtPaintManager* pm;
+    COLORREF clrLines;
+  } kRows[] = {
+      {"R1", &r1, RGB(0x72, 0x79, 0x8a)},          {"R2 Luna Blue", &luna2, RGB(191, 219, 255)},
+      {"R2 Silver", &silver2, COLORREF(-1)},       {"R2 Obsidian", &obsidian2, COLORREF(-1)},
+      {"R3 Luna Blue", &luna3, RGB(191, 219, 255)}, {"R3 Silver", &silver3, COLORREF(-1)},
+      {"R3 Obsidian", &obsidian3, COLORREF(-1)},
+  };
+  for (const auto& row : kRows) {
+    EXPECT_EQ(row.clrLines, row.pm->GetGridLineColor()) << row.name;
+    EXPECT_DOUBLE_EQ(-0.5, row.pm->GetShadeFactor()) << row.name;
+  }
+  // The painter's own members are what the queries answer.
+  luna2.m_clrGridLines = RGB(1, 2, 3);
+  luna2.m_lfShadeFactor = 0.25;
+  EXPECT_EQ(RGB(1, 2, 3), luna2.GetGridLineColor());
+  EXPECT_DOUBLE_EQ(0.25, luna2.GetShadeFactor());
 }
 
 TEST_F(Office2007BarsTest, SeparatorCaptionButtonContainerAndMetrics) {

@@ -14,6 +14,8 @@
 
 using office2007_test::FrameColor;
 using office2007_test::MakeStrip;
+using office2007_test::kBack;
+using office2007_test::Paint;
 using testing_support::DibSurface;
 
 namespace {
@@ -23,15 +25,6 @@ void Ready(Painter& pm) {
   pm.RefreshSystemResources();
   pm.BuildColorTable();
   pm.CreateHelperBrushes();
-}
-
-template <typename Fn>
-void Paint(DibSurface& surface, Fn fn) {
-  surface.Fill(RGB(1, 2, 3));
-  CDC dc;
-  dc.Attach(surface.dc());
-  fn(dc);
-  dc.Detach();
 }
 
 // Margins are empty rectangles as far as the system is concerned: compare
@@ -251,15 +244,19 @@ TEST_F(Office2007RibbonDrawingTest, SmallButtonSkinByPositionInItsToolGroup) {
   CExtRibbonButtonGroup group(&page);
   CExtRibbonButtonToolGroup tools(&page);
   tools.SetParentButton(&group);
-  CExtRibbonButton a(&page), b(&page), c(&page), lone(&page);
+  // The page owns the buttons it holds.
+  CExtRibbonButton* pA = new CExtRibbonButton(&page);
+  CExtRibbonButton* pB = new CExtRibbonButton(&page);
+  CExtRibbonButton* pC = new CExtRibbonButton(&page);
+  CExtRibbonButton* pLone = new CExtRibbonButton(&page);
   CExtRibbonButtonToolGroup other(&page);
   other.SetParentButton(&group);
-  for (CExtRibbonButton* p : {&a, &b, &c}) {
+  for (CExtRibbonButton* p : {pA, pB, pC}) {
     p->SetParentButton(&tools);
     page.InsertButton(p);
   }
-  lone.SetParentButton(&other);
-  page.InsertButton(&lone);
+  pLone->SetParentButton(&other);
+  page.InsertButton(pLone);
   for (INT i = 0; i < 4; ++i) MakeStrip(pm.m_arrBmpRibbonButton[i], 22, 22, 5);
   for (INT i = 0; i < 5; ++i) pm.m_arrRibbonButtonFrames[i] = i;
   // Only the expected position's skin is loaded in each round: a wrong
@@ -267,7 +264,7 @@ TEST_F(Office2007RibbonDrawingTest, SmallButtonSkinByPositionInItsToolGroup) {
   const struct {
     CExtRibbonButton* pTBB;
     INT nPosition;
-  } kRows[] = {{&a, 1}, {&b, 2}, {&c, 3}, {&lone, 0}};
+  } kRows[] = {{pA, 1}, {pB, 2}, {pC, 3}, {pLone, 0}};
   for (const auto& row : kRows) {
     for (INT i = 0; i < 4; ++i)
       if (i != row.nPosition) pm.m_arrBmpRibbonButton[i].Empty();
@@ -330,25 +327,17 @@ TEST_F(Office2007RibbonDrawingTest, ButtonFrameGroupPerKindAndState) {
               true, false, false, 0, NULL, false, 0, true);
     pm.DrawRibbonButton(dc, info);
   });
-  EXPECT_EQ(RGB(1, 2, 3), surface.Pixel(30, 35));
+  EXPECT_EQ(kBack, surface.Pixel(30, 35));
 }
 
 TEST_F(Office2007RibbonDrawingTest, CollapsedGroupMenuButtonAndLauncherStates) {
   CExtRibbonPage page;
-  CExtRibbonButtonGroup group(&page);
+  CExtRibbonButtonGroup& group = *new CExtRibbonButtonGroup(&page);  // the page owns it
   group.SetCollapsed(true);
   group.SetRect(CRect(0, 0, 50, 80));
   page.InsertButton(&group);
-  for (INT i = 0; i < 4; ++i) {
-    MakeStrip(pm.m_arrBmpRibbonGroupCollapsed[i], 40, 80, 1);
-    // Skin i is filled with frame colour i.
-    for (INT y = 0; y < 80; ++y)
-      for (INT x = 0; x < 40; ++x) {
-        const COLORREF clr = FrameColor(i);
-        RGBQUAD q = {GetBValue(clr), GetGValue(clr), GetRValue(clr), 255};
-        pm.m_arrBmpRibbonGroupCollapsed[i].SetPixelColor(x, y, q);
-      }
-  }
+  // Skin i is filled with frame colour i.
+  for (INT i = 0; i < 4; ++i) MakeStrip(pm.m_arrBmpRibbonGroupCollapsed[i], 40, 80, 1, FrameColor(i));
   pm.m_bmpRibbonGroupCollapsedIconFrame.Empty();
   MakeStrip(pm.m_bmpDialogLauncher, 14, 14, 4);
   const INT kLauncher[5] = {14, 3, 0, 1, 2};  // height; disabled, normal, hot, pressed
@@ -404,10 +393,10 @@ TEST_F(Office2007RibbonDrawingTest, BarBackgroundRowsAndCaptionTextColours) {
   Paint(bar, [&](CDC& dc) { pm.DrawRibbonBarBackground(dc, CRect(0, 0, 40, 20), NULL); });
   EXPECT_EQ(RGB(200, 10, 10), bar.Pixel(20, 19));
   EXPECT_EQ(RGB(10, 200, 10), bar.Pixel(20, 18));
-  EXPECT_EQ(RGB(1, 2, 3), bar.Pixel(20, 17));
+  EXPECT_EQ(kBack, bar.Pixel(20, 17));
   pm.m_clrRibbonBarBackgroundTop = COLORREF(-1);
   Paint(bar, [&](CDC& dc) { pm.DrawRibbonBarBackground(dc, CRect(0, 0, 40, 20), NULL); });
-  EXPECT_EQ(RGB(1, 2, 3), bar.Pixel(20, 19));
+  EXPECT_EQ(kBack, bar.Pixel(20, 19));
 
   pm.m_clrRibbonCaptionText = RGB(250, 0, 0);
   pm.m_clrRibbonCaptionTextTitle = RGB(0, 0, 250);
@@ -430,4 +419,188 @@ TEST_F(Office2007RibbonDrawingTest, BarBackgroundRowsAndCaptionTextColours) {
     EXPECT_EQ(row.bFirst, CountColor(surface, RGB(250, 0, 0)) > 0) << row.lpszText;
     EXPECT_EQ(row.bTitle, CountColor(surface, RGB(0, 0, 250)) > 0) << row.lpszText;
   }
+}
+
+TEST_F(Office2007RibbonDrawingTest, SelectedPageStateFollowsTheMenuBarsPendingButton) {
+  CExtRibbonPage page;
+  // The page owns the buttons it holds: the collapsed group at index 1, a
+  // small button at index 2.
+  CExtRibbonButtonGroup& first = *new CExtRibbonButtonGroup(&page);
+  CExtRibbonButtonGroup& group = *new CExtRibbonButtonGroup(&page);
+  CExtRibbonButton& small = *new CExtRibbonButton(&page);
+  CExtRibbonButtonToolGroup tools(&page);
+  page.InsertButton(&first);
+  page.InsertButton(&group);
+  page.InsertButton(&small);
+  group.SetCollapsed(true);
+  small.SetParentButton(&tools);
+  for (INT i = 0; i < 4; ++i)
+    MakeStrip(pm.m_arrBmpRibbonGroupCollapsed[i], 40, 80, 1, FrameColor(i));
+  pm.m_bmpRibbonGroupCollapsedIconFrame.Empty();
+  MakeStrip(pm.m_arrBmpRibbonButton[0], 22, 22, 5);
+  for (INT i = 0; i < 5; ++i) pm.m_arrRibbonButtonFrames[i] = i;
+
+  const BYTE kMouse = CExtMenuControlBar::MENU_BAR_TRACKING;
+  const BYTE kKeyboard = CExtMenuControlBar::MENU_BAR_FLAT_TRACKING;
+  const struct {
+    const char* name;
+    BYTE nFlags;
+    bool bPendingSelf;  // else the first button is pending
+    bool bSelected;
+  } kRows[] = {
+      {"nothing tracked", 0, true, false},
+      {"its popup open", kMouse, true, true},
+      {"its popup pending from the keyboard", kKeyboard, true, true},
+      {"another button's popup open", kMouse, false, false},
+  };
+  for (const auto& row : kRows) {
+    page.m_nMenuBarFlags = row.nFlags;
+    page.m_nPendingTrackIndex = row.bPendingSelf ? page.GetButtonIndex(&group) : 0;
+    DibSurface surface(50, 80), menu(50, 80);
+    Paint(surface, [&](CDC& dc) { pm.DrawRibbonButtonGroup(dc, CRect(0, 0, 50, 80), &group); });
+    Paint(menu, [&](CDC& dc) { pm.DrawRibbonMenuButton(dc, CRect(0, 0, 50, 80), &group); });
+    EXPECT_EQ(FrameColor(row.bSelected ? 3 : 0), surface.Pixel(3, 3)) << row.name;
+    EXPECT_EQ(FrameColor(row.bSelected ? 3 : 0), menu.Pixel(3, 3)) << row.name;
+
+    page.m_nPendingTrackIndex = row.bPendingSelf ? page.GetButtonIndex(&small) : 0;
+    DibSurface button(30, 22);
+    Paint(button, [&](CDC& dc) {
+      CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
+      info.Init(&small, true, CRect(0, 0, 30, 22), _T(""), NULL, true, false, false, false, true,
+                true, false, false, 0, NULL, false, 0, true);
+      pm.DrawRibbonButton(dc, info);
+    });
+    EXPECT_EQ(FrameColor(row.bSelected ? 4 : 0), button.Pixel(15, 11)) << row.name;
+  }
+}
+
+TEST_F(Office2007RibbonDrawingTest, GroupCaptionBandAcrossAWideGroupAlongATallOne) {
+  const COLORREF clrHorz = RGB(200, 10, 10), clrVert = RGB(10, 200, 10);
+  MakeStrip(pm.m_bmpRibbonGroupCaption, 10, 6, 1, clrHorz);
+  MakeStrip(pm.m_bmpRibbonGroupCaptionVert, 6, 10, 1, clrVert);
+  pm.m_rcRibbonGroupCaptionPadding.SetRect(2, 0, 2, 0);
+  pm.m_rcRibbonGroupCaptionVertPadding.SetRect(0, 2, 0, 2);
+  CExtRibbonButtonGroup group;
+  const struct {
+    const char* name;
+    CRect rcGroup;
+    COLORREF clrBand;
+    bool bHorz;
+  } kRows[] = {
+      {"wide", CRect(0, 0, 60, 20), clrHorz, true},
+      {"tall", CRect(0, 0, 20, 60), clrVert, false},
+      {"square", CRect(0, 0, 20, 20), clrVert, false},
+  };
+  for (const auto& row : kRows) {
+    group.SetRect(row.rcGroup);
+    DibSurface surface(60, 60);
+    Paint(surface, [&](CDC& dc) { pm.DrawRibbonGroupCaption(dc, &group); });
+    // A 6-pixel band centred across the group: from 7 to 12 of 20, over
+    // the whole length.
+    const LONG nLength = row.bHorz ? row.rcGroup.Width() : row.rcGroup.Height();
+    for (LONG nAcross : {7L, 12L})
+      for (LONG nAlong : {0L, nLength - 1}) {
+        const COLORREF clr = row.bHorz ? surface.Pixel(nAlong, nAcross)
+                                       : surface.Pixel(nAcross, nAlong);
+        EXPECT_EQ(row.clrBand, clr) << row.name << " " << nAcross << "," << nAlong;
+      }
+    for (LONG nAcross : {6L, 13L}) {
+      const COLORREF clr = row.bHorz ? surface.Pixel(5, nAcross) : surface.Pixel(nAcross, 5);
+      EXPECT_EQ(kBack, clr) << row.name << " " << nAcross;
+    }
+  }
+  // Without the skin a wide group gets no band.
+  pm.m_bmpRibbonGroupCaption.Empty();
+  group.SetRect(CRect(0, 0, 60, 20));
+  DibSurface surface(60, 20);
+  Paint(surface, [&](CDC& dc) { pm.DrawRibbonGroupCaption(dc, &group); });
+  EXPECT_EQ(kBack, surface.Pixel(30, 10));
+}
+
+namespace {
+
+class CaptionedGroup : public CExtRibbonButtonGroup {
+ public:
+  CString m_sCaption;
+  CString CaptionText() const override { return m_sCaption; }
+};
+
+}  // namespace
+
+TEST_F(Office2007RibbonDrawingTest, ExpandedGroupSkinSplitAtItsCaptionBand) {
+  // Four bands of 23 rows in frame colours 0 to 3; the caption band of the
+  // skin is its last 23 rows, or its first when the quick access toolbar
+  // is below.
+  MakeStrip(pm.m_arrBmpRibbonGroup[0], 40, 23, 4);
+  pm.m_arrRibbonGroupMetrics[1] = 23;
+  pm.m_rcRibbonGroupPadding.SetRect(0, 0, 0, 0);
+  CaptionedGroup group;
+  group.m_sCaption = _T("Clipboard");
+  const LONG nBand = pm.GetRibbonButtonTextHeight(&group);
+  ASSERT_GT(nBand, 2);
+  const struct {
+    const char* name;
+    bool bBelow;
+    LONG yBandEdge, yBodyEdge;  // the band's and the body's pixels where they meet
+    INT nBandFrame, nBodyFrame;
+  } kRows[] = {
+      {"caption band at the bottom", false, 92 - nBand, 92 - nBand - 1, 3, 2},
+      {"caption band at the top: quick access below", true, nBand - 1, nBand, 0, 1},
+  };
+  for (const auto& row : kRows) {
+    pm.m_bRibbonQuickAccessBelow = row.bBelow ? 0x01 : 0x00;
+    DibSurface surface(60, 92);
+    Paint(surface, [&](CDC& dc) { pm.DrawRibbonButtonGroup(dc, CRect(0, 0, 60, 92), &group); });
+    EXPECT_EQ(FrameColor(row.nBandFrame), surface.Pixel(0, row.yBandEdge)) << row.name;
+    EXPECT_EQ(FrameColor(row.nBodyFrame), surface.Pixel(0, row.yBodyEdge)) << row.name;
+  }
+  // Without a caption the skin less its caption rows covers the group.
+  group.m_sCaption.Empty();
+  pm.m_bRibbonQuickAccessBelow = 0;
+  DibSurface surface(60, 92);
+  Paint(surface, [&](CDC& dc) { pm.DrawRibbonButtonGroup(dc, CRect(0, 0, 60, 92), &group); });
+  EXPECT_EQ(FrameColor(0), surface.Pixel(0, 0));
+  EXPECT_EQ(FrameColor(2), surface.Pixel(0, 91));
+}
+
+TEST_F(Office2007RibbonDrawingTest, FileButtonFramePerStateDirectOrResampled) {
+  MakeStrip(pm.m_bmpRibbonFileButton, 40, 40, 3);
+  pm.m_nRibbonFileButtonSize = 40;
+  CExtRibbonPage page;
+  CExtRibbonButtonFile& file = *new CExtRibbonButtonFile(&page);  // the page owns it
+  page.InsertButton(&file);
+  const struct {
+    const char* name;
+    UINT nStyle;
+    bool bHover, bPageOpen;
+    INT nFrame;
+  } kStates[] = {
+      {"normal", 0, false, false, 0},
+      {"hot", 0, true, false, 1},
+      {"pressed", CExtBarButton::STYLE_PRESSED, true, false, 2},
+      {"disabled, hot", CExtBarButton::STYLE_DISABLED, true, false, 0},
+      {"its menu open", 0, false, true, 1},
+  };
+  for (LONG nSize : {40L, 60L}) {
+    for (const auto& state : kStates) {
+      file.SetStyle(state.nStyle);
+      file.SetHover(state.bHover);
+      page.m_nMenuBarFlags = state.bPageOpen ? CExtMenuControlBar::MENU_BAR_TRACKING : 0;
+      page.m_nPendingTrackIndex = state.bPageOpen ? 0 : -1;
+      file.SetRect(CRect(0, 0, nSize, nSize));
+      DibSurface surface(70, 70);
+      bool bDrawn = false;
+      Paint(surface, [&](CDC& dc) { bDrawn = pm.DrawRibbonFileButton(dc, CRect(), &file); });
+      EXPECT_TRUE(bDrawn);
+      // A button larger than the frame gets the frame resampled over all of it.
+      EXPECT_EQ(FrameColor(state.nFrame), surface.Pixel(nSize / 2, nSize / 2))
+          << state.name << " " << nSize;
+      EXPECT_EQ(FrameColor(state.nFrame), surface.Pixel(nSize - 4, nSize - 4))
+          << state.name << " " << nSize;
+      EXPECT_EQ(kBack, surface.Pixel(nSize + 2, nSize + 2)) << state.name << " " << nSize;
+    }
+  }
+  pm.m_bmpRibbonFileButton.Empty();
+  DibSurface surface(70, 70);
+  Paint(surface, [&](CDC& dc) { EXPECT_FALSE(pm.DrawRibbonFileButton(dc, CRect(), &file)); });
 }
