@@ -274,7 +274,8 @@ bool CExtPopupMenuWnd::OnHookMnemonic(UINT nVirtualKey, bool bShiftOrCtrl) {
   if (ch == 0 || ch == '0') return false;
   const INT nFound = FindItemByMnemonic(ch, m_nCurIndex);
   if (nFound < 0) return false;
-  if (FindItemByMnemonic(ch, nFound) != nFound) {
+  const INT nOther = FindItemByMnemonic(ch, nFound);
+  if (nOther >= 0 && nOther != nFound) {
     if (nFound == m_nCurIndex) return false;
     SetCurrentItem(nFound, false, true, false);
     return true;

@@ -280,7 +280,7 @@ TEST(SystemMenu, AltSpaceOpensItAndItsCommandsReachTheDialog) {
         return true;
       },
   };
-  EXPECT_EQ(IDCANCEL, dlg.DoModal());
+  EXPECT_EQ(IDCANCEL, dlg.DoModal()) << "stopped at step " << dlg.m_nStep;
   EXPECT_TRUE(bOpened);
   EXPECT_TRUE(bClosedByEsc);
   EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
