@@ -109,6 +109,16 @@ void CExtComboBox::PaintCombo(bool bPressed, bool bHover, CDC* pDC) {
   m_wLastPaintedState = wState;
 }
 
+void CExtComboBox::PaintSimpleBackground(CDC& dc, const CRect& rcClient) {
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
+  CObject* pSource = static_cast<CComboBox*>(this);
+  if (pPM != NULL && pPM->IsWindowBackgroundThemed(pSource) &&
+      pPM->DrawWindowBackground(true, dc, pSource))
+    return;
+  dc.FillSolidRect(&rcClient, pPM != NULL ? pPM->ColorByIndex(kDialogColor, pSource)
+                                          : ::GetSysColor(COLOR_BTNFACE));
+}
+
 void CExtComboBox::RemoveClientEdges() {
   const DWORD dwEdges = WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_DLGMODALFRAME;
   if ((GetExStyle() & dwEdges) != 0) ModifyStyleEx(dwEdges, 0, SWP_FRAMECHANGED);
@@ -137,14 +147,7 @@ void CExtComboBox::OnPaint() {
     CExtMemoryDC surface(pDC, &rcClient);
     // A combo box paints into the context it is given.
     DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(surface.GetSafeHdc()), 0);
-    if ((dwStyle & 0x3) == CBS_SIMPLE) {
-      CExtPaintManager* pPM = g_PaintManager.GetManager();
-      CObject* pSource = static_cast<CComboBox*>(this);
-      if (pPM == NULL || !pPM->IsWindowBackgroundThemed(pSource) ||
-          !pPM->DrawWindowBackground(true, surface, pSource))
-        surface.FillSolidRect(&rcClient, pPM != NULL ? pPM->ColorByIndex(kDialogColor, pSource)
-                                                     : ::GetSysColor(COLOR_BTNFACE));
-    }
+    if ((dwStyle & 0x3) == CBS_SIMPLE) PaintSimpleBackground(surface, rcClient);
     PaintCombo(GetDroppedState() != FALSE, bHover, &surface);
   }
   ::EndPaint(m_hWnd, &ps);
@@ -225,17 +228,10 @@ LRESULT CExtComboBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       {
         CExtMemoryDC surface(pDC, &rcClient);
         // The platform's own look (the selected text of a drop-down list)
-        // comes first, as on the screen.
-        DefWindowProc(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(surface.GetSafeHdc()),
-                      lParam & ~LPARAM(PRF_CHILDREN));
-        if ((GetStyle() & 0x3) == CBS_SIMPLE) {
-          CExtPaintManager* pPM = g_PaintManager.GetManager();
-          CObject* pSource = static_cast<CComboBox*>(this);
-          if (pPM == NULL || !pPM->IsWindowBackgroundThemed(pSource) ||
-              !pPM->DrawWindowBackground(true, surface, pSource))
-            surface.FillSolidRect(&rcClient, pPM != NULL ? pPM->ColorByIndex(kDialogColor, pSource)
-                                                         : ::GetSysColor(COLOR_BTNFACE));
-        }
+        // comes first, as on the screen; a combo box paints into the
+        // context it is given.
+        DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(surface.GetSafeHdc()), 0);
+        if ((GetStyle() & 0x3) == CBS_SIMPLE) PaintSimpleBackground(surface, rcClient);
         PaintCombo(GetDroppedState() != FALSE, IsPointerOver(), &surface);
         if ((lParam & PRF_CHILDREN) != 0)
           CExtPaintManager::RenderWindowToDc(m_hWnd, WM_PRINT, surface.GetSafeHdc(),

@@ -240,4 +240,7 @@ class CExtComboBox : public CExtComboBoxBase {
   void OnPaint();
   void OnHoverTimer();
   void RemoveClientEdges();
+  // Round the edit and the list of a CBS_SIMPLE combo: the themed window
+  // background, else the dialog colour.
+  void PaintSimpleBackground(CDC& dc, const CRect& rcClient);
 };

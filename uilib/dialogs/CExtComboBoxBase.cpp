@@ -408,16 +408,7 @@ void CExtComboBoxBase::CreateToolTipIfNeeded() {
 void CExtComboBoxBase::SetTooltipText(LPCTSTR lpszText, bool bActivate) {
   if (lpszText == NULL || *lpszText == '\0') return;
   CreateToolTipIfNeeded();
-  if (m_wndToolTip.GetSafeHwnd() == NULL) return;
-  if (m_wndToolTip.GetToolCount() == 0) {
-    RECT rc;
-    GetClientRect(&rc);
-    m_wndToolTip.AddTool(this, lpszText, &rc, 1);
-  }
-  CWnd::CancelToolTips();
-  m_wndToolTip.UpdateTipText(lpszText, this, 1);
-  m_wndToolTip.SetMaxTipWidth(strchr(lpszText, '\r') != NULL ? GetTipMaxWidth() : -1);
-  m_wndToolTip.Activate(bActivate);
+  CExtControlPaint::SetSingleToolText(m_wndToolTip, this, lpszText, GetTipMaxWidth(), bActivate);
 }
 
 INT_PTR CExtComboBoxBase::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
@@ -598,14 +589,9 @@ LRESULT CExtComboBoxBase::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
       Invalidate();
       return lResult;
     }
-    case WM_NOTIFY: {
-      const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lParam);
-      if (pHdr != NULL && pHdr->code == TTN_SHOW && m_wndToolTip.GetSafeHwnd() != NULL &&
-          pHdr->hwndFrom == m_wndToolTip.GetSafeHwnd())
-        ::SetWindowPos(pHdr->hwndFrom, HWND_TOP, 0, 0, 0, 0,
-                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    case WM_NOTIFY:
+      CExtControlPaint::RaiseShownTip(m_wndToolTip, lParam);
       break;
-    }
     case WM_TIMER:
       if (OnAnimationTimer(UINT(wParam))) return 0;
       break;

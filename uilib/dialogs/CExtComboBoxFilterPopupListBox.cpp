@@ -177,6 +177,29 @@ int CExtComboBoxFilterPopupListBox::LastVisibleItem() const {
 
 // Painting ----------------------------------------------------------------------------
 
+void CExtComboBoxFilterPopupListBox::PaintItems(CDC& dc) {
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
+  dc.FillSolidRect(&rcClient, pPM != NULL ? pPM->ColorByIndex(COLOR_WINDOW, this)
+                                          : ::GetSysColor(COLOR_WINDOW));
+  CExtDcSelectScope font(dc.GetSafeHdc(), reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
+  const int nCount = GetCount(), nCurSel = GetCurSel(), nCaret = GetCaretIndex();
+  for (int i = GetTopIndex(); i >= 0 && i < nCount; ++i) {
+    DRAWITEMSTRUCT dis = {};
+    if (GetItemRect(i, &dis.rcItem) == LB_ERR || dis.rcItem.top >= rcClient.bottom) break;
+    dis.CtlType = ODT_LISTBOX;
+    dis.CtlID = UINT(GetDlgCtrlID());
+    dis.itemID = UINT(i);
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = (i == nCurSel ? ODS_SELECTED : 0) | (i == nCaret ? ODS_FOCUS : 0);
+    dis.hwndItem = m_hWnd;
+    dis.hDC = dc.GetSafeHdc();
+    dis.itemData = ULONG_PTR(GetItemData(i));
+    SendMessage(WM_DRAWITEM, WPARAM(dis.CtlID), reinterpret_cast<LPARAM>(&dis));
+  }
+}
+
 void CExtComboBoxFilterPopupListBox::OnPaint() {
   PAINTSTRUCT ps;
   HDC hDC = ::BeginPaint(m_hWnd, &ps);
@@ -184,31 +207,14 @@ void CExtComboBoxFilterPopupListBox::OnPaint() {
   {
     CRect rcClient;
     GetClientRect(&rcClient);
-    CExtPaintManager* pPM = g_PaintManager.GetManager();
     CExtMemoryDC dc(CDC::FromHandle(hDC), &rcClient,
                     CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_FILL_BKCOLOR);
-    dc.FillSolidRect(&rcClient, pPM != NULL ? pPM->ColorByIndex(COLOR_WINDOW, this)
-                                            : ::GetSysColor(COLOR_WINDOW));
-    CExtDcSelectScope font(dc.GetSafeHdc(), reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
-    const int nCount = GetCount(), nCurSel = GetCurSel(), nCaret = GetCaretIndex();
-    for (int i = GetTopIndex(); i >= 0 && i < nCount; ++i) {
-      DRAWITEMSTRUCT dis = {};
-      if (GetItemRect(i, &dis.rcItem) == LB_ERR || dis.rcItem.top >= rcClient.bottom) break;
-      dis.CtlType = ODT_LISTBOX;
-      dis.CtlID = UINT(GetDlgCtrlID());
-      dis.itemID = UINT(i);
-      dis.itemAction = ODA_DRAWENTIRE;
-      dis.itemState = (i == nCurSel ? ODS_SELECTED : 0) | (i == nCaret ? ODS_FOCUS : 0);
-      dis.hwndItem = m_hWnd;
-      dis.hDC = dc.GetSafeHdc();
-      dis.itemData = ULONG_PTR(GetItemData(i));
-      SendMessage(WM_DRAWITEM, WPARAM(dis.CtlID), reinterpret_cast<LPARAM>(&dis));
-    }
+    PaintItems(dc);
   }
   ::EndPaint(m_hWnd, &ps);
 }
 
-void CExtComboBoxFilterPopupListBox::OnNcPaint() {
+void CExtComboBoxFilterPopupListBox::PaintNonClient(CDC& dc) {
   CRect rcWindow, rcClient;
   GetWindowRect(&rcWindow);
   GetClientRect(&rcClient);
@@ -219,7 +225,7 @@ void CExtComboBoxFilterPopupListBox::OnNcPaint() {
   CExtPaintManager* pPM = g_PaintManager.GetManager();
   const COLORREF clrWindow =
       pPM != NULL ? pPM->ColorByIndex(COLOR_WINDOW, this) : ::GetSysColor(COLOR_WINDOW);
-  CWindowDC dc(this);
+  CExtDcClipScope clip(dc.GetSafeHdc());
   const DWORD dwStyle = GetStyle();
   const int cxScroll = ::GetSystemMetrics(SM_CXVSCROLL), cyScroll = ::GetSystemMetrics(SM_CYHSCROLL);
   CRect rcVScroll(rcClient.right, rcClient.top, rcClient.right + cxScroll, rcClient.bottom);
@@ -301,8 +307,21 @@ LRESULT CExtComboBoxFilterPopupListBox::HandleMessage(UINT message, WPARAM wPara
     }
     case WM_NCPAINT: {
       const LRESULT lResult = CListBox::WindowProc(message, wParam, lParam);
-      OnNcPaint();
+      CWindowDC dc(this);
+      PaintNonClient(dc);
       return lResult;
+    }
+    case WM_PRINT: {
+      const LRESULT lResult = CListBox::WindowProc(message, wParam, lParam);
+      CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+      if ((lParam & PRF_NONCLIENT) != 0 && pDC != NULL) PaintNonClient(*pDC);
+      return lResult;
+    }
+    case WM_PRINTCLIENT: {
+      CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+      if (!IsOwnerDrawn() || pDC == NULL) break;
+      PaintItems(*pDC);
+      return 0;
     }
     case WM_PAINT:
       if (!IsOwnerDrawn()) break;

@@ -57,7 +57,11 @@ class CExtComboBoxFilterPopupListBox : public CListBox, public CExtMouseCaptureS
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnPaint();
-  void OnNcPaint();
+  // The items into a context of the client area.
+  void PaintItems(CDC& dc);
+  // The gripper band and the square between the scroll bars into a context
+  // of the whole window.
+  void PaintNonClient(CDC& dc);
   void ResizeBy(CPoint point);
   bool IsOwnerDrawn() const;
   int LastVisibleItem() const;

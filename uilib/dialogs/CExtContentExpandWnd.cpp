@@ -317,31 +317,44 @@ void CExtContentExpandWnd::Reset() {
 
 void CExtContentExpandWnd::PaintWindow(CDC& dcWindow, bool bContent) {
   if (m_dwFlags == 0) return;
-  RECT rcWindow = {0, 0, m_rcWnd.right - m_rcWnd.left, m_rcWnd.bottom - m_rcWnd.top};
+  if (m_rgnMarker.GetSafeHandle() != NULL && m_brushMarker.GetSafeHandle() == NULL)
+    m_brushMarker.CreateSolidBrush(kDefaultMarkerColor);
+  PaintLayout(dcWindow, m_rcWnd, m_rcContent, m_rgnMarker, m_dwFlags,
+              m_pWndOwner != NULL ? m_pWndOwner->GetSafeHwnd() : NULL,
+              static_cast<HBRUSH>(m_brushMarker.GetSafeHandle()), bContent, this);
+}
+
+void CExtContentExpandWnd::PaintLayout(CDC& dcWindow, const RECT& rcWindowScreen,
+                                       const RECT& rcContent, const CRgn& rgnMarker,
+                                       DWORD dwFlags, HWND hWndOwner, HBRUSH hMarkerBrush,
+                                       bool bContent, CObject* pHelperSrc) {
+  const RECT rcWindow = {0, 0, rcWindowScreen.right - rcWindowScreen.left,
+                         rcWindowScreen.bottom - rcWindowScreen.top};
   DWORD dwSurface = CExtMemoryDC::MEMDC_BUFFERED;
-  if ((m_dwFlags & FLAG_SCREEN_COPY) == 0) dwSurface |= CExtMemoryDC::MEMDC_FILL_BKCOLOR;
+  if ((dwFlags & FLAG_SCREEN_COPY) == 0) dwSurface |= CExtMemoryDC::MEMDC_FILL_BKCOLOR;
   CExtMemoryDC dc(&dcWindow, &rcWindow, dwSurface);
-  if ((m_dwFlags & FLAG_SCREEN_COPY) != 0) {
+  if ((dwFlags & FLAG_SCREEN_COPY) != 0) {
     HDC hScreen = ::GetDC(NULL);
     if (hScreen != NULL) {
-      dc.BitBlt(0, 0, rcWindow.right, rcWindow.bottom, CDC::FromHandle(hScreen), m_rcWnd.left,
-                m_rcWnd.top, SRCCOPY);
+      dc.BitBlt(0, 0, rcWindow.right, rcWindow.bottom, CDC::FromHandle(hScreen),
+                rcWindowScreen.left, rcWindowScreen.top, SRCCOPY);
       ::ReleaseDC(NULL, hScreen);
     }
   }
-  if (bContent && (m_dwFlags & FLAG_BOX) != 0 && (m_dwFlags & FLAG_MARKER_ONLY) == 0) {
-    PAINT_ITEM_CONTENT_DATA data(&dc, m_rcContent);
-    const HWND hWndOwner = m_pWndOwner != NULL ? m_pWndOwner->GetSafeHwnd() : NULL;
+  if (bContent && (dwFlags & FLAG_BOX) != 0 && (dwFlags & FLAG_MARKER_ONLY) == 0) {
+    PAINT_ITEM_CONTENT_DATA data(&dc, rcContent);
     if (!data.SendToOwner(hWndOwner)) {
       CExtPaintManager* pPM = g_PaintManager.GetManager();
-      dc.FillSolidRect(&m_rcContent, pPM != NULL ? pPM->ColorByIndex(COLOR_BTNFACE, this)
-                                                 : ::GetSysColor(COLOR_BTNFACE));
+      dc.FillSolidRect(&rcContent, pPM != NULL ? pPM->ColorByIndex(COLOR_BTNFACE, pHelperSrc)
+                                               : ::GetSysColor(COLOR_BTNFACE));
     }
   }
-  if (m_rgnMarker.GetSafeHandle() != NULL) {
-    if (m_brushMarker.GetSafeHandle() == NULL) m_brushMarker.CreateSolidBrush(kDefaultMarkerColor);
-    ::FillRgn(dc.GetSafeHdc(), static_cast<HRGN>(m_rgnMarker.GetSafeHandle()),
-              static_cast<HBRUSH>(m_brushMarker.GetSafeHandle()));
+  if (rgnMarker.GetSafeHandle() != NULL) {
+    CBrush brushDefault;
+    if (hMarkerBrush == NULL && brushDefault.CreateSolidBrush(kDefaultMarkerColor))
+      hMarkerBrush = static_cast<HBRUSH>(brushDefault.GetSafeHandle());
+    if (hMarkerBrush != NULL)
+      ::FillRgn(dc.GetSafeHdc(), static_cast<HRGN>(rgnMarker.GetSafeHandle()), hMarkerBrush);
   }
 }
 

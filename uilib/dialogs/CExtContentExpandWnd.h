@@ -103,6 +103,13 @@ class CExtContentExpandWnd : public CWnd,
     CRgn m_rgnWindow;
   };
   static void CalcLayout(LAYOUT& layout, const RECT& rcItemScreen, DWORD dwFlags);
+  // Paints a popup into a context of its window (window coordinates): the
+  // screen under it (FLAG_SCREEN_COPY) or the context's background colour,
+  // with bContent the content painted by the owner or in the button face,
+  // then the marker in the brush (solid red when null).
+  static void PaintLayout(CDC& dcWindow, const RECT& rcWindowScreen, const RECT& rcContent,
+                          const CRgn& rgnMarker, DWORD dwFlags, HWND hWndOwner,
+                          HBRUSH hMarkerBrush, bool bContent, CObject* pHelperSrc);
 
   CExtContentExpandWnd();
   ~CExtContentExpandWnd() override;

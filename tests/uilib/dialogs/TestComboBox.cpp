@@ -311,3 +311,34 @@ TEST(ComboBoxTest, TheFrameIsHotUnderThePointerAndPushedWhileTheListIsDown) {
   EXPECT_TRUE(WaitFor([&] { return !pm.m_comboFrames.back().bEnabled; }));
   EXPECT_FALSE(pm.m_comboFrames.back().bHover);
 }
+
+TEST(ComboBoxTest, FramePaintedAtAMovedOriginLooksAsAtTheCorner) {
+  // As when a dialog is printed with its children into one context: the
+  // frame's clipping follows the context's origin.
+  ScopedPainter painter(new CExtPaintManagerOffice2003);
+  CTestHost host;
+  CExtComboBox combo;
+  combo.SubclassWindow(
+      MakeChild(host, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL, {10, 10, 130, 200}, kComboId));
+  combo.AddString("Blue");
+  combo.SetCurSel(0);
+  CRect rc;
+  combo.GetClientRect(&rc);
+  DibSurface atCorner(rc.Width(), rc.Height()), moved(rc.Width() + 30, rc.Height() + 20);
+  for (DibSurface* pSurface : {&atCorner, &moved}) {
+    pSurface->Fill(RGB(200, 100, 100));
+    const int nSaved = ::SaveDC(pSurface->dc());
+    if (pSurface == &moved) ::OffsetViewportOrgEx(pSurface->dc(), 30, 20, NULL);
+    combo.PaintCombo(false, false, CDC::FromHandle(pSurface->dc()));
+    ::RestoreDC(pSurface->dc(), nSaved);
+  }
+  ::GdiFlush();
+  int nDifferent = 0;
+  for (int y = 0; y < rc.Height(); ++y)
+    for (int x = 0; x < rc.Width(); ++x) nDifferent += atCorner.Pixel(x, y) != moved.Pixel(x + 30, y + 20);
+  EXPECT_EQ(0, nDifferent);
+  EXPECT_GT(themed_control_tests::CountPixels(atCorner, {rc.right - 20, 0, rc.right, rc.bottom},
+                                              RGB(0, 0, 0)),
+            0)
+      << "the drop-down arrow";
+}
