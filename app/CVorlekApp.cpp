@@ -23,11 +23,15 @@ CVorlekApp::CVorlekApp() : CWinApp(NULL) {}
 void CVorlekApp::ConfigureUiLibrary() {
   g_CmdManager->EnsureProfile(CVorlekDlg::g_pszProfileName, NULL);
   g_PaintManager.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue));
-  // The popup menus (the dialogs' system menu): shadows and the fade effect.
-  // FIXME: screen tips, rarely used items hidden and highlighted, animated
-  // expanding and the monitor's work area join these once the menu window
-  // has those options.
+  // The popup menus (the dialogs' system menu): shadows, rarely used items
+  // hidden until the menu expands and highlighted, animated expanding, the
+  // monitor's work area and the fade effect.
+  // FIXME: screen tips join these once the menu window shows them.
   CExtPopupMenuWnd::g_bShowMenuShadows = true;
+  CExtPopupMenuWnd::g_bHideRarelyUsedItems = true;
+  CExtPopupMenuWnd::g_bHighlightRarelyUsedItems = true;
+  CExtPopupMenuWnd::g_bAnimateMenuExpanding = true;
+  CExtPopupMenuWnd::g_bUseMonitorWorkArea = true;
   CExtPopupBaseWnd::g_nDefaultAnimationType = CExtPopupBaseWnd::ANIMATION_FADE;
 }
 

@@ -15,7 +15,9 @@
 # ours, with the ratio to Pillow that our time less it would give.
 # MAC/cycle: the multiply-adds the scaling needs (four channels, every
 # weight of every window, both passes) per cycle of the processor's clock,
-# measured on a chain of dependent additions.
+# measured on a chain of dependent register additions.
+# 3x: whether the library is at least three times as fast as Pillow, and
+# if not, whether it would be without the first touches of its result.
 #
 #   bench/image_scale.sh [runs]      best of <runs> runs each (default 5)
 set -euo pipefail
@@ -159,10 +161,17 @@ def ratio(reference, seconds):
 print("best of %d rounds; ratio = reference time / library time (above 1: the library is faster);"
       % runs)
 print("faults = page faults of one call (ImageMagick: of one run, less those of reading alone)")
-print("clock %.2f GHz (dependent additions)" % (clock / 1e9))
-print("%-12s %-5s %8s %7s %5s %8s %7s | %8s %7s %6s %6s | %8s %7s %6s" % (
+print("clock %.2f GHz (dependent register additions)" % (clock / 1e9))
+# The kernels the library is held to three times Pillow's speed on.
+targets = ["Box", "Bilinear", "Catmull-Rom", "Lanczos"]
+missing = [(k, d) for k in targets for d, _ in sizes if ("pil", k, d) not in best]
+if missing:
+    sys.stderr.write("image_scale: Pillow gave no figure for %s\n" %
+                     ", ".join("%s %s" % m for m in missing))
+    sys.exit(1)
+print("%-12s %-5s %8s %7s %5s %8s %7s | %8s %7s %6s %6s %-6s | %8s %7s %6s" % (
     "kernel", "size", "ours ms", "faults", "MAC/c", "touch ms", "faults",
-    "Pillow", "faults", "ratio", "-touch", "IM ms", "faults", "ratio"))
+    "Pillow", "faults", "ratio", "-touch", "3x", "IM ms", "faults", "ratio"))
 base = best[("base",)]
 for name, _, _ in kernels:
     for direction, _ in sizes:
@@ -174,12 +183,18 @@ for name, _, _ in kernels:
             # Below the noise of reading the image: no figure.
             im = (im[0] - base[0], max(0, im[1] - base[1])) if im[0] > base[0] else None
         macs = "%5.2f" % (mine[2] / (mine[0] * clock)) if mine[2] else "%5s" % "-"
-        print("%-12s %-5s %s %s %s %s %s | %s %s %s %s | %s %s %s" % (
+        met = "-"
+        if name in targets:
+            met = ("yes" if pil[0] >= 3 * mine[0] else
+                   "touch" if pil[0] >= 3 * (mine[0] - touch[0]) else "no")
+        print("%-12s %-5s %s %s %s %s %s | %s %s %s %s %-6s | %s %s %s" % (
             name, direction, ms(mine), pf(mine), macs, ms(touch), pf(touch),
-            ms(pil), pf(pil), ratio(pil, mine[0]), ratio(pil, mine[0] - touch[0]),
+            ms(pil), pf(pil), ratio(pil, mine[0]), ratio(pil, mine[0] - touch[0]), met,
             ms(im), pf(im), ratio(im, mine[0])))
 print("touch: the first touches of a fresh block of the result's size alone, which every")
-print("scaling pays for its result; -touch: the ratio to Pillow of our time less them.")
+print("scaling pays for its result; -touch: the ratio to Pillow of our time less them;")
+print("3x: yes where the library takes at most a third of Pillow's time, touch where it")
+print("would without the first touches of its result, no otherwise.")
 print("ImageMagick times are run time less the time of reading the image alone")
 print("(\"-\" where the difference is lost in the noise of this machine).")
 print("Pillow has no Mitchell-Netravali cubic, so the library's Bicubic is compared")

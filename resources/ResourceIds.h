@@ -6,6 +6,8 @@
 //   Tab strip button tips (string table)
 //   Display names of the looks (string table)
 //   Display names of the popup opening effects (string table)
+//   Popup menus: tips of the window-menu commands, the idle status text, the
+//     recent-file and window-list items (string table)
 //   Dock-marker images (bitmaps)
 //   Cursors
 
@@ -47,6 +49,26 @@
 #define IDS_EXT_ANIMATION_BOXES                 30366
 #define IDS_EXT_ANIMATION_CIRCLES               30367
 #define IDS_EXT_ANIMATION_HOLES                 30368
+
+// Popup menus. The tips of the window-menu commands (a text before its last
+// line feed is the tip), the status-bar text shown when a menu closes, and
+// the texts of the recent-file items ("%d": the file's number), of the
+// window-list items and of the item that manages all document windows.
+#define IDS_EXT_SC_SIZE                         0xEF00
+#define IDS_EXT_SC_MOVE                         0xEF01
+#define IDS_EXT_SC_MINIMIZE                     0xEF02
+#define IDS_EXT_SC_MAXIMIZE                     0xEF03
+#define IDS_EXT_SC_NEXTWINDOW                   0xEF04
+#define IDS_EXT_SC_PREVWINDOW                   0xEF05
+#define IDS_EXT_SC_CLOSE                        0xEF06
+#define IDS_EXT_SC_RESTORE                      0xEF12
+#define IDS_EXT_SC_TASKLIST                     0xEF13
+#define IDS_EXT_IDLE_MESSAGE                    0xE001
+#define IDS_EXT_MENU_RECENT_FILE                30004
+#define IDS_EXT_MENU_RECENT_FILE_TIP            30005
+#define IDS_EXT_MENU_MDI_WINDOW_TIP             30006
+#define IDS_EXT_MENU_MORE_WINDOWS               30007
+#define IDS_EXT_MENU_MORE_WINDOWS_TIP           30008
 
 // Dock-marker images: 24-bit bitmaps whose pure green RGB(0, 255, 0) is
 // transparent. The first look's arrows and compass, then the second look's,

@@ -98,16 +98,20 @@ double g_work = -1.0;
 void CountWork(double operations) { g_work = operations; }
 
 double ClockRate() {
+  // Register to register: newer cores fold chains of additions of an
+  // immediate in their renamer, several to a cycle.
   double best = 0.0;
   for (int run = 0; run < 50; ++run) {
     const uint64_t loops = 250000;
-    uintptr_t chain = 0;
+    uintptr_t chain = 0, step = 1;
+    asm volatile("" : "+r"(step));
     const double t0 = Now();
     for (uint64_t i = 0; i < loops; ++i)
       asm volatile(
-          "add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\t"
-          "add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0"
-          : "+r"(chain));
+          "add %1, %0\n\tadd %1, %0\n\tadd %1, %0\n\tadd %1, %0\n\t"
+          "add %1, %0\n\tadd %1, %0\n\tadd %1, %0\n\tadd %1, %0"
+          : "+r"(chain)
+          : "r"(step));
     const double seconds = Now() - t0;
     if (seconds > 0)
       best = std::max(best, double(loops) * 8 / seconds);

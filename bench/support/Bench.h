@@ -44,7 +44,7 @@ int64_t PageFaults();
 void CountWork(double operations);
 
 // The processor's clock in cycles per second, measured on a chain of
-// dependent additions (one cycle each on every x86 core), the best of
+// dependent register additions (one cycle each on every x86 core), the best of
 // several short runs.
 double ClockRate();
 

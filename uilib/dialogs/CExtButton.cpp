@@ -392,13 +392,10 @@ bool CExtButton::InsertIntoPopupMenu(CExtPopupMenuWnd* pPopup) {
       g_CmdManager->FindProfileNameOfWindow(m_hWnd), UINT(GetDlgCtrlID()));
   if (pCmdItem != NULL) strText = pCmdItem->m_sMenuText;
   if (strText.IsEmpty()) GetWindowText(strText);
-  // FIXME: menu items show no icons yet; the button's image joins the item
-  // when they do.
-  CExtPopupMenuWnd::MENUITEMDATA mi(pPopup);
-  mi.SetText(strText);
-  mi.SetSubMenu(pSubMenu);
-  mi.Enable(true);
-  pPopup->InsertItemData(-1, mi);
+  if (!pPopup->InsertSubMenu(pSubMenu, -1, strText, &m_icon)) {
+    delete pSubMenu;
+    return false;
+  }
   return true;
 }
 

@@ -429,22 +429,16 @@ void CExtTabWnd::TrackTabListMenu() {
     return;
   }
   const bool bGrouped = IsGroupedMode();
-  // FIXME: the popup menu shows neither icons nor check marks yet; the
-  // selected item gets its check and every item its icon when the
-  // popup-menu work brings them.
+  // One item per visible tab with the tab's icon; the selected tab is
+  // checked. The items keep their own state: no command stands behind them.
   for (INT i = 0; i < GetItemCount(); ++i) {
-    const TAB_ITEM_INFO* pTii = m_arrItems[i];
-    if (bGrouped && i > 0 && pTii->GetFirstInGroup() == pTii) {
-      CExtPopupMenuWnd::MENUITEMDATA separator(pPopup);
-      separator.SetCmdID(0);
-      pPopup->InsertItemData(-1, separator);
-    }
+    TAB_ITEM_INFO* pTii = m_arrItems[i];
+    if (bGrouped && i > 0 && pTii->GetFirstInGroup() == pTii) pPopup->InsertCommand(0, -1);
     if (!pTii->IsVisible()) continue;
-    CExtPopupMenuWnd::MENUITEMDATA mi(pPopup);
-    mi.SetCmdID(kTabListCmdBase + UINT(i));
-    mi.SetText(pTii->GetText());
-    mi.Enable(pTii->IsEnabled());
-    pPopup->InsertItemData(-1, mi);
+    if (!pPopup->InsertItemDirect(kTabListCmdBase + UINT(i), -1, pTii->GetText(), NULL,
+                                  GetItemIcon(pTii), pTii->IsSelected() ? 1 : 0))
+      continue;
+    pPopup->EnableItem(pPopup->GetItemCount() - 1, pTii->IsEnabled());
   }
 
   CRect rcButton(m_rcBtnTabList);

@@ -1,10 +1,8 @@
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
-#include "uilib/docking/CExtStatusControlBar.h"
 
 IMPLEMENT_DYNAMIC(CExtControlBar, CWnd)
-IMPLEMENT_DYNAMIC(CExtStatusControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CExtDockOuterBar, CWnd)
 IMPLEMENT_DYNAMIC(CExtMiniDockFrameWnd, CWnd)
 IMPLEMENT_DYNAMIC(CExtDynAutoHideSlider, CWnd)
@@ -75,9 +73,6 @@ bool CExtControlBar::IsFixedSizeBar() const { return false; }
 
 CExtDynAutoHideSlider::CExtDynAutoHideSlider() {}
 CExtDynAutoHideSlider::~CExtDynAutoHideSlider() {}
-
-CExtStatusControlBar::CExtStatusControlBar() {}
-CExtStatusControlBar::~CExtStatusControlBar() {}
 
 CExtDockOuterBar::CExtDockOuterBar() {}
 CExtDockOuterBar::~CExtDockOuterBar() {}

@@ -117,6 +117,8 @@ const char* PathName(Path path) {
 
 bool PathSupported(Path path) { return KernelsOf(path) && ProcessorHas(path); }
 
+bool PathIsExact(Path) { return true; }
+
 Path ActivePath() { return Path(ChosenPath().load(std::memory_order_relaxed)); }
 
 bool UsePath(Path path) {
@@ -163,6 +165,18 @@ void SingleBounds(const double* w, int step, int count, float& bound, float& who
   wholeBound = exact && magnitude < 8.0 ? 0.0f : bound;
 }
 
+// Whether single-precision sums over a window of weights w[0..count-1]
+// (every step-th) adding up to `total` may stray from the plain double sums
+// by more than a rounding step, or take a window for opaque that the plain
+// sums do not: weights that do not add up to 1 (nor normalise to it), or
+// that weigh more than 4 in all.
+bool IrregularWindow(const double* w, int step, int count, double total) {
+  double magnitude = 0.0;
+  for (int t = 0; t < count; ++t)
+    magnitude += std::fabs(w[size_t(t) * step]);
+  return !(magnitude <= 4.0) || !(std::fabs(total - 1.0) <= 1e-12);
+}
+
 // The windows of a row pass as the kernels take them: every window padded
 // with weights of 0 to the longest one's length and kept inside the source,
 // the weights grouped (see resample_kernels::Windows).
@@ -180,6 +194,7 @@ class RowWindows {
     scaledTotals_.resize(size_t(padded));
     bounds_.resize(size_t(padded));
     wholeBounds_.resize(size_t(padded));
+    irregular_.resize(size_t(padded));
     weights_.assign(size_t(padded) * taps, 0.0);
     singleWeights_.resize(size_t(padded) * taps);
     for (int v = 0; v < padded; ++v) {
@@ -193,6 +208,8 @@ class RowWindows {
       for (int i = skip; i < w.m_count[size_t(u)]; ++i)
         weights_[column + size_t(from - first + i - skip) * group] = w.WeightsOf(u)[i];
       SingleBounds(&weights_[column], group, taps, bounds_[size_t(v)], wholeBounds_[size_t(v)]);
+      irregular_[size_t(v)] =
+          BYTE(IrregularWindow(&weights_[column], group, taps, w.m_total[size_t(u)]));
     }
     for (size_t i = 0; i < weights_.size(); ++i)
       singleWeights_[i] = float(weights_[i]);
@@ -200,13 +217,14 @@ class RowWindows {
             first_.data(),   weights_.data(),
             totals_.data(),  singleWeights_.data(),
             scaledTotals_.data(), bounds_.data(),
-            wholeBounds_.data()};
+            wholeBounds_.data(), irregular_.data()};
   }
 
  private:
   std::vector<int> first_;
   std::vector<double> totals_, weights_;
   std::vector<float> scaledTotals_, bounds_, wholeBounds_, singleWeights_;
+  std::vector<BYTE> irregular_;
 };
 
 // The target rows of a column pass are summed a group at a time, and a
@@ -214,7 +232,7 @@ class RowWindows {
 // the rows their windows share stay in the first-level cache from one
 // target row to the next.
 const int kRowGroup = 4;
-const int kStrip = 32;  // pixels, a multiple of 16
+const int kStrip = 256;  // pixels, a multiple of 16
 
 class RowGroups {
  public:
@@ -251,6 +269,7 @@ class RowGroups {
     column.singleWeights = single.data();
     column.scaledTotal = float(255.0 * column.total);
     SingleBounds(column.weights, 1, column.count, column.bound, column.wholeBound);
+    column.irregular = IrregularWindow(column.weights, 1, column.count, column.total);
     return column;
   }
 
@@ -427,10 +446,44 @@ void CopyRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget) {
                 CExtBitmap::BlockPixels(pSource) + CExtBitmap::BlockStride(pSource) * y, stride);
 }
 
+// Whether every window of a pass is a single weight of 1, so that the pass
+// copies pixels: such a window gives its source pixel exactly in the
+// layouts whose lanes pack back to the same bytes. Plain channels sum to
+// themselves; an alpha-weighted pixel gets its own alpha, and its colours
+// weighted by it and divided back come within 10^-15 of themselves, but
+// for a transparent pixel, which turns black. (The 16-bit layouts drop the
+// bits outside their fields, so they are summed.)
+bool CopiesPixels(const CExtBitmap::ResamplingWeights& w, Layout layout) {
+  if (layout == Layout::fields565 || layout == Layout::fields555)
+    return false;
+  for (int u = 0; u < w.m_nTargetExtent; ++u) {
+    const int skip = w.m_skip[size_t(u)];
+    if (w.m_count[size_t(u)] - skip != 1 || w.WeightsOf(u)[skip] != 1.0)
+      return false;
+  }
+  return true;
+}
+
+// The pixels a pass that copies gives: pixel first[u] of a row (pixel u
+// where first is null) to pixel u of another, for `count` pixels.
+void CopyPixels(Layout layout, const BYTE* from, const int* first, int count, BYTE* to) {
+  const int bytes = resample_kernels::BytesPerPixel(layout);
+  if (!first)
+    std::memcpy(to, from, size_t(count) * bytes);
+  else
+    for (int u = 0; u < count; ++u)
+      std::memcpy(to + size_t(u) * bytes, from + size_t(first[u]) * bytes, size_t(bytes));
+  if (layout == Layout::alpha_weighted)
+    for (int u = 0; u < count; ++u)
+      if (to[size_t(u) * 4 + 3] == 0)
+        std::memset(to + size_t(u) * 4, 0, 4);
+}
+
 // The target rows of a column pass, a group at a time from the ring: row v
-// goes to out(v), and done(v, n) follows each group of n rows from v.
+// goes to out(v), and done(v, n) follows each group of n rows from v. When
+// the pass copies pixels, the ring's lanes are not read.
 template <class MakeRows, class TargetRow, class GroupDone>
-void SumWindows(const CExtBitmap::ResamplingWeights& down, RowRing& ring, int width,
+void SumWindows(const CExtBitmap::ResamplingWeights& down, bool copies, RowRing& ring, int width,
                 Layout layout, MakeRows makeRows, TargetRow out, GroupDone done,
                 Scratch& scratch) {
   const resample_kernels::Kernels& kernels = resample_kernels::ActiveKernels();
@@ -441,6 +494,12 @@ void SumWindows(const CExtBitmap::ResamplingWeights& down, RowRing& ring, int wi
     int first, end;
     groups.Span(v, first, end);
     ring.Window(first, end - first, makeRows);
+    if (copies) {
+      for (int k = 0; k < n; ++k)
+        CopyPixels(layout, ring.pixels()[groups.First(v + k) - first], nullptr, width, out(v + k));
+      done(v, n);
+      continue;
+    }
     for (int k = 0; k < n; ++k)
       columns[k] = groups.ColumnOf(v + k, scratch.columnWeights[k]);
     for (int from = 0; from < width; from += kStrip)
@@ -453,6 +512,18 @@ void SumWindows(const CExtBitmap::ResamplingWeights& down, RowRing& ring, int wi
   }
 }
 
+// Resamples lines along themselves, or copies their pixels (see
+// Kernels::convolveLines).
+void ConvolveLines(const resample_kernels::Kernels& kernels,
+                   const resample_kernels::Windows& windows, bool copies,
+                   const BYTE* const* rows, int lines, int width, Layout layout, BYTE* const* out,
+                   void* scratch) {
+  if (!copies)
+    return kernels.convolveLines(windows, rows, lines, width, layout, out, scratch);
+  for (int k = 0; k < lines; ++k)
+    CopyPixels(layout, rows[k], windows.first, windows.extent, out[k]);
+}
+
 // Along the rows only: each target row from its own source row, a batch
 // of lines at a time.
 void ResampleRows(const BITMAPINFOHEADER* pSource, int width, BITMAPINFOHEADER* pTarget,
@@ -462,6 +533,7 @@ void ResampleRows(const BITMAPINFOHEADER* pSource, int width, BITMAPINFOHEADER* 
   const int batch = resample_kernels::kLineBatch;
   BYTE* lines = scratch.Lanes(batch * Scratch::RowStride(layout, width));
   const resample_kernels::Windows windows = scratch.rowWindows.Build(across, width);
+  const bool copies = CopiesPixels(across, layout);
   const BYTE* rows[resample_kernels::kLineBatch];
   BYTE* out[resample_kernels::kLineBatch];
   for (int y = 0; y < nHeight; y += batch) {
@@ -470,7 +542,7 @@ void ResampleRows(const BITMAPINFOHEADER* pSource, int width, BITMAPINFOHEADER* 
       rows[k] = RowOf(pSource, y + k);
       out[k] = RowOf(pTarget, y + k);
     }
-    kernels.convolveLines(windows, rows, n, width, layout, out, lines);
+    ConvolveLines(kernels, windows, copies, rows, n, width, layout, out, lines);
   }
 }
 
@@ -481,11 +553,13 @@ void ResampleColumns(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* pTarget,
   const int size = RowRing::SizeFor(RowGroups(down).LargestSpan(), 1);
   const size_t stride = Scratch::RowStride(layout, nWidth);
   RowRing ring(scratch, scratch.Lanes(size * stride), stride, size, 1, pSource);
+  const bool copies = CopiesPixels(down, layout);
   auto makeRows = [&](int row, int, void* const* slots, BYTE* const*) {
-    kernels.unpack(layout, RowOf(pSource, row), nWidth, slots[0]);
+    if (!copies)
+      kernels.unpack(layout, RowOf(pSource, row), nWidth, slots[0]);
   };
-  SumWindows(down, ring, nWidth, layout, makeRows, [&](int v) { return RowOf(pTarget, v); },
-             [](int, int) {}, scratch);
+  SumWindows(down, copies, ring, nWidth, layout, makeRows,
+             [&](int v) { return RowOf(pTarget, v); }, [](int, int) {}, scratch);
 }
 
 // Rows first, then columns, without the intermediate image: source rows
@@ -507,16 +581,17 @@ void ResampleRowsThenColumns(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* 
   RowRing ring(scratch, lines + batch * sourceStride, stride, size, batch, pSource,
                scratch.Bytes(size * pixelStride), pixelStride);
   const resample_kernels::Windows windows = scratch.rowWindows.Build(across, oldW);
+  const bool copiesAcross = CopiesPixels(across, layout), copiesDown = CopiesPixels(down, layout);
   auto makeRows = [&](int row, int n, void* const* slots, BYTE* const* pixels) {
     const BYTE* rows[resample_kernels::kLineBatch];
     for (int k = 0; k < n; ++k)
       rows[k] = RowOf(pSource, row + k);
-    kernels.convolveLines(windows, rows, n, oldW, layout, pixels, lines);
-    for (int k = 0; k < n; ++k)
+    ConvolveLines(kernels, windows, copiesAcross, rows, n, oldW, layout, pixels, lines);
+    for (int k = 0; k < n && !copiesDown; ++k)
       kernels.unpack(layout, pixels[k], newW, slots[k]);
   };
-  SumWindows(down, ring, newW, layout, makeRows, [&](int v) { return RowOf(pTarget, v); },
-             [](int, int) {}, scratch);
+  SumWindows(down, copiesDown, ring, newW, layout, makeRows,
+             [&](int v) { return RowOf(pTarget, v); }, [](int, int) {}, scratch);
 }
 
 // Columns first, then rows: target rows are resampled down the columns
@@ -537,20 +612,22 @@ void ResampleColumnsThenRows(const BITMAPINFOHEADER* pSource, BITMAPINFOHEADER* 
   const size_t pixelStride = CExtBitmap::BlockStride(pSource);
   BYTE* middleRows = scratch.Bytes(size_t(kRowGroup) * pixelStride);
   const resample_kernels::Windows windows = scratch.rowWindows.Build(across, oldW);
+  const bool copiesAcross = CopiesPixels(across, layout), copiesDown = CopiesPixels(down, layout);
   auto makeRows = [&](int row, int, void* const* slots, BYTE* const*) {
-    kernels.unpack(layout, RowOf(pSource, row), oldW, slots[0]);
+    if (!copiesDown)
+      kernels.unpack(layout, RowOf(pSource, row), oldW, slots[0]);
   };
   // Each group of target rows is summed down into the middle rows, then
   // resampled along.
   auto middleRow = [&](int v) { return middleRows + size_t(v % kRowGroup) * pixelStride; };
-  SumWindows(down, ring, oldW, layout, makeRows, middleRow, [&](int v, int n) {
+  SumWindows(down, copiesDown, ring, oldW, layout, makeRows, middleRow, [&](int v, int n) {
     const BYTE* rows[kRowGroup];
     BYTE* out[kRowGroup];
     for (int k = 0; k < n; ++k) {
       rows[k] = middleRow(v + k);
       out[k] = RowOf(pTarget, v + k);
     }
-    kernels.convolveLines(windows, rows, n, oldW, layout, out, lines);
+    ConvolveLines(kernels, windows, copiesAcross, rows, n, oldW, layout, out, lines);
   }, scratch);
 }
 

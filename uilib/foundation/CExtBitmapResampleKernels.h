@@ -1,13 +1,15 @@
 #pragma once
 // The inner loops of scaling, one set per instruction set, chosen at run
-// time by what the processor offers (CExtBitmapResample*.cpp). Every set
-// gives the pixels of the plain one to the bit. The plain set sums weight x
-// value over each window in window order, in doubles, multiplying and
-// adding apart, and rounds each sum (add 0.5, truncate, limit). The SSE
-// sets do the same arithmetic two lanes at a time. The AVX2 set sums in
-// single precision, with a bound on how far its sums may stray from the
-// plain ones; a pixel whose rounding the bound leaves open (a sum within it
-// of a rounding step) is summed again as the plain set does.
+// time by what the processor offers (CExtBitmapResample*.cpp). The plain set
+// sums weight x value over each window in window order, in doubles,
+// multiplying and adding apart, and rounds each sum (add 0.5, truncate,
+// limit). The SSE sets do the same arithmetic two lanes at a time. The AVX2
+// set sums in single precision with a bound on how far its sums may stray
+// from the plain ones, and sums again as the plain set does the rare pixel
+// whose rounding the bound leaves open (a sum within it of a rounding
+// step), or whose error could reach further (a tiny summed alpha, a window
+// of unusual weights). Every set thus gives the pixels of the plain one to
+// the bit.
 //
 // Lanes: a pixel of a line being resampled is held as four numbers, blue,
 // green, red and alpha (for 16-bit pixels the three colour fields and 0),
@@ -58,13 +60,16 @@ struct Windows {
   const double* weights;
   const double* totals;
   // For sums in single precision: the weights so rounded (grouped alike),
-  // 255 x each total so rounded, and how far a sum of the window's lanes
-  // may stray from the plain one: any lanes (bounds), and lanes that are
-  // whole numbers (wholeBounds; 0 where such sums are exact).
+  // 255 x each total so rounded, how far a sum of the window's lanes may
+  // stray from the plain one: any lanes (bounds), and lanes that are whole
+  // numbers (wholeBounds; 0 where such sums are exact), and whether a
+  // window is irregular: its weights do not add up to 1 or weigh more than
+  // 4 in all, so that its single-precision sums could stray further.
   const float* singleWeights;
   const float* scaledTotals;
   const float* bounds;
   const float* wholeBounds;
+  const BYTE* irregular;
 };
 
 // One target row of a column pass: it sums `count` rows, row t weighted by
@@ -77,6 +82,7 @@ struct Column {
   float scaledTotal;
   float bound;
   float wholeBound;
+  bool irregular;
 };
 
 // Lines resampled along themselves in one call, at most: the sets that can
@@ -108,6 +114,9 @@ const int kPathCount = 4;
 const char* PathName(Path path);
 // Built into this program and offered by this processor.
 bool PathSupported(Path path);
+// Whether a set gives the plain set's pixels to the bit (all do; a set
+// that may not would say so here, and the tests hold it to within one).
+bool PathIsExact(Path path);
 // The set scaling uses: the widest supported one unless UsePath chose.
 Path ActivePath();
 // Makes scaling use a supported set (for tests and measurements); false,
@@ -134,13 +143,5 @@ const double* AlphaFactors();
 void PackPixel(Layout layout, const double* sums, double total, BYTE* out);
 // Unpacks pixels of the 16-bit layouts.
 void UnpackFields(Layout layout, const BYTE* row, int count, double* lanes);
-// One target pixel as the plain set gives it, from the `count` source
-// pixels of its window: along a row, pixel t at first + t x its size with
-// weight weights[t x weightStep]; down the rows, pixel t at rows[t] +
-// offset with weight weights[t].
-void ExactPixelAlong(Layout layout, const BYTE* first, const double* weights, int weightStep,
-                     int count, double total, BYTE* out);
-void ExactPixelDown(Layout layout, const BYTE* const* rows, size_t offset, const double* weights,
-                    int count, double total, BYTE* out);
 
 }  // namespace resample_kernels

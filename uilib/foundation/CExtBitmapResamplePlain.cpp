@@ -159,35 +159,4 @@ void UnpackFields(Layout layout, const BYTE* row, int count, double* out) {
   }
 }
 
-namespace {
-
-// The plain sums of one target pixel: source pixel t at pixel(t), weighted
-// by weight(t).
-template <class Pixel, class Weight>
-void ExactSums(Layout layout, Pixel pixel, Weight weight, int count, double total, BYTE* out) {
-  double s[4] = {0.0, 0.0, 0.0, 0.0};
-  for (int t = 0; t < count; ++t) {
-    double lanes[4] = {0.0, 0.0, 0.0, 0.0};
-    LanesOf(layout, pixel(t), lanes);
-    for (int c = 0; c < 4; ++c)
-      s[c] += weight(t) * lanes[c];
-  }
-  PackPixel(layout, s, total, out);
-}
-
-}  // namespace
-
-void ExactPixelAlong(Layout layout, const BYTE* first, const double* weights, int weightStep,
-                     int count, double total, BYTE* out) {
-  const int bytes = BytesPerPixel(layout);
-  ExactSums(layout, [&](int t) { return first + t * bytes; },
-            [&](int t) { return weights[t * weightStep]; }, count, total, out);
-}
-
-void ExactPixelDown(Layout layout, const BYTE* const* rows, size_t offset, const double* weights,
-                    int count, double total, BYTE* out) {
-  ExactSums(layout, [&](int t) { return rows[t] + offset; }, [&](int t) { return weights[t]; },
-            count, total, out);
-}
-
 }  // namespace resample_kernels

@@ -64,27 +64,6 @@ class StretchModeScope {
   int m_nOld;
 };
 
-// Selects the painter's palette into a palette device for the scope.
-class PaletteScope {
- public:
-  PaletteScope(HDC hDC, CExtPaintManager* pPM) : m_hDC(hDC), m_hOld(NULL) {
-    if (pPM == NULL || (::GetDeviceCaps(hDC, RASTERCAPS) & RC_PALETTE) == 0 ||
-        pPM->m_PaletteWide.GetSafeHandle() == NULL)
-      return;
-    m_hOld = ::SelectPalette(hDC, HPALETTE(pPM->m_PaletteWide.GetSafeHandle()), FALSE);
-    ::RealizePalette(hDC);
-  }
-  ~PaletteScope() {
-    if (m_hOld != NULL) ::SelectPalette(m_hDC, m_hOld, FALSE);
-  }
-  PaletteScope(const PaletteScope&) = delete;
-  PaletteScope& operator=(const PaletteScope&) = delete;
-
- private:
-  HDC m_hDC;
-  HPALETTE m_hOld;
-};
-
 }  // namespace
 
 // Preparing, starting and stepping ------------------------------------------------
@@ -206,7 +185,9 @@ void CExtPopupBaseWnd::PaintAnimationFrame(CDC& dc) {
   GetClientRect(&rcClient);
   const INT cx = rcClient.Width(), cy = rcClient.Height();
   if (cx <= 0 || cy <= 0 || dc.GetSafeHdc() == NULL) return;
-  PaletteScope palette(dc.GetSafeHdc(), GetBridgePaintManager());
+  CExtPaintManager* pPM = GetBridgePaintManager();
+  CExtDcPaletteScope palette(
+      dc.GetSafeHdc(), pPM != NULL ? HPALETTE(pPM->m_PaletteWide.GetSafeHandle()) : NULL);
   CDC dcMem;
   if (!dcMem.CreateCompatibleDC(&dc)) return;
   // A frame that cannot get its bitmaps shows nothing; the next one tries

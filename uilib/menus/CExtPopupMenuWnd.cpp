@@ -26,6 +26,10 @@ const UINT CExtPopupMenuWnd::g_nMsgPopupDrawItem =
     ::RegisterWindowMessageA("CExtPopupMenuWnd::g_nMsgPopupDrawItem");
 const UINT CExtPopupMenuWnd::g_nMsgPopupDrawLeftArea =
     ::RegisterWindowMessageA("CExtPopupMenuWnd::g_nMsgPopupDrawLeftArea");
+const UINT CExtPopupMenuWnd::g_nMsgPopupDrawBackground =
+    ::RegisterWindowMessageA("CExtPopupMenuWnd::g_nMsgPopupDrawBackground");
+const UINT CExtPopupMenuWnd::g_nMsgRibbonFileMenuButtonQuery =
+    ::RegisterWindowMessageA("CExtPopupMenuWnd::g_nMsgRibbonFileMenuButtonQuery");
 
 namespace {
 
@@ -147,65 +151,6 @@ CExtPopupMenuTipWnd* CExtMenuTrackingState::GetSharedTip() {
   return m_pSharedTip;
 }
 
-// MENUITEMDATA -------------------------------------------------------------------
-
-CExtPopupMenuWnd::MENUITEMDATA::MENUITEMDATA(CExtPopupMenuWnd* pOwner)
-    : m_pSubMenu(NULL),
-      m_nCmdID(0),
-      m_rcOuter{0, 0, 0, 0},
-      m_nIconAreaWidth(0),
-      m_nFlags1(0),
-      m_nFlags2(FLAG2_ENABLED),
-      m_pOwner(pOwner) {}
-
-CExtPopupMenuWnd::MENUITEMDATA::MENUITEMDATA(const MENUITEMDATA& other)
-    : m_pSubMenu(other.m_pSubMenu),
-      m_nCmdID(other.m_nCmdID),
-      m_sText(other.m_sText),
-      m_sAccelText(other.m_sAccelText),
-      m_rcOuter(other.m_rcOuter),
-      m_nIconAreaWidth(other.m_nIconAreaWidth),
-      m_nFlags1(other.m_nFlags1),
-      m_nFlags2(other.m_nFlags2),
-      m_pOwner(other.m_pOwner) {}
-
-CExtPopupMenuWnd::MENUITEMDATA& CExtPopupMenuWnd::MENUITEMDATA::operator=(
-    const MENUITEMDATA& other) {
-  if (this == &other) return *this;
-  m_pSubMenu = other.m_pSubMenu;
-  m_nCmdID = other.m_nCmdID;
-  m_sText = other.m_sText;
-  m_sAccelText = other.m_sAccelText;
-  m_rcOuter = other.m_rcOuter;
-  m_nIconAreaWidth = other.m_nIconAreaWidth;
-  m_nFlags1 = other.m_nFlags1;
-  m_nFlags2 = other.m_nFlags2;
-  m_pOwner = other.m_pOwner;
-  return *this;
-}
-
-// The sub-menu belongs to the item's popup, not to the record.
-CExtPopupMenuWnd::MENUITEMDATA::~MENUITEMDATA() {}
-
-void CExtPopupMenuWnd::MENUITEMDATA::SetSubMenu(CExtPopupMenuWnd* pSubMenu) {
-  m_pSubMenu = pSubMenu;
-  m_nCmdID = ID_SUBMENU;
-}
-
-void CExtPopupMenuWnd::MENUITEMDATA::Enable(bool bEnable) {
-  if (bEnable)
-    m_nFlags2 |= FLAG2_ENABLED;
-  else
-    m_nFlags2 &= BYTE(~FLAG2_ENABLED);
-}
-
-void CExtPopupMenuWnd::MENUITEMDATA::SetCompact(bool bCompact) {
-  if (bCompact)
-    m_nFlags1 |= FLAG1_COMPACT;
-  else
-    m_nFlags1 &= ~FLAG1_COMPACT;
-}
-
 // CExtPopupMenuWnd ---------------------------------------------------------------
 
 CExtMenuTrackingState CExtPopupMenuWnd::g_TrackingState;
@@ -217,13 +162,30 @@ CExtPopupMenuWnd::CExtPopupMenuWnd()
       m_pWndParentMenu(NULL),
       m_rcContent(0, 0, 0, 0),
       m_nCurIndex(-1),
+      m_nTimerItem(-1),
+      m_nHoverItem(-1),
+      m_nExpandRowHoverCounter(0),
+      m_nScrollPos(0),
+      m_nScrollDirection(0),
+      m_nLeftAreaWidth(0),
+      m_nDropInsertIndex(-1),
+      m_nJointSide(0),
+      m_pNode(NULL),
+      m_pNodeCustomizeSelected(NULL),
+      m_pCustomizeSite(NULL),
+      m_sizeCaption(0, 0),
+      m_bShadowKept(false),
       m_bEnded(false),
       m_bTracked(false),
-      m_hFont(NULL) {}
+      m_hFont(NULL) {
+  ResetTrackingState();
+}
 
 CExtPopupMenuWnd::~CExtPopupMenuWnd() {
   g_TrackingState.Forget(this);
-  RemoveAllItems();
+  DestroyPopupChain(true);
+  // Emptying deletes the sub-menus, recursively.
+  FillFromMenu(NULL);
 }
 
 bool CExtPopupMenuWnd::IsMenuTracking() { return !g_TrackingState.IsVacant(); }
@@ -240,32 +202,6 @@ bool CExtPopupMenuWnd::AreWindowsRelated(HWND hWnd1, HWND hWnd2, bool bEnabled, 
   }
   // Owned popups belong to the tree of their owner.
   return ::GetAncestor(hWnd1, GA_ROOTOWNER) == ::GetAncestor(hWnd2, GA_ROOTOWNER);
-}
-
-void CExtPopupMenuWnd::RemoveAllItems() {
-  for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i)
-    delete m_arrItems[i].m_pSubMenu;
-  m_arrItems.RemoveAll();
-}
-
-bool CExtPopupMenuWnd::InitTopLevel(HWND hWndCmdReceiver) {
-  if (m_hWnd != NULL) return false;
-  RemoveAllItems();
-  m_nCurIndex = -1;
-  if (m_pWndParentMenu != NULL) return false;
-  m_nPopupFlags |= POPUP_TOP_LEVEL;
-  m_rcContent.SetRect(0, 0, 1, 1);
-  m_hWndCmdReceiver = hWndCmdReceiver;
-  return true;
-}
-
-void CExtPopupMenuWnd::InsertItemData(INT nPos, const MENUITEMDATA& mi) {
-  INT nCount = GetItemCount();
-  if (nPos < 0 || nPos > nCount) nPos = nCount;
-  m_arrItems.InsertAt(nPos, mi);
-  MENUITEMDATA& inserted = m_arrItems[nPos];
-  inserted.m_pOwner = this;
-  if (inserted.m_pSubMenu != NULL) inserted.m_pSubMenu->m_pWndParentMenu = this;
 }
 
 bool CExtPopupMenuWnd::IsRightToLeft() const {
@@ -290,91 +226,12 @@ void CExtPopupMenuWnd::SetTrackFlags(DWORD dwTrackFlags) {
   m_dwTrackFlags = dwTrackFlags;
 }
 
-INT CExtPopupMenuWnd::GetItemCount() const {
-  return static_cast<INT>(m_arrItems.GetSize());
-}
-
-CExtPopupMenuWnd::MENUITEMDATA& CExtPopupMenuWnd::GetItemAt(INT nIndex) {
-  if (nIndex < 0 || nIndex >= GetItemCount()) AfxThrowInvalidArgException();
-  return m_arrItems[nIndex];
-}
-
-UINT CExtPopupMenuWnd::GetItemCmdID(INT nIndex) const {
-  return nIndex >= 0 && nIndex < GetItemCount() ? m_arrItems[nIndex].m_nCmdID : 0;
-}
-
-CString CExtPopupMenuWnd::GetItemText(INT nIndex) const {
-  return nIndex >= 0 && nIndex < GetItemCount() ? m_arrItems[nIndex].m_sText : CString();
-}
-
-bool CExtPopupMenuWnd::IsItemEnabled(INT nIndex) const {
-  return nIndex >= 0 && nIndex < GetItemCount() && m_arrItems[nIndex].IsEnabled();
-}
-
-void CExtPopupMenuWnd::EnableItem(INT nIndex, bool bEnable) {
-  if (nIndex < 0 || nIndex >= GetItemCount()) return;
-  m_arrItems[nIndex].Enable(bEnable);
-  if (m_hWnd != NULL) Invalidate();
-}
-
 bool CExtPopupMenuWnd::IsExpandEffectForced() const {
   for (const CExtPopupMenuWnd* pPopup = this; pPopup != NULL;
        pPopup = pPopup->m_pWndParentMenu) {
     if ((pPopup->m_dwTrackFlags & TMF_FORCE_EXPAND_EFFECT) != 0) return true;
   }
   return false;
-}
-
-// FIXME: painting the parent popup's item over the joint comes with the
-// popup-menu painting; until then the joint shows the painter's frame only.
-void CExtPopupMenuWnd::PaintCombinedItem(LPVOID /*pCookie*/, CDC& /*dc*/,
-                                         CExtPopupBaseWnd& /*popup*/,
-                                         const RECT& /*rcExcludeArea*/,
-                                         INT /*nJointSide*/) {}
-
-bool CExtPopupMenuWnd::BuildFromMenu(HWND hWndCmdRecv, CMenu* pMenu, bool bPopupMenu,
-                                     bool /*bTopLevel*/, bool bNoRefToCmdMngr) {
-  HMENU hMenu = pMenu != NULL ? pMenu->GetSafeHmenu() : NULL;
-  if (hMenu == NULL || !::IsMenu(hMenu)) return false;
-  if (bPopupMenu) {
-    hMenu = ::GetSubMenu(hMenu, 0);
-    if (hMenu == NULL) return false;
-  }
-  if (hWndCmdRecv != NULL) m_hWndCmdReceiver = hWndCmdRecv;
-  if (!bNoRefToCmdMngr && m_hWndCmdReceiver != NULL) {
-    LPCTSTR lpszProfile = g_CmdManager->FindProfileNameOfWindow(m_hWndCmdReceiver);
-    if (lpszProfile != NULL)
-      g_CmdManager->LoadCommandsFromMenuHandle(lpszProfile, hMenu, false, true, true);
-  }
-  const int nCount = ::GetMenuItemCount(hMenu);
-  for (int i = 0; i < nCount; ++i) {
-    char szText[1025] = "";
-    MENUITEMINFOA mii = {};
-    mii.cbSize = sizeof(mii);
-    mii.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_SUBMENU;
-    mii.dwTypeData = szText;
-    mii.cch = sizeof(szText) - 1;
-    if (!::GetMenuItemInfoA(hMenu, UINT(i), TRUE, &mii)) continue;
-    MENUITEMDATA mi(this);
-    if ((mii.fType & MFT_SEPARATOR) == 0) {
-      // FIXME: sub-menus come with the popup-menu work; they are left out.
-      if (mii.hSubMenu != NULL) continue;
-      CString strText(szText), strAccel;
-      const int nTab = strText.ReverseFind('\t');
-      if (nTab >= 0) {
-        strAccel = strText.Mid(nTab + 1);
-        strText = strText.Left(nTab);
-      }
-      strText.Trim();
-      strAccel.Trim();
-      mi.SetCmdID(mii.wID);
-      mi.SetText(strText);
-      mi.SetAccelText(strAccel);
-      mi.Enable((mii.fState & (MFS_GRAYED | MFS_DISABLED)) == 0);
-    }
-    InsertItemData(-1, mi);
-  }
-  return true;
 }
 
 void CExtPopupMenuWnd::RefreshSystemCommandStates() {
@@ -414,50 +271,10 @@ void CExtPopupMenuWnd::RefreshSystemCommandStates() {
   }
 }
 
-CSize CExtPopupMenuWnd::LayoutItems(HFONT hFont) {
-  HDC hDC = ::GetDC(NULL);
-  HGDIOBJ hOldFont = ::SelectObject(hDC, hFont);
-  TEXTMETRICA tm = {};
-  ::GetTextMetricsA(hDC, &tm);
-  const int nItemHeight = tm.tmHeight + kItemPadding;
-  int nTextWidth = 0, nAccelWidth = 0;
-  for (INT i = 0; i < GetItemCount(); ++i) {
-    const MENUITEMDATA& mi = m_arrItems[i];
-    if (mi.IsSeparator()) continue;
-    RECT rc = {0, 0, 0, 0};
-    ::DrawTextA(hDC, mi.GetText(), -1, &rc, DT_SINGLELINE | DT_CALCRECT);
-    nTextWidth = std::max(nTextWidth, int(rc.right));
-    rc = RECT{0, 0, 0, 0};
-    if (mi.GetAccelText()[0] != '\0') {
-      ::DrawTextA(hDC, mi.GetAccelText(), -1, &rc, DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX);
-      nAccelWidth = std::max(nAccelWidth, int(rc.right));
-    }
-  }
-  ::SelectObject(hDC, hOldFont);
-  ::ReleaseDC(NULL, hDC);
-  const int cx =
-      kIconColumn + nTextWidth + (nAccelWidth > 0 ? kAccelGap + nAccelWidth : 0) + kRightMargin;
-  int y = 0;
-  for (INT i = 0; i < GetItemCount(); ++i) {
-    MENUITEMDATA& mi = m_arrItems[i];
-    const int cy = mi.IsSeparator() ? int(kSeparatorHeight) : nItemHeight;
-    ::SetRect(&mi.m_rcOuter, 0, y, cx, y + cy);
-    mi.SetIconAreaWidth(kIconColumn);
-    y += cy;
-  }
-  m_rcContent.SetRect(0, 0, cx, y);
-  return CSize(cx, y);
-}
-
-RECT CExtPopupMenuWnd::GetItemRect(INT nIndex) const {
-  RECT rc = {0, 0, 0, 0};
-  if (nIndex < 0 || nIndex >= GetItemCount()) return rc;
-  return m_arrItems[nIndex].GetOuterRect();
-}
-
 INT CExtPopupMenuWnd::ItemFromPoint(POINT ptClient) const {
   for (INT i = 0; i < GetItemCount(); ++i) {
-    const RECT rc = GetItemRect(i);
+    RECT rc;
+    GetItemRect(i, rc);
     if (::PtInRect(&rc, ptClient)) return i;
   }
   return -1;
@@ -474,6 +291,9 @@ INT CExtPopupMenuWnd::NextSelectableItem(INT nFrom, INT nStep) const {
 
 void CExtPopupMenuWnd::SetCurrentItem(INT nIndex) {
   if (nIndex == m_nCurIndex) return;
+  // The items paint their highlight from their current bit.
+  if (MENUITEMDATA* pOld = ItemOrNull(m_nCurIndex)) pOld->SetSelected(false);
+  if (MENUITEMDATA* pNew = ItemOrNull(nIndex)) pNew->SetSelected(true);
   m_nCurIndex = nIndex;
   if (m_hWnd != NULL) {
     Invalidate(FALSE);
@@ -493,38 +313,42 @@ bool CExtPopupMenuWnd::TrackAtPoint(DWORD dwTrackFlags, int x, int y, const RECT
   SetPaintCookie(pCbPaintCombinedCookie, pCbPaintCombinedContent, bCookieIsObject);
   RefreshSystemCommandStates();
 
-  // Window rectangle: the border around the items, placed against the
-  // point, then kept inside the monitor's work area.
-  CExtPaintManager* pPM = g_PaintManager.GetManager();
-  m_hFont = pPM != NULL ? static_cast<HFONT>(pPM->m_FontNormal.GetSafeHandle()) : NULL;
-  if (m_hFont == NULL) m_hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-  const CSize sizeItems = LayoutItems(m_hFont);
-  RECT rcBorders = {0, 0, sizeItems.cx, sizeItems.cy};
-  ::AdjustWindowRectEx(&rcBorders, WS_POPUP | WS_BORDER, FALSE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
-  const int cx = rcBorders.right - rcBorders.left, cy = rcBorders.bottom - rcBorders.top;
-  CRect rc(x, y, x + cx, y + cy);
+  // Layout, then the window rectangle placed against the point and the
+  // exclude area inside the monitor's work area.
+  if (g_bHideRarelyUsedItems == 0 || (dwTrackFlags & TMF_SHOW_ALL) != 0)
+    m_nPopupFlags |= POPUP_EXPANDED;
+  RecalcItemsLayout();
+  const CSize sizeWnd = CalcWindowSize();
   switch (dwTrackFlags & TMF_ALIGN_MASK) {
     case 3:  // to the left of the point
-      rc.OffsetRect(-cx, 0);
+      x -= sizeWnd.cx;
       break;
     case 6:  // above the point
-      rc.OffsetRect(0, -cy);
+      y -= sizeWnd.cy;
       break;
     default:  // below or to the right: the point is the top-left corner
       break;
   }
-  if (prcExclude != NULL && ::IntersectRect(&rcBorders, &rc, prcExclude) &&
-      (dwTrackFlags & TMF_ALIGN_MASK) == 4)
-    rc.OffsetRect(0, prcExclude->bottom - rc.top);
-  rc = CExtPaintManager::FitRectToMonitor(rc, true, true);
+  m_ptTrack = CPoint(x, y);
+  m_nExcludeBits = 0;
+  m_rcExcludeArea.SetRectEmpty();
+  if (prcExclude != NULL) {
+    m_rcExcludeArea = *prcExclude;
+    m_nExcludeBits |= EXCLUDE_AREA_GIVEN;
+  }
+  CRect rc;
+  CalcWindowPlacement(rc);
+  RecalcClientLayout();
 
   LPCTSTR lpszClass =
       AfxRegisterWndClass(CS_SAVEBITS | CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW));
-  if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, lpszClass, "", WS_POPUP | WS_BORDER, rc.left,
-                rc.top, rc.Width(), rc.Height(), m_hWndCmdReceiver, NULL))
+  if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, lpszClass, "", WS_POPUP, rc.left, rc.top,
+                rc.Width(), rc.Height(), m_hWndCmdReceiver, NULL))
     return false;
-  if ((dwTrackFlags & TMF_SELECT_ANY) != 0) m_nCurIndex = NextSelectableItem(-1, 1);
+  ApplyWindowRegion();
+  if ((dwTrackFlags & TMF_SELECT_ANY) != 0) SetCurrentItem(NextSelectableItem(-1, 1));
   g_TrackingState.SetTopMenu(this, pResultCmdID);
+  StartAnimation();
   ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   ::UpdateWindow(m_hWnd);
@@ -633,57 +457,10 @@ bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, POINT ptScreen) {
   return true;
 }
 
-void CExtPopupMenuWnd::PaintMenu(CDC& dc) {
-  RECT rcClient;
-  GetClientRect(&rcClient);
-  dc.FillSolidRect(&rcClient, ::GetSysColor(COLOR_MENU));
-  HGDIOBJ hOldFont = ::SelectObject(dc.m_hDC, m_hFont);
-  const int nOldMode = dc.SetBkMode(TRANSPARENT);
-  for (INT i = 0; i < GetItemCount(); ++i) {
-    const MENUITEMDATA& mi = m_arrItems[i];
-    RECT rc = GetItemRect(i);
-    if (mi.IsSeparator()) {
-      const int y = (rc.top + rc.bottom) / 2 - 1;
-      dc.FillSolidRect(rc.left + 2, y, rc.right - rc.left - 4, 1, ::GetSysColor(COLOR_BTNSHADOW));
-      dc.FillSolidRect(rc.left + 2, y + 1, rc.right - rc.left - 4, 1,
-                       ::GetSysColor(COLOR_BTNHIGHLIGHT));
-      continue;
-    }
-    const bool bSelected = i == m_nCurIndex && mi.IsEnabled();
-    if (bSelected) dc.FillSolidRect(&rc, ::GetSysColor(COLOR_HIGHLIGHT));
-    dc.SetTextColor(::GetSysColor(!mi.IsEnabled() ? COLOR_GRAYTEXT
-                                  : bSelected     ? COLOR_HIGHLIGHTTEXT
-                                                  : COLOR_MENUTEXT));
-    RECT rcText = rc;
-    rcText.left += mi.GetIconAreaWidth();
-    rcText.right -= kRightMargin;
-    ::DrawTextA(dc.m_hDC, mi.GetText(), -1, &rcText, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-    if (mi.GetAccelText()[0] != '\0')
-      ::DrawTextA(dc.m_hDC, mi.GetAccelText(), -1, &rcText,
-                  DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
-  }
-  dc.SetBkMode(nOldMode);
-  ::SelectObject(dc.m_hDC, hOldFont);
-}
-
 LRESULT CExtPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      CDC* pDC = BeginPaint(&ps);
-      if (pDC != NULL) {
-        RECT rcClient;
-        GetClientRect(&rcClient);
-        CExtMemoryDC dc(pDC, &rcClient);
-        PaintMenu(dc);
-      }
-      EndPaint(&ps);
-      return 0;
-    }
     case WM_CANCELMODE:
       // Deletes this object: nothing of it may be touched afterwards.
       EndTracking(0);
@@ -716,3 +493,12 @@ CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY::RIBBON_FILE_BUTTON_QUERY(
       m_nWidth(0),
       m_rcButton(rcButton),
       m_nFlags(BYTE((bHover ? FLAG_HOVER : 0) | (bPressed ? FLAG_PRESSED : 0))) {}
+
+// FIXME: an unanswered query goes on to the popup's second notification
+// window, which comes with the menu notifications.
+bool CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY::Notify() {
+  const HWND hWndReceiver = m_pPopup != NULL ? m_pPopup->GetCmdReceiverHWND() : NULL;
+  if (hWndReceiver == NULL || !::IsWindow(hWndReceiver)) return false;
+  ::SendMessage(hWndReceiver, g_nMsgRibbonFileMenuButtonQuery, reinterpret_cast<WPARAM>(this), 0);
+  return (m_nFlags & FLAG_ANSWERED) != 0;
+}

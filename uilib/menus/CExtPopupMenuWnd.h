@@ -4,8 +4,12 @@
 //                                   handle or inserted one by one, shown at
 //                                   a point and tracked through the thread's
 //                                   input hooks while the caller goes on
-//   CExtPopupMenuWnd::MENUITEMDATA  one entry of it (a command, a separator
-//                                   or a sub-menu)
+//   CExtPopupMenuWnd::MENUITEMDATA  one entry of it (a command, a separator,
+//                                   a sub-menu or an in-place field;
+//                                   CExtPopupMenuWndItem.h)
+//   CExtPopupMenuWnd::VisibleItemDefinition_t, ITEM_PAINT_REQUEST,
+//   LEFT_AREA_PAINT_REQUEST, BACKGROUND_PAINT_REQUEST
+//                                   the records of a paint pass
 //   CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY
 //                                   the question a ribbon application menu
 //                                   asks about its bottom buttons
@@ -21,12 +25,14 @@
 // position for the window-menu commands (0xF000-0xF1EF), WM_COMMAND for the
 // others.
 //
-// FIXME: this is the first, plain popup menu: one level of text items drawn in
-// the system's menu colours, keyboard navigation (arrows, Home, End, Enter,
-// Esc, mnemonics) and mouse selection, placement inside the monitor's work
-// area. Opening sub-menus, icons, the painter's menu drawing, animation,
-// shadows, interface sounds, tear-off and the menu notifications come with
-// the popup-menu work.
+// The menu's own work is spread over one source per family: the items
+// (CExtPopupMenuWndItem.cpp), building (...Build.cpp), the layout
+// (...Layout.cpp), painting (...Paint.cpp) and placement (...Placement.cpp).
+//
+// FIXME: tracking is still the plain one: one level of items, keyboard
+// navigation (arrows, Home, End, Enter, Esc, mnemonics) and mouse selection.
+// Opening sub-menus, scrolling, tips, tear-off, in-place edits and most menu
+// notifications come with the tracking work.
 
 #include "classlib/CArray.h"
 #include "classlib/CMenu.h"
@@ -36,6 +42,8 @@
 #include "uilib/menus/CExtPopupBaseWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
+class CExtCustomizeCmdTreeNode;
+class CExtCustomizeSite;
 class CExtPopupMenuTipWnd;
 class CExtPopupMenuWnd;
 
@@ -79,22 +87,54 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   DECLARE_DYNCREATE(CExtPopupMenuWnd)
 
  public:
-  // Track flags. The low nibble places the menu against the point: 1 to the
-  // right, 3 to the left, 4 below, 6 above.
+  // Track flags. The low nibble places the menu against the exclude
+  // rectangle: 1 to the right, 2 centred horizontally on the point, 3 to the
+  // left, 4 below, 5 centred vertically on the point, 6 above.
   enum : DWORD {
     TMF_ALIGN_MASK = 0x0000000F,
+    TMF_COMBINE = 0x00000010,             // joined to the exclude area
+    TMF_COMBINE_BY_PAINTER = 0x00000020,  // joined when the painter says so
     TMF_SELECT_ANY = 0x00000040,  // highlight the first selectable item
     TMF_DO_MODAL = 0x00000080,    // return only when the menu has closed
+    TMF_SHOW_ALL = 0x00000100,    // rarely used items are not hidden
     TMF_NO_CMD_UI = 0x00000200,   // only write the chosen id, deliver nothing
+    TMF_NO_UPDATE_CMD_UI = 0x00000400,
+    TMF_OWNER_DRAW_ITEMS = 0x00000800,  // items are offered to the receiver
     TMF_NO_SNAPSHOT_SHADOW = 0x00001000,
+    TMF_CONTEXT_HELP = 0x00002000,
+    TMF_CUSTOMIZE = 0x00004000,
+    TMF_NO_ANIMATION = 0x00008000,
+    TMF_ROW_LAYOUT = 0x00010000,
+    TMF_ROW_LAYOUT_THEMED = 0x00020000,
+    TMF_TEAR_OFF = 0x00040000,
+    // Nested: the tracking state is left alone and the popup is its own
+    // keyboard focus.
+    TMF_NESTED = 0x00080000,
     TMF_FORCE_EXPAND_EFFECT = 0x00100000,
     // A ribbon application menu; only a top-level popup reports it.
     TMF_RIBBON_APP_MENU = 0x00200000,
+    TMF_RIBBON_OPTIONS_BUTTON = 0x00400000,
+    TMF_RIBBON_EXIT_BUTTON = 0x00800000,
+    TMF_NO_FADE_OUT = 0x01000000,
     TMF_NO_LAYERED_SHADOW = 0x02000000,
     TMF_RESIZABLE = 0x04000000,
     TMF_RESIZABLE_VERT_ONLY = 0x08000000,
   };
 
+  // A text without "&" takes its first letter as mnemonic (0 by default).
+  static BYTE g_bFirstLetterMnemonic;
+  // Icons are measured and drawn at twice their size (0 by default).
+  static BYTE g_bUseLargeIcons;
+  // Rarely used items are hidden until the menu expands, painted as a band
+  // while shown, and the expansion is animated (all 0 by default).
+  static BYTE g_bHideRarelyUsedItems;
+  static BYTE g_bHighlightRarelyUsedItems;
+  static BYTE g_bAnimateMenuExpanding;
+  // Popups stay inside the monitor's work area (1) or its whole area (0).
+  static BYTE g_bUseMonitorWorkArea;
+  // The active document window of a window list is checked (1) or given
+  // the radio bullet (0).
+  static BYTE g_bCheckActiveMdiChild;
   // Shadows on popups at all (1 by default).
   static BYTE g_bShowMenuShadows;
   // The layered-window entry points, bound at program start; null where the
@@ -103,60 +143,104 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
       g_pfnSetLayeredWindowAttributes;
   static CExtPaintManagerHolder::PFN_UpdateLayeredWindow g_pfnUpdateLayeredWindow;
 
-  // One menu entry; the popup keeps its items by value, in display order.
-  class MENUITEMDATA {
-   public:
-    // Command id of a sub-menu item; 0 is a separator.
-    enum : UINT { ID_SUBMENU = 0xFFFFFFFF };
+  // One menu entry (CExtPopupMenuWndItem.h).
+  class MENUITEMDATA;
 
-    explicit MENUITEMDATA(CExtPopupMenuWnd* pOwner = NULL);
-    MENUITEMDATA(const MENUITEMDATA& other);
-    MENUITEMDATA& operator=(const MENUITEMDATA& other);
-    ~MENUITEMDATA();
+  // Area codes of the parts of a popup that are not items, shared by item
+  // rectangles, mouse lookup, painting and keyboard navigation.
+  enum : INT {
+    AREA_NONE = -1,
+    AREA_SCROLL_UP = -2,
+    AREA_SCROLL_DOWN = -3,
+    AREA_EXPAND = -4,
+    AREA_TEAR_OFF = -5,
+    AREA_RIBBON_OPTIONS = -6,
+    AREA_RIBBON_EXIT = -7,
+  };
 
-  // Attributes
-    UINT GetCmdID() const { return m_nCmdID; }
-    void SetCmdID(UINT nCmdID) { m_nCmdID = nCmdID; }
-    bool IsSeparator() const { return m_nCmdID == 0; }
-    bool IsPopup() const { return m_nCmdID == ID_SUBMENU; }
-    LPCTSTR GetText() const { return m_sText; }
-    void SetText(LPCTSTR lpszText) { m_sText = lpszText != NULL ? lpszText : ""; }
-    // The shortcut text shown right-aligned.
-    LPCTSTR GetAccelText() const { return m_sAccelText; }
-    void SetAccelText(LPCTSTR lpszText) { m_sAccelText = lpszText != NULL ? lpszText : ""; }
-    // Separators are never enabled.
-    bool IsEnabled() const { return !IsSeparator() && (m_nFlags2 & FLAG2_ENABLED) != 0; }
-    void Enable(bool bEnable);
-    // The child popup of a sub-menu item; the item's popup owns it.
-    CExtPopupMenuWnd* GetSubMenu() const { return m_pSubMenu; }
-    void SetSubMenu(CExtPopupMenuWnd* pSubMenu);
-    // Width of the icon and check column; the layout makes it equal over the
-    // menu.
-    INT GetIconAreaWidth() const { return m_nIconAreaWidth; }
-    void SetIconAreaWidth(INT nWidth) { m_nIconAreaWidth = nWidth; }
-    // A compact item is drawn as a tool-bar-like button without the icon
-    // column (row layout).
-    bool IsCompact() const { return (m_nFlags1 & FLAG1_COMPACT) != 0; }
-    void SetCompact(bool bCompact);
-    // The item's rectangle in the popup's client area from the last layout;
-    // empty before.
-    const RECT& GetOuterRect() const { return m_rcOuter; }
-    CExtPopupMenuWnd* GetOwner() const { return m_pOwner; }
-
-   private:
-    enum : BYTE { FLAG1_COMPACT = 0x10 };
-    enum : BYTE { FLAG2_ENABLED = 0x40 };
-    friend class CExtPopupMenuWnd;
-
-    CExtPopupMenuWnd* m_pSubMenu;
+  // Painting records (CExtPopupMenuWndPaint.cpp); the receiver gets them by
+  // pointer during the send and writes only the bits named below.
+  //
+  // One item that a paint pass draws.
+  struct VisibleItemDefinition_t {
+    enum : BYTE {
+      RARELY_USED = 0x01,
+      RARELY_USED_PREV = 0x02,
+      RARELY_USED_NEXT = 0x04,
+      SEPARATOR = 0x08,
+      POPUP = 0x10,
+    };
+    INT m_nIndex;
+    BYTE m_nFlags;
     UINT m_nCmdID;
-    CString m_sText;
-    CString m_sAccelText;
-    RECT m_rcOuter;
-    INT m_nIconAreaWidth;
-    BYTE m_nFlags1;
-    BYTE m_nFlags2;
-    CExtPopupMenuWnd* m_pOwner;
+    CRect m_rcOuter;  // with the item's indents
+    CRect m_rcInner;  // without them
+    VisibleItemDefinition_t();
+  };
+  typedef CArray<VisibleItemDefinition_t, const VisibleItemDefinition_t&>
+      VisibleItemDefinitionArray_t;
+
+  // Offered for each visible item when the popup was tracked with 0x800 and
+  // is not customizing; a non-zero reply means the receiver painted it.
+  // LPARAM the record.
+  struct ITEM_PAINT_REQUEST {
+    enum : BYTE {
+      FLAG_OFFERED = 0x01,
+      FLAG_SUBMENU = 0x02,
+      FLAG_RARELY_USED = 0x04,
+      FLAG_PREV_RARELY_USED = 0x08,
+      FLAG_NEXT_RARELY_USED = 0x10,
+    };
+
+    CDC* m_pDC;
+    const RECT* m_pRectItem;       // with the item's indents
+    const RECT* m_pRectItemInner;  // without them
+    MENUITEMDATA* m_pItem;
+    CExtPopupMenuWnd* m_pPopup;
+    BYTE m_nFlags;
+
+    ITEM_PAINT_REQUEST(CDC* pDC, const RECT* pRectItem, const RECT* pRectItemInner,
+                       MENUITEMDATA* pItem, CExtPopupMenuWnd* pPopup, BYTE nFlags)
+        : m_pDC(pDC),
+          m_pRectItem(pRectItem),
+          m_pRectItemInner(pRectItemInner),
+          m_pItem(pItem),
+          m_pPopup(pPopup),
+          m_nFlags(nFlags) {}
+    // Sends the request when it is offered; true when the receiver painted.
+    bool Notify();
+    // Paints the item with the installed painter.
+    void Draw(bool bNoIcon = false, bool bNoText = false, bool bNoCheckMarks = false,
+              bool bForceEnabled = false, bool bNeverSelected = false) const;
+  };
+
+  // The band of the items' left offset, inside the content margins; the menu
+  // paints nothing there itself. LPARAM the record.
+  struct LEFT_AREA_PAINT_REQUEST {
+    CDC* m_pDC;
+    const RECT* m_pRectBand;
+    CExtPopupMenuWnd* m_pPopup;
+
+    LEFT_AREA_PAINT_REQUEST(CDC* pDC, const RECT* pRectBand, CExtPopupMenuWnd* pPopup)
+        : m_pDC(pDC), m_pRectBand(pRectBand), m_pPopup(pPopup) {}
+  };
+
+  // Before the popup paints its background. LPARAM the record.
+  struct BACKGROUND_PAINT_REQUEST {
+    enum : BYTE {
+      FLAG_BACKGROUND_PAINTED = 0x01,  // set by the receiver
+      FLAG_BORDER_PAINTED = 0x02,      // set by the receiver
+    };
+
+    CDC* m_pDC;
+    RECT m_rcClient;
+    CExtPopupMenuWnd* m_pPopup;
+    BYTE m_nFlags;
+
+    BACKGROUND_PAINT_REQUEST(CDC* pDC, const RECT& rcClient, CExtPopupMenuWnd* pPopup)
+        : m_pDC(pDC), m_rcClient(rcClient), m_pPopup(pPopup), m_nFlags(0) {}
+    bool IsBackgroundPainted() const { return (m_nFlags & FLAG_BACKGROUND_PAINTED) != 0; }
+    bool IsBorderPainted() const { return (m_nFlags & FLAG_BORDER_PAINTED) != 0; }
   };
 
   // Sent to the owner of a ribbon application menu for each of its two
@@ -176,6 +260,8 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
 
     RIBBON_FILE_BUTTON_QUERY(CExtPopupMenuWnd* pPopup, UINT nButton, CDC* pDC,
                              const RECT& rcButton, bool bHover, bool bPressed);
+    // Sends the query to the popup's receiver; true when it was answered.
+    bool Notify();
   };
 
   CExtPopupMenuWnd();
@@ -184,22 +270,140 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
 // Attributes
   CExtPopupMenuWnd* GetParentPopup() const { return m_pWndParentMenu; }
   bool IsTopLevel() const { return (m_nPopupFlags & POPUP_TOP_LEVEL) != 0; }
-  HWND GetCmdReceiverHWND() const { return m_hWndCmdReceiver; }
-  // The highlighted item, -1 for none.
-  INT GetCurrentItemIndex() const { return m_nCurIndex; }
+  virtual HWND GetCmdReceiverHWND() const { return m_hWndCmdReceiver; }
+  // The highlighted item, -1 for none, or a scroll area code.
+  virtual INT GetCurrentItemIndex() const { return m_nCurIndex; }
+  // Some items are hidden as rarely used; the expand row shows them.
+  bool HasHiddenItems() const { return (m_nPopupFlags & POPUP_ITEMS_HIDDEN) != 0; }
+  bool IsExpanded() const { return (m_nPopupFlags & POPUP_EXPANDED) != 0; }
+  // The content is taller than the window and scrolls.
+  bool IsScrollMode() const { return (m_nPopupFlags & POPUP_SCROLLING) != 0; }
+  // The vertical offset of the items in scroll mode, 0 or negative.
+  INT GetScrollPos() const { return m_nScrollPos; }
+  // The customize node the popup was built from, or null.
+  CExtCustomizeCmdTreeNode* GetCmdNode() const { return m_pNode; }
+  // Track flag 0x4000, else the parent popup's answer.
+  bool IsCustomizeMode() const override;
+  // Track flag 0x2000, else the parent popup's answer.
+  bool IsContextHelpMode() const override;
+  // The cached site, else the parent popup's.
+  virtual CExtCustomizeSite* GetCustomizeSite() const;
+  void SetCustomizeSite(CExtCustomizeSite* pSite) { m_pCustomizeSite = pSite; }
+  // A top-level popup with track flag 0x200000, or its child.
+  virtual bool IsRibbonFileMenu() const;
+  // Track flag 0x4000000, or a child of a top-level ribbon application menu.
+  virtual bool IsRibbonFileMenuChild() const;
+  virtual CString GetCaptionText() const { return m_sCaption; }
+  // Null empties the caption.
+  virtual void SetCaptionText(LPCTSTR lpszText);
 
-// Operations: building
-  // Makes an empty top-level popup for the receiver; false when it is a
-  // sub-menu or already shown.
-  bool InitTopLevel(HWND hWndCmdReceiver);
+// Operations: building (CExtPopupMenuWndBuild.cpp); each filling ends with
+// the layout pass
+  // Removes the items, then makes the popup top level for the receiver;
+  // false for a sub-menu.
+  virtual bool InitTopLevel(HWND hWndCmdReceiver);
+  // The menu resource in the selected language, built top level.
+  virtual bool LoadMenuResource(HWND hWndCmdReceiver, UINT nMenuResourceID,
+                                bool bPopupMenu = true, bool bNoRefToCmdMngr = false);
+  // The items of pMenu (of its first sub-menu when bPopupMenu), registering
+  // the commands in the receiver's profile unless bNoRefToCmdMngr. False for
+  // an invalid menu or a failed registration.
+  virtual bool BuildFromMenu(HWND hWndCmdReceiver, CMenu* pMenu, bool bPopupMenu = true,
+                             bool bTopLevel = true, bool bNoRefToCmdMngr = false);
+  // Empties the popup, then (with a menu) fills it from the menu's entries;
+  // the recent-file placeholder becomes the application's recent files.
+  virtual bool FillFromMenu(CMenu* pMenu, bool bTopLevel = true, bool bNoRefToCmdMngr = false);
+  // A command of the receiver's profile (its texts and icon come from the
+  // command item), a separator (id 0) or a new empty sub-menu (id -1); a
+  // negative position appends. False for an unknown command or a position
+  // past the end.
+  virtual bool InsertCommand(UINT nCmdID, INT nPos = -1, LPCTSTR lpszText = NULL,
+                             const CExtCmdIcon* pIcon = NULL, HWND hWndCmdReceiver = NULL);
+  bool InsertCommandWithHIcon(UINT nCmdID, INT nPos, LPCTSTR lpszText, HICON hIcon,
+                              HWND hWndCmdReceiver = NULL);
+  // An item that keeps its own texts, icon and check kind (1 checked, 2
+  // indeterminate, 3 radio), bound to no command.
+  virtual bool InsertItemDirect(UINT nCmdID, INT nPos, LPCTSTR lpszText,
+                                LPCTSTR lpszAccelText = NULL, const CExtCmdIcon* pIcon = NULL,
+                                INT nCheckKind = 0, HWND hWndCmdReceiver = NULL);
+  bool InsertItemDirectWithHIcon(UINT nCmdID, INT nPos, LPCTSTR lpszText,
+                                 LPCTSTR lpszAccelText, HICON hIcon, INT nCheckKind = 0,
+                                 HWND hWndCmdReceiver = NULL);
+  // Makes pPopup (no longer top level) the child of a new sub-menu item.
+  virtual bool InsertSubMenu(CExtPopupMenuWnd* pPopup, INT nPos, LPCTSTR lpszText,
+                             const CExtCmdIcon* pIcon = NULL);
+  bool InsertSubMenuWithHIcon(CExtPopupMenuWnd* pPopup, INT nPos, LPCTSTR lpszText,
+                              HICON hIcon);
   // Copies the record in at the position (negative: appended); a sub-menu
   // record's child gets this popup as parent.
-  void InsertItemData(INT nPos, const MENUITEMDATA& mi);
-  // Appends the items of pMenu (of its first sub-menu when bPopupMenu),
-  // registering their commands in the command profile bound to the receiver
-  // unless bNoRefToCmdMngr. False for a missing menu.
-  virtual bool BuildFromMenu(HWND hWndCmdRecv, CMenu* pMenu, bool bPopupMenu = true,
-                             bool bTopLevel = true, bool bNoRefToCmdMngr = false);
+  virtual void InsertItemData(INT nPos, const MENUITEMDATA& mi);
+  // A negative index empties the popup.
+  virtual bool RemoveItem(INT nIndex);
+  // Removes every separator; returns how many.
+  virtual INT RemoveSeparators();
+  // The document windows of the MDI frame (of pFrame, else the receiver's),
+  // nine at most and then "More Windows".
+  virtual bool InsertMdiWindowList(CWnd* pFrame = NULL);
+  // A new popup menu handle with the items (sub-menus filled with bDeep);
+  // the caller owns it.
+  virtual HMENU ExportToMenuHandle(bool bDeep = true) const;
+  // Closes the chain of open sub-menus, and with bChildrenOnly false this
+  // popup's window too.
+  virtual void DestroyPopupChain(bool bChildrenOnly = false);
+  // Prepares the animation and forgets the tracking details of the last run.
+  virtual void ResetTrackingState();
+
+// Operations: layout (CExtPopupMenuWndLayout.cpp)
+  virtual bool IsItemDisplayed(INT nIndex) const;
+  // The always-displayed bit; runs the layout again.
+  virtual void SetItemDisplayed(INT nIndex, bool bForceDisplayed = true);
+  // Measures visibility and sums the item area.
+  virtual void RecalcItemsLayout();
+  virtual void RecalcItemsLayoutInRows();
+  // Recomputes the row-end bits of the items nFirst to nLast (-1: the last).
+  virtual void WrapRows(bool bWrap = true, INT nFirst = 0, INT nLast = -1);
+  virtual bool IsRowBreakAfter(INT nIndex) const;
+  // Track flag 0x10000.
+  virtual bool IsRowLayout() const;
+  // Places the expand row, the scroll buttons, the tear-off bar and the
+  // ribbon buttons inside the content rectangle.
+  virtual void RecalcClientLayout();
+  // The rectangle of an item or area (code) in client coordinates, with or
+  // without the item's indents; empty when it is not displayed.
+  virtual void GetItemRect(INT nIndex, RECT& rcItem, bool bIncludeIndents = true) const;
+  virtual void GetItemRectInRows(INT nIndex, RECT& rcItem, bool bIncludeIndents = true) const;
+  // The window size before placement.
+  virtual CSize CalcWindowSize() const;
+  // The lowest scroll position.
+  virtual INT GetNegativeNonItemHeight() const;
+  virtual CSize MeasureCaption() const;
+  virtual void GetContentMargins(RECT& rcMargins) const;
+  // Track flag 0x40000, or the tear-off extra flag of the node's command.
+  virtual bool HasTearOffBar() const;
+  virtual INT GetTearOffBarHeight() const;
+  // A band left of the items that the receiver paints.
+  virtual void SetItemsLeftOffset(INT nWidth);
+  INT GetItemsLeftOffset() const { return m_nLeftAreaWidth; }
+  // No item is displayed and none is a command with a click callback.
+  virtual bool AreAllItemsHidden() const;
+  // Shows the hidden items and grows the window.
+  virtual void ExpandHiddenItems();
+
+// Operations: painting (CExtPopupMenuWndPaint.cpp)
+  virtual void CollectVisibleItems(CDC* pDC, VisibleItemDefinitionArray_t& arr);
+  virtual void CollectVisibleItemsInRows(CDC* pDC, VisibleItemDefinitionArray_t& arr);
+  virtual void PaintItems(CDC& dc);
+  virtual void PaintItemsInRows(CDC& dc);
+  virtual void PaintCaption(CDC& dc, const RECT& rcCaption) const;
+  // The customize insertion mark (-1 none); repaints when it changes.
+  virtual void SetDropInsertIndex(INT nIndex);
+  INT GetDropInsertIndex() const { return m_nDropInsertIndex; }
+
+// Operations: placement (CExtPopupMenuWndPlacement.cpp)
+  // Where the window goes on the screen for the track point, the exclude
+  // area and the placement code; also sets the content rectangle, the
+  // joint with the exclude area and scroll mode.
+  virtual CRect CalcWindowPlacement(RECT& rcWindow);
 
 // CExtPopupBaseWnd overrides
   virtual bool IsRightToLeft() const;
@@ -212,18 +416,57 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // Composes the frames of the opening and expanding effects.
   virtual void PaintWithAnimation(CDC& dc);
   virtual void GetContentRect(RECT& rcContent) const;
+  void PaintContent(CDC& dc, bool bUseBuffer) override;
+  INT GetJointSide() const override { return m_nJointSide; }
+  void CollectExpandEffectItems(ExpandEffectItemArray_t& arrItems) override;
 
 // Overrideables
   virtual DWORD GetTrackFlags() const;
   virtual void SetTrackFlags(DWORD dwTrackFlags);
+
+// Overrideables: items (an index out of range is ignored; getters then
+// answer false, 0, null, an empty text or the shared empty icon)
   virtual INT GetItemCount() const;
   // Throws the invalid-argument exception for an index out of range.
   virtual MENUITEMDATA& GetItemAt(INT nIndex);
-  // 0 for an index out of range.
+  const MENUITEMDATA& GetItemAt(INT nIndex) const;
   virtual UINT GetItemCmdID(INT nIndex) const;
+  virtual CExtCmdIcon& GetItemIcon(INT nIndex);
   virtual CString GetItemText(INT nIndex) const;
+  virtual CString GetItemAccelText(INT nIndex) const;
+  // Splits the text at a TAB and measures the item again.
+  virtual bool SetItemText(INT nIndex, LPCTSTR lpszText);
+  virtual bool SetItemAccelText(INT nIndex, LPCTSTR lpszText);
+  virtual bool SetItemIcon(INT nIndex, const CExtCmdIcon& icon);
+  // The child of a sub-menu item, else null.
+  virtual CExtPopupMenuWnd* GetItemSubMenu(INT nIndex);
+  virtual const CExtPopupMenuWnd* GetItemSubMenuConst(INT nIndex) const;
+  virtual bool IsItemRowEnd(INT nIndex) const;
+  virtual void SetItemRowEnd(INT nIndex, bool bOn = true);
+  virtual bool IsItemCompact(INT nIndex) const;
+  virtual void SetItemCompact(INT nIndex, bool bOn = true);
   virtual bool IsItemEnabled(INT nIndex) const;
   virtual void EnableItem(INT nIndex, bool bEnable = true);
+  virtual bool IsItemDefault(INT nIndex) const;
+  virtual void SetItemDefault(INT nIndex, bool bOn = true);
+  // The forced default marker sets the default bit with it.
+  virtual bool IsItemForcedDefault(INT nIndex) const;
+  virtual void SetItemForcedDefault(INT nIndex, bool bOn = true);
+  virtual bool IsItemForceEnabled(INT nIndex) const;
+  virtual void SetItemForceEnabled(INT nIndex, bool bOn = true);
+  // Gives every command item the receiver; sub-menus pass it on to their
+  // children (one level only with bNoRecursion).
+  virtual void SetItemsCmdReceiver(HWND hWndCmdReceiver, bool bNoRecursion = false);
+  // The first index after nStartIndex (from 0 when negative) with the id;
+  // -1 when none.
+  virtual INT FindItemByCmdID(UINT nCmdID, INT nStartIndex = -1) const;
+  // Exact, case-sensitive text (mnemonic marker included) after nAfter,
+  // wrapping round only for a positive nAfter; -1 when none.
+  virtual INT FindItemByText(LPCTSTR lpszText, INT nAfter = -1) const;
+  // A displayed, enabled item with the mnemonic after nAfter, wrapping
+  // round; "0" never matches; -1 when none.
+  virtual INT FindItemByMnemonic(TCHAR chrMnemonic, INT nAfter = -1) const;
+
   // Track flag 0x100000 on this popup or on a parent popup.
   virtual bool IsExpandEffectForced() const;
   // Shows the menu at the point (screen) and returns at once, unless
@@ -253,6 +496,8 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   static const UINT g_nMsgNotifyMenuClosed;
   static const UINT g_nMsgPopupDrawItem;
   static const UINT g_nMsgPopupDrawLeftArea;
+  static const UINT g_nMsgPopupDrawBackground;
+  static const UINT g_nMsgRibbonFileMenuButtonQuery;
 
   static CExtMenuTrackingState g_TrackingState;
 
@@ -269,19 +514,53 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   bool OnHookMouseMove(POINT ptScreen);
   // The item under a point of the client area, -1 for none.
   INT ItemFromPoint(POINT ptClient) const;
-  RECT GetItemRect(INT nIndex) const;
 
  protected:
-  enum : BYTE { POPUP_TOP_LEVEL = 0x01 };
+  // Popup flags (m_nPopupFlags).
+  enum : BYTE {
+    POPUP_TOP_LEVEL = 0x01,
+    POPUP_SCROLLING = 0x02,     // the content is taller than the window
+    POPUP_ITEMS_HIDDEN = 0x04,  // the expand row is shown
+    POPUP_EXPANDED = 0x08,      // every item is shown
+    POPUP_FLAGS_RESET = 0x1F,   // what a tracking reset clears
+  };
 
+  // The item at the index, or null outside the items.
+  MENUITEMDATA* ItemOrNull(INT nIndex);
+  const MENUITEMDATA* ItemOrNull(INT nIndex) const;
   // Deletes the sub-menus and the records.
   void RemoveAllItems();
   void RefreshSystemCommandStates();
-  // Measures the items and sets their rectangles; the client size.
-  CSize LayoutItems(HFONT hFont);
   void SetCurrentItem(INT nIndex);
   INT NextSelectableItem(INT nFrom, INT nStep) const;
-  void PaintMenu(CDC& dc);
+  // The application's recent files as commands from nPos on; the count
+  // inserted in *pnInserted.
+  bool InsertRecentFiles(INT nPos, INT* pnInserted);
+  // The rectangle of an area (a negative code), empty for others.
+  CRect& AreaRect(INT nAreaCode);
+  const CRect& AreaRect(INT nAreaCode) const;
+  // Sends the ribbon query for one bottom button; its width.
+  INT QueryRibbonButtonWidth(UINT nButton);
+  void PaintRibbonButtons(CDC& dc);
+  void PaintSpecialAreas(CDC& dc);
+  // Excludes the bands of the special areas from the DC's clip region.
+  void ClipSpecialAreas(CDC& dc, const CRect& rcClient);
+  // Inserts the record and lays out the top-level popup of the chain.
+  void InsertAndLayOut(INT nPos, const MENUITEMDATA& mi);
+  // A popup that holds a content window of a fixed size (the ribbon's
+  // gallery popup) answers its size and window; its sub-menus are sized and
+  // placed from them when it is a ribbon application menu.
+  virtual bool QueryFixedContent(CSize& sizeContent, HWND& hWndContent) const;
+  // The fixed content of the top-level ribbon application menu that is
+  // this popup's parent; false when there is none.
+  bool GetRibbonAppMenuFixedContent(CSize& sizeContent, HWND& hWndContent) const;
+  // Gives the window a copy of the popup's region, when it has one.
+  void ApplyWindowRegion();
+  // Lets the visible top-level window of the receiver repaint the screen
+  // rectangle a hidden or moved popup covered.
+  void RepaintTopLevelUnder(const RECT& rcScreen) const;
+  // Frees the animation frames and the snapshot shadows.
+  virtual void FreeGraphicResources();
 
 // CWnd overrides
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -295,8 +574,34 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // The client area the items are laid out in.
   CRect m_rcContent;
   CArray<MENUITEMDATA, const MENUITEMDATA&> m_arrItems;
+  // Highlighted item (or scroll area), the item kept by the timers, and the
+  // item whose sub-menu opens on a timer.
   INT m_nCurIndex;
+  INT m_nTimerItem;
+  INT m_nHoverItem;
+  INT m_nExpandRowHoverCounter;
+  INT m_nScrollPos;
+  INT m_nScrollDirection;  // of auto-scrolling: > 0 up, < 0 down
+  INT m_nLeftAreaWidth;
+  INT m_nDropInsertIndex;
+  // Side (1-4) on which the window joins the area it dropped from.
+  INT m_nJointSide;
+  // Areas -2 to -7 in client coordinates.
+  CRect m_arrAreaRects[6];
+  CRgn m_rgnWnd;
+  CExtCustomizeCmdTreeNode* m_pNode;
+  CExtCustomizeCmdTreeNode* m_pNodeCustomizeSelected;
+  CExtCustomizeSite* m_pCustomizeSite;
+  CString m_sCaption;
+  mutable CSize m_sizeCaption;  // (0, 0) until measured
+  // The layered shadow window survives an expansion.
+  bool m_bShadowKept;
+  // Per item, whether it showed before the last expansion (the expand
+  // effect grows the others).
+  CArray<BYTE, BYTE> m_arrShownBeforeExpand;
   bool m_bEnded;
   bool m_bTracked;  // the tracking state owns this object
   HFONT m_hFont;
 };
+
+#include "uilib/menus/CExtPopupMenuWndItem.h"

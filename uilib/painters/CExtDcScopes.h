@@ -12,6 +12,7 @@
 //   CExtDcTextAlignScope   the text alignment
 //   CExtDcSelectScope      a selected pen, brush, font or bitmap (borrowed)
 //   CExtDcClipScope        the clipping region
+//   CExtDcPaletteScope     a palette selected and realised on a palette device
 
 #include <windows.h>
 
@@ -108,4 +109,24 @@ class CExtDcClipScope {
  private:
   HDC m_hDC;
   HRGN m_hSaved;
+};
+
+// Selects and realises a palette it does not own, only on a palette device
+// (RC_PALETTE) and only for a palette that exists.
+class CExtDcPaletteScope {
+ public:
+  CExtDcPaletteScope(HDC hDC, HPALETTE hPalette) : m_hDC(hDC), m_hOld(NULL) {
+    if (hPalette == NULL || (::GetDeviceCaps(hDC, RASTERCAPS) & RC_PALETTE) == 0) return;
+    m_hOld = ::SelectPalette(hDC, hPalette, FALSE);
+    ::RealizePalette(hDC);
+  }
+  ~CExtDcPaletteScope() {
+    if (m_hOld != NULL) ::SelectPalette(m_hDC, m_hOld, FALSE);
+  }
+  CExtDcPaletteScope(const CExtDcPaletteScope&) = delete;
+  CExtDcPaletteScope& operator=(const CExtDcPaletteScope&) = delete;
+
+ private:
+  HDC m_hDC;
+  HPALETTE m_hOld;
 };

@@ -463,9 +463,10 @@ class CExtPaintManager : public CObject {
   virtual bool DrawStatusBarPaneBorder(CDC& dc, const RECT& rcPane, INT nPane,
                                        CExtStatusControlBar* pBar,
                                        LPARAM lParam = 0);
+  // nDrawTextFormat: the DrawText flags the bar keeps for the pane.
   virtual bool DrawStatusBarPaneContent(CDC& dc, const RECT& rcPane, INT nPane,
                                         LPCTSTR lpszText, CExtCmdIcon* pIcon,
-                                        UINT nPaneStyle, bool bEnabled,
+                                        UINT nPaneStyle, UINT nDrawTextFormat,
                                         CExtStatusControlBar* pBar,
                                         LPARAM lParam = 0);
   virtual bool DrawStatusBarPaneSeparator(CDC& dc, const RECT& rcSeparator,
@@ -856,6 +857,11 @@ class CExtPaintManager : public CObject {
   virtual bool DrawReportGroupArea(CDC& dc, const RECT& rc, CObject* pReport,
                                    LPARAM lParam = 0);
   virtual COLORREF GetReportColumnTextColor(CObject* pHelperSrc, DWORD dwFlags);
+  // The colour of the lines between a grid's cells; -1: the grid's own.
+  virtual COLORREF GetGridLineColor(CObject* pHelperSrc = NULL, LPARAM lParam = 0);
+  // The lightness change, from -1 (black) to 1 (white), by which a grid
+  // shades the cells it marks; 0: no shading.
+  virtual double GetShadeFactor(CObject* pHelperSrc = NULL, LPARAM lParam = 0);
 
 // Overrideables: ribbon bar
   virtual HBRUSH GetRibbonPageFillBrush(CExtRibbonPage* pPage);
@@ -907,6 +913,10 @@ class CExtPaintManager : public CObject {
   virtual void DrawRibbonPageSeparator(CDC& dc, const RECT& rc,
                                        CObject* pHelperSrc, LPARAM lParam = 0);
   virtual INT GetRibbonFileButtonMetric(CObject* pHelperSrc, LPARAM lParam = 0);
+  // The caption band of a group (its paint rectangle): nothing in the looks
+  // that draw the caption with the group.
+  virtual void DrawRibbonGroupCaption(CDC& dc, CExtBarButton* pGroup,
+                                      LPARAM lParam = 0);
   // Text colours of -1 mean colour 18 (button text).
   virtual void DrawRibbonTabButton(CDC& dc, CObject* pTabSource,
                                    bool bSelected, const RECT& rcTab,
@@ -964,10 +974,15 @@ class CExtPaintManager : public CObject {
                                      LPARAM lParam = 0);
   virtual void DrawDialogLauncher(CDC& dc, CExtBarButton* pTBB,
                                   LPARAM lParam = 0);
-  virtual INT GetGalleryItemStyle(CObject* pHelperSrc, LPARAM lParam = 0);
+  // In the three gallery item operations lParam is the item, a
+  // CExtToolBoxWnd::TOOLBOX_ITEM_DATA* of the gallery.
+  // The item's font; null: the gallery's own. The painter owns the font.
+  virtual HFONT GetGalleryItemStyle(CObject* pGallery, LPARAM lParam = 0);
+  // The item's measured size; (-1, -1): the gallery measures it.
   virtual void GetGalleryItemSpacing(SIZE& size, CObject* pGallery,
                                      INT nValue1, INT nValue2,
                                      LPARAM lParam = 0);
+  // False: the gallery paints the item itself.
   virtual bool DrawGalleryItem(CDC& dc, const RECT& rc, CObject* pGallery,
                                LPARAM lParam = 0);
   virtual void DrawGalleryBackground(CDC& dc, const RECT& rc, bool bFlag,

@@ -94,7 +94,7 @@ void CExtPaintManager::GetBarButtonExtraSize(SIZE& sizeExtra, CExtBarButton* /*p
 
 bool CExtPaintManager::DrawStatusBarPaneContent(
     CDC& /*dc*/, const RECT& /*rcPane*/, INT /*nPane*/, LPCTSTR /*lpszText*/,
-    CExtCmdIcon* /*pIcon*/, UINT /*nPaneStyle*/, bool /*bEnabled*/,
+    CExtCmdIcon* /*pIcon*/, UINT /*nPaneStyle*/, UINT /*nDrawTextFormat*/,
     CExtStatusControlBar* /*pBar*/, LPARAM /*lParam*/) {
   return false;
 }

@@ -256,6 +256,14 @@ COLORREF CExtPaintManager::GetReportColumnTextColor(CObject* pHelperSrc,
                       pHelperSrc, LPARAM(dwFlags));
 }
 
+COLORREF CExtPaintManager::GetGridLineColor(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+  return COLORREF(-1);
+}
+
+double CExtPaintManager::GetShadeFactor(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
+  return 0.0;
+}
+
 // Disabled icons ------------------------------------------------------------------------
 
 COLORREF CExtPaintManager::GetDisabledIconColor() { return COLORREF(-1); }

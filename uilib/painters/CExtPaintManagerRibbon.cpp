@@ -398,8 +398,8 @@ void CExtPaintManager::GetDialogLauncherSize(SIZE& size, CDC* /*pDC*/, CExtBarBu
   size.cy = ScaleForDpi(kLauncherHeight, 1);
 }
 
-INT CExtPaintManager::GetGalleryItemStyle(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {
-  return 0;
+HFONT CExtPaintManager::GetGalleryItemStyle(CObject* /*pGallery*/, LPARAM /*lParam*/) {
+  return NULL;
 }
 
 void CExtPaintManager::GetGalleryItemSpacing(SIZE& size, CObject* /*pGallery*/, INT /*nValue1*/,
@@ -424,6 +424,7 @@ void CExtPaintManager::AdjustGalleryLayout(RECT& rcView, CObject* pGallery, LPAR
 
 void CExtPaintManager::DrawRibbonBarBackground(CDC&, const RECT&, CObject*, LPARAM) {}
 void CExtPaintManager::DrawRibbonPageSeparator(CDC&, const RECT&, CObject*, LPARAM) {}
+void CExtPaintManager::DrawRibbonGroupCaption(CDC&, CExtBarButton*, LPARAM) {}
 void CExtPaintManager::DrawRibbonContextTabs(CDC&, const RECT&, CObject*, LPARAM) {}
 void CExtPaintManager::DrawRibbonCaptionText(CDC&, LPCTSTR, const RECT&, CObject*, LPARAM) {}
 void CExtPaintManager::DrawRibbonFrameIntegration(CDC&, const RECT&, CObject*, LPARAM) {}

@@ -428,11 +428,7 @@ bool CExtPaintManagerOffice2007_R1::DrawRibbonFileButton(CDC& dc, const RECT& /*
   rcDst.right += 1;
   INT nFrame = -1;
   CExtToolControlBar* pBar = pTBB->OwnerBar();
-  // FIXME: the menu bar's tracking state bits are not there yet; its tracked
-  // button index stands in for them.
-  if (pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar)) &&
-      pBar->m_nBtnIdxMenuTracking >= 0 &&
-      pBar->ButtonAt(pBar->m_nBtnIdxMenuTracking) == pTBB)
+  if (IsSelectedTabPage(pTBB))
     nFrame = 0;
   else if (!pTBB->IsEnabledItem())
     return true;

@@ -23,7 +23,8 @@
 //   CExtPaintManagerOffice2007Panels.cpp    panels: captions, headers, items
 //   CExtPaintManagerOffice2007Grids.cpp     grid cells, headers, report grid
 //   CExtPaintManagerOffice2007Ribbon.cpp    ribbon bar, pages, tabs, caption
-//   CExtPaintManagerOffice2007RibbonButtons.cpp  ribbon buttons, galleries
+//   CExtPaintManagerOffice2007RibbonButtons.cpp  ribbon buttons, file button
+//   CExtPaintManagerOffice2007Galleries.cpp  gallery items, backgrounds, scrollers
 //   CExtPaintManagerOffice2007Bars.cpp      bars, tab strips, status bar
 //
 // Index of this header:
@@ -354,6 +355,8 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
   virtual bool DrawReportGroupArea(CDC& dc, const RECT& rc, CObject* pReport,
                                    LPARAM lParam = 0);
   virtual COLORREF GetReportColumnTextColor(CObject* pHelperSrc, DWORD dwFlags);
+  virtual COLORREF GetGridLineColor(CObject* pHelperSrc = NULL, LPARAM lParam = 0);
+  virtual double GetShadeFactor(CObject* pHelperSrc = NULL, LPARAM lParam = 0);
 
 // CExtPaintManager overrides: ribbon bar, pages and caption
   virtual HBRUSH GetRibbonPageFillBrush(CExtRibbonPage* pPage);
@@ -383,6 +386,8 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
                                         CObject* pPageWnd, LPARAM lParam = 0);
   virtual void DrawRibbonPageSeparator(CDC& dc, const RECT& rc,
                                        CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual void DrawRibbonGroupCaption(CDC& dc, CExtBarButton* pGroup,
+                                      LPARAM lParam = 0);
   virtual void DrawRibbonTabButton(CDC& dc, CObject* pTabSource,
                                    bool bSelected, const RECT& rcTab,
                                    HFONT hFont, LPCTSTR lpszText,
@@ -426,6 +431,12 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
                                      LPARAM lParam = 0);
   virtual void DrawDialogLauncher(CDC& dc, CExtBarButton* pTBB,
                                   LPARAM lParam = 0);
+  virtual HFONT GetGalleryItemStyle(CObject* pGallery, LPARAM lParam = 0);
+  virtual void GetGalleryItemSpacing(SIZE& size, CObject* pGallery,
+                                     INT nValue1, INT nValue2,
+                                     LPARAM lParam = 0);
+  virtual bool DrawGalleryItem(CDC& dc, const RECT& rc, CObject* pGallery,
+                               LPARAM lParam = 0);
   virtual void DrawGalleryBackground(CDC& dc, const RECT& rc, bool bFlag,
                                      CObject* pGalleryWnd);
   virtual void DrawGalleryScrollButton(CDC& dc, CObject* pGalleryScrollBar,
@@ -483,7 +494,7 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
                                        LPARAM lParam = 0);
   virtual bool DrawStatusBarPaneContent(CDC& dc, const RECT& rcPane, INT nPane,
                                         LPCTSTR lpszText, CExtCmdIcon* pIcon,
-                                        UINT nPaneStyle, bool bEnabled,
+                                        UINT nPaneStyle, UINT nDrawTextFormat,
                                         CExtStatusControlBar* pBar,
                                         LPARAM lParam = 0);
   virtual bool DrawStatusBarPaneSeparator(CDC& dc, const RECT& rcSeparator,

@@ -144,6 +144,15 @@ void CExtPaintManagerOffice2007_Impl::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& in
 void CExtPaintManagerOffice2007_Impl::DrawControlBarFrame(CDC& dc,
                                                           CONTROL_BAR_FRAME_DRAW_INFO& info) {
   CObject* pSource = info.m_pSource;
+  // A docked tool bar that shows its parent's background has no frame in
+  // any look; it is checked before the look is chosen, since a tool bar is
+  // a fixed-size bar and would otherwise get the Office 2003 frame.
+  if (pSource != NULL && pSource->IsKindOf(RUNTIME_CLASS(CExtToolControlBar))) {
+    const CExtToolControlBar* pToolBar = static_cast<const CExtToolControlBar*>(pSource);
+    if (pToolBar->m_pDockBar != NULL &&
+        (pToolBar->m_nToolBarFlags & CExtToolControlBar::FLAG_PARENT_BACKGROUND) != 0)
+      return;
+  }
   const bool bBar = pSource != NULL && pSource->IsKindOf(RUNTIME_CLASS(CExtControlBar)) &&
                     !static_cast<CExtControlBar*>(pSource)->IsFixedSizeBar();
   const bool bMiniFrame =
@@ -427,14 +436,32 @@ bool CExtPaintManagerOffice2007_Impl::StatusBarUsesPaneSeparators(CExtStatusCont
 }
 
 bool CExtPaintManagerOffice2007_Impl::DrawStatusBarBackground(CDC& dc, const RECT& rcClient,
-                                                              CExtStatusControlBar* /*pBar*/,
+                                                              CExtStatusControlBar* pBar,
                                                               LPARAM /*lParam*/) {
   if (m_bmpStatusBarBackground.IsEmpty() || m_bmpStatusBarBackgroundRight.IsEmpty()) return false;
-  // FIXME: the status bar does not report which panes form its right part
-  // yet; the whole bar takes the main part's background.
-  const CSize size = m_bmpStatusBarBackground.GetSize();
-  DrawSkinPart(dc, m_bmpStatusBarBackground, CRect(0, 0, size.cx, size.cy), rcClient,
-               m_rcStatusBarPadding);
+  // The whole bar takes the background of the part its last pane belongs to;
+  // the panes of the other part then get theirs.
+  const INT nCount = pBar != NULL ? pBar->GetPaneCount() : 0;
+  const bool bLastMain =
+      nCount == 0 || pBar->GetPaneKind(nCount - 1) == CExtStatusControlBar::PANE_KIND_MAIN;
+  CExtBitmap& bmpWhole = bLastMain ? m_bmpStatusBarBackground : m_bmpStatusBarBackgroundRight;
+  CExtBitmap& bmpPanes = bLastMain ? m_bmpStatusBarBackgroundRight : m_bmpStatusBarBackground;
+  const INT nPaneKind =
+      bLastMain ? CExtStatusControlBar::PANE_KIND_RIGHT : CExtStatusControlBar::PANE_KIND_MAIN;
+  HDC hDC = dc.GetSafeHdc();
+  const CSize sizeWhole = bmpWhole.GetSize(), sizePanes = bmpPanes.GetSize();
+  bmpWhole.DrawNinePartTiled(hDC, rcClient, CRect(0, 0, sizeWhole.cx, sizeWhole.cy),
+                             m_rcStatusBarPadding, 2);
+  for (INT i = 0; i < nCount; ++i) {
+    if (pBar->GetPaneKind(i) != nPaneKind) continue;
+    CRect rcPane;
+    pBar->GetItemRect(i, &rcPane);
+    rcPane.top = rcClient.top;
+    rcPane.bottom = rcClient.bottom;
+    if (rcPane.IsRectEmpty() || !dc.RectVisible(&rcPane)) continue;
+    bmpPanes.DrawNinePartTiled(hDC, rcPane, CRect(0, 0, sizePanes.cx, sizePanes.cy),
+                               m_rcStatusBarPadding, 2);
+  }
   return true;
 }
 
@@ -463,7 +490,7 @@ bool CExtPaintManagerOffice2007_Impl::DrawStatusBarPaneSeparator(CDC& dc, const 
 
 bool CExtPaintManagerOffice2007_Impl::DrawStatusBarPaneContent(
     CDC& dc, const RECT& rcPane, INT /*nPane*/, LPCTSTR lpszText, CExtCmdIcon* pIcon,
-    UINT nPaneStyle, bool /*bEnabled*/, CExtStatusControlBar* /*pBar*/, LPARAM /*lParam*/) {
+    UINT nPaneStyle, UINT nDrawTextFormat, CExtStatusControlBar* pBar, LPARAM /*lParam*/) {
   CRect rc = rcPane;
   rc.DeflateRect(1, 1);
   if (pIcon != NULL && !pIcon->IsEmpty()) {
@@ -472,12 +499,15 @@ bool CExtPaintManagerOffice2007_Impl::DrawStatusBarPaneContent(
                       size.cx, size.cy, 0);
     rc.left += size.cx + 1;
   }
-  const bool bDisabled = (nPaneStyle & kPaneDisabled) != 0;
   if (lpszText == NULL || lpszText[0] == '\0') return true;
+  const bool bDisabled = (nPaneStyle & kPaneDisabled) != 0;
+  if (bDisabled && pBar != NULL &&
+      (pBar->m_nStatusBarOptions & CExtStatusControlBar::OPTION_HIDE_DISABLED_TEXT) != 0)
+    return true;
   const COLORREF clrText = bDisabled ? m_clrStatusBarTextDisabled : m_clrStatusBarText;
   if (clrText == COLORREF(-1)) return true;
   CExtDcBkModeScope mode(dc.GetSafeHdc(), TRANSPARENT);
   CExtDcTextColorScope color(dc.GetSafeHdc(), clrText);
-  dc.DrawText(lpszText, -1, &rc, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  dc.DrawText(lpszText, -1, &rc, nDrawTextFormat);
   return true;
 }

@@ -261,3 +261,15 @@ COLORREF CExtPaintManagerOffice2007_Impl::GetReportColumnTextColor(CObject* pHel
   return (dwFlags & kHeaderHighlighted) != 0 ? ColorByIndex(COLOR_HIGHLIGHTTEXT, pHelperSrc)
                                               : m_clrGrid[kReportHeaderText];
 }
+
+// Grid lines and shading ---------------------------------------------------------------
+
+COLORREF CExtPaintManagerOffice2007_Impl::GetGridLineColor(CObject* /*pHelperSrc*/,
+                                                           LPARAM /*lParam*/) {
+  return m_clrGridLines;
+}
+
+double CExtPaintManagerOffice2007_Impl::GetShadeFactor(CObject* /*pHelperSrc*/,
+                                                       LPARAM /*lParam*/) {
+  return m_lfShadeFactor;
+}

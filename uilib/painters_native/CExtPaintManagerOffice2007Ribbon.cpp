@@ -98,10 +98,13 @@ bool CExtPaintManagerOffice2007_Impl::DrawSkinPart(CDC& dc, CExtBitmap& bmp, con
 bool CExtPaintManagerOffice2007_Impl::IsSelectedTabPage(const CExtBarButton* pTBB) {
   if (pTBB == NULL) return false;
   CExtToolControlBar* pBar = pTBB->OwnerBar();
-  // FIXME: the menu bar's ribbon page bits are not there yet; its tracked
-  // button index stands in for the selected page index.
-  return pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar)) &&
-         pBar->m_nBtnIdxMenuTracking >= 0 && pBar->ButtonAt(pBar->m_nBtnIdxMenuTracking) == pTBB;
+  if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar))) return false;
+  const CExtMenuControlBar* pMenuBar = static_cast<const CExtMenuControlBar*>(pBar);
+  const BYTE nTracking =
+      CExtMenuControlBar::MENU_BAR_TRACKING | CExtMenuControlBar::MENU_BAR_FLAT_TRACKING;
+  if ((pMenuBar->m_nMenuBarFlags & nTracking) == 0) return false;
+  const INT nIndex = pMenuBar->GetPendingTrackIndex();
+  return nIndex >= 0 && nIndex == pMenuBar->GetButtonIndex(pTBB);
 }
 
 // Metrics and flags -------------------------------------------------------------------
@@ -277,6 +280,31 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonPageSeparator(CDC& dc, const REC
   const CSize size = m_bmpRibbonPageSeparator.GetSize();
   DrawSkinPart(dc, m_bmpRibbonPageSeparator, CRect(0, 0, size.cx, size.cy), rc,
                m_rcRibbonPageSeparatorPadding);
+}
+
+// The group's caption band: a horizontal band at the skin's own height across a
+// group wider than tall, else a vertical one at the skin's own width.
+void CExtPaintManagerOffice2007_Impl::DrawRibbonGroupCaption(CDC& dc, CExtBarButton* pGroup,
+                                                             LPARAM /*lParam*/) {
+  if (pGroup == NULL) return;
+  const CRect rc = pGroup->CalcPaintRect();
+  if (rc.IsRectEmpty() || !dc.RectVisible(&rc)) return;
+  const bool bHorz = rc.Width() > rc.Height();
+  CExtBitmap& bmp = bHorz ? m_bmpRibbonGroupCaption : m_bmpRibbonGroupCaptionVert;
+  if (bmp.IsEmpty()) return;
+  const CSize size = bmp.GetSize();
+  CRect rcBand = rc;
+  if (bHorz) {
+    rcBand.top = rc.top + (rc.Height() - size.cy) / 2;
+    rcBand.bottom = rcBand.top + size.cy;
+  } else {
+    rcBand.left = rc.left + (rc.Width() - size.cx) / 2;
+    rcBand.right = rcBand.left + size.cx;
+  }
+  bmp.AlphaDrawNinePartTiled(
+      dc.GetSafeHdc(), rcBand, CRect(0, 0, size.cx, size.cy),
+      bHorz ? m_rcRibbonGroupCaptionPadding : m_rcRibbonGroupCaptionVertPadding,
+      bHorz ? m_sizeRibbonGroupCaptionOffset.cx : m_sizeRibbonGroupCaptionOffset.cy);
 }
 
 // Tabs -------------------------------------------------------------------------------

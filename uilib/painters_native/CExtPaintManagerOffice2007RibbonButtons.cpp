@@ -1,8 +1,7 @@
 // Ribbon buttons in the Office 2007 looks: small, medium and large buttons
 // with their split parts and arrows, collapsed and expanded groups, group
 // menu buttons, the items of the application menu, the round file button,
-// the buttons at the ribbon's right end, the dialog launcher and the gallery
-// background and scroll buttons.
+// the buttons at the ribbon's right end and the dialog launcher.
 
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
@@ -12,7 +11,6 @@
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters/CExtPaintManagerRibbonDetail.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
-#include "uilib/ribbon/CExtRibbonGalleryWnd.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtBarButton.h"
@@ -42,7 +40,6 @@ const INT kFileItemGap = 3;
 const INT kR1IconSize = 32;
 const SIZE kRightButtonDefault = {13, 22};
 const SIZE kLauncherDefault = {17, 15};
-const INT kGalleryScrollDefaults[3] = {21, 19, 20};
 
 bool IsCollectionNode(const CObject* pNode) {
   if (pNode == NULL || !pNode->IsKindOf(RUNTIME_CLASS(CExtRibbonNode))) return false;
@@ -588,81 +585,4 @@ void CExtPaintManagerOffice2007_Impl::DrawDialogLauncher(CDC& dc, CExtBarButton*
     nFrame = m_arrDialogLauncherMetrics[3];
   DrawSkinFrame(dc, m_bmpDialogLauncher, nFrame, m_arrDialogLauncherMetrics[0],
                 pTBB->CalcPaintRect(), m_rcDialogLauncherPadding);
-}
-
-// Galleries ------------------------------------------------------------------------------
-
-void CExtPaintManagerOffice2007_Impl::DrawGalleryBackground(CDC& dc, const RECT& rc, bool bFlag,
-                                                            CObject* pGalleryWnd) {
-  CExtRibbonGalleryWnd* pGallery =
-      pGalleryWnd != NULL && pGalleryWnd->IsKindOf(RUNTIME_CLASS(CExtRibbonGalleryWnd))
-          ? static_cast<CExtRibbonGalleryWnd*>(pGalleryWnd)
-          : NULL;
-  if (pGallery == NULL || !pGallery->IsInplaceGallery() || m_clrGallery[0] == COLORREF(-1)) {
-    CExtPaintManagerOffice2003::DrawGalleryBackground(dc, rc, bFlag, pGalleryWnd);
-    return;
-  }
-  CRect rcFill = rc;
-  if (pGallery->GetSafeHwnd() != NULL) pGallery->GetClientRect(&rcFill);
-  // Hot while the cursor is over the gallery or its scroll buttons.
-  bool bHot = false;
-  if (pGallery->GetSafeHwnd() != NULL) {
-    POINT pt;
-    if (::GetCursorPos(&pt)) {
-      const HWND hOver = ::WindowFromPoint(pt);
-      bHot = hOver != NULL && (hOver == pGallery->GetSafeHwnd() ||
-                               ::GetParent(hOver) == pGallery->GetSafeHwnd());
-    }
-  }
-  COLORREF clrFill = m_clrGallery[bHot ? 3 : 2];
-  if (!bHot && pGallery->IsPopupOpenFromRibbon())
-    clrFill = RGB((GetRValue(clrFill) + 255) / 2, (GetGValue(clrFill) + 255) / 2,
-                  (GetBValue(clrFill) + 255) / 2);
-  FillSolid(dc, rcFill, clrFill);
-  FrameSolid(dc, rcFill, m_clrGallery[bHot ? 1 : 0]);
-}
-
-void CExtPaintManagerOffice2007_Impl::DrawGalleryScrollButton(CDC& dc,
-                                                              CObject* pGalleryScrollBar,
-                                                              LPARAM lParam) {
-  if (pGalleryScrollBar == NULL ||
-      !pGalleryScrollBar->IsKindOf(RUNTIME_CLASS(CExtRibbonGalleryInplaceScrollBar)))
-    return;
-  typedef CExtRibbonGalleryInplaceScrollBar Bar;
-  Bar* pBar = static_cast<Bar*>(pGalleryScrollBar);
-  CRect rcClient(0, 0, 0, 0);
-  if (pBar->GetSafeHwnd() != NULL) pBar->GetClientRect(&rcClient);
-  if (m_clrGallery[4] != COLORREF(-1)) FillSolid(dc, rcClient, m_clrGallery[4]);
-  CExtRibbonGalleryWnd* pGallery = pBar->GetGallery();
-  const bool bMenuHot = pGallery != NULL && pGallery->IsInplaceGallery() &&
-                        pGallery->IsPopupOpenFromRibbon();
-  CExtBitmap* arrSkins[Bar::BUTTON_COUNT] = {&m_bmpGalleryScrollUp, &m_bmpGalleryScrollDown,
-                                            &m_bmpGalleryScrollMenu};
-  static const LPCTSTR kSymbols[Bar::BUTTON_COUNT] = {_T("t"), _T("u"), _T("7")};
-  LONG y = rcClient.top;
-  for (INT i = 0; i < Bar::BUTTON_COUNT; ++i) {
-    const INT nHeight = m_arrGalleryScrollButtonFrames[0] > 0
-                            ? ScaleForDpi(m_arrGalleryScrollButtonFrames[0], 0)
-                            : kGalleryScrollDefaults[i];
-    const CRect rcPart(rcClient.left, y, rcClient.right, std::min(y + nHeight, rcClient.bottom));
-    y += nHeight;
-    INT nState = pBar->m_arrButtonStates[i];
-    if (i == Bar::BUTTON_MENU && bMenuHot) nState = Bar::STATE_HOVER;
-    if (!arrSkins[i]->IsEmpty() && m_arrGalleryScrollButtonFrames[0] > 0) {
-      // Frames: normal, hot, pressed, disabled.
-      const INT nFrame = nState == Bar::STATE_DISABLED  ? m_arrGalleryScrollButtonFrames[4]
-                         : nState == Bar::STATE_PRESSED ? m_arrGalleryScrollButtonFrames[3]
-                         : nState == Bar::STATE_HOVER   ? m_arrGalleryScrollButtonFrames[2]
-                                                        : m_arrGalleryScrollButtonFrames[1];
-      DrawSkinFrame(dc, *arrSkins[i], nFrame, m_arrGalleryScrollButtonFrames[0], rcPart,
-                    m_rcGalleryScrollButtonPadding);
-      continue;
-    }
-    PUSH_BUTTON_DRAW_INFO info;
-    info.Init(pBar, true, rcPart, kSymbols[i], NULL, true, nState == Bar::STATE_HOVER,
-              nState == Bar::STATE_PRESSED, false, nState != Bar::STATE_DISABLED, true, false,
-              false, 5, (HFONT)m_FontMarlett.GetSafeHandle(), false, 0, false);
-    info.m_lParam = lParam;
-    DrawPushButton(dc, info);
-  }
 }

@@ -3,7 +3,7 @@
 #include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 
-IMPLEMENT_DYNCREATE(CExtRibbonPage, CExtToolControlBar)
+IMPLEMENT_DYNCREATE(CExtRibbonPage, CExtMenuControlBar)
 
 CExtRibbonPage::CExtRibbonPage()
     : m_nRibbonPageFlags(0), m_bQatbBelowRibbon(false), m_nCaptionHeight(0) {

@@ -1,6 +1,8 @@
 #include "uilib/ribbon/CExtRibbonGalleryWnd.h"
 
-IMPLEMENT_DYNAMIC(CExtRibbonGalleryWnd, CWnd)
+#include "uilib/painters/CExtPaintManager.h"
+
+IMPLEMENT_DYNAMIC(CExtRibbonGalleryWnd, CExtToolBoxWnd)
 IMPLEMENT_DYNAMIC(CExtRibbonGalleryInplaceScrollBar, CExtScrollBar)
 
 // CExtRibbonGalleryWnd
@@ -15,6 +17,11 @@ bool CExtRibbonGalleryWnd::IsPopupOpenFromRibbon() const {
 
 bool CExtRibbonGalleryWnd::IsInplaceGallery() const {
   return (m_dwGalleryFlags & FLAG_INPLACE) != 0;
+}
+
+HFONT CExtRibbonGalleryWnd::GetItemFont(TOOLBOX_ITEM_DATA* pItem) {
+  HFONT hFont = g_PaintManagerHolder.GetManager()->GetGalleryItemStyle(this, LPARAM(pItem));
+  return hFont != NULL ? hFont : CExtToolBoxWnd::GetItemFont(pItem);
 }
 
 // CExtRibbonGalleryInplaceScrollBar

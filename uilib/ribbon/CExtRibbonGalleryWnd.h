@@ -5,14 +5,15 @@
 //   CExtRibbonGalleryInplaceScrollBar   up, down and menu buttons of an
 //                                       in-place gallery, with their states
 //
-// FIXME: only what the painters read stands yet; the gallery's items,
-// layout, scrolling and popup come with the ribbon work, and the gallery
-// will derive from the tool box window when it exists.
+// FIXME: only what the painters read stands yet; the gallery's layout,
+// scrolling, measuring and popup come with the ribbon work.
 
-#include "classlib/CWnd.h"
 #include "uilib/dialogs/CExtScrollBar.h"
+#include "uilib/ribbon/CExtToolBoxWnd.h"
 
-class CExtRibbonGalleryWnd : public CWnd {
+// A tool box whose groups are the gallery's categories and whose items are
+// its choices.
+class CExtRibbonGalleryWnd : public CExtToolBoxWnd {
   DECLARE_DYNAMIC(CExtRibbonGalleryWnd)
 
  public:
@@ -34,6 +35,11 @@ class CExtRibbonGalleryWnd : public CWnd {
   // An in-place gallery whose popup is open.
   virtual bool IsPopupOpenFromRibbon() const;
   virtual bool IsInplaceGallery() const;
+
+// CExtToolBoxWnd overrides
+  // The painter's gallery item font (GetGalleryItemStyle) when it gives
+  // one, else the tool box's.
+  HFONT GetItemFont(TOOLBOX_ITEM_DATA* pItem) override;
 };
 
 class CExtRibbonGalleryInplaceScrollBar : public CExtScrollBar {

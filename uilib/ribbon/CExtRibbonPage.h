@@ -7,7 +7,9 @@
 
 #include "uilib/toolbars/CExtToolControlBar.h"
 
-class CExtRibbonPage : public CExtToolControlBar {
+// The page is a menu bar: the button whose popup (a collapsed group's page,
+// the file menu) is open is its pending-track button.
+class CExtRibbonPage : public CExtMenuControlBar {
   DECLARE_DYNCREATE(CExtRibbonPage)
 
  public:

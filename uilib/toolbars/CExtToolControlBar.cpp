@@ -28,6 +28,13 @@ CExtBarButton* CExtToolControlBar::ButtonAt(INT nIndex) const {
   return m_buttons[nIndex];
 }
 
+INT CExtToolControlBar::GetButtonIndex(const CExtBarButton* pTBB) const {
+  if (pTBB == NULL) return -1;
+  for (INT_PTR i = 0; i < m_buttons.GetSize(); ++i)
+    if (m_buttons[i] == pTBB) return static_cast<INT>(i);
+  return -1;
+}
+
 INT CExtToolControlBar::InsertButton(CExtBarButton* pTBB, INT nPos) {
   if (pTBB == NULL)
     return -1;
@@ -161,6 +168,6 @@ void CExtToolControlBar::ChildBackgroundInfo_t::Paint(CDC& dc) {
 
 // Bars recognised by run-time class
 
-CExtMenuControlBar::CExtMenuControlBar() {}
+CExtMenuControlBar::CExtMenuControlBar() : m_nMenuBarFlags(0), m_nPendingTrackIndex(-1) {}
 
 CExtPanelControlBar::CExtPanelControlBar() { m_nToolBarFlags |= FLAG_PANEL_LAYOUT; }

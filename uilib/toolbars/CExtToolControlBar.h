@@ -78,6 +78,9 @@ class CExtToolControlBar : public CExtControlBar {
 
   INT GetButtonsCount() const { return static_cast<INT>(m_buttons.GetSize()); }
   CExtBarButton* ButtonAt(INT nIndex) const;
+  // The button's position in the bar's list; -1 when the bar does not hold
+  // it.
+  INT GetButtonIndex(const CExtBarButton* pTBB) const;
   // The font the bar's buttons are measured and drawn with: null when not
   // asked to create one; else the painter's tool-bar font when it gives
   // one, else its vertical or normal font. The painter owns the font.
@@ -104,7 +107,25 @@ class CExtMenuControlBar : public CExtToolControlBar {
   DECLARE_DYNCREATE(CExtMenuControlBar)
 
  public:
+  // Bits of m_nMenuBarFlags: the menu of the pending-track button is shown,
+  // tracked with the mouse (0x01) or from the keyboard (0x02). A ribbon,
+  // whose pages are menu bars, reads either bit as "the page or popup of
+  // that button is the selected one".
+  enum : BYTE {
+    MENU_BAR_TRACKING = 0x01,
+    MENU_BAR_FLAT_TRACKING = 0x02,
+  };
+
   CExtMenuControlBar();
+
+  // Attributes
+  BYTE m_nMenuBarFlags;
+  // FIXME: set by the caller until the menu bar tracks its menus.
+  INT m_nPendingTrackIndex;
+
+  // Overrideables
+  // The button whose menu is pending or open; -1 for none.
+  virtual INT GetPendingTrackIndex() const { return m_nPendingTrackIndex; }
 };
 
 class CExtPanelControlBar : public CExtToolControlBar {

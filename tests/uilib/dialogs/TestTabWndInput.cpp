@@ -222,7 +222,8 @@ TEST_F(TabInputTest, TheTabListMenuListsVisibleItemsByGroupAndChoosingOneSelects
         for (INT i = 0; i < pMenu->GetItemCount(); ++i)
           if (pMenu->GetItemText(i) == "T6") nItem = i;
         if (nItem < 0) return true;
-        CRect rc(pMenu->GetItemRect(nItem));
+        CRect rc;
+        pMenu->GetItemRect(nItem, rc);
         pMenu->ClientToScreen(&rc);
         RawMouse(rc.CenterPoint(), 0);
         RawMouse(rc.CenterPoint(), MOUSEEVENTF_LEFTDOWN);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -49,6 +52,39 @@ void ForEachPath(Body body) {
     body();
   }
 }
+
+// How far results stray from the plain ones, channel by channel: the sets
+// that sum in single precision may give a channel one above or below, on at
+// most one value in a thousand, and never more.
+class Deviation {
+ public:
+  void Add(const std::vector<BYTE>& plain, const std::vector<BYTE>& result) {
+    ASSERT_EQ(plain.size(), result.size());
+    values_ += plain.size();
+    for (size_t i = 0; i < plain.size(); ++i) {
+      const int d = std::abs(int(plain[i]) - int(result[i]));
+      offByOne_ += d == 1;
+      beyond_ += d > 1;
+    }
+  }
+  // Checks the totals so far against the rule of a set (the active one by
+  // default); the share of values one off only where enough were seen.
+  void Check(const std::string& what, bool share = true,
+             Path path = resample_kernels::ActivePath()) const {
+    EXPECT_EQ(0u, beyond_) << what << ": channels more than one off";
+    if (resample_kernels::PathIsExact(path)) {
+      EXPECT_EQ(0u, offByOne_) << what << ": channels one off";
+    } else if (share) {
+      EXPECT_LE(offByOne_ * 1000, values_)
+          << what << ": " << offByOne_ << " of " << values_ << " channels one off";
+    }
+  }
+  size_t offByOne() const { return offByOne_; }
+  size_t values() const { return values_; }
+
+ private:
+  size_t values_ = 0, offByOne_ = 0, beyond_ = 0;
+};
 
 TEST(BitmapFilter, KernelValuesAtKnownPoints) {
   struct Row { int kind; double x, value; };
@@ -250,6 +286,7 @@ TEST(BitmapScale, EveryKernelMatchesThePlainReference) {
     const Size sizes[] = {{13, 9, 5, 4},  {7, 5, 19, 12},   {10, 10, 23, 6},
                           {9, 17, 9, 5},  {1, 1, 4, 3},     {70, 9, 45, 13},
                           {80, 30, 75, 7}};
+    Deviation deviation;
     for (bool alpha : {false, true})
       for (int kind = 0; kind < Filter::kind_count; ++kind)
         for (const Size& s : sizes) {
@@ -260,11 +297,40 @@ TEST(BitmapScale, EveryKernelMatchesThePlainReference) {
               Reference::Scale(RowsOf(bmp), s.w, s.h, s.nw, s.nh, Filter(kind), alpha);
           ASSERT_TRUE(bmp.Scale(s.nw, s.nh, Filter(kind)));
           ASSERT_EQ(CSize(s.nw, s.nh), bmp.GetSize());
-          ASSERT_EQ(expected, RowsOf(bmp)) << Filter::GetKindNameOf(kind) << " " << s.w << "x"
-                                           << s.h << " -> " << s.nw << "x" << s.nh
-                                           << (alpha ? " with alpha" : "");
+          Deviation one;
+          one.Add(expected, RowsOf(bmp));
+          one.Check(std::string(Filter::GetKindNameOf(kind)) + " " + std::to_string(s.w) + "x" +
+                    std::to_string(s.h) + " -> " + std::to_string(s.nw) + "x" +
+                    std::to_string(s.nh) + (alpha ? " with alpha" : ""),
+                    false);
+          deviation.Add(expected, RowsOf(bmp));
         }
+    deviation.Check("all sizes and kernels");
   });
+}
+
+// Box up-scaling by whole factors gives every target pixel one source
+// pixel with the weight 1, which the passes copy: the copies must be what
+// summing gives, transparent pixels black, with alpha weighting or
+// without, along one axis or both.
+TEST(BitmapScale, SingleWeightWindowsCopyTheSummedPixels) {
+  bitmap_test::Random random(4242);
+  struct Size { int w, h, nw, nh; };
+  const Size sizes[] = {{6, 5, 12, 10}, {7, 4, 21, 4}, {5, 6, 5, 18}, {9, 3, 18, 2}, {4, 9, 2, 27}};
+  for (bool alpha : {false, true})
+    for (const Size& s : sizes) {
+      TestBitmap bmp;
+      ASSERT_TRUE(bmp.Create32(s.w, s.h, alpha));
+      bitmap_test::FillRandom(bmp, random);
+      for (int y = 0; y < s.h; ++y)
+        for (int x = y % 3; x < s.w; x += 3)
+          bmp.Row(y)[x * 4 + 3] = 0;
+      const std::vector<BYTE> expected =
+          Reference::Scale(RowsOf(bmp), s.w, s.h, s.nw, s.nh, Filter(Filter::box), alpha);
+      ASSERT_TRUE(bmp.Scale(s.nw, s.nh, Filter(Filter::box)));
+      EXPECT_EQ(expected, RowsOf(bmp)) << s.w << "x" << s.h << " -> " << s.nw << "x" << s.nh
+                                       << (alpha ? " with alpha" : "");
+    }
 }
 
 // Plain filtering and the alpha-weighted filtering of opaque pixels must
@@ -367,6 +433,7 @@ TEST(BitmapScale, EveryInstructionSetGivesThePlainPixels) {
         }
       }
   };
+  Deviation deviations[resample_kernels::kPathCount];
   for (const Format& format : formats)
     for (int kind = 0; kind < Filter::kind_count; ++kind)
       for (const Size& s : sizes)
@@ -383,14 +450,73 @@ TEST(BitmapScale, EveryInstructionSetGivesThePlainPixels) {
             const BYTE* pixels = CExtBitmap::BlockPixels(p);
             const std::vector<BYTE> result(pixels, pixels + CExtBitmap::BlockStride(p) * s.nh);
             CExtBitmap::FreeImageBlock(p);
-            if (resample_kernels::ActivePath() == Path::plain)
+            if (resample_kernels::ActivePath() == Path::plain) {
               plain = result;
-            else
-              EXPECT_EQ(plain, result) << format.name << ", " << Filter::GetKindNameOf(kind)
-                                       << ", picture " << picture << ", " << s.w << "x" << s.h
-                                       << " -> " << s.nw << "x" << s.nh;
+              return;
+            }
+            Deviation one;
+            one.Add(plain, result);
+            one.Check(std::string(format.name) + ", " + Filter::GetKindNameOf(kind) +
+                          ", picture " + std::to_string(picture) + ", " + std::to_string(s.w) +
+                          "x" + std::to_string(s.h) + " -> " + std::to_string(s.nw) + "x" +
+                          std::to_string(s.nh),
+                      false);
+            deviations[int(resample_kernels::ActivePath())].Add(plain, result);
           });
         }
+  for (int p = 1; p < resample_kernels::kPathCount; ++p)
+    if (resample_kernels::PathSupported(Path(p)))
+      deviations[p].Check(resample_kernels::PathName(Path(p)), true, Path(p));
+}
+
+// The picture of the scaling benchmark, smaller: gradients, hard edges,
+// noise and soft alpha, scaled down and up with the kernels photographs are
+// scaled with. Here the rule of the single-precision set is measured where
+// it matters: one value in a thousand at most may be one off.
+TEST(BitmapScale, PhotographsStayWithinOneOfThePlainPixels) {
+  const int w = 300, h = 225;
+  TestBitmap bmp;
+  ASSERT_TRUE(bmp.Create32(w, h, true));
+  uint32_t seed = 1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      BYTE* q = bmp.Row(y) + x * 4;
+      seed = seed * 1664525u + 1013904223u;
+      q[0] = BYTE(x * 5 / 4);
+      q[1] = BYTE(y * 2 / 3);
+      q[2] = ((x / 6 + y / 6) % 2) ? 220 : BYTE(seed >> 24);
+      q[3] = BYTE(std::min(255, (x + y) * 2 / 3));
+    }
+  struct Size { int nw, nh; };
+  const Size sizes[] = {{96, 72}, {600, 450}, {211, 301}};
+  const int kinds[] = {Filter::box, Filter::bilinear, Filter::catmull_rom, Filter::bicubic,
+                       Filter::lanczos, Filter::gaussian};
+  std::vector<BYTE> plain[3][6];
+  ForEachPath([&] {
+    Deviation deviation;
+    for (int k = 0; k < 6; ++k)
+      for (int i = 0; i < 3; ++i) {
+        BITMAPINFOHEADER* p = CExtBitmap::ResampleBlock(bmp.Header(), sizes[i].nw, sizes[i].nh,
+                                                        Filter(kinds[k]), true);
+        ASSERT_NE(nullptr, p);
+        const BYTE* pixels = CExtBitmap::BlockPixels(p);
+        std::vector<BYTE> result(pixels, pixels + CExtBitmap::BlockStride(p) * sizes[i].nh);
+        CExtBitmap::FreeImageBlock(p);
+        if (resample_kernels::ActivePath() == Path::plain) {
+          plain[i][k] = std::move(result);
+          continue;
+        }
+        Deviation one;
+        one.Add(plain[i][k], result);
+        one.Check(std::string(Filter::GetKindNameOf(kinds[k])) + " to " +
+                  std::to_string(sizes[i].nw) + "x" + std::to_string(sizes[i].nh));
+        deviation.Add(plain[i][k], result);
+      }
+    if (resample_kernels::ActivePath() != Path::plain)
+      std::printf("%s: %zu of %zu channels one off\n",
+                  resample_kernels::PathName(resample_kernels::ActivePath()), deviation.offByOne(),
+                  deviation.values());
+  });
 }
 
 // A kernel that weighs a pair of pixels halved into one by 1 and by

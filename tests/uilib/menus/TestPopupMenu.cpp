@@ -135,7 +135,8 @@ TEST(PopupMenuTracking, ClicksChooseOrClose) {
   ::GetWindowRect(receiver.hwnd(), &rc);
   CExtPopupMenuWnd* pMenu = TrackedMenu(receiver.hwnd(), 4, CPoint(rc.left + 10, rc.top + 10));
   ASSERT_NE(nullptr, pMenu);
-  RECT rcItem = pMenu->GetItemRect(0);
+  RECT rcItem;
+  pMenu->GetItemRect(0, rcItem);
   ::MapWindowPoints(pMenu->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcItem), 2);
   input::Click(CPoint(rcItem.left + 20, (rcItem.top + rcItem.bottom) / 2));
   ASSERT_TRUE(WaitFor([&] { return !receiver.m_commands.empty(); }));
@@ -144,7 +145,7 @@ TEST(PopupMenuTracking, ClicksChooseOrClose) {
   // A press outside the menu closes it; the disabled item does nothing.
   pMenu = TrackedMenu(receiver.hwnd(), 4, CPoint(rc.left + 10, rc.top + 10));
   ASSERT_NE(nullptr, pMenu);
-  rcItem = pMenu->GetItemRect(1);
+  pMenu->GetItemRect(1, rcItem);
   ::MapWindowPoints(pMenu->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcItem), 2);
   input::Click(CPoint(rcItem.left + 20, (rcItem.top + rcItem.bottom) / 2));
   EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());

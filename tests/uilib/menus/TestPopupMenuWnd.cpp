@@ -30,7 +30,7 @@ struct MenuChain {
   MenuChain() {
     EXPECT_TRUE(top.InitTopLevel(NULL));
     CExtPopupMenuWnd::MENUITEMDATA mi;
-    mi.SetSubMenu(pSub);
+    mi.SetPopup(0, "Sub", CExtCmdIcon(), pSub);
     top.InsertItemData(-1, mi);
   }
 };

@@ -270,6 +270,21 @@ TEST(ReportHeaderTest, ColumnTextColour) {
 
 // Disabled icons ---------------------------------------------------------------------------
 
+TEST(GridQueryTest, ClassicLooksLeaveLinesAndShadingToTheGrid) {
+  CExtPaintManager base;
+  CExtPaintManagerXP xp;
+  CExtPaintManagerOffice2003 office;
+  CExtPaintManagerStudio2005 studio;
+  for (CExtPaintManager* pm : {static_cast<CExtPaintManager*>(&base),
+                               static_cast<CExtPaintManager*>(&xp),
+                               static_cast<CExtPaintManager*>(&office),
+                               static_cast<CExtPaintManager*>(&studio)}) {
+    SCOPED_TRACE(pm->GetRuntimeClass()->m_lpszClassName);
+    EXPECT_EQ(COLORREF(-1), pm->GetGridLineColor());
+    EXPECT_DOUBLE_EQ(0.0, pm->GetShadeFactor());
+  }
+}
+
 TEST(DisabledIconTest, TintAndAlphaPerLook) {
   std::unique_ptr<SysColorPin> pin(NewClassicPin());
   PinnedStyleLook<CExtPaintManager> base;

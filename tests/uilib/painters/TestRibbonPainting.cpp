@@ -109,6 +109,7 @@ TEST(RibbonMetricsTest, ConstantAnswersAtNinetySixDpi) {
     EXPECT_EQ(CSize(17, 15), size);
     pm->GetGalleryItemSpacing(size, nullptr, 0, 0);
     EXPECT_EQ(CSize(-1, -1), size);
+    EXPECT_TRUE(pm->GetGalleryItemStyle(nullptr) == NULL);
   }
 }
 

@@ -13,11 +13,14 @@ namespace office2007_test {
 // The colour of frame k of a synthetic strip.
 inline COLORREF FrameColor(INT k) { return RGB(20 + 30 * k, 200 - 25 * k, 40 + 20 * k); }
 
-// A 32-bpp strip of nFrames opaque frames of w x h, frame k in FrameColor(k).
-inline void MakeStrip(CExtBitmap& bmp, INT w, INT h, INT nFrames) {
+// A 32-bpp strip of nFrames opaque frames of w x h, frame k in FrameColor(k),
+// or in clrFirst + k when a first colour is given.
+inline void MakeStrip(CExtBitmap& bmp, INT w, INT h, INT nFrames,
+                      COLORREF clrFirst = COLORREF(-1)) {
   testing_support::DibSurface surface(w, h * nFrames);
   for (INT k = 0; k < nFrames; ++k) {
-    HBRUSH hBrush = ::CreateSolidBrush(FrameColor(k));
+    HBRUSH hBrush =
+        ::CreateSolidBrush(clrFirst == COLORREF(-1) ? FrameColor(k) : COLORREF(clrFirst + k));
     const RECT rc = {0, k * h, w, (k + 1) * h};
     ::FillRect(surface.dc(), &rc, hBrush);
     ::DeleteObject(hBrush);

@@ -140,37 +140,151 @@ TEST_F(Office2007BarsTest, StatusBarSeparatorPaneTextAndBackground) {
     EXPECT_FALSE(pm.DrawStatusBarPaneSeparator(dc, CRect(0, 0, 3, 22), 0, 1, NULL));
   });
 
+  EXPECT_TRUE(pm.StatusBarUsesPaneSeparators(NULL));
+}
+
+TEST_F(Office2007BarsTest, StatusBarPaneTextByStateOptionAndFormat) {
+  CExtStatusControlBar bar;
   pm.m_clrStatusBarText = RGB(200, 0, 0);
   pm.m_clrStatusBarTextDisabled = RGB(0, 0, 200);
+  const UINT kDisabled = 0x04000000;
+  const BYTE kHide = CExtStatusControlBar::OPTION_HIDE_DISABLED_TEXT;
+  const UINT kLeft = DT_SINGLELINE | DT_VCENTER, kRight = kLeft | DT_RIGHT;
   const struct {
+    const char* name;
     LPCTSTR lpszText;
     UINT nStyle;
-    COLORREF clrExpected;
-  } kPanes[] = {{_T("Ready"), 0, RGB(200, 0, 0)},
-                {_T("Ready"), 0x04000000, RGB(0, 0, 200)},
-                {_T(""), 0x04000000, COLORREF(-1)}};
+    BYTE nOptions;
+    UINT nFormat;
+    COLORREF clrExpected;  // -1: no text
+    bool bAtRight;
+  } kPanes[] = {
+      {"enabled", _T("Ready"), 0, kHide, kLeft, RGB(200, 0, 0), false},
+      {"enabled, right-aligned", _T("Ready"), 0, kHide, kRight, RGB(200, 0, 0), true},
+      {"disabled", _T("Ready"), kDisabled, 0, kLeft, RGB(0, 0, 200), false},
+      {"disabled, hidden by the bar", _T("Ready"), kDisabled, kHide, kLeft, COLORREF(-1), false},
+      {"disabled without text", _T(""), kDisabled, 0, kLeft, COLORREF(-1), false},
+  };
   for (const auto& pane : kPanes) {
-    DibSurface surface(80, 22);
+    bar.m_nStatusBarOptions = pane.nOptions;
+    DibSurface surface(160, 22);
     Paint(surface, [&](CDC& dc) {
-      EXPECT_TRUE(pm.DrawStatusBarPaneContent(dc, CRect(0, 0, 80, 22), 0, pane.lpszText, NULL,
-                                              pane.nStyle, true, NULL));
+      EXPECT_TRUE(pm.DrawStatusBarPaneContent(dc, CRect(0, 0, 160, 22), 0, pane.lpszText, NULL,
+                                              pane.nStyle, pane.nFormat, &bar));
     });
-    int nRed = 0, nBlue = 0;
+    int nRed = 0, nBlue = 0, nLeftHalf = 0;
     for (int y = 0; y < 22; ++y)
-      for (int x = 0; x < 80; ++x) {
-        nRed += surface.Pixel(x, y) == RGB(200, 0, 0);
-        nBlue += surface.Pixel(x, y) == RGB(0, 0, 200);
+      for (int x = 0; x < 160; ++x) {
+        const COLORREF clr = surface.Pixel(x, y);
+        nRed += clr == RGB(200, 0, 0);
+        nBlue += clr == RGB(0, 0, 200);
+        nLeftHalf += clr != kBack && x < 80;
       }
-    EXPECT_EQ(pane.clrExpected == RGB(200, 0, 0), nRed > 0) << pane.nStyle;
-    EXPECT_EQ(pane.clrExpected == RGB(0, 0, 200), nBlue > 0) << pane.nStyle;
+    EXPECT_EQ(pane.clrExpected == RGB(200, 0, 0), nRed > 0) << pane.name;
+    EXPECT_EQ(pane.clrExpected == RGB(0, 0, 200), nBlue > 0) << pane.name;
+    if (pane.clrExpected != COLORREF(-1)) {
+      EXPECT_EQ(pane.bAtRight, nLeftHalf == 0) << pane.name;
+    }
   }
+}
 
-  DibSurface bar(60, 22);
-  Paint(bar, [&](CDC& dc) { EXPECT_TRUE(pm.DrawStatusBarBackground(dc, CRect(0, 0, 60, 22), NULL)); });
-  EXPECT_NE(kBack, bar.Pixel(30, 11));
+TEST_F(Office2007BarsTest, StatusBarBackgroundFollowsThePartsOfThePanes) {
+  const COLORREF clrMain = RGB(10, 20, 30), clrRight = RGB(40, 50, 60);
+  MakeStrip(pm.m_bmpStatusBarBackground, 27, 22, 1, clrMain);
+  MakeStrip(pm.m_bmpStatusBarBackgroundRight, 27, 22, 1, clrRight);
+  pm.m_rcStatusBarPadding.SetRect(0, 1, 0, 1);
+  testing_support::TestWindow window;
+  CExtStatusControlBar bar;
+  // A separator pane (id 0) belongs to the main part, the others to the
+  // right part unless their kind says otherwise.
+  const UINT arrIds[] = {0, 101, 102};
+  ASSERT_TRUE(bar.SetIndicators(arrIds, 3));
+  bar.SetPaneRect(0, CRect(0, 3, 60, 19));
+  bar.SetPaneRect(1, CRect(62, 3, 90, 19));
+  bar.SetPaneRect(2, CRect(92, 3, 120, 19));
+  const struct {
+    const char* name;
+    bool bWindow;
+    INT nLastKind;  // 0: by id
+    COLORREF clrMainPane, clrGap, clrRightPane;
+  } kRows[] = {
+      {"last pane in the right part", true, 0, clrMain, clrRight, clrRight},
+      {"last pane in the main part", true, CExtStatusControlBar::PANE_KIND_MAIN, clrMain,
+       clrMain, clrRight},
+      {"no window: every pane on the right", false, 0, clrRight, clrRight, clrRight},
+  };
+  for (const auto& row : kRows) {
+    if (row.bWindow) bar.Attach(window.hwnd());
+    bar.SetPaneKind(2, row.nLastKind);
+    DibSurface surface(120, 22);
+    Paint(surface, [&](CDC& dc) {
+      EXPECT_TRUE(pm.DrawStatusBarBackground(dc, CRect(0, 0, 120, 22), &bar));
+    });
+    if (row.bWindow) bar.Detach();
+    // Pane areas span the bar's full height.
+    EXPECT_EQ(row.clrMainPane, surface.Pixel(30, 1)) << row.name;
+    EXPECT_EQ(row.clrGap, surface.Pixel(61, 11)) << row.name;
+    EXPECT_EQ(row.clrRightPane, surface.Pixel(75, 20)) << row.name;
+  }
   pm.m_bmpStatusBarBackgroundRight.Empty();
-  Paint(bar, [&](CDC& dc) { EXPECT_FALSE(pm.DrawStatusBarBackground(dc, CRect(0, 0, 60, 22), NULL)); });
-  EXPECT_TRUE(pm.StatusBarUsesPaneSeparators(NULL));
+  DibSurface none(60, 22);
+  Paint(none, [&](CDC& dc) { EXPECT_FALSE(pm.DrawStatusBarBackground(dc, CRect(0, 0, 60, 22), &bar)); });
+  EXPECT_EQ(kBack, none.Pixel(30, 11));
+}
+
+TEST_F(Office2007BarsTest, DockedToolBarOnItsParentsBackgroundHasNoFrame) {
+  CExtToolControlBar toolBar;
+  CWnd dockBar;
+  const struct {
+    const char* name;
+    bool bDocked, bParentBackground, bFrame;
+  } kRows[] = {
+      {"docked, parent's background", true, true, false},
+      {"docked", true, false, true},
+      {"floating, parent's background", false, true, true},
+  };
+  for (const auto& row : kRows) {
+    toolBar.m_pDockBar = row.bDocked ? &dockBar : NULL;
+    toolBar.m_nToolBarFlags = row.bParentBackground ? CExtToolControlBar::FLAG_PARENT_BACKGROUND : 0;
+    // A frame record that asks for a frame in every look.
+    CExtPaintManager::CONTROL_BAR_FRAME_DRAW_INFO info(&toolBar, CRect(0, 0, 40, 30),
+                                                      CRect(3, 3, 37, 27), false, true, false,
+                                                      false);
+    DibSurface surface(40, 30);
+    Paint(surface, [&](CDC& dc) { pm.DrawControlBarFrame(dc, info); });
+    EXPECT_EQ(row.bFrame, surface.Pixel(0, 15) != kBack || surface.Pixel(1, 15) != kBack)
+        << row.name;
+  }
+  toolBar.m_pDockBar = NULL;
+}
+
+TEST(Office2007GridQueries, GridLineColourAndShadeFactorPerVariant) {
+  CExtPaintManagerOffice2007_R1 r1;
+  CExtPaintManagerOffice2007_R2_LunaBlue luna2;
+  CExtPaintManagerOffice2007_R2_Silver silver2;
+  CExtPaintManagerOffice2007_R2_Obsidian obsidian2;
+  CExtPaintManagerOffice2007_R3_LunaBlue luna3;
+  CExtPaintManagerOffice2007_R3_Silver silver3;
+  CExtPaintManagerOffice2007_R3_Obsidian obsidian3;
+  const struct {
+    const char* name;
+    CExtPaintManager* pm;
+    COLORREF clrLines;
+  } kRows[] = {
+      {"R1", &r1, RGB(0x72, 0x79, 0x8a)},          {"R2 Luna Blue", &luna2, RGB(191, 219, 255)},
+      {"R2 Silver", &silver2, COLORREF(-1)},       {"R2 Obsidian", &obsidian2, COLORREF(-1)},
+      {"R3 Luna Blue", &luna3, RGB(191, 219, 255)}, {"R3 Silver", &silver3, COLORREF(-1)},
+      {"R3 Obsidian", &obsidian3, COLORREF(-1)},
+  };
+  for (const auto& row : kRows) {
+    EXPECT_EQ(row.clrLines, row.pm->GetGridLineColor()) << row.name;
+    EXPECT_DOUBLE_EQ(-0.5, row.pm->GetShadeFactor()) << row.name;
+  }
+  // The painter's own members are what the queries answer.
+  luna2.m_clrGridLines = RGB(1, 2, 3);
+  luna2.m_lfShadeFactor = 0.25;
+  EXPECT_EQ(RGB(1, 2, 3), luna2.GetGridLineColor());
+  EXPECT_DOUBLE_EQ(0.25, luna2.GetShadeFactor());
 }
 
 TEST_F(Office2007BarsTest, SeparatorCaptionButtonContainerAndMetrics) {

@@ -251,15 +251,19 @@ TEST_F(Office2007RibbonDrawingTest, SmallButtonSkinByPositionInItsToolGroup) {
   CExtRibbonButtonGroup group(&page);
   CExtRibbonButtonToolGroup tools(&page);
   tools.SetParentButton(&group);
-  CExtRibbonButton a(&page), b(&page), c(&page), lone(&page);
+  // The page owns the buttons it holds.
+  CExtRibbonButton* pA = new CExtRibbonButton(&page);
+  CExtRibbonButton* pB = new CExtRibbonButton(&page);
+  CExtRibbonButton* pC = new CExtRibbonButton(&page);
+  CExtRibbonButton* pLone = new CExtRibbonButton(&page);
   CExtRibbonButtonToolGroup other(&page);
   other.SetParentButton(&group);
-  for (CExtRibbonButton* p : {&a, &b, &c}) {
+  for (CExtRibbonButton* p : {pA, pB, pC}) {
     p->SetParentButton(&tools);
     page.InsertButton(p);
   }
-  lone.SetParentButton(&other);
-  page.InsertButton(&lone);
+  pLone->SetParentButton(&other);
+  page.InsertButton(pLone);
   for (INT i = 0; i < 4; ++i) MakeStrip(pm.m_arrBmpRibbonButton[i], 22, 22, 5);
   for (INT i = 0; i < 5; ++i) pm.m_arrRibbonButtonFrames[i] = i;
   // Only the expected position's skin is loaded in each round: a wrong
@@ -267,7 +271,7 @@ TEST_F(Office2007RibbonDrawingTest, SmallButtonSkinByPositionInItsToolGroup) {
   const struct {
     CExtRibbonButton* pTBB;
     INT nPosition;
-  } kRows[] = {{&a, 1}, {&b, 2}, {&c, 3}, {&lone, 0}};
+  } kRows[] = {{pA, 1}, {pB, 2}, {pC, 3}, {pLone, 0}};
   for (const auto& row : kRows) {
     for (INT i = 0; i < 4; ++i)
       if (i != row.nPosition) pm.m_arrBmpRibbonButton[i].Empty();
@@ -335,20 +339,12 @@ TEST_F(Office2007RibbonDrawingTest, ButtonFrameGroupPerKindAndState) {
 
 TEST_F(Office2007RibbonDrawingTest, CollapsedGroupMenuButtonAndLauncherStates) {
   CExtRibbonPage page;
-  CExtRibbonButtonGroup group(&page);
+  CExtRibbonButtonGroup& group = *new CExtRibbonButtonGroup(&page);  // the page owns it
   group.SetCollapsed(true);
   group.SetRect(CRect(0, 0, 50, 80));
   page.InsertButton(&group);
-  for (INT i = 0; i < 4; ++i) {
-    MakeStrip(pm.m_arrBmpRibbonGroupCollapsed[i], 40, 80, 1);
-    // Skin i is filled with frame colour i.
-    for (INT y = 0; y < 80; ++y)
-      for (INT x = 0; x < 40; ++x) {
-        const COLORREF clr = FrameColor(i);
-        RGBQUAD q = {GetBValue(clr), GetGValue(clr), GetRValue(clr), 255};
-        pm.m_arrBmpRibbonGroupCollapsed[i].SetPixelColor(x, y, q);
-      }
-  }
+  // Skin i is filled with frame colour i.
+  for (INT i = 0; i < 4; ++i) MakeStrip(pm.m_arrBmpRibbonGroupCollapsed[i], 40, 80, 1, FrameColor(i));
   pm.m_bmpRibbonGroupCollapsedIconFrame.Empty();
   MakeStrip(pm.m_bmpDialogLauncher, 14, 14, 4);
   const INT kLauncher[5] = {14, 3, 0, 1, 2};  // height; disabled, normal, hot, pressed
@@ -430,4 +426,100 @@ TEST_F(Office2007RibbonDrawingTest, BarBackgroundRowsAndCaptionTextColours) {
     EXPECT_EQ(row.bFirst, CountColor(surface, RGB(250, 0, 0)) > 0) << row.lpszText;
     EXPECT_EQ(row.bTitle, CountColor(surface, RGB(0, 0, 250)) > 0) << row.lpszText;
   }
+}
+
+TEST_F(Office2007RibbonDrawingTest, SelectedPageStateFollowsTheMenuBarsPendingButton) {
+  CExtRibbonPage page;
+  // The page owns the buttons it holds: the collapsed group at index 1, a
+  // small button at index 2.
+  CExtRibbonButtonGroup& first = *new CExtRibbonButtonGroup(&page);
+  CExtRibbonButtonGroup& group = *new CExtRibbonButtonGroup(&page);
+  CExtRibbonButton& small = *new CExtRibbonButton(&page);
+  CExtRibbonButtonToolGroup tools(&page);
+  page.InsertButton(&first);
+  page.InsertButton(&group);
+  page.InsertButton(&small);
+  group.SetCollapsed(true);
+  small.SetParentButton(&tools);
+  for (INT i = 0; i < 4; ++i)
+    MakeStrip(pm.m_arrBmpRibbonGroupCollapsed[i], 40, 80, 1, FrameColor(i));
+  pm.m_bmpRibbonGroupCollapsedIconFrame.Empty();
+  MakeStrip(pm.m_arrBmpRibbonButton[0], 22, 22, 5);
+  for (INT i = 0; i < 5; ++i) pm.m_arrRibbonButtonFrames[i] = i;
+
+  const BYTE kMouse = CExtMenuControlBar::MENU_BAR_TRACKING;
+  const BYTE kKeyboard = CExtMenuControlBar::MENU_BAR_FLAT_TRACKING;
+  const struct {
+    const char* name;
+    BYTE nFlags;
+    bool bPendingSelf;  // else the first button is pending
+    bool bSelected;
+  } kRows[] = {
+      {"nothing tracked", 0, true, false},
+      {"its popup open", kMouse, true, true},
+      {"its popup pending from the keyboard", kKeyboard, true, true},
+      {"another button's popup open", kMouse, false, false},
+  };
+  for (const auto& row : kRows) {
+    page.m_nMenuBarFlags = row.nFlags;
+    page.m_nPendingTrackIndex = row.bPendingSelf ? page.GetButtonIndex(&group) : 0;
+    DibSurface surface(50, 80), menu(50, 80);
+    Paint(surface, [&](CDC& dc) { pm.DrawRibbonButtonGroup(dc, CRect(0, 0, 50, 80), &group); });
+    Paint(menu, [&](CDC& dc) { pm.DrawRibbonMenuButton(dc, CRect(0, 0, 50, 80), &group); });
+    EXPECT_EQ(FrameColor(row.bSelected ? 3 : 0), surface.Pixel(3, 3)) << row.name;
+    EXPECT_EQ(FrameColor(row.bSelected ? 3 : 0), menu.Pixel(3, 3)) << row.name;
+
+    page.m_nPendingTrackIndex = row.bPendingSelf ? page.GetButtonIndex(&small) : 0;
+    DibSurface button(30, 22);
+    Paint(button, [&](CDC& dc) {
+      CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
+      info.Init(&small, true, CRect(0, 0, 30, 22), _T(""), NULL, true, false, false, false, true,
+                true, false, false, 0, NULL, false, 0, true);
+      pm.DrawRibbonButton(dc, info);
+    });
+    EXPECT_EQ(FrameColor(row.bSelected ? 4 : 0), button.Pixel(15, 11)) << row.name;
+  }
+}
+
+TEST_F(Office2007RibbonDrawingTest, GroupCaptionBandAcrossAWideGroupAlongATallOne) {
+  const COLORREF clrHorz = RGB(200, 10, 10), clrVert = RGB(10, 200, 10);
+  MakeStrip(pm.m_bmpRibbonGroupCaption, 10, 6, 1, clrHorz);
+  MakeStrip(pm.m_bmpRibbonGroupCaptionVert, 6, 10, 1, clrVert);
+  pm.m_rcRibbonGroupCaptionPadding.SetRect(2, 0, 2, 0);
+  pm.m_rcRibbonGroupCaptionVertPadding.SetRect(0, 2, 0, 2);
+  CExtRibbonButtonGroup group;
+  const struct {
+    const char* name;
+    CRect rcGroup;
+    COLORREF clrBand;
+    bool bHorz;
+  } kRows[] = {
+      {"wide", CRect(0, 0, 60, 20), clrHorz, true},
+      {"tall", CRect(0, 0, 20, 60), clrVert, false},
+      {"square", CRect(0, 0, 20, 20), clrVert, false},
+  };
+  for (const auto& row : kRows) {
+    group.SetRect(row.rcGroup);
+    DibSurface surface(60, 60);
+    Paint(surface, [&](CDC& dc) { pm.DrawRibbonGroupCaption(dc, &group); });
+    // A 6-pixel band centred across the group: from 7 to 12 of 20, over
+    // the whole length.
+    const LONG nLength = row.bHorz ? row.rcGroup.Width() : row.rcGroup.Height();
+    for (LONG nAcross : {7L, 12L})
+      for (LONG nAlong : {0L, nLength - 1}) {
+        const COLORREF clr = row.bHorz ? surface.Pixel(nAlong, nAcross)
+                                       : surface.Pixel(nAcross, nAlong);
+        EXPECT_EQ(row.clrBand, clr) << row.name << " " << nAcross << "," << nAlong;
+      }
+    for (LONG nAcross : {6L, 13L}) {
+      const COLORREF clr = row.bHorz ? surface.Pixel(5, nAcross) : surface.Pixel(nAcross, 5);
+      EXPECT_EQ(RGB(1, 2, 3), clr) << row.name << " " << nAcross;
+    }
+  }
+  // Without the skin a wide group gets no band.
+  pm.m_bmpRibbonGroupCaption.Empty();
+  group.SetRect(CRect(0, 0, 60, 20));
+  DibSurface surface(60, 20);
+  Paint(surface, [&](CDC& dc) { pm.DrawRibbonGroupCaption(dc, &group); });
+  EXPECT_EQ(RGB(1, 2, 3), surface.Pixel(30, 10));
 }
