@@ -89,14 +89,7 @@ void AtCell(const Paint& p, CWnd& wnd, F paint) {
   BarWindows& w = Windows();
   ::SetWindowPos(w.frame.m_hWnd, NULL, 0, 0, cx, cy * 4, nFlags);
   ::SetWindowPos(w.dockBar.m_hWnd, NULL, 0, 0, cx, cy, nFlags);
-  ::SetWindowPos(wnd.m_hWnd, NULL, 0, 0, cx, cy, nFlags);
-  HDC hDC = p.dc.GetSafeHdc();
-  CExtDcClipScope clip(hDC);
-  ::IntersectClipRect(hDC, rc.left, rc.top, rc.right, rc.bottom);
-  POINT ptOld;
-  ::OffsetViewportOrgEx(hDC, rc.left, rc.top, &ptOld);
-  paint(CRect(0, 0, rc.Width(), rc.Height()));
-  ::SetViewportOrgEx(hDC, ptOld.x, ptOld.y, NULL);
+  painter_cases::PaintAtWindowOrigin(p, wnd.m_hWnd, paint);
 }
 
 void AddGripperCases() {

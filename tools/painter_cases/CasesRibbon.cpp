@@ -1,6 +1,6 @@
-// Ribbon cases in the plain look the classic painters give the ribbon:
-// page, groups, buttons of each layout, tabs, the quick access chevron, the
-// dialog launcher and an application menu button.
+// Ribbon cases: page, groups and their caption bands, buttons of each
+// layout, tabs and the contextual tab row, the quick access chevron, the
+// dialog launcher, an application menu button and the gallery background.
 
 #include "tools/painter_cases/PainterCases.h"
 
@@ -36,12 +36,15 @@ struct SampleRibbon {
   Captioned<CExtRibbonButtonGroup> group;
   Captioned<CExtRibbonButtonToolGroup> toolGroup;
   Captioned<CExtRibbonButton> large, medium, small;
+  // Held by the page, which deletes it.
+  CExtRibbonButtonTabPage& tab;
   SampleRibbon()
       : group(&page, "Clipboard"),
         toolGroup(&page, ""),
         large(&page, "Paste"),
         medium(&page, "Copy"),
-        small(&page, "") {
+        small(&page, ""),
+        tab(*new CExtRibbonButtonTabPage(&page, 2)) {
     nodeMedium.m_nLevelValue = 1;
     nodeSmall.m_nLevelValue = 0;
     large.SetRibbonNode(&nodeLarge);
@@ -51,6 +54,7 @@ struct SampleRibbon {
     medium.SetParentButton(&group);
     toolGroup.SetParentButton(&group);
     small.SetParentButton(&toolGroup);
+    page.InsertButton(&tab);
   }
 };
 
@@ -106,12 +110,25 @@ PAINTER_CASES(Ribbon) {
                                        rc.CenterPoint().y + 1));
              p.pm.DrawRibbonSeparator(p.dc, &separator);
            }});
-  AddCase({"Ribbon", "tab", "DrawRibbonTabButton", {"normal", "hovered", "selected"},
+  AddCase({"Ribbon", "tab", "DrawRibbonTabButton",
+           {"normal", "hovered", "selected", "selected, hovered", "selected, page open"},
            CSize(60, 24), [](const Paint& p) {
-             p.pm.DrawRibbonTabButton(p.dc, &Ribbon().page, p.nState == 2, p.rc,
+             // The tab is the page's first button.
+             SampleRibbon& r = Ribbon();
+             const int s = p.nState;
+             const bool bSelected = s >= 2;
+             r.tab.m_bSelectedTab = bSelected;
+             r.tab.SetHover(s == 1 || s == 3);
+             r.page.m_nMenuBarFlags = s == 4 ? BYTE(CExtMenuControlBar::MENU_BAR_TRACKING) : 0;
+             r.page.m_nPendingTrackIndex = s == 4 ? r.page.GetButtonIndex(&r.tab) : -1;
+             r.tab.SetRect(p.rc);
+             p.pm.DrawRibbonTabButton(p.dc, &r.tab, bSelected, p.rc,
                                       (HFONT)p.pm.m_FontNormal.GetSafeHandle(), "Home", NULL,
-                                      NULL, p.nState == 1, false, true, COLORREF(-1),
+                                      NULL, s == 1 || s == 3, false, true, COLORREF(-1),
                                       COLORREF(-1));
+             r.page.m_nMenuBarFlags = 0;
+             r.page.m_nPendingTrackIndex = -1;
+             r.tab.SetHover(false);
            }});
   AddCase({"Ribbon", "quick access chevron, dialog launcher", "DrawRibbonQatbExpandButton, "
            "DrawDialogLauncher",
@@ -178,6 +195,26 @@ PAINTER_CASES(Ribbon) {
              file.SetRect(p.rc);
              file.SetHover(s == 3);
              p.pm.DrawRibbonFileButton(p.dc, p.rc, &file);
+           }});
+  AddCase({"Ribbon", "group caption band", "DrawRibbonGroupCaption",
+           {"across a wide group", "along a tall group"}, CSize(60, 60), [](const Paint& p) {
+             CExtRibbonButtonGroup& group = Ribbon().group;
+             CRect rc(p.rc);
+             if (p.nState == 0)
+               rc.bottom = rc.top + rc.Height() / 3;
+             else
+               rc.right = rc.left + rc.Width() / 3;
+             group.SetRect(rc);
+             p.pm.DrawRibbonGroupCaption(p.dc, &group);
+           }});
+  AddCase({"Ribbon", "contextual tab row", "DrawRibbonContextTabs", {"with the file button"},
+           CSize(160, 26), [](const Paint& p) {
+             static CExtRibbonBar ribbon;
+             static CExtRibbonButtonFile file(&ribbon, 1);
+             ribbon.m_pFileButton = &file;
+             file.SetRect(CRect(p.rc.left + 4, p.rc.top, p.rc.left + 40, p.rc.bottom));
+             const RECT rcCaption = p.rc;
+             p.pm.DrawRibbonContextTabs(p.dc, p.rc, &ribbon, LPARAM(&rcCaption));
            }});
   AddCase({"Ribbon", "gallery", "DrawGalleryBackground", {"in place", "in a popup"},
            CSize(60, 60), [](const Paint& p) {

@@ -83,6 +83,20 @@ Surface::~Surface() {
   ::DeleteDC(hDC);
 }
 
+void PaintAtWindowOrigin(const Paint& p, HWND hWnd,
+                         const std::function<void(const CRect&)>& paint) {
+  CRect rc(p.rc);
+  rc.NormalizeRect();
+  ::SetWindowPos(hWnd, NULL, 0, 0, std::max<int>(rc.Width(), 1), std::max<int>(rc.Height(), 1),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  HDC hDC = p.dc.GetSafeHdc();
+  const int nSaved = ::SaveDC(hDC);
+  ::IntersectClipRect(hDC, rc.left, rc.top, rc.right, rc.bottom);
+  ::OffsetViewportOrgEx(hDC, rc.left, rc.top, NULL);
+  paint(CRect(0, 0, rc.Width(), rc.Height()));
+  ::RestoreDC(hDC, nSaved);
+}
+
 CExtCmdIcon& SampleIcon() {
   static CExtCmdIcon icon;
   if (!icon.IsEmpty()) return icon;

@@ -70,6 +70,13 @@ CExtPaintManager* Install(const Look& look);
 // A 16 x 16 command icon with transparent corners, shared by the cases.
 CExtCmdIcon& SampleIcon();
 
+// For painters that read the window they paint for: sizes the window to the
+// cell and paints with the origin at the cell's corner, clipped to the
+// cell, as the window's own device context would be; paint gets the cell
+// at (0, 0).
+void PaintAtWindowOrigin(const Paint& p, HWND hWnd,
+                         const std::function<void(const CRect&)>& paint);
+
 // A top-down 32-bpp DIB section, or null; the caller deletes it.
 HBITMAP CreateDib32(int nWidth, int nHeight, void** ppBits);
 

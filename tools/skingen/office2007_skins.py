@@ -528,16 +528,20 @@ def k_small_button(img, oy, w, h, p, state):
 
 
 def k_gallery_scroll(what):
+    # Frames: normal, hot, pressed, disabled, and the normal look again (the
+    # frame release 2 uses for normal buttons).
     def draw(img, oy, w, h, p, state):
-        k_small_button(img, oy, w, h, p, state)
+        looks = [p['combo_normal'], HOT, PRESSED, p['combo_idle'], p['combo_normal']]
+        glass(img, 0, oy, w, oy + h, looks[state], r=2)
+        c = p['check']['mark_disabled'] if state == 3 else p['arrow']
         cx, cy = w / 2.0, oy + h / 2.0
         if what == 'up':
-            fill(img, polygon([(cx - 2.5, cy + 1.5), (cx + 2.5, cy + 1.5), (cx, cy - 1.5)]), solid(p['arrow']))
+            fill(img, polygon([(cx - 2.5, cy + 1.5), (cx + 2.5, cy + 1.5), (cx, cy - 1.5)]), solid(c))
         elif what == 'down':
-            arrow_down(img, cx, cy, p['arrow'])
+            arrow_down(img, cx, cy, c)
         else:
-            fill(img, rect(cx - 2.5, cy - 3, cx + 2.5, cy - 2), solid(p['arrow']))
-            arrow_down(img, cx, cy + 1, p['arrow'])
+            fill(img, rect(cx - 2.5, cy - 3, cx + 2.5, cy - 2), solid(c))
+            arrow_down(img, cx, cy + 1, c)
     return draw
 
 
@@ -733,8 +737,9 @@ for look, ids in (('R1', dict(page=29370, g0=29366, g1=29362, c0=29354, c1=29350
         skin(ids['dl'], 'dialog_launcher_%s' % n, look, k_dialog_launcher, 12 if r1 else 14,
              12 if r1 else 14, 3, storage='pm' if look == 'LB' else 'straight')
         frames = 4 if r1 else 5
-        for what in ('up', 'down', 'menu'):
-            skin(ids[what], 'gallery_%s_%s' % (what, n), look, k_gallery_scroll(what), 15, 20, frames)
+        # The looks give no frame height: each part has its default height.
+        for what, h in (('up', 21), ('down', 19), ('menu', 20)):
+            skin(ids[what], 'gallery_%s_%s' % (what, n), look, k_gallery_scroll(what), 15, h, frames)
 skin(29237, 'ribbon_collapsed_companion_r2', 'LB', k_ribbon_collapsed, 42, 85, storage='key', states=[3])
 skin(29202, 'ribbon_icon_frame_lb', 'LB', k_icon_frame, 32, 32, storage='pm')
 skin(29203, 'ribbon_icon_frame_sv', 'SV', k_icon_frame, 32, 32, storage='pm')

@@ -119,8 +119,9 @@ void CExtPaintManagerOffice2007_Impl::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& in
   const bool bActive = info.m_bActive && !bMiniFrame;
   const bool bSideBar = info.m_bCaptionBar && !bMiniFrame;
   const bool bVertical = info.m_bHorz;  // the band runs along the bar's left end
+  const bool bFloatingFill = bFloating && !bSideBar && m_clrFloatingCaptionFill != COLORREF(-1);
   if (!info.m_bBackgroundPainted) {
-    if (bFloating && !bSideBar && m_clrFloatingCaptionFill != COLORREF(-1)) {
+    if (bFloatingFill) {
       FillSolid(dc, info.m_rcGripper, m_clrFloatingCaptionFill);
     } else {
       const COLORREF clrLight =
@@ -133,9 +134,11 @@ void CExtPaintManagerOffice2007_Impl::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& in
         FillGradientRect(dc, info.m_rcGripper, clrDark, clrLight, true);
     }
   }
-  const COLORREF clrText = bFloating  ? m_clrCaptionTextFloatingBar
-                           : bActive  ? m_clrCaptionTextActiveBar
-                                      : m_clrCaptionTextInactiveBar;
+  // The floating text colour belongs to the floating fill: on the light
+  // gradient of a side bar that floats it would not be read.
+  const COLORREF clrText = bFloatingFill ? m_clrCaptionTextFloatingBar
+                           : bActive     ? m_clrCaptionTextActiveBar
+                                         : m_clrCaptionTextInactiveBar;
   CFont& font = bSideBar ? (bVertical ? m_FontPlainAltVertX : m_FontPlainAlt)
                          : (bVertical ? m_FontPlainAltBoldVertX : m_FontPlainAltBold);
   DrawGripperText(dc, info, clrText, (HFONT)font.GetSafeHandle());

@@ -242,27 +242,30 @@ void CExtPaintManagerOffice2007_Impl::DrawGalleryScrollButton(CDC& dc,
   static const LPCTSTR kSymbols[Bar::BUTTON_COUNT] = {_T("t"), _T("u"), _T("7")};
   LONG y = rcClient.top;
   for (INT i = 0; i < Bar::BUTTON_COUNT; ++i) {
-    const INT nHeight = m_arrGalleryScrollButtonFrames[0] > 0
-                            ? ScaleForDpi(m_arrGalleryScrollButtonFrames[0], 0)
-                            : kGalleryScrollDefaults[i];
+    // A negative frame height gives each part its default height, which is
+    // also the height of its skin's frames.
+    const bool bOwnHeight = m_arrGalleryScrollButtonFrames[0] < 0;
+    const INT nFrameHeight = bOwnHeight ? kGalleryScrollDefaults[i] : m_arrGalleryScrollButtonFrames[0];
+    const INT nHeight = bOwnHeight ? nFrameHeight : ScaleForDpi(nFrameHeight, 0);
     const CRect rcPart(rcClient.left, y, rcClient.right, std::min(y + nHeight, rcClient.bottom));
     y += nHeight;
     INT nState = pBar->m_arrButtonStates[i];
     if (i == Bar::BUTTON_MENU && bMenuHot) nState = Bar::STATE_HOVER;
-    if (!arrSkins[i]->IsEmpty() && m_arrGalleryScrollButtonFrames[0] > 0) {
+    if (!arrSkins[i]->IsEmpty() && nFrameHeight > 0) {
       // Frames: normal, hot, pressed, disabled.
       const INT nFrame = nState == Bar::STATE_DISABLED  ? m_arrGalleryScrollButtonFrames[4]
                          : nState == Bar::STATE_PRESSED ? m_arrGalleryScrollButtonFrames[3]
                          : nState == Bar::STATE_HOVER   ? m_arrGalleryScrollButtonFrames[2]
                                                         : m_arrGalleryScrollButtonFrames[1];
-      DrawSkinFrame(dc, *arrSkins[i], nFrame, m_arrGalleryScrollButtonFrames[0], rcPart,
+      DrawSkinFrame(dc, *arrSkins[i], nFrame, nFrameHeight, rcPart,
                     m_rcGalleryScrollButtonPadding);
       continue;
     }
+    // The parts share the bar's background: no window background per part.
     PUSH_BUTTON_DRAW_INFO info;
     info.Init(pBar, true, rcPart, kSymbols[i], NULL, true, nState == Bar::STATE_HOVER,
               nState == Bar::STATE_PRESSED, false, nState != Bar::STATE_DISABLED, true, false,
-              false, 5, (HFONT)m_FontMarlett.GetSafeHandle(), false, 0, false);
+              false, 5, (HFONT)m_FontMarlett.GetSafeHandle(), false, 0, true);
     info.m_lParam = lParam;
     DrawPushButton(dc, info);
   }

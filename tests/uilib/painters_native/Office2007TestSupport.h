@@ -1,14 +1,29 @@
 #pragma once
 // Synthetic skins for the Office 2007 drawing tests: every frame of a test
 // strip is one solid colour, so the pixel at the centre of a drawn element
-// tells which frame was chosen.
+// tells which frame was chosen. Painting helpers: a surface filled with one
+// background colour before a painter draws on it.
 
+#include "classlib/CDC.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/foundation/CExtBitmap.h"
 
 #include <gtest/gtest.h>
 
 namespace office2007_test {
+
+// The colour a test surface holds where a painter drew nothing.
+const COLORREF kBack = RGB(1, 2, 3);
+
+// Runs fn(dc) on the surface, first filled with kBack.
+template <typename Fn>
+void Paint(testing_support::DibSurface& surface, Fn fn) {
+  surface.Fill(kBack);
+  CDC dc;
+  dc.Attach(surface.dc());
+  fn(dc);
+  dc.Detach();
+}
 
 // The colour of frame k of a synthetic strip.
 inline COLORREF FrameColor(INT k) { return RGB(20 + 30 * k, 200 - 25 * k, 40 + 20 * k); }

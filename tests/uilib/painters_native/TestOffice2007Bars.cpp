@@ -6,26 +6,26 @@
 #include "tests/uilib/painters_native/Office2007TestSupport.h"
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
+#include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtStatusControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using office2007_test::FrameColor;
 using office2007_test::MakeStrip;
+using office2007_test::kBack;
+using office2007_test::Paint;
 using testing_support::DibSurface;
 
 namespace {
 
-const COLORREF kBack = RGB(1, 2, 3);
-
-template <typename Fn>
-void Paint(DibSurface& surface, Fn fn) {
-  surface.Fill(kBack);
-  CDC dc;
-  dc.Attach(surface.dc());
-  fn(dc);
-  dc.Detach();
+// Within the rounding of a gradient's first and last band.
+bool Near(COLORREF a, COLORREF b) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= 12 && std::abs(GetGValue(a) - GetGValue(b)) <= 12 &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= 12;
 }
 
 // A strip whose hot and pressed items the test sets.
@@ -115,6 +115,64 @@ TEST_F(Office2007BarsTest, TabItemFramePerStateAndOrientation) {
                    COLORREF(-1), COLORREF(-1), COLORREF(-1), COLORREF(-1));
   });
   EXPECT_EQ(kBack, surface.Pixel(30, 15));
+}
+
+TEST_F(Office2007BarsTest, StripBandClientFrameAndObsidianButtons) {
+  TestStrip strip;
+  const COLORREF clrBand = RGB(10, 20, 200);
+  for (INT i = 0; i < 4; ++i) {
+    MakeStrip(pm.m_arrBmpTabStripBackground[i], 10, 6, 1, clrBand);
+    pm.m_arrRcTabStripPadding[i].SetRect(0, 0, 0, 0);
+  }
+  pm.m_rcTabStripOutset.SetRect(1, 1, 1, 1);
+  // The band reaches one pixel into the items and is as thick as the skin.
+  const struct {
+    const char* name;
+    DWORD dwOrientation;
+    bool bGrouped;
+    CRect rcItems;
+    LONG yFirst, yLast;  // -1: no band
+  } kRows[] = {
+      {"top", 0, false, CRect(0, 0, 80, 20), 19, 24},
+      {"bottom", 1, false, CRect(0, 10, 80, 30), 5, 10},
+      {"top, in groups", 0, true, CRect(0, 0, 80, 20), -1, -1},
+  };
+  for (const auto& row : kRows) {
+    DibSurface surface(80, 30);
+    Paint(surface, [&](CDC& dc) {
+      pm.DrawTabStripBackground(dc, CRect(0, 0, 80, 30), row.rcItems, CRect(0, 0, 0, 0),
+                                row.dwOrientation, row.bGrouped, &strip);
+    });
+    for (LONG y = 0; y < 30; ++y) {
+      const bool bInBand = row.yFirst >= 0 && y >= row.yFirst && y <= row.yLast;
+      EXPECT_EQ(bInBand, surface.Pixel(40, y) == clrBand) << row.name << ", row " << y;
+    }
+  }
+
+  // The client frame: a strip's window background, anything else etched.
+  DibSurface frame(40, 20);
+  Paint(frame, [&](CDC& dc) { pm.DrawTabClientFrame(dc, CRect(0, 0, 40, 20), NULL); });
+  EXPECT_EQ(pm.ColorByIndex(COLOR_BTNSHADOW), frame.Pixel(0, 10));
+  EXPECT_EQ(pm.ColorByIndex(COLOR_BTNHIGHLIGHT), frame.Pixel(39, 10));
+  EXPECT_EQ(kBack, frame.Pixel(20, 10));
+
+  // Obsidian strip buttons: white glyphs, grey when disabled.
+  CExtPaintManagerOffice2007_R2_Obsidian obsidian;
+  for (bool bEnabled : {true, false}) {
+    DibSurface button(20, 20);
+    Paint(button, [&](CDC& dc) {
+      obsidian.DrawTabStripButton(dc, CRect(0, 0, 20, 20), -5, true, true, bEnabled, false,
+                                  false, false, &strip, 0, false);
+    });
+    int nWhite = 0, nGrey = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        nWhite += button.Pixel(x, y) == RGB(255, 255, 255);
+        nGrey += button.Pixel(x, y) == RGB(140, 142, 140);
+      }
+    EXPECT_EQ(bEnabled, nWhite > 0) << bEnabled;
+    EXPECT_EQ(!bEnabled, nGrey > 0) << bEnabled;
+  }
 }
 
 TEST_F(Office2007BarsTest, StatusBarSeparatorPaneTextAndBackground) {
@@ -256,6 +314,79 @@ TEST_F(Office2007BarsTest, DockedToolBarOnItsParentsBackgroundHasNoFrame) {
         << row.name;
   }
   toolBar.m_pDockBar = NULL;
+}
+
+TEST_F(Office2007BarsTest, CaptionFillAndTextByKind) {
+  CExtControlBar bar;
+  pm.m_clrFloatingCaptionFill = RGB(9, 9, 200);
+  pm.m_clrToolBarGradientLight = RGB(250, 250, 250);
+  pm.m_clrToolBarGradientDark = RGB(60, 60, 60);
+  pm.m_clrCaptionTextFloatingBar = RGB(255, 0, 0);
+  pm.m_clrCaptionTextActiveBar = RGB(0, 160, 0);
+  pm.m_clrCaptionTextInactiveBar = RGB(0, 0, 160);
+  const COLORREF kNone = COLORREF(-1);
+  const struct {
+    const char* name;
+    bool bActive, bFloating, bSideBar;
+    COLORREF clrFill;  // -1: the inactive gradient, light at the top
+    COLORREF clrText;
+  } kRows[] = {
+      {"floating", false, true, false, RGB(9, 9, 200), RGB(255, 0, 0)},
+      {"side bar floating with its frame", false, true, true, kNone, RGB(0, 0, 160)},
+      {"side bar, inactive", false, false, true, kNone, RGB(0, 0, 160)},
+      {"side bar, active", true, false, true, kNone, RGB(0, 160, 0)},
+  };
+  for (const auto& row : kRows) {
+    CExtPaintManager::GRIPPER_DRAW_INFO info(&bar, CRect(0, 0, 120, 20), CRect(4, 2, 116, 18),
+                                             row.bActive, row.bFloating, false, row.bSideBar,
+                                             _T("Properties"), false);
+    DibSurface surface(120, 20);
+    Paint(surface, [&](CDC& dc) { pm.DrawGripper(dc, info); });
+    if (row.clrFill != kNone) {
+      EXPECT_EQ(row.clrFill, surface.Pixel(118, 1)) << row.name;
+    } else {
+      // The light end at the top, the dark end at the bottom.
+      const COLORREF clrLight = row.bActive ? pm.ColorByIndex(3026) : RGB(250, 250, 250);
+      const COLORREF clrDark = row.bActive ? pm.ColorByIndex(3025) : RGB(60, 60, 60);
+      EXPECT_TRUE(Near(clrLight, surface.Pixel(118, 0))) << row.name;
+      EXPECT_TRUE(Near(clrDark, surface.Pixel(118, 19))) << row.name;
+    }
+    int nText = 0, nOther = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 120; ++x) {
+        const COLORREF clr = surface.Pixel(x, y);
+        nText += clr == row.clrText;
+        nOther += clr != row.clrText &&
+                  (clr == RGB(255, 0, 0) || clr == RGB(0, 160, 0) || clr == RGB(0, 0, 160));
+      }
+    EXPECT_GT(nText, 0) << row.name;
+    EXPECT_EQ(0, nOther) << row.name;
+  }
+}
+
+TEST_F(Office2007BarsTest, ResizableBarFrameFloatingAndDocked) {
+  CExtControlBar bar;  // a resizable bar
+  pm.m_clrControlBarBorder = RGB(200, 0, 0);
+  const CRect rcOuter(0, 0, 40, 30), rcInner(6, 6, 34, 24);
+  CExtPaintManager::CONTROL_BAR_FRAME_DRAW_INFO floating(&bar, rcOuter, rcInner, false, true,
+                                                         false, false);
+  DibSurface surface(40, 30);
+  Paint(surface, [&](CDC& dc) { pm.DrawControlBarFrame(dc, floating); });
+  const struct {
+    int x, y;
+    COLORREF clr;
+  } kFloating[] = {{0, 15, RGB(200, 0, 0)},  {1, 15, RGB(200, 0, 0)},
+                   {2, 2, RGB(200, 0, 0)},   {37, 27, RGB(200, 0, 0)},
+                   {3, 15, pm.ColorByIndex(2009)}, {20, 15, kBack}};
+  for (const auto& px : kFloating)
+    EXPECT_EQ(px.clr, surface.Pixel(px.x, px.y)) << px.x << "," << px.y;
+
+  CExtPaintManager::CONTROL_BAR_FRAME_DRAW_INFO docked(&bar, rcOuter, rcInner, false, false,
+                                                       false, false);
+  Paint(surface, [&](CDC& dc) { pm.DrawControlBarFrame(dc, docked); });
+  EXPECT_EQ(pm.ColorByIndex(COLOR_BTNFACE), surface.Pixel(0, 15));
+  EXPECT_EQ(pm.ColorByIndex(1000), surface.Pixel(3, 15));
+  EXPECT_EQ(kBack, surface.Pixel(20, 15));
 }
 
 TEST(Office2007GridQueries, GridLineColourAndShadeFactorPerVariant) {

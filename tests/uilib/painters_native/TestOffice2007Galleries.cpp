@@ -14,22 +14,13 @@
 
 using office2007_test::FrameColor;
 using office2007_test::MakeStrip;
+using office2007_test::kBack;
+using office2007_test::Paint;
 using testing_support::DibSurface;
 
 namespace {
 
 typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
-
-const COLORREF kBack = RGB(1, 2, 3);
-
-template <typename Fn>
-void Paint(DibSurface& surface, Fn fn) {
-  surface.Fill(kBack);
-  CDC dc;
-  dc.Attach(surface.dc());
-  fn(dc);
-  dc.Detach();
-}
 
 int CountColor(const DibSurface& surface, COLORREF clr) {
   int n = 0;
@@ -181,4 +172,59 @@ TEST_F(Office2007GalleryTest, PopupAndApplicationMenuBackgrounds) {
   EXPECT_TRUE(bItemDrawn);
   EXPECT_EQ(RGB(197, 197, 197), item.Pixel(0, 11));
   EXPECT_EQ(RGB(245, 245, 245), item.Pixel(1, 11));
+}
+
+TEST_F(Office2007GalleryTest, ScrollButtonFramesPerPartAndState) {
+  typedef CExtRibbonGalleryInplaceScrollBar Bar;
+  testing_support::TestWindow galleryWindow(RECT{100, 100, 200, 160});
+  ASSERT_TRUE(gallery.Attach(galleryWindow.hwnd()));
+  gallery.m_dwGalleryFlags = CExtRibbonGalleryWnd::FLAG_INPLACE;
+  Bar bar;
+  HWND hBar = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 85, 0, 15, 60,
+                                galleryWindow.hwnd(), NULL, NULL, NULL);
+  ASSERT_TRUE(hBar != NULL);
+  ASSERT_TRUE(bar.Attach(hBar));
+  // Frames: normal 0, hot 1, pressed 2, disabled 3 of strips as tall as
+  // each part's default height (21, 19, 20); each strip in its own colours.
+  MakeStrip(pm.m_bmpGalleryScrollUp, 15, 21, 4, RGB(10, 10, 10));
+  MakeStrip(pm.m_bmpGalleryScrollDown, 15, 19, 4, RGB(20, 20, 20));
+  MakeStrip(pm.m_bmpGalleryScrollMenu, 15, 20, 4, RGB(30, 30, 30));
+  pm.m_rcGalleryScrollButtonPadding.SetRect(0, 0, 0, 0);
+  const INT kFrames[5] = {-1, 0, 1, 2, 3};
+  for (INT i = 0; i < 5; ++i) pm.m_arrGalleryScrollButtonFrames[i] = kFrames[i];
+  const struct {
+    const char* name;
+    INT arrStates[Bar::BUTTON_COUNT];
+    bool bPopupOpen;
+    INT arrFrames[Bar::BUTTON_COUNT];
+  } kRows[] = {
+      {"normal", {Bar::STATE_NORMAL, Bar::STATE_NORMAL, Bar::STATE_NORMAL}, false, {0, 0, 0}},
+      {"up hot, down pressed, menu disabled",
+       {Bar::STATE_HOVER, Bar::STATE_PRESSED, Bar::STATE_DISABLED}, false, {1, 2, 3}},
+      {"popup open: the menu part hot", {Bar::STATE_NORMAL, Bar::STATE_NORMAL, Bar::STATE_NORMAL},
+       true, {0, 0, 1}},
+  };
+  // The parts' middles: 21 + 19 + 20 pixels from the top.
+  const INT kMiddles[Bar::BUTTON_COUNT] = {10, 30, 50};
+  const COLORREF kFirst[Bar::BUTTON_COUNT] = {RGB(10, 10, 10), RGB(20, 20, 20), RGB(30, 30, 30)};
+  for (const auto& row : kRows) {
+    for (INT i = 0; i < Bar::BUTTON_COUNT; ++i) bar.m_arrButtonStates[i] = row.arrStates[i];
+    gallery.m_bPopupOpen = row.bPopupOpen;
+    DibSurface surface(15, 60);
+    Paint(surface, [&](CDC& dc) { pm.DrawGalleryScrollButton(dc, &bar); });
+    for (INT i = 0; i < Bar::BUTTON_COUNT; ++i)
+      EXPECT_EQ(COLORREF(kFirst[i] + row.arrFrames[i]), surface.Pixel(7, kMiddles[i]))
+          << row.name << ", part " << i;
+  }
+  // Without its image a part is a flat push button with a symbol glyph.
+  pm.m_bmpGalleryScrollDown.Empty();
+  gallery.m_bPopupOpen = false;
+  DibSurface surface(15, 60);
+  Paint(surface, [&](CDC& dc) { pm.DrawGalleryScrollButton(dc, &bar); });
+  EXPECT_EQ(RGB(10, 10, 10), surface.Pixel(7, 10));
+  EXPECT_EQ(RGB(30, 30, 30), surface.Pixel(7, 50));
+  EXPECT_NE(RGB(20, 20, 20), surface.Pixel(7, 30));
+  bar.Detach();
+  ::DestroyWindow(hBar);
+  gallery.Detach();
 }

@@ -12,10 +12,11 @@
 using testing_support::DibSurface;
 using office2007_test::FrameColor;
 using office2007_test::MakeStrip;
+using office2007_test::kBack;
+using office2007_test::Paint;
 
 namespace {
 
-const COLORREF kBack = RGB(1, 2, 3);
 class Office2007MenusTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -23,15 +24,6 @@ class Office2007MenusTest : public ::testing::Test {
     pm.BuildColorTable();
     pm.CreateHelperBrushes();
     menu.SetTrackFlags(CExtPopupMenuWnd::TMF_FORCE_EXPAND_EFFECT);
-  }
-  // Draws into a fresh surface filled with kBack.
-  template <typename F>
-  void Draw(DibSurface& surface, F paint) {
-    surface.Fill(kBack);
-    CDC dc;
-    dc.Attach(surface.dc());
-    paint(dc);
-    dc.Detach();
   }
   CExtPaintManagerOffice2007_R2_LunaBlue pm;
   CExtPopupMenuWnd menu, plainMenu;
@@ -44,7 +36,7 @@ TEST_F(Office2007MenusTest, GutterLinesOnlyInTheOffice2007Look) {
     DibSurface surface(40, 20);
     CExtPaintManager::MENU_ITEM_DRAW_INFO info;
     info.m_pSource = bOffice2007 ? &menu : &plainMenu;
-    Draw(surface, [&](CDC& dc) {
+    Paint(surface, [&](CDC& dc) {
       pm.DrawMenuItemSeparatorSkin(dc, info, CRect(0, 0, 24, 20), CRect(24, 0, 40, 20));
     });
     EXPECT_EQ(bOffice2007 ? RGB(197, 197, 197) : kBack, surface.Pixel(23, 10));
@@ -55,7 +47,7 @@ TEST_F(Office2007MenusTest, GutterLinesOnlyInTheOffice2007Look) {
   CExtPaintManager::MENU_ITEM_DRAW_INFO info;
   info.m_pSource = &menu;
   info.m_bRibbonAppMenu = true;
-  Draw(surface, [&](CDC& dc) {
+  Paint(surface, [&](CDC& dc) {
     pm.DrawMenuItemSeparatorSkin(dc, info, CRect(0, 0, 24, 20), CRect(24, 0, 40, 20));
   });
   EXPECT_EQ(kBack, surface.Pixel(23, 10));
@@ -70,7 +62,7 @@ TEST_F(Office2007MenusTest, HighlightAndCheckFrameSkins) {
   info.m_bEnabled = true;
   DibSurface surface(30, 30);
   bool bDrawn = false;
-  Draw(surface, [&](CDC& dc) { bDrawn = pm.DrawMenuItemSkinPart(dc, info, CRect(0, 0, 30, 30)); });
+  Paint(surface, [&](CDC& dc) { bDrawn = pm.DrawMenuItemSkinPart(dc, info, CRect(0, 0, 30, 30)); });
   EXPECT_TRUE(bDrawn);
   EXPECT_EQ(FrameColor(0), surface.Pixel(15, 15));
   // The check frame: frame 0 enabled, 1 disabled, centred at its own size.
@@ -80,7 +72,7 @@ TEST_F(Office2007MenusTest, HighlightAndCheckFrameSkins) {
   } kRows[] = {{true, false, 0, 8}, {false, false, 1, 8}, {true, true, 0, 10}, {false, true, 1, 10}};
   for (const auto& row : kRows) {
     info.m_bEnabled = row.bEnabled;
-    Draw(surface, [&](CDC& dc) {
+    Paint(surface, [&](CDC& dc) {
       bDrawn = pm.DrawMenuItemHighlightSkin(dc, info, CRect(0, 0, 30, 30), row.bLarge);
     });
     EXPECT_TRUE(bDrawn);
@@ -90,11 +82,11 @@ TEST_F(Office2007MenusTest, HighlightAndCheckFrameSkins) {
   }
   // Outside the look, and without skins, the Office XP body draws them.
   info.m_pSource = &plainMenu;
-  Draw(surface, [&](CDC& dc) { bDrawn = pm.DrawMenuItemSkinPart(dc, info, CRect(0, 0, 30, 30)); });
+  Paint(surface, [&](CDC& dc) { bDrawn = pm.DrawMenuItemSkinPart(dc, info, CRect(0, 0, 30, 30)); });
   EXPECT_FALSE(bDrawn);
   info.m_pSource = &menu;
   pm.m_bmpMenuCheckFrameLarge.Empty();
-  Draw(surface, [&](CDC& dc) {
+  Paint(surface, [&](CDC& dc) {
     bDrawn = pm.DrawMenuItemHighlightSkin(dc, info, CRect(0, 0, 30, 30), false);
   });
   EXPECT_FALSE(bDrawn);
@@ -120,7 +112,7 @@ TEST_F(Office2007MenusTest, BorderMetrics) {
 TEST_F(Office2007MenusTest, MenuBorderSkin) {
   MakeStrip(pm.m_bmpMenuBorderGripper, 12, 12, 1);
   DibSurface surface(40, 40);
-  Draw(surface, [&](CDC& dc) { pm.DrawMenuBorder(dc, CRect(0, 0, 40, 40), &menu); });
+  Paint(surface, [&](CDC& dc) { pm.DrawMenuBorder(dc, CRect(0, 0, 40, 40), &menu); });
   EXPECT_EQ(FrameColor(0), surface.Pixel(0, 20));
   EXPECT_EQ(FrameColor(0), surface.Pixel(20, 20));
 }
@@ -145,7 +137,7 @@ TEST_F(Office2007MenusTest, ResizeGripMetricsAndFallback) {
   pm.GetMenuResizeGripMetrics(w, h, &vert);
   EXPECT_EQ(11, h);
   DibSurface surface(60, 11);
-  Draw(surface, [&](CDC& dc) { pm.DrawMenuResizeGrip(dc, CRect(0, 0, 60, 11), &vert); });
+  Paint(surface, [&](CDC& dc) { pm.DrawMenuResizeGrip(dc, CRect(0, 0, 60, 11), &vert); });
   EXPECT_EQ(FrameColor(0), surface.Pixel(55, 5));
   EXPECT_EQ(kBack, surface.Pixel(30, 5));
 }
@@ -154,7 +146,7 @@ TEST_F(Office2007MenusTest, ScrollButtonHighlightOnlyWhenHot) {
   MakeStrip(pm.m_bmpMenuItemHighlight, 55, 22, 1);
   for (bool bHot : {false, true}) {
     DibSurface surface(40, 16);
-    Draw(surface, [&](CDC& dc) {
+    Paint(surface, [&](CDC& dc) {
       pm.DrawMenuScrollButton(dc, bHot, false, true, CRect(0, 0, 40, 16), &menu);
     });
     EXPECT_EQ(bHot, surface.Pixel(2, 2) == FrameColor(0));
@@ -166,7 +158,7 @@ TEST_F(Office2007MenusTest, BalloonTip) {
   // The frame skin is a ring: the gradient shows inside it.
   DibSurface surface(40, 40);
   bool bDrawn = false;
-  Draw(surface, [&](CDC& dc) { bDrawn = pm.DrawFrameSkinPart(dc, CRect(0, 0, 40, 40), 0, NULL); });
+  Paint(surface, [&](CDC& dc) { bDrawn = pm.DrawFrameSkinPart(dc, CRect(0, 0, 40, 40), 0, NULL); });
   EXPECT_TRUE(bDrawn);
   EXPECT_NE(kBack, surface.Pixel(0, 20));
   const COLORREF top = surface.Pixel(20, 2), bottom = surface.Pixel(20, 37);
@@ -197,7 +189,7 @@ TEST_F(Office2007MenusTest, MenuTextColourOnlyWhenTheCallerHasNone) {
                                                false, false, false, false, false, true, false,
                                                false, false, 1, NULL);
     info.m_clrText = clrCaller;
-    Draw(surface, [&](CDC& dc) { pm.DrawMenuItem(dc, info); });
+    Paint(surface, [&](CDC& dc) { pm.DrawMenuItem(dc, info); });
     const COLORREF clrWanted = clrCaller == COLORREF(-1) ? RGB(255, 0, 0) : clrCaller;
     bool bFound = false;
     for (INT x = 24; x < 120 && !bFound; ++x)

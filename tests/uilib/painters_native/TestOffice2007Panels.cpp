@@ -4,7 +4,7 @@
 
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
-#include "tests/support/TestSupport.h"
+#include "tests/uilib/painters_native/Office2007TestSupport.h"
 #include "uilib/grid/CExtGridCellHeader.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
@@ -15,11 +15,11 @@
 
 #include <algorithm>
 
+using office2007_test::kBack;
+using office2007_test::Paint;
 using testing_support::DibSurface;
 
 namespace {
-
-const COLORREF kBack = RGB(1, 2, 3);
 
 bool Near(COLORREF a, COLORREF b, int nTolerance = 6) {
   return abs(GetRValue(a) - GetRValue(b)) <= nTolerance &&
@@ -33,16 +33,6 @@ int CountColor(const DibSurface& surface, const RECT& rc, COLORREF clr) {
     for (int x = rc.left; x < rc.right; ++x)
       if (surface.Pixel(x, y) == clr) ++n;
   return n;
-}
-
-// Runs fn(dc) on a fresh surface filled with kBack.
-template <typename Fn>
-void Paint(DibSurface& surface, Fn fn) {
-  surface.Fill(kBack);
-  CDC dc;
-  dc.Attach(surface.dc());
-  fn(dc);
-  dc.Detach();
 }
 
 class Office2007PanelTest : public ::testing::Test {

@@ -14,6 +14,8 @@
 
 using office2007_test::FrameColor;
 using office2007_test::MakeStrip;
+using office2007_test::kBack;
+using office2007_test::Paint;
 using testing_support::DibSurface;
 
 namespace {
@@ -23,15 +25,6 @@ void Ready(Painter& pm) {
   pm.RefreshSystemResources();
   pm.BuildColorTable();
   pm.CreateHelperBrushes();
-}
-
-template <typename Fn>
-void Paint(DibSurface& surface, Fn fn) {
-  surface.Fill(RGB(1, 2, 3));
-  CDC dc;
-  dc.Attach(surface.dc());
-  fn(dc);
-  dc.Detach();
 }
 
 // Margins are empty rectangles as far as the system is concerned: compare
@@ -334,7 +327,7 @@ TEST_F(Office2007RibbonDrawingTest, ButtonFrameGroupPerKindAndState) {
               true, false, false, 0, NULL, false, 0, true);
     pm.DrawRibbonButton(dc, info);
   });
-  EXPECT_EQ(RGB(1, 2, 3), surface.Pixel(30, 35));
+  EXPECT_EQ(kBack, surface.Pixel(30, 35));
 }
 
 TEST_F(Office2007RibbonDrawingTest, CollapsedGroupMenuButtonAndLauncherStates) {
@@ -400,10 +393,10 @@ TEST_F(Office2007RibbonDrawingTest, BarBackgroundRowsAndCaptionTextColours) {
   Paint(bar, [&](CDC& dc) { pm.DrawRibbonBarBackground(dc, CRect(0, 0, 40, 20), NULL); });
   EXPECT_EQ(RGB(200, 10, 10), bar.Pixel(20, 19));
   EXPECT_EQ(RGB(10, 200, 10), bar.Pixel(20, 18));
-  EXPECT_EQ(RGB(1, 2, 3), bar.Pixel(20, 17));
+  EXPECT_EQ(kBack, bar.Pixel(20, 17));
   pm.m_clrRibbonBarBackgroundTop = COLORREF(-1);
   Paint(bar, [&](CDC& dc) { pm.DrawRibbonBarBackground(dc, CRect(0, 0, 40, 20), NULL); });
-  EXPECT_EQ(RGB(1, 2, 3), bar.Pixel(20, 19));
+  EXPECT_EQ(kBack, bar.Pixel(20, 19));
 
   pm.m_clrRibbonCaptionText = RGB(250, 0, 0);
   pm.m_clrRibbonCaptionTextTitle = RGB(0, 0, 250);
@@ -513,7 +506,7 @@ TEST_F(Office2007RibbonDrawingTest, GroupCaptionBandAcrossAWideGroupAlongATallOn
       }
     for (LONG nAcross : {6L, 13L}) {
       const COLORREF clr = row.bHorz ? surface.Pixel(5, nAcross) : surface.Pixel(nAcross, 5);
-      EXPECT_EQ(RGB(1, 2, 3), clr) << row.name << " " << nAcross;
+      EXPECT_EQ(kBack, clr) << row.name << " " << nAcross;
     }
   }
   // Without the skin a wide group gets no band.
@@ -521,5 +514,93 @@ TEST_F(Office2007RibbonDrawingTest, GroupCaptionBandAcrossAWideGroupAlongATallOn
   group.SetRect(CRect(0, 0, 60, 20));
   DibSurface surface(60, 20);
   Paint(surface, [&](CDC& dc) { pm.DrawRibbonGroupCaption(dc, &group); });
-  EXPECT_EQ(RGB(1, 2, 3), surface.Pixel(30, 10));
+  EXPECT_EQ(kBack, surface.Pixel(30, 10));
+}
+
+namespace {
+
+class CaptionedGroup : public CExtRibbonButtonGroup {
+ public:
+  CString m_sCaption;
+  CString CaptionText() const override { return m_sCaption; }
+};
+
+}  // namespace
+
+TEST_F(Office2007RibbonDrawingTest, ExpandedGroupSkinSplitAtItsCaptionBand) {
+  // Four bands of 23 rows in frame colours 0 to 3; the caption band of the
+  // skin is its last 23 rows, or its first when the quick access toolbar
+  // is below.
+  MakeStrip(pm.m_arrBmpRibbonGroup[0], 40, 23, 4);
+  pm.m_arrRibbonGroupMetrics[1] = 23;
+  pm.m_rcRibbonGroupPadding.SetRect(0, 0, 0, 0);
+  CaptionedGroup group;
+  group.m_sCaption = _T("Clipboard");
+  const LONG nBand = pm.GetRibbonButtonTextHeight(&group);
+  ASSERT_GT(nBand, 2);
+  const struct {
+    const char* name;
+    bool bBelow;
+    LONG yBandEdge, yBodyEdge;  // the band's and the body's pixels where they meet
+    INT nBandFrame, nBodyFrame;
+  } kRows[] = {
+      {"caption band at the bottom", false, 92 - nBand, 92 - nBand - 1, 3, 2},
+      {"caption band at the top: quick access below", true, nBand - 1, nBand, 0, 1},
+  };
+  for (const auto& row : kRows) {
+    pm.m_bRibbonQuickAccessBelow = row.bBelow ? 0x01 : 0x00;
+    DibSurface surface(60, 92);
+    Paint(surface, [&](CDC& dc) { pm.DrawRibbonButtonGroup(dc, CRect(0, 0, 60, 92), &group); });
+    EXPECT_EQ(FrameColor(row.nBandFrame), surface.Pixel(0, row.yBandEdge)) << row.name;
+    EXPECT_EQ(FrameColor(row.nBodyFrame), surface.Pixel(0, row.yBodyEdge)) << row.name;
+  }
+  // Without a caption the skin less its caption rows covers the group.
+  group.m_sCaption.Empty();
+  pm.m_bRibbonQuickAccessBelow = 0;
+  DibSurface surface(60, 92);
+  Paint(surface, [&](CDC& dc) { pm.DrawRibbonButtonGroup(dc, CRect(0, 0, 60, 92), &group); });
+  EXPECT_EQ(FrameColor(0), surface.Pixel(0, 0));
+  EXPECT_EQ(FrameColor(2), surface.Pixel(0, 91));
+}
+
+TEST_F(Office2007RibbonDrawingTest, FileButtonFramePerStateDirectOrResampled) {
+  MakeStrip(pm.m_bmpRibbonFileButton, 40, 40, 3);
+  pm.m_nRibbonFileButtonSize = 40;
+  CExtRibbonPage page;
+  CExtRibbonButtonFile& file = *new CExtRibbonButtonFile(&page);  // the page owns it
+  page.InsertButton(&file);
+  const struct {
+    const char* name;
+    UINT nStyle;
+    bool bHover, bPageOpen;
+    INT nFrame;
+  } kStates[] = {
+      {"normal", 0, false, false, 0},
+      {"hot", 0, true, false, 1},
+      {"pressed", CExtBarButton::STYLE_PRESSED, true, false, 2},
+      {"disabled, hot", CExtBarButton::STYLE_DISABLED, true, false, 0},
+      {"its menu open", 0, false, true, 1},
+  };
+  for (LONG nSize : {40L, 60L}) {
+    for (const auto& state : kStates) {
+      file.SetStyle(state.nStyle);
+      file.SetHover(state.bHover);
+      page.m_nMenuBarFlags = state.bPageOpen ? CExtMenuControlBar::MENU_BAR_TRACKING : 0;
+      page.m_nPendingTrackIndex = state.bPageOpen ? 0 : -1;
+      file.SetRect(CRect(0, 0, nSize, nSize));
+      DibSurface surface(70, 70);
+      bool bDrawn = false;
+      Paint(surface, [&](CDC& dc) { bDrawn = pm.DrawRibbonFileButton(dc, CRect(), &file); });
+      EXPECT_TRUE(bDrawn);
+      // A button larger than the frame gets the frame resampled over all of it.
+      EXPECT_EQ(FrameColor(state.nFrame), surface.Pixel(nSize / 2, nSize / 2))
+          << state.name << " " << nSize;
+      EXPECT_EQ(FrameColor(state.nFrame), surface.Pixel(nSize - 4, nSize - 4))
+          << state.name << " " << nSize;
+      EXPECT_EQ(kBack, surface.Pixel(nSize + 2, nSize + 2)) << state.name << " " << nSize;
+    }
+  }
+  pm.m_bmpRibbonFileButton.Empty();
+  DibSurface surface(70, 70);
+  Paint(surface, [&](CDC& dc) { EXPECT_FALSE(pm.DrawRibbonFileButton(dc, CRect(), &file)); });
 }
