@@ -108,6 +108,22 @@ TEST(ComboBoxTest, ItemDataSetBeforeSubclassingIsTheCallersValue) {
   EXPECT_EQ(0u, combo.GetRecordCount());
 }
 
+TEST(ComboBoxTest, AComboWithoutStringsKeepsItsItemDataAsThePlatformDoes) {
+  // Its add messages carry the caller's item data, which is never read as a
+  // text nor taken for a record.
+  ComboFixture f(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED);
+  std::unique_ptr<CallerBlock> pBlock(new CallerBlock);
+  const DWORD_PTR values[] = {0x1, DWORD_PTR(pBlock.get()), DWORD_PTR(-2)};
+  for (DWORD_PTR v : values) EXPECT_GE(f.combo.SendMessage(CB_ADDSTRING, 0, LPARAM(v)), 0);
+  EXPECT_EQ(0u, f.combo.GetRecordCount());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(values[i], f.combo.GetItemData(i)) << i;
+  f.combo.SetItemData(0, 0x55);
+  EXPECT_EQ(DWORD_PTR(0x55), f.combo.GetItemData(0));
+  EXPECT_EQ(0u, f.combo.GetRecordCount());
+  f.combo.ResetContent();
+  EXPECT_TRUE(pBlock->Intact());
+}
+
 TEST(ComboBoxTest, DeleteNotificationsCarryTheCallersValue) {
   // A parent outside the class library is told of deleted items as with a
   // plain combo box.
