@@ -129,6 +129,9 @@ class CExtControlBar : public CWnd {
     bool SendToFrame(bool bPostNotification);
   };
 
+  // The bar being dragged, null when none.
+  static CExtControlBar* GetDraggedBar();
+
   static bool IsFrameInPrintPreview(CFrameWnd* pFrame);
   // The frame's document has an OLE item active in place.
   static bool HasInPlaceActiveItem(CFrameWnd* pFrame);
