@@ -157,6 +157,7 @@
 #define IDB_EXT_2007_WINDOW_BACKGROUND_LB                     29321
 #define IDB_EXT_2007_WINDOW_BACKGROUND_OB                     29322
 #define IDB_EXT_2007_WINDOW_BACKGROUND_SV                     29323
+#define IDB_EXT_2007_RIBBON_COLLAPSED_PRESSED_LB              29329
 #define IDB_EXT_2007_FRAME_ACTIVE_R1                          29330
 #define IDB_EXT_2007_FRAME_ACTIVE_LB                          29331
 #define IDB_EXT_2007_FRAME_ACTIVE_OB                          29332
@@ -174,7 +175,6 @@
 #define IDB_EXT_2007_RIBBON_COLLAPSED_OB                      29356
 #define IDB_EXT_2007_RIBBON_COLLAPSED_SV                      29357
 #define IDB_EXT_2007_RIBBON_COLLAPSED_PRESSED_R1              29358
-#define IDB_EXT_2007_RIBBON_COLLAPSED_PRESSED_LB              29359
 #define IDB_EXT_2007_RIBBON_COLLAPSED_PRESSED_OB              29360
 #define IDB_EXT_2007_RIBBON_COLLAPSED_PRESSED_SV              29361
 #define IDB_EXT_2007_RIBBON_GROUP_HOT_R1                      29362

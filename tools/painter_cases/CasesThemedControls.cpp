@@ -3,6 +3,7 @@
 // edits, each a real control window (hidden, in a host of its own) printed
 // into the case's rectangle in each of its states.
 
+#include "tools/painter_cases/HostedControls.h"
 #include "tools/painter_cases/PainterCases.h"
 
 #include "uilib/dialogs/CExtButton.h"
@@ -19,6 +20,8 @@ namespace {
 
 using painter_cases::AddCase;
 using painter_cases::Paint;
+using painter_cases::PrintInto;
+using painter_cases::SetEnabled;
 
 // A sheet shows each state as it is reached: no cross-fade from the state
 // printed before it.
@@ -26,43 +29,15 @@ void NoAnimation(CExtButton* pButton) { pButton->EnableAnimation(false); }
 void NoAnimation(CExtSpinWnd* pSpin) { pSpin->EnableAnimation(false); }
 void NoAnimation(CWnd*) {}
 
-// Makes the platform control in a hidden host of its own and subclasses it
-// with the object; both live as long as the program.
 template <class TControl>
 TControl* MakeHosted(LPCSTR lpszClass, LPCSTR lpszText, DWORD dwStyle, DWORD dwExStyle = 0) {
-  CWnd* pHost = new CWnd;
-  if (!pHost->CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 300, 200, NULL, NULL))
-    return NULL;
-  HWND hWnd = ::CreateWindowExA(dwExStyle, lpszClass, lpszText, WS_CHILD | WS_VISIBLE | dwStyle,
-                                0, 0, 100, 30, pHost->m_hWnd, NULL, ::GetModuleHandleA(NULL), NULL);
-  if (hWnd == NULL) return NULL;
-  ::SendMessageA(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
-                 0);
-  TControl* pControl = new TControl;
-  pControl->SubclassWindow(hWnd);
-  NoAnimation(pControl);
+  TControl* pControl =
+      painter_cases::MakeHostedControl<TControl>(lpszClass, lpszText, dwStyle, dwExStyle);
+  if (pControl != NULL) NoAnimation(pControl);
   return pControl;
 }
 
-// Prints the window, sized to the rectangle, into it.
-void PrintInto(const Paint& p, CWnd* pWnd, UINT nMessage = WM_PRINTCLIENT,
-               LPARAM lParamFlags = PRF_CLIENT) {
-  const int cx = p.rc.Width(), cy = p.rc.Height();
-  if (pWnd == NULL || cx <= 0 || cy <= 0) return;
-  pWnd->SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  const HDC hDC = p.dc.GetSafeHdc();
-  const int nSaved = ::SaveDC(hDC);
-  ::OffsetViewportOrgEx(hDC, p.rc.left, p.rc.top, NULL);
-  ::IntersectClipRect(hDC, 0, 0, cx, cy);
-  pWnd->SendMessage(nMessage, reinterpret_cast<WPARAM>(hDC), lParamFlags);
-  ::RestoreDC(hDC, nSaved);
-}
-
 const BYTE kIdle = CExtButton::STATE_FOCUS_RECT | CExtButton::STATE_BORDER;
-
-void SetEnabled(CWnd* pWnd, bool bEnabled) {
-  if ((pWnd->IsWindowEnabled() != FALSE) != bEnabled) pWnd->EnableWindow(bEnabled);
-}
 
 }  // namespace
 

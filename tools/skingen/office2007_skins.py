@@ -710,7 +710,7 @@ skin(29510, 'tab_separator_r1', 'R1', k_tab_separator, 1, 25, storage='pm')
 for look, ids in (('R1', dict(page=29370, g0=29366, g1=29362, c0=29354, c1=29350, c2=29358, cap=29144,
                               capv=29147, arrow=29190, sep=29425, right=29226, dl=29229, up=29276,
                               down=29270, menu=29273)),
-                  ('LB', dict(page=29371, g0=29367, g1=29363, c0=29355, c1=29351, c2=29359, cap=29145,
+                  ('LB', dict(page=29371, g0=29367, g1=29363, c0=29355, c1=29351, c2=29329, cap=29145,
                               capv=29148, arrow=29191, sep=29426, right=29227, dl=29230, up=29277,
                               down=29271, menu=29274)),
                   ('OB', dict(page=29372, g0=29368, g1=29364, c0=29356, c1=29352, c2=29360, sep=29427)),

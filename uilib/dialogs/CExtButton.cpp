@@ -701,14 +701,9 @@ LRESULT CExtButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       // the state machine takes for no click at all.
       if (IsEffectivelyEnabled() && IsWindowVisible()) PlayClick();
       return 0;
-    case WM_NOTIFY: {
-      const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lParam);
-      if (pHdr != NULL && pHdr->code == TTN_SHOW && m_wndToolTip.GetSafeHwnd() != NULL &&
-          pHdr->hwndFrom == m_wndToolTip.GetSafeHwnd())
-        ::SetWindowPos(pHdr->hwndFrom, HWND_TOP, 0, 0, 0, 0,
-                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    case WM_NOTIFY:
+      CExtControlPaint::RaiseShownTip(m_wndToolTip, lParam);
       break;
-    }
     case WM_TIMER:
       if (OnAnimationTimer(UINT(wParam))) return 0;
       break;

@@ -1,6 +1,9 @@
 #include "uilib/dialogs/CExtControlPaint.h"
 
 #include <stdlib.h>
+#include <string.h>
+
+#include "classlib/CCommonControls.h"
 
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -95,4 +98,27 @@ bool CExtControlPaint::QueryToolBarTip(const CWnd* pControl, const CWnd* pBar, C
   ::free(pTI->lpszText);
   pTI->lpszText = NULL;
   return nHit >= 0 && !strText.IsEmpty();
+}
+
+void CExtControlPaint::SetSingleToolText(CToolTipCtrl& tip, CWnd* pControl, LPCTSTR lpszText,
+                                         int nWrapWidth, bool bActivate) {
+  if (tip.GetSafeHwnd() == NULL || pControl == NULL || lpszText == NULL) return;
+  if (tip.GetToolCount() == 0) {
+    RECT rc;
+    pControl->GetClientRect(&rc);
+    tip.AddTool(pControl, lpszText, &rc, 1);
+  }
+  CWnd::CancelToolTips();
+  tip.UpdateTipText(lpszText, pControl, 1);
+  tip.SetMaxTipWidth(strchr(lpszText, '\r') != NULL ? nWrapWidth : -1);
+  tip.Activate(bActivate);
+}
+
+bool CExtControlPaint::RaiseShownTip(const CToolTipCtrl& tip, LPARAM lParam) {
+  const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lParam);
+  if (pHdr == NULL || pHdr->code != UINT(TTN_SHOW) || tip.GetSafeHwnd() == NULL ||
+      pHdr->hwndFrom != tip.GetSafeHwnd())
+    return false;
+  ::SetWindowPos(pHdr->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  return true;
 }

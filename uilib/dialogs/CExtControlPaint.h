@@ -4,14 +4,15 @@
 //                           its owner is repainted with its parent when the
 //                           painter changes
 //   CExtControlPaint        the font and the background every self-painting
-//                           control uses, and the tip a tool bar gives the
-//                           control hosted on it
+//                           control uses, the tip a tool bar gives the
+//                           control hosted on it, and the control's own tip
 
 #include "classlib/CDC.h"
 #include "classlib/CWnd.h"
 #include "uilib/foundation/CExtPmBridge.h"
 
 class CExtPaintManager;
+class CToolTipCtrl;
 
 // CExtWindowlessPmBridge -----------------------------------------------------------
 
@@ -61,4 +62,14 @@ class CExtControlPaint {
   // its own tool tip.
   static bool QueryToolBarTip(const CWnd* pControl, const CWnd* pBar, CPoint point,
                               TOOLINFO* pTI, CString& strText);
+
+  // Gives a control's tool tip (made already) the text as its one tool
+  // (id 1) over the control's client area, wrapped at nWrapWidth when the
+  // text has a carriage return and not wrapped otherwise, active as asked.
+  static void SetSingleToolText(CToolTipCtrl& tip, CWnd* pControl, LPCTSTR lpszText,
+                                int nWrapWidth, bool bActivate);
+  // Answers TTN_SHOW of the control's own tip (lParam of WM_NOTIFY): the tip
+  // comes to the top without taking the activation. False for other
+  // notifications.
+  static bool RaiseShownTip(const CToolTipCtrl& tip, LPARAM lParam);
 };

@@ -193,16 +193,7 @@ void CExtEditBase::CreateToolTipIfNeeded() {
 void CExtEditBase::SetTooltipText(LPCTSTR lpszText, bool bActivate) {
   if (lpszText == NULL || *lpszText == '\0') return;
   CreateToolTipIfNeeded();
-  if (m_wndToolTip.GetSafeHwnd() == NULL) return;
-  if (m_wndToolTip.GetToolCount() == 0) {
-    RECT rc;
-    GetClientRect(&rc);
-    m_wndToolTip.AddTool(this, lpszText, &rc, 1);
-  }
-  CWnd::CancelToolTips();
-  m_wndToolTip.UpdateTipText(lpszText, this, 1);
-  m_wndToolTip.SetMaxTipWidth(strchr(lpszText, '\r') != NULL ? GetTipMaxWidth() : -1);
-  m_wndToolTip.Activate(bActivate);
+  CExtControlPaint::SetSingleToolText(m_wndToolTip, this, lpszText, GetTipMaxWidth(), bActivate);
 }
 
 void CExtEditBase::ActivateTooltip(bool bActivate) {
@@ -235,13 +226,7 @@ BOOL CExtEditBase::PreTranslateMessage(MSG* pMsg) {
 }
 
 LRESULT CExtEditBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NOTIFY) {
-    const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lParam);
-    if (pHdr != NULL && pHdr->code == TTN_SHOW && m_wndToolTip.GetSafeHwnd() != NULL &&
-        pHdr->hwndFrom == m_wndToolTip.GetSafeHwnd())
-      ::SetWindowPos(pHdr->hwndFrom, HWND_TOP, 0, 0, 0, 0,
-                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
-  }
+  if (message == WM_NOTIFY) CExtControlPaint::RaiseShownTip(m_wndToolTip, lParam);
   return CEdit::WindowProc(message, wParam, lParam);
 }
 

@@ -140,6 +140,9 @@ class CExtControlBar : public CWnd {
   static LRESULT SendStatusMessage(HWND hWnd, UINT nStringId);
   // Whether the frame of the window is in context-help mode (Shift+F1).
   static bool IsInContextHelpMode(HWND hWnd);
+  // The bar being dragged, null when none.
+  static CExtControlBar* GetDraggedBar();
+
   static bool IsFrameInPrintPreview(CFrameWnd* pFrame);
   // The frame's document has an OLE item active in place.
   static bool HasInPlaceActiveItem(CFrameWnd* pFrame);

@@ -45,6 +45,10 @@ bool CExtControlBar::POPUP_MENU_EVENT_DATA::SendToFrame(bool bPostNotification) 
                         0) != 0;
 }
 
+// FIXME: bars cannot be dragged until the drag-and-dock engine comes; it
+// will record the bar it drags here.
+CExtControlBar* CExtControlBar::GetDraggedBar() { return NULL; }
+
 // FIXME: the class library has neither print preview nor documents with OLE
 // items yet; no frame can be in either state until they come.
 bool CExtControlBar::IsFrameInPrintPreview(CFrameWnd* /*pFrame*/) { return false; }

@@ -8,6 +8,7 @@
 #include "classlib/CStdControls.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/toolbars/CExtBarButton.h"
 
 namespace {
@@ -249,7 +250,8 @@ void CExtPaintManagerOffice2003::DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& 
       if (rgnClip.CreateRectRgnIndirect(&info.m_rcItem) &&
           rgnEdit.CreateRectRgnIndirect(&rcEdit) &&
           rgnClip.CombineRgn(&rgnClip, &rgnEdit, RGN_DIFF) != ERROR)
-        dc.SelectClipRgn(&rgnClip, RGN_AND);
+        painter_detail::IntersectClipRgnLogical(dc.GetSafeHdc(),
+                                                static_cast<HRGN>(rgnClip.GetSafeHandle()));
     }
     if (!bComboBox || DrawWindowBackground(false, dc, pSource, info.m_lParam)) {
       bPainted = true;

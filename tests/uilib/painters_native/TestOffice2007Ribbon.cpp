@@ -604,3 +604,42 @@ TEST_F(Office2007RibbonDrawingTest, FileButtonFramePerStateDirectOrResampled) {
   DibSurface surface(70, 70);
   Paint(surface, [&](CDC& dc) { EXPECT_FALSE(pm.DrawRibbonFileButton(dc, CRect(), &file)); });
 }
+
+TEST_F(Office2007RibbonDrawingTest, QuickAccessPartsInTheCaption) {
+  CExtPaintManagerOffice2007_R3_LunaBlue r3;
+  Ready(r3);
+  const COLORREF clrLeft = RGB(200, 20, 20), clrRight = RGB(20, 200, 20);
+  for (CExtPaintManagerOffice2007_Impl* p : {static_cast<CExtPaintManagerOffice2007_Impl*>(&pm),
+                                            static_cast<CExtPaintManagerOffice2007_Impl*>(&r3)}) {
+    MakeStrip(p->m_bmpRibbonFrameQatbLeftActive, 30, 20, 1, clrLeft);
+    MakeStrip(p->m_bmpRibbonFrameQatbRightActive, 30, 20, 1, clrRight);
+    p->m_bmpRibbonFrameQatbLeftInactive.Empty();
+    p->m_rcRibbonFrameQatbLeftPadding.SetRect(0, 0, 0, 0);
+    p->m_rcRibbonFrameQatbRightPadding.SetRect(0, 0, 0, 0);
+  }
+  CExtRibbonBar ribbon;
+  const struct {
+    const char* name;
+    CExtPaintManagerOffice2007_Impl* pPainter;
+    bool bActive, bQatbBelow, bDrawn;
+  } kRows[] = {
+      {"release 2, active", &pm, true, false, true},
+      {"release 2, inactive without its parts", &pm, false, false, false},
+      {"release 3, toolbar in the caption", &r3, true, false, false},
+      {"release 3, toolbar below", &r3, true, true, true},
+  };
+  for (const auto& row : kRows) {
+    ribbon.m_bQatbBelowRibbon = row.bQatbBelow;
+    DibSurface surface(160, 30);
+    Paint(surface, [&](CDC& dc) {
+      row.pPainter->DrawRibbonFrameIntegration(dc, CRect(0, 0, 120, 30), &ribbon,
+                                               row.bActive ? 1 : 0);
+    });
+    // The left part at its own width; the right part from there to 15
+    // pixels past the toolbar's end.
+    EXPECT_EQ(row.bDrawn ? clrLeft : kBack, surface.Pixel(10, 10)) << row.name;
+    EXPECT_EQ(row.bDrawn ? clrRight : kBack, surface.Pixel(31, 10)) << row.name;
+    EXPECT_EQ(row.bDrawn ? clrRight : kBack, surface.Pixel(134, 10)) << row.name;
+    EXPECT_EQ(kBack, surface.Pixel(135, 10)) << row.name;
+  }
+}
