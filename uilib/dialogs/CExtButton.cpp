@@ -329,8 +329,10 @@ bool CExtButton::TrackDropDownMenu(bool bByKeyboard) {
   // FIXME: the popup menu has no items-left offset yet; m_nMenuItemsLeftOffset
   // is passed on once it has.
   CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  // A menu without items is not shown.
   if (!pPopup->InitTopLevel(hWndReceiver) ||
-      !pPopup->BuildFromMenu(hWndReceiver, &m_menu, true, true, false)) {
+      !pPopup->BuildFromMenu(hWndReceiver, &m_menu, true, true, false) ||
+      pPopup->GetItemCount() == 0) {
     delete pPopup;
     return true;
   }

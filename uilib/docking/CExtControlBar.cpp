@@ -12,9 +12,18 @@ const UINT CExtControlBar::g_nMsgPutToPopupMenu =
 
 // CExtControlBar
 
+CArray<CExtControlBar*, CExtControlBar*> CExtControlBar::g_arrAllBars;
+
 CExtControlBar::CExtControlBar()
-    : m_pDockSite(NULL), m_pDockBar(NULL), m_dwStyle(0), m_bFixedMode(false) {}
-CExtControlBar::~CExtControlBar() {}
+    : m_pDockSite(NULL), m_pDockBar(NULL), m_dwStyle(0), m_bFixedMode(false) {
+  g_arrAllBars.Add(this);
+}
+
+CExtControlBar::~CExtControlBar() {
+  for (INT_PTR i = g_arrAllBars.GetSize() - 1; i >= 0; --i) {
+    if (g_arrAllBars[i] == this) g_arrAllBars.RemoveAt(i);
+  }
+}
 
 namespace {
 bool IsSideDockBarId(UINT nID) {

@@ -7,6 +7,7 @@
 // control-bar work, which also moves its base to the class library's control
 // bar.
 
+#include "classlib/CArray.h"
 #include "classlib/CRect.h"
 #include "classlib/CWnd.h"
 
@@ -129,6 +130,16 @@ class CExtControlBar : public CWnd {
     bool SendToFrame(bool bPostNotification);
   };
 
+  // Every bar, from its construction to its destruction.
+  static CArray<CExtControlBar*, CExtControlBar*> g_arrAllBars;
+
+  // The status prompt of a string (or command) id for the window's frame:
+  // WM_SETMESSAGESTRING to the window when it is a frame, else to the parent
+  // frame of a child window, else to the window itself; in customize mode
+  // the idle prompt (AFX_IDS_IDLEMESSAGE). 0 for a missing window.
+  static LRESULT SendStatusMessage(HWND hWnd, UINT nStringId);
+  // Whether the frame of the window is in context-help mode (Shift+F1).
+  static bool IsInContextHelpMode(HWND hWnd);
   // The bar being dragged, null when none.
   static CExtControlBar* GetDraggedBar();
 

@@ -1,6 +1,8 @@
 // CExtControlBar: the settings and frame queries that bars share with the
 // other windows of a frame's layout.
 #include "classlib/CFrameWnd.h"
+#include "classlib/CWinApp.h"
+#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtControlBar.h"
 
 BYTE CExtControlBar::g_bShowBarTooltips = 1;
@@ -51,3 +53,27 @@ CExtControlBar* CExtControlBar::GetDraggedBar() { return NULL; }
 // items yet; no frame can be in either state until they come.
 bool CExtControlBar::IsFrameInPrintPreview(CFrameWnd* /*pFrame*/) { return false; }
 bool CExtControlBar::HasInPlaceActiveItem(CFrameWnd* /*pFrame*/) { return false; }
+
+LRESULT CExtControlBar::SendStatusMessage(HWND hWnd, UINT nStringId) {
+  if (hWnd == NULL || !::IsWindow(hWnd)) return 0;
+  CExtCustomizeSite* pSite = CExtCustomizeSite::LookupSiteForWindow(hWnd);
+  if (pSite != NULL && pSite->IsCustomizeMode()) nStringId = AFX_IDS_IDLEMESSAGE;
+  HWND hWndTarget = hWnd;
+  CWnd* pWnd = CWnd::FromHandle(hWnd);
+  if (!pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) &&
+      (::GetWindowLongPtrA(hWnd, GWL_STYLE) & WS_CHILD) != 0) {
+    CFrameWnd* pFrame = pWnd->GetParentFrame();
+    if (pFrame != NULL) hWndTarget = pFrame->GetSafeHwnd();
+  }
+  // FIXME: the command's own status-bar text goes straight into the frame's
+  // status bar once status bars come with the status-bar work; until then
+  // the frame is sent the id.
+  return ::SendMessageA(hWndTarget, WM_SETMESSAGESTRING, nStringId, 0);
+}
+
+// FIXME: the class library's frames keep no help-mode flag of their own
+// yet; the application's flag stands for every frame until they do.
+bool CExtControlBar::IsInContextHelpMode(HWND /*hWnd*/) {
+  CWinApp* pApp = AfxGetApp();
+  return pApp != NULL && pApp->m_bHelpMode;
+}

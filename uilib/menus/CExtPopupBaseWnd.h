@@ -92,6 +92,63 @@ class CExtPopupBaseWnd : public CWnd, public CExtPmBridge {
   typedef CArray<EXPAND_EFFECT_ITEM_t, const EXPAND_EFFECT_ITEM_t&>
       ExpandEffectItemArray_t;
 
+  // Input the tracked menu's hooks give a popup (CExtPopupMenuWnd), offered
+  // first to the popup's command receiver with g_nMsgTranslateKeyboardEvent,
+  // g_nMsgTranslateMouseClickEvent or g_nMsgTranslateMouseMoveEvent (WPARAM
+  // the record). A receiver that sets FLAG_HANDLED replaces the popup's own
+  // handling; the popup eats the message and hands FLAG_PASS_ON back to the
+  // hook.
+  struct INPUT_EVENT_NOTIFICATION {
+    enum : BYTE { FLAG_HANDLED = 0x01, FLAG_PASS_ON = 0x02 };
+
+    CExtPopupBaseWnd* m_pPopup;
+    BYTE m_nFlags;
+    UINT m_nMessage;  // the mouse message, or the virtual key
+    INT m_nParam1;    // x in the popup's client area, or the repeat count
+    INT m_nParam2;    // y, or the high word of the key flags
+
+    INPUT_EVENT_NOTIFICATION(CExtPopupBaseWnd* pPopup, UINT nMessage, INT nParam1, INT nParam2,
+                             bool bPassOn)
+        : m_pPopup(pPopup),
+          m_nFlags(bPassOn ? BYTE(FLAG_PASS_ON) : BYTE(0)),
+          m_nMessage(nMessage),
+          m_nParam1(nParam1),
+          m_nParam2(nParam2) {}
+    bool IsPassOn() const { return (m_nFlags & FLAG_PASS_ON) != 0; }
+    // Send the record; true when the receiver handled it. Only a popup menu
+    // whose receiver is a window sends.
+    bool NotifyKeyboard();
+    bool NotifyMouseClick();
+    bool NotifyMouseMove();
+
+   private:
+    bool Notify(UINT nRegisteredMessage);
+  };
+
+  // The wheel, offered with g_nMsgTranslateMouseWheelEvent; the same rules.
+  struct WHEEL_EVENT_NOTIFICATION {
+    enum : BYTE { FLAG_HANDLED = 0x01, FLAG_PASS_ON = 0x02 };
+
+    CExtPopupBaseWnd* m_pPopup;
+    BYTE m_nFlags;
+    UINT m_nMessage;
+    const MOUSEHOOKSTRUCT* m_pMHS;
+
+    WHEEL_EVENT_NOTIFICATION(CExtPopupBaseWnd* pPopup, UINT nMessage,
+                             const MOUSEHOOKSTRUCT* pMHS, bool bPassOn)
+        : m_pPopup(pPopup),
+          m_nFlags(bPassOn ? BYTE(FLAG_PASS_ON) : BYTE(0)),
+          m_nMessage(nMessage),
+          m_pMHS(pMHS) {}
+    bool IsPassOn() const { return (m_nFlags & FLAG_PASS_ON) != 0; }
+    bool Notify();
+  };
+
+  static const UINT g_nMsgTranslateKeyboardEvent;
+  static const UINT g_nMsgTranslateMouseClickEvent;
+  static const UINT g_nMsgTranslateMouseMoveEvent;
+  static const UINT g_nMsgTranslateMouseWheelEvent;
+
 // Options, read at construction and at the end of each animation
   // Effect of a new popup, and the one it returns to after each animation.
   static INT g_nDefaultAnimationType;

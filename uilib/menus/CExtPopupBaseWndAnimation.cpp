@@ -6,6 +6,7 @@
 
 #include "classlib/CDC.h"
 #include "uilib/menus/CExtPopupBaseWnd.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/menus/CExtSoundPlayer.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -143,6 +144,10 @@ void CExtPopupBaseWnd::OnAnimationTimer() {
       ::InvalidateRect(hWndOwn, NULL, FALSE);
     g_nAnimationStartClock = nNow;
   }
+  // The tracked chain's input waits while a menu animates.
+  if (m_bAnimationFinished && CExtPopupMenuWnd::IsMenuTracking() &&
+      CExtPopupMenuWnd::g_TrackingState.GetAnimatingPopup() == this)
+    CExtPopupMenuWnd::g_TrackingState.SetAnimatingPopup(NULL);
 }
 
 // Composing a frame ---------------------------------------------------------------

@@ -13,7 +13,9 @@
 //   CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY
 //                                   the question a ribbon application menu
 //                                   asks about its bottom buttons
-//   CExtMenuTrackingState           the one record of the menu being tracked
+//   CExtPopupMenuWnd::PREPARE_MENU_NOTIFICATION, ITEM_COVERING_EVENT,
+//   RIBBON_FILE_BUTTON_INVOCATION   the records of the menu's other
+//                                   notifications (CExtPopupMenuWndNotify.h)
 //
 // A caller allocates the popup, names its command receiver (InitTopLevel),
 // fills it (BuildFromMenu, InsertItemData) and tracks it (TrackAtPoint). Once
@@ -23,64 +25,28 @@
 //
 // A chosen command reaches the receiver posted: WM_SYSCOMMAND with the cursor
 // position for the window-menu commands (0xF000-0xF1EF), WM_COMMAND for the
-// others.
+// others. While a menu is shown the tracking state (CExtMenuTrackingState.h)
+// holds thread hooks that hand the thread's input to the menu.
 //
 // The menu's own work is spread over one source per family: the items
 // (CExtPopupMenuWndItem.cpp), building (...Build.cpp), the layout
-// (...Layout.cpp), painting (...Paint.cpp) and placement (...Placement.cpp).
-//
-// FIXME: tracking is still the plain one: one level of items, keyboard
-// navigation (arrows, Home, End, Enter, Esc, mnemonics) and mouse selection.
-// Opening sub-menus, scrolling, tips, tear-off, in-place edits and most menu
-// notifications come with the tracking work.
+// (...Layout.cpp), painting (...Paint.cpp), placement (...Placement.cpp),
+// tracking (...Tracking.cpp), input (...Navigation.cpp) and the
+// notifications (...Notify.cpp).
 
 #include "classlib/CArray.h"
+#include "classlib/CMap.h"
 #include "classlib/CMenu.h"
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
 #include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/menus/CExtMenuTrackingState.h"
 #include "uilib/menus/CExtPopupBaseWnd.h"
+#include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 class CExtCustomizeCmdTreeNode;
 class CExtCustomizeSite;
-class CExtPopupMenuTipWnd;
-class CExtPopupMenuWnd;
-
-// CExtMenuTrackingState ---------------------------------------------------------
-
-class CExtMenuTrackingState {
- public:
-  CExtMenuTrackingState();
-  ~CExtMenuTrackingState();
-  CExtMenuTrackingState(const CExtMenuTrackingState&) = delete;
-  CExtMenuTrackingState& operator=(const CExtMenuTrackingState&) = delete;
-
-// Attributes
-  bool IsVacant() const { return m_pTopMenu == NULL; }
-  bool IsResetting() const { return m_bResetting; }
-  CExtPopupMenuWnd* GetTopMenu() const { return m_pTopMenu; }
-
-// Operations
-  // Makes pMenu the tracked menu (the state owns it from now on); the
-  // previous one is reset first.
-  void SetTopMenu(CExtPopupMenuWnd* pMenu, UINT* pResultCmdID);
-  // Closes and deletes the tracked menu, if any.
-  void Reset();
-  // Writes the command that ended the menu for the caller who asked.
-  void SetResult(UINT nCmdID);
-  // Stops tracking pMenu without closing it (its window is going).
-  void Forget(CExtPopupMenuWnd* pMenu);
-  // The one balloon tip that controls share, made on first use; owned here.
-  CExtPopupMenuTipWnd* GetSharedTip();
-
- private:
-  CExtPopupMenuTipWnd* m_pSharedTip;
-  CExtPopupMenuWnd* m_pTopMenu;
-  UINT* m_pResultCmdID;
-  bool m_bResetting;
-};
-
 // CExtPopupMenuWnd --------------------------------------------------------------
 
 class CExtPopupMenuWnd : public CExtPopupBaseWnd {
@@ -119,6 +85,14 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
     TMF_NO_LAYERED_SHADOW = 0x02000000,
     TMF_RESIZABLE = 0x04000000,
     TMF_RESIZABLE_VERT_ONLY = 0x08000000,
+  };
+
+  // The popup's own timers (the base's are in CExtPopupBaseWnd).
+  enum : UINT_PTR {
+    ID_TIMER_OPEN_SUBMENU = 667,
+    ID_TIMER_AUTO_SCROLL = 668,
+    ID_TIMER_EXPAND_HOVER = 670,
+    ID_TIMER_FADE_OUT = 674,
   };
 
   // A text without "&" takes its first letter as mnemonic (0 by default).
@@ -264,6 +238,11 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
     bool Notify();
   };
 
+  // The records of the menu's other notifications (CExtPopupMenuWndNotify.h).
+  struct PREPARE_MENU_NOTIFICATION;
+  struct ITEM_COVERING_EVENT;
+  struct RIBBON_FILE_BUTTON_INVOCATION;
+
   CExtPopupMenuWnd();
   virtual ~CExtPopupMenuWnd();
 
@@ -406,6 +385,12 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   virtual CRect CalcWindowPlacement(RECT& rcWindow);
 
 // CExtPopupBaseWnd overrides
+  // A popup that fades out starts its fade here; the fade's last step
+  // destroys the window.
+  virtual BOOL DestroyWindow();
+  // Only where the forced expand effect is asked for (0x100000 here or on a
+  // parent popup), layered windows exist and no focus change runs.
+  virtual bool IsFadeOutEnabled() const;
   virtual bool IsRightToLeft() const;
   virtual bool HasDefaultPaintCallback() const;
   // The forced expand effect replaces the chosen one.
@@ -415,6 +400,11 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   virtual bool IsLayeredShadowEnabled() const;
   // Composes the frames of the opening and expanding effects.
   virtual void PaintWithAnimation(CDC& dc);
+  // Names the popup the tracking state's animating popup while it animates.
+  virtual void StartAnimation();
+  // When the opening animation ends: repaints, takes the keyboard focus and
+  // shows the layered shadow.
+  virtual void FreeAnimationFrames();
   virtual void GetContentRect(RECT& rcContent) const;
   void PaintContent(CDC& dc, bool bUseBuffer) override;
   INT GetJointSide() const override { return m_nJointSide; }
@@ -469,27 +459,154 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
 
   // Track flag 0x100000 on this popup or on a parent popup.
   virtual bool IsExpandEffectForced() const;
-  // Shows the menu at the point (screen) and returns at once, unless
-  // TMF_DO_MODAL is given; false when it could not be shown (the caller then
-  // deletes the popup).
-  virtual bool TrackAtPoint(DWORD dwTrackFlags, int x, int y, const RECT* prcExclude = NULL,
-                            LPVOID pCbPaintCombinedCookie = NULL,
-                            PFN_PAINT_COMBINED pCbPaintCombinedContent = NULL,
-                            UINT* pResultCmdID = NULL, bool bCookieIsObject = false);
-  // Ends the menu with a command (0: none) and closes it.
-  virtual void EndTracking(UINT nCmdID);
-
-  static bool IsMenuTracking();
-  static void CancelMenuTracking();
   // Whether the two windows belong to one window tree (the same root
   // window); optionally both enabled, both visible, and no menu tracked.
   static bool AreWindowsRelated(HWND hWnd1, HWND hWnd2, bool bEnabled = false,
                                 bool bVisible = false, bool bNoMenu = false);
 
-  // Notifications a popup sends its command receiver, registered once under
-  // their class-qualified names. Controls that open menus pass them on to
-  // their parents.
+
+// Tracking (CExtPopupMenuWndTracking.cpp)
+  // The one tracking state of the process.
+  static CExtMenuTrackingState g_TrackingState;
+  // A button message that closes the menu because it lies outside every
+  // popup is eaten, except client-area button presses (1).
+  static BYTE g_bSwallowClosingMouseMessage;
+  // The pumps of a reset and of the modal loop run idle processing too (0).
+  static BYTE g_bRunIdleAfterPump;
+  // Milliseconds that must pass between two key presses the menu takes (20),
+  // and the tick count of the last one taken.
+  static INT g_nKeyRepeatMinTime;
+  static INT g_nLastKeyClock;
+  // The fade-out of a closing menu: steps and milliseconds per step (8, 20),
+  // copied by each popup when it is constructed.
+  static INT g_nFadeOutStepCount;
+  static INT g_nFadeOutStepTime;
+
+  // True while a top menu is set, also while it is being reset.
+  static bool IsMenuTracking();
+  // The top menu while its window is alive, else NULL.
+  static CExtPopupMenuWnd* GetTrackedMenu();
+  // Closes the tracked menu, unless a reset runs.
+  static void CancelMenuTracking();
+  // Dispatches every message waiting in the thread's queue (without ever
+  // waiting for one), then, with bRunIdle, the thread's idle processing.
+  // False when the application quits: WM_QUIT was taken and posted again.
+  static bool PumpPendingMessages(bool bRunIdle = false);
+  // The same, stopping as soon as the watched window (unless NULL) is gone.
+  static bool PumpPendingMessagesWhile(bool bRunIdle, HWND hWndWatched);
+  // Alt is held for the key message (bit 29 of its flags), or any Alt, Ctrl
+  // or Shift key is down.
+  static bool IsKeyModifierActive(LPARAM lKeyFlags);
+  static LRESULT CALLBACK MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+
+  virtual CExtMenuTrackingState* GetTrackingState() const;
+  // Shows the menu at the point (screen; x and y of -1 take the cursor
+  // position unless 0x100000 is given) or beside the exclude rectangle, and
+  // returns at once, unless TMF_DO_MODAL is given. The tracking state owns
+  // the popup from now on; false when it could not be shown, or a reset was
+  // running: the popup then stays the caller's to delete.
+  virtual bool TrackAtPoint(DWORD dwTrackFlags, int x, int y, const RECT* prcExclude = NULL,
+                            LPVOID pCbPaintCombinedCookie = NULL,
+                            PFN_PAINT_COMBINED pCbPaintCombinedContent = NULL,
+                            UINT* pResultCmdID = NULL, bool bCookieIsObject = false);
+  // Prepares the items, places and creates the window and starts the
+  // opening animation; sub-menus are opened with it directly.
+  virtual bool TrackInternal(DWORD dwTrackFlags, int x, int y, const RECT* prcExclude,
+                             LPVOID pCbPaintCombinedCookie,
+                             PFN_PAINT_COMBINED pCbPaintCombinedContent, bool bCookieIsObject);
+  virtual bool CreatePopupWindow();
+  // The track point of an alignment (the low nibble of the track flags)
+  // against the exclude rectangle, for a window of the size; alignments 0
+  // and 7 to 15 keep the point. Halves round towards zero.
+  static CPoint AlignTrackPoint(DWORD dwAlign, CPoint pt, const RECT& rcExclude,
+                                const SIZE& sizeWnd);
+  // Ends the menu with a command (0: none): writes it for the caller and
+  // delivers it to hWndDeliver (NULL: the command receiver).
+  virtual void EndTracking(UINT nCmdID, HWND hWndDeliver = NULL);
+  // Called with the window of the toolbar or ribbon that opened the menu:
+  // it hears g_nMsgNotifyMenuClosed too.
+  HWND GetNotifyMenuClosedHWND() const { return m_hWndNotifyMenuClosed; }
+  void SetNotifyMenuClosedHWND(HWND hWnd) { m_hWndNotifyMenuClosed = hWnd; }
+
+  // Keyboard focus: the popup of the tracked chain that the hooks hand the
+  // input to. A nested popup (0x80000) is its own focus.
+  virtual void MakeKeyboardFocus();
+  virtual CExtPopupMenuWnd* GetKeyboardFocus();
+  virtual void ReleaseKeyboardFocus();
+
+  // Marks this popup and its open sub-menus as closing.
+  virtual void MarkClosingChain();
+  bool IsClosing() const { return m_bClosing; }
+
+  // Fading out on close.
+  bool IsFadingOut() const { return m_bFadingOut; }
+  INT GetFadeOutStepCount() const { return m_nFadeOutStepCount; }
+  void SetFadeOutStepCount(INT nCount) { m_nFadeOutStepCount = nCount; }
+  INT GetFadeOutStepTime() const { return m_nFadeOutStepTime; }
+
+// Input from the hooks (CExtPopupMenuWndNavigation.cpp); x and y are client
+// coordinates; each answers true to eat the message and may set bNoEat to
+// let a message it does not eat through.
+  virtual bool OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags, bool& bNoEat);
+  virtual bool OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat);
+  virtual bool OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat);
+  virtual bool OnHookMouseWheel(UINT nMessage, const MOUSEHOOKSTRUCT* pMHS, bool& bNoEat);
+  // The point (client) lies over this popup's own window, not over one of
+  // its children or an overlapping window.
+  virtual bool IsPointInWindow(INT x, INT y) const;
+  // The own tip balloon's window, NULL when it has none.
+  HWND GetOwnTipHwnd() const;
+  // A highlight change of a popup in progress: entering counts the popup in
+  // g_FocusChangeMap, leaving uncounts it. A popup destroyed inside one does
+  // not fade out.
+  class ItemFocusTracker_t {
+   public:
+    explicit ItemFocusTracker_t(CExtPopupMenuWnd* pPopup);
+    virtual ~ItemFocusTracker_t();
+    ItemFocusTracker_t(const ItemFocusTracker_t&) = delete;
+    ItemFocusTracker_t& operator=(const ItemFocusTracker_t&) = delete;
+    virtual void Enter();
+    virtual void Leave();
+    virtual bool IsActive() const { return m_bActive; }
+
+   private:
+    CExtPopupMenuWnd* m_pPopup;
+    bool m_bActive;
+  };
+  typedef CMap<CExtPopupMenuWnd*, CExtPopupMenuWnd*, INT, INT> FocusChangeMap_t;
+  static FocusChangeMap_t g_FocusChangeMap;
+  // Not closing, and a focus change of it is in progress.
+  virtual bool IsFocusChangeInProgress() const;
+  // Highlights the item (index -1: none), optionally opening its sub-menu.
+  virtual void SetCurrentItem(INT nIndex, bool bEnableOpen = false, bool bRepaint = true,
+                              bool bSelectFirst = false);
+  virtual void ClearCurrentItem(bool bRepaint = true, bool bHideTip = true);
+  // Runs a chosen item.
+  virtual void ExecuteItem(INT nIndex);
+  // Navigation codes of GetNextNavigableItem; its results are an item
+  // index, -1 for none or -4 for the expand button.
+  enum : INT {
+    NAV_NONE = -100,
+    NAV_FIRST = -101,
+    NAV_NEXT = -102,
+    NAV_PREV = -103,
+    NAV_NEXT_ROW = -104,
+    NAV_PREV_ROW = -105,
+    NAV_PAGE_UP = -106,
+    NAV_PAGE_DOWN = -107,
+  };
+  virtual INT GetNextNavigableItem(INT nCode) const;
+  // The status prompt of a command: its own id, the class library's prompt
+  // strings for the window-menu commands, else the idle prompt.
+  static UINT PromptOfCommand(UINT nCmdID);
+
+// Notifications (CExtPopupMenuWndNotify.cpp): registered once under their
+// class-qualified names; controls that open menus pass them on to their
+// parents.
   static const UINT g_nMsgPrepareMenu;
+  static const UINT g_nMsgPrepareOneMenuLevel;
+  static const UINT g_nMsgPrepareDesktopBk;
   static const UINT g_nMsgPopupNext;
   static const UINT g_nMsgPopupPrev;
   static const UINT g_nMsgNotifyMenuExpanded;
@@ -497,10 +614,15 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   static const UINT g_nMsgPopupDrawItem;
   static const UINT g_nMsgPopupDrawLeftArea;
   static const UINT g_nMsgPopupDrawBackground;
+  static const UINT g_nMsgCreateInplaceEdit;
+  static const UINT g_nMsgTearOff;
+  static const UINT g_nMsgCustomFloatPos;
+  static const UINT g_nMsgItemCoveringNotification;
   static const UINT g_nMsgRibbonFileMenuButtonQuery;
+  static const UINT g_nMsgRibbonFileMenuButtonInvocation;
 
-  static CExtMenuTrackingState g_TrackingState;
-
+  // The library's own paint callback for a popup joined to an item of its
+  // parent popup.
   // The library's own paint callback for a popup joined to an item of its
   // parent popup.
   static void PaintCombinedItem(LPVOID pCookie, CDC& dc,
@@ -508,10 +630,6 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
                                 const RECT& rcExcludeArea, INT nJointSide);
 
 // Implementation
-  // Input routed from the thread hooks while this menu is tracked; true eats.
-  bool OnHookKey(UINT nVirtualKey, bool bKeyUp);
-  bool OnHookMouseClick(UINT nMessage, POINT ptScreen);
-  bool OnHookMouseMove(POINT ptScreen);
   // The item under a point of the client area, -1 for none.
   INT ItemFromPoint(POINT ptClient) const;
 
@@ -530,9 +648,10 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   const MENUITEMDATA* ItemOrNull(INT nIndex) const;
   // Deletes the sub-menus and the records.
   void RemoveAllItems();
-  void RefreshSystemCommandStates();
-  void SetCurrentItem(INT nIndex);
   INT NextSelectableItem(INT nFrom, INT nStep) const;
+  // Refreshes the state and texts of the window-menu commands from the
+  // receiver's window and its own system menu.
+  void RefreshSystemMenuItems();
   // The application's recent files as commands from nPos on; the count
   // inserted in *pnInserted.
   bool InsertRecentFiles(INT nPos, INT* pnInserted);
@@ -562,9 +681,56 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // Frees the animation frames and the snapshot shadows.
   virtual void FreeGraphicResources();
 
+// Implementation: input
+  // Input is eaten untouched while the popup or its chain animates, while a
+  // reset runs and while no menu is tracked.
+  bool IsInputIgnored() const;
+  // A letter or digit key: highlights, or runs, the item with the mnemonic.
+  bool OnHookMnemonic(UINT nVirtualKey, bool bShiftOrCtrl);
+
+// Implementation: tracking
+  // For the tracking state's reset: empties the popup, closes its window
+  // and deletes the object.
+  void DestroyAndDelete();
+  // Starts the fade-out of the chain from its deepest open popup; false when
+  // there is no visible window to fade.
+  bool StartFadeOutChain();
+  // One step of timer 674.
+  void OnFadeOutTimer();
+  // The fading path of DestroyWindow ends here: marks this popup and its
+  // parents as fading and starts timer 674.
+  void BeginFadeOut();
+  // Destroys the window (and the shadow window) without fading.
+  void DestroyWindowNow();
+  // The sub-menu of the current item while its window lives, else NULL.
+  CExtPopupMenuWnd* GetCurrentOpenSubMenu() const;
+  // The top-level popup of this one's chain is the tracked menu.
+  bool IsInTrackedChain() const;
+  // While TrackAtPoint runs: the tracking state still holds this popup.
+  bool IsStillTracked() const;
+  // Sends g_nMsgPrepareMenu or g_nMsgPrepareOneMenuLevel; false when the
+  // receiver cancelled or tracking ended meanwhile.
+  bool NotifyPrepare(bool bOneLevel);
+  // Sends g_nMsgNotifyMenuClosed to the receiver and the second
+  // notification window.
+  void NotifyMenuClosed(UINT nCmdID, bool bReceiverToo);
+  // Tells the tool bars that the menu closed and cancels their button
+  // tracking when a button menu is open.
+  static void NotifyToolBarsMenuClosed();
+
 // CWnd overrides
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void PostNcDestroy() override;
+  void OnCancelMode();
+
+  enum : BYTE {
+    // The window is being replaced by a new track of the same popup: its
+    // destruction ends nothing.
+    TRACK_FLAG_RECREATING = 0x01,
+    // TrackAtPoint is showing the popup: a reset meanwhile does not delete
+    // it but leaves it to the caller.
+    TRACK_FLAG_IN_TRACK_CALL = 0x02,
+  };
 
   friend class CExtMenuTrackingState;
   BYTE m_nPopupFlags;
@@ -599,9 +765,18 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // Per item, whether it showed before the last expansion (the expand
   // effect grows the others).
   CArray<BYTE, BYTE> m_arrShownBeforeExpand;
-  bool m_bEnded;
-  bool m_bTracked;  // the tracking state owns this object
   HFONT m_hFont;
+
+  // Tracking data.
+  HWND m_hWndNotifyMenuClosed;
+  CExtPopupMenuTipWnd m_wndTip;
+  BYTE m_nTrackFlags2;
+  bool m_bClosing;
+  bool m_bFadingOut;
+  INT m_nFadeOutStep;
+  INT m_nFadeOutStepCount;
+  INT m_nFadeOutStepTime;
 };
 
 #include "uilib/menus/CExtPopupMenuWndItem.h"
+#include "uilib/menus/CExtPopupMenuWndNotify.h"

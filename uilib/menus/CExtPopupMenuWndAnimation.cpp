@@ -1,11 +1,10 @@
-// CExtPopupMenuWnd: the menu's side of the popup base's effects and shadows.
-//
-// FIXME: the menu's own steps around an animation come with its tracking:
-// clearing the hover item and the tip before it starts, the keyboard focus
-// and the layered shadow window when it ends, the tracking state's
-// animating popup, and the answer to IsFadeOutEnabled.
+// CExtPopupMenuWnd: the menu's side of the popup base's effects and shadows:
+// the tracking state's animating popup, the keyboard focus and the layered
+// shadow window when an opening animation ends.
 
 #include "uilib/menus/CExtPopupMenuWnd.h"
+
+#include "uilib/painters/CExtPaintManager.h"
 
 namespace {
 
@@ -39,3 +38,30 @@ bool CExtPopupMenuWnd::IsLayeredShadowEnabled() const {
 }
 
 void CExtPopupMenuWnd::PaintWithAnimation(CDC& dc) { PaintAnimationFrame(dc); }
+
+void CExtPopupMenuWnd::StartAnimation() {
+  if (IsCustomizeMode()) {
+    // A customized menu shows at once.
+    SetAnimationType(ANIMATION_NONE);
+    PrepareAnimation();
+    return;
+  }
+  const HWND hWndOwn = m_hWnd;
+  // FIXME: the hover item is cleared here too once sub-menus open on hover.
+  if (m_wndTip.IsShown()) m_wndTip.Hide();
+  if (hWndOwn != NULL && !::IsWindow(hWndOwn)) return;
+  CExtPopupBaseWnd::StartAnimation();
+  if (IsMenuTracking())
+    g_TrackingState.SetAnimatingPopup(IsAnimationFinished() ? NULL : this);
+}
+
+// FIXME: a shadow marked for rebuilding by an expansion is made again here
+// once menus expand their hidden items.
+void CExtPopupMenuWnd::FreeAnimationFrames() {
+  CExtPopupBaseWnd::FreeAnimationFrames();
+  if (GetSafeHwnd() == NULL || !::IsWindow(m_hWnd)) return;
+  Invalidate(FALSE);
+  MakeKeyboardFocus();
+  if (IsLayeredShadowEnabled() && m_ShadowLayered.GetSafeHwnd() == NULL)
+    m_ShadowLayered.Create(m_hWnd, g_PaintManager->GetMenuShadowSize());
+}

@@ -9,9 +9,11 @@
 #include "classlib/CWinApp.h"
 #include "resources/ResourceIds.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/docking/CExtControlBar.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtResourceManager.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
 
 namespace {
 
@@ -479,7 +481,10 @@ HMENU CExtPopupMenuWnd::ExportToMenuHandle(bool bDeep) const {
 }
 
 void CExtPopupMenuWnd::FreeGraphicResources() {
-  FreeAnimationFrames();
+  // The base's frames only: the menu's own end-of-animation steps (focus,
+  // shadow window) are not for a popup that is closing.
+  CExtPopupBaseWnd::FreeAnimationFrames();
+  if (GetSafeHwnd() != NULL && ::IsWindow(m_hWnd)) KillTimer(ID_TIMER_ANIMATION);
   m_ShadowMain.Reset();
   m_ShadowExcludeArea.Reset();
 }
@@ -487,11 +492,14 @@ void CExtPopupMenuWnd::FreeGraphicResources() {
 // Closing a chain --------------------------------------------------------------------
 
 void CExtPopupMenuWnd::DestroyPopupChain(bool bChildrenOnly) {
-  // FIXME: the idle status text (string 0xE001) goes to the main window's
-  // status bar, hiding the tip and releasing the tracking state's keyboard
-  // focus, and telling the tool bars that the menu closed, come with the
-  // stand-ins of the status bar and the tool bars.
-  if (!IsCustomizeMode()) FreeGraphicResources();
+  CWnd* pWndMain = AfxGetMainWnd();
+  CExtControlBar::SendStatusMessage(pWndMain != NULL ? pWndMain->GetSafeHwnd() : NULL,
+                                    AFX_IDS_IDLEMESSAGE);
+  if (!IsCustomizeMode()) {
+    if (m_wndTip.IsShown()) m_wndTip.Hide();
+    FreeGraphicResources();
+    ReleaseKeyboardFocus();
+  }
   for (INT i = 0; i < GetItemCount(); ++i) {
     MENUITEMDATA& mi = m_arrItems[i];
     mi.SetSelected(false);
@@ -505,8 +513,16 @@ void CExtPopupMenuWnd::DestroyPopupChain(bool bChildrenOnly) {
     if (m_ShadowLayered.GetSafeHwnd() != NULL) m_ShadowLayered.ShowWindow(SW_HIDE);
     ShowWindow(SW_HIDE);
   }
+  const bool bNotifyBars = CExtToolControlBar::g_bButtonMenuOpen && IsTopLevel() &&
+                           !IsCustomizeMode() && !IsFadeOutEnabled();
+  // Destroying the window of the tracked menu resets the tracking state,
+  // which deletes this popup: nothing of it is used afterwards.
   if (!IsCustomizeMode()) {
     m_nHoverItem = -1;
     if (GetSafeHwnd() != NULL && ::IsWindow(m_hWnd)) DestroyWindow();
+  }
+  if (bNotifyBars) {
+    CExtToolControlBar::BroadcastMenuClosed();
+    CExtToolControlBar::CancelAllButtonTracking();
   }
 }

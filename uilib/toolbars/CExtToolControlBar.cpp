@@ -2,6 +2,7 @@
 
 #include "classlib/CDC.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
 
@@ -15,7 +16,58 @@ const UINT CExtToolControlBar::g_nMsgContinueTrackMenu =
     ::RegisterWindowMessageA("CExtToolControlBar::g_nMsgContinueTrackMenu");
 bool CExtToolControlBar::g_bButtonMenuOpen = false;
 
+namespace {
+
+// The tool bars whose windows live on this thread.
+template <class Fn>
+void ForEachThreadToolBar(Fn fn) {
+  const DWORD dwThreadId = ::GetCurrentThreadId();
+  // A bar may go while the walk runs: the list is copied first.
+  CArray<CExtControlBar*, CExtControlBar*> arrBars;
+  arrBars.Copy(CExtControlBar::g_arrAllBars);
+  for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
+    CExtControlBar* pBar = arrBars[i];
+    bool bLive = false;
+    for (INT_PTR j = 0; j < CExtControlBar::g_arrAllBars.GetSize() && !bLive; ++j)
+      bLive = CExtControlBar::g_arrAllBars[j] == pBar;
+    if (!bLive || !pBar->IsKindOf(RUNTIME_CLASS(CExtToolControlBar))) continue;
+    const HWND hWnd = pBar->GetSafeHwnd();
+    if (hWnd == NULL || !::IsWindow(hWnd) ||
+        ::GetWindowThreadProcessId(hWnd, NULL) != dwThreadId)
+      continue;
+    fn(static_cast<CExtToolControlBar*>(pBar));
+  }
+}
+
+// Lets go of the pressed menu button.
+void ReleaseTrackedButton(CExtToolControlBar* pBar) {
+  if (pBar->m_nBtnIdxMenuTracking < 0) return;
+  pBar->SetTrackedButton(-1);
+  pBar->Invalidate();
+}
+
+}  // namespace
+
 // CExtToolControlBar
+
+void CExtToolControlBar::BroadcastMenuClosed() {
+  static bool s_bRunning = false;
+  if (s_bRunning) return;
+  s_bRunning = true;
+  ForEachThreadToolBar(&ReleaseTrackedButton);
+  s_bRunning = false;
+}
+
+// FIXME: the menu bar is told to track no button once it tracks its own.
+void CExtToolControlBar::CancelAllButtonTracking() {
+  g_bButtonMenuOpen = false;
+  ForEachThreadToolBar(&ReleaseTrackedButton);
+  if (CExtPopupMenuWnd::IsMenuTracking() && !CExtPopupMenuWnd::g_TrackingState.IsResetting()) {
+    CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+    if (pMenu != NULL) ::PostMessageA(pMenu->GetSafeHwnd(), WM_CANCELMODE, 0, 0);
+  }
+  CWnd::CancelToolTips();
+}
 
 CExtToolControlBar::CExtToolControlBar()
     : m_nToolBarFlags(0), m_nBtnIdxMenuTracking(-1) {}

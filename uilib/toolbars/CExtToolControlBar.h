@@ -71,6 +71,14 @@ class CExtToolControlBar : public CExtControlBar {
   // True while the menu of one of the bars' buttons is open.
   static bool g_bButtonMenuOpen;
 
+  // A popup menu has closed: every tool bar of the thread lets its pressed
+  // menu button go. A call made while one runs does nothing.
+  static void BroadcastMenuClosed();
+  // Clears g_bButtonMenuOpen, takes every tool bar of the thread out of its
+  // menu tracking, asks the tracked popup menu to close (WM_CANCELMODE) and
+  // cancels the tool tips.
+  static void CancelAllButtonTracking();
+
   // Attributes
   BYTE m_nToolBarFlags;
   // The button whose menu is open, or negative.

@@ -207,8 +207,10 @@ TEST_F(TabInputTest, TheTabListMenuListsVisibleItemsByGroupAndChoosingOneSelects
       MouseStep(ptButton, MOUSEEVENTF_LEFTDOWN),
       MouseStep(ptButton, MOUSEEVENTF_LEFTUP),
       [&] {
+        // Clicks wait until the menu has opened.
         CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::g_TrackingState.GetTopMenu();
-        if (pMenu == NULL || pMenu->GetSafeHwnd() == NULL || !pMenu->IsWindowVisible())
+        if (pMenu == NULL || pMenu->GetSafeHwnd() == NULL || !pMenu->IsWindowVisible() ||
+            !pMenu->IsAnimationFinished())
           return false;
         for (INT i = 0; i < pMenu->GetItemCount(); ++i)
           menu += pMenu->GetItemCmdID(i) == 0 ? std::string("| ")

@@ -254,8 +254,9 @@ TEST(SystemMenu, AltSpaceOpensItAndItsCommandsReachTheDialog) {
         return true;
       },
       [&](Dlg* pDlg) {
-        if (!CExtPopupMenuWnd::IsMenuTracking()) return false;
-        CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::g_TrackingState.GetTopMenu();
+        // Keys wait until the menu has opened.
+        CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+        if (pMenu == NULL || !pMenu->IsAnimationFinished()) return false;
         bOpened = pMenu->GetCmdReceiverHWND() == pDlg->m_hWnd &&
                   (pDlg->m_nWsFlags & CExtWSBase::__EWSF_SYSMENU_TRACKING) != 0 &&
                   pMenu->GetCurrentItemIndex() >= 0;
@@ -272,13 +273,14 @@ TEST(SystemMenu, AltSpaceOpensItAndItsCommandsReachTheDialog) {
         return true;
       },
       [](Dlg*) {
-        if (!CExtPopupMenuWnd::IsMenuTracking()) return false;
+        CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+        if (pMenu == NULL || !pMenu->IsAnimationFinished()) return false;
         // Close by its mnemonic.
         TapKeyRaw('C');
         return true;
       },
   };
-  EXPECT_EQ(IDCANCEL, dlg.DoModal());
+  EXPECT_EQ(IDCANCEL, dlg.DoModal()) << "stopped at step " << dlg.m_nStep;
   EXPECT_TRUE(bOpened);
   EXPECT_TRUE(bClosedByEsc);
   EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
@@ -313,7 +315,10 @@ TEST(SystemMenu, RightClickOnTheCaptionOpensItAtTheCursor) {
   const POINT ptCaption = {rcWnd.left + rcWnd.Width() / 2, (rcWnd.top + ptClient.y) / 2};
   ASSERT_EQ(HTCAPTION, ::SendMessage(dlg.m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)));
   testing_support::input::Click(ptCaption, true);
-  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  ASSERT_TRUE(WaitFor([] {
+    CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+    return pMenu != NULL && pMenu->IsAnimationFinished();
+  }));
   CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::g_TrackingState.GetTopMenu();
   const CRect rcMenu = WindowRect(pMenu->m_hWnd);
   EXPECT_EQ(ptCaption.x, rcMenu.left);
