@@ -100,9 +100,11 @@ class CExtDcClipScope {
     }
   }
   ~CExtDcClipScope() {
-    ::SelectClipRgn(m_hDC, m_hSaved);  // the DC keeps a copy
+    Restore();
     if (m_hSaved != NULL) ::DeleteObject(m_hSaved);
   }
+  // Puts the saved clipping back before the scope ends.
+  void Restore() { ::SelectClipRgn(m_hDC, m_hSaved); }  // the DC keeps a copy
   CExtDcClipScope(const CExtDcClipScope&) = delete;
   CExtDcClipScope& operator=(const CExtDcClipScope&) = delete;
 

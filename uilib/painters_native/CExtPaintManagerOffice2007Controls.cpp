@@ -11,6 +11,7 @@
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
@@ -474,19 +475,21 @@ void CExtPaintManagerOffice2007_Impl::DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_I
   }
   CExtDcClipScope clip(dc.GetSafeHdc());
   if (!bPopup) {
-    CRect rcClip = info.m_rcItem;
+    // The edit part is the control's own; the region is in logical
+    // coordinates and narrows whatever clipping the caller set.
     CRect rcEdit = info.m_rcItem;
     rcEdit.DeflateRect(1, 1);
     rcEdit.right = info.m_rcItem.right - (W + 2);
     CRgn rgnClip;
-    rgnClip.CreateRectRgnIndirect(&rcClip);
     CRgn rgnEdit;
-    rgnEdit.CreateRectRgnIndirect(&rcEdit);
-    rgnClip.CombineRgn(&rgnClip, &rgnEdit, RGN_DIFF);
-    ::SelectClipRgn(dc.GetSafeHdc(), (HRGN)rgnClip.GetSafeHandle());
+    if (rgnClip.CreateRectRgnIndirect(&info.m_rcItem) &&
+        rgnEdit.CreateRectRgnIndirect(&rcEdit) &&
+        rgnClip.CombineRgn(&rgnClip, &rgnEdit, RGN_DIFF) != ERROR)
+      painter_detail::IntersectClipRgnLogical(dc.GetSafeHdc(),
+                                              static_cast<HRGN>(rgnClip.GetSafeHandle()));
   }
   if (bCombo && !DrawWindowBackground(true, dc, pSource)) {
-    ::SelectClipRgn(dc.GetSafeHdc(), NULL);
+    clip.Restore();
     CExtPaintManagerXP::DrawComboFrame(dc, info);
     return;
   }

@@ -8,10 +8,12 @@
 #include <string.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "tests/uilib/dialogs/ComboTestSupport.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 using namespace combo_tests;
 using testing_support::DibSurface;
@@ -330,31 +332,36 @@ TEST(ComboBoxTest, TheFrameIsHotUnderThePointerAndPushedWhileTheListIsDown) {
 
 TEST(ComboBoxTest, FramePaintedAtAMovedOriginLooksAsAtTheCorner) {
   // As when a dialog is printed with its children into one context: the
-  // frame's clipping follows the context's origin.
-  ScopedPainter painter(new CExtPaintManagerOffice2003);
-  CTestHost host;
-  CExtComboBox combo;
-  combo.SubclassWindow(
-      MakeChild(host, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL, {10, 10, 130, 200}, kComboId));
-  combo.AddString("Blue");
-  combo.SetCurSel(0);
-  CRect rc;
-  combo.GetClientRect(&rc);
-  DibSurface atCorner(rc.Width(), rc.Height()), moved(rc.Width() + 30, rc.Height() + 20);
-  for (DibSurface* pSurface : {&atCorner, &moved}) {
-    pSurface->Fill(RGB(200, 100, 100));
-    const int nSaved = ::SaveDC(pSurface->dc());
-    if (pSurface == &moved) ::OffsetViewportOrgEx(pSurface->dc(), 30, 20, NULL);
-    combo.PaintCombo(false, false, CDC::FromHandle(pSurface->dc()));
-    ::RestoreDC(pSurface->dc(), nSaved);
+  // frame's clipping follows the context's origin, in the looks that clip
+  // the edit part away.
+  for (CExtPaintManager* pLook : std::initializer_list<CExtPaintManager*>{
+           new CExtPaintManagerOffice2003, new CExtPaintManagerOffice2007_R2_LunaBlue}) {
+    SCOPED_TRACE(pLook->GetRuntimeClass()->m_lpszClassName);
+    ScopedPainter painter(pLook);
+    CTestHost host;
+    CExtComboBox combo;
+    combo.SubclassWindow(
+        MakeChild(host, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL, {10, 10, 130, 200}, kComboId));
+    combo.AddString("Blue");
+    combo.SetCurSel(0);
+    CRect rc;
+    combo.GetClientRect(&rc);
+    DibSurface atCorner(rc.Width(), rc.Height()), moved(rc.Width() + 30, rc.Height() + 20);
+    for (DibSurface* pSurface : {&atCorner, &moved}) {
+      pSurface->Fill(RGB(200, 100, 100));
+      const int nSaved = ::SaveDC(pSurface->dc());
+      if (pSurface == &moved) ::OffsetViewportOrgEx(pSurface->dc(), 30, 20, NULL);
+      combo.PaintCombo(false, false, CDC::FromHandle(pSurface->dc()));
+      ::RestoreDC(pSurface->dc(), nSaved);
+    }
+    ::GdiFlush();
+    int nDifferent = 0;
+    for (int y = 0; y < rc.Height(); ++y)
+      for (int x = 0; x < rc.Width(); ++x) nDifferent += atCorner.Pixel(x, y) != moved.Pixel(x + 30, y + 20);
+    EXPECT_EQ(0, nDifferent);
+    // The drop-down button is painted over the whole of its part.
+    const RECT rcButton = {rc.right - 12, 2, rc.right - 2, rc.bottom - 2};
+    EXPECT_EQ(0, themed_control_tests::CountPixels(atCorner, rcButton, RGB(200, 100, 100)))
+        << "the drop-down button";
   }
-  ::GdiFlush();
-  int nDifferent = 0;
-  for (int y = 0; y < rc.Height(); ++y)
-    for (int x = 0; x < rc.Width(); ++x) nDifferent += atCorner.Pixel(x, y) != moved.Pixel(x + 30, y + 20);
-  EXPECT_EQ(0, nDifferent);
-  EXPECT_GT(themed_control_tests::CountPixels(atCorner, {rc.right - 20, 0, rc.right, rc.bottom},
-                                              RGB(0, 0, 0)),
-            0)
-      << "the drop-down arrow";
 }
