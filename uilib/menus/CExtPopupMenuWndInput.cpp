@@ -95,6 +95,12 @@ void CExtPopupMenuWnd::ActOnItem(INT nIndex, bool bMarkClosing) {
     SetCurrentItem(nIndex, true, true, true);
 }
 
+bool CExtPopupMenuWnd::IsOverOwnControl(POINT ptScreen) const {
+  const HWND hWndOwn = GetSafeHwnd();
+  const HWND hWndUnder = ::WindowFromPoint(ptScreen);
+  return hWndUnder != NULL && hWndUnder != hWndOwn && ::GetParent(hWndUnder) == hWndOwn;
+}
+
 // Keys -------------------------------------------------------------------------------------------
 
 bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags,
@@ -289,9 +295,9 @@ bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat
   if (!IsLiveWindow(hWndOwn)) return true;
   POINT ptScreen = {x, y};
   ::ClientToScreen(hWndOwn, &ptScreen);
-  const HWND hWndUnder = ::WindowFromPoint(ptScreen);
-  // An in-place control of this popup: its item is highlighted.
-  if (hWndUnder != NULL && hWndUnder != hWndOwn && ::GetParent(hWndUnder) == hWndOwn) {
+  // FIXME: over an in-place control the control's item is highlighted too,
+  // once menus have in-place edits.
+  if (IsOverOwnControl(ptScreen)) {
     bNoEat = true;
     return false;
   }
@@ -401,11 +407,11 @@ bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEa
   if (!IsLiveWindow(hWndOwn)) return true;
   POINT ptScreen = {x, y};
   ::ClientToScreen(hWndOwn, &ptScreen);
-  const HWND hWndUnder = ::WindowFromPoint(ptScreen);
-  if (hWndUnder != NULL && hWndUnder != hWndOwn && ::GetParent(hWndUnder) == hWndOwn) {
+  if (IsOverOwnControl(ptScreen)) {
     bNoEat = true;
     return false;
   }
+  const HWND hWndUnder = ::WindowFromPoint(ptScreen);
   const bool bRelease = IsReleaseMessage(nMessage);
 
   // A release outside: over the tip, handed to the parent, or the end of a
