@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/classlib/DialogOleTests.h"
+#include "tests/classlib/FakeOleControl.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -30,33 +31,20 @@ const UINT WM_FIRE = WM_APP + 40;
 
 // The probe control -------------------------------------------------------------
 
-// A windowed control whose persisted state is a tag and a long, from a
-// stream or from the "Contents" stream of a storage; one event, Changed
-// (long by reference).
-class DialogProbe : public IOleObject,
-                    public IOleInPlaceObject,
-                    public IPersistStreamInit,
-                    public IPersistStorage,
-                    public IConnectionPointContainer,
-                    public IProvideClassInfo2,
-                    public IConnectionPoint {
+// The fake control whose persisted state is a tag and a long; one event,
+// Changed (long by reference).
+class DialogProbe : public FakeOleControl {
  public:
   static DialogProbe* s_pLast;
   static int s_nCreated;
 
-  LONG m_nRefs = 1;
-  IOleClientSite* m_pClientSite = NULL;
-  IOleInPlaceSite* m_pInPlaceSite = NULL;
-  IDispatch* m_pSink = NULL;
-  HWND m_hWnd = NULL;
-  std::string m_strInit;  // how the state came: "stream", "storage" or "new"
   long m_state = 0;
 
-  DialogProbe() {
+  DialogProbe() : FakeOleControl(CLSID_DialogProbe, DIID_DialogProbeEvents) {
     s_pLast = this;
     ++s_nCreated;
   }
-  virtual ~DialogProbe() {
+  ~DialogProbe() override {
     if (s_pLast == this)
       s_pLast = NULL;
   }
@@ -67,13 +55,11 @@ class DialogProbe : public IOleObject,
     VariantInit(&arg);
     V_VT(&arg) = VT_BYREF | VT_I4;
     V_I4REF(&arg) = &value;
-    DISPPARAMS params = {&arg, NULL, 1, 0};
-    if (m_pSink != NULL)
-      m_pSink->Invoke(kChanged, IID_NULL, 0, DISPATCH_METHOD, &params, NULL, NULL, NULL);
+    Fire(kChanged, &arg, 1);
     return value;
   }
 
-  HRESULT ReadState(IStream* pStream, const char* pszHow) {
+  HRESULT ReadState(IStream* pStream, const char* pszHow) override {
     WORD tag = 0;
     long value = 0;
     ULONG n1 = 0, n2 = 0;
@@ -85,220 +71,10 @@ class DialogProbe : public IOleObject,
     m_strInit = pszHow;
     return S_OK;
   }
-
-  // IUnknown
-  STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override {
-    if (iid == IID_IUnknown || iid == IID_IOleObject)
-      *ppv = static_cast<IOleObject*>(this);
-    else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceObject)
-      *ppv = static_cast<IOleInPlaceObject*>(this);
-    else if (iid == IID_IPersistStreamInit)
-      *ppv = static_cast<IPersistStreamInit*>(this);
-    else if (iid == IID_IPersistStorage)
-      *ppv = static_cast<IPersistStorage*>(this);
-    else if (iid == IID_IConnectionPointContainer)
-      *ppv = static_cast<IConnectionPointContainer*>(this);
-    else if (iid == IID_IProvideClassInfo || iid == IID_IProvideClassInfo2)
-      *ppv = static_cast<IProvideClassInfo2*>(this);
-    else {
-      *ppv = NULL;
-      return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return (ULONG)InterlockedIncrement(&m_nRefs); }
-  STDMETHODIMP_(ULONG) Release() override {
-    const LONG n = InterlockedDecrement(&m_nRefs);
-    if (n == 0)
-      delete this;
-    return (ULONG)n;
-  }
-
-  // IOleObject
-  STDMETHODIMP SetClientSite(IOleClientSite* pSite) override {
-    if (pSite != NULL)
-      pSite->AddRef();
-    if (m_pClientSite != NULL)
-      m_pClientSite->Release();
-    m_pClientSite = pSite;
-    return S_OK;
-  }
-  STDMETHODIMP GetClientSite(IOleClientSite** ppSite) override {
-    *ppSite = m_pClientSite;
-    if (m_pClientSite != NULL)
-      m_pClientSite->AddRef();
-    return S_OK;
-  }
-  STDMETHODIMP SetHostNames(LPCOLESTR, LPCOLESTR) override { return S_OK; }
-  STDMETHODIMP Close(DWORD) override { return InPlaceDeactivate(); }
-  STDMETHODIMP SetMoniker(DWORD, IMoniker*) override { return E_NOTIMPL; }
-  STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
-  STDMETHODIMP InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
-  STDMETHODIMP GetClipboardData(DWORD, IDataObject**) override { return E_NOTIMPL; }
-  STDMETHODIMP DoVerb(LONG, LPMSG, IOleClientSite* pActiveSite, LONG, HWND hWndParent,
-                      LPCRECT lprcPosRect) override {
-    if (m_hWnd != NULL)
-      return S_OK;
-    IOleClientSite* pSite = pActiveSite != NULL ? pActiveSite : m_pClientSite;
-    if (pSite == NULL ||
-        FAILED(pSite->QueryInterface(IID_IOleInPlaceSite, (void**)&m_pInPlaceSite)))
-      return E_UNEXPECTED;
-    m_pInPlaceSite->OnInPlaceActivate();
-    const RECT rc = *lprcPosRect;
-    m_hWnd = CreateWindowExA(0, "STATIC", "probe", WS_CHILD | WS_VISIBLE, rc.left, rc.top,
-                             rc.right - rc.left, rc.bottom - rc.top, hWndParent, NULL,
-                             GetModuleHandle(NULL), NULL);
-    return m_hWnd != NULL ? S_OK : E_FAIL;
-  }
-  STDMETHODIMP EnumVerbs(IEnumOLEVERB**) override { return E_NOTIMPL; }
-  STDMETHODIMP Update() override { return S_OK; }
-  STDMETHODIMP IsUpToDate() override { return S_OK; }
-  STDMETHODIMP GetUserClassID(CLSID* pClsid) override {
-    *pClsid = CLSID_DialogProbe;
-    return S_OK;
-  }
-  STDMETHODIMP GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
-  STDMETHODIMP SetExtent(DWORD, SIZEL*) override { return S_OK; }
-  STDMETHODIMP GetExtent(DWORD, SIZEL*) override { return E_NOTIMPL; }
-  STDMETHODIMP Advise(IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
-  STDMETHODIMP EnumAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
-  STDMETHODIMP GetMiscStatus(DWORD, DWORD* pdwStatus) override {
-    *pdwStatus = OLEMISC_ACTIVATEWHENVISIBLE;
-    return S_OK;
-  }
-  STDMETHODIMP SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
-
-  // IOleInPlaceObject
-  STDMETHODIMP GetWindow(HWND* phwnd) override {
-    *phwnd = m_hWnd;
-    return m_hWnd != NULL ? S_OK : E_FAIL;
-  }
-  STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
-  STDMETHODIMP InPlaceDeactivate() override {
-    if (m_hWnd != NULL && IsWindow(m_hWnd))
-      DestroyWindow(m_hWnd);
-    m_hWnd = NULL;
-    if (m_pInPlaceSite != NULL) {
-      m_pInPlaceSite->OnInPlaceDeactivate();
-      m_pInPlaceSite->Release();
-      m_pInPlaceSite = NULL;
-    }
-    return S_OK;
-  }
-  STDMETHODIMP UIDeactivate() override { return S_OK; }
-  STDMETHODIMP SetObjectRects(LPCRECT lprcPosRect, LPCRECT) override {
-    if (m_hWnd != NULL)
-      MoveWindow(m_hWnd, lprcPosRect->left, lprcPosRect->top,
-                 lprcPosRect->right - lprcPosRect->left, lprcPosRect->bottom - lprcPosRect->top,
-                 TRUE);
-    return S_OK;
-  }
-  STDMETHODIMP ReactivateAndUndo() override { return E_NOTIMPL; }
-
-  // IPersistStreamInit and IPersistStorage
-  STDMETHODIMP GetClassID(CLSID* pClsid) override { return GetUserClassID(pClsid); }
-  STDMETHODIMP IsDirty() override { return S_FALSE; }
-  STDMETHODIMP Load(LPSTREAM pStream) override { return ReadState(pStream, "stream"); }
-  STDMETHODIMP Save(LPSTREAM, BOOL) override { return E_NOTIMPL; }
-  STDMETHODIMP GetSizeMax(ULARGE_INTEGER*) override { return E_NOTIMPL; }
-  STDMETHODIMP InitNew() override {
-    m_strInit = "new";
-    return S_OK;
-  }
-  STDMETHODIMP InitNew(IStorage*) override {
-    m_strInit = "new";
-    return S_OK;
-  }
-  STDMETHODIMP Load(IStorage* pStorage) override {
-    IStream* pStream = NULL;
-    HRESULT hr = pStorage->OpenStream(L"Contents", NULL, STGM_READ | STGM_SHARE_EXCLUSIVE, 0,
-                                      &pStream);
-    if (FAILED(hr))
-      return hr;
-    hr = ReadState(pStream, "storage");
-    pStream->Release();
-    return hr;
-  }
-  STDMETHODIMP Save(IStorage*, BOOL) override { return E_NOTIMPL; }
-  STDMETHODIMP SaveCompleted(IStorage*) override { return S_OK; }
-  STDMETHODIMP HandsOffStorage() override { return S_OK; }
-
-  // IConnectionPointContainer, with the object as its one point
-  STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
-  STDMETHODIMP FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) override {
-    *ppCP = riid == DIID_DialogProbeEvents ? static_cast<IConnectionPoint*>(this) : NULL;
-    if (*ppCP == NULL)
-      return CONNECT_E_NOCONNECTION;
-    AddRef();
-    return S_OK;
-  }
-  STDMETHODIMP GetConnectionInterface(IID* pIID) override {
-    *pIID = DIID_DialogProbeEvents;
-    return S_OK;
-  }
-  STDMETHODIMP GetConnectionPointContainer(IConnectionPointContainer** ppCPC) override {
-    *ppCPC = this;
-    AddRef();
-    return S_OK;
-  }
-  STDMETHODIMP Advise(IUnknown* pUnkSink, DWORD* pdwCookie) override {
-    if (m_pSink != NULL)
-      return CONNECT_E_ADVISELIMIT;
-    if (FAILED(pUnkSink->QueryInterface(DIID_DialogProbeEvents, (void**)&m_pSink)))
-      return CONNECT_E_CANNOTCONNECT;
-    *pdwCookie = 1;
-    return S_OK;
-  }
-  STDMETHODIMP EnumConnections(IEnumConnections**) override { return E_NOTIMPL; }
-
-  // IProvideClassInfo2
-  STDMETHODIMP GetClassInfo(ITypeInfo** ppTI) override {
-    *ppTI = NULL;
-    return E_NOTIMPL;
-  }
-  STDMETHODIMP GetGUID(DWORD dwGuidKind, GUID* pGUID) override {
-    if (dwGuidKind != GUIDKIND_DEFAULT_SOURCE_DISP_IID)
-      return E_INVALIDARG;
-    *pGUID = DIID_DialogProbeEvents;
-    return S_OK;
-  }
-
-  // The connection point's, and the object's (which has no advise sinks).
-  STDMETHODIMP Unadvise(DWORD dwCookie) override {
-    if (dwCookie != 1 || m_pSink == NULL)
-      return CONNECT_E_NOCONNECTION;
-    m_pSink->Release();
-    m_pSink = NULL;
-    return S_OK;
-  }
 };
 
 DialogProbe* DialogProbe::s_pLast = NULL;
 int DialogProbe::s_nCreated = 0;
-
-class DialogProbeFactory : public IClassFactory {
- public:
-  STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override {
-    if (iid == IID_IUnknown || iid == IID_IClassFactory) {
-      *ppv = this;
-      return S_OK;
-    }
-    *ppv = NULL;
-    return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-  STDMETHODIMP_(ULONG) Release() override { return 1; }
-  STDMETHODIMP CreateInstance(IUnknown* pOuter, REFIID iid, void** ppv) override {
-    if (pOuter != NULL)
-      return CLASS_E_NOAGGREGATION;
-    DialogProbe* p = new DialogProbe;
-    const HRESULT hr = p->QueryInterface(iid, ppv);
-    p->Release();
-    return hr;
-  }
-  STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-};
 
 // The dialog ------------------------------------------------------------------
 
@@ -456,7 +232,7 @@ class DialogOleControlTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     AfxEnableControlContainer();
-    static DialogProbeFactory factory;
+    static FakeClassFactory<DialogProbe> factory;
     ASSERT_EQ(S_OK, CoRegisterClassObject(CLSID_DialogProbe, &factory, CLSCTX_INPROC_SERVER,
                                           REGCLS_MULTIPLEUSE, &s_dwCookie));
   }

@@ -9,13 +9,10 @@
 #include <gtest/gtest.h>
 #include <olectl.h>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
 
+#include "tests/classlib/FakeOleControl.h"
+#include "tests/classlib/Watchdog.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -33,39 +30,20 @@ const UINT kProbeId = 77;
 
 // The probe control ------------------------------------------------------------
 
-// A windowed control: a static window while in place, one event interface
-// with one connection, and records of what its container did to it.
-class ProbeControl : public IOleObject,
-                     public IOleInPlaceObject,
-                     public IPersistStreamInit,
-                     public IConnectionPointContainer,
-                     public IProvideClassInfo2 {
+// The fake control with two events: ValueChanged(name, value by reference,
+// cancel by reference) and Ping.
+class ProbeControl : public FakeOleControl {
  public:
   static ProbeControl* s_pLast;
 
-  LONG m_nRefs = 1;
-  IOleClientSite* m_pClientSite = NULL;
-  IOleInPlaceSite* m_pInPlaceSite = NULL;
-  IDispatch* m_pSink = NULL;
-  HWND m_hWnd = NULL;
-  HWND m_hWndParentSeen = NULL;
-  RECT m_rectObject = {};
-  bool m_bInitNew = false;
-  bool m_bActivated = false;
-  bool m_bClosed = false;
-  VARIANT_BOOL m_userMode = VARIANT_FALSE;
-
-  ProbeControl() {
-    s_pLast = this;
-    m_point.m_pOwner = this;
-  }
-  virtual ~ProbeControl() {
+  ProbeControl() : FakeOleControl(CLSID_ProbeControl, DIID_ProbeEvents) { s_pLast = this; }
+  ~ProbeControl() override {
     if (s_pLast == this)
       s_pLast = NULL;
   }
 
-  // Fires ValueChanged(name, value by reference, cancel by reference) and
-  // answers what the container left in the two references.
+  // Fires ValueChanged and answers what the container left in the two
+  // references.
   void FireValueChanged(const wchar_t* name, long value, long* pNewValue, VARIANT_BOOL* pCancel) {
     VARIANT varValue;
     VariantInit(&varValue);
@@ -81,264 +59,16 @@ class ProbeControl : public IOleObject,
     V_VARIANTREF(&args[1]) = &varValue;
     V_VT(&args[0]) = VT_BYREF | VT_BOOL;
     V_BOOLREF(&args[0]) = &cancel;
-    DISPPARAMS params = {args, NULL, 3, 0};
-    if (m_pSink != NULL)
-      m_pSink->Invoke(kValueChanged, IID_NULL, 0, DISPATCH_METHOD, &params, NULL, NULL, NULL);
+    Fire(kValueChanged, args, 3);
     *pNewValue = V_VT(&varValue) == VT_I4 ? V_I4(&varValue) : -1;
     *pCancel = cancel;
     VariantClear(&args[2]);
     VariantClear(&varValue);
   }
-  HRESULT FirePing() {
-    DISPPARAMS params = {NULL, NULL, 0, 0};
-    return m_pSink != NULL
-               ? m_pSink->Invoke(kPing, IID_NULL, 0, DISPATCH_METHOD, &params, NULL, NULL, NULL)
-               : E_FAIL;
-  }
-
-  // IUnknown
-  STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override {
-    if (iid == IID_IUnknown || iid == IID_IOleObject)
-      *ppv = static_cast<IOleObject*>(this);
-    else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceObject)
-      *ppv = static_cast<IOleInPlaceObject*>(this);
-    else if (iid == IID_IPersistStreamInit)
-      *ppv = static_cast<IPersistStreamInit*>(this);
-    else if (iid == IID_IConnectionPointContainer)
-      *ppv = static_cast<IConnectionPointContainer*>(this);
-    else if (iid == IID_IProvideClassInfo || iid == IID_IProvideClassInfo2)
-      *ppv = static_cast<IProvideClassInfo2*>(this);
-    else {
-      *ppv = NULL;
-      return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return (ULONG)InterlockedIncrement(&m_nRefs); }
-  STDMETHODIMP_(ULONG) Release() override {
-    const LONG n = InterlockedDecrement(&m_nRefs);
-    if (n == 0)
-      delete this;
-    return (ULONG)n;
-  }
-
-  // IOleObject
-  STDMETHODIMP SetClientSite(IOleClientSite* pSite) override {
-    if (pSite != NULL)
-      pSite->AddRef();
-    if (m_pClientSite != NULL)
-      m_pClientSite->Release();
-    m_pClientSite = pSite;
-    return S_OK;
-  }
-  STDMETHODIMP GetClientSite(IOleClientSite** ppSite) override {
-    *ppSite = m_pClientSite;
-    if (m_pClientSite != NULL)
-      m_pClientSite->AddRef();
-    return S_OK;
-  }
-  STDMETHODIMP SetHostNames(LPCOLESTR, LPCOLESTR) override { return S_OK; }
-  STDMETHODIMP Close(DWORD) override {
-    InPlaceDeactivate();
-    m_bClosed = true;
-    return S_OK;
-  }
-  STDMETHODIMP SetMoniker(DWORD, IMoniker*) override { return E_NOTIMPL; }
-  STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
-  STDMETHODIMP InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
-  STDMETHODIMP GetClipboardData(DWORD, IDataObject**) override { return E_NOTIMPL; }
-  STDMETHODIMP DoVerb(LONG, LPMSG, IOleClientSite* pActiveSite, LONG, HWND,
-                      LPCRECT lprcPosRect) override {
-    if (m_hWnd != NULL)
-      return S_OK;
-    IOleClientSite* pSite = pActiveSite != NULL ? pActiveSite : m_pClientSite;
-    if (pSite == NULL ||
-        FAILED(pSite->QueryInterface(IID_IOleInPlaceSite, (void**)&m_pInPlaceSite)))
-      return E_UNEXPECTED;
-    if (m_pInPlaceSite->CanInPlaceActivate() != S_OK)
-      return E_FAIL;
-    m_pInPlaceSite->OnInPlaceActivate();
-    m_pInPlaceSite->GetWindow(&m_hWndParentSeen);
-    IOleInPlaceFrame* pFrame = NULL;
-    IOleInPlaceUIWindow* pDoc = NULL;
-    RECT pos, clip;
-    OLEINPLACEFRAMEINFO info = {sizeof(info)};
-    if (FAILED(m_pInPlaceSite->GetWindowContext(&pFrame, &pDoc, &pos, &clip, &info)))
-      return E_FAIL;
-    if (pFrame != NULL)
-      pFrame->Release();
-    if (pDoc != NULL)
-      pDoc->Release();
-    // Ambient properties come through the client site's dispatch.
-    IDispatch* pAmbient = NULL;
-    if (SUCCEEDED(pSite->QueryInterface(IID_IDispatch, (void**)&pAmbient))) {
-      DISPPARAMS none = {NULL, NULL, 0, 0};
-      VARIANT result;
-      VariantInit(&result);
-      if (SUCCEEDED(pAmbient->Invoke(DISPID_AMBIENT_USERMODE, IID_NULL, 0, DISPATCH_PROPERTYGET,
-                                     &none, &result, NULL, NULL)) &&
-          V_VT(&result) == VT_BOOL)
-        m_userMode = V_BOOL(&result);
-      pAmbient->Release();
-    }
-    m_rectObject = lprcPosRect != NULL ? *lprcPosRect : pos;
-    m_hWnd = CreateWindowExA(0, "STATIC", "probe", WS_CHILD | WS_VISIBLE, m_rectObject.left,
-                             m_rectObject.top, m_rectObject.right - m_rectObject.left,
-                             m_rectObject.bottom - m_rectObject.top, m_hWndParentSeen, NULL,
-                             GetModuleHandle(NULL), NULL);
-    m_bActivated = m_hWnd != NULL;
-    return m_hWnd != NULL ? S_OK : E_FAIL;
-  }
-  STDMETHODIMP EnumVerbs(IEnumOLEVERB**) override { return E_NOTIMPL; }
-  STDMETHODIMP Update() override { return S_OK; }
-  STDMETHODIMP IsUpToDate() override { return S_OK; }
-  STDMETHODIMP GetUserClassID(CLSID* pClsid) override {
-    *pClsid = CLSID_ProbeControl;
-    return S_OK;
-  }
-  STDMETHODIMP GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
-  STDMETHODIMP SetExtent(DWORD, SIZEL*) override { return S_OK; }
-  STDMETHODIMP GetExtent(DWORD, SIZEL*) override { return E_NOTIMPL; }
-  STDMETHODIMP Advise(IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
-  STDMETHODIMP Unadvise(DWORD) override { return E_NOTIMPL; }
-  STDMETHODIMP EnumAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
-  STDMETHODIMP GetMiscStatus(DWORD, DWORD* pdwStatus) override {
-    *pdwStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_ACTIVATEWHENVISIBLE;
-    return S_OK;
-  }
-  STDMETHODIMP SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
-
-  // IOleInPlaceObject
-  STDMETHODIMP GetWindow(HWND* phwnd) override {
-    *phwnd = m_hWnd;
-    return m_hWnd != NULL ? S_OK : E_FAIL;
-  }
-  STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
-  STDMETHODIMP InPlaceDeactivate() override {
-    if (m_hWnd != NULL && IsWindow(m_hWnd))
-      DestroyWindow(m_hWnd);
-    m_hWnd = NULL;
-    if (m_pInPlaceSite != NULL) {
-      m_pInPlaceSite->OnInPlaceDeactivate();
-      m_pInPlaceSite->Release();
-      m_pInPlaceSite = NULL;
-    }
-    return S_OK;
-  }
-  STDMETHODIMP UIDeactivate() override { return S_OK; }
-  STDMETHODIMP SetObjectRects(LPCRECT lprcPosRect, LPCRECT) override {
-    m_rectObject = *lprcPosRect;
-    if (m_hWnd != NULL)
-      MoveWindow(m_hWnd, lprcPosRect->left, lprcPosRect->top,
-                 lprcPosRect->right - lprcPosRect->left, lprcPosRect->bottom - lprcPosRect->top,
-                 TRUE);
-    return S_OK;
-  }
-  STDMETHODIMP ReactivateAndUndo() override { return E_NOTIMPL; }
-
-  // IPersistStreamInit
-  STDMETHODIMP GetClassID(CLSID* pClsid) override { return GetUserClassID(pClsid); }
-  STDMETHODIMP IsDirty() override { return S_FALSE; }
-  STDMETHODIMP Load(LPSTREAM) override { return S_OK; }
-  STDMETHODIMP Save(LPSTREAM, BOOL) override { return S_OK; }
-  STDMETHODIMP GetSizeMax(ULARGE_INTEGER*) override { return E_NOTIMPL; }
-  STDMETHODIMP InitNew() override {
-    m_bInitNew = true;
-    return S_OK;
-  }
-
-  // IConnectionPointContainer and its one connection point
-  class Point : public IConnectionPoint {
-   public:
-    ProbeControl* m_pOwner = NULL;
-    STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override {
-      if (iid == IID_IUnknown || iid == IID_IConnectionPoint) {
-        *ppv = this;
-        AddRef();
-        return S_OK;
-      }
-      *ppv = NULL;
-      return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return m_pOwner->AddRef(); }
-    STDMETHODIMP_(ULONG) Release() override { return m_pOwner->Release(); }
-    STDMETHODIMP GetConnectionInterface(IID* pIID) override {
-      *pIID = DIID_ProbeEvents;
-      return S_OK;
-    }
-    STDMETHODIMP GetConnectionPointContainer(IConnectionPointContainer** ppCPC) override {
-      *ppCPC = m_pOwner;
-      m_pOwner->AddRef();
-      return S_OK;
-    }
-    STDMETHODIMP Advise(IUnknown* pUnkSink, DWORD* pdwCookie) override {
-      if (m_pOwner->m_pSink != NULL)
-        return CONNECT_E_ADVISELIMIT;
-      if (FAILED(pUnkSink->QueryInterface(DIID_ProbeEvents, (void**)&m_pOwner->m_pSink)))
-        return CONNECT_E_CANNOTCONNECT;
-      *pdwCookie = 1;
-      return S_OK;
-    }
-    STDMETHODIMP Unadvise(DWORD dwCookie) override {
-      if (dwCookie != 1 || m_pOwner->m_pSink == NULL)
-        return CONNECT_E_NOCONNECTION;
-      m_pOwner->m_pSink->Release();
-      m_pOwner->m_pSink = NULL;
-      return S_OK;
-    }
-    STDMETHODIMP EnumConnections(IEnumConnections**) override { return E_NOTIMPL; }
-  };
-  Point m_point;
-
-  STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
-  STDMETHODIMP FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) override {
-    if (riid != DIID_ProbeEvents) {
-      *ppCP = NULL;
-      return CONNECT_E_NOCONNECTION;
-    }
-    *ppCP = &m_point;
-    AddRef();
-    return S_OK;
-  }
-
-  // IProvideClassInfo2
-  STDMETHODIMP GetClassInfo(ITypeInfo** ppTI) override {
-    *ppTI = NULL;
-    return E_NOTIMPL;
-  }
-  STDMETHODIMP GetGUID(DWORD dwGuidKind, GUID* pGUID) override {
-    if (dwGuidKind != GUIDKIND_DEFAULT_SOURCE_DISP_IID)
-      return E_INVALIDARG;
-    *pGUID = DIID_ProbeEvents;
-    return S_OK;
-  }
+  HRESULT FirePing() { return Fire(kPing, NULL, 0); }
 };
 
 ProbeControl* ProbeControl::s_pLast = NULL;
-
-class ProbeFactory : public IClassFactory {
- public:
-  STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override {
-    if (iid == IID_IUnknown || iid == IID_IClassFactory) {
-      *ppv = this;
-      return S_OK;
-    }
-    *ppv = NULL;
-    return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-  STDMETHODIMP_(ULONG) Release() override { return 1; }
-  STDMETHODIMP CreateInstance(IUnknown* pOuter, REFIID iid, void** ppv) override {
-    if (pOuter != NULL)
-      return CLASS_E_NOAGGREGATION;
-    ProbeControl* p = new ProbeControl;
-    const HRESULT hr = p->QueryInterface(iid, ppv);
-    p->Release();
-    return hr;
-  }
-  STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-};
 
 // The container window and its event sink map ---------------------------------
 
@@ -368,7 +98,7 @@ class OleControlTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     AfxEnableControlContainer();
-    static ProbeFactory factory;
+    static FakeClassFactory<ProbeControl> factory;
     ASSERT_EQ(S_OK, CoRegisterClassObject(CLSID_ProbeControl, &factory, CLSCTX_INPROC_SERVER,
                                           REGCLS_MULTIPLEUSE, &s_dwCookie));
   }
@@ -399,7 +129,7 @@ TEST_F(OleControlTest, HostsTheControlInPlaceAndRoutesItsEvents) {
   pProbe->AddRef();
 
   // Initialised, sited and activated in place in the host window.
-  EXPECT_TRUE(pProbe->m_bInitNew);
+  EXPECT_EQ("new", pProbe->m_strInit);
   EXPECT_TRUE(pProbe->m_bActivated);
   EXPECT_EQ(m_host.m_hWnd, pProbe->m_hWndParentSeen);
   EXPECT_EQ(VARIANT_TRUE, pProbe->m_userMode);
@@ -507,27 +237,13 @@ TEST_F(OleControlTest, WebBrowserCreatesOrFailsWithoutHanging) {
   BrowserPane pane;
   ASSERT_TRUE(pane.CreateEx(0, AfxRegisterWndClass(0), "pane", WS_CHILD | WS_VISIBLE, 0, 0, 300,
                             200, m_host.m_hWnd, NULL));
-  std::mutex lock;
-  std::condition_variable done;
-  bool bFinished = false;
-  std::thread watchdog([&] {
-    std::unique_lock<std::mutex> guard(lock);
-    if (!done.wait_for(guard, std::chrono::seconds(60), [&] { return bFinished; })) {
-      fprintf(stderr, "web browser creation hangs\n");
-      fflush(stderr);
-      ExitProcess(3);
-    }
-  });
-
   CWnd browser;
-  const BOOL bCreated = browser.CreateControl(CLSID_Browser, NULL, WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                                              CRect(0, 0, 300, 200), &pane, 0xE900);
+  BOOL bCreated = FALSE;
   {
-    std::lock_guard<std::mutex> guard(lock);
-    bFinished = true;
+    const Watchdog watchdog("web browser creation hangs");
+    bCreated = browser.CreateControl(CLSID_Browser, NULL, WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                                     CRect(0, 0, 300, 200), &pane, 0xE900);
   }
-  done.notify_one();
-  watchdog.join();
 
   RecordProperty("web_browser_created", bCreated ? 1 : 0);
   if (bCreated) {

@@ -10,13 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/classlib/StaticUnknown.h"
+#include "tests/classlib/Watchdog.h"
 
 namespace {
 
@@ -167,19 +166,9 @@ class RecordingTarget : public COleDropTarget {
   void OnDragLeave(CWnd*) override { m_calls.push_back("leave"); }
 };
 
-class DropSource : public IDropSource {
+class DropSource : public StaticUnknown<IDropSource, IID_IDropSource> {
  public:
   int m_nQueries = 0;
-  STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override {
-    if (iid == IID_IUnknown || iid == IID_IDropSource) {
-      *ppv = this;
-      return S_OK;
-    }
-    *ppv = NULL;
-    return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-  STDMETHODIMP_(ULONG) Release() override { return 1; }
   // Drops after a few rounds of the drag loop, wherever the cursor is.
   STDMETHODIMP QueryContinueDrag(BOOL fEscapePressed, DWORD) override {
     if (fEscapePressed)
@@ -195,25 +184,10 @@ DWORD DragOver(HWND hWnd, POINT client, IDataObject* pData) {
   POINT screen = client;
   ClientToScreen(hWnd, &screen);
   SetCursorPos(screen.x, screen.y);
-  std::mutex lock;
-  std::condition_variable done;
-  bool bFinished = false;
-  std::thread watchdog([&] {
-    std::unique_lock<std::mutex> guard(lock);
-    if (!done.wait_for(guard, std::chrono::seconds(60), [&] { return bFinished; })) {
-      fprintf(stderr, "the drag loop does not end\n");
-      ExitProcess(3);
-    }
-  });
   DropSource source;
   DWORD dwEffect = DROPEFFECT_NONE;
+  const Watchdog watchdog("the drag loop does not end");
   DoDragDrop(pData, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &dwEffect);
-  {
-    std::lock_guard<std::mutex> guard(lock);
-    bFinished = true;
-  }
-  done.notify_one();
-  watchdog.join();
   return dwEffect;
 }
 
