@@ -23,11 +23,11 @@ CVorlekApp::CVorlekApp() : CWinApp(NULL) {}
 void CVorlekApp::ConfigureUiLibrary() {
   g_CmdManager->EnsureProfile(CVorlekDlg::g_pszProfileName, NULL);
   g_PaintManager.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue));
-  // The popup menus (the dialogs' system menu): shadows, rarely used items
-  // hidden until the menu expands and highlighted, animated expanding, the
-  // monitor's work area and the fade effect.
-  // FIXME: screen tips join these once the menu window shows them.
+  // The popup menus (the dialogs' system menu): shadows, screen tips, rarely
+  // used items hidden until the menu expands and highlighted, animated
+  // expanding, the monitor's work area and the fade effect.
   CExtPopupMenuWnd::g_bShowMenuShadows = true;
+  CExtPopupMenuWnd::g_bShowMenuScreenTips = true;
   CExtPopupMenuWnd::g_bHideRarelyUsedItems = true;
   CExtPopupMenuWnd::g_bHighlightRarelyUsedItems = true;
   CExtPopupMenuWnd::g_bAnimateMenuExpanding = true;

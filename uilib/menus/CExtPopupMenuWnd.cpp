@@ -47,6 +47,11 @@ CExtPopupMenuWnd::CExtPopupMenuWnd()
       m_sizeCaption(0, 0),
       m_bShadowKept(false),
       m_hFont(NULL),
+      m_nLastHoveredItem(-1),
+      m_nAutoScrollStep(5),
+      m_nAutoScrollAccelCounter(0),
+      m_bExpandTimerRunning(false),
+      m_bTipsSuppressed(false),
       m_hWndNotifyMenuClosed(NULL),
       m_nTrackFlags2(0),
       m_bClosing(false),
@@ -109,12 +114,22 @@ bool CExtPopupMenuWnd::IsExpandEffectForced() const {
 }
 
 INT CExtPopupMenuWnd::ItemFromPoint(POINT ptClient) const {
+  // The special areas lie over the item area's edges.
+  static const INT kAreas[] = {AREA_TEAR_OFF,   AREA_SCROLL_UP,      AREA_SCROLL_DOWN,
+                               AREA_EXPAND,     AREA_RIBBON_OPTIONS, AREA_RIBBON_EXIT};
+  for (INT nArea : kAreas) {
+    if (nArea == AREA_TEAR_OFF && (!HasTearOffBar() || IsCustomizeMode() || IsContextHelpMode()))
+      continue;
+    RECT rc;
+    GetItemRect(nArea, rc);
+    if (::PtInRect(&rc, ptClient)) return nArea;
+  }
   for (INT i = 0; i < GetItemCount(); ++i) {
     RECT rc;
     GetItemRect(i, rc);
     if (::PtInRect(&rc, ptClient)) return i;
   }
-  return -1;
+  return AREA_NONE;
 }
 
 INT CExtPopupMenuWnd::NextSelectableItem(INT nFrom, INT nStep) const {
@@ -134,10 +149,10 @@ LRESULT CExtPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
       OnCancelMode();
       return 0;
     case WM_TIMER:
-      if (wParam == ID_TIMER_FADE_OUT) {
-        OnFadeOutTimer();
-        return 0;
-      }
+      if (OnMenuTimer(wParam)) return 0;
+      break;
+    case WM_SETCURSOR:
+      if (OnMenuSetCursor()) return TRUE;
       break;
     default:
       break;

@@ -601,6 +601,36 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // The status prompt of a command: its own id, the class library's prompt
   // strings for the window-menu commands, else the idle prompt.
   static UINT PromptOfCommand(UINT nCmdID);
+  // The item whose sub-menu opens when the open-sub-menu timer (667) fires;
+  // -1 stops waiting.
+  virtual void SetHoverItem(INT nIndex);
+  // Starts scrolling for area -2 or -3; false for anything else.
+  virtual bool StartAutoScroll(INT nArea);
+  // Hides the own tip; with the flag the animation state starts afresh
+  // (the internal instant effect) unless the chain animates.
+  virtual void HideTip(bool bRestartAnimationState = false);
+  virtual bool IsTipShown() const;
+  // The balloon style of item tips: 4 in row layout, else g_nItemTipStyle
+  // (0, no item tips).
+  virtual INT GetTipStyle() const;
+  // Asked before a sub-menu opens.
+  virtual bool CanOpenSubMenu() const;
+  // The first item marked as the forced default, -1 for none.
+  virtual INT FindFirstForcedDefaultItem() const;
+
+  // Hover tips on items (1); the expand row expands after the cursor rested
+  // on it (1); auto-scroll accelerates by a percentage of its step once per
+  // delay, never beyond the maximum step (1, 500 ms, 50 %, 400 pixels); the
+  // tip styles of the tear-off bar, of row layouts and of items (6, 4, 0).
+  static BYTE g_bShowMenuScreenTips;
+  static BYTE g_bExpandAfterDelay;
+  static BYTE g_bAutoScrollAcceleration;
+  static INT g_nAutoScrollAccelDelay;
+  static INT g_nAutoScrollAccelPercent;
+  static INT g_nAutoScrollMaxStep;
+  static INT g_nTearOffTipStyle;
+  static INT g_nRowLayoutTipStyle;
+  static INT g_nItemTipStyle;
 
 // Notifications (CExtPopupMenuWndNotify.cpp): registered once under their
 // class-qualified names; controls that open menus pass them on to their
@@ -682,12 +712,46 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // Frees the animation frames and the snapshot shadows.
   virtual void FreeGraphicResources();
 
-// Implementation: input
+// Implementation: input (CExtPopupMenuWndNavigation.cpp, ...Input.cpp)
   // Input is eaten untouched while the popup or its chain animates, while a
   // reset runs and while no menu is tracked.
   bool IsInputIgnored() const;
+  // The tracking state's animating popup is still animating.
+  bool IsChainAnimating() const;
+  // Enabled and displayed.
+  bool IsItemSelectable(INT nIndex) const;
+  void SendItemStatusPrompt(INT nIndex);
+  // Sends the item-covering notification and keeps its tips-suppressed bit.
+  bool NotifyItemCovering(INT nIndex, INT nState, BYTE nFlags);
+  void ResetCachedItemRects();
+  // Scrolls a popup in scroll mode so that the item shows whole.
+  void ScrollItemIntoView(INT nIndex);
+  // The row navigation of icon-only items (-104 forward, -105 back).
+  INT NextRowItem(bool bForward, INT nFallback) const;
+  void ShowItemTip(INT nIndex);
+  void OnAutoScrollTimer();
+  void StopAutoScroll();
+  // The popup's own timers; false for other ids.
+  bool OnMenuTimer(UINT_PTR nIDEvent);
+  // TRUE when the popup set the cursor itself.
+  BOOL OnMenuSetCursor();
+  // The item's command callback, else the closing mark and ExecuteItem.
+  bool RunItem(INT nIndex, bool bMarkClosing);
+  // Calls the item's click callback outside context-help mode; false when
+  // it has none.
+  bool CallClickCallback(INT nIndex);
+  // A chosen item: its click callback, running it, or opening its sub-menu.
+  void ActOnItem(INT nIndex, bool bMarkClosing);
+  bool OnHookKeyRight(HWND hWndOwn);
+  bool OnHookKeyLeft(HWND hWndOwn);
+  // Highlights the item a navigation code leads to; false when none.
+  bool NavigateBy(INT nNavCode);
   // A letter or digit key: highlights, or runs, the item with the mnemonic.
   bool OnHookMnemonic(UINT nVirtualKey, bool bShiftOrCtrl);
+  // The left button released over an item.
+  bool OnItemReleased(INT nIndex);
+  // The point (screen) lies over the tool bar button whose menu is open.
+  bool IsOverTrackedBarButton(POINT ptScreen) const;
 
 // Implementation: tracking
   // For the tracking state's reset: empties the popup, closes its window
@@ -767,6 +831,13 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // effect grows the others).
   CArray<BYTE, BYTE> m_arrShownBeforeExpand;
   HFONT m_hFont;
+
+  // Navigation data.
+  INT m_nLastHoveredItem;  // whose tip showed last by hovering, -1 none
+  INT m_nAutoScrollStep;
+  INT m_nAutoScrollAccelCounter;  // milliseconds since the last step increase
+  bool m_bExpandTimerRunning;
+  bool m_bTipsSuppressed;  // from the last item-covering reply
 
   // Tracking data.
   HWND m_hWndNotifyMenuClosed;

@@ -47,16 +47,17 @@ void CExtPopupMenuWnd::StartAnimation() {
     return;
   }
   const HWND hWndOwn = m_hWnd;
-  // FIXME: the hover item is cleared here too once sub-menus open on hover.
-  if (m_wndTip.IsShown()) m_wndTip.Hide();
+  SetHoverItem(-1);
+  if (hWndOwn != NULL && !::IsWindow(hWndOwn)) return;
+  HideTip(false);
   if (hWndOwn != NULL && !::IsWindow(hWndOwn)) return;
   CExtPopupBaseWnd::StartAnimation();
   if (IsMenuTracking())
     g_TrackingState.SetAnimatingPopup(IsAnimationFinished() ? NULL : this);
 }
 
-// FIXME: a shadow marked for rebuilding by an expansion is made again here
-// once menus expand their hidden items.
+// An expansion that moved the window destroyed its shadow window: it is made
+// again here.
 void CExtPopupMenuWnd::FreeAnimationFrames() {
   CExtPopupBaseWnd::FreeAnimationFrames();
   if (GetSafeHwnd() == NULL || !::IsWindow(m_hWnd)) return;

@@ -219,8 +219,8 @@ void CExtPopupMenuWnd::RecalcItemsLayout() {
 }
 
 void CExtPopupMenuWnd::ExpandHiddenItems() {
-  m_nHoverItem = -1;
-  if (m_wndTip.IsShown()) m_wndTip.Hide();
+  SetHoverItem(-1);
+  HideTip(false);
   if (GetSafeHwnd() == NULL || !::IsWindow(m_hWnd)) return;
   const CExtPopupMenuWnd* pTop = g_TrackingState.GetTopMenu();
   if ((pTop != NULL && !pTop->IsAnimationFinished()) || !IsAnimationFinished()) return;

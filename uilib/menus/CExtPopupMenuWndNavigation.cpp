@@ -1,50 +1,41 @@
-// CExtPopupMenuWnd: what a popup does with the input the hooks give it:
-// which item is highlighted, how keys move through the items, what a click
-// or a release does. Every event is offered to the command receiver first.
-//
-// FIXME: this is the navigation of the plain, one-level menu; sub-menus,
-// rows, hidden items, scrolling and item tips come with the item model.
+// CExtPopupMenuWnd: the highlight and what follows from it. Which item is
+// current, when its sub-menu opens and closes, which item the keys move to,
+// the hover and auto-scroll timers, item tips and running a chosen item.
+// The hooked input handlers that drive these are in
+// CExtPopupMenuWndInput.cpp.
+
+#include <algorithm>
 
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
-#include "uilib/toolbars/CExtToolControlBar.h"
+#include "uilib/painters/CExtPaintManager.h"
 
 CExtPopupMenuWnd::FocusChangeMap_t CExtPopupMenuWnd::g_FocusChangeMap;
+BYTE CExtPopupMenuWnd::g_bShowMenuScreenTips = 1;
+BYTE CExtPopupMenuWnd::g_bExpandAfterDelay = 1;
+BYTE CExtPopupMenuWnd::g_bAutoScrollAcceleration = 1;
+INT CExtPopupMenuWnd::g_nAutoScrollAccelDelay = 500;
+INT CExtPopupMenuWnd::g_nAutoScrollAccelPercent = 50;
+INT CExtPopupMenuWnd::g_nAutoScrollMaxStep = 400;
+INT CExtPopupMenuWnd::g_nTearOffTipStyle = 6;
+INT CExtPopupMenuWnd::g_nRowLayoutTipStyle = 4;
+INT CExtPopupMenuWnd::g_nItemTipStyle = 0;
 
 namespace {
 
+// Timer periods and the auto-scroll's first step.
+enum : UINT {
+  kOpenSubMenuDelay = 500,
+  kAutoScrollPeriod = 50,
+  kExpandHoverPeriod = 30,
+};
+enum : INT {
+  kAutoScrollFirstStep = 5,
+  kExpandHoverStep = 50,
+  kExpandHoverLimit = 1499,
+};
+
 bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
-// The character a key types with the menu active, upper case; 0 for none.
-TCHAR CharacterOfKey(UINT nVirtualKey) {
-  BYTE arrKeyState[256];
-  if (!::GetKeyboardState(arrKeyState)) return 0;
-  WORD wChar = 0;
-  const UINT nScanCode = ::MapVirtualKeyA(nVirtualKey, 0);
-  if (::ToAsciiEx(nVirtualKey, nScanCode, arrKeyState, &wChar, 1,
-                  ::GetKeyboardLayout(::GetCurrentThreadId())) != 1)
-    return 0;
-  const UINT_PTR ch = static_cast<BYTE>(wChar);
-  return static_cast<TCHAR>(reinterpret_cast<UINT_PTR>(::CharUpperA(reinterpret_cast<LPSTR>(ch))));
-}
-
-bool IsReleaseMessage(UINT nMessage) {
-  return nMessage == WM_LBUTTONUP || nMessage == WM_NCLBUTTONUP;
-}
-
-bool IsPressMessage(UINT nMessage) {
-  switch (nMessage) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCMBUTTONDOWN:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -83,34 +74,62 @@ bool CExtPopupMenuWnd::IsFocusChangeInProgress() const {
   return g_FocusChangeMap.Lookup(const_cast<CExtPopupMenuWnd*>(this), nCount) != FALSE;
 }
 
-// Highlight --------------------------------------------------------------------------------
+// Questions the input handlers ask --------------------------------------------------------
 
-void CExtPopupMenuWnd::SetCurrentItem(INT nIndex, bool /*bEnableOpen*/, bool bRepaint,
-                                      bool bSelectFirst) {
-  ItemFocusTracker_t guard(this);
-  const HWND hWndOwn = m_hWnd;
-  if (nIndex != m_nCurIndex) {
-    ClearCurrentItem(false, true);
-    if (hWndOwn != NULL && !IsLiveWindow(hWndOwn)) return;
-    m_nCurIndex = nIndex;
-    if (nIndex < 0) return;
-    if (MENUITEMDATA* pItem = ItemOrNull(nIndex)) pItem->SetSelected(true);
-    ITEM_COVERING_EVENT event(this, nIndex, ITEM_COVERING_EVENT::STATE_HIGHLIGHTED,
-                              BYTE(bSelectFirst ? ITEM_COVERING_EVENT::FLAG_SELECT_FIRST : 0));
-    event.Notify();
-    if (hWndOwn != NULL && !IsLiveWindow(hWndOwn)) return;
+bool CExtPopupMenuWnd::IsInputIgnored() const {
+  if (!IsAnimationFinished() || IsChainAnimating()) return true;
+  return g_TrackingState.IsResetting() || !IsMenuTracking();
+}
+
+bool CExtPopupMenuWnd::IsChainAnimating() const {
+  const CExtPopupMenuWnd* pAnimating = g_TrackingState.GetAnimatingPopup();
+  return pAnimating != NULL && !pAnimating->IsAnimationFinished();
+}
+
+bool CExtPopupMenuWnd::IsPointInWindow(INT x, INT y) const {
+  if (GetSafeHwnd() == NULL) return false;
+  POINT pt = {x, y};
+  ::ClientToScreen(m_hWnd, &pt);
+  return ::WindowFromPoint(pt) == m_hWnd;
+}
+
+HWND CExtPopupMenuWnd::GetOwnTipHwnd() const {
+  const HWND hWnd = m_wndTip.GetSafeHwnd();
+  return IsLiveWindow(hWnd) ? hWnd : NULL;
+}
+
+bool CExtPopupMenuWnd::CanOpenSubMenu() const { return true; }
+
+bool CExtPopupMenuWnd::IsItemSelectable(INT nIndex) const {
+  const MENUITEMDATA* pItem = ItemOrNull(nIndex);
+  return pItem != NULL && pItem->IsEnabled() && pItem->IsDisplayed();
+}
+
+INT CExtPopupMenuWnd::FindFirstForcedDefaultItem() const {
+  for (INT i = 0; i < GetItemCount(); ++i) {
+    if (m_arrItems[i].IsForcedDefault()) return i;
   }
-  if (nIndex < 0 || nIndex >= GetItemCount()) return;
+  return -1;
+}
+
+CExtPopupMenuWnd* CExtPopupMenuWnd::GetCurrentOpenSubMenu() const {
+  const MENUITEMDATA* pItem = ItemOrNull(m_nCurIndex);
+  if (pItem == NULL || !pItem->IsPopup()) return NULL;
+  CExtPopupMenuWnd* pSubMenu = pItem->GetSubMenu();
+  return pSubMenu != NULL && IsLiveWindow(pSubMenu->GetSafeHwnd()) ? pSubMenu : NULL;
+}
+
+// The highlight ------------------------------------------------------------------------------
+
+void CExtPopupMenuWnd::SendItemStatusPrompt(INT nIndex) {
   UINT nPrompt = AFX_IDS_IDLEMESSAGE;
-  const UINT nCmdID = m_arrItems[nIndex].GetCmdID();
-  if (m_arrItems[nIndex].IsEnabled() && !m_arrItems[nIndex].IsPopup()) nPrompt = PromptOfCommand(nCmdID);
-  const HWND hWndStatus =
-      IsLiveWindow(hWndOwn) ? ::GetWindow(hWndOwn, GW_OWNER) : m_hWndCmdReceiver;
+  const MENUITEMDATA* pItem = ItemOrNull(nIndex);
+  if (pItem != NULL && pItem->IsSelected() && !pItem->IsPopup() && !pItem->IsSeparator())
+    nPrompt = PromptOfCommand(pItem->GetCmdID());
+  const HWND hWndOwn = GetSafeHwnd();
+  HWND hWndStatus = IsLiveWindow(hWndOwn) ? ::GetWindow(hWndOwn, GW_OWNER) : NULL;
+  if (hWndStatus == NULL && IsLiveWindow(hWndOwn)) hWndStatus = ::GetParent(hWndOwn);
   CExtControlBar::SendStatusMessage(hWndStatus, nPrompt);
-  if (bRepaint && IsLiveWindow(hWndOwn) && ::IsWindowVisible(hWndOwn)) {
-    Invalidate(FALSE);
-    UpdateWindow();
-  }
 }
 
 UINT CExtPopupMenuWnd::PromptOfCommand(UINT nCmdID) {
@@ -129,242 +148,411 @@ UINT CExtPopupMenuWnd::PromptOfCommand(UINT nCmdID) {
   }
 }
 
-void CExtPopupMenuWnd::ClearCurrentItem(bool bRepaint, bool bHideTip) {
-  const HWND hWndOwn = m_hWnd;
-  if (!IsCustomizeMode() && bHideTip && m_wndTip.IsShown()) {
-    m_wndTip.Hide();
+bool CExtPopupMenuWnd::NotifyItemCovering(INT nIndex, INT nState, BYTE nFlags) {
+  ITEM_COVERING_EVENT event(this, nIndex, nState, nFlags);
+  event.Notify();
+  m_bTipsSuppressed = event.IsTipsSuppressed();
+  return true;
+}
+
+void CExtPopupMenuWnd::ResetCachedItemRects() {
+  const RECT rcEmpty = {0, 0, 0, 0};
+  for (INT i = 0; i < GetItemCount(); ++i) {
+    m_arrItems[i].SetCachedRect(rcEmpty, true);
+    m_arrItems[i].SetCachedRect(rcEmpty, false);
+  }
+}
+
+void CExtPopupMenuWnd::ScrollItemIntoView(INT nIndex) {
+  if (!IsScrollMode()) return;
+  RECT rcItem;
+  GetItemRect(nIndex, rcItem);
+  if (::IsRectEmpty(&rcItem)) return;
+  // The items show between the scroll buttons, above the expand row.
+  INT nTop = m_rcContent.top, nBottom = m_rcContent.bottom;
+  const CRect& rcUp = AreaRect(AREA_SCROLL_UP);
+  const CRect& rcDown = AreaRect(AREA_SCROLL_DOWN);
+  const CRect& rcExpand = AreaRect(AREA_EXPAND);
+  if (!rcUp.IsRectEmpty()) nTop = std::max(nTop, INT(rcUp.bottom));
+  if (!rcDown.IsRectEmpty()) nBottom = std::min(nBottom, INT(rcDown.top));
+  if (HasHiddenItems() && !rcExpand.IsRectEmpty()) nBottom = std::min(nBottom, INT(rcExpand.top));
+  INT nPos = m_nScrollPos;
+  if (rcItem.top < nTop)
+    nPos += nTop - rcItem.top;
+  else if (rcItem.bottom > nBottom)
+    nPos -= rcItem.bottom - nBottom;
+  nPos = std::max(GetNegativeNonItemHeight(), std::min(0, nPos));
+  if (nPos == m_nScrollPos) return;
+  m_nScrollPos = nPos;
+  ResetCachedItemRects();
+}
+
+void CExtPopupMenuWnd::SetCurrentItem(INT nIndex, bool bEnableOpen, bool bRepaint,
+                                      bool bSelectFirst) {
+  ItemFocusTracker_t guard(this);
+  const HWND hWndOwn = GetSafeHwnd();
+  if (nIndex != m_nCurIndex) {
+    ClearCurrentItem(false, true);
+    if (hWndOwn != NULL && !IsLiveWindow(hWndOwn)) return;
+    m_nCurIndex = nIndex;
+    if (nIndex < 0) return;
+    BYTE nFlags = 0;
+    if (bEnableOpen) nFlags |= ITEM_COVERING_EVENT::FLAG_OPEN_SUBMENU;
+    if (bSelectFirst) nFlags |= ITEM_COVERING_EVENT::FLAG_SELECT_FIRST;
+    NotifyItemCovering(nIndex, ITEM_COVERING_EVENT::STATE_HIGHLIGHTED, nFlags);
     if (hWndOwn != NULL && !IsLiveWindow(hWndOwn)) return;
   }
-  if (m_nCurIndex < 0) return;
+  MENUITEMDATA* pItem = ItemOrNull(nIndex);
+  if (pItem == NULL) return;
+  const bool bHighlightable =
+      pItem->IsPopup() ? !pItem->IsPopupDisabled() : (!pItem->IsSeparator() && pItem->IsEnabled());
+  if (bHighlightable && pItem->IsDisplayed()) {
+    pItem->SetSelected(true);
+    ScrollItemIntoView(nIndex);
+  }
+  SendItemStatusPrompt(nIndex);
+  if (bRepaint && IsLiveWindow(hWndOwn) && ::IsWindowVisible(hWndOwn)) {
+    Invalidate(FALSE);
+    UpdateWindow();
+  }
+
+  // The sub-menu opens beside its item.
+  if (!pItem->IsPopup() || !pItem->IsSelected() || !bEnableOpen) return;
+  CExtPopupMenuWnd* pSubMenu = pItem->GetSubMenu();
+  if (pSubMenu == NULL || !pSubMenu->CanOpenSubMenu()) return;
+  if (!IsCustomizeMode()) ReleaseKeyboardFocus();
+  CRect rcItem;
+  GetItemRect(nIndex, rcItem);
+  rcItem.left += m_nLeftAreaWidth;
+  if (IsLiveWindow(hWndOwn)) ClientToScreen(&rcItem);
+  const HWND hWndSub = pSubMenu->GetSafeHwnd();
+  if (IsLiveWindow(hWndSub) && !::IsWindowVisible(hWndSub)) {
+    ::SetWindowPos(hWndSub, NULL, 0, 0, 0, 0,
+                   SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    ::UpdateWindow(hWndSub);
+  } else {
+    const DWORD dwSubFlags =
+        (pItem->IsChildCombine() ? DWORD(TMF_COMBINE_BY_PAINTER) : 0) |
+        (m_dwTrackFlags & (TMF_NO_LAYERED_SHADOW | TMF_FORCE_EXPAND_EFFECT |
+                           TMF_NO_SNAPSHOT_SHADOW | TMF_NO_UPDATE_CMD_UI | TMF_NO_CMD_UI));
+    if (!pSubMenu->TrackInternal(dwSubFlags, rcItem.right, rcItem.top, &rcItem,
+                                 reinterpret_cast<LPVOID>(INT_PTR(nIndex)),
+                                 &CExtPopupMenuWnd::PaintCombinedItem, false))
+      return;
+  }
+  if (bSelectFirst && pSubMenu->GetItemCount() > 0 && IsLiveWindow(pSubMenu->GetSafeHwnd())) {
+    const INT nFirst = pSubMenu->GetNextNavigableItem(NAV_FIRST);
+    if (nFirst >= 0) pSubMenu->SetCurrentItem(nFirst, false, !IsChainAnimating(), true);
+  }
+}
+
+void CExtPopupMenuWnd::ClearCurrentItem(bool bRepaint, bool bHideTip) {
+  const HWND hWndOwn = GetSafeHwnd();
+  if (!IsCustomizeMode() && bHideTip) {
+    HideTip(false);
+    if (hWndOwn != NULL && !IsLiveWindow(hWndOwn)) return;
+  }
+  RECT rcItem;
+  GetItemRect(m_nCurIndex, rcItem);
+  if (IsLiveWindow(hWndOwn) && !::IsRectEmpty(&rcItem)) ::InvalidateRect(hWndOwn, &rcItem, FALSE);
   {
     ItemFocusTracker_t guard(this);
-    const INT nOld = m_nCurIndex;
-    if (MENUITEMDATA* pItem = ItemOrNull(nOld)) pItem->SetSelected(false);
-    ITEM_COVERING_EVENT event(this, nOld, ITEM_COVERING_EVENT::STATE_REMOVED);
-    event.Notify();
+    MENUITEMDATA* pItem = ItemOrNull(m_nCurIndex);
+    if (pItem != NULL) {
+      // FIXME: an in-place item drops its uncommitted text and hides its
+      // edit here once menus have in-place edits.
+      pItem->SetSelected(false);
+      NotifyItemCovering(m_nCurIndex, ITEM_COVERING_EVENT::STATE_REMOVED, 0);
+    }
     m_nCurIndex = -1;
+    // Closing a sub-menu never fades it.
+    CExtPopupMenuWnd* pSubMenu = pItem != NULL && pItem->IsPopup() ? pItem->GetSubMenu() : NULL;
+    if (pSubMenu != NULL && pSubMenu->GetSafeHwnd() != NULL) {
+      const INT nStepCount = pSubMenu->m_nFadeOutStepCount;
+      pSubMenu->m_nFadeOutStepCount = -1;
+      pSubMenu->DestroyPopupChain(false);
+      pSubMenu->m_nFadeOutStepCount = nStepCount;
+    }
   }
-  CExtControlBar::SendStatusMessage(
-      IsLiveWindow(hWndOwn) ? ::GetWindow(hWndOwn, GW_OWNER) : m_hWndCmdReceiver,
-      AFX_IDS_IDLEMESSAGE);
+  SendItemStatusPrompt(-1);
   if (bRepaint && IsLiveWindow(hWndOwn) && ::IsWindowVisible(hWndOwn)) {
     Invalidate(FALSE);
     UpdateWindow();
   }
 }
 
+void CExtPopupMenuWnd::SetHoverItem(INT nIndex) {
+  ItemFocusTracker_t guard(this);
+  const HWND hWndOwn = GetSafeHwnd();
+  if (m_nHoverItem != nIndex && m_nHoverItem >= 0 && IsLiveWindow(hWndOwn))
+    KillTimer(ID_TIMER_OPEN_SUBMENU);
+  if (nIndex < 0) {
+    m_nHoverItem = -1;
+    return;
+  }
+  m_nHoverItem = nIndex;
+  NotifyItemCovering(nIndex, ITEM_COVERING_EVENT::STATE_HOVERED, 0);
+  if (IsLiveWindow(hWndOwn)) SetTimer(ID_TIMER_OPEN_SUBMENU, kOpenSubMenuDelay, NULL);
+}
+
+// Navigation codes -----------------------------------------------------------------------------
+
 INT CExtPopupMenuWnd::GetNextNavigableItem(INT nCode) const {
   const INT nCount = GetItemCount();
-  if (nCode == NAV_NONE || nCount == 0) return -1;
-  if (nCode == NAV_FIRST && m_nCurIndex >= 0) return m_nCurIndex;
-  if (m_nCurIndex < 0 || m_nCurIndex >= nCount) return NextSelectableItem(-1, 1);
+  const bool bCanExpand = HasHiddenItems() && !IsExpanded();
+  if (bCanExpand && AreAllItemsHidden()) return AREA_EXPAND;
+  const INT nFallback = bCanExpand ? INT(AREA_EXPAND) : -1;
+  if (nCode == NAV_NONE || nCount == 0) return nFallback;
+  const bool bHasCurrent = m_nCurIndex >= 0 && m_nCurIndex < nCount;
+  if (nCode == NAV_FIRST && bHasCurrent) return m_nCurIndex;
+  if (!bHasCurrent) {
+    for (INT i = 0; i < nCount; ++i) {
+      if (IsItemSelectable(i)) return i;
+    }
+    return nFallback;
+  }
+  const MENUITEMDATA& cur = m_arrItems[m_nCurIndex];
   switch (nCode) {
-    case NAV_NEXT:
     case NAV_NEXT_ROW:
-      return nCount < 2 ? -1 : NextSelectableItem(m_nCurIndex, 1);
-    case NAV_PREV:
-    case NAV_PREV_ROW:
-      return nCount < 2 ? -1 : NextSelectableItem(m_nCurIndex, -1);
-    default:
+      if (nCount < 2) return nFallback;
+      if (cur.IsIconOnly()) return NextRowItem(true, nFallback);
+      // A row item with text moves like the next item.
+      [[fallthrough]];
+    case NAV_NEXT: {
+      if (nCount < 2) return nFallback;
+      for (INT i = m_nCurIndex + 1; i < nCount; ++i) {
+        if (IsItemSelectable(i)) return i;
+      }
+      if (nFallback == AREA_EXPAND) return nFallback;
+      for (INT i = 0; i < m_nCurIndex; ++i) {
+        if (IsItemSelectable(i)) return i;
+      }
       return -1;
+    }
+    case NAV_PREV_ROW:
+      if (nCount < 2) return -1;
+      if (cur.IsIconOnly()) return NextRowItem(false, -1);
+      [[fallthrough]];
+    case NAV_PREV: {
+      if (nCount < 2) return -1;
+      for (INT i = m_nCurIndex - 1; i >= 0; --i) {
+        if (IsItemSelectable(i)) return i;
+      }
+      for (INT i = nCount - 1; i > m_nCurIndex; --i) {
+        if (IsItemSelectable(i)) return i;
+      }
+      return -1;
+    }
+    case NAV_PAGE_UP:
+    case NAV_PAGE_DOWN:
+      // The base popup has no paging.
+      return -1;
+    default:
+      return nFallback;
   }
 }
 
+// The item of the next (or previous) row that stands at or beyond the
+// current item's left (right) edge.
+INT CExtPopupMenuWnd::NextRowItem(bool bForward, INT nFallback) const {
+  const INT nCount = GetItemCount();
+  RECT rcCur;
+  GetItemRect(m_nCurIndex, rcCur);
+  const INT nStep = bForward ? 1 : -1;
+  // The start of the next row: past the item that ends the current row (or
+  // the one before the current row's start going back).
+  INT i = m_nCurIndex;
+  if (bForward) {
+    while (i < nCount && !(m_arrItems[i].IsDisplayed() && IsItemRowEnd(i))) ++i;
+    ++i;
+  } else {
+    --i;
+    while (i >= 0 && !(m_arrItems[i].IsDisplayed() && IsItemRowEnd(i))) --i;
+  }
+  INT nSeen = -1;
+  for (; i >= 0 && i < nCount; i += nStep) {
+    if (!IsItemSelectable(i)) continue;
+    RECT rc;
+    GetItemRect(i, rc);
+    if (bForward ? rc.left >= rcCur.left : rc.right <= rcCur.right) return i;
+    const bool bEndsRow = bForward ? IsItemRowEnd(i) : (i > 0 && IsItemRowEnd(i - 1));
+    if (bEndsRow && nSeen >= 0) return nSeen;
+    nSeen = i;
+  }
+  return nSeen >= 0 ? nSeen : nFallback;
+}
+
+// Tips -------------------------------------------------------------------------------------------
+
+INT CExtPopupMenuWnd::GetTipStyle() const {
+  return IsRowLayout() ? g_nRowLayoutTipStyle : g_nItemTipStyle;
+}
+
+bool CExtPopupMenuWnd::IsTipShown() const {
+  if (IsCustomizeMode() || GetSafeHwnd() == NULL) return false;
+  return g_TrackingState.GetKeyboardFocusPopup() == this && m_wndTip.IsShown();
+}
+
+void CExtPopupMenuWnd::HideTip(bool bRestartAnimationState) {
+  if (m_wndTip.IsShown()) m_wndTip.Hide();
+  if (bRestartAnimationState && !IsChainAnimating()) {
+    SetAnimationType(ANIMATION_INSTANT);
+    PrepareAnimation();
+  }
+}
+
+void CExtPopupMenuWnd::ShowItemTip(INT nIndex) {
+  const MENUITEMDATA* pItem = ItemOrNull(nIndex);
+  if (pItem == NULL || g_bShowMenuScreenTips == 0 || m_bTipsSuppressed ||
+      g_TrackingState.GetKeyboardFocusPopup() != this)
+    return;
+  // Style 0 shows no item tips.
+  const INT nStyle = GetTipStyle();
+  if (nStyle == 0) return;
+  CString sTip;
+  pItem->GetTipText(sTip);
+  if (sTip.IsEmpty()) return;
+  CRect rcItem;
+  GetItemRect(nIndex, rcItem);
+  ClientToScreen(&rcItem);
+  m_wndTip.SetStyle(nStyle);
+  m_wndTip.SetText(sTip);
+  m_wndTip.Show(this, rcItem);
+}
+
+// Running an item ------------------------------------------------------------------------------
+
+// FIXME: a command chosen from a customizable drop-down becomes the parent
+// button's command, and a colour item reports its colour to the customize
+// site, once menus are built from command trees.
 void CExtPopupMenuWnd::ExecuteItem(INT nIndex) {
-  if (nIndex < 0 || nIndex >= GetItemCount()) return;
+  const MENUITEMDATA* pItem = ItemOrNull(nIndex);
+  if (pItem == NULL) return;
   if (!IsFadeOutEnabled() && m_ShadowLayered.GetSafeHwnd() != NULL) m_ShadowLayered.DestroyWindow();
-  EndTracking(m_arrItems[nIndex].GetCmdID(), m_hWndCmdReceiver);
+  const HWND hWndReceiver =
+      pItem->GetCmdReceiver() != NULL ? pItem->GetCmdReceiver() : m_hWndCmdReceiver;
+  EndTracking(pItem->GetCmdID(), hWndReceiver);
 }
 
-// Hooked input ----------------------------------------------------------------------------
+// Auto-scroll -----------------------------------------------------------------------------------
 
-bool CExtPopupMenuWnd::IsPointInWindow(INT x, INT y) const {
-  if (GetSafeHwnd() == NULL) return false;
-  POINT pt = {x, y};
-  ::ClientToScreen(m_hWnd, &pt);
-  return ::WindowFromPoint(pt) == m_hWnd;
+bool CExtPopupMenuWnd::StartAutoScroll(INT nArea) {
+  if (nArea != AREA_SCROLL_UP && nArea != AREA_SCROLL_DOWN) return false;
+  SetHoverItem(-1);
+  ClearCurrentItem(false, true);
+  m_nCurIndex = nArea;
+  m_nScrollDirection = nArea == AREA_SCROLL_UP ? 1 : -1;
+  if (GetSafeHwnd() != NULL) Invalidate(FALSE);
+  m_nAutoScrollStep = kAutoScrollFirstStep;
+  m_nAutoScrollAccelCounter = 0;
+  if (GetSafeHwnd() != NULL) SetTimer(ID_TIMER_AUTO_SCROLL, kAutoScrollPeriod, NULL);
+  if (!IsCustomizeMode()) MakeKeyboardFocus();
+  return true;
 }
 
-HWND CExtPopupMenuWnd::GetOwnTipHwnd() const {
-  const HWND hWnd = m_wndTip.GetSafeHwnd();
-  return IsLiveWindow(hWnd) ? hWnd : NULL;
-}
-
-bool CExtPopupMenuWnd::IsInputIgnored() const {
-  if (!IsAnimationFinished()) return true;
-  if (g_TrackingState.IsResetting() || !IsMenuTracking()) return true;
-  CExtPopupMenuWnd* pAnimating = g_TrackingState.GetAnimatingPopup();
-  return pAnimating != NULL && !pAnimating->IsAnimationFinished();
-}
-
-bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags,
-                                      bool& bNoEat) {
-  const HWND hWndOwn = m_hWnd;
-  if (!IsLiveWindow(hWndOwn) || IsInputIgnored()) return true;
-  INPUT_EVENT_NOTIFICATION notification(this, nVirtualKey, INT(nRepeatCount), INT(nKeyFlags),
-                                        bNoEat);
-  if (notification.NotifyKeyboard()) {
-    bNoEat = notification.IsPassOn();
-    return true;
+void CExtPopupMenuWnd::OnAutoScrollTimer() {
+  SetHoverItem(-1);
+  if (m_nCurIndex >= 0) ClearCurrentItem(true, true);
+  POINT ptCursor = {0, 0};
+  ::GetCursorPos(&ptCursor);
+  ScreenToClient(&ptCursor);
+  m_nAutoScrollStep = std::min(m_nAutoScrollStep, g_nAutoScrollMaxStep);
+  INT nDelta = 0;
+  if (AreaRect(AREA_SCROLL_UP).PtInRect(ptCursor))
+    nDelta = m_nAutoScrollStep;
+  else if (AreaRect(AREA_SCROLL_DOWN).PtInRect(ptCursor))
+    nDelta = -m_nAutoScrollStep;
+  m_nScrollPos += nDelta;
+  const INT nLowest = GetNegativeNonItemHeight();
+  if (nDelta != 0 && m_nScrollPos <= 0 && m_nScrollPos >= nLowest) {
+    if (g_bAutoScrollAcceleration != 0 && g_nAutoScrollAccelDelay >= 0 &&
+        g_nAutoScrollAccelPercent > 0) {
+      if (m_nAutoScrollAccelCounter < g_nAutoScrollAccelDelay) {
+        m_nAutoScrollAccelCounter += INT(kAutoScrollPeriod);
+      } else {
+        m_nAutoScrollAccelCounter = 0;
+        const INT nScaled = ::MulDiv(m_nAutoScrollStep, 100, kAutoScrollFirstStep);
+        m_nAutoScrollStep = ::MulDiv(
+            nScaled + ::MulDiv(nScaled, g_nAutoScrollAccelPercent, 100), kAutoScrollFirstStep, 100);
+      }
+    }
+    ResetCachedItemRects();
+    Invalidate(FALSE);
+    return;
   }
-  if (!IsLiveWindow(hWndOwn)) return true;
-  const bool bShift = (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-  const bool bCtrl = (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
-  const bool bAlt = (::GetAsyncKeyState(VK_MENU) & 0x8000) != 0;
-  if (nVirtualKey == VK_TAB && !bCtrl && !bAlt) nVirtualKey = bShift ? VK_UP : VK_DOWN;
-  if (IsRightToLeft()) {
-    if (nVirtualKey == VK_LEFT)
-      nVirtualKey = VK_RIGHT;
-    else if (nVirtualKey == VK_RIGHT)
-      nVirtualKey = VK_LEFT;
-  }
-  INT nNavCode = NAV_NONE;
-  switch (nVirtualKey) {
-    case VK_MENU:
-      EndTracking(0);
+  m_nScrollPos = std::max(nLowest, std::min(0, m_nScrollPos));
+  StopAutoScroll();
+}
+
+void CExtPopupMenuWnd::StopAutoScroll() {
+  if (GetSafeHwnd() != NULL) KillTimer(ID_TIMER_AUTO_SCROLL);
+  m_nAutoScrollStep = kAutoScrollFirstStep;
+  m_nAutoScrollAccelCounter = 0;
+  m_nScrollDirection = 0;
+  if (m_nCurIndex == AREA_SCROLL_UP || m_nCurIndex == AREA_SCROLL_DOWN) m_nCurIndex = -1;
+  ResetCachedItemRects();
+  if (GetSafeHwnd() != NULL) Invalidate(FALSE);
+}
+
+// Timers -------------------------------------------------------------------------------------------
+
+bool CExtPopupMenuWnd::OnMenuTimer(UINT_PTR nIDEvent) {
+  switch (nIDEvent) {
+    case ID_TIMER_OPEN_SUBMENU: {
+      if (IsChainAnimating()) return true;  // wait for the next tick
+      KillTimer(ID_TIMER_OPEN_SUBMENU);
+      if (g_TrackingState.IsResetting()) return true;
+      const INT nHover = m_nHoverItem;
+      if (nHover >= 0) {
+        POINT ptCursor = {0, 0};
+        ::GetCursorPos(&ptCursor);
+        ScreenToClient(&ptCursor);
+        RECT rcItem;
+        GetItemRect(nHover, rcItem);
+        const HWND hWndOwn = m_hWnd;
+        if (::PtInRect(&rcItem, ptCursor)) SetCurrentItem(nHover, true, true, false);
+        if (!IsLiveWindow(hWndOwn)) return true;
+      }
+      m_nHoverItem = -1;
       return true;
-    case VK_ESCAPE:
-      if (IsTopLevel()) EndTracking(0);
+    }
+    case ID_TIMER_AUTO_SCROLL:
+      OnAutoScrollTimer();
       return true;
-    case VK_RETURN:
-      if (m_nCurIndex < 0) return true;
-      if (m_arrItems[m_nCurIndex].IsEnabled() && !m_arrItems[m_nCurIndex].IsPopup()) {
-        MarkClosingChain();
-        ExecuteItem(m_nCurIndex);
+    case ID_TIMER_EXPAND_HOVER:
+      if (m_nExpandRowHoverCounter <= kExpandHoverLimit) {
+        if (m_nExpandRowHoverCounter < 2) m_nExpandRowHoverCounter = 0;
+        m_nExpandRowHoverCounter += kExpandHoverStep;
+        return true;
+      }
+      KillTimer(ID_TIMER_EXPAND_HOVER);
+      m_bExpandTimerRunning = false;
+      m_nExpandRowHoverCounter = 0;
+      if (HasHiddenItems() && !IsExpanded() && !IsChainAnimating()) {
+        POINT ptCursor = {0, 0};
+        ::GetCursorPos(&ptCursor);
+        ScreenToClient(&ptCursor);
+        if (ItemFromPoint(ptCursor) == AREA_EXPAND) ExpandHiddenItems();
       }
       return true;
-    case VK_RIGHT:
-      if (!IsTopLevel() || !CExtToolControlBar::g_bButtonMenuOpen) return true;
-      ::PostMessageA(m_hWndCmdReceiver, IsRightToLeft() ? g_nMsgPopupPrev : g_nMsgPopupNext, 0,
-                     reinterpret_cast<LPARAM>(this));
-      return true;
-    case VK_LEFT:
-      if (!IsTopLevel() || !CExtToolControlBar::g_bButtonMenuOpen) return true;
-      ::PostMessageA(m_hWndCmdReceiver, IsRightToLeft() ? g_nMsgPopupNext : g_nMsgPopupPrev, 0,
-                     reinterpret_cast<LPARAM>(this));
-      return true;
-    case VK_UP:
-      nNavCode = NAV_PREV;
-      break;
-    case VK_DOWN:
-      nNavCode = NAV_NEXT;
-      break;
-    case VK_PRIOR:
-      nNavCode = NAV_PAGE_UP;
-      break;
-    case VK_NEXT:
-      nNavCode = NAV_PAGE_DOWN;
-      break;
-    case VK_SPACE:
+    case ID_TIMER_FADE_OUT:
+      OnFadeOutTimer();
       return true;
     default:
-      return OnHookMnemonic(nVirtualKey, bShift || bCtrl);
-  }
-  const INT nNext = GetNextNavigableItem(nNavCode);
-  if (GetItemCount() > 0 && nNext >= 0 && nNext != m_nCurIndex) {
-    SetCurrentItem(nNext, false, true, false);
-    return true;
-  }
-  return false;
-}
-
-bool CExtPopupMenuWnd::OnHookMnemonic(UINT nVirtualKey, bool bShiftOrCtrl) {
-  if (bShiftOrCtrl) return false;
-  const TCHAR ch = CharacterOfKey(nVirtualKey);
-  if (ch == 0 || ch == '0') return false;
-  const INT nFound = FindItemByMnemonic(ch, m_nCurIndex);
-  if (nFound < 0) return false;
-  const INT nOther = FindItemByMnemonic(ch, nFound);
-  if (nOther >= 0 && nOther != nFound) {
-    if (nFound == m_nCurIndex) return false;
-    SetCurrentItem(nFound, false, true, false);
-    return true;
-  }
-  SetCurrentItem(nFound, false, true, false);
-  if (!IsLiveWindow(m_hWnd)) return true;
-  ExecuteItem(nFound);
-  return true;
-}
-
-bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat) {
-  const HWND hWndOwn = m_hWnd;
-  if (!IsLiveWindow(hWndOwn)) return false;
-  if (IsInputIgnored()) return true;
-  INPUT_EVENT_NOTIFICATION notification(this, nMessage, x, y, bNoEat);
-  if (notification.NotifyMouseMove()) {
-    bNoEat = notification.IsPassOn();
-    return true;
-  }
-  if (!IsLiveWindow(hWndOwn)) return true;
-  const POINT pt = {x, y};
-  RECT rcClient;
-  ::GetClientRect(hWndOwn, &rcClient);
-  if (!::PtInRect(&rcClient, pt) || !IsPointInWindow(x, y)) {
-    const bool bAlt = (::GetAsyncKeyState(VK_MENU) & 0x8000) != 0;
-    if (m_nCurIndex >= 0 && !bAlt && (m_dwTrackFlags & TMF_SELECT_ANY) == 0)
-      ClearCurrentItem(true, true);
-    return false;
-  }
-  const INT nIndex = ItemFromPoint(pt);
-  if (nIndex < 0) return false;
-  if (!m_arrItems[nIndex].IsEnabled()) {
-    ClearCurrentItem(true, true);
-    return false;
-  }
-  if (nIndex == m_nCurIndex) return false;
-  SetCurrentItem(nIndex, false, true, false);
-  return true;
-}
-
-bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) {
-  const HWND hWndOwn = m_hWnd;
-  if (!IsLiveWindow(hWndOwn)) return false;
-  if (IsInputIgnored()) return true;
-  INPUT_EVENT_NOTIFICATION notification(this, nMessage, x, y, bNoEat);
-  if (notification.NotifyMouseClick()) {
-    bNoEat = notification.IsPassOn();
-    return true;
-  }
-  if (!IsLiveWindow(hWndOwn)) return true;
-  const bool bRelease = IsReleaseMessage(nMessage);
-  if (bRelease && !IsPointInWindow(x, y)) {
-    POINT ptScreen = {x, y};
-    ::ClientToScreen(hWndOwn, &ptScreen);
-    const HWND hWndTip = GetOwnTipHwnd();
-    if (hWndTip != NULL && ::WindowFromPoint(ptScreen) == hWndTip) return true;
-    if (nMessage == WM_NCLBUTTONUP) {
-      DestroyPopupChain(false);
       return false;
-    }
-    // A press on a button, a drag into the menu and a release elsewhere
-    // leave the menu open.
-    if (CExtToolControlBar::g_bButtonMenuOpen) {
-      DestroyPopupChain(false);
-      return false;
-    }
-    return true;
   }
-  const POINT pt = {x, y};
-  const INT nIndex = ItemFromPoint(pt);
-  if (nIndex < 0) {
-    if (IsPressMessage(nMessage) || bRelease) return false;
-    bNoEat = false;
-    return true;
-  }
-  if (!bRelease) return true;  // items act on the release
-  const MENUITEMDATA& mi = m_arrItems[nIndex];
-  if (!mi.IsEnabled() || mi.IsSeparator()) {
-    ClearCurrentItem(true, true);
-    return true;
-  }
-  MarkClosingChain();
-  ExecuteItem(nIndex);
-  return true;
 }
 
-bool CExtPopupMenuWnd::OnHookMouseWheel(UINT nMessage, const MOUSEHOOKSTRUCT* pMHS,
-                                        bool& bNoEat) {
-  WHEEL_EVENT_NOTIFICATION notification(this, nMessage, pMHS, bNoEat);
-  if (notification.Notify()) bNoEat = notification.IsPassOn();
-  return true;
+BOOL CExtPopupMenuWnd::OnMenuSetCursor() {
+  POINT ptCursor = {0, 0};
+  if (IsContextHelpMode() || !::GetCursorPos(&ptCursor)) return FALSE;
+  ScreenToClient(&ptCursor);
+  // FIXME: the edit part of an in-place item shows the text cursor, and the
+  // edges of a resizable field in customize mode the sizing cursor, once
+  // menus have them.
+  if (HasTearOffBar() && ItemFromPoint(ptCursor) == AREA_TEAR_OFF) {
+    ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
+    return TRUE;
+  }
+  return FALSE;
 }

@@ -584,12 +584,6 @@ void CExtPopupMenuWnd::EndTracking(UINT nCmdID, HWND hWndDeliver) {
   }
 }
 
-CExtPopupMenuWnd* CExtPopupMenuWnd::GetCurrentOpenSubMenu() const {
-  if (m_nCurIndex < 0 || m_nCurIndex >= GetItemCount()) return NULL;
-  CExtPopupMenuWnd* pSubMenu = m_arrItems[m_nCurIndex].GetSubMenu();
-  return pSubMenu != NULL && IsLiveWindow(pSubMenu->GetSafeHwnd()) ? pSubMenu : NULL;
-}
-
 void CExtPopupMenuWnd::NotifyMenuClosed(UINT nCmdID, bool bReceiverToo) {
   const LPARAM lParam = reinterpret_cast<LPARAM>(this);
   const HWND hWndReceiver = m_hWndCmdReceiver;

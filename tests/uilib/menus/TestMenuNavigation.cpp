@@ -1,0 +1,373 @@
+// Keyboard and mouse navigation in a tracked menu with real input:
+// highlight moves, wrapping, mnemonics, sub-menus opening and closing,
+// right-to-left arrows, the menu-bar hand-over, hidden items and the expand
+// row, auto-scrolling, and the receiver taking input over.
+
+#include <gtest/gtest.h>
+
+#include "tests/uilib/menus/MenuFixtures.h"
+#include "tests/uilib/menus/MenuTestSupport.h"
+#include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/foundation/CExtResourceManager.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
+
+using namespace menu_test;
+namespace input = testing_support::input;
+
+namespace {
+
+const UINT kExportPdf = 5201, kExportHtml = 5202, kEdit = 5203, kEmpty = 5204;
+
+// Items: 0 "&Open", 1 "&Save" (disabled), 2 separator, 3 "E&xport" with
+// "&PDF" and "&HTML", 4 "&Edit", 5 "&Empty", 6 "&Quit".
+HMENU MakeNavigationMenu() {
+  HMENU hExport = ::CreatePopupMenu();
+  ::AppendMenuA(hExport, MF_STRING, kExportPdf, "&PDF");
+  ::AppendMenuA(hExport, MF_STRING, kExportHtml, "&HTML");
+  HMENU hMenu = ::CreatePopupMenu();
+  ::AppendMenuA(hMenu, MF_STRING, kOpen, "&Open");
+  ::AppendMenuA(hMenu, MF_STRING | MF_GRAYED, kSave, "&Save");
+  ::AppendMenuA(hMenu, MF_SEPARATOR, 0, NULL);
+  ::AppendMenuA(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hExport), "E&xport");
+  ::AppendMenuA(hMenu, MF_STRING, kEdit, "&Edit");
+  ::AppendMenuA(hMenu, MF_STRING, kEmpty, "&Empty");
+  ::AppendMenuA(hMenu, MF_STRING, kQuit, "&Quit");
+  return hMenu;
+}
+enum { kItemOpen = 0, kItemSave = 1, kItemExport = 3, kItemEdit = 4, kItemEmpty = 5, kItemQuit = 6 };
+
+// Sets the library's right-to-left mode for the scope.
+class RtlModePin {
+ public:
+  explicit RtlModePin(int nMode) : m_nOld(g_ResourceManager->SetRightToLeftMode(nMode)) {}
+  ~RtlModePin() { g_ResourceManager->SetRightToLeftMode(m_nOld); }
+
+ private:
+  int m_nOld;
+};
+
+// The protected parts the tests drive without waiting for timers.
+class ScrollingPopup : public CExtPopupMenuWnd {
+ public:
+  using CExtPopupMenuWnd::m_nScrollPos;
+  using CExtPopupMenuWnd::OnAutoScrollTimer;
+};
+
+class MenuNavigationTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    CExtPopupMenuWnd::CancelMenuTracking();
+    EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  }
+
+  // Tracks the navigation menu at the receiver's top-left corner and waits
+  // until it takes input.
+  CExtPopupMenuWnd* Open(DWORD dwFlags = 0, CExtPopupMenuWnd* pPopup = NULL,
+                         HWND hWndReceiver = NULL, bool bRegisterCommands = false) {
+    if (pPopup == NULL) pPopup = new CExtPopupMenuWnd;
+    if (hWndReceiver == NULL) hWndReceiver = m_receiver.hwnd();
+    CMenu menu;
+    menu.Attach(MakeNavigationMenu());
+    const POINT pt = m_receiver.Inside(10, 10);
+    const bool bShown = pPopup->InitTopLevel(hWndReceiver) &&
+                        pPopup->BuildFromMenu(hWndReceiver, &menu, false, true, !bRegisterCommands) &&
+                        pPopup->TrackAtPoint(dwFlags, pt.x, pt.y);
+    menu.DestroyMenu();
+    if (!bShown) {
+      delete pPopup;
+      return NULL;
+    }
+    return WaitOpened() ? pPopup : NULL;
+  }
+  static CExtPopupMenuWnd* OpenSubMenu(CExtPopupMenuWnd* pMenu) {
+    CExtPopupMenuWnd* pSub = pMenu->GetItemSubMenu(kItemExport);
+    if (!WaitFor([&] {
+          return pSub->GetSafeHwnd() != NULL && pSub->IsAnimationFinished() &&
+                 CExtPopupMenuWnd::g_TrackingState.GetKeyboardFocusPopup() == pSub;
+        }))
+      return NULL;
+    return pSub;
+  }
+
+  Receiver m_receiver;
+};
+
+}  // namespace
+
+TEST_F(MenuNavigationTest, ArrowsSkipWhatCannotBeChosenAndWrapAround) {
+  CExtPopupMenuWnd* pMenu = Open(CExtPopupMenuWnd::TMF_SELECT_ANY);
+  ASSERT_NE(nullptr, pMenu);
+  EXPECT_EQ(kItemOpen, pMenu->GetCurrentItemIndex());
+  const struct {
+    WORD vk;
+    INT nExpected;
+  } kSteps[] = {
+      {VK_DOWN, kItemExport},  // past the disabled item and the separator
+      {VK_DOWN, kItemEdit},  {VK_DOWN, kItemEmpty}, {VK_DOWN, kItemQuit},
+      {VK_DOWN, kItemOpen},  // wraps to the top
+      {VK_UP, kItemQuit},    // and back to the bottom
+      {VK_TAB, kItemOpen},   // Tab moves like Down
+  };
+  for (const auto& step : kSteps) {
+    TapMenuKey(step.vk);
+    EXPECT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == step.nExpected; }))
+        << "key " << step.vk << " left the highlight on " << pMenu->GetCurrentItemIndex();
+    EXPECT_TRUE(pMenu->GetItemAt(step.nExpected).IsSelected());
+  }
+}
+
+TEST_F(MenuNavigationTest, KeysWaitUntilTheOpeningEffectHasEnded) {
+  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  ASSERT_TRUE(BuildMenu(pPopup, m_receiver.hwnd()));
+  ASSERT_TRUE(pPopup->TrackAtPoint(CExtPopupMenuWnd::TMF_SELECT_ANY, m_receiver.Inside(10, 10).x,
+                                   m_receiver.Inside(10, 10).y));
+  ASSERT_FALSE(pPopup->IsAnimationFinished());
+  CExtPopupMenuWnd::g_nLastKeyClock -= 1000;
+  EXPECT_EQ(1, CExtPopupMenuWnd::KeyboardHookProc(HC_ACTION, VK_DOWN, 1));
+  EXPECT_EQ(0, pPopup->GetCurrentItemIndex()) << "eaten, not acted on";
+}
+
+TEST_F(MenuNavigationTest, AUniqueMnemonicRunsItsItemAndASharedOneOnlyMoves) {
+  CExtPopupMenuWnd* pMenu = Open();
+  ASSERT_NE(nullptr, pMenu);
+  TapMenuKey('E');
+  EXPECT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemEdit; }));
+  TapMenuKey('E');
+  EXPECT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemEmpty; }));
+  TapMenuKey('E');
+  EXPECT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemEdit; }));
+  EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
+  // A sub-menu's mnemonic opens it on its first item.
+  TapMenuKey('X');
+  CExtPopupMenuWnd* pSub = OpenSubMenu(pMenu);
+  ASSERT_NE(nullptr, pSub);
+  EXPECT_EQ(0, pSub->GetCurrentItemIndex());
+  TapMenuKey(VK_ESCAPE);
+  EXPECT_TRUE(WaitFor([&] { return pSub->GetSafeHwnd() == NULL; })) << "Esc in a sub-menu goes back";
+  EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
+  TapMenuKey('0');
+  TapMenuKey('Q');
+  EXPECT_TRUE(WaitFor([&] { return !m_receiver.m_commands.empty(); }));
+  EXPECT_EQ(std::vector<UINT>{kQuit}, m_receiver.m_commands);
+}
+
+TEST_F(MenuNavigationTest, RightOpensASubMenuOnItsFirstItemAndLeftClosesIt) {
+  CExtPopupMenuWnd* pMenu = Open(CExtPopupMenuWnd::TMF_SELECT_ANY);
+  ASSERT_NE(nullptr, pMenu);
+  TapMenuKey(VK_DOWN);
+  ASSERT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemExport; }));
+  TapMenuKey(VK_RIGHT);
+  CExtPopupMenuWnd* pSub = OpenSubMenu(pMenu);
+  ASSERT_NE(nullptr, pSub);
+  EXPECT_EQ(0, pSub->GetCurrentItemIndex());
+  RECT rcMenu, rcSub;
+  ::GetWindowRect(pMenu->m_hWnd, &rcMenu);
+  ::GetWindowRect(pSub->m_hWnd, &rcSub);
+  EXPECT_GE(rcSub.left, rcMenu.right - 8) << "the sub-menu opens to the right";
+  TapMenuKey(VK_LEFT);
+  EXPECT_TRUE(WaitFor([&] { return pSub->GetSafeHwnd() == NULL; }));
+  EXPECT_EQ(pMenu, CExtPopupMenuWnd::g_TrackingState.GetKeyboardFocusPopup());
+  EXPECT_EQ(kItemExport, pMenu->GetCurrentItemIndex());
+
+  // Enter on a sub-menu item opens it too; its command is the one chosen.
+  TapMenuKey(VK_RETURN);
+  pSub = OpenSubMenu(pMenu);
+  ASSERT_NE(nullptr, pSub);
+  TapMenuKey(VK_DOWN);
+  TapMenuKey(VK_RETURN);
+  EXPECT_TRUE(WaitFor([&] { return !m_receiver.m_commands.empty(); }));
+  EXPECT_EQ(std::vector<UINT>{kExportHtml}, m_receiver.m_commands);
+}
+
+TEST_F(MenuNavigationTest, RightToLeftTheLeftArrowOpensAndTheRightArrowCloses) {
+  RtlModePin rtl(1);
+  CExtPopupMenuWnd* pMenu = Open(CExtPopupMenuWnd::TMF_SELECT_ANY);
+  ASSERT_NE(nullptr, pMenu);
+  TapMenuKey(VK_DOWN);
+  ASSERT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemExport; }));
+  TapMenuKey(VK_RIGHT);
+  testing_support::PumpMessages(60);
+  EXPECT_EQ(nullptr, pMenu->GetItemSubMenu(kItemExport)->GetSafeHwnd());
+  TapMenuKey(VK_LEFT);
+  CExtPopupMenuWnd* pSub = OpenSubMenu(pMenu);
+  ASSERT_NE(nullptr, pSub);
+  TapMenuKey(VK_RIGHT);
+  EXPECT_TRUE(WaitFor([&] { return pSub->GetSafeHwnd() == NULL; }));
+}
+
+TEST_F(MenuNavigationTest, RightOnACommandHandsOverToTheNextMenuBarMenuOnly) {
+  std::vector<UINT> handOvers;
+  m_receiver.m_handler = [&](UINT message, WPARAM, LPARAM, LRESULT*) {
+    if (message == CExtPopupMenuWnd::g_nMsgPopupNext ||
+        message == CExtPopupMenuWnd::g_nMsgPopupPrev)
+      handOvers.push_back(message);
+    return false;
+  };
+  CExtPopupMenuWnd* pMenu = Open(CExtPopupMenuWnd::TMF_SELECT_ANY);
+  ASSERT_NE(nullptr, pMenu);
+  TapMenuKey(VK_RIGHT);
+  testing_support::PumpMessages(60);
+  EXPECT_TRUE(handOvers.empty()) << "a context menu keeps the key";
+  CExtToolControlBar::g_bButtonMenuOpen = true;
+  TapMenuKey(VK_RIGHT);
+  TapMenuKey(VK_LEFT);
+  EXPECT_TRUE(WaitFor([&] { return handOvers.size() == 2; }));
+  CExtToolControlBar::g_bButtonMenuOpen = false;
+  EXPECT_EQ(std::vector<UINT>({CExtPopupMenuWnd::g_nMsgPopupNext,
+                               CExtPopupMenuWnd::g_nMsgPopupPrev}),
+            handOvers);
+}
+
+TEST_F(MenuNavigationTest, HoveringASubMenuItemOpensItAndAReleaseInsideRunsTheCommand) {
+  CExtPopupMenuWnd* pMenu = Open();
+  ASSERT_NE(nullptr, pMenu);
+  input::MoveTo(ItemCenter(pMenu, kItemExport));
+  EXPECT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemExport; }));
+  CExtPopupMenuWnd* pSub = OpenSubMenu(pMenu);
+  ASSERT_NE(nullptr, pSub) << "the open-sub-menu timer opened it";
+  // A right-button release on an item does nothing; the left one runs it.
+  const POINT ptPdf = ItemCenter(pSub, 0);
+  input::MoveTo(ptPdf);
+  EXPECT_TRUE(WaitFor([&] { return pSub->GetCurrentItemIndex() == 0; }));
+  input::Click(ptPdf, true);
+  testing_support::PumpMessages(60);
+  EXPECT_TRUE(m_receiver.m_commands.empty());
+  EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
+  input::Click(ptPdf);
+  EXPECT_TRUE(WaitFor([&] { return !m_receiver.m_commands.empty(); }));
+  EXPECT_EQ(std::vector<UINT>{kExportPdf}, m_receiver.m_commands);
+}
+
+TEST_F(MenuNavigationTest, APrepareCancelledForASubMenuKeepsOnlyThatSubMenuClosed) {
+  m_receiver.m_handler = [&](UINT message, WPARAM wParam, LPARAM lParam, LRESULT*) {
+    if (message != CExtPopupMenuWnd::g_nMsgPrepareOneMenuLevel) return false;
+    auto* pPopup = reinterpret_cast<CExtPopupMenuWnd*>(lParam);
+    if (!pPopup->IsTopLevel())
+      reinterpret_cast<CExtPopupMenuWnd::PREPARE_MENU_NOTIFICATION*>(wParam)->m_nFlags |=
+          CExtPopupMenuWnd::PREPARE_MENU_NOTIFICATION::FLAG_CANCEL;
+    return false;
+  };
+  CExtPopupMenuWnd* pMenu = Open(CExtPopupMenuWnd::TMF_SELECT_ANY);
+  ASSERT_NE(nullptr, pMenu);
+  TapMenuKey(VK_DOWN);
+  ASSERT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemExport; }));
+  TapMenuKey(VK_RIGHT);
+  testing_support::PumpMessages(100);
+  EXPECT_EQ(nullptr, pMenu->GetItemSubMenu(kItemExport)->GetSafeHwnd());
+  EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
+  EXPECT_EQ(pMenu, CExtPopupMenuWnd::GetTrackedMenu());
+}
+
+TEST_F(MenuNavigationTest, TheReceiverCanTakeKeysOverAndHearsWhichItemIsCovered) {
+  std::vector<std::pair<INT, INT>> coverings;  // item, state
+  bool bTakeKeys = true;
+  m_receiver.m_handler = [&](UINT message, WPARAM wParam, LPARAM, LRESULT*) {
+    if (message == CExtPopupMenuWnd::g_nMsgItemCoveringNotification) {
+      auto* pEvent = reinterpret_cast<CExtPopupMenuWnd::ITEM_COVERING_EVENT*>(wParam);
+      coverings.push_back({pEvent->m_nItemIndex, pEvent->m_nState});
+    }
+    if (message == CExtPopupBaseWnd::g_nMsgTranslateKeyboardEvent && bTakeKeys) {
+      auto* pEvent = reinterpret_cast<CExtPopupBaseWnd::INPUT_EVENT_NOTIFICATION*>(wParam);
+      pEvent->m_nFlags |= CExtPopupBaseWnd::INPUT_EVENT_NOTIFICATION::FLAG_HANDLED;
+    }
+    return false;
+  };
+  CExtPopupMenuWnd* pMenu = Open(CExtPopupMenuWnd::TMF_SELECT_ANY);
+  ASSERT_NE(nullptr, pMenu);
+  TapMenuKey(VK_DOWN);
+  testing_support::PumpMessages(60);
+  EXPECT_EQ(kItemOpen, pMenu->GetCurrentItemIndex()) << "the receiver took the key";
+  bTakeKeys = false;
+  coverings.clear();
+  TapMenuKey(VK_DOWN);
+  EXPECT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemExport; }));
+  typedef std::vector<std::pair<INT, INT>> Coverings;
+  EXPECT_EQ(Coverings({{kItemOpen, 0}, {kItemExport, 1}}), coverings);
+}
+
+TEST_F(MenuNavigationTest, DownPastTheLastShownItemExpandsAHidingMenu) {
+  const char* kProfile = "MenuNavigationProfile";
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_receiver.hwnd()));
+  OptionPin hide(CExtPopupMenuWnd::g_bHideRarelyUsedItems, 1);
+  // Nothing has been used yet: every command counts as rarely used, and
+  // only the first item is kept in view.
+  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  CMenu menu;
+  menu.Attach(MakeNavigationMenu());
+  ASSERT_TRUE(pPopup->InitTopLevel(m_receiver.hwnd()));
+  ASSERT_TRUE(pPopup->BuildFromMenu(m_receiver.hwnd(), &menu, false, true, false));
+  menu.DestroyMenu();
+  pPopup->SetItemDisplayed(kItemOpen, true);
+  const POINT pt = m_receiver.Inside(10, 10);
+  ASSERT_TRUE(pPopup->TrackAtPoint(CExtPopupMenuWnd::TMF_SELECT_ANY, pt.x, pt.y));
+  ASSERT_TRUE(WaitOpened());
+  ASSERT_TRUE(pPopup->HasHiddenItems());
+  EXPECT_EQ(kItemOpen, pPopup->GetCurrentItemIndex());
+  TapMenuKey(VK_DOWN);
+  EXPECT_TRUE(WaitFor([&] { return pPopup->IsExpanded(); }));
+  // Bound to the profile's commands, every item is enabled: the highlight
+  // goes to the one after the old one.
+  EXPECT_TRUE(WaitFor([&] { return pPopup->GetCurrentItemIndex() == kItemSave; }))
+      << pPopup->GetCurrentItemIndex();
+  g_CmdManager->DeleteProfile(kProfile);
+}
+
+TEST_F(MenuNavigationTest, RestingOnTheExpandRowExpandsTheMenu) {
+  const char* kProfile = "MenuNavigationProfile";
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_receiver.hwnd()));
+  OptionPin hide(CExtPopupMenuWnd::g_bHideRarelyUsedItems, 1);
+  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  CMenu menu;
+  menu.Attach(MakeNavigationMenu());
+  ASSERT_TRUE(pPopup->InitTopLevel(m_receiver.hwnd()));
+  ASSERT_TRUE(pPopup->BuildFromMenu(m_receiver.hwnd(), &menu, false, true, false));
+  menu.DestroyMenu();
+  pPopup->SetItemDisplayed(kItemOpen, true);
+  const POINT pt = m_receiver.Inside(10, 10);
+  ASSERT_TRUE(pPopup->TrackAtPoint(0, pt.x, pt.y));
+  ASSERT_TRUE(WaitOpened());
+  RECT rcExpand;
+  pPopup->GetItemRect(CExtPopupMenuWnd::AREA_EXPAND, rcExpand);
+  ASSERT_FALSE(::IsRectEmpty(&rcExpand));
+  ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcExpand), 2);
+  input::MoveTo({(rcExpand.left + rcExpand.right) / 2, (rcExpand.top + rcExpand.bottom) / 2});
+  EXPECT_TRUE(WaitFor([&] { return pPopup->IsExpanded(); }));
+  g_CmdManager->DeleteProfile(kProfile);
+}
+
+TEST_F(MenuNavigationTest, AutoScrollingStepsFivePixelsThenAcceleratesByHalf) {
+  // A menu taller than the work area scrolls.
+  ScrollingPopup* pPopup = new ScrollingPopup;
+  ASSERT_TRUE(pPopup->InitTopLevel(m_receiver.hwnd()));
+  for (UINT i = 0; i < 120; ++i)
+    pPopup->InsertItemDirect(6000 + i, -1, ("Item " + std::to_string(i)).c_str());
+  ASSERT_TRUE(pPopup->TrackAtPoint(CExtPopupMenuWnd::TMF_NO_ANIMATION, m_receiver.Inside(10, 10).x,
+                                   m_receiver.Inside(10, 10).y));
+  ASSERT_TRUE(WaitOpened());
+  ASSERT_TRUE(pPopup->IsScrollMode());
+  RECT rcDown;
+  pPopup->GetItemRect(CExtPopupMenuWnd::AREA_SCROLL_DOWN, rcDown);
+  ASSERT_FALSE(::IsRectEmpty(&rcDown));
+  ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcDown), 2);
+  ASSERT_TRUE(pPopup->StartAutoScroll(CExtPopupMenuWnd::AREA_SCROLL_DOWN));
+  pPopup->KillTimer(CExtPopupMenuWnd::ID_TIMER_AUTO_SCROLL);  // the test ticks
+  ::SetCursorPos((rcDown.left + rcDown.right) / 2, (rcDown.top + rcDown.bottom) / 2);
+  ASSERT_TRUE(WaitFor([&] {
+    POINT pt;
+    return ::GetCursorPos(&pt) && ::PtInRect(&rcDown, pt);
+  }));
+  std::vector<INT> positions;
+  for (int i = 0; i < 12; ++i) {
+    pPopup->OnAutoScrollTimer();
+    positions.push_back(pPopup->m_nScrollPos);
+  }
+  // Ten ticks of 50 ms reach the half-second delay; the eleventh still
+  // moves by 5 and grows the step to 7.5, rounded to 8.
+  EXPECT_EQ(std::vector<INT>({-5, -10, -15, -20, -25, -30, -35, -40, -45, -50, -55, -63}), positions);
+  // At the end it stops there.
+  for (int i = 0; i < 200 && pPopup->m_nScrollPos > pPopup->GetNegativeNonItemHeight(); ++i)
+    pPopup->OnAutoScrollTimer();
+  EXPECT_EQ(pPopup->GetNegativeNonItemHeight(), pPopup->m_nScrollPos);
+  EXPECT_EQ(-1, pPopup->GetCurrentItemIndex()) << "scrolling stopped";
+}

@@ -1,0 +1,543 @@
+// CExtPopupMenuWnd: the input the tracking state's hooks hand the
+// keyboard-focus popup (CExtMenuTrackingState.cpp): keys, mouse moves,
+// button messages and the wheel. Each event is offered to the command
+// receiver first; a receiver that handles it replaces what follows. Every
+// step that can destroy windows is followed by a check of the saved window
+// handle, and a popup whose window died eats the rest of the event.
+//
+// FIXME: in-place edit items (their edits taking keys, F4, the edit cursor),
+// tear-off bars and resizable popups come with those menu parts.
+
+#include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
+
+namespace {
+
+bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
+
+bool IsKeyDown(int nVirtualKey) { return (::GetAsyncKeyState(nVirtualKey) & 0x8000) != 0; }
+
+// The character a key types with the menu active, upper case; 0 for none.
+TCHAR CharacterOfKey(UINT nVirtualKey) {
+  BYTE arrKeyState[256];
+  if (!::GetKeyboardState(arrKeyState)) return 0;
+  WORD wChar = 0;
+  const UINT nScanCode = ::MapVirtualKeyA(nVirtualKey, 0);
+  if (::ToAsciiEx(nVirtualKey, nScanCode, arrKeyState, &wChar, 1,
+                  ::GetKeyboardLayout(::GetCurrentThreadId())) != 1)
+    return 0;
+  const UINT_PTR ch = static_cast<BYTE>(wChar);
+  return static_cast<TCHAR>(reinterpret_cast<UINT_PTR>(::CharUpperA(reinterpret_cast<LPSTR>(ch))));
+}
+
+bool IsReleaseMessage(UINT nMessage) {
+  return nMessage == WM_LBUTTONUP || nMessage == WM_NCLBUTTONUP;
+}
+
+bool IsPressMessage(UINT nMessage) {
+  switch (nMessage) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A sub-menu item that runs as a command: its node is a drop-down command
+// (0x40) that is also one of the given kinds.
+bool IsRunnableSubMenu(const CExtPopupMenuWnd::MENUITEMDATA& mi, DWORD dwKinds) {
+  const CExtCustomizeCmdTreeNode* pNode = mi.GetCmdNode();
+  if (!mi.IsPopup() || pNode == NULL) return false;
+  const DWORD dwFlags = pNode->GetFlags();
+  return (dwFlags & CExtCustomizeCmdTreeNode::FLAG_DROP_DOWN) != 0 && (dwFlags & dwKinds) != 0;
+}
+
+}  // namespace
+
+// Acting on an item ---------------------------------------------------------------------------
+
+bool CExtPopupMenuWnd::RunItem(INT nIndex, bool bMarkClosing) {
+  MENUITEMDATA* pItem = ItemOrNull(nIndex);
+  if (pItem == NULL) return false;
+  MENUITEMDATA::PFN_COMMAND_CALLBACK pfnCommand = pItem->GetCommandCallback();
+  if (pfnCommand != NULL && pfnCommand(this, pItem)) return true;
+  if (bMarkClosing) MarkClosingChain();
+  ExecuteItem(nIndex);
+  return true;
+}
+
+bool CExtPopupMenuWnd::CallClickCallback(INT nIndex) {
+  MENUITEMDATA* pItem = ItemOrNull(nIndex);
+  if (pItem == NULL || !pItem->HasClickCallback() || IsContextHelpMode()) return false;
+  const HWND hWndOwn = m_hWnd;
+  pItem->GetClickCallback()(this, pItem);
+  if (IsLiveWindow(hWndOwn)) Invalidate(FALSE);
+  return true;
+}
+
+// What a unique mnemonic, or Enter, does to an item that is not opened as
+// a sub-menu.
+void CExtPopupMenuWnd::ActOnItem(INT nIndex, bool bMarkClosing) {
+  const MENUITEMDATA* pItem = ItemOrNull(nIndex);
+  if (pItem == NULL) return;
+  if (CallClickCallback(nIndex)) return;
+  if (pItem->IsExecutable()) {
+    RunItem(nIndex, bMarkClosing);
+    return;
+  }
+  if (pItem->IsPopup() && GetCurrentOpenSubMenu() == NULL)
+    SetCurrentItem(nIndex, true, true, true);
+}
+
+// Keys -------------------------------------------------------------------------------------------
+
+bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags,
+                                      bool& bNoEat) {
+  const HWND hWndOwn = GetSafeHwnd();
+  if (!IsLiveWindow(hWndOwn) || IsInputIgnored()) return true;
+  INPUT_EVENT_NOTIFICATION notification(this, nVirtualKey, INT(nRepeatCount), INT(nKeyFlags),
+                                        bNoEat);
+  if (notification.NotifyKeyboard()) {
+    bNoEat = notification.IsPassOn();
+    return true;
+  }
+  if (!IsLiveWindow(hWndOwn)) return true;
+  const bool bAlt = IsKeyDown(VK_MENU), bCtrl = IsKeyDown(VK_CONTROL);
+  const bool bShift = IsKeyDown(VK_SHIFT);
+  const MENUITEMDATA* pCurrent = ItemOrNull(m_nCurIndex);
+
+  // Tab moves like an arrow; right to left swaps the horizontal arrows.
+  if (nVirtualKey == VK_TAB && !bCtrl && !bAlt) {
+    if (IsRowLayout() && pCurrent != NULL && pCurrent->IsCompact())
+      nVirtualKey = bShift ? VK_LEFT : VK_RIGHT;
+    else
+      nVirtualKey = bShift ? VK_UP : VK_DOWN;
+  }
+  if (IsRightToLeft()) {
+    if (nVirtualKey == VK_LEFT)
+      nVirtualKey = VK_RIGHT;
+    else if (nVirtualKey == VK_RIGHT)
+      nVirtualKey = VK_LEFT;
+  }
+
+  INT nNavCode = NAV_NONE;
+  switch (nVirtualKey) {
+    case VK_MENU:
+      EndTracking(0);
+      return true;
+    case VK_RETURN:
+      if (m_nCurIndex < 0) {
+        const INT nDefault = FindFirstForcedDefaultItem();
+        if (nDefault < 0) return true;
+        SetCurrentItem(nDefault, false, true, false);
+        if (!IsLiveWindow(hWndOwn)) return true;
+        pCurrent = ItemOrNull(m_nCurIndex);
+        if (pCurrent == NULL) return true;
+      }
+      if (pCurrent != NULL) {
+        if (CallClickCallback(m_nCurIndex)) return true;
+        if (pCurrent->IsExecutable() ||
+            IsRunnableSubMenu(*pCurrent, CExtCustomizeCmdTreeNode::FLAG_COLOR |
+                                             CExtCustomizeCmdTreeNode::FLAG_UNDO_REDO)) {
+          RunItem(m_nCurIndex, true);
+          return true;
+        }
+      }
+      return OnHookKeyRight(hWndOwn);
+    case VK_RIGHT:
+      return OnHookKeyRight(hWndOwn);
+    case VK_ESCAPE:
+      if (IsTopLevel() || m_pWndParentMenu == NULL) {
+        EndTracking(0);
+        return true;
+      }
+      return OnHookKeyLeft(hWndOwn);
+    case VK_LEFT:
+      return OnHookKeyLeft(hWndOwn);
+    case VK_UP:
+      nNavCode = IsRowLayout() && (pCurrent == NULL || pCurrent->IsIconOnly()) ? NAV_PREV_ROW
+                                                                               : NAV_PREV;
+      break;
+    case VK_DOWN:
+      if (bCtrl && HasHiddenItems() && !IsExpanded()) {
+        ExpandHiddenItems();
+        return true;
+      }
+      nNavCode = IsRowLayout() && (pCurrent == NULL || pCurrent->IsIconOnly()) ? NAV_NEXT_ROW
+                                                                               : NAV_NEXT;
+      break;
+    case VK_PRIOR:
+      nNavCode = NAV_PAGE_UP;
+      break;
+    case VK_NEXT:
+      nNavCode = NAV_PAGE_DOWN;
+      break;
+    case VK_SPACE:
+      return true;
+    default:
+      return OnHookMnemonic(nVirtualKey, bShift || bCtrl);
+  }
+  return NavigateBy(nNavCode);
+}
+
+bool CExtPopupMenuWnd::OnHookKeyRight(HWND hWndOwn) {
+  const MENUITEMDATA* pCurrent = ItemOrNull(m_nCurIndex);
+  if (IsRowLayout() && pCurrent != NULL && !pCurrent->IsPopup()) return NavigateBy(NAV_NEXT);
+  if (pCurrent != NULL && pCurrent->IsPopup()) {
+    if (GetCurrentOpenSubMenu() == NULL) {
+      SetHoverItem(-1);
+      if (IsLiveWindow(hWndOwn)) SetCurrentItem(m_nCurIndex, true, true, true);
+    }
+    return true;
+  }
+  if (pCurrent == NULL && GetItemCount() == 0) return true;
+  // Nothing opens here: a menu-bar menu hands over to the next one.
+  if (CExtToolControlBar::g_bButtonMenuOpen)
+    ::PostMessageA(m_hWndCmdReceiver, IsRightToLeft() ? g_nMsgPopupPrev : g_nMsgPopupNext, 0,
+                   reinterpret_cast<LPARAM>(this));
+  return true;
+}
+
+bool CExtPopupMenuWnd::OnHookKeyLeft(HWND hWndOwn) {
+  if (IsRowLayout() && m_nCurIndex >= 0) return NavigateBy(NAV_PREV);
+  CExtPopupMenuWnd* pParent = m_pWndParentMenu;
+  if (pParent != NULL && !IsTopLevel()) {
+    // The parent takes the focus back and highlights the same item again,
+    // which closes this sub-menu.
+    const INT nParentItem = pParent->GetCurrentItemIndex();
+    pParent->MakeKeyboardFocus();
+    pParent->ClearCurrentItem(true, false);
+    if (nParentItem >= 0) pParent->SetCurrentItem(nParentItem, false, true, true);
+    pParent->MakeKeyboardFocus();
+    return true;
+  }
+  (void)hWndOwn;
+  if (CExtToolControlBar::g_bButtonMenuOpen)
+    ::PostMessageA(m_hWndCmdReceiver, IsRightToLeft() ? g_nMsgPopupNext : g_nMsgPopupPrev, 0,
+                   reinterpret_cast<LPARAM>(this));
+  return true;
+}
+
+bool CExtPopupMenuWnd::NavigateBy(INT nNavCode) {
+  const HWND hWndOwn = GetSafeHwnd();
+  const INT nNext = GetNextNavigableItem(nNavCode);
+  if (GetItemCount() > 0 && nNext >= 0 && nNext != m_nCurIndex) {
+    SetCurrentItem(nNext, false, true, true);
+    return true;
+  }
+  if (nNext != AREA_EXPAND) return false;
+  // Past the last item of a collapsed menu: the menu expands and the
+  // highlight goes on to the item after the old one.
+  const INT nOld = m_nCurIndex;
+  ExpandHiddenItems();
+  if (!IsLiveWindow(hWndOwn)) return true;
+  const bool bRepaint = !IsChainAnimating();
+  if (nOld >= 0) {
+    SetCurrentItem(nOld, false, bRepaint, true);
+    if (!IsLiveWindow(hWndOwn)) return true;
+  }
+  INT nAfter = -1;
+  for (INT i = nOld + 1; i < GetItemCount() && nAfter < 0; ++i) {
+    if (IsItemSelectable(i)) nAfter = i;
+  }
+  if (nAfter < 0) nAfter = nOld;
+  if (nAfter >= 0) SetCurrentItem(nAfter, false, bRepaint, true);
+  return true;
+}
+
+bool CExtPopupMenuWnd::OnHookMnemonic(UINT nVirtualKey, bool bShiftOrCtrl) {
+  if (bShiftOrCtrl) return false;
+  const TCHAR ch = CharacterOfKey(nVirtualKey);
+  if (ch == 0) return false;
+  const HWND hWndOwn = GetSafeHwnd();
+  const INT nFound = FindItemByMnemonic(ch, m_nCurIndex);
+  if (nFound < 0) {
+    // The current item is the only one with the mnemonic.
+    const MENUITEMDATA* pCurrent = ItemOrNull(m_nCurIndex);
+    if (pCurrent == NULL || pCurrent->GetMnemonic() != INT(BYTE(ch)) || ch == '0') return false;
+    ActOnItem(m_nCurIndex, false);
+    return true;
+  }
+  if (nFound == m_nCurIndex) return false;
+  SetCurrentItem(nFound, true, true, true);
+  if (!IsLiveWindow(hWndOwn)) return true;
+  // Another item with the same mnemonic: the highlight only moves.
+  const INT nOther = FindItemByMnemonic(ch, nFound);
+  if (nOther >= 0 && nOther != nFound) return true;
+  const MENUITEMDATA* pItem = ItemOrNull(nFound);
+  if (pItem != NULL && !pItem->IsPopup()) ActOnItem(nFound, false);
+  return true;
+}
+
+// Mouse moves ---------------------------------------------------------------------------------
+
+bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat) {
+  const HWND hWndOwn = GetSafeHwnd();
+  if (!IsLiveWindow(hWndOwn)) return false;
+  if (IsInputIgnored()) return true;
+  INPUT_EVENT_NOTIFICATION notification(this, nMessage, x, y, bNoEat);
+  if (notification.NotifyMouseMove()) {
+    bNoEat = notification.IsPassOn();
+    return true;
+  }
+  if (!IsLiveWindow(hWndOwn)) return true;
+  POINT ptScreen = {x, y};
+  ::ClientToScreen(hWndOwn, &ptScreen);
+  const HWND hWndUnder = ::WindowFromPoint(ptScreen);
+  // An in-place control of this popup: its item is highlighted.
+  if (hWndUnder != NULL && hWndUnder != hWndOwn && ::GetParent(hWndUnder) == hWndOwn) {
+    bNoEat = true;
+    return false;
+  }
+  // Typing in a field of this popup: the mouse changes nothing.
+  const HWND hWndFocus = ::GetFocus();
+  if (hWndFocus != NULL && ::IsChild(hWndOwn, hWndFocus)) return true;
+
+  if (!IsPointInWindow(x, y)) {
+    CExtPopupMenuWnd* pParent = m_pWndParentMenu;
+    if (pParent != NULL && IsLiveWindow(pParent->GetSafeHwnd())) {
+      POINT pt = ptScreen;
+      ::ScreenToClient(pParent->GetSafeHwnd(), &pt);
+      bool bParentNoEat = false;
+      if (pParent->OnHookMouseMove(nMessage, pt.x, pt.y, bParentNoEat)) {
+        if (IsLiveWindow(hWndOwn)) m_nLastHoveredItem = -1;
+        bNoEat = bParentNoEat;
+        return !bParentNoEat;
+      }
+      if (!IsLiveWindow(hWndOwn)) return true;
+    }
+    if (g_TrackingState.GetKeyboardFocusPopup() == this && m_nCurIndex >= 0) {
+      if (m_nLastHoveredItem >= 0) {
+        const CExtPopupMenuWnd* pSubMenu = GetCurrentOpenSubMenu();
+        if (pSubMenu == NULL || pSubMenu->GetCurrentItemIndex() < 0) ClearCurrentItem(true, true);
+      } else if (!IsKeyDown(VK_MENU) && (m_dwTrackFlags & TMF_SELECT_ANY) == 0) {
+        ClearCurrentItem(true, true);
+      }
+    }
+    if (IsLiveWindow(hWndOwn)) m_nLastHoveredItem = -1;
+    return false;
+  }
+
+  const POINT ptClient = {x, y};
+  const INT nArea = ItemFromPoint(ptClient);
+  switch (nArea) {
+    case AREA_EXPAND:
+      ClearCurrentItem(true, true);
+      if (g_bExpandAfterDelay != 0 && IsLiveWindow(hWndOwn)) {
+        MakeKeyboardFocus();
+        if (!m_bExpandTimerRunning) {
+          m_bExpandTimerRunning = true;
+          SetTimer(ID_TIMER_EXPAND_HOVER, 30, NULL);
+        }
+      }
+      return false;
+    case AREA_TEAR_OFF:
+      // FIXME: the tear-off tip shows here once menus can be torn off.
+      ClearCurrentItem(true, false);
+      MakeKeyboardFocus();
+      return false;
+    case AREA_SCROLL_UP:
+    case AREA_SCROLL_DOWN:
+      if (m_nCurIndex != nArea) StartAutoScroll(nArea);
+      return false;
+    default:
+      break;
+  }
+  if (nArea != m_nCurIndex) {
+    RECT rcCurrent;
+    GetItemRect(m_nCurIndex, rcCurrent);
+    if (!::IsRectEmpty(&rcCurrent)) ::InvalidateRect(hWndOwn, &rcCurrent, FALSE);
+  }
+  if (nArea == AREA_RIBBON_OPTIONS || nArea == AREA_RIBBON_EXIT) {
+    if (GetCurrentOpenSubMenu() == NULL) {
+      RECT rcArea;
+      GetItemRect(nArea, rcArea);
+      ::InvalidateRect(hWndOwn, &rcArea, FALSE);
+      ClearCurrentItem(true, true);
+      m_nCurIndex = nArea;
+    }
+    MakeKeyboardFocus();
+    return false;
+  }
+  if (nArea < 0) return false;
+  const MENUITEMDATA& mi = m_arrItems[nArea];
+  if (mi.IsSeparator() || !mi.IsEnabled()) {
+    ClearCurrentItem(true, true);
+    MakeKeyboardFocus();
+    return false;
+  }
+  if (nArea == m_nCurIndex) return false;
+  SetHoverItem(-1);
+  MakeKeyboardFocus();
+  SetCurrentItem(nArea, false, true, true);
+  if (!IsLiveWindow(hWndOwn)) return true;
+  m_nLastHoveredItem = nArea;
+  if (mi.IsPopup()) {
+    HideTip(false);
+    if (GetCurrentOpenSubMenu() == NULL) SetHoverItem(nArea);
+  } else {
+    ShowItemTip(nArea);
+  }
+  return true;
+}
+
+// Mouse buttons -------------------------------------------------------------------------------
+
+bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) {
+  const HWND hWndOwn = GetSafeHwnd();
+  if (!IsLiveWindow(hWndOwn)) return false;
+  if (g_TrackingState.IsResetting() || !IsMenuTracking() || IsChainAnimating()) return true;
+  INPUT_EVENT_NOTIFICATION notification(this, nMessage, x, y, bNoEat);
+  if (notification.NotifyMouseClick()) {
+    bNoEat = notification.IsPassOn();
+    return true;
+  }
+  if (!IsLiveWindow(hWndOwn)) return true;
+  POINT ptScreen = {x, y};
+  ::ClientToScreen(hWndOwn, &ptScreen);
+  const HWND hWndUnder = ::WindowFromPoint(ptScreen);
+  if (hWndUnder != NULL && hWndUnder != hWndOwn && ::GetParent(hWndUnder) == hWndOwn) {
+    bNoEat = true;
+    return false;
+  }
+  const bool bRelease = IsReleaseMessage(nMessage);
+
+  // A release outside: over the tip, handed to the parent, or the end of a
+  // drag that started on a button.
+  if (bRelease && !IsPointInWindow(x, y)) {
+    const HWND hWndTip = GetOwnTipHwnd();
+    if (hWndTip != NULL && (hWndUnder == hWndTip || ::IsChild(hWndTip, hWndUnder))) return true;
+    CExtPopupMenuWnd* pParent = m_pWndParentMenu;
+    if (pParent != NULL && IsLiveWindow(pParent->GetSafeHwnd())) {
+      POINT pt = ptScreen;
+      ::ScreenToClient(pParent->GetSafeHwnd(), &pt);
+      bool bParentNoEat = false;
+      if (!pParent->OnHookMouseClick(nMessage, pt.x, pt.y, bParentNoEat) || bParentNoEat)
+        return false;
+      if (IsLiveWindow(hWndOwn)) {
+        const INT nStepCount = m_nFadeOutStepCount;
+        m_nFadeOutStepCount = -1;
+        DestroyPopupChain(false);
+        if (IsLiveWindow(hWndOwn)) m_nFadeOutStepCount = nStepCount;
+      }
+      return true;
+    }
+    if (nMessage == WM_NCLBUTTONUP) {
+      DestroyPopupChain(false);
+      return false;
+    }
+    if (CExtToolControlBar::g_bButtonMenuOpen && !IsOverTrackedBarButton(ptScreen)) {
+      DestroyPopupChain(false);
+      return false;
+    }
+    return true;
+  }
+
+  const POINT ptClient = {x, y};
+  const INT nArea = ItemFromPoint(ptClient);
+  if (nArea == AREA_TEAR_OFF) return true;  // FIXME: a press starts tearing off
+  if (bRelease && (nArea == AREA_SCROLL_UP || nArea == AREA_SCROLL_DOWN)) {
+    StartAutoScroll(nArea);
+    return true;
+  }
+  if (nArea == AREA_RIBBON_OPTIONS || nArea == AREA_RIBBON_EXIT) {
+    RECT rcArea;
+    GetItemRect(nArea, rcArea);
+    if (!bRelease) {
+      ::InvalidateRect(hWndOwn, &rcArea, FALSE);
+      return true;
+    }
+    RIBBON_FILE_BUTTON_INVOCATION invocation(
+        nArea == AREA_RIBBON_OPTIONS ? UINT(RIBBON_FILE_BUTTON_QUERY::BUTTON_OPTIONS)
+                                     : UINT(RIBBON_FILE_BUTTON_QUERY::BUTTON_EXIT),
+        m_hWndCmdReceiver, m_hWndNotifyMenuClosed);
+    ClearCurrentItem(true, true);
+    MakeKeyboardFocus();
+    if (nArea == AREA_RIBBON_EXIT) m_dwTrackFlags |= TMF_NO_FADE_OUT;
+    // The popup goes first: nothing of it is used afterwards.
+    DestroyPopupChain(false);
+    invocation.Notify();
+    return true;
+  }
+  if (bRelease && nArea < 0 && nArea != AREA_NONE) {
+    if (nArea == AREA_EXPAND) {
+      if (HasHiddenItems() && !IsExpanded()) ExpandHiddenItems();
+      return true;
+    }
+    if (nMessage == WM_NCLBUTTONUP) {
+      DestroyPopupChain(false);
+      return false;
+    }
+  }
+  if (nArea < 0) {
+    // A press on the button the menu dropped from closes it.
+    if (nMessage == WM_LBUTTONDOWN && IsTopLevel() && IsExcludeAreaJoined() &&
+        GetExcludeArea().PtInRect(ptScreen)) {
+      DestroyPopupChain(false);
+      return false;
+    }
+    if (IsPressMessage(nMessage) || bRelease) return false;
+    bNoEat = false;
+    return true;
+  }
+  if (!bRelease) return true;  // items act on the release
+  return OnItemReleased(nArea);
+}
+
+bool CExtPopupMenuWnd::OnItemReleased(INT nIndex) {
+  const HWND hWndOwn = GetSafeHwnd();
+  const MENUITEMDATA& mi = m_arrItems[nIndex];
+  if (mi.IsSeparator() || !mi.IsEnabled()) {
+    ClearCurrentItem(true, true);
+    MakeKeyboardFocus();
+    return true;
+  }
+  if (mi.IsPopup()) {
+    const CExtCustomizeCmdTreeNode* pNode = mi.GetCmdNode();
+    if (pNode != NULL && (pNode->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_DROP_DOWN) != 0) {
+      // A split item: its arrow part opens the sub-menu on hover, the rest
+      // runs its command.
+      POINT ptCursor = {0, 0};
+      ::GetCursorPos(&ptCursor);
+      ScreenToClient(&ptCursor);
+      RECT rcItem;
+      GetItemRect(nIndex, rcItem);
+      MakeKeyboardFocus();
+      if (ptCursor.x >= rcItem.right - 16) return true;
+      ClearCurrentItem(true, true);
+      if (!IsLiveWindow(hWndOwn)) return true;
+      SetCurrentItem(nIndex, false, true, false);
+      if (!IsLiveWindow(hWndOwn)) return true;
+      RunItem(nIndex, true);
+      return true;
+    }
+    if (GetCurrentOpenSubMenu() != NULL) return false;
+    SetCurrentItem(nIndex, true, true, false);
+    if (IsLiveWindow(hWndOwn)) MakeKeyboardFocus();
+    return true;
+  }
+  if (CallClickCallback(nIndex)) return true;
+  if (mi.IsExecutable()) {
+    RunItem(nIndex, true);
+    return true;
+  }
+  DestroyPopupChain(false);
+  return true;
+}
+
+// FIXME: the tool bar's tracked button is asked once tool bars track their
+// button menus; until then a release is never over it.
+bool CExtPopupMenuWnd::IsOverTrackedBarButton(POINT /*ptScreen*/) const { return false; }
+
+bool CExtPopupMenuWnd::OnHookMouseWheel(UINT nMessage, const MOUSEHOOKSTRUCT* pMHS,
+                                        bool& bNoEat) {
+  WHEEL_EVENT_NOTIFICATION notification(this, nMessage, pMHS, bNoEat);
+  if (notification.Notify()) bNoEat = notification.IsPassOn();
+  return true;
+}
