@@ -75,6 +75,26 @@ void SafeRelease(T*& p) {
   }
 }
 
+// A dispatch interface without type information: its callers know the
+// dispatch ids (ambient properties, a control's events) and ask for no names.
+class CDispatchWithoutTypes : public IDispatch {
+ public:
+  STDMETHODIMP GetTypeInfoCount(UINT* pctinfo) override {
+    if (pctinfo == NULL)
+      return E_POINTER;
+    *pctinfo = 0;
+    return S_OK;
+  }
+  STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo) override {
+    if (ppTInfo != NULL)
+      *ppTInfo = NULL;
+    return E_NOTIMPL;
+  }
+  STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    return DISP_E_UNKNOWNNAME;
+  }
+};
+
 // The default source (event) interface of a control, from its class
 // information.
 HRESULT GetDefaultEventIID(IUnknown* pUnk, IID* piid) {
@@ -133,7 +153,7 @@ HRESULT GetDefaultEventIID(IUnknown* pUnk, IID* piid) {
 class COleControlSite::CSiteObject : public IOleClientSite,
                                      public IOleInPlaceSiteEx,
                                      public IOleControlSite,
-                                     public IDispatch {
+                                     public CDispatchWithoutTypes {
  public:
   explicit CSiteObject(COleControlSite* pSite) : m_pSite(pSite) {}
   virtual ~CSiteObject() {}
@@ -234,20 +254,6 @@ class COleControlSite::CSiteObject : public IOleClientSite,
   STDMETHODIMP ShowPropertyFrame() override { return E_NOTIMPL; }
 
   // IDispatch: ambient properties
-  STDMETHODIMP GetTypeInfoCount(UINT* pctinfo) override {
-    if (pctinfo == NULL)
-      return E_POINTER;
-    *pctinfo = 0;
-    return S_OK;
-  }
-  STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo) override {
-    if (ppTInfo != NULL)
-      *ppTInfo = NULL;
-    return E_NOTIMPL;
-  }
-  STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-    return DISP_E_UNKNOWNNAME;
-  }
   STDMETHODIMP Invoke(DISPID dispid, REFIID, LCID, WORD wFlags, DISPPARAMS*, VARIANT* pVarResult,
                       EXCEPINFO*, UINT*) override {
     if ((wFlags & DISPATCH_PROPERTYGET) == 0)
@@ -272,7 +278,7 @@ class COleControlSite::CSiteObject : public IOleClientSite,
 
 // The connection-point sink of the control's event interface: every event
 // goes to the site and on to the container window's event sink map.
-class COleControlSite::CEventSink : public IDispatch {
+class COleControlSite::CEventSink : public CDispatchWithoutTypes {
  public:
   CEventSink(COleControlSite* pSite, REFIID iidEvents) : m_pSite(pSite), m_iid(iidEvents) {}
   virtual ~CEventSink() {}
@@ -289,20 +295,6 @@ class COleControlSite::CEventSink : public IDispatch {
     }
     *ppv = NULL;
     return E_NOINTERFACE;
-  }
-  STDMETHODIMP GetTypeInfoCount(UINT* pctinfo) override {
-    if (pctinfo == NULL)
-      return E_POINTER;
-    *pctinfo = 0;
-    return S_OK;
-  }
-  STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo) override {
-    if (ppTInfo != NULL)
-      *ppTInfo = NULL;
-    return E_NOTIMPL;
-  }
-  STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-    return DISP_E_UNKNOWNNAME;
   }
   STDMETHODIMP Invoke(DISPID dispid, REFIID, LCID, WORD, DISPPARAMS* pDispParams, VARIANT*,
                       EXCEPINFO*, UINT*) override {

@@ -187,28 +187,14 @@ class COleDropTarget::CDropTargetObject : public IDropTarget {
 
   STDMETHODIMP DragEnter(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt,
                          DWORD* pdwEffect) override {
-    if (pdwEffect == NULL)
-      return E_INVALIDARG;
-    const DWORD dwAllowed = *pdwEffect;
-    *pdwEffect = DROPEFFECT_NONE;
-    if (m_pOwner == NULL)
-      return S_OK;
-    return Guard([&] {
-      if (pDataObj != NULL)
-        pDataObj->AddRef();
-      m_pOwner->m_dataObject.Attach(pDataObj, TRUE);
-      *pdwEffect = m_pOwner->m_dropEffectLast = Filter(Hover(true, grfKeyState, pt), dwAllowed);
+    return AnswerEffect(pdwEffect, [&](DWORD dwAllowed) {
+      HoldData(pDataObj);
+      return m_pOwner->m_dropEffectLast = Filter(Hover(true, grfKeyState, pt), dwAllowed);
     });
   }
   STDMETHODIMP DragOver(DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) override {
-    if (pdwEffect == NULL)
-      return E_INVALIDARG;
-    const DWORD dwAllowed = *pdwEffect;
-    *pdwEffect = DROPEFFECT_NONE;
-    if (m_pOwner == NULL)
-      return S_OK;
-    return Guard([&] {
-      *pdwEffect = m_pOwner->m_dropEffectLast = Filter(Hover(false, grfKeyState, pt), dwAllowed);
+    return AnswerEffect(pdwEffect, [&](DWORD dwAllowed) {
+      return m_pOwner->m_dropEffectLast = Filter(Hover(false, grfKeyState, pt), dwAllowed);
     });
   }
   STDMETHODIMP DragLeave() override {
@@ -222,17 +208,9 @@ class COleDropTarget::CDropTargetObject : public IDropTarget {
   }
   STDMETHODIMP Drop(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt,
                     DWORD* pdwEffect) override {
-    if (pdwEffect == NULL)
-      return E_INVALIDARG;
-    const DWORD dwAllowed = *pdwEffect;
-    *pdwEffect = DROPEFFECT_NONE;
-    if (m_pOwner == NULL)
-      return S_OK;
-    return Guard([&] {
+    return AnswerEffect(pdwEffect, [&](DWORD dwAllowed) {
       COleDropTarget* pOwner = m_pOwner;
-      if (pDataObj != NULL)
-        pDataObj->AddRef();
-      pOwner->m_dataObject.Attach(pDataObj, TRUE);
+      HoldData(pDataObj);
       CWnd* pWnd = CWnd::FromHandle(pOwner->m_hWnd);
       const CPoint point = ClientPoint(pt);
       // The effect the target would answer here is the default of the drop.
@@ -251,7 +229,7 @@ class COleDropTarget::CDropTargetObject : public IDropTarget {
       if (result == DROPEFFECT_NONE)
         pOwner->OnDragLeave(pWnd);  // the target clears its feedback
       pOwner->m_dataObject.Release();
-      *pdwEffect = result;
+      return result;
     });
   }
 
@@ -274,6 +252,25 @@ class COleDropTarget::CDropTargetObject : public IDropTarget {
   }
   static DROPEFFECT Filter(DROPEFFECT effect, DWORD dwAllowed) {
     return effect & (dwAllowed | DROPEFFECT_SCROLL);
+  }
+  // The frame of the calls that answer an effect: the effect stays none
+  // unless the owner, still registered, answers one from what the source
+  // allows (passed to the answer).
+  template <class F>
+  HRESULT AnswerEffect(DWORD* pdwEffect, F&& answer) {
+    if (pdwEffect == NULL)
+      return E_INVALIDARG;
+    const DWORD dwAllowed = *pdwEffect;
+    *pdwEffect = DROPEFFECT_NONE;
+    if (m_pOwner == NULL)
+      return S_OK;
+    return Guard([&] { *pdwEffect = answer(dwAllowed); });
+  }
+  // The owner holds the drag's data while the drag is over its window.
+  void HoldData(IDataObject* pDataObj) {
+    if (pDataObj != NULL)
+      pDataObj->AddRef();
+    m_pOwner->m_dataObject.Attach(pDataObj, TRUE);
   }
   // No exception leaves a COM method: it is reported and the drag refused.
   template <class F>
