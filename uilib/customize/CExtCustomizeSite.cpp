@@ -15,7 +15,10 @@ CArray<CExtCustomizeSite*, CExtCustomizeSite*>& LiveSites() {
 const UINT CExtCustomizeSite::g_nMsgQueryCustomizeSite =
     ::RegisterWindowMessageA("CExtCustomizeSite::g_nMsgQueryCustomizeSite");
 
-CExtCustomizeSite::CExtCustomizeSite() { LiveSites().Add(this); }
+CExtCustomizeSite::CExtCustomizeSite()
+    : m_pNodeExclusiveContext(NULL), m_pNodeResizing(NULL) {
+  LiveSites().Add(this);
+}
 
 CExtCustomizeSite::~CExtCustomizeSite() {
   CArray<CExtCustomizeSite*, CExtCustomizeSite*>& arrSites = LiveSites();
@@ -44,3 +47,16 @@ CExtCustomizeSite* CExtCustomizeSite::LookupSiteForWindow(HWND hWnd) {
 }
 
 bool CExtCustomizeSite::IsCustomizeMode() const { return false; }
+
+CExtCustomizeCmdTreeNode* CExtCustomizeSite::GetExclusiveContext() const {
+  return m_pNodeExclusiveContext;
+}
+
+bool CExtCustomizeSite::TrySetExclusiveContext(CExtCustomizeCmdTreeNode* pNode) {
+  if (pNode != NULL && m_pNodeExclusiveContext != NULL && m_pNodeExclusiveContext != pNode)
+    return false;
+  m_pNodeExclusiveContext = pNode;
+  return true;
+}
+
+CExtCustomizeCmdTreeNode* CExtCustomizeSite::GetResizingButton() const { return m_pNodeResizing; }

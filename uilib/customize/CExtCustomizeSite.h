@@ -3,11 +3,14 @@
 // bars and the ribbon find the site of a window through the registered
 // query g_nMsgQueryCustomizeSite and ask it whether customize mode is on.
 //
-// FIXME: only the look-up and the mode question stand yet; the site itself
-// (its command trees, the customize form, drag and drop of commands) comes
-// with the customization work.
+// FIXME: only the look-up, the mode question and the nodes a customize-mode
+// menu frames stand yet; the site itself (its command trees, the customize
+// form, drag and drop of commands, field resizing) comes with the
+// customization work.
 
 #include <windows.h>
+
+class CExtCustomizeCmdTreeNode;
 
 class CExtCustomizeSite {
  public:
@@ -32,4 +35,15 @@ class CExtCustomizeSite {
 // Overrideables
   // True while the customize form runs.
   virtual bool IsCustomizeMode() const;
+  // The one node the site's context menu works on, NULL when none.
+  virtual CExtCustomizeCmdTreeNode* GetExclusiveContext() const;
+  // Takes the node as the exclusive context; refused while another node is
+  // held. NULL always clears it.
+  virtual bool TrySetExclusiveContext(CExtCustomizeCmdTreeNode* pNode);
+  // The node of the field being resized, NULL when none.
+  virtual CExtCustomizeCmdTreeNode* GetResizingButton() const;
+
+ protected:
+  CExtCustomizeCmdTreeNode* m_pNodeExclusiveContext;
+  CExtCustomizeCmdTreeNode* m_pNodeResizing;
 };

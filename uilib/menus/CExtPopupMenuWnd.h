@@ -47,6 +47,7 @@
 
 class CExtCustomizeCmdTreeNode;
 class CExtCustomizeSite;
+
 // CExtPopupMenuWnd --------------------------------------------------------------
 
 class CExtPopupMenuWnd : public CExtPopupBaseWnd {

@@ -9,6 +9,7 @@
 
 #include "classlib/CDC.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/painters/CExtDcScopes.h"
@@ -131,9 +132,16 @@ void CExtPopupMenuWnd::ITEM_PAINT_REQUEST::Draw(bool bNoIcon, bool bNoText, bool
         (nDrop == nIndex + 1 && nIndex + 1 < nCount && pPopup->GetItemAt(nIndex + 1).IsSeparator());
     if (bBefore || bAfter) pPM->DrawDropMarker(dc, *m_pRectItem, bBefore, false);
   }
-  // FIXME: in customize mode the item that the customize site works on (its
-  // exclusive context, resized button or the popup's selected node) gets the
-  // painter's selection frame; that comes with the customize site.
+
+  // In customize mode the item the site works on is framed: its context
+  // menu's node, the field being resized, or the node last clicked here.
+  if (bCustomize && pNode != NULL) {
+    const CExtCustomizeSite* pSite = pPopup->GetCustomizeSite();
+    if (pNode == pPopup->m_pNodeCustomizeSelected ||
+        (pSite != NULL &&
+         (pNode == pSite->GetExclusiveContext() || pNode == pSite->GetResizingButton())))
+      pPM->DrawCustomizeSelectionFrame(dc, *m_pRectItem);
+  }
 }
 
 // Background, areas and the whole content -------------------------------------------------

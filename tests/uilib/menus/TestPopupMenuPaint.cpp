@@ -9,6 +9,8 @@
 
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/menus/MenuFixtures.h"
+#include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -57,6 +59,10 @@ class CRecordingMenuPainter : public CExtPaintManagerXP {
   void DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info) override {
     m_calls.push_back(Call{"button", info.m_pszText});
     CExtPaintManagerXP::DrawPushButton(dc, info);
+  }
+  void DrawCustomizeSelectionFrame(CDC& dc, const RECT& rc) override {
+    m_calls.push_back(Call{"selection frame", ""});
+    CExtPaintManagerXP::DrawCustomizeSelectionFrame(dc, rc);
   }
   void DrawMenuBorder(CDC& dc, const RECT& rc, CObject* pHelperSrc, LPARAM lParam) override {
     m_calls.push_back(Call{"border", ""});
@@ -211,4 +217,33 @@ TEST(PopupMenuPaint, ExpandRowAndCurrentItem) {
   EXPECT_EQ((std::vector<std::string>{"border", "item One", "item Two", "expand row"}), ops);
   EXPECT_FALSE(recording.painter().m_calls[1].bSelected);
   EXPECT_TRUE(recording.painter().m_calls[2].bSelected);
+}
+
+TEST(PopupMenuPaint, CustomizeModeFramesTheSitesNode) {
+  RecordingScope recording;
+  CExtCustomizeSite site;
+  CExtCustomizeCmdTreeNode nodeA(7541, 7541), nodeB(7542, 7542);
+  PlacedPopup popup;
+  ASSERT_TRUE(popup.InitTopLevel(NULL));
+  popup.SetCustomizeSite(&site);
+  ASSERT_TRUE(popup.InsertItemDirect(7541, -1, "A"));
+  ASSERT_TRUE(popup.InsertItemDirect(7542, -1, "B"));
+  popup.GetItemAt(0).SetCmdNode(&nodeA);
+  popup.GetItemAt(1).SetCmdNode(&nodeB);
+  popup.GetItemAt(1).SetSelected(true);
+
+  ASSERT_TRUE(site.TrySetExclusiveContext(&nodeB));
+  EXPECT_FALSE(site.TrySetExclusiveContext(&nodeA)) << "another node is held";
+  PaintPopup(popup, recording.painter(), CExtPopupMenuWnd::TMF_CUSTOMIZE);
+  EXPECT_EQ((std::vector<std::string>{"border", "item A", "item B", "selection frame"}),
+            Ops(recording.painter()));
+  for (const Call& call : recording.painter().m_calls)
+    EXPECT_FALSE(call.bSelected) << "customize mode highlights no command";
+
+  // Outside customize mode nothing is framed.
+  PaintPopup(popup, recording.painter());
+  EXPECT_EQ((std::vector<std::string>{"border", "item A", "item B"}), Ops(recording.painter()));
+  EXPECT_TRUE(recording.painter().m_calls[2].bSelected);
+  EXPECT_TRUE(site.TrySetExclusiveContext(NULL));
+  EXPECT_EQ(nullptr, site.GetExclusiveContext());
 }
