@@ -120,28 +120,6 @@ bool CExtButton::IsRadioType(int nButtonType) {
 
 // Animation -------------------------------------------------------------------------
 
-CExtButton::AnimationBracket::AnimationBracket(CExtButton& button, int eKindBefore)
-    : m_button(button), m_bOwner(!button.IsSnapshotLocked()), m_eKindAfter(eKindBefore) {
-  if (!m_bOwner) return;
-  m_button.LockSnapshots();
-  m_button.CaptureSiteAndAnimate(false, eKindBefore);
-}
-
-CExtButton::AnimationBracket::~AnimationBracket() {
-  if (!m_bOwner) return;
-  if (::IsWindow(m_button.GetSafeHwnd())) m_button.CaptureSiteAndAnimate(true, m_eKindAfter);
-  m_button.UnlockSnapshots();
-}
-
-void CExtButton::ResetAnimation() {
-  StopClientAnimation(this);
-  GetSnapshot(false).Empty();
-  GetSnapshot(true).Empty();
-  RECT rc = {0, 0, 0, 0};
-  if (GetSafeHwnd() != NULL) GetClientRect(&rc);
-  SetTargetRect(&rc);
-}
-
 bool CExtButton::TakeSnapshotAndAnimate(CDC* pDC, const RECT* pRect, bool bStart,
                                         int eAnimationKind) {
   // The snapshot shows the button as it paints itself now.

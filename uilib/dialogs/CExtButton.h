@@ -169,22 +169,6 @@ class CExtButton : public CButton, public CExtMouseCaptureSink, public CExtAnima
   void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
  protected:
-  // The animation bracket of a state change: the look before is captured
-  // when the snapshots were free, the look after (which starts the
-  // animation) when the bracket ends.
-  class AnimationBracket {
-   public:
-    AnimationBracket(CExtButton& button, int eKindBefore);
-    ~AnimationBracket();
-    void SetKindAfter(int eKindAfter) { m_eKindAfter = eKindAfter; }
-
-   private:
-    CExtButton& m_button;
-    bool m_bOwner;
-    int m_eKindAfter;
-  };
-
-  void ResetAnimation();
   void CreateToolTipIfNeeded();
   // Hides the shared balloon tip when this button showed it.
   void HideTip();

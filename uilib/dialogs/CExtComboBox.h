@@ -155,7 +155,6 @@ class CExtComboBoxBase : public CComboBox,
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
   HBRUSH ControlColors(HDC hDC, UINT nCtlColor);
-  void ResetAnimation();
   void CreateToolTipIfNeeded();
   // Records.
   LB_ITEM* NewRecord(LPCTSTR lpszText, DWORD_PTR dwUserData);

@@ -461,15 +461,6 @@ bool CExtComboBoxBase::HasFocusWithin() const {
 
 // Messages ----------------------------------------------------------------------------
 
-void CExtComboBoxBase::ResetAnimation() {
-  StopClientAnimation(this);
-  GetSnapshot(false).Empty();
-  GetSnapshot(true).Empty();
-  RECT rc = {0, 0, 0, 0};
-  if (m_hWnd != NULL) GetClientRect(&rc);
-  SetTargetRect(&rc);
-}
-
 void CExtComboBoxBase::PreSubclassWindow() {
   CComboBox::PreSubclassWindow();
   SubclassEditCtrl();

@@ -182,7 +182,7 @@ INT CExtScrollBar::GetScrollPosEx(bool bTrackPos) {
 
 void CExtScrollBar::SetScrollPosAndNotify(INT nPos, bool bTrackPos, bool bRedraw) {
   if (GetSafeHwnd() == NULL) return;
-  ResetAnimation();
+  StopAnimation();
   SCROLLINFO si = {};
   si.cbSize = sizeof(si);
   if (bTrackPos) {
@@ -287,12 +287,6 @@ void CExtScrollBar::ResetHoverState() {
   m_nTrackPos = -1;
 }
 
-void CExtScrollBar::ResetAnimation() {
-  StopClientAnimation(this);
-  GetSnapshot(false).Empty();
-  GetSnapshot(true).Empty();
-}
-
 void CExtScrollBar::InvalidateVisible() {
   if (!IsWindowVisible()) return;
   Invalidate(TRUE);
@@ -306,9 +300,6 @@ void CExtScrollBar::PreSubclassWindow() {
   CScrollBar::PreSubclassWindow();
   UpdateMetrics();
   ResetAnimation();
-  CRect rcClient;
-  ::GetClientRect(m_hWnd, &rcClient);
-  SetTargetRect(&rcClient);
 }
 
 void CExtScrollBar::PostNcDestroy() {
@@ -367,9 +358,6 @@ LRESULT CExtScrollBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGED:
     case WM_SIZE: {
       ResetAnimation();
-      CRect rcClient;
-      GetClientRect(&rcClient);
-      SetTargetRect(&rcClient);
       InvalidateVisible();
       return 0;
     }

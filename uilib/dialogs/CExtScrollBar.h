@@ -145,7 +145,6 @@ class CExtScrollBar : public CScrollBar, public CExtAnimationSingleton {
   template <class TChange>
   void RecordAnimatedChange(int eAnimationKind, TChange change);
   void ResetHoverState();
-  void ResetAnimation();
   // Invalidates with erasing when visible; updates at once while the bar
   // holds the capture.
   void InvalidateVisible();

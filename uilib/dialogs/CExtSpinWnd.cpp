@@ -24,28 +24,6 @@ CExtSpinWnd::~CExtSpinWnd() {}
 
 // Animation -------------------------------------------------------------------------
 
-CExtSpinWnd::AnimationBracket::AnimationBracket(CExtSpinWnd& spin, int eKindBefore)
-    : m_spin(spin), m_bOwner(!spin.IsSnapshotLocked()), m_eKind(eKindBefore) {
-  if (!m_bOwner) return;
-  m_spin.LockSnapshots();
-  m_spin.CaptureSiteAndAnimate(false, eKindBefore);
-}
-
-CExtSpinWnd::AnimationBracket::~AnimationBracket() {
-  if (!m_bOwner) return;
-  if (::IsWindow(m_spin.GetSafeHwnd())) m_spin.CaptureSiteAndAnimate(true, m_eKind);
-  m_spin.UnlockSnapshots();
-}
-
-void CExtSpinWnd::ResetAnimation() {
-  StopClientAnimation(this);
-  GetSnapshot(false).Empty();
-  GetSnapshot(true).Empty();
-  RECT rc = {0, 0, 0, 0};
-  if (GetSafeHwnd() != NULL) GetClientRect(&rc);
-  SetTargetRect(&rc);
-}
-
 bool CExtSpinWnd::TakeSnapshotAndAnimate(CDC* pDC, const RECT* pRect, bool bStart,
                                          int eAnimationKind) {
   if (pDC != NULL && pDC->GetSafeHdc() != NULL && m_hWnd != NULL) {

@@ -71,20 +71,6 @@ class CExtSpinWnd : public CSpinButtonCtrl,
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
-  // Captures the look before a state change and, when it ends, the look
-  // after, which starts the cross-fade.
-  class AnimationBracket {
-   public:
-    AnimationBracket(CExtSpinWnd& spin, int eKindBefore);
-    ~AnimationBracket();
-
-   private:
-    CExtSpinWnd& m_spin;
-    bool m_bOwner;
-    int m_eKind;
-  };
-
-  void ResetAnimation();
   void ForceFrameRecalc();
   HWND PreviousSibling() const;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -611,3 +611,35 @@ CExtAnimationSingleton::~CExtAnimationSingleton() {
   OnSiteDestructionStarts();
   CExtAnimationClient::SetSite(NULL);
 }
+
+void CExtAnimationSingleton::StopAnimation() {
+  StopClientAnimation(this);
+  GetSnapshot(false).Empty();
+  GetSnapshot(true).Empty();
+}
+
+void CExtAnimationSingleton::ResetAnimation() {
+  StopAnimation();
+  RECT rc = {0, 0, 0, 0};
+  const HWND hWnd = GetSiteWindow();
+  if (hWnd != NULL) ::GetClientRect(hWnd, &rc);
+  SetTargetRect(&rc);
+}
+
+CExtAnimationSingleton::AnimationBracket::AnimationBracket(CExtAnimationSingleton& singleton,
+                                                           int eKindBefore)
+    : m_singleton(singleton),
+      m_bOwner(!singleton.IsSnapshotLocked()),
+      m_eKindAfter(eKindBefore) {
+  if (!m_bOwner) return;
+  m_singleton.LockSnapshots();
+  m_singleton.CaptureSiteAndAnimate(false, eKindBefore);
+}
+
+CExtAnimationSingleton::AnimationBracket::~AnimationBracket() {
+  if (!m_bOwner) return;
+  // A handler run by the change may have destroyed the window.
+  if (::IsWindow(m_singleton.GetSiteWindow()))
+    m_singleton.CaptureSiteAndAnimate(true, m_eKindAfter);
+  m_singleton.UnlockSnapshots();
+}

@@ -4,7 +4,8 @@
 //                           a change, blended over each other step by step
 //   CExtAnimationSite       the window hosting clients: window timers in the
 //                           range 8700-9699, one per distinct step time
-//   CExtAnimationSingleton  a site that is its own only client
+//   CExtAnimationSingleton  a site that is its own only client, with the
+//                           bracket its control puts round a state change
 // The number of steps and their length come from the installed painter per
 // animation kind (CExtAnimationParameters), else from the client's own values.
 
@@ -201,4 +202,29 @@ class CExtAnimationSingleton : public CExtAnimationSite,
                          int nStepTime, const RECT* pRcTarget = NULL);
   // Removes its client part from its site first.
   virtual ~CExtAnimationSingleton();
+
+ protected:
+  // The animation bracket of a state change: the look before is captured
+  // when the bracket starts, the look after (which starts the cross-fade)
+  // when it ends. Only the outermost of nested brackets captures.
+  class AnimationBracket {
+   public:
+    AnimationBracket(CExtAnimationSingleton& singleton, int eKindBefore);
+    ~AnimationBracket();
+    void SetKindAfter(int eKindAfter) { m_eKindAfter = eKindAfter; }
+
+   private:
+    CExtAnimationSingleton& m_singleton;
+    bool m_bOwner;
+    int m_eKindAfter;
+
+    AnimationBracket(const AnimationBracket&) = delete;
+    AnimationBracket& operator=(const AnimationBracket&) = delete;
+  };
+
+  // Stops the animation and drops both snapshots.
+  void StopAnimation();
+  // StopAnimation, and aims the next animation at the site window's client
+  // area.
+  void ResetAnimation();
 };
