@@ -118,6 +118,37 @@ bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT 
   const bool bShift = IsKeyDown(VK_SHIFT);
   const MENUITEMDATA* pCurrent = ItemOrNull(m_nCurIndex);
 
+  // A control of the popup (an in-place field) has the focus: the keys are
+  // its, but Alt closes the menu and Esc gives the focus back.
+  const HWND hWndFocus = ::GetFocus();
+  if (hWndFocus != NULL && hWndFocus != hWndOwn && ::IsChild(hWndOwn, hWndFocus) &&
+      !(nVirtualKey == VK_RETURN && pCurrent != NULL && pCurrent->IsInplaceEdit())) {
+    if (bAlt) {
+      ::PostMessageA(hWndOwn, WM_CANCELMODE, 0, 0);
+      return true;
+    }
+    if (nVirtualKey == VK_ESCAPE) {
+      ::SetFocus(hWndOwn);
+      return true;
+    }
+    UINT nClipboardMessage = 0;
+    if ((bCtrl && (nVirtualKey == VK_INSERT || nVirtualKey == 'C')))
+      nClipboardMessage = WM_COPY;
+    else if ((bCtrl && nVirtualKey == 'X') || (bShift && nVirtualKey == VK_DELETE))
+      nClipboardMessage = WM_CUT;
+    else if ((bCtrl && nVirtualKey == 'V') || (bShift && nVirtualKey == VK_INSERT))
+      nClipboardMessage = WM_PASTE;
+    if (nClipboardMessage != 0) {
+      ::SendMessageA(hWndFocus, nClipboardMessage, 0, 0);
+      return true;
+    }
+    // FIXME: Delete and Ctrl+A go to the in-place edit as its own commands
+    // once menus have in-place edits; until then they reach the control as
+    // keys.
+    bNoEat = true;
+    return false;
+  }
+
   // Tab moves like an arrow; right to left swaps the horizontal arrows.
   if (nVirtualKey == VK_TAB && !bCtrl && !bAlt) {
     if (IsRowLayout() && pCurrent != NULL && pCurrent->IsCompact())

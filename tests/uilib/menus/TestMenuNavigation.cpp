@@ -399,3 +399,25 @@ TEST_F(MenuNavigationTest, HoveringAnItemShowsItsTipUnlessTheReceiverSuppressesT
   EXPECT_FALSE(pMenu->IsTipShown());
   CExtPopupMenuWnd::g_nItemTipStyle = nOldStyle;
 }
+
+TEST_F(MenuNavigationTest, AControlOfTheMenuWithTheFocusTakesTheKeysUnthrottled) {
+  CExtPopupMenuWnd* pMenu = Open(CExtPopupMenuWnd::TMF_SELECT_ANY);
+  ASSERT_NE(nullptr, pMenu);
+  // A field inside the menu, as an in-place edit would be.
+  const HWND hWndEdit = ::CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE, 4, 4, 80, 18,
+                                          pMenu->m_hWnd, NULL, NULL, NULL);
+  ASSERT_NE(nullptr, hWndEdit);
+  ::SetFocus(hWndEdit);
+  ASSERT_EQ(hWndEdit, ::GetFocus());
+  // Two keys at once both get through: typing is never throttled.
+  for (WORD vk : {WORD('A'), WORD('B')}) {
+    CExtPopupMenuWnd::g_nLastKeyClock = int(::GetTickCount());
+    EXPECT_EQ(0, CExtPopupMenuWnd::KeyboardHookProc(HC_ACTION, vk, 1)) << "passed on";
+  }
+  EXPECT_EQ(kItemOpen, pMenu->GetCurrentItemIndex()) << "the highlight stays";
+  // Esc gives the focus back to the menu, which stays open.
+  CExtPopupMenuWnd::g_nLastKeyClock -= 1000;
+  EXPECT_EQ(1, CExtPopupMenuWnd::KeyboardHookProc(HC_ACTION, VK_ESCAPE, 1));
+  EXPECT_EQ(pMenu->m_hWnd, ::GetFocus());
+  EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
+}
