@@ -682,7 +682,6 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   const MENUITEMDATA* ItemOrNull(INT nIndex) const;
   // Deletes the sub-menus and the records.
   void RemoveAllItems();
-  INT NextSelectableItem(INT nFrom, INT nStep) const;
   // Refreshes the state and texts of the window-menu commands from the
   // receiver's window and its own system menu.
   void RefreshSystemMenuItems();

@@ -65,7 +65,8 @@ class MenuNavigationTest : public testing::Test {
   // Tracks the navigation menu at the receiver's top-left corner and waits
   // until it takes input.
   CExtPopupMenuWnd* Open(DWORD dwFlags = 0, CExtPopupMenuWnd* pPopup = NULL,
-                         HWND hWndReceiver = NULL, bool bRegisterCommands = false) {
+                         HWND hWndReceiver = NULL, bool bRegisterCommands = false,
+                         const RECT* prcExclude = NULL) {
     ParkCursor();
     if (pPopup == NULL) pPopup = new CExtPopupMenuWnd;
     if (hWndReceiver == NULL) hWndReceiver = m_receiver.hwnd();
@@ -74,7 +75,7 @@ class MenuNavigationTest : public testing::Test {
     const POINT pt = m_receiver.Inside(10, 10);
     const bool bShown = pPopup->InitTopLevel(hWndReceiver) &&
                         pPopup->BuildFromMenu(hWndReceiver, &menu, false, true, !bRegisterCommands) &&
-                        pPopup->TrackAtPoint(dwFlags, pt.x, pt.y);
+                        pPopup->TrackAtPoint(dwFlags, pt.x, pt.y, prcExclude);
     menu.DestroyMenu();
     if (!bShown) {
       delete pPopup;
@@ -84,8 +85,8 @@ class MenuNavigationTest : public testing::Test {
   }
   // The navigation menu with its commands in a profile nobody has used
   // yet, so that every command counts as rarely used and hides; only the
-  // first item is kept in view.
-  CExtPopupMenuWnd* OpenHiding(DWORD dwFlags) {
+  // given item is kept in view.
+  CExtPopupMenuWnd* OpenHiding(DWORD dwFlags, INT nShownItem = kItemOpen) {
     if (!g_CmdManager->EnsureProfile(kHidingProfile, m_receiver.hwnd())) return NULL;
     ParkCursor();
     CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
@@ -94,7 +95,7 @@ class MenuNavigationTest : public testing::Test {
     const bool bBuilt = pPopup->InitTopLevel(m_receiver.hwnd()) &&
                         pPopup->BuildFromMenu(m_receiver.hwnd(), &menu, false, true, false);
     menu.DestroyMenu();
-    if (bBuilt) pPopup->SetItemDisplayed(kItemOpen, true);
+    if (bBuilt) pPopup->SetItemDisplayed(nShownItem, true);
     const POINT pt = m_receiver.Inside(10, 10);
     if (!bBuilt || !pPopup->TrackAtPoint(dwFlags, pt.x, pt.y)) {
       delete pPopup;
@@ -224,6 +225,23 @@ TEST_F(MenuNavigationTest, RightToLeftTheLeftArrowOpensAndTheRightArrowCloses) {
   EXPECT_TRUE(WaitFor([&] { return pSub->GetSafeHwnd() == NULL; }));
 }
 
+TEST_F(MenuNavigationTest, RightToLeftTheSubMenusOfAMenuBelowAButtonOpenOnTheLeft) {
+  RtlModePin rtl(1);
+  const POINT pt = m_receiver.Inside(150, 30);
+  const RECT rcButton = {pt.x, pt.y - 20, pt.x + 60, pt.y};
+  CExtPopupMenuWnd* pMenu = Open(CExtPopupMenuWnd::TMF_SELECT_ANY | 4, NULL, NULL, false, &rcButton);
+  ASSERT_NE(nullptr, pMenu);
+  TapMenuKey(VK_DOWN);
+  ASSERT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemExport; }));
+  TapMenuKey(VK_LEFT);
+  CExtPopupMenuWnd* pSub = OpenSubMenu(pMenu);
+  ASSERT_NE(nullptr, pSub);
+  RECT rcMenu, rcSub;
+  ::GetWindowRect(pMenu->m_hWnd, &rcMenu);
+  ::GetWindowRect(pSub->m_hWnd, &rcSub);
+  EXPECT_LE(rcSub.right, rcMenu.left + 8) << "the sub-menu opens to the left";
+}
+
 TEST_F(MenuNavigationTest, RightOnACommandHandsOverToTheNextMenuBarMenuOnly) {
   std::vector<UINT> handOvers;
   m_receiver.m_handler = [&](UINT message, WPARAM, LPARAM, LRESULT*) {
@@ -326,6 +344,15 @@ TEST_F(MenuNavigationTest, DownPastTheLastShownItemExpandsAHidingMenu) {
   // goes to the one after the old one.
   EXPECT_TRUE(WaitFor([&] { return pPopup->GetCurrentItemIndex() == kItemSave; }))
       << pPopup->GetCurrentItemIndex();
+}
+
+TEST_F(MenuNavigationTest, TheFirstHighlightGoesToTheFirstShownItem) {
+  OptionPin hide(CExtPopupMenuWnd::g_bHideRarelyUsedItems, 1);
+  CExtPopupMenuWnd* pPopup = OpenHiding(CExtPopupMenuWnd::TMF_SELECT_ANY, kItemEdit);
+  ASSERT_NE(nullptr, pPopup);
+  ASSERT_FALSE(pPopup->IsItemDisplayed(kItemOpen));
+  EXPECT_EQ(kItemEdit, pPopup->GetCurrentItemIndex());
+  EXPECT_TRUE(pPopup->GetItemAt(kItemEdit).IsSelected());
 }
 
 TEST_F(MenuNavigationTest, RestingOnTheExpandRowExpandsTheMenu) {

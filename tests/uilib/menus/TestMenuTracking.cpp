@@ -359,6 +359,26 @@ TEST_F(MenuTrackingTest, AReceiverThatCancelsThePrepareKeepsTheMenuClosedAndHand
   }
 }
 
+TEST_F(MenuTrackingTest, ItemsTheReceiverChangesAsTheMenuPreparesAreLaidOutAgain) {
+  const char* kLongText = "&Open the document that was used last, in a new window";
+  m_receiver.m_handler = [&](UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message != CExtPopupMenuWnd::g_nMsgPrepareOneMenuLevel) return false;
+    CExtPopupMenuWnd::MENUITEMDATA& mi = reinterpret_cast<CExtPopupMenuWnd*>(lParam)->GetItemAt(0);
+    mi.SetTextOnly(kLongText);
+    mi.MeasureItem();
+    reinterpret_cast<CExtPopupMenuWnd::PREPARE_MENU_NOTIFICATION*>(wParam)->m_nFlags |=
+        CExtPopupMenuWnd::PREPARE_MENU_NOTIFICATION::FLAG_ITEMS_CHANGED;
+    *pResult = 0;
+    return true;
+  };
+  CExtPopupMenuWnd* pMenu = TrackMenu(m_receiver.hwnd(), 0, m_receiver.Inside(10, 10));
+  ASSERT_NE(nullptr, pMenu);
+  RECT rcItem;
+  pMenu->GetItemRect(0, rcItem, false);
+  EXPECT_GE(rcItem.right - rcItem.left, pMenu->GetItemAt(0).GetMeasuredWidth())
+      << "the menu grew to hold the longer text";
+}
+
 TEST_F(MenuTrackingTest, TheClosedNoticeGoesToTheReceiverAndTheSecondWindow) {
   Receiver second({560, 150, 700, 250});
   CExtPopupMenuWnd* pMenu = TrackMenu(m_receiver.hwnd(), 0, m_receiver.Inside(10, 10));
