@@ -755,8 +755,6 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // The point (screen) lies over a child control of this popup (an in-place
   // field) that takes the input itself.
   bool IsOverOwnControl(POINT ptScreen) const;
-  // The point (screen) lies over the tool bar button whose menu is open.
-  bool IsOverTrackedBarButton(POINT ptScreen) const;
 
 // Implementation: tracking
   // For the tracking state's reset: empties the popup, closes its window

@@ -469,7 +469,8 @@ bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEa
       DestroyPopupChain(false);
       return false;
     }
-    if (CExtToolControlBar::g_bButtonMenuOpen && !IsOverTrackedBarButton(ptScreen)) {
+    if (CExtToolControlBar::g_bButtonMenuOpen &&
+        !CExtToolControlBar::IsPointOverTrackedButton(ptScreen)) {
       DestroyPopupChain(false);
       return false;
     }
@@ -567,10 +568,6 @@ bool CExtPopupMenuWnd::OnItemReleased(INT nIndex) {
   DestroyPopupChain(false);
   return true;
 }
-
-// FIXME: the tool bar's tracked button is asked once tool bars track their
-// button menus; until then a release is never over it.
-bool CExtPopupMenuWnd::IsOverTrackedBarButton(POINT /*ptScreen*/) const { return false; }
 
 bool CExtPopupMenuWnd::OnHookMouseWheel(UINT nMessage, const MOUSEHOOKSTRUCT* pMHS,
                                         bool& bNoEat) {
