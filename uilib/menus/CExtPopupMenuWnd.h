@@ -601,6 +601,9 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // The status prompt of a command: its own id, the class library's prompt
   // strings for the window-menu commands, else the idle prompt.
   static UINT PromptOfCommand(UINT nCmdID);
+  // The class library's prompt string of a window-menu command (its first
+  // line is also the command's tip); 0 for other commands.
+  static UINT SystemCommandPromptId(UINT nCmdID);
   // The item whose sub-menu opens when the open-sub-menu timer (667) fires;
   // -1 stops waiting.
   virtual void SetHoverItem(INT nIndex);
@@ -750,6 +753,9 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   bool OnHookMnemonic(UINT nVirtualKey, bool bShiftOrCtrl);
   // The left button released over an item.
   bool OnItemReleased(INT nIndex);
+  // The point (screen) lies over a child control of this popup (an in-place
+  // field) that takes the input itself.
+  bool IsOverOwnControl(POINT ptScreen) const;
   // The point (screen) lies over the tool bar button whose menu is open.
   bool IsOverTrackedBarButton(POINT ptScreen) const;
 

@@ -95,6 +95,12 @@ void CExtPopupMenuWnd::ActOnItem(INT nIndex, bool bMarkClosing) {
     SetCurrentItem(nIndex, true, true, true);
 }
 
+bool CExtPopupMenuWnd::IsOverOwnControl(POINT ptScreen) const {
+  const HWND hWndOwn = GetSafeHwnd();
+  const HWND hWndUnder = ::WindowFromPoint(ptScreen);
+  return hWndUnder != NULL && hWndUnder != hWndOwn && ::GetParent(hWndUnder) == hWndOwn;
+}
+
 // Keys -------------------------------------------------------------------------------------------
 
 bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags,
@@ -111,6 +117,37 @@ bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT 
   const bool bAlt = IsKeyDown(VK_MENU), bCtrl = IsKeyDown(VK_CONTROL);
   const bool bShift = IsKeyDown(VK_SHIFT);
   const MENUITEMDATA* pCurrent = ItemOrNull(m_nCurIndex);
+
+  // A control of the popup (an in-place field) has the focus: the keys are
+  // its, but Alt closes the menu and Esc gives the focus back.
+  const HWND hWndFocus = ::GetFocus();
+  if (hWndFocus != NULL && hWndFocus != hWndOwn && ::IsChild(hWndOwn, hWndFocus) &&
+      !(nVirtualKey == VK_RETURN && pCurrent != NULL && pCurrent->IsInplaceEdit())) {
+    if (bAlt) {
+      ::PostMessageA(hWndOwn, WM_CANCELMODE, 0, 0);
+      return true;
+    }
+    if (nVirtualKey == VK_ESCAPE) {
+      ::SetFocus(hWndOwn);
+      return true;
+    }
+    UINT nClipboardMessage = 0;
+    if ((bCtrl && (nVirtualKey == VK_INSERT || nVirtualKey == 'C')))
+      nClipboardMessage = WM_COPY;
+    else if ((bCtrl && nVirtualKey == 'X') || (bShift && nVirtualKey == VK_DELETE))
+      nClipboardMessage = WM_CUT;
+    else if ((bCtrl && nVirtualKey == 'V') || (bShift && nVirtualKey == VK_INSERT))
+      nClipboardMessage = WM_PASTE;
+    if (nClipboardMessage != 0) {
+      ::SendMessageA(hWndFocus, nClipboardMessage, 0, 0);
+      return true;
+    }
+    // FIXME: Delete and Ctrl+A go to the in-place edit as its own commands
+    // once menus have in-place edits; until then they reach the control as
+    // keys.
+    bNoEat = true;
+    return false;
+  }
 
   // Tab moves like an arrow; right to left swaps the horizontal arrows.
   if (nVirtualKey == VK_TAB && !bCtrl && !bAlt) {
@@ -289,9 +326,9 @@ bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat
   if (!IsLiveWindow(hWndOwn)) return true;
   POINT ptScreen = {x, y};
   ::ClientToScreen(hWndOwn, &ptScreen);
-  const HWND hWndUnder = ::WindowFromPoint(ptScreen);
-  // An in-place control of this popup: its item is highlighted.
-  if (hWndUnder != NULL && hWndUnder != hWndOwn && ::GetParent(hWndUnder) == hWndOwn) {
+  // FIXME: over an in-place control the control's item is highlighted too,
+  // once menus have in-place edits.
+  if (IsOverOwnControl(ptScreen)) {
     bNoEat = true;
     return false;
   }
@@ -401,11 +438,11 @@ bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEa
   if (!IsLiveWindow(hWndOwn)) return true;
   POINT ptScreen = {x, y};
   ::ClientToScreen(hWndOwn, &ptScreen);
-  const HWND hWndUnder = ::WindowFromPoint(ptScreen);
-  if (hWndUnder != NULL && hWndUnder != hWndOwn && ::GetParent(hWndUnder) == hWndOwn) {
+  if (IsOverOwnControl(ptScreen)) {
     bNoEat = true;
     return false;
   }
+  const HWND hWndUnder = ::WindowFromPoint(ptScreen);
   const bool bRelease = IsReleaseMessage(nMessage);
 
   // A release outside: over the tip, handed to the parent, or the end of a

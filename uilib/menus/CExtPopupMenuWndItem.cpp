@@ -21,22 +21,6 @@ CExtCmdIcon& SharedEmptyIcon() {
   return icon;
 }
 
-// The library's tip strings of the window-menu commands; 0 for others.
-UINT SystemCommandTipStringId(UINT nCmdID) {
-  switch (nCmdID) {
-    case SC_SIZE: return 0xEF00;
-    case SC_MOVE: return 0xEF01;
-    case SC_MINIMIZE: return 0xEF02;
-    case SC_MAXIMIZE: return 0xEF03;
-    case SC_NEXTWINDOW: return 0xEF04;
-    case SC_PREVWINDOW: return 0xEF05;
-    case SC_CLOSE: return 0xEF06;
-    case SC_RESTORE: return 0xEF12;
-    case SC_TASKLIST: return 0xEF13;
-    default: return 0;
-  }
-}
-
 // Upper case through the system's character upper-casing.
 INT UpperChar(TCHAR ch) {
   // CharUpper takes a single character in the low word of the pointer.
@@ -297,7 +281,7 @@ void CExtPopupMenuWnd::MENUITEMDATA::GetTipText(CString& sTipText) const {
   }
   const CExtCmdItem* pCmdItem = GetCmdItem();
   if (pCmdItem == NULL) return;
-  const UINT nStringId = SystemCommandTipStringId(pCmdItem->m_nCmdID);
+  const UINT nStringId = CExtPopupMenuWnd::SystemCommandPromptId(pCmdItem->m_nCmdID);
   if (nStringId != 0 && g_ResourceManager->LoadStringById(sTipText, nStringId)) {
     const int nLineFeed = sTipText.ReverseFind('\n');
     if (nLineFeed >= 0) sTipText = sTipText.Left(nLineFeed);

@@ -134,6 +134,11 @@ void CExtPopupMenuWnd::SendItemStatusPrompt(INT nIndex) {
 
 UINT CExtPopupMenuWnd::PromptOfCommand(UINT nCmdID) {
   if (nCmdID < 0xF000) return nCmdID;
+  const UINT nPromptId = SystemCommandPromptId(nCmdID);
+  return nPromptId != 0 ? nPromptId : UINT(AFX_IDS_IDLEMESSAGE);
+}
+
+UINT CExtPopupMenuWnd::SystemCommandPromptId(UINT nCmdID) {
   switch (nCmdID) {
     case SC_SIZE: return 0xEF00;
     case SC_MOVE: return 0xEF01;
@@ -144,7 +149,7 @@ UINT CExtPopupMenuWnd::PromptOfCommand(UINT nCmdID) {
     case SC_CLOSE: return 0xEF06;
     case SC_RESTORE: return 0xEF12;
     case SC_TASKLIST: return 0xEF13;
-    default: return AFX_IDS_IDLEMESSAGE;
+    default: return 0;
   }
 }
 

@@ -59,12 +59,14 @@ class MenuNavigationTest : public testing::Test {
   void TearDown() override {
     CExtPopupMenuWnd::CancelMenuTracking();
     EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+    g_CmdManager->DeleteProfile(kHidingProfile);
   }
 
   // Tracks the navigation menu at the receiver's top-left corner and waits
   // until it takes input.
   CExtPopupMenuWnd* Open(DWORD dwFlags = 0, CExtPopupMenuWnd* pPopup = NULL,
                          HWND hWndReceiver = NULL, bool bRegisterCommands = false) {
+    ParkCursor();
     if (pPopup == NULL) pPopup = new CExtPopupMenuWnd;
     if (hWndReceiver == NULL) hWndReceiver = m_receiver.hwnd();
     CMenu menu;
@@ -80,6 +82,32 @@ class MenuNavigationTest : public testing::Test {
     }
     return WaitOpened() ? pPopup : NULL;
   }
+  // The navigation menu with its commands in a profile nobody has used
+  // yet, so that every command counts as rarely used and hides; only the
+  // first item is kept in view.
+  CExtPopupMenuWnd* OpenHiding(DWORD dwFlags) {
+    if (!g_CmdManager->EnsureProfile(kHidingProfile, m_receiver.hwnd())) return NULL;
+    ParkCursor();
+    CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+    CMenu menu;
+    menu.Attach(MakeNavigationMenu());
+    const bool bBuilt = pPopup->InitTopLevel(m_receiver.hwnd()) &&
+                        pPopup->BuildFromMenu(m_receiver.hwnd(), &menu, false, true, false);
+    menu.DestroyMenu();
+    if (bBuilt) pPopup->SetItemDisplayed(kItemOpen, true);
+    const POINT pt = m_receiver.Inside(10, 10);
+    if (!bBuilt || !pPopup->TrackAtPoint(dwFlags, pt.x, pt.y)) {
+      delete pPopup;
+      return NULL;
+    }
+    return WaitOpened() ? pPopup : NULL;
+  }
+  static constexpr const char* kHidingProfile = "MenuNavigationProfile";
+
+  // Keeps the cursor off the menu about to open, so that hovering does not
+  // move the highlight the keys move.
+  void ParkCursor() { input::MoveTo(m_receiver.Inside(310, 230)); }
+
   static CExtPopupMenuWnd* OpenSubMenu(CExtPopupMenuWnd* pMenu) {
     CExtPopupMenuWnd* pSub = pMenu->GetItemSubMenu(kItemExport);
     if (!WaitFor([&] {
@@ -287,21 +315,9 @@ TEST_F(MenuNavigationTest, TheReceiverCanTakeKeysOverAndHearsWhichItemIsCovered)
 }
 
 TEST_F(MenuNavigationTest, DownPastTheLastShownItemExpandsAHidingMenu) {
-  const char* kProfile = "MenuNavigationProfile";
-  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_receiver.hwnd()));
   OptionPin hide(CExtPopupMenuWnd::g_bHideRarelyUsedItems, 1);
-  // Nothing has been used yet: every command counts as rarely used, and
-  // only the first item is kept in view.
-  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
-  CMenu menu;
-  menu.Attach(MakeNavigationMenu());
-  ASSERT_TRUE(pPopup->InitTopLevel(m_receiver.hwnd()));
-  ASSERT_TRUE(pPopup->BuildFromMenu(m_receiver.hwnd(), &menu, false, true, false));
-  menu.DestroyMenu();
-  pPopup->SetItemDisplayed(kItemOpen, true);
-  const POINT pt = m_receiver.Inside(10, 10);
-  ASSERT_TRUE(pPopup->TrackAtPoint(CExtPopupMenuWnd::TMF_SELECT_ANY, pt.x, pt.y));
-  ASSERT_TRUE(WaitOpened());
+  CExtPopupMenuWnd* pPopup = OpenHiding(CExtPopupMenuWnd::TMF_SELECT_ANY);
+  ASSERT_NE(nullptr, pPopup);
   ASSERT_TRUE(pPopup->HasHiddenItems());
   EXPECT_EQ(kItemOpen, pPopup->GetCurrentItemIndex());
   TapMenuKey(VK_DOWN);
@@ -310,30 +326,18 @@ TEST_F(MenuNavigationTest, DownPastTheLastShownItemExpandsAHidingMenu) {
   // goes to the one after the old one.
   EXPECT_TRUE(WaitFor([&] { return pPopup->GetCurrentItemIndex() == kItemSave; }))
       << pPopup->GetCurrentItemIndex();
-  g_CmdManager->DeleteProfile(kProfile);
 }
 
 TEST_F(MenuNavigationTest, RestingOnTheExpandRowExpandsTheMenu) {
-  const char* kProfile = "MenuNavigationProfile";
-  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_receiver.hwnd()));
   OptionPin hide(CExtPopupMenuWnd::g_bHideRarelyUsedItems, 1);
-  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
-  CMenu menu;
-  menu.Attach(MakeNavigationMenu());
-  ASSERT_TRUE(pPopup->InitTopLevel(m_receiver.hwnd()));
-  ASSERT_TRUE(pPopup->BuildFromMenu(m_receiver.hwnd(), &menu, false, true, false));
-  menu.DestroyMenu();
-  pPopup->SetItemDisplayed(kItemOpen, true);
-  const POINT pt = m_receiver.Inside(10, 10);
-  ASSERT_TRUE(pPopup->TrackAtPoint(0, pt.x, pt.y));
-  ASSERT_TRUE(WaitOpened());
+  CExtPopupMenuWnd* pPopup = OpenHiding(0);
+  ASSERT_NE(nullptr, pPopup);
   RECT rcExpand;
   pPopup->GetItemRect(CExtPopupMenuWnd::AREA_EXPAND, rcExpand);
   ASSERT_FALSE(::IsRectEmpty(&rcExpand));
   ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcExpand), 2);
   input::MoveTo({(rcExpand.left + rcExpand.right) / 2, (rcExpand.top + rcExpand.bottom) / 2});
   EXPECT_TRUE(WaitFor([&] { return pPopup->IsExpanded(); }));
-  g_CmdManager->DeleteProfile(kProfile);
 }
 
 TEST_F(MenuNavigationTest, AutoScrollingStepsFivePixelsThenAcceleratesByHalf) {
@@ -370,4 +374,50 @@ TEST_F(MenuNavigationTest, AutoScrollingStepsFivePixelsThenAcceleratesByHalf) {
     pPopup->OnAutoScrollTimer();
   EXPECT_EQ(pPopup->GetNegativeNonItemHeight(), pPopup->m_nScrollPos);
   EXPECT_EQ(-1, pPopup->GetCurrentItemIndex()) << "scrolling stopped";
+}
+
+TEST_F(MenuNavigationTest, HoveringAnItemShowsItsTipUnlessTheReceiverSuppressesTips) {
+  OptionPin tips(CExtPopupMenuWnd::g_bShowMenuScreenTips, 1);
+  const INT nOldStyle = CExtPopupMenuWnd::g_nItemTipStyle;
+  CExtPopupMenuWnd::g_nItemTipStyle = 4;
+  bool bSuppress = false;
+  m_receiver.m_handler = [&](UINT message, WPARAM wParam, LPARAM, LRESULT*) {
+    if (message == CExtPopupMenuWnd::g_nMsgItemCoveringNotification && bSuppress)
+      reinterpret_cast<CExtPopupMenuWnd::ITEM_COVERING_EVENT*>(wParam)->m_nFlags |=
+          CExtPopupMenuWnd::ITEM_COVERING_EVENT::FLAG_SUPPRESS_TIPS;
+    return false;
+  };
+  CExtPopupMenuWnd* pMenu = Open();
+  ASSERT_NE(nullptr, pMenu);
+  pMenu->GetItemAt(kItemEdit).SetTipText("Edits the document");
+  pMenu->GetItemAt(kItemQuit).SetTipText("Ends the program");
+  input::MoveTo(ItemCenter(pMenu, kItemEdit));
+  EXPECT_TRUE(WaitFor([&] { return pMenu->IsTipShown(); }));
+  bSuppress = true;
+  input::MoveTo(ItemCenter(pMenu, kItemQuit));
+  EXPECT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemQuit; }));
+  EXPECT_FALSE(pMenu->IsTipShown());
+  CExtPopupMenuWnd::g_nItemTipStyle = nOldStyle;
+}
+
+TEST_F(MenuNavigationTest, AControlOfTheMenuWithTheFocusTakesTheKeysUnthrottled) {
+  CExtPopupMenuWnd* pMenu = Open(CExtPopupMenuWnd::TMF_SELECT_ANY);
+  ASSERT_NE(nullptr, pMenu);
+  // A field inside the menu, as an in-place edit would be.
+  const HWND hWndEdit = ::CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE, 4, 4, 80, 18,
+                                          pMenu->m_hWnd, NULL, NULL, NULL);
+  ASSERT_NE(nullptr, hWndEdit);
+  ::SetFocus(hWndEdit);
+  ASSERT_EQ(hWndEdit, ::GetFocus());
+  // Two keys at once both get through: typing is never throttled.
+  for (WORD vk : {WORD('A'), WORD('B')}) {
+    CExtPopupMenuWnd::g_nLastKeyClock = int(::GetTickCount());
+    EXPECT_EQ(0, CExtPopupMenuWnd::KeyboardHookProc(HC_ACTION, vk, 1)) << "passed on";
+  }
+  EXPECT_EQ(kItemOpen, pMenu->GetCurrentItemIndex()) << "the highlight stays";
+  // Esc gives the focus back to the menu, which stays open.
+  CExtPopupMenuWnd::g_nLastKeyClock -= 1000;
+  EXPECT_EQ(1, CExtPopupMenuWnd::KeyboardHookProc(HC_ACTION, VK_ESCAPE, 1));
+  EXPECT_EQ(pMenu->m_hWnd, ::GetFocus());
+  EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
 }

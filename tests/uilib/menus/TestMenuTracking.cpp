@@ -41,6 +41,9 @@ class OptionPin {
 
 class MenuTrackingTest : public testing::Test {
  protected:
+  // The cursor stays off the menus the tests open: a window appearing under
+  // it would get a mouse move that moves the highlight.
+  void SetUp() override { input::MoveTo(m_receiver.Inside(310, 230)); }
   void TearDown() override {
     CExtPopupMenuWnd::CancelMenuTracking();
     EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
