@@ -680,8 +680,6 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // The item at the index, or null outside the items.
   MENUITEMDATA* ItemOrNull(INT nIndex);
   const MENUITEMDATA* ItemOrNull(INT nIndex) const;
-  // Deletes the sub-menus and the records.
-  void RemoveAllItems();
   // Refreshes the state and texts of the window-menu commands from the
   // receiver's window and its own system menu.
   void RefreshSystemMenuItems();
