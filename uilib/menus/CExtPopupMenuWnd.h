@@ -657,8 +657,6 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
 
   // The library's own paint callback for a popup joined to an item of its
   // parent popup.
-  // The library's own paint callback for a popup joined to an item of its
-  // parent popup.
   static void PaintCombinedItem(LPVOID pCookie, CDC& dc,
                                 CExtPopupBaseWnd& popup,
                                 const RECT& rcExcludeArea, INT nJointSide);
@@ -680,8 +678,9 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // The item at the index, or null outside the items.
   MENUITEMDATA* ItemOrNull(INT nIndex);
   const MENUITEMDATA* ItemOrNull(INT nIndex) const;
-  // Deletes the sub-menus and the records.
-  void RemoveAllItems();
+  // Closes and deletes the child of a sub-menu item at once, without a
+  // fade; other items are left alone.
+  void DeleteSubMenuOf(MENUITEMDATA& mi);
   INT NextSelectableItem(INT nFrom, INT nStep) const;
   // Refreshes the state and texts of the window-menu commands from the
   // receiver's window and its own system menu.
