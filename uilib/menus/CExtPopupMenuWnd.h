@@ -276,6 +276,17 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   virtual CString GetCaptionText() const { return m_sCaption; }
   // Null empties the caption.
   virtual void SetCaptionText(LPCTSTR lpszText);
+  // The limits of resizing the window by its grip (10 x 10 and 0x7FFF x
+  // 0x7FFF at first), and whether a resize drag runs.
+  // FIXME: nothing resizes a popup yet; the grip's drag comes with
+  // resizable popups.
+  virtual bool IsResizing() const { return m_bResizing; }
+  virtual CSize GetResizeMinSize() const { return m_sizeResizeMin; }
+  virtual void SetResizeMinSize(const SIZE& size) { m_sizeResizeMin = size; }
+  virtual CSize GetResizeMaxSize() const { return m_sizeResizeMax; }
+  virtual void SetResizeMaxSize(const SIZE& size) { m_sizeResizeMax = size; }
+  // Deletes the object; for owners that must not know its class.
+  virtual void DeleteSelf() { delete this; }
 
 // Operations: building (CExtPopupMenuWndBuild.cpp); each filling ends with
 // the layout pass
@@ -830,6 +841,9 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   CExtCustomizeSite* m_pCustomizeSite;
   CString m_sCaption;
   mutable CSize m_sizeCaption;  // (0, 0) until measured
+  bool m_bResizing;
+  CSize m_sizeResizeMin;
+  CSize m_sizeResizeMax;
   // The layered shadow window survives an expansion.
   bool m_bShadowKept;
   // Per item, whether it showed before the last expansion (the expand

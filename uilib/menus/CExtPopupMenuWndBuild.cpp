@@ -391,7 +391,6 @@ bool CExtPopupMenuWnd::InsertMdiWindowList(CWnd* pFrame) {
   HWND hWndActive = reinterpret_cast<HWND>(::SendMessage(hWndClient, WM_MDIGETACTIVE, 0, 0));
   if (hWndActive != NULL && !::IsWindowVisible(hWndActive)) hWndActive = NULL;
   LPCTSTR lpszProfile = g_CmdManager->FindProfileNameOfWindow(pMdiFrame->m_hWnd);
-  const HWND hWndSaved = m_hWndCmdReceiver;
   INT nListed = 0;
   bool bMore = false;
   for (UINT nCmdID = kFirstMdiChildId;; ++nCmdID) {
@@ -435,7 +434,6 @@ bool CExtPopupMenuWnd::InsertMdiWindowList(CWnd* pFrame) {
     pCmdItem->m_sTipStatus = pCmdItem->m_sTipTool;
     if (!InsertCommand(kMoreWindowsId, -1, NULL, NULL, pMdiFrame->m_hWnd)) return false;
   }
-  m_hWndCmdReceiver = hWndSaved;
   RecalcItemsLayout();
   return true;
 }
