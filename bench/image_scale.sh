@@ -25,24 +25,16 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
 RUNS=${1:-5}
 PYTHON=/usr/bin/python3  # Debian's interpreter, which has python3-pil
-
-scripts/setup.sh
+source bench/support/bench-env.sh
 
 dir=build/image-scale-bench
-if [[ ! -f $dir/CMakeCache.txt ]]; then
-  cmake -S . -B $dir -G "Unix Makefiles" \
-    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-x86_64-w64-mingw32.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DVANTREX_TESTS=ON >/dev/null
-fi
-cmake --build $dir --parallel "$(nproc)" --target bench_image_scale >/dev/null
+bench_build $dir bench_image_scale
 
 work=$(mktemp -d)
-export VANTREX_WINEPREFIX=$ROOT/$dir/wineprefix
-source scripts/wine-env.sh
 trap 'wine_env_stop; rm -rf "$work"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
-wine_env_start --virtual
+bench_wine_start $dir
 export WINE BENCH_EXE=$dir/bench/bench_image_scale.exe
 
 # Rounds alternate between the library and the references, and each figure

@@ -11,27 +11,11 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
 RUNS=${1:-3}
-
-scripts/setup.sh
+source bench/support/bench-env.sh
 
 dir=build/scroll-bench
-if [[ ! -f $dir/CMakeCache.txt ]]; then
-  cmake -S . -B $dir -G "Unix Makefiles" \
-    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-x86_64-w64-mingw32.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DVANTREX_TESTS=ON >/dev/null
-fi
-log=$(mktemp)
-if ! cmake --build $dir --parallel "$(nproc)" --target bench_scroll >"$log" 2>&1; then
-  cat "$log"
-  rm -f "$log"
-  echo "scroll.sh: the benchmark did not build" >&2
-  exit 1
-fi
-rm -f "$log"
-
-export VANTREX_WINEPREFIX=$ROOT/$dir/wineprefix
-source scripts/wine-env.sh
-wine_env_start --virtual
+bench_build $dir bench_scroll
+bench_wine_start $dir
 trap wine_env_stop EXIT
 
 out=""

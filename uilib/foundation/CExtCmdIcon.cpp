@@ -397,15 +397,18 @@ bool CExtCmdIcon::CreateKeyedBitmap(HBITMAP* phBitmap, COLORREF* pclrKey,
 // state images whose bits are set.
 
 void CExtCmdIcon::Serialize(CArchive& ar) {
+  auto images = [&](DWORD dwFlags) {
+    m_bmpNormal.Serialize(ar);
+    if (dwFlags & __ECIF_DISABLED)
+      m_bmpDisabled.Serialize(ar);
+    if (dwFlags & __ECIF_HOVER)
+      m_bmpHover.Serialize(ar);
+    if (dwFlags & __ECIF_PRESSED)
+      m_bmpPressed.Serialize(ar);
+  };
   if (ar.IsStoring()) {
     ar << m_dwFlags;
-    m_bmpNormal.Serialize(ar);
-    if (m_dwFlags & __ECIF_DISABLED)
-      m_bmpDisabled.Serialize(ar);
-    if (m_dwFlags & __ECIF_HOVER)
-      m_bmpHover.Serialize(ar);
-    if (m_dwFlags & __ECIF_PRESSED)
-      m_bmpPressed.Serialize(ar);
+    images(m_dwFlags);
     return;
   }
   Empty();
@@ -413,13 +416,7 @@ void CExtCmdIcon::Serialize(CArchive& ar) {
     DWORD flags = 0;
     ar >> flags;
     m_dwFlags = flags;
-    m_bmpNormal.Serialize(ar);
-    if (flags & __ECIF_DISABLED)
-      m_bmpDisabled.Serialize(ar);
-    if (flags & __ECIF_HOVER)
-      m_bmpHover.Serialize(ar);
-    if (flags & __ECIF_PRESSED)
-      m_bmpPressed.Serialize(ar);
+    images(flags);
   } catch (...) {
     // Nothing half-loaded stays behind.
     Empty();

@@ -259,17 +259,22 @@ void CExtCmdManager::OnBoundWindowDestroyed(HWND hWnd) {
   m_windows.RemoveKey(hWnd);
 }
 
-bool CExtCmdManager::IsProfileBound(const CExtCmdProfile* pProfile) const {
+INT_PTR CExtCmdManager::GetBoundWindows(const CExtCmdProfile* pProfile,
+                                        CArray<HWND, HWND>* pArrBound) const {
   CSingleLock lock(&m_lockWindows, TRUE);
+  INT_PTR nBound = 0;
   POSITION pos = m_windows.GetStartPosition();
   while (pos != NULL) {
     HWND hWnd = NULL;
     CExtCmdProfile* pBound = NULL;
     m_windows.GetNextAssoc(pos, hWnd, pBound);
-    if (pBound == pProfile)
-      return true;
+    if (pBound != pProfile)
+      continue;
+    ++nBound;
+    if (pArrBound != NULL)
+      pArrBound->Add(hWnd);
   }
-  return false;
+  return nBound;
 }
 
 void CExtCmdManager::DeleteProfileObject(CExtCmdProfile* pProfile) {
@@ -299,7 +304,7 @@ bool CExtCmdManager::UnbindWindow(HWND hWnd, bool bDeleteProfileWhenUnused,
       return false;
   }
   RemoveBinding(hWnd);
-  if (bDeleteProfileWhenUnused && !IsProfileBound(pProfile)) {
+  if (bDeleteProfileWhenUnused && GetBoundWindows(pProfile) == 0) {
     DeleteProfileObject(pProfile);
     if (pbProfileDeleted != NULL)
       *pbProfileDeleted = true;
@@ -316,20 +321,11 @@ bool CExtCmdManager::DeleteProfile(LPCTSTR strProfileName, bool bUnbindWindows) 
   CExtCmdProfile* pProfile = static_cast<CExtCmdProfile*>(pValue);
   if (bUnbindWindows) {
     CArray<HWND, HWND> arrBound;
-    CSingleLock lock(&m_lockWindows, TRUE);
-    POSITION pos = m_windows.GetStartPosition();
-    while (pos != NULL) {
-      HWND hWnd = NULL;
-      CExtCmdProfile* pBound = NULL;
-      m_windows.GetNextAssoc(pos, hWnd, pBound);
-      if (pBound == pProfile)
-        arrBound.Add(hWnd);
-    }
-    lock.Unlock();
+    GetBoundWindows(pProfile, &arrBound);
     for (INT_PTR i = 0; i < arrBound.GetSize(); ++i)
       RemoveBinding(arrBound[i]);
   }
-  if (IsProfileBound(pProfile))
+  if (GetBoundWindows(pProfile) != 0)
     return false;
   m_profiles.RemoveKey(strProfileName);
   delete pProfile;

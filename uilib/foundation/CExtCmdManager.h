@@ -116,7 +116,10 @@ class CExtCmdManager {
  private:
   static LPCTSTR NormalizeProfileName(LPCTSTR strProfileName);
   void RemoveBinding(HWND hWnd);
-  bool IsProfileBound(const CExtCmdProfile* pProfile) const;
+  // The number of windows bound to the profile, added to the array when
+  // one is given.
+  INT_PTR GetBoundWindows(const CExtCmdProfile* pProfile,
+                          CArray<HWND, HWND>* pArrBound = NULL) const;
   void DeleteProfileObject(CExtCmdProfile* pProfile);
   template <class F>
   void ForEachProfile(F f) const {

@@ -160,16 +160,34 @@ TEST(PainterFontsTest, SettingChangeRecreatesTheFonts) {
 
 // Brushes -----------------------------------------------------------------------
 
-TEST(PainterBrushesTest, SolidBrushesAboveAPaletteDepth) {
-  SysColorPin pin({{COLOR_BTNFACE, RGB(212, 208, 200)},
-                   {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
-                   {COLOR_BTNSHADOW, RGB(128, 128, 128)},
-                   {COLOR_3DDKSHADOW, RGB(64, 64, 64)}});
-  DepthPin depth(32);
+namespace {
+
+// A base look whose helper brushes were made at a colour depth from pinned
+// 3D colours.
+struct HelperBrushLook {
+  static constexpr COLORREF kFace = RGB(212, 208, 200), kHigh = RGB(255, 255, 255),
+                            kShadow = RGB(128, 128, 128), kDark = RGB(64, 64, 64);
+  SysColorPin pin;
+  DepthPin depth;
   CExtPaintManager pm;
-  pm.RefreshSystemResources();
-  pm.BuildColorTable();
-  pm.CreateHelperBrushes();
+
+  explicit HelperBrushLook(INT nBitsPerPixel)
+      : pin({{COLOR_BTNFACE, kFace},
+             {COLOR_BTNHIGHLIGHT, kHigh},
+             {COLOR_BTNSHADOW, kShadow},
+             {COLOR_3DDKSHADOW, kDark}}),
+        depth(nBitsPerPixel) {
+    pm.RefreshSystemResources();
+    pm.BuildColorTable();
+    pm.CreateHelperBrushes();
+  }
+};
+
+}  // namespace
+
+TEST(PainterBrushesTest, SolidBrushesAboveAPaletteDepth) {
+  HelperBrushLook look(32);
+  CExtPaintManager& pm = look.pm;
 
   // Worked values: the face blended toward the highlight, the shadow toward
   // the face.
@@ -190,17 +208,9 @@ TEST(PainterBrushesTest, SolidBrushesAboveAPaletteDepth) {
 }
 
 TEST(PainterBrushesTest, PatternBrushesAtAPaletteDepth) {
-  const COLORREF kFace = RGB(212, 208, 200), kHigh = RGB(255, 255, 255),
-                 kShadow = RGB(128, 128, 128), kDark = RGB(64, 64, 64);
-  SysColorPin pin({{COLOR_BTNFACE, kFace},
-                   {COLOR_BTNHIGHLIGHT, kHigh},
-                   {COLOR_BTNSHADOW, kShadow},
-                   {COLOR_3DDKSHADOW, kDark}});
-  DepthPin depth(8);
-  CExtPaintManager pm;
-  pm.RefreshSystemResources();
-  pm.BuildColorTable();
-  pm.CreateHelperBrushes();
+  HelperBrushLook look(8);
+  CExtPaintManager& pm = look.pm;
+  const COLORREF kFace = look.kFace, kShadow = look.kShadow, kDark = look.kDark;
 
   const struct {
     const char* name;
