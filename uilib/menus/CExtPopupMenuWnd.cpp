@@ -11,19 +11,6 @@
 
 IMPLEMENT_DYNCREATE(CExtPopupMenuWnd, CExtPopupBaseWnd)
 
-namespace {
-
-// Layout of the plain menu, in pixels.
-enum {
-  kIconColumn = 24,    // left of the texts
-  kRightMargin = 16,   // right of the texts
-  kAccelGap = 24,      // between a text and its accelerator text
-  kItemPadding = 8,    // added to the font height
-  kSeparatorHeight = 8,
-};
-
-}  // namespace
-
 // CExtPopupMenuWnd ---------------------------------------------------------------
 
 CExtPopupMenuWnd::CExtPopupMenuWnd()
@@ -45,6 +32,9 @@ CExtPopupMenuWnd::CExtPopupMenuWnd()
       m_pNodeCustomizeSelected(NULL),
       m_pCustomizeSite(NULL),
       m_sizeCaption(0, 0),
+      m_bResizing(false),
+      m_sizeResizeMin(10, 10),
+      m_sizeResizeMax(0x7FFF, 0x7FFF),
       m_bShadowKept(false),
       m_hFont(NULL),
       m_nLastHoveredItem(-1),

@@ -276,6 +276,17 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   virtual CString GetCaptionText() const { return m_sCaption; }
   // Null empties the caption.
   virtual void SetCaptionText(LPCTSTR lpszText);
+  // The limits of resizing the window by its grip (10 x 10 and 0x7FFF x
+  // 0x7FFF at first), and whether a resize drag runs.
+  // FIXME: nothing resizes a popup yet; the grip's drag comes with
+  // resizable popups.
+  virtual bool IsResizing() const { return m_bResizing; }
+  virtual CSize GetResizeMinSize() const { return m_sizeResizeMin; }
+  virtual void SetResizeMinSize(const SIZE& size) { m_sizeResizeMin = size; }
+  virtual CSize GetResizeMaxSize() const { return m_sizeResizeMax; }
+  virtual void SetResizeMaxSize(const SIZE& size) { m_sizeResizeMax = size; }
+  // Deletes the object; for owners that must not know its class.
+  virtual void DeleteSelf() { delete this; }
 
 // Operations: building (CExtPopupMenuWndBuild.cpp); each filling ends with
 // the layout pass
@@ -657,8 +668,6 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
 
   // The library's own paint callback for a popup joined to an item of its
   // parent popup.
-  // The library's own paint callback for a popup joined to an item of its
-  // parent popup.
   static void PaintCombinedItem(LPVOID pCookie, CDC& dc,
                                 CExtPopupBaseWnd& popup,
                                 const RECT& rcExcludeArea, INT nJointSide);
@@ -680,6 +689,9 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // The item at the index, or null outside the items.
   MENUITEMDATA* ItemOrNull(INT nIndex);
   const MENUITEMDATA* ItemOrNull(INT nIndex) const;
+  // Closes and deletes the child of a sub-menu item at once, without a
+  // fade; other items are left alone.
+  void DeleteSubMenuOf(MENUITEMDATA& mi);
   // Refreshes the state and texts of the window-menu commands from the
   // receiver's window and its own system menu.
   void RefreshSystemMenuItems();
@@ -838,6 +850,9 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   CExtCustomizeSite* m_pCustomizeSite;
   CString m_sCaption;
   mutable CSize m_sizeCaption;  // (0, 0) until measured
+  bool m_bResizing;
+  CSize m_sizeResizeMin;
+  CSize m_sizeResizeMax;
   // The layered shadow window survives an expansion.
   bool m_bShadowKept;
   // Per item, whether it showed before the last expansion (the expand

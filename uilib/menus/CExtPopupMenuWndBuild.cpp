@@ -149,15 +149,7 @@ bool CExtPopupMenuWnd::BuildFromMenu(HWND hWndCmdReceiver, CMenu* pMenu, bool bP
 
 bool CExtPopupMenuWnd::FillFromMenu(CMenu* pMenu, bool bTopLevel, bool bNoRefToCmdMngr) {
   // Empty the popup; the children close first.
-  for (INT i = 0; i < GetItemCount(); ++i) {
-    MENUITEMDATA& mi = m_arrItems[i];
-    CExtPopupMenuWnd* pChild = mi.GetSubMenu();
-    if (!mi.IsPopup() || pChild == NULL) continue;
-    pChild->m_hWndCmdReceiver = m_hWndCmdReceiver;
-    pChild->DestroyPopupChain();
-    pChild->FillFromMenu(NULL);
-    mi.DestroySubMenu();
-  }
+  for (INT i = 0; i < GetItemCount(); ++i) DeleteSubMenuOf(m_arrItems[i]);
   m_arrItems.RemoveAll();
   m_nCurIndex = -1;
   HMENU hMenu = pMenu != NULL ? pMenu->GetSafeHmenu() : NULL;
@@ -338,6 +330,18 @@ void CExtPopupMenuWnd::InsertAndLayOut(INT nPos, const MENUITEMDATA& mi) {
 
 // Removing --------------------------------------------------------------------------------
 
+void CExtPopupMenuWnd::DeleteSubMenuOf(MENUITEMDATA& mi) {
+  CExtPopupMenuWnd* pChild = mi.IsPopup() ? mi.GetSubMenu() : NULL;
+  if (pChild == NULL) return;
+  pChild->m_hWndCmdReceiver = m_hWndCmdReceiver;
+  // A sub-menu that goes with its item closes at once: its fade would mark
+  // this popup as fading and end the tracking of the whole menu.
+  pChild->m_nFadeOutStepCount = -1;
+  pChild->DestroyPopupChain();
+  pChild->FillFromMenu(NULL);
+  mi.DestroySubMenu();
+}
+
 bool CExtPopupMenuWnd::RemoveItem(INT nIndex) {
   if (nIndex < 0) {
     FillFromMenu(NULL);
@@ -345,13 +349,7 @@ bool CExtPopupMenuWnd::RemoveItem(INT nIndex) {
     return true;
   }
   if (nIndex >= GetItemCount()) return false;
-  MENUITEMDATA& mi = m_arrItems[nIndex];
-  if (mi.IsPopup() && mi.GetSubMenu() != NULL) {
-    CExtPopupMenuWnd* pChild = mi.GetSubMenu();
-    pChild->DestroyPopupChain();
-    pChild->FillFromMenu(NULL);
-    mi.DestroySubMenu();
-  }
+  DeleteSubMenuOf(m_arrItems[nIndex]);
   m_arrItems.RemoveAt(nIndex);
   m_nCurIndex = -1;
   RecalcItemsLayout();
@@ -393,7 +391,6 @@ bool CExtPopupMenuWnd::InsertMdiWindowList(CWnd* pFrame) {
   HWND hWndActive = reinterpret_cast<HWND>(::SendMessage(hWndClient, WM_MDIGETACTIVE, 0, 0));
   if (hWndActive != NULL && !::IsWindowVisible(hWndActive)) hWndActive = NULL;
   LPCTSTR lpszProfile = g_CmdManager->FindProfileNameOfWindow(pMdiFrame->m_hWnd);
-  const HWND hWndSaved = m_hWndCmdReceiver;
   INT nListed = 0;
   bool bMore = false;
   for (UINT nCmdID = kFirstMdiChildId;; ++nCmdID) {
@@ -437,7 +434,6 @@ bool CExtPopupMenuWnd::InsertMdiWindowList(CWnd* pFrame) {
     pCmdItem->m_sTipStatus = pCmdItem->m_sTipTool;
     if (!InsertCommand(kMoreWindowsId, -1, NULL, NULL, pMdiFrame->m_hWnd)) return false;
   }
-  m_hWndCmdReceiver = hWndSaved;
   RecalcItemsLayout();
   return true;
 }

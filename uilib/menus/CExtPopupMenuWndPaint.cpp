@@ -130,7 +130,17 @@ void CExtPopupMenuWnd::ITEM_PAINT_REQUEST::Draw(bool bNoIcon, bool bNoText, bool
     const bool bAfter =
         (nDrop == nCount && nIndex == nCount - 1) ||
         (nDrop == nIndex + 1 && nIndex + 1 < nCount && pPopup->GetItemAt(nIndex + 1).IsSeparator());
-    if (bBefore || bAfter) pPM->DrawDropMarker(dc, *m_pRectItem, bBefore, false);
+    if (bBefore || bAfter) {
+      // The painter centres the mark on the edge it is given: half a mark
+      // inside the item, where the next item does not paint over it.
+      CRect rcMark(*m_pRectItem);
+      const INT nHalf = pPM->GetDropMarkerSize().cy / 2;
+      if (bBefore)
+        rcMark.top += nHalf;
+      else
+        rcMark.bottom -= nHalf;
+      pPM->DrawDropMarker(dc, rcMark, bBefore, false);
+    }
   }
 
   // In customize mode the item the site works on is framed: its context
@@ -248,9 +258,12 @@ void CExtPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseBuffer) {
   // The exclude area of a joined popup, in client coordinates.
   CRect rcExclude(m_rcExcludeArea);
   if (bWindow) ScreenToClient(&rcExclude);
+  const bool bJoint = IsExcludeAreaJoined() && m_nJointSide != 0;
   {
     CRect rcBuffer(rcContent);
     if (sizeCaption.cy > 0) rcBuffer.top -= sizeCaption.cy;
+    // The joint is drawn over the exclude area, outside the content.
+    if (bJoint) rcBuffer.UnionRect(&rcBuffer, &rcExclude);
     CExtMemoryDC dcBuffer(
         &dcTarget, &rcBuffer,
         bUseBuffer ? CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_FILL_BKCOLOR : 0);
@@ -309,7 +322,7 @@ void CExtPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseBuffer) {
                       reinterpret_cast<LPARAM>(&leftArea));
     }
 
-    if (IsExcludeAreaJoined() && m_nJointSide != 0) {
+    if (bJoint) {
       pPM->DrawMenuWindowFrame(dc, rcExclude, rcContent, m_nJointSide, this);
       if (m_pfnPaintCallback != NULL)
         m_pfnPaintCallback(m_pPaintCookie, dc, *this, m_rcExcludeArea, m_nJointSide);
@@ -321,7 +334,7 @@ void CExtPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseBuffer) {
   if (IsSnapshotShadowEnabled() && nShadow > 0) {
     const CRect rcEmpty(0, 0, 0, 0);
     CWnd* pWndCoord = bWindow ? this : NULL;
-    if (IsExcludeAreaJoined() && m_nJointSide != 0 && IsTopLevel()) {
+    if (bJoint && IsTopLevel()) {
       m_ShadowExcludeArea.Paint(pPM, dcTarget, rcExclude, rcContent, rcEmpty, UINT(nShadow),
                                 kShadowInnerPercent, kShadowOuterPercent, true, true, false,
                                 pWndCoord);
@@ -329,7 +342,7 @@ void CExtPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseBuffer) {
     }
     m_ShadowMain.Paint(pPM, dcTarget, rcContent, rcEmpty, rcEmpty, UINT(nShadow),
                        kShadowInnerPercent, kShadowOuterPercent, true, true, false, pWndCoord);
-    if (IsExcludeAreaJoined() && m_nJointSide != 0) {
+    if (bJoint) {
       dcTarget.SelectClipRgn(NULL);
       CExtMemoryDC dcJoint(&dcTarget, &rcExclude);
       pPM->DrawMenuWindowFrame(dcJoint, rcExclude, rcContent, m_nJointSide, this);

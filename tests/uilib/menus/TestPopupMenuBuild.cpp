@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/menus/MenuTestIds.h"
 #include "tests/uilib/menus/MenuFixtures.h"
+#include "tests/uilib/menus/MenuTestSupport.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -227,4 +228,46 @@ TEST(PopupMenuBuild, WindowListOfAnMdiFrame) {
   ASSERT_TRUE(noFrame.InitTopLevel(NULL));
   EXPECT_FALSE(noFrame.InsertMdiWindowList());
   pFrame->DestroyWindow();
+}
+
+// An open sub-menu that goes with its item, or with all items, closes at
+// once, also in a menu that fades out when it closes: the menu stays open,
+// neither fading nor tracked any less.
+TEST(PopupMenuBuild, AnOpenSubMenuThatIsRemovedClosesAtOnceAndTheMenuStays) {
+  if (CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes == NULL) GTEST_SKIP();
+  menu_test::Receiver receiver;
+  testing_support::input::MoveTo(receiver.Inside(310, 230));
+  const struct {
+    const char* name;
+    bool (*remove)(CExtPopupMenuWnd& popup);
+  } kRemovals[] = {
+      {"the item", [](CExtPopupMenuWnd& popup) { return popup.RemoveItem(1); }},
+      {"every item", [](CExtPopupMenuWnd& popup) { return popup.FillFromMenu(NULL); }},
+  };
+  for (const auto& removal : kRemovals) {
+    SCOPED_TRACE(removal.name);
+    bool bDeleted = false;
+    menu_test::CountedPopup* pPopup = new menu_test::CountedPopup(&bDeleted);
+    ASSERT_TRUE(pPopup->InitTopLevel(receiver.hwnd()));
+    ASSERT_TRUE(pPopup->InsertItemDirect(7501, -1, "&Open"));
+    ASSERT_TRUE(pPopup->InsertItemDirect(Item::ID_SUBMENU, -1, "&More"));
+    ASSERT_TRUE(pPopup->GetItemSubMenu(1)->InsertItemDirect(7502, -1, "&Inner"));
+    const POINT pt = receiver.Inside(10, 10);
+    ASSERT_TRUE(pPopup->TrackAtPoint(CExtPopupMenuWnd::TMF_FORCE_EXPAND_EFFECT, pt.x, pt.y));
+    ASSERT_TRUE(menu_test::WaitOpened());
+    pPopup->SetCurrentItem(1, true);
+    const HWND hWndSub = pPopup->GetItemSubMenu(1)->GetSafeHwnd();
+    ASSERT_TRUE(::IsWindowVisible(hWndSub));
+    ASSERT_TRUE(pPopup->GetItemSubMenu(1)->IsFadeOutEnabled());
+
+    ASSERT_TRUE(removal.remove(*pPopup));
+    ASSERT_FALSE(bDeleted);
+    EXPECT_FALSE(::IsWindow(hWndSub));
+    EXPECT_FALSE(pPopup->IsFadingOut());
+    EXPECT_EQ(pPopup, CExtPopupMenuWnd::GetTrackedMenu());
+    EXPECT_TRUE(::IsWindowVisible(pPopup->GetSafeHwnd()));
+
+    CExtPopupMenuWnd::CancelMenuTracking();
+    EXPECT_TRUE(menu_test::WaitFor([&] { return bDeleted; }));
+  }
 }

@@ -9,6 +9,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/menus/MenuFixtures.h"
+#include "tests/uilib/menus/MenuTestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/foundation/CExtCmdItem.h"
@@ -28,6 +29,7 @@ struct Call {
   std::string op;
   std::string text;
   bool bRarelyUsed = false, bPrev = false, bNext = false, bSelected = false;
+  CRect rc;  // of a drop marker
 };
 
 class CRecordingMenuPainter : public CExtPaintManagerXP {
@@ -72,6 +74,12 @@ class CRecordingMenuPainter : public CExtPaintManagerXP {
                             CObject* pHelperSrc, LPARAM lParam) override {
     m_calls.push_back(Call{"expand row", ""});
     CExtPaintManagerXP::DrawMenuExpandButton(dc, rcButton, bHover, bPushed, pHelperSrc, lParam);
+  }
+  void DrawDropMarker(CDC& dc, const RECT& rcItem, bool bBefore, bool bVerticalMarker) override {
+    Call call{bBefore ? "mark above" : "mark below", ""};
+    call.rc = rcItem;
+    m_calls.push_back(call);
+    CExtPaintManagerXP::DrawDropMarker(dc, rcItem, bBefore, bVerticalMarker);
   }
 };
 
@@ -219,6 +227,48 @@ TEST(PopupMenuPaint, ExpandRowAndCurrentItem) {
   EXPECT_TRUE(recording.painter().m_calls[2].bSelected);
 }
 
+TEST(PopupMenuPaint, TheInsertionMarkLiesInsideTheItemItBelongsTo) {
+  RecordingScope recording;
+  PlacedPopup popup;
+  ASSERT_TRUE(popup.InitTopLevel(NULL));
+  ASSERT_TRUE(popup.InsertItemDirect(7551, -1, "A"));
+  ASSERT_TRUE(popup.InsertItemDirect(7552, -1, "B"));
+  ASSERT_TRUE(popup.InsertCommand(0, -1));
+  ASSERT_TRUE(popup.InsertItemDirect(7553, -1, "C"));
+  const INT nHalf = recording.painter().GetDropMarkerSize().cy / 2;
+  const struct {
+    const char* name;
+    INT nDropIndex;
+    INT nItem;  // whose rectangle holds the mark
+    bool bAbove;
+  } kRows[] = {
+      {"before an item", 1, 1, true},
+      {"before a separator: below the item above it", 2, 1, false},
+      {"after the last item", 4, 3, false},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    popup.SetDropInsertIndex(row.nDropIndex);
+    PaintPopup(popup, recording.painter(), CExtPopupMenuWnd::TMF_SHOW_ALL);
+    std::vector<Call> marks;
+    for (const Call& call : recording.painter().m_calls)
+      if (call.op.compare(0, 4, "mark") == 0) marks.push_back(call);
+    ASSERT_EQ(1u, marks.size());
+    EXPECT_EQ(row.bAbove ? "mark above" : "mark below", marks[0].op);
+    RECT rcItem;
+    popup.GetItemRect(row.nItem, rcItem);
+    // The painter centres the mark on the edge it is given: half a mark
+    // inside the item, no following item paints over it.
+    if (row.bAbove)
+      EXPECT_EQ(rcItem.top + nHalf, marks[0].rc.top);
+    else
+      EXPECT_EQ(rcItem.bottom - nHalf, marks[0].rc.bottom);
+  }
+  popup.SetDropInsertIndex(-1);
+  PaintPopup(popup, recording.painter(), CExtPopupMenuWnd::TMF_SHOW_ALL);
+  for (const Call& call : recording.painter().m_calls) EXPECT_NE(0, call.op.compare(0, 4, "mark"));
+}
+
 TEST(PopupMenuPaint, CustomizeModeFramesTheSitesNode) {
   RecordingScope recording;
   CExtCustomizeSite site;
@@ -246,4 +296,56 @@ TEST(PopupMenuPaint, CustomizeModeFramesTheSitesNode) {
   EXPECT_TRUE(recording.painter().m_calls[2].bSelected);
   EXPECT_TRUE(site.TrySetExclusiveContext(NULL));
   EXPECT_EQ(nullptr, site.GetExclusiveContext());
+}
+
+// A painter that fills the area a menu is joined to with one colour.
+namespace {
+class CJointMarkingPainter : public CExtPaintManagerXP {
+ public:
+  static constexpr COLORREF kJointColour = RGB(255, 0, 255);
+  void DrawMenuWindowFrame(CDC& dc, const RECT& rcWnd, const RECT& /*rcJoint*/,
+                           INT /*nJointSide*/, CObject* /*pHelperSrc*/,
+                           LPARAM /*lParam*/) override {
+    dc.FillSolidRect(&rcWnd, kJointColour);
+  }
+};
+}  // namespace
+
+TEST(PopupMenuPaint, AJoinedMenuPaintsTheJointOnTheScreenAndWhenPrinted) {
+  CJointMarkingPainter* pPainter = new CJointMarkingPainter;
+  g_PaintManager.SelectPainter(pPainter);
+  {
+    menu_test::Receiver receiver;
+    testing_support::input::MoveTo(receiver.Inside(310, 230));
+    const POINT ptButton = receiver.Inside(40, 30);
+    const CRect rcButton(ptButton.x, ptButton.y, ptButton.x + 50, ptButton.y + 22);
+    CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+    ASSERT_TRUE(menu_test::BuildMenu(pPopup, receiver.hwnd()));
+    ASSERT_TRUE(pPopup->TrackAtPoint(CExtPopupMenuWnd::TMF_COMBINE | 4, rcButton.left,
+                                     rcButton.bottom, &rcButton));
+    ASSERT_TRUE(menu_test::WaitOpened());
+    ASSERT_EQ(1, pPopup->GetJointSide()) << "below the button";
+    // The middle of the button, on the screen and in the window.
+    const CPoint ptMiddle = rcButton.CenterPoint();
+    auto ScreenPixel = [&ptMiddle] {
+      HDC hScreen = ::GetDC(NULL);
+      const COLORREF clr = ::GetPixel(hScreen, ptMiddle.x, ptMiddle.y);
+      ::ReleaseDC(NULL, hScreen);
+      return clr;
+    };
+    EXPECT_TRUE(menu_test::WaitFor(
+        [&] { return ScreenPixel() == CJointMarkingPainter::kJointColour; }))
+        << std::hex << ScreenPixel();
+    CPoint ptClient = ptMiddle;
+    pPopup->ScreenToClient(&ptClient);
+    CRect rcWnd;
+    pPopup->GetWindowRect(&rcWnd);
+    testing_support::DibSurface surface(rcWnd.Width(), rcWnd.Height());
+    surface.Fill(RGB(0, 0, 0));
+    testing_support::RenderWindow(pPopup->GetSafeHwnd(), surface);
+    EXPECT_EQ(CJointMarkingPainter::kJointColour, surface.Pixel(ptClient.x, ptClient.y));
+    CExtPopupMenuWnd::CancelMenuTracking();
+    EXPECT_TRUE(menu_test::WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  }
+  g_PaintManager.SelectPainter(NULL);
 }
