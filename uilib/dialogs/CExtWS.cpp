@@ -283,14 +283,14 @@ bool CExtWSBase::TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool bSelec
     const int nFrame = ::IsZoomed(hWnd) ? 0 : ::GetSystemMetrics(SM_CXFRAME);
     POINT ptClient = {0, 0};
     ::ClientToScreen(hWnd, &ptClient);
-    pt.x = bRtl ? rcWnd.right - nFrame : rcWnd.left + nFrame;
+    // Right to left the menu's face, not its shadow, ends at the frame.
+    pt.x = bRtl ? rcWnd.right - nFrame + pPopup->GetShadowSize() : rcWnd.left + nFrame;
     pt.y = ptClient.y;
   }
   DWORD dwTrackFlags = bRtl ? 3 : 4;
   if (bSelectFirst) dwTrackFlags |= CExtPopupMenuWnd::TMF_SELECT_ANY;
   HWND hWndFocus = ::GetFocus();
   if (hWndFocus != hWnd && !::IsChild(hWnd, hWndFocus)) ::SetFocus(hWnd);
-  if (bRtl) pt.x += pPopup->GetShadowSize();
   const RECT rcExclude = {pt.x, pt.y, pt.x, pt.y};
   if (pPopup->TrackAtPoint(dwTrackFlags, pt.x, pt.y, &rcExclude, NULL, NULL, NULL, false)) {
     m_nWsFlags |= __EWSF_SYSMENU_TRACKING;

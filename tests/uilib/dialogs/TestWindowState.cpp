@@ -303,6 +303,46 @@ TEST(SystemMenu, AltSpaceInAPageGoesOn) {
   host.DestroyWindow();
 }
 
+TEST(SystemMenu, RightToLeftItOpensLeftOfItsPoint) {
+  // Without layered windows a menu draws its shadow inside its own window.
+  struct NoLayeredWindows {
+    CExtPaintManagerHolder::PFN_UpdateLayeredWindow m_pfnOld =
+        CExtPopupMenuWnd::g_pfnUpdateLayeredWindow;
+    NoLayeredWindows() { CExtPopupMenuWnd::g_pfnUpdateLayeredWindow = NULL; }
+    ~NoLayeredWindows() { CExtPopupMenuWnd::g_pfnUpdateLayeredWindow = m_pfnOld; }
+  } noLayered;
+  CExtResizableDialog dlg(IDD_DT_RESIZABLE);
+  ASSERT_TRUE(dlg.Create(IDD_DT_RESIZABLE));
+  dlg.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+  dlg.ShowWindow(SW_SHOW);
+  const CRect rcWnd = WindowRect(dlg.m_hWnd);
+  POINT ptClient = {0, 0};
+  dlg.ClientToScreen(&ptClient);
+  const POINT ptCursor = {rcWnd.left + rcWnd.Width() / 2, rcWnd.top + 10};
+  struct Row {
+    const char* name;
+    const POINT* pPoint;
+    LONG nRight;  // of the menu's window
+  };
+  CExtPopupMenuWnd probe;
+  ASSERT_GT(probe.GetShadowSize(), 0);
+  const Row kRows[] = {
+      {"at a given point", &ptCursor, ptCursor.x},
+      {"below the caption, its face ending at the frame", NULL,
+       rcWnd.right - ::GetSystemMetrics(SM_CXFRAME) + probe.GetShadowSize()},
+  };
+  for (const Row& row : kRows) {
+    ASSERT_TRUE(dlg.TrackSystemMenu(row.pPoint, false)) << row.name;
+    CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::g_TrackingState.GetTopMenu();
+    ASSERT_NE(nullptr, pMenu);
+    const CRect rcMenu = WindowRect(pMenu->m_hWnd);
+    EXPECT_EQ(row.nRight, rcMenu.right) << row.name;
+    EXPECT_EQ(row.pPoint != NULL ? ptCursor.y : ptClient.y, rcMenu.top) << row.name;
+    CExtPopupMenuWnd::CancelMenuTracking();
+  }
+  dlg.DestroyWindow();
+}
+
 TEST(SystemMenu, RightClickOnTheCaptionOpensItAtTheCursor) {
   CExtResizableDialog dlg(IDD_DT_RESIZABLE);
   ASSERT_TRUE(dlg.Create(IDD_DT_RESIZABLE));
