@@ -38,6 +38,7 @@ CExtPopupMenuWnd::CExtPopupMenuWnd()
       m_bShadowKept(false),
       m_hFont(NULL),
       m_nLastHoveredItem(-1),
+      m_nHotArea(-1),
       m_nAutoScrollStep(5),
       m_nAutoScrollAccelCounter(0),
       m_bExpandTimerRunning(false),

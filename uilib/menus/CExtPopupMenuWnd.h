@@ -741,6 +741,9 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // The row navigation of icon-only items (-104 forward, -105 back).
   INT NextRowItem(bool bForward, INT nFallback) const;
   void ShowItemTip(INT nIndex);
+  // The cursor is over the area (any code): a special area it enters or
+  // leaves is repainted.
+  void SetHotArea(INT nArea);
   void OnAutoScrollTimer();
   void StopAutoScroll();
   // The popup's own timers; false for other ids.
@@ -862,6 +865,7 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
 
   // Navigation data.
   INT m_nLastHoveredItem;  // whose tip showed last by hovering, -1 none
+  INT m_nHotArea;  // the special area under the cursor, painted hot; -1 none
   INT m_nAutoScrollStep;
   INT m_nAutoScrollAccelCounter;  // milliseconds since the last step increase
   bool m_bExpandTimerRunning;

@@ -352,6 +352,7 @@ bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat
   if (hWndFocus != NULL && ::IsChild(hWndOwn, hWndFocus)) return true;
 
   if (!IsPointInWindow(x, y)) {
+    SetHotArea(AREA_NONE);
     CExtPopupMenuWnd* pParent = m_pWndParentMenu;
     if (pParent != NULL && IsLiveWindow(pParent->GetSafeHwnd())) {
       POINT pt = ptScreen;
@@ -378,6 +379,7 @@ bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat
 
   const POINT ptClient = {x, y};
   const INT nArea = ItemFromPoint(ptClient);
+  SetHotArea(nArea);
   switch (nArea) {
     case AREA_EXPAND:
       ClearCurrentItem(true, true);

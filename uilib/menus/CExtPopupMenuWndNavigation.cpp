@@ -483,6 +483,26 @@ void CExtPopupMenuWnd::ShowItemTip(INT nIndex) {
   m_wndTip.Show(this, rcItem);
 }
 
+// The expand row, the tear-off bar and the scroll buttons are painted hot
+// from where the cursor is when they paint, so they are repainted when it
+// comes and goes.
+void CExtPopupMenuWnd::SetHotArea(INT nArea) {
+  if (nArea > AREA_SCROLL_UP || nArea < AREA_TEAR_OFF) nArea = AREA_NONE;
+  if (nArea == m_nHotArea) return;
+  const HWND hWndOwn = GetSafeHwnd();
+  for (INT nRepainted : {m_nHotArea, nArea}) {
+    if (nRepainted == AREA_NONE || !IsLiveWindow(hWndOwn)) continue;
+    CRect rcArea;
+    GetItemRect(nRepainted, rcArea);
+    CRect rcClient;
+    ::GetClientRect(hWndOwn, &rcClient);
+    rcArea.left = rcClient.left;
+    rcArea.right = rcClient.right;
+    ::InvalidateRect(hWndOwn, &rcArea, FALSE);
+  }
+  m_nHotArea = nArea;
+}
+
 // Running an item ------------------------------------------------------------------------------
 
 // FIXME: a command chosen from a customizable drop-down becomes the parent

@@ -395,6 +395,33 @@ TEST_F(MenuNavigationTest, RestingOnTheExpandRowExpandsTheMenu) {
   EXPECT_TRUE(WaitFor([&] { return pPopup->IsExpanded(); }));
 }
 
+TEST_F(MenuNavigationTest, TheExpandRowPaintsHotOnlyWhileTheCursorIsOverIt) {
+  OptionPin hide(CExtPopupMenuWnd::g_bHideRarelyUsedItems, 1);
+  OptionPin noDelay(CExtPopupMenuWnd::g_bExpandAfterDelay, 0);
+  CExtPopupMenuWnd* pPopup = OpenHiding(0);
+  ASSERT_NE(nullptr, pPopup);
+  RECT rcExpand;
+  pPopup->GetItemRect(CExtPopupMenuWnd::AREA_EXPAND, rcExpand);
+  ASSERT_FALSE(::IsRectEmpty(&rcExpand));
+  ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcExpand), 2);
+  // What the screen shows of the row.
+  testing_support::DibSurface surface(rcExpand.right - rcExpand.left,
+                                      rcExpand.bottom - rcExpand.top);
+  auto Shot = [&] {
+    HDC hScreen = ::GetDC(NULL);
+    ::BitBlt(surface.dc(), 0, 0, surface.width(), surface.height(), hScreen, rcExpand.left,
+             rcExpand.top, SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    ::GdiFlush();
+    return std::vector<uint32_t>(surface.bits(), surface.bits() + surface.width() * surface.height());
+  };
+  const std::vector<uint32_t> cold = Shot();
+  input::MoveTo({(rcExpand.left + rcExpand.right) / 2, (rcExpand.top + rcExpand.bottom) / 2});
+  ASSERT_TRUE(WaitFor([&] { return Shot() != cold; })) << "hovering paints the row hot";
+  ParkCursor();
+  EXPECT_TRUE(WaitFor([&] { return Shot() == cold; })) << "leaving paints it as before";
+}
+
 TEST_F(MenuNavigationTest, AutoScrollingStepsFivePixelsThenAcceleratesByHalf) {
   // A menu taller than the work area scrolls.
   ScrollingPopup* pPopup = new ScrollingPopup;
