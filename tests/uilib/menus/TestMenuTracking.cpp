@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "classlib/CMDIFrameWnd.h"
+
 #include "tests/uilib/menus/MenuTestSupport.h"
 #include "tests/uilib/menus/PopupTestSupport.h"
 #include "uilib/foundation/CExtCmdItem.h"
@@ -437,6 +441,35 @@ TEST_F(MenuTrackingTest, TheClosedNoticeGoesToTheReceiverAndTheSecondWindow) {
   EXPECT_EQ(std::vector<UINT>{0}, m_receiver.m_closedNotices);
 }
 
+TEST_F(MenuTrackingTest, WithoutAPointTheMenuOpensAtTheCursorUnlessNegativePointsAreAsked) {
+  POINT ptCursor;
+  ASSERT_TRUE(::GetCursorPos(&ptCursor));
+  MONITORINFO mi = {};
+  mi.cbSize = sizeof(mi);
+  const POINT ptNegative = {-1, -1};
+  ASSERT_TRUE(::GetMonitorInfoA(::MonitorFromPoint(ptNegative, MONITOR_DEFAULTTONEAREST), &mi));
+  const struct {
+    const char* name;
+    DWORD dwFlags;
+    POINT expected;  // the window's top-left corner
+  } kRows[] = {
+      {"(-1, -1) is the cursor", 0, ptCursor},
+      {"with 0x100000 it is (-1, -1), kept in the work area",
+       CExtPopupMenuWnd::TMF_FORCE_EXPAND_EFFECT,
+       {std::max(-1L, mi.rcWork.left), std::max(-1L, mi.rcWork.top)}},
+  };
+  for (const auto& row : kRows) {
+    CExtPopupMenuWnd* pMenu = TrackMenu(m_receiver.hwnd(), row.dwFlags, ptNegative);
+    ASSERT_NE(nullptr, pMenu) << row.name;
+    RECT rc;
+    ::GetWindowRect(pMenu->m_hWnd, &rc);
+    EXPECT_EQ(row.expected.x, rc.left) << row.name;
+    EXPECT_EQ(row.expected.y, rc.top) << row.name;
+    CExtPopupMenuWnd::CancelMenuTracking();
+    EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  }
+}
+
 // Fading out ---------------------------------------------------------------------------------
 
 TEST_F(MenuTrackingTest, AFadingMenuDeliversItsCommandFadesAndDeletesItself) {
@@ -466,6 +499,40 @@ TEST_F(MenuTrackingTest, AFadingMenuDeliversItsCommandFadesAndDeletesItself) {
   EXPECT_FALSE(bDeleted);
   EXPECT_TRUE(pPopup->IsFadingOut());
   EXPECT_TRUE(WaitFor([&] { return bDeleted; }));
+}
+
+TEST_F(MenuTrackingTest, AFadingMenuHandsACommandToItsOpenSubMenuAndFadesAsAWhole) {
+  if (CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes == NULL) GTEST_SKIP();
+  const UINT kPrint = 5104;
+  bool bDeleted = false;
+  CountedPopup* pPopup = new CountedPopup(&bDeleted);
+  HMENU hSub = ::CreatePopupMenu();
+  ::AppendMenuA(hSub, MF_STRING, kPrint, "&Print");
+  HMENU hMenu = ::CreatePopupMenu();
+  ::AppendMenuA(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hSub), "&File");
+  ::AppendMenuA(hMenu, MF_STRING, kQuit, "&Quit");
+  CMenu menu;
+  menu.Attach(hMenu);
+  ASSERT_TRUE(pPopup->InitTopLevel(m_receiver.hwnd()) &&
+              pPopup->BuildFromMenu(m_receiver.hwnd(), &menu, false, true, true));
+  menu.DestroyMenu();
+  const POINT pt = m_receiver.Inside(10, 10);
+  ASSERT_TRUE(pPopup->TrackAtPoint(CExtPopupMenuWnd::TMF_FORCE_EXPAND_EFFECT, pt.x, pt.y));
+  ASSERT_TRUE(WaitOpened());
+  pPopup->SetCurrentItem(0, true, true, true);
+  CExtPopupMenuWnd* pSub = pPopup->GetItemSubMenu(0);
+  ASSERT_TRUE(WaitFor([&] { return pSub->GetSafeHwnd() != NULL && pSub->IsAnimationFinished(); }));
+  const HWND hWndTop = pPopup->m_hWnd, hWndSub = pSub->m_hWnd;
+
+  pPopup->EndTracking(kPrint);
+  EXPECT_TRUE(pSub->IsFadingOut());
+  EXPECT_TRUE(pPopup->IsFadingOut());
+  EXPECT_TRUE(::IsWindowVisible(hWndTop) && ::IsWindowVisible(hWndSub)) << "both fade";
+  EXPECT_TRUE(WaitFor([&] { return bDeleted; }));
+  EXPECT_FALSE(::IsWindow(hWndTop));
+  EXPECT_FALSE(::IsWindow(hWndSub));
+  EXPECT_TRUE(WaitFor([&] { return !m_receiver.m_commands.empty(); }));
+  EXPECT_EQ(std::vector<UINT>{kPrint}, m_receiver.m_commands);
 }
 
 // Sounds -----------------------------------------------------------------------------------------
@@ -510,6 +577,39 @@ TEST(MenuTrackingGeometry, AlignmentsPlaceTheTrackPointAgainstTheExcludeRectangl
   for (const Row& row : kRows)
     EXPECT_EQ(row.expected, CExtPopupMenuWnd::AlignTrackPoint(row.dwAlign, pt, rcExclude, sizeWnd))
         << row.name;
+}
+
+TEST(MenuTrackingSystemMenu, CloseKeepsTheWindowsTextsAndIsCtrlF4InADocumentWindow) {
+  const struct {
+    const char* name;
+    bool bMdiChild;
+    const char* pszAccel;
+  } kRows[] = {
+      {"a top-level window", false, "Alt+F4"},
+      {"a document window", true, "Ctrl+F4"},
+  };
+  for (const auto& row : kRows) {
+    HWND hWnd = ::CreateWindowExA(0, "Static", "", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                                  100, 100, 300, 200, NULL, NULL, NULL, NULL);
+    ASSERT_NE(nullptr, hWnd);
+    CMDIChildWnd child;
+    if (row.bMdiChild) child.Attach(hWnd);
+    const HMENU hSysMenu = ::GetSystemMenu(hWnd, FALSE);
+    ::ModifyMenuA(hSysMenu, SC_CLOSE, MF_BYCOMMAND | MF_STRING, SC_CLOSE, " &Close\r\tAlt+F4 ");
+    ::SetMenuDefaultItem(hSysMenu, SC_CLOSE, FALSE);
+    CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+    ASSERT_TRUE(pPopup->InitTopLevel(hWnd) &&
+                pPopup->BuildFromMenu(hWnd, CMenu::FromHandle(hSysMenu), false, true, true));
+    ASSERT_TRUE(pPopup->TrackAtPoint(4, 50, 50));
+    const INT nClose = pPopup->FindItemByCmdID(SC_CLOSE);
+    ASSERT_GE(nClose, 0) << row.name;
+    EXPECT_STREQ("&Close", pPopup->GetItemText(nClose)) << row.name;
+    EXPECT_STREQ(row.pszAccel, pPopup->GetItemAccelText(nClose)) << row.name;
+    EXPECT_TRUE(pPopup->IsItemForcedDefault(nClose)) << row.name;
+    CExtPopupMenuWnd::CancelMenuTracking();
+    if (row.bMdiChild) child.Detach();
+    ::DestroyWindow(hWnd);
+  }
 }
 
 TEST(MenuTrackingSystemMenu, ItemStatesFollowTheWindow) {
