@@ -5,7 +5,9 @@
 // step that can destroy windows is followed by a check of the saved window
 // handle, and a popup whose window died eats the rest of the event.
 //
-// FIXME: tear-off bars and resizable popups come with those menu parts.
+// FIXME: tear-off bars come with tear-off menus, and the press on the
+// sizing border of a resizable popup that starts resizing comes with
+// resizable popups.
 
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -106,7 +108,7 @@ bool CExtPopupMenuWnd::IsOverOwnControl(POINT ptScreen) const {
 bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags,
                                       bool& bNoEat) {
   const HWND hWndOwn = GetSafeHwnd();
-  if (!IsLiveWindow(hWndOwn) || IsInputIgnored()) return true;
+  if (!IsLiveWindow(hWndOwn) || IsInputIgnored() || IsResizing()) return true;
   INPUT_EVENT_NOTIFICATION notification(this, nVirtualKey, INT(nRepeatCount), INT(nKeyFlags),
                                         bNoEat);
   if (notification.NotifyKeyboard()) {
@@ -331,6 +333,12 @@ bool CExtPopupMenuWnd::OnHookMnemonic(UINT nVirtualKey, bool bShiftOrCtrl) {
 bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat) {
   const HWND hWndOwn = GetSafeHwnd();
   if (!IsLiveWindow(hWndOwn)) return false;
+  if (!IsAnimationFinished()) return true;
+  // The sizing loop follows the cursor itself.
+  if (IsResizing()) {
+    bNoEat = true;
+    return false;
+  }
   if (IsInputIgnored()) return true;
   INPUT_EVENT_NOTIFICATION notification(this, nMessage, x, y, bNoEat);
   if (notification.NotifyMouseMove()) {
@@ -607,6 +615,10 @@ bool CExtPopupMenuWnd::OnItemReleased(INT nIndex, POINT ptClient) {
 
 bool CExtPopupMenuWnd::OnHookMouseWheel(UINT nMessage, const MOUSEHOOKSTRUCT* pMHS,
                                         bool& bNoEat) {
+  if (IsResizing()) {
+    bNoEat = false;
+    return true;
+  }
   WHEEL_EVENT_NOTIFICATION notification(this, nMessage, pMHS, bNoEat);
   if (notification.Notify()) bNoEat = notification.IsPassOn();
   return true;

@@ -298,7 +298,7 @@ bool CExtPopupMenuWnd::TrackInternal(DWORD dwTrackFlags, int x, int y, const REC
                                      LPVOID pCbPaintCombinedCookie,
                                      PFN_PAINT_COMBINED pCbPaintCombinedContent,
                                      bool bCookieIsObject) {
-  // FIXME: the resizing bit is cleared here once popups can be resized.
+  m_bResizing = false;
   const bool bShowAll = (dwTrackFlags & TMF_SHOW_ALL) != 0 || g_bHideRarelyUsedItems == 0;
   // An old window goes first; its going ends nothing.
   if (GetSafeHwnd() != NULL) {
@@ -641,7 +641,15 @@ void CExtPopupMenuWnd::DestroyWindowNow() {
 }
 
 BOOL CExtPopupMenuWnd::DestroyWindow() {
-  // FIXME: the windows of in-place edit items go first once menus have them.
+  // The edits of in-place fields go first, while the menu they commit to
+  // still stands.
+  for (INT i = 0; i < GetItemCount(); ++i) {
+    CWnd*& pEdit = m_arrItems[i].GetInplaceEditWndRef();
+    if (pEdit == NULL) continue;
+    CWnd* pGoing = pEdit;
+    pEdit = NULL;
+    if (IsLiveWindow(pGoing->GetSafeHwnd())) pGoing->DestroyWindow();
+  }
   if (!IsFadeOutEnabled()) {
     DestroyWindowNow();
     return TRUE;

@@ -54,6 +54,12 @@ class ScrollingPopup : public CExtPopupMenuWnd {
   using CExtPopupMenuWnd::OnAutoScrollTimer;
 };
 
+// A popup the test says is being resized.
+class ResizingPopup : public CExtPopupMenuWnd {
+ public:
+  void SetResizing(bool bResizing) { m_bResizing = bResizing; }
+};
+
 // A window object over a control the test makes; the control goes with it.
 class AttachedWnd : public CWnd {
  public:
@@ -183,6 +189,24 @@ TEST_F(MenuNavigationTest, KeysWaitUntilTheOpeningEffectHasEnded) {
   CExtPopupMenuWnd::g_nLastKeyClock -= 1000;
   EXPECT_EQ(1, CExtPopupMenuWnd::KeyboardHookProc(HC_ACTION, VK_DOWN, 1));
   EXPECT_EQ(0, pPopup->GetCurrentItemIndex()) << "eaten, not acted on";
+}
+
+TEST_F(MenuNavigationTest, WhileTheMenuIsResizedKeysAndTheWheelAreEatenAndMovesPassOn) {
+  ResizingPopup* pPopup = new ResizingPopup;
+  ASSERT_EQ(pPopup, Open(CExtPopupMenuWnd::TMF_SELECT_ANY, pPopup));
+  pPopup->SetResizing(true);
+  MOUSEHOOKSTRUCT mhs = {};
+  mhs.pt = ItemCenter(pPopup, kItemQuit);
+  CExtPopupMenuWnd::g_nLastKeyClock -= 1000;
+  EXPECT_EQ(1, CExtPopupMenuWnd::KeyboardHookProc(HC_ACTION, VK_DOWN, 1));
+  EXPECT_EQ(0, CExtPopupMenuWnd::MouseHookProc(HC_ACTION, WM_MOUSEMOVE, LPARAM(&mhs)))
+      << "the sizing loop gets the move";
+  EXPECT_EQ(1, CExtPopupMenuWnd::MouseHookProc(HC_ACTION, WM_MOUSEWHEEL, LPARAM(&mhs)));
+  EXPECT_EQ(kItemOpen, pPopup->GetCurrentItemIndex()) << "nothing moved the highlight";
+  pPopup->SetResizing(false);
+  CExtPopupMenuWnd::g_nLastKeyClock -= 1000;
+  EXPECT_EQ(1, CExtPopupMenuWnd::KeyboardHookProc(HC_ACTION, VK_DOWN, 1));
+  EXPECT_EQ(kItemExport, pPopup->GetCurrentItemIndex());
 }
 
 TEST_F(MenuNavigationTest, AUniqueMnemonicRunsItsItemAndASharedOneOnlyMoves) {
