@@ -129,6 +129,39 @@ TEST(PopupMenuPlacement, MenuTallerThanTheAreaIsCutAndScrolls) {
   EXPECT_GE(rcLast.bottom, popup.Content().bottom - rcM.bottom - 2);
 }
 
+// A scroll button is shown only while there is something to scroll to, and
+// the mouse finds the item beneath a button that is not shown.
+TEST(PopupMenuPlacement, ScrollButtonsTakeTheMouseOnlyWhileTheyShow) {
+  PlacedPopup popup;
+  Fill(popup, 200);
+  popup.PlaceAt(CPoint(100, 100), 0);
+  CRect rc;
+  popup.CalcWindowPlacement(rc);
+  ASSERT_TRUE(popup.IsScrollMode());
+  popup.RecalcClientLayout();
+  RECT rcUp, rcDown;
+  popup.GetItemRect(CExtPopupMenuWnd::AREA_SCROLL_UP, rcUp);
+  popup.GetItemRect(CExtPopupMenuWnd::AREA_SCROLL_DOWN, rcDown);
+  const CPoint ptUp(rcUp.left + 5, rcUp.top + 1), ptDown(rcDown.left + 5, rcDown.bottom - 2);
+  const INT nLowest = popup.GetNegativeNonItemHeight();
+  const INT nLast = popup.GetItemCount() - 1;
+  const struct {
+    INT nScrollPos;
+    INT nAtUp, nAtDown;  // what the mouse finds over each button
+  } kRows[] = {
+      {0, 0, CExtPopupMenuWnd::AREA_SCROLL_DOWN},
+      {-20, CExtPopupMenuWnd::AREA_SCROLL_UP, CExtPopupMenuWnd::AREA_SCROLL_DOWN},
+      {nLowest, CExtPopupMenuWnd::AREA_SCROLL_UP, nLast},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.nScrollPos);
+    popup.SetScrollPosition(row.nScrollPos);
+    popup.RecalcItemsLayout();
+    EXPECT_EQ(row.nAtUp, popup.ItemFromPoint(ptUp));
+    EXPECT_EQ(row.nAtDown, popup.ItemFromPoint(ptDown));
+  }
+}
+
 TEST(PopupMenuPlacement, RightToLeftMenuAlignsWithTheButtonsRightEdge) {
   RtlModePin rtl(1);
   PlacedPopup popup;
