@@ -127,15 +127,6 @@ INT CExtPopupMenuWnd::ItemFromPoint(POINT ptClient) const {
   return AREA_NONE;
 }
 
-INT CExtPopupMenuWnd::NextSelectableItem(INT nFrom, INT nStep) const {
-  const INT n = GetItemCount();
-  for (INT k = 1; k <= n; ++k) {
-    const INT i = ((nFrom + nStep * k) % n + n) % n;
-    if (m_arrItems[i].IsEnabled()) return i;
-  }
-  return -1;
-}
-
 LRESULT CExtPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_MOUSEACTIVATE:

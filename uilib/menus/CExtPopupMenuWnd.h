@@ -692,7 +692,6 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // Closes and deletes the child of a sub-menu item at once, without a
   // fade; other items are left alone.
   void DeleteSubMenuOf(MENUITEMDATA& mi);
-  INT NextSelectableItem(INT nFrom, INT nStep) const;
   // Refreshes the state and texts of the window-menu commands from the
   // receiver's window and its own system menu.
   void RefreshSystemMenuItems();
@@ -762,12 +761,22 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // A letter or digit key: highlights, or runs, the item with the mnemonic.
   bool OnHookMnemonic(UINT nVirtualKey, bool bShiftOrCtrl);
   // The left button released over an item.
-  bool OnItemReleased(INT nIndex);
+  bool OnItemReleased(INT nIndex, POINT ptClient);
+  // Where an in-place item's edit goes inside the item (client), empty for
+  // other items.
+  CRect GetInplaceEditRect(INT nIndex) const;
+  bool IsInplaceEditVisible(INT nIndex) const;
+  // Shows the enabled edit of an in-place item at its place and gives it the
+  // focus; false when the item has no edit to show.
+  bool FocusInplaceEdit(INT nIndex);
+  // The item whose in-place edit is the window, -1 for none.
+  INT FindItemByInplaceWnd(HWND hWnd) const;
+  // A control of this popup under the point (screen): its item is
+  // highlighted, with the sub-menu's first item when bSelectFirst.
+  void HighlightItemOfControl(POINT ptScreen, bool bSelectFirst);
   // The point (screen) lies over a child control of this popup (an in-place
   // field) that takes the input itself.
   bool IsOverOwnControl(POINT ptScreen) const;
-  // The point (screen) lies over the tool bar button whose menu is open.
-  bool IsOverTrackedBarButton(POINT ptScreen) const;
 
 // Implementation: tracking
   // For the tracking state's reset: empties the popup, closes its window

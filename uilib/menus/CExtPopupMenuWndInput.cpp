@@ -5,11 +5,11 @@
 // step that can destroy windows is followed by a check of the saved window
 // handle, and a popup whose window died eats the rest of the event.
 //
-// FIXME: in-place edit items (their edits taking keys, F4, the edit cursor),
-// tear-off bars and resizable popups come with those menu parts.
+// FIXME: tear-off bars and resizable popups come with those menu parts.
 
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 namespace {
@@ -86,7 +86,7 @@ bool CExtPopupMenuWnd::CallClickCallback(INT nIndex) {
 void CExtPopupMenuWnd::ActOnItem(INT nIndex, bool bMarkClosing) {
   const MENUITEMDATA* pItem = ItemOrNull(nIndex);
   if (pItem == NULL) return;
-  if (CallClickCallback(nIndex)) return;
+  if (FocusInplaceEdit(nIndex) || CallClickCallback(nIndex)) return;
   if (pItem->IsExecutable()) {
     RunItem(nIndex, bMarkClosing);
     return;
@@ -143,8 +143,8 @@ bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT 
       return true;
     }
     // FIXME: Delete and Ctrl+A go to the in-place edit as its own commands
-    // once menus have in-place edits; until then they reach the control as
-    // keys.
+    // once menus create in-place edits; until then they reach the control
+    // as keys.
     bNoEat = true;
     return false;
   }
@@ -168,6 +168,12 @@ bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT 
     case VK_MENU:
       EndTracking(0);
       return true;
+    case VK_F4:
+      // The drop-down list of a combo field opens.
+      if (pCurrent != NULL && pCurrent->IsPopup() && pCurrent->IsInplaceEdit() &&
+          !pCurrent->HasClickCallback() && GetCurrentOpenSubMenu() == NULL)
+        SetCurrentItem(m_nCurIndex, true, true, true);
+      return true;
     case VK_RETURN:
       if (m_nCurIndex < 0) {
         const INT nDefault = FindFirstForcedDefaultItem();
@@ -178,6 +184,14 @@ bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT 
         if (pCurrent == NULL) return true;
       }
       if (pCurrent != NULL) {
+        // A field being edited takes the key; one that is not shows its edit.
+        if (pCurrent->IsInplaceEdit() && pCurrent->IsInplaceEditEnabled()) {
+          if (IsInplaceEditVisible(m_nCurIndex)) {
+            bNoEat = true;
+            return false;
+          }
+          if (FocusInplaceEdit(m_nCurIndex)) return true;
+        }
         if (CallClickCallback(m_nCurIndex)) return true;
         if (pCurrent->IsExecutable() ||
             IsRunnableSubMenu(*pCurrent, CExtCustomizeCmdTreeNode::FLAG_COLOR |
@@ -326,9 +340,10 @@ bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat
   if (!IsLiveWindow(hWndOwn)) return true;
   POINT ptScreen = {x, y};
   ::ClientToScreen(hWndOwn, &ptScreen);
-  // FIXME: over an in-place control the control's item is highlighted too,
-  // once menus have in-place edits.
+  // Over a control of the popup (an in-place field): its item is
+  // highlighted and the control gets the move.
   if (IsOverOwnControl(ptScreen)) {
+    HighlightItemOfControl(ptScreen, true);
     bNoEat = true;
     return false;
   }
@@ -439,6 +454,7 @@ bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEa
   POINT ptScreen = {x, y};
   ::ClientToScreen(hWndOwn, &ptScreen);
   if (IsOverOwnControl(ptScreen)) {
+    HighlightItemOfControl(ptScreen, false);
     bNoEat = true;
     return false;
   }
@@ -469,7 +485,8 @@ bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEa
       DestroyPopupChain(false);
       return false;
     }
-    if (CExtToolControlBar::g_bButtonMenuOpen && !IsOverTrackedBarButton(ptScreen)) {
+    if (CExtToolControlBar::g_bButtonMenuOpen &&
+        !CExtToolControlBar::IsPointOverTrackedButton(ptScreen)) {
       DestroyPopupChain(false);
       return false;
     }
@@ -524,10 +541,10 @@ bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEa
     return true;
   }
   if (!bRelease) return true;  // items act on the release
-  return OnItemReleased(nArea);
+  return OnItemReleased(nArea, ptClient);
 }
 
-bool CExtPopupMenuWnd::OnItemReleased(INT nIndex) {
+bool CExtPopupMenuWnd::OnItemReleased(INT nIndex, POINT ptClient) {
   const HWND hWndOwn = GetSafeHwnd();
   const MENUITEMDATA& mi = m_arrItems[nIndex];
   if (mi.IsSeparator() || !mi.IsEnabled()) {
@@ -535,18 +552,36 @@ bool CExtPopupMenuWnd::OnItemReleased(INT nIndex) {
     MakeKeyboardFocus();
     return true;
   }
+  // A text field is edited where it is.
+  if (mi.IsInplaceEdit() && !mi.IsPopup() && !IsContextHelpMode()) {
+    MakeKeyboardFocus();
+    if (nIndex != m_nCurIndex) SetCurrentItem(nIndex, false, true, false);
+    if (IsLiveWindow(hWndOwn)) FocusInplaceEdit(nIndex);
+    return true;
+  }
   if (mi.IsPopup()) {
+    if (mi.IsInplaceEdit() && GetCurrentOpenSubMenu() == NULL) {
+      // A combo field: help on it in context-help mode; its drop-down button
+      // (the whole item while its edit is disabled) opens the list afresh.
+      if (IsContextHelpMode()) {
+        EndTracking(mi.GetCmdID());
+        return true;
+      }
+      if (!mi.IsInplaceEditEnabled() || !GetInplaceEditRect(nIndex).PtInRect(ptClient)) {
+        ClearCurrentItem(true, true);
+        if (!IsLiveWindow(hWndOwn)) return true;
+      }
+    }
     const CExtCustomizeCmdTreeNode* pNode = mi.GetCmdNode();
     if (pNode != NULL && (pNode->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_DROP_DOWN) != 0) {
-      // A split item: its arrow part opens the sub-menu on hover, the rest
-      // runs its command.
-      POINT ptCursor = {0, 0};
-      ::GetCursorPos(&ptCursor);
-      ScreenToClient(&ptCursor);
+      // A split item: its arrow part (at its right end, left end right to
+      // left) opens the sub-menu on hover, the rest runs its command.
       RECT rcItem;
       GetItemRect(nIndex, rcItem);
       MakeKeyboardFocus();
-      if (ptCursor.x >= rcItem.right - 16) return true;
+      const INT nArrow = g_PaintManager->ScaleForDpi(16, 0);
+      if (IsRightToLeft() ? ptClient.x < rcItem.left + nArrow : ptClient.x >= rcItem.right - nArrow)
+        return true;
       ClearCurrentItem(true, true);
       if (!IsLiveWindow(hWndOwn)) return true;
       SetCurrentItem(nIndex, false, true, false);
@@ -567,10 +602,6 @@ bool CExtPopupMenuWnd::OnItemReleased(INT nIndex) {
   DestroyPopupChain(false);
   return true;
 }
-
-// FIXME: the tool bar's tracked button is asked once tool bars track their
-// button menus; until then a release is never over it.
-bool CExtPopupMenuWnd::IsOverTrackedBarButton(POINT /*ptScreen*/) const { return false; }
 
 bool CExtPopupMenuWnd::OnHookMouseWheel(UINT nMessage, const MOUSEHOOKSTRUCT* pMHS,
                                         bool& bNoEat) {

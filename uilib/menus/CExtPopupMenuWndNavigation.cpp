@@ -219,10 +219,17 @@ void CExtPopupMenuWnd::SetCurrentItem(INT nIndex, bool bEnableOpen, bool bRepain
   if (bRepaint && IsLiveWindow(hWndOwn) && ::IsWindowVisible(hWndOwn)) {
     Invalidate(FALSE);
     UpdateWindow();
+  } else if (pItem->IsInplaceEdit() && IsLiveWindow(hWndOwn)) {
+    // A field shows its highlight even when the rest is not repainted.
+    RECT rcItem;
+    GetItemRect(nIndex, rcItem);
+    ::InvalidateRect(hWndOwn, &rcItem, FALSE);
   }
 
-  // The sub-menu opens beside its item.
-  if (!pItem->IsPopup() || !pItem->IsSelected() || !bEnableOpen) return;
+  // The sub-menu opens beside its item, unless the item's field is being
+  // edited.
+  if (!pItem->IsPopup() || !pItem->IsSelected() || !bEnableOpen || IsInplaceEditVisible(nIndex))
+    return;
   CExtPopupMenuWnd* pSubMenu = pItem->GetSubMenu();
   if (pSubMenu == NULL || !pSubMenu->CanOpenSubMenu()) return;
   if (!IsCustomizeMode()) ReleaseKeyboardFocus();
@@ -264,8 +271,11 @@ void CExtPopupMenuWnd::ClearCurrentItem(bool bRepaint, bool bHideTip) {
     ItemFocusTracker_t guard(this);
     MENUITEMDATA* pItem = ItemOrNull(m_nCurIndex);
     if (pItem != NULL) {
-      // FIXME: an in-place item drops its uncommitted text and hides its
-      // edit here once menus have in-place edits.
+      // A field drops what was typed and not committed.
+      pItem->SetInplaceEditText(NULL);
+      const HWND hWndEdit =
+          pItem->GetInplaceEditWnd() != NULL ? pItem->GetInplaceEditWnd()->GetSafeHwnd() : NULL;
+      if (IsLiveWindow(hWndEdit) && ::IsWindowVisible(hWndEdit)) ::ShowWindow(hWndEdit, SW_HIDE);
       pItem->SetSelected(false);
       NotifyItemCovering(m_nCurIndex, ITEM_COVERING_EVENT::STATE_REMOVED, 0);
     }
@@ -298,6 +308,54 @@ void CExtPopupMenuWnd::SetHoverItem(INT nIndex) {
   m_nHoverItem = nIndex;
   NotifyItemCovering(nIndex, ITEM_COVERING_EVENT::STATE_HOVERED, 0);
   if (IsLiveWindow(hWndOwn)) SetTimer(ID_TIMER_OPEN_SUBMENU, kOpenSubMenuDelay, NULL);
+}
+
+// In-place fields ------------------------------------------------------------------------------
+
+CRect CExtPopupMenuWnd::GetInplaceEditRect(INT nIndex) const {
+  const MENUITEMDATA* pItem = ItemOrNull(nIndex);
+  RECT rcItem = {0, 0, 0, 0};
+  if (pItem != NULL && pItem->IsInplaceEdit()) GetItemRect(nIndex, rcItem, false);
+  if (::IsRectEmpty(&rcItem)) return CRect(0, 0, 0, 0);
+  return pItem->CalcInplaceEditRect(rcItem, IsRightToLeft());
+}
+
+bool CExtPopupMenuWnd::IsInplaceEditVisible(INT nIndex) const {
+  const MENUITEMDATA* pItem = ItemOrNull(nIndex);
+  const CWnd* pEdit = pItem != NULL ? pItem->GetInplaceEditWnd() : NULL;
+  const HWND hWndEdit = pEdit != NULL ? pEdit->GetSafeHwnd() : NULL;
+  return IsLiveWindow(hWndEdit) && ::IsWindowVisible(hWndEdit);
+}
+
+// FIXME: the edits are made with the popup's window once menus create
+// in-place edits; until then only an edit that the item holds is shown.
+bool CExtPopupMenuWnd::FocusInplaceEdit(INT nIndex) {
+  MENUITEMDATA* pItem = ItemOrNull(nIndex);
+  if (pItem == NULL || !pItem->IsInplaceEdit() || !pItem->IsInplaceEditEnabled()) return false;
+  const CWnd* pEdit = pItem->GetInplaceEditWnd();
+  const HWND hWndEdit = pEdit != NULL ? pEdit->GetSafeHwnd() : NULL;
+  if (!IsLiveWindow(hWndEdit)) return false;
+  const CRect rcEdit = GetInplaceEditRect(nIndex);
+  ::SetWindowPos(hWndEdit, NULL, rcEdit.left, rcEdit.top, rcEdit.Width(), rcEdit.Height(),
+                 SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOOWNERZORDER);
+  ::SetFocus(hWndEdit);
+  return true;
+}
+
+INT CExtPopupMenuWnd::FindItemByInplaceWnd(HWND hWnd) const {
+  if (hWnd == NULL) return -1;
+  for (INT i = 0; i < GetItemCount(); ++i) {
+    const CWnd* pEdit = m_arrItems[i].GetInplaceEditWnd();
+    if (pEdit != NULL && pEdit->GetSafeHwnd() == hWnd) return i;
+  }
+  return -1;
+}
+
+void CExtPopupMenuWnd::HighlightItemOfControl(POINT ptScreen, bool bSelectFirst) {
+  const HWND hWndUnder = ::WindowFromPoint(ptScreen);
+  if (CWnd::FromHandlePermanent(hWndUnder) == NULL) return;
+  const INT nIndex = FindItemByInplaceWnd(hWndUnder);
+  if (nIndex >= 0 && nIndex != m_nCurIndex) SetCurrentItem(nIndex, false, true, bSelectFirst);
 }
 
 // Navigation codes -----------------------------------------------------------------------------
@@ -549,15 +607,28 @@ bool CExtPopupMenuWnd::OnMenuTimer(UINT_PTR nIDEvent) {
 }
 
 BOOL CExtPopupMenuWnd::OnMenuSetCursor() {
-  POINT ptCursor = {0, 0};
-  if (IsContextHelpMode() || !::GetCursorPos(&ptCursor)) return FALSE;
-  ScreenToClient(&ptCursor);
-  // FIXME: the edit part of an in-place item shows the text cursor, and the
-  // edges of a resizable field in customize mode the sizing cursor, once
-  // menus have them.
-  if (HasTearOffBar() && ItemFromPoint(ptCursor) == AREA_TEAR_OFF) {
-    ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
+  // The class library has no help cursor of its own: the system's stands
+  // in for it.
+  if (IsContextHelpMode()) {
+    ::SetCursor(::LoadCursor(NULL, IDC_HELP));
     return TRUE;
   }
-  return FALSE;
+  POINT ptCursor = {0, 0};
+  if (!::GetCursorPos(&ptCursor)) return FALSE;
+  ScreenToClient(&ptCursor);
+  // FIXME: the edges of a resizable field in customize mode show the sizing
+  // cursor once menus can be customized by drag and drop.
+  const INT nArea = ItemFromPoint(ptCursor);
+  LPCTSTR lpszCursor = NULL;
+  if (nArea == AREA_TEAR_OFF && HasTearOffBar()) {
+    lpszCursor = IDC_SIZEALL;
+  } else if (nArea >= 0 && !IsCustomizeMode()) {
+    const MENUITEMDATA& mi = m_arrItems[nArea];
+    if (mi.IsInplaceEdit() && mi.IsInplaceEditEnabled() && !mi.HasClickCallback() &&
+        GetInplaceEditRect(nArea).PtInRect(ptCursor))
+      lpszCursor = IDC_IBEAM;
+  }
+  if (lpszCursor == NULL) return FALSE;
+  ::SetCursor(::LoadCursor(NULL, lpszCursor));
+  return TRUE;
 }

@@ -287,7 +287,10 @@ bool CExtPopupMenuWnd::NotifyPrepare(bool bOneLevel) {
   notification.Notify(m_hWndCmdReceiver);
   if (notification.IsCancelled() || !IsStillTracked()) return false;
   // FIXME: changed items run the update-command-UI pass too once it comes.
-  if (notification.IsItemsChanged()) m_nCurIndex = -1;
+  if (notification.IsItemsChanged()) {
+    m_nCurIndex = -1;
+    RecalcItemsLayout();
+  }
   return true;
 }
 
@@ -355,7 +358,18 @@ bool CExtPopupMenuWnd::TrackInternal(DWORD dwTrackFlags, int x, int y, const REC
     m_rcExcludeArea.SetRect(x - 3, y - 3, x + 4, y + 4);
   }
 
-  // Alignment against a given exclude rectangle.
+  // Alignment against a given exclude rectangle. Right to left, the
+  // sub-menus of a menu dropped below or above its button open on the left
+  // of their items.
+  if (prcExclude != NULL && !IsTopLevel() && IsRightToLeft()) {
+    const CExtPopupMenuWnd* pTop = m_pWndParentMenu;
+    while (pTop != NULL && !pTop->IsTopLevel()) pTop = pTop->m_pWndParentMenu;
+    const DWORD dwTopAlign = pTop != NULL ? pTop->m_dwTrackFlags & TMF_ALIGN_MASK : 0;
+    if (dwTopAlign == 4 || dwTopAlign == 6) {
+      dwTrackFlags = (dwTrackFlags & ~DWORD(TMF_ALIGN_MASK)) | 3;
+      m_dwTrackFlags = (m_dwTrackFlags & ~DWORD(TMF_ALIGN_MASK)) | 3;
+    }
+  }
   if (prcExclude != NULL) {
     const CSize sizeWnd = CalcWindowSize();
     m_ptTrack = AlignTrackPoint(dwTrackFlags & TMF_ALIGN_MASK, m_ptTrack, m_rcExcludeArea,
@@ -367,7 +381,7 @@ bool CExtPopupMenuWnd::TrackInternal(DWORD dwTrackFlags, int x, int y, const REC
   if (!IsStillTracked()) return false;
 
   if ((dwTrackFlags & TMF_SELECT_ANY) != 0) {
-    const INT nFirst = NextSelectableItem(-1, 1);
+    const INT nFirst = GetNextNavigableItem(NAV_FIRST);
     if (nFirst >= 0) SetCurrentItem(nFirst, false, false, false);
     if (!IsLiveWindow(hWndOwn) || !IsStillTracked()) return false;
   }

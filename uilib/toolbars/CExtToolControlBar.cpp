@@ -58,15 +58,35 @@ void CExtToolControlBar::BroadcastMenuClosed() {
   s_bRunning = false;
 }
 
-// FIXME: the menu bar is told to track no button once it tracks its own.
 void CExtToolControlBar::CancelAllButtonTracking() {
   g_bButtonMenuOpen = false;
-  ForEachThreadToolBar(&ReleaseTrackedButton);
+  ForEachThreadToolBar([](CExtToolControlBar* pBar) {
+    ReleaseTrackedButton(pBar);
+    // The menu bar tracks no button any more.
+    if (pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar))) {
+      CExtMenuControlBar* pMenuBar = static_cast<CExtMenuControlBar*>(pBar);
+      pMenuBar->m_nPendingTrackIndex = -1;
+      pMenuBar->m_nMenuBarFlags &=
+          BYTE(~(CExtMenuControlBar::MENU_BAR_TRACKING | CExtMenuControlBar::MENU_BAR_FLAT_TRACKING));
+    }
+  });
   if (CExtPopupMenuWnd::IsMenuTracking() && !CExtPopupMenuWnd::g_TrackingState.IsResetting()) {
     CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
     if (pMenu != NULL) ::PostMessageA(pMenu->GetSafeHwnd(), WM_CANCELMODE, 0, 0);
   }
   CWnd::CancelToolTips();
+}
+
+bool CExtToolControlBar::IsPointOverTrackedButton(POINT ptScreen) {
+  bool bOver = false;
+  ForEachThreadToolBar([&](CExtToolControlBar* pBar) {
+    const CExtBarButton* pTBB = pBar->ButtonAt(pBar->m_nBtnIdxMenuTracking);
+    if (bOver || pTBB == NULL) return;
+    CRect rcButton = pTBB->CalcPaintRect();
+    ::MapWindowPoints(pBar->GetSafeHwnd(), NULL, reinterpret_cast<POINT*>(&rcButton), 2);
+    bOver = rcButton.PtInRect(ptScreen) != FALSE;
+  });
+  return bOver;
 }
 
 CExtToolControlBar::CExtToolControlBar()

@@ -78,6 +78,9 @@ class CExtToolControlBar : public CExtControlBar {
   // menu tracking, asks the tracked popup menu to close (WM_CANCELMODE) and
   // cancels the tool tips.
   static void CancelAllButtonTracking();
+  // The point (screen) lies over the button whose menu a tool bar of the
+  // thread tracks: a menu released there stays open.
+  static bool IsPointOverTrackedButton(POINT ptScreen);
 
   // Attributes
   BYTE m_nToolBarFlags;

@@ -54,6 +54,22 @@ class ScrollingPopup : public CExtPopupMenuWnd {
   using CExtPopupMenuWnd::OnAutoScrollTimer;
 };
 
+// A window object over a control the test makes; the control goes with it.
+class AttachedWnd : public CWnd {
+ public:
+  ~AttachedWnd() override {
+    const HWND hWnd = Detach();
+    if (hWnd != NULL && ::IsWindow(hWnd)) ::DestroyWindow(hWnd);
+  }
+};
+
+// The cursor the window sets for itself where the cursor is now.
+HCURSOR CursorSetBy(HWND hWnd) {
+  ::SetCursor(NULL);
+  ::SendMessageA(hWnd, WM_SETCURSOR, WPARAM(hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  return ::GetCursor();
+}
+
 class MenuNavigationTest : public testing::Test {
  protected:
   void TearDown() override {
@@ -65,7 +81,8 @@ class MenuNavigationTest : public testing::Test {
   // Tracks the navigation menu at the receiver's top-left corner and waits
   // until it takes input.
   CExtPopupMenuWnd* Open(DWORD dwFlags = 0, CExtPopupMenuWnd* pPopup = NULL,
-                         HWND hWndReceiver = NULL, bool bRegisterCommands = false) {
+                         HWND hWndReceiver = NULL, bool bRegisterCommands = false,
+                         const RECT* prcExclude = NULL) {
     ParkCursor();
     if (pPopup == NULL) pPopup = new CExtPopupMenuWnd;
     if (hWndReceiver == NULL) hWndReceiver = m_receiver.hwnd();
@@ -74,7 +91,7 @@ class MenuNavigationTest : public testing::Test {
     const POINT pt = m_receiver.Inside(10, 10);
     const bool bShown = pPopup->InitTopLevel(hWndReceiver) &&
                         pPopup->BuildFromMenu(hWndReceiver, &menu, false, true, !bRegisterCommands) &&
-                        pPopup->TrackAtPoint(dwFlags, pt.x, pt.y);
+                        pPopup->TrackAtPoint(dwFlags, pt.x, pt.y, prcExclude);
     menu.DestroyMenu();
     if (!bShown) {
       delete pPopup;
@@ -84,8 +101,8 @@ class MenuNavigationTest : public testing::Test {
   }
   // The navigation menu with its commands in a profile nobody has used
   // yet, so that every command counts as rarely used and hides; only the
-  // first item is kept in view.
-  CExtPopupMenuWnd* OpenHiding(DWORD dwFlags) {
+  // given item is kept in view.
+  CExtPopupMenuWnd* OpenHiding(DWORD dwFlags, INT nShownItem = kItemOpen) {
     if (!g_CmdManager->EnsureProfile(kHidingProfile, m_receiver.hwnd())) return NULL;
     ParkCursor();
     CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
@@ -94,7 +111,7 @@ class MenuNavigationTest : public testing::Test {
     const bool bBuilt = pPopup->InitTopLevel(m_receiver.hwnd()) &&
                         pPopup->BuildFromMenu(m_receiver.hwnd(), &menu, false, true, false);
     menu.DestroyMenu();
-    if (bBuilt) pPopup->SetItemDisplayed(kItemOpen, true);
+    if (bBuilt) pPopup->SetItemDisplayed(nShownItem, true);
     const POINT pt = m_receiver.Inside(10, 10);
     if (!bBuilt || !pPopup->TrackAtPoint(dwFlags, pt.x, pt.y)) {
       delete pPopup;
@@ -118,7 +135,19 @@ class MenuNavigationTest : public testing::Test {
     return pSub;
   }
 
+  // Binds the item to the text as an in-place field whose edit is a hidden
+  // edit control of the popup.
+  void MakeField(CExtPopupMenuWnd* pMenu, INT nIndex, CString* pText) {
+    CExtPopupMenuWnd::MENUITEMDATA& mi = pMenu->GetItemAt(nIndex);
+    mi.SetInplaceEdit(pText, NULL, NULL, NULL, 0, 60);
+    m_wndField.Attach(::CreateWindowExA(0, "Edit", *pText, WS_CHILD | ES_AUTOHSCROLL, 0, 0, 10,
+                                        10, pMenu->m_hWnd, NULL, NULL, NULL));
+    mi.GetInplaceEditWndRef() = &m_wndField;
+  }
+
   Receiver m_receiver;
+  // Outlives the menus of the test.
+  AttachedWnd m_wndField;
 };
 
 }  // namespace
@@ -222,6 +251,23 @@ TEST_F(MenuNavigationTest, RightToLeftTheLeftArrowOpensAndTheRightArrowCloses) {
   ASSERT_NE(nullptr, pSub);
   TapMenuKey(VK_RIGHT);
   EXPECT_TRUE(WaitFor([&] { return pSub->GetSafeHwnd() == NULL; }));
+}
+
+TEST_F(MenuNavigationTest, RightToLeftTheSubMenusOfAMenuBelowAButtonOpenOnTheLeft) {
+  RtlModePin rtl(1);
+  const POINT pt = m_receiver.Inside(150, 30);
+  const RECT rcButton = {pt.x, pt.y - 20, pt.x + 60, pt.y};
+  CExtPopupMenuWnd* pMenu = Open(CExtPopupMenuWnd::TMF_SELECT_ANY | 4, NULL, NULL, false, &rcButton);
+  ASSERT_NE(nullptr, pMenu);
+  TapMenuKey(VK_DOWN);
+  ASSERT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemExport; }));
+  TapMenuKey(VK_LEFT);
+  CExtPopupMenuWnd* pSub = OpenSubMenu(pMenu);
+  ASSERT_NE(nullptr, pSub);
+  RECT rcMenu, rcSub;
+  ::GetWindowRect(pMenu->m_hWnd, &rcMenu);
+  ::GetWindowRect(pSub->m_hWnd, &rcSub);
+  EXPECT_LE(rcSub.right, rcMenu.left + 8) << "the sub-menu opens to the left";
 }
 
 TEST_F(MenuNavigationTest, RightOnACommandHandsOverToTheNextMenuBarMenuOnly) {
@@ -328,6 +374,15 @@ TEST_F(MenuNavigationTest, DownPastTheLastShownItemExpandsAHidingMenu) {
       << pPopup->GetCurrentItemIndex();
 }
 
+TEST_F(MenuNavigationTest, TheFirstHighlightGoesToTheFirstShownItem) {
+  OptionPin hide(CExtPopupMenuWnd::g_bHideRarelyUsedItems, 1);
+  CExtPopupMenuWnd* pPopup = OpenHiding(CExtPopupMenuWnd::TMF_SELECT_ANY, kItemEdit);
+  ASSERT_NE(nullptr, pPopup);
+  ASSERT_FALSE(pPopup->IsItemDisplayed(kItemOpen));
+  EXPECT_EQ(kItemEdit, pPopup->GetCurrentItemIndex());
+  EXPECT_TRUE(pPopup->GetItemAt(kItemEdit).IsSelected());
+}
+
 TEST_F(MenuNavigationTest, RestingOnTheExpandRowExpandsTheMenu) {
   OptionPin hide(CExtPopupMenuWnd::g_bHideRarelyUsedItems, 1);
   CExtPopupMenuWnd* pPopup = OpenHiding(0);
@@ -420,4 +475,82 @@ TEST_F(MenuNavigationTest, AControlOfTheMenuWithTheFocusTakesTheKeysUnthrottled)
   EXPECT_EQ(1, CExtPopupMenuWnd::KeyboardHookProc(HC_ACTION, VK_ESCAPE, 1));
   EXPECT_EQ(pMenu->m_hWnd, ::GetFocus());
   EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
+}
+
+TEST_F(MenuNavigationTest, AFieldShowsItsEditOnEnterOrAClickAndHidesItWhenTheHighlightMovesOn) {
+  CExtPopupMenuWnd* pMenu = Open(CExtPopupMenuWnd::TMF_SELECT_ANY);
+  ASSERT_NE(nullptr, pMenu);
+  CString sText = "draft";
+  MakeField(pMenu, kItemEdit, &sText);
+  const HWND hWndEdit = m_wndField.GetSafeHwnd();
+  ASSERT_NE(nullptr, hWndEdit);
+  CExtPopupMenuWnd::MENUITEMDATA& mi = pMenu->GetItemAt(kItemEdit);
+  RECT rcItem;
+  pMenu->GetItemRect(kItemEdit, rcItem, false);
+  const CRect rcEdit = mi.CalcInplaceEditRect(rcItem, false);
+
+  TapMenuKey(VK_DOWN);
+  TapMenuKey(VK_DOWN);
+  ASSERT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemEdit; }));
+  EXPECT_FALSE(::IsWindowVisible(hWndEdit)) << "highlighting does not show the edit";
+
+  // Enter shows it in the item and gives it the focus.
+  TapMenuKey(VK_RETURN);
+  EXPECT_TRUE(WaitFor([&] { return ::GetFocus() == hWndEdit; }));
+  EXPECT_TRUE(::IsWindowVisible(hWndEdit));
+  RECT rcShown;
+  ::GetWindowRect(hWndEdit, &rcShown);
+  ::MapWindowPoints(NULL, pMenu->m_hWnd, reinterpret_cast<POINT*>(&rcShown), 2);
+  EXPECT_EQ(rcEdit, CRect(rcShown));
+  // Moving the mouse while typing leaves the highlight alone.
+  input::MoveTo(ItemCenter(pMenu, kItemQuit));
+  testing_support::PumpMessages(60);
+  EXPECT_EQ(kItemEdit, pMenu->GetCurrentItemIndex());
+  ParkCursor();
+
+  // Esc goes back to the menu; moving on hides the edit and drops what was
+  // not committed.
+  TapMenuKey(VK_ESCAPE);
+  EXPECT_TRUE(WaitFor([&] { return ::GetFocus() == pMenu->m_hWnd; }));
+  mi.SetInplaceEditText("typed");
+  TapMenuKey(VK_DOWN);
+  EXPECT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemEmpty; }));
+  EXPECT_FALSE(::IsWindowVisible(hWndEdit));
+  EXPECT_EQ(CString("draft"), mi.GetInplaceText());
+
+  // Over the edit part the text cursor shows.
+  POINT ptEdit = rcEdit.CenterPoint();
+  ::ClientToScreen(pMenu->m_hWnd, &ptEdit);
+  input::MoveTo(ptEdit);
+  EXPECT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemEdit; }));
+  EXPECT_EQ(::LoadCursor(NULL, IDC_IBEAM), CursorSetBy(pMenu->m_hWnd));
+
+  // A click on the field edits it; the menu stays open.
+  input::Click(ItemCenter(pMenu, kItemEdit));
+  EXPECT_TRUE(WaitFor([&] { return ::GetFocus() == hWndEdit; }));
+  ASSERT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
+  EXPECT_EQ(kItemEdit, pMenu->GetCurrentItemIndex());
+  EXPECT_TRUE(m_receiver.m_commands.empty());
+}
+
+TEST_F(MenuNavigationTest, F4OpensTheListOfAComboFieldOnly) {
+  CExtPopupMenuWnd* pMenu = Open(CExtPopupMenuWnd::TMF_SELECT_ANY);
+  ASSERT_NE(nullptr, pMenu);
+  TapMenuKey(VK_DOWN);
+  ASSERT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == kItemExport; }));
+  CExtPopupMenuWnd* pSub = pMenu->GetItemSubMenu(kItemExport);
+  TapMenuKey(VK_F4);
+  testing_support::PumpMessages(60);
+  EXPECT_EQ(nullptr, pSub->GetSafeHwnd()) << "a plain sub-menu item";
+  CString sText = "PDF";
+  MakeField(pMenu, kItemExport, &sText);
+  TapMenuKey(VK_F4);
+  ASSERT_NE(nullptr, OpenSubMenu(pMenu));
+  EXPECT_EQ(0, pSub->GetCurrentItemIndex());
+}
+
+TEST_F(MenuNavigationTest, InContextHelpModeTheMenuShowsTheHelpCursor) {
+  CExtPopupMenuWnd* pMenu = Open(CExtPopupMenuWnd::TMF_CONTEXT_HELP);
+  ASSERT_NE(nullptr, pMenu);
+  EXPECT_EQ(::LoadCursor(NULL, IDC_HELP), CursorSetBy(pMenu->m_hWnd));
 }

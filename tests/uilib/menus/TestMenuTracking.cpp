@@ -9,6 +9,8 @@
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
 
 using namespace menu_test;
 namespace input = testing_support::input;
@@ -151,6 +153,51 @@ TEST_F(MenuTrackingTest, ButtonMessagesOutsideTheMenu) {
     EXPECT_EQ(row.bStaysOpen, CExtPopupMenuWnd::IsMenuTracking()) << row.name;
     CExtPopupMenuWnd::CancelMenuTracking();
   }
+}
+
+TEST_F(MenuTrackingTest, ABarButtonsMenuStaysOpenWhenReleasedOverItsButtonOnly) {
+  // A menu bar whose second button's menu is open (pressed there, dragged
+  // away and released).
+  Receiver barWindow({560, 150, 760, 180});
+  CExtMenuControlBar bar;
+  bar.Attach(barWindow.hwnd());
+  for (UINT nCmdID : {6001u, 6002u}) {
+    CExtBarButton* pTBB = new CExtBarButton(&bar, nCmdID);
+    const LONG x = 10 + 50 * LONG(bar.GetButtonsCount());
+    pTBB->SetRect({x, 5, x + 40, 25});
+    bar.InsertButton(pTBB);
+  }
+  const POINT ptTracked = barWindow.Inside(80, 15), ptOther = barWindow.Inside(30, 15);
+  const struct {
+    const char* name;
+    POINT pt;
+    bool bStaysOpen;
+  } kRows[] = {
+      {"over the button the menu dropped from", ptTracked, true},
+      {"over another button", ptOther, false},
+      {"over empty space", m_receiver.Inside(300, 200), false},
+  };
+  for (const auto& row : kRows) {
+    bar.SetTrackedButton(1);
+    bar.m_nPendingTrackIndex = 1;
+    CExtToolControlBar::g_bButtonMenuOpen = true;
+    ASSERT_NE(nullptr, TrackMenu(m_receiver.hwnd(), 0, m_receiver.Inside(10, 10)));
+    ASSERT_TRUE(WaitOpened());
+    MOUSEHOOKSTRUCT mhs = {};
+    mhs.pt = row.pt;
+    EXPECT_EQ(1, CExtPopupMenuWnd::MouseHookProc(HC_ACTION, WM_LBUTTONUP, LPARAM(&mhs)))
+        << row.name;
+    EXPECT_EQ(row.bStaysOpen, CExtPopupMenuWnd::IsMenuTracking()) << row.name;
+    if (!row.bStaysOpen) {
+      // Closing the menu lets the bars' buttons go.
+      EXPECT_FALSE(CExtToolControlBar::g_bButtonMenuOpen) << row.name;
+      EXPECT_EQ(-1, bar.m_nBtnIdxMenuTracking) << row.name;
+      EXPECT_EQ(-1, bar.GetPendingTrackIndex()) << row.name;
+    }
+    CExtToolControlBar::g_bButtonMenuOpen = false;
+    CExtPopupMenuWnd::CancelMenuTracking();
+  }
+  bar.Detach();
 }
 
 TEST_F(MenuTrackingTest, APressOnACaptionClosesTheMenuAndStillReachesTheFrame) {
@@ -357,6 +404,26 @@ TEST_F(MenuTrackingTest, AReceiverThatCancelsThePrepareKeepsTheMenuClosedAndHand
     EXPECT_EQ(0, prepares[0].second);
     EXPECT_EQ(nCancel == 0 ? 1u : 2u, prepares.size());
   }
+}
+
+TEST_F(MenuTrackingTest, ItemsTheReceiverChangesAsTheMenuPreparesAreLaidOutAgain) {
+  const char* kLongText = "&Open the document that was used last, in a new window";
+  m_receiver.m_handler = [&](UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message != CExtPopupMenuWnd::g_nMsgPrepareOneMenuLevel) return false;
+    CExtPopupMenuWnd::MENUITEMDATA& mi = reinterpret_cast<CExtPopupMenuWnd*>(lParam)->GetItemAt(0);
+    mi.SetTextOnly(kLongText);
+    mi.MeasureItem();
+    reinterpret_cast<CExtPopupMenuWnd::PREPARE_MENU_NOTIFICATION*>(wParam)->m_nFlags |=
+        CExtPopupMenuWnd::PREPARE_MENU_NOTIFICATION::FLAG_ITEMS_CHANGED;
+    *pResult = 0;
+    return true;
+  };
+  CExtPopupMenuWnd* pMenu = TrackMenu(m_receiver.hwnd(), 0, m_receiver.Inside(10, 10));
+  ASSERT_NE(nullptr, pMenu);
+  RECT rcItem;
+  pMenu->GetItemRect(0, rcItem, false);
+  EXPECT_GE(rcItem.right - rcItem.left, pMenu->GetItemAt(0).GetMeasuredWidth())
+      << "the menu grew to hold the longer text";
 }
 
 TEST_F(MenuTrackingTest, TheClosedNoticeGoesToTheReceiverAndTheSecondWindow) {
