@@ -111,6 +111,11 @@ INT CExtPopupMenuWnd::ItemFromPoint(POINT ptClient) const {
   for (INT nArea : kAreas) {
     if (nArea == AREA_TEAR_OFF && (!HasTearOffBar() || IsCustomizeMode() || IsContextHelpMode()))
       continue;
+    // A scroll button shows only while there is something to scroll to;
+    // otherwise the item beneath it takes the mouse.
+    if ((nArea == AREA_SCROLL_UP && m_nScrollPos >= 0) ||
+        (nArea == AREA_SCROLL_DOWN && m_nScrollPos <= GetNegativeNonItemHeight()))
+      continue;
     RECT rc;
     GetItemRect(nArea, rc);
     if (::PtInRect(&rc, ptClient)) return nArea;

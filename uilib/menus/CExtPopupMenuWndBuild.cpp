@@ -99,6 +99,8 @@ void CExtPopupMenuWnd::ResetTrackingState() {
   m_nPopupFlags &= BYTE(~POPUP_FLAGS_RESET);
   m_dwTrackFlags = 0;
   m_nScrollPos = 0;
+  // The item rectangles kept from the last run lie where it had scrolled.
+  ResetCachedItemRects();
   m_nExpandRowHoverCounter = 0;
   m_nCurIndex = -1;
   m_nTimerItem = -1;

@@ -248,7 +248,9 @@ void CExtPopupMenuWnd::ExpandHiddenItems() {
     m_bAnimationFinished = false;
     CRect rcWnd;
     CalcWindowPlacement(rcWnd);
-    if (m_bShadowKept && rcWnd.top != rcOld.top && rcWnd.bottom != rcOld.bottom) {
+    // The layered shadow window cannot follow a change of its owner's size:
+    // a window that grew gets a new one when the effect ends.
+    if (m_bShadowKept && rcWnd != rcOld) {
       m_ShadowLayered.DestroyWindow();
       m_bShadowKept = false;
     }

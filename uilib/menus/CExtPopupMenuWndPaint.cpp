@@ -368,8 +368,16 @@ void CExtPopupMenuWnd::CollectVisibleItems(CDC* pDC, VisibleItemDefinitionArray_
     GetItemRect(i, vi.m_rcOuter, true);
     GetItemRect(i, vi.m_rcInner, false);
     if (vi.m_rcOuter.IsRectEmpty() || vi.m_rcInner.IsRectEmpty()) continue;
-    if (pDC != NULL && (!pDC->RectVisible(&vi.m_rcOuter) || !pDC->RectVisible(&vi.m_rcInner)))
-      continue;
+    if (pDC != NULL) {
+      // The looks draw the line of a separator one pixel high on the row
+      // above it: a repaint of the item above paints the separator again.
+      CRect rcOuter(vi.m_rcOuter), rcInner(vi.m_rcInner);
+      if (mi.IsSeparator()) {
+        rcOuter.top -= 1;
+        rcInner.top -= 1;
+      }
+      if (!pDC->RectVisible(&rcOuter) || !pDC->RectVisible(&rcInner)) continue;
+    }
     vi.m_nIndex = i;
     vi.m_nCmdID = mi.GetCmdID();
     if (mi.IsSeparator()) {

@@ -185,6 +185,21 @@ TEST(PopupMenuLayout, ExpandingAShownMenuGrowsItsWindowAndTellsTheReceiver) {
   ::GetWindowRect(pPopup->m_hWnd, &rcAfter);
   EXPECT_EQ(rcBefore.TopLeft(), rcAfter.TopLeft());
   EXPECT_GT(rcAfter.Height(), rcBefore.Height());
+  // A layered shadow window lies along the grown window, not the old one.
+  if (pPopup->IsLayeredShadowEnabled()) {
+    const INT n = g_PaintManager->GetMenuShadowSize();
+    const CRect rcShadowWanted(rcAfter.left, rcAfter.top, rcAfter.right + n, rcAfter.bottom + n);
+    auto ShadowRect = [pPopup] {
+      CRect rc(0, 0, 0, 0);
+      for (HWND hWnd = ::FindWindowExA(NULL, NULL, "Vantrex Shadow", NULL); hWnd != NULL;
+           hWnd = ::FindWindowExA(NULL, hWnd, "Vantrex Shadow", NULL))
+        if (::GetWindow(hWnd, GW_OWNER) == pPopup->m_hWnd && ::IsWindowVisible(hWnd))
+          ::GetWindowRect(hWnd, &rc);
+      return rc;
+    };
+    testing_support::PumpMessages(2000, [&] { return ShadowRect() == rcShadowWanted; });
+    EXPECT_EQ(rcShadowWanted, ShadowRect());
+  }
   CExtPopupMenuWnd::CancelMenuTracking();
 }
 

@@ -174,6 +174,45 @@ TEST(PopupMenuPaint, SeparatorAfterACompactItemIsAPlainLine) {
             Ops(recording.painter()));
 }
 
+// The look draws a thin separator's line on the row above it, the bottom
+// indent of the item before: repainting that item alone repaints the
+// separator after it.
+TEST(PopupMenuPaint, RepaintingTheItemAboveASeparatorRepaintsTheSeparator) {
+  RecordingScope recording;
+  PlacedPopup popup;
+  ASSERT_TRUE(popup.InitTopLevel(NULL));
+  ASSERT_TRUE(popup.InsertItemDirect(7561, -1, "Above"));
+  ASSERT_TRUE(popup.InsertCommand(0, -1));
+  ASSERT_TRUE(popup.InsertItemDirect(7562, -1, "Below"));
+  ASSERT_TRUE(popup.InsertItemDirect(7563, -1, "Far"));
+  PaintPopup(popup, recording.painter());
+  CRect rcAbove, rcFar;
+  popup.GetItemRect(0, rcAbove);
+  popup.GetItemRect(3, rcFar);
+  const struct {
+    const char* name;
+    CRect rcClip;
+    std::vector<std::string> ops;
+  } kRows[] = {
+      {"the item above", rcAbove, {"item Above", "menu separator"}},
+      {"an item far from it", rcFar, {"item Far"}},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    CRect rcWnd;
+    popup.CalcWindowPlacement(rcWnd);
+    DibSurface surface(rcWnd.Width(), rcWnd.Height());
+    CDC* pDC = CDC::FromHandle(surface.dc());
+    pDC->IntersectClipRect(&row.rcClip);
+    recording.painter().m_calls.clear();
+    popup.PaintContent(*pDC, false);
+    std::vector<std::string> ops;
+    for (const std::string& op : Ops(recording.painter()))
+      if (op.compare(0, 4, "item") == 0 || op == "menu separator") ops.push_back(op);
+    EXPECT_EQ(row.ops, ops);
+  }
+}
+
 TEST(PopupMenuPaint, ReceiverTakesOverItemsAndTheBorder) {
   RecordingScope recording;
   int nOffered = 0;

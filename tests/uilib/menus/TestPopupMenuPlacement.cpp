@@ -97,6 +97,19 @@ TEST(PopupMenuPlacement, SubMenuFlipsToTheOtherSideOfItsItem) {
   pSub->PlaceAt(CPoint(rcLeftItem.left - size.cx, rcLeftItem.top), 0, &rcLeftItem);
   pSub->CalcWindowPlacement(rc);
   EXPECT_EQ(rcLeftItem.right, rc.left);
+
+  // At the bottom edge it opens upward, its items ending level with the
+  // item's bottom (the window below by its shadow and top margin).
+  ASSERT_TRUE(pSub->InsertItemDirect(401, -1, "Second"));
+  ASSERT_TRUE(pSub->InsertItemDirect(402, -1, "Third"));
+  const CRect rcLowItem(200, rcA.bottom - 50, 340, rcA.bottom - 30);
+  ASSERT_GT(pSub->CalcWindowSize().cy, 50) << "too tall to open downward";
+  pSub->PlaceAt(CPoint(rcLowItem.right, rcLowItem.top), 0, &rcLowItem);
+  pSub->CalcWindowPlacement(rc);
+  RECT rcM;
+  pSub->GetContentMargins(rcM);
+  EXPECT_EQ(rcLowItem.bottom + pSub->GetShadowSize() + rcM.top, rc.bottom);
+  EXPECT_EQ(rcLowItem.right, rc.left);
 }
 
 TEST(PopupMenuPlacement, MenuTallerThanTheAreaIsCutAndScrolls) {
@@ -127,6 +140,63 @@ TEST(PopupMenuPlacement, MenuTallerThanTheAreaIsCutAndScrolls) {
   popup.GetContentMargins(rcM);
   EXPECT_LE(rcLast.bottom, popup.Content().bottom - rcM.bottom + 1);
   EXPECT_GE(rcLast.bottom, popup.Content().bottom - rcM.bottom - 2);
+}
+
+// A scroll button is shown only while there is something to scroll to, and
+// the mouse finds the item beneath a button that is not shown.
+TEST(PopupMenuPlacement, ScrollButtonsTakeTheMouseOnlyWhileTheyShow) {
+  PlacedPopup popup;
+  Fill(popup, 200);
+  popup.PlaceAt(CPoint(100, 100), 0);
+  CRect rc;
+  popup.CalcWindowPlacement(rc);
+  ASSERT_TRUE(popup.IsScrollMode());
+  popup.RecalcClientLayout();
+  RECT rcUp, rcDown;
+  popup.GetItemRect(CExtPopupMenuWnd::AREA_SCROLL_UP, rcUp);
+  popup.GetItemRect(CExtPopupMenuWnd::AREA_SCROLL_DOWN, rcDown);
+  const CPoint ptUp(rcUp.left + 5, rcUp.top + 1), ptDown(rcDown.left + 5, rcDown.bottom - 2);
+  const INT nLowest = popup.GetNegativeNonItemHeight();
+  const INT nLast = popup.GetItemCount() - 1;
+  const struct {
+    INT nScrollPos;
+    INT nAtUp, nAtDown;  // what the mouse finds over each button
+  } kRows[] = {
+      {0, 0, CExtPopupMenuWnd::AREA_SCROLL_DOWN},
+      {-20, CExtPopupMenuWnd::AREA_SCROLL_UP, CExtPopupMenuWnd::AREA_SCROLL_DOWN},
+      {nLowest, CExtPopupMenuWnd::AREA_SCROLL_UP, nLast},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.nScrollPos);
+    popup.SetScrollPosition(row.nScrollPos);
+    popup.RecalcItemsLayout();
+    EXPECT_EQ(row.nAtUp, popup.ItemFromPoint(ptUp));
+    EXPECT_EQ(row.nAtDown, popup.ItemFromPoint(ptDown));
+  }
+}
+
+// A popup tracked again starts at the top: the item rectangles it kept
+// from the last time it was scrolled go with the scroll position.
+TEST(PopupMenuPlacement, TrackingAgainForgetsTheScrolledItemRectangles) {
+  PlacedPopup popup;
+  Fill(popup, 200);
+  popup.PlaceAt(CPoint(100, 100), 0);
+  CRect rc;
+  popup.CalcWindowPlacement(rc);
+  ASSERT_TRUE(popup.IsScrollMode());
+  CRect rcTop;
+  popup.GetItemRect(0, rcTop);
+  popup.SetScrollPosition(-40);
+  popup.RecalcItemsLayout();
+  CRect rcScrolled;
+  popup.GetItemRect(0, rcScrolled);
+  ASSERT_EQ(rcTop.top - 40, rcScrolled.top);
+
+  popup.ResetTrackingState();
+  EXPECT_EQ(0, popup.GetScrollPos());
+  CRect rcAgain;
+  popup.GetItemRect(0, rcAgain);
+  EXPECT_EQ(rcTop, rcAgain);
 }
 
 TEST(PopupMenuPlacement, RightToLeftMenuAlignsWithTheButtonsRightEdge) {
