@@ -324,6 +324,13 @@ bool CExtPopupMenuWnd::TrackInternal(DWORD dwTrackFlags, int x, int y, const REC
   m_dwTrackFlags = dwTrackFlags | dwKeptTrackFlags;
   SetPaintCookie(pCbPaintCombinedCookie, pCbPaintCombinedContent, bCookieIsObject);
   m_bClosing = false;
+  // The navigation of the last time the popup was shown (a sub-menu is
+  // shown again each time it opens): its timers died with its window.
+  m_nLastHoveredItem = -1;
+  m_nHotArea = AREA_NONE;
+  m_nAutoScrollStep = 5;
+  m_nAutoScrollAccelCounter = 0;
+  m_bExpandTimerRunning = false;
 
   // Expanded: a top-level popup that shows all items, or a sub-menu of an
   // expanded popup.

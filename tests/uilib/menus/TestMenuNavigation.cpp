@@ -54,6 +54,12 @@ class ScrollingPopup : public CExtPopupMenuWnd {
   using CExtPopupMenuWnd::OnAutoScrollTimer;
 };
 
+// A popup whose expand timer the test watches.
+class ExpandingPopup : public CExtPopupMenuWnd {
+ public:
+  using CExtPopupMenuWnd::m_bExpandTimerRunning;
+};
+
 // A popup the test says is being resized.
 class ResizingPopup : public CExtPopupMenuWnd {
  public:
@@ -108,10 +114,11 @@ class MenuNavigationTest : public testing::Test {
   // The navigation menu with its commands in a profile nobody has used
   // yet, so that every command counts as rarely used and hides; only the
   // given item is kept in view.
-  CExtPopupMenuWnd* OpenHiding(DWORD dwFlags, INT nShownItem = kItemOpen) {
+  CExtPopupMenuWnd* OpenHiding(DWORD dwFlags, INT nShownItem = kItemOpen,
+                               CExtPopupMenuWnd* pPopup = NULL) {
     if (!g_CmdManager->EnsureProfile(kHidingProfile, m_receiver.hwnd())) return NULL;
     ParkCursor();
-    CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+    if (pPopup == NULL) pPopup = new CExtPopupMenuWnd;
     CMenu menu;
     menu.Attach(MakeNavigationMenu());
     const bool bBuilt = pPopup->InitTopLevel(m_receiver.hwnd()) &&
@@ -416,6 +423,28 @@ TEST_F(MenuNavigationTest, RestingOnTheExpandRowExpandsTheMenu) {
   ASSERT_FALSE(::IsRectEmpty(&rcExpand));
   ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcExpand), 2);
   input::MoveTo({(rcExpand.left + rcExpand.right) / 2, (rcExpand.top + rcExpand.bottom) / 2});
+  EXPECT_TRUE(WaitFor([&] { return pPopup->IsExpanded(); }));
+}
+
+TEST_F(MenuNavigationTest, AMenuShownAgainWhileItsExpandTimerRanStillExpandsOnHover) {
+  OptionPin hide(CExtPopupMenuWnd::g_bHideRarelyUsedItems, 1);
+  ExpandingPopup* pPopup = new ExpandingPopup;
+  ASSERT_EQ(pPopup, OpenHiding(0, kItemOpen, pPopup));
+  RECT rcExpand;
+  pPopup->GetItemRect(CExtPopupMenuWnd::AREA_EXPAND, rcExpand);
+  ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcExpand), 2);
+  const POINT ptExpand = {(rcExpand.left + rcExpand.right) / 2,
+                          (rcExpand.top + rcExpand.bottom) / 2};
+  input::MoveTo(ptExpand);
+  ASSERT_TRUE(WaitFor([&] { return pPopup->m_bExpandTimerRunning; }));
+  // Shown again (as a sub-menu is each time it opens) before the timer ran
+  // out: the old window took the timer with it.
+  ParkCursor();
+  const POINT pt = m_receiver.Inside(10, 10);
+  ASSERT_TRUE(pPopup->TrackAtPoint(0, pt.x, pt.y));
+  ASSERT_TRUE(WaitOpened());
+  ASSERT_TRUE(pPopup->HasHiddenItems());
+  input::MoveTo(ptExpand);
   EXPECT_TRUE(WaitFor([&] { return pPopup->IsExpanded(); }));
 }
 
