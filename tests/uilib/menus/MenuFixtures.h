@@ -1,10 +1,12 @@
 #pragma once
-// Fixtures of the popup menu tests: icons of a given size, option pins and a
-// popup whose placement inputs the test sets without tracking it.
+// Fixtures of the popup menu tests: icons of a given size, option and
+// right-to-left pins and a popup whose placement inputs the test sets
+// without tracking it.
 
 #include <windows.h>
 
 #include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
 namespace menu_test {
@@ -25,6 +27,18 @@ inline CExtCmdIcon SolidIcon(int cx, int cy) {
   icon.AssignFromBitmapHandle(hBitmap, COLORREF(-1), NULL, false);
   return icon;
 }
+
+// Sets the resource manager's right-to-left mode for the scope.
+class RtlModePin {
+ public:
+  explicit RtlModePin(int nMode) : m_nOld(g_ResourceManager->SetRightToLeftMode(nMode)) {}
+  ~RtlModePin() { g_ResourceManager->SetRightToLeftMode(m_nOld); }
+  RtlModePin(const RtlModePin&) = delete;
+  RtlModePin& operator=(const RtlModePin&) = delete;
+
+ private:
+  int m_nOld;
+};
 
 // Sets a byte option for the scope.
 class OptionPin {

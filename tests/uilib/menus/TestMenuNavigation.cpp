@@ -37,16 +37,6 @@ HMENU MakeNavigationMenu() {
 }
 enum { kItemOpen = 0, kItemSave = 1, kItemExport = 3, kItemEdit = 4, kItemEmpty = 5, kItemQuit = 6 };
 
-// Sets the library's right-to-left mode for the scope.
-class RtlModePin {
- public:
-  explicit RtlModePin(int nMode) : m_nOld(g_ResourceManager->SetRightToLeftMode(nMode)) {}
-  ~RtlModePin() { g_ResourceManager->SetRightToLeftMode(m_nOld); }
-
- private:
-  int m_nOld;
-};
-
 // The protected parts the tests drive without waiting for timers.
 class ScrollingPopup : public CExtPopupMenuWnd {
  public:
@@ -81,6 +71,16 @@ HCURSOR CursorSetBy(HWND hWnd) {
   ::SendMessageA(hWnd, WM_SETCURSOR, WPARAM(hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
   return ::GetCursor();
 }
+
+// An area of the popup (a negative code) on the screen.
+RECT ScreenAreaRect(CExtPopupMenuWnd* pPopup, INT nArea) {
+  RECT rc;
+  pPopup->GetItemRect(nArea, rc);
+  ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}
+
+POINT CenterOf(const RECT& rc) { return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
 
 class MenuNavigationTest : public testing::Test {
  protected:
@@ -418,11 +418,9 @@ TEST_F(MenuNavigationTest, RestingOnTheExpandRowExpandsTheMenu) {
   OptionPin hide(CExtPopupMenuWnd::g_bHideRarelyUsedItems, 1);
   CExtPopupMenuWnd* pPopup = OpenHiding(0);
   ASSERT_NE(nullptr, pPopup);
-  RECT rcExpand;
-  pPopup->GetItemRect(CExtPopupMenuWnd::AREA_EXPAND, rcExpand);
+  const RECT rcExpand = ScreenAreaRect(pPopup, CExtPopupMenuWnd::AREA_EXPAND);
   ASSERT_FALSE(::IsRectEmpty(&rcExpand));
-  ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcExpand), 2);
-  input::MoveTo({(rcExpand.left + rcExpand.right) / 2, (rcExpand.top + rcExpand.bottom) / 2});
+  input::MoveTo(CenterOf(rcExpand));
   EXPECT_TRUE(WaitFor([&] { return pPopup->IsExpanded(); }));
 }
 
@@ -430,11 +428,7 @@ TEST_F(MenuNavigationTest, AMenuShownAgainWhileItsExpandTimerRanStillExpandsOnHo
   OptionPin hide(CExtPopupMenuWnd::g_bHideRarelyUsedItems, 1);
   ExpandingPopup* pPopup = new ExpandingPopup;
   ASSERT_EQ(pPopup, OpenHiding(0, kItemOpen, pPopup));
-  RECT rcExpand;
-  pPopup->GetItemRect(CExtPopupMenuWnd::AREA_EXPAND, rcExpand);
-  ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcExpand), 2);
-  const POINT ptExpand = {(rcExpand.left + rcExpand.right) / 2,
-                          (rcExpand.top + rcExpand.bottom) / 2};
+  const POINT ptExpand = CenterOf(ScreenAreaRect(pPopup, CExtPopupMenuWnd::AREA_EXPAND));
   input::MoveTo(ptExpand);
   ASSERT_TRUE(WaitFor([&] { return pPopup->m_bExpandTimerRunning; }));
   // Shown again (as a sub-menu is each time it opens) before the timer ran
@@ -453,10 +447,8 @@ TEST_F(MenuNavigationTest, TheExpandRowPaintsHotOnlyWhileTheCursorIsOverIt) {
   OptionPin noDelay(CExtPopupMenuWnd::g_bExpandAfterDelay, 0);
   CExtPopupMenuWnd* pPopup = OpenHiding(0);
   ASSERT_NE(nullptr, pPopup);
-  RECT rcExpand;
-  pPopup->GetItemRect(CExtPopupMenuWnd::AREA_EXPAND, rcExpand);
+  const RECT rcExpand = ScreenAreaRect(pPopup, CExtPopupMenuWnd::AREA_EXPAND);
   ASSERT_FALSE(::IsRectEmpty(&rcExpand));
-  ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcExpand), 2);
   // What the screen shows of the row.
   testing_support::DibSurface surface(rcExpand.right - rcExpand.left,
                                       rcExpand.bottom - rcExpand.top);
@@ -469,7 +461,7 @@ TEST_F(MenuNavigationTest, TheExpandRowPaintsHotOnlyWhileTheCursorIsOverIt) {
     return std::vector<uint32_t>(surface.bits(), surface.bits() + surface.width() * surface.height());
   };
   const std::vector<uint32_t> cold = Shot();
-  input::MoveTo({(rcExpand.left + rcExpand.right) / 2, (rcExpand.top + rcExpand.bottom) / 2});
+  input::MoveTo(CenterOf(rcExpand));
   ASSERT_TRUE(WaitFor([&] { return Shot() != cold; })) << "hovering paints the row hot";
   ParkCursor();
   EXPECT_TRUE(WaitFor([&] { return Shot() == cold; })) << "leaving paints it as before";
@@ -485,13 +477,11 @@ TEST_F(MenuNavigationTest, AutoScrollingStepsFivePixelsThenAcceleratesByHalf) {
                                    m_receiver.Inside(10, 10).y));
   ASSERT_TRUE(WaitOpened());
   ASSERT_TRUE(pPopup->IsScrollMode());
-  RECT rcDown;
-  pPopup->GetItemRect(CExtPopupMenuWnd::AREA_SCROLL_DOWN, rcDown);
+  const RECT rcDown = ScreenAreaRect(pPopup, CExtPopupMenuWnd::AREA_SCROLL_DOWN);
   ASSERT_FALSE(::IsRectEmpty(&rcDown));
-  ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcDown), 2);
   ASSERT_TRUE(pPopup->StartAutoScroll(CExtPopupMenuWnd::AREA_SCROLL_DOWN));
   pPopup->KillTimer(CExtPopupMenuWnd::ID_TIMER_AUTO_SCROLL);  // the test ticks
-  ::SetCursorPos((rcDown.left + rcDown.right) / 2, (rcDown.top + rcDown.bottom) / 2);
+  ::SetCursorPos(CenterOf(rcDown).x, CenterOf(rcDown).y);
   ASSERT_TRUE(WaitFor([&] {
     POINT pt;
     return ::GetCursorPos(&pt) && ::PtInRect(&rcDown, pt);

@@ -11,6 +11,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 using menu_test::PlacedPopup;
+using menu_test::RtlModePin;
 
 namespace {
 
@@ -24,16 +25,6 @@ void Fill(CExtPopupMenuWnd& popup, int nItems) {
   ASSERT_TRUE(popup.InitTopLevel(NULL));
   for (int i = 0; i < nItems; ++i) ASSERT_TRUE(popup.InsertItemDirect(300 + i, -1, "Item"));
 }
-
-// Sets the resource manager's right-to-left mode for the scope.
-class RtlModePin {
- public:
-  explicit RtlModePin(int nMode) : m_nOld(g_ResourceManager->SetRightToLeftMode(nMode)) {}
-  ~RtlModePin() { g_ResourceManager->SetRightToLeftMode(m_nOld); }
-
- private:
-  int m_nOld;
-};
 
 }  // namespace
 

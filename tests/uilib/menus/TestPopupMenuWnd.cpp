@@ -5,22 +5,14 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
 #include "classlib/CException.h"
+#include "tests/uilib/menus/MenuFixtures.h"
 #include "uilib/foundation/CExtResourceManager.h"
 
 #include <gtest/gtest.h>
 
+using menu_test::RtlModePin;
+
 namespace {
-
-// Sets the resource manager's right-to-left mode for one test.
-class RtlModePin {
- public:
-  explicit RtlModePin(int nMode)
-      : m_nOld(g_ResourceManager->SetRightToLeftMode(nMode)) {}
-  ~RtlModePin() { g_ResourceManager->SetRightToLeftMode(m_nOld); }
-
- private:
-  int m_nOld;
-};
 
 // A top-level popup with one sub-menu item; the top-level popup owns the
 // sub-menu.
