@@ -795,6 +795,7 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   void BeginFadeOut();
   // Destroys the window (and the shadow window) without fading.
   void DestroyWindowNow();
+  void DestroyInplaceEdits();
   // The sub-menu of the current item while its window lives, else NULL.
   CExtPopupMenuWnd* GetCurrentOpenSubMenu() const;
   // The top-level popup of this one's chain is the tracked menu.

@@ -641,15 +641,16 @@ bool CExtPopupMenuWnd::IsFadeOutEnabled() const {
 }
 
 void CExtPopupMenuWnd::DestroyWindowNow() {
+  DestroyInplaceEdits();
   if (m_ShadowLayered.GetSafeHwnd() != NULL) m_ShadowLayered.DestroyWindow();
   // FIXME: a customize-mode popup unregisters its drop target here once
   // menus can be customized by drag and drop.
   CExtPopupBaseWnd::DestroyWindow();
 }
 
-BOOL CExtPopupMenuWnd::DestroyWindow() {
-  // The edits of in-place fields go first, while the menu they commit to
-  // still stands.
+// The edits of in-place fields go first, while the menu they commit to
+// still stands; the items forget them.
+void CExtPopupMenuWnd::DestroyInplaceEdits() {
   for (INT i = 0; i < GetItemCount(); ++i) {
     CWnd*& pEdit = m_arrItems[i].GetInplaceEditWndRef();
     if (pEdit == NULL) continue;
@@ -657,6 +658,10 @@ BOOL CExtPopupMenuWnd::DestroyWindow() {
     pEdit = NULL;
     if (IsLiveWindow(pGoing->GetSafeHwnd())) pGoing->DestroyWindow();
   }
+}
+
+BOOL CExtPopupMenuWnd::DestroyWindow() {
+  DestroyInplaceEdits();
   if (!IsFadeOutEnabled()) {
     DestroyWindowNow();
     return TRUE;

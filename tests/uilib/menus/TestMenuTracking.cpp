@@ -303,6 +303,21 @@ TEST_F(MenuTrackingTest, AChosenCommandIsWrittenForTheCallerAndPosted) {
   EXPECT_EQ(std::vector<UINT>{kQuit}, m_receiver.m_commands);
 }
 
+TEST_F(MenuTrackingTest, AMenuWithoutAReceiverWindowStillTakesKeysAndWritesItsChoice) {
+  UINT nResult = 0;
+  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  ASSERT_TRUE(BuildMenu(pPopup, NULL));
+  const POINT pt = m_receiver.Inside(10, 10);
+  ASSERT_TRUE(pPopup->TrackAtPoint(CExtPopupMenuWnd::TMF_SELECT_ANY, pt.x, pt.y, NULL, NULL, NULL,
+                                   &nResult));
+  ASSERT_TRUE(WaitOpened());
+  TapMenuKey(VK_DOWN);
+  ASSERT_TRUE(WaitFor([&] { return pPopup->GetCurrentItemIndex() == 3; }));
+  TapMenuKey(VK_RETURN);
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  EXPECT_EQ(kQuit, nResult);
+}
+
 TEST_F(MenuTrackingTest, AKnownCommandCountsAUseAndWindowMenuIdsArriveAsSystemCommands) {
   const char* kProfile = "MenuTrackingProfile";
   ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_receiver.hwnd()));
