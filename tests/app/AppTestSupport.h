@@ -20,10 +20,7 @@
 
 namespace app_tests {
 
-inline bool WaitFor(const std::function<bool()>& condition, DWORD ms = 10000) {
-  testing_support::PumpMessages(ms, condition);
-  return condition();
-}
+using testing_support::WaitFor;
 
 inline POINT CentreOf(HWND hWnd) {
   RECT rc = {};

@@ -58,7 +58,7 @@ void TestWindow::ShowAndWait() {
   ShowWindow(hwnd_, SW_SHOW);
   SetForegroundWindow(hwnd_);
   UpdateWindow(hwnd_);
-  PumpMessages(5000, [this] {
+  PumpMessages(kWaitMs, [this] {
     return !hwnd_ || (IsWindowVisible(hwnd_) && !GetUpdateRect(hwnd_, nullptr, FALSE));
   });
 }

@@ -6,6 +6,7 @@
 //   RegistrySandbox  a unique HKCU key, removed with everything under it
 //   input::*         real mouse and keyboard input through SendInput
 //   PumpMessages     lets queued and posted messages run for a while
+//   WaitFor          pumps until a condition holds or a generous deadline
 
 #include <windows.h>
 
@@ -17,6 +18,17 @@ namespace testing_support {
 // Dispatches this thread's messages for about `ms` milliseconds (at least one
 // pass), returning early when `until` answers true.
 void PumpMessages(DWORD ms, const std::function<bool()>& until = nullptr);
+
+// How long a test waits for a condition before it gives up: generous, so
+// that a loaded machine makes a test slower, never red.
+constexpr DWORD kWaitMs = 15000;
+
+// Dispatches this thread's messages until the condition holds or the
+// deadline passes; answers the condition.
+inline bool WaitFor(const std::function<bool()>& condition, DWORD ms = kWaitMs) {
+  PumpMessages(ms, condition);
+  return condition();
+}
 
 // A visible top-level popup window with its own class and procedure. The
 // optional handler sees each message first; returning true marks it handled

@@ -27,10 +27,7 @@
 
 namespace dialog_tests {
 
-inline bool WaitFor(const std::function<bool()>& condition, DWORD ms = 5000) {
-  testing_support::PumpMessages(ms, condition);
-  return condition();
-}
+using testing_support::WaitFor;
 
 inline void SendKeyRaw(WORD vk, bool bDown) {
   INPUT in = {};
@@ -81,7 +78,9 @@ inline std::thread DragRawAsync(POINT from, POINT to, DWORD dwUiThreadId) {
     };
     send(from, 0);
     send(from, MOUSEEVENTF_LEFTDOWN);
-    for (int i = 0; i < 500; ++i) {
+    // The press starts the sizing loop on the UI thread; the moves must
+    // reach that loop, however long a loaded machine takes to enter it.
+    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < testing_support::kWaitMs;) {
       GUITHREADINFO gti = {};
       gti.cbSize = sizeof(gti);
       if (::GetGUIThreadInfo(dwUiThreadId, &gti) && (gti.flags & GUI_INMOVESIZE) != 0) break;

@@ -21,10 +21,7 @@ namespace {
 
 typedef CExtNCW<CExtResizableDialog> CSkinnedDialog;
 
-bool WaitFor(const std::function<bool()>& condition) {
-  testing_support::PumpMessages(5000, condition);
-  return condition();
-}
+using testing_support::WaitFor;
 
 // What the screen shows of a rectangle.
 void CaptureScreenRect(const RECT& rc, testing_support::DibSurface& surface) {

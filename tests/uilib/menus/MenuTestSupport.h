@@ -21,10 +21,7 @@ namespace menu_test {
 
 const UINT kOpen = 5101, kSave = 5102, kQuit = 5103;
 
-inline bool WaitFor(const std::function<bool()>& condition, DWORD ms = 5000) {
-  testing_support::PumpMessages(ms, condition);
-  return condition();
-}
+using testing_support::WaitFor;
 
 // A window that records what a menu sends it. The optional handler sees
 // every message first and may answer it.
