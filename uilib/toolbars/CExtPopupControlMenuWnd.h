@@ -1,0 +1,73 @@
+#pragma once
+// CExtPopupControlMenuWnd: a popup menu that shows one live child control.
+// It is tracked like any popup menu; when its window is made it creates the
+// control (CreateInnerControl) and keeps it at GetControlRect, and it passes
+// the keys that the menu hooks catch to the control through
+// g_nMsgControlInputRetranslate.
+//
+// Also here: CalcAutoScrollPeriod, the auto-scroll timer period that lists
+// and bars use while the cursor is held beyond their edge.
+//
+// FIXME: only the keyboard is passed to the control yet; the mouse, wheel,
+// resizing limits and the input-event notification come with the list-box
+// and undo popups.
+
+#include "classlib/CRect.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+
+// The timer period, in milliseconds, for a cursor held nDistance pixels
+// beyond the edge of a scrolling list: 500, 300, 200, 100, then 50 for each
+// further 10 pixels.
+INT CalcAutoScrollPeriod(INT nDistance);
+
+class CExtPopupControlMenuWnd : public CExtPopupMenuWnd {
+  DECLARE_DYNCREATE(CExtPopupControlMenuWnd)
+
+ public:
+  // One input event passed to the inner control.
+  struct CONTROLINPUTRETRANSLATEINFO {
+    enum e_Kind : INT { KIND_MOUSE_MOVE = 0, KIND_MOUSE_CLICK = 1, KIND_WHEEL = 2, KIND_KEYBOARD = 3 };
+    INT m_nKind;
+    // Mouse kinds: the mouse message; keyboard: the key flags.
+    UINT m_nFlagsOrMessage;
+    INT m_x, m_y;  // mouse kinds: popup client coordinates
+    // The receiver clears it when it used the event (set: pass it on).
+    bool* m_pbNoEat;
+    UINT m_nChar;       // keyboard: the virtual key
+    UINT m_nRepCnt;     // keyboard: the repeat count
+    WPARAM m_wParamHook;  // wheel: the mouse hook's WPARAM
+    LPARAM m_lParamHook;  // wheel: the mouse hook's LPARAM
+    CExtPopupControlMenuWnd* m_pPopup;
+
+    // A keyboard event.
+    CONTROLINPUTRETRANSLATEINFO(CExtPopupControlMenuWnd* pPopup, UINT nChar, UINT nRepCnt,
+                                UINT nFlags, bool& bNoEat);
+  };
+
+  // Sent to the inner control with WPARAM a CONTROLINPUTRETRANSLATEINFO*;
+  // a non-zero answer means the control used the event.
+  static const UINT g_nMsgControlInputRetranslate;
+  // False: control popups have no shadows.
+  static bool g_bControlMenuWithShadows;
+
+  CExtPopupControlMenuWnd();
+  ~CExtPopupControlMenuWnd() override;
+
+// Attributes
+  CSize m_sizeControl;
+  CSize m_sizeControlMin;
+  CSize m_sizeControlMax;
+  // Bit 0: Esc closes this popup rather than reaching the control.
+  DWORD m_dwControlFlags;
+  CRect m_rcControl;
+  HWND m_hWndInnerCtrl;
+
+// Overrideables
+  virtual CRect GetControlRect() const;
+  // Creates the control as the popup's child; NULL here.
+  virtual HWND CreateInnerControl(const RECT* prcControl);
+
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
