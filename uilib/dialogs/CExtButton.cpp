@@ -90,7 +90,8 @@ CExtButton::CExtButton()
       m_clrTextPressed(COLORREF(-1)),
       m_bToolTipActive(false),
       m_bBalloonShown(false),
-      m_nCheckStateImage(-1) {
+      m_nCheckStateImage(-1),
+      m_nKeyClicked(0) {
   EnableToolTips(TRUE);
 }
 
@@ -176,11 +177,17 @@ void CExtButton::ShowTip(CExtPopupMenuTipWnd* pTip, const RECT& rcScreen) {
 bool CExtButton::MatchesMnemonic(UINT nChar) {
   if ((m_dwButtonOptions & OPTION_MNEMONIC) == 0 || !::IsWindow(GetSafeHwnd())) return false;
   if (::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0) return false;
+  const UINT nKey = GetMnemonicKey();
+  return nKey != 0 && nKey == nChar;
+}
+
+UINT CExtButton::GetMnemonicKey() {
+  if (!::IsWindow(GetSafeHwnd())) return 0;
   CString strText;
   GetWindowText(strText);
   const int nAmpersand = strText.Find('&');
-  if (nAmpersand < 0 || nAmpersand + 1 >= strText.GetLength()) return false;
-  return UINT(toupper(static_cast<unsigned char>(strText[nAmpersand + 1]))) == nChar;
+  if (nAmpersand < 0 || nAmpersand + 1 >= strText.GetLength()) return 0;
+  return UINT(toupper(static_cast<unsigned char>(strText[nAmpersand + 1])));
 }
 
 // Hit testing -----------------------------------------------------------------------
@@ -649,8 +656,17 @@ BOOL CExtButton::PreTranslateMessage(MSG* pMsg) {
     }
     return TRUE;
   }
+  if ((pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) &&
+      UINT(pMsg->wParam) == m_nKeyClicked && (pMsg->lParam & (LPARAM(1) << 30)) == 0)
+    m_nKeyClicked = 0;  // a new press of the key begins
   if ((pMsg->message == WM_KEYUP || pMsg->message == WM_SYSKEYUP) &&
       (m_dwButtonOptions & OPTION_MNEMONIC) != 0 && MatchesMnemonic(UINT(pMsg->wParam))) {
+    // One press, one click: a press the dialog manager has already clicked
+    // with BM_CLICK is not clicked again on its release.
+    if (UINT(pMsg->wParam) == m_nKeyClicked) {
+      m_nKeyClicked = 0;
+      return CButton::PreTranslateMessage(pMsg);
+    }
     const HWND hWnd = m_hWnd;
     PlayClick();
     // The key goes on to normal processing.
@@ -675,9 +691,17 @@ LRESULT CExtButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       Invalidate();
       return 0;
     case BM_CLICK:
-      // The platform's click is a press and release at the cursor, which
-      // the state machine takes for no click at all.
-      if (IsEffectivelyEnabled() && IsWindowVisible()) PlayClick();
+      // Clicked here rather than by default processing: the platform's click
+      // is a press and release at the cursor, which the state machine takes
+      // for no click at all, so a program's BM_CLICK would click nothing.
+      if (IsEffectivelyEnabled() && IsWindowVisible()) {
+        // Sent while the button's mnemonic key is down: the dialog manager
+        // answering that key, whose release must not click a second time.
+        const UINT nKey = GetMnemonicKey();
+        const bool bKeyCode = (nKey >= '0' && nKey <= '9') || (nKey >= 'A' && nKey <= 'Z');
+        m_nKeyClicked = bKeyCode && ::GetKeyState(int(nKey)) < 0 ? nKey : 0;
+        PlayClick();
+      }
       return 0;
     case WM_NOTIFY:
       CExtControlPaint::RaiseShownTip(m_wndToolTip, lParam);

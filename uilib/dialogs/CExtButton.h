@@ -205,4 +205,9 @@ class CExtButton : public CButton, public CExtMouseCaptureSink, public CExtAnima
   // What m_iconCheckState shows: -1 nothing yet, 0 unchecked (transparent),
   // 1 a check mark, 2 a radio dot.
   int m_nCheckStateImage;
+  // The mnemonic key whose press the dialog manager has already turned into
+  // a click (BM_CLICK while the key was down); 0 when none. The key's
+  // release then gives no second click.
+  UINT m_nKeyClicked;
+  UINT GetMnemonicKey();
 };

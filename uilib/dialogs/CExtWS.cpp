@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "classlib/CWinApp.h"
 #include "uilib/foundation/CExtMemoryDC.h"
@@ -194,8 +195,9 @@ bool CExtWSBase::ParsePlacement(LPCTSTR lpszText, WINDOWPLACEMENT& wp) {
   parsed.rcNormalPosition.top = values[1];
   parsed.rcNormalPosition.right = values[2];
   parsed.rcNormalPosition.bottom = values[3];
-  parsed.flags = UINT(values[5]) & (WPF_SETMINPOSITION | WPF_RESTORETOMAXIMIZED |
-                                    WPF_ASYNCWINDOWPLACEMENT);
+  if (values[2] <= values[0] || values[3] <= values[1]) return false;
+  // Only the flags a saved placement holds.
+  parsed.flags = UINT(values[5]) & (WPF_SETMINPOSITION | WPF_RESTORETOMAXIMIZED);
   // Only a normal or a maximised window is restored as such: a dialog that
   // reopened minimised or hidden would look as if it never opened.
   const UINT nShowCmd = UINT(values[4]);
@@ -210,7 +212,89 @@ bool CExtWSBase::ParsePlacement(LPCTSTR lpszText, WINDOWPLACEMENT& wp) {
   return true;
 }
 
-void CExtWSBase::KeepPlacementOnMonitor(WINDOWPLACEMENT& wp) {
+CRect CExtWSBase::FitPlacementRect(const RECT& rcWindow, SIZE szMin, int nCaption,
+                                   const RECT* pWorkAreas, int nWorkAreas) {
+  CRect rc(rcWindow);
+  if (pWorkAreas == NULL || nWorkAreas <= 0) return rc;
+  // The nearest work area: the one the window overlaps most, else the one
+  // with the smallest gap to it.
+  int nNearest = 0;
+  long long nBestOverlap = -1, nBestGap = LLONG_MAX;
+  for (int i = 0; i < nWorkAreas; ++i) {
+    const RECT& rcWork = pWorkAreas[i];
+    const long long cx = std::min<long long>(rc.right, rcWork.right) -
+                         std::max<long long>(rc.left, rcWork.left);
+    const long long cy = std::min<long long>(rc.bottom, rcWork.bottom) -
+                         std::max<long long>(rc.top, rcWork.top);
+    if (cx > 0 && cy > 0) {
+      if (cx * cy > nBestOverlap) {
+        nBestOverlap = cx * cy;
+        nNearest = i;
+      }
+      continue;
+    }
+    if (nBestOverlap >= 0) continue;
+    const long long gx = std::max<long long>(0, -cx), gy = std::max<long long>(0, -cy);
+    if (gx + gy < nBestGap) {
+      nBestGap = gx + gy;
+      nNearest = i;
+    }
+  }
+  const RECT& rcWork = pWorkAreas[nNearest];
+  const int cxWork = rcWork.right - rcWork.left, cyWork = rcWork.bottom - rcWork.top;
+
+  // Size: at least the minimum, at most the work area.
+  const long long cxOld = (long long)rc.right - rc.left, cyOld = (long long)rc.bottom - rc.top;
+  const int cx = int(std::max<long long>(1, std::min<long long>(cxWork, std::max<long long>(cxOld, szMin.cx))));
+  const int cy = int(std::max<long long>(1, std::min<long long>(cyWork, std::max<long long>(cyOld, szMin.cy))));
+  rc.right = int(std::min<long long>(INT_MAX, (long long)rc.left + cx));
+  rc.bottom = int(std::min<long long>(INT_MAX, (long long)rc.top + cy));
+  rc.left = rc.right - cx;
+  rc.top = rc.bottom - cy;
+
+  // Position: kept while the caption band lies on the work areas, else the
+  // window is moved (not resized) into the nearest one.
+  const int nBand = std::max(1, std::min(nCaption, cy));
+  CRect rcBounds(pWorkAreas[0]);
+  for (int i = 1; i < nWorkAreas; ++i) rcBounds.UnionRect(&rcBounds, &pWorkAreas[i]);
+  // Regions hold only moderate coordinates: a band beyond the work areas'
+  // bounds is off them without asking.
+  const bool bInBounds = rc.left >= rcBounds.left && rc.right <= rcBounds.right &&
+                         rc.top >= rcBounds.top && rc.top + nBand <= rcBounds.bottom;
+  HRGN hBand = bInBounds ? ::CreateRectRgn(rc.left, rc.top, rc.right, rc.top + nBand) : NULL;
+  HRGN hWork = bInBounds ? ::CreateRectRgn(0, 0, 0, 0) : NULL;
+  bool bBandOnWork = false;
+  if (hBand != NULL && hWork != NULL) {
+    for (int i = 0; i < nWorkAreas; ++i) {
+      HRGN hArea = ::CreateRectRgnIndirect(&pWorkAreas[i]);
+      if (hArea == NULL) continue;
+      ::CombineRgn(hWork, hWork, hArea, RGN_OR);
+      ::DeleteObject(hArea);
+    }
+    bBandOnWork = ::CombineRgn(hBand, hBand, hWork, RGN_DIFF) == NULLREGION;
+  }
+  if (hBand != NULL) ::DeleteObject(hBand);
+  if (hWork != NULL) ::DeleteObject(hWork);
+  if (!bBandOnWork) {
+    const int x = std::max<int>(int(rcWork.left), std::min<int>(rc.left, rcWork.right - cx));
+    const int y = std::max<int>(int(rcWork.top), std::min<int>(rc.top, rcWork.bottom - cy));
+    rc.SetRect(x, y, x + cx, y + cy);
+  }
+  return rc;
+}
+
+namespace {
+
+BOOL CALLBACK CollectWorkArea(HMONITOR hMonitor, HDC, LPRECT, LPARAM lParam) {
+  MONITORINFO mi = {};
+  mi.cbSize = sizeof(mi);
+  if (::GetMonitorInfoA(hMonitor, &mi)) reinterpret_cast<std::vector<RECT>*>(lParam)->push_back(mi.rcWork);
+  return TRUE;
+}
+
+}  // namespace
+
+void CExtWSBase::KeepPlacementOnMonitor(WINDOWPLACEMENT& wp, SIZE szMin, int nCaption) {
   // Workspace coordinates are screen coordinates less the primary work
   // area's offset from the primary monitor's corner.
   const POINT ptOrigin = {0, 0};
@@ -218,15 +302,15 @@ void CExtWSBase::KeepPlacementOnMonitor(WINDOWPLACEMENT& wp) {
   miPrimary.cbSize = sizeof(miPrimary);
   if (!::GetMonitorInfoA(::MonitorFromPoint(ptOrigin, MONITOR_DEFAULTTOPRIMARY), &miPrimary))
     return;
+  std::vector<RECT> workAreas;
+  ::EnumDisplayMonitors(NULL, NULL, &CollectWorkArea, reinterpret_cast<LPARAM>(&workAreas));
+  if (workAreas.empty()) workAreas.push_back(miPrimary.rcWork);
   const int dx = miPrimary.rcWork.left - miPrimary.rcMonitor.left;
   const int dy = miPrimary.rcWork.top - miPrimary.rcMonitor.top;
   CRect rcScreen(wp.rcNormalPosition);
   rcScreen.OffsetRect(dx, dy);
-  RECT rcTest = rcScreen;
-  rcTest.right = std::max(rcTest.right, rcTest.left + 1);
-  rcTest.bottom = std::max(rcTest.bottom, rcTest.top + 1);
-  if (::MonitorFromRect(&rcTest, MONITOR_DEFAULTTONULL) != NULL) return;
-  CRect rcFitted = CExtPaintManager::FitRectToMonitor(rcScreen, true, true);
+  CRect rcFitted =
+      FitPlacementRect(rcScreen, szMin, nCaption, workAreas.data(), int(workAreas.size()));
   rcFitted.OffsetRect(-dx, -dy);
   wp.rcNormalPosition = rcFitted;
 }
@@ -248,7 +332,25 @@ void CExtWSBase::LoadPlacement(CWnd* pWnd, bool bHide) {
   WINDOWPLACEMENT wp = {};
   wp.length = sizeof(wp);
   if (::GetWindowPlacement(pWnd->m_hWnd, &wp) && ParsePlacement(strText, wp)) {
-    KeepPlacementOnMonitor(wp);
+    // The window's own limits: its minimum tracking size as it answers it
+    // (the platform's when it does not), and its caption band.
+    MINMAXINFO mmi = {};
+    mmi.ptMinTrackSize.x = ::GetSystemMetrics(SM_CXMINTRACK);
+    mmi.ptMinTrackSize.y = ::GetSystemMetrics(SM_CYMINTRACK);
+    mmi.ptMaxTrackSize.x = ::GetSystemMetrics(SM_CXMAXTRACK);
+    mmi.ptMaxTrackSize.y = ::GetSystemMetrics(SM_CYMAXTRACK);
+    ::SendMessage(pWnd->m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    const SIZE szMin = {std::max<LONG>(mmi.ptMinTrackSize.x, ::GetSystemMetrics(SM_CXMINTRACK)),
+                        std::max<LONG>(mmi.ptMinTrackSize.y, ::GetSystemMetrics(SM_CYMINTRACK))};
+    RECT rcWnd;
+    ::GetWindowRect(pWnd->m_hWnd, &rcWnd);
+    POINT ptClient = {0, 0};
+    ::ClientToScreen(pWnd->m_hWnd, &ptClient);
+    const int nCaption =
+        std::max<int>(ptClient.y - rcWnd.top, ::GetSystemMetrics(SM_CYCAPTION));
+    // Stored text may put a window where no one can reach it: its caption
+    // band is kept on a work area and its size within the window's limits.
+    KeepPlacementOnMonitor(wp, szMin, nCaption);
     if (bHide) wp.showCmd = SW_HIDE;
     ::SetWindowPlacement(pWnd->m_hWnd, &wp);
   }
@@ -283,14 +385,15 @@ bool CExtWSBase::TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool bSelec
     const int nFrame = ::IsZoomed(hWnd) ? 0 : ::GetSystemMetrics(SM_CXFRAME);
     POINT ptClient = {0, 0};
     ::ClientToScreen(hWnd, &ptClient);
-    // Right to left the menu's face, not its shadow, ends at the frame.
-    pt.x = bRtl ? rcWnd.right - nFrame + pPopup->GetShadowSize() : rcWnd.left + nFrame;
+    pt.x = bRtl ? rcWnd.right - nFrame : rcWnd.left + nFrame;
     pt.y = ptClient.y;
   }
   DWORD dwTrackFlags = bRtl ? 3 : 4;
   if (bSelectFirst) dwTrackFlags |= CExtPopupMenuWnd::TMF_SELECT_ANY;
   HWND hWndFocus = ::GetFocus();
   if (hWndFocus != hWnd && !::IsChild(hWnd, hWndFocus)) ::SetFocus(hWnd);
+  // Right to left the menu's face, not its shadow, ends at the point.
+  if (bRtl) pt.x += pPopup->GetShadowSize();
   const RECT rcExclude = {pt.x, pt.y, pt.x, pt.y};
   if (pPopup->TrackAtPoint(dwTrackFlags, pt.x, pt.y, &rcExclude, NULL, NULL, NULL, false)) {
     m_nWsFlags |= __EWSF_SYSMENU_TRACKING;

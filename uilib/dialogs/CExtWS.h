@@ -12,7 +12,9 @@
 // the normal rectangle (workspace coordinates), the show command and the
 // placement flags. It is untrusted registry text: numbers are range-checked,
 // a minimised or hidden state opens normal (maximised when the
-// restore-to-maximised flag is set), and the rectangle is kept on a monitor.
+// restore-to-maximised flag is set), reversed and empty rectangles are
+// refused, and the window is kept within its size limits with its caption on
+// a monitor's work area.
 
 #include "classlib/CDialog.h"
 #include "classlib/CString.h"
@@ -78,10 +80,16 @@ class CExtWSBase {
   // A saved state other than normal or maximised is turned into normal, or
   // maximised when the restore-to-maximised flag is set.
   static bool ParsePlacement(LPCTSTR lpszText, WINDOWPLACEMENT& wp);
-  // Moves the normal rectangle (workspace coordinates of the monitor it is
-  // nearest to) back onto that monitor's work area when it lies off every
-  // monitor.
-  static void KeepPlacementOnMonitor(WINDOWPLACEMENT& wp);
+  // A window rectangle (screen coordinates) made reachable: its size at
+  // least szMin and at most the nearest work area (the one it overlaps most,
+  // else the closest); its place kept while its caption band (the top
+  // nCaption pixels) lies on the work areas, else moved, not resized, into
+  // the nearest one.
+  static CRect FitPlacementRect(const RECT& rcWindow, SIZE szMin, int nCaption,
+                                const RECT* pWorkAreas, int nWorkAreas);
+  // FitPlacementRect for the normal rectangle (workspace coordinates) over
+  // the work areas of every monitor.
+  static void KeepPlacementOnMonitor(WINDOWPLACEMENT& wp, SIZE szMin, int nCaption);
 
 // Steps of the layer
   void SavePlacement(CWnd* pWnd);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,12 @@ TEST(PlacementText, UntrustedTextIsReadWithRangeChecks) {
       {"100,80,740,560,1", false, {}, 0},
       {"99999999999,80,740,560,1,0", false, {}, 0},
       {"100,80,740,560,1,-2147483649", false, {}, 0},
+      // Reversed and empty rectangles are refused.
+      {"740,80,100,560,1,0", false, {}, 0},
+      {"100,560,740,80,1,0", false, {}, 0},
+      {"100,80,100,560,1,0", false, {}, 0},
+      {"4,0,1,0,1,3", false, {}, 0},
+      {"4,3,2,6,3,0", false, {}, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
@@ -79,6 +86,108 @@ TEST(PlacementText, UntrustedTextIsReadWithRangeChecks) {
     WINDOWPLACEMENT again = {};
     ASSERT_TRUE(CExtWSBase::ParsePlacement(CExtWSBase::FormatPlacement(wp), again));
     EXPECT_EQ(CRect(wp.rcNormalPosition), CRect(again.rcNormalPosition));
+  }
+}
+
+TEST(PlacementText, OnlyTheStoredFlagsAreTaken) {
+  const struct {
+    const char* text;
+    UINT flags;
+  } rows[] = {{"100,80,740,560,1,0", 0},
+              {"100,80,740,560,1,3", WPF_SETMINPOSITION | WPF_RESTORETOMAXIMIZED},
+              {"100,80,740,560,1,4", 0},
+              {"100,80,740,560,1,-1", WPF_SETMINPOSITION | WPF_RESTORETOMAXIMIZED}};
+  for (const auto& r : rows) {
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof(wp);
+    ASSERT_TRUE(CExtWSBase::ParsePlacement(r.text, wp)) << r.text;
+    EXPECT_EQ(r.flags, wp.flags) << r.text;
+  }
+}
+
+// Fitting a stored rectangle onto the work areas ---------------------------------
+
+namespace {
+
+// Two monitors side by side, the right one shorter.
+const RECT kWorkAreas[2] = {{0, 0, 1024, 738}, {1024, 0, 2048, 600}};
+const SIZE kMinSize = {112, 27};
+const int kCaption = 26;
+
+// Whether every pixel of the rectangle lies on one of the work areas.
+bool OnWorkAreas(const RECT& rc, const RECT* pAreas, int nAreas) {
+  HRGN hRest = ::CreateRectRgnIndirect(&rc);
+  for (int i = 0; i < nAreas; ++i) {
+    HRGN hArea = ::CreateRectRgnIndirect(&pAreas[i]);
+    ::CombineRgn(hRest, hRest, hArea, RGN_DIFF);
+    ::DeleteObject(hArea);
+  }
+  RECT rcBox;
+  const bool bEmpty = ::GetRgnBox(hRest, &rcBox) == NULLREGION;
+  ::DeleteObject(hRest);
+  return bEmpty;
+}
+
+}  // namespace
+
+TEST(PlacementFit, RectanglesAreKeptReachable) {
+  const struct {
+    const char* name;
+    RECT in, out;
+  } rows[] = {
+      {"inside", {100, 80, 740, 560}, {100, 80, 740, 560}},
+      {"caption above the screen", {0, -470, 640, 10}, {0, 0, 640, 480}},
+      {"partly off to the left", {-100, 100, 540, 580}, {0, 100, 640, 580}},
+      {"partly below, caption on screen", {100, 600, 740, 1080}, {100, 600, 740, 1080}},
+      {"caption across both monitors", {900, 100, 1300, 400}, {900, 100, 1300, 400}},
+      {"caption over the gap beside the shorter monitor", {900, 650, 1300, 800},
+       {624, 588, 1024, 738}},
+      {"off every monitor", {3000, 3000, 3640, 3480}, {1408, 120, 2048, 600}},
+      {"zero height", {5, 4, 24, 4}, {5, 4, 117, 31}},
+      {"smaller than the minimum", {5, 4, 24, 7}, {5, 4, 117, 31}},
+      {"wider than the work area", {-5000, 0, 1, 28}, {0, 0, 1024, 28}},
+      // Nearest to the right monitor, whose width it takes; its caption
+      // lies across both.
+      {"wider than its work area", {4, 1, 5000, 50}, {4, 1, 1028, 50}},
+      {"taller than the work area, caption on it", {10, 10, 300, 5000}, {10, 10, 300, 748}},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(CRect(r.out), CExtWSBase::FitPlacementRect(r.in, kMinSize, kCaption, kWorkAreas, 2))
+        << r.name;
+  }
+}
+
+TEST(PlacementFit, NoRectangleEndsUnreachable) {
+  // Many rectangles of every size and place, from a fixed seed.
+  unsigned int nSeed = 12345;
+  auto next = [&nSeed](int nRange) {
+    nSeed = nSeed * 1103515245u + 12345u;
+    return int((nSeed >> 8) % unsigned(nRange));
+  };
+  const int kEdges[] = {INT_MIN, -100000, -5000, -1, 0, 1, 600, 738, 1024, 2048, 5000, INT_MAX};
+  for (int i = 0; i < 20000; ++i) {
+    RECT rc;
+    if (i % 4 == 0) {
+      rc.left = kEdges[next(12)];
+      rc.top = kEdges[next(12)];
+    } else {
+      rc.left = next(8000) - 4000;
+      rc.top = next(6000) - 3000;
+    }
+    const long long cx = i % 3 == 0 ? next(40) : next(6000);
+    const long long cy = i % 5 == 0 ? next(40) : next(4000);
+    rc.right = int(std::min<long long>(INT_MAX, rc.left + cx));
+    rc.bottom = int(std::min<long long>(INT_MAX, rc.top + cy));
+    const CRect out = CExtWSBase::FitPlacementRect(rc, kMinSize, kCaption, kWorkAreas, 2);
+    SCOPED_TRACE(testing::Message() << rc.left << "," << rc.top << "," << rc.right << ","
+                                    << rc.bottom);
+    ASSERT_GE(out.Width(), kMinSize.cx);
+    ASSERT_GE(out.Height(), kMinSize.cy);
+    ASSERT_LE(out.Width(), 1024);
+    ASSERT_LE(out.Height(), 738);
+    const RECT rcBand = {out.left, out.top, out.right, out.top + kCaption};
+    ASSERT_TRUE(CRect(0, 0, 2048, 738).PtInRect(CPoint(rcBand.left, rcBand.top)));
+    ASSERT_TRUE(OnWorkAreas(rcBand, kWorkAreas, 2));
   }
 }
 
@@ -133,6 +242,157 @@ TEST_F(PlacementTest, StoredPlacementsAreAppliedWhenTheyAreSound) {
       EXPECT_EQ(m_rcBefore, WindowRect(hDlg));
     pDlg->DestroyWindow();
   }
+}
+
+namespace {
+
+// A dialog that counts the frame repaints it is sent.
+class CCountingDialog : public CExtResizableDialog {
+ public:
+  CCountingDialog() : CExtResizableDialog(IDD_DT_RESIZABLE) {}
+  int m_nNcPaints = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_NCPAINT) ++m_nNcPaints;
+    return CExtResizableDialog::WindowProc(message, wParam, lParam);
+  }
+};
+
+// The primary monitor's work area in workspace coordinates.
+CRect PrimaryWorkspace() {
+  MONITORINFO mi = {};
+  mi.cbSize = sizeof(mi);
+  ::GetMonitorInfoA(::MonitorFromPoint(CPoint(0, 0), MONITOR_DEFAULTTOPRIMARY), &mi);
+  CRect rc(mi.rcWork);
+  rc.OffsetRect(mi.rcMonitor.left - mi.rcWork.left, mi.rcMonitor.top - mi.rcWork.top);
+  return rc;
+}
+
+// Whether the window's caption band lies on the work area of a monitor.
+bool CaptionOnWorkArea(HWND hWnd) {
+  const CRect rc = WindowRect(hWnd);
+  POINT ptClient = {0, 0};
+  ::ClientToScreen(hWnd, &ptClient);
+  const RECT rcBand = {rc.left, rc.top, rc.right, ptClient.y};
+  MONITORINFO mi = {};
+  mi.cbSize = sizeof(mi);
+  HMONITOR hMonitor = ::MonitorFromRect(&rcBand, MONITOR_DEFAULTTONULL);
+  if (hMonitor == NULL || !::GetMonitorInfoA(hMonitor, &mi)) return false;
+  RECT rcBoth;
+  return ::IntersectRect(&rcBoth, &rcBand, &mi.rcWork) && ::EqualRect(&rcBoth, &rcBand);
+}
+
+}  // namespace
+
+TEST_F(PlacementTest, StoredPlacementsAreFittedOrRefusedAndRedrawnByTheRules) {
+  const CRect rcWork = PrimaryWorkspace();
+  ASSERT_GE(rcWork.Width(), 800);
+  ASSERT_GE(rcWork.Height(), 600);
+  const struct {
+    const char* name;
+    const char* stored;
+    bool applied;
+    RECT normal;  // in workspace coordinates, when applied
+    bool redrawn;
+  } rows[] = {
+      {"caption above the screen", "0,-470,640,10,1,0", true, {0, 0, 640, 480}, true},
+      {"partly off to the left", "-100,100,540,580,1,0", true, {0, 100, 640, 580}, true},
+      // Grown to the dialog's minimum where it was stored (an empty
+      // expectation: checked against the minimum).
+      {"smaller than the minimum", "5,4,24,7,1,4", true, {}, true},
+      {"reversed", "740,80,100,560,1,0", false, {}, true},
+      {"zero height", "4,0,1,0,1,3", false, {}, true},
+      {"malformed", "100,80,x,560,1,0", false, {}, true},
+      {"empty", "", false, {}, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    m_app.app().WriteProfileString(kSection, kEntry, r.stored);
+    CCountingDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_DT_RESIZABLE));
+    dlg.SetWindowPos(NULL, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    dlg.ShowWindow(SW_SHOWNOACTIVATE);
+    dlg.UpdateWindow();
+    const CRect rcBefore = WindowRect(dlg.m_hWnd);
+    dlg.m_nNcPaints = 0;
+    dlg.EnablePlacementPersistence(kSection, kEntry, false);
+    EXPECT_EQ(r.redrawn, dlg.m_nNcPaints > 0);
+    const CRect rcNormal(Placement(dlg.m_hWnd).rcNormalPosition);
+    if (!r.applied) {
+      EXPECT_EQ(rcBefore, WindowRect(dlg.m_hWnd));
+    } else if (::IsRectEmpty(&r.normal)) {
+      MINMAXINFO mmi = {};
+      dlg.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+      EXPECT_EQ(CPoint(5, 4), rcNormal.TopLeft());
+      EXPECT_GE(rcNormal.Width(), std::max<LONG>(mmi.ptMinTrackSize.x, ::GetSystemMetrics(SM_CXMINTRACK)));
+      EXPECT_GE(rcNormal.Height(), std::max<LONG>(mmi.ptMinTrackSize.y, ::GetSystemMetrics(SM_CYMINTRACK)));
+    } else {
+      EXPECT_EQ(CRect(r.normal), rcNormal);
+    }
+    EXPECT_TRUE(CaptionOnWorkArea(dlg.m_hWnd));
+    dlg.DisablePlacementPersistence();
+    dlg.DestroyWindow();
+  }
+}
+
+TEST_F(PlacementTest, MutatedStoredValuesNeverGiveAnUnreachableWindow) {
+  CExtResizableDialog dlg(IDD_DT_RESIZABLE);
+  ASSERT_TRUE(dlg.Create(IDD_DT_RESIZABLE));
+  dlg.ShowWindow(SW_SHOWNOACTIVATE);
+  dlg.EnablePlacementPersistence(kSection, kEntry, false);
+  dlg.DisablePlacementPersistence();
+  const CRect rcWork = PrimaryWorkspace();
+  const int nMinCx = ::GetSystemMetrics(SM_CXMINTRACK), nMinCy = ::GetSystemMetrics(SM_CYMINTRACK);
+  const char* kSeeds[] = {"0,-470,640,10,1,0", "4,0,1,0,1,3",   "4,3,2,6,3,0",
+                          "5,4,24,7,1,4",      "-5000,0,1,28,1,0", "4,1,5000,50,1,0",
+                          "1388,8,8,1,0,5",    "100,80,740,560,3,2"};
+  const int kValues[] = {INT_MIN, -100000, -5000, -470, -1, 0, 1, 2, 3, 5, 6, 8, 28, 600,
+                         1024,    5000,    100000, INT_MAX};
+  unsigned int nSeed = 97;
+  auto next = [&nSeed](int nRange) {
+    nSeed = nSeed * 1103515245u + 12345u;
+    return int((nSeed >> 8) % unsigned(nRange));
+  };
+  for (int i = 0; i < 1500; ++i) {
+    std::string text;
+    if (i % 2 == 0) {
+      // Six numbers, each an edge value or a small one.
+      for (int f = 0; f < 6; ++f) {
+        const int n = next(3) == 0 ? next(2000) - 500 : kValues[next(18)];
+        text += (f > 0 ? "," : "") + std::to_string(f < 4 ? n : n % 12);
+      }
+    } else {
+      // A stored value with characters changed, dropped or doubled.
+      text = kSeeds[next(8)];
+      for (int m = next(3) + 1; m > 0 && !text.empty(); --m) {
+        const size_t at = size_t(next(int(text.size())));
+        switch (next(3)) {
+          case 0: text[at] = "0123456789-,"[next(12)]; break;
+          case 1: text.erase(at, 1); break;
+          default: text.insert(at, 1, text[at]); break;
+        }
+      }
+    }
+    SCOPED_TRACE(text);
+    m_app.app().WriteProfileString(kSection, kEntry, text.c_str());
+    dlg.ShowWindow(SW_SHOWNORMAL);
+    dlg.LoadPlacementFromProfile(false);
+    ASSERT_TRUE(::IsWindow(dlg.m_hWnd));
+    const WINDOWPLACEMENT wp = Placement(dlg.m_hWnd);
+    const CRect rcNormal(wp.rcNormalPosition);
+    ASSERT_GE(rcNormal.Width(), nMinCx);
+    ASSERT_GE(rcNormal.Height(), nMinCy);
+    ASSERT_LE(rcNormal.Width(), rcWork.Width());
+    ASSERT_LE(rcNormal.Height(), rcWork.Height());
+    ASSERT_FALSE(WindowRect(dlg.m_hWnd).IsRectEmpty());
+    ASSERT_FALSE(::IsIconic(dlg.m_hWnd));
+    // Restored from maximised, the normal rectangle is what comes back.
+    if (::IsZoomed(dlg.m_hWnd)) dlg.ShowWindow(SW_RESTORE);
+    ASSERT_GE(WindowRect(dlg.m_hWnd).Height(), nMinCy);
+    ASSERT_TRUE(CaptionOnWorkArea(dlg.m_hWnd));
+  }
+  dlg.DestroyWindow();
 }
 
 TEST_F(PlacementTest, OffScreenPlacementsComeBackOntoAMonitor) {
@@ -327,7 +587,8 @@ TEST(SystemMenu, RightToLeftItOpensLeftOfItsPoint) {
   CExtPopupMenuWnd probe;
   ASSERT_GT(probe.GetShadowSize(), 0);
   const Row kRows[] = {
-      {"at a given point", &ptCursor, ptCursor.x},
+      {"at a given point, its face ending there", &ptCursor,
+       ptCursor.x + probe.GetShadowSize()},
       {"below the caption, its face ending at the frame", NULL,
        rcWnd.right - ::GetSystemMetrics(SM_CXFRAME) + probe.GetShadowSize()},
   };
