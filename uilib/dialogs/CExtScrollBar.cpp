@@ -4,6 +4,7 @@
 #include "classlib/CWinApp.h"
 #include "uilib/dialogs/CExtScrollItemWnd.h"
 #include "uilib/foundation/CExtMemoryDC.h"
+#include "uilib/foundation/CExtModalLoop.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -557,7 +558,6 @@ void CExtScrollBar::TrackPress(CPoint point) {
   }
   const LONG nFreeLength = AxisLength(data.m_rcTrack, bHorz) - AxisLength(data.m_rcThumb, bHorz);
 
-  ::SetCapture(hWnd);
   if (nStep != 0) SetTimer(TIMER_ID_PRESS_REPEAT, TIMER_PERIOD_PRESS_REPEAT, NULL);
 
   bool bInsideMenu = false;
@@ -569,46 +569,46 @@ void CExtScrollBar::TrackPress(CPoint point) {
   // The position counts as applied unless a step in virtual mode came after
   // the last one that was.
   bool bApplied = true;
-  bool bQuit = false;
-  WPARAM nQuitCode = 0;
-  for (;;) {
+  bool bEnd = false;
+  static const CExtModalLoop::CANCEL_RULE kCancelRules[] = {
+      {WM_ACTIVATEAPP, WM_ACTIVATEAPP, false}, {WM_CANCELMODE, WM_CANCELMODE, false},
+      {WM_KEYDOWN, WM_KEYUP, false},           {WM_LBUTTONUP, WM_MBUTTONDBLCLK, false},
+  };
+  CExtModalLoop loop;
+  loop.m_hWndCapture = hWnd;
+  loop.m_pCancelRules = kCancelRules;
+  loop.m_nCancelRules = sizeof(kCancelRules) / sizeof(kCancelRules[0]);
+  // A cancel (capture lost to another window) ends the press at once.
+  loop.m_fnTracking = [&] {
+    return !bEnd && IsStillAlive(hWnd, this) && (m_nStateFlags & STATE_PRESSED) != 0;
+  };
+  loop.m_fnCancel = [&] {
+    // The application ends: no notification, no fade.
     if (!IsStillAlive(hWnd, this)) return;
-    // A cancel (capture lost to another window) ends the press at once.
-    if ((m_nStateFlags & STATE_PRESSED) == 0) break;
-    MSG msg;
-    if (!::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE)) {
-      ::WaitMessage();
-      continue;
-    }
-    if (!IsStillAlive(hWnd, this)) return;
-    if (msg.message == WM_QUIT) {
-      ::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE);
-      bQuit = true;
-      nQuitCode = msg.wParam;
-      break;
-    }
-    if (EndsPress(msg, hWnd) || !OnlyLeftButtonDown(msg)) break;
-    if (!bInsideMenu && CExtPopupMenuWnd::IsMenuTracking()) break;
-    if (nLimit == 0) break;
+    if (nStep != 0) KillTimer(TIMER_ID_PRESS_REPEAT);
+    m_nStateFlags &= BYTE(~(STATE_PRESSED | STATE_OFF_PART | STATE_HOVER | STATE_TRACK_POS));
+    m_nHotPart = PART_NONE;
+    m_nTrackPos = -1;
+    if (::GetCapture() == hWnd) ::ReleaseCapture();
+    if (IsStillAlive(hWnd, this)) Invalidate(TRUE);
+  };
+  loop.m_fnFilter = [&](const MSG& msg) {
+    if (EndsPress(msg, hWnd) || !OnlyLeftButtonDown(msg)) return CExtModalLoop::VERDICT_END_KEEP;
+    if (!bInsideMenu && CExtPopupMenuWnd::IsMenuTracking()) return CExtModalLoop::VERDICT_END_KEEP;
+    if (nLimit == 0) return CExtModalLoop::VERDICT_END_KEEP;
 
     const bool bOwnMove = msg.message == WM_MOUSEMOVE && msg.hwnd == hWnd;
     const bool bOwnTick =
         msg.message == WM_TIMER && msg.hwnd == hWnd && msg.wParam == TIMER_ID_PRESS_REPEAT;
-    if (nPart == PART_THUMB ? !bOwnMove : !(bOwnMove || bOwnTick)) {
-      // Anything else is the thread's pump's.
-      if (!AfxPumpMessage()) {
-        bQuit = true;
-        nQuitCode = AfxGetThreadState()->m_msgCur.wParam;
-        break;
-      }
-      continue;
-    }
+    // Anything else is the thread's pump's.
+    if (nPart == PART_THUMB ? !bOwnMove : !(bOwnMove || bOwnTick)) return CExtModalLoop::VERDICT_PUMP;
     MSG msgTaken;
-    if (!::PeekMessageA(&msgTaken, hWnd, msg.message, msg.message, PM_REMOVE)) continue;
+    if (!::PeekMessageA(&msgTaken, hWnd, msg.message, msg.message, PM_REMOVE))
+      return CExtModalLoop::VERDICT_TAKEN;
     if (msgTaken.message == WM_TIMER && msgTaken.wParam != TIMER_ID_PRESS_REPEAT) {
       // Another timer fell due in between: it is dispatched as usual.
       ::DispatchMessageA(&msgTaken);
-      continue;
+      return CExtModalLoop::VERDICT_TAKEN;
     }
     CPoint ptCursor;
     if (bOwnMove) {
@@ -620,7 +620,10 @@ void CExtScrollBar::TrackPress(CPoint point) {
 
     if (nPart == PART_THUMB) {
       // Thumb drag
-      if (nFreeLength < 1) break;
+      if (nFreeLength < 1) {
+        bEnd = true;
+        return CExtModalLoop::VERDICT_TAKEN;
+      }
       LONG nOffset = bHorz ? ptCursor.x - point.x : ptCursor.y - point.y;
       nOffset = std::max(-nFreeLength, std::min(nFreeLength, nOffset));
       const INT nMove = ::MulDiv(nLimit, nOffset < 0 ? -nOffset : nOffset, nFreeLength);
@@ -630,7 +633,7 @@ void CExtScrollBar::TrackPress(CPoint point) {
         if (nNewPos != GetScrollPosEx(true)) SetScrollPosAndNotify(nNewPos, true, true);
         bApplied = true;
       }
-      continue;
+      return CExtModalLoop::VERDICT_TAKEN;
     }
 
     // Line or page step
@@ -639,7 +642,7 @@ void CExtScrollBar::TrackPress(CPoint point) {
         m_nStateFlags |= STATE_OFF_PART;
         Invalidate(TRUE);
       }
-      continue;
+      return CExtModalLoop::VERDICT_TAKEN;
     }
     const INT nCurrent = m_nTrackPos;
     bool bMoves = false;
@@ -656,12 +659,12 @@ void CExtScrollBar::TrackPress(CPoint point) {
       if (hWndParent != NULL)
         ::SendMessageA(hWndParent, bHorz ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(nSbCode, 0),
                        reinterpret_cast<LPARAM>(hWnd));
-      if (!IsStillAlive(hWnd, this)) return;
+      if (!IsStillAlive(hWnd, this)) return CExtModalLoop::VERDICT_TAKEN;
       if (bVirtual)
         bApplied = false;
       else
         SetScrollPosAndNotify(nNewPos, true, true);
-      if (!IsStillAlive(hWnd, this)) return;
+      if (!IsStillAlive(hWnd, this)) return CExtModalLoop::VERDICT_TAKEN;
     }
     const bool bOnPart = data.HitTest(ptCursor) == nPart;
     if (bOnPart == ((m_nStateFlags & STATE_OFF_PART) != 0)) {
@@ -672,22 +675,13 @@ void CExtScrollBar::TrackPress(CPoint point) {
           m_nStateFlags |= STATE_OFF_PART;
       });
     }
-  }
+    return CExtModalLoop::VERDICT_TAKEN;
+  };
+  const bool bQuit = loop.Run() == CExtModalLoop::RESULT_QUIT;
 
-  // End of the press
-  if (!IsStillAlive(hWnd, this)) return;
+  // End of the press (the loop's cancel step ended it on a quit request)
+  if (bQuit || !IsStillAlive(hWnd, this)) return;
   if (nStep != 0) KillTimer(TIMER_ID_PRESS_REPEAT);
-  if (bQuit) {
-    // The application ends: no notification, no fade; the quit message
-    // goes back to the queue for the outer loop.
-    m_nStateFlags &= BYTE(~(STATE_PRESSED | STATE_OFF_PART | STATE_HOVER | STATE_TRACK_POS));
-    m_nHotPart = PART_NONE;
-    m_nTrackPos = -1;
-    if (::GetCapture() == hWnd) ::ReleaseCapture();
-    if (IsStillAlive(hWnd, this)) Invalidate(TRUE);
-    ::PostQuitMessage(int(nQuitCode));
-    return;
-  }
   if (bApplied && m_nTrackPos != GetScrollPos()) {
     SetScrollPosAndNotify(m_nTrackPos, false, true);
     if (!IsStillAlive(hWnd, this)) return;

@@ -7,6 +7,7 @@
 #include "classlib/CWinApp.h"
 #include "resources/ResourceIds.h"
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/foundation/CExtModalLoop.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -522,18 +523,14 @@ bool CExtTabWnd::TrackMouse(INT nIndex) {
   CExtMouseCaptureSink::SetCapture(hWndOwn);
   m_nTrackingFlags |= 0x01;
   const bool bHorz = IsHorizontal();
-  bool bQuit = false;
-  int nQuitCode = 0;
-  for (bool bEnd = false; !bEnd && StillHere();) {
-    if (::GetCapture() != hWndOwn) break;
-    MSG msg;
-    if (!::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE)) {
-      CWinThread* pThread = g_bIdleDuringTracking ? AfxGetThread() : NULL;
-      for (LONG n = 0; pThread != NULL && pThread->OnIdle(n); ++n)
-        if (::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE)) break;
-      if (!::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE) && !::WaitMessage()) break;
-      continue;
-    }
+  CExtModalLoop loop;
+  // Taken above through the capture sink; the loop only watches it.
+  loop.m_hWndCapture = ::GetCapture() == hWndOwn ? hWndOwn : NULL;
+  loop.m_hWndWatched = hWndOwn;
+  loop.m_bRunIdle = g_bIdleDuringTracking;
+  loop.m_fnTracking = [&] { return StillHere() && ::GetCapture() == hWndOwn; };
+  loop.m_fnFilter = [&](const MSG& msgPeeked) {
+    MSG msg = msgPeeked;
     switch (msg.message) {
       case WM_MOUSEMOVE: {
         // Only the last of the queued moves counts.
@@ -563,8 +560,9 @@ bool CExtTabWnd::TrackMouse(INT nIndex) {
         } else if (!IsSmoothScrolling()) {
           ScrollItems(nAlong < nStart ? -1 : 1, true);
         }
-        continue;
+        return CExtModalLoop::VERDICT_TAKEN;
       }
+      // These end the drag after the strip has seen them.
       case WM_SYSCOLORCHANGE:
       case WM_SETTINGCHANGE:
       case WM_ACTIVATEAPP:
@@ -572,20 +570,15 @@ bool CExtTabWnd::TrackMouse(INT nIndex) {
       case WM_CONTEXTMENU:
       case WM_LBUTTONUP:
       case WM_MOUSEWHEEL:
-        bEnd = true;
-        break;
+        return CExtModalLoop::VERDICT_END_PUMP;
       default:
         if ((msg.message >= WM_NCLBUTTONDOWN && msg.message <= WM_NCMBUTTONDBLCLK) ||
             (msg.message >= WM_RBUTTONDOWN && msg.message <= WM_MBUTTONDBLCLK))
-          bEnd = true;
-        break;
+          return CExtModalLoop::VERDICT_END_PUMP;
+        return CExtModalLoop::VERDICT_PUMP;
     }
-    if (!AfxPumpMessage()) {
-      bQuit = true;
-      nQuitCode = int(AfxGetThreadState()->m_msgCur.wParam);
-      break;
-    }
-  }
+  };
+  loop.Run();
 
   if (StillHere()) {
     if (::GetCapture() == hWndOwn) ::ReleaseCapture();
@@ -602,8 +595,7 @@ bool CExtTabWnd::TrackMouse(INT nIndex) {
     }
     m_nTrackingFlags &= BYTE(~0x01);
   }
-  // The quit request belongs to the loop outside.
-  if (bQuit) ::PostQuitMessage(nQuitCode);
+  // A quit request went back to the loop outside with the loop's end.
   return true;
 }
 

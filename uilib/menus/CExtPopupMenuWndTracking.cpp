@@ -13,6 +13,7 @@
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/foundation/CExtModalLoop.h"
 #include "uilib/menus/CExtSoundPlayer.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -115,26 +116,17 @@ bool CExtPopupMenuWnd::PumpPendingMessagesWhile(bool bRunIdle, HWND hWndWatched)
   }
   // Messages are taken with removal, never waited for: a message that one of
   // the hooks eats is gone without blocking the pump.
-  MSG& msg = AfxGetThreadState()->m_msgCur;
   for (int n = 0; n < kMaxMessagesPerPump; ++n) {
     if (hWndWatched != NULL && !::IsWindow(hWndWatched)) return true;
-    if (!::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) break;
-    if (msg.message == WM_QUIT) {
-      ::PostQuitMessage(int(msg.wParam));
+    int nQuitCode = 0;
+    bool bTaken = false;
+    if (!CExtModalLoop::PumpOne(CExtModalLoop::PUMP_PEEK, &nQuitCode, &bTaken)) {
+      ::PostQuitMessage(nQuitCode);
       return false;
     }
-    if (msg.message != WM_KICKIDLE && !AfxPreTranslateMessage(&msg)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
-    }
+    if (!bTaken) break;
   }
-  if (bRunIdle) {
-    CWinThread* pThread = AfxGetThread();
-    if (pThread != NULL) {
-      for (LONG nCount = 0; pThread->OnIdle(nCount); ++nCount) {
-      }
-    }
-  }
+  if (bRunIdle) CExtModalLoop::RunIdle(false);
   return true;
 }
 
@@ -247,25 +239,22 @@ bool CExtPopupMenuWnd::TrackAtPoint(DWORD dwTrackFlags, int x, int y, const RECT
 
   // The modal loop. Timers and posted messages of the thread are dispatched
   // as in any loop; the popup may be deleted inside a pump, so only its
-  // window handle is used afterwards.
+  // window handle is used afterwards. Messages are taken with removal, never
+  // waited for in the pump: a message that one of the hooks eats is gone
+  // without blocking it, and the wait wakes now and then to see the state.
   const HWND hWndOwn = m_hWnd;
-  bool bQuit = false;
-  while (IsMenuTracking() && IsLiveWindow(hWndOwn)) {
-    ::MsgWaitForMultipleObjectsEx(0, NULL, 100, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    // The pump stops when the menu's window goes, so that a command it
-    // posted arrives after the call has returned.
-    if (!PumpPendingMessagesWhile(g_bRunIdleAfterPump != 0, hWndOwn)) {
-      bQuit = true;
-      break;
-    }
-  }
-  if (bQuit) {
-    // The application quits: the menu ends, and WM_QUIT (posted again by the
-    // pump) ends the loops outside.
+  CExtModalLoop loop;
+  loop.m_hWndWatched = hWndOwn;
+  loop.m_nPumpMode = CExtModalLoop::PUMP_PEEK;
+  loop.m_dwWaitTimeout = 100;
+  loop.m_bRunIdle = g_bRunIdleAfterPump != 0;
+  loop.m_fnTracking = [] { return IsMenuTracking(); };
+  // The application quits: the menu ends, and WM_QUIT ends the loops outside.
+  loop.m_fnCancel = [] {
     if (::GetCapture() != NULL) ::ReleaseCapture();
     CancelMenuTracking();
-    return true;
-  }
+  };
+  if (loop.Run() == CExtModalLoop::RESULT_QUIT) return true;
   // A menu opened by a command of this one (while the pump ran) stays open.
   if (!CExtToolControlBar::g_bButtonMenuOpen && (dwTrackFlags & TMF_NESTED) == 0 &&
       IsMenuTracking() && GetTrackedMenu() == NULL)

@@ -1,0 +1,183 @@
+// The shared nested message loop: how each way out ends it, and WM_QUIT.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "tests/support/TestSupport.h"
+#include "uilib/foundation/CExtModalLoop.h"
+
+using testing_support::TestWindow;
+
+namespace {
+
+const UINT kMsgKeep = WM_APP + 1;    // cancels, stays queued
+const UINT kMsgRemove = WM_APP + 2;  // cancels, removed
+const UINT kMsgOther = WM_APP + 3;   // handed to the filter
+const UINT kMsgDropCapture = WM_APP + 4;
+const UINT kMsgDestroy = WM_APP + 5;
+
+const CExtModalLoop::CANCEL_RULE kRules[] = {
+    {kMsgKeep, kMsgKeep, false},
+    {kMsgRemove, kMsgRemove, true},
+};
+
+class ModalLoopTest : public testing::Test {
+ protected:
+  ModalLoopTest()
+      : m_window({100, 100, 300, 300}, [this](HWND hWnd, UINT message, WPARAM, LPARAM, LRESULT*) {
+          m_dispatched.push_back(message);
+          if (message == kMsgDropCapture) ::ReleaseCapture();
+          if (message == kMsgDestroy) ::DestroyWindow(hWnd);
+          return false;
+        }) {
+    DrainQueue();
+  }
+  ~ModalLoopTest() override {
+    if (::GetCapture() != NULL) ::ReleaseCapture();
+    DrainQueue();
+  }
+  static void DrainQueue() {
+    MSG msg;
+    while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+      if (msg.message != WM_QUIT) ::DispatchMessageA(&msg);
+    }
+  }
+  static int CountQueued(UINT message, WPARAM* pnLastCode = NULL) {
+    MSG msg;
+    int n = 0;
+    while (::PeekMessageA(&msg, NULL, message, message, PM_REMOVE)) {
+      ++n;
+      if (pnLastCode != NULL) *pnLastCode = msg.wParam;
+    }
+    return n;
+  }
+  bool Dispatched(UINT message) const {
+    return std::find(m_dispatched.begin(), m_dispatched.end(), message) != m_dispatched.end();
+  }
+  void Prepare(CExtModalLoop& loop) {
+    loop.m_hWndCapture = m_window.hwnd();
+    loop.m_pCancelRules = kRules;
+    loop.m_nCancelRules = sizeof(kRules) / sizeof(kRules[0]);
+  }
+
+  std::vector<UINT> m_dispatched;
+  TestWindow m_window;
+};
+
+TEST_F(ModalLoopTest, EachWayOutEndsTheLoopWithItsReasonAndLetsGoOfTheCapture) {
+  struct Case {
+    const char* name;
+    UINT message;
+    CExtModalLoop::Verdict verdict;  // the filter's answer to kMsgOther
+    CExtModalLoop::Result result;
+    int leftQueued;       // of the message, after the loop
+    bool dispatched;      // the window saw it
+  };
+  const Case kCases[] = {
+      {"cancel, kept", kMsgKeep, CExtModalLoop::VERDICT_PUMP, CExtModalLoop::RESULT_CANCELLED, 1,
+       false},
+      {"cancel, removed", kMsgRemove, CExtModalLoop::VERDICT_PUMP,
+       CExtModalLoop::RESULT_CANCELLED, 0, false},
+      {"filter ends, removed", kMsgOther, CExtModalLoop::VERDICT_END,
+       CExtModalLoop::RESULT_ENDED, 0, false},
+      {"filter ends, kept", kMsgOther, CExtModalLoop::VERDICT_END_KEEP,
+       CExtModalLoop::RESULT_ENDED, 1, false},
+      {"filter ends after the pump", kMsgOther, CExtModalLoop::VERDICT_END_PUMP,
+       CExtModalLoop::RESULT_ENDED, 0, true},
+      {"capture lost in a dispatch", kMsgDropCapture, CExtModalLoop::VERDICT_PUMP,
+       CExtModalLoop::RESULT_CAPTURE_LOST, 0, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    m_dispatched.clear();
+    ::PostMessageA(m_window.hwnd(), c.message, 0, 0);
+    CExtModalLoop loop;
+    Prepare(loop);
+    bool bCaptureSeen = false;
+    loop.m_fnFilter = [&](const MSG& msg) {
+      bCaptureSeen = ::GetCapture() == m_window.hwnd();
+      return msg.message == kMsgOther ? c.verdict : CExtModalLoop::VERDICT_PUMP;
+    };
+    EXPECT_EQ(c.result, loop.Run());
+    EXPECT_TRUE(bCaptureSeen || c.message != kMsgOther) << "the loop holds the capture";
+    EXPECT_NE(m_window.hwnd(), ::GetCapture());
+    EXPECT_EQ(c.leftQueued, CountQueued(c.message));
+    EXPECT_EQ(c.dispatched, Dispatched(c.message));
+  }
+}
+
+TEST_F(ModalLoopTest, TakenAndRemovedMessagesKeepTheLoopGoingUntilTheTrackingBitClears) {
+  int nFiltered = 0;
+  CExtModalLoop loop;
+  Prepare(loop);
+  loop.m_fnTracking = [&] { return nFiltered < 3; };
+  loop.m_fnFilter = [&](const MSG& msg) {
+    ++nFiltered;
+    if (msg.message != kMsgOther) return CExtModalLoop::VERDICT_PUMP;
+    // Every other one is taken by the filter itself.
+    if (nFiltered % 2 == 0) {
+      MSG msgTaken;
+      ::PeekMessageA(&msgTaken, NULL, kMsgOther, kMsgOther, PM_REMOVE);
+      return CExtModalLoop::VERDICT_TAKEN;
+    }
+    return CExtModalLoop::VERDICT_REMOVE;
+  };
+  for (int i = 0; i < 4; ++i) ::PostMessageA(m_window.hwnd(), kMsgOther, 0, 0);
+  EXPECT_EQ(CExtModalLoop::RESULT_ENDED, loop.Run());
+  EXPECT_EQ(3, nFiltered);
+  EXPECT_EQ(1, CountQueued(kMsgOther)) << "the fourth was never looked at";
+  EXPECT_FALSE(Dispatched(kMsgOther));
+}
+
+TEST_F(ModalLoopTest, AQuitRequestCancelsReleasesAndIsPostedAgainOnceWithItsCode) {
+  ::PostMessageA(m_window.hwnd(), kMsgOther, 0, 0);
+  ::PostQuitMessage(9);
+  CExtModalLoop loop;
+  Prepare(loop);
+  int nCancels = 0;
+  bool bCapturedAtCancel = false;
+  loop.m_fnCancel = [&] {
+    ++nCancels;
+    bCapturedAtCancel = ::GetCapture() == m_window.hwnd();
+  };
+  EXPECT_EQ(CExtModalLoop::RESULT_QUIT, loop.Run());
+  EXPECT_EQ(9, loop.GetQuitCode());
+  EXPECT_EQ(1, nCancels);
+  EXPECT_TRUE(bCapturedAtCancel) << "cancel runs before the capture goes";
+  EXPECT_NE(m_window.hwnd(), ::GetCapture());
+  WPARAM nCode = 0;
+  EXPECT_EQ(1, CountQueued(WM_QUIT, &nCode));
+  EXPECT_EQ(WPARAM(9), nCode);
+}
+
+TEST_F(ModalLoopTest, AQuitSeenByThePeekingPumpEndsTheLoopTheSameWay) {
+  CExtModalLoop loop;
+  loop.m_hWndWatched = m_window.hwnd();
+  loop.m_nPumpMode = CExtModalLoop::PUMP_PEEK;
+  loop.m_dwWaitTimeout = 50;
+  int nCancels = 0;
+  loop.m_fnCancel = [&] { ++nCancels; };
+  // The quit request comes from a dispatched message, while the loop runs.
+  loop.m_fnFilter = [&](const MSG& msg) {
+    if (msg.message == kMsgOther) ::PostQuitMessage(4);
+    return CExtModalLoop::VERDICT_PUMP;
+  };
+  ::PostMessageA(m_window.hwnd(), kMsgOther, 0, 0);
+  EXPECT_EQ(CExtModalLoop::RESULT_QUIT, loop.Run());
+  EXPECT_EQ(1, nCancels);
+  WPARAM nCode = 0;
+  EXPECT_EQ(1, CountQueued(WM_QUIT, &nCode));
+  EXPECT_EQ(WPARAM(4), nCode);
+}
+
+TEST_F(ModalLoopTest, TheWatchedWindowDestroyedInADispatchEndsTheLoop) {
+  CExtModalLoop loop;
+  Prepare(loop);
+  ::PostMessageA(m_window.hwnd(), kMsgDestroy, 0, 0);
+  EXPECT_EQ(CExtModalLoop::RESULT_WINDOW_GONE, loop.Run());
+  EXPECT_EQ(0, CountQueued(WM_QUIT));
+}
+
+}  // namespace

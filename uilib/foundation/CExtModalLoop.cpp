@@ -1,0 +1,129 @@
+#include "uilib/foundation/CExtModalLoop.h"
+
+#include "classlib/CWinApp.h"
+#include "classlib/CWnd.h"
+
+CExtModalLoop::CExtModalLoop()
+    : m_hWndCapture(NULL),
+      m_hWndWatched(NULL),
+      m_pCancelRules(NULL),
+      m_nCancelRules(0),
+      m_bRunIdle(false),
+      m_nPumpMode(PUMP_CLASS_LIBRARY),
+      m_dwWaitTimeout(INFINITE),
+      m_bCaptured(false),
+      m_nQuitCode(0) {}
+
+bool CExtModalLoop::PumpOne(PumpMode nMode, int* pnQuitCode, bool* pbTaken) {
+  MSG& msg = AfxGetThreadState()->m_msgCur;
+  if (pbTaken != NULL) *pbTaken = true;
+  if (nMode == PUMP_PEEK) {
+    if (!::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+      if (pbTaken != NULL) *pbTaken = false;
+      return true;
+    }
+    if (msg.message == WM_QUIT) {
+      if (pnQuitCode != NULL) *pnQuitCode = int(msg.wParam);
+      return false;
+    }
+    if (msg.message != WM_KICKIDLE && !AfxPreTranslateMessage(&msg)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    }
+    return true;
+  }
+  if (AfxPumpMessage()) return true;
+  if (pnQuitCode != NULL) *pnQuitCode = int(msg.wParam);
+  return false;
+}
+
+void CExtModalLoop::RunIdle(bool bStopOnMessage) {
+  CWinThread* pThread = AfxGetThread();
+  if (pThread == NULL) return;
+  MSG msg;
+  for (LONG nCount = 0; pThread->OnIdle(nCount); ++nCount) {
+    if (bStopOnMessage && ::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE)) break;
+  }
+}
+
+CExtModalLoop::Result CExtModalLoop::End(Result nResult) {
+  if (nResult == RESULT_QUIT && m_fnCancel) m_fnCancel();
+  if (m_bCaptured && m_hWndCapture != NULL && ::GetCapture() == m_hWndCapture)
+    ::ReleaseCapture();
+  m_bCaptured = false;
+  // The quit request belongs to the loop outside: it goes back once.
+  if (nResult == RESULT_QUIT) ::PostQuitMessage(m_nQuitCode);
+  return nResult;
+}
+
+CExtModalLoop::Result CExtModalLoop::Run() {
+  m_nQuitCode = 0;
+  m_bCaptured = false;
+  const HWND hWndWatched = m_hWndWatched != NULL ? m_hWndWatched : m_hWndCapture;
+  if (m_hWndCapture != NULL) {
+    if (!::IsWindow(m_hWndCapture)) return RESULT_WINDOW_GONE;
+    if (::GetCapture() != m_hWndCapture) ::SetCapture(m_hWndCapture);
+    m_bCaptured = true;
+  }
+  // The idle handler runs once each time the queue runs empty.
+  bool bIdleDue = m_bRunIdle;
+  for (;;) {
+    if (hWndWatched != NULL && !::IsWindow(hWndWatched)) return End(RESULT_WINDOW_GONE);
+    if (m_fnTracking && !m_fnTracking()) return End(RESULT_ENDED);
+    if (m_hWndCapture != NULL && ::GetCapture() != m_hWndCapture)
+      return End(RESULT_CAPTURE_LOST);
+
+    // Wait
+    MSG msg;
+    if (!::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE)) {
+      if (bIdleDue) {
+        bIdleDue = false;
+        RunIdle(true);
+        continue;
+      }
+      if (m_dwWaitTimeout == INFINITE)
+        ::WaitMessage();
+      else
+        ::MsgWaitForMultipleObjectsEx(0, NULL, m_dwWaitTimeout, QS_ALLINPUT,
+                                      MWMO_INPUTAVAILABLE);
+      continue;
+    }
+    if (msg.message == WM_QUIT) {
+      ::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE);
+      m_nQuitCode = int(msg.wParam);
+      return End(RESULT_QUIT);
+    }
+
+    // Cancel list
+    bool bCancelled = false;
+    for (size_t i = 0; i < m_nCancelRules && !bCancelled; ++i) {
+      const CANCEL_RULE& rule = m_pCancelRules[i];
+      if (msg.message < rule.m_nFirst || msg.message > rule.m_nLast) continue;
+      if (rule.m_bRemove) ::PeekMessageA(&msg, NULL, msg.message, msg.message, PM_REMOVE);
+      bCancelled = true;
+    }
+    if (bCancelled) return End(RESULT_CANCELLED);
+
+    // The caller's own messages
+    bIdleDue = m_bRunIdle;
+    const Verdict nVerdict = m_fnFilter ? m_fnFilter(msg) : VERDICT_PUMP;
+    switch (nVerdict) {
+      case VERDICT_TAKEN:
+        continue;
+      case VERDICT_REMOVE:
+      case VERDICT_END: {
+        MSG msgDropped;
+        ::PeekMessageA(&msgDropped, NULL, msg.message, msg.message, PM_REMOVE);
+        if (nVerdict == VERDICT_END) return End(RESULT_ENDED);
+        continue;
+      }
+      case VERDICT_END_KEEP:
+        return End(RESULT_ENDED);
+      case VERDICT_PUMP:
+      case VERDICT_END_PUMP:
+        if (!PumpOne(m_nPumpMode, &m_nQuitCode)) return End(RESULT_QUIT);
+        if (nVerdict == VERDICT_END_PUMP) return End(RESULT_ENDED);
+        continue;
+    }
+  }
+}
