@@ -1,0 +1,65 @@
+// The month calendar as a whole, painted by the calendar itself through the
+// installed painter: one month, a selected range with today marked, both
+// footer buttons, bold texts, and a 2 x 2 grid. The calendar needs no window
+// to lay itself out and paint.
+
+#include "tools/painter_cases/PainterCases.h"
+#include "uilib/pickers/CExtDatePickerWnd.h"
+
+namespace {
+
+using painter_cases::AddCase;
+using painter_cases::Paint;
+
+// Today is pinned so that the sheets do not change from day to day.
+class CGalleryDatePicker : public CExtDatePickerWnd {
+ public:
+  COleDateTime GetToday() const override { return COleDateTime(2024, 6, 12, 9, 30, 0); }
+};
+
+void PaintCalendar(const Paint& p, int nAcross, int nDown, DWORD dwStyle, bool bRange) {
+  CGalleryDatePicker picker;
+  picker.m_dwDatePickerStyle = dwStyle;
+  picker.SetMonthGridLimits(nAcross, nDown, nAcross, nDown, false);
+  picker.UpdateMetrics();
+  picker.m_dtCurrent = COleDateTime(2024, 6, 1, 0, 0, 0);
+  if (bRange) {
+    picker.m_dtSelBegin = COleDateTime(2024, 6, 17, 0, 0, 0);
+    picker.m_dtSelEnd = COleDateTime(2024, 6, 21, 0, 0, 0);
+  }
+  picker.CalcLayout(p.rc);
+  picker.RebuildMonths();
+  picker.PaintPicker(p.dc, p.rc);
+}
+
+}  // namespace
+
+PAINTER_CASES(DatePickerWindow) {
+  typedef CExtDatePickerWnd P;
+  AddCase({"Date picker", "month calendar", "CExtDatePickerWnd::PaintPicker",
+           {"one month", "range, today", "Today and None", "bold, no bands"}, CSize(170, 180),
+           [](const Paint& p) {
+             switch (p.nState) {
+               case 0:
+                 PaintCalendar(p, 1, 1, P::DPS_DEFAULT, false);
+                 break;
+               case 1:
+                 PaintCalendar(p, 1, 1, P::DPS_DEFAULT | P::DPS_MULTIPLE_SELECTION, true);
+                 break;
+               case 2:
+                 PaintCalendar(p, 1, 1, P::DPS_DEFAULT | P::DPS_BUTTON_NONE, true);
+                 break;
+               default:
+                 PaintCalendar(p, 1, 1,
+                               (P::DPS_DEFAULT | P::DPS_BOLD_CAPTION | P::DPS_BOLD_DAY_NAMES |
+                                P::DPS_BOLD_DAYS | P::DPS_NO_HEADER_BACKGROUND) &
+                                   ~DWORD(P::DPS_BORDER_3D),
+                               false);
+                 break;
+             }
+           }});
+  AddCase({"Date picker", "month calendar, 2 x 2 grid", "CExtDatePickerWnd::PaintPicker",
+           {"selected range"}, CSize(330, 330), [](const Paint& p) {
+             PaintCalendar(p, 2, 2, P::DPS_DEFAULT | P::DPS_MULTIPLE_SELECTION, true);
+           }});
+}
