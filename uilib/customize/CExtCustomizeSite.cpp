@@ -1,6 +1,11 @@
 #include "uilib/customize/CExtCustomizeSite.h"
 
 #include "classlib/CArray.h"
+#include "classlib/CStdControls.h"
+#include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
 
 namespace {
 
@@ -60,3 +65,140 @@ bool CExtCustomizeSite::TrySetExclusiveContext(CExtCustomizeCmdTreeNode* pNode) 
 }
 
 CExtCustomizeCmdTreeNode* CExtCustomizeSite::GetResizingButton() const { return m_pNodeResizing; }
+
+void CExtCustomizeSite::OnNodeInserted(CExtCustomizeCmdTreeNode*) {}
+
+// Bars ---------------------------------------------------------------------------
+
+bool CExtCustomizeSite::IsBarToggleCommand(UINT) const { return false; }
+
+CExtControlBar* CExtCustomizeSite::GetBarByToggleCommand(UINT) const { return NULL; }
+
+// Fields -------------------------------------------------------------------------
+
+bool CExtCustomizeSite::VerifyFieldText(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                        const CString&, const CString&) {
+  return true;
+}
+
+void CExtCustomizeSite::PrepareFieldText(CExtBarButton*, CExtCustomizeCmdTreeNode*, CString&) {}
+
+void CExtCustomizeSite::SetFieldText(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                     CString& sFieldText, LPCTSTR lpszNewText) {
+  sFieldText = lpszNewText != NULL ? lpszNewText : "";
+  CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+  const HWND hWndMenu = pMenu != NULL ? pMenu->GetSafeHwnd() : NULL;
+  if (hWndMenu != NULL && ::IsWindow(hWndMenu)) ::PostMessageA(hWndMenu, WM_CANCELMODE, 0, 0);
+}
+
+bool CExtCustomizeSite::HookFieldEditorMessage(LRESULT&, UINT, WPARAM, LPARAM, CWnd*,
+                                               CExtCustomizeCmdTreeNode*, CExtBarButton*) {
+  return false;
+}
+
+CExtPopupMenuWnd* CExtCustomizeSite::CreateFieldDropDown(CExtBarButton*,
+                                                         CExtCustomizeCmdTreeNode*, HWND) {
+  return NULL;
+}
+
+// Drop-down lists ------------------------------------------------------------------
+
+bool CExtCustomizeSite::AdjustPopupListBoxStyle(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                                DWORD&) {
+  return false;
+}
+
+void CExtCustomizeSite::GetPopupListBoxSize(CSize& sizeListBox, CExtBarButton*,
+                                            CExtCustomizeCmdTreeNode*) {
+  sizeListBox = CSize(0, 0);
+}
+
+bool CExtCustomizeSite::InitPopupListBoxContent(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                                CListBox&) {
+  return false;
+}
+
+bool CExtCustomizeSite::OnPopupListBoxSelChange(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                                CListBox&) {
+  return false;
+}
+
+bool CExtCustomizeSite::OnPopupListBoxSelAccept(CExtBarButton* pButton,
+                                                CExtCustomizeCmdTreeNode* pNode,
+                                                CListBox& wndListBox) {
+  if (pButton != NULL || pNode == NULL) return false;
+  const HWND hWndList = wndListBox.GetSafeHwnd();
+  if (hWndList == NULL || (::GetWindowLongA(hWndList, GWL_STYLE) & LBS_HASSTRINGS) == 0)
+    return false;
+  if (wndListBox.GetCount() <= 0) return false;
+  const int nSel = wndListBox.GetCurSel();
+  if (nSel < 0) return false;
+  CString sText;
+  wndListBox.GetText(nSel, sText);
+  SetFieldText(NULL, pNode, pNode->GetFieldText(), sText);
+  return false;
+}
+
+bool CExtCustomizeSite::OnPopupListBoxSelCancel(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                                CListBox&) {
+  return false;
+}
+
+bool CExtCustomizeSite::OnPopupListBoxClosed(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                             CListBox&) {
+  return false;
+}
+
+bool CExtCustomizeSite::DrawPopupListBoxItem(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                             CListBox&, LPDRAWITEMSTRUCT) {
+  return false;
+}
+
+bool CExtCustomizeSite::MeasurePopupListBoxItem(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                                CListBox&, LPMEASUREITEMSTRUCT) {
+  return false;
+}
+
+CSize CExtCustomizeSite::GetListItemTextMargins(CExtBarButton*, CExtCustomizeCmdTreeNode*) {
+  return CSize(2, 1);
+}
+
+// Date fields -------------------------------------------------------------------------
+
+bool CExtCustomizeSite::GetDatePickerPopupLayout(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                                 CSize&, DWORD&) {
+  return false;
+}
+
+bool CExtCustomizeSite::InitDatePickerPopup(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                            CExtDatePickerWnd*) {
+  return false;
+}
+
+// Colour items ---------------------------------------------------------------------------
+
+bool CExtCustomizeSite::GetColorItemColor(CExtBarButton*, CExtCustomizeCmdTreeNode*, COLORREF&,
+                                          int) {
+  return false;
+}
+
+bool CExtCustomizeSite::GetColorDefaultButtonText(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                                  CString&) {
+  return false;
+}
+
+bool CExtCustomizeSite::GetColorCustomButtonText(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                                 CString&) {
+  return false;
+}
+
+void CExtCustomizeSite::MakeColorItemIcon(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                          COLORREF clr, CExtCmdIcon& icon) {
+  const HICON hIcon = CExtPaintManager::CreateColorSwatchIcon(clr);
+  if (hIcon != NULL)
+    icon.AssignFromIconHandle(hIcon, false);
+  else
+    icon.Empty();
+}
+
+bool CExtCustomizeSite::OnColorItemChanged(CExtCustomizeCmdTreeNode*, COLORREF) { return false; }

@@ -3,14 +3,29 @@
 // bars and the ribbon find the site of a window through the registered
 // query g_nMsgQueryCustomizeSite and ask it whether customize mode is on.
 //
-// FIXME: only the look-up, the mode question and the nodes a customize-mode
-// menu frames stand yet; the site itself (its command trees, the customize
-// form, drag and drop of commands, field resizing) comes with the
-// customization work.
+// Field, list, date and colour buttons and menu items call the site's field
+// hooks; each default below is what a site that does not override it does.
+// The first argument of a hook is the bar button that asks, NULL for a
+// popup menu item.
+//
+// FIXME: only the look-up, the mode question, the nodes a customize-mode
+// menu frames, the bar toggle questions and the field hooks stand yet; the
+// site itself (its command trees, the customize form, drag and drop of
+// commands, field resizing) comes with the customization work.
 
 #include <windows.h>
 
+#include "classlib/CRect.h"
+#include "classlib/CString.h"
+
+class CExtBarButton;
+class CExtCmdIcon;
+class CExtControlBar;
 class CExtCustomizeCmdTreeNode;
+class CExtDatePickerWnd;
+class CExtPopupMenuWnd;
+class CListBox;
+class CWnd;
 
 class CExtCustomizeSite {
  public:
@@ -42,6 +57,90 @@ class CExtCustomizeSite {
   virtual bool TrySetExclusiveContext(CExtCustomizeCmdTreeNode* pNode);
   // The node of the field being resized, NULL when none.
   virtual CExtCustomizeCmdTreeNode* GetResizingButton() const;
+  // A node was inserted into pParent; nothing by default.
+  virtual void OnNodeInserted(CExtCustomizeCmdTreeNode* pParent);
+
+// Overrideables: bars
+  // The command toggles the visibility of a bar (false by default), and that
+  // bar (NULL by default).
+  virtual bool IsBarToggleCommand(UINT nCmdID) const;
+  virtual CExtControlBar* GetBarByToggleCommand(UINT nCmdID) const;
+
+// Overrideables: fields
+  // Accepts (true, the default) or refuses a change typed into a field.
+  virtual bool VerifyFieldText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                               const CString& sTextBefore, const CString& sTextAfter);
+  // Before a field's text is shown; nothing by default.
+  virtual void PrepareFieldText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                CString& sFieldText);
+  // Stores the new text (NULL: empty) into sFieldText and posts
+  // WM_CANCELMODE to the tracked popup menu's window when there is one.
+  virtual void SetFieldText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                            CString& sFieldText, LPCTSTR lpszNewText);
+  // Sees the messages of a field's editor; true: handled, lResult is the
+  // answer. False by default.
+  virtual bool HookFieldEditorMessage(LRESULT& lResult, UINT message, WPARAM wParam,
+                                      LPARAM lParam, CWnd* pEditor, CExtCustomizeCmdTreeNode* pNode,
+                                      CExtBarButton* pButton);
+  // A custom drop-down popup for a field node; NULL (the default) means the
+  // built-in one.
+  virtual CExtPopupMenuWnd* CreateFieldDropDown(CExtBarButton* pButton,
+                                                CExtCustomizeCmdTreeNode* pNode,
+                                                HWND hWndCmdReceiver);
+
+// Overrideables: drop-down lists (events 0 changed, 1 accepted, 2 cancelled,
+// 3 closed)
+  // May change the list's style; false by default.
+  virtual bool AdjustPopupListBoxStyle(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                       DWORD& dwListBoxStyle);
+  // The list's size; (0, 0) (the default) means the node's field width and
+  // drop-down height.
+  virtual void GetPopupListBoxSize(CSize& sizeListBox, CExtBarButton* pButton,
+                                   CExtCustomizeCmdTreeNode* pNode);
+  // Fills the list; false (not handled) by default.
+  virtual bool InitPopupListBoxContent(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                       CListBox& wndListBox);
+  virtual bool OnPopupListBoxSelChange(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                       CListBox& wndListBox);
+  // For a menu item's list that keeps strings and has a selection, the
+  // selected row becomes the node's field text; answers false.
+  virtual bool OnPopupListBoxSelAccept(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                       CListBox& wndListBox);
+  virtual bool OnPopupListBoxSelCancel(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                       CListBox& wndListBox);
+  virtual bool OnPopupListBoxClosed(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                    CListBox& wndListBox);
+  // Owner-draw and measuring of a list row; false (built-in) by default.
+  virtual bool DrawPopupListBoxItem(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                    CListBox& wndListBox, LPDRAWITEMSTRUCT pDIS);
+  virtual bool MeasurePopupListBoxItem(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                       CListBox& wndListBox, LPMEASUREITEMSTRUCT pMIS);
+  // Text margins of a built-in list row: (2, 1).
+  virtual CSize GetListItemTextMargins(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode);
+
+// Overrideables: date fields
+  // May change the month grid (1 x 1) and the picker style; false by default.
+  virtual bool GetDatePickerPopupLayout(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                        CSize& sizeCalendarGrid, DWORD& dwDatePickerStyle);
+  // When a date field's calendar fills itself; false by default.
+  virtual bool InitDatePickerPopup(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                   CExtDatePickerWnd* pDatePicker);
+
+// Overrideables: colour items
+  // The current (nWhich 0) or default (1) colour of a colour item; false
+  // (none supplied) by default.
+  virtual bool GetColorItemColor(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                 COLORREF& clr, int nWhich);
+  // Texts of a colour popup's two buttons; false (built-in) by default.
+  virtual bool GetColorDefaultButtonText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                         CString& sText);
+  virtual bool GetColorCustomButtonText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                        CString& sText);
+  // The item's icon: a 16 x 16 swatch of the colour.
+  virtual void MakeColorItemIcon(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                 COLORREF clr, CExtCmdIcon& icon);
+  // A colour was chosen for a colour item; false by default.
+  virtual bool OnColorItemChanged(CExtCustomizeCmdTreeNode* pNode, COLORREF clr);
 
  protected:
   CExtCustomizeCmdTreeNode* m_pNodeExclusiveContext;

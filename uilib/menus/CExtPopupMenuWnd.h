@@ -47,6 +47,7 @@
 
 class CExtCustomizeCmdTreeNode;
 class CExtCustomizeSite;
+class CListBox;
 
 // CExtPopupMenuWnd --------------------------------------------------------------
 
@@ -243,6 +244,10 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   struct PREPARE_MENU_NOTIFICATION;
   struct ITEM_COVERING_EVENT;
   struct RIBBON_FILE_BUTTON_INVOCATION;
+  // The edit of an in-place item and the request by which the receiver may
+  // make it (CExtPopupMenuInplaceEdit.h).
+  class CInPlaceEditWnd;
+  struct INPLACE_EDIT_REQUEST;
 
   CExtPopupMenuWnd();
   virtual ~CExtPopupMenuWnd();
@@ -343,6 +348,55 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   virtual void DestroyPopupChain(bool bChildrenOnly = false);
   // Prepares the animation and forgets the tracking details of the last run.
   virtual void ResetTrackingState();
+
+// Operations: command trees and the update pass (CExtPopupMenuWndCmdTree.cpp,
+// CExtPopupMenuWndCmdUI.cpp)
+  // The children of the node as items (the node becomes the popup's
+  // customize node; a non-NULL receiver replaces the popup's). Containers
+  // become sub-menus built the same way; recent-file placeholders become the
+  // application's recent files outside customize mode. A NULL node leaves
+  // the popup empty. Ends with the layout pass.
+  virtual bool BuildFromCmdTree(HWND hWndCmdReceiver, CExtCustomizeCmdTreeNode* pNode,
+                                bool bTopLevel = true);
+  // Asks the receiver's update handlers for the enable, check, radio and
+  // text state of every bound item, sub-menus included; an item without a
+  // handler is disabled. Window-menu and window-list commands keep their
+  // state. Returns how many items were asked for.
+  virtual int UpdateCmdUI();
+  // The update-command-UI record of the pass (CExtPopupMenuCmdUI.h).
+  class CExtPopupMenuCmdUI;
+
+  // The node kinds whose drop-down popups come with later work: each step
+  // fills the item for its node and answers like
+  // MENUITEMDATA::UpdateFromCmdTreeNode. Until those popups exist each
+  // makes a plain command item of the node.
+  virtual bool BuildDateFieldItem(MENUITEMDATA& mi, HWND hWndCmdReceiver,
+                                  CExtCustomizeCmdTreeNode* pNode);
+  virtual bool BuildComboFieldItem(MENUITEMDATA& mi, HWND hWndCmdReceiver,
+                                   CExtCustomizeCmdTreeNode* pNode);
+  virtual bool BuildColorItem(MENUITEMDATA& mi, HWND hWndCmdReceiver,
+                              CExtCustomizeCmdTreeNode* pNode);
+  virtual bool BuildUndoRedoItem(MENUITEMDATA& mi, HWND hWndCmdReceiver,
+                                 CExtCustomizeCmdTreeNode* pNode);
+
+  // The callbacks that items and drop-downs built from command trees get,
+  // with the node as cookie. Each asks the customize site of the window
+  // named (the edit, the list box) and answers its reply; without a site:
+  // accepted, nothing stored, not handled, false.
+  static bool FieldValidateCallback(CWnd* pEdit, LPARAM lParamCookie, CString& sTextBefore,
+                                    CString& sTextAfter);
+  static void FieldCommitCallback(CWnd* pEdit, LPARAM lParamCookie, const CString& sText);
+  static bool FieldHookCallback(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam,
+                                CWnd* pEdit, LPARAM lParamCookie);
+  static bool ListFillCallback(CListBox& wndListBox, LPARAM lParamCookie);
+  // Events 0 selection changed, 1 accepted, 2 cancelled, 3 closed.
+  static bool ListEventCallback(CListBox& wndListBox, LPARAM lParamCookie, UINT nEvent);
+  // Without a site's own drawing or measuring, rows of a list that keeps
+  // strings are drawn and measured with the painter's colours and font.
+  static bool ListDrawItemCallback(CListBox& wndListBox, LPARAM lParamCookie,
+                                   LPDRAWITEMSTRUCT pDIS);
+  static bool ListMeasureItemCallback(CListBox& wndListBox, LPARAM lParamCookie,
+                                      LPMEASUREITEMSTRUCT pMIS);
 
 // Operations: layout (CExtPopupMenuWndLayout.cpp)
   virtual bool IsItemDisplayed(INT nIndex) const;
@@ -596,6 +650,9 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   virtual void ClearCurrentItem(bool bRepaint = true, bool bHideTip = true);
   // Runs a chosen item.
   virtual void ExecuteItem(INT nIndex);
+  // An item chosen from an auto-change drop-down gives the drop-down's node
+  // its command and texts.
+  void TakeChoiceIntoAutoChangeParent(const MENUITEMDATA& mi, HWND hWndReceiver);
   // Navigation codes of GetNextNavigableItem; its results are an item
   // index, -1 for none or -4 for the expand button.
   enum : INT {
@@ -796,6 +853,12 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // Destroys the window (and the shadow window) without fading.
   void DestroyWindowNow();
   void DestroyInplaceEdits();
+  // Makes the edit of every displayed in-place item (CExtPopupMenuInplaceEdit.cpp).
+  void CreateInplaceEdits();
+ public:
+  // An item's edit window went: the item forgets it.
+  void ForgetInplaceEdit(const CWnd* pEdit);
+ protected:
   // The sub-menu of the current item while its window lives, else NULL.
   CExtPopupMenuWnd* GetCurrentOpenSubMenu() const;
   // The top-level popup of this one's chain is the tracked menu.
@@ -884,4 +947,6 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
 };
 
 #include "uilib/menus/CExtPopupMenuWndItem.h"
+#include "uilib/menus/CExtPopupMenuCmdUI.h"
+#include "uilib/menus/CExtPopupMenuInplaceEdit.h"
 #include "uilib/menus/CExtPopupMenuWndNotify.h"

@@ -133,20 +133,21 @@ bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT 
       ::SetFocus(hWndOwn);
       return true;
     }
-    UINT nClipboardMessage = 0;
+    UINT nEditMessage = 0;
     if ((bCtrl && (nVirtualKey == VK_INSERT || nVirtualKey == 'C')))
-      nClipboardMessage = WM_COPY;
+      nEditMessage = WM_COPY;
     else if ((bCtrl && nVirtualKey == 'X') || (bShift && nVirtualKey == VK_DELETE))
-      nClipboardMessage = WM_CUT;
+      nEditMessage = WM_CUT;
     else if ((bCtrl && nVirtualKey == 'V') || (bShift && nVirtualKey == VK_INSERT))
-      nClipboardMessage = WM_PASTE;
-    if (nClipboardMessage != 0) {
-      ::SendMessageA(hWndFocus, nClipboardMessage, 0, 0);
+      nEditMessage = WM_PASTE;
+    else if (nVirtualKey == VK_DELETE)
+      nEditMessage = CInPlaceEditWnd::g_nMsgDeleteSelection;
+    else if (bCtrl && nVirtualKey == 'A')
+      nEditMessage = CInPlaceEditWnd::g_nMsgSelectAll;
+    if (nEditMessage != 0) {
+      ::SendMessageA(hWndFocus, nEditMessage, 0, 0);
       return true;
     }
-    // FIXME: Delete and Ctrl+A go to the in-place edit as its own commands
-    // once menus create in-place edits; until then they reach the control
-    // as keys.
     bNoEat = true;
     return false;
   }

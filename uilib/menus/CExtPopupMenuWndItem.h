@@ -193,6 +193,10 @@ class CExtPopupMenuWnd::MENUITEMDATA {
   // side and 2 at top and bottom; a sub-menu keeps its drop-down button
   // beside it.
   CRect CalcInplaceEditRect(const RECT& rcItem, bool bRightToLeft) const;
+  // Makes the item's edit in the popup at the rectangle (client): the
+  // receiver's own control when it answers g_nMsgCreateInplaceEdit, else
+  // the library's edit. False when neither came to be.
+  bool CreateInplaceEdit(CExtPopupMenuWnd* pPopup, const RECT& rcEdit);
 
 // Operations
   // A sub-menu item is enabled unless it is marked disabled or its command
@@ -227,6 +231,16 @@ class CExtPopupMenuWnd::MENUITEMDATA {
   // Fills the item from the entry of the menu at the position; false when
   // the entry cannot be read or its command is not in the profile.
   bool UpdateFromMenuItem(HWND hWndCmdReceiver, HMENU hMenu, INT nPos, bool bNoRefToCmdMngr);
+  // Fills the item from a command-tree node at the index: a field edited in
+  // place, a sub-menu for a container, a separator for id 0 or a command;
+  // the node's hook may fill it instead. False for a command id the command
+  // manager refuses; the record stays as far as it was filled.
+  bool UpdateFromCmdTreeNode(HWND hWndCmdReceiver, CExtCustomizeCmdTreeNode* pNode, INT nIndex,
+                             CExtPopupMenuWnd* pParentPopup = NULL);
+  // The command of the node as a plain item: separator for an effective id
+  // of 0, false for an id the command manager refuses.
+  bool UpdateFromCmdTreeNodeAsCommand(HWND hWndCmdReceiver, CExtCustomizeCmdTreeNode* pNode,
+                                      CExtPopupMenuWnd* pParentPopup);
   // Splits at the first TAB: what follows becomes the accelerator text.
   bool SetText(LPCTSTR lpszText);
   void SetTextOnly(LPCTSTR lpszText);

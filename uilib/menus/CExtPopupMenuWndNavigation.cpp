@@ -6,7 +6,11 @@
 
 #include <algorithm>
 
+#include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/foundation/CExtCmdItem.h"
+#include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 
@@ -327,8 +331,6 @@ bool CExtPopupMenuWnd::IsInplaceEditVisible(INT nIndex) const {
   return IsLiveWindow(hWndEdit) && ::IsWindowVisible(hWndEdit);
 }
 
-// FIXME: the edits are made with the popup's window once menus create
-// in-place edits; until then only an edit that the item holds is shown.
 bool CExtPopupMenuWnd::FocusInplaceEdit(INT nIndex) {
   MENUITEMDATA* pItem = ItemOrNull(nIndex);
   if (pItem == NULL || !pItem->IsInplaceEdit() || !pItem->IsInplaceEditEnabled()) return false;
@@ -505,16 +507,40 @@ void CExtPopupMenuWnd::SetHotArea(INT nArea) {
 
 // Running an item ------------------------------------------------------------------------------
 
-// FIXME: a command chosen from a customizable drop-down becomes the parent
-// button's command, and a colour item reports its colour to the customize
-// site, once menus are built from command trees.
+// FIXME: a colour item reports its colour to the customize site once colour
+// items have their colour popups.
 void CExtPopupMenuWnd::ExecuteItem(INT nIndex) {
   const MENUITEMDATA* pItem = ItemOrNull(nIndex);
   if (pItem == NULL) return;
   if (!IsFadeOutEnabled() && m_ShadowLayered.GetSafeHwnd() != NULL) m_ShadowLayered.DestroyWindow();
   const HWND hWndReceiver =
       pItem->GetCmdReceiver() != NULL ? pItem->GetCmdReceiver() : m_hWndCmdReceiver;
+  TakeChoiceIntoAutoChangeParent(*pItem, hWndReceiver);
   EndTracking(pItem->GetCmdID(), hWndReceiver);
+}
+
+// A command chosen from an auto-change drop-down of a customizable frame
+// becomes the drop-down's command: its node takes the id and the command's
+// texts, so that the button shows the last choice.
+void CExtPopupMenuWnd::TakeChoiceIntoAutoChangeParent(const MENUITEMDATA& mi,
+                                                      HWND hWndReceiver) {
+  typedef CExtCustomizeCmdTreeNode Node;
+  Node* pNode = mi.GetCmdNode();
+  if (pNode == NULL || !mi.IsExecutable()) return;
+  if ((pNode->GetFlags() & (Node::FLAG_COLOR | Node::FLAG_DROP_DOWN)) != 0) return;
+  if (CExtCustomizeSite::LookupSiteForWindow(hWndReceiver) == NULL) return;
+  Node* pParent = pNode->GetParentNode();
+  const DWORD dwMask = Node::FLAG_COLOR | Node::FLAG_AUTO_CHANGE | Node::FLAG_DROP_DOWN;
+  if (pParent == NULL ||
+      (pParent->GetFlags() & dwMask) != (Node::FLAG_AUTO_CHANGE | Node::FLAG_DROP_DOWN))
+    return;
+  const UINT nCmdID = mi.GetCmdID();
+  pParent->SetCmdId(nCmdID);
+  const CExtCmdItem* pCmdItem =
+      g_CmdManager->FindCommand(g_CmdManager->FindProfileNameOfWindow(hWndReceiver), nCmdID);
+  if (pCmdItem == NULL) return;
+  pParent->SetMenuText(pCmdItem->m_sMenuText);
+  pParent->SetToolbarText(pCmdItem->m_sToolbarText);
 }
 
 // Auto-scroll -----------------------------------------------------------------------------------

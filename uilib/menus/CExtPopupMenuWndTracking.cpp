@@ -216,9 +216,8 @@ bool CExtPopupMenuWnd::TrackAtPoint(DWORD dwTrackFlags, int x, int y, const RECT
     g_TrackingState.SetResultPtr(pResultCmdID);
   }
   SetTrackFlags(dwTrackFlags);
-  // FIXME: the update-command-UI pass over the items comes with menus built
-  // from command trees; the window-menu commands are refreshed on their own
-  // (TrackInternal).
+  // The window-menu commands are refreshed on their own (TrackInternal).
+  if ((dwTrackFlags & (TMF_CONTEXT_HELP | TMF_CUSTOMIZE)) == 0) UpdateCmdUI();
 
   // While the call runs the popup is not deleted by a reset: a menu
   // cancelled as it opens is handed back to the caller.
@@ -275,10 +274,10 @@ bool CExtPopupMenuWnd::NotifyPrepare(bool bOneLevel) {
   PREPARE_MENU_NOTIFICATION notification(this, bOneLevel);
   notification.Notify(m_hWndCmdReceiver);
   if (notification.IsCancelled() || !IsStillTracked()) return false;
-  // FIXME: changed items run the update-command-UI pass too once it comes.
   if (notification.IsItemsChanged()) {
     m_nCurIndex = -1;
     RecalcItemsLayout();
+    UpdateCmdUI();
   }
   return true;
 }
@@ -426,9 +425,14 @@ CPoint CExtPopupMenuWnd::AlignTrackPoint(DWORD dwAlign, CPoint pt, const RECT& r
 }
 
 bool CExtPopupMenuWnd::CreatePopupWindow() {
-  // FIXME: the edits of in-place items are made again here once menus have
-  // them.
-  if (IsRowLayout()) RecalcItemsLayout();
+  // The edits of the last window went with it.
+  bool bHasInplaceItems = false;
+  for (INT i = 0; i < GetItemCount(); ++i) {
+    if (!m_arrItems[i].IsInplaceEdit()) continue;
+    m_arrItems[i].GetInplaceEditWndRef() = NULL;
+    bHasInplaceItems = true;
+  }
+  if (bHasInplaceItems || IsRowLayout()) RecalcItemsLayout();
   CRect rc;
   CalcWindowPlacement(rc);
   if (rc.IsRectEmpty()) return false;
@@ -451,6 +455,7 @@ bool CExtPopupMenuWnd::CreatePopupWindow() {
   if (IsRibbonFileMenuChild()) RecalcItemsLayout();
   RecalcClientLayout();
   if (!IsContextHelpMode()) ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+  CreateInplaceEdits();
   return true;
 }
 

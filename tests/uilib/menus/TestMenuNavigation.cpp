@@ -82,9 +82,25 @@ RECT ScreenAreaRect(CExtPopupMenuWnd* pPopup, INT nArea) {
 
 POINT CenterOf(const RECT& rc) { return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
 
+// Command handlers of the navigation menu but for "&Save": the update pass
+// leaves the handled commands enabled and disables "&Save".
+class NavigationHandlers : public CWnd {
+ public:
+  void OnHandled() {}
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(NavigationHandlers, CWnd)
+  ON_COMMAND(kOpen, OnHandled)
+  ON_COMMAND(kEdit, OnHandled)
+  ON_COMMAND(kEmpty, OnHandled)
+  ON_COMMAND(kQuit, OnHandled)
+END_MESSAGE_MAP()
+
 class MenuNavigationTest : public testing::Test {
  protected:
   void TearDown() override {
+    if (m_handlers.m_hWnd != NULL) m_handlers.Detach();
     CExtPopupMenuWnd::CancelMenuTracking();
     EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
     g_CmdManager->DeleteProfile(kHidingProfile);
@@ -117,6 +133,7 @@ class MenuNavigationTest : public testing::Test {
   CExtPopupMenuWnd* OpenHiding(DWORD dwFlags, INT nShownItem = kItemOpen,
                                CExtPopupMenuWnd* pPopup = NULL) {
     if (!g_CmdManager->EnsureProfile(kHidingProfile, m_receiver.hwnd())) return NULL;
+    if (m_handlers.m_hWnd == NULL) m_handlers.Attach(m_receiver.hwnd());
     ParkCursor();
     if (pPopup == NULL) pPopup = new CExtPopupMenuWnd;
     CMenu menu;
@@ -159,6 +176,8 @@ class MenuNavigationTest : public testing::Test {
   }
 
   Receiver m_receiver;
+  // Attached to the receiver by OpenHiding.
+  NavigationHandlers m_handlers;
   // Outlives the menus of the test.
   AttachedWnd m_wndField;
 };
@@ -399,9 +418,10 @@ TEST_F(MenuNavigationTest, DownPastTheLastShownItemExpandsAHidingMenu) {
   EXPECT_EQ(kItemOpen, pPopup->GetCurrentItemIndex());
   TapMenuKey(VK_DOWN);
   EXPECT_TRUE(WaitFor([&] { return pPopup->IsExpanded(); }));
-  // Bound to the profile's commands, every item is enabled: the highlight
-  // goes to the one after the old one.
-  EXPECT_TRUE(WaitFor([&] { return pPopup->GetCurrentItemIndex() == kItemSave; }))
+  // The receiver has no handler for "&Save": the update pass disabled it, and
+  // the highlight skips it for the next enabled item.
+  EXPECT_FALSE(pPopup->IsItemEnabled(kItemSave));
+  EXPECT_TRUE(WaitFor([&] { return pPopup->GetCurrentItemIndex() == kItemExport; }))
       << pPopup->GetCurrentItemIndex();
 }
 
