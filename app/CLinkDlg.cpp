@@ -1,6 +1,7 @@
 #include "app/CLinkDlg.h"
 
 #include "app/AppResourceIds.h"
+#include "app/CPageTextFit.h"
 #include "classlib/CDataExchange.h"
 
 const char* const CLinkDlg::g_pszAnchor =
@@ -22,5 +23,7 @@ BOOL CLinkDlg::OnInitDialog() {
   CExtNCW<CExtResizableDialog>::OnInitDialog();
   SetGripperVisible(false);
   m_wndAnchor.SetWindowText(g_pszAnchor);
+  // The template was laid out for other fonts: texts that would be cut grow.
+  CPageTextFit::FitPage(this);
   return TRUE;
 }

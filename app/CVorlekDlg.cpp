@@ -2,6 +2,7 @@
 
 #include "app/AppResourceIds.h"
 #include "app/CColorPage.h"
+#include "app/CPageTextFit.h"
 #include "app/CResultsPage.h"
 #include "app/CStartPage.h"
 #include "classlib/CDC.h"
@@ -99,6 +100,8 @@ void CVorlekDlg::CreateStartPage() {
   const CRect rc = PageRect();
   ::SetWindowPos(pPage->m_hWnd, HWND_TOP, rc.left, rc.top, rc.Width(), rc.Height(),
                  SWP_SHOWWINDOW);
+  // The template was laid out for other fonts: texts that would be cut grow.
+  CPageTextFit::FitPage(pPage);
 }
 
 void CVorlekDlg::CreatePages() {
@@ -120,6 +123,7 @@ void CVorlekDlg::PlacePages() {
   auto place = [&rc](CWnd* pPage) {
     if (pPage == NULL || pPage->GetSafeHwnd() == NULL) return;
     ::SetWindowPos(pPage->m_hWnd, HWND_TOP, rc.left, rc.top, rc.Width(), rc.Height(), 0);
+    CPageTextFit::FitPage(pPage);
     pPage->ShowWindow(SW_HIDE);
   };
   for (CWnd* pPage : m_pStepPages) place(pPage);
