@@ -405,3 +405,39 @@ TEST_F(CmdTreeTest, ChoiceFromAnAutoChangeDropDownBecomesItsCommand) {
   EXPECT_EQ("Command 6103", std::string(pDropDown->GetMenuText()));
   EXPECT_EQ("Tool 6103", std::string(pDropDown->GetToolbarText()));
 }
+
+TEST_F(CmdTreeTest, FieldEditAsksTheSiteAndCommitsThroughIt) {
+  TestSite site;
+  site.m_sRefused = "x";
+  m_pFrame->m_pSite = &site;
+  Node* pField = Add(kPlain, Node::FLAG_TEXT_FIELD, "Find");
+  pField->GetFieldText() = "ab";
+  ParkTheCursorAway();
+  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  ASSERT_TRUE(pPopup->InitTopLevel(Frame()));
+  ASSERT_TRUE(pPopup->BuildFromCmdTree(NULL, &m_root));
+  ASSERT_TRUE(pPopup->TrackAtPoint(0, 210, 160));
+  ASSERT_TRUE(WaitOpened());
+  const CWnd* pEdit = pPopup->GetItemAt(0).GetInplaceEditWnd();
+  ASSERT_NE(nullptr, pEdit);
+  const HWND hWndEdit = pEdit->GetSafeHwnd();
+  RECT rcItem;
+  pPopup->GetItemRect(0, rcItem, false);
+  CRect rcEdit = pPopup->GetItemAt(0).CalcInplaceEditRect(rcItem, false);
+  ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcEdit), 2);
+  input::Click(rcEdit.CenterPoint());
+  ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == hWndEdit; }));
+  auto Text = [hWndEdit] {
+    char sz[64] = "";
+    ::GetWindowTextA(hWndEdit, sz, sizeof(sz));
+    return std::string(sz);
+  };
+  TapMenuKey(VK_END);
+  TapMenuKey('X');  // the site refuses it
+  TapMenuKey('C');
+  ASSERT_TRUE(WaitFor([&] { return Text() == "abc"; })) << Text();
+  EXPECT_EQ("ab", std::string(pField->GetFieldText()));
+  TapMenuKey(VK_RETURN);
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  EXPECT_EQ("abc", std::string(pField->GetFieldText()));
+}
