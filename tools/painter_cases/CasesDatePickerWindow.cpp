@@ -1,9 +1,10 @@
 // The month calendar as a whole, painted by the calendar itself through the
 // installed painter: one month, a selected range with today marked, both
-// footer buttons, bold texts, and a 2 x 2 grid. The calendar needs no window
+// footer buttons, bold texts, a 2 x 2 grid, and the month list. Neither needs a window
 // to lay itself out and paint.
 
 #include "tools/painter_cases/PainterCases.h"
+#include "uilib/pickers/CExtDatePickerHeaderPopupWnd.h"
 #include "uilib/pickers/CExtDatePickerWnd.h"
 
 namespace {
@@ -61,5 +62,25 @@ PAINTER_CASES(DatePickerWindow) {
   AddCase({"Date picker", "month calendar, 2 x 2 grid", "CExtDatePickerWnd::PaintPicker",
            {"selected range"}, CSize(330, 330), [](const Paint& p) {
              PaintCalendar(p, 2, 2, P::DPS_DEFAULT | P::DPS_MULTIPLE_SELECTION, true);
+           }});
+}
+
+PAINTER_CASES(DatePickerMonthList) {
+  AddCase({"Date picker", "month list", "CExtDatePickerHeaderPopupWnd::PaintList",
+           {"June 2024, July chosen", "January 100"}, CSize(130, 120), [](const Paint& p) {
+             CGalleryDatePicker picker;
+             CExtDatePickerHeaderPopupWnd list(&picker, false);
+             const bool bStart = p.nState == 1;
+             list.SetDisplayedMonth(bStart ? 1 : 6, bStart ? 100 : 2024);
+             if (!bStart) {
+               list.m_nSelectedMonth = 7;
+               list.m_nSelectedYear = 2024;
+             }
+             // The list's one-pixel black frame, as its non-client area paints it.
+             CRect rcFrame(p.rc.left, p.rc.top, p.rc.left + list.m_nItemWidth + 2,
+                           p.rc.top + 7 * list.m_nItemHeight + 2);
+             p.dc.FillSolidRect(&rcFrame, RGB(0, 0, 0));
+             rcFrame.DeflateRect(1, 1);
+             list.PaintList(p.dc, rcFrame);
            }});
 }

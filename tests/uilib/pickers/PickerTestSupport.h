@@ -4,9 +4,12 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "classlib/COleDateTime.h"
 #include "uilib/foundation/CExtResourceManager.h"
@@ -57,5 +60,90 @@ inline std::string DateText(const COleDateTime& dt) {
   wsprintfA(sz, "%04d-%02d-%02d", dt.GetYear(), dt.GetMonth(), dt.GetDay());
   return sz;
 }
+
+// Real mouse input that is only queued, not pumped: for steps that run
+// inside a modal loop, which pumps by itself.
+inline void RawMouse(POINT screen, DWORD dwFlags) {
+  const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = (screen.x * 65535 + cx / 2) / (cx - 1);
+  in.mi.dy = (screen.y * 65535 + cy / 2) / (cy - 1);
+  in.mi.dwFlags = dwFlags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  ::SendInput(1, &in, sizeof in);
+}
+
+inline void RawKey(WORD vk, bool bDown) {
+  INPUT in = {};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.wScan = WORD(::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+  in.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
+  ::SendInput(1, &in, sizeof in);
+}
+
+// Test steps run one after the other from a thread timer, so that they also
+// run inside a modal loop that a step started. A step returns false to be
+// asked again on the next tick (a wait for a condition). Past the deadline
+// the script gives up, lets go of the mouse button and presses Escape, so
+// that a loop it is stuck in ends.
+class Script {
+ public:
+  typedef std::function<bool()> Step;
+
+  explicit Script(std::vector<Step> steps) : m_steps(std::move(steps)) {}
+  ~Script() { Stop(); }
+  Script(const Script&) = delete;
+  Script& operator=(const Script&) = delete;
+
+  void Start() {
+    Current() = this;
+    m_dwStart = ::GetTickCount();
+    m_nTimer = ::SetTimer(NULL, 0, 15, &Script::Tick);
+  }
+  bool Done() const { return m_nIndex >= m_steps.size() || m_bTimedOut; }
+  bool Succeeded() const { return m_nIndex >= m_steps.size(); }
+  size_t StepsRun() const { return m_nIndex; }
+
+ private:
+  static Script*& Current() {
+    static Script* s_pCurrent = nullptr;
+    return s_pCurrent;
+  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (Current() != nullptr) Current()->Next();
+  }
+  void Next() {
+    if (m_bBusy) return;
+    if (Done()) {
+      Stop();
+      return;
+    }
+    m_bBusy = true;
+    if (m_steps[m_nIndex]()) {
+      ++m_nIndex;
+    } else if (::GetTickCount() - m_dwStart > 15000) {
+      m_bTimedOut = true;
+      POINT pt;
+      ::GetCursorPos(&pt);
+      RawMouse(pt, MOUSEEVENTF_LEFTUP);
+      RawKey(VK_ESCAPE, true);
+      RawKey(VK_ESCAPE, false);
+    }
+    m_bBusy = false;
+  }
+  void Stop() {
+    if (m_nTimer != 0) ::KillTimer(NULL, m_nTimer);
+    m_nTimer = 0;
+    if (Current() == this) Current() = nullptr;
+  }
+
+  std::vector<Step> m_steps;
+  size_t m_nIndex = 0;
+  bool m_bTimedOut = false;
+  bool m_bBusy = false;
+  DWORD m_dwStart = 0;
+  UINT_PTR m_nTimer = 0;
+};
 
 }  // namespace picker_test
