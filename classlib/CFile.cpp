@@ -1,5 +1,7 @@
 #include "classlib/CFile.h"
 
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CFile, CObject)
 
 const HANDLE CFile::hFileNull = INVALID_HANDLE_VALUE;
@@ -176,4 +178,28 @@ void CFile::Abort() {
   m_hFile = hFileNull;
   m_bCloseOnDelete = FALSE;
   m_strFileName.Empty();
+}
+
+BOOL CFile::GetStatus(CFileStatus& rStatus) const {
+  rStatus = CFileStatus();
+  if (m_hFile == hFileNull) return FALSE;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!::GetFileInformationByHandle(m_hFile, &info)) return FALSE;
+  rStatus.m_ctime = CTime(info.ftCreationTime);
+  rStatus.m_mtime = CTime(info.ftLastWriteTime);
+  rStatus.m_atime = CTime(info.ftLastAccessTime);
+  rStatus.m_size = ((ULONGLONG)info.nFileSizeHigh << 32) | info.nFileSizeLow;
+  rStatus.m_attribute = (BYTE)info.dwFileAttributes;
+  lstrcpynA(rStatus.m_szFullName, m_strFileName, MAX_PATH);
+  return TRUE;
+}
+
+void CFile::LockRange(ULONGLONG dwPos, ULONGLONG dwCount) {
+  if (!::LockFile(m_hFile, (DWORD)dwPos, (DWORD)(dwPos >> 32), (DWORD)dwCount, (DWORD)(dwCount >> 32)))
+    ThrowLastError();
+}
+
+void CFile::UnlockRange(ULONGLONG dwPos, ULONGLONG dwCount) {
+  if (!::UnlockFile(m_hFile, (DWORD)dwPos, (DWORD)(dwPos >> 32), (DWORD)dwCount, (DWORD)(dwCount >> 32)))
+    ThrowLastError();
 }

@@ -10,6 +10,17 @@
 #include "classlib/CException.h"
 #include "classlib/CObject.h"
 #include "classlib/CString.h"
+#include "classlib/CTime.h"
+
+// What CFile::GetStatus reports; times that the file does not keep are 0.
+struct CFileStatus {
+  CTime m_ctime;  // creation
+  CTime m_mtime;  // last write
+  CTime m_atime;  // last access
+  ULONGLONG m_size;
+  BYTE m_attribute;
+  char m_szFullName[MAX_PATH];
+};
 
 class CFile : public CObject {
   DECLARE_DYNAMIC(CFile)
@@ -74,6 +85,12 @@ class CFile : public CObject {
   virtual void Close();
   // Closes without raising anything.
   virtual void Abort();
+  // FALSE when the status cannot be had (no open file).
+  virtual BOOL GetStatus(CFileStatus& rStatus) const;
+  // Byte ranges locked against other processes; failures raise
+  // CFileException (lockViolation when the range is locked elsewhere).
+  virtual void LockRange(ULONGLONG dwPos, ULONGLONG dwCount);
+  virtual void UnlockRange(ULONGLONG dwPos, ULONGLONG dwCount);
 
  protected:
   [[noreturn]] void ThrowLastError() const;
@@ -109,6 +126,11 @@ class CMemFile : public CFile {
   void Flush() override;
   void Close() override;
   void Abort() override;
+  // The size only: a memory file keeps no times.
+  BOOL GetStatus(CFileStatus& rStatus) const override;
+  // Not supported: raise CNotSupportedException.
+  void LockRange(ULONGLONG dwPos, ULONGLONG dwCount) override;
+  void UnlockRange(ULONGLONG dwPos, ULONGLONG dwCount) override;
 
  protected:
   void GrowFile(SIZE_T dwNewLen);

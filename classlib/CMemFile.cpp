@@ -1,6 +1,7 @@
 #include "classlib/CFile.h"
 
 #include <cstdlib>
+#include <cstring>
 
 IMPLEMENT_DYNAMIC(CMemFile, CFile)
 
@@ -113,3 +114,13 @@ void CMemFile::Flush() {}
 void CMemFile::Close() { FreeBlock(); }
 
 void CMemFile::Abort() { FreeBlock(); }
+
+BOOL CMemFile::GetStatus(CFileStatus& rStatus) const {
+  rStatus = CFileStatus();
+  rStatus.m_size = m_nFileSize;
+  return TRUE;
+}
+
+void CMemFile::LockRange(ULONGLONG, ULONGLONG) { AfxThrowNotSupportedException(); }
+
+void CMemFile::UnlockRange(ULONGLONG, ULONGLONG) { AfxThrowNotSupportedException(); }
