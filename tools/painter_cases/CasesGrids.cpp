@@ -14,7 +14,10 @@ using painter_cases::Paint;
 // A 3 x 3 grid whose cell (1, 1) has its own colour.
 class SampleGrid : public CExtGridWnd {
  public:
-  SampleGrid() { m_nColumnCount = m_nRowCount = 3; }
+  SampleGrid() {
+    SetColumnCount(3, false);
+    SetRowCount(3, false);
+  }
   COLORREF OnGridQueryBackgroundColor(LONG nColNo, LONG nRowNo, DWORD) override {
     return nColNo == 1 && nRowNo == 1 ? RGB(255, 240, 200) : COLORREF(-1);
   }
@@ -28,18 +31,23 @@ PAINTER_CASES(Grids) {
             "data, own colour", "data, selected", "data, framed"},
            CSize(50, 20), [](const Paint& p) {
              static SampleGrid grid;
-             typedef CExtGridWnd G;
-             const G::CELL_BACKGROUND_INFO kCells[] = {
-                 {1, 0, G::OUTER_TOP, 0},
-                 {1, 1, G::OUTER_TOP, 0},
-                 {0, 1, G::OUTER_LEFT, 0},
-                 {2, 1, G::OUTER_LEFT, 0},
-                 {-1, -1, G::OUTER_TOP_LEFT, 0},
-                 {1, 1, G::OUTER_NONE, 0},
-                 {0, 0, G::OUTER_NONE, G::BG_SELECTED_GAP_RIGHT | G::BG_SELECTED_GAP_BOTTOM},
-                 {0, 0, G::OUTER_NONE, G::BG_FRAMED},
+             typedef CExtGridHitTestInfo HT;
+             const struct {
+               LONG nCol, nRow;
+               DWORD dwArea, dwFlags;
+             } kCells[] = {
+                 {1, 0, HT::OUTER_TOP, 0},
+                 {1, 1, HT::OUTER_TOP, 0},
+                 {0, 1, HT::OUTER_LEFT, 0},
+                 {2, 1, HT::OUTER_LEFT, 0},
+                 {-1, -1, HT::OUTER_TOP_LEFT, 0},
+                 {1, 1, HT::AREA_INNER, 0},
+                 {0, 0, HT::AREA_INNER, HT::BG_SELECTED_GAP_RIGHT | HT::BG_SELECTED_GAP_BOTTOM},
+                 {0, 0, HT::AREA_INNER, HT::BG_FRAMED},
              };
-             p.pm.DrawGridBackground(p.dc, p.rc, &grid, LPARAM(&kCells[p.nState]));
+             const auto& cell = kCells[p.nState];
+             p.pm.DrawGridBackground(p.dc, p.rc, cell.nCol, cell.nRow, 0, 0, cell.dwArea,
+                                     cell.dwFlags, &grid);
            }});
   AddCase({"Group boxes and grids", "report header on the grid", "DrawReportColumnHeader",
            {"plain", "framed"}, CSize(80, 22), [](const Paint& p) {

@@ -844,9 +844,14 @@ class CExtPaintManager : public CObject {
   virtual bool DrawSortArrow(CDC& dc, const RECT& rc, bool bTurned,
                              bool bAscending, const COLORREF* pColors,
                              CObject* pOwner, LPARAM lParam = 0);
-  // lParam: the grid's CExtGridWnd::CELL_BACKGROUND_INFO of the cell.
-  virtual bool DrawGridBackground(CDC& dc, const RECT& rc, CObject* pGrid,
-                                  LPARAM lParam = 0);
+  // The background of a grid cell, or of an outer area or corner (column
+  // and row -1, types 0). nColType, nRowType: -1 left (top) outer, 0 inner,
+  // 1 right (bottom) outer; dwAreaFlags and dwPaintFlags are the grid's
+  // (CExtGridHitTestInfo). True: painted, the grid paints nothing more.
+  virtual bool DrawGridBackground(CDC& dc, const RECT& rc, LONG nColNo,
+                                  LONG nRowNo, INT nColType, INT nRowType,
+                                  DWORD dwAreaFlags, DWORD dwPaintFlags,
+                                  CObject* pGrid, LPARAM lParam = 0);
   virtual COLORREF GetGridHeaderTextColor(CObject* pHelperSrc, DWORD dwFlags);
   virtual bool DrawReportColumnHeader(CDC& dc, const RECT& rc,
                                       CObject* pColumn, LPARAM lParam = 0);

@@ -194,6 +194,10 @@ bool CExtPaintManager::DrawSortArrow(CDC& dc, const RECT& rc, bool bTurned,
 }
 
 bool CExtPaintManager::DrawGridBackground(CDC& /*dc*/, const RECT& /*rc*/,
+                                          LONG /*nColNo*/, LONG /*nRowNo*/,
+                                          INT /*nColType*/, INT /*nRowType*/,
+                                          DWORD /*dwAreaFlags*/,
+                                          DWORD /*dwPaintFlags*/,
                                           CObject* /*pGrid*/,
                                           LPARAM /*lParam*/) {
   return false;

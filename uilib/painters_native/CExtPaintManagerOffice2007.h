@@ -347,8 +347,10 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
   virtual bool DrawSortArrow(CDC& dc, const RECT& rc, bool bTurned,
                              bool bAscending, const COLORREF* pColors,
                              CObject* pOwner, LPARAM lParam = 0);
-  virtual bool DrawGridBackground(CDC& dc, const RECT& rc, CObject* pGrid,
-                                  LPARAM lParam = 0);
+  virtual bool DrawGridBackground(CDC& dc, const RECT& rc, LONG nColNo,
+                                  LONG nRowNo, INT nColType, INT nRowType,
+                                  DWORD dwAreaFlags, DWORD dwPaintFlags,
+                                  CObject* pGrid, LPARAM lParam = 0);
   virtual COLORREF GetGridHeaderTextColor(CObject* pHelperSrc, DWORD dwFlags);
   virtual bool DrawReportColumnHeader(CDC& dc, const RECT& rc,
                                       CObject* pColumn, LPARAM lParam = 0);

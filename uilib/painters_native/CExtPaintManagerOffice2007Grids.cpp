@@ -7,6 +7,7 @@
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 #include "uilib/grid/CExtGridCellHeader.h"
+#include "uilib/grid/CExtGridHitTestInfo.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
@@ -113,22 +114,21 @@ bool CExtPaintManagerOffice2007_Impl::DrawSortArrow(CDC& dc, const RECT& rc, boo
 
 // Cell backgrounds -------------------------------------------------------------------
 
-// lParam: the grid's CExtGridWnd::CELL_BACKGROUND_INFO.
 bool CExtPaintManagerOffice2007_Impl::DrawGridBackground(CDC& dc, const RECT& rc,
-                                                         CObject* pGrid, LPARAM lParam) {
-  if (pGrid == NULL || !pGrid->IsKindOf(RUNTIME_CLASS(CExtGridWnd)) || lParam == 0)
-    return false;
+                                                         LONG nColNo, LONG nRowNo,
+                                                         INT /*nColType*/, INT /*nRowType*/,
+                                                         DWORD dwAreaFlags, DWORD dwPaintFlags,
+                                                         CObject* pGrid, LPARAM /*lParam*/) {
+  typedef CExtGridHitTestInfo HT;
+  if (pGrid == NULL || !pGrid->IsKindOf(RUNTIME_CLASS(CExtGridWnd))) return false;
   CExtGridWnd* pGridWnd = static_cast<CExtGridWnd*>(pGrid);
-  const CExtGridWnd::CELL_BACKGROUND_INFO& cell =
-      *reinterpret_cast<const CExtGridWnd::CELL_BACKGROUND_INFO*>(lParam);
-  const DWORD dwFlags = cell.m_dwFlags;
-  const DWORD dwGaps = CExtGridWnd::BG_SELECTED_GAP_RIGHT | CExtGridWnd::BG_SELECTED_GAP_BOTTOM;
-  const bool bSelected = (dwFlags & dwGaps) != 0;
+  const DWORD dwFlags = dwPaintFlags;
+  const bool bSelected = (dwFlags & HT::BG_PRESSED) != 0;
   const CRect rcCell = rc;
 
   COLORREF clrOwn = COLORREF(-1);
-  if (cell.m_nColNo >= 0 && cell.m_nRowNo >= 0)
-    clrOwn = pGridWnd->OnGridQueryBackgroundColor(cell.m_nColNo, cell.m_nRowNo, dwFlags);
+  if (nColNo >= 0 && nRowNo >= 0)
+    clrOwn = pGridWnd->OnGridQueryBackgroundColor(nColNo, nRowNo, dwFlags);
   const bool bOwnColor = clrOwn != COLORREF(-1);
   if (bOwnColor && !bSelected)
     FillSolid(dc, rcCell, clrOwn);
@@ -139,22 +139,21 @@ bool CExtPaintManagerOffice2007_Impl::DrawGridBackground(CDC& dc, const RECT& rc
     FillSolid(dc, rcCell, clrOwn);
   } else if (bSelected) {
     CRect rcFill = rcCell;
-    if ((dwFlags & CExtGridWnd::BG_SELECTED_GAP_RIGHT) != 0) --rcFill.right;
-    if ((dwFlags & CExtGridWnd::BG_SELECTED_GAP_BOTTOM) != 0) --rcFill.bottom;
-    FillSolid(dc, rcFill, pGridWnd->OnSiwGetSysColor(CExtGridWnd::COLOR_SELECTION));
+    if ((dwFlags & HT::BG_SELECTED_GAP_RIGHT) != 0) --rcFill.right;
+    if ((dwFlags & HT::BG_SELECTED_GAP_BOTTOM) != 0) --rcFill.bottom;
+    FillSolid(dc, rcFill, pGridWnd->GetItemColor(COLOR_3DDKSHADOW));
   } else {
-    const DWORD arrLevels[3] = {CExtGridWnd::BG_HIGHLIGHT_1, CExtGridWnd::BG_HIGHLIGHT_2,
-                                CExtGridWnd::BG_HIGHLIGHT_3};
+    const DWORD arrLevels[3] = {HT::BG_HIGHLIGHT_1, HT::BG_HIGHLIGHT_2, HT::BG_HIGHLIGHT_3};
     for (INT i = 0; i < 3; ++i) {
       if ((dwFlags & arrLevels[i]) == 0) continue;
-      HBRUSH hBrush = pGridWnd->OnGridQueryHighlightBrush(-1 - i);
-      if (hBrush != NULL) ::FillRect(dc.GetSafeHdc(), &rcCell, hBrush);
+      if (CBrush* pBrush = pGridWnd->GetItemBrush(-1 - i))
+        ::FillRect(dc.GetSafeHdc(), &rcCell, HBRUSH(pBrush->GetSafeHandle()));
       break;
     }
   }
 
   const COLORREF clrLine = m_clrGrid[kGridLines];
-  if ((dwFlags & CExtGridWnd::BG_FRAMED) != 0) {
+  if ((dwFlags & HT::BG_FRAMED) != 0) {
     FrameSolid(dc, rcCell, clrLine);
     return true;
   }
@@ -162,46 +161,46 @@ bool CExtPaintManagerOffice2007_Impl::DrawGridBackground(CDC& dc, const RECT& rc
   const CRect rcBottom(rcCell.left, rcCell.bottom - 1, rcCell.right, rcCell.bottom);
   const CRect rcLeft(rcCell.left, rcCell.top, rcCell.left + 1, rcCell.bottom);
   const CRect rcRight(rcCell.right - 1, rcCell.top, rcCell.right, rcCell.bottom);
-  const UINT nOuter = cell.m_nOuterType;
-  if (cell.m_nColNo < 0 && cell.m_nRowNo < 0) {
+  const UINT nOuter = UINT(dwAreaFlags & HT::AREA_MASK);
+  if (nColNo < 0 && nRowNo < 0) {
     switch (nOuter) {
-      case CExtGridWnd::OUTER_TOP:
-      case CExtGridWnd::OUTER_BOTTOM:
+      case HT::OUTER_TOP:
+      case HT::OUTER_BOTTOM:
         FillSolid(dc, rcTop, clrLine);
         FillSolid(dc, rcBottom, clrLine);
         break;
-      case CExtGridWnd::OUTER_LEFT:
-      case CExtGridWnd::OUTER_RIGHT:
+      case HT::OUTER_LEFT:
+      case HT::OUTER_RIGHT:
         FillSolid(dc, rcLeft, clrLine);
         FillSolid(dc, rcRight, clrLine);
         break;
-      case CExtGridWnd::OUTER_TOP_LEFT:
-      case CExtGridWnd::OUTER_BOTTOM_LEFT:
-      case CExtGridWnd::OUTER_TOP_RIGHT:
-      case CExtGridWnd::OUTER_BOTTOM_RIGHT:
+      case HT::OUTER_TOP_LEFT:
+      case HT::OUTER_BOTTOM_LEFT:
+      case HT::OUTER_TOP_RIGHT:
+      case HT::OUTER_BOTTOM_RIGHT:
         FrameSolid(dc, rcCell, clrLine);
         break;
       default:
         break;
     }
-  } else if (cell.m_nColNo >= 0 && cell.m_nRowNo >= 0) {
+  } else if (nColNo >= 0 && nRowNo >= 0) {
     switch (nOuter) {
-      case CExtGridWnd::OUTER_TOP:
-      case CExtGridWnd::OUTER_BOTTOM:
+      case HT::OUTER_TOP:
+      case HT::OUTER_BOTTOM:
         DrawRightSeparator(dc, rcCell, m_clrGrid[kGridHeaderSeparator]);
-        if (cell.m_nRowNo == 0) FillSolid(dc, rcTop, clrLine);
+        if (nRowNo == 0) FillSolid(dc, rcTop, clrLine);
         FillSolid(dc, rcBottom, clrLine);
         break;
-      case CExtGridWnd::OUTER_LEFT:
-      case CExtGridWnd::OUTER_RIGHT: {
-        const LONG nCount = nOuter == CExtGridWnd::OUTER_LEFT ? pGridWnd->ColumnCountGet()
-                                                              : pGridWnd->RowCountGet();
-        if (nCount == cell.m_nColNo + 1)
+      case HT::OUTER_LEFT:
+      case HT::OUTER_RIGHT: {
+        const LONG nCount = nOuter == HT::OUTER_LEFT ? pGridWnd->GetColumnCount()
+                                                     : pGridWnd->GetRowCount();
+        if (nCount == nColNo + 1)
           FillSolid(dc, rcRight, clrLine);
         else
           DrawRightSeparator(dc, rcCell, m_clrGrid[kGridHeaderSeparator]);
         FillSolid(dc, rcBottom, clrLine);
-        if (cell.m_nColNo == 0) FillSolid(dc, rcLeft, clrLine);
+        if (nColNo == 0) FillSolid(dc, rcLeft, clrLine);
         break;
       }
       default:

@@ -263,7 +263,8 @@ TEST(ReportHeaderTest, ColumnTextColour) {
   EXPECT_EQ(COLORREF(-1), pm.GetReportColumnTextColor(nullptr, 0));
   EXPECT_EQ(COLORREF(-1), pm.GetGridHeaderTextColor(&column, 0));
   Canvas canvas(4, 4);
-  EXPECT_FALSE(pm.DrawGridBackground(canvas.dc(), CRect(0, 0, 4, 4), nullptr));
+  EXPECT_FALSE(pm.DrawGridBackground(canvas.dc(), CRect(0, 0, 4, 4), -1, -1, 0, 0, 0x101, 0,
+                                     nullptr));
   EXPECT_FALSE(pm.DrawReportColumnHeaderBackground(canvas.dc(), CRect(0, 0, 4, 4), &column));
   EXPECT_FALSE(pm.DrawReportGroupArea(canvas.dc(), CRect(0, 0, 4, 4), nullptr));
 }

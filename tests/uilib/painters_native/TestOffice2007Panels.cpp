@@ -191,9 +191,16 @@ namespace {
 class TestGrid : public CExtGridWnd {
  public:
   COLORREF m_clrOwn = COLORREF(-1);
+  // Brushes of the three highlight levels (kinds -1, -2, -3); null: the grid's.
+  CBrush* m_arrHighlightBrushes[3] = {nullptr, nullptr, nullptr};
   COLORREF OnGridQueryBackgroundColor(LONG, LONG, DWORD) override { return m_clrOwn; }
-  COLORREF OnSiwGetSysColor(INT nIndex) const override {
-    return nIndex == COLOR_SELECTION ? RGB(7, 77, 177) : CExtGridWnd::OnSiwGetSysColor(nIndex);
+  COLORREF GetItemColor(int nIndex) override {
+    return nIndex == COLOR_3DDKSHADOW ? RGB(7, 77, 177) : CExtGridWnd::GetItemColor(nIndex);
+  }
+  CBrush* GetItemBrush(int nKind) override {
+    if (nKind <= -1 && nKind >= -3 && m_arrHighlightBrushes[-1 - nKind] != nullptr)
+      return m_arrHighlightBrushes[-1 - nKind];
+    return CExtGridWnd::GetItemBrush(nKind);
   }
 };
 
@@ -201,8 +208,8 @@ class TestGrid : public CExtGridWnd {
 
 TEST_F(Office2007PanelTest, GridCellBackgroundLines) {
   TestGrid grid;
-  grid.m_nColumnCount = 3;
-  grid.m_nRowCount = 5;
+  grid.SetColumnCount(3, false);
+  grid.SetRowCount(5, false);
   const COLORREF clrLine = pm.m_clrGrid[2], clrSep = pm.m_clrGrid[3];
   enum { T = 1, B = 2, L = 4, R = 8, SEP = 16 };  // expected lines
   const struct {
@@ -211,22 +218,22 @@ TEST_F(Office2007PanelTest, GridCellBackgroundLines) {
     UINT nOuter;
     int nLines;
   } kCells[] = {
-      {"outer top", -1, -1, CExtGridWnd::OUTER_TOP, T | B},
-      {"outer left", -1, -1, CExtGridWnd::OUTER_LEFT, L | R},
-      {"outer corner", -1, -1, CExtGridWnd::OUTER_BOTTOM_RIGHT, T | B | L | R},
-      {"top header, first row", 1, 0, CExtGridWnd::OUTER_TOP, SEP | T | B},
-      {"top header, later row", 1, 1, CExtGridWnd::OUTER_BOTTOM, SEP | B},
-      {"left header, first column", 0, 2, CExtGridWnd::OUTER_LEFT, SEP | B | L},
-      {"left header, last column", 2, 2, CExtGridWnd::OUTER_LEFT, R | B},
-      {"right header, last by rows", 4, 2, CExtGridWnd::OUTER_RIGHT, R | B},
-      {"data cell", 1, 1, CExtGridWnd::OUTER_NONE, 0},
+      {"outer top", -1, -1, CExtGridHitTestInfo::OUTER_TOP, T | B},
+      {"outer left", -1, -1, CExtGridHitTestInfo::OUTER_LEFT, L | R},
+      {"outer corner", -1, -1, CExtGridHitTestInfo::OUTER_BOTTOM_RIGHT, T | B | L | R},
+      {"top header, first row", 1, 0, CExtGridHitTestInfo::OUTER_TOP, SEP | T | B},
+      {"top header, later row", 1, 1, CExtGridHitTestInfo::OUTER_BOTTOM, SEP | B},
+      {"left header, first column", 0, 2, CExtGridHitTestInfo::OUTER_LEFT, SEP | B | L},
+      {"left header, last column", 2, 2, CExtGridHitTestInfo::OUTER_LEFT, R | B},
+      {"right header, last by rows", 4, 2, CExtGridHitTestInfo::OUTER_RIGHT, R | B},
+      {"data cell", 1, 1, CExtGridHitTestInfo::AREA_INNER, 0},
   };
   for (const auto& cell : kCells) {
     DibSurface surface(40, 20);
-    CExtGridWnd::CELL_BACKGROUND_INFO info = {cell.nCol, cell.nRow, cell.nOuter, 0};
     bool bDrawn = false;
     Paint(surface, [&](CDC& dc) {
-      bDrawn = pm.DrawGridBackground(dc, CRect(0, 0, 40, 20), &grid, LPARAM(&info));
+      bDrawn = pm.DrawGridBackground(dc, CRect(0, 0, 40, 20), cell.nCol, cell.nRow, 0, 0,
+                                     cell.nOuter, 0, &grid);
     });
     SCOPED_TRACE(cell.name);
     EXPECT_TRUE(bDrawn);
@@ -241,21 +248,25 @@ TEST_F(Office2007PanelTest, GridCellBackgroundLines) {
     // The outer gradient.
     EXPECT_TRUE(Near(pm.m_clrGrid[0], surface.Pixel(20, 1), 12));
   }
-  // Not a grid, or no cell record: the caller paints.
+  // Not a grid, or no grid: the caller paints.
   DibSurface surface(10, 10);
   CWnd other;
-  CExtGridWnd::CELL_BACKGROUND_INFO info = {0, 0, 0, 0};
   Paint(surface, [&](CDC& dc) {
-    EXPECT_FALSE(pm.DrawGridBackground(dc, CRect(0, 0, 10, 10), &other, LPARAM(&info)));
-    EXPECT_FALSE(pm.DrawGridBackground(dc, CRect(0, 0, 10, 10), &grid, 0));
+    EXPECT_FALSE(pm.DrawGridBackground(dc, CRect(0, 0, 10, 10), 0, 0, 0, 0,
+                                       CExtGridHitTestInfo::AREA_INNER, 0, &other));
+    EXPECT_FALSE(pm.DrawGridBackground(dc, CRect(0, 0, 10, 10), 0, 0, 0, 0,
+                                       CExtGridHitTestInfo::AREA_INNER, 0, nullptr));
   });
 }
 
 TEST_F(Office2007PanelTest, GridCellOwnColourSelectionHighlightAndFrame) {
   TestGrid grid;
-  grid.m_nColumnCount = grid.m_nRowCount = 4;
+  grid.SetColumnCount(4, false);
+  grid.SetRowCount(4, false);
   const COLORREF clrLevel2 = RGB(200, 100, 50);
-  grid.m_arrHighlightBrushes[1] = ::CreateSolidBrush(clrLevel2);
+  CBrush brushLevel2;
+  brushLevel2.CreateSolidBrush(clrLevel2);
+  grid.m_arrHighlightBrushes[1] = &brushLevel2;
   const COLORREF clrOwn = RGB(9, 99, 199), clrSel = RGB(7, 77, 177);
   const struct {
     const char* name;
@@ -264,20 +275,20 @@ TEST_F(Office2007PanelTest, GridCellOwnColourSelectionHighlightAndFrame) {
     COLORREF clrCentre, clrCorner;  // -1: the outer gradient
   } kCells[] = {
       {"own colour", clrOwn, 0, clrOwn, clrOwn},
-      {"own colour, selected", clrOwn, CExtGridWnd::BG_SELECTED_GAP_RIGHT, clrOwn, clrOwn},
+      {"own colour, selected", clrOwn, CExtGridHitTestInfo::BG_SELECTED_GAP_RIGHT, clrOwn, clrOwn},
       {"selected, gap right and bottom", COLORREF(-1),
-       CExtGridWnd::BG_SELECTED_GAP_RIGHT | CExtGridWnd::BG_SELECTED_GAP_BOTTOM, clrSel,
+       CExtGridHitTestInfo::BG_SELECTED_GAP_RIGHT | CExtGridHitTestInfo::BG_SELECTED_GAP_BOTTOM, clrSel,
        COLORREF(-1)},
       {"second highlight level", COLORREF(-1), 0x08, clrLevel2, clrLevel2},
       {"plain", COLORREF(-1), 0, COLORREF(-1), COLORREF(-1)},
-      {"framed", COLORREF(-1), CExtGridWnd::BG_FRAMED, COLORREF(-1), pm.m_clrGrid[2]},
+      {"framed", COLORREF(-1), CExtGridHitTestInfo::BG_FRAMED, COLORREF(-1), pm.m_clrGrid[2]},
   };
   for (const auto& cell : kCells) {
     grid.m_clrOwn = cell.clrOwn;
     DibSurface surface(40, 20);
-    CExtGridWnd::CELL_BACKGROUND_INFO info = {1, 1, CExtGridWnd::OUTER_NONE, cell.dwFlags};
     Paint(surface, [&](CDC& dc) {
-      pm.DrawGridBackground(dc, CRect(0, 0, 40, 20), &grid, LPARAM(&info));
+      pm.DrawGridBackground(dc, CRect(0, 0, 40, 20), 1, 1, 0, 0, CExtGridHitTestInfo::AREA_INNER,
+                            cell.dwFlags, &grid);
     });
     SCOPED_TRACE(cell.name);
     if (cell.clrCentre == COLORREF(-1))
@@ -289,7 +300,6 @@ TEST_F(Office2007PanelTest, GridCellOwnColourSelectionHighlightAndFrame) {
     else
       EXPECT_EQ(cell.clrCorner, surface.Pixel(39, 19));
   }
-  ::DeleteObject(grid.m_arrHighlightBrushes[1]);
 }
 
 TEST_F(Office2007PanelTest, GridButtonsAndSortArrows) {
