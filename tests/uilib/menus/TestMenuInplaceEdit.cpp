@@ -9,6 +9,7 @@
 
 #include "tests/uilib/menus/MenuTestSupport.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
 
 using namespace menu_test;
 namespace input = testing_support::input;
@@ -105,6 +106,8 @@ TEST_F(InplaceEditTest, TheEditIsMadeHiddenWithTheWindowAndShownByAClick) {
   EXPECT_EQ(kItemField, pPopup->GetCurrentItemIndex());
   EXPECT_EQ(HWND(pPopup->m_hWnd), ::GetParent(m_hWndEdit));
   EXPECT_EQ(LONG(kField), ::GetWindowLongA(m_hWndEdit, GWL_ID));
+  EXPECT_EQ(reinterpret_cast<LRESULT>(g_PaintManager->m_FontNormal.GetSafeHandle()),
+            ::SendMessageA(m_hWndEdit, WM_GETFONT, 0, 0));
   EXPECT_EQ(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS,
             ::SendMessageA(m_hWndEdit, WM_GETDLGCODE, 0, 0));
   // The client area leaves a band of 1 pixel left and top, 2 at the bottom.
