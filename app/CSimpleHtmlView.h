@@ -36,6 +36,9 @@ class CSimpleHtmlView : public CWnd {
   // Scrolls so that document row y is at the top (clamped).
   void ScrollTo(int y);
   int GetMaxScroll() const;
+  // Paints the part of the page the client rectangle shows at the scroll
+  // position.
+  void Paint(CDC& dc, const CRect& rcClient);
 
  protected:
 // CWnd overrides
@@ -44,7 +47,6 @@ class CSimpleHtmlView : public CWnd {
   void LoadBackground();
   void Relayout();
   void UpdateScrollBar();
-  void Paint(CDC& dc, const CRect& rcClient);
 
   void OnPaint();
   BOOL OnEraseBkgnd(CDC* pDC);

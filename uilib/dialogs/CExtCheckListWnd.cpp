@@ -397,12 +397,9 @@ void CExtCheckListWnd::OnSpace() {
 }
 
 LRESULT CExtCheckListWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  // No exception may leave the window procedure.
-  try {
-    return HandleMessage(message, wParam, lParam);
-  } catch (...) {
-    return LB_ERR;
-  }
+  // An error is reported and answered where every window's messages enter
+  // (the framework's window procedure), not swallowed here.
+  return HandleMessage(message, wParam, lParam);
 }
 
 LRESULT CExtCheckListWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

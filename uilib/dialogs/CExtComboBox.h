@@ -78,6 +78,8 @@ class CExtComboBoxBase : public CComboBox,
   bool m_bFilterPopup : 1;         // show the auto-complete popup list
   bool m_bEditContextMenu : 1;     // the edit part shows the themed menu
   bool m_bAutoCompletePending : 1; // the last key press asks for completion
+  bool m_bInEditUpdate : 1;        // completing: the edit's own change notes are not
+                                   // completed again
   CExtComboEditCtrlHook m_wndEdit;
   COLORREF m_clrBack;   // edit and button area; -1: the theme's
   COLORREF m_clrBrush;  // the colour of m_brushBack

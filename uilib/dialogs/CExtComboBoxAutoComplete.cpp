@@ -103,6 +103,14 @@ bool CExtComboBoxBase::PreTranslatePopupAndAutoCompleteKeys(MSG* pMsg) {
 // Completion --------------------------------------------------------------------------
 
 void CExtComboBoxBase::OnEditUpdate() {
+  // Putting text back into the edit notifies again on platforms whose edit
+  // reports a set text as a change: that note is ours, not typing.
+  if (m_bInEditUpdate) return;
+  struct Guard {
+    CExtComboBoxBase* pCombo;
+    explicit Guard(CExtComboBoxBase* p) : pCombo(p) { pCombo->m_bInEditUpdate = true; }
+    ~Guard() { pCombo->m_bInEditUpdate = false; }
+  } guard(this);
   CExtComboEditCtrlHook* pEdit = GetEditHook();
   if (m_bFilterPopup && pEdit != NULL && HasStrings()) {
     // The completed tail (selected) is not part of what was typed.

@@ -89,6 +89,7 @@ CExtComboBoxBase::CExtComboBoxBase()
       m_bFilterPopup(false),
       m_bEditContextMenu(true),
       m_bAutoCompletePending(true),
+      m_bInEditUpdate(false),
       m_clrBack(COLORREF(-1)),
       m_clrBrush(COLORREF(-1)),
       m_clrText(COLORREF(-1)),

@@ -158,32 +158,26 @@ void CExtSliderWnd::RefreshForPaintManager(CExtPaintManager*) { UpdateSliderWind
 
 BOOL CExtSliderWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
                                   LRESULT* pResult) {
-  try {
-    if (message == WM_NOTIFY) {
-      NMHDR* pHdr = reinterpret_cast<NMHDR*>(lParam);
-      if (pHdr != NULL && pHdr->hwndFrom == m_hWnd && pHdr->code == UINT(NM_CUSTOMDRAW)) {
-        const LRESULT lResult = OnCustomDraw(reinterpret_cast<NMCUSTOMDRAW*>(lParam));
-        if (pResult != NULL) *pResult = lResult;
-        return TRUE;
-      }
-    } else if (message == WM_CTLCOLORSTATIC) {
-      const LRESULT lResult = reinterpret_cast<LRESULT>(GetBackgroundBrush());
+  // Runs inside the parent's window procedure, whose entry reports errors.
+  if (message == WM_NOTIFY) {
+    NMHDR* pHdr = reinterpret_cast<NMHDR*>(lParam);
+    if (pHdr != NULL && pHdr->hwndFrom == m_hWnd && pHdr->code == UINT(NM_CUSTOMDRAW)) {
+      const LRESULT lResult = OnCustomDraw(reinterpret_cast<NMCUSTOMDRAW*>(lParam));
       if (pResult != NULL) *pResult = lResult;
       return TRUE;
     }
-  } catch (...) {
-    return FALSE;
+  } else if (message == WM_CTLCOLORSTATIC) {
+    const LRESULT lResult = reinterpret_cast<LRESULT>(GetBackgroundBrush());
+    if (pResult != NULL) *pResult = lResult;
+    return TRUE;
   }
   return CSliderCtrl::OnChildNotify(message, wParam, lParam, pResult);
 }
 
 LRESULT CExtSliderWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  // No exception may leave the window procedure.
-  try {
-    return HandleMessage(message, wParam, lParam);
-  } catch (...) {
-    return 0;
-  }
+  // An error is reported and answered where every window's messages enter
+  // (the framework's window procedure), not swallowed here.
+  return HandleMessage(message, wParam, lParam);
 }
 
 LRESULT CExtSliderWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -234,12 +234,9 @@ void CExtSpinWnd::PreSubclassWindow() {
 }
 
 LRESULT CExtSpinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  // No exception may leave the window procedure.
-  try {
-    return HandleMessage(message, wParam, lParam);
-  } catch (...) {
-    return 0;
-  }
+  // An error is reported and answered where every window's messages enter
+  // (the framework's window procedure), not swallowed here.
+  return HandleMessage(message, wParam, lParam);
 }
 
 LRESULT CExtSpinWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

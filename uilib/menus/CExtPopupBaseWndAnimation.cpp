@@ -291,7 +291,9 @@ void CExtPopupBaseWnd::ComposeAnimationFrame(CDC& dc, CDC& dcMem, INT cx, INT cy
         for (INT y = 0; y < cy; ++y) {
           const size_t nRow = size_t(y) * size_t(cx);
           // Each 32-pixel box grows from its bottom-left corner, as wide
-          // and as high as the progress says.
+          // and as high as the progress says. (A row rule on 100 - progress
+          // would make the boxes shorter as they widen and leave one row of
+          // each at the end.)
           const INT r = y % kCellSide;
           if (r * 100 / kCellSide >= p) {
             ::memcpy(pFrame + nRow, pBefore + nRow, size_t(cx) * sizeof(RGBQUAD));

@@ -260,3 +260,49 @@ TEST(ComboAutoCompleteTest, HoveringBelowTheLastVisibleItemMovesToTheNextOne) {
   EXPECT_EQ(nNearest + 1, pPopup->GetCurSel());
 }
 
+
+namespace {
+
+// A combo whose edit reports a text set into it as a change, as a platform's
+// single-line edit may: every WM_SETTEXT is followed by CBN_EDITUPDATE from
+// within it (at most 50 deep, so that a missing guard shows as a count).
+class CNotifyingCombo : public CExtComboBox {
+ public:
+  int m_nSelectStrings = 0;
+  int m_nDepth = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == CB_SELECTSTRING) ++m_nSelectStrings;
+    const LRESULT lResult = CExtComboBox::WindowProc(message, wParam, lParam);
+    if (message == WM_SETTEXT && m_nDepth < 50) {
+      ++m_nDepth;
+      GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), CBN_EDITUPDATE),
+                               reinterpret_cast<LPARAM>(m_hWnd));
+      --m_nDepth;
+    }
+    return lResult;
+  }
+};
+
+}  // namespace
+
+TEST(ComboAutoCompleteTest, CompletingIsNotEnteredAgainByTheEditsOwnNotification) {
+  CComboPainter* pPainter = new CComboPainter;
+  ScopedPainter painter(pPainter);
+  CTestHost host;
+  CNotifyingCombo combo;
+  combo.SubclassWindow(MakeChild(host, "COMBOBOX", "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL,
+                                 {10, 10, 210, 200}, kComboId));
+  combo.AddString("apple");
+  ASSERT_TRUE(host.Activate());
+  combo.m_wndEdit.SetFocus();
+  ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == combo.m_wndEdit.m_hWnd; }));
+  // No item starts with "z": the text is put back into the edit.
+  TypeKey('Z');
+  EXPECT_EQ(1, combo.m_nSelectStrings);
+  CString strText;
+  combo.m_wndEdit.GetWindowText(strText);
+  EXPECT_STREQ("z", strText);
+  combo.DestroyWindow();
+}

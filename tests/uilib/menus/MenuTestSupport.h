@@ -46,6 +46,13 @@ class Receiver {
 
   Handler m_handler;
   std::vector<UINT> m_commands;       // WM_COMMAND ids and WM_SYSCOMMAND codes
+  // The same commands with the message that brought each and its lParam.
+  struct Delivery {
+    UINT message;
+    UINT nId;
+    LPARAM lParam;
+  };
+  std::vector<Delivery> m_deliveries;
   std::vector<UINT> m_input;          // mouse buttons and keys that reached it
   std::vector<UINT> m_closedNotices;  // WPARAMs of g_nMsgNotifyMenuClosed
 
@@ -54,6 +61,10 @@ class Receiver {
     if (m_handler && m_handler(message, wParam, lParam, pResult)) return true;
     if (message == WM_COMMAND) m_commands.push_back(UINT(LOWORD(wParam)));
     if (message == WM_SYSCOMMAND) m_commands.push_back(UINT(wParam & 0xFFF0));
+    if (message == WM_COMMAND || message == WM_SYSCOMMAND)
+      m_deliveries.push_back({message, message == WM_COMMAND ? UINT(LOWORD(wParam))
+                                                             : UINT(wParam & 0xFFF0),
+                              lParam});
     if (message == CExtPopupMenuWnd::g_nMsgNotifyMenuClosed) m_closedNotices.push_back(UINT(wParam));
     if ((message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ||
         (message >= WM_NCLBUTTONDOWN && message <= WM_NCMBUTTONDBLCLK) ||

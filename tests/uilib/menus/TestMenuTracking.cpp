@@ -337,14 +337,25 @@ TEST_F(MenuTrackingTest, AKnownCommandCountsAUseAndWindowMenuIdsArriveAsSystemCo
   pPopup->EndTracking(kOpen);
   EXPECT_EQ(nUsesBefore + 1, pCmdItem->GetUsageCount());
   EXPECT_TRUE(WaitFor([&] { return m_receiver.m_commands.size() == 1; }));
+  ASSERT_EQ(1u, m_receiver.m_deliveries.size());
+  EXPECT_EQ(UINT(WM_COMMAND), m_receiver.m_deliveries[0].message);
+  EXPECT_EQ(kOpen, m_receiver.m_deliveries[0].nId);
+  EXPECT_EQ(0, m_receiver.m_deliveries[0].lParam) << "a menu's command names no control";
 
-  // Without a profile a window-menu id is still a system command.
+  // Without a profile a window-menu id is still a system command, with the
+  // cursor position as a window menu's command has it.
   g_CmdManager->DeleteProfile(kProfile);
   m_receiver.m_commands.clear();
+  m_receiver.m_deliveries.clear();
   ASSERT_NE(nullptr, TrackMenu(m_receiver.hwnd(), 0, m_receiver.Inside(10, 10)));
+  POINT ptCursor = {0, 0};
+  ::GetCursorPos(&ptCursor);
   CExtPopupMenuWnd::GetTrackedMenu()->EndTracking(SC_CLOSE);
   EXPECT_TRUE(WaitFor([&] { return !m_receiver.m_commands.empty(); }));
   EXPECT_EQ(std::vector<UINT>{SC_CLOSE}, m_receiver.m_commands);
+  ASSERT_EQ(1u, m_receiver.m_deliveries.size());
+  EXPECT_EQ(UINT(WM_SYSCOMMAND), m_receiver.m_deliveries[0].message);
+  EXPECT_EQ(MAKELPARAM(ptCursor.x, ptCursor.y), m_receiver.m_deliveries[0].lParam);
 }
 
 TEST_F(MenuTrackingTest, TheModalLoopRunsTheThreadsTimersAndReturnsAfterTheCommandWasPosted) {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using popup_test::PlaybackDouble;
 using popup_test::QuarterPopup;
 using testing_support::DibSurface;
@@ -189,9 +191,25 @@ TEST_F(PopupAnimationTest, BoxesGrowFromTheBottomLeftOfEachCell) {
                          {"next cell", 44, 63, kBlack},
                          {"upper cell", 37, 31, kRed},
                          {"upper cell above its box", 37, 18, kScreen}});
+  // The rule itself: in every frame the popup shows in a box anchored at the
+  // bottom-left of each cell, and no box ever shrinks. (The bottom-left cell:
+  // surface columns 0-31, rows 32-63.)
+  int nLastArea = 0;
   while (!popup.IsAnimationFinished() && popup.GetAnimationProgress() < 100) {
     Tick();
     PaintFrame();
+    int nArea = 0, nWidth = 0, nHeight = 0;
+    for (int y = 32; y < 64; ++y)
+      for (int x = 0; x < 32; ++x)
+        if (surface.Pixel(x, y) != kScreen) {
+          ++nArea;
+          nWidth = std::max(nWidth, x + 1);
+          nHeight = std::max(nHeight, 64 - y);
+        }
+    SCOPED_TRACE(testing::Message() << "progress " << popup.GetAnimationProgress());
+    EXPECT_EQ(nWidth * nHeight, nArea) << "a box from the cell's bottom-left corner";
+    EXPECT_GE(nArea, nLastArea) << "the box grows";
+    nLastArea = nArea;
   }
   ExpectPixels(surface, {{"top right at 100", 95, 0, kGreen}, {"bottom right at 100", 95, 32, kYellow}});
 }

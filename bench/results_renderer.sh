@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Times the program's own results renderer (read, lay out, paint the top and
+# the middle) on a page of 1 MB and one of 20 MB in one run, under Wine, and
+# prints ratio = time at 20 MB / time at 1 MB. A renderer linear in the page
+# gives about 20; the target is a ratio of at most 25.
+#
+#   bench/results_renderer.sh [runs]     best of <runs> runs each (default 3)
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+cd "$ROOT"
+RUNS=${1:-3}
+source bench/support/bench-env.sh
+
+dir=build/results-renderer-bench
+bench_build $dir bench_results_renderer
+bench_wine_start $dir
+trap wine_env_stop EXIT
+$WINE "$dir/bench/bench_results_renderer.exe" "$RUNS" | tr -d '\r'
