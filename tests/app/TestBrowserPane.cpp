@@ -145,10 +145,14 @@ TEST_F(BrowserPaneTest, TheWrittenPageIsShownWhereverTheBrowserGivesNoDocument) 
     ASSERT_TRUE(pane.IsShowingFallback());
     EXPECT_EQ("Heading\nBody text\n", pane.m_wndFallback.m_document.GetText());
   }
+  const bool bFallback = pane.IsShowingFallback();
   pane.DestroyWindow();
-  // Gone with its window: writing does nothing.
+  // Gone with its window: writing does nothing, neither into the fallback's
+  // text nor by making a window again.
   pane.WriteHtml("<p>late</p>");
   EXPECT_EQ(nullptr, pane.GetSafeHwnd());
+  EXPECT_EQ(nullptr, pane.m_wndFallback.GetSafeHwnd());
+  if (bFallback) EXPECT_EQ("Heading\nBody text\n", pane.m_wndFallback.m_document.GetText());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // same orders in every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/CCardRandom.h"
 #include "app/CColorPage.h"
 
@@ -46,10 +48,19 @@ TEST(CardOrder, TheSequenceIsTheRuntimesClassicOne) {
   CCardRandom random;
   const int kFirst[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358};
   for (int nValue : kFirst) EXPECT_EQ(nValue, random.Next());
-  for (int i = 0; i < 100000; ++i) {
+  // The values fill 0 to 0x7FFF: both ends are reached, and the top value
+  // bit is set about half the time.
+  int nMin = 0x7FFF, nMax = 0, nHigh = 0;
+  for (int i = 0; i < 200000; ++i) {
     const int n = random.Next();
-    ASSERT_TRUE(n >= 0 && n <= CCardRandom::kMaxValue) << n;
+    ASSERT_TRUE(n >= 0 && n <= 0x7FFF) << n;
+    nMin = std::min(nMin, n);
+    nMax = std::max(nMax, n);
+    nHigh += (n & 0x4000) != 0;
   }
+  EXPECT_EQ(0, nMin);
+  EXPECT_EQ(0x7FFF, nMax);
+  EXPECT_NEAR(100000, nHigh, 2000);
 }
 
 }  // namespace

@@ -239,11 +239,15 @@ TEST_F(ColourTestRun, ThreeTestsWithNewTestInTheMiddle) {
   CEightPage* pPass1 = m_pDlg->m_pColourPage1;
   ExpectOrder(pPass1, {1, 3, 6, 4, 2, 0, 7, 5});
   ExpectOrder(m_pDlg->m_pColourPage2, {4, 6, 7, 3, 2, 5, 0, 1});
-  // What the user sees: dark blue, red, brown, yellow in the upper row.
+  // What the user sees: dark blue, red, brown, yellow in the upper row;
+  // the colours by index are the test's own, not the program's table.
+  const COLORREF kColours[8] = {RGB(117, 113, 102), RGB(27, 27, 91), RGB(36, 73, 66),
+                                RGB(222, 69, 35),   RGB(244, 218, 59), RGB(156, 35, 78),
+                                RGB(175, 94, 41),   RGB(0, 0, 0)};
   for (int i = 0; i < 8; ++i)
-    EXPECT_EQ(CEightPage::g_clrColours[pPass1->m_cards[i].m_nColourIndex],
-              ScreenColour(pPass1->m_cards[i].m_hWnd))
+    EXPECT_EQ(kColours[pPass1->m_cards[i].m_nColourIndex], ScreenColour(pPass1->m_cards[i].m_hWnd))
         << i;
+  EXPECT_EQ(RGB(27, 27, 91), ScreenColour(pPass1->m_cards[0].m_hWnd)) << "dark blue first";
   Shot("colour-test-3-colours-pass1.png");
   ASSERT_NO_FATAL_FAILURE(PickColours(pPass1, {0, 1, 2, 3, 4, 5, 6}));
   ASSERT_TRUE(WaitFor([this] { return Visible(m_pDlg->m_pColourPage2); }));
