@@ -546,10 +546,11 @@ def k_gallery_scroll(what):
 
 
 def k_dialog_launcher(img, oy, w, h, p, state):
-    looks = [None, HOT, PRESSED]
+    # Frames: normal, hot, pressed, disabled.
+    looks = [None, HOT, PRESSED, None]
     if looks[state]:
         glass(img, 0, oy, w, oy + h, looks[state], r=2)
-    c = p['arrow']
+    c = p['check']['mark_disabled'] if state == 3 else p['arrow']
     fill(img, box_outline(3, oy + 3, w - 4, oy + h - 4, 1), solid(c))
     fill(img, segment(w / 2.0, oy + h / 2.0, w - 3.5, oy + h - 3.5, 1.2), solid(c))
 
@@ -730,12 +731,14 @@ for look, ids in (('R1', dict(page=29370, g0=29366, g1=29362, c0=29354, c1=29350
     if 'cap' in ids:
         skin(ids['cap'], 'ribbon_caption_%s' % n, look, k_ribbon_caption, 40, 17, storage='key')
         skin(ids['capv'], 'ribbon_caption_vert_%s' % n, look, k_ribbon_caption_vert, 17, 40, storage='key')
-        skin(ids['arrow'], 'ribbon_drop_arrow_%s' % n, look, k_drop_arrow, 5, 3, storage='key')
-        h = 18 if r1 else 22
-        skin(ids['right'], 'ribbon_right_button_%s' % n, look, k_small_button, h, h, 3 if r1 else 4,
-             storage='pm' if look == 'LB' else 'straight')
-        skin(ids['dl'], 'dialog_launcher_%s' % n, look, k_dialog_launcher, 12 if r1 else 14,
-             12 if r1 else 14, 3, storage='pm' if look == 'LB' else 'straight')
+        skin(ids['arrow'], 'ribbon_drop_arrow_%s' % n, look, k_drop_arrow, 5, 4, storage='key')
+        # Release 2: 13 x 88, four frames of 22; release 1 states no size.
+        skin(ids['right'], 'ribbon_right_button_%s' % n, look, k_small_button, 18 if r1 else 13,
+             18 if r1 else 22, 3 if r1 else 4, storage='pm' if look == 'LB' else 'straight')
+        # Release 2: 15 x 56, frames normal, hot, pressed, disabled of 14;
+        # release 1 picks frame 0 for disabled and needs three frames of 12.
+        skin(ids['dl'], 'dialog_launcher_%s' % n, look, k_dialog_launcher, 12 if r1 else 15,
+             12 if r1 else 14, 3 if r1 else 4, storage='pm' if look == 'LB' else 'straight')
         frames = 4 if r1 else 5
         # The looks give no frame height: each part has its default height.
         for what, h in (('up', 21), ('down', 19), ('menu', 20)):
@@ -747,20 +750,25 @@ for look, base, split, large, sepv, seph in (('R1', 29160, 29172, 29176, 29179, 
                                              ('LB', 29164, 29174, 29177, 29181, 29185),
                                              ('SV', 29168, None, None, None, None)):
     n = look.lower()
-    frames = 3 if look == 'R1' else 6
-    st = 'straight' if look == 'R1' else 'pm'
+    r1 = look == 'R1'
+    st = 'straight' if r1 else 'pm'
+    # Release 2 small skins: 22 x 110, five frames of 22 (normal, hot,
+    # pressed, hot and pressed, checked).
     for i in range(4):
-        skin(base + i, 'ribbon_button%d_%s' % (i, n), look, k_ribbon_button, 40, 22, frames, storage=st)
+        skin(base + i, 'ribbon_button%d_%s' % (i, n), look, k_ribbon_button, 40 if r1 else 22, 22,
+             3 if r1 else 5, storage=st)
     if split:
         # Medium and large buttons show nothing when idle: their strips start
-        # with the hot frame.
-        hot_first = [1, 2, 3, 4, 0, 5][:frames]
-        skin(split, 'ribbon_split_main_%s' % n, look, k_ribbon_button, 30, 22, frames, storage=st,
-             states=hot_first)
-        skin(split + 1, 'ribbon_split_arrow_%s' % n, look, k_ribbon_button, 12, 22, frames, storage=st,
-             states=hot_first)
-        skin(large, 'ribbon_button_large_%s' % n, look, k_ribbon_button, 42, 66 if look == 'R1' else 56,
-             frames, storage=st, states=hot_first)
+        # with the hot frame. Release 2: split main 23 x 132 (six frames, the
+        # last for a selected tab page), drop-down part 11 x 110 (five), large
+        # 72 x 224 (four frames of 56).
+        hot_first = [1, 2, 3, 4, 0, 5]
+        skin(split, 'ribbon_split_main_%s' % n, look, k_ribbon_button, 30 if r1 else 23, 22,
+             3 if r1 else 6, storage=st, states=hot_first)
+        skin(split + 1, 'ribbon_split_arrow_%s' % n, look, k_ribbon_button, 12 if r1 else 11, 22,
+             3 if r1 else 5, storage=st, states=hot_first)
+        skin(large, 'ribbon_button_large_%s' % n, look, k_ribbon_button, 42 if r1 else 72,
+             66 if r1 else 56, 3 if r1 else 4, storage=st, states=hot_first)
         skin(sepv, 'ribbon_separator_v0_%s' % n, look, k_separator_v, 22, 3, storage='key')
         skin(sepv + 1, 'ribbon_separator_v1_%s' % n, look, k_separator_v, 22, 3, storage='key')
         skin(seph, 'ribbon_separator_h0_%s' % n, look, k_separator_h, 3, 22, storage='key')
@@ -795,7 +803,8 @@ skin(29296, 'file_button_frame_r1', 'R1', k_file_tab, 35, 22, storage='key', sta
 # an unused first row, then normal, hot, pressed; release 2: normal, hot,
 # pressed); the horizontal strips lie along the bar, the vertical across it.
 skin(29076, 'scroll_strip_h_r1', 'R1', k_scroll_strip(True), 21, 17, 4, storage='pm', states=[3, 0, 1, 2])
-skin(29077, 'scroll_strip_v_r1', 'R1', k_scroll_strip(False), 17, 21, 4, storage='pm', states=[3, 0, 1, 2])
+# Release 1 cuts both strips in rows of 17.
+skin(29077, 'scroll_strip_v_r1', 'R1', k_scroll_strip(False), 17, 17, 4, storage='pm', states=[3, 0, 1, 2])
 skin(29074, 'scroll_grip_h_r1', 'R1', k_scroll_gripper(True), 8, 8, storage='pm', states=[0])
 skin(29075, 'scroll_grip_v_r1', 'R1', k_scroll_gripper(False), 8, 8, storage='pm', states=[0])
 skin(29055, 'scroll_strip_h_lb', 'LB', k_scroll_strip(True), 21, 15, 3, storage='pm')

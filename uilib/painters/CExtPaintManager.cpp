@@ -206,7 +206,7 @@ void CExtPaintManager::DrawNcFrameExtra(CDC&, const RECT&, CWnd*, CObject*,
 
 bool CExtPaintManager::CalcBarNcButtonRect(RECT&, const RECT&,
                                            CExtBarNcAreaButton*,
-                                           CExtControlBar*, CObject*, LPARAM) {
+                                           const RECT*, CObject*, LPARAM) {
   return false;
 }
 

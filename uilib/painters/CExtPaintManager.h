@@ -428,9 +428,12 @@ class CExtPaintManager : public CObject {
                                 CObject* pHelperSrc, LPARAM lParam = 0);
 
 // Overrideables: control-bar and tool-bar metrics
+  // Places a caption button of a bar; false leaves the placing to the
+  // button. pRectRef is the rectangle of the button placed before this one
+  // (to its right), or NULL for the first button of the caption.
   virtual bool CalcBarNcButtonRect(RECT& rcButton, const RECT& rcCaption,
                                    CExtBarNcAreaButton* pNcButton,
-                                   CExtControlBar* pBar, CObject* pHelperSrc,
+                                   const RECT* pRectRef, CObject* pHelperSrc,
                                    LPARAM lParam = 0);
   virtual void GetControlBarNcExtraMargins(RECT& rcMargins,
                                            CExtControlBar* pBar,

@@ -222,6 +222,7 @@ COLORREF CaptionTextColor(CExtPaintManager& pm, const ButtonInfo& info, CaptionS
   auto sys = [&](INT nIndex) { return pm.ColorByIndex(nIndex, info.m_pSource, info.m_lParam); };
   if (!info.m_bEnabled) {
     if (info.m_clrTextDisabled != kNoColor) return info.m_clrTextDisabled;
+    // The shadow colour in every look: face-coloured text on the face is invisible.
     return sys(COLOR_BTNSHADOW);
   }
   switch (style) {

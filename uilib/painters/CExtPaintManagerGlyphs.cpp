@@ -678,7 +678,8 @@ void CExtPaintManager::INDEXED_GLYPH::Rotate(INT nAngle) {
 namespace {
 
 // The inclusive bounds of a set of cells, reported through optional out
-// values; a set that gets no cell reports zeros.
+// values; a set that gets no cell reports zeros. Left and top are the true
+// minimum, not clamped at 0, so that a shaped window can place its region.
 class CellBounds {
  public:
   CellBounds(INT* pnLeft, INT* pnTop, INT* pnRight, INT* pnBottom)

@@ -41,7 +41,7 @@ class CExtPaintManagerNativeXP : public CExtPaintManager {
   virtual bool UsesVisualStyleColors();
   virtual bool CalcBarNcButtonRect(RECT& rcButton, const RECT& rcCaption,
                                    CExtBarNcAreaButton* pNcButton,
-                                   CExtControlBar* pBar, CObject* pHelperSrc,
+                                   const RECT* pRectRef, CObject* pHelperSrc,
                                    LPARAM lParam = 0);
   virtual bool GetContentExpandButtonSize(SIZE& size, CExtBarButton* pTBB,
                                           bool bHorz, CDC* pDC,

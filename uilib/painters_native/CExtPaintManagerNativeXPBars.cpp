@@ -368,7 +368,7 @@ void CExtPaintManagerNativeXP::DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO&
 
 bool CExtPaintManagerNativeXP::CalcBarNcButtonRect(RECT& rcButton, const RECT& rcCaption,
                                                    CExtBarNcAreaButton* /*pNcButton*/,
-                                                   CExtControlBar* /*pBar*/,
+                                                   const RECT* pRectRef,
                                                    CObject* /*pHelperSrc*/,
                                                    LPARAM /*lParam*/) {
   if (!IsThemed()) return false;
@@ -382,6 +382,10 @@ bool CExtPaintManagerNativeXP::CalcBarNcButtonRect(RECT& rcButton, const RECT& r
   ::SetRect(&rcButton, rcCaption.right - size.cx, rcCaption.top, rcCaption.right,
             rcCaption.top + size.cy);
   ::OffsetRect(&rcButton, -2, 3);
+  // Each further button goes 3 pixels left of the previous one's left edge:
+  // measured from its right edge, every button would cover the one before.
+  if (pRectRef != NULL)
+    ::OffsetRect(&rcButton, pRectRef->left - 3 - rcButton.right, 0);
   return true;
 }
 

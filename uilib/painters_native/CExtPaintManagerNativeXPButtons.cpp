@@ -355,7 +355,8 @@ INT CExtPaintManagerNativeXP::GetTextFieldDropButtonWidth(CObject* /*pHelperSrc*
                                                           LPARAM /*lParam*/) {
   const INT nWidth =
       IsThemed() ? ::GetSystemMetrics(SM_CXHTHUMB) : kClassicDropButtonWidth;
-  return ScaleForDpi(nWidth, 2);
+  // A width: scaled by the horizontal resolution, as every other look scales it.
+  return ScaleForDpi(nWidth, 0);
 }
 
 // Spin buttons and sliders ---------------------------------------------------------------

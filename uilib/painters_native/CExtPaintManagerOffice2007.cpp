@@ -339,16 +339,33 @@ void CExtPaintManagerOffice2007_Impl::RotateOrientations(CExtBitmapCache* pArray
 }
 
 void CExtPaintManagerOffice2007_Impl::MirrorRightHalf(CExtBitmap& bmp) {
-  if (bmp.IsEmpty()) return;
-  const CSize size = bmp.GetSize();
-  if (size.cy <= 0) return;
-  const INT nHalf = size.cx / 2;
-  const INT nStart = size.cx - nHalf;  // an odd middle column stays
-  for (INT y = 0; y < size.cy; ++y)
-    for (INT x = nStart; x < size.cx; ++x) {
-      RGBQUAD q;
-      if (bmp.GetPixelColor(nHalf - 1 - (x - nStart), y, q)) bmp.SetPixelColor(x, y, q);
+  const BITMAPINFOHEADER* pBIH = bmp.GetImageBlock();
+  BYTE* pBits = static_cast<BYTE*>(bmp.GetPixelBits());
+  if (pBIH == NULL || pBits == NULL) return;
+  const INT nWidth = pBIH->biWidth, nHeight = pBIH->biHeight < 0 ? -pBIH->biHeight
+                                                                 : pBIH->biHeight;
+  const INT nBpp = pBIH->biBitCount;
+  if (nWidth <= 0 || nHeight <= 0) return;
+  const INT nHalf = nWidth / 2;
+  const INT nStart = nWidth - nHalf;  // an odd middle column stays
+  if (nBpp < 8) {
+    // Palette pictures below a byte per pixel: through the colour table.
+    for (INT y = 0; y < nHeight; ++y)
+      for (INT x = nStart; x < nWidth; ++x) {
+        RGBQUAD q;
+        if (bmp.GetPixelColor(nHalf - 1 - (x - nStart), y, q)) bmp.SetPixelColor(x, y, q);
+      }
+  } else {
+    // The stored pixels are copied as they are: a colour read and write would
+    // premultiply a marked picture's channels a second time.
+    const INT nBytes = nBpp / 8;
+    const SIZE_T nStride = ((SIZE_T(nWidth) * nBpp + 31) / 32) * 4;
+    for (INT y = 0; y < nHeight; ++y) {
+      BYTE* pRow = pBits + nStride * y;
+      for (INT x = nStart; x < nWidth; ++x)
+        memcpy(pRow + x * nBytes, pRow + (nHalf - 1 - (x - nStart)) * nBytes, nBytes);
     }
+  }
   bmp.NotifyContentChanged();
 }
 

@@ -205,8 +205,10 @@ void CExtPaintManagerOffice2007_Impl::DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRA
     FillSolid(dc, rc, ColorByIndex(info.m_bPushed ? 2003 : 1001, info.m_pSource, info.m_lParam));
     CRect rcFrame = rc;
     rcFrame.InflateRect(1, 1);
+    // The frame follows the bar's active flag (the record's fifth flag); the
+    // floating flag only picks the close glyph below.
     FrameSolid(dc, rcFrame,
-               ColorByIndex(info.m_bFloating ? 2003 : 2004, info.m_pSource, info.m_lParam));
+               ColorByIndex(info.m_bBarActive ? 2003 : 2004, info.m_pSource, info.m_lParam));
   }
   if ((rc.Width() % 2) == 0) ++rc.left;
   if ((rc.Height() % 2) == 0) ++rc.top;

@@ -635,3 +635,38 @@ TEST(PushButtonTest, RightToLeftFollowsTheSource) {
   rtlSite.Detach();
   for (CExtToolControlBar* pBar : {&inLtr, &inRtl, &dockedInRtl}) ::DestroyWindow(pBar->Detach());
 }
+
+// A disabled caption without a disabled colour: embossed in the base look
+// (highlight one pixel down-right, shadow in place); with the plain flag one
+// pass in the shadow colour, never in the face colour, which would vanish on
+// the face. The XP family never embosses.
+TEST(PushButtonTest, DisabledCaptionColours) {
+  IdColorLook<CExtPaintManager> base;
+  IdColorLook<CExtPaintManagerXP> xp;
+  const COLORREF kFace = IdColor(COLOR_BTNFACE), kShadow = IdColor(COLOR_BTNSHADOW),
+                 kLight = IdColor(COLOR_BTNHIGHLIGHT);
+  const struct {
+    const char* name;
+    CExtPaintManager* pm;
+    bool bPlain;
+    bool bEmbossed;
+  } kRows[] = {
+      {"base look, embossed", &base, false, true},
+      {"base look, plain", &base, true, false},
+      {"XP look", &xp, false, false},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    DibSurface surface(120, 40);
+    surface.Fill(kBack);
+    SurfaceDC dc(surface);
+    ButtonInfo info;
+    info.Init(NULL, true, CRect(0, 0, 120, 40), "WWWW", NULL, false, false, false, false,
+              false, false, false, false, 1 | 8, NULL, false, 0, true);
+    info.m_bPlainDisabledText = row.bPlain;
+    row.pm->DrawPushButton(dc, info);
+    EXPECT_GT(CountOf(surface, kShadow), 10);
+    EXPECT_EQ(0, CountOf(surface, kFace));
+    EXPECT_EQ(row.bEmbossed, CountOf(surface, kLight) > 10) << CountOf(surface, kLight);
+  }
+}

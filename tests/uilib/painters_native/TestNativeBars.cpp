@@ -64,15 +64,33 @@ TEST_F(NativeLook, BarPartsDrawTheirPartsPerState) {
            {{"WINDOW", 10, 1}, {"WINDOW", 11, 1}, {"WINDOW", 2, 1}, {"WINDOW", 12, 1}}, 1},
       });
 
-  CRect rcButton;
-  ASSERT_TRUE(m_native.CalcBarNcButtonRect(rcButton, CRect(0, 0, 200, 20), nullptr, nullptr,
-                                           nullptr));
-  EXPECT_EQ(198, rcButton.right);
-  EXPECT_EQ(3, rcButton.top);
   SIZE size = {22, 30};
   EXPECT_TRUE(m_native.GetContentExpandButtonSize(size, nullptr, true, nullptr, nullptr));
   EXPECT_EQ(15, size.cx);
   EXPECT_EQ(30, size.cy);
+}
+
+// Caption buttons placed one after another, each against the one placed
+// before it, stand side by side from the caption's right end leftwards,
+// 3 pixels apart and of one size.
+TEST_F(NativeLook, CaptionButtonsStandSideBySide) {
+  const CRect rcCaption(0, 0, 200, 20);
+  CRect rcButtons[3];
+  const RECT* pRef = nullptr;
+  for (CRect& rc : rcButtons) {
+    ASSERT_TRUE(m_native.CalcBarNcButtonRect(rc, rcCaption, nullptr, pRef, nullptr));
+    pRef = &rc;
+  }
+  const CRect& rcFirst = rcButtons[0];
+  ASSERT_FALSE(rcFirst.IsRectEmpty()) << "the style's small close button has a size";
+  EXPECT_EQ(rcCaption.right - 2, rcFirst.right);
+  EXPECT_EQ(rcCaption.top + 3, rcFirst.top);
+  for (int i = 1; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rcButtons[i - 1].left - 3, rcButtons[i].right);
+    EXPECT_EQ(rcFirst.Size(), rcButtons[i].Size());
+    EXPECT_EQ(rcFirst.top, rcButtons[i].top);
+  }
 }
 
 // Neighbouring tool bars in one dock bar each draw their own part of the

@@ -170,7 +170,19 @@ TEST(NativeLookUnthemed, QueriesAnswerAsTheBaseLook) {
   native.CalcSpinNcMargins(&rc1, true, false, true);
   base.CalcSpinNcMargins(&rc2, true, false, true);
   EXPECT_EQ(CRect(rc2), CRect(rc1));
-  EXPECT_EQ(native.ScaleForDpi(15, 2), native.GetTextFieldDropButtonWidth(nullptr));
+  {
+    // A width follows the horizontal resolution alone.
+    const INT nDpiX = g_PaintManagerHolder.m_nDpiX, nDpiY = g_PaintManagerHolder.m_nDpiY,
+              nDpiAvg = g_PaintManagerHolder.m_nDpiAvg;
+    g_PaintManagerHolder.m_nDpiX = 144;
+    g_PaintManagerHolder.m_nDpiY = 96;
+    g_PaintManagerHolder.m_nDpiAvg = 120;
+    const INT nWidth = native.GetTextFieldDropButtonWidth(nullptr);
+    g_PaintManagerHolder.m_nDpiX = nDpiX;
+    g_PaintManagerHolder.m_nDpiY = nDpiY;
+    g_PaintManagerHolder.m_nDpiAvg = nDpiAvg;
+    EXPECT_EQ(::MulDiv(15, 144, 96), nWidth);
+  }
   EXPECT_FALSE(native.CalcBarNcButtonRect(rc1, CRect(0, 0, 100, 20), nullptr, nullptr, nullptr));
   SIZE size = {20, 20};
   EXPECT_FALSE(native.GetContentExpandButtonSize(size, nullptr, true, nullptr, nullptr));

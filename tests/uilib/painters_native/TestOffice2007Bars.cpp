@@ -447,6 +447,21 @@ TEST_F(Office2007BarsTest, SeparatorCaptionButtonContainerAndMetrics) {
       for (int x = 0; x < 17; ++x) n += surface.Pixel(x, y) == pm.m_clrBarNcButton[b.nEntry];
     EXPECT_GT(n, 5) << b.nEntry;
   }
+  // The frame just outside a hot button: 2003 on an active bar, 2004
+  // otherwise, floating or not.
+  const struct {
+    bool bActive, bFloating;
+    INT nFrameColor;
+  } kFrames[] = {{true, false, 2003}, {true, true, 2003}, {false, true, 2004}, {false, false, 2004}};
+  for (const auto& f : kFrames) {
+    SCOPED_TRACE(testing::Message() << "active " << f.bActive << " floating " << f.bFloating);
+    CExtPaintManager::BAR_NC_BUTTON_DRAW_INFO info;
+    info.Init(&button, CRect(2, 2, 15, 15), CExtPaintManager::STOCK_GLYPH_MAXIMIZE, true, false,
+              true, true, f.bActive, f.bFloating);
+    DibSurface surface(17, 17);
+    Paint(surface, [&](CDC& dc) { pm.DrawBarNcButton(dc, info); });
+    EXPECT_EQ(pm.ColorByIndex(f.nFrameColor), surface.Pixel(1, 8));
+  }
   // The disabled entries are the grey of disabled text in every variant.
   CExtPaintManagerOffice2007_R2_Silver silver;
   EXPECT_EQ(RGB(140, 142, 140), silver.m_clrBarNcButton[0]);

@@ -301,6 +301,44 @@ TEST(Office2007LooksTest, SplitMirrorKeepsTheMiddleColumnOfAnOddWidth) {
   }
 }
 
+// The plain medium button skin is the split main skin with its right half
+// mirrored from its left half: every stored byte of a mirrored pixel, alpha
+// included, equals its source's, also in a picture marked premultiplied.
+TEST(Office2007LooksTest, SplitMirrorCopiesTheStoredPixelsExactly) {
+  int nTranslucent = 0;
+  for (const LOOK& look : kLooks) {
+    SCOPED_TRACE(look.pClass->m_lpszClassName);
+    std::unique_ptr<Impl> pm = Create(look.pClass);
+    ASSERT_NE(nullptr, pm);
+    const CExtBitmap& src = pm->m_arrBmpRibbonButtonSplit[0];
+    const CExtBitmap& mirror = pm->m_bmpRibbonButtonSplitMirror;
+    ASSERT_FALSE(src.IsEmpty());
+    ASSERT_EQ(src.GetSize(), mirror.GetSize());
+    const INT nBpp = mirror.GetBitsPerPixel();
+    ASSERT_EQ(src.GetBitsPerPixel(), nBpp);
+    ASSERT_GE(nBpp, 24);
+    const INT nBytes = nBpp / 8;
+    const CSize size = src.GetSize();
+    const SIZE_T nStride = ((SIZE_T(size.cx) * nBpp + 31) / 32) * 4;
+    const BYTE* pSrc = static_cast<const BYTE*>(src.GetPixelBits());
+    const BYTE* pDst = static_cast<const BYTE*>(mirror.GetPixelBits());
+    const INT nHalf = size.cx / 2;
+    int nDifferent = 0;
+    for (INT y = 0; y < size.cy; ++y) {
+      const BYTE* pSrcRow = pSrc + nStride * y;
+      const BYTE* pDstRow = pDst + nStride * y;
+      for (INT x = 0; x < size.cx; ++x) {
+        const INT xFrom = x < size.cx - nHalf ? x : size.cx - 1 - x;
+        if (memcmp(pDstRow + x * nBytes, pSrcRow + xFrom * nBytes, nBytes) != 0) ++nDifferent;
+        if (nBpp == 32 && pSrcRow[xFrom * 4 + 3] != 0 && pSrcRow[xFrom * 4 + 3] != 255)
+          ++nTranslucent;
+      }
+    }
+    EXPECT_EQ(0, nDifferent);
+  }
+  EXPECT_GT(nTranslucent, 0) << "the skins have soft edges, where a second premultiply shows";
+}
+
 // Colour tables --------------------------------------------------------------------
 
 TEST(Office2007ColorsTest, EditBorderWinsOverTheEarlierEntry) {
