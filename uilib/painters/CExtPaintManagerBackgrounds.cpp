@@ -458,6 +458,8 @@ void CExtPaintManagerOffice2003::DrawGradientBar(CDC& dc, CRect rcBar, bool bHor
 
 bool CExtPaintManager::HasToolBarRightEdge(CExtToolControlBar* /*pBar*/) { return false; }
 
+// Only floating bars: their rows get these gradients where a docked bar gets
+// the whole-bar gradient and the chevron's end, which both skip floating bars.
 bool CExtPaintManagerOffice2003::HasToolBarRightEdge(CExtToolControlBar* pBar) {
   if (pBar == NULL || HasFlag(pBar, CExtToolControlBar::FLAG_PANEL_LAYOUT) ||
       pBar->m_pDockBar == NULL || IsMenuOrPanelBar(pBar) || !pBar->IsInFloatingFrame() ||

@@ -457,6 +457,9 @@ void CExtPaintManagerStudio2005::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
 
 // Frames ----------------------------------------------------------------------------
 
+// Every frame body gives the caller its clip region back, also when it
+// stops early for a tool bar on its parent's background: the bar's
+// non-client painting excludes its client area from its own DC.
 void CExtPaintManager::DrawControlBarFrame(CDC& dc, CONTROL_BAR_FRAME_DRAW_INFO& info) {
   HDC hDC = dc.GetSafeHdc();
   if (hDC == NULL || info.m_rcOuter.IsRectEmpty()) return;
