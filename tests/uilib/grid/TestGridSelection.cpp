@@ -1,0 +1,180 @@
+// Selection areas and the keyboard: area rules, exclusive or, the union,
+// and navigation keys pressed with real modifiers.
+
+#include "tests/uilib/grid/GridTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using grid_tests::CGridHost;
+using grid_tests::MakeGrid;
+using testing_support::WaitFor;
+namespace input = testing_support::input;
+typedef CExtGridBaseWnd G;
+typedef CExtScrollItemWnd SIW;
+
+const DWORD kItemBoth = SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2);
+
+TEST(GridSelectionAreas, WithoutSeveralAreasEverySelectionStartsAfresh) {
+  G grid;
+  grid.SetColumnCount(6, false);
+  grid.SetRowCount(6, false);
+  grid.SelectRange(CRect(0, 0, 1, 1), false, false, false);
+  grid.SelectRange(CRect(2, 2, 3, 3), false, true, false);
+  grid.SelectRange(CRect(4, 4, 4, 4), false, false, false);
+  ASSERT_EQ(1, grid.GetSelectionAreaCount());
+  EXPECT_EQ(CRect(4, 4, 4, 4), grid.GetSelectionArea(false, 0));
+  // With several areas: added, replaced last, or cleared first.
+  grid.ModifyScrollItemWndStyle(G::GRID_MULTI_AREA, 0);
+  grid.SelectRange(CRect(0, 0, 1, 1), false, false, false);
+  grid.SelectRange(CRect(0, 0, 2, 2), false, true, false);
+  ASSERT_EQ(2, grid.GetSelectionAreaCount());
+  EXPECT_EQ(CRect(0, 0, 2, 2), grid.GetSelectionArea(false, 1));
+  grid.SelectRange(CRect(5, 5, 5, 5), true, false, false);
+  EXPECT_EQ(1, grid.GetSelectionAreaCount());
+}
+
+TEST(GridSelectionAreas, TheSameRectangleTwiceIsOneAreaUnlessExclusiveOr) {
+  for (bool bXor : {false, true}) {
+    SCOPED_TRACE(bXor ? "exclusive or" : "union");
+    G grid;
+    grid.SetColumnCount(6, false);
+    grid.SetRowCount(6, false);
+    grid.ModifyScrollItemWndStyle(G::GRID_MULTI_AREA | (bXor ? G::GRID_XOR_SELECTION : 0), 0);
+    grid.SelectRange(CRect(1, 1, 3, 2), false, false, false);
+    grid.SelectRange(CRect(1, 1, 3, 2), false, false, false);
+    EXPECT_EQ(bXor ? 2 : 1, grid.GetSelectionAreaCount());
+    EXPECT_EQ(!bXor, grid.IsCellSelected(2, 2));
+    EXPECT_EQ(!bXor, grid.IsCellSelected(-1, 1));
+    EXPECT_EQ(2, grid.CountSelectionAreasAt(2, -1) + (bXor ? 0 : 1));
+    // A third overlapping area: the cells under an odd count show.
+    grid.SelectRange(CRect(3, 2, 4, 2), false, false, false);
+    EXPECT_EQ(true, grid.IsCellSelected(4, 2));
+    EXPECT_EQ(!bXor, grid.IsCellSelected(1, 1));
+    EXPECT_EQ(true, grid.IsCellSelected(3, 2) != bXor);
+    EXPECT_TRUE(grid.IsCellSelected(-1, 2));
+    EXPECT_EQ(!bXor, grid.IsCellSelected(-1, 1));
+    EXPECT_EQ(4, grid.FindNextSelectedIndex(true, true, 3, 2));
+    EXPECT_EQ(-1, grid.FindNextSelectedIndex(true, true, 4, 2));
+  }
+}
+
+TEST(GridSelectionAreas, UnionAndNormalisedReading) {
+  G grid;
+  grid.ModifyScrollItemWndStyle(G::GRID_MULTI_AREA, 0);
+  EXPECT_EQ(CRect(-1, -1, -1, -1), grid.GetSelectionArea(true, -1));
+  grid.SelectRange(CRect(5, 2, 3, 4), false, false, false);
+  grid.SelectRange(CRect(1, 1, 1, 1), false, false, false);
+  EXPECT_EQ(CRect(1, 1, 5, 4), grid.GetSelectionArea(false, -1));
+  EXPECT_EQ(CRect(5, 2, 3, 4), grid.GetSelectionArea(false, 0));
+  EXPECT_EQ(CRect(3, 2, 5, 4), grid.GetSelectionArea(true, 0));
+  EXPECT_EQ(CRect(-1, -1, -1, -1), grid.GetSelectionArea(true, 2));
+  // Areas whose columns or rows are all negative are not added.
+  EXPECT_FALSE(grid.InsertSelectionArea(0, CRect(-1, 0, -1, 3), false));
+  EXPECT_TRUE(grid.InsertSelectionArea(0, CRect(0, 0, 0, 0), false));
+  EXPECT_EQ(3, grid.GetSelectionAreaCount());
+  grid.SplitSelectionAreas(true, false);
+  // (0,0) stays, (5..3, 2..4) becomes three areas in order, (1,1) stays.
+  ASSERT_EQ(5, grid.GetSelectionAreaCount());
+  EXPECT_EQ(CRect(5, 2, 5, 4), grid.GetSelectionArea(false, 1));
+  EXPECT_EQ(CRect(4, 2, 4, 4), grid.GetSelectionArea(false, 2));
+  EXPECT_EQ(CRect(3, 2, 3, 4), grid.GetSelectionArea(false, 3));
+}
+
+// A shown, focused grid of 6 columns and 30 rows for key presses.
+class CVetoGrid : public G {
+ public:
+  bool m_bVeto = false;
+  bool OnFocusChanging(CPoint, CPoint, bool&, bool&, bool&, bool&) override { return !m_bVeto; }
+};
+
+class GridKeys : public testing::Test {
+ protected:
+  CGridHost m_host{true};
+  CVetoGrid m_grid;
+
+  void Make(DWORD dwStyle) {
+    ASSERT_TRUE(MakeGrid(m_grid, m_host, 480, 300, kItemBoth | dwStyle));
+    m_grid.SetDefaultRowHeight(20, false);
+    m_grid.SetColumnCount(6, false);
+    m_grid.SetRowCount(30, true);
+    ::SetForegroundWindow(m_host.GetSafeHwnd());
+    m_grid.SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == m_grid.GetSafeHwnd(); }));
+  }
+  void Press(WORD vk, WORD modifier = 0) {
+    if (modifier != 0) input::Key(modifier, true);
+    input::Tap(vk);
+    if (modifier != 0) input::Key(modifier, false);
+  }
+};
+
+TEST_F(GridKeys, EdgeKeysInCellMode) {
+  Make(G::GRID_FOCUS_CELLS);
+  // The first plain arrow makes the first area; Shift extends nothing
+  // while there is none.
+  Press(VK_RIGHT, VK_SHIFT);
+  EXPECT_EQ(0, m_grid.GetSelectionAreaCount());
+  Press(VK_DOWN);
+  EXPECT_EQ(CPoint(0, 1), m_grid.GetFocusedCell());
+  EXPECT_EQ(CRect(0, 1, 0, 1), m_grid.GetSelectionArea(false, 0));
+  Press(VK_END);
+  EXPECT_EQ(CPoint(5, 1), m_grid.GetFocusedCell());
+  EXPECT_EQ(CRect(5, 1, 5, 1), m_grid.GetSelectionArea(false, 0));
+  // Right at the last column changes nothing.
+  Press(VK_RIGHT);
+  EXPECT_EQ(CPoint(5, 1), m_grid.GetFocusedCell());
+  EXPECT_EQ(1, m_grid.GetSelectionAreaCount());
+  Press(VK_HOME);
+  EXPECT_EQ(CPoint(0, 1), m_grid.GetFocusedCell());
+  Press(VK_UP);
+  Press(VK_UP);
+  EXPECT_EQ(CPoint(0, 0), m_grid.GetFocusedCell());
+  EXPECT_EQ(CRect(0, 0, 0, 0), m_grid.GetSelectionArea(false, 0));
+  // Ctrl+End scrolls to the bottom and leaves the focus.
+  Press(VK_END, VK_CONTROL);
+  EXPECT_EQ(CPoint(0, 0), m_grid.GetFocusedCell());
+  EXPECT_GT(m_grid.GetScrollPosition().y, 0);
+  // Page Down goes to the last row wholly in view, then pages on.
+  Press(VK_HOME, VK_CONTROL);
+  EXPECT_EQ(0, m_grid.GetScrollPosition().y);
+  Press(VK_NEXT);
+  const LONG nLastInView = m_grid.GetFocusedCell().y;
+  EXPECT_EQ(300 / 20 - 1, nLastInView);
+  Press(VK_NEXT);
+  EXPECT_GT(m_grid.GetFocusedCell().y, nLastInView);
+  EXPECT_GT(m_grid.GetScrollPosition().y, 0);
+}
+
+TEST_F(GridKeys, ShiftDownInRowModeNeedsSeveralRows) {
+  Make(G::GRID_FOCUS_ROWS);
+  Press(VK_DOWN);
+  ASSERT_EQ(CPoint(0, 1), m_grid.GetFocusedCell());
+  EXPECT_EQ(CRect(0, 1, 5, 1), m_grid.GetSelectionArea(false, 0));
+  Press(VK_DOWN, VK_SHIFT);
+  EXPECT_EQ(CPoint(0, 1), m_grid.GetFocusedCell());
+  EXPECT_EQ(CRect(0, 1, 5, 1), m_grid.GetSelectionArea(false, 0));
+  m_grid.ModifyScrollItemWndStyle(G::GRID_MULTI_ROW, 0);
+  Press(VK_DOWN, VK_SHIFT);
+  EXPECT_EQ(CPoint(0, 2), m_grid.GetFocusedCell());
+  EXPECT_EQ(CRect(0, 1, 5, 2), m_grid.GetSelectionArea(false, 0));
+  EXPECT_EQ(1, m_grid.GetSelectionAreaCount());
+}
+
+TEST_F(GridKeys, AVetoedFocusKeepsTheSelectionExceptForPageDown) {
+  Make(G::GRID_FOCUS_CELLS);
+  Press(VK_DOWN);
+  ASSERT_EQ(CPoint(0, 1), m_grid.GetFocusedCell());
+  m_grid.m_bVeto = true;
+  Press(VK_DOWN);
+  EXPECT_EQ(CPoint(0, 1), m_grid.GetFocusedCell());
+  EXPECT_EQ(CRect(0, 1, 0, 1), m_grid.GetSelectionArea(false, 0));
+  Press(VK_NEXT);
+  EXPECT_EQ(CPoint(0, 1), m_grid.GetFocusedCell());
+  const CRect rc = m_grid.GetSelectionArea(false, 0);
+  EXPECT_EQ(rc.top, rc.bottom);
+  EXPECT_GT(rc.top, 1);
+}
+
+}  // namespace
