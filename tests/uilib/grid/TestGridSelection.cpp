@@ -52,7 +52,7 @@ TEST(GridSelectionAreas, TheSameRectangleTwiceIsOneAreaUnlessExclusiveOr) {
     grid.SelectRange(CRect(3, 2, 4, 2), false, false, false);
     EXPECT_EQ(true, grid.IsCellSelected(4, 2));
     EXPECT_EQ(!bXor, grid.IsCellSelected(1, 1));
-    EXPECT_EQ(true, grid.IsCellSelected(3, 2) != bXor);
+    EXPECT_TRUE(grid.IsCellSelected(3, 2));  // in one or three areas
     EXPECT_TRUE(grid.IsCellSelected(-1, 2));
     EXPECT_EQ(!bXor, grid.IsCellSelected(-1, 1));
     EXPECT_EQ(4, grid.FindNextSelectedIndex(true, true, 3, 2));
