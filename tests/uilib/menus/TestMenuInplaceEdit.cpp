@@ -10,6 +10,7 @@
 #include "tests/uilib/menus/MenuTestSupport.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 using namespace menu_test;
 namespace input = testing_support::input;
@@ -205,4 +206,44 @@ TEST_F(InplaceEditTest, ClickingElsewhereInTheMenuPutsTheBoundTextBack) {
   EXPECT_FALSE(::IsWindowVisible(m_hWndEdit));
   EXPECT_EQ("abc", EditText());
   EXPECT_EQ("abc", std::string(m_sBound));
+}
+
+// An open menu with its field being edited in three looks: the band around
+// the edit's text takes the look's window colour; a screenshot of each is
+// saved beside the test (menu-field-<look>.png) for people to look at.
+TEST_F(InplaceEditTest, AnOpenFieldInThreeLooks) {
+  const struct {
+    const char* name;
+    CExtPaintManager* (*create)();
+  } kLooks[] = {
+      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
+      {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
+      {"office2007-luna-blue",
+       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
+  };
+  for (const auto& look : kLooks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.create());
+    CExtPopupMenuWnd* pPopup = OpenAndClickTheField();
+    ASSERT_NE(nullptr, pPopup);
+    ::UpdateWindow(pPopup->m_hWnd);
+    ::RedrawWindow(m_hWndEdit, NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    CRect rcShot, rcEdit;
+    ::GetWindowRect(pPopup->m_hWnd, &rcShot);
+    ::GetWindowRect(m_hWndEdit, &rcEdit);
+    testing_support::DibSurface surface(rcShot.Width(), rcShot.Height());
+    HDC hScreen = ::GetDC(NULL);
+    ::BitBlt(surface.dc(), 0, 0, surface.width(), surface.height(), hScreen, rcShot.left,
+             rcShot.top, SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    ::GdiFlush();
+    const COLORREF clrWindow = g_PaintManager->ColorByIndex(COLOR_WINDOW, pPopup);
+    // The band: the top-left pixel and the bottom row.
+    EXPECT_EQ(clrWindow, surface.Pixel(rcEdit.left - rcShot.left, rcEdit.top - rcShot.top));
+    EXPECT_EQ(clrWindow, surface.Pixel(rcEdit.left + 3 - rcShot.left, rcEdit.bottom - 1 - rcShot.top));
+    surface.SavePng(std::string("menu-field-") + look.name + ".png");
+    CExtPopupMenuWnd::CancelMenuTracking();
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  }
+  g_PaintManager.SelectPainter(NULL);
 }
