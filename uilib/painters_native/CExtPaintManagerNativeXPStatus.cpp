@@ -6,7 +6,7 @@
 #include "uilib/painters_native/CExtPaintManagerNativeXP.h"
 
 #include "uilib/docking/CExtStatusControlBar.h"
-#include "uilib/grid/CExtGridCellHeader.h"
+#include "uilib/gridcells/CExtGridCellHeader.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters_native/CExtPaintManagerNativeXPDetail.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"

@@ -6,8 +6,8 @@
 
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
-#include "uilib/grid/CExtGridCellHeader.h"
 #include "uilib/grid/CExtGridHitTestInfo.h"
+#include "uilib/gridcells/CExtGridCellHeader.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"

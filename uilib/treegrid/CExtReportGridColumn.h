@@ -12,7 +12,7 @@
 
 #include "classlib/CWnd.h"
 #include "uilib/foundation/CExtBitmap.h"
-#include "uilib/grid/CExtGridCellHeader.h"
+#include "uilib/gridcells/CExtGridCellHeader.h"
 
 class CExtReportGridWnd : public CWnd {
   DECLARE_DYNAMIC(CExtReportGridWnd)

@@ -4,7 +4,7 @@
 #include "tests/uilib/painters_native/NativeTestSupport.h"
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/docking/CExtStatusControlBar.h"
-#include "uilib/grid/CExtGridCellHeader.h"
+#include "uilib/gridcells/CExtGridCellHeader.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 
 using namespace native_test;

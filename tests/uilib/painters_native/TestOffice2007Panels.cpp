@@ -5,7 +5,7 @@
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 #include "tests/uilib/painters_native/Office2007TestSupport.h"
-#include "uilib/grid/CExtGridCellHeader.h"
+#include "uilib/gridcells/CExtGridCellHeader.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 

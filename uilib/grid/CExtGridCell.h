@@ -1,0 +1,297 @@
+#pragma once
+// CExtGridCell: the object behind every cell of every grid: inner and outer
+// (header) cells, the default cells of a data provider, and through derived
+// classes the nodes and items of the tree and report grids. A cell is a
+// small serializable object with a style word and a few indexes; almost all
+// of its behaviour is a virtual interface the grid calls.
+//
+// Cells live in their data provider's block allocator: copied in by Clone
+// into that allocator and released by running the destructor in place and
+// freeing through the allocator (DestroyInAllocator).
+//
+// Optional data (extents, colours, fonts) comes from the layering templates
+// in CExtGridCellLayers.h; the operations that answer it are declared here
+// and answer "not set" in the base.
+//
+// FIXME: the painting, measuring, button, mouse and keyboard, in-place
+// editing, drop-down list and tip operations of the interface come with the
+// cell painting and editing work; their slots follow Clone and Compare.
+
+#include "classlib/CArchive.h"
+#include "classlib/CString.h"
+#include "uilib/grid/CExtGridDataProvider.h"
+
+#include <oaidl.h>
+#include <objidl.h>
+
+class CDC;
+class CExtGridWnd;
+class CExtGridHitTestInfo;
+
+class CExtGridCell : public CObject {
+  DECLARE_SERIAL(CExtGridCell)
+
+ public:
+  // Style bits (GetStyle, ModifyStyle)
+  enum : DWORD {
+    __EGCS_TA_HORZ_MASK = 0x00000003,
+    __EGCS_TA_HORZ_LEFT = 0x00000000,
+    __EGCS_TA_HORZ_RIGHT = 0x00000002,
+    __EGCS_TA_HORZ_CENTER = 0x00000003,
+    __EGCS_TEXT_ELLIPSIS = 0x00000008,
+    __EGCS_TA_VERT_MASK = 0x00000030,
+    __EGCS_TA_VERT_TOP = 0x00000010,
+    __EGCS_TA_VERT_BOTTOM = 0x00000020,
+    __EGCS_HDR_ROW_COLUMN_NUMBER = 0x00000080,
+    __EGCS_ICA_HORZ_MASK = 0x00000300,
+    __EGCS_ICA_HORZ_RIGHT = 0x00000200,
+    __EGCS_ICA_HORZ_CENTER = 0x00000300,
+    __EGCS_HDR_FOCUS_ARROW_RESERVE_SPACE = 0x00000800,
+    __EGCS_ICA_VERT_MASK = 0x00003000,
+    __EGCS_ICA_VERT_TOP = 0x00001000,
+    __EGCS_ICA_VERT_BOTTOM = 0x00002000,
+    __EGCS_HDR_FOCUS_ARROW_DISPLAY = 0x00008000,
+    __EGCS_CHECK = 0x00010000,
+    __EGCS_RADIO = 0x00020000,
+    __EGCS_CHECK_INDETERMINATE = 0x00030000,
+    __EGCS_CHECK_MASK = 0x00030000,
+    __EGCS_CHECKED = 0x00080000,
+    __EGCS_SORT_ARROW = 0x00100000,
+    __EGCS_SORT_DESCENDING = 0x00200000,
+    __EGCS_BUTTON_UPDOWN = 0x00400000,
+    __EGCS_PRESSED_UP = 0x00800000,
+    __EGCS_PRESSED_DOWN = 0x01000000,
+    __EGCS_BUTTON_DROPDOWN = 0x02000000,
+    __EGCS_PRESSED_DROPDOWN = 0x04000000,
+    __EGCS_BUTTON_ELLIPSIS = 0x08000000,
+    __EGCS_PRESSED_ELLIPSIS = 0x10000000,
+    __EGCS_READ_ONLY = 0x20000000,
+    __EGCS_DEFAULT_STYLES = 0x40000000,
+    __EGCS_NO_INPLACE_CONTROL = 0x80000000,
+  };
+  // Extended style bits (GetStyleEx, ModifyStyleEx)
+  enum : DWORD {
+    __EGCS_EX_DISABLE_SORT = 0x00000001,
+    __EGCS_EX_DISABLE_START_DRAG = 0x00000002,
+    __EGCS_EX_UNDEFINED_ROLE = 0x00000008,
+    __EGCS_EX_WRAP_TEXT = 0x00000010,
+    __EGCS_EX_NO_SORT_ARROW = 0x00000020,
+    __EGCS_EX_NO_INPLACE_CONTROL_BY_TYPING = 0x00000040,
+  };
+  // The style bits sorting compares (check box, radio, check state).
+  enum : DWORD { __EGCS_COMPARE_MASK = 0x000B0000 };
+
+  // Construction
+  explicit CExtGridCell(CExtGridDataProvider* pDataProvider = NULL);
+  ~CExtGridCell() override;
+
+  // The cell whose drop-down list is open, or null; a cell clears it when
+  // it is destroyed while it is named here.
+  static CExtGridCell* g_pCellDropDown;
+
+  // Overrideables, in slot order
+  void Serialize(CArchive& ar) override;
+  virtual LPARAM GetLParam() const;
+  virtual LPARAM SetLParam(LPARAM lParamNew);
+  virtual DWORD GetStyle() const;
+  // style = add OR (style AND NOT remove), when either is non-zero.
+  virtual DWORD ModifyStyle(DWORD dwStyleAdd, DWORD dwStyleRemove = 0);
+  virtual DWORD GetStyleEx() const;
+  virtual DWORD ModifyStyleEx(DWORD dwStyleExAdd, DWORD dwStyleExRemove = 0);
+  virtual CExtGridDataProvider* GetDataProvider();
+  virtual CExtGridDataProvider* SetDataProvider(CExtGridDataProvider* pDataProvider);
+  virtual bool IsEmpty() const;
+  // Base fields to their defaults (layer data stays).
+  virtual void Reset();
+  // Copies the style words, indexes and user value, not the provider.
+  virtual void Assign(const CExtGridCell& other);
+  virtual int Compare(const CExtGridCell& other, DWORD dwStyleMask = __EGCS_COMPARE_MASK,
+                      DWORD dwStyleExMask = 0) const;
+  virtual int CompareStyles(const CExtGridCell& other, DWORD dwStyleMask = __EGCS_COMPARE_MASK,
+                            DWORD dwStyleExMask = 0) const;
+  virtual void GetText(CString& strCopy) const;
+  virtual void SetText(LPCSTR str, bool bAllowChangeDataType = false);
+  // The value as a VARIANT: the text as VT_BSTR, VT_EMPTY without text.
+  virtual void GetVariant(VARIANT& varCopy) const;
+  // The cell's own text, when it keeps one, else null.
+  virtual LPCSTR GetTextBuffer() const;
+  // A copy in the allocator (on the heap without one), or null.
+  virtual CExtGridCell* Clone(IMalloc* pMalloc = NULL) const;
+  // The font to paint with: null for the grid's default font. With
+  // bFontMustBeDestroyed set the caller deletes the font after painting.
+  virtual HFONT QueryCellFont(const CExtGridWnd& wndGrid, LONG nVisibleColNo, LONG nVisibleRowNo,
+                              LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, DWORD dwAreaFlags,
+                              bool& bFontMustBeDestroyed, DWORD dwHelperPaintFlags = 0) const;
+  virtual CRect QueryContentMargins(const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo,
+                                    LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
+                                    INT nRowType, DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
+  virtual CRect QueryTextMargins(const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo,
+                                 LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                 DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
+  virtual CSize MeasureSortArrow(const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo,
+                                 LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                 DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
+  virtual CSize MeasureFocusMarker(const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo,
+                                   LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
+                                   INT nRowType, DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
+  // "%ld" of the series number counted from 1: the row for outer columns,
+  // the column for outer rows.
+  virtual void FormatOuterCellNumber(CString& strText, const CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                     LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
+                                     INT nRowType, DWORD dwAreaFlags) const;
+  virtual bool CanIncrement();
+  virtual bool CanDecrement();
+  virtual bool Increment();
+  virtual bool Decrement();
+  virtual bool OnSetCursor(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo);
+  virtual bool AccessProportionalExtent(double* pValue, bool bGet);
+  // nExtentType: -1 minimum, 0 current, 1 maximum.
+  virtual bool AccessExtent(INT* pValue, bool bGet, INT nExtentType);
+  virtual bool AccessExtraSpace(INT* pValue, bool bGet, bool bBefore);
+  virtual LONG GetIconIndex() const;
+  virtual LONG SetIconIndex(LONG nIconIndex);
+  virtual LONG GetFontIndex() const;
+  virtual LONG SetFontIndex(LONG nFontIndex);
+  virtual CExtCmdIcon* GetIcon();
+  virtual CSize GetIconSize();
+  virtual HFONT GetFont();
+  virtual void GetEditText(CString& strCopy) const;
+  virtual char GetPasswordChar() const;
+  // S_OK for any text, E_INVALIDARG for null; value cells check the text.
+  virtual HRESULT ParseText(LPCSTR sText) const;
+  virtual bool OnOuterPressStart(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo, INT nMouseButton,
+                                 UINT nMouseEventFlags);
+  virtual void OnOuterPressStateChange(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo,
+                                       INT nMouseButton, UINT nMouseEventFlags, bool bPressed);
+  virtual bool OnOuterPressEnd(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo, INT nMouseButton,
+                               UINT nMouseEventFlags, bool bReleasedInside, bool bMovedPastThreshold);
+  virtual bool OnOuterDragStart(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo, INT nMouseButton,
+                                UINT nMouseEventFlags);
+  virtual bool OnOuterDrop(CExtGridWnd& wndGrid, bool bSource, const CExtGridHitTestInfo& htInfoSource,
+                           const CExtGridHitTestInfo& htInfoTarget);
+  virtual bool OnOuterRemoveByDrag(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo);
+  // Colours of a state (0 any, 1 normal, 2 selected, 3 hovered); -1 when not
+  // set. Set answers the old colour.
+  virtual COLORREF SetTextColor(INT nState, COLORREF clr = COLORREF(-1));
+  virtual COLORREF GetTextColor(INT nState) const;
+  virtual COLORREF SetBackColor(INT nState, COLORREF clr = COLORREF(-1));
+  virtual COLORREF GetBackColor(INT nState) const;
+  // Font overrides: Get answers false when not set.
+  virtual void SetFontHeight(INT nHeight);
+  virtual bool GetFontHeight(INT& nHeight) const;
+  virtual void ResetFontHeight();
+  virtual void SetFontWidth(INT nWidth);
+  virtual bool GetFontWidth(INT& nWidth) const;
+  virtual void ResetFontWidth();
+  virtual void SetFontWeight(INT nWeight);
+  virtual bool GetFontWeight(INT& nWeight) const;
+  virtual void ResetFontWeight();
+  virtual void SetFontItalic(bool bItalic);
+  virtual bool GetFontItalic(bool& bItalic) const;
+  virtual void ResetFontItalic();
+  virtual void SetFontUnderline(bool bUnderline);
+  virtual bool GetFontUnderline(bool& bUnderline) const;
+  virtual void ResetFontUnderline();
+  virtual void SetFontStrikeOut(bool bStrikeOut);
+  virtual bool GetFontStrikeOut(bool& bStrikeOut) const;
+  virtual void ResetFontStrikeOut();
+  virtual void SetFontQuality(BYTE nQuality);
+  virtual bool GetFontQuality(BYTE& nQuality) const;
+  virtual void ResetFontQuality();
+  virtual void SetFontFaceName(LPCSTR sFaceName);
+  virtual bool GetFontFaceName(CString& sFaceName) const;
+  virtual void ResetFontFaceName();
+
+  // Operations
+  bool GetProportionalExtent(double& lfExtent) { return AccessProportionalExtent(&lfExtent, true); }
+  bool SetProportionalExtent(double lfExtent) { return AccessProportionalExtent(&lfExtent, false); }
+  bool GetExtent(INT& nExtent, INT nExtentType = 0) { return AccessExtent(&nExtent, true, nExtentType); }
+  bool SetExtent(INT nExtent, INT nExtentType = 0) { return AccessExtent(&nExtent, false, nExtentType); }
+  bool GetExtraSpace(INT& nExtraSpace, bool bBefore) { return AccessExtraSpace(&nExtraSpace, true, bBefore); }
+  bool SetExtraSpace(INT nExtraSpace, bool bBefore) { return AccessExtraSpace(&nExtraSpace, false, bBefore); }
+
+  // Storage in allocators
+  // IMalloc::Alloc; null, or the memory exception when asked, on failure
+  // (also without allocator or size).
+  static void* AllocFromAllocator(SIZE_T nSize, IMalloc* pMalloc, bool bThrowException = true);
+  // IMalloc::Free when IMalloc::DidAlloc confirms the block; otherwise the
+  // memory exception when asked.
+  static void FreeToAllocator(void* pMemory, IMalloc* pMalloc, bool bThrowException = true);
+  // A cell of the class, cloned into the allocator; null (or the memory
+  // exception, or the class library's exception passed on) on failure.
+  static CExtGridCell* CreateInAllocator(CRuntimeClass* pRTC, IMalloc* pMalloc, bool bThrowException = true);
+  // Runs the destructor in place, then frees as FreeToAllocator does.
+  static void DestroyInAllocator(CExtGridCell* pCell, IMalloc* pMalloc, bool bThrowException = true);
+
+  // Archives: the class reference, then the cell's data.
+  static bool SaveToArchive(const CExtGridCell* pCell, CArchive& ar, bool bEnableThrowException = false);
+  // A new cell of the class the archive names, in the allocator (on the
+  // heap without one); null, or the archive exception when asked.
+  static CExtGridCell* LoadFromArchive(CArchive& ar, IMalloc* pMalloc = NULL, bool bEnableThrowException = false);
+  static HRESULT SerializeVariant(VARIANT* pVariant, CArchive& ar);
+  // A VARIANT to or from a stream; the type word is neither written nor
+  // read when *pVarTypeKnown gives it.
+  static HRESULT StreamVariant(VARIANT* pVariant, IStream* pStream, bool bStore,
+                               const VARTYPE* pVarTypeKnown = NULL);
+  // VARCMP_LT, VARCMP_EQ, VARCMP_GT, VARCMP_NULL or a failure of VarCmp.
+  static HRESULT CompareVariants(const VARIANT& varLeft, const VARIANT& varRight, LCID lcid = LOCALE_USER_DEFAULT,
+                                 ULONG dwFlags = 0, bool bIncomparableAsEqual = true);
+  // VarCmp of the automation library, looked up once; null when absent.
+  typedef HRESULT(STDAPICALLTYPE* PFN_VarCmp)(LPVARIANT, LPVARIANT, LCID, ULONG);
+  static PFN_VarCmp GetVarCmp();
+
+  // Implementation
+ protected:
+  // The clone of a cell of class T: in the allocator through its own
+  // constructor with this cell's provider, or on the heap without one.
+  template <class T>
+  static CExtGridCell* CloneAs(const T& source, IMalloc* pMalloc, bool bThrowAllocFailure = true);
+
+  CExtGridDataProvider* m_pDataProvider;
+  DWORD m_dwStyle;
+  DWORD m_dwStyleEx;
+  LONG m_nIconIndex;
+  LONG m_nFontIndex;
+  LPARAM m_lParam;
+};
+
+template <class T>
+CExtGridCell* CExtGridCell::CloneAs(const T& source, IMalloc* pMalloc, bool bThrowAllocFailure) {
+  CExtGridDataProvider* pDataProvider = const_cast<T&>(source).GetDataProvider();
+  if (pMalloc == NULL) {
+    T* pCell = NULL;
+    try {
+      pCell = new T(pDataProvider);
+      pCell->Assign(source);
+      return pCell;
+    } catch (CException* e) {
+      e->Delete();
+    } catch (...) {
+    }
+    delete pCell;
+    return NULL;
+  }
+  // The allocation's failure is a null result either way; only exceptions
+  // raised while constructing pass on, after the block went back.
+  void* pMemory = NULL;
+  try {
+    pMemory = AllocFromAllocator(sizeof(T), pMalloc, bThrowAllocFailure);
+  } catch (CException* e) {
+    e->Delete();
+  }
+  if (pMemory == NULL) return NULL;
+  T* pCell = NULL;
+  try {
+    pCell = new (pMemory) T(pDataProvider);
+  } catch (...) {
+    FreeToAllocator(pMemory, pMalloc, false);
+    throw;
+  }
+  try {
+    pCell->Assign(source);
+  } catch (...) {
+    DestroyInAllocator(pCell, pMalloc, false);
+    throw;
+  }
+  return pCell;
+}
