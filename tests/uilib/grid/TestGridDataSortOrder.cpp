@@ -1,0 +1,200 @@
+// Sort orders: archive bytes, damaged archives, merging and index updates;
+// provider sorting by one and two keys, in both directions and axes, with
+// the outer series left in place and every exchange reported.
+
+#include "GridCellTestSupport.h"
+
+#include "uilib/grid/CExtGridDataProviderMemory.h"
+#include "uilib/grid/CExtGridDataSortOrder.h"
+#include "uilib/gridcells/CExtGridCellStringDM.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace grid_test;
+
+namespace {
+
+typedef CExtGridDataSortOrder::ITEM_INFO Item;
+
+CExtGridDataSortOrder Order(std::initializer_list<Item> items) {
+  CExtGridDataSortOrder order;
+  for (const Item& item : items) order.m_arrItems.Add(item);
+  return order;
+}
+
+std::vector<LONG> Indexes(const CExtGridDataSortOrder& order) {
+  std::vector<LONG> v;
+  for (INT_PTR i = 0; i < order.GetCount(); ++i) v.push_back(order.m_arrItems[i].m_nRowColNo);
+  return v;
+}
+
+struct SwapCounter : CExtGridDataProvider::IDataProviderEvents {
+  void OnSortEnter(bool) override { ++enters; }
+  void OnSortLeave(bool) override { ++leaves; }
+  void OnSwapSeries(bool, LONG a, LONG b, LONG) override {
+    ++swaps;
+    EXPECT_NE(a, b);
+  }
+  void OnMoveSeries(bool, LONG, LONG) override {}
+  int enters = 0, leaves = 0, swaps = 0;
+};
+
+// A provider of one top outer row and n inner rows with a number column
+// (lParam also numbers the row's identity) and a text column.
+void Fill(CExtGridDataProviderMemory& dp, const std::vector<int>& numbers, const std::vector<const char*>& texts) {
+  dp.InsertColumns(0, 2);
+  dp.InsertRows(0, (ULONG)numbers.size() + 1);
+  dp.SetReservedCounts(0, 1);
+  CExtGridCell* pOuter = dp.GetCell(0, 0, RUNTIME_CLASS(CGridTestValueCell));
+  pOuter->SetLParam(-1);
+  static_cast<CGridTestValueCell*>(pOuter)->m_var.vt = VT_I4;
+  static_cast<CGridTestValueCell*>(pOuter)->m_var.lVal = 1000;  // would sort last
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    CGridTestValueCell* pNumber =
+        static_cast<CGridTestValueCell*>(dp.GetCell(0, (ULONG)i + 1, RUNTIME_CLASS(CGridTestValueCell)));
+    pNumber->m_var.vt = VT_I4;
+    pNumber->m_var.lVal = numbers[i];
+    pNumber->SetLParam((LPARAM)i);
+    dp.GetCell(1, (ULONG)i + 1, RUNTIME_CLASS(CExtGridCellStringDM))->SetText(texts[i]);
+  }
+}
+
+std::vector<LONG> RowIds(CExtGridDataProviderMemory& dp) {
+  std::vector<LONG> ids;
+  for (ULONG r = 0; r < dp.GetRowCount(); ++r) ids.push_back((LONG)dp.GetCell(0, r)->GetLParam());
+  return ids;
+}
+
+}  // namespace
+
+TEST(CExtGridDataSortOrder, ArchiveBytesAndDamage) {
+  EXPECT_EQ(Le32(0), Store([](CArchive& ar) { CExtGridDataSortOrder().Serialize(ar); }));
+  CExtGridDataSortOrder order = Order({Item(2, true), Item(0, false)});
+  Bytes bytes = Store([&](CArchive& ar) { order.Serialize(ar); });
+  EXPECT_EQ(Cat({Le32(2), Le32(2), {1}, Le32(0), {0}}), bytes);
+  CExtGridDataSortOrder loaded = Order({Item(9, true)});
+  Bytes flagBits = bytes;
+  flagBits[8] = 0xFF;  // only bit 0 counts
+  Load(flagBits, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_TRUE(loaded == order);
+
+  // A huge count ends at the end of the archive, leaving the order empty.
+  for (DWORD nCount : {3u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+    Bytes huge = bytes;
+    std::memcpy(huge.data(), &nCount, 4);
+    int cause = -1;
+    Load(huge, [&](CArchive& ar) {
+      try {
+        loaded.Serialize(ar);
+      } catch (CArchiveException* e) {
+        cause = e->m_cause;
+        e->Delete();
+      }
+    });
+    EXPECT_EQ(CArchiveException::endOfFile, cause);
+    EXPECT_TRUE(loaded.IsEmpty());
+  }
+}
+
+TEST(CExtGridDataSortOrder, UniquenessMergingAndIndexUpdates) {
+  EXPECT_FALSE(Order({Item(3, true), Item(3, true)}).ItemsAreUnique());
+  EXPECT_TRUE(Order({Item(3, true), Item(3, false)}).ItemsAreUnique());
+
+  CExtGridDataSortOrder order = Order({Item(1, true), Item(4, false)});
+  CExtGridDataSortOrder toggled = order;
+  toggled.MergeItems(Order({Item(1, true)}), true);
+  EXPECT_TRUE(toggled == Order({Item(1, false), Item(4, false)}));
+  CExtGridDataSortOrder same = order;
+  same.MergeItems(Order({Item(1, true)}), false);
+  EXPECT_TRUE(same == order);
+  same.MergeItems(Order({Item(4, true), Item(7, false)}), false);
+  EXPECT_TRUE(same == Order({Item(1, true), Item(4, true), Item(7, false)}));
+  CExtGridDataSortOrder empty;
+  empty.MergeItems(order, true);
+  EXPECT_TRUE(empty == order);
+
+  struct Row {
+    const char* name;
+    LONG pos, count;
+    bool insert;
+    std::vector<LONG> before, after;
+  } rows[] = {
+      {"removal drops and shifts", 2, 2, false, {1, 2, 5}, {1, 3}},
+      {"insertion shifts", 2, 3, true, {1, 2, 5}, {1, 5, 8}},
+      {"count 0 changes nothing", 0, 0, false, {1, 2}, {1, 2}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CExtGridDataSortOrder o;
+    for (LONG n : row.before) o.m_arrItems.Add(Item(n, true));
+    o.UpdateIndexes(row.pos, row.count, row.insert);
+    EXPECT_EQ(row.after, Indexes(o));
+  }
+  CExtGridDataSortOrder moved = Order({Item(0, true), Item(1, true), Item(2, true), Item(3, true)});
+  moved.UpdateIndexesOnMove(0, 3);
+  EXPECT_EQ((std::vector<LONG>{2, 0, 1, 3}), Indexes(moved));
+  moved.UpdateIndexesOnMove(3, 1);
+  EXPECT_EQ((std::vector<LONG>{3, 0, 2, 1}), Indexes(moved));
+  moved.UpdateIndexesOnMove(1, 2);
+  EXPECT_EQ((std::vector<LONG>{3, 0, 2, 1}), Indexes(moved));
+}
+
+TEST(CExtGridDataSortOrder, ProviderSortsRowsAndLeavesOuterRowsAlone) {
+  CExtGridDataProviderMemory dp;
+  Fill(dp, {5, 3, 9, 3, 1}, {"e", "b", "a", "c", "d"});
+  SwapCounter events;
+  // By the number column ascending.
+  ASSERT_TRUE(dp.SetSortOrder(Order({Item(0, true)}), false, &events));
+  std::vector<LONG> ids = RowIds(dp);
+  EXPECT_EQ(-1, ids[0]);
+  EXPECT_EQ(4, ids[1]);
+  EXPECT_EQ((std::vector<LONG>{1, 3}), (std::vector<LONG>{std::min(ids[2], ids[3]), std::max(ids[2], ids[3])}));
+  EXPECT_EQ(0, ids[4]);
+  EXPECT_EQ(2, ids[5]);
+  EXPECT_EQ(1, events.enters);
+  EXPECT_EQ(1, events.leaves);
+  EXPECT_GT(events.swaps, 0);
+  // The same order again does not sort.
+  ASSERT_TRUE(dp.SetSortOrder(Order({Item(0, true)}), false, &events));
+  EXPECT_EQ(1, events.enters);
+  // Two keys: the number descending, then the text ascending.
+  ASSERT_TRUE(dp.SetSortOrder(Order({Item(0, false), Item(1, true)}), false, &events));
+  EXPECT_EQ((std::vector<LONG>{-1, 2, 0, 1, 3, 4}), RowIds(dp));
+  // By the text column.
+  ASSERT_TRUE(dp.SetSortOrder(Order({Item(1, true)}), false, &events));
+  EXPECT_EQ((std::vector<LONG>{-1, 2, 1, 3, 4, 0}), RowIds(dp));
+  // Refused orders change nothing.
+  EXPECT_FALSE(dp.SetSortOrder(Order({Item(2, true)}), false, &events));
+  EXPECT_FALSE(dp.SetSortOrder(Order({Item(0, true), Item(0, true)}), false, &events));
+  CExtGridDataSortOrder kept;
+  dp.GetSortOrder(kept, false);
+  EXPECT_TRUE(kept == Order({Item(1, true)}));
+}
+
+TEST(CExtGridDataSortOrder, ProviderSortsColumnsAndSwapsFollowTheOtherOrder) {
+  CExtGridDataProviderMemory dp;
+  dp.InsertColumns(0, 4);
+  dp.InsertRows(0, 1);
+  const int values[] = {30, 10, 40, 20};
+  for (ULONG c = 0; c < 4; ++c) {
+    CGridTestValueCell* pCell = static_cast<CGridTestValueCell*>(dp.GetCell(c, 0, RUNTIME_CLASS(CGridTestValueCell)));
+    pCell->m_var.vt = VT_I4;
+    pCell->m_var.lVal = values[c];
+    pCell->SetLParam(values[c]);
+  }
+  // The row order names column 2; it follows column 2 wherever it goes.
+  ASSERT_TRUE(dp.SetSortOrder(Order({Item(2, true)}), false));
+  ASSERT_TRUE(dp.SetSortOrder(Order({Item(0, true)}), true));
+  for (ULONG c = 0; c < 4; ++c) EXPECT_EQ((LONG)(10 * (c + 1)), dp.GetCell(c, 0)->GetLParam());
+  CExtGridDataSortOrder rowOrder;
+  dp.GetSortOrder(rowOrder, false);
+  EXPECT_EQ(3, rowOrder.m_arrItems[0].m_nRowColNo);
+  // Rows equal in every key, and rows without cells, stay comparable.
+  EXPECT_EQ(0, dp.CompareSeries(0, 0, false, Order({Item(0, true)})));
+  EXPECT_EQ(0, dp.CompareCells(NULL, NULL));
+  EXPECT_EQ(-1, dp.CompareCells(NULL, dp.GetCell(0, 0)));
+  EXPECT_EQ(1, dp.CompareCells(dp.GetCell(0, 0), NULL));
+}
