@@ -296,7 +296,7 @@ class CExtDatePickerWnd : public CWnd,
 
 // Implementation
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void DeleteMonths();
   void HandleSystemChange(UINT message, WPARAM wParam, LPARAM lParam);
   void OnPaint();

@@ -8,9 +8,9 @@
 // Also here: CalcAutoScrollPeriod, the auto-scroll timer period that lists
 // and bars use while the cursor is held beyond their edge.
 //
-// FIXME: only the keyboard is passed to the control yet; the mouse, wheel,
-// resizing limits and the input-event notification come with the list-box
-// and undo popups.
+// FIXME: the mouse and the wheel reach the control only directly (the
+// hooks pass them on over it); their records, the resizing limits and the
+// input-event notification come with the list-box and undo popups.
 
 #include "classlib/CRect.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -66,6 +66,22 @@ class CExtPopupControlMenuWnd : public CExtPopupMenuWnd {
   virtual CRect GetControlRect() const;
   // Creates the control as the popup's child; NULL here.
   virtual HWND CreateInnerControl(const RECT* prcControl);
+  // The control window when it is still a window.
+  HWND GetInnerControl() const;
+  // The window is the control or one of its child descendants.
+  bool IsControlOrDescendant(HWND hWnd) const;
+
+// CExtPopupMenuWnd overrides
+  bool CreatePopupWindow() override;
+  void RecalcClientLayout() override;
+  CSize CalcWindowSize() const override;
+  bool AreAllItemsHidden() const override;
+  void AdjustAnimationType() override;
+  bool IsSnapshotShadowEnabled() const override;
+  bool IsLayeredShadowEnabled() const override;
+  bool OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags, bool& bNoEat) override;
+  bool OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat) override;
+  bool OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) override;
 
 
  protected:
