@@ -91,4 +91,10 @@
 #define IDB_EXT_DOCKMARKER2_PLATE_BOTTOM        30399
 
 // Cursors. The link cursor is drawn by tools/cursors.
+#define IDC_EXT_GRID_RESIZE_ROW                 30260
+#define IDC_EXT_GRID_RESIZE_COLUMN              30262
 #define IDC_EXT_HYPERLINK                       30264
+#define IDC_EXT_GRID_SELECT_FROM_TOP            30275
+#define IDC_EXT_GRID_SELECT_FROM_BOTTOM         30276
+#define IDC_EXT_GRID_SELECT_FROM_RIGHT          30277
+#define IDC_EXT_GRID_SELECT_FROM_LEFT           30278
