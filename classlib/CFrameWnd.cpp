@@ -2,6 +2,7 @@
 // layout of idle time; CDocument.
 #include "classlib/CFrameWnd.h"
 
+#include "classlib/CControlBar.h"
 #include "classlib/CWinApp.h"
 
 IMPLEMENT_DYNCREATE(CDocument, CCmdTarget)
@@ -22,15 +23,23 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_WM_SIZE()
   ON_WM_CLOSE()
   ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+  ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 END_MESSAGE_MAP()
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 
 CFrameWnd::CFrameWnd()
-    : m_nWindow(-1), m_nIdleFlags(0), m_rectBorder(0, 0, 0, 0), m_pDocument(NULL),
+    : m_nWindow(-1), m_nIdleFlags(0), m_rectBorder(0, 0, 0, 0), m_bHelpMode(FALSE),
+      m_pFloatingFrameClass(NULL), m_nIDLastMessage(0), m_pDocument(NULL),
       m_bInRecalcLayout(FALSE) {}
 
-CFrameWnd::~CFrameWnd() {}
+CFrameWnd::~CFrameWnd() {
+  // Bars that outlive their frame's object must not reach back to it.
+  for (POSITION pos = m_listControlBars.GetHeadPosition(); pos != NULL;) {
+    CControlBar* pBar = static_cast<CControlBar*>(m_listControlBars.GetNext(pos));
+    if (pBar->m_pDockSite == this) pBar->m_pDockSite = NULL;
+  }
+}
 
 BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
                        const RECT& rect, CWnd* pParentWnd, LPCSTR lpszMenuName, DWORD dwExStyle,

@@ -12,9 +12,16 @@
 // DelayRecalcLayout only marks the frame; the layout then runs once when
 // the frame handles its next idle command update (WM_IDLEUPDATECMDUI).
 //
+// Docking (CFrameWndDocking.cpp). EnableDocking gives the frame one dock
+// bar per side asked for (AFX_IDW_DOCKBAR_TOP ... _BOTTOM); the frame lists
+// its control bars, dock bars included, in m_listControlBars and shows the
+// status prompts of WM_SETMESSAGESTRING in pane 0 of its status bar
+// (AFX_IDW_STATUS_BAR).
+//
 // A frame deletes its object after its window is destroyed: frames are made
 // with new and never deleted by their creator.
 
+#include "classlib/CList.h"
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
 #include "classlib/CWnd.h"
@@ -30,6 +37,9 @@
 #endif
 
 class CFrameWnd;
+class CControlBar;
+class CDockBar;
+class CMiniDockFrameWnd;
 
 // CDocument ------------------------------------------------------------------
 
@@ -92,6 +102,12 @@ class CFrameWnd : public CWnd {
   UINT m_nIdleFlags;  // IdleFlags
   // Space the pane leaves at each side of the client area.
   CRect m_rectBorder;
+  // Context help mode (Shift+F1) of this frame.
+  BOOL m_bHelpMode;
+  // The frame's control bars, dock bars included, in order of creation.
+  CPtrList m_listControlBars;
+  // The class of the floating frames EnableDocking's bars float in.
+  CRuntimeClass* m_pFloatingFrameClass;
 
   const CString& GetTitle() const { return m_strTitle; }
   void SetTitle(LPCSTR lpszTitle) { m_strTitle = lpszTitle != NULL ? lpszTitle : ""; }
@@ -108,6 +124,25 @@ class CFrameWnd : public CWnd {
   // Lays them out at the next idle command update.
   void DelayRecalcLayout(BOOL bNotify = TRUE);
 
+// Operations: docking
+  // One dock bar for each side in dwDockStyle (CBRS_ALIGN_*), made when the
+  // side has none yet; floating frames are CMiniDockFrameWnd.
+  void EnableDocking(DWORD dwDockStyle);
+  // Docks the bar into the dock bar with that id (0: the first side the
+  // bar's dock style allows), at lpRect (screen) when given.
+  void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
+  void DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = NULL);
+  // Shows or hides the bar now, or at the next layout with bDelay.
+  void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+  // The bar with the control id among the frame's bars, or NULL.
+  CControlBar* GetControlBar(UINT nID);
+  void AddControlBar(CControlBar* pBar);
+  void RemoveControlBar(CControlBar* pBar);
+  // A new floating frame of m_pFloatingFrameClass, or NULL.
+  CMiniDockFrameWnd* CreateFloatingFrame(DWORD dwStyle);
+  // The bar that shows status prompts: the child AFX_IDW_STATUS_BAR.
+  virtual CWnd* GetMessageBar();
+
 // Overrideables
   // Makes what fills the client area; the base makes nothing.
   virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
@@ -121,9 +156,13 @@ class CFrameWnd : public CWnd {
   void OnSize(UINT nType, int cx, int cy);
   void OnClose();
   LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+  // wParam a string id (0: none) or lParam the text; answers the id shown
+  // before.
+  LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
 
  protected:
   CString m_strTitle;
+  UINT m_nIDLastMessage;
   CDocument* m_pDocument;
   BOOL m_bInRecalcLayout;
 

@@ -25,10 +25,9 @@ using painter_cases::AddCase;
 using painter_cases::Paint;
 typedef CExtPaintManager PM;
 
-class FrameWnd : public CWnd {
- public:
-  BOOL IsFrameWnd() const override { return TRUE; }
-};
+// Never destroyed while attached: the frame's object outlives the program's
+// windows.
+class FrameWnd : public CFrameWnd {};
 
 HWND NewWindow(HWND hWndParent, UINT nID, DWORD dwStyle) {
   return ::CreateWindowExA(0, "STATIC", "", dwStyle, 0, 0, 200, 60, hWndParent,
@@ -43,7 +42,7 @@ struct BarWindows {
   CExtToolControlBar toolBar;
   CExtControlBar resizable;
   CExtMiniDockFrameWnd mini;
-  CWnd floatDockBar;
+  CDockBar floatDockBar{TRUE};
   CExtToolControlBar floatingToolBar;
   CExtBarContentExpandButton* pChevron = NULL;
 
@@ -193,7 +192,7 @@ void AddPartCases() {
              CExtToolControlBar& bar = Windows().toolBar;
              bar.m_dwStyle = p.nState == 0 ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT;
              // Docked by its style alone while it has no dock site.
-             CWnd* pDockSite = bar.m_pDockSite;
+             CFrameWnd* pDockSite = bar.m_pDockSite;
              bar.m_pDockSite = NULL;
              CExtBarButton button(&bar, 100);
              button.SetRect(p.rc);

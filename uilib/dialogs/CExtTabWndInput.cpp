@@ -476,7 +476,7 @@ void CExtTabWnd::TrackFrameContextMenu(HWND hWndFrame, CPoint ptScreen, SHORT nM
     delete pPopup;
     return;
   }
-  CExtControlBar::POPUP_MENU_EVENT_DATA data(nMenuType, pPopup, this, ptScreen, WM_CONTEXTMENU);
+  CExtControlBar::POPUP_MENU_EVENT_DATA data(nMenuType, pPopup, this, &ptScreen, WM_CONTEXTMENU);
   if (data.SendToFrame(false)) data.SendToFrame(true);
   if (pPopup->GetItemCount() == 0) {
     delete pPopup;

@@ -1,110 +1,494 @@
+// CExtControlBar: construction, the window class, creation and the window
+// procedure; the process-wide switches and registered messages.
 #include "uilib/docking/CExtControlBar.h"
+
+#include <algorithm>
+
+#include "classlib/CDC.h"
+#include "classlib/CMDIFrameWnd.h"
+#include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/docking/CExtBarNcAreaButton.h"
+#include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
+#include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/foundation/CExtMemoryDC.h"
+#include "uilib/foundation/CExtResourceManager.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
 
-IMPLEMENT_DYNAMIC(CExtControlBar, CWnd)
-IMPLEMENT_DYNAMIC(CExtDockOuterBar, CWnd)
-IMPLEMENT_DYNAMIC(CExtMiniDockFrameWnd, CWnd)
+IMPLEMENT_DYNCREATE(CExtControlBar, CControlBar)
 IMPLEMENT_DYNAMIC(CExtDynAutoHideSlider, CWnd)
 
-const UINT CExtControlBar::g_nMsgPutToPopupMenu =
-    ::RegisterWindowMessageA("CExtControlBar::g_nMsgPutToPopupMenu");
-
-// CExtControlBar
-
-CArray<CExtControlBar*, CExtControlBar*> CExtControlBar::g_arrAllBars;
-
-CExtControlBar::CExtControlBar()
-    : m_pDockSite(NULL), m_pDockBar(NULL), m_dwStyle(0), m_bFixedMode(false) {
-  g_arrAllBars.Add(this);
-}
-
-CExtControlBar::~CExtControlBar() {
-  for (INT_PTR i = g_arrAllBars.GetSize() - 1; i >= 0; --i) {
-    if (g_arrAllBars[i] == this) g_arrAllBars.RemoveAt(i);
-  }
-}
-
 namespace {
-bool IsSideDockBarId(UINT nID) {
-  return nID >= AFX_IDW_DOCKBAR_TOP && nID <= AFX_IDW_DOCKBAR_BOTTOM;
-}
-}  // namespace
+constexpr char kBarClassName[] = "Vantrex-ControlBar";
 
-UINT CExtControlBar::GetDockSideId() const {
-  HWND hWndHolder = m_pDockBar != NULL ? m_pDockBar->GetSafeHwnd()
-                                       : ::GetParent(GetSafeHwnd());
-  if (hWndHolder == NULL || !::IsWindow(hWndHolder))
-    return AFX_IDW_DOCKBAR_FLOAT;
-  // FIXME: the holder is taken for a dock bar by its control id until the
-  // dock bars come with the docking work.
-  const UINT nID = (UINT)::GetDlgCtrlID(hWndHolder);
-  return IsSideDockBarId(nID) ? nID : AFX_IDW_DOCKBAR_FLOAT;
+UINT RegisterMessage(const char* lpszName) { return ::RegisterWindowMessageA(lpszName); }
+
+CMap<UINT, UINT, DWORD, DWORD>& BuildDockSideStyles(CMap<UINT, UINT, DWORD, DWORD>& map) {
+  map.InitHashTable(17);
+  map.SetAt(AFX_IDW_DOCKBAR_TOP, CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM);
+  map.SetAt(AFX_IDW_DOCKBAR_BOTTOM, CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP);
+  map.SetAt(AFX_IDW_DOCKBAR_LEFT, CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT);
+  map.SetAt(AFX_IDW_DOCKBAR_RIGHT, CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT);
+  return map;
 }
 
-bool CExtControlBar::IsHorzDocked() const {
-  if (m_pDockSite == NULL)
-    return (m_dwStyle & 0xAA00) != 0;
-  const UINT nID = GetDockSideId();
-  return nID == AFX_IDW_DOCKBAR_TOP || nID == AFX_IDW_DOCKBAR_BOTTOM;
-}
-
-bool CExtControlBar::IsVertDocked() const {
-  if (m_pDockSite == NULL)
-    return (m_dwStyle & 0x5500) != 0;
-  const UINT nID = GetDockSideId();
-  return nID == AFX_IDW_DOCKBAR_LEFT || nID == AFX_IDW_DOCKBAR_RIGHT;
-}
-
-bool CExtControlBar::IsSideDocked() const {
-  return m_pDockSite == NULL || IsSideDockBarId(GetDockSideId());
-}
-
-bool CExtControlBar::IsInFloatingFrame() const {
-  return m_pDockSite != NULL && !IsSideDockBarId(GetDockSideId()) &&
-         GetParentFrame() != NULL;
-}
-
-bool CExtControlBar::QueryGripper(bool* pbCaptionOnTop, bool* pbSecond) const {
-  if (pbCaptionOnTop != NULL) *pbCaptionOnTop = false;
-  if (pbSecond != NULL) *pbSecond = false;
-  // FIXME: the sole bar of a floating frame and the pages of a tabbed
-  // container show no band either; they come with the docking work.
-  if (!::IsWindow(GetSafeHwnd()) || (m_dwStyle & CBRS_GRIPPER) == 0 ||
-      IsInFloatingFrame())
-    return false;
-  if (pbCaptionOnTop != NULL) *pbCaptionOnTop = IsVertDocked();
-  if (pbSecond != NULL) *pbSecond = true;
-  return true;
-}
-
-bool CExtControlBar::IsFixedSizeBar() const { return false; }
-
-CExtDynAutoHideSlider::CExtDynAutoHideSlider() {}
-CExtDynAutoHideSlider::~CExtDynAutoHideSlider() {}
-
-CExtDockOuterBar::CExtDockOuterBar() {}
-CExtDockOuterBar::~CExtDockOuterBar() {}
-
-CExtMiniDockFrameWnd::CExtMiniDockFrameWnd() {}
-CExtMiniDockFrameWnd::~CExtMiniDockFrameWnd() {}
-
-BOOL CExtMiniDockFrameWnd::IsFrameWnd() const { return TRUE; }
-
-namespace {
-CExtControlBar* FindBarBelow(HWND hWndParent) {
-  for (HWND hWnd = ::GetWindow(hWndParent, GW_CHILD); hWnd != NULL;
-       hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
-    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    if (pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CExtControlBar)))
-      return static_cast<CExtControlBar*>(pWnd);
-    if (CExtControlBar* pBar = FindBarBelow(hWnd)) return pBar;
+// The frame a resizable bar makes docking the library's for: the first frame
+// up the parent chain, the one above a mini frame.
+CFrameWnd* FindDockingFrameFor(HWND hWnd) {
+  for (HWND h = ::GetParent(hWnd); h != NULL; h = ::GetParent(h)) {
+    CWnd* pWnd = CWnd::FromHandlePermanent(h);
+    if (pWnd == NULL || !pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) continue;
+    if (pWnd->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd))) continue;
+    return static_cast<CFrameWnd*>(pWnd);
   }
   return NULL;
 }
 }  // namespace
 
-CExtControlBar* CExtMiniDockFrameWnd::GetHostedBar() {
-  if (GetSafeHwnd() == NULL) return NULL;
-  return FindBarBelow(m_hWnd);
+// Process-wide objects --------------------------------------------------------------
+
+CArray<CExtControlBar*, CExtControlBar*> CExtControlBar::g_arrAllBars;
+BYTE CExtControlBar::g_bShowBarTooltips = 1;
+BYTE CExtControlBar::g_bAutoHideStripDropTarget = 1;
+BYTE CExtControlBar::g_bTabStripDropTarget = 1;
+BYTE CExtControlBar::g_bTabKeyboardSwitch = 1;
+BYTE CExtControlBar::g_bAutoHideKeyboardSwitch = 1;
+int CExtControlBar::g_nDockingStyle = -1;
+int CExtControlBar::g_nAutoHideTabStyle = -1;
+int CExtControlBar::g_nTabHoverActivateMs = 500;
+int CExtControlBar::g_nAutoHideSlideSteps = 5;
+int CExtControlBar::g_nAutoHideSlideStepTime = 10;
+int CExtControlBar::g_bStatusTextFromCommands = 1;
+BYTE CExtControlBar::g_bIdleDuringTracking = 0;
+BYTE CExtControlBar::g_bCloseActiveTabOnly = 0;
+BYTE CExtControlBar::g_bTabsOnTopDefault = 0;
+BYTE CExtControlBar::g_bCustomNcAreaQuery = 0;
+BYTE CExtControlBar::g_bBarsLayoutLocked = 0;
+HCURSOR CExtControlBar::g_hCursorArrow = ::LoadCursor(NULL, IDC_ARROW);
+HCURSOR CExtControlBar::g_hCursorSizeAll = ::LoadCursor(NULL, IDC_SIZEALL);
+HCURSOR CExtControlBar::g_hCursorSizeNS = ::LoadCursor(NULL, IDC_SIZENS);
+HCURSOR CExtControlBar::g_hCursorSizeWE = ::LoadCursor(NULL, IDC_SIZEWE);
+CMap<CFrameWnd*, CFrameWnd*, WORD, WORD> CExtControlBar::g_mapDeferredRecalcFrames(10);
+CMap<UINT, UINT, DWORD, DWORD> CExtControlBar::g_mapDockSideStyles(10);
+static const bool g_bDockSideStylesBuilt =
+    (BuildDockSideStyles(CExtControlBar::g_mapDockSideStyles), true);
+CRect CExtControlBar::g_rcRowResizeLimit(-0x7FFF, -0x7FFF, 0x7FFF, 0x7FFF);
+
+const UINT CExtControlBar::g_nMsgQueryFocusChangingEnabled =
+    RegisterMessage("CExtControlBar::g_nMsgQueryFocusChangingEnabled");
+const UINT CExtControlBar::g_nMsgQueryRepositionCalcEffect =
+    RegisterMessage("CExtControlBar::g_nMsgQueryRepositionCalcEffect");
+const UINT CExtControlBar::g_nMsgQueryIcon = RegisterMessage("CExtControlBar::g_nMsgQueryIcon");
+const UINT CExtControlBar::g_nMsgPutToPopupMenu =
+    RegisterMessage("CExtControlBar::g_nMsgPutToPopupMenu");
+const UINT CExtControlBar::g_nMsgConstructPopupMenu =
+    RegisterMessage("CExtControlBar::g_nMsgConstructPopupMenu");
+const UINT CExtControlBar::g_nMsgCreateTabbedBar =
+    RegisterMessage("CExtControlBar::g_nMsgCreateTabbedBar");
+const UINT CExtControlBar::g_nMsgDrawTrackedArea =
+    RegisterMessage("CExtControlBar::g_nMsgDrawTrackedArea");
+const UINT CExtControlBar::g_nMsgCustomNcAreaQuery =
+    RegisterMessage("CExtControlBar::g_nMsgCustomNcAreaQuery");
+
+bool CExtControlBar::LookupDeferredRecalcFrame(CFrameWnd* pFrame, bool& bValue) {
+  WORD nValue = 0;
+  bValue = false;
+  if (!g_mapDeferredRecalcFrames.Lookup(pFrame, nValue)) return false;
+  bValue = nValue != 0;
+  return true;
 }
+
+// Construction ----------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CExtControlBar, CControlBar)
+  ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
+  ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
+END_MESSAGE_MAP()
+
+CExtControlBar::CExtControlBar()
+    : CExtAnimationSite(true),
+      m_sizeDockedH(200, 150),
+      m_sizeDockedV(150, 200),
+      m_sizeFloated(200, 200),
+      m_nStateFlagsEx(STATE_CAPTION_ON_TOP | STATE_FRAME_LAYOUT | STATE_IN_BARS_MENU),
+      m_bFixedSizeBar(0),
+      m_nTopCaptionHeight(::GetSystemMetrics(SM_CYSMCAPTION) + 1),
+      m_nSideCaptionWidth(::GetSystemMetrics(SM_CYSMCAPTION) + 1),
+      m_nResizerHeight(std::min(::GetSystemMetrics(SM_CYFRAME), 4)),
+      m_nResizerWidth(std::min(::GetSystemMetrics(SM_CXFRAME), 4)),
+      m_nNcWidth(::GetSystemMetrics(SM_CYSMCAPTION) + m_nResizerWidth + 1),
+      m_nNcHeight(::GetSystemMetrics(SM_CYSMCAPTION) + m_nResizerHeight + 1),
+      m_nTrackerPos(0),
+      m_nTrackerValue(0),
+      m_nUserValue1(-1),
+      m_nUserValue2(-1),
+      m_rcCaption(0, 0, 0, 0),
+      m_rcRowResizer(0, 0, 0, 0),
+      m_rcTrailingSplitter(0, 0, 0, 0),
+      m_rcLeadingSplitter(0, 0, 0, 0),
+      m_nTrackingFlags(TRACK_CHILD_FOLLOWS),
+      m_bSuppressTips(0),
+      m_nRedistributionHint(0),
+      m_ptFloatPos(0, 0),
+      m_nNcFlags(0),
+      m_nOwnershipFlags(0),
+      m_nLookupKey(0),
+      m_nLayoutFlags(0) {
+  std::fill(std::begin(m_nDragData), std::end(m_nDragData), 0);
+  m_nDragPos[0] = m_nDragPos[1] = -1;
+  RegisterBarWndClass();
+  g_arrAllBars.Add(this);
+}
+
+CExtControlBar::~CExtControlBar() {
+  while (GetClientCount() > 0) RemoveClients(0, 1, false);
+  for (INT_PTR i = 0; i < g_arrAllBars.GetSize(); ++i) {
+    if (g_arrAllBars[i] == this) {
+      g_arrAllBars.RemoveAt(i);
+      break;
+    }
+  }
+  RemoveAllNcButtons();
+}
+
+bool CExtControlBar::RegisterBarWndClass() {
+  static bool g_bRegistered = false;
+  if (g_bRegistered) return true;
+  WNDCLASSA wc = {};
+  HINSTANCE hInst = AfxGetInstanceHandle();
+  if (::GetClassInfoA(hInst, kBarClassName, &wc)) {
+    g_bRegistered = true;
+    return true;
+  }
+  wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = ::DefWindowProcA;
+  wc.hInstance = hInst;
+  wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
+  wc.lpszClassName = kBarClassName;
+  if (!AfxRegisterClass(&wc)) return false;
+  g_bRegistered = true;
+  return true;
+}
+
+BOOL CExtControlBar::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!RegisterBarWndClass() || !CControlBar::PreCreateWindow(cs)) return FALSE;
+  cs.lpszClass = kBarClassName;
+  return TRUE;
+}
+
+BOOL CExtControlBar::Create(LPCSTR lpszWindowName, CWnd* pParentWnd, UINT nID, DWORD dwStyle) {
+  if (!RegisterBarWndClass()) return FALSE;
+  m_dwStyle = dwStyle & CBRS_ALL;
+  CString strCaption = lpszWindowName != NULL ? lpszWindowName : "";
+  if (strCaption.IsEmpty() && nID != 0 && nID != UINT(-1)) {
+    LPCTSTR lpszProfile =
+        g_CmdManager->FindProfileNameOfWindow(pParentWnd->GetSafeHwnd());
+    CExtCmdItem* pCmdItem =
+        lpszProfile != NULL ? g_CmdManager->FindCommand(lpszProfile, nID) : NULL;
+    if (pCmdItem != NULL) {
+      strCaption = pCmdItem->m_sMenuText;
+      strCaption.Replace("&", "");
+    } else if (!g_ResourceManager->LoadStringById(strCaption, nID)) {
+      strCaption.Empty();
+    }
+    const int nNewLine = strCaption.Find('\n');
+    if (nNewLine >= 0) strCaption = strCaption.Left(nNewLine);
+  } else {
+    const int nNewLine = strCaption.Find('\n');
+    if (nNewLine >= 0) strCaption = strCaption.Left(nNewLine);
+  }
+  // The bar-style bits (and the bit CBRS_GRIPPER shares with WS_DLGFRAME)
+  // are no window style.
+  const DWORD dwWndStyle = (dwStyle & 0xFFBF0000) | WS_CLIPCHILDREN;
+  const CRect rect(0, 0, 0, 0);
+  if (!CWnd::Create(kBarClassName, strCaption, dwWndStyle, rect, pParentWnd, nID))
+    return FALSE;
+  ModifyStyleEx(WS_EX_LAYOUTRTL | WS_EX_RTLREADING, 0, SWP_FRAMECHANGED);
+  return TRUE;
+}
+
+void CExtControlBar::PreSubclassWindow() {
+  m_nStateFlagsEx &= ~BYTE(STATE_UPDATING_OR_CLOSING);
+  CControlBar::PreSubclassWindow();
+  if (!IsFixedMode()) {
+    CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
+    const bool bDockingParent =
+        pParent != NULL && (pParent->IsKindOf(RUNTIME_CLASS(CControlBar)) ||
+                            pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd)));
+    if (!bDockingParent) {
+      // A bar made by Create already holds its bar style, which its window
+      // style cannot carry; only a subclassed control takes it from there.
+      if ((m_dwStyle & CBRS_ALIGN_ANY) == 0)
+        m_dwStyle = ::GetWindowLongA(m_hWnd, GWL_STYLE) & CBRS_ALL;
+      SetFixedMode(true);
+    }
+  }
+  if ((m_dwStyle & CBRS_TOOLTIPS) != 0) EnableToolTips();
+  ModifyStyleEx(WS_EX_LAYOUTRTL | WS_EX_RTLREADING, 0, SWP_FRAMECHANGED);
+  HookSiteWindow(true);
+}
+
+BOOL CExtControlBar::DestroyWindow() {
+  UnhookSiteWindow();
+  if (m_hWnd != NULL) return CControlBar::DestroyWindow();
+  if ((m_nOwnershipFlags & 0x01) != 0) delete this;
+  return TRUE;
+}
+
+void CExtControlBar::PostNcDestroy() {
+  if (m_bAutoDelete && (m_nOwnershipFlags & 0x01) == 0) delete this;
+}
+
+void CExtControlBar::DelayShow(BOOL bShow) {
+  // An auto-hidden bar stays hidden in its dock row; its slider shows it.
+  CControlBar::DelayShow(IsAutoHidden() ? FALSE : bShow);
+}
+
+HWND CExtControlBar::GetSiteWindow() const { return m_hWnd; }
+
+void CExtControlBar::RefreshForPaintManager(CExtPaintManager* pPM) {
+  // FIXME: the non-client metrics query runs here once the caption band
+  // and its metrics come.
+  CExtAnimationSite::RefreshForPaintManager(pPM);
+}
+
+void CExtControlBar::RemoveAllNcButtons() {
+  for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i) m_arrNcButtons[i]->Destroy();
+  m_arrNcButtons.RemoveAll();
+}
+
+bool CExtControlBar::IsFixedSizeBar() const { return (m_bFixedSizeBar & 0x01) != 0; }
+
+CString CExtControlBar::GetCaptionText() const {
+  CString strText;
+  if (m_hWnd != NULL) GetWindowText(strText);
+  return strText;
+}
+
+int CExtControlBar::QueryHelpHit(int /*x*/, int /*y*/) const { return -1; }
+
+bool CExtControlBar::InsertIntoBarsMenu(CExtPopupMenuWnd* pPopup) {
+  if ((m_nStateFlagsEx & STATE_IN_BARS_MENU) == 0 || g_bBarsLayoutLocked != 0 || pPopup == NULL)
+    return false;
+  // No text: the menu takes the command's text. A command the menu cannot
+  // take is reported, not claimed as added.
+  return pPopup->InsertCommand(static_cast<UINT>(GetDlgCtrlID()), -1, NULL);
+}
+
+// Window procedure ------------------------------------------------------------------
+
+LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      if (!IsFixedMode() && !IsFixedSizeBar()) {
+        if (CFrameWnd* pFrame = FindDockingFrameFor(m_hWnd))
+          FrameEnableDocking(pFrame, CBRS_ALIGN_ANY, true);
+      }
+      break;
+    case WM_DESTROY:
+      while (GetClientCount() > 0) RemoveClients(0, 1, false);
+      if (m_pDockSite != NULL && m_pDockSite->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) &&
+          GetParentFrame() != m_pDockSite)
+        m_nOwnershipFlags |= 0x01;
+      m_nStateFlagsEx |= STATE_UPDATING_OR_CLOSING;
+      break;
+    case WM_SIZE:
+    case WM_SHOWWINDOW:
+    case WM_SETTEXT:
+      m_nStateFlagsEx |= STATE_NC_BUTTONS_DIRTY;
+      break;
+    case WM_CLOSE:
+      // The bar never closes itself; its frame hides it.
+      m_nStateFlagsEx |= STATE_UPDATING_OR_CLOSING;
+      return 0;
+    case WM_ERASEBKGND:
+      if ((m_nStateFlagsEx & STATE_ERASE_BKGND) == 0) return 1;
+      CExtPaintManager::ExcludeChildrenFromClip(reinterpret_cast<HDC>(wParam), m_hWnd);
+      break;
+    case WM_WINDOWPOSCHANGING:
+      m_nStateFlagsEx |= STATE_NC_BUTTONS_DIRTY;
+      if (m_pDockBar != NULL || IsFixedMode())
+        reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_FRAMECHANGED;
+      break;
+    case WM_WINDOWPOSCHANGED: {
+      const LRESULT lResult = CControlBar::WindowProc(message, wParam, lParam);
+      if (m_pDockBar != NULL || IsFixedMode()) {
+        if (!IsFixedSizeBar()) UpdateDockedLayout();
+        m_nStateFlagsEx |= STATE_NC_BUTTONS_DIRTY;
+        if ((reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED) == 0)
+          RefreshNcFrame();
+      }
+      return lResult;
+    }
+    case WM_NCDESTROY:
+      while (GetClientCount() > 0) RemoveClients(0, 1, false);
+      if (m_pDockContext != NULL) {
+        CDockContext* pContext = m_pDockContext;
+        m_pDockContext = NULL;
+        delete pContext;
+      }
+      m_nStateFlagsEx |= STATE_UPDATING_OR_CLOSING;
+      RemoveAllNcButtons();
+      break;
+    case WM_TIMER:
+      if (wParam == TIMER_TOGGLE_SWALLOW) return 0;
+      if (wParam == TIMER_FULL_REDRAW) {
+        ::RedrawWindow(m_hWnd, NULL, NULL,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW |
+                           RDW_ERASENOW | RDW_FRAME);
+        return 0;
+      }
+      if (OnAnimationTimer(static_cast<UINT>(wParam))) return 0;
+      break;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_DISPLAYCHANGE:
+    case WM_THEMECHANGED: {
+      const LRESULT lResult = CControlBar::WindowProc(message, wParam, lParam);
+      switch (message) {
+        case WM_SYSCOLORCHANGE:
+          g_PaintManagerHolder.BroadcastSysColorChange(this);
+          g_CmdManager.HandleSysColorChange(g_PaintManager.GetManager(), this);
+          break;
+        case WM_SETTINGCHANGE:
+          g_PaintManagerHolder.BroadcastSettingChange(this, static_cast<UINT>(wParam),
+                                                      reinterpret_cast<LPCTSTR>(lParam));
+          g_CmdManager.HandleSettingChange(g_PaintManager.GetManager(), this,
+                                           static_cast<UINT>(wParam),
+                                           reinterpret_cast<LPCTSTR>(lParam));
+          break;
+        case WM_DISPLAYCHANGE:
+          g_PaintManagerHolder.BroadcastDisplayChange(this, static_cast<INT>(wParam),
+                                                      LOWORD(lParam), HIWORD(lParam));
+          g_CmdManager.HandleDisplayChange(g_PaintManager.GetManager(), this,
+                                           static_cast<INT>(wParam), LOWORD(lParam),
+                                           HIWORD(lParam));
+          break;
+        default:
+          g_PaintManagerHolder.BroadcastThemeChange(this, wParam, lParam);
+          g_CmdManager.HandleThemeChanged(g_PaintManager.GetManager(), this, wParam, lParam);
+          break;
+      }
+      if (message == WM_SYSCOLORCHANGE || message == WM_SETTINGCHANGE) RequestFrameRecalc();
+      return lResult;
+    }
+    case WM_PRINT:
+    case WM_PRINTCLIENT: {
+      CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+      CRect rcClient;
+      GetClientRect(&rcClient);
+      if ((lParam & (PRF_CLIENT | PRF_ERASEBKGND)) != 0 && !rcClient.IsRectEmpty()) {
+        CPoint ptOffset(0, 0);
+        if ((lParam & PRF_NONCLIENT) != 0) {
+          CRect rcWnd;
+          GetWindowRect(&rcWnd);
+          ClientToScreen(&ptOffset);
+          ptOffset -= rcWnd.TopLeft();
+        }
+        CDC dcMem;
+        CBitmap bmp;
+        if (dcMem.CreateCompatibleDC(pDC) &&
+            bmp.CreateCompatibleBitmap(pDC, rcClient.Width(), rcClient.Height())) {
+          CBitmap* pOld = dcMem.SelectObject(&bmp);
+          PaintClientBackground(dcMem);
+          DoPaint(&dcMem);
+          pDC->BitBlt(ptOffset.x, ptOffset.y, rcClient.Width(), rcClient.Height(), &dcMem, 0,
+                      0, SRCCOPY);
+          dcMem.SelectObject(pOld);
+        }
+      }
+      if ((lParam & PRF_CHILDREN) != 0)
+        CExtPaintManager::RenderWindowToDc(m_hWnd, WM_PRINT, pDC->GetSafeHdc(), lParam, true);
+      return 1;
+    }
+    default:
+      break;
+  }
+  return CControlBar::WindowProc(message, wParam, lParam);
+}
+
+INT_PTR CExtControlBar::OnToolHitTest(CPoint /*point*/, TOOLINFO* /*pTI*/) const {
+  // Caption buttons answer through the bar's own tips once the caption band
+  // comes; until then the bar has no tools.
+  return -1;
+}
+
+// Painting --------------------------------------------------------------------------
+
+void CExtControlBar::PaintClientBackground(CDC& dc) {
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  g_PaintManager->DrawToolBarBackground(dc, rcClient, this, 0);
+}
+
+void CExtControlBar::DoPaint(CDC* pDC) {
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  if (rcClient.IsRectEmpty() || !pDC->RectVisible(&rcClient)) return;
+  if ((m_nTrackingFlags & TRACK_CHILD_FOLLOWS) != 0 && !IsFixedSizeBar()) {
+    // A hosted child that covers the client area paints all of it.
+    HWND hWndChild = ::GetWindow(m_hWnd, GW_CHILD);
+    if (hWndChild != NULL && ::IsWindowVisible(hWndChild)) {
+      CRect rcChild;
+      ::GetWindowRect(hWndChild, &rcChild);
+      ScreenToClient(&rcChild);
+      if (rcChild == rcClient) return;
+    }
+  }
+  CExtPaintManager::ExcludeChildrenFromClip(pDC->GetSafeHdc(), m_hWnd);
+  {
+    CExtMemoryDC dc(pDC, &rcClient);
+    PaintClientBackground(dc);
+  }
+  g_PaintManager->OnPaintSessionComplete(this);
+}
+
+void CExtControlBar::OnUpdateCmdUI(CFrameWnd* /*pTarget*/, BOOL /*bDisableIfNoHndler*/) {
+  // FIXME: the caption buttons' hover and the caption's focus state are
+  // refreshed here once the caption band comes.
+}
+
+void CExtControlBar::UpdateBarCmdUI(CCmdUI* pCmdUI, bool bCheckVisibility) {
+  pCmdUI->Enable(IsCloseAllowed());
+  if (bCheckVisibility || IsFixedSizeLayout())
+    pCmdUI->SetCheck((GetStyle() & WS_VISIBLE) != 0);
+}
+
+// Layout in the parent ---------------------------------------------------------------
+
+LRESULT CExtControlBar::OnSizeParent(WPARAM, LPARAM lParam) {
+  if ((m_nStateFlagsEx & STATE_FRAME_LAYOUT) == 0) return 0;
+  // A docked bar of a right-to-left parent aligned along a vertical side
+  // takes the mirrored side.
+  bool bMirror = false;
+  if ((m_dwStyle & CBRS_ORIENT_VERT) != 0 && m_pDockBar != NULL) {
+    HWND hWndParent = ::GetParent(m_hWnd);
+    bMirror = hWndParent != NULL &&
+              (::GetWindowLongA(hWndParent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+  }
+  PlaceInParentLayout(reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam), bMirror);
+  return 0;
+}
+
+LRESULT CExtControlBar::OnHelpHitTest(WPARAM wParam, LPARAM lParam) {
+  if (::GetCapture() == m_hWnd) SendMessage(WM_CANCELMODE);
+  const int nHit = QueryHelpHit(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+  switch (nHit) {
+    case -3:
+      return 0;
+    case -2:
+      return -1;
+    case -1:
+      return CControlBar::OnHelpHitTest(wParam, lParam);
+    default:
+      return nHit + 0x10000;
+  }
+}
+
+// The slider ------------------------------------------------------------------------
+
+CExtDynAutoHideSlider::CExtDynAutoHideSlider() {}
+CExtDynAutoHideSlider::~CExtDynAutoHideSlider() {}

@@ -1,151 +1,429 @@
 #pragma once
-// CExtControlBar: the base of every dockable bar.
+// CExtControlBar: the resizable, dockable bar of the library and the base of
+// every bar in it.
 //
-// FIXME: only the run-time class and the docking state the painters read
-// stand yet (dock site, dock bar, style bits, fixed mode and the dock-side
-// queries); the bar itself (docking, layout, caption buttons) comes with the
-// control-bar work, which also moves its base to the class library's control
-// bar.
+// Index: CExtControlBar with its records RepositionQuery_t,
+// QueryFocusChangingEnabled_t, POPUP_MENU_EVENT_DATA, DRAW_TRACKED_AREA_DATA
+// and CustomNcAreaQuery_t; CExtDynAutoHideSlider (run-time class only).
+//
+// Sources: CExtControlBar.cpp (construction, window class, window
+// procedure), CExtControlBarQueries.cpp (dock-side predicates, visibility,
+// focus, status prompts, collecting bars), CExtControlBarRecords.cpp (the
+// records, the layout pass of ArrangeChildBars and frame docking set-up),
+// CExtControlBarRows.cpp (sizes, rows, row resizing and splitters),
+// CExtControlBarNcArea.cpp (caption band, edges, hit codes, painting),
+// CExtControlBarMenus.cpp (context menus).
+//
+// A bar keeps its own size for each placement: docked along a horizontal
+// side (length cx, thickness cy), along a vertical side (thickness cx,
+// length cy) and floating. The bars of one dock row share their thickness;
+// each keeps its length.
 
 #include "classlib/CArray.h"
+#include "classlib/CControlBar.h"
+#include "classlib/CDockBar.h"
+#include "classlib/CFrameWnd.h"
+#include "classlib/CMap.h"
 #include "classlib/CRect.h"
-#include "classlib/CWnd.h"
+#include "uilib/foundation/CExtAnimation.h"
+#include "uilib/foundation/CExtMouseCaptureSink.h"
 
-class CFrameWnd;
+class CExtBarNcAreaButton;
+class CExtPopupMenuWnd;
+class CExtPopupMenuTipWnd;
+class CExtDockBar;
 
-// Control-bar style bits and the dock bars' control ids of the class library.
-#ifndef CBRS_ALIGN_LEFT
-#define CBRS_BORDER_3D 0x0080L
-#define CBRS_BORDER_LEFT 0x0100L
-#define CBRS_BORDER_TOP 0x0200L
-#define CBRS_BORDER_RIGHT 0x0400L
-#define CBRS_BORDER_BOTTOM 0x0800L
-#define CBRS_BORDER_ANY 0x0F00L
-#define CBRS_ALIGN_LEFT 0x1000L
-#define CBRS_ALIGN_TOP 0x2000L
-#define CBRS_ALIGN_RIGHT 0x4000L
-#define CBRS_ALIGN_BOTTOM 0x8000L
-#define CBRS_ALIGN_ANY 0xF000L
-#define CBRS_ORIENT_HORZ (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
-#define CBRS_ORIENT_VERT (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
-#define CBRS_GRIPPER 0x00400000L
-#endif
-#ifndef AFX_IDW_DOCKBAR_TOP
-#define AFX_IDW_DOCKBAR_TOP 0xE81B
-#define AFX_IDW_DOCKBAR_LEFT 0xE81C
-#define AFX_IDW_DOCKBAR_RIGHT 0xE81D
-#define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
-#define AFX_IDW_DOCKBAR_FLOAT 0xE81F
-#endif
-
-class CExtControlBar : public CWnd {
-  DECLARE_DYNAMIC(CExtControlBar)
+class CExtControlBar : public CControlBar,
+                       public CExtMouseCaptureSink,
+                       public CExtAnimationSite {
+  DECLARE_DYNCREATE(CExtControlBar)
 
  public:
   CExtControlBar();
-  virtual ~CExtControlBar();
+  ~CExtControlBar() override;
 
-  // Sent to a control hosted by a tool-bar button when the button goes into
-  // the chevron menu; WPARAM the popup menu, a non-zero result means the
-  // control put itself in. Registered once under its class-qualified name.
+  // State flags (m_nStateFlagsEx).
+  enum : BYTE {
+    STATE_CAPTION_ON_TOP = 0x01,   // caption band across the top on every side
+    STATE_ERASE_BKGND = 0x02,      // WM_ERASEBKGND erases (children excluded)
+    STATE_FIXED_MODE = 0x04,       // outside any frame docking
+    STATE_FRAME_LAYOUT = 0x08,     // answers WM_SIZEPARENT, asks frames to lay out
+    STATE_UPDATING_OR_CLOSING = 0x10,
+    STATE_NO_REFRESH_ALL = 0x20,   // left out by RefreshAllFrameBars
+    STATE_IN_BARS_MENU = 0x40,     // listed in the frame's bars menu
+    STATE_NC_BUTTONS_DIRTY = 0x80, // caption buttons laid out at the next WM_NCPAINT
+  };
+  // Tracking flags (m_nTrackingFlags).
+  enum : BYTE {
+    TRACK_ROW_RESIZE = 0x01,
+    TRACK_SPLITTER = 0x02,
+    TRACK_DRAG = 0x04,
+    TRACK_DRAG_LOOP = 0x08,
+    TRACK_CHILD_FOLLOWS = 0x10,     // the child window follows the client size
+    TRACK_UPDATING_LAYOUT = 0x20,   // UpdateDockedLayout is running
+  };
+  // Non-client state (m_nNcFlags).
+  enum : BYTE {
+    NC_FOCUSED = 0x01,
+    NC_LEADING_SPLITTER = 0x02,
+    NC_BUTTON_HOVER = 0x04,
+    NC_AUTO_HIDDEN = 0x08,
+  };
+  // Window timers and posted timer ids of the bar.
+  enum : UINT {
+    TIMER_DRAG = 4100,        // 50 ms
+    TIMER_FULL_REDRAW = 4101, // posted only: asks for a full redraw
+    TIMER_TOGGLE_SWALLOW = 4102,
+  };
+
+// Records ------------------------------------------------------------------
+
+  // Sent by address with g_nMsgQueryRepositionCalcEffect before a child
+  // takes part in a layout pass.
+  struct RepositionQuery_t {
+    WORD m_nMode;  // low 4 bits: the layout flag (0 default, 1 query, 2 extra); 0x10 exclusion
+    CWnd* m_pWndParent;
+    UINT m_nIDFirst, m_nIDLast, m_nIDLeftOver;
+    RECT* m_pRectParam;
+    const RECT* m_pRectClient;
+    BYTE m_nFlags;  // bit 0: stretch
+
+    enum : WORD { MODE_FLAG_MASK = 0x0F, MODE_EXCLUDE = 0x10 };
+    RepositionQuery_t(UINT nFlag, CWnd* pWndParent, UINT nIDFirst, UINT nIDLast,
+                      UINT nIDLeftOver, RECT* pRectParam, const RECT* pRectClient,
+                      bool bStretch);
+    bool IsQueryPass() const { return (m_nMode & MODE_FLAG_MASK) == 1; }
+    bool IsQueryExclusion() const { return (m_nMode & MODE_EXCLUDE) != 0; }
+    void SetQueryExclusion(bool bExclude = true) {
+      if (bExclude)
+        m_nMode |= MODE_EXCLUDE;
+      else
+        m_nMode &= ~WORD(MODE_EXCLUDE);
+    }
+    bool IsStretch() const { return (m_nFlags & 0x01) != 0; }
+  };
+
+  // Sent with g_nMsgQueryFocusChangingEnabled; the receiver clears m_bAnswer
+  // to keep the focus where it is.
+  struct QueryFocusChangingEnabled_t {
+    bool m_bAnswer;
+    CExtControlBar* m_pBar;
+    HWND m_hWndNewFocus;
+    QueryFocusChangingEnabled_t(CExtControlBar* pBar, HWND hWndNewFocus)
+        : m_bAnswer(true), m_pBar(pBar), m_hWndNewFocus(hWndNewFocus) {}
+  };
+
+  // A context menu on its way to the user; the frame hears of it before
+  // the sender fills it and again after.
+  struct POPUP_MENU_EVENT_DATA {
+    enum : SHORT {
+      TYPE_DOCKBAR_CTX = 0,
+      TYPE_BAR_CTX = 1,
+      TYPE_BAR_NC_CTX = 2,
+      TYPE_STATUSBAR_CTX = 3,
+      TYPE_AUTOHIDESLIDER_CTX = 4,
+      TYPE_MINIFRAME_NC_CTX = 5,
+      TYPE_MENUBAR_CTX = 6,
+      TYPE_MDI_TABS = 7,
+      TYPE_AUTOHIDE_AREA_CTX = 8,
+      TYPE_TABBED_CONTAINER_CTX = 9,
+      TYPE_NC_OPTIONS_MENU = 10,
+      TYPE_NC_OPTIONS_BARS_SUBMENU = 11,
+      TYPE_CHEVRON_MENU = 12,
+      TYPE_CHEVRON_MENU_BEFORE_BARS = 13,
+      TYPE_CHEVRON_BARS_SUBMENU = 14,
+      TYPE_DYNAMIC_BAR_MENU = 15,
+      TYPE_TAB_PAGE_CONTAINER = 16,
+      TYPE_COUNT = 17,
+    };
+    enum : BYTE { FLAG_AFTER = 0x01 };
+
+    SHORT m_nHelperNotificationType;
+    CExtPopupMenuWnd* m_pPopupMenuWnd;
+    CWnd* m_pWndEventSrc;
+    UINT m_nMsgID;             // the message that asked for the menu
+    CObject* m_pObjectSrc;     // the caption or bar button that opened it
+    CWnd* m_pWndFrame;         // where SendToFrame sent the record
+    BYTE m_nFlags;
+    CPoint m_ptScreen;
+
+    // A negative coordinate takes the cursor position ((0, 0) when it
+    // cannot be read).
+    POPUP_MENU_EVENT_DATA(SHORT nHelperNotificationType, CExtPopupMenuWnd* pPopupMenuWnd,
+                          CWnd* pWndEventSrc, const POINT* pPtScreen, UINT nMsgID,
+                          CObject* pObjectSrc = NULL);
+    virtual ~POPUP_MENU_EVENT_DATA();
+    // Menus that list the frame's bars: types 0-6, 11 and 14.
+    virtual bool IsBarsMenuType() const;
+    // Sends the record to the source's frame (the dock site of a bar; else
+    // its parent frame, the one above a floating frame; else its parent);
+    // true when the answer was non-zero.
+    virtual bool SendToFrame(bool bAfter);
+    bool IsAfter() const { return (m_nFlags & FLAG_AFTER) != 0; }
+    // The window SendToFrame sends to.
+    CWnd* FindTarget() const;
+  };
+
+// Process-wide objects -----------------------------------------------------
+
+  static CArray<CExtControlBar*, CExtControlBar*> g_arrAllBars;
+  static BYTE g_bShowBarTooltips;
+  static BYTE g_bAutoHideStripDropTarget;
+  static BYTE g_bTabStripDropTarget;
+  static BYTE g_bTabKeyboardSwitch;
+  static BYTE g_bAutoHideKeyboardSwitch;
+  static int g_nDockingStyle;
+  static int g_nAutoHideTabStyle;
+  static int g_nTabHoverActivateMs;
+  static int g_nAutoHideSlideSteps;
+  static int g_nAutoHideSlideStepTime;
+  static int g_bStatusTextFromCommands;
+  static BYTE g_bIdleDuringTracking;
+  static BYTE g_bCloseActiveTabOnly;
+  static BYTE g_bTabsOnTopDefault;
+  static BYTE g_bCustomNcAreaQuery;
+  static BYTE g_bBarsLayoutLocked;
+  static HCURSOR g_hCursorArrow, g_hCursorSizeAll, g_hCursorSizeNS, g_hCursorSizeWE;
+  static CMap<CFrameWnd*, CFrameWnd*, WORD, WORD> g_mapDeferredRecalcFrames;
+  static CMap<UINT, UINT, DWORD, DWORD> g_mapDockSideStyles;
+  // The screen rectangle the cursor is held in while a row is resized.
+  static CRect g_rcRowResizeLimit;
+
+  static const UINT g_nMsgQueryFocusChangingEnabled;
+  static const UINT g_nMsgQueryRepositionCalcEffect;
+  static const UINT g_nMsgQueryIcon;
   static const UINT g_nMsgPutToPopupMenu;
+  static const UINT g_nMsgConstructPopupMenu;
+  static const UINT g_nMsgCreateTabbedBar;
+  static const UINT g_nMsgDrawTrackedArea;
+  static const UINT g_nMsgCustomNcAreaQuery;
 
-// Attributes
-  // The frame whose docking system holds the bar; null outside a frame's
-  // docking (a plain child of a dialog, for instance).
-  CWnd* m_pDockSite;
-  // The dock bar that holds the bar; null when it is not in a dock bar.
-  CWnd* m_pDockBar;
-  // Control-bar style bits (CBRS_*).
-  DWORD m_dwStyle;
-  // The bar's parent is neither a frame nor a control bar: it lays itself out
-  // as a plain child window.
-  bool m_bFixedMode;
+  // Registers "Vantrex-ControlBar" once per process; false when it cannot
+  // (tried again on the next call).
+  static bool RegisterBarWndClass();
+  // Whether the frame is entered in g_mapDeferredRecalcFrames; bValue tells
+  // whether its stored value is non-zero.
+  static bool LookupDeferredRecalcFrame(CFrameWnd* pFrame, bool& bValue);
 
-  // The control id of the dock bar holding the bar (its dock bar, else its
-  // parent): one of the four side ids, or AFX_IDW_DOCKBAR_FLOAT when the
-  // holder is no side dock bar or has no live window.
+// Attributes ---------------------------------------------------------------
+
+  BYTE GetStateFlags() const { return m_nStateFlagsEx; }
+  void ModifyStateFlags(BYTE nRemove, BYTE nAdd) {
+    m_nStateFlagsEx = static_cast<BYTE>((m_nStateFlagsEx & ~nRemove) | nAdd);
+  }
+  // The bar lives outside frame docking (its parent is neither a control
+  // bar nor a frame).
+  bool IsFixedMode() const { return (m_nStateFlagsEx & STATE_FIXED_MODE) != 0; }
+  void SetFixedMode(bool bFixed) {
+    ModifyStateFlags(STATE_FIXED_MODE, bFixed ? STATE_FIXED_MODE : 0);
+  }
+  BYTE GetTrackingFlags() const { return m_nTrackingFlags; }
+  BYTE GetNcFlags() const { return m_nNcFlags; }
+
+  CSize m_sizeDockedH;   // docked at the top or bottom: length cx, thickness cy
+  CSize m_sizeDockedV;   // docked at the left or right: thickness cx, length cy
+  CSize m_sizeFloated;
+
+  INT_PTR GetNcButtonCount() const { return m_arrNcButtons.GetSize(); }
+  CExtBarNcAreaButton* GetNcButtonAt(INT_PTR nIndex) const { return m_arrNcButtons[nIndex]; }
+
+// Operations ---------------------------------------------------------------
+
+  // CControlBar::Create with the library's window class: the caption is
+  // the given name, else the command's menu text without "&", else the
+  // string resource of the id, cut at its first newline.
+  virtual BOOL Create(LPCSTR lpszWindowName, CWnd* pParentWnd, UINT nID = AFX_IDW_DOCKBAR_TOP,
+                      DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER |
+                                      CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC |
+                                      CBRS_HIDE_INPLACE);
+
+  // Makes frame docking the library's: CFrameWnd::EnableDocking, then the
+  // outer dock bars of the sides top, bottom, left, right in this order;
+  // the first side not asked for (or not made) ends with false.
+  static bool FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle = CBRS_ALIGN_ANY,
+                                 bool bLibraryFloatingFrame = true);
+  static bool InstallOuterDockBar(UINT nDockBarID, DWORD dwStyle, CFrameWnd* pFrame);
+  // RepositionBars that first offers each child g_nMsgQueryRepositionCalcEffect.
+  static void ArrangeChildBars(CWnd* pParent, UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver,
+                               UINT nFlag = CWnd::reposDefault, RECT* pRectParam = NULL,
+                               const RECT* pRectClient = NULL, bool bStretch = true);
+
+// Overrideables (slot order) -----------------------------------------------
+
+  virtual bool InsertIntoBarsMenu(CExtPopupMenuWnd* pPopup);
+  virtual int GetSideCaptionWidth() const { return m_nSideCaptionWidth; }
+  virtual void SetSideCaptionWidth(int n) { m_nSideCaptionWidth = n; }
+  virtual int GetTopCaptionHeight() const { return m_nTopCaptionHeight; }
+  virtual void SetTopCaptionHeight(int n) { m_nTopCaptionHeight = n; }
+  virtual int GetResizerWidth() const { return m_nResizerWidth; }
+  virtual void SetResizerWidth(int n) { m_nResizerWidth = n; }
+  virtual int GetResizerHeight() const { return m_nResizerHeight; }
+  virtual void SetResizerHeight(int n) { m_nResizerHeight = n; }
+  virtual bool IsCustomNcAreaQueryEnabled() const { return g_bCustomNcAreaQuery != 0; }
+  virtual int GetUserValue1() const { return m_nUserValue1; }
+  virtual void SetUserValue1(int n) { m_nUserValue1 = n; }
+  virtual int GetUserValue2() const { return m_nUserValue2; }
+  virtual void SetUserValue2(int n) { m_nUserValue2 = n; }
+  virtual CRect GetCaptionRect() const { return m_rcCaption; }
+  virtual void SetCaptionRect(const RECT& rc) { m_rcCaption = rc; }
+  virtual CRect GetRowResizerRect() const { return m_rcRowResizer; }
+  virtual void SetRowResizerRect(const RECT& rc) { m_rcRowResizer = rc; }
+  virtual CRect GetTrailingSplitterRect() const { return m_rcTrailingSplitter; }
+  virtual void SetTrailingSplitterRect(const RECT& rc) { m_rcTrailingSplitter = rc; }
+  virtual CRect GetLeadingSplitterRect() const { return m_rcLeadingSplitter; }
+  virtual void SetLeadingSplitterRect(const RECT& rc) { m_rcLeadingSplitter = rc; }
+  virtual void OnBarStateApplied() {}
+  virtual bool IsDockSiteInPrintPreview() const;
+  virtual bool IsFixedSizeBar() const;
+  virtual bool IsFixedSizeLayout() const { return IsFixedSizeBar(); }
+  // True when the bar shows a caption band; pbCaptionOnTop tells whether it
+  // runs across the top.
+  virtual bool QueryGripper(bool* pbCaptionOnTop = NULL, bool* pbSecond = NULL) const;
+  virtual void ShowBarViaFrame(bool bShow, bool bDelay, bool bActiveTabOnly);
+  virtual bool IsCloseActiveTabOnly() const { return g_bCloseActiveTabOnly != 0; }
+  virtual int GetTabActivationDelay() const { return g_nTabHoverActivateMs; }
+  virtual void PaintClientBackground(CDC& dc);
+  virtual bool FillsWholeRow() const { return false; }
+  virtual int GetMinWidth() const;
+  virtual int GetMinHeight() const;
+  virtual CSize GetFloatingMinSize() const { return CSize(80, 60); }
+  virtual CSize GetMinSize() const { return CSize(GetMinWidth(), GetMinHeight()); }
+  virtual bool IsRowAdjustable() const { return false; }
+  virtual void RequestFrameRecalc();
+  virtual void RefreshNcFrame();
+  virtual bool IsLiveDragEnabled() const;
+  virtual bool IsLiveRowResizeEnabled() const;
+  virtual bool IsLiveSplitterMoveEnabled() const;
+  virtual void RepositionChildWindow(int cx = -1, int cy = -1, bool bRepaint = true);
+  virtual bool IsRowResizeAllowed() const { return g_bBarsLayoutLocked == 0; }
+  virtual bool IsSplitterMoveAllowed() const { return g_bBarsLayoutLocked == 0; }
+  virtual bool IsDragAllowed() const { return g_bBarsLayoutLocked == 0; }
+  virtual void UpdateDockedLayout();
+  virtual void RedistributeRowSpace();
+  virtual bool IsCustomizeModeActive() const;
+  virtual bool UsesDockMarkers() const { return true; }
+  virtual bool CanDockBeside() const { return true; }
+  virtual void ToggleBarVisibility(bool bHideIfVisible = true);
+  virtual void UpdateBarCmdUI(CCmdUI* pCmdUI, bool bCheckVisibility);
+  virtual int GetLookupKey() const { return m_nLookupKey; }
+  virtual void SetLookupKey(int nKey) { m_nLookupKey = nKey; }
+  virtual bool CanToggleDocking() const { return g_bBarsLayoutLocked == 0; }
+  virtual bool IsNcMenuButtonAllowed() const { return g_bBarsLayoutLocked == 0; }
+  virtual bool IsCloseAllowed() const { return g_bBarsLayoutLocked == 0; }
+  virtual bool IsAutoHideAllowed() const { return g_bBarsLayoutLocked == 0; }
+  virtual bool IsAutoHidden() const { return (m_nNcFlags & NC_AUTO_HIDDEN) != 0; }
+  virtual bool ShowsAutoHideTab() const { return true; }
+  virtual bool ShowsContainerTab() const { return true; }
+  virtual CString GetCaptionText() const;
+  virtual int QueryHelpHit(int x, int y) const;
+  virtual bool IsLayoutResetPending() const { return (m_nLayoutFlags & 0x01) != 0; }
+  virtual void SetLayoutResetPending(bool bPending) {
+    m_nLayoutFlags = static_cast<BYTE>((m_nLayoutFlags & ~0x01) | (bPending ? 0x01 : 0));
+  }
+
+// Placement queries (CExtControlBarQueries.cpp) ------------------------------
+
+  CFrameWnd* GetDockSiteFrame() const;
+  // The control id of the dock bar holding the bar, or AFX_IDW_DOCKBAR_FLOAT.
   UINT GetDockSideId() const;
-  // Without a dock site these follow the alignment style bits.
+  bool IsLeftDocked() const;
+  bool IsRightDocked() const;
+  bool IsBottomDocked() const;
   bool IsHorzDocked() const;
   bool IsVertDocked() const;
   bool IsSideDocked() const;
   bool IsInFloatingFrame() const;
-
-// Overrideables
-  // True when the bar shows a caption or gripper band; the outputs tell
-  // whether the band runs across the top and carry a second flag.
-  virtual bool QueryGripper(bool* pbCaptionOnTop = NULL,
-                            bool* pbSecond = NULL) const;
-  // Bars laid out by their content (tool-bar-like) answer true, resizable
-  // bars false.
-  virtual bool IsFixedSizeBar() const;
-
-// Shared settings and frame queries (CExtControlBarQueries.cpp), also used by
-// the windows that take part in a frame's layout beside the bars.
-  // Bars and tab strips show their tips in the shared tip balloon (1) or in
-  // tool tip controls of their own (0).
-  static BYTE g_bShowBarTooltips;
-  // Asked of the frame's children while the frame measures what its layout
-  // would do; wParam: RepositionQuery_t*.
-  static const UINT g_nMsgQueryRepositionCalcEffect;
-  // Lets a frame fill or veto a context menu; wParam: POPUP_MENU_EVENT_DATA*;
-  // a non-zero result means the frame answered.
-  static const UINT g_nMsgConstructPopupMenu;
-
-  struct RepositionQuery_t {
-    CWnd* m_pWndParent;  // the window being laid out
-    bool m_bQueryPass;   // measuring only: nothing moves
-    bool m_bExclude;     // the asked window wants to be left out
-
-    RepositionQuery_t(CWnd* pWndParent, bool bQueryPass)
-        : m_pWndParent(pWndParent), m_bQueryPass(bQueryPass), m_bExclude(false) {}
-    bool IsQueryPass() const { return m_bQueryPass; }
-    bool IsQueryExclusion() const { return m_bExclude; }
-    void SetQueryExclusion(bool bExclude) { m_bExclude = bExclude; }
-  };
-
-  // A context menu on its way to the user: the frame hears of it before it
-  // is filled (m_bPostNotification false) and, when it answered, after.
-  struct POPUP_MENU_EVENT_DATA {
-    enum : SHORT {
-      TYPE_MDI_TABS = 7,             // the document tab strip of an MDI frame
-      TYPE_TAB_PAGE_CONTAINER = 16,  // the strip of a tab page container
-    };
-    SHORT m_nHelperNotificationType;
-    CWnd* m_pPopupMenuWnd;  // the library's popup menu, still empty
-    CWnd* m_pWndEventSrc;
-    CPoint m_ptScreen;
-    UINT m_nMsgID;          // the message that asked for the menu
-    CObject* m_pNcAreaButton;
-    bool m_bPostNotification;
-
-    POPUP_MENU_EVENT_DATA(SHORT nHelperNotificationType, CWnd* pPopupMenuWnd,
-                          CWnd* pWndEventSrc, const POINT& ptScreen, UINT nMsgID,
-                          CObject* pNcAreaButton = NULL);
-    // The frame of the event source: its parent frame (the one above a
-    // floating mini frame), else its top-level window.
-    HWND GetFrameHwnd() const;
-    // Sends the record to that frame; true when the frame answered.
-    bool SendToFrame(bool bPostNotification);
-  };
-
-  // Every bar, from its construction to its destruction.
-  static CArray<CExtControlBar*, CExtControlBar*> g_arrAllBars;
-
-  // The status prompt of a string (or command) id for the window's frame:
-  // WM_SETMESSAGESTRING to the window when it is a frame, else to the parent
-  // frame of a child window, else to the window itself; in customize mode
-  // the idle prompt (AFX_IDS_IDLEMESSAGE). 0 for a missing window.
-  static LRESULT SendStatusMessage(HWND hWnd, UINT nStringId);
-  // Whether the frame of the window is in context-help mode (Shift+F1).
   static bool IsInContextHelpMode(HWND hWnd);
+  static bool IsFrameInPrintPreview(CFrameWnd* pFrame);
+  static bool HasInPlaceActiveItem(CFrameWnd* pFrame);
+  static HWND GetNonChildAncestor(HWND hWnd);
+  static CExtControlBar* FindBarByLookupKey(CFrameWnd* pFrame, int nKey);
+  // The status prompt of a string (or command) id for the window's frame.
+  static LRESULT SendStatusMessage(HWND hWnd, UINT nStringId);
+  static bool ToggleFrameBarById(CFrameWnd* pFrame, UINT nID, bool bArgument = true);
+  static bool QueryFocusChangingEnabled(CExtControlBar* pBar, HWND hWndNewFocus);
+  static bool QueryFocusChangingEnabled(CWnd* pWndReceiver, CExtControlBar* pBar,
+                                        HWND hWndNewFocus);
+  static void RefreshAllFrameBars(CFrameWnd* pFrame);
+  static void UpdateChildBarsCmdUI(CWnd* pParent, bool bDisableIfNoHandler);
+  void RunCmdUIUpdate(bool bDisableIfNoHandler);
   // The bar being dragged, null when none.
   static CExtControlBar* GetDraggedBar();
+  bool IsSoleBarOfMiniFrame() const;
+  bool IsMinimizedInRow() const;
 
-  static bool IsFrameInPrintPreview(CFrameWnd* pFrame);
-  // The frame's document has an OLE item active in place.
-  static bool HasInPlaceActiveItem(CFrameWnd* pFrame);
+// Rows (CExtControlBarRows.cpp) ----------------------------------------------
+
+  // The floating size in a floating frame; else the docked size of the
+  // orientation with its thickness raised to the minimum.
+  CSize CalcSizeForMode(bool bHorz) const;
+  // The neighbour of the bar in its row, NULL at the row's end.
+  static CControlBar* FindRowNeighbour(CControlBar* pBar, bool bForward, bool bLibraryOnly,
+                                       bool bResizableOnly);
+  static CControlBar* FindRowEnd(CControlBar* pBar, bool bLast, bool bLibraryOnly,
+                                 bool bResizableOnly);
+  // A hidden bar about to come back into its row takes its remembered
+  // length from the row's other resizable bars, one pixel each in turn, and
+  // their thickness.
+  void MakeRoomInRow();
+
+// CControlBar overrides --------------------------------------------------------
+
+  CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+  CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
+  void DoPaint(CDC* pDC) override;
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+  void DelayShow(BOOL bShow) override;
+
+// CWnd overrides ---------------------------------------------------------------
+
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  void PreSubclassWindow() override;
+  BOOL DestroyWindow() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void PostNcDestroy() override;
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
+// CExtAnimationSite overrides --------------------------------------------------
+
+  HWND GetSiteWindow() const override;
+  void RefreshForPaintManager(CExtPaintManager* pPM) override;
+
+// Implementation ---------------------------------------------------------------
+
+  LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
+  LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+
+ protected:
+  BYTE m_nStateFlagsEx;
+  BYTE m_bFixedSizeBar;  // bit 0: laid out by content like a tool bar
+  int m_nTopCaptionHeight;
+  int m_nSideCaptionWidth;
+  int m_nResizerHeight;
+  int m_nResizerWidth;
+  int m_nNcWidth;
+  int m_nNcHeight;
+  int m_nTrackerPos;
+  int m_nTrackerValue;
+  int m_nUserValue1, m_nUserValue2;
+  CRect m_rcCaption, m_rcRowResizer, m_rcTrailingSplitter, m_rcLeadingSplitter;
+  BYTE m_nTrackingFlags;
+  BYTE m_bSuppressTips;
+  int m_nRedistributionHint;
+  CPoint m_ptFloatPos;
+  int m_nDragData[6];
+  BYTE m_nNcFlags;
+  int m_nDragPos[2];
+  BYTE m_nOwnershipFlags;  // bit 0: not deleted after the window; bit 1: customizable
+  int m_nLookupKey;
+  CArray<CExtBarNcAreaButton*, CExtBarNcAreaButton*> m_arrNcButtons;
+  BYTE m_nLayoutFlags;
+
+  void RemoveAllNcButtons();
+  // The row layout done by the first visible resizable bar of a row.
+  void LayoutRow(bool bHorz);
+
+  DECLARE_MESSAGE_MAP()
 };
 
 // The window that slides an auto-hidden bar out of a frame edge; the painters

@@ -1,17 +1,22 @@
 #pragma once
-// CExtDockOuterBar: the frame's outer dock bar, one per side, carrying the
-// side's dock-bar control id. Without a status bar, the first present of the
-// top, bottom, left and right ones relays system changes for its frame.
+// CExtDockOuterBar: the frame's outer dock bar, ring 0 of a side, carrying
+// the side's dock-bar control id. Installed by
+// CExtControlBar::FrameEnableDocking. Without a status bar, the first present
+// of the top, bottom, left and right ones relays system changes for its
+// frame to the painter and command-manager holders.
 //
-// FIXME: only the run-time class stands yet; the dock bar comes with the
-// docking work.
+// FIXME: its rows of tool bars (wrapping, pushing and sliding bars along a
+// row) come with the tool-bar work; until then its rows are the dock bar's.
 
-#include "classlib/CWnd.h"
+#include "uilib/docking/CExtDockBar.h"
 
-class CExtDockOuterBar : public CWnd {
-  DECLARE_DYNAMIC(CExtDockOuterBar)
+class CExtDockOuterBar : public CExtDockBar {
+  DECLARE_DYNCREATE(CExtDockOuterBar)
 
  public:
   CExtDockOuterBar();
-  virtual ~CExtDockOuterBar();
+  ~CExtDockOuterBar() override;
+
+// CWnd overrides
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

@@ -1,5 +1,8 @@
 #include "uilib/foundation/CExtCmdManager.h"
 
+#include "classlib/CControlBar.h"
+#include "classlib/CFrameWnd.h"
+
 #include "classlib/CException.h"
 #include "classlib/CSyncObjects.h"
 #include "classlib/CWnd.h"
@@ -338,9 +341,15 @@ LPCTSTR CExtCmdManager::FindProfileNameOfWindow(HWND hWnd) const {
     CExtCmdProfile* pProfile = NULL;
     if (m_windows.Lookup(hWnd, pProfile))
       return pProfile->m_sName;
-    hWnd = ::GetParent(hWnd);
-    // FIXME: a control bar docked in a frame continues at its dock-site frame;
-    // that step joins once the class library's control bars exist.
+    // A bar (not a dock bar) goes on at its dock-site frame, wherever its
+    // window lives now (a floating frame, a container).
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) &&
+        !static_cast<CControlBar*>(pWnd)->IsDockBar() &&
+        static_cast<CControlBar*>(pWnd)->m_pDockSite != NULL)
+      hWnd = static_cast<CControlBar*>(pWnd)->m_pDockSite->GetSafeHwnd();
+    else
+      hWnd = ::GetParent(hWnd);
   }
   return NULL;
 }

@@ -340,7 +340,7 @@ void CExtPaintManagerOffice2003::DrawToolBarBackground(CDC& dc, const RECT& rc,
   // The bar's own background first, then its gradient band.
   DrawWindowBackground(true, dc, pBar, 0);
   if (IsMenuOrPanelBar(pBar)) return;
-  if ((pBar->m_pDockSite == NULL || pBar->m_bFixedMode) &&
+  if ((pBar->m_pDockSite == NULL || pBar->IsFixedMode()) &&
       !HasFlag(pBar, CExtToolControlBar::FLAG_UNDOCKED_GRADIENT))
     return;
 
@@ -465,7 +465,7 @@ bool CExtPaintManagerOffice2003::HasToolBarRightEdge(CExtToolControlBar* pBar) {
       pBar->m_pDockBar == NULL || IsMenuOrPanelBar(pBar) || !pBar->IsInFloatingFrame() ||
       GetScreenBitsPerPixel() <= 8)
     return false;
-  return (pBar->m_pDockSite != NULL && !pBar->m_bFixedMode) ||
+  return (pBar->m_pDockSite != NULL && !pBar->IsFixedMode()) ||
          HasFlag(pBar, CExtToolControlBar::FLAG_UNDOCKED_GRADIENT);
 }
 

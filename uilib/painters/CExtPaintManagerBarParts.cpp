@@ -283,7 +283,7 @@ void CExtPaintManagerOffice2003::DrawContentExpandButton(
       (pBar->m_nToolBarFlags & CExtToolControlBar::FLAG_PANEL_LAYOUT) == 0 &&
       !pBar->IsInFloatingFrame() && !pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar)) &&
       !pBar->IsKindOf(RUNTIME_CLASS(CExtPanelControlBar)) &&
-      ((pBar->m_pDockSite != NULL && !pBar->m_bFixedMode) ||
+      ((pBar->m_pDockSite != NULL && !pBar->IsFixedMode()) ||
        (pBar->m_nToolBarFlags & CExtToolControlBar::FLAG_UNDOCKED_GRADIENT) != 0);
   if (!bRoundedEnd) {
     CExtPaintManagerXP::DrawContentExpandButton(dc, rcButton, bBarHorz, bNoHiddenButtons,

@@ -23,26 +23,23 @@ struct Attached {
   ~Attached() { ::DestroyWindow(wnd.Detach()); }
 };
 
-class FrameWnd : public CWnd {
- public:
-  BOOL IsFrameWnd() const override { return TRUE; }
-};
+class FrameWnd : public CFrameWnd {};
 
 }  // namespace
 
 TEST(ControlBarDockSide, PredicatesFollowTheHoldingDockBar) {
   Attached<FrameWnd> frame(NULL, 0);
-  Attached<CWnd> top(frame.wnd, AFX_IDW_DOCKBAR_TOP);
-  Attached<CWnd> left(frame.wnd, AFX_IDW_DOCKBAR_LEFT);
+  Attached<CDockBar> top(frame.wnd, AFX_IDW_DOCKBAR_TOP);
+  Attached<CDockBar> left(frame.wnd, AFX_IDW_DOCKBAR_LEFT);
   Attached<CWnd> plain(frame.wnd, 100);
   Attached<CExtMiniDockFrameWnd> mini(frame.wnd, 0, WS_POPUP);
-  Attached<CWnd> floatDock(mini.wnd, AFX_IDW_DOCKBAR_FLOAT);
+  Attached<CDockBar> floatDock(mini.wnd, AFX_IDW_DOCKBAR_FLOAT);
   Attached<CExtControlBar> bar(top.wnd, 200);
 
   struct Row {
     const char* name;
     CWnd* pParent;
-    CWnd* pDockBar;
+    CDockBar* pDockBar;
     bool bDockSite;
     DWORD dwStyle;
     UINT nSide;
@@ -78,7 +75,7 @@ TEST(ControlBarDockSide, PredicatesFollowTheHoldingDockBar) {
 
 TEST(ControlBarDockSide, GripperBandNeedsTheStyleAndNoFloatingFrame) {
   Attached<FrameWnd> frame(NULL, 0);
-  Attached<CWnd> left(frame.wnd, AFX_IDW_DOCKBAR_LEFT);
+  Attached<CDockBar> left(frame.wnd, AFX_IDW_DOCKBAR_LEFT);
   Attached<CExtControlBar> bar(left.wnd, 200);
   bar.wnd.m_pDockSite = &frame.wnd;
   bool bOnTop = true, bSecond = true;

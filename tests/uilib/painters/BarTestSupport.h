@@ -4,6 +4,7 @@
 // handler attached to library objects, and a frame class.
 
 #include "classlib/CDC.h"
+#include "classlib/CFrameWnd.h"
 #include "classlib/CWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
@@ -124,10 +125,8 @@ class HostWindow {
   Handler m_handler;
 };
 
-// A window the library takes for a frame.
-class FrameWnd : public CWnd {
- public:
-  BOOL IsFrameWnd() const override { return TRUE; }
-};
+// A window the library takes for a frame. Its window is destroyed detached
+// (HostWindow), so the frame's self-deletion never runs.
+class FrameWnd : public CFrameWnd {};
 
 }  // namespace bars_test

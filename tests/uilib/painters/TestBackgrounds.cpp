@@ -246,11 +246,11 @@ TEST_F(BackgroundsTest, Office2003WindowShowsTheAncestorThatPaints) {
     // rounded ends of their own.
     HostWindow<CExtMiniDockFrameWnd> mini(frame.hwnd(), CRect(0, 0, 300, 40), 0, nullptr,
                                           WS_POPUP);
-    HostWindow<CWnd> floatBar(mini.hwnd(), CRect(0, 0, 300, 30), AFX_IDW_DOCKBAR_FLOAT);
+    HostWindow<CDockBar> floatBar(mini.hwnd(), CRect(0, 0, 300, 30), AFX_IDW_DOCKBAR_FLOAT);
     ::SetParent(bar.hwnd(), floatBar.hwnd());
     bar.wnd.m_pDockBar = &floatBar.wnd;
     ASSERT_TRUE(bar.wnd.IsInFloatingFrame());
-    bar.wnd.m_bFixedMode = true;  // no rounded row ends
+    bar.wnd.SetFixedMode(true);  // no rounded row ends
     surface.Fill(kBack);
     EXPECT_TRUE(pm->DrawWindowBackground(true, dc, &control.wnd));
     EXPECT_TRUE(Near(pm->ColorByIndex(3000), surface.Pixel(50, 0))) << Hex(surface.Pixel(50, 0));
@@ -258,7 +258,7 @@ TEST_F(BackgroundsTest, Office2003WindowShowsTheAncestorThatPaints) {
 
     // Row ends are asked of the installed painter.
     InstalledLook installed(BuildPinnedLook<CExtPaintManagerOffice2003>(32).release());
-    bar.wnd.m_bFixedMode = false;
+    bar.wnd.SetFixedMode(false);
     CExtBarButton* pButton = new CExtBarButton(&bar.wnd, 100);
     pButton->SetRect(CRect(0, 5, 40, 25));
     bar.wnd.InsertButton(pButton);
@@ -365,7 +365,7 @@ TEST_F(BackgroundsTest, RowEndsBelongToToolBarsFloatingInAFrame) {
   HostWindow<FrameWnd> frame(NULL, CRect(0, 0, 300, 200));
   HostWindow<CExtDockOuterBar> dockBar(frame.hwnd(), CRect(0, 0, 300, 30), AFX_IDW_DOCKBAR_TOP);
   HostWindow<CExtMiniDockFrameWnd> mini(frame.hwnd(), CRect(0, 0, 300, 40), 0, nullptr, WS_POPUP);
-  HostWindow<CWnd> floatBar(mini.hwnd(), CRect(0, 0, 300, 30), AFX_IDW_DOCKBAR_FLOAT);
+  HostWindow<CDockBar> floatBar(mini.hwnd(), CRect(0, 0, 300, 30), AFX_IDW_DOCKBAR_FLOAT);
   HostWindow<CExtToolControlBar> bar(floatBar.hwnd(), CRect(0, 0, 200, 30));
   HostWindow<CExtMenuControlBar> menuBar(floatBar.hwnd(), CRect(0, 0, 200, 30));
 
@@ -394,7 +394,7 @@ TEST_F(BackgroundsTest, RowEndsBelongToToolBarsFloatingInAFrame) {
     ::SetParent(pBar->GetSafeHwnd(), row.bFloating ? floatBar.hwnd() : dockBar.hwnd());
     pBar->m_pDockSite = row.bDockSite ? &frame.wnd : NULL;
     pBar->m_pDockBar = !row.bDockBar ? NULL : row.bFloating ? &floatBar.wnd : &dockBar.wnd;
-    pBar->m_bFixedMode = row.bFixedMode;
+    pBar->SetFixedMode(row.bFixedMode);
     pBar->m_nToolBarFlags = (row.bPanelLayout ? CExtToolControlBar::FLAG_PANEL_LAYOUT : 0) |
                             (row.bUndockedGradient ? CExtToolControlBar::FLAG_UNDOCKED_GRADIENT : 0);
     EXPECT_EQ(row.bExpected, pm->HasToolBarRightEdge(pBar));

@@ -181,8 +181,8 @@ TEST_F(BarFramesTest, OfficeXpToolBarGripIsAStripOfLines) {
 
   // A docked tool bar showing its parent's background keeps it.
   auto pm = BuildPinnedLook<CExtPaintManagerXP>(32);
+  FrameWnd site;
   CExtToolControlBar bar;
-  CWnd site;
   bar.m_pDockSite = &site;
   bar.m_nToolBarFlags |= CExtToolControlBar::FLAG_PARENT_BACKGROUND;
   DibSurface surface(12, 30);
@@ -334,7 +334,7 @@ TEST_F(BarFramesTest, BarsWithoutFrames) {
   auto base = BuildPinnedLook<CExtPaintManager>(32);
   auto xp = BuildPinnedLook<CExtPaintManagerXP>(32);
   auto office2003 = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
-  CWnd site;
+  FrameWnd site;
   CExtToolControlBar parentBackgroundBar;
   parentBackgroundBar.m_pDockSite = &site;
   parentBackgroundBar.m_nToolBarFlags |= CExtToolControlBar::FLAG_PARENT_BACKGROUND;

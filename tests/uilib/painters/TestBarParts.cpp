@@ -112,7 +112,7 @@ TEST_F(BarPartsTest, ChevronGlyphsOfOffice2000AndOfficeXp) {
 TEST_F(BarPartsTest, Office2003ChevronTakesTheBarsRoundedEnd) {
   auto pm = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
   HostWindow<FrameWnd> frame(NULL, CRect(0, 0, 300, 200));
-  HostWindow<CWnd> dockBar(frame.hwnd(), CRect(0, 0, 300, 26), AFX_IDW_DOCKBAR_TOP);
+  HostWindow<CDockBar> dockBar(frame.hwnd(), CRect(0, 0, 300, 26), AFX_IDW_DOCKBAR_TOP);
   HostWindow<CExtToolControlBar> bar(dockBar.hwnd(), CRect(0, 0, 200, 26));
   bar.wnd.m_pDockSite = &frame.wnd;
   bar.wnd.m_pDockBar = &dockBar.wnd;

@@ -304,7 +304,7 @@ TEST(MenuFrameTest, Office2003FrameJoinsAToolBarButton) {
   // How the bar allows the joint: its docked look, its place in a frame's
   // docking, or neither.
   enum Joint { kDockedLook, kInDocking, kNone };
-  CWnd frame;
+  CFrameWnd frame;  // never given a window
   const struct {
     const char* name;
     CExtToolControlBar* pBar;

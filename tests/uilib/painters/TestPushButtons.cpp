@@ -596,8 +596,8 @@ TEST(PushButtonTest, RightToLeftFollowsTheSource) {
   auto childOf = [](HWND hParent) {
     return ::CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, hParent, NULL, NULL, NULL);
   };
+  CFrameWnd rtlSite;  // detached before its window goes
   CExtToolControlBar inLtr, inRtl, dockedInRtl, unplaced;
-  CWnd rtlSite;
   ASSERT_TRUE(inLtr.Attach(childOf(ltrFrame.hwnd())));
   ASSERT_TRUE(inRtl.Attach(childOf(rtlFrame.hwnd())));
   ASSERT_TRUE(dockedInRtl.Attach(childOf(ltrFrame.hwnd())));

@@ -102,9 +102,14 @@ TEST_F(NativeLook, DockedToolBarsAndTheirChildrenShowTheirPartOfOneBand) {
     return ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, x, y, cx, cy, hParent,
                              nullptr, nullptr, nullptr);
   };
-  CWnd frameWnd, dockBar, onBar, onFrame;
+  CFrameWnd frameWnd;  // detached before its window goes
+  CDockBar dockBar;
+  CWnd onBar, onFrame;
   frameWnd.Attach(frame.hwnd());
-  dockBar.Attach(child(frame.hwnd(), 0, 0, 400, 30));
+  // The top dock bar of the frame: its side id makes the bars docked, not floating.
+  dockBar.Attach(::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 30,
+                                   frame.hwnd(), (HMENU)(UINT_PTR)AFX_IDW_DOCKBAR_TOP, nullptr,
+                                   nullptr));
   CExtToolControlBar bar1, bar2;
   bar1.Attach(child(dockBar.GetSafeHwnd(), 0, 2, 120, 26));
   bar2.Attach(child(dockBar.GetSafeHwnd(), 150, 2, 120, 26));
@@ -135,7 +140,7 @@ TEST_F(NativeLook, DockedToolBarsAndTheirChildrenShowTheirPartOfOneBand) {
   }
   EXPECT_EQ(m_native.ColorByIndex(COLOR_BTNFACE), m_surface.Pixel(5, 5));
   for (CWnd* pWnd : {&onFrame, &onBar, static_cast<CWnd*>(&bar1), static_cast<CWnd*>(&bar2),
-                     &dockBar})
+                     static_cast<CWnd*>(&dockBar)})
     ::DestroyWindow(pWnd->Detach());
   frameWnd.Detach();
 }

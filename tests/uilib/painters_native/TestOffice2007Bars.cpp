@@ -291,8 +291,8 @@ TEST_F(Office2007BarsTest, StatusBarBackgroundFollowsThePartsOfThePanes) {
 }
 
 TEST_F(Office2007BarsTest, DockedToolBarOnItsParentsBackgroundHasNoFrame) {
+  CDockBar dockBar;  // never given a window
   CExtToolControlBar toolBar;
-  CWnd dockBar;
   const struct {
     const char* name;
     bool bDocked, bParentBackground, bFrame;

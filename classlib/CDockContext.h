@@ -1,0 +1,31 @@
+#pragma once
+// CDockContext: what a dockable bar remembers of where it was docked and
+// floated, so it can be put back there. Made by CControlBar::EnableDocking
+// and owned by the bar.
+
+#include "classlib/CRect.h"
+
+class CControlBar;
+class CFrameWnd;
+
+class CDockContext {
+ public:
+  explicit CDockContext(CControlBar* pBar);
+  virtual ~CDockContext();
+
+// Attributes
+  CControlBar* m_pBar;
+  CFrameWnd* m_pDockSite;  // the bar's frame when the context was made
+  // Most recently used places: the dock bar's id and the bar's rectangle in
+  // it, and the floating frame's style and position.
+  UINT m_uMRUDockID;
+  CRect m_rectMRUDockPos;
+  DWORD m_dwMRUFloatStyle;
+  CPoint m_ptMRUFloatPos;
+  // The last rectangle the bar had while docked, and its size.
+  CRect m_rectLast;
+  CSize m_sizeLast;
+  // Floating size of a bar that floats at its own size.
+  CSize m_sizeFloat;
+  DWORD m_dwDockStyle;  // the bar's dock style when the context was made
+};

@@ -1,0 +1,211 @@
+// Control bars and docking: the frame's list of bars, delayed showing, the
+// bars' part in the frame's layout, dock bars per side with their rows and
+// placeholders, and the status prompt.
+#include "classlib/CControlBar.h"
+#include "classlib/CDockBar.h"
+#include "classlib/CFrameWnd.h"
+
+#include <commctrl.h>
+
+#include <string>
+#include <gtest/gtest.h>
+
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// A bar of a fixed size that counts its idle updates.
+class CFixedBar : public CControlBar {
+ public:
+  explicit CFixedBar(CSize size = CSize(60, 20)) : m_size(size) {}
+  CSize m_size;
+  int m_nUpdates = 0;
+  CFrameWnd* m_pLastTarget = NULL;
+
+  BOOL Create(CWnd* pParent, UINT nID, DWORD dwBarStyle) {
+    m_dwStyle = dwBarStyle;
+    return CWnd::Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, m_size.cx, m_size.cy),
+                        pParent, nID);
+  }
+  CSize CalcFixedLayout(BOOL, BOOL) override { return m_size; }
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL) override {
+    ++m_nUpdates;
+    m_pLastTarget = pTarget;
+  }
+};
+
+class DockingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_pFrame = new CFrameWnd;
+    ASSERT_TRUE(m_pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+  }
+  void TearDown() override {
+    if (::IsWindow(m_hWndFrame())) m_pFrame->DestroyWindow();
+  }
+  HWND m_hWndFrame() const { return m_pFrame->GetSafeHwnd(); }
+  CRect ChildRect(HWND hWnd) const {
+    CRect rc;
+    ::GetWindowRect(hWnd, &rc);
+    ::MapWindowPoints(NULL, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rc), 2);
+    return rc;
+  }
+  CFrameWnd* m_pFrame = NULL;
+};
+
+}  // namespace
+
+TEST_F(DockingTest, FrameListsItsBarsFromCreationToDestruction) {
+  CFixedBar a, b;
+  ASSERT_TRUE(a.Create(m_pFrame, 0xE800, CBRS_TOP));
+  ASSERT_TRUE(b.Create(m_pFrame, 0xE801, CBRS_BOTTOM));
+  EXPECT_EQ(m_pFrame, a.m_pDockSite);
+  EXPECT_EQ(2, m_pFrame->m_listControlBars.GetCount());
+  EXPECT_EQ(&b, m_pFrame->GetControlBar(0xE801));
+  EXPECT_EQ(NULL, m_pFrame->GetControlBar(0xE802));
+  a.DestroyWindow();
+  EXPECT_EQ(NULL, a.m_pDockSite);
+  EXPECT_EQ(1, m_pFrame->m_listControlBars.GetCount());
+  EXPECT_EQ(NULL, m_pFrame->GetControlBar(0xE800));
+  b.DestroyWindow();
+  EXPECT_EQ(0, m_pFrame->m_listControlBars.GetCount());
+}
+
+TEST_F(DockingTest, BarsTakeTheirSidesAndDelayedShowingWaitsForTheLayout) {
+  CFixedBar top(CSize(0, 24)), left(CSize(30, 0));
+  ASSERT_TRUE(top.Create(m_pFrame, 0xE800, CBRS_TOP));
+  ASSERT_TRUE(left.Create(m_pFrame, 0xE802, CBRS_LEFT));
+  CRect rcClient;
+  m_pFrame->GetClientRect(&rcClient);
+  m_pFrame->RecalcLayout();
+  EXPECT_EQ(24, ChildRect(top.m_hWnd).Height());
+  EXPECT_EQ(24, ChildRect(left.m_hWnd).top) << "the left bar starts below the top one";
+
+  // A delayed hide: the bar already counts as hidden, the window still shows.
+  m_pFrame->ShowControlBar(&top, FALSE, TRUE);
+  EXPECT_FALSE(top.IsVisible());
+  EXPECT_NE(0u, top.GetStyle() & WS_VISIBLE);
+  EXPECT_TRUE((m_pFrame->m_nIdleFlags & CFrameWnd::idleLayout) != 0);
+  // A query pass does not carry it out.
+  CRect rcLeft(0, 0, 0, 0);
+  m_pFrame->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposQuery, &rcLeft, NULL, TRUE);
+  EXPECT_EQ(0, rcLeft.top) << "the pending hide counts in the query";
+  EXPECT_NE(0u, top.GetStyle() & WS_VISIBLE);
+  // The frame's idle update lays out and the bar goes.
+  m_pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+  EXPECT_EQ(0u, top.GetStyle() & WS_VISIBLE);
+  EXPECT_EQ(0, ChildRect(left.m_hWnd).top);
+
+  // A delayed show that no layout carries out happens at the bar's idle update.
+  top.DelayShow(TRUE);
+  EXPECT_TRUE(top.IsVisible());
+  EXPECT_EQ(0u, top.GetStyle() & WS_VISIBLE);
+  top.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+  EXPECT_NE(0u, top.GetStyle() & WS_VISIBLE);
+  EXPECT_EQ(1, top.m_nUpdates) << "a visible bar updates its items";
+  EXPECT_EQ(m_pFrame, top.m_pLastTarget);
+  // Asking for what the window already is leaves nothing pending.
+  top.DelayShow(TRUE);
+  EXPECT_EQ(0u, top.m_nStateFlags & (CControlBar::delayShow | CControlBar::delayHide));
+}
+
+TEST_F(DockingTest, EnableDockingMakesOneDockBarPerSideAskedFor) {
+  m_pFrame->EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_LEFT);
+  CControlBar* pTop = m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_TOP);
+  ASSERT_NE(nullptr, pTop);
+  EXPECT_TRUE(pTop->IsDockBar());
+  EXPECT_NE(nullptr, m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_LEFT));
+  EXPECT_EQ(nullptr, m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_RIGHT));
+  EXPECT_EQ(nullptr, m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_BOTTOM));
+  EXPECT_EQ(DWORD(CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM), pTop->m_dwStyle);
+  EXPECT_EQ(RUNTIME_CLASS(CMiniDockFrameWnd), m_pFrame->m_pFloatingFrameClass);
+  m_pFrame->EnableDocking(CBRS_ALIGN_ANY);
+  EXPECT_EQ(pTop, m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_TOP)) << "a side keeps its dock bar";
+  EXPECT_EQ(4, m_pFrame->m_listControlBars.GetCount());
+}
+
+TEST_F(DockingTest, DockBarRowsKeepSeparatorsAndPlaceholders) {
+  m_pFrame->EnableDocking(CBRS_ALIGN_ANY);
+  CDockBar* pTop = static_cast<CDockBar*>(m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_TOP));
+  CFixedBar a, b, c;
+  ASSERT_TRUE(a.Create(m_pFrame, 101, CBRS_TOP));
+  ASSERT_TRUE(b.Create(m_pFrame, 102, CBRS_TOP));
+  ASSERT_TRUE(c.Create(m_pFrame, 103, CBRS_TOP));
+  for (CFixedBar* p : {&a, &b}) {
+    p->EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->DockControlBar(p);
+  }
+  auto Entries = [pTop]() {
+    std::string s;
+    for (INT_PTR i = 0; i < pTop->m_arrBars.GetSize(); ++i) {
+      void* p = pTop->m_arrBars[i];
+      if (p == NULL)
+        s += "|";
+      else if (CDockBar::IsPlaceholder(p))
+        s += "#" + std::to_string(reinterpret_cast<UINT_PTR>(p));
+      else
+        s += "b" + std::to_string(::GetDlgCtrlID(static_cast<CControlBar*>(p)->m_hWnd));
+    }
+    return s;
+  };
+  EXPECT_EQ("|b101|b102|", Entries()) << "each bar docked without a place gets a new last row";
+  EXPECT_EQ(pTop, a.m_pDockBar);
+  EXPECT_EQ(pTop->m_hWnd, ::GetParent(a.m_hWnd));
+  EXPECT_EQ(DWORD(CBRS_ALIGN_TOP | CBRS_BORDER_ANY), a.m_dwStyle & (CBRS_ALIGN_ANY | CBRS_BORDER_ANY));
+
+  m_pFrame->RecalcLayout();
+  // Into the first row, right of the bar there.
+  CRect rcA;
+  a.GetWindowRect(&rcA);
+  CRect rcDrop(rcA.right + 5, rcA.top, rcA.right + 65, rcA.top + 20);
+  m_pFrame->DockControlBar(&c, AFX_IDW_DOCKBAR_TOP, &rcDrop);
+  EXPECT_EQ("|b101b103|b102|", Entries());
+
+  // A bar that floats away leaves its id; an emptied row goes.
+  EXPECT_TRUE(pTop->RemoveControlBar(&b, -1, 1));
+  EXPECT_EQ("|b101b103|#102|", Entries());
+  EXPECT_TRUE(pTop->RemovePlaceHolder(&b));
+  EXPECT_EQ("|b101b103|", Entries());
+  EXPECT_FALSE(pTop->RemovePlaceHolder(&b));
+  EXPECT_TRUE(pTop->RemoveControlBar(&c));
+  EXPECT_EQ("|b101|", Entries());
+  EXPECT_FALSE(pTop->RemoveControlBar(&c)) << "a bar that is not there";
+}
+
+TEST_F(DockingTest, DockBarHeightIsTheSumOfItsRows) {
+  m_pFrame->EnableDocking(CBRS_ALIGN_ANY);
+  CDockBar* pTop = static_cast<CDockBar*>(m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_TOP));
+  m_pFrame->RecalcLayout();
+  EXPECT_EQ(0, ChildRect(pTop->m_hWnd).Height()) << "an empty dock bar takes no room";
+  CFixedBar a(CSize(100, 26)), b(CSize(100, 30));
+  ASSERT_TRUE(a.Create(m_pFrame, 101, CBRS_TOP));
+  ASSERT_TRUE(b.Create(m_pFrame, 102, CBRS_TOP));
+  m_pFrame->DockControlBar(&a, AFX_IDW_DOCKBAR_TOP);
+  m_pFrame->DockControlBar(&b, AFX_IDW_DOCKBAR_TOP);
+  m_pFrame->RecalcLayout();
+  EXPECT_EQ(56, ChildRect(pTop->m_hWnd).Height());
+  EXPECT_EQ(0, ChildRect(a.m_hWnd).top);
+  EXPECT_EQ(26, ChildRect(b.m_hWnd).top);
+  CSize size = pTop->CalcFixedLayout(FALSE, TRUE);
+  EXPECT_EQ(56, size.cy);
+  EXPECT_EQ(101, size.cx) << "not stretched: the longest row and the bar's edge";
+}
+
+TEST_F(DockingTest, StatusPromptGoesToPaneZeroOfTheStatusBar) {
+  HWND hWndStatus = ::CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                                      m_hWndFrame(), (HMENU)(UINT_PTR)AFX_IDW_STATUS_BAR, NULL,
+                                      NULL);
+  ASSERT_NE(nullptr, hWndStatus);
+  m_pFrame->SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>("Ready to go"));
+  char szText[64] = {};
+  ::SendMessageA(hWndStatus, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(szText));
+  EXPECT_STREQ("Ready to go", szText);
+  EXPECT_EQ(0, m_pFrame->SendMessage(WM_SETMESSAGESTRING, 7, 0)) << "the id shown before";
+  EXPECT_EQ(7, m_pFrame->SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>("x")));
+}
+
+TEST_F(DockingTest, HelpHitTestAnswersTheBarsControlId) {
+  CFixedBar bar;
+  ASSERT_TRUE(bar.Create(m_pFrame, 0xE805, CBRS_TOP));
+  EXPECT_EQ(LRESULT(HID_BASE_CONTROL + 0xE805), bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(1, 1)));
+}

@@ -1,0 +1,192 @@
+#pragma once
+// The library's dock bars:
+//   CExtDockBar        the dock bar of one frame side and one ring
+//   CExtDockDynBar     the dock bar inside a container bar, which shares the
+//                      container's area among its bars pixel by pixel
+//   CExtDockDynTabBar  the dock bar of a tabbed container (run-time class)
+//   DynLayout          the sharing arithmetic of CExtDockDynBar on sizes only
+//
+// Rings. Each frame side holds a chain of dock bars: ring 0 is the frame's
+// outer dock bar (CExtDockOuterBar), rings 1, 2, ... are CExtDockBar windows
+// made on demand, each inside the one before, four sides at a time, so that
+// bars docked into a deeper ring stand closer to the client area. Every ring's
+// dock bar of a side carries the side's id; the ring number tells them apart.
+// Sources: CExtDockBar.cpp (window, layout, painting), CExtDockBarRings.cpp
+// (rings), CExtDockDynBar.cpp (containers and the arithmetic).
+
+#include <vector>
+
+#include "classlib/CDockBar.h"
+#include "uilib/foundation/CExtPmBridge.h"
+
+class CExtControlBar;
+class CExtDynAutoHideArea;
+class CExtPopupMenuWnd;
+
+class CExtDockBar : public CDockBar, public CExtPmBridge {
+  DECLARE_DYNCREATE(CExtDockBar)
+
+ public:
+  explicit CExtDockBar(int nRing = 0);
+  ~CExtDockBar() override;
+
+  // Registers "Vantrex-DockBar" once per process; false when it cannot.
+  static bool RegisterDockBarClass();
+
+// Attributes
+  int GetRing() const { return m_nRing; }
+  CExtDockBar* GetOuterNeighbour() const { return m_pOuter; }
+  CExtDockBar* GetInnerNeighbour() const { return m_pInner; }
+  // The client-side edge of the dock bar (screen, zero thickness) as of the
+  // last layout.
+  CRect GetInnerEdge() const { return m_rcInnerEdge; }
+  bool IsDynamicLayoutSuspended() const { return (m_nLayoutFlags & 0x01) != 0; }
+  // No entry at all: placeholders count as entries.
+  bool HasNoEntries() const;
+  bool IsHorz() const;
+
+// Operations: rings
+  // A new ring of four dock bars inside the innermost one; its number.
+  static int CreateNextRing(CFrameWnd* pFrame);
+  // The dock bar of the side and ring; with bCreate, one more ring is made
+  // when it does not exist.
+  static CExtDockBar* FindRingDockBar(CFrameWnd* pFrame, int nRing, UINT nSideID, bool bCreate);
+  // An empty ring at nRing, pushing that ring and the inner ones inward;
+  // nothing when the four dock bars there hold no entry.
+  static void InsertDockRing(CFrameWnd* pFrame, int nRing);
+  // Removes the rings whose four dock bars hold no entry, renumbering the
+  // inner ones.
+  static void CompactRings(CFrameWnd* pFrame);
+  CExtDockBar* GetRingDockBar(int nRing);
+  CExtDockBar* GetSideDockBar(UINT nSideID, bool bCreate);
+  void InsertRingInside();
+  // Links the neighbours to each other, leaves the frame's list and goes.
+  void UnlinkAndDestroy();
+
+// Overrideables (slot order)
+  virtual void ForwardToAutoHideAreaA();
+  virtual void ForwardToAutoHideAreaB();
+  virtual CExtDynAutoHideArea* AutoHideAreaOfSide();
+  virtual void SuspendDynamicLayout(bool bSuspend);
+  virtual void PropagateDynamicLayout();
+  virtual void RecalcDynamicLayout();
+
+// CDockBar overrides
+  BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) override;
+  CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+  void DoPaint(CDC* pDC) override;
+  void DrawBorders(CDC* pDC, CRect& rect) override;
+  void DrawGripper(CDC* pDC, const CRect& rect) override;
+
+// CWnd overrides
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  void PreSubclassWindow() override;
+  BOOL DestroyWindow() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+// CExtPmBridge overrides
+  void RegisterBridge() override;
+  void UnregisterBridge() override;
+  HWND GetBridgeHwnd() override;
+  CExtPaintManager* GetBridgePaintManager() override;
+
+// Implementation
+  LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
+
+ protected:
+  int GetBarMinLength(CControlBar* pBar, bool bHorz) override;
+  bool CanWrapBar(CControlBar* pBar) override;
+  // Hands the docked bars back to the dock-site frame before the window goes.
+  void ReleaseBars();
+  void Unlink();
+  static void LinkInnerEdgeFrom(CExtDockBar* pNew, CExtDockBar* pFrom);
+
+  BYTE m_nLayoutFlags;  // bit 0: dynamic layout suspended
+  int m_nRing;
+  CExtDockBar* m_pOuter;
+  CExtDockBar* m_pInner;
+  CRect m_rcInnerEdge;
+  CExtDynAutoHideArea* m_pAutoHideArea;
+  BYTE m_nPropagationGuard;
+
+  friend class CExtDockDynBar;
+  DECLARE_MESSAGE_MAP()
+};
+
+// Sharing a container's area among the bars of its inner dock bar, on sizes
+// only (no windows): rows across the dock bar's orientation, bars along.
+namespace DynLayout {
+struct Bar {
+  int nAlong;        // the bar's docked size along the row
+  int nAcross;       // and across it
+  int nMinAlong;
+  int nMinAcross;
+  bool bResetPending;  // just shown: keeps its size while others can give
+};
+struct Row {
+  std::vector<Bar> bars;
+  int nExtent;     // the first bar's size across the row
+  int nMinExtent;  // the first bar's minimum across the row
+};
+// Brings the rows' total extent to nTarget one pixel per row per sweep;
+// shrinking rows stop at their minimum. Answers the pixels left.
+int DistributeAcross(std::vector<Row>& rows, int nTarget);
+// Brings the row's length to nTarget one pixel per bar per sweep (at most
+// two passes; flagged bars hold back in the first). Answers the pixels left.
+int DistributeAlong(Row& row, int nTarget);
+}  // namespace DynLayout
+
+class CExtDockDynBar : public CExtDockBar {
+  DECLARE_DYNCREATE(CExtDockDynBar)
+
+ public:
+  CExtDockDynBar();
+  ~CExtDockDynBar() override;
+
+  // The row layout of the visible bars (distribution input).
+  struct VisibleLayoutItem_t {
+    CArray<CExtControlBar*, CExtControlBar*&> m_arrBars;
+    int m_nRowExtent;
+    int m_nRowMinExtent;
+    int m_nRowLength;
+    VisibleLayoutItem_t() : m_nRowExtent(0), m_nRowMinExtent(0), m_nRowLength(0) {}
+  };
+  struct VisibleLayout_t {
+    CArray<VisibleLayoutItem_t*, VisibleLayoutItem_t*&> m_arrRows;
+    int m_nTotalExtent;
+    int m_nTotalMinExtent;
+    int m_nMaxMinLength;
+    int m_nVisibleBars;
+    VisibleLayout_t() : m_nTotalExtent(0), m_nTotalMinExtent(0), m_nMaxMinLength(0), m_nVisibleBars(0) {}
+    ~VisibleLayout_t();
+  };
+
+// Overrideables
+  virtual void CollectVisibleLayoutRows(CArray<CExtControlBar*, CExtControlBar*>& arrBars);
+
+// Operations
+  void BuildVisibleLayout(VisibleLayout_t& layout);
+  // Shares the client size among the rows and bars and moves them.
+  void DistributeLayout(VisibleLayout_t& layout);
+
+// CExtDockBar overrides
+  void SuspendDynamicLayout(bool bSuspend) override;
+  void PropagateDynamicLayout() override;
+  CExtDynAutoHideArea* AutoHideAreaOfSide() override;
+  CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+
+// CWnd overrides
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  BYTE m_nDynFlags;  // bit 0: out of the frame's bar list
+};
+
+// FIXME: only the run-time class stands yet; the tabbed container comes with
+// the container-bar work.
+class CExtDockDynTabBar : public CExtDockDynBar {
+  DECLARE_DYNCREATE(CExtDockDynTabBar)
+
+ public:
+  CExtDockDynTabBar();
+};

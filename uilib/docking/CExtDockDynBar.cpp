@@ -1,0 +1,277 @@
+// CExtDockDynBar: the inner dock bar of a container bar, sharing the
+// container's area among its rows and bars; the sharing arithmetic.
+#include "uilib/docking/CExtDockBar.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "uilib/docking/CExtControlBar.h"
+
+IMPLEMENT_DYNCREATE(CExtDockDynBar, CExtDockBar)
+IMPLEMENT_DYNCREATE(CExtDockDynTabBar, CExtDockDynBar)
+
+// Arithmetic -------------------------------------------------------------------------
+
+int DynLayout::DistributeAcross(std::vector<Row>& rows, int nTarget) {
+  int nTotal = 0;
+  for (const Row& row : rows)
+    if (!row.bars.empty()) nTotal += row.nExtent;
+  if (nTotal == nTarget) {
+    for (Row& row : rows)
+      for (Bar& bar : row.bars) bar.nAcross = row.nExtent;
+    return 0;
+  }
+  const int nStep = nTotal < nTarget ? 1 : -1;
+  int nRemaining = std::abs(nTarget - nTotal);
+  while (nRemaining > 0) {
+    bool bAnyChanged = false;
+    for (Row& row : rows) {
+      if (row.bars.empty()) continue;
+      if (nStep < 0 && row.nExtent <= row.nMinExtent) continue;
+      row.nExtent += nStep;
+      for (Bar& bar : row.bars) bar.nAcross += nStep;
+      bAnyChanged = true;
+      if (--nRemaining == 0) break;
+    }
+    if (!bAnyChanged) break;  // every row at its minimum
+  }
+  return nRemaining;
+}
+
+int DynLayout::DistributeAlong(Row& row, int nTarget) {
+  const int nBars = static_cast<int>(row.bars.size());
+  if (nBars == 0) return 0;
+  int nLength = 0;
+  for (const Bar& bar : row.bars) nLength += bar.nAlong;
+  const int nStep = nLength < nTarget ? 1 : -1;
+  int nRemaining = std::abs(nTarget - nLength);
+  for (int nPass = 0; nPass < 2 && nRemaining > 0; ++nPass) {
+    bool bSkippedFlagged = false;
+    for (int nSweep = 0; nRemaining > 0; ++nSweep) {
+      int nCountedAtMin = 0, nFlagged = 0;
+      bool bStopRow = false;
+      for (Bar& bar : row.bars) {
+        if (bar.bResetPending) {
+          ++nFlagged;
+          if (nSweep > nBars) {
+            // The flagged bar has waited long enough: the row ends here.
+            for (Bar& b : row.bars) b.bResetPending = false;
+            bStopRow = true;
+            break;
+          }
+          if (nPass == 0 && nBars >= 2) {
+            bSkippedFlagged = true;
+            continue;
+          }
+        }
+        if (nStep < 0 && bar.nAlong <= bar.nMinAlong) {
+          ++nCountedAtMin;
+          continue;
+        }
+        bar.nAlong += nStep;
+        if (--nRemaining == 0) break;
+      }
+      if (bStopRow) return nRemaining;
+      if (nRemaining == 0) break;
+      if (nFlagged == nBars)
+        for (Bar& b : row.bars) b.bResetPending = false;
+      if (nCountedAtMin == nBars) {
+        if (nPass == 1) return nRemaining;
+        break;
+      }
+    }
+    if (bSkippedFlagged)
+      for (Bar& b : row.bars) b.bResetPending = false;
+  }
+  return nRemaining;
+}
+
+// CExtDockDynBar ------------------------------------------------------------------------
+
+CExtDockDynBar::CExtDockDynBar() : m_nDynFlags(0) { m_bAutoDelete = TRUE; }
+CExtDockDynBar::~CExtDockDynBar() {}
+
+CExtDockDynBar::VisibleLayout_t::~VisibleLayout_t() {
+  for (INT_PTR i = 0; i < m_arrRows.GetSize(); ++i) delete m_arrRows[i];
+}
+
+void CExtDockDynBar::CollectVisibleLayoutRows(CArray<CExtControlBar*, CExtControlBar*>& arrBars) {
+  for (int i = 1; i < m_arrBars.GetSize(); ++i) {
+    CControlBar* pBar = GetDockedControlBar(i);
+    if (pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CExtControlBar)))
+      arrBars.Add(static_cast<CExtControlBar*>(pBar));
+  }
+}
+
+void CExtDockDynBar::BuildVisibleLayout(VisibleLayout_t& layout) {
+  const bool bHorz = IsHorz();
+  VisibleLayoutItem_t* pRow = NULL;
+  for (int i = 1; i < m_arrBars.GetSize(); ++i) {
+    void* pEntry = m_arrBars[i];
+    if (pEntry == NULL) {
+      if (i == m_arrBars.GetSize() - 1) break;
+      if (pRow != NULL && pRow->m_arrBars.GetSize() > 0) pRow = NULL;
+      continue;
+    }
+    CControlBar* pBar = GetDockedControlBar(i);
+    if (pBar == NULL || !pBar->IsVisible() || !pBar->IsKindOf(RUNTIME_CLASS(CExtControlBar)))
+      continue;
+    if (pRow == NULL) {
+      pRow = new VisibleLayoutItem_t;
+      layout.m_arrRows.Add(pRow);
+    }
+    CExtControlBar* pExtBar = static_cast<CExtControlBar*>(pBar);
+    pRow->m_arrBars.Add(pExtBar);
+    ++layout.m_nVisibleBars;
+  }
+  for (INT_PTR r = 0; r < layout.m_arrRows.GetSize(); ++r) {
+    VisibleLayoutItem_t* pItem = layout.m_arrRows[r];
+    if (pItem->m_arrBars.GetSize() == 0) continue;
+    int nMinAcrossOfRow = 0, nMinLengthSum = 0;
+    for (INT_PTR b = 0; b < pItem->m_arrBars.GetSize(); ++b) {
+      CExtControlBar* pBar = pItem->m_arrBars[b];
+      const CSize& size = bHorz ? pBar->m_sizeDockedH : pBar->m_sizeDockedV;
+      const int nAlong = bHorz ? size.cx : size.cy;
+      const int nAcross = bHorz ? size.cy : size.cx;
+      const int nMinAcross = bHorz ? pBar->GetMinHeight() : pBar->GetMinWidth();
+      const int nMinAlong = bHorz ? pBar->GetMinWidth() : pBar->GetMinHeight();
+      if (b == 0) {
+        pItem->m_nRowExtent = nAcross;
+        pItem->m_nRowMinExtent = nMinAcross;
+        nMinAcrossOfRow = nMinAcross;
+      } else {
+        nMinAcrossOfRow = std::min(nMinAcrossOfRow, nMinAcross);
+      }
+      pItem->m_nRowLength += nAlong;
+      nMinLengthSum += nMinAlong;
+    }
+    layout.m_nTotalExtent += pItem->m_nRowExtent;
+    layout.m_nTotalMinExtent += nMinAcrossOfRow;
+    layout.m_nMaxMinLength = std::max(layout.m_nMaxMinLength, nMinLengthSum);
+  }
+}
+
+void CExtDockDynBar::DistributeLayout(VisibleLayout_t& layout) {
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  if (rcClient.Width() <= 0 || rcClient.Height() <= 0) return;
+  const bool bHorz = IsHorz();
+  // Sizes out of the bars, shared, and back.
+  std::vector<DynLayout::Row> rows;
+  for (INT_PTR r = 0; r < layout.m_arrRows.GetSize(); ++r) {
+    VisibleLayoutItem_t* pItem = layout.m_arrRows[r];
+    DynLayout::Row row;
+    row.nExtent = pItem->m_nRowExtent;
+    row.nMinExtent = pItem->m_nRowMinExtent;
+    for (INT_PTR b = 0; b < pItem->m_arrBars.GetSize(); ++b) {
+      CExtControlBar* pBar = pItem->m_arrBars[b];
+      const CSize& size = bHorz ? pBar->m_sizeDockedH : pBar->m_sizeDockedV;
+      DynLayout::Bar bar;
+      bar.nAlong = bHorz ? size.cx : size.cy;
+      bar.nAcross = bHorz ? size.cy : size.cx;
+      bar.nMinAlong = bHorz ? pBar->GetMinWidth() : pBar->GetMinHeight();
+      bar.nMinAcross = bHorz ? pBar->GetMinHeight() : pBar->GetMinWidth();
+      bar.bResetPending = pBar->IsLayoutResetPending();
+      row.bars.push_back(bar);
+    }
+    rows.push_back(row);
+  }
+  DynLayout::DistributeAcross(rows, bHorz ? rcClient.Height() : rcClient.Width());
+  for (DynLayout::Row& row : rows) DynLayout::DistributeAlong(row, bHorz ? rcClient.Width() : rcClient.Height());
+
+  HDWP hDWP = ::BeginDeferWindowPos(layout.m_nVisibleBars);
+  int x = 0, y = 0;
+  for (INT_PTR r = 0; r < layout.m_arrRows.GetSize(); ++r) {
+    VisibleLayoutItem_t* pItem = layout.m_arrRows[r];
+    const DynLayout::Row& row = rows[static_cast<size_t>(r)];
+    for (INT_PTR b = 0; b < pItem->m_arrBars.GetSize(); ++b) {
+      CExtControlBar* pBar = pItem->m_arrBars[b];
+      const DynLayout::Bar& bar = row.bars[static_cast<size_t>(b)];
+      CSize& size = bHorz ? pBar->m_sizeDockedH : pBar->m_sizeDockedV;
+      size = bHorz ? CSize(bar.nAlong, bar.nAcross) : CSize(bar.nAcross, bar.nAlong);
+      if (hDWP != NULL)
+        hDWP = ::DeferWindowPos(hDWP, pBar->m_hWnd, NULL, x, y, size.cx, size.cy,
+                                SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED |
+                                    SWP_NOOWNERZORDER);
+      if (hDWP == NULL) ::MoveWindow(pBar->m_hWnd, x, y, size.cx, size.cy, TRUE);
+      if (bHorz)
+        x += size.cx;
+      else
+        y += size.cy;
+    }
+    if (!row.bars.empty()) {
+      if (bHorz) {
+        y += row.bars[0].nAcross;
+        x = 0;
+      } else {
+        x += row.bars[0].nAcross;
+        y = 0;
+      }
+    }
+  }
+  if (hDWP != NULL) ::EndDeferWindowPos(hDWP);
+  for (INT_PTR r = 0; r < layout.m_arrRows.GetSize(); ++r) {
+    VisibleLayoutItem_t* pItem = layout.m_arrRows[r];
+    for (INT_PTR b = 0; b < pItem->m_arrBars.GetSize(); ++b) {
+      pItem->m_arrBars[b]->SetLayoutResetPending(false);
+      pItem->m_arrBars[b]->RepositionChildWindow(-1, -1, true);
+    }
+  }
+}
+
+CSize CExtDockDynBar::CalcFixedLayout(BOOL bStretch, BOOL /*bHorz*/) {
+  VisibleLayout_t layout;
+  BuildVisibleLayout(layout);
+  CRect rcWnd;
+  GetWindowRect(&rcWnd);
+  bool bHasBars = false;
+  for (INT_PTR r = 0; r < layout.m_arrRows.GetSize(); ++r)
+    if (layout.m_arrRows[r]->m_arrBars.GetSize() > 0) bHasBars = true;
+  if (bHasBars && bStretch && rcWnd.Width() > 0 && rcWnd.Height() > 0) DistributeLayout(layout);
+  return rcWnd.Size();
+}
+
+void CExtDockDynBar::PropagateDynamicLayout() {
+  if (IsDynamicLayoutSuspended() || (m_nPropagationGuard & 0x01) != 0) return;
+  m_nPropagationGuard |= 0x01;
+  CalcFixedLayout(TRUE, IsHorz());
+  m_nPropagationGuard &= ~BYTE(0x01);
+  CExtDockBar::PropagateDynamicLayout();
+}
+
+void CExtDockDynBar::SuspendDynamicLayout(bool bSuspend) {
+  CExtDockBar::SuspendDynamicLayout(bSuspend);
+  // The dock bar holding the container waits too.
+  CWnd* pContainer = GetParent();
+  if (pContainer != NULL && pContainer->IsKindOf(RUNTIME_CLASS(CControlBar))) {
+    CDockBar* pOuter = static_cast<CControlBar*>(pContainer)->m_pDockBar;
+    if (pOuter != NULL && pOuter->IsKindOf(RUNTIME_CLASS(CExtDockBar)))
+      static_cast<CExtDockBar*>(pOuter)->SuspendDynamicLayout(bSuspend);
+  }
+}
+
+CExtDynAutoHideArea* CExtDockDynBar::AutoHideAreaOfSide() {
+  CWnd* pContainer = GetParent();
+  if (pContainer != NULL && pContainer->IsKindOf(RUNTIME_CLASS(CControlBar))) {
+    CDockBar* pOuter = static_cast<CControlBar*>(pContainer)->m_pDockBar;
+    if (pOuter != NULL && pOuter->IsKindOf(RUNTIME_CLASS(CExtDockBar)))
+      return static_cast<CExtDockBar*>(pOuter)->AutoHideAreaOfSide();
+  }
+  return NULL;
+}
+
+LRESULT CExtDockDynBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SIZE) {
+    const LRESULT lResult = CExtDockBar::WindowProc(message, wParam, lParam);
+    // The frame's walks over its bars (rings looked up by id) must not meet
+    // a container's inner dock bar.
+    if ((m_nDynFlags & 0x01) == 0 && m_pDockSite != NULL) {
+      m_pDockSite->RemoveControlBar(this);
+      m_nDynFlags |= 0x01;
+    }
+    return lResult;
+  }
+  return CExtDockBar::WindowProc(message, wParam, lParam);
+}
+
+CExtDockDynTabBar::CExtDockDynTabBar() {}
