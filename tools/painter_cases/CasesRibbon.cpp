@@ -132,7 +132,8 @@ PAINTER_CASES(Ribbon) {
            }});
   AddCase({"Ribbon", "quick access chevron, dialog launcher", "DrawRibbonQatbExpandButton, "
            "DrawDialogLauncher",
-           {"chevron", "chevron, pressed", "launcher", "launcher, hovered"}, CSize(17, 22),
+           {"chevron", "chevron, pressed", "launcher", "launcher, hovered", "launcher, disabled"},
+           CSize(17, 22),
            [](const Paint& p) {
              const int s = p.nState;
              if (s < 2) {
@@ -144,6 +145,7 @@ PAINTER_CASES(Ribbon) {
                CExtRibbonButtonDialogLauncher launcher(NULL, 1);
                launcher.SetRect(p.rc);
                launcher.SetHover(s == 3);
+               if (s == 4) launcher.SetStyle(launcher.GetStyle() | CExtBarButton::STYLE_DISABLED);
                p.pm.DrawDialogLauncher(p.dc, &launcher);
              }
            }});

@@ -114,7 +114,12 @@ void CExtCheckBox::PaintButton(CDC& dc, bool bTransparentBackground, bool bHonou
   info.m_clrTextHover = m_clrTextHover;
   info.m_clrTextPushed = m_clrTextPressed;
   info.m_clrBackground = m_clrBackground;
-  pPM->DrawCheckBoxControl(dc, info);
+  // Radio types get the radio mark: a box with a check mark would tell the
+  // user it can be cleared on its own.
+  if (IsRadioType(m_nButtonType))
+    pPM->DrawRadioBoxControl(dc, info);
+  else
+    pPM->DrawCheckBoxControl(dc, info);
   AfterPaintCheckBox(dc, info.m_rcGlyph, nBoxState);
   pPM->OnPaintSessionComplete(static_cast<CButton*>(this));
   if (hOwnedFont != NULL) ::DeleteObject(hOwnedFont);

@@ -159,3 +159,23 @@ TEST(CheckBoxTest, PushLikeBoxIsPaintedAsAPushButton) {
   ASSERT_FALSE(f.pPainter->m_pushButtons.empty());
   EXPECT_TRUE(f.pPainter->m_pushButtons.back().bPushed);
 }
+
+TEST(CheckBoxTest, RadioTypesDrawTheRadioMarkAndOtherTypesTheBox) {
+  const struct {
+    const char* name;
+    DWORD dwStyle;
+    bool bRadio;
+  } rows[] = {
+      {"radio button", BS_RADIOBUTTON, true},     {"auto radio button", BS_AUTORADIOBUTTON, true},
+      {"check box", BS_CHECKBOX, false},          {"auto check box", BS_AUTOCHECKBOX, false},
+      {"auto three-state", BS_AUTO3STATE, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CheckBoxFixture f(row.dwStyle);
+    f.box.SendMessage(BM_SETCHECK, 1, 0);
+    const CRecordingPainter::CheckBoxCall call = f.Paint();
+    EXPECT_EQ(row.bRadio, call.bRadio);
+    EXPECT_EQ(1, call.nGlyphState);
+  }
+}

@@ -42,6 +42,7 @@ class CRecordingPainter : public CExtPaintManager {
     int nGlyphState;
     bool bHover, bPushed, bEnabled, bFocus, bGlyphOnRight, bBackgroundPainted;
     UINT nAlignFlags;
+    bool bRadio = false;  // drawn by DrawRadioBoxControl
   };
   struct GroupCaptionCall {
     std::string text;
@@ -135,6 +136,12 @@ class CRecordingPainter : public CExtPaintManager {
                             info.m_bFocus, info.m_bGlyphOnRight, info.m_bBackgroundPainted,
                             info.m_nAlignFlags});
     CExtPaintManager::DrawCheckBoxControl(dc, info);
+  }
+  void DrawRadioBoxControl(CDC& dc, CHECK_RADIO_DRAW_INFO& info) override {
+    m_checkBoxes.push_back({info.m_nGlyphState, info.m_bHover, info.m_bPushed, info.m_bEnabled,
+                            info.m_bFocus, info.m_bGlyphOnRight, info.m_bBackgroundPainted,
+                            info.m_nAlignFlags, true});
+    CExtPaintManager::DrawRadioBoxControl(dc, info);
   }
   bool DrawGroupBoxFrame(CDC& dc, const RECT& rcFrame, CObject*, LPARAM) override {
     m_groupFrames.push_back(rcFrame);

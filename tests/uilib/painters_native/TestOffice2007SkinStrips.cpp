@@ -5,6 +5,8 @@
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 #include "resources/office2007/Office2007SkinIds.h"
+#include "tests/uilib/painters_native/Office2007TestSupport.h"
+#include "uilib/ribbon/CExtRibbonButton.h"
 
 #include <gtest/gtest.h>
 
@@ -173,5 +175,30 @@ TEST(Office2007SkinStripsTest, ScrollBarStripsHoldWholeRowsOfTheirHeight) {
     CExtBitmap bmp;
     ASSERT_TRUE(bmp.LoadBmpResource(MAKEINTRESOURCE(row.nId), RT_BITMAP));
     EXPECT_EQ(row.nRowHeight * row.nRows, bmp.GetSize().cy);
+  }
+}
+
+// With the looks' own art, a disabled dialog launcher shows its glyph in
+// every release 2 and 3 look, and in a frame of its own: not the normal one.
+TEST(Office2007SkinStripsTest, DisabledDialogLauncherShowsItsOwnFrame) {
+  for (CRuntimeClass* pClass : kClasses) {
+    std::unique_ptr<Impl> pm(static_cast<Impl*>(pClass->CreateObject()));
+    ASSERT_NE(nullptr, pm);
+    if (IsRelease1(*pm)) continue;  // release 1 shows the normal frame when disabled
+    SCOPED_TRACE(pClass->m_lpszClassName);
+    testing_support::DibSurface normal(15, 14), disabled(15, 14);
+    CExtRibbonButtonDialogLauncher launcher(NULL, 1);
+    launcher.SetRect(CRect(0, 0, 15, 14));
+    office2007_test::Paint(normal, [&](CDC& dc) { pm->DrawDialogLauncher(dc, &launcher); });
+    launcher.SetStyle(launcher.GetStyle() | CExtBarButton::STYLE_DISABLED);
+    office2007_test::Paint(disabled, [&](CDC& dc) { pm->DrawDialogLauncher(dc, &launcher); });
+    int nDrawn = 0, nDiffering = 0;
+    for (int y = 0; y < 14; ++y)
+      for (int x = 0; x < 15; ++x) {
+        nDrawn += disabled.Pixel(x, y) != office2007_test::kBack;
+        nDiffering += disabled.Pixel(x, y) != normal.Pixel(x, y);
+      }
+    EXPECT_GT(nDrawn, 10);
+    EXPECT_GT(nDiffering, 5);
   }
 }
