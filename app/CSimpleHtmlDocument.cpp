@@ -3,8 +3,14 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <unordered_map>
+#include <utility>
 
 namespace {
+
+// Words measured once per font are remembered up to this many.
+const size_t kMaxCachedWidths = 1 << 16;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
@@ -232,6 +238,8 @@ int CSimpleHtmlDocument::Layout(HDC hDC, const Metrics& metrics, int cxWidth,
 
   int y = metrics.nMargin;
   int nPendingMargin = 0;  // adjoining margins collapse to the largest
+  std::vector<Run> runs;
+  std::unordered_map<std::string, int> widthsBody, widthsHeading;
   for (const Block& block : m_blocks) {
     const bool bHeading = block.eKind == BLOCK_HEADING;
     const FontInfo& font = bHeading ? heading : body;
@@ -242,14 +250,19 @@ int CSimpleHtmlDocument::Layout(HDC hDC, const Metrics& metrics, int cxWidth,
     const HGDIOBJ hOld = ::SelectObject(hDC, bHeading ? metrics.hFontHeading : metrics.hFontBody);
     y += nPendingMargin;
     nPendingMargin = 0;
-    Line line{y, font.cyLine, bHeading, {}};
+    // The words of the line being filled; each finished line takes them in
+    // one allocation of its own size (a long page has very many lines).
+    runs.clear();
     int x = xLeft;
     auto endLine = [&]() {
-      lines.push_back(line);
-      y += line.cy;
-      line = Line{y, font.cyLine, bHeading, {}};
+      Line line{y, font.cyLine, bHeading, {}};
+      line.runs.assign(std::make_move_iterator(runs.begin()), std::make_move_iterator(runs.end()));
+      runs.clear();
+      lines.push_back(std::move(line));
+      y += font.cyLine;
       x = xLeft;
     };
+    std::unordered_map<std::string, int>& widths = bHeading ? widthsHeading : widthsBody;
     for (size_t i = 0; i < block.items.size(); ++i) {
       const Item& item = block.items[i];
       // A break ends the line, or makes an empty one; a block that ends
@@ -258,15 +271,25 @@ int CSimpleHtmlDocument::Layout(HDC hDC, const Metrics& metrics, int cxWidth,
         endLine();
         continue;
       }
-      SIZE sz = {0, 0};
-      ::GetTextExtentPoint32A(hDC, item.strWord.c_str(), int(item.strWord.size()), &sz);
-      const int cxSpace = item.bSpaceBefore && !line.runs.empty() ? font.cxSpace : 0;
-      if (!line.runs.empty() && x + cxSpace + sz.cx > xRight) endLine();
+      // Words repeat: each is measured once per font.
+      auto found = widths.find(item.strWord);
+      int cxWord = 0;
+      if (found != widths.end()) {
+        cxWord = found->second;
+      } else {
+        SIZE sz = {0, 0};
+        ::GetTextExtentPoint32A(hDC, item.strWord.c_str(), int(item.strWord.size()), &sz);
+        cxWord = sz.cx;
+        if (widths.size() >= kMaxCachedWidths) widths.clear();
+        widths.emplace(item.strWord, cxWord);
+      }
+      const int cxSpace = item.bSpaceBefore && !runs.empty() ? font.cxSpace : 0;
+      if (!runs.empty() && x + cxSpace + cxWord > xRight) endLine();
       else x += cxSpace;
-      line.runs.push_back(Run{x, item.strWord});
-      x += sz.cx;
+      runs.push_back(Run{x, item.strWord});  // a copy: the document keeps its words
+      x += cxWord;
     }
-    if (!line.runs.empty()) endLine();
+    if (!runs.empty()) endLine();
     ::SelectObject(hDC, hOld);
   }
   return y + nPendingMargin + metrics.nMargin;

@@ -1,5 +1,7 @@
 #include "app/CSimpleHtmlView.h"
 
+#include <algorithm>
+
 #include "classlib/CDC.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/painters/CExtDcScopes.h"
@@ -153,9 +155,18 @@ void CSimpleHtmlView::Paint(CDC& dc, const CRect& rcClient) {
   }
   CExtDcBkModeScope modeScope(hDC, TRANSPARENT);
   CExtDcTextColorScope colorScope(hDC, RGB(0, 0, 0));
-  for (const CSimpleHtmlDocument::Line& line : m_lines) {
+  // Lines lie in document order: the first one the client shows is found by
+  // halving, and painting stops after the last.
+  const int yFirst = rcClient.top + m_nScrollY;
+  auto it = std::lower_bound(m_lines.begin(), m_lines.end(), yFirst,
+                             [](const CSimpleHtmlDocument::Line& line, int y) {
+                               return line.y + line.cy <= y;
+                             });
+  for (; it != m_lines.end(); ++it) {
+    const CSimpleHtmlDocument::Line& line = *it;
     const int yTop = line.y - m_nScrollY;
-    if (yTop + line.cy <= rcClient.top || yTop >= rcClient.bottom) continue;
+    if (yTop >= rcClient.bottom) break;
+    if (yTop + line.cy <= rcClient.top) continue;
     CExtDcSelectScope fontScope(hDC, line.bHeading ? m_fontHeading.GetSafeHandle()
                                                    : m_fontBody.GetSafeHandle());
     for (const CSimpleHtmlDocument::Run& run : line.runs)

@@ -2,7 +2,11 @@
 // markup, how it lays the words out, and the background address.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "app/CSimpleHtmlDocument.h"
 
@@ -88,6 +92,55 @@ TEST(ResultsRenderer, WordsWrapWithinTheWidthAndBreaksStartLines) {
       EXPECT_GT(line.y, (&line - 1)->y);
     }
   }
+}
+
+// A data file with a very long entry gives a results page of many
+// megabytes. Reading and laying it out is linear in the page: a watchdog
+// far above the linear time (seconds) trips only a cost that grows faster.
+TEST(ResultsRenderer, ATwentyMegabytePageIsReadAndLaidOutWithinTheWatchdog) {
+  struct Work {
+    std::string html;
+    size_t nBreaks = 0;
+    std::vector<CSimpleHtmlDocument::Line> lines;
+    std::atomic<bool> bDone{false};
+  };
+  auto pWork = std::make_shared<Work>();
+  const char* kLines[] = {"The subject feels the need to be appreciated &amp; admired.",
+                          "Wants to be the centre of attention, and is sensitive to it.",
+                          "A restless search for new experience and for contact."};
+  pWork->html = "<html><body><p><h3>Your Stress Sources</h3>";
+  while (pWork->html.size() < (size_t(20) << 20)) {
+    pWork->html += kLines[pWork->nBreaks % 3];
+    pWork->html += "<br>\n";
+    ++pWork->nBreaks;
+  }
+  pWork->html += "</p></body></html>";
+  std::thread([pWork] {
+    CSimpleHtmlDocument doc;
+    doc.Parse(pWork->html.data(), pWork->html.size());
+    HDC hDC = ::CreateCompatibleDC(NULL);
+    HFONT hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    const CSimpleHtmlDocument::Metrics metrics = {hFont, hFont, 8};
+    doc.Layout(hDC, metrics, 380, pWork->lines);
+    ::DeleteDC(hDC);
+    pWork->bDone = true;
+  }).detach();
+  // The watchdog: a run over it leaves the worker behind and fails.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!pWork->bDone && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(pWork->bDone) << "reading and laying out 20 MB took over two minutes";
+  // The heading, then at least a line for each break; the last word last.
+  ASSERT_GT(pWork->lines.size(), pWork->nBreaks);
+  EXPECT_TRUE(pWork->lines.front().bHeading);
+  const CSimpleHtmlDocument::Line& last = pWork->lines.back();
+  ASSERT_FALSE(last.runs.empty());
+  EXPECT_EQ(kLines[(pWork->nBreaks - 1) % 3] == std::string(kLines[2]) ? "contact."
+            : kLines[(pWork->nBreaks - 1) % 3] == std::string(kLines[1]) ? "it."
+                                                                          : "admired.",
+            last.runs.back().strText);
+  for (size_t i = 1; i < pWork->lines.size(); ++i)
+    ASSERT_GT(pWork->lines[i].y, pWork->lines[i - 1].y) << "lines in document order";
 }
 
 }  // namespace
