@@ -107,11 +107,7 @@ bool CExtPopupMenuWnd::BuildFromCmdTree(HWND hWndCmdReceiver, CExtCustomizeCmdTr
 
 // The node kinds whose drop-downs come later ---------------------------------------------------
 
-// FIXME: a date field's drop-down calendar comes with the date pickers.
-bool CExtPopupMenuWnd::BuildDateFieldItem(MENUITEMDATA& mi, HWND hWndCmdReceiver,
-                                          CExtCustomizeCmdTreeNode* pNode) {
-  return mi.UpdateFromCmdTreeNodeAsCommand(hWndCmdReceiver, pNode, this);
-}
+// A date field's drop-down calendar: CExtPopupMenuWndDateField.cpp.
 
 // FIXME: a combo field's drop-down list comes with the grid engine's list
 // popups.

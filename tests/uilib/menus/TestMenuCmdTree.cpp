@@ -208,7 +208,6 @@ TEST_F(CmdTreeTest, DeferredNodeKindsArePlainCommandItems) {
     const char* name;
     DWORD dwFlags;
   } cases[] = {
-      {"date field", Node::FLAG_TEXT_FIELD | Node::FLAG_DATE_FIELD},
       {"combo field", Node::FLAG_TEXT_FIELD | Node::FLAG_COMBO_FIELD},
       {"colour item", Node::FLAG_COLOR | Node::FLAG_DROP_DOWN},
       {"undo list", Node::FLAG_UNDO_REDO},

@@ -1,0 +1,50 @@
+// A date field of a command tree: an in-place item whose drop-down is a
+// calendar popup.
+
+#include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/toolbars/CExtPopupDatePickerMenuWnd.h"
+
+namespace {
+
+// The calendar fills itself through the site of the receiver's window.
+bool InitDateFieldCalendar(CExtPopupInplaceDatePicker* pPicker, LPVOID pCookie) {
+  auto* pNode = static_cast<CExtCustomizeCmdTreeNode*>(pCookie);
+  CExtCustomizeSite* pSite =
+      pPicker != NULL ? CExtCustomizeSite::LookupSiteForWindow(pPicker->GetSafeHwnd()) : NULL;
+  return pSite != NULL && pSite->InitDatePickerPopup(NULL, pNode, pPicker);
+}
+
+}  // namespace
+
+bool CExtPopupMenuWnd::BuildDateFieldItem(MENUITEMDATA& mi, HWND hWndCmdReceiver,
+                                          CExtCustomizeCmdTreeNode* pNode) {
+  if (pNode == NULL) return false;
+  CExtCustomizeSite* pSite = CExtCustomizeSite::LookupSiteForWindow(hWndCmdReceiver);
+  CExtPopupMenuWnd* pPopup =
+      pSite != NULL ? pSite->CreateFieldDropDown(NULL, pNode, hWndCmdReceiver) : NULL;
+  if (pPopup == NULL) {
+    CSize sizeGrid(1, 1);
+    DWORD dwStyle = CExtDatePickerWnd::DPS_DEFAULT;
+    if (pSite != NULL) pSite->GetDatePickerPopupLayout(NULL, pNode, sizeGrid, dwStyle);
+    auto* pDatePopup = new CExtPopupDatePickerMenuWnd(
+        LPARAM(pNode->GetUserData()), sizeGrid.cx, sizeGrid.cy,
+        WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, dwStyle);
+    pDatePopup->m_pfnInit = &InitDateFieldCalendar;
+    pDatePopup->m_pInitCookie = pNode;
+    // FIXME: the site's own answer to a calendar selection comes with the
+    // customize site's date-field hooks; records go to the receiver meanwhile.
+    pPopup = pDatePopup;
+  }
+  mi.SetPopup(mi.GetIndex(), NULL, CExtCmdIcon(), pPopup);
+  mi.SetCmdNode(pNode);
+  mi.SetText(pNode->GetMenuText(mi.GetCmdItem()));
+  mi.SetInplaceEdit(&pNode->GetFieldText(), &CExtPopupMenuWnd::FieldValidateCallback,
+                    &CExtPopupMenuWnd::FieldCommitCallback, &CExtPopupMenuWnd::FieldHookCallback,
+                    reinterpret_cast<LPARAM>(pNode), pNode->GetFieldWidth());
+  mi.EnableInplaceEdit((pNode->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_FIELD_READ_ONLY) == 0);
+  mi.SetDisplayed(true);
+  mi.MeasureItem();
+  return true;
+}
