@@ -68,7 +68,9 @@ struct DateTimeHost {
     return std::string(editor.GetItemText(editor.FindField(eType)));
   }
   void Focus(Editor::ITEM_TYPE eType) {
+    ::SetForegroundWindow(window.hwnd());
     editor.SetFocus();
+    EXPECT_TRUE(WaitFor([&] { return ::GetFocus() == editor.m_hWnd; }));
     editor.SetFocusedField(editor.FindField(eType));
   }
   void Type(const char* keys) {

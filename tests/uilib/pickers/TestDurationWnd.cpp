@@ -59,7 +59,9 @@ struct DurationHost {
     return s;
   }
   void Focus(Editor::ITEM_TYPE eType) {
+    ::SetForegroundWindow(window.hwnd());
     editor.SetFocus();
+    EXPECT_TRUE(WaitFor([&] { return ::GetFocus() == editor.m_hWnd; }));
     editor.SetFocusedField(editor.FindField(eType));
   }
   void Type(const char* digits) {
