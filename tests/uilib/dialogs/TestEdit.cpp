@@ -216,10 +216,18 @@ TEST(EditTest, HoverFollowsTheCursorAndKeepsItsValueUnderAnotherWindow) {
   ASSERT_TRUE(WaitFor([&] { return f.edit.m_bMouseOver; }));
   EXPECT_TRUE(f.pPainter->m_editFrames.back().bHover) << "the frame repainted hovered";
 
-  // A window over the edit under the cursor: the flag keeps its value.
-  CTestHost cover({rcEdit.left + 5, rcEdit.top + 5, rcEdit.left + 40, rcEdit.top + 20});
+  // A window over the edit under the cursor: the flag keeps its value once
+  // the move has reached that window.
+  struct CCover : CTestHost {
+    explicit CCover(RECT rc) : CTestHost(rc) {}
+    int m_nMoves = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+      if (message == WM_MOUSEMOVE) ++m_nMoves;
+      return CTestHost::WindowProc(message, wParam, lParam);
+    }
+  } cover({rcEdit.left + 5, rcEdit.top + 5, rcEdit.left + 40, rcEdit.top + 20});
   MoveTo({rcEdit.left + 12, rcEdit.top + 10});
-  testing_support::PumpMessages(100);
+  ASSERT_TRUE(WaitFor([&] { return cover.m_nMoves > 0; }));
   EXPECT_TRUE(f.edit.m_bMouseOver);
 
   MoveTo({rcEdit.right + 30, rcEdit.bottom + 30});

@@ -399,9 +399,13 @@ TEST_F(NcFrameTest, ScreenshotsAtTwoSizes) {
                {rc.Width() + 180, rc.Height() + 120, "skinned-dialog-large.png"}};
   for (const auto& shot : shots) {
     pDlg->SetWindowPos(NULL, 0, 0, shot.cx, shot.cy, SWP_NOMOVE | SWP_NOZORDER);
-    testing_support::PumpMessages(150);
     testing_support::DibSurface surface(shot.cx, shot.cy);
-    testing_support::CaptureScreen(pDlg->m_hWnd, surface);
+    // The screen is read until the frame's colour shows at its new size.
+    WaitFor([&] {
+      testing_support::CaptureScreen(pDlg->m_hWnd, surface);
+      return surface.Pixel(shot.cx - 2, shot.cy / 2) == RGB(52, 92, 160) &&
+             surface.Pixel(shot.cx / 2, shot.cy - 2) == RGB(52, 92, 160);
+    });
     // The frame's colour runs along the borders.
     EXPECT_EQ(RGB(52, 92, 160), surface.Pixel(1, shot.cy / 2));
     EXPECT_EQ(RGB(52, 92, 160), surface.Pixel(shot.cx - 2, shot.cy / 2));
@@ -436,13 +440,20 @@ TEST(NcFrameOffice2007, LunaBlueSkinsTheDialog) {
                {rc.Width() + 180, rc.Height() + 120, "luna-blue-dialog-large.png"}};
   for (const auto& shot : shots) {
     dlg.SetWindowPos(NULL, 0, 0, shot.cx, shot.cy, SWP_NOMOVE | SWP_NOZORDER);
-    testing_support::PumpMessages(150);
     testing_support::DibSurface surface(shot.cx, shot.cy);
-    testing_support::CaptureScreen(hDlg, surface);
-    // The caption band is the skin's, not the dialog face.
+    // The caption band is the skin's, not the dialog face: the screen is
+    // read until it shows so at the new size (its right end).
     POINT ptClient = {0, 0};
     dlg.ClientToScreen(&ptClient);
     const int yCaption = (ptClient.y - WindowRect(hDlg).top) / 2;
+    auto isCaption = [&](COLORREF clr) {
+      return clr != ::GetSysColor(COLOR_BTNFACE) && clr != ::GetSysColor(COLOR_ACTIVECAPTION);
+    };
+    WaitFor([&] {
+      testing_support::CaptureScreen(hDlg, surface);
+      return isCaption(surface.Pixel(shot.cx / 2, yCaption)) &&
+             isCaption(surface.Pixel(shot.cx - 60, yCaption));
+    });
     EXPECT_NE(::GetSysColor(COLOR_BTNFACE), surface.Pixel(shot.cx / 2, yCaption));
     EXPECT_NE(::GetSysColor(COLOR_ACTIVECAPTION), surface.Pixel(shot.cx / 2, yCaption));
     surface.SavePng(shot.file);
