@@ -175,6 +175,11 @@ bool CExtCustomizeSite::InitDatePickerPopup(CExtBarButton*, CExtCustomizeCmdTree
   return false;
 }
 
+bool CExtCustomizeSite::OnDatePickerSelection(CExtBarButton*, CExtCustomizeCmdTreeNode*,
+                                              const CExtDatePickerWnd::SELECTION_NOTIFICATION*) {
+  return false;
+}
+
 // Colour items ---------------------------------------------------------------------------
 
 bool CExtCustomizeSite::GetColorItemColor(CExtBarButton*, CExtCustomizeCmdTreeNode*, COLORREF&,

@@ -17,12 +17,13 @@
 
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
+// The selection record a date field's calendar reports.
+#include "uilib/pickers/CExtDatePickerWnd.h"
 
 class CExtBarButton;
 class CExtCmdIcon;
 class CExtControlBar;
 class CExtCustomizeCmdTreeNode;
-class CExtDatePickerWnd;
 class CExtPopupMenuWnd;
 class CListBox;
 class CWnd;
@@ -125,6 +126,10 @@ class CExtCustomizeSite {
   // When a date field's calendar fills itself; false by default.
   virtual bool InitDatePickerPopup(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
                                    CExtDatePickerWnd* pDatePicker);
+  // A selection in a date field's calendar; false by default.
+  virtual bool OnDatePickerSelection(
+      CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+      const CExtDatePickerWnd::SELECTION_NOTIFICATION* pSelection);
 
 // Overrideables: colour items
   // The current (nWhich 0) or default (1) colour of a colour item; false

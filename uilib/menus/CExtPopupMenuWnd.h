@@ -44,6 +44,8 @@
 #include "uilib/menus/CExtPopupBaseWnd.h"
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+// The selection record of a date field's calendar.
+#include "uilib/pickers/CExtDatePickerWnd.h"
 
 class CExtCustomizeCmdTreeNode;
 class CExtCustomizeSite;
@@ -388,6 +390,11 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   static void FieldCommitCallback(CWnd* pEdit, LPARAM lParamCookie, const CString& sText);
   static bool FieldHookCallback(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam,
                                 CWnd* pEdit, LPARAM lParamCookie);
+  // The calendar of a date field fills itself, and reports a selection
+  // (the record's sender window is the one searched).
+  static bool CalendarInitCallback(CExtDatePickerWnd& wndPicker, LPARAM lParamCookie);
+  static bool CalendarSelectionCallback(
+      const CExtDatePickerWnd::SELECTION_NOTIFICATION* pSelection, LPARAM lParamCookie);
   static bool ListFillCallback(CListBox& wndListBox, LPARAM lParamCookie);
   // Events 0 selection changed, 1 accepted, 2 cancelled, 3 closed.
   static bool ListEventCallback(CListBox& wndListBox, LPARAM lParamCookie, UINT nEvent);

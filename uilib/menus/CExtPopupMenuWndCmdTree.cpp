@@ -243,6 +243,22 @@ bool CExtPopupMenuWnd::FieldHookCallback(LRESULT& lResult, UINT message, WPARAM 
                                        NodeOfCookie(lParamCookie), NULL);
 }
 
+// Calendar callbacks --------------------------------------------------------------------------
+
+bool CExtPopupMenuWnd::CalendarInitCallback(CExtDatePickerWnd& wndPicker, LPARAM lParamCookie) {
+  CExtCustomizeSite* pSite = SiteOf(&wndPicker);
+  if (pSite == NULL) return false;
+  return pSite->InitDatePickerPopup(NULL, NodeOfCookie(lParamCookie), &wndPicker);
+}
+
+bool CExtPopupMenuWnd::CalendarSelectionCallback(
+    const CExtDatePickerWnd::SELECTION_NOTIFICATION* pSelection, LPARAM lParamCookie) {
+  if (pSelection == NULL) return false;
+  CExtCustomizeSite* pSite = CExtCustomizeSite::LookupSiteForWindow(pSelection->m_hWndSender);
+  if (pSite == NULL) return false;
+  return pSite->OnDatePickerSelection(NULL, NodeOfCookie(lParamCookie), pSelection);
+}
+
 // List callbacks ------------------------------------------------------------------------------
 
 bool CExtPopupMenuWnd::ListFillCallback(CListBox& wndListBox, LPARAM lParamCookie) {

@@ -1,6 +1,7 @@
-// The callbacks drop-down lists of command-tree items get: filling and list
-// events go to the customize site of the list box, and rows are drawn and
-// measured with the painter unless the site does it.
+// The callbacks drop-downs of command-tree items get: filling and list
+// events go to the customize site of the list box, rows are drawn and
+// measured with the painter unless the site does it, and a date field's
+// calendar tells the site of its window.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,18 @@ class ListSite : public CExtCustomizeSite {
   bool MeasurePopupListBoxItem(CExtBarButton*, Node*, CListBox&, LPMEASUREITEMSTRUCT) override {
     return m_bOwnDrawing;
   }
+  bool InitDatePickerPopup(CExtBarButton*, Node* pNode, CExtDatePickerWnd* pPicker) override {
+    m_calls.push_back("calendar");
+    m_pNodeSeen = pNode;
+    m_pPickerSeen = pPicker;
+    return true;
+  }
+  bool OnDatePickerSelection(CExtBarButton*, Node* pNode,
+                             const CExtDatePickerWnd::SELECTION_NOTIFICATION* pSelection) override {
+    m_calls.push_back(pSelection->IsFinal() ? "final selection" : "selection");
+    m_pNodeSeen = pNode;
+    return true;
+  }
   CSize GetListItemTextMargins(CExtBarButton* pButton, Node* pNode) override {
     return m_sizeMargins.cx < 0 ? CExtCustomizeSite::GetListItemTextMargins(pButton, pNode)
                                 : m_sizeMargins;
@@ -56,6 +69,7 @@ class ListSite : public CExtCustomizeSite {
 
   std::vector<std::string> m_calls;
   Node* m_pNodeSeen = NULL;
+  CExtDatePickerWnd* m_pPickerSeen = NULL;
   bool m_bButtonSeen = false;
   bool m_bOwnDrawing = false;
   CSize m_sizeMargins = CSize(-1, -1);
@@ -174,4 +188,19 @@ TEST_F(ListCallbacksTest, RowsAreMeasuredByTheirTextAndTheSitesMargins) {
   m_site.m_sizeMargins = CSize(6, 5);
   EXPECT_EQ(CSize(rcText.Width() + 12, rcText.Height() + 10), Measure(2));
   EXPECT_EQ(CSize(10, 10), Measure(7)) << "a row that does not exist";
+}
+
+TEST_F(ListCallbacksTest, TheCalendarOfADateFieldTellsTheSiteOfItsWindow) {
+  CExtDatePickerWnd picker;
+  ASSERT_TRUE(picker.Create(CWnd::FromHandle(m_receiver.hwnd()), CRect(0, 0, 200, 160)));
+  EXPECT_TRUE(CExtPopupMenuWnd::CalendarInitCallback(picker, Cookie()));
+  EXPECT_EQ(&picker, m_site.m_pPickerSeen);
+  const CExtDatePickerWnd::SELECTION_NOTIFICATION selection(NULL, picker, true, false);
+  EXPECT_TRUE(CExtPopupMenuWnd::CalendarSelectionCallback(&selection, Cookie()));
+  EXPECT_EQ(&m_node, m_site.m_pNodeSeen);
+  EXPECT_EQ((std::vector<std::string>{"calendar", "final selection"}), m_site.m_calls);
+  m_pSite = NULL;
+  EXPECT_FALSE(CExtPopupMenuWnd::CalendarInitCallback(picker, Cookie()));
+  EXPECT_FALSE(CExtPopupMenuWnd::CalendarSelectionCallback(&selection, Cookie()));
+  picker.DestroyWindow();
 }
