@@ -210,6 +210,31 @@ PAINTER_CASES(ThemedControls) {
              pList->SetCheck(0, 1);
              pList->SetCheck(1, p.nState == 1 ? 2 : 0);
              pList->SetCheck(2, 1);
-             PrintInto(p, pList);
+             // A printed list box need not ask its owner to draw its items (this
+             // platform's does not), so each item is drawn as the list's own
+             // paint draws it.
+             const int cx = p.rc.Width(), cy = p.rc.Height();
+             pList->SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+             const HDC hDC = p.dc.GetSafeHdc();
+             const int nSaved = ::SaveDC(hDC);
+             ::IntersectClipRect(hDC, p.rc.left, p.rc.top, p.rc.right, p.rc.bottom);
+             p.dc.FillSolidRect(&p.rc, p.pm.ColorByIndex(COLOR_WINDOW, pList));
+             for (int i = 0; i < pList->GetCount(); ++i) {
+               CRect rcItem;
+               if (pList->GetItemRect(i, &rcItem) == LB_ERR) continue;
+               rcItem.OffsetRect(p.rc.left, p.rc.top);
+               if (rcItem.top >= p.rc.bottom) break;
+               DRAWITEMSTRUCT dis = {};
+               dis.CtlType = ODT_LISTBOX;
+               dis.CtlID = UINT(pList->GetDlgCtrlID());
+               dis.itemID = UINT(i);
+               dis.itemAction = ODA_DRAWENTIRE;
+               dis.itemState = i == pList->GetCurSel() ? ODS_SELECTED : 0;
+               dis.hwndItem = pList->m_hWnd;
+               dis.hDC = hDC;
+               dis.rcItem = rcItem;
+               pList->DrawItem(&dis);
+             }
+             ::RestoreDC(hDC, nSaved);
            }});
 }
