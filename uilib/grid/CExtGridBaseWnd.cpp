@@ -639,6 +639,7 @@ void CExtGridBaseWnd::CalcVisibleSeriesRange(bool bColumns, LONG& nFirst, LONG& 
     const LONGLONG a = nPos, b = nPos + nExtent;
     const bool bVisible = (a >= p && a <= nWindowEnd) || (b >= p && b <= nWindowEnd) ||
                           (a <= p && b >= nWindowEnd);
+    // A series of extent 0 inside the window does not end the visible run.
     if (bVisible) {
       if (!bAny) {
         nFirst = i;

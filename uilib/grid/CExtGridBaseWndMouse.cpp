@@ -411,6 +411,7 @@ void CExtGridBaseWnd::HandleMouseMove(UINT, CPoint point, bool& bHandled) {
       HitTest(ht, false, false);
       const CSize sizeThreshold = QueryDragThreshold();
       const CPoint& ptStart = m_htDragStart.m_ptClient;
+      // Within the threshold means at most its size away on both axes.
       if (HT::CompareRecords(ht, m_htDragStart, false, false, false) &&
           std::abs(point.x - ptStart.x) <= sizeThreshold.cx &&
           std::abs(point.y - ptStart.y) <= sizeThreshold.cy)

@@ -390,6 +390,7 @@ bool CExtGridBaseWnd::PaintItemCell(CDC& dc, LPARAM lReserved, int nColumnOrdina
   if (rcCellR.Width() <= 0 || rcCellR.Height() <= 0) return false;
   if (bPaint && !dc.RectVisible(&rcCellR)) return false;
   const INT nColType = ColumnTypeOf(dwFlags), nRowType = RowTypeOf(dwFlags);
+  // The column query is asked with the column and the row query with the row.
   if (nColType == 0 && nColumn >= 0 && OnPreWalkColumn(nColumn, dwFlags)) {
     bStopFirst = true;
     return false;

@@ -164,3 +164,36 @@ TEST(GridModel, InsertingRowsShiftsFocusAndSelectionAndClampsThePosition) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GridModel, EnsureColumnVisibleOnPixelAndItemAxes) {
+  const struct {
+    const char* name;
+    SIW::SCROLL_TYPE eType;
+    LONG nPosFor10, nPosFor2;
+  } kRows[] = {
+      {"item: column 10 last in view", SIW::SCROLL_TYPE_ITEM, 6, 2},
+      {"pixel: column 10 ends at the view's end", SIW::SCROLL_TYPE_PIXEL, 10 * 60 + 60 - 300,
+       2 * 60},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    CGridHost host(false);
+    G grid;
+    ASSERT_TRUE(MakeGrid(grid, host, 300, 200, DWORD(row.eType)));
+    grid.SetColumnCount(20, false);
+    grid.SetRowCount(3, true);
+    ASSERT_EQ(300, grid.GetViewRect().Width());
+    EXPECT_TRUE(grid.EnsureColumnVisible(10, false));
+    EXPECT_EQ(row.nPosFor10, grid.GetScrollPosition().x);
+    EXPECT_TRUE(grid.EnsureColumnVisible(2, false));
+    EXPECT_EQ(row.nPosFor2, grid.GetScrollPosition().x);
+    EXPECT_TRUE(grid.EnsureColumnVisible(3, false));  // in view: no scroll
+    EXPECT_EQ(row.nPosFor2, grid.GetScrollPosition().x);
+    EXPECT_FALSE(grid.EnsureColumnVisible(20, false));
+    EXPECT_FALSE(grid.EnsureColumnVisible(-1, false));
+  }
+}
+
+}  // namespace
