@@ -16,6 +16,14 @@ bool InitDateFieldCalendar(CExtPopupInplaceDatePicker* pPicker, LPVOID pCookie) 
   return pSite != NULL && pSite->InitDatePickerPopup(NULL, pNode, pPicker);
 }
 
+// A selection goes to the site of the calendar's window first.
+bool DateFieldSelection(const CExtDatePickerWnd::SELECTION_NOTIFICATION* pRecord, LPVOID pCookie) {
+  auto* pNode = static_cast<CExtCustomizeCmdTreeNode*>(pCookie);
+  CExtCustomizeSite* pSite =
+      pRecord != NULL ? CExtCustomizeSite::LookupSiteForWindow(pRecord->m_hWndSender) : NULL;
+  return pSite != NULL && pSite->OnDatePickerSelection(NULL, pNode, pRecord);
+}
+
 }  // namespace
 
 bool CExtPopupMenuWnd::BuildDateFieldItem(MENUITEMDATA& mi, HWND hWndCmdReceiver,
@@ -33,8 +41,8 @@ bool CExtPopupMenuWnd::BuildDateFieldItem(MENUITEMDATA& mi, HWND hWndCmdReceiver
         WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, dwStyle);
     pDatePopup->m_pfnInit = &InitDateFieldCalendar;
     pDatePopup->m_pInitCookie = pNode;
-    // FIXME: the site's own answer to a calendar selection comes with the
-    // customize site's date-field hooks; records go to the receiver meanwhile.
+    pDatePopup->m_pfnSelection = &DateFieldSelection;
+    pDatePopup->m_pSelectionCookie = pNode;
     pPopup = pDatePopup;
   }
   mi.SetPopup(mi.GetIndex(), NULL, CExtCmdIcon(), pPopup);

@@ -22,6 +22,13 @@ class DateSite : public CExtCustomizeSite {
  public:
   CSize m_sizeGrid{0, 0};  // (0, 0): keep the default
   int m_nInits = 0;
+  int m_nSelections = 0;
+  bool m_bTakeSelections = false;
+  bool OnDatePickerSelection(CExtBarButton*, Node*,
+                             const CExtDatePickerWnd::SELECTION_NOTIFICATION*) override {
+    ++m_nSelections;
+    return m_bTakeSelections;
+  }
   bool GetDatePickerPopupLayout(CExtBarButton*, Node*, CSize& sizeGrid, DWORD& dwStyle) override {
     if (m_sizeGrid.cx == 0) return false;
     sizeGrid = m_sizeGrid;
@@ -37,8 +44,10 @@ class DateSite : public CExtCustomizeSite {
 
 struct DateMenuHost {
   DateSite site;
+  int nReceived = 0;  // selection records that reached the receiver
   TestWindow window{RECT{100, 100, 400, 300},
                     [this](HWND, UINT msg, WPARAM, LPARAM, LRESULT* result) {
+                      if (msg == CExtDatePickerWnd::g_nMsgSelectionNotification) ++nReceived;
                       if (msg != CExtCustomizeSite::g_nMsgQueryCustomizeSite) return false;
                       *result = reinterpret_cast<LRESULT>(&site);
                       return true;
@@ -93,6 +102,15 @@ TEST(DateFieldMenuTest, ADateFieldDropsDownACalendarThatTheSiteShapes) {
     SIZE sizeCurrent;
     pPicker->GetMonthGridLimits(NULL, NULL, &sizeCurrent);
     EXPECT_EQ(pCalendar->m_sizeMonthGrid.cx, sizeCurrent.cx);
+    // Selections ask the site first; what it declines reaches the receiver.
+    const int nBefore = host.nReceived;
+    pPicker->SetSelection(COleDateTime(2020, 2, 3, 0, 0, 0), COleDateTime(2020, 2, 3, 0, 0, 0));
+    EXPECT_EQ(1, host.site.m_nSelections);
+    EXPECT_EQ(nBefore + 1, host.nReceived);
+    host.site.m_bTakeSelections = true;
+    pPicker->SetSelection(COleDateTime(2020, 2, 4, 0, 0, 0), COleDateTime(2020, 2, 4, 0, 0, 0));
+    EXPECT_EQ(2, host.site.m_nSelections);
+    EXPECT_EQ(nBefore + 1, host.nReceived);
     CExtPopupMenuWnd::CancelMenuTracking();
     EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
   }
