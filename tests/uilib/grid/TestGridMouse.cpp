@@ -141,6 +141,20 @@ TEST_F(GridMouse, ARightPressEndsAResizeAndAppliesIt) {
   for (INT n : m_grid.m_outerClicks) EXPECT_NE(21, n);
 }
 
+TEST_F(GridMouse, DraggingAfterASelectingPressExtendsTheArea) {
+  Make(G::GRID_FOCUS_CELLS | G::GRID_MULTI_ROW | G::GRID_MULTI_COLUMN | G::GRID_DRAG_SELECTS);
+  input::ButtonDown(At(60 + 30, 20 + 20 + 10));
+  ASSERT_TRUE(WaitFor([&] { return m_grid.m_eTracking == G::TRACK_CELLS; }));
+  EXPECT_EQ(CRect(1, 1, 1, 1), m_grid.GetSelectionArea(false, 0));
+  input::MoveTo(At(60 * 3 + 30, 20 + 20 * 4 + 10));
+  EXPECT_TRUE(WaitFor([&] { return m_grid.GetSelectionArea(false, 0) == CRect(1, 1, 3, 4); }));
+  EXPECT_EQ(CPoint(3, 4), m_grid.GetFocusedCell());
+  input::ButtonUp(At(60 * 3 + 30, 20 + 20 * 4 + 10));
+  ASSERT_TRUE(WaitFor([&] { return m_grid.m_eTracking == G::TRACK_NONE; }));
+  EXPECT_EQ(1, m_grid.GetSelectionAreaCount());
+  EXPECT_NE(m_grid.GetSafeHwnd(), ::GetCapture());
+}
+
 TEST_F(GridMouse, ExclusiveOrCtrlClickDeselects) {
   Make(G::GRID_FOCUS_CELLS | G::GRID_MULTI_AREA | G::GRID_XOR_SELECTION | G::GRID_MULTI_ROW);
   const POINT pt = At(60 * 2 + 30, 20 + 20 * 3 + 10);
