@@ -228,8 +228,24 @@ TEST_F(NcFrameTest, WithoutAMaximizeBoxNothingMaximizes) {
   HWND hDlg = pDlg->m_hWnd;
   EXPECT_EQ(0, m_pPainter->m_ncFrames.back().nStateMaxRestore);
   const CRect rc = WindowRect(hDlg);
+  // The double click is watched as the thread retrieves it, so that the
+  // check below follows its handling rather than a fixed time.
+  static int s_nDoubleClicks;
+  s_nDoubleClicks = 0;
+  HHOOK hHook = ::SetWindowsHookExA(
+      WH_GETMESSAGE,
+      [](int nCode, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        const MSG* pMsg = reinterpret_cast<const MSG*>(lParam);
+        if (nCode == HC_ACTION && wParam == PM_REMOVE && pMsg->message == WM_NCLBUTTONDBLCLK)
+          ++s_nDoubleClicks;
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+      },
+      NULL, ::GetCurrentThreadId());
+  ASSERT_NE(nullptr, hHook);
   dialog_tests::ClickRaw(CPoint(rc.left + 70, rc.top + kBorder + 10), true);
-  testing_support::PumpMessages(300);
+  const bool bSeen = WaitFor([&] { return s_nDoubleClicks > 0; });
+  ::UnhookWindowsHookEx(hHook);
+  ASSERT_TRUE(bSeen) << "the double click never arrived";
   EXPECT_FALSE(::IsZoomed(hDlg));
   ::SendMessage(hDlg, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
   EXPECT_FALSE(::IsZoomed(hDlg));
