@@ -208,6 +208,20 @@ HFONT CExtGridCell::GetFont() {
   return pDataProvider->GetFont(nIndex);
 }
 
+bool CExtGridCell::VerifyInplaceText(HWND, CExtGridWnd&, LONG, LONG, LONG, LONG, INT, INT, const RECT&, const RECT&,
+                                     LPCSTR sTextNew, bool bEndEdit) {
+  // FIXME: the grid window's verification hook is asked first, once the grid
+  // window has it.
+  if (!bEndEdit) return true;
+  return SUCCEEDED(ParseText(sTextNew != NULL ? sTextNew : ""));
+}
+
+void CExtGridCell::ApplyInplaceText(HWND, CExtGridWnd&, LONG, LONG, LONG, LONG, INT, INT, const RECT&, const RECT&,
+                                    LPCSTR sTextNew, bool bSave) {
+  if (bSave) SetText(sTextNew != NULL ? sTextNew : "");
+  // FIXME: the grid window hears of the applied text, once it has the hook.
+}
+
 void CExtGridCell::GetEditText(CString& strCopy) const { GetText(strCopy); }
 
 char CExtGridCell::GetPasswordChar() const { return '*'; }

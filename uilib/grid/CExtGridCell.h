@@ -155,6 +155,15 @@ class CExtGridCell : public CObject {
   virtual CExtCmdIcon* GetIcon();
   virtual CSize GetIconSize();
   virtual HFONT GetFont();
+  // Whether an edited text is acceptable: any text while editing goes on,
+  // a text ParseText accepts when the edit ends (bEndEdit).
+  virtual bool VerifyInplaceText(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                 LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                 const RECT& rcCellExtra, const RECT& rcCell, LPCSTR sTextNew, bool bEndEdit);
+  // Stores the edited text when bSave is set.
+  virtual void ApplyInplaceText(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                const RECT& rcCellExtra, const RECT& rcCell, LPCSTR sTextNew, bool bSave);
   virtual void GetEditText(CString& strCopy) const;
   virtual char GetPasswordChar() const;
   // S_OK for any text, E_INVALIDARG for null; value cells check the text.

@@ -373,7 +373,9 @@ TEST(CExtGridCellArchive, DamagedVariantStreams) {
     EXPECT_EQ(row.hr, StreamIn(row.bytes, v));
     if (row.hr == S_OK) {
       EXPECT_EQ(row.vt, v.vt);
-      if (v.vt == VT_UNKNOWN) EXPECT_EQ(nullptr, v.punkVal);
+      if (v.vt == VT_UNKNOWN) {
+        EXPECT_EQ(nullptr, v.punkVal);
+      }
     }
     ::VariantClear(&v);
   }

@@ -1,0 +1,162 @@
+// Sorting 1,000,000 rows of the memory data provider by one integer column,
+// by one text column and by both, beside std::sort over (key, row) pairs
+// with the same comparisons (the text collation the cells use). Every call
+// shuffles the rows again with one fixed permutation first, in both. Run
+// bench/grid_sort.sh for the ratios and the allocator's bytes per cell.
+
+#include "bench/support/Bench.h"
+#include "uilib/grid/CExtAlloc.h"
+#include "uilib/grid/CExtGridDataProviderMemory.h"
+#include "uilib/gridcells/CExtGridCellStringDM.h"
+
+#include <mbstring.h>
+#include <oleauto.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <tuple>
+#include <vector>
+
+// An integer value cell, as the number cell types give their values.
+class CGridSortBenchIntCell : public CExtGridCell {
+  DECLARE_SERIAL(CGridSortBenchIntCell)
+ public:
+  explicit CGridSortBenchIntCell(CExtGridDataProvider* pDataProvider = NULL) : CExtGridCell(pDataProvider) {}
+  void GetVariant(VARIANT& var) const override {
+    ::VariantClear(&var);
+    var.vt = VT_I4;
+    var.lVal = m_nValue;
+  }
+  void Assign(const CExtGridCell& other) override {
+    CExtGridCell::Assign(other);
+    if (other.IsKindOf(RUNTIME_CLASS(CGridSortBenchIntCell))) m_nValue = static_cast<const CGridSortBenchIntCell&>(other).m_nValue;
+  }
+  CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override { return CloneAs(*this, pMalloc); }
+  LONG m_nValue = 0;
+};
+
+namespace {
+
+const ULONG kRows = 1000000;
+
+// A provider whose rows the benchmark can shuffle in place.
+class CBenchProvider : public CExtGridDataProviderMemory {
+ public:
+  void Shuffle(const std::vector<ULONG>& permutation) {
+    std::vector<CExtGridCell*> scratch(m_nRowCount);
+    for (ULONG c = 0; c < m_nColCount; ++c) {
+      CExtGridCell** pArray = m_pColumns[c];
+      for (ULONG r = 0; r < m_nRowCount; ++r) scratch[r] = pArray[permutation[r]];
+      std::copy(scratch.begin(), scratch.end(), pArray);
+    }
+  }
+};
+
+struct Data {
+  std::vector<LONG> numbers;
+  std::vector<std::string> texts;
+  std::vector<ULONG> permutation;
+  std::unique_ptr<CBenchProvider> provider;
+};
+
+Data& TheData() {
+  static Data* pData = NULL;
+  if (pData != NULL) return *pData;
+  pData = new Data;
+  std::mt19937 random(43);
+  pData->numbers.resize(kRows);
+  pData->texts.resize(kRows);
+  pData->permutation.resize(kRows);
+  for (ULONG r = 0; r < kRows; ++r) {
+    pData->numbers[r] = (LONG)(random() % 100000);
+    char text[16];
+    std::snprintf(text, sizeof(text), "k%07u", (unsigned)(random() % 10000000));
+    pData->texts[r] = text;
+    pData->permutation[r] = r;
+  }
+  std::shuffle(pData->permutation.begin(), pData->permutation.end(), random);
+  pData->provider.reset(new CBenchProvider);
+  CBenchProvider& dp = *pData->provider;
+  dp.InsertColumns(0, 2);
+  dp.InsertRows(0, kRows);
+  for (ULONG r = 0; r < kRows; ++r) {
+    static_cast<CGridSortBenchIntCell*>(dp.GetCell(0, r, RUNTIME_CLASS(CGridSortBenchIntCell)))->m_nValue = pData->numbers[r];
+    dp.GetCell(1, r, RUNTIME_CLASS(CExtGridCellStringDM))->SetText(pData->texts[r].c_str());
+  }
+  CExtAlloc* pCells = static_cast<CExtAlloc*>(dp.GetCellAllocator());
+  std::printf("cell object: %u bytes; allocator: %.1f bytes per cell (%lu per block); string cell %u bytes\n",
+              (unsigned)sizeof(CGridSortBenchIntCell),
+              (double)pCells->CalcBlockSize(sizeof(CGridSortBenchIntCell)) / pCells->GetItemsPerBlock(),
+              (unsigned long)pCells->GetItemsPerBlock(), (unsigned)sizeof(CExtGridCellStringDM));
+  std::fflush(stdout);
+  return *pData;
+}
+
+void SortProvider(std::initializer_list<CExtGridDataSortOrder::ITEM_INFO> items) {
+  Data& data = TheData();
+  CExtGridDataSortOrder order;
+  for (const auto& item : items) order.m_arrItems.Add(item);
+  CExtGridDataSortOrder stored;
+  data.provider->GetSortOrder(stored, false);
+  data.provider->Shuffle(data.permutation);
+  if (stored == order) {
+    data.provider->SortSeries(false, NULL);
+  } else {
+    data.provider->SetSortOrder(order, false, NULL);
+  }
+  bench::DoNotOptimize(data.provider.get());
+}
+
+template <class Key, class Less>
+void SortPairs(const std::vector<Key>& keys, Less less) {
+  Data& data = TheData();
+  std::vector<std::pair<Key, ULONG>> pairs(kRows);
+  for (ULONG r = 0; r < kRows; ++r) pairs[r] = {keys[data.permutation[r]], r};
+  std::sort(pairs.begin(), pairs.end(), [&](const std::pair<Key, ULONG>& a, const std::pair<Key, ULONG>& b) {
+    return less(a.first, b.first);
+  });
+  bench::DoNotOptimize(pairs.data());
+}
+
+int Collate(const char* a, const char* b) { return _mbscmp((const unsigned char*)a, (const unsigned char*)b); }
+
+std::vector<const char*> TextKeys() {
+  std::vector<const char*> keys(kRows);
+  for (ULONG r = 0; r < kRows; ++r) keys[r] = TheData().texts[r].c_str();
+  return keys;
+}
+
+}  // namespace
+
+IMPLEMENT_SERIAL(CGridSortBenchIntCell, CExtGridCell, VERSIONABLE_SCHEMA | 1)
+
+BENCHMARK_CASE("grid_sort/int/provider") { SortProvider({CExtGridDataSortOrder::ITEM_INFO(0, true)}); }
+
+BENCHMARK_CASE("grid_sort/int/std") {
+  SortPairs(TheData().numbers, [](LONG a, LONG b) { return a < b; });
+}
+
+BENCHMARK_CASE("grid_sort/text/provider") { SortProvider({CExtGridDataSortOrder::ITEM_INFO(1, true)}); }
+
+BENCHMARK_CASE("grid_sort/text/std") {
+  static std::vector<const char*> keys = TextKeys();
+  SortPairs(keys, [](const char* a, const char* b) { return Collate(a, b) < 0; });
+}
+
+BENCHMARK_CASE("grid_sort/two-keys/provider") {
+  SortProvider({CExtGridDataSortOrder::ITEM_INFO(0, true), CExtGridDataSortOrder::ITEM_INFO(1, false)});
+}
+
+BENCHMARK_CASE("grid_sort/two-keys/std") {
+  static std::vector<std::pair<LONG, const char*>> keys;
+  if (keys.empty()) {
+    std::vector<const char*> texts = TextKeys();
+    for (ULONG r = 0; r < kRows; ++r) keys.push_back({TheData().numbers[r], texts[r]});
+  }
+  SortPairs(keys, [](const std::pair<LONG, const char*>& a, const std::pair<LONG, const char*>& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return Collate(b.second, a.second) < 0;
+  });
+}

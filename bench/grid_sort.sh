@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Sorts 1,000,000 rows of the memory data provider by one integer column, by
+# one text column and by both (bench_grid_sort, under Wine), and in the same
+# run std::sort over (key, row) pairs with the same comparisons; prints the
+# ratio provider / std::sort per case (target: within 2) and the allocator's
+# bytes per cell beside the size of the cell object.
+#
+#   bench/grid_sort.sh
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+cd "$ROOT"
+source bench/support/bench-env.sh
+
+dir=build/grid-sort-bench
+bench_build $dir bench_grid_sort
+bench_wine_start $dir
+trap wine_env_stop EXIT
+
+if ! out=$($WINE "$dir/bench/bench_grid_sort.exe" grid_sort/); then
+  printf '%s\n' "$out"
+  echo "grid_sort.sh: the benchmark failed" >&2
+  exit 1
+fi
+# Lines: grid_sort/<case>/<provider|std>   <time> us, and one line on memory.
+awk '
+  { sub(/\r$/, "") }
+  /^cell object/ { print; next }
+  /^grid_sort\// && match($0, /[0-9.]+ us$/) {
+    t = substr($0, RSTART) + 0;
+    split($1, f, "/"); kase = f[2]; kind = f[3];
+    time[kase, kind] = t; if (!(kase in seen)) { seen[kase] = 1; order[++n] = kase }
+  }
+  END {
+    if (n == 0) { print "grid_sort.sh: no figure: the benchmark reported no times" > "/dev/stderr"; exit 1 }
+    printf "%-10s %14s %14s %8s\n", "case", "provider ms", "std::sort ms", "ratio";
+    for (i = 1; i <= n; ++i) {
+      k = order[i];
+      printf "%-10s %14.1f %14.1f %8.2f\n", k, time[k, "provider"] / 1000, time[k, "std"] / 1000,
+             time[k, "std"] > 0 ? time[k, "provider"] / time[k, "std"] : 0;
+    }
+    print "target: each ratio within 2.";
+  }' <<<"$out"
