@@ -36,7 +36,7 @@ awk '
     for (i = 1; i <= n; ++i) {
       k = order[i];
       printf "%-10s %14.1f %14.1f %8.2f\n", k, time[k, "provider"] / 1000, time[k, "std"] / 1000,
-             time[k, "std"] > 0 ? time[k, "provider"] / time[k, "std"] : 0;
+             (time[k, "std"] > 0 ? time[k, "provider"] / time[k, "std"] : 0);
     }
     print "target: each ratio within 2.";
   }' <<<"$out"
