@@ -34,6 +34,24 @@ void CExtGridCell::GetVariant(VARIANT& varCopy) const {
 
 // Comparison -----------------------------------------------------------------
 
+namespace {
+
+// Clears a VARIANT; values that hold no resources need no call into the
+// automation library, which sorting would otherwise make for every pair.
+void ClearValue(VARIANT& v) {
+  switch (v.vt) {
+    case VT_EMPTY: case VT_NULL: case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_BOOL:
+    case VT_I4: case VT_UI4: case VT_INT: case VT_UINT: case VT_R4: case VT_ERROR: case VT_R8:
+    case VT_CY: case VT_DATE: case VT_I8: case VT_UI8:
+      v.vt = VT_EMPTY;
+      return;
+    default:
+      ::VariantClear(&v);
+  }
+}
+
+}  // namespace
+
 int CExtGridCell::Compare(const CExtGridCell& other, DWORD dwStyleMask, DWORD dwStyleExMask) const {
   LPCSTR pLeft = GetTextBuffer();
   LPCSTR pRight = pLeft != NULL ? other.GetTextBuffer() : NULL;
@@ -47,8 +65,8 @@ int CExtGridCell::Compare(const CExtGridCell& other, DWORD dwStyleMask, DWORD dw
     GetVariant(varLeft);
     other.GetVariant(varRight);
     HRESULT hr = CompareVariants(varLeft, varRight, LOCALE_USER_DEFAULT, 0, true);
-    ::VariantClear(&varLeft);
-    ::VariantClear(&varRight);
+    ClearValue(varLeft);
+    ClearValue(varRight);
     if (hr == VARCMP_LT) return -1;
     if (hr == VARCMP_GT) return 1;
   }

@@ -422,13 +422,20 @@ int CExtGridDataProviderMemory::CompareCells(const CExtGridCell* pCell1, const C
 int CExtGridDataProviderMemory::CompareSeries(LONG nRowColNo1, LONG nRowColNo2, bool bColumns,
                                               const CExtGridDataSortOrder& _gdso) {
   if (nRowColNo1 == nRowColNo2 || _gdso.IsEmpty()) return 0;
+  // A stored cell is read from its array; only a missing one goes through
+  // GetCell, which may make it from a default cell.
+  auto cellAt = [this](ULONG nColNo, ULONG nRowNo) {
+    CellArray pArray = (nColNo < m_nColCount && nRowNo < m_nRowCount) ? m_pColumns[nColNo] : NULL;
+    CExtGridCell* pCell = pArray != NULL ? pArray[nRowNo] : NULL;
+    return pCell != NULL ? pCell : GetCell(nColNo, nRowNo, NULL, true, true);
+  };
   int nProvisional = 0;
   for (INT_PTR i = 0; i < _gdso.m_arrItems.GetSize(); ++i) {
     const CExtGridDataSortOrder::ITEM_INFO& item = _gdso.m_arrItems[i];
-    CExtGridCell* pCell1 = bColumns ? GetCell((ULONG)nRowColNo1, (ULONG)item.m_nRowColNo, NULL, true, true)
-                                    : GetCell((ULONG)item.m_nRowColNo, (ULONG)nRowColNo1, NULL, true, true);
-    CExtGridCell* pCell2 = bColumns ? GetCell((ULONG)nRowColNo2, (ULONG)item.m_nRowColNo, NULL, true, true)
-                                    : GetCell((ULONG)item.m_nRowColNo, (ULONG)nRowColNo2, NULL, true, true);
+    CExtGridCell* pCell1 = bColumns ? cellAt((ULONG)nRowColNo1, (ULONG)item.m_nRowColNo)
+                                    : cellAt((ULONG)item.m_nRowColNo, (ULONG)nRowColNo1);
+    CExtGridCell* pCell2 = bColumns ? cellAt((ULONG)nRowColNo2, (ULONG)item.m_nRowColNo)
+                                    : cellAt((ULONG)item.m_nRowColNo, (ULONG)nRowColNo2);
     int n = item.m_bAscending ? CompareCells(pCell1, pCell2) : CompareCells(pCell2, pCell1);
     if (n != 0) return n;
     if (i == 0 && pCell1 != pCell2) nProvisional = (UINT_PTR)pCell1 < (UINT_PTR)pCell2 ? -1 : 1;
