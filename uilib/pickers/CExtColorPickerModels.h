@@ -1,0 +1,210 @@
+#pragma once
+// The colour control's picker models as geometry and colour arithmetic: each
+// model knows its layout in a client area of a given size, the colour it
+// shows at every point, what a press and a drag do, and where its markers
+// stand. Nothing here needs a window or a device context, so the models can
+// be driven and checked on their own; the colour control wraps them.
+//
+// This header holds (namespace ExtColorPickers):
+//   any_picker_data_t       the common model: colour, current colour, HSL
+//   cell_t                  one hexagon or rectangle cell
+//   cell_based_data_t       honeycomb of basic colours (and the cell base)
+//   grayscale_mixer_data_t  one column of 256 greys
+//   rgb_mixer_data_t        red, green and blue columns
+//   cmy_mixer_data_t        cyan, magenta and yellow columns
+//   diff_data_t             new colour over current colour
+//   hsl_panel_data_t        plane-and-bar family; itself the HSL mixer
+//   hsl_basic_hue_data_t    lightness/saturation plane of one hue
+//   xyz_plain_data_t        single-axis pickers (red .. yellow)
+
+#include <windows.h>
+
+#include <vector>
+
+namespace ExtColorPickers {
+
+// Tracking states of a model.
+enum {
+  TRACK_NONE = 0,
+  TRACK_BAR = 4,
+  TRACK_PLANE = 5,
+  TRACK_CELLS = 6,
+};
+
+class any_picker_data_t {
+ public:
+  any_picker_data_t() = default;
+  virtual ~any_picker_data_t() = default;
+  any_picker_data_t(const any_picker_data_t&) = delete;
+  any_picker_data_t& operator=(const any_picker_data_t&) = delete;
+
+  // Stores the size (0 or less becomes 1) and rebuilds the geometry;
+  // keepColors moves cells without recolouring them.
+  virtual bool RecalcLayout(int cx, int cy, bool keepColors);
+  virtual void ResetLayout() = 0;
+  virtual void OnButtonDown(UINT nFlags, int x, int y) = 0;
+  virtual void OnButtonUp(UINT nFlags, int x, int y);
+  virtual void OnTrackMove(UINT nFlags, int x, int y) = 0;
+  virtual void SetCurrentColor(COLORREF clr);
+  virtual void SetColorRGB(COLORREF clr);
+  virtual void SetColorHSL(double hue, double lightness, double saturation);
+
+  int m_nTrackingState = TRACK_NONE;
+  int m_cx = 50, m_cy = 50;
+  COLORREF m_clr = RGB(255, 255, 255);
+  COLORREF m_clrCurrent = RGB(255, 255, 255);
+  double m_lightness = 1.0, m_saturation = 0.0, m_hue = 0.0;
+};
+
+struct cell_t {
+  COLORREF m_clr = RGB(255, 255, 255);
+  RECT m_rc = {0, 0, 0, 0};
+  POINT m_pts[6] = {};
+  bool m_bHexagon = true;
+
+  // Hexagon of size c centred at (x, y).
+  void SetHexagon(int x, int y, int c);
+  void SetRect(int left, int top, int right, int bottom);
+  bool HitTest(int x, int y) const;
+};
+
+class cell_based_data_t : public any_picker_data_t {
+ public:
+  enum { HONEYCOMB_CELLS = 144 };
+
+  bool RecalcLayout(int cx, int cy, bool keepColors) override;  // honeycomb
+  void ResetLayout() override;
+  void OnButtonDown(UINT nFlags, int x, int y) override;
+  void OnTrackMove(UINT nFlags, int x, int y) override;
+
+  // Index of the first cell hit by the point, or -1.
+  int HitTestCell(int x, int y) const;
+  // Cells drawn selected, in array order: the first two whose colour is
+  // the model colour.
+  virtual std::vector<int> SelectedCells() const;
+
+  std::vector<cell_t> m_arrCells;
+
+ protected:
+  // Rectangle of cell i of a 256-cell mixer column starting at left.
+  void MixerCellRect(int i, int left, int d, RECT& rc) const;
+  void BuildMixerColumn(int first, int left, int d, bool keepColors,
+                        COLORREF (*colorOf)(int));
+};
+
+class grayscale_mixer_data_t : public cell_based_data_t {
+ public:
+  bool RecalcLayout(int cx, int cy, bool keepColors) override;
+  std::vector<int> SelectedCells() const override;
+};
+
+class rgb_mixer_data_t : public cell_based_data_t {
+ public:
+  bool RecalcLayout(int cx, int cy, bool keepColors) override;
+  std::vector<int> SelectedCells() const override;
+  void OnTrackMove(UINT nFlags, int x, int y) override;
+};
+
+class cmy_mixer_data_t : public cell_based_data_t {
+ public:
+  bool RecalcLayout(int cx, int cy, bool keepColors) override;
+  std::vector<int> SelectedCells() const override;
+  void OnTrackMove(UINT nFlags, int x, int y) override;
+};
+
+class diff_data_t : public grayscale_mixer_data_t {
+ public:
+  bool RecalcLayout(int cx, int cy, bool keepColors) override;
+  std::vector<int> SelectedCells() const override;
+  void SetColorRGB(COLORREF clr) override;
+  void SetColorHSL(double hue, double lightness, double saturation) override;
+
+ private:
+  void Recolor();
+};
+
+// The plane-and-bar family. By itself this is the HSL mixer: hue across
+// the plane, saturation up it, lightness along the bar.
+class hsl_panel_data_t : public any_picker_data_t {
+ public:
+  enum { MARGIN = 4, BAR_HEIGHT = 20 };
+
+  bool RecalcLayout(int cx, int cy, bool keepColors) override;
+  void ResetLayout() override;
+  void OnButtonDown(UINT nFlags, int x, int y) override;
+  void OnTrackMove(UINT nFlags, int x, int y) override;
+  void SetColorRGB(COLORREF clr) override;
+  void SetColorHSL(double hue, double lightness, double saturation) override;
+
+  // Colours of the cached images at image coordinates.
+  virtual COLORREF PlaneColorAt(int x, int y) const;
+  virtual COLORREF BarColorAt(int x) const;
+  // Marker centres in client coordinates.
+  virtual POINT PlaneMarker() const;
+  virtual int BarMarkerX() const;
+
+  RECT PlaneRect() const;  // client rectangle of the plane
+  RECT BarRect() const;    // client rectangle of the bar
+
+  bool m_bImagesExist = false;  // laid out since the last reset
+  bool m_bPlaneValid = false, m_bBarValid = false;
+  int m_nMarkerX = 0, m_nMarkerY = 0;  // plane image coordinates
+  int m_nPlaneWidth = 1, m_nPlaneHeight = 1;
+  int m_nBarWidth = 1, m_nBarHeight = BAR_HEIGHT;
+
+ protected:
+  // Largest plane coordinate a drag may reach.
+  virtual int PlaneLimitX() const { return m_nPlaneWidth - 1; }
+  virtual int PlaneLimitY() const { return m_nPlaneHeight - 1; }
+  virtual void OnPlaneDrag(int px, int py);
+  virtual void OnBarDrag(int bx);
+  // Stores the plane marker that the colour's values give.
+  virtual void SyncMarkerFromHsl();
+};
+
+class hsl_basic_hue_data_t : public hsl_panel_data_t {
+ public:
+  COLORREF PlaneColorAt(int x, int y) const override;
+  COLORREF BarColorAt(int x) const override;
+  POINT PlaneMarker() const override;
+  int BarMarkerX() const override;
+  void SetColorRGB(COLORREF clr) override;
+  void SetColorHSL(double hue, double lightness, double saturation) override;
+
+ protected:
+  void OnPlaneDrag(int px, int py) override;
+  void OnBarDrag(int bx) override;
+  void SyncMarkerFromHsl() override;
+};
+
+class xyz_plain_data_t : public hsl_panel_data_t {
+ public:
+  enum { AXIS_RED, AXIS_GREEN, AXIS_BLUE, AXIS_CYAN, AXIS_MAGENTA, AXIS_YELLOW };
+  explicit xyz_plain_data_t(int nAxis = AXIS_RED) : m_nAxis(nAxis) {}
+
+  COLORREF PlaneColorAt(int x, int y) const override;
+  COLORREF BarColorAt(int x) const override;
+  POINT PlaneMarker() const override;
+  int BarMarkerX() const override;
+  void SetColorRGB(COLORREF clr) override;
+  void SetColorHSL(double hue, double lightness, double saturation) override;
+
+  int m_nAxis;
+
+ protected:
+  int PlaneLimitX() const override { return m_nPlaneWidth; }
+  int PlaneLimitY() const override { return m_nPlaneHeight; }
+  void OnPlaneDrag(int px, int py) override;
+  void OnBarDrag(int bx) override;
+  void SyncMarkerFromHsl() override;
+
+ private:
+  bool IsCmy() const { return m_nAxis >= AXIS_CYAN; }
+  // Channels in the axis's own space (RGB or CMY) of a colour and back.
+  void Channels(COLORREF clr, int v[3]) const;
+  COLORREF FromChannels(const int v[3]) const;
+  int AxisChannel() const { return m_nAxis % 3; }
+  void PlaneChannels(int& u, int& w) const;
+};
+
+}  // namespace ExtColorPickers
