@@ -1,5 +1,7 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 
 #include "classlib/CException.h"
@@ -130,8 +132,29 @@ INT CExtPopupMenuWnd::ItemFromPoint(POINT ptClient) const {
 
 LRESULT CExtPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_MOUSEACTIVATE:
-      return MA_NOACTIVATE;
+    case WM_EXT_START_RESIZING: {
+      m_bResizing = true;
+      const POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      TrackResizing(pt.x, pt.y, (m_dwTrackFlags & TMF_RESIZABLE_VERT_ONLY) != 0);
+      return 0;
+    }
+    case WM_NCHITTEST: {
+      const POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      return OnNcHitTest(pt);
+    }
+    case WM_ACTIVATEAPP:
+      OnActivateApp();
+      return 0;
+    case WM_MOUSEMOVE: {
+      const POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      OnMouseMove(pt);
+      break;
+    }
+    case WM_SHOWWINDOW: {
+      const LRESULT lResult = CExtPopupBaseWnd::WindowProc(message, wParam, lParam);
+      OnShowWindow(wParam != 0);
+      return lResult;
+    }
     case WM_CANCELMODE:
       OnCancelMode();
       return 0;

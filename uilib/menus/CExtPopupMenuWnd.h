@@ -284,9 +284,8 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   // Null empties the caption.
   virtual void SetCaptionText(LPCTSTR lpszText);
   // The limits of resizing the window by its grip (10 x 10 and 0x7FFF x
-  // 0x7FFF at first), and whether a resize drag runs.
-  // FIXME: nothing resizes a popup yet; the grip's drag comes with
-  // resizable popups.
+  // 0x7FFF at first), and whether a resize drag runs
+  // (CExtPopupMenuWndResize.cpp).
   virtual bool IsResizing() const { return m_bResizing; }
   virtual CSize GetResizeMinSize() const { return m_sizeResizeMin; }
   virtual void SetResizeMinSize(const SIZE& size) { m_sizeResizeMin = size; }
@@ -294,6 +293,27 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   virtual void SetResizeMaxSize(const SIZE& size) { m_sizeResizeMax = size; }
   // Deletes the object; for owners that must not know its class.
   virtual void DeleteSelf() { delete this; }
+
+// Operations: resizing by the grip (CExtPopupMenuWndResize.cpp)
+  // Posted to a resizable popup to start its grip drag; LPARAM holds the
+  // cursor's screen position.
+  enum : UINT { WM_EXT_START_RESIZING = WM_USER + 98 };
+  // The modal resize loop from the start point (screen); with bVertOnly
+  // the width stays.
+  virtual void TrackResizing(INT x0, INT y0, bool bVertOnly);
+  // Called after every size change of the grip drag; nothing here.
+  virtual void OnResizedBy(INT dx, INT dy);
+  // The grip's answer to WM_NCHITTEST for a screen point: HTBOTTOM over
+  // the band (vertical only), HTBOTTOMRIGHT over its right end, else
+  // HTNOWHERE. The band lies inside the content rectangle (screen) between
+  // the left and right borders, nGripHeight high, above the bottom border.
+  static LRESULT GripHitTest(const RECT& rcContentScreen, const RECT& rcBorders,
+                             INT nGripHeight, INT nGripWidth, bool bVertOnly, POINT ptScreen);
+  // The window size a grip drag reaches: the start size grown by the
+  // cursor's move (the width kept when bVertOnly), clamped first to the
+  // minimum and then to the maximum.
+  static CSize CalcResizedSize(const SIZE& sizeStart, const POINT& ptStart, const POINT& ptNow,
+                               const SIZE& sizeMin, const SIZE& sizeMax, bool bVertOnly);
 
 // Operations: building (CExtPopupMenuWndBuild.cpp); each filling ends with
 // the layout pass
@@ -886,6 +906,14 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void PostNcDestroy() override;
   void OnCancelMode();
+  // Window messages of the menu itself (CExtPopupMenuWndResize.cpp).
+  LRESULT OnNcHitTest(POINT ptScreen);
+  void OnActivateApp();
+  void OnMouseMove(POINT ptClient);
+  void OnShowWindow(bool bShow);
+  // After a sub-menu closed or a drag ended: the keyboard focus goes to
+  // this popup when it lives, else to the deepest live popup of the chain.
+  void HandFocusBack();
 
   enum : BYTE {
     // The window is being replaced by a new track of the same popup: its

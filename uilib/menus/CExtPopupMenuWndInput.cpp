@@ -5,9 +5,7 @@
 // step that can destroy windows is followed by a check of the saved window
 // handle, and a popup whose window died eats the rest of the event.
 //
-// FIXME: tear-off bars come with tear-off menus, and the press on the
-// sizing border of a resizable popup that starts resizing comes with
-// resizable popups.
+// FIXME: tear-off bars come with tear-off menus.
 
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -455,6 +453,11 @@ bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat
 bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) {
   const HWND hWndOwn = GetSafeHwnd();
   if (!IsLiveWindow(hWndOwn)) return false;
+  // The grip drag's loop takes the buttons itself.
+  if (IsResizing()) {
+    bNoEat = true;
+    return false;
+  }
   if (g_TrackingState.IsResetting() || !IsMenuTracking() || IsChainAnimating()) return true;
   INPUT_EVENT_NOTIFICATION notification(this, nMessage, x, y, bNoEat);
   if (notification.NotifyMouseClick()) {
@@ -464,6 +467,18 @@ bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEa
   if (!IsLiveWindow(hWndOwn)) return true;
   POINT ptScreen = {x, y};
   ::ClientToScreen(hWndOwn, &ptScreen);
+  // A press on the sizing border of a resizable popup starts its grip drag.
+  if ((m_dwTrackFlags & TMF_RESIZABLE) != 0) {
+    const LRESULT nHit =
+        ::SendMessageA(hWndOwn, WM_NCHITTEST, 0, MAKELPARAM(short(ptScreen.x), short(ptScreen.y)));
+    if (nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT) {
+      if (!IsReleaseMessage(nMessage))
+        ::PostMessageA(hWndOwn, WM_EXT_START_RESIZING, 0,
+                       MAKELPARAM(short(ptScreen.x), short(ptScreen.y)));
+      bNoEat = false;
+      return true;
+    }
+  }
   if (IsOverOwnControl(ptScreen)) {
     HighlightItemOfControl(ptScreen, false);
     bNoEat = true;
