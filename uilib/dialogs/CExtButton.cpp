@@ -2,6 +2,7 @@
 
 #include <ctype.h>
 
+#include "classlib/CMDIFrameWnd.h"
 #include "uilib/dialogs/CExtControlPaint.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
@@ -149,8 +150,8 @@ HWND CExtButton::GetSiteWindow() const { return m_hWnd; }
 // Overrideables ---------------------------------------------------------------------
 
 bool CExtButton::IsEffectivelyEnabled() {
-  // FIXME: a button on an ActiveX control in design mode counts as enabled;
-  // the class-library layer hosts no such controls yet.
+  // A button on an ActiveX control in design mode would count as enabled;
+  // the library hosts no ActiveX controls, so the window's own state holds.
   return GetSafeHwnd() != NULL && IsWindowEnabled() != FALSE;
 }
 
@@ -311,9 +312,8 @@ bool CExtButton::TrackDropDownMenu(bool bByKeyboard) {
                                            m_menu.GetSafeHmenu());
   DWORD dwFlags = m_nMenuAlignment;
   const HWND hWndReceiver = FindMenuReceiver(dwFlags);
-  // FIXME: the popup menu has no items-left offset yet; m_nMenuItemsLeftOffset
-  // is passed on once it has.
   CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  pPopup->SetItemsLeftOffset(m_nMenuItemsLeftOffset);
   // A menu without items is not shown.
   if (!pPopup->InitTopLevel(hWndReceiver) ||
       !pPopup->BuildFromMenu(hWndReceiver, &m_menu, true, true, false) ||
@@ -811,7 +811,8 @@ void CExtButton::OnMouseMove(UINT, CPoint) {
     RECT rcWindow;
     GetWindowRect(&rcWindow);
     ShowTip(pTip, rcWindow);
-    m_bBalloonShown = pTip->IsShown();
+    // Shown, or waiting for its delay over this button.
+    m_bBalloonShown = pTip->IsShown() || !pTip->GetTarget().IsRectEmpty();
   }
 }
 
@@ -820,8 +821,14 @@ void CExtButton::OnLButtonDown(UINT, CPoint) {
   const HWND hWnd = m_hWnd;
   Default();
   if (!::IsWindow(hWnd) || !IsWindowEnabled()) return;
-  // FIXME: a button in an MDI child frame activates that frame first; the
-  // class-library layer has no MDI frames yet.
+  // A button in an inactive MDI child frame activates that frame first.
+  CFrameWnd* pFrame = GetParentFrame();
+  if (pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CMDIChildWnd))) {
+    CMDIChildWnd* pChild = static_cast<CMDIChildWnd*>(pFrame);
+    CMDIFrameWnd* pMdiFrame = pChild->GetMDIFrame();
+    if (pMdiFrame != NULL && pMdiFrame->MDIGetActive() != pChild) pChild->MDIActivate();
+    if (!::IsWindow(hWnd)) return;
+  }
   if (::GetFocus() != hWnd) SetFocus();
   if (::IsWindow(hWnd)) BeginPressTracking();
 }

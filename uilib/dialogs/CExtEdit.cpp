@@ -85,8 +85,8 @@ CExtEditBase::~CExtEditBase() {
 }
 
 bool CExtEditBase::IsEffectivelyEnabled() {
-  // FIXME: as for push buttons, an ActiveX control in design mode would
-  // count as enabled; the class-library layer hosts no such controls yet.
+  // As for push buttons: the library hosts no ActiveX controls, so no design
+  // mode makes an edit count as enabled; the window's own state holds.
   return GetSafeHwnd() != NULL && IsWindowEnabled() != FALSE;
 }
 

@@ -259,6 +259,10 @@ class CExtTabWnd : public CWnd, public CExtMouseCaptureSink, public CExtPmBridge
   INT GetContentExtent() const { return m_nItemsExtent; }
   INT GetScrollPos() const { return m_nScrollPos; }
   INT GetScrollMax() const { return m_nScrollMaxPos; }
+  // The strip can scroll back (its position is above 0), or on (an extent
+  // remains beyond the position).
+  bool CanScrollBackward() const { return m_nScrollPos > 0; }
+  bool CanScrollForward() const { return m_nScrollPos < m_nScrollMaxPos; }
   INT GetSmoothScrollDistance() const { return m_nSmoothScrollDistance; }
   // An item's rectangle in client coordinates, from the last layout.
   CRect ItemClientRect(const TAB_ITEM_INFO* pTii) const;

@@ -33,19 +33,10 @@ bool IsButtonHit(INT nHit) {
   return nHit <= CExtTabWnd::HIT_PREV && nHit >= CExtTabWnd::HIT_END;
 }
 
-// The window and the active window share an ancestor chain, both enabled
-// and visible, and no popup menu is tracked.
-// FIXME: the popup menu's own test of related windows replaces this when
-// the popup-menu work brings it.
+// The window and the active window belong to one tree, both enabled and
+// visible, and no popup menu is tracked.
 bool IsRelatedToActiveWindow(HWND hWnd) {
-  if (CExtPopupMenuWnd::IsMenuTracking()) return false;
-  HWND hWndActive = ::GetActiveWindow();
-  if (hWnd == NULL || hWndActive == NULL) return false;
-  HWND hWndTop = ::GetAncestor(hWnd, GA_ROOTOWNER);
-  if (hWndTop != ::GetAncestor(hWndActive, GA_ROOTOWNER)) return false;
-  for (HWND h = hWnd; h != NULL; h = ::GetParent(h))
-    if (!::IsWindowEnabled(h) || !::IsWindowVisible(h)) return false;
-  return ::IsWindowEnabled(hWndActive) && ::IsWindowVisible(hWndActive);
+  return CExtPopupMenuWnd::AreWindowsRelated(hWnd, ::GetActiveWindow(), true, true, true);
 }
 
 
@@ -381,10 +372,8 @@ bool CExtTabWnd::AreToolTipsEnabled() const { return true; }
 
 CExtPopupMenuTipWnd* CExtTabWnd::GetTipWnd() {
   if (!CExtControlBar::g_bShowBarTooltips) return NULL;
-  // FIXME: the popup menus' shared tip balloon replaces this one when the
-  // popup-menu work brings it.
-  static CExtPopupMenuTipWnd s_wndTip;
-  return &s_wndTip;
+  // The library's one tip: a tab's and a button's tip never show together.
+  return CExtPopupMenuWnd::g_TrackingState.GetSharedTip();
 }
 
 void CExtTabWnd::ShowTip(CExtPopupMenuTipWnd* pTipWnd, const CRect& rcScreen,

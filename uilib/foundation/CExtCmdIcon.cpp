@@ -6,6 +6,7 @@
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
 #include "uilib/foundation/CExtBitmapDetail.h"
+#include "uilib/foundation/CExtMenuGlyphs.h"
 #include "uilib/painters/CExtPaintManager.h"
 
 namespace {
@@ -35,21 +36,6 @@ COLORREF NearestInverse(HDC hDC, COLORREF clr) {
                                     255 - GetBValue(clr)));
 }
 
-// The menu check mark glyph in a 7 x 7 cell: X the colour, o its nearest
-// inverse. FIXME: draw through the painter's static menu glyph helpers once
-// the painter provides them, so that both always show the same glyph.
-void DrawCheckMarkGlyph(HDC hDC, int left, int top, COLORREF clr) {
-  static const char* const rows[7] = {"......X", ".....XX", "X...XXo", "XX.XXo.",
-                                      "oXXXo..", ".oXo...", "..o...."};
-  const COLORREF inverse = NearestInverse(hDC, clr);
-  for (int y = 0; y < 7; ++y)
-    for (int x = 0; x < 7; ++x) {
-      if (rows[y][x] == 'X')
-        ::SetPixel(hDC, left + x, top + y, clr);
-      else if (rows[y][x] == 'o')
-        ::SetPixel(hDC, left + x, top + y, inverse);
-    }
-}
 
 // The radio bullet: a 6 x 6 ellipse over its shadow in the inverse colour.
 void DrawRadioBulletGlyph(HDC hDC, int left, int top, COLORREF clr) {
@@ -289,7 +275,7 @@ bool CExtCmdIcon::CreateGlyphIcon(CExtPaintManager* pPM, COLORREF clrGlyph,
     ::SetBkColor(canvas.dc(), oldBk);
     const int x = nWidth / 2 - 3, y = nHeight / 2 - 3;
     if (nGlyph == 1)
-      DrawCheckMarkGlyph(canvas.dc(), x, y, clrGlyph);
+      ExtDrawMenuCheckMarkGlyph(canvas.dc(), x, y, clrGlyph);
     else if (nGlyph == 2)
       DrawRadioBulletGlyph(canvas.dc(), x, y, clrGlyph);
     ::GdiFlush();

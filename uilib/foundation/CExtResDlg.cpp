@@ -334,9 +334,10 @@ BOOL CExtResDlg::CreateFromTemplate(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pPare
   // The class library's creation: the template's OLE controls, the system
   // font where the template needs it, the creation hook, a dialog ended while
   // it was made destroyed again.
-  // FIXME: the OLE controls' persisted state comes the class library's way
-  // (dialog-init data given in memory, else the resource under the template
-  // name), not through the resource manager in the selected language.
+  // The library hosts no ActiveX controls: whatever OLE control state a
+  // template carries comes the class library's way (dialog-init data given
+  // in memory, else the resource under the template name), not through the
+  // resource manager in the selected language.
   const BOOL bResult = CDialog::CreateDlgIndirect(pTemplate, pParentWnd, hModule);
 
   if (hRtlCopy != NULL) ::GlobalFree(hRtlCopy);

@@ -309,7 +309,7 @@ bool CExtPaintManager::DrawFrameSkinPart(CDC&, const RECT&, INT, CWnd*,
   return false;
 }
 
-INT CExtPaintManager::GetTipBalloonStyle(CObject*, LPARAM) { return 0; }
+HFONT CExtPaintManager::GetTipBalloonStyle(CObject*, LPARAM) { return NULL; }
 
 INT CExtPaintManager::GetTipBalloonMetric(INT, CObject*) { return -1; }
 

@@ -1007,7 +1007,8 @@ class CExtPaintManager : public CObject {
                                   LPARAM lParam = 0);
   virtual bool DrawFrameSkinPart(CDC& dc, const RECT& rc, INT nPart,
                                  CWnd* pWnd, LPARAM lParam = 0);
-  virtual INT GetTipBalloonStyle(CObject* pHelperSrc, LPARAM lParam = 0);
+  // The tip balloon's font; NULL: the painter's default font.
+  virtual HFONT GetTipBalloonStyle(CObject* pHelperSrc, LPARAM lParam = 0);
   virtual INT GetTipBalloonMetric(INT nMetric, CObject* pHelperSrc);
 
 // Implementation: bars and grippers
@@ -1044,8 +1045,6 @@ class CExtPaintManagerXP : public CExtPaintManager {
   // Colour-id pairs of gradient button faces (hovered; pushed; hovered and
   // pushed), then the drop arrow colours enabled and disabled; -1: none.
   INT m_arrHotColorIds[8];
-
-// FIXME: the look's element bodies come with the element painters.
 
 // CExtPaintManager overrides
   virtual INT GetSeparatorExtraHeight();

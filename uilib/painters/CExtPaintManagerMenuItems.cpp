@@ -11,6 +11,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/foundation/CExtMenuGlyphs.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
@@ -271,17 +272,8 @@ HFONT RowFont(CExtPaintManager& pm, const MenuItemInfo& info) {
 // Check mark and bullet cells -----------------------------------------------------
 
 void CExtPaintManager::DrawMenuCheckMark(CDC& dc, INT x, INT y, COLORREF clr) {
-  // X the colour, o its nearest inverse, dots untouched.
-  static const char* const kRows[] = {
-      "......X", ".....XX", "X...XXo", "XX.XXo.", "oXXXo..", ".oXo...", "..o....",
-  };
-  const COLORREF clrInverse = dc.GetNearestColor(
-      RGB(255 - GetRValue(clr), 255 - GetGValue(clr), 255 - GetBValue(clr)));
-  for (INT row = 0; row < 7; ++row)
-    for (INT col = 0; col < 7; ++col) {
-      const char c = kRows[row][col];
-      if (c != '.') dc.SetPixel(x + col, y + row, c == 'X' ? clr : clrInverse);
-    }
+  // The foundation's glyph, which command icons draw too.
+  ExtDrawMenuCheckMarkGlyph(dc.GetSafeHdc(), x, y, clr);
 }
 
 void CExtPaintManager::DrawMenuRadioBullet(CDC& dc, INT x, INT y, COLORREF clr) {

@@ -6,6 +6,7 @@
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 #include "classlib/CStdControls.h"
+#include "uilib/dialogs/CExtButton.h"
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/foundation/CExtResourceManager.h"
@@ -708,10 +709,20 @@ bool CExtPaintManagerOffice2007_Impl::DrawWindowBackgroundAt(CDC& dc, CObject* p
 // Obsidian label colours -------------------------------------------------------------
 
 COLORREF CExtPaintManagerOffice2007_R2_Obsidian::QueryStaticTextColor(
-    CDC& /*dc*/, bool bEnabled, bool /*bHover*/, bool /*bPushed*/, bool /*bState3*/,
+    CDC& /*dc*/, bool bEnabled, bool bHover, bool bPushed, bool /*bState3*/,
     CObject* pHelperSrc, LPARAM /*lParam*/) {
-  // FIXME: the themed button's own text colours are not there yet; a button
-  // answers like any other control until they are.
+  if (pHelperSrc != NULL && pHelperSrc->IsKindOf(RUNTIME_CLASS(CExtButton))) {
+    const CExtButton* pButton = static_cast<const CExtButton*>(pHelperSrc);
+    if (!bEnabled)
+      return pButton->m_clrTextDisabled != COLORREF(-1) ? pButton->m_clrTextDisabled
+                                                         : kDisabledText;
+    for (COLORREF clr : {bPushed ? pButton->m_clrTextPressed : COLORREF(-1),
+                         bHover ? pButton->m_clrTextHover : COLORREF(-1),
+                         pButton->m_clrTextNormal}) {
+      if (clr != COLORREF(-1)) return clr;
+    }
+    return RGB(255, 255, 255);
+  }
   if (pHelperSrc == NULL || pHelperSrc->IsKindOf(RUNTIME_CLASS(CExtTabWnd)))
     return (bEnabled || pHelperSrc == NULL) ? COLORREF(-1) : kDisabledText;
   return bEnabled ? RGB(255, 255, 255) : kDisabledText;

@@ -127,8 +127,15 @@ void CExtPaintManagerOffice2007_Impl::DrawMenuBorderExtra(CDC& dc, const RECT& /
   ::ExcludeClipRect(hDC, L, T, L + 1, T + 1);
   ::ExcludeClipRect(hDC, L, B - 1, L + 1, B);
   ::ExcludeClipRect(hDC, R - 1, T, R, T + 1);
-  // FIXME: the popup's shadow options are not there yet; without a shadow
-  // the bottom-right corner stays square.
+  // Under a shadow the fourth corner is rounded too, in the shadow's grey.
+  if (pMenu->IsSnapshotShadowEnabled() || pMenu->IsLayeredShadowEnabled()) {
+    const COLORREF clrCorner = ::GetNearestColor(hDC, RGB(164, 164, 164));
+    const POINT kPixels[3] = {{R - 1, B - 1}, {R - 2, B - 1}, {R - 1, B - 2}};
+    for (const POINT& pt : kPixels) {
+      ::SetPixel(hDC, pt.x, pt.y, clrCorner);
+      ::ExcludeClipRect(hDC, pt.x, pt.y, pt.x + 1, pt.y + 1);
+    }
+  }
 }
 
 bool CExtPaintManagerOffice2007_Impl::UsesMenuToButtonJoint(CObject* pHelperSrc) {

@@ -164,7 +164,7 @@ TEST_F(NcFrameTest, CaptionButtonsTrackTheMouse) {
   EXPECT_EQ(2, lastFrame().nStateClose);
   EXPECT_EQ(1, lastFrame().nStateMinimize);
   EXPECT_EQ(hDlg, ::GetCapture());
-  EXPECT_TRUE(pDlg->GetCaptionButtonTip()->IsShown());
+  EXPECT_TRUE(WaitFor([&] { return pDlg->GetCaptionButtonTip()->IsShown(); }));
   EXPECT_EQ(std::string("Close"), std::string(pDlg->GetCaptionButtonTip()->GetText()));
 
   // Pressed, moved off and released: nothing happens, the capture goes.

@@ -128,6 +128,22 @@ TEST_F(TabLayoutTest, TheScrollRangeIsWhatTheItemsAreaCannotShow) {
   }
 }
 
+TEST_F(TabLayoutTest, ScrollingBackAndOnIsPossibleOnlyWithinTheRange) {
+  CExtTabWnd tabs;
+  Create(tabs, CExtTabWnd::ORIENT_TOP, StripRect(CExtTabWnd::ORIENT_TOP, 300));
+  AddItems(tabs, 12);
+  Relayout(tabs);
+  ASSERT_GT(tabs.GetScrollMax(), 50);
+  EXPECT_FALSE(tabs.CanScrollBackward());
+  EXPECT_TRUE(tabs.CanScrollForward());
+  tabs.ScrollItems(50, false);
+  EXPECT_TRUE(tabs.CanScrollBackward());
+  EXPECT_TRUE(tabs.CanScrollForward());
+  EXPECT_TRUE(tabs.EnsureVisible(11, true));
+  EXPECT_TRUE(tabs.CanScrollBackward());
+  EXPECT_FALSE(tabs.CanScrollForward());
+}
+
 TEST_F(TabLayoutTest, EqualLengthsShareTheItemsAreaButNeverGoBelow24) {
   const DWORD kEqual = CExtTabWnd::STYLE_EQUAL_LENGTHS;
   struct Case {

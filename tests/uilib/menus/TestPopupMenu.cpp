@@ -13,6 +13,7 @@
 
 using testing_support::PumpMessages;
 using testing_support::TestWindow;
+using testing_support::WaitFor;
 
 namespace {
 
@@ -119,13 +120,16 @@ TEST(PopupMenuTip, ShowsBelowItsTargetWithoutActivation) {
   TestWindow owner;
   owner.ShowAndWait();
   CExtPopupMenuTipWnd tip;
+  tip.SetStyle(4);
   tip.SetText("Close");
   const RECT rcTarget = {300, 200, 320, 218};
+  // A tip shows after its delay while the cursor stays over its target.
+  testing_support::input::MoveTo({305, 205});
   tip.Show(CWnd::FromHandle(owner.hwnd()), rcTarget);
-  ASSERT_TRUE(tip.IsShown());
+  ASSERT_TRUE(WaitFor([&] { return tip.IsShown(); }));
   RECT rc;
   ::GetWindowRect(tip.m_hWnd, &rc);
-  EXPECT_EQ(300, rc.left);
+  EXPECT_EQ(305, rc.left) << "below the cursor";
   EXPECT_GT(rc.top, 218);
   EXPECT_EQ(owner.hwnd(), ::GetActiveWindow());
   tip.Hide();
