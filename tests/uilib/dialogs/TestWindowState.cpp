@@ -546,6 +546,38 @@ TEST(SystemMenu, AltSpaceOpensItAndItsCommandsReachTheDialog) {
   EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
 }
 
+TEST(SystemMenu, AnApplicationSwitchClosesItAndRemovesTheHooks) {
+  CScriptedDialog<CExtResizableDialog> dlg(IDD_DT_RESIZABLE);
+  typedef CScriptedDialog<CExtResizableDialog> Dlg;
+  bool bOpened = false, bHooksGone = false;
+  dlg.m_steps = {
+      &Dlg::WaitUntilForeground,
+      [](Dlg*) {
+        SendKeyRaw(VK_MENU, true);
+        TapKeyRaw(VK_SPACE);
+        SendKeyRaw(VK_MENU, false);
+        return true;
+      },
+      [&](Dlg*) {
+        CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+        if (pMenu == NULL || !pMenu->IsAnimationFinished()) return false;
+        bOpened = CExtPopupMenuWnd::g_TrackingState.AreHooksInstalled();
+        // What the system sends when the user switches to another program.
+        ::SendMessageA(pMenu->m_hWnd, WM_ACTIVATEAPP, FALSE, 0);
+        return true;
+      },
+      [&](Dlg* pDlg) {
+        if (CExtPopupMenuWnd::IsMenuTracking()) return false;
+        bHooksGone = !CExtPopupMenuWnd::g_TrackingState.AreHooksInstalled();
+        pDlg->EndDialog(IDOK);
+        return true;
+      },
+  };
+  EXPECT_EQ(IDOK, dlg.DoModal()) << "stopped at step " << dlg.m_nStep;
+  EXPECT_TRUE(bOpened);
+  EXPECT_TRUE(bHooksGone);
+}
+
 TEST(SystemMenu, AltSpaceInAPageGoesOn) {
   CExtResizableDialog host(IDD_DT_HOST);
   ASSERT_TRUE(host.Create(IDD_DT_HOST));
