@@ -408,7 +408,10 @@ bool CExtGridDataProviderMemory::SortSeries(bool bColumns, IDataProviderEvents* 
   if (nCount <= 1 || nFirst >= nCount) return true;
   if (pSortEventsHandler != NULL) pSortEventsHandler->OnSortEnter(bColumns);
   LONG nSwapCounter = 0;
-  bool bResult = QuickSortSeries(bColumns, pSortEventsHandler, stored, nSwapCounter, (LONG)nFirst, (LONG)nCount - 1);
+  int nByKeys = QuickSortByKeys(bColumns, pSortEventsHandler, stored, nSwapCounter, (LONG)nFirst, (LONG)nCount - 1);
+  bool bResult = nByKeys >= 0 ? nByKeys != 0
+                              : QuickSortSeries(bColumns, pSortEventsHandler, stored, nSwapCounter, (LONG)nFirst,
+                                                (LONG)nCount - 1);
   if (pSortEventsHandler != NULL) pSortEventsHandler->OnSortLeave(bColumns);
   return bResult;
 }

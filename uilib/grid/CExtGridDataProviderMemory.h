@@ -62,6 +62,12 @@ class CExtGridDataProviderMemory : public CExtGridDataProviderBL {
 
  protected:
   typedef CExtGridCell** CellArray;
+  // Sorts [nLow, nHigh] with each series' keys read once into arrays; the
+  // same quicksort, comparison outcomes and exchanges as QuickSortSeries.
+  // Answers -1 when it does not apply (overridden comparisons, missing
+  // cells, no memory), else whether the sort succeeded.
+  int QuickSortByKeys(bool bColumns, IDataProviderEvents* pSortEventsHandler, const CExtGridDataSortOrder& _gdso,
+                      LONG& nSwapCounter, LONG nLow, LONG nHigh);
   CellArray NewCellArray(ULONG nRowCount);
   void ReleaseColumn(ULONG nColNo);
 

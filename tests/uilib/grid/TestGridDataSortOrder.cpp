@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 
 using namespace grid_test;
@@ -197,4 +199,147 @@ TEST(CExtGridDataSortOrder, ProviderSortsColumnsAndSwapsFollowTheOtherOrder) {
   EXPECT_EQ(0, dp.CompareCells(NULL, NULL));
   EXPECT_EQ(-1, dp.CompareCells(NULL, dp.GetCell(0, 0)));
   EXPECT_EQ(1, dp.CompareCells(dp.GetCell(0, 0), NULL));
+}
+
+namespace {
+
+// A provider whose cell comparison is overridden (here only passed on), which
+// keeps the sort on the comparison of every pair through the cells.
+class CPairwiseSortProvider : public CExtGridDataProviderMemory {
+ public:
+  explicit CPairwiseSortProvider(IMalloc* pCells) : CExtGridDataProviderMemory(NULL, pCells) {}
+  int CompareCells(const CExtGridCell* pCell1, const CExtGridCell* pCell2) const override {
+    return CExtGridDataProviderMemory::CompareCells(pCell1, pCell2);
+  }
+};
+
+struct SwapRecorder : CExtGridDataProvider::IDataProviderEvents {
+  void OnSortEnter(bool) override {}
+  void OnSortLeave(bool) override {}
+  void OnSwapSeries(bool bColumns, LONG a, LONG b, LONG n) override {
+    swaps.push_back({bColumns ? 1 : 0, a, b, n});
+  }
+  void OnMoveSeries(bool, LONG, LONG) override {}
+  std::vector<std::vector<LONG>> swaps;
+};
+
+// A key cell: 'i' VT_I4, 'u' VT_UI1, 'r' VT_R8, 'b' VT_BOOL, 's' a VT_BSTR value, 'e' a value cell
+// without a value, 't' a text cell, 'n' no cell; a style bit the comparison looks at on request.
+struct KeySpec {
+  char kind;
+  double value;
+  const char* text;
+  bool styled;
+};
+
+void PutKey(CExtGridDataProviderMemory& dp, ULONG nColNo, ULONG nRowNo, const KeySpec& key) {
+  if (key.kind == 'n') return;
+  CExtGridCell* pCell = dp.GetCell(nColNo, nRowNo,
+                                   key.kind == 't' ? RUNTIME_CLASS(CExtGridCellStringDM) : RUNTIME_CLASS(CGridTestValueCell));
+  ASSERT_NE(nullptr, pCell);
+  if (key.kind == 't') {
+    pCell->SetText(key.text);
+  } else {
+    VARIANT& v = static_cast<CGridTestValueCell*>(pCell)->m_var;
+    std::wstring wide = key.text != NULL ? std::wstring(key.text, key.text + std::strlen(key.text)) : std::wstring();
+    switch (key.kind) {
+      case 'i': v.vt = VT_I4; v.lVal = (LONG)key.value; break;
+      case 'u': v.vt = VT_UI1; v.bVal = (BYTE)key.value; break;
+      case 'r': v.vt = VT_R8; v.dblVal = key.value; break;
+      case 'b': v.vt = VT_BOOL; v.boolVal = key.value != 0 ? VARIANT_TRUE : VARIANT_FALSE; break;
+      case 's': v.vt = VT_BSTR; v.bstrVal = ::SysAllocString(wide.c_str()); break;
+      default: break;
+    }
+  }
+  if (key.styled) pCell->ModifyStyle(0x00010000);
+}
+
+// Rows of two key columns and an identity column (its cell's lParam).
+void FillKeys(CExtGridDataProviderMemory& dp, const std::vector<std::pair<KeySpec, KeySpec>>& rows) {
+  dp.InsertColumns(0, 3);
+  dp.InsertRows(0, (ULONG)rows.size());
+  for (size_t r = 0; r < rows.size(); ++r) {
+    PutKey(dp, 0, (ULONG)r, rows[r].first);
+    PutKey(dp, 1, (ULONG)r, rows[r].second);
+    dp.GetCell(2, (ULONG)r, RUNTIME_CLASS(CGridTestValueCell))->SetLParam((LPARAM)r);
+  }
+}
+
+std::vector<LONG> Identities(CExtGridDataProviderMemory& dp) {
+  std::vector<LONG> ids;
+  for (ULONG r = 0; r < dp.GetRowCount(); ++r) ids.push_back((LONG)dp.GetCell(2, r)->GetLParam());
+  return ids;
+}
+
+}  // namespace
+
+// Sorting over keys read once gives the final order and the exchanges (with
+// their notifications, in order) that comparing every pair through the cells
+// gives, for uniform, mixed, equal, styled, descending, double and missing keys.
+TEST(CExtGridDataSortOrder, KeyedSortMatchesPairwiseSort) {
+  auto I = [](double v, bool styled = false) { return KeySpec{'i', v, NULL, styled}; };
+  auto T = [](const char* s, bool styled = false) { return KeySpec{'t', 0, s, styled}; };
+  auto K = [](char kind, double v = 0, const char* s = NULL) { return KeySpec{kind, v, s, false}; };
+  // A larger table with many equal keys, made from a fixed sequence.
+  std::vector<std::pair<KeySpec, KeySpec>> many;
+  static const char* const kWords[] = {"pear", "apple", "", "fig", "apple"};
+  for (int r = 0; r < 120; ++r) many.push_back({I((r * 37) % 11, r % 7 == 0), T(kWords[(r * 13) % 5], r % 3 == 0)});
+  std::vector<std::pair<KeySpec, KeySpec>> descending;
+  for (int r = 0; r < 40; ++r) descending.push_back({K('r', 40.5 - r), I(r % 4)});
+  struct Case {
+    const char* name;
+    std::vector<std::pair<KeySpec, KeySpec>> rows;
+    bool keyed;  // every key column is of one plain type: each value is read once
+  } cases[] = {
+      {"integers with equal keys and styles",
+       {{I(5), T("e")}, {I(3, true), T("b")}, {I(9), T("a")}, {I(3), T("c")}, {I(1), T("d")}, {I(3), T("c")}},
+       true},
+      {"descending reals", descending, true},
+      {"bytes and booleans", {{K('u', 200), K('b', 1)}, {K('u', 7), K('b', 0)}, {K('u', 7), K('b', 1)}, {K('u', 0), K('b', 0)}}, true},
+      {"texts with empty and equal ones",
+       {{T(""), T("x")}, {T("b"), T("")}, {T("a"), T("x")}, {T("b", true), T("y")}, {T(""), T("")}, {T("B"), T("x")}},
+       true},
+      {"mixed types in one column",
+       {{I(2), T("a")}, {K('r', 2.0), T("b")}, {K('s', 0, "10"), T("c")}, {K('e'), T("d")}, {T("2"), T("e")}, {I(-1), T("f")}},
+       false},
+      {"empty values and missing cells",
+       {{K('e'), K('n')}, {I(4), T("q")}, {K('n'), T("p")}, {K('e'), K('n')}, {I(1), K('e')}},
+       false},
+      {"many equal pairs", many, true},
+  };
+  const std::vector<CExtGridDataSortOrder> orders = {
+      Order({Item(0, true)}), Order({Item(0, false)}), Order({Item(1, true)}),
+      Order({Item(0, true), Item(1, false)}), Order({Item(1, false), Item(0, true)})};
+  for (const Case& c : cases) {
+    for (size_t o = 0; o < orders.size(); ++o) {
+      SCOPED_TRACE(std::string(c.name) + ", order " + std::to_string(o));
+      // One big block each, so that cells lie in both providers in the same
+      // address order (equal rows fall back to it).
+      IMalloc* pCellsKeyed = CExtAlloc::Create(4096, false, NULL, true);
+      IMalloc* pCellsPairwise = CExtAlloc::Create(4096, false, NULL, true);
+      ASSERT_NE(nullptr, pCellsKeyed);
+      ASSERT_NE(nullptr, pCellsPairwise);
+      {
+        CExtGridDataProviderMemory keyed(NULL, pCellsKeyed);
+        CPairwiseSortProvider pairwise(pCellsPairwise);
+        FillKeys(keyed, c.rows);
+        FillKeys(pairwise, c.rows);
+        SwapRecorder keyedSwaps, pairwiseSwaps;
+        int nBefore = CGridTestValueCell::g_nVariantRequests;
+        ASSERT_TRUE(keyed.SetSortOrder(orders[o], false, &keyedSwaps));
+        int nKeyedRequests = CGridTestValueCell::g_nVariantRequests - nBefore;
+        ASSERT_TRUE(pairwise.SetSortOrder(orders[o], false, &pairwiseSwaps));
+        EXPECT_EQ(Identities(pairwise), Identities(keyed));
+        EXPECT_EQ(pairwiseSwaps.swaps, keyedSwaps.swaps);
+        // The result is in order by the pairwise comparison.
+        for (ULONG r = 1; r < keyed.GetRowCount(); ++r) EXPECT_LE(keyed.CompareSeries(r - 1, r, false, orders[o]), 0);
+        if (c.keyed) {
+          // At most one value request per key cell.
+          EXPECT_LE(nKeyedRequests, (int)(c.rows.size() * orders[o].GetCount()));
+        }
+      }
+      EXPECT_EQ(0u, pCellsKeyed->Release());
+      EXPECT_EQ(0u, pCellsPairwise->Release());
+    }
+  }
 }
