@@ -50,6 +50,11 @@
 #define IDS_EXT_ANIMATION_CIRCLES               30367
 #define IDS_EXT_ANIMATION_HOLES                 30368
 
+// The calendar's buttons and the literal after a duration's day field.
+#define IDS_EXT_DATEPICKER_NONE                 30369
+#define IDS_EXT_DATEPICKER_TODAY                30370
+#define IDS_EXT_DURATION_DAYS                   30465
+
 // Popup menus. The tips of the window-menu commands (a text before its last
 // line feed is the tip), the status-bar text shown when a menu closes, and
 // the texts of the recent-file items ("%d": the file's number), of the

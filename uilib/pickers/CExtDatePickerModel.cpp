@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "classlib/CDC.h"
+#include "resources/ResourceIds.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -89,11 +90,11 @@ void CExtDatePickerWnd::GetButtonText(CString& strOut, int nButton) const {
   LPCSTR lpszEnglish = NULL;
   switch (nButton) {
     case BUTTON_NONE:
-      nStringId = 30369;
+      nStringId = IDS_EXT_DATEPICKER_NONE;
       lpszEnglish = "None";
       break;
     case BUTTON_TODAY:
-      nStringId = 30370;
+      nStringId = IDS_EXT_DATEPICKER_TODAY;
       lpszEnglish = "Today";
       break;
     default:

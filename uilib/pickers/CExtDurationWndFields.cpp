@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "classlib/CDC.h"
+#include "resources/ResourceIds.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/painters/CExtDcScopes.h"
@@ -64,7 +65,7 @@ CExtDurationWnd::ITEM_INFO* CExtDurationWnd::CreateSecondField(LPCTSTR b, LPCTST
 
 void CExtDurationWnd::BuildFields() {
   CString strDays;
-  if (!g_ResourceManager->LoadStringById(strDays, 30465)) strDays = " Days ";
+  if (!g_ResourceManager->LoadStringById(strDays, IDS_EXT_DURATION_DAYS)) strDays = " Days ";
   const CString strTime = GetLocaleTimeSeparator();
   CreateDayField(NULL, strDays);
   CreateHourField(NULL, strTime);

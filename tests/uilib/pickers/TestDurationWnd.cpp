@@ -10,6 +10,8 @@
 
 #include "PickerTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "resources/ResourceIds.h"
+#include "uilib/pickers/CExtDatePickerWnd.h"
 #include "uilib/pickers/CExtDurationWnd.h"
 
 using testing_support::TestWindow;
@@ -97,6 +99,51 @@ TEST(DurationWndTest, HiddenFieldsAreAbsorbedByTheMostSignificantVisibleOne) {
   host.editor.ShowField(Editor::IT_HOUR, true);
   host.editor.SetDuration(COleDateTimeSpan(1.0 - 0.4 / 86400.0));
   EXPECT_EQ("1 00 00 00", host.Fields());
+}
+
+// Answers the pickers' three texts with marked copies of the library's
+// table entries, as a translation would; everything else as usual.
+class TranslatingManager : public CExtResourceManager {
+ public:
+  bool LoadStringById(CString& strOut, UINT nStringId, WORD* p_wLangIdOut = NULL,
+                      HINSTANCE* p_hInstOut = NULL) override {
+    if (!CExtResourceManager::LoadStringById(strOut, nStringId, p_wLangIdOut, p_hInstOut))
+      return false;
+    if (nStringId == IDS_EXT_DATEPICKER_NONE || nStringId == IDS_EXT_DATEPICKER_TODAY ||
+        nStringId == IDS_EXT_DURATION_DAYS)
+      strOut = CString("[") + strOut + "]";
+    return true;
+  }
+};
+
+TEST(DurationWndTest, PickerTextsComeFromTheLibraryTableThroughTheManager) {
+  const struct {
+    UINT id;
+    const char* text;
+  } rows[] = {{IDS_EXT_DATEPICKER_NONE, "None"},
+              {IDS_EXT_DATEPICKER_TODAY, "Today"},
+              {IDS_EXT_DURATION_DAYS, " Days "}};
+  for (const auto& row : rows) {
+    CString str;
+    ASSERT_TRUE(g_ResourceManager->LoadStringById(str, row.id)) << row.id;
+    EXPECT_EQ(row.text, std::string(str)) << row.id;
+  }
+  // A manager that translates is heard by the calendar's buttons and by the
+  // editor's day literal.
+  CExtResourceManagerHolder::Install(new TranslatingManager);
+  CExtDatePickerWnd picker;
+  CString str;
+  picker.GetButtonText(str, CExtDatePickerWnd::BUTTON_NONE);
+  EXPECT_EQ("[None]", std::string(str));
+  picker.GetButtonText(str, CExtDatePickerWnd::BUTTON_TODAY);
+  EXPECT_EQ("[Today]", std::string(str));
+  {
+    DurationHost host;
+    const Editor::ITEM_INFO* pDay = host.editor.FindField(Editor::IT_DAY);
+    ASSERT_EQ(1, pDay->m_arrLiterals.GetSize());
+    EXPECT_EQ("[ Days ]", std::string(pDay->m_arrLiterals[0]->m_strLiteral));
+  }
+  CExtResourceManagerHolder::Install(nullptr);
 }
 
 TEST(DurationWndTest, LiteralsFollowTheirFieldsAndEndSeparatorsHide) {
