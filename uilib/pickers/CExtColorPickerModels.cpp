@@ -569,4 +569,294 @@ void xyz_plain_data_t::OnBarDrag(int bx) {
   m_bPlaneValid = false;
 }
 
+// hsl_roller_data_t
+
+namespace {
+const double kTwoPi = 6.283185307179586;
+}
+
+hsl_roller_data_t::~hsl_roller_data_t() { DropRegions(); }
+
+void hsl_roller_data_t::DropRegions() {
+  if (m_hWheelRgn)
+    DeleteObject(m_hWheelRgn);
+  if (m_hGrabRgn)
+    DeleteObject(m_hGrabRgn);
+  m_hWheelRgn = m_hGrabRgn = nullptr;
+}
+
+bool hsl_roller_data_t::RecalcLayout(int cx, int cy, bool keepColors) {
+  hsl_panel_data_t::RecalcLayout(cx, cy, keepColors);
+  m_nWheelX = m_nPlaneWidth / 2;
+  m_nWheelY = m_nPlaneHeight / 2;
+  m_nRadius = std::max(1, (std::min(m_nPlaneWidth, m_nPlaneHeight) - MARGIN) / 2);
+  const int r = m_nRadius, g = r + GRAB_EXTRA;
+  m_hWheelRgn = CreateEllipticRgn(m_nWheelX - r, m_nWheelY - r, m_nWheelX + r, m_nWheelY + r);
+  m_hGrabRgn = CreateEllipticRgn(m_nWheelX - g, m_nWheelY - g, m_nWheelX + g, m_nWheelY + g);
+  return true;
+}
+
+void hsl_roller_data_t::ResetLayout() {
+  hsl_panel_data_t::ResetLayout();
+  DropRegions();
+}
+
+COLORREF hsl_roller_data_t::PlaneColorAt(int x, int y) const {
+  const int dx = m_nWheelX - x, dy = m_nWheelY - y;
+  const double d2 = double(dx) * dx + double(dy) * dy, r2 = double(m_nRadius) * m_nRadius;
+  if (d2 > r2)
+    return RGB(255, 255, 255);
+  return CExtBitmap::HlsToRgb(std::atan2(double(dy), double(dx)) / kTwoPi, 0.5, d2 / r2);
+}
+
+POINT hsl_roller_data_t::PlaneMarker() const {
+  const double rho = std::sqrt(m_saturation) * m_nRadius;
+  return {m_nWheelX + MARGIN - int(rho * std::cos(kTwoPi * m_hue)),
+          m_nWheelY + MARGIN - int(rho * std::sin(kTwoPi * m_hue))};
+}
+
+void hsl_roller_data_t::OnButtonDown(UINT nFlags, int x, int y) {
+  if (!m_bImagesExist || !m_hGrabRgn)
+    return;
+  m_nTrackingState = TRACK_NONE;
+  if (PtInRegion(m_hGrabRgn, x - MARGIN, y - MARGIN))
+    m_nTrackingState = TRACK_PLANE;
+  else if (y - 2 * MARGIN > m_nPlaneHeight)
+    m_nTrackingState = TRACK_BAR;
+  if (m_nTrackingState != TRACK_NONE)
+    OnTrackMove(nFlags | MK_LBUTTON, x, y);
+}
+
+void hsl_roller_data_t::OnTrackMove(UINT nFlags, int x, int y) {
+  if (m_nTrackingState != TRACK_PLANE || !m_hGrabRgn) {
+    hsl_panel_data_t::OnTrackMove(nFlags, x, y);
+    return;
+  }
+  const int ix = x - MARGIN, iy = y - MARGIN;
+  if (!PtInRegion(m_hGrabRgn, ix, iy))
+    return;
+  const int dx = m_nWheelX - ix, dy = m_nWheelY - iy;
+  const double d2 = double(dx) * dx + double(dy) * dy, r2 = double(m_nRadius) * m_nRadius;
+  const double hue = std::atan2(double(dy), double(dx)) / kTwoPi;
+  const double saturation = int(std::sqrt(d2)) > m_nRadius ? 1.0 : d2 / r2;
+  m_clr = CExtBitmap::HlsToRgb(hue, m_lightness, saturation);
+  double unusedLightness;
+  CExtBitmap::RgbToHls(m_clr, &m_hue, &m_saturation, &unusedLightness);
+  m_bBarValid = false;
+}
+
+void hsl_roller_data_t::SetColorRGB(COLORREF clr) {
+  if (clr == m_clr)
+    return;  // keeps hue, saturation and lightness (see the panel's rule)
+  any_picker_data_t::SetColorRGB(clr);
+  m_bBarValid = false;
+}
+
+void hsl_roller_data_t::SetColorHSL(double hue, double lightness, double saturation) {
+  any_picker_data_t::SetColorHSL(hue, lightness, saturation);
+  m_bBarValid = false;
+}
+
+// rgb_cube_data_t
+
+bool rgb_cube_data_t::RecalcLayout(int cx, int cy, bool keepColors) {
+  any_picker_data_t::RecalcLayout(cx, cy, keepColors);
+  ResetLayout();
+  LayOut();
+  return true;
+}
+
+void rgb_cube_data_t::ResetLayout() {
+  m_bImageValid = false;
+  m_image.clear();
+  m_nTrackingState = TRACK_NONE;
+}
+
+void rgb_cube_data_t::LayOut() {
+  RECT rc = {INSET, INSET, m_cx - INSET, m_cy - INSET};
+  const int w0 = rc.right - rc.left, h0 = rc.bottom - rc.top;
+  if (w0 > h0) {
+    rc.left += (w0 - h0) / 2;
+    rc.right -= (w0 - h0) / 2;
+  } else if (h0 > w0) {
+    rc.top += (h0 - w0) / 2;
+    rc.bottom -= (h0 - w0) / 2;
+  }
+  if ((rc.right - rc.left) % 4 != 0)
+    rc.right -= 3;
+  if ((rc.bottom - rc.top) % 4 != 0)
+    rc.bottom -= 3;
+  m_rcSquare = rc;
+  const int h = rc.bottom - rc.top;
+  m_ptCentre = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  m_ptTop = {m_ptCentre.x, rc.top};
+  m_ptLeft = {rc.left, rc.bottom - h / 4};
+  m_ptRight = {rc.right, rc.bottom - h / 4};
+  RenderImage();
+  RecalcMarkers();
+}
+
+COLORREF rgb_cube_data_t::FromChannels(int p, int q, int t) const {
+  const COLORREF clr = RGB(p, q, t);
+  return IsCmy() ? CExtBitmap::InvertColor(clr) : clr;
+}
+
+void rgb_cube_data_t::Channels(int v[3]) const {
+  const COLORREF clr = IsCmy() ? CExtBitmap::InvertColor(m_clr) : m_clr;
+  v[0] = GetRValue(clr);
+  v[1] = GetGValue(clr);
+  v[2] = GetBValue(clr);
+}
+
+void rgb_cube_data_t::RenderImage() {
+  const int w = std::max(1, int(m_rcSquare.right - m_rcSquare.left));
+  const int h = std::max(1, int(m_rcSquare.bottom - m_rcSquare.top));
+  m_image.assign(size_t(w) * h, RGB(255, 255, 255));
+  m_bImageValid = true;
+  const int n = (m_rcSquare.bottom - m_rcSquare.top) / 2;
+  if (n <= 0)
+    return;
+  const int x0 = w / 2, y0 = h / 2;
+  auto put = [&](int x, int y, COLORREF clr) {
+    if (x >= 0 && y >= 0 && x < w && y < h)
+      m_image[size_t(y) * w + x] = clr;
+  };
+  for (int i = 0; i <= n; ++i) {
+    const int vi = i * 255 / n;
+    for (int k = 0; k <= n; ++k) {
+      const int vk = k * 255 / n;
+      put(x0 - 1 - k, y0 + k / 2 - i, FromChannels(vi, vk, 0));
+      put(x0 + k, y0 + k / 2 - i, FromChannels(vi, 0, vk));
+      const COLORREF bottom = FromChannels(0, vk, vi);
+      put(x0 - k + i, y0 + k / 2 + i / 2, bottom);
+      put(x0 - k + i - 1, y0 + k / 2 + i / 2, bottom);
+    }
+  }
+}
+
+COLORREF rgb_cube_data_t::ImageColorAt(int x, int y) const {
+  const int w = m_rcSquare.right - m_rcSquare.left, h = m_rcSquare.bottom - m_rcSquare.top;
+  if (x < 0 || y < 0 || x >= w || y >= h || m_image.size() != size_t(w) * h)
+    return RGB(255, 255, 255);
+  return m_image[size_t(y) * w + x];
+}
+
+void rgb_cube_data_t::RecalcMarkers() {
+  const int n = (m_rcSquare.bottom - m_rcSquare.top) / 2;
+  int v[3];
+  Channels(v);
+  const POINT offP = {0, -(v[0] * n / 255)};
+  const POINT offQ = {-(v[1] * n / 255), v[1] * n / 510};
+  const POINT offT = {v[2] * n / 255, v[2] * n / 510};
+  auto at = [&](bool p, bool q, bool t) {
+    POINT pt = m_ptCentre;
+    if (p) { pt.x += offP.x; pt.y += offP.y; }
+    if (q) { pt.x += offQ.x; pt.y += offQ.y; }
+    if (t) { pt.x += offT.x; pt.y += offT.y; }
+    return pt;
+  };
+  m_pts[PT_P] = at(true, false, false);
+  m_pts[PT_Q] = at(false, true, false);
+  m_pts[PT_T] = at(false, false, true);
+  m_pts[PT_PQ] = at(true, true, false);
+  m_pts[PT_PT] = at(true, false, true);
+  m_pts[PT_QT] = at(false, true, true);
+  m_pts[PT_PQT] = at(true, true, true);
+}
+
+bool rgb_cube_data_t::FaceContains(const POINT (&face)[4], int x, int y) const {
+  HRGN hRgn = CreatePolygonRgn(face, 4, ALTERNATE);
+  if (!hRgn)
+    return false;
+  const bool bIn = PtInRegion(hRgn, x, y) != FALSE;
+  DeleteObject(hRgn);
+  return bIn;
+}
+
+void rgb_cube_data_t::OnButtonDown(UINT nFlags, int x, int y) {
+  m_nTrackingState = TRACK_NONE;
+  if (!m_bImageValid)
+    return;
+  auto grabs = [&](const POINT& pt) {
+    return std::abs(x - pt.x) <= HANDLE_HALF && std::abs(y - pt.y) <= HANDLE_HALF;
+  };
+  if (grabs(m_pts[PT_P]))
+    m_nTrackingState = TRACK_P;
+  else if (grabs(m_pts[PT_Q]))
+    m_nTrackingState = TRACK_Q;
+  else if (grabs(m_pts[PT_T]))
+    m_nTrackingState = TRACK_T;
+  if (m_nTrackingState != TRACK_NONE) {
+    OnTrackMove(nFlags, x, y);
+    return;
+  }
+  const RECT& rc = m_rcSquare;
+  const int h = rc.bottom - rc.top;
+  const POINT faces[3][4] = {
+      {m_ptLeft, {rc.left, rc.top + h / 4}, m_ptTop, m_ptCentre},
+      {m_ptRight, {rc.right, rc.top + h / 4}, m_ptTop, m_ptCentre},
+      {m_ptLeft, {m_ptCentre.x, rc.bottom}, m_ptRight, m_ptCentre},
+  };
+  for (int face = 0; face < 3; ++face) {
+    if (!FaceContains(faces[face], x, y))
+      continue;
+    const COLORREF clr = ImageColorAt(x - rc.left, y - rc.top);
+    if (clr == RGB(255, 255, 255))
+      return;
+    int v[3] = {GetRValue(clr), GetGValue(clr), GetBValue(clr)};
+    if (nFlags & MK_CONTROL) {
+      // Blue, green and red in that order of faces, for both cubes.
+      const int kept = 2 - face;
+      const int current[3] = {GetRValue(m_clr), GetGValue(m_clr), GetBValue(m_clr)};
+      v[kept] = current[kept];
+    }
+    SetColorRGB(RGB(v[0], v[1], v[2]));
+    return;
+  }
+}
+
+void rgb_cube_data_t::OnTrackMove(UINT, int x, int y) {
+  int channel, value;
+  const POINT& c = m_ptCentre;
+  switch (m_nTrackingState) {
+    case TRACK_P:
+      if (m_ptTop.y == c.y)
+        return;
+      channel = 0;
+      value = (Clamp(y, m_ptTop.y, c.y) - c.y) * 255 / (m_ptTop.y - c.y);
+      break;
+    case TRACK_Q:
+      if (m_ptLeft.x == c.x)
+        return;
+      channel = 1;
+      value = (Clamp(x, m_ptLeft.x, c.x) - c.x) * 255 / (m_ptLeft.x - c.x);
+      break;
+    case TRACK_T:
+      if (m_ptRight.x == c.x)
+        return;
+      channel = 2;
+      value = (c.x - Clamp(x, c.x, m_ptRight.x)) * 255 / (c.x - m_ptRight.x);
+      break;
+    default:
+      return;
+  }
+  int v[3];
+  Channels(v);
+  if (v[channel] == value)
+    return;
+  v[channel] = value;
+  any_picker_data_t::SetColorRGB(FromChannels(v[0], v[1], v[2]));
+  RecalcMarkers();
+}
+
+void rgb_cube_data_t::SetColorRGB(COLORREF clr) {
+  any_picker_data_t::SetColorRGB(clr);
+  RecalcMarkers();
+}
+
+void rgb_cube_data_t::SetColorHSL(double hue, double lightness, double saturation) {
+  any_picker_data_t::SetColorHSL(hue, lightness, saturation);
+  RecalcMarkers();
+}
+
 }  // namespace ExtColorPickers

@@ -16,6 +16,9 @@
 //   hsl_panel_data_t        plane-and-bar family; itself the HSL mixer
 //   hsl_basic_hue_data_t    lightness/saturation plane of one hue
 //   xyz_plain_data_t        single-axis pickers (red .. yellow)
+//   hsl_roller_data_t       colour wheel with a lightness bar
+//   rgb_cube_data_t         three faces of the RGB cube with axis handles
+//   cmy_cube_data_t         the same in cyan, magenta and yellow
 
 #include <windows.h>
 
@@ -205,6 +208,73 @@ class xyz_plain_data_t : public hsl_panel_data_t {
   COLORREF FromChannels(const int v[3]) const;
   int AxisChannel() const { return m_nAxis % 3; }
   void PlaneChannels(int& u, int& w) const;
+};
+
+class hsl_roller_data_t : public hsl_panel_data_t {
+ public:
+  enum { GRAB_EXTRA = 18 };
+  ~hsl_roller_data_t() override;
+
+  bool RecalcLayout(int cx, int cy, bool keepColors) override;
+  void ResetLayout() override;
+  void OnButtonDown(UINT nFlags, int x, int y) override;
+  void OnTrackMove(UINT nFlags, int x, int y) override;
+  void SetColorRGB(COLORREF clr) override;
+  void SetColorHSL(double hue, double lightness, double saturation) override;
+
+  // White outside the wheel.
+  COLORREF PlaneColorAt(int x, int y) const override;
+  POINT PlaneMarker() const override;
+
+  int m_nWheelX = 0, m_nWheelY = 0;  // centre, image coordinates
+  HRGN m_hWheelRgn = nullptr, m_hGrabRgn = nullptr;
+  int m_nRadius = 1;
+
+ private:
+  void DropRegions();
+};
+
+// Three visible faces of a colour cube: the channels P, Q and T (red,
+// green, blue or cyan, magenta, yellow) grow from the centre up, down-left
+// and down-right; a handle on each axis drags that channel alone.
+class rgb_cube_data_t : public any_picker_data_t {
+ public:
+  enum { HANDLE_HALF = 4, INSET = 5 };
+  enum { TRACK_P = 1, TRACK_Q = 2, TRACK_T = 3 };
+  enum { PT_P, PT_Q, PT_T, PT_PQ, PT_PT, PT_QT, PT_PQT, PT_COUNT };
+
+  bool RecalcLayout(int cx, int cy, bool keepColors) override;
+  void ResetLayout() override;
+  void OnButtonDown(UINT nFlags, int x, int y) override;
+  void OnTrackMove(UINT nFlags, int x, int y) override;
+  void SetColorRGB(COLORREF clr) override;
+  void SetColorHSL(double hue, double lightness, double saturation) override;
+
+  // The cached face image (square-relative); white is background.
+  COLORREF ImageColorAt(int x, int y) const;
+  // Channel values P, Q, T of the model colour.
+  void Channels(int v[3]) const;
+
+  bool m_bImageValid = false;
+  std::vector<COLORREF> m_image;
+  RECT m_rcSquare = {0, 0, 0, 0};
+  POINT m_ptTop = {}, m_ptLeft = {}, m_ptRight = {}, m_ptCentre = {};
+  POINT m_pts[PT_COUNT] = {};
+
+ protected:
+  virtual bool IsCmy() const { return false; }
+  COLORREF FromChannels(int p, int q, int t) const;
+
+ private:
+  void LayOut();
+  void RenderImage();
+  void RecalcMarkers();
+  bool FaceContains(const POINT (&face)[4], int x, int y) const;
+};
+
+class cmy_cube_data_t : public rgb_cube_data_t {
+ protected:
+  bool IsCmy() const override { return true; }
 };
 
 }  // namespace ExtColorPickers

@@ -317,3 +317,129 @@ TEST(ColorPickerModelsTest, BasicHueBarChangesHueAndInvalidatesThePlane) {
   EXPECT_FALSE(basic.m_bPlaneValid);
   EXPECT_EQ(CExtBitmap::HlsToRgb(basic.m_hue, 0.5, 1.0), basic.m_clr);
 }
+
+TEST(ColorPickerModelsTest, RollerClickOutsideTheGrabRegionChangesNothing) {
+  hsl_roller_data_t roller;
+  roller.SetColorHSL(0.25, 0.5, 0.5);
+  roller.RecalcLayout(408, 232, false);  // plane 400 x 200, wheel radius 98
+  ASSERT_EQ(98, roller.m_nRadius);
+  const COLORREF clr = roller.m_clr;
+  const RECT plane = roller.PlaneRect();
+  Click(roller, plane.left + 5, plane.top + 5);  // top-left corner, above the bar
+  EXPECT_EQ(clr, roller.m_clr);
+  roller.OnButtonDown(MK_LBUTTON, plane.left + 5, plane.top + 5);
+  roller.OnTrackMove(MK_LBUTTON, plane.left + roller.m_nWheelX, plane.top + roller.m_nWheelY);
+  EXPECT_EQ(clr, roller.m_clr) << "a press that grabbed nothing must not drag";
+  roller.OnButtonUp(0, 0, 0);
+}
+
+TEST(ColorPickerModelsTest, RollerPicksTheWheelColourAndClampsTheRingToTheRim) {
+  hsl_roller_data_t roller;
+  roller.SetColorHSL(0.0, 0.5, 0.0);
+  roller.RecalcLayout(408, 232, false);
+  const RECT plane = roller.PlaneRect();
+  // Inside the wheel the pick is the wheel pixel, and the marker comes back
+  // near the point.
+  const POINT inside[] = {{170, 80}, {230, 140}, {196 + 60, 100}, {196, 100 - 40}};
+  for (const POINT& pt : inside) {
+    SCOPED_TRACE(testing::Message() << pt.x << ", " << pt.y);
+    Click(roller, plane.left + pt.x, plane.top + pt.y);
+    EXPECT_EQ(roller.PlaneColorAt(pt.x, pt.y), roller.m_clr);
+    EXPECT_EQ(0.5, roller.m_lightness);
+    const POINT marker = roller.PlaneMarker();
+    EXPECT_NEAR(plane.left + pt.x, marker.x, 3);
+    EXPECT_NEAR(plane.top + pt.y, marker.y, 3);
+  }
+  // In the grab ring beyond the wheel: full saturation, marker on the rim.
+  Click(roller, plane.left + roller.m_nWheelX + roller.m_nRadius + 10,
+        plane.top + roller.m_nWheelY);
+  EXPECT_NEAR(1.0, roller.m_saturation, 0.01);
+  EXPECT_NEAR(plane.left + roller.m_nWheelX + roller.m_nRadius, roller.PlaneMarker().x, 2);
+  // The bar below sets lightness alone.
+  const RECT bar = roller.BarRect();
+  const double hue = roller.m_hue;
+  Click(roller, bar.left + roller.m_nBarWidth / 4, bar.top + 4);
+  EXPECT_DOUBLE_EQ(0.25, roller.m_lightness);
+  EXPECT_EQ(hue, roller.m_hue);
+}
+
+namespace {
+
+// Centre of each visible face of a laid-out cube: upper-left, upper-right,
+// bottom (each a convex quadrilateral).
+POINT FaceCentre(const rgb_cube_data_t& cube, int face) {
+  const RECT& rc = cube.m_rcSquare;
+  const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+  const POINT rel[3] = {{w / 4, 3 * h / 8}, {3 * w / 4, 3 * h / 8}, {w / 2, 3 * h / 4}};
+  return {rc.left + rel[face].x, rc.top + rel[face].y};
+}
+
+}  // namespace
+
+TEST(ColorPickerModelsTest, CubeFacePicksTheImageAndCtrlKeepsTheMissingChannel) {
+  struct Row {
+    const char* name;
+    std::unique_ptr<rgb_cube_data_t> cube;
+  };
+  Row rows[] = {{"rgb", std::make_unique<rgb_cube_data_t>()},
+                {"cmy", std::make_unique<cmy_cube_data_t>()}};
+  const COLORREF start = RGB(11, 22, 33);
+  for (Row& row : rows) {
+    rgb_cube_data_t& cube = *row.cube;
+    cube.RecalcLayout(310, 250, false);
+    const RECT& rc = cube.m_rcSquare;
+    EXPECT_EQ(rc.right - rc.left, rc.bottom - rc.top);
+    for (int face = 0; face < 3; ++face) {
+      SCOPED_TRACE(testing::Message() << row.name << " face " << face);
+      const POINT pt = FaceCentre(cube, face);
+      const COLORREF shown = cube.ImageColorAt(pt.x - rc.left, pt.y - rc.top);
+      ASSERT_NE(RGB(255, 255, 255), shown);
+      cube.SetColorRGB(start);
+      Click(cube, pt.x, pt.y, 0);
+      EXPECT_EQ(shown, cube.m_clr);
+      // With Ctrl the face's missing channel (blue, green, red in RGB
+      // terms) keeps the colour's value.
+      cube.SetColorRGB(start);
+      Click(cube, pt.x, pt.y, MK_CONTROL);
+      BYTE v[3] = {GetRValue(shown), GetGValue(shown), GetBValue(shown)};
+      const BYTE s[3] = {GetRValue(start), GetGValue(start), GetBValue(start)};
+      v[2 - face] = s[2 - face];
+      EXPECT_EQ(RGB(v[0], v[1], v[2]), cube.m_clr);
+      // A background pixel inside the face changes nothing.
+      cube.m_image[size_t(pt.y - rc.top) * (rc.right - rc.left) + (pt.x - rc.left)] =
+          RGB(255, 255, 255);
+      cube.SetColorRGB(start);
+      Click(cube, pt.x, pt.y, 0);
+      EXPECT_EQ(start, cube.m_clr);
+    }
+  }
+}
+
+TEST(ColorPickerModelsTest, CubeHandlesDragOneChannelBetweenCentreAndVertex) {
+  rgb_cube_data_t cube;
+  cube.RecalcLayout(250, 250, false);
+  cube.SetColorRGB(RGB(100, 100, 100));
+  struct Row {
+    int point;
+    POINT end;   // where the drag ends
+    COLORREF expect;
+  };
+  const Row rows[] = {
+      {rgb_cube_data_t::PT_P, cube.m_ptTop, RGB(255, 100, 100)},
+      {rgb_cube_data_t::PT_Q, cube.m_ptLeft, RGB(255, 255, 100)},
+      {rgb_cube_data_t::PT_T, cube.m_ptRight, RGB(255, 255, 255)},
+      {rgb_cube_data_t::PT_P, {cube.m_ptCentre.x, cube.m_ptCentre.y + 50}, RGB(0, 255, 255)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.point);
+    const POINT grab = cube.m_pts[row.point];
+    cube.OnButtonDown(MK_LBUTTON, grab.x + 3, grab.y - 3);
+    cube.OnTrackMove(MK_LBUTTON, row.end.x, row.end.y);
+    cube.OnButtonUp(0, 0, 0);
+    EXPECT_EQ(row.expect, cube.m_clr);
+  }
+  // Full channels put the handles on the vertices.
+  EXPECT_NEAR(cube.m_ptLeft.x, cube.m_pts[rgb_cube_data_t::PT_Q].x, 1);
+  EXPECT_NEAR(cube.m_ptRight.x, cube.m_pts[rgb_cube_data_t::PT_T].x, 1);
+  EXPECT_EQ(cube.m_ptCentre.y, cube.m_pts[rgb_cube_data_t::PT_P].y);
+}
