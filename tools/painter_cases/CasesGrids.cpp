@@ -3,6 +3,7 @@
 
 #include "tools/painter_cases/PainterCases.h"
 
+#include "classlib/CWnd.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 
@@ -23,9 +24,84 @@ class SampleGrid : public CExtGridWnd {
   }
 };
 
+// A base grid with outer rows and columns on all four sides, corners and
+// grid lines, sized to fit its cell without scroll bars, living in a hidden top-level window for the whole run.
+struct BaseGridSample {
+  CWnd frame;
+  CExtGridWnd grid;
+  bool bReady = false;
+
+  BaseGridSample() {
+    typedef CExtGridBaseWnd G;
+    typedef CExtScrollItemWnd SIW;
+    if (!frame.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "", WS_POPUP,
+                        0, 0, 300, 200, NULL, NULL))
+      return;
+    grid.ModifyScrollItemWndStyleEx(
+        G::GRID_EX_CORNERS | G::GRID_EX_ZIGZAG | G::GRID_EX_PAINTER_COLORS |
+            G::GRID_EX_SEL_COLUMN_OUTER | G::GRID_EX_SEL_ROW_OUTER | G::GRID_EX_HOVER_OUTER |
+            G::GRID_EX_HL_HOVER_OUTER | G::GRID_EX_HL_INNER_COLUMN,
+        0, false);
+    if (!grid.Create(&frame, CRect(0, 0, 300, 200), 100,
+                     SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS |
+                         G::GRID_MULTI_AREA | G::GRID_HORZ_LINES | G::GRID_VERT_LINES |
+                         G::GRID_SELECTION_WITHOUT_FOCUS,
+                     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS))
+      return;
+    grid.SetDefaultColumnWidth(40, false);
+    grid.SetDefaultRowHeight(16, false);
+    grid.SetColumnCount(4, false);
+    grid.SetRowCount(5, false);
+    grid.SetOuterRowCountTop(1, false);
+    grid.SetOuterRowCountBottom(1, false);
+    grid.SetOuterColumnCountLeft(1, false);
+    grid.SetOuterColumnWidth(true, 0, 28);
+    grid.SetOuterColumnCountRight(1, false);
+    grid.SetOuterColumnWidth(false, 0, 20);
+    bReady = true;
+  }
+};
+
+// States: 0 outer areas and corners only, 1 with a two-area selection and
+// the focus, 2 with the pointer over the third top header cell.
+void PaintBaseGrid(const Paint& p) {
+  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000)
+    return;
+  static BaseGridSample sample;
+  if (!sample.bReady) return;
+  CExtGridWnd& grid = sample.grid;
+  grid.SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(),
+                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  grid.UpdateScrollBars();
+  grid.ClearSelection(false, false);
+  grid.SetFocusedCell(CPoint(-1, -1), false, false, false, false);
+  grid.m_htHover.Empty();
+  if (p.nState == 1) {
+    grid.SelectRange(CRect(0, 1, 1, 2), true, false, false);
+    grid.SelectRange(CRect(3, 3, 3, 3), false, false, false);
+    grid.SetFocusedCell(CPoint(1, 2), false, false, false, false);
+  } else if (p.nState == 2) {
+    grid.m_htHover.m_dwAreaFlags = CExtGridHitTestInfo::OUTER_TOP;
+    grid.m_htHover.m_nColNo = 2;
+    grid.m_htHover.m_nRowNo = 0;
+  }
+  painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
+  if (surface.IsValid()) {
+    // Magenta shows through wherever the grid leaves its client unpainted.
+    surface.dc().FillSolidRect(0, 0, p.rc.Width(), p.rc.Height(), RGB(255, 0, 255));
+    grid.SendMessage(WM_PRINTCLIENT, WPARAM(surface.dc().GetSafeHdc()), PRF_CLIENT);
+    ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(),
+             surface.dc().GetSafeHdc(), 0, 0, SRCCOPY);
+  }
+  grid.m_htHover.Empty();
+}
+
 }  // namespace
 
 PAINTER_CASES(Grids) {
+  AddCase({"Group boxes and grids", "grid base window", "CExtGridBaseWnd",
+           {"outer areas, corners", "selection, focus", "top header hovered"}, CSize(220, 118),
+           [](const Paint& p) { PaintBaseGrid(p); }});
   AddCase({"Group boxes and grids", "grid cell background", "DrawGridBackground",
            {"header row 0", "header row 1", "left header", "last left header", "corner",
             "data, own colour", "data, selected", "data, framed"},
