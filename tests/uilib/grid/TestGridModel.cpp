@@ -196,4 +196,35 @@ TEST(GridModel, EnsureColumnVisibleOnPixelAndItemAxes) {
   }
 }
 
+TEST(GridModel, EnsureRowVisibleOnPixelAndItemAxes) {
+  const LONG nHeight = 20, nViewRows = 10;  // a view of 200 pixels
+  const struct {
+    const char* name;
+    SIW::SCROLL_TYPE eType;
+    LONG nPosFor15, nPosFor3;
+  } kRows[] = {
+      {"item: row 15 last in view", SIW::SCROLL_TYPE_ITEM, 15 - nViewRows + 1, 3},
+      {"pixel: row 15 ends at the view's end", SIW::SCROLL_TYPE_PIXEL,
+       15 * nHeight + nHeight - nViewRows * nHeight, 3 * nHeight},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    CGridHost host(false);
+    G grid;
+    ASSERT_TRUE(MakeGrid(grid, host, 300, nViewRows * nHeight, DWORD(row.eType) << 2));
+    grid.SetDefaultRowHeight(nHeight, false);
+    grid.SetColumnCount(3, false);
+    grid.SetRowCount(30, true);
+    ASSERT_EQ(nViewRows * nHeight, grid.GetViewRect().Height());
+    EXPECT_TRUE(grid.EnsureRowVisible(15, false));
+    EXPECT_EQ(row.nPosFor15, grid.GetScrollPosition().y);
+    EXPECT_TRUE(grid.EnsureRowVisible(3, false));
+    EXPECT_EQ(row.nPosFor3, grid.GetScrollPosition().y);
+    EXPECT_TRUE(grid.EnsureRowVisible(4, false));  // in view: no scroll
+    EXPECT_EQ(row.nPosFor3, grid.GetScrollPosition().y);
+    EXPECT_FALSE(grid.EnsureRowVisible(30, false));
+    EXPECT_FALSE(grid.EnsureRowVisible(-1, false));
+  }
+}
+
 }  // namespace

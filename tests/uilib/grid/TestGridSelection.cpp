@@ -177,4 +177,48 @@ TEST_F(GridKeys, AVetoedFocusKeepsTheSelectionExceptForPageDown) {
   EXPECT_GT(rc.top, 1);
 }
 
+// Tab and Shift+Tab (real keys) ask the parent for the next or previous
+// control; the grid's focus and selection stay.
+class CTabHost : public CGridHost {
+ public:
+  CTabHost() : CGridHost(true) {}
+  int m_nRequests = 0;
+  WPARAM m_wLast = 99;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_NEXTDLGCTL) {
+      ++m_nRequests;
+      m_wLast = wParam;
+      return 0;
+    }
+    return CGridHost::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST(GridTab, TabAndShiftTabAskTheParentForTheNextControl) {
+  CTabHost host;
+  G grid;
+  ASSERT_TRUE(MakeGrid(grid, host, 300, 200, kItemBoth | G::GRID_FOCUS_CELLS));
+  grid.SetColumnCount(4, false);
+  grid.SetRowCount(4, true);
+  grid.SetFocusedCell(CPoint(1, 1), false, false, true, false);
+  ::SetForegroundWindow(host.GetSafeHwnd());
+  grid.SetFocus();
+  ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); }));
+  const struct {
+    WORD modifier;
+    WPARAM wExpected;  // 0 next, 1 previous
+  } kKeys[] = {{0, 0}, {VK_SHIFT, 1}};
+  for (const auto& key : kKeys) {
+    SCOPED_TRACE(key.modifier);
+    const int nBefore = host.m_nRequests;
+    if (key.modifier != 0) input::Key(key.modifier, true);
+    input::Tap(VK_TAB);
+    if (key.modifier != 0) input::Key(key.modifier, false);
+    ASSERT_TRUE(WaitFor([&] { return host.m_nRequests == nBefore + 1; }));
+    EXPECT_EQ(key.wExpected, host.m_wLast);
+    EXPECT_EQ(CPoint(1, 1), grid.GetFocusedCell());
+    EXPECT_EQ(1, grid.GetSelectionAreaCount());
+  }
+}
+
 }  // namespace
