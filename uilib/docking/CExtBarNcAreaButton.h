@@ -4,15 +4,20 @@
 //   CExtBarNcAreaButtonClose     hides the bar
 //   CExtBarNcAreaButtonAutoHide  switches auto-hide
 //   CExtBarNcAreaButtonMenu      the options menu
-// A button builds a BAR_NC_BUTTON_DRAW_INFO record and asks the installed
-// painter's DrawBarNcButton to paint it.
-//
-// FIXME: layout, hit testing, tracking and painting come with the caption
-// band of the bars.
+// A button lives in the caption band of its bar (rectangles in the bar's
+// window coordinates), keeps its hover and press state, builds a
+// BAR_NC_BUTTON_DRAW_INFO record and asks the installed painter's
+// DrawBarNcButton to paint it.
+
+#include <windows.h>
+#include <commctrl.h>
 
 #include "classlib/CObject.h"
 #include "classlib/CRect.h"
+#include "classlib/CString.h"
 
+class CDC;
+class CWnd;
 class CExtControlBar;
 
 class CExtBarNcAreaButton : public CObject {
@@ -30,14 +35,35 @@ class CExtBarNcAreaButton : public CObject {
   CRect m_rc;     // window coordinates of the window showing the caption
   BYTE m_nState;
 
-// Overrideables
+// Overrideables (slot order)
   // Deletes the button.
   virtual void Destroy();
   // True here and in the options-menu button; the dynamic bar's menu button
   // answers false.
   virtual bool QueryOption() const;
+  // Places the button in the caption: against the far end, or 3 pixels
+  // before the previous displayed button.
+  virtual void Layout(CExtBarNcAreaButton* pPrevious);
+  virtual bool IsDisplayed() const;
+  virtual void Paint(CDC* pDC);
+  // Hover and press from the point (window coordinates): HTCLIENT outside.
+  virtual UINT UpdateHoverState(int x, int y);
+  virtual HCURSOR GetCursorAt(int x, int y) const;
+  // True when the point is inside (and the click was taken).
+  virtual bool HandleClick(int x, int y);
+  // The bar's control id with the tip filled (text allocated with malloc),
+  // -1 outside.
+  virtual INT_PTR QueryTip(int x, int y, TOOLINFO* pTI) const;
+
+// Operations
+  // The caption the button stands in, and whether it runs across the top.
+  bool GetCaptionArea(CRect& rcArea, bool& bOnTop) const;
+  bool IsBarActive() const;
 
  protected:
+  void PaintDefault(CDC* pDC, UINT nGlyph);
+  INT_PTR FillToolInfo(TOOLINFO* pTI, const CString& strText) const;
+
   CExtControlBar* m_pBar;
 };
 
@@ -46,6 +72,13 @@ class CExtBarNcAreaButtonClose : public CExtBarNcAreaButton {
 
  public:
   explicit CExtBarNcAreaButtonClose(CExtControlBar* pBar = NULL);
+
+// CExtBarNcAreaButton overrides
+  bool IsDisplayed() const override;
+  void Paint(CDC* pDC) override;
+  UINT UpdateHoverState(int x, int y) override;
+  bool HandleClick(int x, int y) override;
+  INT_PTR QueryTip(int x, int y, TOOLINFO* pTI) const override;
 };
 
 class CExtBarNcAreaButtonAutoHide : public CExtBarNcAreaButton {
@@ -53,6 +86,14 @@ class CExtBarNcAreaButtonAutoHide : public CExtBarNcAreaButton {
 
  public:
   explicit CExtBarNcAreaButtonAutoHide(CExtControlBar* pBar = NULL);
+
+// CExtBarNcAreaButton overrides
+  void Layout(CExtBarNcAreaButton* pPrevious) override;
+  bool IsDisplayed() const override;
+  void Paint(CDC* pDC) override;
+  UINT UpdateHoverState(int x, int y) override;
+  bool HandleClick(int x, int y) override;
+  INT_PTR QueryTip(int x, int y, TOOLINFO* pTI) const override;
 };
 
 class CExtBarNcAreaButtonMenu : public CExtBarNcAreaButton {
@@ -61,4 +102,14 @@ class CExtBarNcAreaButtonMenu : public CExtBarNcAreaButton {
  public:
   explicit CExtBarNcAreaButtonMenu(CExtControlBar* pBar = NULL);
   virtual ~CExtBarNcAreaButtonMenu();
+
+  // The frame that owns the options menu.
+  CWnd* GetOwnerFrame() const;
+
+// CExtBarNcAreaButton overrides
+  bool IsDisplayed() const override;
+  void Paint(CDC* pDC) override;
+  UINT UpdateHoverState(int x, int y) override;
+  bool HandleClick(int x, int y) override;
+  INT_PTR QueryTip(int x, int y, TOOLINFO* pTI) const override;
 };

@@ -15,6 +15,7 @@
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
@@ -250,8 +251,8 @@ void CExtControlBar::DelayShow(BOOL bShow) {
 HWND CExtControlBar::GetSiteWindow() const { return m_hWnd; }
 
 void CExtControlBar::RefreshForPaintManager(CExtPaintManager* pPM) {
-  // FIXME: the non-client metrics query runs here once the caption band
-  // and its metrics come.
+  CustomNcAreaQuery_t query(this, NULL);
+  query.Notify();
   CExtAnimationSite::RefreshForPaintManager(pPM);
 }
 
@@ -375,6 +376,99 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (message == WM_SYSCOLORCHANGE || message == WM_SETTINGCHANGE) RequestFrameRecalc();
       return lResult;
     }
+    case WM_NCCALCSIZE: {
+      if (m_pDockBar == NULL && !IsFixedMode()) break;
+      NCCALCSIZE_PARAMS* pParams = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
+      const CRect rcWindow(pParams->rgrc[0]);
+      CRect rcClient(pParams->rgrc[0]);
+      CalcNcLayout(rcClient, rcWindow);
+      pParams->rgrc[0] = rcClient;
+      return 0;
+    }
+    case WM_NCPAINT:
+      if (m_pDockBar == NULL && !IsFixedMode()) break;
+      DoNcPaint();
+      return 0;
+    case WM_NCHITTEST:
+      if (m_pDockBar == NULL && !IsFixedMode()) break;
+      return HitTestNc(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+    case WM_NCLBUTTONDOWN:
+      OnNcLButtonDown(static_cast<UINT>(wParam),
+                      CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+      return 0;
+    case WM_NCLBUTTONUP:
+      if (OnNcLButtonUpImpl(
+              CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))))
+        return 0;
+      break;
+    case WM_NCLBUTTONDBLCLK:
+    case WM_LBUTTONDBLCLK:
+      // FIXME: toggles between docked and floating once the floating frame
+      // and the docking operations come.
+      break;
+    case WM_NCMOUSEMOVE:
+      break;
+    case WM_LBUTTONDOWN:
+      if (m_pDockBar == NULL || CExtPopupMenuWnd::IsMenuTracking() || IsFixedSizeBar()) break;
+      // A resizable bar takes the focus when its frame agrees.
+      // FIXME: dragging from here comes with the drag-and-dock engine.
+      if (QueryFocusChangingEnabled(this, m_hWnd) && !::IsChild(m_hWnd, ::GetFocus()))
+        SetFocus();
+      return 0;
+    case WM_SETFOCUS: {
+      const LRESULT lResult = CControlBar::WindowProc(message, wParam, lParam);
+      HWND hWndChild = ::GetWindow(m_hWnd, GW_CHILD);
+      if (!IsFixedSizeBar() && hWndChild != NULL && QueryFocusChangingEnabled(this, hWndChild))
+        ::SetFocus(hWndChild);
+      return lResult;
+    }
+    case WM_MOUSEMOVE:
+      if (DispatchMouseMove(static_cast<UINT>(wParam),
+                            CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))))
+        return 0;
+      break;
+    case WM_LBUTTONUP:
+      if (IsRowResizing()) {
+        StopRowResize(false);
+        return 0;
+      }
+      if (IsSplitterMoving()) {
+        StopSplitter(false);
+        return 0;
+      }
+      break;
+    case WM_CANCELMODE:
+      StopRowResize(true);
+      StopSplitter(true);
+      CWnd::CancelToolTips();
+      if ((m_nNcFlags & NC_BUTTON_HOVER) != 0) {
+        m_nNcFlags &= ~BYTE(NC_BUTTON_HOVER);
+        PostMessage(WM_NCPAINT);
+      }
+      break;
+    case WM_CAPTURECHANGED:
+      StopRowResize(true);
+      StopSplitter(true);
+      break;
+    case WM_RBUTTONUP:
+      if (TrackBarsMenu(POPUP_MENU_EVENT_DATA::TYPE_BAR_CTX, WM_RBUTTONUP, true)) return 0;
+      break;
+    case WM_NCRBUTTONUP:
+      if (TrackBarsMenu(POPUP_MENU_EVENT_DATA::TYPE_BAR_NC_CTX, WM_RBUTTONUP, false)) return 0;
+      break;
+    case WM_CONTEXTMENU: {
+      CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      CRect rcClient;
+      GetClientRect(&rcClient);
+      ClientToScreen(&rcClient);
+      // The keyboard's (-1, -1) and points outside the client area open the
+      // bars menu; inside, the hosted window has its own.
+      if ((pt.x == -1 && pt.y == -1) || !rcClient.PtInRect(pt)) {
+        if (TrackBarsMenu(POPUP_MENU_EVENT_DATA::TYPE_BAR_CTX, WM_RBUTTONUP, false)) return 0;
+        break;
+      }
+      return 0;
+    }
     case WM_PRINT:
     case WM_PRINTCLIENT: {
       CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
@@ -410,9 +504,23 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CControlBar::WindowProc(message, wParam, lParam);
 }
 
-INT_PTR CExtControlBar::OnToolHitTest(CPoint /*point*/, TOOLINFO* /*pTI*/) const {
-  // Caption buttons answer through the bar's own tips once the caption band
-  // comes; until then the bar has no tools.
+INT_PTR CExtControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
+  if (CExtToolControlBar::g_bButtonMenuOpen || CExtPopupMenuWnd::IsMenuTracking() ||
+      m_bSuppressTips != 0)
+    return -1;
+  // FIXME: bars show caption-button tips in the shared tip balloon once it
+  // takes bar tips; until then the tool tips of the class library show them.
+  CPoint ptWnd = point;
+  ClientToScreen(&ptWnd);
+  CRect rcWnd;
+  GetWindowRect(&rcWnd);
+  ptWnd -= rcWnd.TopLeft();
+  for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i) {
+    const CExtBarNcAreaButton* pButton = m_arrNcButtons[i];
+    if (!pButton->IsDisplayed()) continue;
+    const INT_PTR nHit = pButton->QueryTip(ptWnd.x, ptWnd.y, pTI);
+    if (nHit != -1) return nHit;
+  }
   return -1;
 }
 
@@ -447,8 +555,26 @@ void CExtControlBar::DoPaint(CDC* pDC) {
 }
 
 void CExtControlBar::OnUpdateCmdUI(CFrameWnd* /*pTarget*/, BOOL /*bDisableIfNoHndler*/) {
-  // FIXME: the caption buttons' hover and the caption's focus state are
-  // refreshed here once the caption band comes.
+  if (IsFixedMode() || m_hWnd == NULL || (m_nTrackingFlags & (TRACK_ROW_RESIZE | TRACK_SPLITTER |
+                                                               TRACK_DRAG)) != 0 ||
+      GetDraggedBar() != NULL || !IsWindowVisible())
+    return;
+  CPoint pt;
+  if (!::GetCursorPos(&pt)) return;
+  const BYTE nOld = m_nNcFlags;
+  if (FindNcButtonAt(pt.x, pt.y, NULL) != HTCLIENT)
+    m_nNcFlags |= NC_BUTTON_HOVER;
+  else
+    m_nNcFlags &= ~BYTE(NC_BUTTON_HOVER);
+  const HWND hWndFocus = ::GetFocus();
+  if (hWndFocus != NULL && (hWndFocus == m_hWnd || ::IsChild(m_hWnd, hWndFocus)))
+    m_nNcFlags |= NC_FOCUSED;
+  else
+    m_nNcFlags &= ~BYTE(NC_FOCUSED);
+  if (((nOld ^ m_nNcFlags) & (NC_BUTTON_HOVER | NC_FOCUSED)) != 0) {
+    SendMessage(WM_NCPAINT);
+    if (HWND hWndParent = ::GetParent(m_hWnd)) ::SendMessageA(hWndParent, WM_NCPAINT, 0, 0);
+  }
 }
 
 void CExtControlBar::UpdateBarCmdUI(CCmdUI* pCmdUI, bool bCheckVisibility) {

@@ -113,6 +113,34 @@ class CExtControlBar : public CControlBar,
         : m_bAnswer(true), m_pBar(pBar), m_hWndNewFocus(hWndNewFocus) {}
   };
 
+  // Lets the frame give the non-client metrics, or paint the non-client
+  // area itself (m_hDC set), through g_nMsgCustomNcAreaQuery.
+  struct CustomNcAreaQuery_t {
+    BYTE m_nFlags;  // bit 0: the receiver handled it
+    HDC m_hDC;
+    CExtControlBar* m_pBar;
+    CustomNcAreaQuery_t(CExtControlBar* pBar, HDC hDC);
+    // Offers the query to the frame when enabled; unless it was handled,
+    // stores the painter's metrics in the bar. True when handled.
+    bool Notify();
+  };
+
+  // A tracker or drag outline, offered to the frame before it is drawn with
+  // the halftone brush (g_nMsgDrawTrackedArea).
+  struct DRAW_TRACKED_AREA_DATA {
+    enum : BYTE { FLAG_ERASE = 0x01, FLAG_DRAWN = 0x02 };
+    CExtControlBar* m_pBar;
+    CDC* m_pDC;     // of the window the outline is drawn on
+    int m_nKind;    // 0, 1 filled rectangle
+    CRect m_rc;     // in that DC's coordinates
+    BYTE m_nFlags;
+    DRAW_TRACKED_AREA_DATA(CExtControlBar* pBar, CDC* pDC, int nKind, const RECT& rc, bool bErase);
+    // True when the frame has drawn it.
+    bool NotifyFrame();
+    void DrawWithBrush(CBrush* pBrush, DWORD dwRop);
+    void Paint();
+  };
+
   // A context menu on its way to the user; the frame hears of it before
   // the sender fills it and again after.
   struct POPUP_MENU_EVENT_DATA {
@@ -315,6 +343,25 @@ class CExtControlBar : public CControlBar,
   virtual bool ShowsAutoHideTab() const { return true; }
   virtual bool ShowsContainerTab() const { return true; }
   virtual CString GetCaptionText() const;
+  virtual void ExcludeNcButtonsFromRect(RECT* pRect);
+  virtual void InitNcButtons();
+  virtual void LayoutNcButtons();
+  virtual void QueryResizerEdges(bool* pbLeft, bool* pbTop, bool* pbRight, bool* pbBottom);
+  virtual void PaintNcArea(CDC& dc);
+  virtual bool IsRowResizing() const;
+  virtual void TrackRowResize();
+  virtual void StopRowResize(bool bCancelled);
+  virtual void UpdateRowResize();
+  virtual bool IsSplitterMoving() const;
+  virtual void TrackSplitter();
+  virtual void StopSplitter(bool bCancelled);
+  virtual void UpdateSplitter();
+  virtual bool IsTrailingSplitterActive() const;
+  virtual bool IsLeadingSplitterActive() const;
+  virtual void DrawRowResizeTracker(bool bErase);
+  virtual void DrawSplitterTracker(bool bErase);
+  virtual void UpdateTrackingCursor(CPoint ptClient);
+  virtual bool DispatchMouseMove(UINT nFlags, CPoint point);
   virtual int QueryHelpHit(int x, int y) const;
   virtual bool IsLayoutResetPending() const { return (m_nLayoutFlags & 0x01) != 0; }
   virtual void SetLayoutResetPending(bool bPending) {
@@ -350,6 +397,13 @@ class CExtControlBar : public CControlBar,
   // The bar being dragged, null when none.
   static CExtControlBar* GetDraggedBar();
   bool IsSoleBarOfMiniFrame() const;
+  bool IsFirstInRow(bool bResizableOnly) const;
+  bool IsLastInRow(bool bResizableOnly) const;
+  // The hit code of a screen point in the non-client area (WM_NCHITTEST).
+  UINT HitTestNc(CPoint ptScreen);
+  // The caption button at a screen point, with its hit code (HTCLIENT: none).
+  UINT FindNcButtonAt(int xScreen, int yScreen, CExtBarNcAreaButton** ppButton);
+  void PaintNcButtons(CDC& dc);
   bool IsMinimizedInRow() const;
 
 // Rows (CExtControlBarRows.cpp) ----------------------------------------------
@@ -422,6 +476,21 @@ class CExtControlBar : public CControlBar,
   void RemoveAllNcButtons();
   // The row layout done by the first visible resizable bar of a row.
   void LayoutRow(bool bHorz);
+  // WM_NCCALCSIZE: the caption, resizer and splitter rectangles and the
+  // client rectangle (parent coordinates in and out).
+  void CalcNcLayout(CRect& rcClient, const CRect& rcWindow);
+  void DoNcPaint();
+  void OnNcLButtonDown(UINT nHitTest, CPoint ptScreen);
+  bool OnNcLButtonUpImpl(CPoint ptScreen);
+  bool RunTrackingLoop(bool bSplitter);
+  void CancelOtherTracking();
+  void DrawTrackerStrip(const CRect& rcScreen, bool bErase);
+  void ApplyRowThickness(int nNew, bool bMoveNeighbourRow);
+  void ApplySplitter(int v);
+  CExtControlBar* SplitterNeighbour() const;
+  // The bars menu of a right click (type 1 in the client area, 2 in the
+  // non-client area); false when the click is left to default processing.
+  bool TrackBarsMenu(SHORT nType, UINT nMsgID, bool bClientExcluded);
 
   DECLARE_MESSAGE_MAP()
 };

@@ -63,6 +63,12 @@ class CExtDockBar : public CDockBar, public CExtPmBridge {
   // Links the neighbours to each other, leaves the frame's list and goes.
   void UnlinkAndDestroy();
 
+// Operations: menus
+  // Fills the bars menu of the frame, telling the frame before and after
+  // (the record's type, source, message and object); true with items.
+  static bool FillBarsPopupMenu(CFrameWnd* pFrame, CExtPopupMenuWnd* pPopup, SHORT nType,
+                                CWnd* pWndSrc, UINT nMsgID, CObject* pObjectSrc);
+
 // Overrideables (slot order)
   virtual void ForwardToAutoHideAreaA();
   virtual void ForwardToAutoHideAreaB();

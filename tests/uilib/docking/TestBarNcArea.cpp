@@ -1,0 +1,336 @@
+// The non-client parts of docked bars in real frames: resizer and splitter
+// hit codes, the layout lock, caption buttons and their clicks, row resizing
+// and splitters driven by real input, and the bars' context menus.
+#include "uilib/docking/CExtControlBar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "classlib/CFrameWnd.h"
+#include "tests/support/TestSupport.h"
+#include "tests/uilib/dialogs/TabTestSupport.h"
+#include "uilib/docking/CExtBarNcAreaButton.h"
+#include "uilib/docking/CExtDockBar.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+
+using tab_tests::RawMouse;
+using tab_tests::Script;
+using testing_support::WaitFor;
+namespace input = testing_support::input;
+
+namespace {
+
+// A key through real input without pumping (steps of a script run inside
+// the loops under test).
+void RawKey(WORD vk, bool bDown) {
+  INPUT in = {};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
+  ::SendInput(1, &in, sizeof in);
+}
+
+// Counts Esc key-downs taken off the queue for a window.
+struct EscWatch {
+  static inline HWND s_hWnd = NULL;
+  static inline int s_nSeen = 0;
+  HHOOK m_hHook;
+  explicit EscWatch(HWND hWnd) {
+    s_hWnd = hWnd;
+    s_nSeen = 0;
+    m_hHook = ::SetWindowsHookExA(WH_GETMESSAGE, &Proc, NULL, ::GetCurrentThreadId());
+  }
+  ~EscWatch() { ::UnhookWindowsHookEx(m_hHook); }
+  static LRESULT CALLBACK Proc(int nCode, WPARAM wParam, LPARAM lParam) {
+    const MSG* pMsg = reinterpret_cast<const MSG*>(lParam);
+    if (nCode >= 0 && wParam == PM_REMOVE && pMsg->message == WM_KEYDOWN &&
+        pMsg->wParam == VK_ESCAPE && pMsg->hwnd == s_hWnd)
+      ++s_nSeen;
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+  }
+};
+
+// A frame that can answer the library's frame messages.
+class CAnsweringFrame : public CFrameWnd {
+ public:
+  std::function<LRESULT(UINT, WPARAM)> m_fnAnswer;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (m_fnAnswer && (message == CExtControlBar::g_nMsgConstructPopupMenu ||
+                       message == CExtControlBar::g_nMsgQueryFocusChangingEnabled))
+      return m_fnAnswer(message, wParam);
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+class NcAreaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_pFrame = new CAnsweringFrame;
+    ASSERT_TRUE(m_pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 CRect(60, 60, 700, 520)));
+    ::SetForegroundWindow(m_pFrame->m_hWnd);
+    ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
+  }
+  void TearDown() override {
+    if (CExtPopupMenuWnd::IsMenuTracking()) CExtPopupMenuWnd::CancelMenuTracking();
+    if (::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
+    CExtControlBar::g_bBarsLayoutLocked = 0;
+  }
+  CExtControlBar* NewBar(UINT nID, CDockBar* pDockBar, bool bNewRow = true) {
+    CExtControlBar* pBar = new CExtControlBar;
+    pBar->m_bAutoDelete = TRUE;
+    EXPECT_TRUE(pBar->Create("bar", m_pFrame, nID));
+    if (bNewRow) {
+      m_pFrame->DockControlBar(pBar, pDockBar);
+    } else {
+      // Into the last row: right after the bar docked before.
+      CControlBar* pLast = NULL;
+      for (int i = 0; i < pDockBar->m_arrBars.GetSize(); ++i)
+        if (pDockBar->GetDockedControlBar(i) != NULL) pLast = pDockBar->GetDockedControlBar(i);
+      CRect rc;
+      pLast->GetWindowRect(&rc);
+      if ((pDockBar->m_dwStyle & CBRS_ORIENT_HORZ) != 0)
+        rc.OffsetRect(rc.Width() / 2 + 1, 0);
+      else
+        rc.OffsetRect(0, rc.Height() / 2 + 1);
+      m_pFrame->DockControlBar(pBar, pDockBar, &rc);
+    }
+    return pBar;
+  }
+  CExtDockBar* Ring(int nRing, UINT nSide) {
+    CExtDockBar* pOuter = CExtDockBar::FindRingDockBar(m_pFrame, 0, nSide, false);
+    return pOuter != NULL ? pOuter->GetRingDockBar(nRing) : NULL;
+  }
+  void Layout() {
+    m_pFrame->RecalcLayout();
+    testing_support::PumpMessages(50);
+  }
+  // A window-relative rectangle of the bar on the screen.
+  static CRect OnScreen(CExtControlBar* pBar, const CRect& rcWindowRelative) {
+    CRect rcWnd;
+    pBar->GetWindowRect(&rcWnd);
+    CRect rc = rcWindowRelative;
+    rc.OffsetRect(rcWnd.TopLeft());
+    return rc;
+  }
+  static LRESULT HitAt(CExtControlBar* pBar, CPoint pt) {
+    return pBar->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+  }
+  CAnsweringFrame* m_pFrame = NULL;
+};
+
+}  // namespace
+
+TEST_F(NcAreaTest, ResizersAndSplittersAnswerTheirHitCodes) {
+  CExtDockBar* pTop = Ring(1, AFX_IDW_DOCKBAR_TOP);
+  ASSERT_NE(nullptr, pTop);
+  CExtControlBar* pAlone = NewBar(801, pTop);
+  Layout();
+  ASSERT_FALSE(pAlone->GetRowResizerRect().IsRectEmpty()) << "alone: the row resizer at its bottom";
+  EXPECT_TRUE(pAlone->GetTrailingSplitterRect().IsRectEmpty()) << "alone: no splitter";
+  EXPECT_EQ(HTBOTTOM, HitAt(pAlone, OnScreen(pAlone, pAlone->GetRowResizerRect()).CenterPoint()));
+
+  CExtControlBar* pNeighbour = NewBar(802, pTop, false);
+  Layout();
+  ASSERT_EQ(pTop->FindBar(pAlone) + 1, pTop->FindBar(pNeighbour)) << "one row";
+  const CRect rcSplitter = pAlone->GetTrailingSplitterRect();
+  ASSERT_FALSE(rcSplitter.IsRectEmpty()) << "with a neighbour: the trailing splitter";
+  EXPECT_EQ(HTRIGHT, HitAt(pAlone, OnScreen(pAlone, rcSplitter).CenterPoint()));
+  const CRect rcCaption = pAlone->GetCaptionRect();
+  ASSERT_FALSE(rcCaption.IsRectEmpty());
+  EXPECT_EQ(HTCLIENT, HitAt(pAlone, OnScreen(pAlone, rcCaption).TopLeft() + CPoint(4, 4)))
+      << "the caption is client area for dragging";
+
+  // The outer dock bar keeps all four edges: the last bar of its row has a
+  // splitter it may not move.
+  CExtControlBar* pOuterBar = NewBar(803, Ring(0, AFX_IDW_DOCKBAR_LEFT));
+  Layout();
+  ASSERT_FALSE(pOuterBar->GetTrailingSplitterRect().IsRectEmpty());
+  EXPECT_EQ(HTNOWHERE, HitAt(pOuterBar, OnScreen(pOuterBar, pOuterBar->GetTrailingSplitterRect()).CenterPoint()));
+  EXPECT_EQ(HTRIGHT, HitAt(pOuterBar, OnScreen(pOuterBar, pOuterBar->GetRowResizerRect()).CenterPoint()))
+      << "vertically docked: the row resizer sizes across";
+
+  CExtControlBar::g_bBarsLayoutLocked = 1;
+  EXPECT_EQ(HTNOWHERE, HitAt(pAlone, OnScreen(pAlone, pAlone->GetRowResizerRect()).CenterPoint()));
+  EXPECT_EQ(HTNOWHERE, HitAt(pAlone, OnScreen(pAlone, pAlone->GetTrailingSplitterRect()).CenterPoint()));
+  for (INT_PTR i = 0; i < pAlone->GetNcButtonCount(); ++i)
+    EXPECT_FALSE(pAlone->GetNcButtonAt(i)->IsDisplayed()) << "locked: no caption buttons";
+}
+
+TEST_F(NcAreaTest, SideCaptionButtonsStandThreePixelsApart) {
+  CExtControlBar* pBar = NewBar(811, Ring(1, AFX_IDW_DOCKBAR_TOP));
+  pBar->ModifyStateFlags(CExtControlBar::STATE_CAPTION_ON_TOP, 0);
+  Layout();
+  pBar->SetWindowPos(NULL, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  const CRect rcCaption = pBar->GetCaptionRect();
+  ASSERT_GT(rcCaption.Height(), rcCaption.Width()) << "a side caption";
+  std::vector<CRect> shown;
+  for (INT_PTR i = 0; i < pBar->GetNcButtonCount(); ++i)
+    if (pBar->GetNcButtonAt(i)->IsDisplayed()) shown.push_back(pBar->GetNcButtonAt(i)->m_rc);
+  ASSERT_GE(shown.size(), 2u) << "close and options";
+  for (size_t i = 1; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i - 1].bottom + 3, shown[i].top) << "one below the other, 3 apart";
+    EXPECT_EQ(shown[i - 1].left, shown[i].left);
+  }
+  CRect rcText = rcCaption;
+  pBar->ExcludeNcButtonsFromRect(&rcText);
+  EXPECT_GT(rcText.top, shown.back().bottom) << "the text starts below the buttons";
+}
+
+TEST_F(NcAreaTest, TheCloseButtonHidesTheBarOnARealClick) {
+  CExtControlBar* pBar = NewBar(821, Ring(1, AFX_IDW_DOCKBAR_LEFT));
+  Layout();
+  CExtBarNcAreaButton* pClose = pBar->GetNcButtonAt(0);
+  ASSERT_TRUE(pClose->IsKindOf(RUNTIME_CLASS(CExtBarNcAreaButtonClose)));
+  ASSERT_TRUE(pClose->IsDisplayed());
+  input::Click(OnScreen(pBar, pClose->m_rc).CenterPoint());
+  EXPECT_TRUE(WaitFor([&] { return !pBar->IsWindowVisible(); }));
+  EXPECT_TRUE(::IsWindow(pBar->m_hWnd)) << "hidden, not destroyed";
+}
+
+TEST_F(NcAreaTest, TheOptionsButtonOpensTheMenuWithTheFrameTakingPart) {
+  CExtControlBar* pBar = NewBar(831, Ring(1, AFX_IDW_DOCKBAR_RIGHT));
+  Layout();
+  std::vector<SHORT> types;
+  m_pFrame->m_fnAnswer = [&](UINT message, WPARAM wParam) -> LRESULT {
+    if (message != CExtControlBar::g_nMsgConstructPopupMenu) return 1;
+    auto* pData = reinterpret_cast<CExtControlBar::POPUP_MENU_EVENT_DATA*>(wParam);
+    types.push_back(pData->m_nHelperNotificationType);
+    return 0;
+  };
+  CExtBarNcAreaButton* pMenuButton = NULL;
+  for (INT_PTR i = 0; i < pBar->GetNcButtonCount(); ++i)
+    if (pBar->GetNcButtonAt(i)->IsKindOf(RUNTIME_CLASS(CExtBarNcAreaButtonMenu)))
+      pMenuButton = pBar->GetNcButtonAt(i);
+  ASSERT_NE(nullptr, pMenuButton);
+  ASSERT_TRUE(pMenuButton->IsDisplayed()) << "a docked resizable bar shows its options button";
+  input::Click(OnScreen(pBar, pMenuButton->m_rc).CenterPoint());
+  EXPECT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  EXPECT_EQ((std::vector<SHORT>{10, 11, 11, 10}), types) << "before and after, menu and sub-menu";
+  CExtPopupMenuWnd::CancelMenuTracking();
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+}
+
+TEST_F(NcAreaTest, RowResizeByRealInputMovesTheBoundaryAndEscCancels) {
+  CExtDockBar* pTop = Ring(1, AFX_IDW_DOCKBAR_TOP);
+  CExtControlBar* pFirst = NewBar(841, pTop);
+  CExtControlBar* pSecond = NewBar(842, pTop);
+  Layout();
+  const LONG nFirst = pFirst->m_sizeDockedH.cy, nSecond = pSecond->m_sizeDockedH.cy;
+  const CPoint ptResizer = OnScreen(pFirst, pFirst->GetRowResizerRect()).CenterPoint();
+  ASSERT_EQ(HTBOTTOM, HitAt(pFirst, ptResizer));
+
+  // Esc: nothing changes and the key still arrives.
+  HWND hWndFocus = ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 20,
+                                     pSecond->m_hWnd, NULL, NULL, NULL);
+  ::SetFocus(hWndFocus);
+  {
+    EscWatch watch(hWndFocus);
+    Script script({
+        [&] { RawMouse(ptResizer, MOUSEEVENTF_LEFTDOWN); return true; },
+        [&] { return pFirst->IsRowResizing(); },
+        [&] { RawMouse(ptResizer + CPoint(0, 20), 0); return true; },
+        [&] { RawKey(VK_ESCAPE, true); RawKey(VK_ESCAPE, false); return true; },
+        [&] { return !pFirst->IsRowResizing(); },
+        [&] { RawMouse(ptResizer + CPoint(0, 20), MOUSEEVENTF_LEFTUP); return true; },
+        [&] { return EscWatch::s_nSeen > 0; },
+    });
+    EXPECT_TRUE(script.Pump()) << "stopped at step " << script.StepIndex();
+    EXPECT_EQ(1, EscWatch::s_nSeen) << "the key is delivered after the loop";
+  }
+  EXPECT_EQ(nFirst, pFirst->m_sizeDockedH.cy);
+  EXPECT_EQ(nSecond, pSecond->m_sizeDockedH.cy);
+
+  // A real drag of 20 pixels, pressed away from the first press so that it
+  // is no double click.
+  const CPoint ptPress = ptResizer + CPoint(40, 0);
+  Script drag({
+      [&] { RawMouse(ptPress, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { return pFirst->IsRowResizing(); },
+      [&] { RawMouse(ptPress + CPoint(0, 10), 0); return true; },
+      [&] { RawMouse(ptPress + CPoint(0, 20), 0); return true; },
+      [&] { RawMouse(ptPress + CPoint(0, 20), MOUSEEVENTF_LEFTUP); return true; },
+      [&] { return !pFirst->IsRowResizing(); },
+  });
+  EXPECT_TRUE(drag.Pump()) << "stopped at step " << drag.StepIndex();
+  EXPECT_EQ(nFirst + 20, pFirst->m_sizeDockedH.cy);
+  EXPECT_EQ(nSecond - 20, pSecond->m_sizeDockedH.cy) << "the next row gives the pixels";
+}
+
+TEST(ControlBarRecords, TheMenuEventRecordKeepsItsFieldOrder) {
+  using Data = CExtControlBar::POPUP_MENU_EVENT_DATA;
+  EXPECT_LT(offsetof(Data, m_nHelperNotificationType), offsetof(Data, m_pPopupMenuWnd));
+  EXPECT_LT(offsetof(Data, m_pPopupMenuWnd), offsetof(Data, m_pWndEventSrc));
+  EXPECT_LT(offsetof(Data, m_pWndEventSrc), offsetof(Data, m_nMsgID));
+  EXPECT_LT(offsetof(Data, m_nMsgID), offsetof(Data, m_pObjectSrc));
+  EXPECT_LT(offsetof(Data, m_pObjectSrc), offsetof(Data, m_pWndFrame));
+  EXPECT_LT(offsetof(Data, m_pWndFrame), offsetof(Data, m_nFlags));
+  EXPECT_LT(offsetof(Data, m_nFlags), offsetof(Data, m_ptScreen));
+  const struct { SHORT nType; bool bBars; } kTypes[] = {
+      {0, true}, {6, true}, {7, false}, {10, false}, {11, true}, {13, false}, {14, true}, {16, false}};
+  for (const auto& t : kTypes) {
+    const POINT pt = {5, 5};
+    Data data(t.nType, NULL, NULL, &pt, WM_CONTEXTMENU);
+    EXPECT_EQ(t.bBars, data.IsBarsMenuType()) << t.nType;
+    EXPECT_FALSE(data.SendToFrame(false)) << "no source: no frame";
+  }
+}
+
+TEST(ControlBarLayoutPass, AChildExcludedFromTheQueryGetsNoSizeParent) {
+  CFrameWnd* pFrame = new CFrameWnd;
+  ASSERT_TRUE(pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+  struct CStrip : CWnd {
+    int nSizeParent = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+      if (message == CExtControlBar::g_nMsgQueryRepositionCalcEffect) {
+        auto* pQuery = reinterpret_cast<CExtControlBar::RepositionQuery_t*>(wParam);
+        if (pQuery->IsQueryPass()) pQuery->SetQueryExclusion(true);
+        return 0;
+      }
+      if (message == WM_SIZEPARENT) {
+        ++nSizeParent;
+        auto* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+        pLayout->rect.top += 30;
+        return 0;
+      }
+      return CWnd::WindowProc(message, wParam, lParam);
+    }
+  } strip;
+  ASSERT_TRUE(strip.Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pFrame, 0xE810));
+  CRect rcLeft(0, 0, 0, 0);
+  CExtControlBar::ArrangeChildBars(pFrame, 0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposQuery, &rcLeft);
+  EXPECT_EQ(0, strip.nSizeParent) << "excluded from the query";
+  EXPECT_EQ(0, rcLeft.top);
+  CExtControlBar::ArrangeChildBars(pFrame, 0, 0xFFFF, AFX_IDW_PANE_FIRST);
+  EXPECT_EQ(1, strip.nSizeParent) << "a real pass still lays it out";
+  strip.DestroyWindow();
+  pFrame->DestroyWindow();
+}
+
+TEST_F(NcAreaTest, AFrameThatForbidsFocusKeepsItWhereItIs) {
+  CExtControlBar* pBar = NewBar(871, Ring(1, AFX_IDW_DOCKBAR_TOP));
+  Layout();
+  HWND hWndOutside = ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 300, 300, 60, 20,
+                                       m_pFrame->m_hWnd, NULL, NULL, NULL);
+  ::SetFocus(hWndOutside);
+  int nAsked = 0;
+  m_pFrame->m_fnAnswer = [&](UINT message, WPARAM wParam) -> LRESULT {
+    if (message == CExtControlBar::g_nMsgQueryFocusChangingEnabled) {
+      ++nAsked;
+      reinterpret_cast<CExtControlBar::QueryFocusChangingEnabled_t*>(wParam)->m_bAnswer = false;
+    }
+    return 0;
+  };
+  // A press on the caption of a bar that does not have the focus, then the
+  // bar hidden and shown again.
+  input::Click(OnScreen(pBar, pBar->GetCaptionRect()).TopLeft() + CPoint(4, 4));
+  testing_support::PumpMessages(50);
+  EXPECT_EQ(hWndOutside, ::GetFocus());
+  pBar->ToggleBarVisibility(true);
+  pBar->ToggleBarVisibility(false);
+  testing_support::PumpMessages(50);
+  EXPECT_GT(nAsked, 0);
+  EXPECT_EQ(hWndOutside, ::GetFocus());
+}
