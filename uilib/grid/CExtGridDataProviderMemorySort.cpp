@@ -70,6 +70,66 @@ bool IntegerValue(const VARIANT& v, LONGLONG& n) {
   }
 }
 
+// The comparison of two keys of a column of one kind (not KEY_CELL): the
+// value first, then the style bits, as cells compare.
+template <KeyKind kind>
+inline int CompareKeysAs(const SortKey& a, const SortKey& b) {
+  if (kind == KEY_TEXT) {
+    int n = _mbscmp((const unsigned char*)a.s, (const unsigned char*)b.s);
+    if (n != 0) return n < 0 ? -1 : 1;
+  } else if (kind == KEY_INTEGER) {
+    if (a.n != b.n) return a.n < b.n ? -1 : 1;
+  } else if (a.d != b.d) {
+    return a.d > b.d ? 1 : -1;
+  }
+  if (a.dwStyle != b.dwStyle) return a.dwStyle < b.dwStyle ? -1 : 1;
+  return 0;
+}
+
+// The quicksort of QuickSortSeries, step for step, over any comparison and
+// exchange of series numbers.
+template <class Compare, class Swap>
+bool QuickSortKeyed(Compare& compare, Swap& swap, LONG nFrom, LONG nTo) {
+  if (nFrom > nTo) return true;
+  LONG i = nFrom, j = nTo, nPivot = (nFrom + nTo) / 2;
+  do {
+    while (i < nTo && compare(i, nPivot) < 0) ++i;
+    while (j > nFrom && compare(j, nPivot) > 0) --j;
+    if (i > j) break;
+    if (i != j && compare(i, j) != 0) {
+      if (nPivot == i) {
+        nPivot = j;
+      } else if (nPivot == j) {
+        nPivot = i;
+      }
+      if (!swap(i, j)) return false;
+    }
+    ++i;
+    --j;
+  } while (i <= j);
+  if (nFrom < j && !QuickSortKeyed(compare, swap, nFrom, j)) return false;
+  if (i < nTo && !QuickSortKeyed(compare, swap, i, nTo)) return false;
+  return true;
+}
+
+// One key of one kind: the series' order, with the address order of their
+// cells for equal keys, as CompareSeries gives it.
+template <KeyKind kind>
+struct SingleKeyCompare {
+  const SortKey* pKeys;
+  LONG nLow;
+  bool bAscending;
+  int operator()(LONG n1, LONG n2) const {
+    if (n1 == n2) return 0;
+    const SortKey& a = pKeys[n1 - nLow];
+    const SortKey& b = pKeys[n2 - nLow];
+    int n = bAscending ? CompareKeysAs<kind>(a, b) : CompareKeysAs<kind>(b, a);
+    if (n != 0) return n;
+    if (a.pCell != b.pCell) return (UINT_PTR)a.pCell < (UINT_PTR)b.pCell ? -1 : 1;
+    return 0;
+  }
+};
+
 }  // namespace
 
 int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEvents* pSortEventsHandler,
@@ -91,7 +151,7 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
   const size_t nKeyCount = (size_t)_gdso.m_arrItems.GetSize();
   std::vector<SortKey> keys;
   std::vector<KeyKind> kinds;
-  std::vector<bool> ascending;
+  std::vector<char> ascending;
   try {
     keys.resize(nSeries * nKeyCount);
     kinds.resize(nKeyCount);
@@ -156,22 +216,11 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
 
   auto compareKey = [this](KeyKind kind, const SortKey& a, const SortKey& b) {
     switch (kind) {
-      case KEY_TEXT: {
-        int n = _mbscmp((const unsigned char*)a.s, (const unsigned char*)b.s);
-        if (n != 0) return n < 0 ? -1 : 1;
-        break;
-      }
-      case KEY_INTEGER:
-        if (a.n != b.n) return a.n < b.n ? -1 : 1;
-        break;
-      case KEY_REAL:
-        if (a.d == b.d) break;
-        return a.d > b.d ? 1 : -1;
-      case KEY_CELL:
-        return CompareCells(a.pCell, b.pCell);
+      case KEY_TEXT: return CompareKeysAs<KEY_TEXT>(a, b);
+      case KEY_INTEGER: return CompareKeysAs<KEY_INTEGER>(a, b);
+      case KEY_REAL: return CompareKeysAs<KEY_REAL>(a, b);
+      default: return CompareCells(a.pCell, b.pCell);
     }
-    if (a.dwStyle != b.dwStyle) return a.dwStyle < b.dwStyle ? -1 : 1;
-    return 0;
   };
   auto compareSeries = [&](LONG n1, LONG n2) {
     if (n1 == n2) return 0;
@@ -192,32 +241,22 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
     for (size_t k = 0; k < nKeyCount; ++k) std::swap(keys[k * nSeries + s1], keys[k * nSeries + s2]);
     return true;
   };
-  // The quicksort of QuickSortSeries, step for step.
-  struct Sorter {
-    decltype(compareSeries)& compare;
-    decltype(swapSeries)& swap;
-    bool Run(LONG nFrom, LONG nTo) {
-      if (nFrom > nTo) return true;
-      LONG i = nFrom, j = nTo, nPivot = (nFrom + nTo) / 2;
-      do {
-        while (i < nTo && compare(i, nPivot) < 0) ++i;
-        while (j > nFrom && compare(j, nPivot) > 0) --j;
-        if (i > j) break;
-        if (i != j && compare(i, j) != 0) {
-          if (nPivot == i) {
-            nPivot = j;
-          } else if (nPivot == j) {
-            nPivot = i;
-          }
-          if (!swap(i, j)) return false;
-        }
-        ++i;
-        --j;
-      } while (i <= j);
-      if (nFrom < j && !Run(nFrom, j)) return false;
-      if (i < nTo && !Run(i, nTo)) return false;
-      return true;
+  if (nKeyCount == 1) {
+    switch (kinds[0]) {
+      case KEY_TEXT: {
+        SingleKeyCompare<KEY_TEXT> compare{keys.data(), nLow, ascending[0] != 0};
+        return QuickSortKeyed(compare, swapSeries, nLow, nHigh) ? 1 : 0;
+      }
+      case KEY_INTEGER: {
+        SingleKeyCompare<KEY_INTEGER> compare{keys.data(), nLow, ascending[0] != 0};
+        return QuickSortKeyed(compare, swapSeries, nLow, nHigh) ? 1 : 0;
+      }
+      case KEY_REAL: {
+        SingleKeyCompare<KEY_REAL> compare{keys.data(), nLow, ascending[0] != 0};
+        return QuickSortKeyed(compare, swapSeries, nLow, nHigh) ? 1 : 0;
+      }
+      default: break;
     }
-  } sorter{compareSeries, swapSeries};
-  return sorter.Run(nLow, nHigh) ? 1 : 0;
+  }
+  return QuickSortKeyed(compareSeries, swapSeries, nLow, nHigh) ? 1 : 0;
 }
