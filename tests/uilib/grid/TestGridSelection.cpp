@@ -221,4 +221,70 @@ TEST(GridTab, TabAndShiftTabAskTheParentForTheNextControl) {
   }
 }
 
+// A grid whose rows are virtual: rows 0 .. m_nRows-1 exist, the walk stops
+// at the first one past them.
+class CVirtualRowsGrid : public G {
+ public:
+  LONG m_nRows = 30;
+  bool OnPreWalkRow(int nRow, DWORD) override { return nRow >= m_nRows; }
+};
+
+void MakeVirtualRows(CVirtualRowsGrid& grid, CGridHost& host, int cy) {
+  ASSERT_TRUE(MakeGrid(grid, host, 300, cy,
+                       SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_VIRTUAL << 2) |
+                           G::GRID_FOCUS_CELLS));
+  grid.SetDefaultRowHeight(20, false);
+  grid.SetColumnCount(3, false);
+  grid.SetRowCount(-1, true);
+  ASSERT_EQ(SIW::SCROLL_TYPE_VIRTUAL, grid.GetVertScrollType());
+}
+
+TEST(GridVirtualRows, ArrowKeysMoveTheFocusOnlyOverRowsThatExist) {
+  CGridHost host(true);
+  CVirtualRowsGrid grid;
+  grid.m_nRows = 4;
+  MakeVirtualRows(grid, host, 200);
+  grid.SetFocusedCell(CPoint(1, 1), false, false, true, false);
+  ::SetForegroundWindow(host.GetSafeHwnd());
+  grid.SetFocus();
+  ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); }));
+  const struct {
+    WORD vk;
+    LONG nRowAfter;
+  } kKeys[] = {
+      {VK_DOWN, 2}, {VK_DOWN, 3},
+      {VK_DOWN, 3},  // row 4 does not exist
+      {VK_UP, 2},   {VK_UP, 1}, {VK_UP, 0},
+      {VK_UP, 0},  // nothing before the first row
+  };
+  for (const auto& key : kKeys) {
+    SCOPED_TRACE(testing::Message() << "key " << key.vk << " to row " << key.nRowAfter);
+    input::Tap(key.vk);
+    EXPECT_EQ(CPoint(1, key.nRowAfter), grid.GetFocusedCell());
+  }
+}
+
+TEST(GridVirtualRows, ResizingRefocusesOntoARowThatExistsAndIsWhollyInView) {
+  const struct {
+    const char* name;
+    LONG nRowsAfter;  // rows that exist when the grid is resized
+    int cyAfter;
+    LONG nFocusAfter;
+  } kCases[] = {
+      {"focused row 9 cut at the bottom: the row before", 30, 190, 8},
+      {"focused row 9 wholly in view: stays", 30, 210, 9},
+      {"rows past 4 gone: the last row that exists", 5, 180, 4},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CGridHost host(false);
+    CVirtualRowsGrid grid;
+    MakeVirtualRows(grid, host, 200);
+    grid.SetFocusedCell(CPoint(0, 9), false, false, true, false);
+    grid.m_nRows = c.nRowsAfter;
+    grid.SetWindowPos(NULL, 0, 0, 300, c.cyAfter, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    EXPECT_EQ(CPoint(0, c.nFocusAfter), grid.GetFocusedCell());
+  }
+}
+
 }  // namespace
