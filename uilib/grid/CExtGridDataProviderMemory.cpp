@@ -408,6 +408,7 @@ bool CExtGridDataProviderMemory::SortSeries(bool bColumns, IDataProviderEvents* 
   if (nCount <= 1 || nFirst >= nCount) return true;
   if (pSortEventsHandler != NULL) pSortEventsHandler->OnSortEnter(bColumns);
   LONG nSwapCounter = 0;
+  // Keys are read once per series for speed; QuickSortSeries runs when comparisons are overridden or cells missing.
   int nByKeys = QuickSortByKeys(bColumns, pSortEventsHandler, stored, nSwapCounter, (LONG)nFirst, (LONG)nCount - 1);
   bool bResult = nByKeys >= 0 ? nByKeys != 0
                               : QuickSortSeries(bColumns, pSortEventsHandler, stored, nSwapCounter, (LONG)nFirst,
