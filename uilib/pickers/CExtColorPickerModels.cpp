@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "uilib/foundation/CExtBitmap.h"
+#include "uilib/painters/CExtPaintManager.h"
 
 namespace ExtColorPickers {
 
@@ -790,6 +791,9 @@ void rgb_cube_data_t::OnButtonDown(UINT nFlags, int x, int y) {
     OnTrackMove(nFlags, x, y);
     return;
   }
+  // Low-colour displays show the faces in coarse blocks: no face picking.
+  if (CExtPaintManager::GetScreenBitsPerPixel() <= 8)
+    return;
   const RECT& rc = m_rcSquare;
   const int h = rc.bottom - rc.top;
   const POINT faces[3][4] = {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "uilib/foundation/CExtBitmap.h"
+#include "uilib/painters/CExtPaintManager.h"
 #include "uilib/pickers/CExtColorPickerModels.h"
 
 using namespace ExtColorPickers;
@@ -442,4 +443,22 @@ TEST(ColorPickerModelsTest, CubeHandlesDragOneChannelBetweenCentreAndVertex) {
   EXPECT_NEAR(cube.m_ptLeft.x, cube.m_pts[rgb_cube_data_t::PT_Q].x, 1);
   EXPECT_NEAR(cube.m_ptRight.x, cube.m_pts[rgb_cube_data_t::PT_T].x, 1);
   EXPECT_EQ(cube.m_ptCentre.y, cube.m_pts[rgb_cube_data_t::PT_P].y);
+}
+
+TEST(ColorPickerModelsTest, CubeOnALowColourDisplayKeepsHandlesButPicksNoFace) {
+  struct BitsOverride {
+    INT saved = CExtPaintManager::g_nBitsPerPixelOverride;
+    BitsOverride() { CExtPaintManager::g_nBitsPerPixelOverride = 8; }
+    ~BitsOverride() { CExtPaintManager::g_nBitsPerPixelOverride = saved; }
+  } lowColour;
+  rgb_cube_data_t cube;
+  cube.RecalcLayout(250, 250, false);
+  cube.SetColorRGB(RGB(100, 100, 100));
+  Click(cube, FaceCentre(cube, 0).x, FaceCentre(cube, 0).y, 0);
+  EXPECT_EQ(RGB(100, 100, 100), cube.m_clr);
+  const POINT grab = cube.m_pts[rgb_cube_data_t::PT_P];
+  cube.OnButtonDown(MK_LBUTTON, grab.x, grab.y);
+  cube.OnTrackMove(MK_LBUTTON, cube.m_ptTop.x, cube.m_ptTop.y);
+  cube.OnButtonUp(0, 0, 0);
+  EXPECT_EQ(RGB(255, 100, 100), cube.m_clr);
 }
