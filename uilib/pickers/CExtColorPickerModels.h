@@ -86,6 +86,7 @@ class cell_based_data_t : public any_picker_data_t {
   // the model colour.
   virtual std::vector<int> SelectedCells() const;
 
+  // A standard vector: the models stay usable without the class library.
   std::vector<cell_t> m_arrCells;
 
  protected:
@@ -256,6 +257,7 @@ class rgb_cube_data_t : public any_picker_data_t {
   void Channels(int v[3]) const;
 
   bool m_bImageValid = false;
+  // Pixels, not a memory DC: face picking then works without a display.
   std::vector<COLORREF> m_image;
   RECT m_rcSquare = {0, 0, 0, 0};
   POINT m_ptTop = {}, m_ptLeft = {}, m_ptRight = {}, m_ptCentre = {};
