@@ -12,6 +12,8 @@
 #include "tests/uilib/dialogs/TabTestSupport.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/foundation/CExtCmdItem.h"
+#include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
 using tab_tests::RawMouse;
@@ -333,4 +335,51 @@ TEST_F(NcAreaTest, AFrameThatForbidsFocusKeepsItWhereItIs) {
   testing_support::PumpMessages(50);
   EXPECT_GT(nAsked, 0);
   EXPECT_EQ(hWndOutside, ::GetFocus());
+}
+
+TEST_F(NcAreaTest, ARightClickOnTheCaptionOpensTheBarsMenuAndInTheClientAreaNothing) {
+  // The bars menu lists the bar through its command, so the frame's profile
+  // knows it.
+  static const char kProfile[] = "docking-bars-menu-profile";
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+  CExtCmdItem cmd(841);
+  cmd.m_sMenuText = "&Panel";
+  ASSERT_TRUE(g_CmdManager->RegisterCommand(kProfile, &cmd));
+  struct ProfileGuard {
+    ~ProfileGuard() { g_CmdManager->DeleteProfile(kProfile); }
+  } guard;
+  CExtControlBar* pBar = NewBar(841, Ring(1, AFX_IDW_DOCKBAR_TOP));
+  Layout();
+  std::vector<SHORT> types;
+  m_pFrame->m_fnAnswer = [&](UINT message, WPARAM wParam) -> LRESULT {
+    if (message != CExtControlBar::g_nMsgConstructPopupMenu) return 1;
+    types.push_back(reinterpret_cast<CExtControlBar::POPUP_MENU_EVENT_DATA*>(wParam)
+                        ->m_nHelperNotificationType);
+    return 0;
+  };
+  CRect rcClient;
+  pBar->GetClientRect(&rcClient);
+  pBar->ClientToScreen(&rcClient);
+  ASSERT_FALSE(rcClient.IsRectEmpty());
+  input::Click(rcClient.CenterPoint(), true);
+  testing_support::PumpMessages(200);
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking()) << "the hosted window answers in the client";
+  EXPECT_TRUE(types.empty());
+
+  // Left of the caption buttons, on the caption band itself.
+  CRect rcCaption = pBar->GetCaptionRect();
+  pBar->ExcludeNcButtonsFromRect(&rcCaption);
+  ASSERT_FALSE(rcCaption.IsRectEmpty());
+  const CPoint ptCaption = OnScreen(pBar, rcCaption).CenterPoint();
+  ASSERT_FALSE(rcClient.PtInRect(ptCaption));
+  input::Click(ptCaption, true);
+  EXPECT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  EXPECT_TRUE(WaitFor([] {
+    CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+    return pMenu != NULL && ::IsWindow(pMenu->GetSafeHwnd()) &&
+           ::IsWindowVisible(pMenu->GetSafeHwnd());
+  })) << "the menu window shows";
+  EXPECT_EQ((std::vector<SHORT>{1, 1}), types) << "the frame is told before and after";
+  CExtPopupMenuWnd::CancelMenuTracking();
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
 }
