@@ -296,6 +296,11 @@ LRESULT CExtDurationWnd::CExtDropDownButton::WindowProc(UINT message, WPARAM wPa
       PaintDropDown(dc);
       return 0;
     }
+    // Printed like the editor, so that a printed editor shows its arrow.
+    if (message == WM_PRINTCLIENT) {
+      if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) PaintDropDown(*pDC);
+      return 1;
+    }
     if (message == WM_ERASEBKGND) return 1;
   } catch (...) {
     return 0;
