@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/uilib/dialogs/ThemedControlTestSupport.h"
+#include "classlib/CMDIFrameWnd.h"
 #include "uilib/dialogs/CExtButton.h"
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -396,6 +397,60 @@ TEST(PushButtonTest, ButtonMenuGoesIntoAChevronMenuAsASubMenu) {
   ASSERT_EQ(1, pSub->GetItemCount());
   EXPECT_EQ(40003u, pSub->GetItemCmdID(0));
   delete pChevron;
+}
+
+// A button with a menu in an MDI child that is not the active one: the
+// press activates that child before the menu opens, so the menu belongs to
+// the document the user clicked in. Real clicks; a thread timer looks at
+// the active child while the menu's modal loop runs, then cancels it.
+TEST(PushButtonTest, AButtonMenuInAnInactiveMdiChildActivatesThatChildFirst) {
+  ScopedPainter painter{new CRecordingPainter};
+  CMDIFrameWnd* pFrame = new CMDIFrameWnd;
+  ASSERT_TRUE(pFrame->Create(NULL, "MDI", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                             CRect(40, 40, 560, 420)));
+  ::SetForegroundWindow(pFrame->m_hWnd);
+  CMDIChildWnd* pChildren[2] = {};
+  CExtButton button;
+  for (int i = 0; i < 2; ++i) {
+    pChildren[i] = new CMDIChildWnd;
+    ASSERT_TRUE(pChildren[i]->Create(NULL, i == 0 ? "with button" : "other",
+                                     WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                     CRect(10 + 200 * i, 10, 210 + 200 * i, 200), pFrame));
+  }
+  HWND hWndButton = ::CreateWindowExA(0, "BUTTON", "&Menu", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                                      kButtonRect.left, kButtonRect.top,
+                                      kButtonRect.right - kButtonRect.left,
+                                      kButtonRect.bottom - kButtonRect.top, pChildren[0]->m_hWnd,
+                                      reinterpret_cast<HMENU>(UINT_PTR(kButtonId)), NULL, NULL);
+  ASSERT_TRUE(button.SubclassWindow(hWndButton));
+  MakeDropDownMenu(button.m_menu, 40004);
+  pFrame->MDIActivate(pChildren[1]);
+  ASSERT_TRUE(WaitFor([&] {
+    return ::GetActiveWindow() == pFrame->m_hWnd && pFrame->MDIGetActive() == pChildren[1];
+  }));
+
+  static CMDIFrameWnd* s_pFrame;
+  static HWND s_hWndActiveInMenu;
+  s_pFrame = pFrame;
+  s_hWndActiveInMenu = NULL;
+  const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
+    if (s_hWndActiveInMenu != NULL || !CExtPopupMenuWnd::IsMenuTracking() ||
+        CExtPopupMenuWnd::g_TrackingState.GetTopMenu() == NULL)
+      return;
+    CMDIChildWnd* pActive = s_pFrame->MDIGetActive();
+    s_hWndActiveInMenu = pActive != NULL ? pActive->m_hWnd : HWND(-1);
+    CExtPopupMenuWnd::CancelMenuTracking();
+  });
+  POINT pt = {60, 15};
+  button.ClientToScreen(&pt);
+  testing_support::input::Click(pt);
+  const bool bSeen = WaitFor([] { return s_hWndActiveInMenu != NULL; });
+  ::KillTimer(NULL, nTimer);
+  EXPECT_TRUE(bSeen) << "the menu opened";
+  EXPECT_EQ(pChildren[0]->m_hWnd, s_hWndActiveInMenu);
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  button.UnsubclassWindow();
+  pFrame->DestroyWindow();
 }
 
 // Mouse ---------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/uilib/menus/MenuTestSupport.h"
+#include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
@@ -208,9 +209,11 @@ TEST_F(InplaceEditTest, ClickingElsewhereInTheMenuPutsTheBoundTextBack) {
   EXPECT_EQ("abc", std::string(m_sBound));
 }
 
-// An open menu with its field being edited in three looks: the band around
-// the edit's text takes the look's window colour; a screenshot of each is
-// saved beside the test (menu-field-<look>.png) for people to look at.
+// An open menu with its field being edited and the shared tip over the field,
+// in three looks: the band around the edit's text takes the look's window
+// colour, the tip shows without taking the keyboard from the edit; a
+// screenshot of each is saved beside the test (menu-field-<look>.png) for
+// people to look at.
 TEST_F(InplaceEditTest, AnOpenFieldInThreeLooks) {
   const struct {
     const char* name;
@@ -226,11 +229,26 @@ TEST_F(InplaceEditTest, AnOpenFieldInThreeLooks) {
     g_PaintManager.SelectPainter(look.create());
     CExtPopupMenuWnd* pPopup = OpenAndClickTheField();
     ASSERT_NE(nullptr, pPopup);
+    // The shared tip for the field; the cursor stays on the edit the click left it on.
+    CExtPopupMenuTipWnd* pTip = CExtPopupMenuWnd::g_TrackingState.GetSharedTip();
+    ASSERT_NE(nullptr, pTip);
+    pTip->SetText("Letters and digits only");
+    CRect rcItem;
+    pPopup->GetItemRect(kItemField, rcItem, false);
+    ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcItem), 2);
+    ASSERT_TRUE(pTip->Show(pPopup, rcItem));
+    ASSERT_TRUE(WaitFor([&] { return pTip->IsShown() && ::IsWindowVisible(pTip->m_hWnd); }));
+    EXPECT_EQ(m_hWndEdit, ::GetFocus()) << "the tip leaves the keyboard with the edit";
+    EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
     ::UpdateWindow(pPopup->m_hWnd);
     ::RedrawWindow(m_hWndEdit, NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-    CRect rcShot, rcEdit;
+    ::UpdateWindow(pTip->m_hWnd);
+    CRect rcShot, rcEdit, rcTip;
     ::GetWindowRect(pPopup->m_hWnd, &rcShot);
     ::GetWindowRect(m_hWndEdit, &rcEdit);
+    ::GetWindowRect(pTip->m_hWnd, &rcTip);
+    EXPECT_TRUE(rcTip.left < rcItem.right && rcTip.right > rcItem.left) << "the tip is by its field";
+    rcShot |= rcTip;
     testing_support::DibSurface surface(rcShot.Width(), rcShot.Height());
     HDC hScreen = ::GetDC(NULL);
     ::BitBlt(surface.dc(), 0, 0, surface.width(), surface.height(), hScreen, rcShot.left,
@@ -241,7 +259,16 @@ TEST_F(InplaceEditTest, AnOpenFieldInThreeLooks) {
     // The band: the top-left pixel and the bottom row.
     EXPECT_EQ(clrWindow, surface.Pixel(rcEdit.left - rcShot.left, rcEdit.top - rcShot.top));
     EXPECT_EQ(clrWindow, surface.Pixel(rcEdit.left + 3 - rcShot.left, rcEdit.bottom - 1 - rcShot.top));
+    // The tip's body in the picture is painted, not the desktop under it.
+    const CExtPopupMenuTipWnd::LAYOUT& layout = pTip->GetLayout();
+    const CRect rcBody = layout.m_bBalloon ? layout.m_rcBody : CRect(0, 0, rcTip.Width(), rcTip.Height());
+    const POINT ptBody = {rcTip.left + rcBody.left + 2 - rcShot.left, rcTip.top + rcBody.top + 2 - rcShot.top};
+    const COLORREF clrBody = surface.Pixel(ptBody.x, ptBody.y);
+    HDC hTipDC = ::GetDC(pTip->m_hWnd);
+    EXPECT_EQ(::GetPixel(hTipDC, rcBody.left + 2, rcBody.top + 2), clrBody);
+    ::ReleaseDC(pTip->m_hWnd, hTipDC);
     surface.SavePng(std::string("menu-field-") + look.name + ".png");
+    pTip->Hide();
     CExtPopupMenuWnd::CancelMenuTracking();
     ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
   }
