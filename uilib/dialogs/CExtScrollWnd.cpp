@@ -559,31 +559,9 @@ void CExtScrollWnd::HandleScrollMessage(UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void CExtScrollWnd::HandleSystemChange(UINT message, WPARAM wParam, LPARAM lParam) {
-  CExtPaintManager* pPM = g_PaintManager.GetManager();
-  switch (message) {
-    case WM_SYSCOLORCHANGE:
-      g_PaintManager.BroadcastSysColorChange(this);
-      g_CmdManager.HandleSysColorChange(pPM, this);
-      break;
-    case WM_SETTINGCHANGE: {
-      const LPCTSTR lpszSection = reinterpret_cast<LPCTSTR>(lParam);
-      g_PaintManager.BroadcastSettingChange(this, UINT(wParam), lpszSection);
-      g_CmdManager.HandleSettingChange(pPM, this, UINT(wParam), lpszSection);
-      break;
-    }
-    case WM_DISPLAYCHANGE:
-      g_PaintManager.BroadcastDisplayChange(this, INT(wParam), short(LOWORD(lParam)),
-                                            short(HIWORD(lParam)));
-      g_CmdManager.HandleDisplayChange(pPM, this, INT(wParam), short(LOWORD(lParam)),
-                                       short(HIWORD(lParam)));
-      break;
-    case WM_THEMECHANGED:
-      g_PaintManager.BroadcastThemeChange(this, wParam, lParam);
-      g_CmdManager.HandleThemeChanged(pPM, this, wParam, lParam);
-      break;
-    default:
-      return;
-  }
+  if (!g_PaintManager.RelaySystemChange(this, g_PaintManager.GetManager(), message, wParam,
+                                         lParam))
+    return;
   if (message == WM_THEMECHANGED || message == WM_SETTINGCHANGE) CalcViewRect(true, NULL);
   Invalidate(TRUE);
 }

@@ -446,6 +446,34 @@ void CExtPaintManagerHolder::BroadcastThemeChange(CWnd* pWndNotifySrc,
   });
 }
 
+bool CExtPaintManagerHolder::RelaySystemChange(CWnd* pWndNotifySrc, CExtPaintManager* pPM,
+                                               UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SYSCOLORCHANGE:
+      BroadcastSysColorChange(pWndNotifySrc);
+      g_CmdManager.HandleSysColorChange(pPM, pWndNotifySrc);
+      return true;
+    case WM_SETTINGCHANGE: {
+      const LPCTSTR lpszSection = reinterpret_cast<LPCTSTR>(lParam);
+      BroadcastSettingChange(pWndNotifySrc, UINT(wParam), lpszSection);
+      g_CmdManager.HandleSettingChange(pPM, pWndNotifySrc, UINT(wParam), lpszSection);
+      return true;
+    }
+    case WM_DISPLAYCHANGE: {
+      const INT cx = short(LOWORD(lParam)), cy = short(HIWORD(lParam));
+      BroadcastDisplayChange(pWndNotifySrc, INT(wParam), cx, cy);
+      g_CmdManager.HandleDisplayChange(pPM, pWndNotifySrc, INT(wParam), cx, cy);
+      return true;
+    }
+    case WM_THEMECHANGED:
+      BroadcastThemeChange(pWndNotifySrc, wParam, lParam);
+      g_CmdManager.HandleThemeChanged(pPM, pWndNotifySrc, wParam, lParam);
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool CExtPaintManagerHolder::IsTopLevelEventSource(CWnd* pWndNotifySrc) {
   if (pWndNotifySrc == NULL) return false;
   if (pWndNotifySrc->IsKindOf(RUNTIME_CLASS(CExtStatusControlBar))) return true;

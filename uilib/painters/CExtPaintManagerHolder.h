@@ -58,6 +58,11 @@ class CExtPaintManagerHolder {
   void BroadcastDisplayChange(CWnd* pWndNotifySrc, INT nDepthBPP,
                               INT nResolutionX, INT nResolutionY);
   void BroadcastThemeChange(CWnd* pWndNotifySrc, WPARAM wParam, LPARAM lParam);
+  // Relays one of the four messages above for a window that paints with
+  // pPM: the bridges hear of it as through the Broadcast operations, then the
+  // command manager. False, doing nothing, for any other message.
+  bool RelaySystemChange(CWnd* pWndNotifySrc, CExtPaintManager* pPM, UINT message,
+                         WPARAM wParam, LPARAM lParam);
   // Whether this window relays system changes for its frame: the frame's
   // extended status bar, else its first outer dock bar, else its document
   // tab strip; a window outside any frame always relays for itself.

@@ -183,12 +183,8 @@ void CExtDatePickerHeaderPopupWnd::OnScrollTimer(UINT_PTR nIDEvent) {
 // Messages -------------------------------------------------------------------
 
 LRESULT CExtDatePickerHeaderPopupWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  // No exception may leave the window procedure.
-  try {
-    return HandleMessage(message, wParam, lParam);
-  } catch (...) {
-    return 0;
-  }
+  // Errors go on to the framework's entry, which reports them.
+  return HandleMessage(message, wParam, lParam);
 }
 
 LRESULT CExtDatePickerHeaderPopupWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -308,40 +308,12 @@ void CExtDatePickerWnd::PostNcDestroy() {
 }
 
 LRESULT CExtDatePickerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  // No exception may leave the window procedure.
-  try {
-    return HandleMessage(message, wParam, lParam);
-  } catch (...) {
-    return 0;
-  }
+  // Errors go on to the framework's entry, which reports them.
+  return HandleMessage(message, wParam, lParam);
 }
 
 void CExtDatePickerWnd::HandleSystemChange(UINT message, WPARAM wParam, LPARAM lParam) {
-  CExtPaintManager* pPM = GetBridgePaintManager();
-  switch (message) {
-    case WM_SYSCOLORCHANGE:
-      g_PaintManager.BroadcastSysColorChange(this);
-      g_CmdManager.HandleSysColorChange(pPM, this);
-      break;
-    case WM_SETTINGCHANGE: {
-      const LPCTSTR lpszSection = reinterpret_cast<LPCTSTR>(lParam);
-      g_PaintManager.BroadcastSettingChange(this, UINT(wParam), lpszSection);
-      g_CmdManager.HandleSettingChange(pPM, this, UINT(wParam), lpszSection);
-      break;
-    }
-    case WM_DISPLAYCHANGE:
-      g_PaintManager.BroadcastDisplayChange(this, INT(wParam), short(LOWORD(lParam)),
-                                            short(HIWORD(lParam)));
-      g_CmdManager.HandleDisplayChange(pPM, this, INT(wParam), short(LOWORD(lParam)),
-                                       short(HIWORD(lParam)));
-      break;
-    case WM_THEMECHANGED:
-      g_PaintManager.BroadcastThemeChange(this, wParam, lParam);
-      g_CmdManager.HandleThemeChanged(pPM, this, wParam, lParam);
-      break;
-    default:
-      break;
-  }
+  g_PaintManager.RelaySystemChange(this, GetBridgePaintManager(), message, wParam, lParam);
 }
 
 void CExtDatePickerWnd::OnCancelMode() {

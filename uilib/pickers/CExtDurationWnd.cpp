@@ -274,37 +274,30 @@ LRESULT HandleButtonFrame(CWnd* pChild, UINT message, WPARAM wParam, LPARAM lPar
 
 COLORREF CExtDurationWnd::CExtSpinButton::GetBackgroundColor() { return EditorBackground(this); }
 
+// Errors in the buttons go on to the framework's entry, which reports them.
 LRESULT CExtDurationWnd::CExtSpinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  try {
-    bool bDone = false;
-    const LRESULT lResult = HandleButtonFrame(this, message, wParam, lParam, bDone);
-    if (bDone) return lResult;
-  } catch (...) {
-    return 0;
-  }
+  bool bDone = false;
+  const LRESULT lResult = HandleButtonFrame(this, message, wParam, lParam, bDone);
+  if (bDone) return lResult;
   return CExtSpinWnd::WindowProc(message, wParam, lParam);
 }
 
 LRESULT CExtDurationWnd::CExtDropDownButton::WindowProc(UINT message, WPARAM wParam,
                                                         LPARAM lParam) {
-  try {
-    bool bDone = false;
-    const LRESULT lResult = HandleButtonFrame(this, message, wParam, lParam, bDone);
-    if (bDone) return lResult;
-    if (message == WM_PAINT) {
-      CPaintDC dc(this);
-      PaintDropDown(dc);
-      return 0;
-    }
-    // Printed like the editor, so that a printed editor shows its arrow.
-    if (message == WM_PRINTCLIENT) {
-      if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) PaintDropDown(*pDC);
-      return 1;
-    }
-    if (message == WM_ERASEBKGND) return 1;
-  } catch (...) {
+  bool bDone = false;
+  const LRESULT lResult = HandleButtonFrame(this, message, wParam, lParam, bDone);
+  if (bDone) return lResult;
+  if (message == WM_PAINT) {
+    CPaintDC dc(this);
+    PaintDropDown(dc);
     return 0;
   }
+  // Printed like the editor, so that a printed editor shows its arrow.
+  if (message == WM_PRINTCLIENT) {
+    if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) PaintDropDown(*pDC);
+    return 1;
+  }
+  if (message == WM_ERASEBKGND) return 1;
   return CExtButton::WindowProc(message, wParam, lParam);
 }
 
@@ -461,40 +454,12 @@ void CExtDurationWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 // Messages ----------------------------------------------------------------------------
 
 LRESULT CExtDurationWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  // No exception may leave the window procedure.
-  try {
-    return HandleMessage(message, wParam, lParam);
-  } catch (...) {
-    return 0;
-  }
+  // Errors go on to the framework's entry, which reports them.
+  return HandleMessage(message, wParam, lParam);
 }
 
 void CExtDurationWnd::HandleSystemChange(UINT message, WPARAM wParam, LPARAM lParam) {
-  CExtPaintManager* pPM = GetBridgePaintManager();
-  switch (message) {
-    case WM_SYSCOLORCHANGE:
-      g_PaintManager.BroadcastSysColorChange(this);
-      g_CmdManager.HandleSysColorChange(pPM, this);
-      break;
-    case WM_SETTINGCHANGE: {
-      const LPCTSTR lpszSection = reinterpret_cast<LPCTSTR>(lParam);
-      g_PaintManager.BroadcastSettingChange(this, UINT(wParam), lpszSection);
-      g_CmdManager.HandleSettingChange(pPM, this, UINT(wParam), lpszSection);
-      break;
-    }
-    case WM_DISPLAYCHANGE:
-      g_PaintManager.BroadcastDisplayChange(this, INT(wParam), short(LOWORD(lParam)),
-                                            short(HIWORD(lParam)));
-      g_CmdManager.HandleDisplayChange(pPM, this, INT(wParam), short(LOWORD(lParam)),
-                                       short(HIWORD(lParam)));
-      break;
-    case WM_THEMECHANGED:
-      g_PaintManager.BroadcastThemeChange(this, wParam, lParam);
-      g_CmdManager.HandleThemeChanged(pPM, this, wParam, lParam);
-      break;
-    default:
-      break;
-  }
+  g_PaintManager.RelaySystemChange(this, GetBridgePaintManager(), message, wParam, lParam);
 }
 
 LRESULT CExtDurationWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
