@@ -85,8 +85,8 @@ CExtCustomizeCmdTreeNode& Tree(int nSize) {
       const UINT nCmdID = kFirstCmdID + UINT(i);
       tree->InsertChildAt(NULL, new CExtCustomizeCmdTreeNode(
                                     nCmdID, nCmdID,
-                                    i > 0 && i % 10 == 0 ? CExtCustomizeCmdTreeNode::FLAG_BEGIN_GROUP
-                                                         : 0));
+                                    i > 0 && i % 10 == 0 ? DWORD(CExtCustomizeCmdTreeNode::FLAG_BEGIN_GROUP)
+                                                         : DWORD(0)));
     }
   }
   return *tree;

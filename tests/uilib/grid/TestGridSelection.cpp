@@ -41,7 +41,7 @@ TEST(GridSelectionAreas, TheSameRectangleTwiceIsOneAreaUnlessExclusiveOr) {
     G grid;
     grid.SetColumnCount(6, false);
     grid.SetRowCount(6, false);
-    grid.ModifyScrollItemWndStyle(G::GRID_MULTI_AREA | (bXor ? G::GRID_XOR_SELECTION : 0), 0);
+    grid.ModifyScrollItemWndStyle(G::GRID_MULTI_AREA | (bXor ? DWORD(G::GRID_XOR_SELECTION) : DWORD(0)), 0);
     grid.SelectRange(CRect(1, 1, 3, 2), false, false, false);
     grid.SelectRange(CRect(1, 1, 3, 2), false, false, false);
     EXPECT_EQ(bXor ? 2 : 1, grid.GetSelectionAreaCount());

@@ -46,7 +46,7 @@ TEST(DatePickerWndTest, DayClickSelectsCopiesAndCancelsTheParentsMode) {
 TEST(DatePickerWndTest, DragSelectsARangeAndShiftArrowsExtendIt) {
   for (bool bMultiple : {true, false}) {
     SCOPED_TRACE(bMultiple ? "multiple selection" : "single selection");
-    PickerHost host(Picker::DPS_DEFAULT | (bMultiple ? Picker::DPS_MULTIPLE_SELECTION : 0));
+    PickerHost host(Picker::DPS_DEFAULT | (bMultiple ? DWORD(Picker::DPS_MULTIPLE_SELECTION) : DWORD(0)));
     input::ButtonDown(host.DayPoint(Date(2024, 1, 10)));
     input::MoveTo(host.DayPoint(Date(2024, 1, 12)));
     input::MoveTo(host.DayPoint(Date(2024, 1, 17)));
