@@ -508,8 +508,9 @@ INT_PTR CExtControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   if (CExtToolControlBar::g_bButtonMenuOpen || CExtPopupMenuWnd::IsMenuTracking() ||
       m_bSuppressTips != 0)
     return -1;
-  // FIXME: bars show caption-button tips in the shared tip balloon once it
-  // takes bar tips; until then the tool tips of the class library show them.
+  // FIXME: caption-button tips belong in the shared tip balloon (the bar's
+  // tip window and its show step are not written yet); meanwhile the class
+  // library's tool tips show them.
   CPoint ptWnd = point;
   ClientToScreen(&ptWnd);
   CRect rcWnd;
