@@ -8,6 +8,7 @@
 //   Display names of the popup opening effects (string table)
 //   Popup menus: tips of the window-menu commands, the idle status text, the
 //     recent-file and window-list items (string table)
+//   Colour control: mode names (string table)
 //   Dock-marker images (bitmaps)
 //   Cursors
 
@@ -74,6 +75,23 @@
 #define IDS_EXT_MENU_MDI_WINDOW_TIP             30006
 #define IDS_EXT_MENU_MORE_WINDOWS               30007
 #define IDS_EXT_MENU_MORE_WINDOWS_TIP           30008
+
+// Names of the colour control's modes 0-14, consecutive in mode order.
+#define IDS_EXT_COLOR_MODE_BASIC_COLORS         30343
+#define IDS_EXT_COLOR_MODE_HSL_MIXER            30344
+#define IDS_EXT_COLOR_MODE_HSL_BASIC_HUE        30345
+#define IDS_EXT_COLOR_MODE_HSL_ROLLER           30346
+#define IDS_EXT_COLOR_MODE_RGB_CUBE             30347
+#define IDS_EXT_COLOR_MODE_RGB_MIXER            30348
+#define IDS_EXT_COLOR_MODE_GRAYSCALE_MIXER      30349
+#define IDS_EXT_COLOR_MODE_CMY_CUBE             30350
+#define IDS_EXT_COLOR_MODE_CMY_MIXER            30351
+#define IDS_EXT_COLOR_MODE_AXIS_RED             30352
+#define IDS_EXT_COLOR_MODE_AXIS_GREEN           30353
+#define IDS_EXT_COLOR_MODE_AXIS_BLUE            30354
+#define IDS_EXT_COLOR_MODE_AXIS_CYAN            30355
+#define IDS_EXT_COLOR_MODE_AXIS_MAGENTA         30356
+#define IDS_EXT_COLOR_MODE_AXIS_YELLOW          30357
 
 // Dock-marker images: 24-bit bitmaps whose pure green RGB(0, 255, 0) is
 // transparent. The first look's arrows and compass, then the second look's,

@@ -23,6 +23,8 @@ int ValueAt(int p, int span) { return std::min(255, p * 255 / span); }
 
 }  // namespace
 
+bool IsLowColorDisplay() { return CExtPaintManager::GetScreenBitsPerPixel() <= 8; }
+
 // any_picker_data_t
 
 bool any_picker_data_t::RecalcLayout(int cx, int cy, bool) {
@@ -321,6 +323,8 @@ bool hsl_panel_data_t::RecalcLayout(int cx, int cy, bool keepColors) {
 }
 
 void hsl_panel_data_t::ResetLayout() {
+  m_imagePlane.Drop();
+  m_imageBar.Drop();
   m_bImagesExist = false;
   m_bPlaneValid = m_bBarValid = false;
   m_nTrackingState = TRACK_NONE;
@@ -670,6 +674,7 @@ bool rgb_cube_data_t::RecalcLayout(int cx, int cy, bool keepColors) {
 void rgb_cube_data_t::ResetLayout() {
   m_bImageValid = false;
   m_image.clear();
+  m_imageFaces.Drop();
   m_nTrackingState = TRACK_NONE;
 }
 
@@ -718,9 +723,13 @@ void rgb_cube_data_t::RenderImage() {
   if (n <= 0)
     return;
   const int x0 = w / 2, y0 = h / 2;
+  // Low-colour displays get every point as a 4 x 4 block.
+  const int block = IsLowColorDisplay() ? 4 : 1;
   auto put = [&](int x, int y, COLORREF clr) {
-    if (x >= 0 && y >= 0 && x < w && y < h)
-      m_image[size_t(y) * w + x] = clr;
+    for (int by = y; by < y + block; ++by)
+      for (int bx = x; bx < x + block; ++bx)
+        if (bx >= 0 && by >= 0 && bx < w && by < h)
+          m_image[size_t(by) * w + bx] = clr;
   };
   for (int i = 0; i <= n; ++i) {
     const int vi = i * 255 / n;
@@ -792,7 +801,7 @@ void rgb_cube_data_t::OnButtonDown(UINT nFlags, int x, int y) {
     return;
   }
   // Low-colour displays show the faces in coarse blocks: no face picking.
-  if (CExtPaintManager::GetScreenBitsPerPixel() <= 8)
+  if (IsLowColorDisplay())
     return;
   const RECT& rc = m_rcSquare;
   const int h = rc.bottom - rc.top;

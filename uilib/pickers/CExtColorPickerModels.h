@@ -2,10 +2,13 @@
 // The colour control's picker models as geometry and colour arithmetic: each
 // model knows its layout in a client area of a given size, the colour it
 // shows at every point, what a press and a drag do, and where its markers
-// stand. Nothing here needs a window or a device context, so the models can
-// be driven and checked on their own; the colour control wraps them.
+// stand. Geometry, colours and input need no window or device context, so
+// the models can be driven and checked on their own; the colour control
+// wraps them. Painting (CExtColorPickerPaint.cpp) renders the expensive
+// pictures once into cached images and copies them on every paint.
 //
 // This header holds (namespace ExtColorPickers):
+//   picker_image_t          a cached picture: 32-bit DIB section in a memory DC
 //   any_picker_data_t       the common model: colour, current colour, HSL
 //   cell_t                  one hexagon or rectangle cell
 //   cell_based_data_t       honeycomb of basic colours (and the cell base)
@@ -24,7 +27,44 @@
 
 #include <vector>
 
+class CDC;
+class CPalette;
+
 namespace ExtColorPickers {
+
+// True on displays of 8 bits per pixel or less, where gradients are painted
+// in 4 x 4 blocks and the cubes pick no faces.
+bool IsLowColorDisplay();
+
+// A cached picture: a top-down 32-bit DIB section selected into its own
+// memory DC, so that renders write pixels directly and paints only copy.
+class picker_image_t {
+ public:
+  picker_image_t() = default;
+  ~picker_image_t() { Drop(); }
+  picker_image_t(const picker_image_t&) = delete;
+  picker_image_t& operator=(const picker_image_t&) = delete;
+
+  // A cx x cy picture (at least 1 x 1) filled with clrFill; false, with
+  // nothing left behind, when the system gives no bitmap.
+  bool Create(int cx, int cy, COLORREF clrFill);
+  void Drop();
+  bool Exists() const { return m_hDC != nullptr; }
+  HDC GetDC() const { return m_hDC; }
+  int Width() const { return m_cx; }
+  int Height() const { return m_cy; }
+  void SetPixel(int x, int y, COLORREF clr);
+  // Fills the rectangle's part that lies inside the picture.
+  void FillBlock(int x, int y, int cx, int cy, COLORREF clr);
+  COLORREF GetPixel(int x, int y) const;
+
+ private:
+  HDC m_hDC = nullptr;
+  HBITMAP m_hBitmap = nullptr;
+  HGDIOBJ m_hOldBitmap = nullptr;
+  DWORD* m_pBits = nullptr;
+  int m_cx = 0, m_cy = 0;
+};
 
 // Tracking states of a model.
 enum {
@@ -44,7 +84,13 @@ class any_picker_data_t {
   // Stores the size (0 or less becomes 1) and rebuilds the geometry;
   // keepColors moves cells without recolouring them.
   virtual bool RecalcLayout(int cx, int cy, bool keepColors);
+  // The same, then the cached images rendered for pDC's display; the
+  // palette (may be null) is selected into them while they are drawn.
+  bool RecalcLayout(CDC* pDC, CPalette* pPalette, int cx, int cy, bool keepColors);
   virtual void ResetLayout() = 0;
+  // Draws the picker at its own coordinates (the control's client area);
+  // missing or stale images are rendered first.
+  virtual void Paint(CDC* pDC, CPalette* pPalette) = 0;
   virtual void OnButtonDown(UINT nFlags, int x, int y) = 0;
   virtual void OnButtonUp(UINT nFlags, int x, int y);
   virtual void OnTrackMove(UINT nFlags, int x, int y) = 0;
@@ -57,6 +103,10 @@ class any_picker_data_t {
   COLORREF m_clr = RGB(255, 255, 255);
   COLORREF m_clrCurrent = RGB(255, 255, 255);
   double m_lightness = 1.0, m_saturation = 0.0, m_hue = 0.0;
+
+ protected:
+  // Renders the images that are missing or stale.
+  virtual void RenderImages(HPALETTE /*hPalette*/) {}
 };
 
 struct cell_t {
@@ -69,16 +119,21 @@ struct cell_t {
   void SetHexagon(int x, int y, int c);
   void SetRect(int left, int top, int right, int bottom);
   bool HitTest(int x, int y) const;
+  // Draws the cell plain or selected (framed) into hDC.
+  void Draw(HDC hDC, bool bSelected, bool bPalette) const;
 };
 
 class cell_based_data_t : public any_picker_data_t {
  public:
+  using any_picker_data_t::RecalcLayout;
   enum { HONEYCOMB_CELLS = 144 };
 
   bool RecalcLayout(int cx, int cy, bool keepColors) override;  // honeycomb
   void ResetLayout() override;
   void OnButtonDown(UINT nFlags, int x, int y) override;
   void OnTrackMove(UINT nFlags, int x, int y) override;
+  // Every cell unselected, then SelectedCells() selected.
+  void Paint(CDC* pDC, CPalette* pPalette) override;
 
   // Index of the first cell hit by the point, or -1.
   int HitTestCell(int x, int y) const;
@@ -98,12 +153,14 @@ class cell_based_data_t : public any_picker_data_t {
 
 class grayscale_mixer_data_t : public cell_based_data_t {
  public:
+  using any_picker_data_t::RecalcLayout;
   bool RecalcLayout(int cx, int cy, bool keepColors) override;
   std::vector<int> SelectedCells() const override;
 };
 
 class rgb_mixer_data_t : public cell_based_data_t {
  public:
+  using any_picker_data_t::RecalcLayout;
   bool RecalcLayout(int cx, int cy, bool keepColors) override;
   std::vector<int> SelectedCells() const override;
   void OnTrackMove(UINT nFlags, int x, int y) override;
@@ -111,6 +168,7 @@ class rgb_mixer_data_t : public cell_based_data_t {
 
 class cmy_mixer_data_t : public cell_based_data_t {
  public:
+  using any_picker_data_t::RecalcLayout;
   bool RecalcLayout(int cx, int cy, bool keepColors) override;
   std::vector<int> SelectedCells() const override;
   void OnTrackMove(UINT nFlags, int x, int y) override;
@@ -118,6 +176,7 @@ class cmy_mixer_data_t : public cell_based_data_t {
 
 class diff_data_t : public grayscale_mixer_data_t {
  public:
+  using any_picker_data_t::RecalcLayout;
   bool RecalcLayout(int cx, int cy, bool keepColors) override;
   std::vector<int> SelectedCells() const override;
   void SetColorRGB(COLORREF clr) override;
@@ -131,6 +190,7 @@ class diff_data_t : public grayscale_mixer_data_t {
 // the plane, saturation up it, lightness along the bar.
 class hsl_panel_data_t : public any_picker_data_t {
  public:
+  using any_picker_data_t::RecalcLayout;
   enum { MARGIN = 4, BAR_HEIGHT = 20 };
 
   bool RecalcLayout(int cx, int cy, bool keepColors) override;
@@ -139,6 +199,8 @@ class hsl_panel_data_t : public any_picker_data_t {
   void OnTrackMove(UINT nFlags, int x, int y) override;
   void SetColorRGB(COLORREF clr) override;
   void SetColorHSL(double hue, double lightness, double saturation) override;
+  // Plane and bar images, then the plane and bar markers.
+  void Paint(CDC* pDC, CPalette* pPalette) override;
 
   // Colours of the cached images at image coordinates.
   virtual COLORREF PlaneColorAt(int x, int y) const;
@@ -155,8 +217,16 @@ class hsl_panel_data_t : public any_picker_data_t {
   int m_nMarkerX = 0, m_nMarkerY = 0;  // plane image coordinates
   int m_nPlaneWidth = 1, m_nPlaneHeight = 1;
   int m_nBarWidth = 1, m_nBarHeight = BAR_HEIGHT;
+  picker_image_t m_imagePlane, m_imageBar;
 
  protected:
+  void RenderImages(HPALETTE hPalette) override;
+  virtual void RenderBarBitmap(HPALETTE hPalette);
+  virtual void RenderPlaneBitmap(HPALETTE hPalette);
+  // Low-colour plane gradients: true paints a 4 x 4 block centred on every
+  // pixel, false one block per 4 x 4 step.
+  virtual bool LowColorBlockPerPixel() const { return true; }
+  void PaintBarMarker(HDC hDC) const;
   // Largest plane coordinate a drag may reach.
   virtual int PlaneLimitX() const { return m_nPlaneWidth - 1; }
   virtual int PlaneLimitY() const { return m_nPlaneHeight - 1; }
@@ -179,6 +249,7 @@ class hsl_basic_hue_data_t : public hsl_panel_data_t {
   void OnPlaneDrag(int px, int py) override;
   void OnBarDrag(int bx) override;
   void SyncMarkerFromHsl() override;
+  bool LowColorBlockPerPixel() const override { return false; }
 };
 
 class xyz_plain_data_t : public hsl_panel_data_t {
@@ -201,6 +272,7 @@ class xyz_plain_data_t : public hsl_panel_data_t {
   void OnPlaneDrag(int px, int py) override;
   void OnBarDrag(int bx) override;
   void SyncMarkerFromHsl() override;
+  bool LowColorBlockPerPixel() const override { return false; }
 
  private:
   bool IsCmy() const { return m_nAxis >= AXIS_CYAN; }
@@ -213,6 +285,7 @@ class xyz_plain_data_t : public hsl_panel_data_t {
 
 class hsl_roller_data_t : public hsl_panel_data_t {
  public:
+  using any_picker_data_t::RecalcLayout;
   enum { GRAB_EXTRA = 18 };
   ~hsl_roller_data_t() override;
 
@@ -223,6 +296,9 @@ class hsl_roller_data_t : public hsl_panel_data_t {
   void SetColorRGB(COLORREF clr) override;
   void SetColorHSL(double hue, double lightness, double saturation) override;
 
+  // Wheel (white is transparent), bar, wheel and bar markers.
+  void Paint(CDC* pDC, CPalette* pPalette) override;
+
   // White outside the wheel.
   COLORREF PlaneColorAt(int x, int y) const override;
   POINT PlaneMarker() const override;
@@ -230,6 +306,9 @@ class hsl_roller_data_t : public hsl_panel_data_t {
   int m_nWheelX = 0, m_nWheelY = 0;  // centre, image coordinates
   HRGN m_hWheelRgn = nullptr, m_hGrabRgn = nullptr;
   int m_nRadius = 1;
+
+ protected:
+  void RenderPlaneBitmap(HPALETTE hPalette) override;
 
  private:
   void DropRegions();
@@ -240,6 +319,7 @@ class hsl_roller_data_t : public hsl_panel_data_t {
 // and down-right; a handle on each axis drags that channel alone.
 class rgb_cube_data_t : public any_picker_data_t {
  public:
+  using any_picker_data_t::RecalcLayout;
   enum { HANDLE_HALF = 4, INSET = 5 };
   enum { TRACK_P = 1, TRACK_Q = 2, TRACK_T = 3 };
   enum { PT_P, PT_Q, PT_T, PT_PQ, PT_PT, PT_QT, PT_PQT, PT_COUNT };
@@ -250,6 +330,8 @@ class rgb_cube_data_t : public any_picker_data_t {
   void OnTrackMove(UINT nFlags, int x, int y) override;
   void SetColorRGB(COLORREF clr) override;
   void SetColorHSL(double hue, double lightness, double saturation) override;
+  // Faces (white is transparent), axis lines, marker lines, handles.
+  void Paint(CDC* pDC, CPalette* pPalette) override;
 
   // The cached face image (square-relative); white is background.
   COLORREF ImageColorAt(int x, int y) const;
@@ -262,8 +344,11 @@ class rgb_cube_data_t : public any_picker_data_t {
   RECT m_rcSquare = {0, 0, 0, 0};
   POINT m_ptTop = {}, m_ptLeft = {}, m_ptRight = {}, m_ptCentre = {};
   POINT m_pts[PT_COUNT] = {};
+  // The face image as a picture for painting; the same pixels as m_image.
+  picker_image_t m_imageFaces;
 
  protected:
+  void RenderImages(HPALETTE hPalette) override;
   virtual bool IsCmy() const { return false; }
   COLORREF FromChannels(int p, int q, int t) const;
 
