@@ -37,7 +37,8 @@ namespace ExtColorPickers {
 bool IsLowColorDisplay();
 
 // A cached picture: a top-down 32-bit DIB section selected into its own
-// memory DC, so that renders write pixels directly and paints only copy.
+// memory DC. A DIB section rather than a display-compatible bitmap, so that
+// renders write pixels directly instead of one GDI call per pixel.
 class picker_image_t {
  public:
   picker_image_t() = default;
