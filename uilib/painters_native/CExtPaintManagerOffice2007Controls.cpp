@@ -84,10 +84,14 @@ void CExtPaintManagerOffice2007_R2_Obsidian::DrawPushButton(CDC& dc,
       CExtToolControlBar* pBar = static_cast<CExtBarButton*>(info.m_pSource)->OwnerBar();
       if (pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CExtRibbonPage)))
         bWhite = false;
-      else if (pBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar)))
-        // FIXME: the bars' docking state is not there yet; a bar is taken as
-        // floating, which keeps the dark text when it draws its own band.
-        bWhite = (pBar->m_nToolBarFlags & CExtToolControlBar::FLAG_UNDOCKED_GRADIENT) == 0;
+      else if (pBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar))) {
+        // A docked bar outside the frame's layout, or an undocked one that
+        // draws its own band, keeps the dark text.
+        const BYTE nState = pBar->GetStateFlags();
+        const bool bDocked = pBar->m_pDockBar != NULL;
+        bWhite = !((bDocked && (nState & CExtControlBar::STATE_FRAME_LAYOUT) == 0) ||
+                   (!bDocked && (nState & CExtControlBar::STATE_FIXED_MODE) != 0));
+      }
     }
     if (bWhite) info.m_clrTextNormal = RGB(255, 255, 255);
   }
@@ -636,18 +640,37 @@ bool CExtPaintManagerOffice2007_Impl::DrawWindowBackground(bool bClientArea, CDC
       if (pAncestor->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)) &&
           !pAncestor->IsKindOf(RUNTIME_CLASS(CExtPanelControlBar)) &&
           !pAncestor->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar))) {
-        // FIXME: the bars' docking state is not there yet: a tool bar ends the
-        // walk with a horizontal band when it asks for one on its own.
         CExtToolControlBar* pBar = static_cast<CExtToolControlBar*>(pAncestor);
-        if ((pBar->m_nToolBarFlags & CExtToolControlBar::FLAG_UNDOCKED_GRADIENT) != 0) {
+        const BYTE nState = pBar->GetStateFlags();
+        if (pBar->m_pDockBar != NULL) {
+          if ((nState & CExtControlBar::STATE_FRAME_LAYOUT) == 0 && pBar->m_pDockContext != NULL) {
+            bBand = !pBar->IsInFloatingFrame();
+            bBandHorz = pBar->IsHorzDocked();
+            break;
+          }
+        } else if ((nState & CExtControlBar::STATE_FIXED_MODE) != 0) {
           bBand = true;
-          bBandHorz = true;
+          bBandHorz = (pBar->m_dwStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) == 0;
           break;
         }
       }
     }
     if ((::GetWindowLong(h, GWL_STYLE) & WS_CHILD) == 0) break;
     h = ::GetParent(h);
+  }
+
+  // A tool bar floating in a mini frame gives its hosted windows the
+  // background of their rows.
+  {
+    CExtToolControlBar::ChildBackgroundInfo_t info;
+    if (info.Collect(hWnd)) {
+      if (bClientArea)
+        info.MapToClient();
+      else
+        info.MapToWindow();
+      info.Paint(dc);
+      return true;
+    }
   }
 
   CRect rcRef;
