@@ -3,6 +3,7 @@
 #include "uilib/docking/CExtControlBar.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "classlib/CDC.h"
 #include "classlib/CMDIFrameWnd.h"
@@ -14,6 +15,7 @@
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/foundation/CExtResourceManager.h"
+#include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -296,8 +298,11 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         m_nOwnershipFlags |= 0x01;
       m_nStateFlagsEx |= STATE_UPDATING_OR_CLOSING;
       break;
-    case WM_SIZE:
     case WM_SHOWWINDOW:
+      HideBarTip();
+      m_nStateFlagsEx |= STATE_NC_BUTTONS_DIRTY;
+      break;
+    case WM_SIZE:
     case WM_SETTEXT:
       m_nStateFlagsEx |= STATE_NC_BUTTONS_DIRTY;
       break;
@@ -316,6 +321,7 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_WINDOWPOSCHANGED: {
       const LRESULT lResult = CControlBar::WindowProc(message, wParam, lParam);
+      HideBarTip();
       if (m_pDockBar != NULL || IsFixedMode()) {
         if (!IsFixedSizeBar()) UpdateDockedLayout();
         m_nStateFlagsEx |= STATE_NC_BUTTONS_DIRTY;
@@ -407,6 +413,7 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       // and the docking operations come.
       break;
     case WM_NCMOUSEMOVE:
+      ShowNcButtonTip(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
       break;
     case WM_LBUTTONDOWN:
       if (m_pDockBar == NULL || CExtPopupMenuWnd::IsMenuTracking() || IsFixedSizeBar()) break;
@@ -508,9 +515,8 @@ INT_PTR CExtControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   if (CExtToolControlBar::g_bButtonMenuOpen || CExtPopupMenuWnd::IsMenuTracking() ||
       m_bSuppressTips != 0)
     return -1;
-  // FIXME: caption-button tips belong in the shared tip balloon (the bar's
-  // tip window and its show step are not written yet); meanwhile the class
-  // library's tool tips show them.
+  // A bar with the shared tip balloon shows its tips itself (WM_NCMOUSEMOVE).
+  if (const_cast<CExtControlBar*>(this)->GetBarTipWnd() != NULL) return -1;
   CPoint ptWnd = point;
   ClientToScreen(&ptWnd);
   CRect rcWnd;
@@ -523,6 +529,47 @@ INT_PTR CExtControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
     if (nHit != -1) return nHit;
   }
   return -1;
+}
+
+// Caption-button tips ---------------------------------------------------------------
+
+CExtPopupMenuTipWnd* CExtControlBar::GetBarTipWnd() {
+  if (g_bShowBarTooltips == 0 || m_bSuppressTips != 0) return NULL;
+  return CExtPopupMenuWnd::g_TrackingState.GetSharedTip();
+}
+
+void CExtControlBar::ShowBarTip(CExtPopupMenuTipWnd* pTip, const RECT* pRectScreen,
+                                LPCTSTR lpszText) {
+  if (pTip == NULL || pRectScreen == NULL) return;
+  pTip->SetStyle((IsFixedSizeBar() && IsFixedSizeLayout() && IsBottomDocked()) ? 6 : 4);
+  pTip->SetText(lpszText);
+  pTip->Show(this, *pRectScreen);
+}
+
+void CExtControlBar::ShowNcButtonTip(CPoint ptScreen) {
+  CExtPopupMenuTipWnd* pTip = GetBarTipWnd();
+  if (pTip == NULL) return;
+  CExtBarNcAreaButton* pButton = NULL;
+  FindNcButtonAt(ptScreen.x, ptScreen.y, &pButton);
+  if (pButton == NULL) return;
+  TOOLINFO ti = {};
+  ti.cbSize = TTTOOLINFOA_V2_SIZE;
+  ti.hinst = AfxGetInstanceHandle();
+  CRect rcWnd;
+  GetWindowRect(&rcWnd);
+  const INT_PTR nHit = pButton->QueryTip(ptScreen.x - rcWnd.left, ptScreen.y - rcWnd.top, &ti);
+  const bool bOwnText = ti.lpszText != NULL && ti.lpszText != LPSTR_TEXTCALLBACK;
+  if (nHit > 0 && bOwnText && ti.lpszText[0] != '\0') {
+    CRect rcTip(ti.rect);
+    ClientToScreen(&rcTip);
+    ShowBarTip(pTip, &rcTip, ti.lpszText);
+  }
+  if (bOwnText) ::free(ti.lpszText);
+}
+
+void CExtControlBar::HideBarTip() {
+  CExtPopupMenuTipWnd* pTip = CExtPopupMenuWnd::g_TrackingState.PeekSharedTip();
+  if (pTip != NULL && pTip->IsShown()) pTip->Hide();
 }
 
 // Painting --------------------------------------------------------------------------

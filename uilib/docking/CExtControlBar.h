@@ -311,6 +311,12 @@ class CExtControlBar : public CControlBar,
   virtual bool IsCloseActiveTabOnly() const { return g_bCloseActiveTabOnly != 0; }
   virtual int GetTabActivationDelay() const { return g_nTabHoverActivateMs; }
   virtual void PaintClientBackground(CDC& dc);
+  // The shared tip balloon the bar shows its caption-button tips in; NULL
+  // when bar tips are off or the bar suppresses tips.
+  virtual CExtPopupMenuTipWnd* GetBarTipWnd();
+  // Shows the text in the tip for a screen rectangle (style 6 for a
+  // fixed-size bar docked at the bottom, else 4).
+  virtual void ShowBarTip(CExtPopupMenuTipWnd* pTip, const RECT* pRectScreen, LPCTSTR lpszText);
   virtual bool FillsWholeRow() const { return false; }
   virtual int GetMinWidth() const;
   virtual int GetMinHeight() const;
@@ -401,6 +407,11 @@ class CExtControlBar : public CControlBar,
   bool IsLastInRow(bool bResizableOnly) const;
   // The hit code of a screen point in the non-client area (WM_NCHITTEST).
   UINT HitTestNc(CPoint ptScreen);
+  // Shows the tip of the caption button at a screen point in the bar's tip
+  // window (WM_NCMOUSEMOVE).
+  void ShowNcButtonTip(CPoint ptScreen);
+  // Hides the shared tip balloon when it shows.
+  static void HideBarTip();
   // The caption button at a screen point, with its hit code (HTCLIENT: none).
   UINT FindNcButtonAt(int xScreen, int yScreen, CExtBarNcAreaButton** ppButton);
   void PaintNcButtons(CDC& dc);

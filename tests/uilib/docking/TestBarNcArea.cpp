@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
@@ -14,6 +15,7 @@
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
 using tab_tests::RawMouse;
@@ -190,6 +192,39 @@ TEST_F(NcAreaTest, TheCloseButtonHidesTheBarOnARealClick) {
   input::Click(OnScreen(pBar, pClose->m_rc).CenterPoint());
   EXPECT_TRUE(WaitFor([&] { return !pBar->IsWindowVisible(); }));
   EXPECT_TRUE(::IsWindow(pBar->m_hWnd)) << "hidden, not destroyed";
+}
+
+TEST_F(NcAreaTest, CaptionButtonTipsShowInTheSharedBalloon) {
+  CExtControlBar* pBar = NewBar(826, Ring(1, AFX_IDW_DOCKBAR_LEFT));
+  Layout();
+  CExtBarNcAreaButton* pClose = pBar->GetNcButtonAt(0);
+  ASSERT_TRUE(pClose->IsDisplayed());
+  const CRect rcClose = OnScreen(pBar, pClose->m_rc);
+  CExtPopupMenuTipWnd* pTip = pBar->GetBarTipWnd();
+  ASSERT_EQ(CExtPopupMenuWnd::g_TrackingState.GetSharedTip(), pTip);
+  // The bar shows its tips itself, so the class library's tool tips get none.
+  TOOLINFO ti = {};
+  CPoint ptClient = rcClose.CenterPoint();
+  pBar->ScreenToClient(&ptClient);
+  EXPECT_EQ(-1, pBar->OnToolHitTest(ptClient, &ti));
+
+  input::MoveTo(rcClose.TopLeft() + CPoint(-20, 0));
+  input::MoveTo(rcClose.CenterPoint());
+  ASSERT_TRUE(WaitFor([&] { return pTip->IsShown(); }));
+  EXPECT_EQ(CString("Hide"), pTip->GetText());
+  EXPECT_EQ(rcClose, pTip->GetTarget()) << "the tip stands at the button";
+  EXPECT_EQ(4, pTip->GetStyle());
+  pTip->Hide();
+
+  // Without bar tips the class library's tool tips take the caption buttons.
+  CExtControlBar::g_bShowBarTooltips = 0;
+  EXPECT_EQ(nullptr, pBar->GetBarTipWnd());
+  const INT_PTR nHit = pBar->OnToolHitTest(ptClient, &ti);
+  CExtControlBar::g_bShowBarTooltips = 1;
+  EXPECT_EQ(826, nHit);
+  ASSERT_NE(nullptr, ti.lpszText);
+  EXPECT_STREQ("Hide", ti.lpszText);
+  ::free(ti.lpszText);
 }
 
 TEST_F(NcAreaTest, TheOptionsButtonOpensTheMenuWithTheFrameTakingPart) {
