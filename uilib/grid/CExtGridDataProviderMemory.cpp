@@ -447,48 +447,6 @@ int CExtGridDataProviderMemory::CompareSeries(LONG nRowColNo1, LONG nRowColNo2, 
   return nProvisional;
 }
 
-bool CExtGridDataProviderMemory::SwapSeries(LONG nRowColNo1, LONG nRowColNo2, LONG& nSwapCounter,
-                                            IDataProviderEvents* pSortEventsHandler, bool bColumns) {
-  if (m_pColumns == NULL) {
-    ++nSwapCounter;
-    return true;
-  }
-  if (pSortEventsHandler != NULL) pSortEventsHandler->OnSwapSeries(bColumns, nRowColNo1, nRowColNo2, nSwapCounter);
-  auto swapIndexes = [nRowColNo1, nRowColNo2](CExtGridDataSortOrder& order) {
-    for (INT_PTR i = 0; i < order.m_arrItems.GetSize(); ++i) {
-      LONG& n = order.m_arrItems[i].m_nRowColNo;
-      if (n == nRowColNo1) {
-        n = nRowColNo2;
-      } else if (n == nRowColNo2) {
-        n = nRowColNo1;
-      }
-    }
-  };
-  if (bColumns) {
-    CellArray p = m_pColumns[nRowColNo1];
-    m_pColumns[nRowColNo1] = m_pColumns[nRowColNo2];
-    m_pColumns[nRowColNo2] = p;
-    swapIndexes(m_gdsoRows);
-  } else {
-    if (nSwapCounter == 0) {
-      for (ULONG nColNo = 0; nColNo < m_nColCount; ++nColNo) {
-        if (m_pColumns[nColNo] != NULL) continue;
-        m_pColumns[nColNo] = NewCellArray(m_nRowCount);
-        if (m_pColumns[nColNo] == NULL) return false;
-      }
-    }
-    for (ULONG nColNo = 0; nColNo < m_nColCount; ++nColNo) {
-      CellArray pArray = m_pColumns[nColNo];
-      CExtGridCell* p = pArray[nRowColNo1];
-      pArray[nRowColNo1] = pArray[nRowColNo2];
-      pArray[nRowColNo2] = p;
-    }
-    swapIndexes(m_gdsoColumns);
-  }
-  ++nSwapCounter;
-  return true;
-}
-
 bool CExtGridDataProviderMemory::QuickSortSeries(bool bColumns, IDataProviderEvents* pSortEventsHandler,
                                                  const CExtGridDataSortOrder& _gdso, LONG& nSwapCounter, LONG nLow,
                                                  LONG nHigh) {

@@ -4,7 +4,9 @@
 // keys compare natively, with the outcomes the cells' own comparison gives;
 // any other key column compares its cells as before. The quicksort, its
 // comparisons and its exchanges (with their notifications) are those of
-// QuickSortSeries, so the result and the reported swaps are identical.
+// QuickSortSeries, so the result and the reported swaps are identical. When
+// nobody sees the exchanges, one integer key is radix sorted instead and the
+// series are moved to their places at once: the same result.
 
 #include "uilib/grid/CExtGridDataProviderMemory.h"
 
@@ -13,7 +15,12 @@
 #include <mbstring.h>
 #include <oleauto.h>
 
+#include <xmmintrin.h>
+
+#include <algorithm>
+#include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,16 +36,12 @@ namespace {
 #define SORT_CAN_CHECK_OVERRIDES 0
 #endif
 
-enum KeyKind { KEY_TEXT, KEY_INTEGER, KEY_REAL, KEY_CELL };
+enum KeyKind { KEY_TEXT, KEY_INTEGER, KEY_REAL, KEY_CELL, KEY_NONE };
 
-struct SortKey {
-  CExtGridCell* pCell;
-  union {
-    LONGLONG n;
-    double d;
-    LPCSTR s;
-  };
-  DWORD dwStyle;  // the style bits the comparison looks at
+union KeyValue {
+  LONGLONG n;
+  double d;
+  LPCSTR s;
 };
 
 bool CellComparesPlainly(const CExtGridCell* pCell) {
@@ -70,26 +73,91 @@ bool IntegerValue(const VARIANT& v, LONGLONG& n) {
   }
 }
 
-// The comparison of two keys of a column of one kind (not KEY_CELL): the
-// value first, then the style bits, as cells compare.
+// The values of two keys of a column of one plain kind, as cells compare them.
 template <KeyKind kind>
-inline int CompareKeysAs(const SortKey& a, const SortKey& b) {
+inline int CompareValues(const KeyValue& a, const KeyValue& b) {
   if (kind == KEY_TEXT) {
     int n = _mbscmp((const unsigned char*)a.s, (const unsigned char*)b.s);
-    if (n != 0) return n < 0 ? -1 : 1;
+    return n == 0 ? 0 : n < 0 ? -1 : 1;
   } else if (kind == KEY_INTEGER) {
-    if (a.n != b.n) return a.n < b.n ? -1 : 1;
-  } else if (a.d != b.d) {
-    return a.d > b.d ? 1 : -1;
+    return a.n == b.n ? 0 : a.n < b.n ? -1 : 1;
+  } else {
+    return a.d == b.d ? 0 : a.d > b.d ? 1 : -1;
   }
-  if (a.dwStyle != b.dwStyle) return a.dwStyle < b.dwStyle ? -1 : 1;
-  return 0;
 }
+
+// One sort key over the sorted series, indexed by series - nLow: the values,
+// the style bits the comparison looks at (none kept when all are equal), and
+// the cells (kept for the first key, whose cell addresses break ties, and for
+// keys compared through their cells). Exchanged in step with the series.
+struct KeyColumn {
+  KeyKind kind = KEY_CELL;
+  bool bAscending = true;
+  std::vector<KeyValue> values;
+  std::vector<DWORD> styles;
+  std::vector<CExtGridCell*> cells;
+  const CExtGridDataProviderMemory* pProvider = NULL;
+
+  template <KeyKind k>
+  int CompareAs(size_t s1, size_t s2) const {
+    if (k == KEY_CELL) {
+      return bAscending ? pProvider->CompareCells(cells[s1], cells[s2]) : pProvider->CompareCells(cells[s2], cells[s1]);
+    }
+    int n = CompareValues<k>(values[s1], values[s2]);
+    if (n == 0 && !styles.empty() && styles[s1] != styles[s2]) n = styles[s1] < styles[s2] ? -1 : 1;
+    return bAscending ? n : -n;
+  }
+  int Compare(size_t s1, size_t s2) const {
+    switch (kind) {
+      case KEY_TEXT: return CompareAs<KEY_TEXT>(s1, s2);
+      case KEY_INTEGER: return CompareAs<KEY_INTEGER>(s1, s2);
+      case KEY_REAL: return CompareAs<KEY_REAL>(s1, s2);
+      default: return CompareAs<KEY_CELL>(s1, s2);
+    }
+  }
+  void Swap(size_t s1, size_t s2) {
+    if (!values.empty()) std::swap(values[s1], values[s2]);
+    if (!styles.empty()) std::swap(styles[s1], styles[s2]);
+    if (!cells.empty()) std::swap(cells[s1], cells[s2]);
+  }
+};
+
+// The order of two series as CompareSeries gives it: key by key, and for
+// series equal in every key the address order of their first key's cells.
+// Kind0/Kind1 name the kinds of the first two keys when the comparison is
+// made for them (KEY_NONE: one key only); KEY_CELL there means any kinds.
+template <KeyKind kind0, KeyKind kind1>
+struct SeriesCompare {
+  const KeyColumn* pKeys;
+  size_t nKeyCount;
+  LONG nLow;
+  int operator()(LONG n1, LONG n2) const {
+    if (n1 == n2) return 0;
+    size_t s1 = (size_t)(n1 - nLow), s2 = (size_t)(n2 - nLow);
+    int n = kind0 == KEY_CELL ? pKeys[0].Compare(s1, s2) : pKeys[0].template CompareAs<kind0>(s1, s2);
+    if (n != 0) return n;
+    CExtGridCell* pCell1 = pKeys[0].cells[s1];
+    CExtGridCell* pCell2 = pKeys[0].cells[s2];
+    if (kind1 != KEY_NONE) {
+      if (kind0 == KEY_CELL) {
+        for (size_t k = 1; k < nKeyCount; ++k) {
+          n = pKeys[k].Compare(s1, s2);
+          if (n != 0) return n;
+        }
+      } else {
+        n = pKeys[1].template CompareAs<kind1>(s1, s2);
+        if (n != 0) return n;
+      }
+    }
+    if (pCell1 != pCell2) return (UINT_PTR)pCell1 < (UINT_PTR)pCell2 ? -1 : 1;
+    return 0;
+  }
+};
 
 // The quicksort of QuickSortSeries, step for step, over any comparison and
 // exchange of series numbers.
 template <class Compare, class Swap>
-bool QuickSortKeyed(Compare& compare, Swap& swap, LONG nFrom, LONG nTo) {
+bool QuickSortKeyed(const Compare& compare, Swap& swap, LONG nFrom, LONG nTo) {
   if (nFrom > nTo) return true;
   LONG i = nFrom, j = nTo, nPivot = (nFrom + nTo) / 2;
   do {
@@ -112,25 +180,167 @@ bool QuickSortKeyed(Compare& compare, Swap& swap, LONG nFrom, LONG nTo) {
   return true;
 }
 
-// One key of one kind: the series' order, with the address order of their
-// cells for equal keys, as CompareSeries gives it.
-template <KeyKind kind>
-struct SingleKeyCompare {
-  const SortKey* pKeys;
-  LONG nLow;
-  bool bAscending;
-  int operator()(LONG n1, LONG n2) const {
-    if (n1 == n2) return 0;
-    const SortKey& a = pKeys[n1 - nLow];
-    const SortKey& b = pKeys[n2 - nLow];
-    int n = bAscending ? CompareKeysAs<kind>(a, b) : CompareKeysAs<kind>(b, a);
-    if (n != 0) return n;
-    if (a.pCell != b.pCell) return (UINT_PTR)a.pCell < (UINT_PTR)b.pCell ? -1 : 1;
-    return 0;
+template <KeyKind kind0, KeyKind kind1, class Swap>
+bool SortWith(const std::vector<KeyColumn>& keys, Swap& swap, LONG nLow, LONG nHigh) {
+  SeriesCompare<kind0, kind1> compare{keys.data(), keys.size(), nLow};
+  return QuickSortKeyed(compare, swap, nLow, nHigh);
+}
+
+// A comparison made for the kinds of one or two keys of plain kinds, else
+// the one that asks each key's kind.
+template <KeyKind kind0, class Swap>
+bool SortWithSecond(const std::vector<KeyColumn>& keys, Swap& swap, LONG nLow, LONG nHigh) {
+  if (keys.size() == 1) return SortWith<kind0, KEY_NONE>(keys, swap, nLow, nHigh);
+  switch (keys[1].kind) {
+    case KEY_TEXT: return SortWith<kind0, KEY_TEXT>(keys, swap, nLow, nHigh);
+    case KEY_INTEGER: return SortWith<kind0, KEY_INTEGER>(keys, swap, nLow, nHigh);
+    case KEY_REAL: return SortWith<kind0, KEY_REAL>(keys, swap, nLow, nHigh);
+    default: return SortWith<KEY_CELL, KEY_CELL>(keys, swap, nLow, nHigh);
   }
-};
+}
+
+template <class Swap>
+bool SortKeyed(const std::vector<KeyColumn>& keys, Swap& swap, LONG nLow, LONG nHigh) {
+  if (keys.size() <= 2) {
+    switch (keys[0].kind) {
+      case KEY_TEXT: return SortWithSecond<KEY_TEXT>(keys, swap, nLow, nHigh);
+      case KEY_INTEGER: return SortWithSecond<KEY_INTEGER>(keys, swap, nLow, nHigh);
+      case KEY_REAL: return SortWithSecond<KEY_REAL>(keys, swap, nLow, nHigh);
+      default: break;
+    }
+  }
+  return SortWith<KEY_CELL, KEY_CELL>(keys, swap, nLow, nHigh);
+}
+
+// The series offsets of one integer key in the order its comparison gives:
+// the value, then the style bits, then the cell's address. Those three make
+// one word per series that a radix sort orders; false when they need more
+// than 64 bits.
+bool RadixOrder(const KeyColumn& key, std::vector<ULONG>& order) {
+  const size_t nSeries = key.values.size();
+  LONGLONG nMin = key.values[0].n, nMax = nMin;
+  UINT_PTR nAddrMin = (UINT_PTR)key.cells[0], nAddrMax = nAddrMin;
+  for (size_t s = 1; s < nSeries; ++s) {
+    LONGLONG n = key.values[s].n;
+    if (n < nMin) nMin = n;
+    if (n > nMax) nMax = n;
+    UINT_PTR nAddr = (UINT_PTR)key.cells[s];
+    if (nAddr < nAddrMin) nAddrMin = nAddr;
+    if (nAddr > nAddrMax) nAddrMax = nAddr;
+  }
+  UINT_PTR nAddrBitsUsed = 0;
+  for (size_t s = 0; s < nSeries; ++s) nAddrBitsUsed |= (UINT_PTR)key.cells[s] - nAddrMin;
+  int nAddrShift = 0;
+  while (nAddrBitsUsed != 0 && ((nAddrBitsUsed >> nAddrShift) & 1) == 0) ++nAddrShift;
+  auto bitsOf = [](ULONGLONG n) {
+    int nBits = 0;
+    for (; n != 0; n >>= 1) ++nBits;
+    return nBits;
+  };
+  // Integer keys come from types of at most 32 bits, so the span fits.
+  const int nValueBits = bitsOf((ULONGLONG)(nMax - nMin));
+  const int nStyleBits = key.styles.empty() ? 0 : 4;  // __EGCS_COMPARE_MASK >> 16
+  const int nAddrBits = bitsOf((ULONGLONG)((nAddrMax - nAddrMin) >> nAddrShift));
+  const int nBits = nValueBits + nStyleBits + nAddrBits;
+  if (nBits > 64) return false;
+  // The series offset rides in the word's low bits when there is room, else
+  // beside it.
+  const int nIndexBits = bitsOf((ULONGLONG)(nSeries - 1));
+  const bool bPacked = nBits + nIndexBits <= 64;
+  const int nLowBits = bPacked ? nIndexBits : 0;
+  auto shiftLeft = [](ULONGLONG n, int nBy) { return nBy >= 64 ? 0 : n << nBy; };
+  std::unique_ptr<ULONGLONG[]> words(new ULONGLONG[nSeries]), wordsNext(new ULONGLONG[nSeries]);
+  std::vector<ULONG> orderNext(bPacked ? 0 : nSeries);
+  order.resize(nSeries);
+  for (size_t s = 0; s < nSeries; ++s) {
+    // Descending reverses value and style; ties stay in address order.
+    ULONGLONG nValue = key.bAscending ? (ULONGLONG)(key.values[s].n - nMin) : (ULONGLONG)(nMax - key.values[s].n);
+    ULONGLONG nStyle = key.styles.empty() ? 0 : (key.styles[s] >> 16) & 0xF;
+    if (!key.bAscending && nStyleBits != 0) nStyle = 15 - nStyle;
+    ULONGLONG nWord = shiftLeft(shiftLeft(nValue, nStyleBits) | nStyle, nAddrBits) |
+                      (ULONGLONG)(((UINT_PTR)key.cells[s] - nAddrMin) >> nAddrShift);
+    words[s] = bPacked ? shiftLeft(nWord, nLowBits) | s : nWord;
+    order[s] = (ULONG)s;
+  }
+  // Least significant digit first, in as few passes of at most 14 bits as
+  // the word's sorted bits need.
+  const int nPasses = (nBits + 13) / 14;
+  const int nDigitBits = nPasses == 0 ? 0 : (nBits + nPasses - 1) / nPasses;
+  std::vector<size_t> counts((size_t)1 << nDigitBits);
+  const size_t nDigitMask = counts.size() - 1;
+  for (int nPass = 0; nPass < nPasses; ++nPass) {
+    const int nShift = nLowBits + nPass * nDigitBits;
+    std::fill(counts.begin(), counts.end(), 0);
+    for (size_t s = 0; s < nSeries; ++s) ++counts[(size_t)(words[s] >> nShift) & nDigitMask];
+    size_t nTotal = 0;
+    for (size_t& n : counts) {
+      size_t nThis = n;
+      n = nTotal;
+      nTotal += nThis;
+    }
+    if (bPacked) {
+      for (size_t s = 0; s < nSeries; ++s) wordsNext[counts[(size_t)(words[s] >> nShift) & nDigitMask]++] = words[s];
+    } else {
+      for (size_t s = 0; s < nSeries; ++s) {
+        size_t& nAt = counts[(size_t)(words[s] >> nShift) & nDigitMask];
+        wordsNext[nAt] = words[s];
+        orderNext[nAt] = order[s];
+        ++nAt;
+      }
+      order.swap(orderNext);
+    }
+    words.swap(wordsNext);
+  }
+  if (bPacked) {
+    const ULONGLONG nIndexMask = shiftLeft(1, nIndexBits) - 1;
+    for (size_t s = 0; s < nSeries; ++s) order[s] = (ULONG)(words[s] & nIndexMask);
+  }
+  return true;
+}
 
 }  // namespace
+
+bool CExtGridDataProviderMemory::SwapSeries(LONG nRowColNo1, LONG nRowColNo2, LONG& nSwapCounter,
+                                            IDataProviderEvents* pSortEventsHandler, bool bColumns) {
+  if (m_pColumns == NULL) {
+    ++nSwapCounter;
+    return true;
+  }
+  if (pSortEventsHandler != NULL) pSortEventsHandler->OnSwapSeries(bColumns, nRowColNo1, nRowColNo2, nSwapCounter);
+  auto swapIndexes = [nRowColNo1, nRowColNo2](CExtGridDataSortOrder& order) {
+    for (INT_PTR i = 0; i < order.m_arrItems.GetSize(); ++i) {
+      LONG& n = order.m_arrItems[i].m_nRowColNo;
+      if (n == nRowColNo1) {
+        n = nRowColNo2;
+      } else if (n == nRowColNo2) {
+        n = nRowColNo1;
+      }
+    }
+  };
+  if (bColumns) {
+    CellArray p = m_pColumns[nRowColNo1];
+    m_pColumns[nRowColNo1] = m_pColumns[nRowColNo2];
+    m_pColumns[nRowColNo2] = p;
+    swapIndexes(m_gdsoRows);
+  } else {
+    if (nSwapCounter == 0) {
+      for (ULONG nColNo = 0; nColNo < m_nColCount; ++nColNo) {
+        if (m_pColumns[nColNo] != NULL) continue;
+        m_pColumns[nColNo] = NewCellArray(m_nRowCount);
+        if (m_pColumns[nColNo] == NULL) return false;
+      }
+    }
+    for (ULONG nColNo = 0; nColNo < m_nColCount; ++nColNo) {
+      CellArray pArray = m_pColumns[nColNo];
+      CExtGridCell* p = pArray[nRowColNo1];
+      pArray[nRowColNo1] = pArray[nRowColNo2];
+      pArray[nRowColNo2] = p;
+    }
+    swapIndexes(m_gdsoColumns);
+  }
+  ++nSwapCounter;
+  return true;
+}
 
 int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEvents* pSortEventsHandler,
                                                 const CExtGridDataSortOrder& _gdso, LONG& nSwapCounter, LONG nLow,
@@ -149,38 +359,64 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
   if (nLow > nHigh || m_pColumns == NULL || _gdso.IsEmpty()) return -1;
   const size_t nSeries = (size_t)(nHigh - nLow + 1);
   const size_t nKeyCount = (size_t)_gdso.m_arrItems.GetSize();
-  std::vector<SortKey> keys;
-  std::vector<KeyKind> kinds;
-  std::vector<char> ascending;
+  std::vector<KeyColumn> keys;
   try {
-    keys.resize(nSeries * nKeyCount);
-    kinds.resize(nKeyCount);
-    ascending.resize(nKeyCount);
+    keys.resize(nKeyCount);
+    for (size_t k = 0; k < nKeyCount; ++k) {
+      keys[k].values.resize(nSeries);
+      keys[k].cells.resize(nSeries);
+    }
   } catch (const std::bad_alloc&) {
     return -1;
   }
   for (size_t k = 0; k < nKeyCount; ++k) {
     const CExtGridDataSortOrder::ITEM_INFO& item = _gdso.m_arrItems[(INT_PTR)k];
-    ascending[k] = item.m_bAscending;
-    SortKey* pKeys = &keys[k * nSeries];
-    // A missing cell is made by GetCell during the comparison that meets it;
-    // only the general path keeps that order of creation.
+    KeyColumn& key = keys[k];
+    key.bAscending = item.m_bAscending;
+    key.pProvider = this;
+    // The key cells in series order: one column's array, or one row of every
+    // column's array.
+    auto cellAt = [&](size_t s) -> CExtGridCell* {
+      ULONG nSeriesNo = (ULONG)(nLow + (LONG)s);
+      CellArray pArray = bColumns ? m_pColumns[nSeriesNo] : m_pColumns[item.m_nRowColNo];
+      return pArray != NULL ? pArray[bColumns ? (ULONG)item.m_nRowColNo : nSeriesNo] : NULL;
+    };
+    const size_t nAhead = 8;
+    for (size_t s = 0; s < nSeries && s < nAhead; ++s) {
+      key.cells[s] = cellAt(s);
+      // A missing cell is made by GetCell during the comparison that meets
+      // it; only the general path keeps that order of creation.
+      if (key.cells[s] == NULL) return -1;
+    }
     bool bAllText = true, bAllPlain = true;
+    DWORD dwFirstStyle = 0;
     VARTYPE vtCommon = VT_ILLEGAL;
     for (size_t s = 0; s < nSeries; ++s) {
-      ULONG nSeriesNo = (ULONG)(nLow + (LONG)s);
-      ULONG nColNo = bColumns ? nSeriesNo : (ULONG)item.m_nRowColNo;
-      ULONG nRowNo = bColumns ? (ULONG)item.m_nRowColNo : nSeriesNo;
-      CellArray pArray = m_pColumns[nColNo];
-      CExtGridCell* pCell = pArray != NULL ? pArray[nRowNo] : NULL;
-      if (pCell == NULL || !CellComparesPlainly(pCell)) return -1;
-      SortKey& key = pKeys[s];
-      key.pCell = pCell;
-      key.dwStyle = pCell->GetStyle() & CExtGridCell::__EGCS_COMPARE_MASK;
-      key.n = 0;
+      // The cells lie scattered through the allocator's blocks: ask for the
+      // one read a few series later while this one is read.
+      if (s + nAhead < nSeries) {
+        CExtGridCell* pAhead = cellAt(s + nAhead);
+        if (pAhead == NULL) return -1;
+        key.cells[s + nAhead] = pAhead;
+        _mm_prefetch((const char*)pAhead, _MM_HINT_T0);
+      }
+      CExtGridCell* pCell = key.cells[s];
+      if (!CellComparesPlainly(pCell)) return -1;
+      DWORD dwStyle = pCell->GetStyle() & CExtGridCell::__EGCS_COMPARE_MASK;
+      if (s == 0) dwFirstStyle = dwStyle;
+      if (dwStyle != dwFirstStyle && key.styles.empty()) {
+        try {
+          key.styles.assign(nSeries, dwFirstStyle);
+        } catch (const std::bad_alloc&) {
+          return -1;
+        }
+      }
+      if (!key.styles.empty()) key.styles[s] = dwStyle;
+      KeyValue& value = key.values[s];
+      value.n = 0;
       LPCSTR pText = pCell->GetTextBuffer();
       if (pText != NULL) {
-        key.s = pText;
+        value.s = pText;
         bAllPlain = false;
         continue;
       }
@@ -194,11 +430,11 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
       if (v.vt != vtCommon) {
         bAllPlain = false;
       } else if (IntegerValue(v, n)) {
-        key.n = n;
+        value.n = n;
       } else if (v.vt == VT_R4) {
-        key.d = (double)v.fltVal;
+        value.d = (double)v.fltVal;
       } else if (v.vt == VT_R8) {
-        key.d = v.dblVal;
+        value.d = v.dblVal;
       } else {
         bAllPlain = false;
       }
@@ -208,55 +444,86 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
     VARIANT vProbe;
     ::VariantInit(&vProbe);
     vProbe.vt = vtCommon;
-    kinds[k] = bAllText ? KEY_TEXT
+    key.kind = bAllText ? KEY_TEXT
                : !bAllPlain ? KEY_CELL
                : IntegerValue(vProbe, nUnused) ? KEY_INTEGER
                                                : KEY_REAL;
+    // Only the first key's cells break ties; other keys' cells are asked
+    // only when they compare through their cells.
+    if (k != 0 && key.kind != KEY_CELL) std::vector<CExtGridCell*>().swap(key.cells);
+    if (key.kind == KEY_CELL) std::vector<KeyValue>().swap(key.values);
   }
 
-  auto compareKey = [this](KeyKind kind, const SortKey& a, const SortKey& b) {
-    switch (kind) {
-      case KEY_TEXT: return CompareKeysAs<KEY_TEXT>(a, b);
-      case KEY_INTEGER: return CompareKeysAs<KEY_INTEGER>(a, b);
-      case KEY_REAL: return CompareKeysAs<KEY_REAL>(a, b);
-      default: return CompareCells(a.pCell, b.pCell);
+  // The exchange is made here directly unless a subclass makes its own.
+#if SORT_CAN_CHECK_OVERRIDES
+  const bool bOwnSwap = SORT_BOUND(this, &CExtGridDataProviderMemory::SwapSeries) ==
+                        SORT_MEMBER(&CExtGridDataProviderMemory::SwapSeries);
+#else
+  const bool bOwnSwap = false;
+#endif
+  if (pSortEventsHandler == NULL && bOwnSwap && nKeyCount == 1 && keys[0].kind == KEY_INTEGER) {
+    // Nobody sees the single exchanges, and the comparison is a strict order
+    // (cell addresses break ties), so sorting at once and moving each series
+    // to its place gives the quicksort's result.
+    std::vector<ULONG> order, position;
+    std::vector<CExtGridCell*> movedCells;
+    std::vector<CellArray> movedArrays;
+    try {
+      if (RadixOrder(keys[0], order)) {
+        position.resize(nSeries);
+        if (bColumns) {
+          movedArrays.resize(nSeries);
+        } else {
+          movedCells.resize(nSeries);
+        }
+      } else {
+        order.clear();
+      }
+    } catch (const std::bad_alloc&) {
+      order.clear();
     }
-  };
-  auto compareSeries = [&](LONG n1, LONG n2) {
-    if (n1 == n2) return 0;
-    size_t s1 = (size_t)(n1 - nLow), s2 = (size_t)(n2 - nLow);
-    int nProvisional = 0;
-    for (size_t k = 0; k < nKeyCount; ++k) {
-      const SortKey& a = keys[k * nSeries + s1];
-      const SortKey& b = keys[k * nSeries + s2];
-      int n = ascending[k] ? compareKey(kinds[k], a, b) : compareKey(kinds[k], b, a);
-      if (n != 0) return n;
-      if (k == 0 && a.pCell != b.pCell) nProvisional = (UINT_PTR)a.pCell < (UINT_PTR)b.pCell ? -1 : 1;
-    }
-    return nProvisional;
-  };
-  auto swapSeries = [&](LONG n1, LONG n2) {
-    if (!SwapSeries(n1, n2, nSwapCounter, pSortEventsHandler, bColumns)) return false;
-    size_t s1 = (size_t)(n1 - nLow), s2 = (size_t)(n2 - nLow);
-    for (size_t k = 0; k < nKeyCount; ++k) std::swap(keys[k * nSeries + s1], keys[k * nSeries + s2]);
-    return true;
-  };
-  if (nKeyCount == 1) {
-    switch (kinds[0]) {
-      case KEY_TEXT: {
-        SingleKeyCompare<KEY_TEXT> compare{keys.data(), nLow, ascending[0] != 0};
-        return QuickSortKeyed(compare, swapSeries, nLow, nHigh) ? 1 : 0;
+    if (!order.empty()) {
+      bool bIdentity = true;
+      for (size_t n = 0; n < nSeries; ++n) {
+        position[order[n]] = (ULONG)n;
+        if (order[n] != n) bIdentity = false;
       }
-      case KEY_INTEGER: {
-        SingleKeyCompare<KEY_INTEGER> compare{keys.data(), nLow, ascending[0] != 0};
-        return QuickSortKeyed(compare, swapSeries, nLow, nHigh) ? 1 : 0;
+      if (bIdentity) return 1;
+      // Moves the entries [nLow, nHigh] of one array to their sorted places.
+      auto moveAll = [&](auto* pEntries, auto& moved) {
+        for (size_t n = 0; n < nSeries; ++n) moved[n] = pEntries[nLow + (LONG)order[n]];
+        std::copy(moved.begin(), moved.end(), pEntries + nLow);
+      };
+      // The other axis' order names series by number; it follows them.
+      auto followIndexes = [&](CExtGridDataSortOrder& other) {
+        for (INT_PTR i = 0; i < other.m_arrItems.GetSize(); ++i) {
+          LONG& n = other.m_arrItems[i].m_nRowColNo;
+          if (n >= nLow && n <= nHigh) n = nLow + (LONG)position[(size_t)(n - nLow)];
+        }
+      };
+      if (bColumns) {
+        moveAll(m_pColumns, movedArrays);
+        followIndexes(m_gdsoRows);
+      } else {
+        // Every column gets its array, as on the first exchange.
+        for (ULONG nColNo = 0; nColNo < m_nColCount; ++nColNo) {
+          if (m_pColumns[nColNo] != NULL) continue;
+          m_pColumns[nColNo] = NewCellArray(m_nRowCount);
+          if (m_pColumns[nColNo] == NULL) return 0;
+        }
+        for (ULONG nColNo = 0; nColNo < m_nColCount; ++nColNo) moveAll(m_pColumns[nColNo], movedCells);
+        followIndexes(m_gdsoColumns);
       }
-      case KEY_REAL: {
-        SingleKeyCompare<KEY_REAL> compare{keys.data(), nLow, ascending[0] != 0};
-        return QuickSortKeyed(compare, swapSeries, nLow, nHigh) ? 1 : 0;
-      }
-      default: break;
+      return 1;
     }
   }
-  return QuickSortKeyed(compareSeries, swapSeries, nLow, nHigh) ? 1 : 0;
+  auto swapSeries = [&](LONG n1, LONG n2) {
+    if (!(bOwnSwap ? CExtGridDataProviderMemory::SwapSeries(n1, n2, nSwapCounter, pSortEventsHandler, bColumns)
+                   : SwapSeries(n1, n2, nSwapCounter, pSortEventsHandler, bColumns)))
+      return false;
+    size_t s1 = (size_t)(n1 - nLow), s2 = (size_t)(n2 - nLow);
+    for (KeyColumn& key : keys) key.Swap(s1, s2);
+    return true;
+  };
+  return SortKeyed(keys, swapSeries, nLow, nHigh) ? 1 : 0;
 }

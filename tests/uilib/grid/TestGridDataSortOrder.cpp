@@ -211,6 +211,15 @@ class CPairwiseSortProvider : public CExtGridDataProviderMemory {
   int CompareCells(const CExtGridCell* pCell1, const CExtGridCell* pCell2) const override {
     return CExtGridDataProviderMemory::CompareCells(pCell1, pCell2);
   }
+  using CExtGridDataProviderMemory::m_gdsoColumns;
+};
+
+// A provider like the plain one whose column order (items name rows) can be
+// set without sorting the columns.
+class CColumnOrderProvider : public CExtGridDataProviderMemory {
+ public:
+  explicit CColumnOrderProvider(IMalloc* pCells) : CExtGridDataProviderMemory(NULL, pCells) {}
+  using CExtGridDataProviderMemory::m_gdsoColumns;
 };
 
 struct SwapRecorder : CExtGridDataProvider::IDataProviderEvents {
@@ -275,7 +284,9 @@ std::vector<LONG> Identities(CExtGridDataProviderMemory& dp) {
 
 // Sorting over keys read once gives the final order and the exchanges (with
 // their notifications, in order) that comparing every pair through the cells
-// gives, for uniform, mixed, equal, styled, descending, double and missing keys.
+// gives, for uniform, mixed, equal, styled, descending, double and missing keys;
+// a sort nobody watches ends in the same order, and the column order's rows
+// follow them.
 TEST(CExtGridDataSortOrder, KeyedSortMatchesPairwiseSort) {
   auto I = [](double v, bool styled = false) { return KeySpec{'i', v, NULL, styled}; };
   auto T = [](const char* s, bool styled = false) { return KeySpec{'t', 0, s, styled}; };
@@ -317,13 +328,19 @@ TEST(CExtGridDataSortOrder, KeyedSortMatchesPairwiseSort) {
       // address order (equal rows fall back to it).
       IMalloc* pCellsKeyed = CExtAlloc::Create(4096, false, NULL, true);
       IMalloc* pCellsPairwise = CExtAlloc::Create(4096, false, NULL, true);
+      IMalloc* pCellsQuiet = CExtAlloc::Create(4096, false, NULL, true);
       ASSERT_NE(nullptr, pCellsKeyed);
       ASSERT_NE(nullptr, pCellsPairwise);
+      ASSERT_NE(nullptr, pCellsQuiet);
       {
         CExtGridDataProviderMemory keyed(NULL, pCellsKeyed);
         CPairwiseSortProvider pairwise(pCellsPairwise);
+        CColumnOrderProvider quiet(pCellsQuiet);
         FillKeys(keyed, c.rows);
         FillKeys(pairwise, c.rows);
+        FillKeys(quiet, c.rows);
+        const LONG nLast = (LONG)c.rows.size() - 1;
+        pairwise.m_gdsoColumns = quiet.m_gdsoColumns = Order({Item(nLast, true), Item(0, false), Item(nLast / 2, true)});
         SwapRecorder keyedSwaps, pairwiseSwaps;
         int nBefore = CGridTestValueCell::g_nVariantRequests;
         ASSERT_TRUE(keyed.SetSortOrder(orders[o], false, &keyedSwaps));
@@ -331,6 +348,9 @@ TEST(CExtGridDataSortOrder, KeyedSortMatchesPairwiseSort) {
         ASSERT_TRUE(pairwise.SetSortOrder(orders[o], false, &pairwiseSwaps));
         EXPECT_EQ(Identities(pairwise), Identities(keyed));
         EXPECT_EQ(pairwiseSwaps.swaps, keyedSwaps.swaps);
+        ASSERT_TRUE(quiet.SetSortOrder(orders[o], false, NULL));
+        EXPECT_EQ(Identities(pairwise), Identities(quiet));
+        EXPECT_TRUE(pairwise.m_gdsoColumns == quiet.m_gdsoColumns);
         // The result is in order by the pairwise comparison.
         for (ULONG r = 1; r < keyed.GetRowCount(); ++r) EXPECT_LE(keyed.CompareSeries(r - 1, r, false, orders[o]), 0);
         if (c.keyed) {
@@ -340,6 +360,7 @@ TEST(CExtGridDataSortOrder, KeyedSortMatchesPairwiseSort) {
       }
       EXPECT_EQ(0u, pCellsKeyed->Release());
       EXPECT_EQ(0u, pCellsPairwise->Release());
+      EXPECT_EQ(0u, pCellsQuiet->Release());
     }
   }
 }
