@@ -4,6 +4,7 @@
 #include "tools/painter_cases/PainterCases.h"
 
 #include "classlib/CWnd.h"
+#include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 
@@ -18,8 +19,11 @@ class SampleGrid : public CExtGridWnd {
   SampleGrid() {
     SetColumnCount(3, false);
     SetRowCount(3, false);
+    CExtGridCell cell;
+    SetCellRange(0, 0, &cell, 3, 3, 0, 0, false);
   }
-  COLORREF OnGridQueryBackgroundColor(LONG nColNo, LONG nRowNo, DWORD) override {
+  COLORREF OnQueryCellBackColorHook(const CExtGridCell&, CDC&, LONG, LONG, LONG nColNo, LONG nRowNo, INT, INT, DWORD,
+                                    DWORD) const override {
     return nColNo == 1 && nRowNo == 1 ? RGB(255, 240, 200) : COLORREF(-1);
   }
 };

@@ -33,10 +33,10 @@ CExtGridBaseWnd::CExtGridBaseWnd()
       m_hCursorResizeColumn(NULL),
       m_hCursorResizeRow(NULL),
       m_hCursorInner(NULL),
-      m_hCursorTreeBox(NULL),
       m_hCursorFocusArrow(NULL),
-      m_hCursorCheck(NULL),
+      m_hCursorSortArrow(NULL),
       m_hCursorIcon(NULL),
+      m_hCursorCheck(NULL),
       m_nCountRows(0),
       m_nCountColumns(0),
       m_nCountOuterTop(0),
@@ -86,8 +86,8 @@ CExtGridBaseWnd::~CExtGridBaseWnd() {
   // The default cursor is the system's shared arrow, which is not ours to
   // destroy; every other handle was loaded for this window.
   HCURSOR* arrOwned[] = {&m_hCursorResizeColumn, &m_hCursorResizeRow, &m_hCursorInner,
-                         &m_hCursorTreeBox, &m_hCursorFocusArrow, &m_hCursorCheck,
-                         &m_hCursorIcon};
+                         &m_hCursorFocusArrow, &m_hCursorSortArrow, &m_hCursorIcon,
+                         &m_hCursorCheck};
   for (HCURSOR* p : arrOwned)
     if (*p != NULL) ::DestroyCursor(*p);
   for (HCURSOR h : m_hCursorOuterSelect)

@@ -138,9 +138,9 @@ class CExtGridBaseWnd : public CExtScrollItemWnd {
   HCURSOR m_hCursorDefault, m_hCursorResizeColumn, m_hCursorResizeRow;
   // Loaded on first use: top, bottom, left, right outer cells.
   HCURSOR m_hCursorOuterSelect[4];
-  // Cell parts: inner cell, 0x10000, 0x8000, 0x800, buttons 0..3, 0x400.
-  HCURSOR m_hCursorInner, m_hCursorTreeBox, m_hCursorFocusArrow, m_hCursorCheck,
-      m_hCursorButton[4], m_hCursorIcon;
+  // Cell parts: inner cell, focus arrow, sort arrow, icon, buttons 0..3, check.
+  HCURSOR m_hCursorInner, m_hCursorFocusArrow, m_hCursorSortArrow, m_hCursorIcon,
+      m_hCursorButton[4], m_hCursorCheck;
   LONG m_nCountRows, m_nCountColumns;
   LONG m_nCountOuterTop, m_nCountOuterLeft, m_nCountOuterBottom, m_nCountOuterRight;
   LONG m_nDefaultColumnWidth, m_nDefaultRowHeight;

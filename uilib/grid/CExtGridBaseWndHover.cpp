@@ -254,17 +254,17 @@ bool CExtGridBaseWnd::SelectCursor(const CExtGridHitTestInfo& htInfo) {
                                               : ::LoadCursor(NULL, IDC_SIZEWE);
     } else if (nResize == 2) {
       hCursor = m_hCursorResizeRow != NULL ? m_hCursorResizeRow : ::LoadCursor(NULL, IDC_SIZENS);
-    } else if ((dw & HT::PART_TREE_BOX) != 0) {
-      hCursor = m_hCursorTreeBox;
     } else if ((dw & HT::PART_FOCUS_ARROW) != 0) {
       hCursor = m_hCursorFocusArrow;
-    } else if ((dw & HT::PART_CHECK) != 0) {
-      hCursor = m_hCursorCheck;
+    } else if ((dw & HT::PART_SORT_ARROW) != 0) {
+      hCursor = m_hCursorSortArrow;
+    } else if ((dw & HT::PART_ICON) != 0) {
+      hCursor = m_hCursorIcon;
     } else if ((dw & HT::PART_BUTTON) != 0) {
       if (htInfo.m_nPartIndex >= 0 && htInfo.m_nPartIndex < 4)
         hCursor = m_hCursorButton[htInfo.m_nPartIndex];
-    } else if ((dw & HT::PART_ICON) != 0) {
-      hCursor = m_hCursorIcon;
+    } else if ((dw & HT::PART_CHECK) != 0) {
+      hCursor = m_hCursorCheck;
     } else if (bInner && (htInfo.m_nRowNo >= 0 || htInfo.m_nColNo >= 0)) {
       hCursor = m_hCursorInner;
     } else if ((dw & HT::AREA_OUTER) != 0 && !htInfo.IsCorner()) {

@@ -116,12 +116,14 @@ CExtGridCell* CExtGridCell::Clone(IMalloc* pMalloc) const {
 
 // Fonts, margins and measures ------------------------------------------------
 
-HFONT CExtGridCell::QueryCellFont(const CExtGridWnd&, LONG, LONG, LONG, LONG, INT, INT, DWORD,
-                                  bool& bFontMustBeDestroyed, DWORD) const {
+HFONT CExtGridCell::QueryCellFont(const CExtGridWnd& wndGrid, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo,
+                                  LONG nRowNo, INT nColType, INT nRowType, DWORD dwAreaFlags,
+                                  bool& bFontMustBeDestroyed, DWORD dwHelperPaintFlags) const {
   bFontMustBeDestroyed = false;
-  // FIXME: without a provider font the grid window's font hook is asked,
-  // once the grid window has it.
-  return const_cast<CExtGridCell*>(this)->GetFont();
+  HFONT hFont = const_cast<CExtGridCell*>(this)->GetFont();
+  if (hFont != NULL) return hFont;
+  return wndGrid.OnQueryCellFontHook(*this, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
+                                     dwAreaFlags, bFontMustBeDestroyed, dwHelperPaintFlags);
 }
 
 CRect CExtGridCell::QueryContentMargins(const CExtGridWnd&, CDC&, LONG, LONG, LONG, LONG, INT, INT, DWORD,
@@ -208,18 +210,23 @@ HFONT CExtGridCell::GetFont() {
   return pDataProvider->GetFont(nIndex);
 }
 
-bool CExtGridCell::VerifyInplaceText(HWND, CExtGridWnd&, LONG, LONG, LONG, LONG, INT, INT, const RECT&, const RECT&,
-                                     LPCSTR sTextNew, bool bEndEdit) {
-  // FIXME: the grid window's verification hook is asked first, once the grid
-  // window has it.
+bool CExtGridCell::VerifyInplaceText(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                     LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                     const RECT& rcCellExtra, const RECT& rcCell, LPCSTR sTextNew, bool bEndEdit) {
+  bool bValid = true;
+  if (wndGrid.OnVerifyInplaceTextHook(bValid, *this, hWndInplaceControl, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo,
+                                      nColType, nRowType, rcCellExtra, rcCell, sTextNew, bEndEdit))
+    return bValid;
   if (!bEndEdit) return true;
   return SUCCEEDED(ParseText(sTextNew != NULL ? sTextNew : ""));
 }
 
-void CExtGridCell::ApplyInplaceText(HWND, CExtGridWnd&, LONG, LONG, LONG, LONG, INT, INT, const RECT&, const RECT&,
-                                    LPCSTR sTextNew, bool bSave) {
+void CExtGridCell::ApplyInplaceText(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                    LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                    const RECT& rcCellExtra, const RECT& rcCell, LPCSTR sTextNew, bool bSave) {
   if (bSave) SetText(sTextNew != NULL ? sTextNew : "");
-  // FIXME: the grid window hears of the applied text, once it has the hook.
+  wndGrid.OnInplaceTextApplied(*this, hWndInplaceControl, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType,
+                               nRowType, rcCellExtra, rcCell, sTextNew, bSave);
 }
 
 void CExtGridCell::GetEditText(CString& strCopy) const { GetText(strCopy); }

@@ -13,9 +13,20 @@
 // in CExtGridCellLayers.h; the operations that answer it are declared here
 // and answer "not set" in the base.
 //
-// FIXME: the painting, measuring, button, mouse and keyboard, in-place
-// editing, drop-down list and tip operations of the interface come with the
-// cell painting and editing work; their slots follow Clone and Compare.
+// Painting, measuring and hit refinement share one layout (LayoutParts):
+// CExtGridCellPaint.cpp and CExtGridCellMeasure.cpp. Nearly every step asks
+// a hook of the grid window first, so a behaviour can be changed by deriving
+// either the cell or the grid.
+//
+// FIXME: the button actions, mouse and keyboard, in-place editors other than
+// text, drop-down list and tip operations of the interface come with the
+// cell editing work.
+//
+// Argument lists: a cell address is visible column, visible row, column,
+// row, column type, row type; a paint context is the grid, the DC, the cell
+// address, the cell extra rectangle, the cell rectangle, the visible range,
+// the area flags and the paint flags; a measure context is the grid, the DC,
+// the cell address, the area flags and the paint flags.
 
 #include "classlib/CArchive.h"
 #include "classlib/CString.h"
@@ -117,11 +128,59 @@ class CExtGridCell : public CObject {
   virtual LPCSTR GetTextBuffer() const;
   // A copy in the allocator (on the heap without one), or null.
   virtual CExtGridCell* Clone(IMalloc* pMalloc = NULL) const;
+  // True: the background is painted (the grid paints none).
+  virtual bool PaintBackground(const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo, LONG nVisibleRowNo,
+                               LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra,
+                               const RECT& rcCell, const RECT& rcVisibleRange, DWORD dwAreaFlags,
+                               DWORD dwHelperPaintFlags) const;
+  virtual void PaintContent(const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo, LONG nVisibleRowNo,
+                            LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra,
+                            const RECT& rcCell, const RECT& rcVisibleRange, DWORD dwAreaFlags,
+                            DWORD dwHelperPaintFlags) const;
+  virtual void PaintText(const RECT& rcCellText, const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo,
+                         LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                         const RECT& rcCellExtra, const RECT& rcCell, const RECT& rcVisibleRange, DWORD dwAreaFlags,
+                         DWORD dwHelperPaintFlags) const;
   // The font to paint with: null for the grid's default font. With
   // bFontMustBeDestroyed set the caller deletes the font after painting.
   virtual HFONT QueryCellFont(const CExtGridWnd& wndGrid, LONG nVisibleColNo, LONG nVisibleRowNo,
                               LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, DWORD dwAreaFlags,
                               bool& bFontMustBeDestroyed, DWORD dwHelperPaintFlags = 0) const;
+  // The text's size in the cell's font; the height is at least a line's.
+  virtual CSize MeasureTextSize(const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo, LONG nVisibleRowNo,
+                                LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra,
+                                const RECT& rcCell, const RECT& rcVisibleRange, DWORD dwAreaFlags,
+                                DWORD dwHelperPaintFlags) const;
+  virtual bool PaintSortArrow(const RECT& rcSortArrow, const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo,
+                              LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                              const RECT& rcCellExtra, const RECT& rcCell, const RECT& rcVisibleRange,
+                              DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
+  // nButtonType: 0 ellipsis, 1 drop-down, 2 up, 3 down.
+  virtual bool PaintButton(const RECT& rcButton, INT nButtonType, bool bPressed, bool bEnabled,
+                           const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo,
+                           LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra, const RECT& rcCell,
+                           const RECT& rcVisibleRange, DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
+  virtual bool PaintIcon(CExtCmdIcon* pIcon, const RECT& rcIcon, const CExtGridWnd& wndGrid, CDC& dc,
+                         LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
+                         INT nRowType, const RECT& rcCellExtra, const RECT& rcCell, const RECT& rcVisibleRange,
+                         DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
+  virtual bool PaintCheckMark(const RECT& rcCheck, const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo,
+                              LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                              const RECT& rcCellExtra, const RECT& rcCell, const RECT& rcVisibleRange,
+                              DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
+  virtual CSize MeasureCheckMark(const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo, LONG nVisibleRowNo,
+                                 LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, DWORD dwAreaFlags,
+                                 DWORD dwHelperPaintFlags) const;
+  // Divides rcCellRest into the parts; rcCellRest ends as the content area.
+  // nFocusGlyph: the focus-arrow glyph number (2..5), or -1.
+  virtual void LayoutParts(DWORD dwCellStyle, DWORD dwCellStyleEx, RECT& rcCellRest, RECT& rcCellText,
+                           RECT& rcFocusArrow, RECT& rcIcon, RECT& rcCheck, RECT& rcSortArrow, RECT& rcUpdownButtonTop,
+                           RECT& rcUpdownButtonBottom, RECT& rcDropdownButton, RECT& rcEllipsisButton,
+                           const CSize& sizeFocusArrow, const CSize& sizeIcon, const CSize& sizeCheck,
+                           const CSize& sizeSortArrow, INT nExtentUpdownButton, INT nExtentDropdownButton,
+                           INT nExtentEllipsisButton, INT& nFocusGlyph, const CExtGridWnd& wndGrid, CDC& dc,
+                           LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
+                           INT nRowType, DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
   virtual CRect QueryContentMargins(const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo,
                                     LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
                                     INT nRowType, DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
@@ -134,11 +193,33 @@ class CExtGridCell : public CObject {
   virtual CSize MeasureFocusMarker(const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo,
                                    LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
                                    INT nRowType, DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
+  // The width of a button kind (0 ellipsis, 1 drop-down, 2 up and down):
+  // SM_CXVSCROLL when the button exists and the grid shows it here, else 0.
+  virtual INT QueryButtonExtent(INT nButtonType, const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo,
+                                LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
   // "%ld" of the series number counted from 1: the row for outer columns,
   // the column for outer rows.
   virtual void FormatOuterCellNumber(CString& strText, const CExtGridWnd& wndGrid, LONG nVisibleColNo,
                                      LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
                                      INT nRowType, DWORD dwAreaFlags) const;
+  // Colours to paint with, or -1 for the grid's.
+  virtual COLORREF QueryTextColor(const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo, LONG nVisibleRowNo,
+                                  LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, DWORD dwAreaFlags,
+                                  DWORD dwHelperPaintFlags) const;
+  virtual COLORREF QueryBackColor(const CExtGridWnd& wndGrid, CDC& dc, LONG nVisibleColNo, LONG nVisibleRowNo,
+                                  LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, DWORD dwAreaFlags,
+                                  DWORD dwHelperPaintFlags) const;
+  virtual UINT QueryDrawTextFlags(LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
+                                  INT nRowType, DWORD dwAreaFlags, bool bIncludeHorzFlags = true,
+                                  bool bIncludeVertFlags = true, bool bIncludeOtherFlags = true) const;
+  // Records the part under the record's point.
+  virtual void RefineHitTest(const CExtGridWnd& wndGrid, CExtGridHitTestInfo& htInfo) const;
+  virtual void OnHoverChange(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo, bool bHoverEnter,
+                             bool bHoverLeave);
+  // Whether the button kind (0..3) exists, and its states.
+  virtual bool QueryButtonInfo(INT nButtonType, bool* pbEnabled = NULL, bool* pbPressed = NULL,
+                               bool* pbStayPressed = NULL, UINT* pnTimerElapseValue = NULL) const;
   virtual bool CanIncrement();
   virtual bool CanDecrement();
   virtual bool Increment();
@@ -210,8 +291,19 @@ class CExtGridCell : public CObject {
   virtual void SetFontFaceName(LPCSTR sFaceName);
   virtual bool GetFontFaceName(CString& sFaceName) const;
   virtual void ResetFontFaceName();
+  // The size of the whole content; without a grid as a free-standing cell.
+  virtual CSize MeasureContentSize(CSize& sizeContent, const CExtGridWnd* pWndGrid, CDC& dc) const;
+  virtual INT MeasureContentExtent(const CExtGridWnd* pWndGrid, CDC& dc, bool bWidth) const;
 
   // Operations
+  bool IsButtonEnabled(INT nButtonType) const {
+    bool bEnabled = false;
+    return QueryButtonInfo(nButtonType, &bEnabled) && bEnabled;
+  }
+  // MeasureContentSize with a DC of the grid's window, or of the screen.
+  CSize MeasureContentInGrid(const CExtGridWnd* pWndGrid) const;
+  // "AaBb..." : gives the height of a line of text in a font.
+  static LPCSTR GetSampleText();
   bool GetProportionalExtent(double& lfExtent) { return AccessProportionalExtent(&lfExtent, true); }
   bool SetProportionalExtent(double lfExtent) { return AccessProportionalExtent(&lfExtent, false); }
   bool GetExtent(INT& nExtent, INT nExtentType = 0) { return AccessExtent(&nExtent, true, nExtentType); }

@@ -32,13 +32,13 @@ class CExtGridHitTestInfo {
     // Cell parts; a cell sets at most one. PART_BUTTON is one of the cell's
     // buttons (m_nPartIndex tells which); PART_TEXT what is left after all
     // other parts.
-    PART_ICON = 0x0400,
-    PART_CHECK = 0x0800,
+    PART_CHECK = 0x0400,
+    PART_ICON = 0x0800,
     PART_BUTTON = 0x1000,
-    PART_SORT_ARROW = 0x2000,
-    PART_TEXT = 0x4000,
-    PART_FOCUS_ARROW = 0x8000,
-    PART_TREE_BOX = 0x10000,
+    PART_TEXT = 0x2000,
+    PART_CONTENT = 0x4000,  // the content area left after all other parts
+    PART_SORT_ARROW = 0x8000,
+    PART_FOCUS_ARROW = 0x10000,
     PART_MASK = 0x1FC00,
     // The point lies in the second half of an outer cell: the lower half
     // of a left or right one, the right half of a top or bottom one.

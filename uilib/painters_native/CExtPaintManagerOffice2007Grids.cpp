@@ -8,6 +8,7 @@
 
 #include "uilib/grid/CExtGridHitTestInfo.h"
 #include "uilib/gridcells/CExtGridCellHeader.h"
+#include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
@@ -116,7 +117,7 @@ bool CExtPaintManagerOffice2007_Impl::DrawSortArrow(CDC& dc, const RECT& rc, boo
 
 bool CExtPaintManagerOffice2007_Impl::DrawGridBackground(CDC& dc, const RECT& rc,
                                                          LONG nColNo, LONG nRowNo,
-                                                         INT /*nColType*/, INT /*nRowType*/,
+                                                         INT nColType, INT nRowType,
                                                          DWORD dwAreaFlags, DWORD dwPaintFlags,
                                                          CObject* pGrid, LPARAM /*lParam*/) {
   typedef CExtGridHitTestInfo HT;
@@ -127,8 +128,12 @@ bool CExtPaintManagerOffice2007_Impl::DrawGridBackground(CDC& dc, const RECT& rc
   const CRect rcCell = rc;
 
   COLORREF clrOwn = COLORREF(-1);
-  if (nColNo >= 0 && nRowNo >= 0)
-    clrOwn = pGridWnd->OnGridQueryBackgroundColor(nColNo, nRowNo, dwFlags);
+  if (nColNo >= 0 && nRowNo >= 0) {
+    const CExtGridCell* pCell = pGridWnd->GetCell(nColNo, nRowNo, nColType, nRowType, NULL, true, true);
+    if (pCell != NULL)
+      clrOwn = pGridWnd->OnQueryCellBackColorHook(*pCell, dc, nColNo, nRowNo, nColNo, nRowNo, nColType, nRowType,
+                                                  dwAreaFlags, dwFlags);
+  }
   const bool bOwnColor = clrOwn != COLORREF(-1);
   if (bOwnColor && !bSelected)
     FillSolid(dc, rcCell, clrOwn);

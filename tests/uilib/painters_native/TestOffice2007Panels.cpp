@@ -6,6 +6,7 @@
 
 #include "tests/uilib/painters_native/Office2007TestSupport.h"
 #include "uilib/gridcells/CExtGridCellHeader.h"
+#include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 
@@ -193,7 +194,10 @@ class TestGrid : public CExtGridWnd {
   COLORREF m_clrOwn = COLORREF(-1);
   // Brushes of the three highlight levels (kinds -1, -2, -3); null: the grid's.
   CBrush* m_arrHighlightBrushes[3] = {nullptr, nullptr, nullptr};
-  COLORREF OnGridQueryBackgroundColor(LONG, LONG, DWORD) override { return m_clrOwn; }
+  COLORREF OnQueryCellBackColorHook(const CExtGridCell&, CDC&, LONG, LONG, LONG, LONG, INT, INT, DWORD,
+                                    DWORD) const override {
+    return m_clrOwn;
+  }
   COLORREF GetItemColor(int nIndex) override {
     return nIndex == COLOR_3DDKSHADOW ? RGB(7, 77, 177) : CExtGridWnd::GetItemColor(nIndex);
   }
@@ -263,6 +267,8 @@ TEST_F(Office2007PanelTest, GridCellOwnColourSelectionHighlightAndFrame) {
   TestGrid grid;
   grid.SetColumnCount(4, false);
   grid.SetRowCount(4, false);
+  CExtGridCell cellPlain;
+  ASSERT_TRUE(grid.SetCellRange(0, 0, &cellPlain, 4, 4, 0, 0, false));
   const COLORREF clrLevel2 = RGB(200, 100, 50);
   CBrush brushLevel2;
   brushLevel2.CreateSolidBrush(clrLevel2);

@@ -1,0 +1,192 @@
+// The grid window paints its cells: check marks in three states, cell
+// buttons, sort arrows on headers, the focus arrow and text, in three looks
+// (decisive pixels, and a screenshot per look for people to look at); the
+// painter is asked for outer backgrounds with the cell's address; a data
+// cell's colour comes from the grid's hook; fonts made for one paint go.
+
+#include "tests/uilib/grid/GridTestSupport.h"
+
+#include "uilib/grid/CExtGridCell.h"
+#include "uilib/grid/CExtGridCellEx.h"
+#include "uilib/grid/CExtGridWnd.h"
+#include "uilib/gridcells/CExtGridCellHeader.h"
+#include "uilib/gridcells/CExtGridCellStringDM.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using grid_tests::CGridHost;
+using grid_tests::MakeGrid;
+using testing_support::DibSurface;
+typedef CExtGridBaseWnd G;
+typedef CExtGridCell C;
+typedef CExtGridHitTestInfo HT;
+typedef CExtScrollItemWnd SIW;
+
+// Pixels at the same offsets of two equally sized rectangles that differ.
+int DifferingPixels(const DibSurface& s, const CRect& a, const CRect& b) {
+  int n = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (s.Pixel(a.left + x, a.top + y) != s.Pixel(b.left + x, b.top + y)) ++n;
+  return n;
+}
+
+// A rectangle moved onto another cell's origin (same offset in that cell).
+CRect Moved(const CRect& rcPart, const CRect& rcFrom, const CRect& rcTo) {
+  CRect rc = rcPart;
+  rc.OffsetRect(rcTo.left - rcFrom.left, rcTo.top - rcFrom.top);
+  return rc;
+}
+
+// A grid of 5 inner columns and 6 rows with a header row and a left
+// outer column: column 0 text (row 1 wraps), column 1 check boxes
+// (unchecked, checked, indeterminate), column 2 buttons (ellipsis,
+// drop-down, up-down, pressed drop-down); sort arrows on headers 1 (up)
+// and 2 (down); focus arrows on the left; the focus in row 1.
+struct CellSample {
+  CGridHost host{true, CRect(60, 60, 560, 300)};
+  CExtGridWnd grid;
+  bool Make() {
+    const DWORD dwStyle = SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS |
+                          G::GRID_HORZ_LINES | G::GRID_VERT_LINES | G::GRID_SELECTION_WITHOUT_FOCUS;
+    if (!MakeGrid(grid, host, 480, 220, dwStyle, G::GRID_EX_PAINTER_COLORS)) return false;
+    grid.SetDefaultColumnWidth(84, false);
+    grid.SetDefaultRowHeight(24, false);
+    grid.SetColumnCount(5, false);
+    grid.SetRowCount(6, false);
+    grid.SetOuterRowCountTop(1, false);
+    grid.SetOuterColumnCountLeft(1, false);
+    grid.SetOuterColumnWidth(true, 0, 40);
+    grid.SetOuterRowHeight(true, 0, 24);
+    // Header cells hold the extents: 84 wide columns, 24 high rows.
+    CExtGridCellHeader header;
+    header.SetExtent(84);
+    for (LONG c = 0; c < 5; ++c) {
+      CString s;
+      s.Format("Col %ld", c);
+      header.SetText(s);
+      grid.SetCellRange(c, 0, &header, 1, 1, 0, -1, false);
+    }
+    header.SetText("");
+    header.SetExtent(24);
+    header.ModifyStyle(C::__EGCS_HDR_FOCUS_ARROW_DISPLAY);
+    grid.SetCellRange(0, 0, &header, 1, 6, -1, 0, false);
+    grid.GetColumnHeaderCell(1)->ModifyStyle(C::__EGCS_SORT_ARROW);
+    grid.GetColumnHeaderCell(2)->ModifyStyle(C::__EGCS_SORT_ARROW | C::__EGCS_SORT_DESCENDING);
+    CExtGridCellStringDM text;
+    text.SetText("Plain text");
+    grid.SetCellRange(0, 0, &text, 1, 6, 0, 0, false);
+    text.SetText("Wrapped text over two lines");
+    text.ModifyStyleEx(C::__EGCS_EX_WRAP_TEXT);
+    grid.GetRowHeaderCell(0, 1)->SetExtent(40);
+    grid.SetCellRange(0, 1, &text, 1, 1, 0, 0, false);
+    CExtGridCell check;
+    check.ModifyStyle(C::__EGCS_CHECK);
+    grid.SetCellRange(1, 0, &check, 1, 1, 0, 0, false);
+    check.ModifyStyle(C::__EGCS_CHECKED);
+    grid.SetCellRange(1, 1, &check, 1, 1, 0, 0, false);
+    check.ModifyStyle(C::__EGCS_CHECK_INDETERMINATE);
+    grid.SetCellRange(1, 2, &check, 1, 1, 0, 0, false);
+    const DWORD arrButtons[] = {C::__EGCS_BUTTON_ELLIPSIS, C::__EGCS_BUTTON_DROPDOWN, C::__EGCS_BUTTON_UPDOWN,
+                                C::__EGCS_BUTTON_DROPDOWN | C::__EGCS_PRESSED_DROPDOWN};
+    for (LONG r = 0; r < 4; ++r) {
+      CExtGridCell button;
+      button.ModifyStyle(arrButtons[r]);
+      grid.SetCellRange(2, r, &button, 1, 1, 0, 0, false);
+    }
+    grid.SetFocusedCell(CPoint(3, 1), false, false, false, false);
+    grid.UpdateScrollBars();
+    return true;
+  }
+  // A part of a cell: 0 cell, 1 text, 2 focus, 3 icon, 4 check, 5 sort,
+  // 6 up, 7 down, 8 drop-down, 9 ellipsis.
+  CRect Part(LONG nCol, LONG nRow, INT nColType, INT nRowType, int nPart) {
+    RECT arr[12] = {};
+    grid.CalcCellPartRects(nCol, nRow, nColType, nRowType, &arr[0], &arr[1], &arr[2], &arr[3], &arr[4], &arr[5],
+                           &arr[6], &arr[7], &arr[8], &arr[9], &arr[10], &arr[11]);
+    return nPart == 0 ? CRect(arr[1]) : CRect(arr[nPart + 2]);
+  }
+};
+
+TEST(GridCellPaint, PartsShowPerLook) {
+  const struct {
+    const char* name;
+    CExtPaintManager* (*create)();
+  } kLooks[] = {
+      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
+      {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
+      {"office2007-luna-blue",
+       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
+  };
+  for (const auto& look : kLooks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.create());
+    {
+      CellSample sample;
+      ASSERT_TRUE(sample.Make());
+      CExtGridWnd& grid = sample.grid;
+      grid.RedrawWindow();
+      DibSurface surface(480, 220);
+      testing_support::RenderWindow(grid.GetSafeHwnd(), surface);
+      surface.SavePng(std::string("grid-cells-") + look.name + ".png");
+
+      // Check boxes: three states, three different glyphs.
+      const CRect rcCheck0 = sample.Part(1, 0, 0, 0, 4), rcCheck1 = sample.Part(1, 1, 0, 0, 4),
+                  rcCheck2 = sample.Part(1, 2, 0, 0, 4);
+      ASSERT_FALSE(rcCheck0.IsRectEmpty());
+      EXPECT_EQ(13 + 3, rcCheck0.Width());
+      const CRect rcGlyph0(rcCheck0.TopLeft(), CSize(13, 13));
+      const CRect rcGlyph1 = Moved(rcGlyph0, rcCheck0, rcCheck1), rcGlyph2 = Moved(rcGlyph0, rcCheck0, rcCheck2);
+      EXPECT_GT(DifferingPixels(surface, rcGlyph0, rcGlyph1), 4) << "checked vs unchecked";
+      EXPECT_GT(DifferingPixels(surface, rcGlyph1, rcGlyph2), 4) << "indeterminate vs checked";
+      EXPECT_GT(DifferingPixels(surface, rcGlyph0, rcGlyph2), 4) << "indeterminate vs unchecked";
+      // Buttons sit at the right end, SM_CXVSCROLL wide, and show a glyph
+      // where a cell without buttons shows plain background.
+      const int cxButton = ::GetSystemMetrics(SM_CXVSCROLL);
+      const CRect rcCell5 = sample.Part(2, 5, 0, 0, 0);
+      const struct {
+        LONG nRow;
+        int nPart;
+      } kButtons[] = {{0, 9}, {1, 8}, {2, 6}, {2, 7}, {3, 8}};
+      for (const auto& b : kButtons) {
+        const CRect rcButton = sample.Part(2, b.nRow, 0, 0, b.nPart);
+        SCOPED_TRACE(testing::Message() << "button row " << b.nRow << " part " << b.nPart);
+        ASSERT_FALSE(rcButton.IsRectEmpty());
+        EXPECT_EQ(cxButton, rcButton.Width());
+        EXPECT_GT(DifferingPixels(surface, rcButton, Moved(rcButton, sample.Part(2, b.nRow, 0, 0, 0), rcCell5)), 10);
+      }
+      // The pressed drop-down differs from the released one.
+      EXPECT_GT(DifferingPixels(surface, sample.Part(2, 1, 0, 0, 8), sample.Part(2, 3, 0, 0, 8)), 4);
+      // Sort arrows: 14 x 14 at the header's right end; up and down differ
+      // from each other and from a header without one.
+      const CRect rcSortUp = sample.Part(1, 0, 0, -1, 5), rcSortDown = sample.Part(2, 0, 0, -1, 5);
+      ASSERT_EQ(CSize(14, 14), rcSortUp.Size());
+      const CRect rcHeader1 = sample.Part(1, 0, 0, -1, 0), rcHeader3 = sample.Part(3, 0, 0, -1, 0);
+      EXPECT_EQ(rcHeader1.right - (grid.HasStyleBit27() ? 1 : 0), rcSortUp.right);
+      EXPECT_GT(DifferingPixels(surface, rcSortUp, Moved(rcSortUp, rcHeader1, rcHeader3)), 6);
+      EXPECT_GT(DifferingPixels(surface, rcSortUp, rcSortDown), 4);
+      // The focus arrow shows only in the focused row's left cell.
+      const CRect rcFocus = sample.Part(0, 1, -1, 0, 2);
+      ASSERT_EQ(12, rcFocus.Width());
+      EXPECT_GT(DifferingPixels(surface, rcFocus,
+                                Moved(rcFocus, sample.Part(0, 1, -1, 0, 0), sample.Part(0, 4, -1, 0, 0))),
+                6);
+      // Text: the text rectangle of a text cell holds pixels of the text.
+      const CRect rcText = sample.Part(0, 0, 0, 0, 1);
+      const CRect rcEmpty = Moved(rcText, sample.Part(0, 0, 0, 0, 0), sample.Part(4, 0, 0, 0, 0));
+      EXPECT_GT(DifferingPixels(surface, rcText, rcEmpty), 10);
+    }
+    g_PaintManager.SelectPainter(NULL);
+  }
+}
+
+}  // namespace

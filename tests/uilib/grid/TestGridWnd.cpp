@@ -1,0 +1,172 @@
+// The grid window's provider, behaviour styles and storage mapping: where a
+// cell of each area lives in the provider, which positions have none, and
+// how outer counts and inner structure change the provider's series.
+
+#include "tests/uilib/grid/GridTestSupport.h"
+
+#include "uilib/grid/CExtGridCell.h"
+#include "uilib/grid/CExtGridDataProvider.h"
+#include "uilib/grid/CExtGridWnd.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+typedef CExtGridBaseWnd G;
+
+// The provider's cell at a storage position, made when missing.
+CExtGridCell* StorageCell(CExtGridWnd& grid, ULONG nCol, ULONG nRow) {
+  return grid.GetDataProvider()->GetCell(nCol, nRow, RUNTIME_CLASS(CExtGridCell));
+}
+
+TEST(GridWnd, BehaviourStylesStartAtTheDefaultAndChangeByAddAndRemove) {
+  CExtGridWnd grid;
+  EXPECT_EQ(0x081E0090u, grid.GetBehaviorStyle());
+  EXPECT_EQ(0u, grid.GetBehaviorStyleEx());
+  EXPECT_EQ(0x081E0090u, grid.ModifyBehaviorStyle(0x1, 0, false));
+  EXPECT_EQ(0x081E0091u, grid.GetBehaviorStyle());
+  // A bit both added and removed ends up set; the old style is answered.
+  EXPECT_EQ(0x081E0091u, grid.ModifyBehaviorStyle(0x10, 0x10 | 0x1, false));
+  EXPECT_EQ(0x081E0090u, grid.GetBehaviorStyle());
+  EXPECT_EQ(0u, grid.ModifyBehaviorStyleEx(0x1000, 0, false));
+  EXPECT_EQ(0x1000u, grid.GetBehaviorStyleEx());
+}
+
+TEST(GridWnd, CellsOfEachAreaLiveAtTheirStoragePosition) {
+  CExtGridWnd grid;
+  grid.SetColumnCount(2, false);
+  grid.SetRowCount(3, false);
+  grid.SetOuterRowCountTop(1, false);
+  // No outer columns: the header of inner column 1 is storage (1, 0).
+  CExtGridCell* pStorage = StorageCell(grid, 1, 0);
+  ASSERT_NE(nullptr, pStorage);
+  EXPECT_EQ(pStorage, grid.GetColumnHeaderCell(1, 0, RUNTIME_CLASS(CExtGridCell)));
+  // One left outer column moves the inner columns one storage column on.
+  ASSERT_EQ(0, grid.SetOuterColumnCountLeft(1, false));
+  EXPECT_EQ(StorageCell(grid, 2, 0), grid.GetColumnHeaderCell(1, 0, RUNTIME_CLASS(CExtGridCell)));
+  // Right outer, bottom outer and inner cells by the same table.
+  grid.SetOuterColumnCountRight(2, false);
+  grid.SetOuterRowCountBottom(1, false);
+  const struct {
+    LONG nCol, nRow;
+    INT nColType, nRowType;
+    ULONG nStorageCol, nStorageRow;
+  } kCases[] = {
+      {0, 2, -1, 0, 0, 4},  // left outer beside inner row 2: L=1 R=2 T=1 B=1
+      {1, 0, 1, 0, 2, 2},   // right outer
+      {1, 0, 0, 1, 4, 1},   // bottom outer below inner column 1
+      {1, 2, 0, 0, 4, 4},   // inner
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.nCol << "," << c.nRow << " types " << c.nColType << "," << c.nRowType);
+    EXPECT_EQ(StorageCell(grid, c.nStorageCol, c.nStorageRow),
+              grid.GetCell(c.nCol, c.nRow, c.nColType, c.nRowType, RUNTIME_CLASS(CExtGridCell)));
+  }
+}
+
+TEST(GridWnd, CornersAndIndexesPastTheCountsHaveNoCell) {
+  CExtGridWnd grid;
+  grid.SetColumnCount(2, false);
+  grid.SetRowCount(2, false);
+  grid.SetOuterRowCountTop(1, false);
+  grid.SetOuterColumnCountLeft(1, false);
+  CRuntimeClass* pRTC = RUNTIME_CLASS(CExtGridCell);
+  const struct {
+    LONG nCol, nRow;
+    INT nColType, nRowType;
+  } kNull[] = {
+      {0, 0, -1, -1},  // corner
+      {2, 0, 0, 0},    // past the inner columns
+      {0, 2, 0, 0},    // past the inner rows
+      {1, 0, -1, 0},   // past the left outer columns
+      {0, 1, 0, -1},   // past the top outer rows
+      {0, 0, 1, 0},    // no right outer columns
+      {-1, 0, 0, 0},   // negative
+      {0, 0, 2, 0},    // no such type
+  };
+  for (const auto& c : kNull) {
+    SCOPED_TRACE(testing::Message() << c.nCol << "," << c.nRow << " types " << c.nColType << "," << c.nRowType);
+    EXPECT_EQ(nullptr, grid.GetCell(c.nCol, c.nRow, c.nColType, c.nRowType, pRTC));
+  }
+  EXPECT_NE(nullptr, grid.GetCell(1, 1, 0, 0, pRTC));
+}
+
+TEST(GridWnd, OuterCountsInsertAndRemoveStorageAtTheEndOfTheirBlock) {
+  CExtGridWnd grid;
+  grid.SetColumnCount(2, false);
+  grid.SetRowCount(1, false);
+  CExtGridDataProvider& dp = *grid.GetDataProvider();
+  // Mark the inner columns by their user value.
+  grid.GetCell(0, 0, 0, 0, RUNTIME_CLASS(CExtGridCell))->SetLParam(100);
+  grid.GetCell(1, 0, 0, 0, RUNTIME_CLASS(CExtGridCell))->SetLParam(101);
+  // 0 -> 2 left outer columns: two storage columns at 0.
+  EXPECT_EQ(0, grid.SetOuterColumnCountLeft(2, false));
+  ASSERT_EQ(4u, dp.GetColumnCount());
+  EXPECT_EQ(100, dp.GetCell(2, 0)->GetLParam());
+  // Same count: nothing changes, answer 1.
+  EXPECT_EQ(1, grid.SetOuterColumnCountLeft(2, false));
+  // Mark the left outer columns, grow to 3, then shrink 3 -> 1: storage
+  // columns 1 and 2 go, column 0 stays.
+  grid.GetCell(0, 0, -1, 0, RUNTIME_CLASS(CExtGridCell))->SetLParam(10);
+  grid.GetCell(1, 0, -1, 0, RUNTIME_CLASS(CExtGridCell))->SetLParam(11);
+  EXPECT_EQ(2, grid.SetOuterColumnCountLeft(3, false));
+  ASSERT_EQ(5u, dp.GetColumnCount());
+  EXPECT_EQ(11, dp.GetCell(1, 0)->GetLParam());
+  EXPECT_EQ(100, dp.GetCell(3, 0)->GetLParam());
+  EXPECT_EQ(3, grid.SetOuterColumnCountLeft(1, false));
+  ASSERT_EQ(3u, dp.GetColumnCount());
+  EXPECT_EQ(10, dp.GetCell(0, 0)->GetLParam());
+  EXPECT_EQ(100, dp.GetCell(1, 0)->GetLParam());
+  EXPECT_EQ(101, dp.GetCell(2, 0)->GetLParam());
+  // Right outer rows/columns go after the left block, top before bottom.
+  grid.SetOuterColumnCountRight(1, false);
+  EXPECT_EQ(100, dp.GetCell(2, 0)->GetLParam());
+  grid.SetOuterRowCountBottom(1, false);
+  grid.SetOuterRowCountTop(1, false);
+  ASSERT_EQ(3u, dp.GetRowCount());
+  EXPECT_EQ(100, dp.GetCell(2, 2)->GetLParam());
+}
+
+TEST(GridWnd, InnerStructureGoesToTheProviderUnlessTheProviderCounts) {
+  CExtGridWnd grid;
+  grid.SetOuterColumnCountLeft(1, false);
+  EXPECT_TRUE(grid.InsertColumns(0, 3, false));
+  EXPECT_EQ(3, grid.GetColumnCount());
+  EXPECT_EQ(4u, grid.GetDataProvider()->GetColumnCount());
+  EXPECT_FALSE(grid.InsertColumns(5, 1, false));  // past the count
+  EXPECT_FALSE(grid.InsertColumns(0, -1, false));
+  EXPECT_TRUE(grid.InsertColumns(0, 0, false));
+  EXPECT_EQ(2, grid.RemoveColumns(1, 2, false));
+  EXPECT_EQ(2u, grid.GetDataProvider()->GetColumnCount());
+  EXPECT_EQ(0, grid.RemoveColumns(0, 5, false));  // past the count
+  // With the provider counting, structure changes are refused and the
+  // counts come from the provider less the outer series.
+  grid.GetDataProvider()->InsertColumns(2, 4);
+  grid.ModifyScrollItemWndStyleEx(G::GRID_EX_DATA_PROVIDER_COUNTS, 0, false);
+  EXPECT_FALSE(grid.InsertColumns(0, 1, false));
+  EXPECT_EQ(0, grid.RemoveColumns(0, 1, false));
+  EXPECT_EQ(5, grid.GetColumnCount());
+  EXPECT_EQ(6u, grid.GetDataProvider()->GetColumnCount());
+}
+
+TEST(GridWnd, SetCellRangeStaysWithinOneArea) {
+  CExtGridWnd grid;
+  grid.SetColumnCount(3, false);
+  grid.SetRowCount(3, false);
+  grid.SetOuterRowCountTop(1, false);
+  CExtGridCell source;
+  source.SetLParam(7);
+  EXPECT_TRUE(grid.SetCellRange(1, 1, &source, 2, 2, 0, 0, false));
+  EXPECT_EQ(7, grid.GetCell(2, 2)->GetLParam());
+  EXPECT_EQ(nullptr, grid.GetCell(0, 0));
+  EXPECT_FALSE(grid.SetCellRange(2, 0, &source, 2, 1, 0, 0, false));  // one column past the end
+  EXPECT_FALSE(grid.SetCellRange(0, 0, &source, 1, 2, 0, -1, false));  // two rows of one top row
+  EXPECT_TRUE(grid.SetCellRange(0, 0, &source, 3, 1, 0, -1, false));
+  EXPECT_EQ(7, grid.GetColumnHeaderCell(2)->GetLParam());
+  EXPECT_TRUE(grid.SetCellRange(0, 0, &source, 0, 5, 0, 0, false));  // zero count
+  // A null source clears.
+  EXPECT_TRUE(grid.SetCellRange(1, 1, NULL, 2, 2, 0, 0, false));
+  EXPECT_EQ(nullptr, grid.GetCell(2, 2));
+}
+
+}  // namespace
