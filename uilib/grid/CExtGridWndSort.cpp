@@ -25,8 +25,8 @@ void CExtGridWnd::MarkSortArrows(bool bColumns, const CExtGridDataSortOrder& gds
         if (pCell == NULL) continue;
         pCell->ModifyStyle(0, CExtGridCell::__EGCS_SORT_ARROW | CExtGridCell::__EGCS_SORT_DESCENDING);
         if (bSet)
-          pCell->ModifyStyle(CExtGridCell::__EGCS_SORT_ARROW |
-                             (item.m_bAscending ? 0 : CExtGridCell::__EGCS_SORT_DESCENDING));
+          pCell->ModifyStyle(DWORD(CExtGridCell::__EGCS_SORT_ARROW) |
+                             (item.m_bAscending ? DWORD(0) : DWORD(CExtGridCell::__EGCS_SORT_DESCENDING)));
       }
     }
   }
