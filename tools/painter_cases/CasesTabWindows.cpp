@@ -71,8 +71,13 @@ void PaintStripWindow(const Paint& p, DWORD dwOrientation) {
                CExtTabWnd::STYLE_SHOW_TAB_LIST | CExtTabWnd::STYLE_ENABLED_CLOSE |
                CExtTabWnd::STYLE_ENABLED_TAB_LIST;
   if (state == kGroups) dwStyle |= CExtTabWnd::STYLE_GROUPED;
+  // The host covers the strip as a real parent does: the looks that show
+  // their window background paint the host's client area behind the strip.
+  CWnd* pParent = CaseParent();
+  pParent->SetWindowPos(NULL, 0, 0, rc.Width(), rc.Height(),
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   TStrip strip;
-  if (!strip.Create(CaseParent(), CRect(0, 0, rc.Width(), rc.Height()), 1,
+  if (!strip.Create(pParent, CRect(0, 0, rc.Width(), rc.Height()), 1,
                     WS_CHILD | WS_VISIBLE, dwStyle))
     return;
   FillStrip(strip, state);

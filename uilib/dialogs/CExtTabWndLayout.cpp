@@ -687,11 +687,17 @@ void CExtTabWnd::DrawStrip(CDC& dc, const CRect& rcClient) {
       const bool bSelected = (dwStyle & ITEM_SELECTED) != 0;
       CExtCmdIcon* pIcon = GetItemIcon(pTii);
       if (pIcon == NULL) pIcon = &pTii->m_icon;
+      // A group's inactive items are laid out icon-only; the looks' padding
+      // would otherwise show a sliver of their text, so they get none.
+      const bool bIconOnly = bGrouped && (m_dwTabWndStyle & STYLE_GROUPED_EXPAND_ITEMS) == 0 &&
+                             (m_dwTabWndStyle & STYLE_HIDE_ICONS) == 0 &&
+                             (dwStyle & ITEM_IN_GROUP_ACTIVE) == 0 &&
+                             AlongOf(pTii->m_sizeIcon, bHorz) > 0;
       PaintItem(dc, m_rcTabItemsArea, i, pTii, bTopLeft, bHorz, bSelected,
                 (m_dwTabWndStyle & STYLE_CENTERED_TEXT) != 0, bGrouped,
                 (dwStyle & ITEM_IN_GROUP_ACTIVE) != 0,
                 (m_dwTabWndStyle & STYLE_INVERT_VERT_FONT) != 0, rcItem, pTii->m_sizeText,
-                GetTabFont(bSelected), pTii->GetText(), pIcon);
+                GetTabFont(bSelected), bIconOnly ? _T("") : pTii->GetText(), pIcon);
       ::SelectClipRgn(hDC, hRgnClip);
     };
     // Notebook tabs slant over their neighbours: the selected one comes

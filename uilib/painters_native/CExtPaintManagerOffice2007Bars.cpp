@@ -425,6 +425,15 @@ void CExtPaintManagerOffice2007_R2_Obsidian::DrawTabStripButton(
     CDC& dc, const RECT& rcButton, LONG nHitCode, bool bTopLeft, bool bHorizontal, bool bEnabled,
     bool bHover, bool bPushed, bool bGroupedMode, CObject* pHelperSrc, LPARAM lParam,
     bool bNoFrame) {
+  // A notebook strip paints its own light background: white glyphs would
+  // vanish on it, so it keeps the base colours.
+  CExtTabWnd* pTabWnd = tabs_detail::AsTabWnd(pHelperSrc);
+  if (pTabWnd != NULL && pTabWnd->IsOneNoteTabStrip()) {
+    CExtPaintManager::DrawTabStripButton(dc, rcButton, nHitCode, bTopLeft, bHorizontal, bEnabled,
+                                         bHover, bPushed, bGroupedMode, pHelperSrc, lParam,
+                                         bNoFrame);
+    return;
+  }
   const COLORREF clrGlyph = bEnabled ? RGB(255, 255, 255) : RGB(140, 142, 140);
   const COLORREF clrLight = ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam);
   const COLORREF clrDark = ColorByIndex(COLOR_3DDKSHADOW, pHelperSrc, lParam);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "classlib/CFrameWnd.h"
 #include "tests/uilib/dialogs/TabTestSupport.h"
@@ -318,6 +319,75 @@ TEST_F(TabLayoutTest, GroupsShowTheirActiveItemWholeAndTheOthersAsIcons) {
   EXPECT_EQ(nSecond, tabs.GetItem(1)->GetItemRect().Width());
   EXPECT_EQ(nShort + nSecond + 20, tabs.GetItem(2)->GetItemRect().left) << "a gap between groups";
   EXPECT_EQ(10 + nSecond + nShort + 20 + nThird, tabs.GetContentExtent());
+}
+
+namespace {
+
+// Records the text each item is painted with.
+class CTextRecordingTabWnd : public CExtTabWnd {
+ public:
+  std::vector<std::string> m_arrTexts;
+  void PaintItem(CDC& dc, const CRect& rcTabItemsArea, INT nIndex, TAB_ITEM_INFO* pTii,
+                 bool bTopLeft, bool bHorizontal, bool bSelected, bool bCenteredText,
+                 bool bGroupedMode, bool bInGroupActive, bool bInvertedVerticalText,
+                 const CRect& rcItem, const CSize& sizeText, CFont* pFont, LPCTSTR lpszText,
+                 CExtCmdIcon* pIcon) override {
+    if (nIndex >= INT(m_arrTexts.size())) m_arrTexts.resize(nIndex + 1, "(not painted)");
+    m_arrTexts[nIndex] = lpszText;
+    CExtTabWnd::PaintItem(dc, rcTabItemsArea, nIndex, pTii, bTopLeft, bHorizontal, bSelected,
+                          bCenteredText, bGroupedMode, bInGroupActive, bInvertedVerticalText,
+                          rcItem, sizeText, pFont, lpszText, pIcon);
+  }
+};
+
+}  // namespace
+
+// The items laid out icon-only (a group's inactive items with an icon) are
+// painted without their text, which would otherwise show as a sliver; the
+// active items, items without an icon, and every item of a strip that
+// expands its grouped items or hides its icons keep their text.
+TEST_F(TabLayoutTest, GroupItemsLaidOutAsIconsArePaintedWithoutText) {
+  CExtCmdIcon icon;
+  ASSERT_TRUE(icon.CreateCheckMarkIcon(g_PaintManager.GetManager(), COLORREF(-1), COLORREF(-1),
+                                       16, 16));
+  const struct {
+    const char* name;
+    DWORD dwStyle;
+    const char* pszExpected;  // texts of items 0..3, '|' separated
+  } kCases[] = {
+      {"top", CExtTabWnd::ORIENT_TOP, "|Two||Four|Five"},
+      {"left", CExtTabWnd::ORIENT_LEFT, "|Two||Four|Five"},
+      {"expanded items", CExtTabWnd::ORIENT_TOP | CExtTabWnd::STYLE_GROUPED_EXPAND_ITEMS,
+       "One|Two|Three|Four|Five"},
+      {"icons hidden", CExtTabWnd::ORIENT_TOP | CExtTabWnd::STYLE_HIDE_ICONS,
+       "One|Two|Three|Four|Five"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CTextRecordingTabWnd tabs;
+    const DWORD dwOrientation = c.dwStyle & 3;
+    Create(tabs, c.dwStyle | CExtTabWnd::STYLE_GROUPED, StripRect(dwOrientation, 400));
+    const DWORD G = CExtTabWnd::ITEM_GROUP_START;
+    tabs.InsertItem("One", &icon, G);
+    tabs.InsertItem("Two", &icon);
+    tabs.InsertItem("Three", &icon, G);
+    tabs.InsertItem("Four", &icon);
+    tabs.InsertItem("Five");  // no icon: nothing to show but its text
+    tabs.SelectItem(1);
+    tabs.GetItem(3)->ModifyItemStyle(0, CExtTabWnd::ITEM_IN_GROUP_ACTIVE);
+    Relayout(tabs);
+    testing_support::DibSurface surface(420, 420);
+    CDC dc;
+    dc.Attach(surface.dc());
+    CRect rcClient;
+    tabs.GetClientRect(&rcClient);
+    tabs.DrawStrip(dc, rcClient);
+    dc.Detach();
+    std::string strTexts;
+    for (size_t i = 0; i < tabs.m_arrTexts.size(); ++i)
+      strTexts += (i > 0 ? "|" : "") + tabs.m_arrTexts[i];
+    EXPECT_EQ(c.pszExpected, strTexts);
+  }
 }
 
 TEST_F(TabLayoutTest, AFrameGivesTheStripItsSideAndThePaneTheRest) {

@@ -4,10 +4,12 @@
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 #include "tests/uilib/painters_native/Office2007TestSupport.h"
+#include "uilib/dialogs/CExtTabOneNoteWnd.h"
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtStatusControlBar.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +175,22 @@ TEST_F(Office2007BarsTest, StripBandClientFrameAndObsidianButtons) {
     EXPECT_EQ(bEnabled, nWhite > 0) << bEnabled;
     EXPECT_EQ(!bEnabled, nGrey > 0) << bEnabled;
   }
+  // A notebook strip paints its own light background: its enabled buttons
+  // keep the dark glyphs of the base routine.
+  CExtTabOneNoteWnd notebook;
+  DibSurface button(20, 20);
+  Paint(button, [&](CDC& dc) {
+    obsidian.DrawTabStripButton(dc, CRect(0, 0, 20, 20), -5, true, true, true, false, false,
+                                false, &notebook, 0, false);
+  });
+  int nWhite = 0, nText = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      nWhite += button.Pixel(x, y) == RGB(255, 255, 255);
+      nText += button.Pixel(x, y) == obsidian.ColorByIndex(COLOR_BTNTEXT);
+    }
+  EXPECT_EQ(0, nWhite);
+  EXPECT_GT(nText, 0);
 }
 
 TEST_F(Office2007BarsTest, StatusBarSeparatorPaneTextAndBackground) {
@@ -490,4 +508,78 @@ TEST_F(Office2007BarsTest, SeparatorCaptionButtonContainerAndMetrics) {
   EXPECT_TRUE(pm.GetVisualStyleBaseColors(&clrBase, &clrAccent));
   EXPECT_EQ(pm.m_clrStyleBase1, clrBase);
   EXPECT_EQ(pm.m_clrStyleBase2, clrAccent);
+}
+
+namespace {
+
+// A 16 x 16 opaque icon.
+void MakeIcon(CExtCmdIcon& icon) {
+  DibSurface bits(16, 16);
+  bits.Fill(RGB(0, 128, 0));
+  HBITMAP hCopy = (HBITMAP)::CopyImage(bits.bitmap(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+  ASSERT_TRUE(icon.AssignFromBitmapHandle(hCopy, COLORREF(-1), nullptr, false));
+  ::DeleteObject(hCopy);
+}
+
+}  // namespace
+
+// A grouped strip lays out the items that are not active in their group
+// icon-only: with this look's padding they must show no piece of their
+// text, while the active items, and every item of a strip that expands its
+// grouped items, show theirs. Text pixels are the ones that change with the
+// tab text colour.
+TEST(Office2007TabStripTest, GroupedItemsNotActiveInTheirGroupShowNoText) {
+  CExtPaintManagerOffice2007_R2_LunaBlue* pLook = new CExtPaintManagerOffice2007_R2_LunaBlue;
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainter(pLook));
+  struct Restore {
+    ~Restore() { g_PaintManagerHolder.SelectPainter(nullptr); }
+  } restore;
+  CExtCmdIcon icon;
+  MakeIcon(icon);
+  ASSERT_FALSE(icon.IsEmpty());
+  CWnd host;
+  ASSERT_TRUE(host.CreateEx(0, NULL, _T(""), WS_POPUP, 0, 0, 400, 400, NULL, NULL));
+
+  const struct {
+    const char* name;
+    DWORD dwStyle;
+    bool bExpand;
+  } kStrips[] = {
+      {"top", CExtTabWnd::ORIENT_TOP, false},
+      {"left", CExtTabWnd::ORIENT_LEFT, false},
+      {"top, expanded items", CExtTabWnd::ORIENT_TOP | CExtTabWnd::STYLE_GROUPED_EXPAND_ITEMS,
+       true},
+  };
+  for (const auto& s : kStrips) {
+    SCOPED_TRACE(s.name);
+    const bool bHorz = (s.dwStyle & 3) < 2;
+    const CSize size = bHorz ? CSize(400, 40) : CSize(40, 400);
+    CExtTabWnd strip;
+    ASSERT_TRUE(strip.Create(&host, CRect(CPoint(0, 0), size), 1, WS_CHILD | WS_VISIBLE,
+                             s.dwStyle | CExtTabWnd::STYLE_GROUPED));
+    strip.InsertItem(_T("One"), &icon, CExtTabWnd::ITEM_GROUP_START);
+    strip.InsertItem(_T("Two"), &icon);
+    strip.InsertItem(_T("Three"), &icon, CExtTabWnd::ITEM_GROUP_START);
+    strip.InsertItem(_T("Four"), &icon);
+    strip.SelectItem(1);
+    strip.GetItem(3)->ModifyItemStyle(0, CExtTabWnd::ITEM_IN_GROUP_ACTIVE);
+    strip.RefreshStrip(true);
+
+    DibSurface red(size.cx, size.cy), blue(size.cx, size.cy);
+    for (DibSurface* pSurface : {&red, &blue}) {
+      pLook->m_clrTabText = pSurface == &red ? RGB(255, 0, 0) : RGB(0, 0, 255);
+      Paint(*pSurface, [&](CDC& dc) { strip.DrawStrip(dc, CRect(CPoint(0, 0), size)); });
+    }
+    for (INT i = 0; i < strip.GetItemCount(); ++i) {
+      const CRect rcItem = strip.ItemClientRect(strip.GetItem(i)) & CRect(CPoint(0, 0), size);
+      ASSERT_FALSE(rcItem.IsRectEmpty()) << i;
+      int nText = 0;
+      for (int y = rcItem.top; y < rcItem.bottom; ++y)
+        for (int x = rcItem.left; x < rcItem.right; ++x) nText += red.Pixel(x, y) != blue.Pixel(x, y);
+      const bool bActive = strip.GetItem(i)->IsInGroupActive();
+      EXPECT_EQ(bActive || s.bExpand, nText > 0) << "item " << i << ", " << nText << " text pixels";
+    }
+    strip.DestroyWindow();
+  }
+  host.DestroyWindow();
 }
