@@ -6,6 +6,8 @@
 //   Tab strip button tips (string table)
 //   Display names of the looks (string table)
 //   Display names of the popup opening effects (string table)
+//   The calendar's buttons, the duration literal, the colour menu's buttons
+//     and colour names (string table)
 //   Popup menus: tips of the window-menu commands, the idle status text, the
 //     recent-file and window-list items (string table)
 //   Colour control: mode names (string table)
@@ -55,6 +57,13 @@
 #define IDS_EXT_DATEPICKER_NONE                 30369
 #define IDS_EXT_DATEPICKER_TODAY                30370
 #define IDS_EXT_DURATION_DAYS                   30465
+
+// The colour menu's two buttons and its forty colour names (30302 to 30341,
+// one per name, in the order of the string table).
+#define IDS_EXT_COLOR_CUSTOM                    30010
+#define IDS_EXT_COLOR_DEFAULT                   30011
+#define IDS_EXT_COLOR_NAME_FIRST                30302
+#define IDS_EXT_COLOR_NAME_LAST                 30341
 
 // Popup menus. The tips of the window-menu commands (a text before its last
 // line feed is the tip), the status-bar text shown when a menu closes, and

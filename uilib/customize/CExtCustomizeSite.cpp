@@ -207,3 +207,10 @@ void CExtCustomizeSite::MakeColorItemIcon(CExtBarButton*, CExtCustomizeCmdTreeNo
 }
 
 bool CExtCustomizeSite::OnColorItemChanged(CExtCustomizeCmdTreeNode*, COLORREF) { return false; }
+
+bool CExtCustomizeSite::NotifyColorItemChanged(CExtBarButton*, CExtCustomizeCmdTreeNode* pNode,
+                                               bool bNotify, COLORREF clr, LPARAM) {
+  return bNotify ? OnColorItemChanged(pNode, clr) : true;
+}
+
+bool CExtCustomizeSite::QueryColorItemHook(CExtCustomizeCmdTreeNode*) { return false; }

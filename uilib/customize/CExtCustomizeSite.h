@@ -146,6 +146,15 @@ class CExtCustomizeSite {
                                  COLORREF clr, CExtCmdIcon& icon);
   // A colour was chosen for a colour item; false by default.
   virtual bool OnColorItemChanged(CExtCustomizeCmdTreeNode* pNode, COLORREF clr);
+  // A colour menu's preview (bNotify false) or choice (true) of a colour
+  // item; true when the site handled it and the menu posts nothing. By
+  // default a choice is handed to OnColorItemChanged and a preview is
+  // answered as handled.
+  virtual bool NotifyColorItemChanged(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                      bool bNotify, COLORREF clr, LPARAM lParam);
+  // True when the site handles a colour item's custom-colour button itself;
+  // false by default.
+  virtual bool QueryColorItemHook(CExtCustomizeCmdTreeNode* pNode);
 
  protected:
   CExtCustomizeCmdTreeNode* m_pNodeExclusiveContext;

@@ -11,11 +11,6 @@ bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
 
 }  // namespace
 
-const UINT CExtPopupMenuWnd::CInPlaceEditWnd::g_nMsgDeleteSelection =
-    ::RegisterWindowMessageA("CExtPopupMenuWnd::CInPlaceEditWnd::g_nMsgDeleteSelection");
-const UINT CExtPopupMenuWnd::CInPlaceEditWnd::g_nMsgSelectAll =
-    ::RegisterWindowMessageA("CExtPopupMenuWnd::CInPlaceEditWnd::g_nMsgSelectAll");
-
 CExtPopupMenuWnd::CInPlaceEditWnd::CInPlaceEditWnd(CString* pBoundText, PFN_VALIDATE pfnValidate,
                                                    PFN_COMMIT pfnCommit, PFN_HOOK pfnHook,
                                                    LPARAM lParamCookie)

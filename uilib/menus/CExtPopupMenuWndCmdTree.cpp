@@ -116,11 +116,7 @@ bool CExtPopupMenuWnd::BuildComboFieldItem(MENUITEMDATA& mi, HWND hWndCmdReceive
   return mi.UpdateFromCmdTreeNodeAsCommand(hWndCmdReceiver, pNode, this);
 }
 
-// FIXME: a colour item's colour popup comes with the colour pickers.
-bool CExtPopupMenuWnd::BuildColorItem(MENUITEMDATA& mi, HWND hWndCmdReceiver,
-                                      CExtCustomizeCmdTreeNode* pNode) {
-  return mi.UpdateFromCmdTreeNodeAsCommand(hWndCmdReceiver, pNode, this);
-}
+// A colour item's drop-down colour grid: CExtPopupMenuWndColorItem.cpp.
 
 // FIXME: an undo or redo list comes with the toolbars' undo buttons.
 bool CExtPopupMenuWnd::BuildUndoRedoItem(MENUITEMDATA& mi, HWND hWndCmdReceiver,

@@ -14,7 +14,6 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 
-CExtPopupMenuWnd::FocusChangeMap_t CExtPopupMenuWnd::g_FocusChangeMap;
 BYTE CExtPopupMenuWnd::g_bShowMenuScreenTips = 1;
 BYTE CExtPopupMenuWnd::g_bExpandAfterDelay = 1;
 BYTE CExtPopupMenuWnd::g_bAutoScrollAcceleration = 1;
@@ -507,15 +506,28 @@ void CExtPopupMenuWnd::SetHotArea(INT nArea) {
 
 // Running an item ------------------------------------------------------------------------------
 
-// FIXME: a colour item reports its colour to the customize site once colour
-// items have their colour popups.
 void CExtPopupMenuWnd::ExecuteItem(INT nIndex) {
+  typedef CExtCustomizeCmdTreeNode Node;
   const MENUITEMDATA* pItem = ItemOrNull(nIndex);
   if (pItem == NULL) return;
   if (!IsFadeOutEnabled() && m_ShadowLayered.GetSafeHwnd() != NULL) m_ShadowLayered.DestroyWindow();
   const HWND hWndReceiver =
       pItem->GetCmdReceiver() != NULL ? pItem->GetCmdReceiver() : m_hWndCmdReceiver;
   TakeChoiceIntoAutoChangeParent(*pItem, hWndReceiver);
+  // A colour item run as a command (its split part) reports the item's
+  // colour to the site instead of a command.
+  Node* pNode = pItem->GetCmdNode();
+  CExtCustomizeSite* pSite =
+      pNode != NULL ? CExtCustomizeSite::LookupSiteForWindow(hWndReceiver) : NULL;
+  if (pSite != NULL && !pItem->IsExecutable() &&
+      (pNode->GetFlags() & (Node::FLAG_COLOR | Node::FLAG_DROP_DOWN)) ==
+          (Node::FLAG_COLOR | Node::FLAG_DROP_DOWN)) {
+    // Ending the menu may delete this popup; only the node and site are used.
+    EndTracking(0, hWndReceiver);
+    COLORREF clr = 0;
+    if (pSite->GetColorItemColor(NULL, pNode, clr, 0)) pSite->OnColorItemChanged(pNode, clr);
+    return;
+  }
   EndTracking(pItem->GetCmdID(), hWndReceiver);
 }
 

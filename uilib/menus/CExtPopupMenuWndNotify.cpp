@@ -5,48 +5,8 @@
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
-#define REGISTER_MESSAGE(member) ::RegisterWindowMessageA(#member)
-
-const UINT CExtPopupMenuWnd::g_nMsgPrepareMenu =
-    REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgPrepareMenu);
-const UINT CExtPopupMenuWnd::g_nMsgPrepareOneMenuLevel =
-    REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgPrepareOneMenuLevel);
-const UINT CExtPopupMenuWnd::g_nMsgPrepareDesktopBk =
-    REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgPrepareDesktopBk);
-const UINT CExtPopupMenuWnd::g_nMsgPopupNext = REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgPopupNext);
-const UINT CExtPopupMenuWnd::g_nMsgPopupPrev = REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgPopupPrev);
-const UINT CExtPopupMenuWnd::g_nMsgNotifyMenuExpanded =
-    REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgNotifyMenuExpanded);
-const UINT CExtPopupMenuWnd::g_nMsgNotifyMenuClosed =
-    REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgNotifyMenuClosed);
-const UINT CExtPopupMenuWnd::g_nMsgPopupDrawItem =
-    REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgPopupDrawItem);
-const UINT CExtPopupMenuWnd::g_nMsgPopupDrawLeftArea =
-    REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgPopupDrawLeftArea);
-const UINT CExtPopupMenuWnd::g_nMsgPopupDrawBackground =
-    REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgPopupDrawBackground);
-const UINT CExtPopupMenuWnd::g_nMsgCreateInplaceEdit =
-    REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgCreateInplaceEdit);
-const UINT CExtPopupMenuWnd::g_nMsgTearOff = REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgTearOff);
-const UINT CExtPopupMenuWnd::g_nMsgCustomFloatPos =
-    REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgCustomFloatPos);
-const UINT CExtPopupMenuWnd::g_nMsgItemCoveringNotification =
-    REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgItemCoveringNotification);
-const UINT CExtPopupMenuWnd::g_nMsgRibbonFileMenuButtonQuery =
-    REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgRibbonFileMenuButtonQuery);
-const UINT CExtPopupMenuWnd::g_nMsgRibbonFileMenuButtonInvocation =
-    REGISTER_MESSAGE(CExtPopupMenuWnd::g_nMsgRibbonFileMenuButtonInvocation);
-
-const UINT CExtPopupBaseWnd::g_nMsgTranslateKeyboardEvent =
-    REGISTER_MESSAGE(CExtPopupBaseWnd::g_nMsgTranslateKeyboardEvent);
-const UINT CExtPopupBaseWnd::g_nMsgTranslateMouseClickEvent =
-    REGISTER_MESSAGE(CExtPopupBaseWnd::g_nMsgTranslateMouseClickEvent);
-const UINT CExtPopupBaseWnd::g_nMsgTranslateMouseMoveEvent =
-    REGISTER_MESSAGE(CExtPopupBaseWnd::g_nMsgTranslateMouseMoveEvent);
-const UINT CExtPopupBaseWnd::g_nMsgTranslateMouseWheelEvent =
-    REGISTER_MESSAGE(CExtPopupBaseWnd::g_nMsgTranslateMouseWheelEvent);
-
-#undef REGISTER_MESSAGE
+// The messages themselves are registered with the subsystem's other objects
+// (CExtPopupMenuSubsystem.cpp).
 
 namespace {
 

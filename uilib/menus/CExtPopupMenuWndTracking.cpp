@@ -19,7 +19,8 @@
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
-CExtMenuTrackingState CExtPopupMenuWnd::g_TrackingState;
+// The tracking state is made with the subsystem's other objects
+// (CExtPopupMenuSubsystem.cpp).
 BYTE CExtPopupMenuWnd::g_bSwallowClosingMouseMessage = 1;
 BYTE CExtPopupMenuWnd::g_bRunIdleAfterPump = 0;
 INT CExtPopupMenuWnd::g_nKeyRepeatMinTime = 20;

@@ -9,10 +9,7 @@
 IMPLEMENT_DYNAMIC(CExtSoundPlayer, CObject)
 
 // The player, the idle event and the lock are made in this order before any
-// window exists, and go in reverse order at exit.
-CExtSoundPlayerHolder g_SoundPlayer;
-CEvent g_SoundPlayerIdleEvent(TRUE, FALSE);
-CCriticalSection g_SoundPlayerLock;
+// window exists, and go in reverse order at exit (CExtPopupMenuSubsystem.cpp).
 
 CExtSoundPlayer::PFN_PLAY_SOUND CExtSoundPlayer::g_pfnPlaySound = &::PlaySoundA;
 

@@ -17,6 +17,7 @@
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/menus/CExtPopupColorMenuWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
 using namespace menu_test;
@@ -209,7 +210,6 @@ TEST_F(CmdTreeTest, DeferredNodeKindsArePlainCommandItems) {
     DWORD dwFlags;
   } cases[] = {
       {"combo field", Node::FLAG_TEXT_FIELD | Node::FLAG_COMBO_FIELD},
-      {"colour item", Node::FLAG_COLOR | Node::FLAG_DROP_DOWN},
       {"undo list", Node::FLAG_UNDO_REDO},
   };
   for (const Case& c : cases) {
@@ -439,4 +439,240 @@ TEST_F(CmdTreeTest, FieldEditAsksTheSiteAndCommitsThroughIt) {
   TapMenuKey(VK_RETURN);
   EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
   EXPECT_EQ("abc", std::string(pField->GetFieldText()));
+}
+
+// Colour items -----------------------------------------------------------------------------
+
+namespace {
+
+// A site that supplies a colour item's colours and texts and records what
+// the colour menu tells it; the test says whether it takes the changes and
+// the custom button.
+class ColorSite : public TestSite {
+ public:
+  bool GetColorItemColor(CExtBarButton*, Node*, COLORREF& clr, int nWhich) override {
+    if (!m_bAnswerColors) return false;
+    clr = nWhich == 0 ? m_clrCurrent : m_clrDefault;
+    return true;
+  }
+  bool GetColorCustomButtonText(CExtBarButton*, Node*, CString& sText) override {
+    sText = "More colours";
+    return true;
+  }
+  bool OnColorItemChanged(Node* pNode, COLORREF clr) override {
+    m_changes.push_back({pNode, clr});
+    return m_bTakeChanges;
+  }
+  bool NotifyColorItemChanged(CExtBarButton* pButton, Node* pNode, bool bNotify, COLORREF clr,
+                              LPARAM lParam) override {
+    ++m_nNotifyCalls;
+    if (m_bTakeAll) return true;
+    return TestSite::NotifyColorItemChanged(pButton, pNode, bNotify, clr, lParam);
+  }
+  bool QueryColorItemHook(Node*) override { return m_bHookCustom; }
+
+  bool m_bAnswerColors = true;
+  COLORREF m_clrCurrent = RGB(255, 0, 0);
+  COLORREF m_clrDefault = RGB(0, 0, 255);
+  bool m_bTakeChanges = true;
+  bool m_bTakeAll = false;
+  bool m_bHookCustom = false;
+  int m_nNotifyCalls = 0;
+  struct Change {
+    Node* pNode;
+    COLORREF clr;
+  };
+  std::vector<Change> m_changes;
+};
+
+// Counts the custom colour dialogs asked for; answers RGB(9, 9, 9).
+int g_nColorDialogs = 0;
+bool FakeColorDialog(HWND, COLORREF& clr) {
+  ++g_nColorDialogs;
+  clr = RGB(9, 9, 9);
+  return true;
+}
+
+class ColorItemTest : public CmdTreeTest {
+ protected:
+  void SetUp() override {
+    CmdTreeTest::SetUp();
+    m_pFrame->m_pSite = &m_site;
+    m_pfnOldDialog = CExtPopupColorMenuWnd::g_pfnCustomColorDialog;
+    CExtPopupColorMenuWnd::g_pfnCustomColorDialog = &FakeColorDialog;
+    g_nColorDialogs = 0;
+  }
+  void TearDown() override {
+    CmdTreeTest::TearDown();
+    CExtPopupColorMenuWnd::g_pfnCustomColorDialog = m_pfnOldDialog;
+  }
+  // Tracks a menu of one colour item, opens its colour grid by hovering and
+  // names the frame the grid's notification window; the grid, or NULL.
+  CExtPopupColorMenuWnd* OpenColorGrid(DWORD dwNodeFlags) {
+    m_pNode = Add(kPlain, dwNodeFlags, "&Colour");
+    ParkTheCursorAway();
+    auto* pMenu = new CExtPopupMenuWnd;
+    if (!pMenu->InitTopLevel(Frame()) || !pMenu->BuildFromCmdTree(NULL, &m_root) ||
+        !pMenu->TrackAtPoint(0, 210, 160)) {
+      delete pMenu;
+      return NULL;
+    }
+    if (!WaitOpened()) return NULL;
+    auto* pGrid = static_cast<CExtPopupColorMenuWnd*>(pMenu->GetItemSubMenu(0));
+    if (pGrid == NULL) return NULL;
+    pGrid->m_hWndNotifyColorChanged = m_receiver.hwnd();
+    input::MoveTo(ItemCenter(pMenu, 0));
+    if (!WaitFor([pGrid] { return pGrid->GetSafeHwnd() != NULL && pGrid->IsAnimationFinished(); }))
+      return NULL;
+    return pGrid;
+  }
+  static POINT OnScreen(CExtPopupColorMenuWnd* pGrid, const RECT& rc) {
+    POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    ::ClientToScreen(pGrid->GetSafeHwnd(), &pt);
+    return pt;
+  }
+  // The colour notifications that reached the receiver.
+  int ColorNotices() const { return m_nColorNotices; }
+
+  ColorSite m_site;
+  Node* m_pNode = NULL;
+  int m_nColorNotices = 0;
+  Receiver m_receiver{RECT{600, 500, 700, 560}};
+  CExtPopupColorMenuWnd::PFN_CUSTOM_COLOR_DIALOG m_pfnOldDialog = NULL;
+
+ private:
+  void CountNotices() {
+    m_receiver.m_handler = [this](UINT message, WPARAM, LPARAM, LRESULT*) {
+      if (message == CExtPopupColorMenuWnd::g_nMsgNotifyColorChanged ||
+          message == CExtPopupColorMenuWnd::g_nMsgNotifyColorChangedFinally ||
+          message == CExtPopupColorMenuWnd::g_nMsgNotifyCustColor)
+        ++m_nColorNotices;
+      return false;
+    };
+  }
+
+ public:
+  ColorItemTest() { CountNotices(); }
+};
+
+}  // namespace
+
+TEST_F(ColorItemTest, ColourNodeBecomesAColourGridFilledFromNodeAndSite) {
+  Node* pNode = Add(kSecond, Node::FLAG_COLOR | Node::FLAG_COLOR_OPTION_2, "&Colour");
+  pNode->SetUserData(RGB(1, 2, 3));
+  g_CmdManager->FindCommand(kProfile, kSecond)->m_sAccelText = "Ctrl+K";
+  CExtPopupMenuWnd popup;
+  ASSERT_TRUE(popup.InitTopLevel(Frame()));
+  ASSERT_TRUE(popup.BuildFromCmdTree(NULL, &m_root));
+  ASSERT_EQ(1, popup.GetItemCount());
+  const Item& mi = popup.GetItemAt(0);
+  ASSERT_TRUE(mi.IsPopup());
+  EXPECT_EQ(pNode, mi.GetCmdNode());
+  EXPECT_EQ("&Colour", std::string(mi.GetText()));
+  EXPECT_EQ("Ctrl+K", std::string(mi.GetAccelText()));
+  EXPECT_FALSE(mi.GetIcon().IsEmpty()) << "the swatch icon of the default colour";
+  auto* pGrid = dynamic_cast<CExtPopupColorMenuWnd*>(popup.GetItemSubMenu(0));
+  ASSERT_NE(nullptr, pGrid);
+  EXPECT_EQ(pNode, pGrid->GetCmdNode());
+  EXPECT_EQ(&popup, pGrid->GetParentPopup());
+  // Option 0x20000 only: the custom button without the default one.
+  EXPECT_EQ(CExtPopupColorMenuWnd::BUTTON_CUSTOM, pGrid->m_nButtonFlags);
+  EXPECT_EQ(RGB(255, 0, 0), pGrid->m_clrInitial);
+  EXPECT_EQ(RGB(0, 0, 255), pGrid->m_clrDefault);
+  EXPECT_EQ("More colours", std::string(pGrid->m_sCustomButtonText));
+  EXPECT_EQ("Default Color", std::string(pGrid->m_sDefaultButtonText));
+
+  // A site that supplies no colours leaves the node's value as the default.
+  m_site.m_bAnswerColors = false;
+  pNode->ModifyFlags(Node::FLAG_COLOR_OPTION_1, Node::FLAG_COLOR_OPTION_2);
+  ASSERT_TRUE(popup.BuildFromCmdTree(NULL, &m_root));
+  pGrid = dynamic_cast<CExtPopupColorMenuWnd*>(popup.GetItemSubMenu(0));
+  ASSERT_NE(nullptr, pGrid);
+  EXPECT_EQ(CExtPopupColorMenuWnd::BUTTON_DEFAULT, pGrid->m_nButtonFlags);
+  EXPECT_EQ(RGB(1, 2, 3), pGrid->m_clrDefault);
+  EXPECT_EQ(COLORREF(-1), pGrid->m_clrInitial);
+
+  // Without a site the record keeps its grid but the step fails.
+  m_pFrame->m_pSite = NULL;
+  Item lone;
+  lone.SetCmdReceiver(Frame());
+  EXPECT_FALSE(lone.UpdateFromCmdTreeNode(Frame(), pNode, 0, &popup));
+  EXPECT_TRUE(lone.IsPopup());
+}
+
+TEST_F(ColorItemTest, ChosenCellReachesTheSiteInsteadOfAMessage) {
+  CExtPopupColorMenuWnd* pGrid = OpenColorGrid(Node::FLAG_COLOR | Node::FLAG_COLOR_OPTION_1);
+  ASSERT_NE(nullptr, pGrid);
+  const POINT pt = OnScreen(pGrid, pGrid->GetCellRect(9));
+  input::MoveTo(pt);
+  ASSERT_TRUE(WaitFor([pGrid] { return pGrid->GetCurrentCell() == 9; }));
+  input::Click(pt);
+  ASSERT_TRUE(WaitFor([this] { return !m_site.m_changes.empty(); }));
+  EXPECT_EQ(m_pNode, m_site.m_changes[0].pNode);
+  EXPECT_EQ(RGB(255, 104, 32), m_site.m_changes[0].clr);
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  testing_support::PumpMessages(0);
+  // The default site answers previews itself and the test site took the
+  // choice: nothing was posted.
+  EXPECT_EQ(0, ColorNotices());
+  EXPECT_GE(m_site.m_nNotifyCalls, 2);
+}
+
+TEST_F(ColorItemTest, SiteThatTakesChangesOrTheCustomButtonLeavesNothingToPost) {
+  struct Case {
+    const char* name;
+    bool bTakeAll, bHookCustom;
+    bool bCustom;  // click the custom button, else a cell
+    int nNotices, nDialogs;
+  } cases[] = {
+      {"site takes a cell", true, false, false, 0, 0},
+      {"site leaves the choice", false, false, false, 1, 0},
+      {"site hooks the custom button", false, true, true, 0, 0},
+      {"custom button, not hooked", false, false, true, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_root.RemoveChildren();
+    m_site.m_changes.clear();
+    m_site.m_bTakeAll = c.bTakeAll;
+    m_site.m_bTakeChanges = false;
+    m_site.m_bHookCustom = c.bHookCustom;
+    m_nColorNotices = 0;
+    g_nColorDialogs = 0;
+    CExtPopupColorMenuWnd* pGrid = OpenColorGrid(Node::FLAG_COLOR | Node::FLAG_COLOR_OPTION_2);
+    ASSERT_NE(nullptr, pGrid);
+    const POINT pt =
+        OnScreen(pGrid, c.bCustom ? pGrid->GetCustomButtonRect() : pGrid->GetCellRect(2));
+    input::MoveTo(pt);
+    input::Click(pt);
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+    if (c.nNotices > 0) EXPECT_TRUE(WaitFor([&] { return ColorNotices() >= c.nNotices; }));
+    if (c.nDialogs > 0) {
+      // The dialog runs after the menu closed; its colour goes to the site.
+      ASSERT_TRUE(WaitFor([&] { return g_nColorDialogs == c.nDialogs; }));
+      ASSERT_FALSE(m_site.m_changes.empty());
+      EXPECT_EQ(RGB(9, 9, 9), m_site.m_changes.back().clr);
+    }
+    testing_support::PumpMessages(0);
+    EXPECT_EQ(c.nNotices, ColorNotices());
+    EXPECT_EQ(c.nDialogs, g_nColorDialogs);
+  }
+}
+
+TEST_F(ColorItemTest, SplitColourItemRunAsCommandReportsTheSitesColour) {
+  m_site.m_clrCurrent = RGB(7, 7, 7);
+  Add(kPlain, Node::FLAG_COLOR | Node::FLAG_DROP_DOWN, "&Colour");
+  auto* pMenu = new CExtPopupMenuWnd;
+  ASSERT_TRUE(pMenu->InitTopLevel(Frame()));
+  ASSERT_TRUE(pMenu->BuildFromCmdTree(NULL, &m_root));
+  ParkTheCursorAway();
+  ASSERT_TRUE(pMenu->TrackAtPoint(0, 210, 160));
+  ASSERT_TRUE(WaitOpened());
+  TapMenuKey(VK_DOWN);
+  ASSERT_TRUE(WaitFor([pMenu] { return pMenu->GetCurrentItemIndex() == 0; }));
+  TapMenuKey(VK_RETURN);
+  ASSERT_TRUE(WaitFor([this] { return !m_site.m_changes.empty(); }));
+  EXPECT_EQ(RGB(7, 7, 7), m_site.m_changes[0].clr);
+  EXPECT_EQ(m_root.GetChildAt(0), m_site.m_changes[0].pNode);
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
 }
