@@ -237,8 +237,10 @@ void CExtGridWnd::StretchSeriesToFit(INT nAvailableExtent, bool bColumns, LONG n
     const LONGLONG nShare = W != 0.0 ? LONGLONG(s.lfWeight * double(D) / W) : 0;
     if (nShare == 0) continue;
     const LONGLONG nNew = std::min<LONGLONG>(std::max<LONGLONG>(s.w + nShare, s.nMin), s.nMax);
+    // The remainder drops by what the series took, not by its share: a
+    // clamped share leaves its pixels to the pixel passes, so the view fills.
+    R -= nNew - s.w;
     store(s, INT(nNew));
-    R -= nShare;
   }
   // Pixel passes over the series that take part, then over the fixed ones.
   auto pixelPass = [&](bool bFixed) {
