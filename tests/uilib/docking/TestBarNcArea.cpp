@@ -296,6 +296,55 @@ TEST_F(NcAreaTest, RowResizeByRealInputMovesTheBoundaryAndEscCancels) {
   EXPECT_EQ(nSecond - 20, pSecond->m_sizeDockedH.cy) << "the next row gives the pixels";
 }
 
+TEST_F(NcAreaTest, ASplitterDragEndsOnAPostedQuitWithSizesUnchanged) {
+  CExtDockBar* pLeft = Ring(1, AFX_IDW_DOCKBAR_LEFT);
+  ASSERT_NE(nullptr, pLeft);
+  CExtControlBar* pFirst = NewBar(851, pLeft);
+  Layout();
+  CExtControlBar* pSecond = NewBar(852, pLeft, false);
+  Layout();
+  ASSERT_EQ(pLeft->FindBar(pFirst) + 1, pLeft->FindBar(pSecond)) << "one row";
+  const CPoint ptSplitter = OnScreen(pFirst, pFirst->GetTrailingSplitterRect()).CenterPoint();
+  ASSERT_EQ(HTBOTTOM, HitAt(pFirst, ptSplitter)) << "at the left the splitter lies below";
+  const LONG nFirst = pFirst->m_sizeDockedV.cy, nSecond = pSecond->m_sizeDockedV.cy;
+
+  // Moving splits the pixels between the two bars.
+  Script drag({
+      [&] { RawMouse(ptSplitter, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { return pFirst->IsSplitterMoving(); },
+      [&] { RawMouse(ptSplitter + CPoint(0, 8), 0); return true; },
+      [&] { RawMouse(ptSplitter + CPoint(0, 15), 0); return true; },
+      [&] { RawMouse(ptSplitter + CPoint(0, 15), MOUSEEVENTF_LEFTUP); return true; },
+      [&] { return !pFirst->IsSplitterMoving(); },
+  });
+  EXPECT_TRUE(drag.Pump()) << "stopped at step " << drag.StepIndex();
+  EXPECT_EQ(nFirst + 15, pFirst->m_sizeDockedV.cy);
+  EXPECT_EQ(nSecond - 15, pSecond->m_sizeDockedV.cy);
+  Layout();
+
+  // A quit posted during the loop cancels it and is posted again once.
+  const LONG nFirstNow = pFirst->m_sizeDockedV.cy, nSecondNow = pSecond->m_sizeDockedV.cy;
+  const CPoint ptPress = OnScreen(pFirst, pFirst->GetTrailingSplitterRect()).CenterPoint() +
+                         CPoint(6, 0);  // away from the first press: no double click
+  Script quit({
+      [&] { RawMouse(ptPress, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { return pFirst->IsSplitterMoving(); },
+      [&] { RawMouse(ptPress + CPoint(0, 12), 0); return true; },
+      [&] { ::PostQuitMessage(7); return true; },
+  });
+  quit.Pump();
+  RawMouse(ptPress + CPoint(0, 12), MOUSEEVENTF_LEFTUP);
+  EXPECT_TRUE(quit.QuitSeen()) << "stopped at step " << quit.StepIndex();
+  EXPECT_EQ(7u, quit.QuitCode());
+  EXPECT_FALSE(pFirst->IsSplitterMoving());
+  EXPECT_NE(pFirst->m_hWnd, ::GetCapture()) << "the capture is released";
+  EXPECT_EQ(nFirstNow, pFirst->m_sizeDockedV.cy) << "cancelled: sizes unchanged";
+  EXPECT_EQ(nSecondNow, pSecond->m_sizeDockedV.cy);
+  testing_support::PumpMessages(30);
+  MSG msg;
+  EXPECT_FALSE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "posted once";
+}
+
 TEST(ControlBarRecords, TheMenuEventRecordKeepsItsFieldOrder) {
   using Data = CExtControlBar::POPUP_MENU_EVENT_DATA;
   EXPECT_LT(offsetof(Data, m_nHelperNotificationType), offsetof(Data, m_pPopupMenuWnd));
