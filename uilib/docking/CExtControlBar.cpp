@@ -424,6 +424,7 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SETFOCUS: {
       const LRESULT lResult = CControlBar::WindowProc(message, wParam, lParam);
+      if (!IsFixedSizeBar() && IsMinimizedInRow()) ExpandInRow();
       HWND hWndChild = ::GetWindow(m_hWnd, GW_CHILD);
       if (!IsFixedSizeBar() && hWndChild != NULL && QueryFocusChangingEnabled(this, hWndChild))
         ::SetFocus(hWndChild);

@@ -302,6 +302,12 @@ class CExtControlBar : public CControlBar,
   virtual void SetLeadingSplitterRect(const RECT& rc) { m_rcLeadingSplitter = rc; }
   virtual void OnBarStateApplied() {}
   virtual bool IsDockSiteInPrintPreview() const;
+  // Shows the bar through its frame when it is hidden; true when it is
+  // visible afterwards.
+  virtual bool EnsureBarVisible();
+  // The hosted (first child) window disabled or enabled.
+  virtual void DisableChildWindow();
+  virtual void EnableChildWindow();
   virtual bool IsFixedSizeBar() const;
   virtual bool IsFixedSizeLayout() const { return IsFixedSizeBar(); }
   // True when the bar shows a caption band; pbCaptionOnTop tells whether it
@@ -334,6 +340,9 @@ class CExtControlBar : public CControlBar,
   virtual bool IsDragAllowed() const { return g_bBarsLayoutLocked == 0; }
   virtual void UpdateDockedLayout();
   virtual void RedistributeRowSpace();
+  // Gives the focus back to the frame (or the parent in fixed mode) unless
+  // it already lies there or with a related active window.
+  virtual void RestoreFocus();
   virtual bool IsCustomizeModeActive() const;
   virtual bool UsesDockMarkers() const { return true; }
   virtual bool CanDockBeside() const { return true; }
@@ -398,6 +407,38 @@ class CExtControlBar : public CControlBar,
   static bool QueryFocusChangingEnabled(CWnd* pWndReceiver, CExtControlBar* pBar,
                                         HWND hWndNewFocus);
   static void RefreshAllFrameBars(CFrameWnd* pFrame);
+  // Filter bits of CollectFrameBars.
+  enum : DWORD {
+    COLLECT_FIXED_SIZE = 0x001,
+    COLLECT_MINIMIZED = 0x002,
+    COLLECT_NOT_MINIMIZED = 0x004,
+    COLLECT_DOCKED_TOP = 0x008,
+    COLLECT_DOCKED_BOTTOM = 0x010,
+    COLLECT_DOCKED_LEFT = 0x020,
+    COLLECT_DOCKED_RIGHT = 0x040,
+    COLLECT_FLOATING = 0x080,
+    COLLECT_VISIBLE = 0x100,
+    COLLECT_INVISIBLE = 0x200,
+    COLLECT_WINDOW_VISIBLE = 0x400,
+    COLLECT_WINDOW_INVISIBLE = 0x800,
+    COLLECT_ALL = 0xFFF,
+    COLLECT_POINT_FIRST = 0x8000,
+    COLLECT_POINT_IN_CLIENT = 0x10000,
+    COLLECT_POINT_IN_CAPTION = 0x20000,
+    COLLECT_HIT_FIRST = 0x40000,  // HTLEFT; the next bits follow the hit codes below
+  };
+  // The bars of the frame passing the filter (the excluded bar and its
+  // descendants, bars in fixed mode and other frames' bars left out); the
+  // point (screen) serves the point and hit-code bits.
+  static void CollectFrameBars(CExtControlBar* pExcludeBar, CFrameWnd* pFrame,
+                               CArray<CExtControlBar*, CExtControlBar*>& arrBars, DWORD dwFilter,
+                               CPoint ptScreen);
+  void CollectSiblingBars(bool bExcludeSelf, CArray<CExtControlBar*, CExtControlBar*>& arrBars,
+                          DWORD dwFilter, CPoint ptScreen);
+  static void AddUniqueTopBar(CArray<CExtControlBar*, CExtControlBar*>& arrBars,
+                              CExtControlBar* pBar);
+  // Offers the message to the CExtControlBar children of the parent.
+  static bool PreTranslateChildBars(CWnd* pParent, MSG* pMsg);
   static void UpdateChildBarsCmdUI(CWnd* pParent, bool bDisableIfNoHandler);
   void RunCmdUIUpdate(bool bDisableIfNoHandler);
   // The bar being dragged, null when none.
@@ -431,6 +472,9 @@ class CExtControlBar : public CControlBar,
   // length from the row's other resizable bars, one pixel each in turn, and
   // their thickness.
   void MakeRoomInRow();
+  // A bar minimized in its row takes the length of the row's other
+  // resizable bars down to their minimum.
+  void ExpandInRow();
 
 // CControlBar overrides --------------------------------------------------------
 
@@ -448,6 +492,7 @@ class CExtControlBar : public CControlBar,
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void PostNcDestroy() override;
   INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 
 // CExtAnimationSite overrides --------------------------------------------------
 

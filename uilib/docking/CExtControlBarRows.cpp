@@ -269,6 +269,36 @@ void CExtControlBar::MakeRoomInRow() {
   }
 }
 
+void CExtControlBar::ExpandInRow() {
+  if (m_pDockBar == NULL || m_hWnd == NULL || !IsSideDocked()) return;
+  const UINT nSide = GetDockSideId();
+  if (nSide < AFX_IDW_DOCKBAR_TOP || nSide > AFX_IDW_DOCKBAR_BOTTOM) return;
+  const bool bHorz = nSide == AFX_IDW_DOCKBAR_TOP || nSide == AFX_IDW_DOCKBAR_BOTTOM;
+  const int nPos = m_pDockBar->FindBar(this);
+  if (nPos <= 0) return;
+  int nFirst = 0, nEnd = 0;
+  RowRangeAt(m_pDockBar, nPos, nFirst, nEnd);
+  std::vector<CExtControlBar*> others;
+  for (int i = nFirst; i < nEnd; ++i) {
+    CControlBar* pBar = m_pDockBar->GetDockedControlBar(i);
+    // Hidden bars keep the length they come back with.
+    if (pBar == this || !IsResizableLibraryBar(pBar) || !pBar->IsVisible()) continue;
+    others.push_back(static_cast<CExtControlBar*>(pBar));
+  }
+  if (others.empty()) return;
+  LONG nFreed = 0;
+  for (CExtControlBar* pOther : others) {
+    LONG& nLength = LengthOf(pOther, bHorz);
+    const LONG nMin = MinLengthOf(pOther, bHorz);
+    if (nLength > nMin) {
+      nFreed += nLength - nMin;
+      nLength = nMin;
+    }
+  }
+  LengthOf(this, bHorz) += nFreed;
+  if (CFrameWnd* pFrame = GetParentFrame()) pFrame->RecalcLayout();
+}
+
 // Walking a row ------------------------------------------------------------------------
 
 CControlBar* CExtControlBar::FindRowNeighbour(CControlBar* pBar, bool bForward, bool bLibraryOnly,
