@@ -36,6 +36,22 @@ CString WithoutAmpersands(const CString& sText) {
 }
 
 // DrawText's measure of a text in the font on a screen DC.
+// The context items are measured in: one memory context of the screen's
+// kind per thread, which measures text as the screen's own does; getting and
+// giving back the screen's context for every item costs far more than the
+// measuring (null when none can be made).
+HDC MeasuringDC() {
+  struct Holder {
+    HDC hDC = NULL;
+    ~Holder() {
+      if (hDC != NULL) ::DeleteDC(hDC);
+    }
+  };
+  static thread_local Holder holder;
+  if (holder.hDC == NULL) holder.hDC = ::CreateCompatibleDC(NULL);
+  return holder.hDC;
+}
+
 CSize MeasureText(HDC hDC, const CString& sText, UINT nFormat) {
   RECT rc = {0, 0, 0, 0};
   if (nFormat & DT_SINGLELINE) {
@@ -541,7 +557,8 @@ void CExtPopupMenuWnd::MENUITEMDATA::MeasureItem(CExtPaintManager* pPM) {
     if (!IsInplaceEdit() && !bCompact) sMeasured += m_sAccelText;
     sMeasured = WithoutAmpersands(sMeasured);
     bTextMeasured = !sMeasured.IsEmpty();
-    HDC hDC = ::GetDC(NULL);
+    HDC hMeasuringDC = MeasuringDC();
+    HDC hDC = hMeasuringDC != NULL ? hMeasuringDC : ::GetDC(NULL);
     CFont& font = IsDefault() ? pPM->m_FontBold : pPM->m_FontNormal;
     HGDIOBJ hOldFont =
         ::SelectObject(hDC, font.GetSafeHandle() != NULL ? font.GetSafeHandle()
@@ -557,7 +574,7 @@ void CExtPopupMenuWnd::MENUITEMDATA::MeasureItem(CExtPaintManager* pPM) {
       m_nHeight *= 2;
     }
     ::SelectObject(hDC, hOldFont);
-    ::ReleaseDC(NULL, hDC);
+    if (hMeasuringDC == NULL) ::ReleaseDC(NULL, hDC);
     m_nWidth += 4;
     m_nHeight += 4;
   }
