@@ -189,4 +189,134 @@ TEST(GridCellPaint, PartsShowPerLook) {
   }
 }
 
+// Records the outer backgrounds the painter is asked for.
+class CRecordingBackgroundPainter : public CExtPaintManager {
+ public:
+  struct Call {
+    LONG nCol, nRow;
+    INT nColType, nRowType;
+    DWORD dwArea, dwPaint;
+    CObject* pGrid;
+  };
+  static std::vector<Call> s_calls;
+  bool DrawGridBackground(CDC& dc, const RECT& rc, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                          DWORD dwAreaFlags, DWORD dwPaintFlags, CObject* pGrid, LPARAM) override {
+    s_calls.push_back({nColNo, nRowNo, nColType, nRowType, dwAreaFlags, dwPaintFlags, pGrid});
+    dc.FillSolidRect(&rc, RGB(9, 9, 9));
+    return true;
+  }
+};
+std::vector<CRecordingBackgroundPainter::Call> CRecordingBackgroundPainter::s_calls;
+
+class CColouredGrid : public CExtGridWnd {
+ public:
+  COLORREF OnQueryCellBackColorHook(const CExtGridCell&, CDC&, LONG, LONG, LONG nColNo, LONG nRowNo, INT nColType,
+                                    INT nRowType, DWORD, DWORD) const override {
+    return nColNo == 1 && nRowNo == 2 && nColType == 0 && nRowType == 0 ? RGB(10, 200, 30) : COLORREF(-1);
+  }
+};
+
+TEST(GridCellPaint, OuterCellsAskThePainterAndDataCellsTheGridHook) {
+  ASSERT_TRUE(g_PaintManager.SelectPainter(new CRecordingBackgroundPainter));
+  {
+    CColouredGrid grid;
+    grid.ModifyScrollItemWndStyleEx(G::GRID_EX_PAINTER_COLORS, 0, false);
+    grid.SetColumnCount(3, false);
+    grid.SetRowCount(4, false);
+    grid.SetOuterRowCountTop(1, false);
+    grid.SetOuterColumnCountLeft(1, false);
+    CExtGridCellHeader header;
+    grid.SetCellRange(0, 0, &header, 3, 1, 0, -1, false);
+    grid.SetCellRange(0, 0, &header, 1, 4, -1, 0, false);
+    CExtGridCellStringDM text;
+    grid.SetCellRange(0, 0, &text, 3, 4, 0, 0, false);
+    DibSurface surface(40, 20);
+    CDC dc;
+    dc.Attach(surface.dc());
+    const CRect rc(0, 0, 40, 20);
+    CRecordingBackgroundPainter::s_calls.clear();
+    grid.PaintCell(dc, 1, 0, 2, 0, rc, rc, rc, HT::OUTER_TOP, HT::BG_HOVER_COLUMN | HT::BG_HOVER_ROW);
+    grid.PaintCell(dc, 0, 2, 0, 3, rc, rc, rc, HT::OUTER_LEFT, HT::BG_FOCUS_ROW);
+    ASSERT_EQ(2u, CRecordingBackgroundPainter::s_calls.size());
+    const auto& top = CRecordingBackgroundPainter::s_calls[0];
+    EXPECT_EQ(2, top.nCol);
+    EXPECT_EQ(0, top.nRow);
+    EXPECT_EQ(0, top.nColType);
+    EXPECT_EQ(-1, top.nRowType);
+    EXPECT_EQ(DWORD(HT::OUTER_TOP), top.dwArea);
+    EXPECT_EQ(DWORD(HT::BG_HOVER_COLUMN | HT::BG_HOVER_ROW), top.dwPaint);
+    EXPECT_EQ(&grid, top.pGrid);
+    const auto& left = CRecordingBackgroundPainter::s_calls[1];
+    EXPECT_EQ(0, left.nCol);
+    EXPECT_EQ(3, left.nRow);
+    EXPECT_EQ(-1, left.nColType);
+    EXPECT_EQ(0, left.nRowType);
+    EXPECT_EQ(DWORD(HT::OUTER_LEFT), left.dwArea);
+    EXPECT_EQ(DWORD(HT::BG_FOCUS_ROW), left.dwPaint);
+    EXPECT_EQ(RGB(9, 9, 9), surface.Pixel(20, 10));
+    // Data cells: no painter call; the hook's colour fills the coloured one.
+    grid.PaintCell(dc, 1, 2, 1, 2, rc, rc, rc, HT::AREA_INNER, 0);
+    EXPECT_EQ(2u, CRecordingBackgroundPainter::s_calls.size());
+    EXPECT_EQ(RGB(10, 200, 30), surface.Pixel(20, 10));
+    surface.Fill(RGB(255, 0, 255));
+    grid.PaintCell(dc, 0, 2, 0, 2, rc, rc, rc, HT::AREA_INNER, 0);
+    EXPECT_NE(RGB(10, 200, 30), surface.Pixel(20, 10));
+    dc.Detach();
+  }
+  g_PaintManager.SelectPainter(NULL);
+}
+
+// A cell with font overrides that notes every font it makes for a paint or
+// a measurement.
+struct CFontNotingCell : public CExtGridCellEx {
+  using CExtGridCellEx::CExtGridCellEx;
+  static std::vector<HFONT> s_made;
+  void GetText(CString& s) const override { s = "Bold text"; }
+  CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override { return CloneAs(*this, pMalloc); }
+  HFONT QueryCellFont(const CExtGridWnd& wndGrid, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
+                      INT nColType, INT nRowType, DWORD dwAreaFlags, bool& bFontMustBeDestroyed,
+                      DWORD dwHelperPaintFlags = 0) const override {
+    HFONT hFont = CExtGridCellEx::QueryCellFont(wndGrid, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType,
+                                                nRowType, dwAreaFlags, bFontMustBeDestroyed, dwHelperPaintFlags);
+    if (bFontMustBeDestroyed && hFont != NULL) s_made.push_back(hFont);
+    return hFont;
+  }
+};
+std::vector<HFONT> CFontNotingCell::s_made;
+
+TEST(GridCellPaint, FontsMadeForOnePaintAreDeletedAfterIt) {
+  CellSample sample;
+  ASSERT_TRUE(sample.Make());
+  CExtGridWnd& grid = sample.grid;
+  CFontNotingCell cell;
+  cell.SetFontWeight(700);
+  cell.SetFontItalic(true);
+  ASSERT_TRUE(grid.SetCellRange(3, 0, &cell, 1, 6, 0, 0, false));
+  cell.ModifyStyle(C::__EGCS_CHECK);
+  ASSERT_TRUE(grid.SetCellRange(4, 0, &cell, 1, 6, 0, 0, false));
+  DibSurface surface(480, 220);
+  CDC dc;
+  dc.Attach(surface.dc());
+  CFontNotingCell::s_made.clear();
+  // 1,000 cells painted one by one: each font made is gone right after.
+  int nStillAlive = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const LONG nCol = 3 + i % 2, nRow = i % 6;
+    const CRect rc(0, 0, 84, 24);
+    const size_t nMade = CFontNotingCell::s_made.size();
+    grid.PaintCell(dc, nCol, nRow, nCol, nRow, rc, rc, CRect(0, 0, 480, 220), HT::AREA_INNER, HT::BG_HAS_FOCUS);
+    for (size_t k = nMade; k < CFontNotingCell::s_made.size(); ++k)
+      if (::GetObjectType(CFontNotingCell::s_made[k]) != 0) ++nStillAlive;
+  }
+  EXPECT_GE(CFontNotingCell::s_made.size(), 1000u);
+  EXPECT_EQ(0, nStillAlive);
+  // Measuring for best fit lets its fonts go too.
+  const size_t nMade = CFontNotingCell::s_made.size();
+  EXPECT_TRUE(grid.BestFitColumn(3, 0, false, true, false, false));
+  ASSERT_GT(CFontNotingCell::s_made.size(), nMade);
+  for (size_t k = nMade; k < CFontNotingCell::s_made.size(); ++k)
+    EXPECT_EQ(0u, DWORD(::GetObjectType(CFontNotingCell::s_made[k])));
+  dc.Detach();
+}
+
 }  // namespace
