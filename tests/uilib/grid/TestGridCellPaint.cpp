@@ -319,4 +319,97 @@ TEST(GridCellPaint, FontsMadeForOnePaintAreDeletedAfterIt) {
   dc.Detach();
 }
 
+// A grid window of 10,000 rows with a header row, a sorted column, a
+// selection and columns stretched to the view, in three looks; screenshots
+// grid-window-<look>.png.
+TEST(GridCellPaint, ATenThousandRowGridInThreeLooks) {
+  const struct {
+    const char* name;
+    CExtPaintManager* (*create)();
+  } kLooks[] = {
+      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
+      {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
+      {"office2007-luna-blue",
+       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
+  };
+  for (const auto& look : kLooks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.create());
+    {
+      CGridHost host(true, CRect(60, 60, 520, 360));
+      CExtGridWnd grid;
+      const DWORD dwStyle = SIW::SCROLL_TYPE_NONE | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS |
+                            G::GRID_MULTI_AREA | G::GRID_HORZ_LINES | G::GRID_VERT_LINES | G::GRID_UNIFORM_ROWS |
+                            G::GRID_SELECTION_WITHOUT_FOCUS;
+      ASSERT_TRUE(MakeGrid(grid, host, 460, 300, dwStyle,
+                           G::GRID_EX_PAINTER_COLORS | G::GRID_EX_SEL_COLUMN_OUTER | G::GRID_EX_HOVER_OUTER));
+      grid.ModifyBehaviorStyleEx(CExtGridWnd::GRID_BSE_EX_STRETCH_COLUMNS, 0, false);
+      grid.SetDefaultRowHeight(20, false);
+      const LONG nRows = 10000;
+      grid.SetColumnCount(4, false);
+      grid.SetRowCount(nRows, false);
+      grid.SetOuterRowCountTop(1, false);
+      grid.SetOuterRowHeight(true, 0, 22);
+      const char* arrNames[] = {"Name", "City", "Number", "Done"};
+      const double arrWeights[] = {2, 2, 1, 1};
+      for (LONG c = 0; c < 4; ++c) {
+        CExtGridCellHeader header;
+        header.SetText(arrNames[c]);
+        header.SetExtent(60);
+        header.SetProportionalExtent(arrWeights[c]);
+        grid.SetCellRange(c, 0, &header, 1, 1, 0, -1, false);
+      }
+      const char* arrCities[] = {"Arlow", "Bremin", "Cadova", "Dunmere", "Esk"};
+      CExtGridCellStringDM text;
+      CExtGridCell check;
+      check.ModifyStyle(C::__EGCS_CHECK);
+      for (LONG r = 0; r < nRows; ++r) {
+        CString s;
+        s.Format("Item %05ld", (r * 7919) % nRows);
+        text.SetText(s);
+        grid.SetCellRange(0, r, &text, 1, 1, 0, 0, false);
+        text.SetText(arrCities[r % 5]);
+        grid.SetCellRange(1, r, &text, 1, 1, 0, 0, false);
+        s.Format("%ld", r);
+        text.SetText(s);
+        text.ModifyStyle(C::__EGCS_TA_HORZ_RIGHT);
+        grid.SetCellRange(2, r, &text, 1, 1, 0, 0, false);
+        text.ModifyStyle(0, C::__EGCS_TA_HORZ_MASK);
+        check.ModifyStyle(r % 3 == 0 ? C::__EGCS_CHECKED : 0, r % 3 == 0 ? 0 : C::__EGCS_CHECKED);
+        grid.SetCellRange(3, r, &check, 1, 1, 0, 0, false);
+      }
+      CExtGridDataSortOrder gdso;
+      gdso.m_arrItems.Add(CExtGridDataSortOrder::ITEM_INFO(0, true));
+      ASSERT_TRUE(grid.ApplySortOrder(false, gdso, false, false, false));
+      grid.SelectRange(CRect(0, 2, 3, 4), true, false, false);
+      grid.SetFocusedCell(CPoint(1, 3), false, false, false, false);
+      grid.UpdateScrollBars();
+      grid.RedrawWindow();
+      DibSurface surface(460, 300);
+      testing_support::RenderWindow(grid.GetSafeHwnd(), surface);
+      surface.SavePng(std::string("grid-window-") + look.name + ".png");
+      // Stretched: the columns fill the view; the space added to the 60
+      // pixels of each goes by the weights 2:2:1:1.
+      const int cxView = grid.GetViewRect().Width();
+      int nTotal = 0;
+      for (LONG c = 0; c < 4; ++c) nTotal += grid.GetColumnExtent(c, NULL, NULL);
+      EXPECT_EQ(cxView, nTotal);
+      EXPECT_NEAR(grid.GetColumnExtent(0, NULL, NULL) - 60, 2 * (grid.GetColumnExtent(2, NULL, NULL) - 60), 2);
+      // Sorted: the first rows read in order, the arrow is on column 0.
+      CString s0, s1;
+      grid.GetCell(0, 0)->GetText(s0);
+      grid.GetCell(0, 1)->GetText(s1);
+      EXPECT_STREQ("Item 00000", s0);
+      EXPECT_STREQ("Item 00001", s1);
+      EXPECT_NE(0u, grid.GetColumnHeaderCell(0)->GetStyle() & C::__EGCS_SORT_ARROW);
+      // The sort arrow is painted: its rectangle differs from header 1's.
+      CRect rcSort, rcHeader0, rcHeader1;
+      ASSERT_TRUE(grid.CalcCellPartRects(0, 0, 0, -1, &rcHeader0, NULL, NULL, NULL, NULL, NULL, NULL, &rcSort));
+      ASSERT_TRUE(grid.CalcCellRects(1, 0, 0, -1, &rcHeader1, NULL, NULL, NULL));
+      EXPECT_GT(DifferingPixels(surface, rcSort, Moved(rcSort, rcHeader0, rcHeader1)), 6);
+    }
+    g_PaintManager.SelectPainter(NULL);
+  }
+}
+
 }  // namespace
