@@ -535,7 +535,9 @@ void CExtGridBaseWnd::PaintCell(CDC& dc, LONG nVisibleColumn, LONG nVisibleRow, 
   if (nColType != 0 || nRowType != 0) {
     if ((GetScrollItemWndStyleEx() & GRID_EX_THEMED_HEADERS) != 0) {
       CExtThemeApiTable& themes = g_PaintManager.m_UxTheme;
-      if (themes.OpenThemeCached(m_hWnd, L"HEADER") != NULL) {
+      // Only a usable table, as for the outer areas: an unthemed program keeps
+      // the grid's own header cells even where the style data opens.
+      if (themes.IsThemingUsable(true) && themes.OpenThemeCached(m_hWnd, L"HEADER") != NULL) {
         const int nState = bPressed ? HIS_PRESSED
                                     : ((dwPaintFlags & HT::BG_HIGHLIGHT_1) == HT::BG_HIGHLIGHT_1
                                            ? HIS_HOT
