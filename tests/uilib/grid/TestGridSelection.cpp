@@ -105,6 +105,10 @@ class GridKeys : public testing::Test {
   }
   void Press(WORD vk, WORD modifier = 0) {
     if (modifier != 0) input::Key(modifier, true);
+    // The display may still be syncing its key state after the window took
+    // the focus, which drops the modifier again: press it once more then.
+    if (modifier != 0 && (::GetAsyncKeyState(modifier) & 0x8000) == 0)
+      input::Key(modifier, true);
     input::Tap(vk);
     if (modifier != 0) input::Key(modifier, false);
   }
