@@ -246,6 +246,9 @@ class CExtControlBar : public CControlBar,
     ModifyStateFlags(STATE_FIXED_MODE, bFixed ? STATE_FIXED_MODE : 0);
   }
   BYTE GetTrackingFlags() const { return m_nTrackingFlags; }
+  void ModifyTrackingFlags(BYTE nRemove, BYTE nAdd) {
+    m_nTrackingFlags = static_cast<BYTE>((m_nTrackingFlags & ~nRemove) | nAdd);
+  }
   BYTE GetNcFlags() const { return m_nNcFlags; }
 
   CSize m_sizeDockedH;   // docked at the top or bottom: length cx, thickness cy

@@ -72,3 +72,29 @@ bool CExtControlBar::TrackBarsMenu(SHORT nType, UINT nMsgID, bool bClientExclude
   if (!pPopup->TrackAtPoint(0x800, pt.x, pt.y)) delete pPopup;
   return true;
 }
+
+void CExtDockBar::OnContextMenu(CPoint ptScreen) {
+  CExtCustomizeSite* pSite = CExtCustomizeSite::LookupSiteForWindow(m_hWnd);
+  if (pSite != NULL && pSite->IsCustomizeMode()) return;
+  if (CExtControlBar::IsInContextHelpMode(m_hWnd)) return;
+  CControlBar* pFirst = NULL;
+  for (int i = 1; i < m_arrBars.GetSize() && pFirst == NULL; ++i) pFirst = GetDockedControlBar(i);
+  if (pFirst == NULL) return;
+  CWnd* pOwner = pFirst->GetOwner();
+  HWND hWndReceiver = pOwner != NULL ? pOwner->GetSafeHwnd() : ::GetParent(pFirst->m_hWnd);
+  // The keyboard's (-1, -1) opens the menu at the cursor.
+  if (ptScreen.x == -1 && ptScreen.y == -1 && !::GetCursorPos(&ptScreen)) ptScreen = CPoint(0, 0);
+  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  if (!pPopup->InitTopLevel(hWndReceiver)) {
+    delete pPopup;
+    return;
+  }
+  CFrameWnd* pFrame = m_pDockSite != NULL ? m_pDockSite : GetParentFrame();
+  if (!FillBarsPopupMenu(pFrame, pPopup, CExtControlBar::POPUP_MENU_EVENT_DATA::TYPE_DOCKBAR_CTX,
+                         this, WM_CONTEXTMENU, NULL)) {
+    delete pPopup;
+    return;
+  }
+  ::SetFocus(hWndReceiver);
+  if (!pPopup->TrackAtPoint(0x800, ptScreen.x, ptScreen.y)) delete pPopup;
+}

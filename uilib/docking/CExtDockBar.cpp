@@ -157,6 +157,9 @@ LRESULT CExtDockBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_HELPHITTEST:
       return 0;
+    case WM_CONTEXTMENU:
+      OnContextMenu(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+      return 0;
     case WM_CANCELMODE: {
       const LRESULT lResult = CDockBar::WindowProc(message, wParam, lParam);
       CWinApp* pApp = AfxGetApp();

@@ -63,6 +63,30 @@ class CExtDockBar : public CDockBar, public CExtPmBridge {
   // Links the neighbours to each other, leaves the frame's list and goes.
   void UnlinkAndDestroy();
 
+// Operations: rows (CExtDockBarRows.cpp)
+  // Docks the bar at the place of lpRect (screen; a new last row without
+  // one), or moves it within this dock bar; bApplyRect places it at the
+  // rectangle once more at the end.
+  void DockControlBarAt(CControlBar* pBar, LPCRECT lpRect = NULL, bool bApplyRect = false);
+  // Docks the bar alone in a new row just before or after the neighbour's.
+  void DockInNewRowBeside(CControlBar* pNeighbour, CControlBar* pBar, bool bBefore);
+  // Docks the bar into a new first row (right and bottom dock bars, with
+  // bFirst) or into the last row.
+  void DockIntoFirstOrLastRow(CControlBar* pBar, bool bFirst);
+  // Moves the bar along its row by nDelta among the row's other bars (in
+  // the order to try them); false when it does not fit or finds no place.
+  bool MoveBarInRow(CControlBar* pBar, const CArray<CControlBar*, CControlBar*>& arrRow,
+                    int nDelta);
+  // Removes the bar's entry (skipping nPosExclude): nMode 1 leaves a
+  // placeholder (fixed-size layouts only), 0 also drops its placeholder,
+  // -1 only the entry. bAdjustFrame asks the frame for a delayed layout.
+  bool RemoveBarFromRows(CControlBar* pBar, int nPosExclude, int nMode, bool bAdjustFrame);
+  // Removes the placeholder of a bar (or of an id given as the pointer);
+  // with bEverywhere, in the frame's other dock bars when not here.
+  bool RemovePlaceholder(CControlBar* pBarOrId, bool bEverywhere, bool* pbFound);
+  void RemoveAllPlaceholders(bool bEverywhere);
+  static bool RemovePlaceholderEverywhere(CFrameWnd* pFrame, CControlBar* pBarOrId, bool* pbFound);
+
 // Operations: menus
   // Fills the bars menu of the frame, telling the frame before and after
   // (the record's type, source, message and object); true with items.
@@ -102,6 +126,14 @@ class CExtDockBar : public CDockBar, public CExtPmBridge {
  protected:
   int GetBarMinLength(CControlBar* pBar, bool bHorz) override;
   bool CanWrapBar(CControlBar* pBar) override;
+  // The bar takes the dock bar's alignment and all borders, floating or not.
+  void TakeBarStyle(CControlBar* pBar);
+  // Hides a visible bar coming from elsewhere; true when it did.
+  bool HideForMove(CControlBar* pBar);
+  // Removes the bar from another dock bar holding it; that dock bar or NULL.
+  CDockBar* LeaveFormerDockBar(CControlBar* pBar);
+  // WM_CONTEXTMENU: the frame's bars menu at the point.
+  void OnContextMenu(CPoint ptScreen);
   // Hands the docked bars back to the dock-site frame before the window goes.
   void ReleaseBars();
   void Unlink();
