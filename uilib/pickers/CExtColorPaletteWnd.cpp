@@ -28,7 +28,8 @@ CExtColorPaletteWnd::CExtColorPaletteWnd()
       m_nPressFlags(0),
       m_clrSelected(RGB(0, 0, 0)),
       m_clrHighlighted(RGB(255, 255, 255)),
-      m_bStyleFromWindow(true) {
+      m_bStyleFromWindow(true),
+      m_bCreating(false) {
   RegisterColorPaletteWndClass();
 }
 
@@ -499,6 +500,7 @@ BOOL CExtColorPaletteWnd::PreTranslateMessage(MSG* pMsg) {
 BOOL CExtColorPaletteWnd::PreCreateWindow(CREATESTRUCT& cs) {
   if (!RegisterColorPaletteWndClass()) return FALSE;
   cs.lpszClass = g_lpszClassName;
+  m_bCreating = true;
   return CExtScrollWnd::PreCreateWindow(cs);
 }
 
@@ -512,16 +514,29 @@ void CExtColorPaletteWnd::PreSubclassWindow() {
     m_bStyleFromWindow = false;
   }
   EnableToolTips(TRUE);
+  // A window this class creates gets its bar with WM_CREATE: a child made
+  // here, inside the creation hook, would nest window creation.
+  if (m_bCreating) return;
   if (!m_bNoScrollBar && !CreateScrollBarCtrl()) AfxThrowMemoryException();
 }
 
 void CExtColorPaletteWnd::PostNcDestroy() {
   m_bStyleFromWindow = true;
+  m_bCreating = false;
   CExtScrollWnd::PostNcDestroy();
 }
 
 LRESULT CExtColorPaletteWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_CREATE: {
+      const LRESULT lResult = CExtScrollWnd::WindowProc(message, wParam, lParam);
+      m_bCreating = false;
+      if (lResult == -1) return lResult;
+      // Without its bar the window is not made.
+      if (!m_bNoScrollBar && m_wndScrollBar.GetSafeHwnd() == NULL && !CreateScrollBarCtrl())
+        return -1;
+      return lResult;
+    }
     case WM_LBUTTONDOWN:
       OnButtonDown(PRESS_LEFT, wParam, lParam);
       return 0;

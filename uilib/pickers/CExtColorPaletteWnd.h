@@ -149,4 +149,6 @@ class CExtColorPaletteWnd : public CExtScrollWnd {
   CToolTipCtrl m_wndToolTip;
   bool m_bStyleFromWindow;
   CExtScrollBar m_wndScrollBar;
+  // Between PreCreateWindow and WM_CREATE of a window this class makes.
+  bool m_bCreating;
 };
