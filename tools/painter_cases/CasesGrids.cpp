@@ -44,7 +44,9 @@ struct BaseGridSample {
     grid.ModifyScrollItemWndStyleEx(
         G::GRID_EX_CORNERS | G::GRID_EX_ZIGZAG | G::GRID_EX_PAINTER_COLORS |
             G::GRID_EX_SEL_COLUMN_OUTER | G::GRID_EX_SEL_ROW_OUTER | G::GRID_EX_HOVER_OUTER |
-            G::GRID_EX_HL_HOVER_OUTER | G::GRID_EX_HL_INNER_COLUMN,
+            G::GRID_EX_HL_HOVER_OUTER | G::GRID_EX_HL_INNER_COLUMN | G::GRID_EX_HOVER_INNER |
+            G::GRID_EX_HL_HOVER_INNER | G::GRID_EX_HL_INNER_ROW | G::GRID_EX_HL_OUTER_ROW |
+            G::GRID_EX_HL_OUTER_COLUMN,
         0, false);
     if (!grid.Create(&frame, CRect(0, 0, 300, 200), 100,
                      SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS |
@@ -67,7 +69,8 @@ struct BaseGridSample {
 };
 
 // States: 0 outer areas and corners only, 1 with a two-area selection and
-// the focus, 2 with the pointer over the third top header cell.
+// the focus, 2 with the pointer over the third top header cell, 3 over the
+// inner cell (1, 2), which marks its row and column and their headers.
 void PaintBaseGrid(const Paint& p) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000)
     return;
@@ -88,6 +91,10 @@ void PaintBaseGrid(const Paint& p) {
     grid.m_htHover.m_dwAreaFlags = CExtGridHitTestInfo::OUTER_TOP;
     grid.m_htHover.m_nColNo = 2;
     grid.m_htHover.m_nRowNo = 0;
+  } else if (p.nState == 3) {
+    grid.m_htHover.m_dwAreaFlags = CExtGridHitTestInfo::AREA_INNER;
+    grid.m_htHover.m_nColNo = 1;
+    grid.m_htHover.m_nRowNo = 2;
   }
   painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
   if (surface.IsValid()) {
@@ -100,12 +107,80 @@ void PaintBaseGrid(const Paint& p) {
   grid.m_htHover.Empty();
 }
 
+// Two grids with outer rows and columns on all four sides and corners, in a
+// hidden window for the whole run: one scrolled by items, one by pixels and
+// scrolled into its content, so that its corners meet scrolled cells. (The
+// grid window class, which the looks' grid backgrounds answer for.)
+struct CornerSample {
+  CWnd frame;
+  CExtGridWnd byItems, byPixels;
+  bool bReady = false;
+
+  static bool Make(CExtGridWnd& grid, CWnd& frame, DWORD dwScrollTypes) {
+    typedef CExtGridBaseWnd G;
+    grid.ModifyScrollItemWndStyleEx(G::GRID_EX_CORNERS | G::GRID_EX_ZIGZAG, 0, false);
+    if (!grid.Create(&frame, CRect(0, 0, 300, 200), 100, dwScrollTypes,
+                     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS))
+      return false;
+    grid.SetColumnCount(20, false);
+    grid.SetRowCount(20, false);
+    grid.SetOuterRowCountTop(1, false);
+    grid.SetOuterRowCountBottom(1, false);
+    grid.SetOuterColumnCountLeft(1, false);
+    grid.SetOuterColumnCountRight(1, true);
+    return true;
+  }
+
+  CornerSample() {
+    typedef CExtScrollItemWnd SIW;
+    if (!frame.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "", WS_POPUP,
+                        0, 0, 300, 200, NULL, NULL))
+      return;
+    if (!Make(byItems, frame, SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2)) ||
+        !Make(byPixels, frame, SIW::SCROLL_TYPE_PIXEL | (SIW::SCROLL_TYPE_PIXEL << 2)))
+      return;
+    byPixels.ScrollToPosition(25, 25);
+    bReady = true;
+  }
+};
+
+// The four corners side by side (top-left, top-right, bottom-left,
+// bottom-right), as the grid paints them. States: 0 by items, 1 by pixels
+// and scrolled (zig-zag toward the scrolled cells), 2 with the header
+// visual style asked for, 3 with the painter's grid background.
+void PaintGridCorners(const Paint& p) {
+  const int kSide = 28, kGap = 8;
+  if (p.rc.Width() < 4 * kSide + 3 * kGap || p.rc.Height() < kSide) return;
+  static CornerSample sample;
+  if (!sample.bReady) return;
+  typedef CExtGridBaseWnd G;
+  CExtGridWnd& grid = p.nState == 1 ? sample.byPixels : sample.byItems;
+  const DWORD dwExtra = p.nState == 2   ? DWORD(G::GRID_EX_THEMED_HEADERS)
+                        : p.nState == 3 ? DWORD(G::GRID_EX_PAINTER_COLORS)
+                                        : 0u;
+  grid.ModifyScrollItemWndStyleEx(dwExtra, 0, false);
+  const DWORD kCorners[] = {CExtGridHitTestInfo::OUTER_TOP_LEFT,
+                            CExtGridHitTestInfo::OUTER_TOP_RIGHT,
+                            CExtGridHitTestInfo::OUTER_BOTTOM_LEFT,
+                            CExtGridHitTestInfo::OUTER_BOTTOM_RIGHT};
+  for (int i = 0; i < 4; ++i) {
+    const int x = p.rc.left + i * (kSide + kGap);
+    grid.PaintOuterAreas(p.dc, CRect(x, p.rc.top, x + kSide, p.rc.top + kSide), kCorners[i]);
+  }
+  grid.ModifyScrollItemWndStyleEx(0, dwExtra, false);
+}
+
 }  // namespace
 
 PAINTER_CASES(Grids) {
   AddCase({"Group boxes and grids", "grid base window", "CExtGridBaseWnd",
-           {"outer areas, corners", "selection, focus", "top header hovered"}, CSize(220, 118),
+           {"outer areas, corners", "selection, focus", "top header hovered",
+            "inner cell hovered"},
+           CSize(220, 118),
            [](const Paint& p) { PaintBaseGrid(p); }});
+  AddCase({"Group boxes and grids", "grid corners", "CExtGridBaseWnd::PaintOuterAreas",
+           {"by items", "by pixels, scrolled", "header style asked", "painter background"},
+           CSize(4 * 28 + 3 * 8, 28), [](const Paint& p) { PaintGridCorners(p); }});
   AddCase({"Group boxes and grids", "grid cell background", "DrawGridBackground",
            {"header row 0", "header row 1", "left header", "last left header", "corner",
             "data, own colour", "data, selected", "data, framed"},
