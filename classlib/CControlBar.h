@@ -47,6 +47,17 @@
 #define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
 #endif
 
+// Tool-bar button states.
+#ifndef TBBS_SEPARATOR
+#define TBBS_SEPARATOR 0x00000001
+#define TBBS_CHECKBOX 0x00000002
+#define TBBS_CHECKED 0x00010000
+#define TBBS_PRESSED 0x00020000
+#define TBBS_DISABLED 0x00040000
+#define TBBS_HIDDEN 0x00080000
+#define TBBS_INDETERMINATE 0x00100000
+#endif
+
 // Modes of CalcDynamicLayout.
 #ifndef LM_STRETCH
 #define LM_STRETCH 0x01    // fill the length asked for

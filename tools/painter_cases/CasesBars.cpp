@@ -54,7 +54,7 @@ struct BarWindows {
     toolBar.m_pDockBar = &dockBar;
     toolBar.m_dwStyle = CBRS_ALIGN_TOP;
     pChevron = new CExtBarContentExpandButton(&toolBar);
-    toolBar.InsertButton(pChevron);
+    toolBar.InsertButtonObject(-1, pChevron, false);
     resizable.Attach(NewWindow(dockBar.m_hWnd, 2, WS_CHILD | WS_VISIBLE));
     resizable.m_pDockSite = &frame;
     resizable.m_pDockBar = &dockBar;
@@ -195,7 +195,7 @@ void AddPartCases() {
              CFrameWnd* pDockSite = bar.m_pDockSite;
              bar.m_pDockSite = NULL;
              CExtBarButton button(&bar, 100);
-             button.SetRect(p.rc);
+             button.PlaceAt(p.rc);
              p.pm.DrawJoinedButtonBackground(p.dc, &button);
              bar.m_pDockSite = pDockSite;
              bar.m_dwStyle = CBRS_ALIGN_TOP;

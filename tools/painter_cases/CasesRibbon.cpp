@@ -54,7 +54,7 @@ struct SampleRibbon {
     medium.SetParentButton(&group);
     toolGroup.SetParentButton(&group);
     small.SetParentButton(&toolGroup);
-    page.InsertButton(&tab);
+    page.InsertButtonObject(-1, &tab, false);
   }
 };
 
@@ -66,7 +66,7 @@ SampleRibbon& Ribbon() {
 void PaintButton(const Paint& p, CExtBarButton& button) {
   const int s = p.nState;
   // The bar lays the button out where it is painted.
-  button.SetRect(p.rc);
+  button.PlaceAt(p.rc);
   CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
   info.Init(&button, true, p.rc, button.CaptionText(), &SampleIcon(), true, s == 1 || s == 3,
             s == 2, false, s != 4, true, false, false, 9, NULL, s == 3, 0, true);
@@ -87,10 +87,10 @@ PAINTER_CASES(Ribbon) {
            [](const Paint& p) {
              CExtRibbonButtonGroup& group = Ribbon().group;
              group.SetCollapsed(p.nState >= 2);
-             group.SetHover(p.nState % 2 == 1);
+             group.SetHotState(p.nState % 2 == 1);
              p.pm.DrawRibbonButtonGroup(p.dc, p.rc, &group);
              group.SetCollapsed(false);
-             group.SetHover(false);
+             group.SetHotState(false);
            }});
   AddCase({"Ribbon", "large button", "DrawRibbonButton", kButtonStates, CSize(48, 66),
            [](const Paint& p) { PaintButton(p, Ribbon().large); }});
@@ -103,10 +103,10 @@ PAINTER_CASES(Ribbon) {
              CExtBarButton separator(NULL, 0);
              CRect rc(p.rc);
              if (p.nState == 0)
-               separator.SetRect(CRect(rc.CenterPoint().x, rc.top, rc.CenterPoint().x + 1,
+               separator.PlaceAt(CRect(rc.CenterPoint().x, rc.top, rc.CenterPoint().x + 1,
                                        rc.bottom));
              else
-               separator.SetRect(CRect(rc.left, rc.CenterPoint().y, rc.right,
+               separator.PlaceAt(CRect(rc.left, rc.CenterPoint().y, rc.right,
                                        rc.CenterPoint().y + 1));
              p.pm.DrawRibbonSeparator(p.dc, &separator);
            }});
@@ -118,17 +118,17 @@ PAINTER_CASES(Ribbon) {
              const int s = p.nState;
              const bool bSelected = s >= 2;
              r.tab.m_bSelectedTab = bSelected;
-             r.tab.SetHover(s == 1 || s == 3);
+             r.tab.SetHotState(s == 1 || s == 3);
              r.page.m_nMenuBarFlags = s == 4 ? BYTE(CExtMenuControlBar::MENU_BAR_TRACKING) : 0;
-             r.page.m_nPendingTrackIndex = s == 4 ? r.page.GetButtonIndex(&r.tab) : -1;
-             r.tab.SetRect(p.rc);
+             r.page.m_nPendingTrackIndex = s == 4 ? r.page.FindButtonIndex(&r.tab) : -1;
+             r.tab.PlaceAt(p.rc);
              p.pm.DrawRibbonTabButton(p.dc, &r.tab, bSelected, p.rc,
                                       (HFONT)p.pm.m_FontNormal.GetSafeHandle(), "Home", NULL,
                                       NULL, s == 1 || s == 3, false, true, COLORREF(-1),
                                       COLORREF(-1));
              r.page.m_nMenuBarFlags = 0;
              r.page.m_nPendingTrackIndex = -1;
-             r.tab.SetHover(false);
+             r.tab.SetHotState(false);
            }});
   AddCase({"Ribbon", "quick access chevron, dialog launcher", "DrawRibbonQatbExpandButton, "
            "DrawDialogLauncher",
@@ -139,13 +139,13 @@ PAINTER_CASES(Ribbon) {
              if (s < 2) {
                const UINT nStyle = s == 1 ? UINT(CExtBarButton::STYLE_PRESSED) : 0u;
                CExtRibbonButtonQuickAccessContentExpand expand(NULL, 1, nStyle);
-               expand.SetRect(p.rc);
+               expand.PlaceAt(p.rc);
                p.pm.DrawRibbonQatbExpandButton(p.dc, &expand);
              } else {
                CExtRibbonButtonDialogLauncher launcher(NULL, 1);
-               launcher.SetRect(p.rc);
-               launcher.SetHover(s == 3);
-               if (s == 4) launcher.SetStyle(launcher.GetStyle() | CExtBarButton::STYLE_DISABLED);
+               launcher.PlaceAt(p.rc);
+               launcher.SetHotState(s == 3);
+               if (s == 4) launcher.AssignStyleBits(launcher.StyleBits() | CExtBarButton::STYLE_DISABLED);
                p.pm.DrawDialogLauncher(p.dc, &launcher);
              }
            }});
@@ -188,14 +188,14 @@ PAINTER_CASES(Ribbon) {
              const int s = p.nState;
              CExtRibbonButtonGroup& group = Ribbon().group;
              if (s < 2) {
-               group.SetHover(s == 1);
+               group.SetHotState(s == 1);
                p.pm.DrawRibbonMenuButton(p.dc, p.rc, &group);
-               group.SetHover(false);
+               group.SetHotState(false);
                return;
              }
              CExtRibbonButtonFile file(NULL, 1, s == 4 ? UINT(CExtBarButton::STYLE_PRESSED) : 0u);
-             file.SetRect(p.rc);
-             file.SetHover(s == 3);
+             file.PlaceAt(p.rc);
+             file.SetHotState(s == 3);
              p.pm.DrawRibbonFileButton(p.dc, p.rc, &file);
            }});
   AddCase({"Ribbon", "group caption band", "DrawRibbonGroupCaption",
@@ -206,7 +206,7 @@ PAINTER_CASES(Ribbon) {
                rc.bottom = rc.top + rc.Height() / 3;
              else
                rc.right = rc.left + rc.Width() / 3;
-             group.SetRect(rc);
+             group.PlaceAt(rc);
              p.pm.DrawRibbonGroupCaption(p.dc, &group);
            }});
   AddCase({"Ribbon", "contextual tab row", "DrawRibbonContextTabs", {"with the file button"},
@@ -214,7 +214,7 @@ PAINTER_CASES(Ribbon) {
              static CExtRibbonBar ribbon;
              static CExtRibbonButtonFile file(&ribbon, 1);
              ribbon.m_pFileButton = &file;
-             file.SetRect(CRect(p.rc.left + 4, p.rc.top, p.rc.left + 40, p.rc.bottom));
+             file.PlaceAt(CRect(p.rc.left + 4, p.rc.top, p.rc.left + 40, p.rc.bottom));
              const RECT rcCaption = p.rc;
              p.pm.DrawRibbonContextTabs(p.dc, p.rc, &ribbon, LPARAM(&rcCaption));
            }});

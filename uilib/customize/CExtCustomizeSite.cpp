@@ -6,6 +6,8 @@
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
+#include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
 
 namespace {
 
@@ -21,7 +23,10 @@ const UINT CExtCustomizeSite::g_nMsgQueryCustomizeSite =
     ::RegisterWindowMessageA("CExtCustomizeSite::g_nMsgQueryCustomizeSite");
 
 CExtCustomizeSite::CExtCustomizeSite()
-    : m_pNodeExclusiveContext(NULL), m_pNodeResizing(NULL) {
+    : m_pNodeExclusiveContext(NULL),
+      m_pNodeResizing(NULL),
+      m_pSelectedButton(NULL),
+      m_hWndSelectedBar(NULL) {
   LiveSites().Add(this);
 }
 
@@ -214,3 +219,19 @@ bool CExtCustomizeSite::NotifyColorItemChanged(CExtBarButton*, CExtCustomizeCmdT
 }
 
 bool CExtCustomizeSite::QueryColorItemHook(CExtCustomizeCmdTreeNode*) { return false; }
+
+void CExtCustomizeSite::SetSelectedButton(CExtBarButton* pButton, HWND hWndBar) {
+  m_pSelectedButton = pButton;
+  m_hWndSelectedBar = pButton != NULL ? hWndBar : NULL;
+}
+
+CExtBarButton* CExtCustomizeSite::CreateButtonForNode(CExtToolControlBar* pBar,
+                                                      CExtCustomizeCmdTreeNode* pNode) {
+  if (pBar == NULL || pNode == NULL) return NULL;
+  CExtBarButton* pButton = pBar->CreateBarButton(pNode->GetCmdId(false), 0);
+  if (pButton == NULL) return NULL;
+  pButton->AssignCommandId(pNode->GetCmdId(true), true, false);
+  pButton->AssignBasicNode(pNode);
+  pButton->AssignActiveNode(pNode);
+  return pButton;
+}

@@ -25,6 +25,7 @@ class CExtCmdIcon;
 class CExtControlBar;
 class CExtCustomizeCmdTreeNode;
 class CExtPopupMenuWnd;
+class CExtToolControlBar;
 class CListBox;
 class CWnd;
 
@@ -66,6 +67,17 @@ class CExtCustomizeSite {
   // bar (NULL by default).
   virtual bool IsBarToggleCommand(UINT nCmdID) const;
   virtual CExtControlBar* GetBarByToggleCommand(UINT nCmdID) const;
+
+  // The button selected in customize mode (with its bar's window), NULL
+  // when none.
+  virtual CExtBarButton* GetSelectedButton() const { return m_pSelectedButton; }
+  virtual void SetSelectedButton(CExtBarButton* pButton, HWND hWndBar);
+  // A new button of the bar for a node: its ids from the node and the node
+  // as its basic and active node.
+  // FIXME: the field, colour and other node kinds make their own button
+  // classes once the bar's node trees are registered (customization).
+  virtual CExtBarButton* CreateButtonForNode(CExtToolControlBar* pBar,
+                                             CExtCustomizeCmdTreeNode* pNode);
 
 // Overrideables: fields
   // Accepts (true, the default) or refuses a change typed into a field.
@@ -159,4 +171,6 @@ class CExtCustomizeSite {
  protected:
   CExtCustomizeCmdTreeNode* m_pNodeExclusiveContext;
   CExtCustomizeCmdTreeNode* m_pNodeResizing;
+  CExtBarButton* m_pSelectedButton;
+  HWND m_hWndSelectedBar;
 };

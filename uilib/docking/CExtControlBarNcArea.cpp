@@ -453,8 +453,9 @@ void CExtControlBar::PaintNcArea(CDC& dc) {
   const CString strText = GetCaptionText();
   const int nSaved = dc.SaveDC();
   dc.IntersectClipRect(&m_rcCaption);
+  // A bar laid out by its content (a tool bar) shows a gripper, not a text caption.
   CExtPaintManager::GRIPPER_DRAW_INFO gripper(
-      this, m_rcCaption, rcText, bActive, false, !bOnTop, true,
+      this, m_rcCaption, rcText, bActive, false, !bOnTop, !IsFixedSizeBar(),
       strText.IsEmpty() ? NULL : static_cast<LPCTSTR>(strText), g_ResourceManager->IsRightToLeft());
   g_PaintManager->DrawGripper(dc, gripper);
   PaintNcButtons(dc);

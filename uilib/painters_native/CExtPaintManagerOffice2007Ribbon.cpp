@@ -104,7 +104,7 @@ bool CExtPaintManagerOffice2007_Impl::IsSelectedTabPage(const CExtBarButton* pTB
       CExtMenuControlBar::MENU_BAR_TRACKING | CExtMenuControlBar::MENU_BAR_FLAT_TRACKING;
   if ((pMenuBar->m_nMenuBarFlags & nTracking) == 0) return false;
   const INT nIndex = pMenuBar->GetPendingTrackIndex();
-  return nIndex >= 0 && nIndex == pMenuBar->GetButtonIndex(pTBB);
+  return nIndex >= 0 && nIndex == pMenuBar->FindButtonIndex(pTBB);
 }
 
 // Metrics and flags -------------------------------------------------------------------
@@ -249,7 +249,7 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonPageBackground(CDC& dc, const RE
     return;
   CExtToolControlBar* pPage = static_cast<CExtToolControlBar*>(pPageWnd);
   CRect rcRest = rc;
-  for (INT i = pPage->GetButtonsCount() - 1; i >= 0; --i) {
+  for (INT i = pPage->CountButtons() - 1; i >= 0; --i) {
     CExtBarButton* pTBB = pPage->ButtonAt(i);
     if (pTBB == NULL || pTBB->GetParentButton() != NULL) continue;
     rcRest.left = std::max(rcRest.left, pTBB->CalcPaintRect().right);

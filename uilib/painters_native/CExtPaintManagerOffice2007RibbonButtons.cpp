@@ -73,7 +73,7 @@ INT PositionInGroup(const CExtBarButton* pTBB) {
   CExtToolControlBar* pBar = pTBB->OwnerBar();
   if (pParent == NULL || pBar == NULL) return 0;
   INT nIndex = -1, nCount = 0;
-  for (INT i = 0; i < pBar->GetButtonsCount(); ++i) {
+  for (INT i = 0; i < pBar->CountButtons(); ++i) {
     const CExtBarButton* pChild = pBar->ButtonAt(i);
     if (pChild == NULL || pChild->GetParentButton() != pParent) continue;
     if (pChild == pTBB) nIndex = nCount;

@@ -8,88 +8,259 @@
 //   CExtBarTextFieldButton       a text, combo or date field
 //   CExtBarSliderButton          a button that hosts a slider
 //
-// FIXME: only the state the painters and the command manager read stands
-// yet; measuring, painting, tracking and menus come with the tool-bar work.
+// A button is no window: it keeps its command ids, its style (TBBS_*), its
+// rectangle in the bar, layout and behaviour flags, optional command tree
+// nodes, an attached menu or control and child buttons. It measures and
+// paints itself through the installed painter and animates hover and press
+// changes through the bar's animation site.
+//
+// FIXME: tracking, popup menus, command execution, tips and customize-mode
+// drop positions come with the tool-bar input and customization work.
 
+#include "classlib/CArray.h"
+#include "classlib/CControlBar.h"
 #include "classlib/CObject.h"
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
+#include "uilib/foundation/CExtAnimation.h"
 
+class CDC;
+class CWnd;
 class CExtCmdIcon;
 class CExtCmdItem;
+class CExtCustomizeCmdTreeNode;
 class CExtToolControlBar;
 
-class CExtBarButton : public CObject {
+class CExtBarButton : public CObject, public CExtAnimationClient {
   DECLARE_DYNCREATE(CExtBarButton)
 
  public:
-  // Style bits: the button states of the system's tool bar, shifted into
-  // the high word.
+  // Style bits: the class library's tool-bar button states.
   enum : UINT {
-    STYLE_SEPARATOR = 0x00000001,
-    STYLE_CHECKED = 0x00010000,
-    STYLE_PRESSED = 0x00020000,
-    STYLE_DISABLED = 0x00040000,
+    STYLE_SEPARATOR = TBBS_SEPARATOR,
+    STYLE_CHECKBOX = TBBS_CHECKBOX,
+    STYLE_CHECKED = TBBS_CHECKED,
+    STYLE_PRESSED = TBBS_PRESSED,
+    STYLE_DISABLED = TBBS_DISABLED,
+    STYLE_HIDDEN = TBBS_HIDDEN,
+    STYLE_INDETERMINATE = TBBS_INDETERMINATE,
   };
+  // Layout flags: wrap per layout mode (0x01, 0x02, 0x04), then these.
+  enum : BYTE {
+    LAYOUT_VISIBLE = 0x08,
+    LAYOUT_HOVER = 0x10,
+    LAYOUT_CTRL_DELETES_ITSELF = 0x20,
+    LAYOUT_VERTICAL = 0x40,
+    LAYOUT_MENU_FROM_FIRST_SUB = 0x80,
+  };
+  // Behaviour flags.
+  enum : BYTE {
+    BEHAVIOUR_OWNS_MENU = 0x01,
+    BEHAVIOUR_MDI_WINDOW_LIST = 0x02,
+    BEHAVIOUR_SPLIT = 0x04,
+    BEHAVIOUR_AUTO_CHANGE = 0x08,
+    BEHAVIOUR_ARROW_PRESSED = 0x10,
+    BEHAVIOUR_KEEP_HORIZONTAL = 0x20,
+    BEHAVIOUR_CTRL_WHEN_VERTICAL = 0x40,
+    BEHAVIOUR_TRACKING_MARK = 0x80,
+  };
+  // Animation kinds of a button.
+  enum : int {
+    ANIMATION_HOVER_ON = 0,
+    ANIMATION_HOVER_OFF = 1,
+    ANIMATION_PRESSED = 2,
+    ANIMATION_RELEASED = 3,
+  };
+  // The width (horizontal) or height of the drop-down arrow part: the small
+  // arrow glyph's extent 5 plus 6.
+  static constexpr int g_nDropDownPartExtent = 11;
 
   explicit CExtBarButton(CExtToolControlBar* pBar = NULL, UINT nCmdID = 0,
                          UINT nStyle = 0);
   ~CExtBarButton() override;
 
-  // Attributes
-  CExtToolControlBar* OwnerBar() const { return m_pBar; }
-  CExtToolControlBar* GetBarOf() const { return m_pBar; }
-  CExtBarButton* GetParentButton() const { return m_pParentButton; }
-  void SetParentButton(CExtBarButton* pParent) { m_pParentButton = pParent; }
-  UINT GetCmdID() const { return m_nCmdID; }
-  UINT GetStyle() const { return m_nStyle; }
-  void SetStyle(UINT nStyle) { m_nStyle = nStyle; }
-  void SetHover(bool bHover) { m_bHover = bHover; }
-  void SetMenu(HMENU hMenu, bool bSplitDropDown = false);
-  void SetRect(const RECT& rc) { m_rcButton = rc; }
-  // The measured size becomes this one.
-  void SetCustomSize(const SIZE& size);
+  // The bar of a button pointer, NULL for NULL.
+  static CExtToolControlBar* GetBarOf(const CExtBarButton* pTBB) {
+    return pTBB != NULL ? pTBB->OwnerBar() : NULL;
+  }
+  CExtToolControlBar* GetBarOf() const { return OwnerBar(); }
 
-  // Overrideables
+// Overrideables (in declaration order)
+  virtual bool CanShowCtrl() const;
+  virtual void SyncCtrlWindow();
+  virtual CExtToolControlBar* OwnerBar() const { return m_pBar; }
+  virtual void AssignBar(CExtToolControlBar* pBar);
+  virtual bool UsesLargeIcon() const;
+  virtual bool IsScreenTipEnabled() const;
+  virtual bool IsTipShortcutShown() const;
+  virtual UINT CommandId(bool bEffective = true) const {
+    return bEffective ? m_nCmdIdEffective : m_nCmdIdBasic;
+  }
+  virtual void AssignCommandId(UINT nCmdID, bool bEffectiveOnly = false, bool bRecalc = false);
+  virtual bool IsSplitDropDown() const;
+  virtual void SetSplitDropDown(bool bSet);
+  virtual bool IsAutoChangeCommand() const;
+  virtual void SetAutoChangeCommand(bool bSet);
+  virtual bool KeepsHorizontalLayout() const;
+  virtual void SetKeepsHorizontalLayout(bool bSet);
+  virtual bool ShowsCtrlWhenVertical() const;
+  virtual void SetShowsCtrlWhenVertical(bool bSet);
+  virtual CWnd* AttachedControl() const { return m_pCtrl; }
+  virtual void AttachControl(CWnd* pCtrl, bool bCtrlDeletesItself = false);
+  virtual UINT StyleBits() const { return m_nStyle; }
+  virtual void AssignStyleBits(UINT nStyle);
+  virtual void ChangeStyleBits(UINT nAdd, UINT nRemove);
+  virtual void OnStyleChanged() {}
+  virtual bool IsInvalidateSuppressed() const { return false; }
+  virtual void SetTrackingMark() { m_nBehaviourFlags |= BEHAVIOUR_TRACKING_MARK; }
+  virtual void ClearTrackingMark() { m_nBehaviourFlags &= BYTE(~BEHAVIOUR_TRACKING_MARK); }
+  virtual bool HasTrackingMark() const { return (m_nBehaviourFlags & BEHAVIOUR_TRACKING_MARK) != 0; }
+  virtual void SetVerticalLayout(bool bVertical);
+  virtual bool IsVerticalLayout() const { return (m_nLayoutFlags & LAYOUT_VERTICAL) != 0; }
+  // Mode 0, 1 or 2; any other mode is mode 2.
+  virtual bool GetWrap(int nMode) const;
+  virtual void SetWrap(int nMode, bool bWrap = true);
+  virtual bool IsSeparatorItem() const { return (m_nStyle & STYLE_SEPARATOR) != 0; }
+  virtual bool IsDisabledItem() const { return (m_nStyle & STYLE_DISABLED) != 0; }
+  virtual bool IsIndeterminateItem() const { return (m_nStyle & STYLE_INDETERMINATE) != 0; }
+  virtual bool IsCheckedOrPressed() const {
+    return (m_nStyle & (STYLE_CHECKED | STYLE_PRESSED)) != 0;
+  }
+  virtual void SetVisibleBit(bool bVisible);
+  virtual bool HasVisibleBit() const { return (m_nLayoutFlags & LAYOUT_VISIBLE) != 0; }
+  virtual void SetHotState(bool bHot);
+  virtual bool IsHotState() const { return (m_nLayoutFlags & LAYOUT_HOVER) != 0; }
+  // The command's toolbar text from the node or the profile of the bar's
+  // frame.
+  virtual CString CaptionText() const;
+  virtual void PlaceAtWithHint(int /*nHint*/, const RECT& rc) { PlaceAt(rc); }
+  virtual void PlaceAt(const RECT& rc);
+  virtual CRect CalcPaintRect() const { return m_rcButton; }
+  virtual CRect DropDownArea() const;
+  virtual void SetCustomSize(const SIZE& size) { m_size = size; }
+  virtual CSize GetCustomSize() const { return m_size; }
+  virtual void AttachMenu(HMENU hMenu, bool bFromFirstSubMenu = false, bool bOwned = true);
+  virtual HMENU AttachedMenu() const { return m_hMenu; }
+  virtual void SetAppendMdiWindowList(bool bAppend);
+  virtual bool IsMdiWindowListAppended() const {
+    return (m_nBehaviourFlags & BEHAVIOUR_MDI_WINDOW_LIST) != 0;
+  }
+  virtual bool CanTrackMenu() const { return HasPopupMenu(); }
+  virtual bool HasPopupMenu(bool bCustomizeMode = false) const;
+  virtual bool IsPopupFromFirstSubMenu() const {
+    return (m_nLayoutFlags & LAYOUT_MENU_FROM_FIRST_SUB) != 0;
+  }
+  virtual CSize MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHorizontal);
+  virtual CExtCmdIcon* FindIcon() const;
+  virtual CWnd* CommandTarget() const;
+  virtual bool IsHorizontalLayout() const;
+  virtual bool IsPaintNeeded(CDC& dc) const;
+  virtual void UpdateParentChain(CDC& dc);
+  virtual void DrawChildButtons(CDC& dc, bool bChildrenOnly);
+  virtual void DrawButtonDefault(CDC& dc);
+  virtual void DrawButton(CDC& dc, bool /*bUnused*/ = false) { DrawButtonDefault(dc); }
+  virtual void RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
+                            bool bChildrenFlag);
+  virtual int QueryPaintValue(CDC& dc) const;
+  virtual bool IsBarAccepting() const;
+  // A click released over the button runs its command: a WM_COMMAND to the
+  // command target.
+  // FIXME: the full press, drop-down and command-UI handling comes with the
+  // tool-bar input work.
+  virtual bool OnDblClick(CPoint /*point*/) { return false; }
+  virtual void ExecuteCommand();
+  virtual bool IsCustomizable() const;
+  virtual void SyncHiddenToNode();
+  virtual CExtCustomizeCmdTreeNode* CommandNode(bool bBasic = false) const {
+    return bBasic ? m_pNodeBasic : m_pNodeActive;
+  }
+  virtual void AssignBasicNode(CExtCustomizeCmdTreeNode* pNode) { m_pNodeBasic = pNode; }
+  virtual void AssignActiveNode(CExtCustomizeCmdTreeNode* pNode) { m_pNodeActive = pNode; }
+  virtual bool IsInCustomizeEditArea(CPoint /*point*/) const { return false; }
+  virtual void RepaintButton(bool bUpdateNow);
+  virtual bool IsAncestorOf(const CExtBarButton* pTBB, bool bDirectOnly = false) const;
+  virtual CExtBarButton* GetParentButton() const { return m_pParentButton; }
+  virtual void SetParentButton(CExtBarButton* pParent) { m_pParentButton = pParent; }
+  virtual int GetChildCount() const { return int(m_arrChildren.GetSize()); }
+  virtual CExtBarButton* GetChild(int nIndex) const;
+  virtual bool SetChild(int nIndex, CExtBarButton* pChild);
+  virtual void InsertChild(int nIndex, CExtBarButton* pChild);
+  // Count negative: every child from the index on. Returns how many went.
+  virtual int RemoveChildren(int nIndex = 0, int nCount = -1, bool bDelete = false);
+  virtual int FindChild(const CExtBarButton* pChild) const;
   // True when the owning bar is a ribbon page.
   virtual bool IsOnRibbon() const;
-  virtual bool IsCheckStyleButton() const;
-  virtual bool IsEnabledItem() const;
-  virtual bool IsSeparatorItem() const;
-  virtual bool IsHotState() const;
-  virtual bool IsCheckedOrPressed() const;
-  virtual bool HasPopupMenu() const;
-  virtual bool IsSplitDropDown() const;
-  // The command's toolbar text from the profile of the bar's frame.
-  virtual CString CaptionText() const;
-  virtual CExtCmdIcon* FindIcon() const;
-  virtual CRect CalcPaintRect() const;
+  virtual bool IsCheckStyleButton() const { return false; }
   virtual CObject* GetRibbonNode() const;
   // 2 (large) without a ribbon node.
   virtual INT GetRibbonLevelValue(INT nLevel = 0) const;
   // The insets of the button's ribbon content: the painter's ribbon group
   // margins for it.
   virtual void CalcRibbonContentRect(RECT& rcMargins) const;
+  virtual bool IsRibbonLeaf() const;
 
-  // The command item of the button in the profile of the bar's window.
+// CExtAnimationClient overrides
+  bool TakeSnapshotAndAnimate(CDC* pDC, const RECT* pRect, bool bStart,
+                              int eAnimationKind) override;
+  bool PaintFrame(CDC* pDC) override;
+  const CExtAnimationParameters* QueryAnimationParameters(int eAnimationKind) const override;
+
+// Operations
+  bool IsEnabledItem() const { return !IsDisabledItem(); }
+  void AppendChildButton(CExtBarButton* pChild) { InsertChild(-1, pChild); }
+  // The command item of the button's effective id in the profile of the
+  // bar's window.
   CExtCmdItem* FindCmdItem() const;
+  // FindIcon, or one shared empty icon.
+  CExtCmdIcon* FindIconOrEmpty() const;
+  BYTE GetLayoutFlags() const { return m_nLayoutFlags; }
+  BYTE GetBehaviourFlags() const { return m_nBehaviourFlags; }
+  void SetArrowPressed(bool bPressed);
 
  protected:
+  // Changes a two-way flag: the node's flag and the button's own bit.
+  bool ChangeTwoWayFlag(DWORD dwNodeFlag, BYTE nOwnBit, bool bSet);
+  bool ReadTwoWayFlag(DWORD dwNodeFlag, BYTE nOwnBit) const;
+  // The caption with "&&" kept as "&" and mnemonic "&" removed.
+  static CString StripMnemonics(const CString& strText);
+
   CExtToolControlBar* m_pBar;
   CExtBarButton* m_pParentButton;
-  UINT m_nCmdID;
+  CArray<CExtBarButton*, CExtBarButton*> m_arrChildren;
+  UINT m_nCmdIdBasic;
+  UINT m_nCmdIdEffective;
   UINT m_nStyle;
-  bool m_bHover;
-  bool m_bSplitDropDown;
-  HMENU m_hMenu;
+  CSize m_size;
   CRect m_rcButton;
+  BYTE m_nLayoutFlags;
+  BYTE m_nBehaviourFlags;
+  CExtCustomizeCmdTreeNode* m_pNodeBasic;
+  CExtCustomizeCmdTreeNode* m_pNodeActive;
+  CWnd* m_pCtrl;
+  HMENU m_hMenu;
 };
 
 class CExtBarContentExpandButton : public CExtBarButton {
   DECLARE_DYNCREATE(CExtBarContentExpandButton)
 
  public:
+  // The chevron's command id (-66).
+  static constexpr UINT g_nChevronCmdId = 0xFFFFFFBEu;
+
   explicit CExtBarContentExpandButton(CExtToolControlBar* pBar = NULL);
+
+  // The buttons that did not fit, in the order they were hidden.
+  CArray<CExtBarButton*, CExtBarButton*>& HiddenButtons() { return m_arrHidden; }
+  const CArray<CExtBarButton*, CExtBarButton*>& HiddenButtons() const { return m_arrHidden; }
+
+// CExtBarButton overrides
+  CSize MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHorizontal) override;
+  void RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
+                    bool bChildrenFlag) override;
+  void ExecuteCommand() override {}
+
+ private:
+  CArray<CExtBarButton*, CExtBarButton*> m_arrHidden;
 };
 
 class CExtBarColorButton : public CExtBarButton {

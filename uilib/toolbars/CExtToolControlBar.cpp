@@ -1,7 +1,11 @@
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include "classlib/CDC.h"
-#include "uilib/docking/CExtMiniDockFrameWnd.h"
+#include "classlib/CException.h"
+#include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
@@ -12,16 +16,24 @@ IMPLEMENT_DYNCREATE(CExtToolControlBar, CExtControlBar)
 IMPLEMENT_DYNCREATE(CExtMenuControlBar, CExtToolControlBar)
 IMPLEMENT_DYNCREATE(CExtPanelControlBar, CExtToolControlBar)
 
+CSize CExtToolControlBar::g_sizeDefaultButton(23, 22);
+BYTE CExtToolControlBar::g_bButtonMenuOpen = 0;
+BYTE CExtToolControlBar::g_bMenuTrackByKeyboard = 0;
+// Registered in this order when the program starts.
+const UINT CExtToolControlBar::g_nMsgTrackButtonMenu =
+    ::RegisterWindowMessageA("CExtToolControlBar::g_nMsgTrackButtonMenu");
 const UINT CExtToolControlBar::g_nMsgContinueTrackMenu =
     ::RegisterWindowMessageA("CExtToolControlBar::g_nMsgContinueTrackMenu");
-bool CExtToolControlBar::g_bButtonMenuOpen = false;
 
 namespace {
 
-// The tool bars whose windows live on this thread.
+BYTE g_bLargeToolbarIcons = 0;
+BYTE g_bToolbarTips = 1;
+BYTE g_bTipsWithShortcuts = 0;
+
+// The tool bars whose windows live (their handles map to them).
 template <class Fn>
-void ForEachThreadToolBar(Fn fn) {
-  const DWORD dwThreadId = ::GetCurrentThreadId();
+void ForEachLiveToolBar(Fn fn) {
   // A bar may go while the walk runs: the list is copied first.
   CArray<CExtControlBar*, CExtControlBar*> arrBars;
   arrBars.Copy(CExtControlBar::g_arrAllBars);
@@ -32,36 +44,27 @@ void ForEachThreadToolBar(Fn fn) {
       bLive = CExtControlBar::g_arrAllBars[j] == pBar;
     if (!bLive || !pBar->IsKindOf(RUNTIME_CLASS(CExtToolControlBar))) continue;
     const HWND hWnd = pBar->GetSafeHwnd();
-    if (hWnd == NULL || !::IsWindow(hWnd) ||
-        ::GetWindowThreadProcessId(hWnd, NULL) != dwThreadId)
-      continue;
+    if (hWnd == NULL || !::IsWindow(hWnd) || CWnd::FromHandlePermanent(hWnd) != pBar) continue;
     fn(static_cast<CExtToolControlBar*>(pBar));
   }
 }
 
-// Lets go of the pressed menu button.
-void ReleaseTrackedButton(CExtToolControlBar* pBar) {
-  if (pBar->m_nBtnIdxMenuTracking < 0) return;
-  pBar->SetTrackedButton(-1);
-  pBar->Invalidate();
-}
-
 }  // namespace
 
-// CExtToolControlBar
+// Static operations
 
 void CExtToolControlBar::BroadcastMenuClosed() {
-  static bool s_bRunning = false;
-  if (s_bRunning) return;
-  s_bRunning = true;
-  ForEachThreadToolBar(&ReleaseTrackedButton);
-  s_bRunning = false;
+  static BYTE s_bRunning = 0;
+  if (s_bRunning != 0) return;
+  s_bRunning = 1;
+  ForEachLiveToolBar([](CExtToolControlBar* pBar) { pBar->OnTrackingMenuClosed(); });
+  s_bRunning = 0;
 }
 
 void CExtToolControlBar::CancelAllButtonTracking() {
-  g_bButtonMenuOpen = false;
-  ForEachThreadToolBar([](CExtToolControlBar* pBar) {
-    ReleaseTrackedButton(pBar);
+  g_bButtonMenuOpen = 0;
+  ForEachLiveToolBar([](CExtToolControlBar* pBar) {
+    pBar->SetTrackedButton(-1);
     // The menu bar tracks no button any more.
     if (pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar))) {
       CExtMenuControlBar* pMenuBar = static_cast<CExtMenuControlBar*>(pBar);
@@ -79,7 +82,7 @@ void CExtToolControlBar::CancelAllButtonTracking() {
 
 bool CExtToolControlBar::IsPointOverTrackedButton(POINT ptScreen) {
   bool bOver = false;
-  ForEachThreadToolBar([&](CExtToolControlBar* pBar) {
+  ForEachLiveToolBar([&](CExtToolControlBar* pBar) {
     const CExtBarButton* pTBB = pBar->ButtonAt(pBar->m_nBtnIdxMenuTracking);
     if (bOver || pTBB == NULL) return;
     CRect rcButton = pTBB->CalcPaintRect();
@@ -89,157 +92,447 @@ bool CExtToolControlBar::IsPointOverTrackedButton(POINT ptScreen) {
   return bOver;
 }
 
+// Construction
+
 CExtToolControlBar::CExtToolControlBar()
-    : m_nToolBarFlags(0), m_nBtnIdxMenuTracking(-1) {}
-
-CExtToolControlBar::~CExtToolControlBar() { RemoveAllButtons(); }
-
-CExtBarButton* CExtToolControlBar::ButtonAt(INT nIndex) const {
-  if (nIndex < 0 || nIndex >= m_buttons.GetSize())
-    return NULL;
-  return m_buttons[nIndex];
+    : m_nToolBarFlags(FLAG_BAR_MENU),
+      m_nLayoutState(0),
+      m_nCustomizeFlags(CUSTOMIZE_ALLOWED),
+      m_nBtnIdxMenuTracking(-1),
+      m_nBtnIdxPressed(-1),
+      m_nBtnIdxHover(-1),
+      m_pChevron(NULL),
+      m_nCtrlLockCount(0),
+      m_pCustomizeSite(NULL),
+      m_pDraggedButton(NULL),
+      m_pDropTargetButton(NULL),
+      m_nDropPosition(0) {
+  ModifyStateFlags(STATE_CAPTION_ON_TOP, 0);
+  m_nOwnershipFlags |= 0x02;
+  m_bFixedSizeBar |= 0x01;
+  m_cxLeftBorder = 1;
+  m_cxRightBorder = 1;
+  m_cyTopBorder = 0;
+  m_cyBottomBorder = 0;
+  m_nSideCaptionWidth = 8;
+  m_nTopCaptionHeight = 10;
 }
 
-INT CExtToolControlBar::GetButtonIndex(const CExtBarButton* pTBB) const {
-  if (pTBB == NULL) return -1;
-  for (INT_PTR i = 0; i < m_buttons.GetSize(); ++i)
-    if (m_buttons[i] == pTBB) return static_cast<INT>(i);
-  return -1;
+CExtToolControlBar::~CExtToolControlBar() {
+  ClearButtons();
+  for (INT_PTR i = 0; i < g_arrAllBars.GetSize(); ++i) {
+    if (g_arrAllBars[i] == this) {
+      g_arrAllBars.RemoveAt(i);
+      break;
+    }
+  }
 }
 
-INT CExtToolControlBar::InsertButton(CExtBarButton* pTBB, INT nPos) {
-  if (pTBB == NULL)
-    return -1;
-  const INT nCount = GetButtonsCount();
-  if (nPos < 0 || nPos > nCount)
-    nPos = nCount;
-  m_buttons.InsertAt(nPos, pTBB);
-  return nPos;
-}
-
-CFont* CExtToolControlBar::GetBarFont(bool bVert, bool bCreate) {
-  if (!bCreate) return NULL;
-  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
-  HFONT hFont = pPM->GetToolBarFontHandle(bVert, this);
-  if (hFont != NULL) return CFont::FromHandle(hFont);
-  return bVert ? &pPM->m_FontNormalVert : &pPM->m_FontNormal;
-}
-
-void CExtToolControlBar::RemoveAllButtons() {
-  for (INT_PTR i = 0; i < m_buttons.GetSize(); ++i)
-    delete m_buttons[i];
-  m_buttons.RemoveAll();
-  m_nBtnIdxMenuTracking = -1;
+int CExtToolControlBar::GetWrapMode() const {
+  if (IsFixedMode() || GetSafeHwnd() == NULL || IsInFloatingFrame()) return 2;
+  return IsVertDocked() ? 1 : 0;
 }
 
 bool CExtToolControlBar::IsFixedSizeBar() const { return true; }
 
-bool CExtToolControlBar::CollectRowBackgrounds(ChildBackgroundInfo_t* pInfo,
-                                               CDC* pDC) {
-  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
-  if (pPM == NULL || !pPM->HasToolBarRightEdge(this)) return false;
-  // FIXME: one row for the whole bar; the rows of a wrapped bar come with
-  // the tool-bar layout.
-  CRect rcClient(0, 0, 0, 0);
-  if (GetSafeHwnd() != NULL) GetClientRect(&rcClient);
-  CRect rcRow(rcClient.left, rcClient.top, rcClient.right, rcClient.top);
-  const INT nCount = GetButtonsCount();
-  bool bAny = false;
-  for (INT i = 0; i < nCount; ++i) {
-    CExtBarButton* pTBB = ButtonAt(i);
-    if (pTBB == NULL || pTBB->IsSeparatorItem()) continue;
-    const CRect rcButton = pTBB->CalcPaintRect();
-    rcRow.top = bAny ? std::min(rcRow.top, rcButton.top) : rcButton.top;
-    rcRow.bottom = bAny ? std::max(rcRow.bottom, rcButton.bottom) : rcButton.bottom;
-    bAny = true;
+// Button array
+
+CExtBarButton* CExtToolControlBar::ButtonAt(int nIndex) const {
+  if (nIndex < 0 || nIndex >= m_buttons.GetSize()) return NULL;
+  return m_buttons[nIndex];
+}
+
+int CExtToolControlBar::FindButtonIndex(const CExtBarButton* pTBB) const {
+  if (pTBB == NULL) return -1;
+  for (INT_PTR i = 0; i < m_buttons.GetSize(); ++i)
+    if (m_buttons[i] == pTBB) return int(i);
+  return -1;
+}
+
+int CExtToolControlBar::FindButtonByCommand(UINT nCmdID) const {
+  for (INT_PTR i = 0; i < m_buttons.GetSize(); ++i)
+    if (m_buttons[i]->CommandId(false) == nCmdID) return int(i);
+  return -1;
+}
+
+void CExtToolControlBar::SetTrackedButton(INT nIndex) {
+  if (m_nBtnIdxMenuTracking == nIndex) return;
+  if (CExtBarButton* pOld = ButtonAt(m_nBtnIdxMenuTracking)) pOld->ClearTrackingMark();
+  m_nBtnIdxMenuTracking = nIndex;
+  if (CExtBarButton* pNew = ButtonAt(nIndex)) pNew->SetTrackingMark();
+  if (GetSafeHwnd() != NULL) Invalidate();
+}
+
+void CExtToolControlBar::ClearButtons() {
+  for (INT_PTR i = 0; i < m_buttons.GetSize(); ++i) StopClientAnimation(m_buttons[i]);
+  // A tracked button of any index, 0 included, loses its menu before the
+  // buttons go: sparing button 0 would delete it under its open menu.
+  if (m_nBtnIdxMenuTracking >= 0) {
+    CancelAllButtonTracking();
+    CExtPopupMenuWnd::CancelMenuTracking();
   }
-  if (!rcRow.IsRectEmpty()) {
-    if (pInfo != NULL) {
-      pInfo->m_arrCodes.Add(nCount);
-      pInfo->m_arrRects.Add(rcRow);
+  if (m_pChevron != NULL) m_pChevron->HiddenButtons().RemoveAll();
+  for (INT_PTR i = 0; i < m_buttons.GetSize(); ++i) {
+    CExtBarButton* pTBB = m_buttons[i];
+    RemoveClient(pTBB, false);
+    delete pTBB;
+  }
+  m_buttons.RemoveAll();
+  m_pChevron = NULL;
+  m_nBtnIdxMenuTracking = m_nBtnIdxPressed = m_nBtnIdxHover = -1;
+}
+
+void CExtToolControlBar::RedrawBar() {
+  if (GetSafeHwnd() == NULL) return;
+  InvalidateRect(NULL, TRUE);
+  UpdateWindow();
+}
+
+bool CExtToolControlBar::LoadButtonsFromResource(UINT nResourceID, bool bReplace) {
+  LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(GetSafeHwnd());
+  if (strProfile == NULL) return false;
+  UINT* pIDs = NULL;
+  UINT nCount = 0;
+  if (!g_CmdManager->LoadCommandsFromToolbarResourceId(strProfile, nResourceID, &pIDs, &nCount,
+                                                       bReplace))
+    return false;
+  const bool bResult = InitButtonsFromIds(pIDs, int(nCount));
+  delete[] pIDs;
+  return bResult;
+}
+
+bool CExtToolControlBar::AddButtonAt(int nIndex, UINT nCmdID, bool bRecalc) {
+  const int nCount = CountButtons();
+  if (nIndex > nCount) return false;
+  if (nIndex < 0) nIndex = nCount;
+  if (nIndex == nCount && nCount > 0 &&
+      m_buttons[nCount - 1]->IsKindOf(RUNTIME_CLASS(CExtBarContentExpandButton)))
+    --nIndex;
+  CExtBarButton* pTBB = NULL;
+  try {
+    pTBB = CreateBarButton(nCmdID, 0);
+    if (pTBB == NULL) return false;
+    m_buttons.InsertAt(nIndex, pTBB);
+  } catch (CException* e) {
+    e->Delete();
+    delete pTBB;
+    return false;
+  }
+  if (bRecalc) RequestFrameRecalc();
+  return true;
+}
+
+bool CExtToolControlBar::InsertButtonObject(int nIndex, CExtBarButton* pTBB, bool bRecalc) {
+  const int nCount = CountButtons();
+  if (pTBB == NULL || nIndex > nCount || FindButtonIndex(pTBB) >= 0) return false;
+  if (nIndex < 0) nIndex = nCount;
+  if (nIndex == nCount && nCount > 0 &&
+      m_buttons[nCount - 1]->IsKindOf(RUNTIME_CLASS(CExtBarContentExpandButton)))
+    --nIndex;
+  try {
+    m_buttons.InsertAt(nIndex, pTBB);
+  } catch (CException* e) {
+    e->Delete();
+    return false;
+  }
+  if (bRecalc) RequestFrameRecalc();
+  return true;
+}
+
+bool CExtToolControlBar::DeleteButtonAt(int nIndex, bool bRecalc) {
+  CExtBarButton* pTBB = ButtonAt(nIndex);
+  if (pTBB == NULL || pTBB->IsKindOf(RUNTIME_CLASS(CExtBarContentExpandButton))) return false;
+  m_buttons.RemoveAt(nIndex);
+  for (int i = 0; i < pTBB->GetChildCount(); ++i) {
+    const int nChild = FindButtonIndex(pTBB->GetChild(i));
+    if (nChild >= 0) m_buttons.RemoveAt(nChild);
+  }
+  if (m_pChevron != NULL) {
+    CArray<CExtBarButton*, CExtBarButton*>& arrHidden = m_pChevron->HiddenButtons();
+    for (INT_PTR i = arrHidden.GetSize() - 1; i >= 0; --i)
+      if (arrHidden[i] == pTBB) arrHidden.RemoveAt(i);
+  }
+  RemoveClient(pTBB, false);
+  delete pTBB;
+  m_nBtnIdxMenuTracking = m_nBtnIdxPressed = m_nBtnIdxHover = -1;
+  if (bRecalc) RequestFrameRecalc();
+  return true;
+}
+
+bool CExtToolControlBar::InitButtonsFromIds(const UINT* pIDs, int nCount) {
+  ClearButtons();
+  if (pIDs == NULL || nCount <= 0) return true;
+  try {
+    for (int i = 0; i < nCount; ++i) {
+      CExtBarButton* pTBB = CreateBarButton(pIDs[i], 0);
+      if (pTBB == NULL) return false;
+      m_buttons.InsertAt(IsRtlButtonOrder() ? 0 : m_buttons.GetSize(), pTBB);
     }
-    if (pDC != NULL) pPM->DrawToolBarRightEdge(*pDC, this, nCount, rcRow);
+    if (CExtBarContentExpandButton* pChevron = CreateChevronButton()) {
+      m_pChevron = pChevron;
+      m_buttons.Add(pChevron);
+    }
+  } catch (CException* e) {
+    e->Delete();
+    return false;
   }
   return true;
 }
 
-// CExtToolControlBar::ChildBackgroundInfo_t
-
-CExtToolControlBar::ChildBackgroundInfo_t::ChildBackgroundInfo_t()
-    : m_pBar(NULL), m_pFrame(NULL), m_hWndTarget(NULL) {}
-
-CExtToolControlBar::ChildBackgroundInfo_t::~ChildBackgroundInfo_t() { Empty(); }
-
-void CExtToolControlBar::ChildBackgroundInfo_t::Empty() {
-  m_arrRects.RemoveAll();
-  m_arrCodes.RemoveAll();
-  m_pBar = NULL;
-  m_pFrame = NULL;
-  m_hWndTarget = NULL;
+bool CExtToolControlBar::SetButtonsFromNode(CExtCustomizeCmdTreeNode* pNode) {
+  InitButtonsFromIds(NULL, 0);
+  if (pNode == NULL) return true;
+  if (m_pCustomizeSite == NULL) return false;
+  const bool bRtl = IsRtlButtonOrder();
+  for (int i = 0; i < pNode->GetChildCount(); ++i) {
+    CExtCustomizeCmdTreeNode* pChild = pNode->GetChildAt(i);
+    if ((pChild->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_BEGIN_GROUP) != 0 && i > 0)
+      AddButtonAt(bRtl ? 0 : -1, 0, false);
+    CExtBarButton* pTBB = m_pCustomizeSite->CreateButtonForNode(this, pChild);
+    if (pTBB == NULL) return false;
+    m_buttons.InsertAt(bRtl ? 0 : m_buttons.GetSize(), pTBB);
+  }
+  EnsureChevronButton();
+  return true;
 }
 
-bool CExtToolControlBar::ChildBackgroundInfo_t::Collect(HWND hWnd) {
-  Empty();
-  if (hWnd == NULL || !::IsWindow(hWnd)) return false;
-  m_hWndTarget = hWnd;
-  // Up from the window itself: only a bar floating in a mini frame counts.
-  bool bFrameKnown = false;
-  for (HWND hWndWalk = hWnd; hWndWalk != NULL; hWndWalk = ::GetParent(hWndWalk)) {
-    if (bFrameKnown && hWndWalk == m_pFrame->GetSafeHwnd()) return false;
-    if (!bFrameKnown && (::GetWindowLongPtrA(hWndWalk, GWL_STYLE) & WS_CHILD) == 0)
-      return false;
-    CWnd* pWnd = CWnd::FromHandlePermanent(hWndWalk);
-    if (pWnd == NULL) continue;
-    if (!bFrameKnown) {
-      CWnd* pFrame = reinterpret_cast<CWnd*>(pWnd->GetParentFrame());
-      if (pFrame == NULL || !pFrame->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)))
-        return false;
-      m_pFrame = static_cast<CExtMiniDockFrameWnd*>(pFrame);
-      bFrameKnown = true;
+bool CExtToolControlBar::EnsureChevronButton() {
+  if (m_pChevron != NULL) return true;
+  CExtBarContentExpandButton* pChevron = CreateChevronButton();
+  if (pChevron == NULL) return false;
+  m_pChevron = pChevron;
+  m_buttons.Add(pChevron);
+  return true;
+}
+
+void CExtToolControlBar::GetButtonBounds(int nIndex, RECT& rc) const {
+  const CExtBarButton* pTBB = ButtonAt(nIndex);
+  rc = pTBB != NULL ? RECT(pTBB->CalcPaintRect()) : RECT{0, 0, 0, 0};
+}
+
+bool CExtToolControlBar::AreIconsLarge() const { return g_bLargeToolbarIcons != 0; }
+bool CExtToolControlBar::AreScreenTipsShown() const { return g_bToolbarTips != 0; }
+bool CExtToolControlBar::AreTipShortcutsShown() const { return g_bTipsWithShortcuts != 0; }
+
+CExtBarButton* CExtToolControlBar::CreateBarButton(UINT nCmdID, UINT nStyle) {
+  return new CExtBarButton(this, nCmdID, nStyle);
+}
+
+CExtBarContentExpandButton* CExtToolControlBar::CreateChevronButton() {
+  if (IsPanelLayout()) return NULL;
+  return new CExtBarContentExpandButton(this);
+}
+
+int CExtToolControlBar::QueryButtonPaintValue(CDC* /*pDC*/, CExtBarButton* /*pTBB*/) { return -1; }
+
+bool CExtToolControlBar::CollectLeafButtons(CPtrArray& arr) {
+  arr.RemoveAll();
+  for (INT_PTR i = 0; i < m_buttons.GetSize(); ++i)
+    if (m_buttons[i]->IsRibbonLeaf()) arr.Add(m_buttons[i]);
+  return true;
+}
+
+void CExtToolControlBar::OnTrackingMenuClosed() {}
+
+void CExtToolControlBar::SyncButtonCtrls() {
+  if (GetSafeHwnd() == NULL) return;
+  for (INT_PTR i = 0; i < m_buttons.GetSize(); ++i) m_buttons[i]->SyncCtrlWindow();
+}
+
+bool CExtToolControlBar::SetOwnerCustomizeSite(CExtCustomizeSite* pSite) {
+  m_pCustomizeSite = pSite;
+  return (m_nCustomizeFlags & CUSTOMIZE_ALLOWED) != 0 && !IsPanelLayout();
+}
+
+int CExtToolControlBar::BarDisplayName(BarNameRecord_t& record) {
+  const UINT nID = UINT(GetDlgCtrlID());
+  CString strName;
+  if (LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(GetSafeHwnd())) {
+    if (const CExtCmdItem* pCmdItem = g_CmdManager->FindCommand(strProfile, nID))
+      pCmdItem->GetDisplayTextCopy(strName);
+  }
+  if (strName.IsEmpty()) g_ResourceManager->LoadStringById(strName, nID);
+  if (strName.IsEmpty() && GetSafeHwnd() != NULL) GetWindowText(strName);
+  if (strName.IsEmpty()) strName.Format("Toolbar #%08X", nID);
+  record.m_strName = strName;
+  if (record.m_pNode == NULL) return 0;
+  record.m_pNode->SetNameText(strName);
+  // FIXME: every button builds its command nodes under the record's node
+  // once buttons follow command nodes (customization).
+  return 0;
+}
+
+UINT CExtToolControlBar::GetButtonStyleAt(int nIndex) const {
+  const CExtBarButton* pTBB = ButtonAt(nIndex);
+  return pTBB != NULL ? pTBB->StyleBits() : 0;
+}
+
+void CExtToolControlBar::SetButtonStyleAt(int nIndex, UINT nStyle) {
+  CExtBarButton* pTBB = ButtonAt(nIndex);
+  if (pTBB == NULL || pTBB->StyleBits() == nStyle) return;
+  pTBB->AssignStyleBits(nStyle);
+  InvalidateButtonArea(nIndex);
+}
+
+bool CExtToolControlBar::SetButtonMenuAt(int nIndex, HMENU hMenu, bool bOwned,
+                                         bool bFromFirstSubMenu, bool bRecalc) {
+  CExtBarButton* pTBB = ButtonAt(nIndex);
+  if (pTBB == NULL) return false;
+  pTBB->AttachMenu(hMenu, bFromFirstSubMenu, bOwned);
+  if (bRecalc) RequestFrameRecalc();
+  return true;
+}
+
+bool CExtToolControlBar::SetButtonAppendMdiWindowListAt(int nIndex, bool bAppend) {
+  CExtBarButton* pTBB = ButtonAt(nIndex);
+  if (pTBB == NULL) return false;
+  pTBB->SetAppendMdiWindowList(bAppend);
+  return true;
+}
+
+int CExtToolControlBar::GetNextButtonIndex(int nIndex, bool bForward, bool bSkipDisabled) const {
+  const int nCount = CountButtons();
+  if (nCount == 0) return -1;
+  if (nCount == 1) return 0;
+  int i = nIndex;
+  for (int nSteps = 0; nSteps < nCount; ++nSteps) {
+    i = bForward ? (i + 1) % nCount : (i - 1 + nCount) % nCount;
+    if (i == nIndex) return nIndex;
+    const CExtBarButton* pTBB = m_buttons[i];
+    if (pTBB->IsRibbonLeaf() && (!bSkipDisabled || !pTBB->IsDisabledItem())) return i;
+  }
+  return nIndex;
+}
+
+int CExtToolControlBar::FindButtonByMnemonic(TCHAR chUpper) const {
+  static const CRuntimeClass* s_pMdiDoc = CRuntimeClass::FromName("CExtBarMdiDocButton");
+  for (int i = 0; i < CountButtons(); ++i) {
+    const CExtBarButton* pTBB = m_buttons[i];
+    if (pTBB->IsSeparatorItem() || !pTBB->HasVisibleBit() ||
+        (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0 ||
+        pTBB->IsKindOf(RUNTIME_CLASS(CExtBarContentExpandButton)) ||
+        (s_pMdiDoc != NULL && pTBB->IsKindOf(s_pMdiDoc)) || INT(pTBB->CommandId(false)) <= 0 ||
+        !CExtCmdManager::IsCommandIdValid(pTBB->CommandId(true)))
+      continue;
+    const CString strCaption = pTBB->CaptionText();
+    const int nAmp = strCaption.Find('&');
+    if (nAmp < 0 || nAmp + 1 >= strCaption.GetLength()) continue;
+    TCHAR sz[2] = {strCaption[nAmp + 1], 0};
+    ::CharUpperA(sz);
+    if (sz[0] == chUpper) return i;
+  }
+  return -1;
+}
+
+bool CExtToolControlBar::IsButtonSkipped(int nIndex) const {
+  const CExtBarButton* pTBB = ButtonAt(nIndex);
+  if (pTBB == NULL) return true;
+  if ((pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0) return true;
+  const CExtBarButton* pNext = ButtonAt(nIndex + 1);
+  return pTBB->IsSeparatorItem() && pNext != NULL &&
+         (pNext->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0;
+}
+
+int CExtToolControlBar::ButtonIndexAt(int x, int y) const {
+  const CPoint pt(x, y);
+  for (int i = 0; i < CountButtons(); ++i) {
+    const CExtBarButton* pTBB = m_buttons[i];
+    if (pTBB->IsSeparatorItem() || !pTBB->HasVisibleBit() ||
+        (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0)
+      continue;
+    if (pTBB->CalcPaintRect().PtInRect(pt)) return i;
+  }
+  return -1;
+}
+
+// Input
+
+void CExtToolControlBar::OnButtonPress(CPoint point) {
+  const int nIndex = ButtonIndexAt(point.x, point.y);
+  CExtBarButton* pTBB = ButtonAt(nIndex);
+  if (pTBB == NULL || pTBB->IsDisabledItem()) return;
+  m_nBtnIdxPressed = nIndex;
+  pTBB->ChangeStyleBits(CExtBarButton::STYLE_PRESSED, 0);
+  ::SetCapture(m_hWnd);
+  InvalidateButtonArea(nIndex);
+}
+
+void CExtToolControlBar::OnButtonRelease(CPoint point) {
+  const int nPressed = m_nBtnIdxPressed;
+  m_nBtnIdxPressed = -1;
+  if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+  CExtBarButton* pTBB = ButtonAt(nPressed);
+  if (pTBB == NULL) return;
+  pTBB->ChangeStyleBits(0, CExtBarButton::STYLE_PRESSED);
+  InvalidateButtonArea(nPressed);
+  if (ButtonIndexAt(point.x, point.y) == nPressed) pTBB->ExecuteCommand();
+}
+
+LRESULT CExtToolControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      OnButtonPress(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
+      if (m_nBtnIdxPressed >= 0) return 0;
+      break;
+    case WM_LBUTTONUP:
+      if (m_nBtnIdxPressed >= 0) {
+        OnButtonRelease(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
+        return 0;
+      }
+      break;
+    case WM_CANCELMODE:
+    case WM_CAPTURECHANGED:
+      if (m_nBtnIdxPressed >= 0 && HWND(lParam) != m_hWnd) {
+        CExtBarButton* pTBB = ButtonAt(m_nBtnIdxPressed);
+        const int nPressed = m_nBtnIdxPressed;
+        m_nBtnIdxPressed = -1;
+        if (pTBB != NULL) pTBB->ChangeStyleBits(0, CExtBarButton::STYLE_PRESSED);
+        InvalidateButtonArea(nPressed);
+      }
+      break;
+    case WM_NCCALCSIZE:
+      if (QueryGripperMetrics()) {
+        RECT* pRect = &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0];
+        pRect->left += m_cxLeftBorder;
+        pRect->top += m_cyTopBorder;
+        pRect->right -= m_cxRightBorder;
+        pRect->bottom -= m_cyBottomBorder;
+        return 0;
+      }
+      break;
+    case WM_SIZE: {
+      const LRESULT lResult = CExtControlBar::WindowProc(message, wParam, lParam);
+      if (GetDraggedBar() == this)
+        PlaceButtons();
+      else
+        RequestFrameRecalc();
+      return lResult;
     }
-    if (pWnd->IsKindOf(RUNTIME_CLASS(CExtToolControlBar))) {
-      if (hWndWalk == hWnd) return false;
-      m_pBar = static_cast<CExtToolControlBar*>(pWnd);
-      return m_pBar->CollectRowBackgrounds(this, NULL);
+    case WM_WINDOWPOSCHANGED:
+      PlaceButtons();
+      if (m_pCustomizeSite != NULL && m_pCustomizeSite->IsCustomizeMode())
+        m_pCustomizeSite->SetSelectedButton(NULL, NULL);
+      RedrawBar();
+      break;
+    case WM_SETTINGCHANGE: {
+      const LRESULT lResult = CExtControlBar::WindowProc(message, wParam, lParam);
+      if (IsFixedMode())
+        RequestFrameRecalc();
+      else if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->DelayRecalcLayout(TRUE);
+      return lResult;
     }
+    default:
+      break;
   }
-  return false;
-}
-
-void CExtToolControlBar::ChildBackgroundInfo_t::MapThroughScreen(bool bClient) {
-  if (m_pBar == NULL || !::IsWindow(m_pBar->GetSafeHwnd()) ||
-      !::IsWindow(m_hWndTarget))
-    return;
-  CRect rcTargetWnd;
-  ::GetWindowRect(m_hWndTarget, &rcTargetWnd);
-  for (INT_PTR i = 0; i < m_arrRects.GetSize(); ++i) {
-    CRect& rc = m_arrRects[i];
-    ::MapWindowPoints(m_pBar->GetSafeHwnd(), NULL, reinterpret_cast<POINT*>(&rc), 2);
-    if (bClient)
-      ::MapWindowPoints(NULL, m_hWndTarget, reinterpret_cast<POINT*>(&rc), 2);
-    else
-      rc.OffsetRect(-rcTargetWnd.left, -rcTargetWnd.top);
-  }
-}
-
-void CExtToolControlBar::ChildBackgroundInfo_t::MapToClient() { MapThroughScreen(true); }
-
-void CExtToolControlBar::ChildBackgroundInfo_t::MapToWindow() { MapThroughScreen(false); }
-
-void CExtToolControlBar::ChildBackgroundInfo_t::Paint(CDC& dc) {
-  if (m_pBar == NULL || !::IsWindow(m_pBar->GetSafeHwnd()) ||
-      !::IsWindow(m_hWndTarget))
-    return;
-  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
-  if (pPM == NULL) return;
-  for (INT_PTR i = 0; i < m_arrRects.GetSize(); ++i) {
-    if (dc.RectVisible(&m_arrRects[i]))
-      pPM->DrawToolBarRightEdge(dc, m_pBar, m_arrCodes[i], m_arrRects[i]);
-  }
+  return CExtControlBar::WindowProc(message, wParam, lParam);
 }
 
 // Bars recognised by run-time class
 
 CExtMenuControlBar::CExtMenuControlBar() : m_nMenuBarFlags(0), m_nPendingTrackIndex(-1) {}
 
-CExtPanelControlBar::CExtPanelControlBar() { m_nToolBarFlags |= FLAG_PANEL_LAYOUT; }
+CExtPanelControlBar::CExtPanelControlBar() {
+  m_nToolBarFlags |= FLAG_PANEL_LAYOUT;
+  m_nCustomizeFlags &= BYTE(~CUSTOMIZE_ALLOWED);
+}

@@ -2,31 +2,59 @@
 // The tool bar and the bars built on it that other parts of the library
 // recognise by run-time class.
 //
-//   CExtToolControlBar    the tool bar: its buttons and the flags the painters read
+//   CExtToolControlBar    the tool bar: an ordered array of button objects
+//                         laid out by docking mode, wrapped, with the
+//                         overflow behind a chevron
 //   CExtMenuControlBar    the menu bar
 //   CExtPanelControlBar   a bar laid out as a panel
 //
-// FIXME: only the state the painters read stands yet; layout, wrapping, the
-// chevron and docking come with the tool-bar work.
+// Sources: CExtToolControlBar.cpp (object, button array, process-wide
+// options), CExtToolControlBarLayout.cpp (sizing, wrapping, placement),
+// CExtToolControlBarPaint.cpp (painting, the background of hosted
+// controls).
+//
+// FIXME: mouse and keyboard tracking, button menus and tips come with the
+// tool-bar input work; command drag and drop with customization.
 
 #include "classlib/CArray.h"
 #include "classlib/CGdiObject.h"
 #include "classlib/CRect.h"
+#include "classlib/CString.h"
 #include "uilib/docking/CExtControlBar.h"
 
 class CDC;
 class CExtBarButton;
+class CExtBarContentExpandButton;
+class CExtCustomizeCmdTreeNode;
+class CExtCustomizeSite;
 class CExtMiniDockFrameWnd;
 
 class CExtToolControlBar : public CExtControlBar {
   DECLARE_DYNCREATE(CExtToolControlBar)
 
  public:
-  // Bits of m_nToolBarFlags the painters read.
+  // Bar flags (m_nToolBarFlags).
   enum : BYTE {
+    // The chevron's menu offers the bar-management entries.
+    FLAG_BAR_MENU = 0x01,
+    // Fixed content: no chevron, no wrapping, always horizontal buttons.
     FLAG_PANEL_LAYOUT = 0x02,
+    // Read by the painters: an undocked gradient and the parent's
+    // background (the ribbon page sets them).
     FLAG_UNDOCKED_GRADIENT = 0x04,
     FLAG_PARENT_BACKGROUND = 0x08,
+    FLAG_KEY_NAV_HORZ = 0x10,
+    FLAG_KEY_NAV_VERT = 0x20,
+  };
+  // Layout state bits.
+  enum : BYTE {
+    LAYOUT_FILLS_ROW = 0x01,
+    LAYOUT_NESTED_PASS = 0x02,
+  };
+  // Customize flags.
+  enum : BYTE {
+    CUSTOMIZE_DROPPED_INTO_SELF = 0x01,
+    CUSTOMIZE_ALLOWED = 0x02,
   };
 
   // The tool-bar background behind one child window hosted on a bar that
@@ -61,18 +89,32 @@ class CExtToolControlBar : public CExtControlBar {
     void MapThroughScreen(bool bClient);
   };
 
+  // The record BarDisplayName fills.
+  struct BarNameRecord_t {
+    CString m_strName;
+    CExtCustomizeCmdTreeNode* m_pNode;
+    BarNameRecord_t() : m_pNode(NULL) {}
+  };
+
   CExtToolControlBar();
   ~CExtToolControlBar() override;
 
+// Process-wide data
+  static CSize g_sizeDefaultButton;
+  // True while the menu of one of the bars' buttons is open.
+  static BYTE g_bButtonMenuOpen;
+  // The next button menu opens in keyboard mode.
+  static BYTE g_bMenuTrackByKeyboard;
+  // Posted to a bar to open a button's menu: WPARAM the index, LPARAM
+  // non-zero from the keyboard.
+  static const UINT g_nMsgTrackButtonMenu;
   // Sent to a control hosted on a bar to open its drop-down menu while the
   // bar moves from one open menu to the next; LPARAM non-zero when the
   // keyboard moved. Registered once under its class-qualified name.
   static const UINT g_nMsgContinueTrackMenu;
-  // True while the menu of one of the bars' buttons is open.
-  static bool g_bButtonMenuOpen;
 
-  // A popup menu has closed: every tool bar of the thread lets its pressed
-  // menu button go. A call made while one runs does nothing.
+  // A popup menu has closed: every tool bar of the thread hears it
+  // (OnTrackingMenuClosed). A call made while one runs does nothing.
   static void BroadcastMenuClosed();
   // Clears g_bButtonMenuOpen, takes every tool bar of the thread out of its
   // menu tracking, asks the tracked popup menu to close (WM_CANCELMODE) and
@@ -82,36 +124,135 @@ class CExtToolControlBar : public CExtControlBar {
   // thread tracks: a menu released there stays open.
   static bool IsPointOverTrackedButton(POINT ptScreen);
 
-  // Attributes
+// Attributes
   BYTE m_nToolBarFlags;
+  BYTE m_nLayoutState;
+  BYTE m_nCustomizeFlags;
   // The button whose menu is open, or negative.
   INT m_nBtnIdxMenuTracking;
+  INT m_nBtnIdxPressed;
+  INT m_nBtnIdxHover;
 
-  INT GetButtonsCount() const { return static_cast<INT>(m_buttons.GetSize()); }
-  CExtBarButton* ButtonAt(INT nIndex) const;
-  // The button's position in the bar's list; -1 when the bar does not hold
-  // it.
-  INT GetButtonIndex(const CExtBarButton* pTBB) const;
+  // 0 docked top or bottom, 1 docked left or right, 2 floating, in fixed
+  // mode or without a window.
+  int GetWrapMode() const;
+  bool IsHorizontalStyle() const { return (m_dwStyle & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0; }
+  bool IsPanelLayout() const { return (m_nToolBarFlags & FLAG_PANEL_LAYOUT) != 0; }
+  CExtBarContentExpandButton* GetChevronButton() const { return m_pChevron; }
+  CExtBarButton* GetButton(int nIndex) const { return ButtonAt(nIndex); }
+  int FindButtonIndex(const CExtBarButton* pTBB) const;
+  int FindButtonByCommand(UINT nCmdID) const;
+  // The index of the first button whose mnemonic is the (upper-case)
+  // character; -1 when none.
+  int FindButtonByMnemonic(TCHAR chUpper) const;
+  int GetNextButtonIndex(int nIndex, bool bForward, bool bSkipDisabled) const;
+  UINT GetButtonStyleAt(int nIndex) const;
+  void SetButtonStyleAt(int nIndex, UINT nStyle);
+  bool SetButtonMenuAt(int nIndex, HMENU hMenu, bool bOwned = true, bool bFromFirstSubMenu = false,
+                       bool bRecalc = true);
+  bool SetButtonAppendMdiWindowListAt(int nIndex, bool bAppend);
+  bool EnsureChevronButton();
+  void SetTrackedButton(INT nIndex);
+
+// Overrideables (in slot order)
+  virtual bool QueryGripperMetrics();
+  virtual void ClearButtons();
+  virtual int CountButtons() const { return int(m_buttons.GetSize()); }
+  virtual void RedrawBar();
+  virtual bool LoadButtonsFromResource(UINT nResourceID, bool bReplace = false);
+  virtual bool AddButtonAt(int nIndex = -1, UINT nCmdID = 0, bool bRecalc = true);
+  // The bar owns the button from now on (on success).
+  virtual bool InsertButtonObject(int nIndex, CExtBarButton* pTBB, bool bRecalc = true);
+  virtual bool DeleteButtonAt(int nIndex, bool bRecalc = true);
+  virtual bool SetButtonsFromNode(CExtCustomizeCmdTreeNode* pNode);
+  virtual bool InitButtonsFromIds(const UINT* pIDs, int nCount);
+  virtual void GetButtonBounds(int nIndex, RECT& rc) const;
+  virtual bool AreIconsLarge() const;
+  virtual bool AreScreenTipsShown() const;
+  virtual bool AreTipShortcutsShown() const;
+  virtual CExtBarButton* CreateBarButton(UINT nCmdID, UINT nStyle);
+  virtual CExtBarContentExpandButton* CreateChevronButton();
+  virtual int QueryButtonPaintValue(CDC* pDC, CExtBarButton* pTBB);
+  virtual bool QueryKeyNavOptionA(UINT, int, CExtBarButton*, CExtBarButton*) { return true; }
+  virtual bool CollectLeafButtons(CPtrArray& arr);
+  virtual bool QueryKeyNavOptionB(CExtBarButton*, UINT) { return false; }
+  virtual CExtBarButton* ButtonAt(int nIndex) const;
+  virtual void InvalidateButtonArea(int nIndex);
+  virtual bool IsRtlLayout() const { return false; }
+  virtual bool IsRtlButtonOrder() const { return false; }
+  virtual void PlaceButtons();
+  virtual void AdjustInsideRect(CRect& rc, bool bHorz);
+  virtual CSize CalcLayoutByMode(DWORD dwMode, int nLength);
+  virtual CSize CalcButtonsSize(bool bVertical);
+  virtual void FitToLength(int nLength, bool bVertical);
+  virtual int WrapToHeight(int nHeight);
+  virtual int WrapToWidth(int nWidth, int nHeight);
+  virtual CSize GetDefaultButtonSize() const { return g_sizeDefaultButton; }
+  virtual bool UsesChevronAlignFlag() const { return true; }
+  virtual void OnTrackingMenuClosed();
+  virtual int LockButtonCtrls() { return ++m_nCtrlLockCount; }
+  virtual int UnlockButtonCtrls() { return --m_nCtrlLockCount; }
+  virtual bool AreButtonCtrlsLocked() const { return m_nCtrlLockCount != 0; }
+  virtual bool AreButtonCtrlsShown(CExtBarButton* /*pTBB*/) const { return !AreButtonCtrlsLocked(); }
+  virtual void SyncButtonCtrls();
+  virtual bool IsDockedWrapAllowed() const;
+  virtual bool HidesDropDownArrows() const { return false; }
+  virtual bool KeepsHoverWhileMenuOpen() const { return false; }
   // The font the bar's buttons are measured and drawn with: null when not
   // asked to create one; else the painter's tool-bar font when it gives
   // one, else its vertical or normal font. The painter owns the font.
   virtual CFont* GetBarFont(bool bVert = false, bool bCreate = true);
+  virtual int ButtonIndexAt(int x, int y) const;
+  virtual bool AcceptsButton(CExtBarButton* /*pTBB*/) const { return true; }
+  virtual CExtCustomizeSite* GetOwnerCustomizeSite() const { return m_pCustomizeSite; }
+  virtual bool SetOwnerCustomizeSite(CExtCustomizeSite* pSite);
+  virtual int BarDisplayName(BarNameRecord_t& record);
+  virtual bool OnButtonCommand(CExtBarButton* /*pTBB*/) { return false; }
 
-  // Operations
-  // The bar owns the button from now on.
-  INT InsertButton(CExtBarButton* pTBB, INT nPos = -1);
-  void RemoveAllButtons();
-  void SetTrackedButton(INT nIndex) { m_nBtnIdxMenuTracking = nIndex; }
+// Painting and hosted-control backgrounds
   // The row end areas the installed painter gives the bar
   // (CExtPaintManager::HasToolBarRightEdge): appended to the record, or
   // painted into the device context; false when the painter wants none.
   bool CollectRowBackgrounds(ChildBackgroundInfo_t* pInfo, CDC* pDC);
+  // The button is hidden, or a separator just before a hidden button.
+  bool IsButtonSkipped(int nIndex) const;
 
-  // CExtControlBar overrides
+// CExtControlBar overrides
   bool IsFixedSizeBar() const override;
+  bool FillsWholeRow() const override { return (m_nLayoutState & LAYOUT_FILLS_ROW) != 0; }
+  bool IsRowAdjustable() const override { return !IsPanelLayout(); }
+  CSize GetMinSize() const override;
+  void RequestFrameRecalc() override;
 
- private:
+// CControlBar overrides
+  CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+  CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
+  DWORD RecalcDelayShow(AFX_SIZEPARENTPARAMS* lpLayout) override;
+  void DoPaint(CDC* pDC) override;
+
+// CWnd overrides
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  // Selects the measuring font into a DC of the bar and measures each
+  // button with it.
+  class MeasureScope;
+  CSize MeasureAt(CDC& dc, int nIndex, bool bHorizontal);
+  int GapSize();
+  // The dock bar's layout rectangle, else the parent's client rectangle.
+  CRect AvailableRect() const;
+  // Press and release of the left button over a button: a release over the
+  // pressed button runs its command.
+  void OnButtonPress(CPoint point);
+  void OnButtonRelease(CPoint point);
+
+  CExtBarContentExpandButton* m_pChevron;
   CArray<CExtBarButton*, CExtBarButton*> m_buttons;
+  int m_nCtrlLockCount;
+  CExtCustomizeSite* m_pCustomizeSite;
+  CExtBarButton* m_pDraggedButton;
+  CExtBarButton* m_pDropTargetButton;
+  int m_nDropPosition;
 };
 
 class CExtMenuControlBar : public CExtToolControlBar {
@@ -137,6 +278,9 @@ class CExtMenuControlBar : public CExtToolControlBar {
   // Overrideables
   // The button whose menu is pending or open; -1 for none.
   virtual INT GetPendingTrackIndex() const { return m_nPendingTrackIndex; }
+
+// CExtToolControlBar overrides
+  bool HidesDropDownArrows() const override { return true; }
 };
 
 class CExtPanelControlBar : public CExtToolControlBar {

@@ -167,9 +167,9 @@ TEST_F(MenuTrackingTest, ABarButtonsMenuStaysOpenWhenReleasedOverItsButtonOnly) 
   bar.Attach(barWindow.hwnd());
   for (UINT nCmdID : {6001u, 6002u}) {
     CExtBarButton* pTBB = new CExtBarButton(&bar, nCmdID);
-    const LONG x = 10 + 50 * LONG(bar.GetButtonsCount());
-    pTBB->SetRect({x, 5, x + 40, 25});
-    bar.InsertButton(pTBB);
+    const LONG x = 10 + 50 * LONG(bar.CountButtons());
+    pTBB->PlaceAt({x, 5, x + 40, 25});
+    bar.InsertButtonObject(-1, pTBB, false);
   }
   const POINT ptTracked = barWindow.Inside(80, 15), ptOther = barWindow.Inside(30, 15);
   const struct {

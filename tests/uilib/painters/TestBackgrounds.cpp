@@ -260,8 +260,8 @@ TEST_F(BackgroundsTest, Office2003WindowShowsTheAncestorThatPaints) {
     InstalledLook installed(BuildPinnedLook<CExtPaintManagerOffice2003>(32).release());
     bar.wnd.SetFixedMode(false);
     CExtBarButton* pButton = new CExtBarButton(&bar.wnd, 100);
-    pButton->SetRect(CRect(0, 5, 40, 25));
-    bar.wnd.InsertButton(pButton);
+    pButton->PlaceAt(CRect(0, 5, 40, 25));
+    bar.wnd.InsertButtonObject(-1, pButton, false);
     surface.Fill(kBack);
     EXPECT_TRUE(pm->DrawWindowBackground(true, dc, &control.wnd));
     EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(50, 2))) << "above the row";

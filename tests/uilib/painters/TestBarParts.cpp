@@ -301,7 +301,8 @@ TEST_F(BarPartsTest, JoinedButtonBackground) {
   CExtBarColorButton colorButton(&left, 101);
   CExtBarButton splitButton(&left, 102);
   HMENU hMenu = ::CreatePopupMenu();
-  splitButton.SetMenu(hMenu, true);
+  splitButton.AttachMenu(hMenu, false, false);
+  splitButton.SetSplitDropDown(true);
   const struct {
     const char* name;
     CExtBarButton* pButton;
@@ -316,7 +317,7 @@ TEST_F(BarPartsTest, JoinedButtonBackground) {
   SurfaceDc dc(surface);
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
-    row.pButton->SetRect(CRect(5, 5, 35, 35));
+    row.pButton->PlaceAt(CRect(5, 5, 35, 35));
     surface.Fill(kBack);
     pm->DrawJoinedButtonBackground(dc, row.pButton);
     EXPECT_TRUE(Near(kTop, surface.Pixel(20, 6))) << Hex(surface.Pixel(20, 6));

@@ -289,13 +289,13 @@ TEST(MenuFrameTest, Office2003FrameJoinsAToolBarButton) {
   DibSurface surface(120, 100);
 
   CExtToolControlBar toolBar;
-  toolBar.InsertButton(new CExtBarButton(&toolBar, 100));
+  toolBar.InsertButtonObject(-1, new CExtBarButton(&toolBar, 100), false);
   toolBar.SetTrackedButton(0);
   CExtToolControlBar chevronBar;
-  chevronBar.InsertButton(new CExtBarContentExpandButton(&chevronBar));
+  chevronBar.InsertButtonObject(-1, new CExtBarContentExpandButton(&chevronBar), false);
   chevronBar.SetTrackedButton(0);
   CExtMenuControlBar menuBar;
-  menuBar.InsertButton(new CExtBarButton(&menuBar, 100));
+  menuBar.InsertButtonObject(-1, new CExtBarButton(&menuBar, 100), false);
   menuBar.SetTrackedButton(0);
   for (CExtToolControlBar* pBar :
        {&toolBar, &chevronBar, static_cast<CExtToolControlBar*>(&menuBar)})

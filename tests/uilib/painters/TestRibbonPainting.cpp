@@ -283,9 +283,9 @@ TEST(RibbonPaintTest, SeparatorsAreWidenedToThreePixels) {
   pm.Prepare();
   Canvas canvas(40, 40);
   CExtBarButton separator(nullptr, 0);
-  separator.SetRect(CRect(10, 5, 11, 35));
+  separator.PlaceAt(CRect(10, 5, 11, 35));
   pm.DrawRibbonSeparator(canvas.dc(), &separator);
-  separator.SetRect(CRect(5, 20, 35, 20));
+  separator.PlaceAt(CRect(5, 20, 35, 20));
   pm.DrawRibbonSeparator(canvas.dc(), &separator);
   ASSERT_EQ(2u, pm.m_separators.size());
   EXPECT_EQ(CRect(9, 5, 12, 35), pm.m_separators[0].rc);
@@ -312,7 +312,7 @@ TEST(RibbonPaintTest, GroupsCollapsedExpandedAndNested) {
   EXPECT_EQ(81 * 91, nested.Count(kBackdrop));
 
   // Expanded and hovered: the light fill and a caption band at the top.
-  group.SetHover(true);
+  group.SetHotState(true);
   Canvas expanded(81, 91);
   pm.DrawRibbonButtonGroup(expanded.dc(), rc, &group);
   EXPECT_TRUE(pm.m_buttons.empty());
@@ -413,10 +413,10 @@ TEST(RibbonPaintTest, TabsQuickAccessLauncherAndFileButtons) {
 
   // The quick access chevron: measured 13 x 22, a flat drop-down button.
   CExtRibbonButtonQuickAccessContentExpand expand;
-  expand.SetRect(CRect(5, 5, 5, 5));
+  expand.PlaceAt(CRect(5, 5, 5, 5));
   EXPECT_TRUE(pm.MeasureRibbonQatbExpandButton(canvas.dc(), &expand));
-  EXPECT_EQ(CRect(5, 5, 18, 27), expand.CalcPaintRect());
-  expand.SetStyle(CExtBarButton::STYLE_PRESSED);
+  EXPECT_EQ(CSize(13, 22), expand.GetCustomSize()) << "the measured size";
+  expand.AssignStyleBits(CExtBarButton::STYLE_PRESSED);
   pm.DrawRibbonQatbExpandButton(canvas.dc(), &expand, 4);
   ASSERT_EQ(1u, pm.m_buttons.size());
   EXPECT_EQ(static_cast<CObject*>(&expand), pm.m_buttons[0].pSource);
@@ -426,8 +426,8 @@ TEST(RibbonPaintTest, TabsQuickAccessLauncherAndFileButtons) {
 
   // The dialog launcher: "..." on a raised button of the painter.
   CExtRibbonButtonDialogLauncher launcher;
-  launcher.SetRect(CRect(60, 20, 77, 35));
-  launcher.SetHover(true);
+  launcher.PlaceAt(CRect(60, 20, 77, 35));
+  launcher.SetHotState(true);
   pm.DrawDialogLauncher(canvas.dc(), &launcher);
   ASSERT_EQ(2u, pm.m_buttons.size());
   EXPECT_EQ(static_cast<CObject*>(&pm), pm.m_buttons[1].pSource);

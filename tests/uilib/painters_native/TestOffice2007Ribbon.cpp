@@ -156,13 +156,13 @@ TEST(Office2007RibbonMetrics, QuickAccessPlacementInTheCaption) {
     // The right-end button grows by the expand button's size.
     CDC dc;
     dc.Attach(::GetDC(NULL));
-    button.SetRect(CRect(0, 0, 0, 0));
+    button.PlaceAt(CRect(0, 0, 0, 0));
     ASSERT_TRUE(pm.MeasureRibbonQatbExpandButton(dc, &button));
     ::ReleaseDC(NULL, dc.Detach());
     EXPECT_EQ(CSize(pm.ScaleForDpi(pm.m_bmpRibbonRightButton.GetSize().cx, 0),
                     pm.ScaleForDpi(pm.m_nRibbonRightButtonHeight, 1)) +
                   sizeExpected,
-              button.CalcPaintRect().Size());
+              button.GetCustomSize());
   }
   // Not integrated: no offset for the file button.
   pm.m_nRibbonFileButtonOffset = 20;
@@ -176,7 +176,7 @@ TEST(Office2007RibbonMetrics, QuickAccessPlacementInTheCaption) {
   dc.Attach(::GetDC(NULL));
   pm.MeasureRibbonQatbExpandButton(dc, &button);
   ::ReleaseDC(NULL, dc.Detach());
-  EXPECT_EQ(CSize(13, 22), button.CalcPaintRect().Size());
+  EXPECT_EQ(CSize(13, 22), button.GetCustomSize());
 }
 
 TEST(Office2007RibbonMetrics, FileButtonAndLauncherSizes) {
@@ -186,7 +186,7 @@ TEST(Office2007RibbonMetrics, FileButtonAndLauncherSizes) {
   EXPECT_TRUE(pm.CalcRibbonFileButtonSize(&file));
   EXPECT_EQ(CSize(pm.ScaleForDpi(pm.m_bmpRibbonFileButton.GetSize().cx, 0),
                   pm.ScaleForDpi(pm.m_nRibbonFileButtonSize, 1)),
-            file.CalcPaintRect().Size());
+            file.GetCustomSize());
   CExtPaintManagerOffice2007_R1 r1;
   EXPECT_FALSE(r1.CalcRibbonFileButtonSize(&file));
 
@@ -253,10 +253,10 @@ TEST_F(Office2007RibbonDrawingTest, SmallButtonSkinByPositionInItsToolGroup) {
   other.SetParentButton(&group);
   for (CExtRibbonButton* p : {pA, pB, pC}) {
     p->SetParentButton(&tools);
-    page.InsertButton(p);
+    page.InsertButtonObject(-1, p, false);
   }
   pLone->SetParentButton(&other);
-  page.InsertButton(pLone);
+  page.InsertButtonObject(-1, pLone, false);
   for (INT i = 0; i < 4; ++i) MakeStrip(pm.m_arrBmpRibbonButton[i], 22, 22, 5);
   for (INT i = 0; i < 5; ++i) pm.m_arrRibbonButtonFrames[i] = i;
   // Only the expected position's skin is loaded in each round: a wrong
@@ -334,8 +334,8 @@ TEST_F(Office2007RibbonDrawingTest, CollapsedGroupMenuButtonAndLauncherStates) {
   CExtRibbonPage page;
   CExtRibbonButtonGroup& group = *new CExtRibbonButtonGroup(&page);  // the page owns it
   group.SetCollapsed(true);
-  group.SetRect(CRect(0, 0, 50, 80));
-  page.InsertButton(&group);
+  group.PlaceAt(CRect(0, 0, 50, 80));
+  page.InsertButtonObject(-1, &group, false);
   // Skin i is filled with frame colour i.
   for (INT i = 0; i < 4; ++i) MakeStrip(pm.m_arrBmpRibbonGroupCollapsed[i], 40, 80, 1, FrameColor(i));
   pm.m_bmpRibbonGroupCollapsedIconFrame.Empty();
@@ -343,7 +343,7 @@ TEST_F(Office2007RibbonDrawingTest, CollapsedGroupMenuButtonAndLauncherStates) {
   const INT kLauncher[5] = {14, 3, 0, 1, 2};  // height; disabled, normal, hot, pressed
   for (INT i = 0; i < 5; ++i) pm.m_arrDialogLauncherMetrics[i] = kLauncher[i];
   CExtRibbonButtonDialogLauncher launcher(&page);
-  launcher.SetRect(CRect(0, 0, 14, 14));
+  launcher.PlaceAt(CRect(0, 0, 14, 14));
 
   const struct {
     const char* name;
@@ -359,10 +359,10 @@ TEST_F(Office2007RibbonDrawingTest, CollapsedGroupMenuButtonAndLauncherStates) {
       {"disabled", CExtBarButton::STYLE_DISABLED, true, false, 0, 3},
   };
   for (const auto& row : kRows) {
-    group.SetStyle(row.nStyle);
-    group.SetHover(row.bHover);
-    launcher.SetStyle(row.nStyle);
-    launcher.SetHover(row.bHover);
+    group.AssignStyleBits(row.nStyle);
+    group.SetHotState(row.bHover);
+    launcher.AssignStyleBits(row.nStyle);
+    launcher.SetHotState(row.bHover);
     page.m_nBtnIdxMenuTracking = row.bTracked ? 5 : -1;
     DibSurface surface(50, 80), menu(50, 80), dl(14, 14);
     Paint(surface, [&](CDC& dc) { pm.DrawRibbonButtonGroup(dc, CRect(0, 0, 50, 80), &group); });
@@ -377,8 +377,8 @@ TEST_F(Office2007RibbonDrawingTest, CollapsedGroupMenuButtonAndLauncherStates) {
   // Without the collapsed skin the menu button leaves the drawing to the
   // caller.
   pm.m_arrBmpRibbonGroupCollapsed[0].Empty();
-  group.SetStyle(0);
-  group.SetHover(false);
+  group.AssignStyleBits(0);
+  group.SetHotState(false);
   page.m_nBtnIdxMenuTracking = -1;
   DibSurface surface(50, 80);
   Paint(surface, [&](CDC& dc) {
@@ -429,9 +429,9 @@ TEST_F(Office2007RibbonDrawingTest, SelectedPageStateFollowsTheMenuBarsPendingBu
   CExtRibbonButtonGroup& group = *new CExtRibbonButtonGroup(&page);
   CExtRibbonButton& small = *new CExtRibbonButton(&page);
   CExtRibbonButtonToolGroup tools(&page);
-  page.InsertButton(&first);
-  page.InsertButton(&group);
-  page.InsertButton(&small);
+  page.InsertButtonObject(-1, &first, false);
+  page.InsertButtonObject(-1, &group, false);
+  page.InsertButtonObject(-1, &small, false);
   group.SetCollapsed(true);
   small.SetParentButton(&tools);
   for (INT i = 0; i < 4; ++i)
@@ -455,14 +455,14 @@ TEST_F(Office2007RibbonDrawingTest, SelectedPageStateFollowsTheMenuBarsPendingBu
   };
   for (const auto& row : kRows) {
     page.m_nMenuBarFlags = row.nFlags;
-    page.m_nPendingTrackIndex = row.bPendingSelf ? page.GetButtonIndex(&group) : 0;
+    page.m_nPendingTrackIndex = row.bPendingSelf ? page.FindButtonIndex(&group) : 0;
     DibSurface surface(50, 80), menu(50, 80);
     Paint(surface, [&](CDC& dc) { pm.DrawRibbonButtonGroup(dc, CRect(0, 0, 50, 80), &group); });
     Paint(menu, [&](CDC& dc) { pm.DrawRibbonMenuButton(dc, CRect(0, 0, 50, 80), &group); });
     EXPECT_EQ(FrameColor(row.bSelected ? 3 : 0), surface.Pixel(3, 3)) << row.name;
     EXPECT_EQ(FrameColor(row.bSelected ? 3 : 0), menu.Pixel(3, 3)) << row.name;
 
-    page.m_nPendingTrackIndex = row.bPendingSelf ? page.GetButtonIndex(&small) : 0;
+    page.m_nPendingTrackIndex = row.bPendingSelf ? page.FindButtonIndex(&small) : 0;
     DibSurface button(30, 22);
     Paint(button, [&](CDC& dc) {
       CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
@@ -492,7 +492,7 @@ TEST_F(Office2007RibbonDrawingTest, GroupCaptionBandAcrossAWideGroupAlongATallOn
       {"square", CRect(0, 0, 20, 20), clrVert, false},
   };
   for (const auto& row : kRows) {
-    group.SetRect(row.rcGroup);
+    group.PlaceAt(row.rcGroup);
     DibSurface surface(60, 60);
     Paint(surface, [&](CDC& dc) { pm.DrawRibbonGroupCaption(dc, &group); });
     // A 6-pixel band centred across the group: from 7 to 12 of 20, over
@@ -511,7 +511,7 @@ TEST_F(Office2007RibbonDrawingTest, GroupCaptionBandAcrossAWideGroupAlongATallOn
   }
   // Without the skin a wide group gets no band.
   pm.m_bmpRibbonGroupCaption.Empty();
-  group.SetRect(CRect(0, 0, 60, 20));
+  group.PlaceAt(CRect(0, 0, 60, 20));
   DibSurface surface(60, 20);
   Paint(surface, [&](CDC& dc) { pm.DrawRibbonGroupCaption(dc, &group); });
   EXPECT_EQ(kBack, surface.Pixel(30, 10));
@@ -568,7 +568,7 @@ TEST_F(Office2007RibbonDrawingTest, FileButtonFramePerStateDirectOrResampled) {
   pm.m_nRibbonFileButtonSize = 40;
   CExtRibbonPage page;
   CExtRibbonButtonFile& file = *new CExtRibbonButtonFile(&page);  // the page owns it
-  page.InsertButton(&file);
+  page.InsertButtonObject(-1, &file, false);
   const struct {
     const char* name;
     UINT nStyle;
@@ -583,11 +583,11 @@ TEST_F(Office2007RibbonDrawingTest, FileButtonFramePerStateDirectOrResampled) {
   };
   for (LONG nSize : {40L, 60L}) {
     for (const auto& state : kStates) {
-      file.SetStyle(state.nStyle);
-      file.SetHover(state.bHover);
+      file.AssignStyleBits(state.nStyle);
+      file.SetHotState(state.bHover);
       page.m_nMenuBarFlags = state.bPageOpen ? CExtMenuControlBar::MENU_BAR_TRACKING : 0;
       page.m_nPendingTrackIndex = state.bPageOpen ? 0 : -1;
-      file.SetRect(CRect(0, 0, nSize, nSize));
+      file.PlaceAt(CRect(0, 0, nSize, nSize));
       DibSurface surface(70, 70);
       bool bDrawn = false;
       Paint(surface, [&](CDC& dc) { bDrawn = pm.DrawRibbonFileButton(dc, CRect(), &file); });

@@ -188,9 +188,9 @@ TEST(Office2007SkinStripsTest, DisabledDialogLauncherShowsItsOwnFrame) {
     SCOPED_TRACE(pClass->m_lpszClassName);
     testing_support::DibSurface normal(15, 14), disabled(15, 14);
     CExtRibbonButtonDialogLauncher launcher(NULL, 1);
-    launcher.SetRect(CRect(0, 0, 15, 14));
+    launcher.PlaceAt(CRect(0, 0, 15, 14));
     office2007_test::Paint(normal, [&](CDC& dc) { pm->DrawDialogLauncher(dc, &launcher); });
-    launcher.SetStyle(launcher.GetStyle() | CExtBarButton::STYLE_DISABLED);
+    launcher.AssignStyleBits(launcher.StyleBits() | CExtBarButton::STYLE_DISABLED);
     office2007_test::Paint(disabled, [&](CDC& dc) { pm->DrawDialogLauncher(dc, &launcher); });
     int nDrawn = 0, nDiffering = 0;
     for (int y = 0; y < 14; ++y)

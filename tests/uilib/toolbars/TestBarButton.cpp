@@ -53,8 +53,9 @@ TEST(ToolBarClasses, BarFlagsFromTheConstructors) {
 
   CExtBarButton* first = new CExtBarButton(&bar, 10);
   CExtBarButton* second = new CExtBarButton(&bar, 11);
-  EXPECT_EQ(0, bar.InsertButton(first));
-  EXPECT_EQ(0, bar.InsertButton(second, 0));
+  EXPECT_TRUE(bar.InsertButtonObject(-1, first, false));
+  EXPECT_TRUE(bar.InsertButtonObject(0, second, false));
+  EXPECT_FALSE(bar.InsertButtonObject(0, second, false)) << "already held";
   EXPECT_EQ(second, bar.ButtonAt(0));
   EXPECT_EQ(first, bar.ButtonAt(1));
   EXPECT_EQ(nullptr, bar.ButtonAt(2));
@@ -89,14 +90,17 @@ TEST(BarButton, StateQueriesFollowTheStyle) {
   CExtBarButton button(NULL, 10);
   EXPECT_FALSE(button.HasPopupMenu());
   HMENU menu = CreatePopupMenu();
-  button.SetMenu(menu, true);
+  button.AttachMenu(menu, false, false);
+  button.SetSplitDropDown(true);
   EXPECT_TRUE(button.HasPopupMenu());
   EXPECT_TRUE(button.IsSplitDropDown());
-  button.SetHover(true);
+  button.SetHotState(true);
   EXPECT_TRUE(button.IsHotState());
-  button.SetRect(CRect(5, 6, 7, 8));
+  button.PlaceAt(CRect(5, 6, 7, 8));
+  // The custom size is the measured size; the rectangle stays as placed.
   button.SetCustomSize(CSize(20, 30));
-  EXPECT_EQ(CRect(5, 6, 25, 36), button.CalcPaintRect());
+  EXPECT_EQ(CRect(5, 6, 7, 8), button.CalcPaintRect());
+  EXPECT_EQ(CSize(20, 30), button.GetCustomSize());
   DestroyMenu(menu);
 }
 

@@ -1,0 +1,550 @@
+// The tool bar: its button array, its buttons' flags, measuring through the
+// painter, layout by docking mode with the chevron, painting in a frame, and
+// a real click running a button's command.
+#include "uilib/toolbars/CExtToolControlBar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "classlib/CFrameWnd.h"
+#include "tests/support/TestSupport.h"
+#include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/docking/CExtDockBar.h"
+#include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters/CExtPaintManagerRecords.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
+#include "uilib/toolbars/CExtBarButton.h"
+
+using testing_support::PumpMessages;
+using testing_support::WaitFor;
+
+namespace {
+
+const UINT kIdA = 0x6101, kIdB = 0x6102, kIdC = 0x6103;
+
+class CRtlOrderBar : public CExtToolControlBar {
+ public:
+  bool IsRtlButtonOrder() const override { return true; }
+};
+
+std::vector<UINT> Ids(const CExtToolControlBar& bar) {
+  std::vector<UINT> ids;
+  for (int i = 0; i < bar.CountButtons(); ++i) ids.push_back(bar.ButtonAt(i)->CommandId());
+  return ids;
+}
+
+// Records the buttons and separators the bar asks the painter for.
+class CRecordingBarPainter : public CExtPaintManagerXP {
+ public:
+  struct Push {
+    CRect rc;
+    std::string text;
+    bool hover, pushed, enabled, dropDown;
+  };
+  std::vector<Push> pushes;
+  std::vector<CRect> separators;
+  void DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info) override {
+    // The chevron's own drawing may use push buttons too.
+    if (info.m_pSource == NULL || !info.m_pSource->IsKindOf(RUNTIME_CLASS(CExtBarContentExpandButton)))
+      pushes.push_back({info.m_rcButton, info.m_pszText != NULL ? info.m_pszText : "", info.m_bHover,
+                      info.m_bPushed, info.m_bEnabled, info.m_bDropDown});
+    CExtPaintManagerXP::DrawPushButton(dc, info);
+  }
+  void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine, bool bNoBackground,
+                     CObject* pHelperSrc, LPARAM lParam) override {
+    separators.push_back(rc);
+    CExtPaintManagerXP::DrawSeparator(dc, rc, bVerticalLine, bNoBackground, pHelperSrc, lParam);
+  }
+};
+
+// A frame that counts the commands it receives.
+class CCountingFrame : public CFrameWnd {
+ public:
+  std::vector<UINT> commands;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_COMMAND && lParam != 0) {
+      commands.push_back(LOWORD(wParam));
+      return 0;
+    }
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+// A frame with library docking, a command profile with three commands
+// (icons on A and B, a text on C) and tool bars docked in it.
+class ToolBarFrameTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kProfile = "toolbar-test-profile";
+  void SetUp() override {
+    m_pFrame = new CCountingFrame;
+    ASSERT_TRUE(m_pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 CRect(40, 40, 640, 440)));
+    ::SetForegroundWindow(m_pFrame->m_hWnd);
+    ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
+    ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+    const COLORREF colors[] = {RGB(200, 30, 30), RGB(30, 150, 30), RGB(30, 30, 200)};
+    const UINT ids[] = {kIdA, kIdB, kIdC};
+    for (int i = 0; i < 3; ++i) {
+      CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, ids[i]);
+      ASSERT_NE(nullptr, pCmd);
+      pCmd->m_sMenuText.Format("Command &%c", 'A' + i);
+      if (i == 2) {
+        pCmd->m_sToolbarText = "Text";
+        continue;
+      }
+      std::vector<DWORD> bits(16 * 16, 0xFF000000u | DWORD(GetRValue(colors[i])) << 16 |
+                                           DWORD(GetGValue(colors[i])) << 8 | GetBValue(colors[i]));
+      HBITMAP hBmp = ::CreateBitmap(16, 16, 1, 32, bits.data());
+      CExtCmdIcon icon;
+      icon.AssignFromBitmapHandle(hBmp, COLORREF(-1), NULL, false);
+      ::DeleteObject(hBmp);
+      ASSERT_TRUE(g_CmdManager->AssignCommandIcon(kProfile, ids[i], icon));
+    }
+  }
+  void TearDown() override {
+    if (::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
+    g_CmdManager->DeleteProfile(kProfile);
+    g_PaintManager.SelectPainter(NULL);
+    CExtToolControlBar::g_bButtonMenuOpen = 0;
+  }
+  CExtToolControlBar* NewBar(UINT nID, UINT nDockBarID, const std::vector<UINT>& ids,
+                             CExtToolControlBar* pBar = NULL) {
+    if (pBar == NULL) pBar = new CExtToolControlBar;
+    pBar->m_bAutoDelete = TRUE;
+    const DWORD dwAlign = nDockBarID == AFX_IDW_DOCKBAR_LEFT ? CBRS_LEFT : CBRS_TOP;
+    EXPECT_TRUE(pBar->Create("tool bar", m_pFrame, nID,
+                             WS_CHILD | WS_VISIBLE | dwAlign | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC));
+    EXPECT_TRUE(pBar->InitButtonsFromIds(ids.data(), int(ids.size())));
+    pBar->EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->DockControlBar(pBar, nDockBarID);
+    Layout();
+    return pBar;
+  }
+  void Layout() {
+    m_pFrame->RecalcLayout();
+    PumpMessages(30);
+  }
+  CCountingFrame* m_pFrame = NULL;
+};
+
+}  // namespace
+
+// Button array --------------------------------------------------------------
+
+TEST(ToolBarButtons, IdsMakeButtonsSeparatorsAndALastChevron) {
+  const UINT ids[] = {kIdA, 0, kIdB};
+  CExtToolControlBar bar;
+  ASSERT_TRUE(bar.InitButtonsFromIds(ids, 3));
+  ASSERT_EQ(4, bar.CountButtons());
+  EXPECT_TRUE(bar.ButtonAt(1)->IsSeparatorItem());
+  EXPECT_EQ(bar.GetChevronButton(), bar.ButtonAt(3));
+  EXPECT_EQ(CExtBarContentExpandButton::g_nChevronCmdId, bar.ButtonAt(3)->CommandId());
+  EXPECT_EQ(UINT(-66), bar.ButtonAt(3)->CommandId(false));
+  EXPECT_FALSE(bar.ButtonAt(3)->IsSeparatorItem());
+
+  CRtlOrderBar rtl;
+  ASSERT_TRUE(rtl.InitButtonsFromIds(ids, 3));
+  EXPECT_EQ((std::vector<UINT>{kIdB, 0, kIdA, CExtBarContentExpandButton::g_nChevronCmdId}),
+            Ids(rtl));
+
+  // Appending goes before the chevron; past the end fails; the chevron stays.
+  EXPECT_TRUE(bar.AddButtonAt(-1, kIdC, false));
+  EXPECT_EQ((std::vector<UINT>{kIdA, 0, kIdB, kIdC, CExtBarContentExpandButton::g_nChevronCmdId}),
+            Ids(bar));
+  EXPECT_FALSE(bar.AddButtonAt(bar.CountButtons() + 1, kIdC, false));
+  EXPECT_FALSE(bar.DeleteButtonAt(4, false)) << "the chevron";
+  EXPECT_EQ(5, bar.CountButtons());
+  EXPECT_TRUE(bar.DeleteButtonAt(0, false));
+  EXPECT_EQ(0u, bar.ButtonAt(0)->CommandId());
+  EXPECT_EQ(1, bar.FindButtonByCommand(kIdB));
+
+  // Empty input: an empty bar without a chevron.
+  EXPECT_TRUE(bar.InitButtonsFromIds(NULL, 0));
+  EXPECT_EQ(0, bar.CountButtons());
+  EXPECT_EQ(nullptr, bar.GetChevronButton());
+  CExtPanelControlBar panel;
+  ASSERT_TRUE(panel.InitButtonsFromIds(ids, 3));
+  EXPECT_EQ(3, panel.CountButtons()) << "fixed content has no chevron";
+}
+
+TEST(ToolBarButtons, NewBarFlagsAndTheSiteAPanelRefuses) {
+  CExtToolControlBar bar;
+  CExtPanelControlBar panel;
+  EXPECT_EQ(CExtToolControlBar::FLAG_BAR_MENU, bar.m_nToolBarFlags);
+  EXPECT_EQ(CExtToolControlBar::CUSTOMIZE_ALLOWED, bar.m_nCustomizeFlags);
+  EXPECT_TRUE(bar.IsFixedSizeBar());
+  EXPECT_EQ(CSize(23, 22), bar.GetDefaultButtonSize());
+  CExtCustomizeSite* pSite = reinterpret_cast<CExtCustomizeSite*>(&bar);  // any non-null value
+  EXPECT_TRUE(bar.SetOwnerCustomizeSite(pSite));
+  EXPECT_FALSE(panel.SetOwnerCustomizeSite(pSite));
+  EXPECT_EQ(pSite, panel.GetOwnerCustomizeSite()) << "stored all the same";
+  panel.SetOwnerCustomizeSite(NULL);
+  bar.SetOwnerCustomizeSite(NULL);
+}
+
+TEST(ToolBarButtons, DisplayNameFallsBackToTheFormattedId) {
+  CExtToolControlBar bar;
+  CExtToolControlBar::BarNameRecord_t record;
+  EXPECT_EQ(0, bar.BarDisplayName(record));
+  EXPECT_STREQ("Toolbar #00000000", record.m_strName);
+}
+
+TEST(ToolBarButtons, ClearingWhileButtonZerosMenuIsOpenCancelsTheTracking) {
+  const UINT ids[] = {kIdA, kIdB};
+  for (int nTracked : {0, 1}) {
+    CExtToolControlBar bar;
+    ASSERT_TRUE(bar.InitButtonsFromIds(ids, 2));
+    bar.SetTrackedButton(nTracked);
+    CExtToolControlBar::g_bButtonMenuOpen = 1;
+    bar.ClearButtons();
+    EXPECT_EQ(0, CExtToolControlBar::g_bButtonMenuOpen) << "tracked button " << nTracked;
+    EXPECT_EQ(-1, bar.m_nBtnIdxMenuTracking);
+    EXPECT_EQ(0, bar.CountButtons());
+  }
+}
+
+TEST(ToolBarButtons, MnemonicsIgnoreATrailingAmpersand) {
+  CExtToolControlBar bar;
+  CExtCustomizeCmdTreeNode nodes[2] = {CExtCustomizeCmdTreeNode(kIdA, kIdA),
+                                       CExtCustomizeCmdTreeNode(kIdB, kIdB)};
+  nodes[0].SetToolbarText("Trailing&");
+  nodes[1].SetToolbarText("&Bold");
+  for (int i = 0; i < 2; ++i) {
+    CExtBarButton* pTBB = new CExtBarButton(&bar, nodes[i].GetCmdId());
+    pTBB->AssignActiveNode(&nodes[i]);
+    ASSERT_TRUE(bar.InsertButtonObject(-1, pTBB, false));
+  }
+  EXPECT_EQ(1, bar.FindButtonByMnemonic('B'));
+  EXPECT_EQ(-1, bar.FindButtonByMnemonic('G'));
+  EXPECT_EQ(-1, bar.FindButtonByMnemonic(0));
+  bar.ClearButtons();
+}
+
+// Button flags ---------------------------------------------------------------
+
+TEST(BarButtonFlags, IdsStylesWrapsChildrenAndNodeFlags) {
+  CExtBarButton button(NULL, kIdA);
+  button.AssignCommandId(0);
+  EXPECT_TRUE(button.IsSeparatorItem());
+  button.AssignCommandId(kIdB);
+  EXPECT_FALSE(button.IsSeparatorItem());
+  button.AssignCommandId(kIdC, true);
+  EXPECT_EQ(kIdC, button.CommandId(true));
+  EXPECT_EQ(kIdB, button.CommandId(false));
+  button.AssignCommandId(0, true);
+  EXPECT_FALSE(button.IsSeparatorItem()) << "effective only keeps the separator bit";
+  button.AssignStyleBits(CExtBarButton::STYLE_SEPARATOR);
+  EXPECT_EQ(0u, button.CommandId(true));
+  EXPECT_EQ(0u, button.CommandId(false));
+
+  CExtBarButton wrap(NULL, kIdA);
+  wrap.SetWrap(5, true);
+  EXPECT_TRUE(wrap.GetWrap(2));
+  EXPECT_TRUE(wrap.GetWrap(7));
+  EXPECT_FALSE(wrap.GetWrap(0));
+  EXPECT_FALSE(wrap.GetWrap(1));
+
+  CExtBarButton group(NULL, kIdA);
+  for (int i = 0; i < 5; ++i) group.AppendChildButton(new CExtBarButton(NULL, kIdB + i));
+  CExtBarButton* pFirst = group.GetChild(0);
+  EXPECT_EQ(&group, pFirst->GetParentButton());
+  EXPECT_TRUE(group.IsAncestorOf(pFirst));
+  EXPECT_EQ(0, group.RemoveChildren(5, -1, true));
+  EXPECT_EQ(3, group.RemoveChildren(2, -1, true));
+  EXPECT_EQ(2, group.GetChildCount());
+  EXPECT_EQ(nullptr, group.GetChild(2));
+  EXPECT_FALSE(group.SetChild(2, NULL));
+  EXPECT_EQ(2, group.RemoveChildren(0, 9, true));
+
+  // A node's flags win over the button's own bits.
+  CExtCustomizeCmdTreeNode node(kIdA, kIdA, 0x40 | 0x100);
+  CExtBarButton nodeButton(NULL, kIdA);
+  EXPECT_FALSE(nodeButton.IsSplitDropDown());
+  nodeButton.AssignActiveNode(&node);
+  EXPECT_TRUE(nodeButton.IsSplitDropDown());
+  EXPECT_TRUE(nodeButton.KeepsHorizontalLayout());
+  EXPECT_FALSE(nodeButton.IsAutoChangeCommand());
+  nodeButton.SetAutoChangeCommand(true);
+  EXPECT_NE(0u, node.GetFlags() & 0x80) << "the setter changes the node";
+
+  // Attaching a menu enables a disabled button.
+  CExtBarButton menuButton(NULL, kIdA, CExtBarButton::STYLE_DISABLED);
+  menuButton.AttachMenu(::CreatePopupMenu(), false, true);
+  EXPECT_TRUE(menuButton.IsEnabledItem());
+  EXPECT_TRUE(menuButton.HasPopupMenu());
+}
+
+// Measuring -------------------------------------------------------------------
+
+TEST_F(ToolBarFrameTest, ButtonsMeasureFromTheirContent) {
+  const CSize d = CExtToolControlBar::g_sizeDefaultButton;
+  const UINT ids[] = {kIdA, 0, 0x6199, kIdC};
+  CExtToolControlBar* pBar = NewBar(0xE900, AFX_IDW_DOCKBAR_TOP, {ids, ids + 4});
+  CClientDC dc(pBar);
+  CFont* pFont = pBar->GetBarFont(false, true);
+  ASSERT_NE(nullptr, pFont);
+  CFont* pOldFont = dc.SelectObject(pFont);
+  CExtBarButton* pIcon = pBar->ButtonAt(0);
+  CExtBarButton* pSeparator = pBar->ButtonAt(1);
+  CExtBarButton* pUnknown = pBar->ButtonAt(2);
+  CExtBarButton* pText = pBar->ButtonAt(3);
+  EXPECT_EQ(CSize(6, d.cy), pSeparator->MeasureButton(dc, d, true));
+  EXPECT_EQ(CSize(d.cx, 6), pSeparator->MeasureButton(dc, d, false));
+  EXPECT_EQ(d, pUnknown->MeasureButton(dc, d, true)) << "no command, no node";
+  pUnknown->AttachMenu(::CreatePopupMenu(), false, true);
+  EXPECT_EQ(d, pUnknown->MeasureButton(dc, d, true)) << "and no drop-down part either";
+  // A 16 x 16 icon keeps the default size; large icons count 32 x 32.
+  EXPECT_EQ(d, pIcon->MeasureButton(dc, d, true));
+  // The caption text: "&&" stays one "&", a single "&" goes.
+  CExtCmdItem* pCmdC = g_CmdManager->FindCommand(kProfile, kIdC);
+  CRect rcExpected(0, 0, 0, 0);
+  dc.DrawText(CString("Save & Close"), &rcExpected, DT_CALCRECT | DT_SINGLELINE);
+  pCmdC->m_sToolbarText = "Save && &Close";
+  const CSize sizeText = pText->MeasureButton(dc, d, true);
+  EXPECT_EQ(std::max<LONG>(d.cx, rcExpected.Width() + 6 + 6), sizeText.cx);
+  // A drop-down part adds 11 across, except in the menu bar.
+  pText->AttachMenu(::CreatePopupMenu(), false, true);
+  EXPECT_EQ(sizeText.cx + 11, pText->MeasureButton(dc, d, true).cx);
+  EXPECT_EQ(sizeText.cy, pText->GetCustomSize().cy);
+  dc.SelectObject(pOldFont);
+}
+
+TEST_F(ToolBarFrameTest, LargeIconsAndTheMenuBarsHiddenArrows) {
+  const CSize d = CExtToolControlBar::g_sizeDefaultButton;
+  const UINT ids[] = {kIdA};
+  class CLargeBar : public CExtToolControlBar {
+   public:
+    bool AreIconsLarge() const override { return true; }
+  };
+  CExtToolControlBar* pLarge = NewBar(0xE901, AFX_IDW_DOCKBAR_TOP, {ids, ids + 1}, new CLargeBar);
+  CExtToolControlBar* pMenuBar = NewBar(0xE902, AFX_IDW_DOCKBAR_TOP, {ids, ids + 1}, new CExtMenuControlBar);
+  CClientDC dc(pLarge);
+  EXPECT_EQ(CSize(38, 38), pLarge->ButtonAt(0)->MeasureButton(dc, d, true));
+  const CSize sizePlain = pMenuBar->ButtonAt(0)->MeasureButton(dc, d, true);
+  pMenuBar->ButtonAt(0)->AttachMenu(::CreatePopupMenu(), false, true);
+  EXPECT_EQ(sizePlain, pMenuBar->ButtonAt(0)->MeasureButton(dc, d, true));
+}
+
+// Layout ----------------------------------------------------------------------
+
+TEST(ToolBarLayout, AnEmptyBarIsOneDefaultButtonPlusFourInFixedMode) {
+  CExtToolControlBar bar;
+  bar.m_dwStyle = CBRS_ALIGN_TOP;
+  EXPECT_EQ(CSize(23, 22 + 4), bar.CalcFixedLayout(FALSE, TRUE));
+  bar.m_dwStyle = CBRS_ALIGN_LEFT;
+  EXPECT_EQ(CSize(23 + 4, 22), bar.CalcFixedLayout(FALSE, FALSE));
+}
+
+TEST_F(ToolBarFrameTest, DockedBarsLayOutAlongTheirSideAndCollapseSeparators) {
+  const UINT ids[] = {0, kIdA, 0, 0, kIdB, kIdC};
+  CExtToolControlBar* pTop = NewBar(0xE903, AFX_IDW_DOCKBAR_TOP, {ids, ids + 6});
+  CExtToolControlBar* pLeft = NewBar(0xE904, AFX_IDW_DOCKBAR_LEFT, {ids, ids + 6});
+  ASSERT_TRUE(pTop->IsHorzDocked());
+  ASSERT_TRUE(pLeft->IsVertDocked());
+  EXPECT_EQ(0, pTop->GetWrapMode());
+  EXPECT_EQ(1, pLeft->GetWrapMode());
+  for (CExtToolControlBar* pBar : {pTop, pLeft}) {
+    const bool bHorz = pBar == pTop;
+    // Leading separator hidden, the second of two adjacent ones too.
+    EXPECT_FALSE(pBar->ButtonAt(0)->HasVisibleBit());
+    EXPECT_TRUE(pBar->ButtonAt(2)->HasVisibleBit());
+    EXPECT_FALSE(pBar->ButtonAt(3)->HasVisibleBit());
+    // Buttons follow each other along the bar, in one row.
+    const CRect rcA = pBar->ButtonAt(1)->CalcPaintRect();
+    const CRect rcSep = pBar->ButtonAt(2)->CalcPaintRect();
+    const CRect rcB = pBar->ButtonAt(4)->CalcPaintRect();
+    EXPECT_EQ(bHorz ? rcA.right : rcA.bottom, bHorz ? rcSep.left : rcSep.top);
+    EXPECT_EQ(6, bHorz ? rcSep.Width() : rcSep.Height());
+    EXPECT_EQ(bHorz ? rcSep.right : rcSep.bottom, bHorz ? rcB.left : rcB.top);
+    EXPECT_EQ(bHorz ? rcA.top : rcA.left, bHorz ? rcB.top : rcB.left);
+    CRect rcClient;
+    pBar->GetClientRect(&rcClient);
+    EXPECT_TRUE(CRect().IntersectRect(rcClient, rcA)) << "inside the bar";
+    EXPECT_EQ(0, pBar->GetChevronButton()->HiddenButtons().GetSize());
+  }
+  // The vertical bar turns the text button's caption downwards.
+  EXPECT_GT(pLeft->ButtonAt(5)->CalcPaintRect().Height(), 22);
+  EXPECT_GT(pTop->ButtonAt(5)->CalcPaintRect().Width(), 23);
+}
+
+TEST_F(ToolBarFrameTest, AShortDockedBarListsItsOverflowInTheChevronInBarOrder) {
+  const UINT ids[] = {kIdA, kIdB, 0, kIdC, kIdA, kIdB};
+  CExtToolControlBar* pBar = NewBar(0xE905, AFX_IDW_DOCKBAR_TOP, {ids, ids + 6});
+  // The frame is made narrow: the dock row is about 120 pixels long.
+  CRect rcFrame(0, 0, 120, 200);
+  ::AdjustWindowRectEx(&rcFrame, m_pFrame->GetStyle(), FALSE, m_pFrame->GetExStyle());
+  m_pFrame->SetWindowPos(NULL, 0, 0, rcFrame.Width(), rcFrame.Height(),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Layout();
+  CRect rcWnd;
+  pBar->GetWindowRect(&rcWnd);
+  ASSERT_LT(rcWnd.Width(), 150);
+  CExtBarContentExpandButton* pChevron = pBar->GetChevronButton();
+  CRect rcClient;
+  pBar->GetClientRect(&rcClient);
+  const CRect rcChevron = pChevron->CalcPaintRect();
+  EXPECT_EQ(rcClient.right, rcChevron.right);
+  int nShown = 0;
+  for (int i = 0; i < 6; ++i) {
+    const CExtBarButton* pTBB = pBar->ButtonAt(i);
+    if (!pTBB->HasVisibleBit()) continue;
+    ++nShown;
+    EXPECT_LE(pTBB->CalcPaintRect().right, rcChevron.left) << i;
+  }
+  const CArray<CExtBarButton*, CExtBarButton*>& hidden = pChevron->HiddenButtons();
+  ASSERT_GT(hidden.GetSize(), 0);
+  EXPECT_GT(nShown, 0);
+  int nLast = -1;
+  for (INT_PTR k = 0; k < hidden.GetSize(); ++k) {
+    const int nIndex = pBar->FindButtonIndex(hidden[k]);
+    EXPECT_GT(nIndex, nLast) << "bar order";
+    EXPECT_FALSE(hidden[k]->HasVisibleBit());
+    nLast = nIndex;
+  }
+}
+
+TEST(ToolBarLayout, UnboundedWrappingGivesOneRowAndClearsTheFlags) {
+  const UINT ids[] = {kIdA, 0, kIdB, kIdC, kIdA};
+  CExtToolControlBar bar;
+  ASSERT_TRUE(bar.InitButtonsFromIds(ids, 5));
+  for (int i = 0; i < 5; ++i) bar.ButtonAt(i)->SetWrap(2, true);
+  ASSERT_EQ(2, bar.GetWrapMode()) << "no window";
+  EXPECT_EQ(1, bar.WrapToWidth(0x7FFF, 0x7FFF));
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(bar.ButtonAt(i)->GetWrap(2)) << i;
+  // Two default buttons per 50 pixels: five buttons of 23 (and a separator
+  // of 6 that never starts a row) make rows of two.
+  // The row breaks after the button before the one that does not fit (the
+  // separator), then after the fourth.
+  EXPECT_EQ(3, bar.WrapToWidth(50, 0x7FFF));
+  EXPECT_TRUE(bar.ButtonAt(1)->GetWrap(2));
+  EXPECT_FALSE(bar.ButtonAt(2)->GetWrap(2));
+  EXPECT_TRUE(bar.ButtonAt(3)->GetWrap(2));
+  const int nGap = g_PaintManager->GetToolBarButtonGap(&bar);
+  const CSize size = bar.CalcButtonsSize(false);
+  const int nChevron = bar.GetChevronButton()->GetCustomSize().cx;
+  EXPECT_EQ(std::max(46, 23 + nChevron) + nGap / 2, size.cx);
+  EXPECT_EQ(3 * 22 + 2 * nGap, size.cy) << "a row-ending separator takes no room";
+}
+
+// Painting and input ---------------------------------------------------------------
+
+TEST_F(ToolBarFrameTest, PaintingDrawsEveryVisibleButtonAndSeparatorWithItsState) {
+  CRecordingBarPainter* pPainter = new CRecordingBarPainter;
+  g_PaintManager.SelectPainter(pPainter);
+  const UINT ids[] = {kIdA, 0, kIdB, kIdC};
+  CExtToolControlBar* pBar = NewBar(0xE906, AFX_IDW_DOCKBAR_TOP, {ids, ids + 4});
+  pBar->ButtonAt(0)->ChangeStyleBits(CExtBarButton::STYLE_CHECKED, 0);
+  pBar->ButtonAt(2)->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0);
+  pBar->ButtonAt(3)->SetHotState(true);
+  pPainter->pushes.clear();
+  pPainter->separators.clear();
+  pBar->RedrawBar();
+  ASSERT_EQ(3u, pPainter->pushes.size());
+  EXPECT_TRUE(pPainter->pushes[0].pushed);
+  EXPECT_TRUE(pPainter->pushes[0].enabled);
+  EXPECT_FALSE(pPainter->pushes[1].enabled);
+  EXPECT_TRUE(pPainter->pushes[2].hover);
+  EXPECT_EQ("Text", pPainter->pushes[2].text);
+  ASSERT_EQ(1u, pPainter->separators.size());
+  const CRect rcSep = pBar->ButtonAt(1)->CalcPaintRect();
+  EXPECT_EQ(rcSep.left, pPainter->separators[0].left);
+  EXPECT_EQ(rcSep.top + 2, pPainter->separators[0].top) << "deflated across its line";
+
+  // While a button menu is open no button is hot, and the tracked one is.
+  CExtToolControlBar::g_bButtonMenuOpen = 1;
+  pPainter->pushes.clear();
+  pBar->RedrawBar();
+  ASSERT_EQ(3u, pPainter->pushes.size());
+  EXPECT_FALSE(pPainter->pushes[2].hover);
+  CExtToolControlBar::g_bButtonMenuOpen = 0;
+  pBar->SetTrackedButton(2);
+  pPainter->pushes.clear();
+  pBar->RedrawBar();
+  EXPECT_TRUE(pPainter->pushes[1].hover) << "the tracking mark";
+  pBar->SetTrackedButton(-1);
+
+  // A button with an attached control paints nothing of its own.
+  CWnd* pEdit = new CWnd;
+  // Deleted by the button when it is replaced.
+  ASSERT_TRUE(pEdit->CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 20), pBar, 77));
+  pBar->ButtonAt(3)->AttachControl(pEdit);
+  pPainter->pushes.clear();
+  pBar->RedrawBar();
+  EXPECT_EQ(2u, pPainter->pushes.size());
+  const HWND hWndEdit = pEdit->GetSafeHwnd();
+  pBar->ButtonAt(3)->AttachControl(NULL);
+  EXPECT_FALSE(::IsWindow(hWndEdit)) << "replacing the control destroys it";
+}
+
+TEST_F(ToolBarFrameTest, ARealClickOnAButtonSendsItsCommandToTheFrame) {
+  const UINT ids[] = {kIdA, 0, kIdB};
+  CExtToolControlBar* pBar = NewBar(0xE907, AFX_IDW_DOCKBAR_TOP, {ids, ids + 3});
+  CRect rcB = pBar->ButtonAt(2)->CalcPaintRect();
+  pBar->ClientToScreen(&rcB);
+  testing_support::input::Click(rcB.CenterPoint());
+  ASSERT_TRUE(WaitFor([&] { return !m_pFrame->commands.empty(); }));
+  EXPECT_EQ(std::vector<UINT>{kIdB}, m_pFrame->commands);
+  EXPECT_FALSE(pBar->ButtonAt(2)->IsCheckedOrPressed()) << "released";
+  // A disabled button runs nothing.
+  pBar->ButtonAt(0)->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0);
+  CRect rcA = pBar->ButtonAt(0)->CalcPaintRect();
+  pBar->ClientToScreen(&rcA);
+  testing_support::input::Click(rcA.CenterPoint());
+  PumpMessages(100);
+  EXPECT_EQ(std::vector<UINT>{kIdB}, m_pFrame->commands);
+}
+
+// The frame with tool bars in three looks, as a user sees it; the checked
+// button's face differs from the bar's background.
+TEST_F(ToolBarFrameTest, ScreenshotsOfDockedToolBarsInThreeLooks) {
+  const UINT ids[] = {kIdA, kIdB, 0, kIdC, kIdA};
+  CExtToolControlBar* pTop1 = NewBar(0xE908, AFX_IDW_DOCKBAR_TOP, {ids, ids + 5});
+  CExtToolControlBar* pTop2 = NewBar(0xE909, AFX_IDW_DOCKBAR_TOP, {ids, ids + 3});
+  CExtToolControlBar* pLeft = NewBar(0xE90A, AFX_IDW_DOCKBAR_LEFT, {ids, ids + 5});
+  pTop1->ButtonAt(1)->ChangeStyleBits(CExtBarButton::STYLE_CHECKED, 0);
+  pTop2->ButtonAt(0)->AttachMenu(::CreatePopupMenu(), false, true);
+  pLeft->ButtonAt(3)->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0);
+  const struct {
+    const char* name;
+    CExtPaintManager* (*make)();
+  } looks[] = {
+      {"xp", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerXP); }},
+      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
+      {"office2007-obsidian",
+       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_Obsidian); }},
+  };
+  for (const auto& look : looks) {
+    g_PaintManager.SelectPainter(look.make());
+    Layout();
+    for (CExtToolControlBar* pBar : {pTop1, pTop2, pLeft}) pBar->RedrawBar();
+    m_pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    testing_support::DibSurface surface(rcFrame.Width(), rcFrame.Height());
+    PumpMessages(50);
+    testing_support::CaptureScreen(m_pFrame->m_hWnd, surface);
+    surface.SavePng(std::string("toolbars-docked-") + look.name + ".png");
+    // Decisive pixels: inside the checked button, away from its icon, and
+    // in the bar's background just past the last button.
+    CRect rcChecked = pTop1->ButtonAt(1)->CalcPaintRect();
+    pTop1->ClientToScreen(&rcChecked);
+    rcChecked.OffsetRect(-rcFrame.left, -rcFrame.top);
+    CRect rcLast = pTop1->ButtonAt(4)->CalcPaintRect();
+    pTop1->ClientToScreen(&rcLast);
+    rcLast.OffsetRect(-rcFrame.left, -rcFrame.top);
+    const COLORREF clrFace = surface.Pixel(rcChecked.left + 2, rcChecked.top + 2);
+    const COLORREF clrIcon = surface.Pixel(rcChecked.CenterPoint().x, rcChecked.CenterPoint().y);
+    EXPECT_EQ(RGB(30, 150, 30), clrIcon) << look.name;
+    CRect rcBar;
+    pTop1->GetWindowRect(&rcBar);
+    rcBar.OffsetRect(-rcFrame.left, -rcFrame.top);
+    const COLORREF clrBack = surface.Pixel(rcLast.right + 4, rcLast.top + 2);
+    EXPECT_NE(clrBack, clrFace) << look.name;
+  }
+}
