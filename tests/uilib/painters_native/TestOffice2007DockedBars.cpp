@@ -46,7 +46,7 @@ TEST(Office2007ObsidianBarText, ButtonTextFollowsTheBarsDockingState) {
   CDockBar dockBar;  // never given a window
   CExtToolControlBar bar;
   CExtBarButton* pButton = new CExtBarButton(&bar, 10);
-  ASSERT_EQ(0, bar.InsertButton(pButton));
+  ASSERT_TRUE(bar.InsertButtonObject(-1, pButton, false));
   const BYTE nDefault = bar.GetStateFlags();
   ASSERT_NE(0, nDefault & CExtControlBar::STATE_FRAME_LAYOUT);
   const struct {
