@@ -216,9 +216,23 @@ int CControlBar::OnCreate(LPCREATESTRUCT /*lpCreateStruct*/) {
 }
 
 void CControlBar::OnDestroy() {
+  CFrameWnd* pSite = m_pDockSite;
   if (m_pDockSite != NULL) {
     m_pDockSite->RemoveControlBar(this);
     m_pDockSite = NULL;
+  }
+  // A destroyed bar leaves its dock bar's rows: a dangling entry would be
+  // laid out at the next layout pass.
+  if (m_pDockBar != NULL) {
+    CPtrArray& arrBars = m_pDockBar->m_arrBars;
+    const int nPos = m_pDockBar->FindBar(this);
+    if (nPos > 0) {
+      arrBars.RemoveAt(nPos);
+      if (nPos < arrBars.GetSize() && arrBars[nPos] == NULL && arrBars[nPos - 1] == NULL)
+        arrBars.RemoveAt(nPos);
+    }
+    m_pDockBar = NULL;
+    if (pSite != NULL && ::IsWindow(pSite->GetSafeHwnd())) pSite->DelayRecalcLayout();
   }
   Default();
 }

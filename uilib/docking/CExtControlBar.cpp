@@ -302,7 +302,18 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       HideBarTip();
       m_nStateFlagsEx |= STATE_NC_BUTTONS_DIRTY;
       break;
-    case WM_SIZE:
+    case WM_SIZE: {
+      m_nStateFlagsEx |= STATE_NC_BUTTONS_DIRTY;
+      const LRESULT lResult = CControlBar::WindowProc(message, wParam, lParam);
+      if ((m_nTrackingFlags & TRACK_UPDATING_LAYOUT) == 0)
+        RepositionChildWindow(LOWORD(lParam), HIWORD(lParam), true);
+      CFrameWnd* pParentFrame = GetParentFrame();
+      if (pParentFrame != NULL && pParentFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd))) {
+        LayoutNcButtons();
+        pParentFrame->SendMessage(WM_NCPAINT);
+      }
+      return lResult;
+    }
     case WM_SETTEXT:
       m_nStateFlagsEx |= STATE_NC_BUTTONS_DIRTY;
       break;
@@ -482,6 +493,18 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
       CRect rcClient;
       GetClientRect(&rcClient);
+      if ((lParam & PRF_NONCLIENT) != 0 && (m_pDockBar != NULL || IsFixedMode())) {
+        // The non-client area alone: the window minus the client rectangle.
+        CRect rcWnd, rcClientInWnd(rcClient);
+        GetWindowRect(&rcWnd);
+        ClientToScreen(&rcClientInWnd);
+        rcClientInWnd.OffsetRect(-rcWnd.TopLeft());
+        const int nSaved = pDC->SaveDC();
+        pDC->ExcludeClipRect(&rcClientInWnd);
+        CustomNcAreaQuery_t query(this, pDC->GetSafeHdc());
+        if (!query.Notify()) PaintNcArea(*pDC);
+        pDC->RestoreDC(nSaved);
+      }
       if ((lParam & (PRF_CLIENT | PRF_ERASEBKGND)) != 0 && !rcClient.IsRectEmpty()) {
         CPoint ptOffset(0, 0);
         if ((lParam & PRF_NONCLIENT) != 0) {
