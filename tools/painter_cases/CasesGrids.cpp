@@ -70,7 +70,8 @@ struct BaseGridSample {
 
 // States: 0 outer areas and corners only, 1 with a two-area selection and
 // the focus, 2 with the pointer over the third top header cell, 3 over the
-// inner cell (1, 2), which marks its row and column and their headers.
+// inner cell (1, 2), which marks its row and column and their headers, 4
+// with the header visual style asked for.
 void PaintBaseGrid(const Paint& p) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000)
     return;
@@ -96,6 +97,11 @@ void PaintBaseGrid(const Paint& p) {
     grid.m_htHover.m_nColNo = 1;
     grid.m_htHover.m_nRowNo = 2;
   }
+  // State 4: the header visual style instead of the painter's background.
+  typedef CExtGridBaseWnd G;
+  const bool bThemed = p.nState == 4;
+  if (bThemed)
+    grid.ModifyScrollItemWndStyleEx(G::GRID_EX_THEMED_HEADERS, G::GRID_EX_PAINTER_COLORS, false);
   painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
   if (surface.IsValid()) {
     // Magenta shows through wherever the grid leaves its client unpainted.
@@ -104,6 +110,8 @@ void PaintBaseGrid(const Paint& p) {
     ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(),
              surface.dc().GetSafeHdc(), 0, 0, SRCCOPY);
   }
+  if (bThemed)
+    grid.ModifyScrollItemWndStyleEx(G::GRID_EX_PAINTER_COLORS, G::GRID_EX_THEMED_HEADERS, false);
   grid.m_htHover.Empty();
 }
 
@@ -175,7 +183,7 @@ void PaintGridCorners(const Paint& p) {
 PAINTER_CASES(Grids) {
   AddCase({"Group boxes and grids", "grid base window", "CExtGridBaseWnd",
            {"outer areas, corners", "selection, focus", "top header hovered",
-            "inner cell hovered"},
+            "inner cell hovered", "header style asked"},
            CSize(220, 118),
            [](const Paint& p) { PaintBaseGrid(p); }});
   AddCase({"Group boxes and grids", "grid corners", "CExtGridBaseWnd::PaintOuterAreas",
