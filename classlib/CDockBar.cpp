@@ -364,7 +364,8 @@ CMiniDockFrameWnd::CMiniDockFrameWnd() : m_wndDockBar(TRUE) {
 CMiniDockFrameWnd::~CMiniDockFrameWnd() {}
 
 BOOL CMiniDockFrameWnd::Create(CWnd* pParent, DWORD dwBarStyle) {
-  const DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
+  const DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN |
+                        MFS_MOVEFRAME | FWS_SNAPTOBARS;
   LPCSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW),
                                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   if (!CreateEx(WS_EX_TOOLWINDOW, lpszClass, "", dwStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
@@ -374,11 +375,50 @@ BOOL CMiniDockFrameWnd::Create(CWnd* pParent, DWORD dwBarStyle) {
     DestroyWindow();
     return FALSE;
   }
+  // The floating dock bar belongs to the frame the bars float for.
+  if (pParent != NULL && pParent->IsFrameWnd()) {
+    CFrameWnd* pDockSite = static_cast<CFrameWnd*>(pParent);
+    if (m_wndDockBar.m_pDockSite != NULL) m_wndDockBar.m_pDockSite->RemoveControlBar(&m_wndDockBar);
+    m_wndDockBar.m_pDockSite = pDockSite;
+    pDockSite->AddControlBar(&m_wndDockBar);
+  }
   RecalcLayout();
   return TRUE;
 }
 
+CControlBar* CMiniDockFrameWnd::GetFirstDockedBar() const {
+  for (int nPos = 0; nPos < m_wndDockBar.m_arrBars.GetSize(); ++nPos) {
+    if (CControlBar* pBar = m_wndDockBar.GetDockedControlBar(nPos)) return pBar;
+  }
+  return NULL;
+}
+
 void CMiniDockFrameWnd::RecalcLayout(BOOL bNotify) {
+  if (m_bInRecalcLayout || m_hWnd == NULL) return;
+  if ((GetStyle() & FWS_SNAPTOBARS) != 0 && m_wndDockBar.GetSafeHwnd() != NULL &&
+      m_wndDockBar.GetDockedVisibleCount() > 0) {
+    // Measure the bars without moving them, then fit the frame around them.
+    const BOOL bQuery = m_wndDockBar.m_bLayoutQuery;
+    const CRect rectLayout = m_wndDockBar.m_rectLayout;
+    m_wndDockBar.m_bLayoutQuery = TRUE;
+    m_wndDockBar.m_rectLayout.SetRect(0, 0, 32767, 32767);
+    CSize size = m_wndDockBar.CalcFixedLayout(FALSE, TRUE);
+    size.cx -= 1;  // the row layout adds the pixel the row ends overlap by
+    m_wndDockBar.m_bLayoutQuery = bQuery;
+    m_wndDockBar.m_rectLayout = rectLayout;
+    if (size.cx > 0 && size.cy > 0) {
+      CRect rect(0, 0, size.cx, size.cy);
+      CalcWindowRect(&rect);
+      CRect rectWnd;
+      GetWindowRect(&rectWnd);
+      if (rectWnd.Size() != rect.Size()) {
+        m_bInRecalcLayout = TRUE;  // the size message must not lay out again
+        SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_bInRecalcLayout = FALSE;
+      }
+    }
+  }
   CMiniFrameWnd::RecalcLayout(bNotify);
   // The floating dock bar has no side: it fills the client area.
   if (m_wndDockBar.GetSafeHwnd() != NULL) {
@@ -386,4 +426,46 @@ void CMiniDockFrameWnd::RecalcLayout(BOOL bNotify) {
     GetClientRect(&rect);
     m_wndDockBar.MoveWindow(&rect, TRUE);
   }
+}
+
+LRESULT CMiniDockFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCLBUTTONDOWN:
+      if (wParam == HTCAPTION && (GetStyle() & MFS_MOVEFRAME) != 0) {
+        CControlBar* pBar = GetFirstDockedBar();
+        if (pBar != NULL && pBar->m_pDockContext != NULL) {
+          ::BringWindowToTop(m_hWnd);
+          pBar->m_pDockContext->StartDrag(
+              CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+          return 0;
+        }
+      }
+      break;
+    case WM_NCLBUTTONDBLCLK:
+      if (wParam == HTCAPTION) {
+        CControlBar* pBar = GetFirstDockedBar();
+        if (pBar != NULL && pBar->m_pDockContext != NULL) {
+          pBar->m_pDockContext->ToggleDocking();
+          return 0;
+        }
+      }
+      break;
+    case WM_CLOSE: {
+      // Closing a floating frame hides its bars; the frame goes with them.
+      for (int nPos = static_cast<int>(m_wndDockBar.m_arrBars.GetSize()) - 1; nPos >= 0; --nPos) {
+        CControlBar* pBar = m_wndDockBar.GetDockedControlBar(nPos);
+        if (pBar == NULL || !pBar->IsVisible()) continue;
+        CFrameWnd* pSite = pBar->m_pDockSite;
+        if (pSite != NULL)
+          pSite->ShowControlBar(pBar, FALSE, FALSE);
+        else
+          pBar->ShowWindow(SW_HIDE);
+      }
+      if (::IsWindow(m_hWnd)) ShowWindow(SW_HIDE);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return CMiniFrameWnd::WindowProc(message, wParam, lParam);
 }

@@ -89,13 +89,23 @@ class CMiniDockFrameWnd : public CMiniFrameWnd {
   CMiniDockFrameWnd();
   ~CMiniDockFrameWnd() override;
 
-  // A popup tool window owned by pParent, with a floating dock bar of the
-  // bar style dwBarStyle inside.
+  // A popup tool window owned by pParent (WS_CAPTION, MFS_MOVEFRAME,
+  // FWS_SNAPTOBARS), with a floating dock bar of the bar style dwBarStyle as
+  // its first child.
   virtual BOOL Create(CWnd* pParent, DWORD dwBarStyle);
 
 // Attributes
   CDockBar m_wndDockBar;
+  // The first bar docked in the frame's dock bar, or NULL.
+  CControlBar* GetFirstDockedBar() const;
 
 // CFrameWnd overrides
+  // With FWS_SNAPTOBARS the frame first takes the size of its dock bar's
+  // layout; the dock bar fills the client area.
   void RecalcLayout(BOOL bNotify = TRUE) override;
+
+// CWnd overrides
+  // The caption: a press drags the bar (MFS_MOVEFRAME), a double click
+  // docks it again. WM_CLOSE hides the bars instead of destroying them.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

@@ -2,6 +2,8 @@
 #include "classlib/CDockContext.h"
 
 #include "classlib/CControlBar.h"
+#include "classlib/CDockBar.h"
+#include "classlib/CFrameWnd.h"
 
 CDockContext::CDockContext(CControlBar* pBar)
     : m_pBar(pBar), m_pDockSite(pBar != NULL ? pBar->m_pDockSite : NULL),
@@ -10,3 +12,112 @@ CDockContext::CDockContext(CControlBar* pBar)
       m_dwDockStyle(pBar != NULL ? pBar->m_dwDockStyle : 0) {}
 
 CDockContext::~CDockContext() {}
+
+namespace {
+// The floating frame of a bar that floats, else NULL.
+CFrameWnd* FloatingFrameOf(CControlBar* pBar) {
+  if (pBar->m_pDockBar == NULL || !pBar->m_pDockBar->m_bFloating) return NULL;
+  return pBar->m_pDockBar->GetParentFrame();
+}
+}  // namespace
+
+void CDockContext::StartDrag(CPoint ptScreen) {
+  CControlBar* pBar = m_pBar;
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
+  CFrameWnd* pFloatFrame = FloatingFrameOf(pBar);
+  CRect rectStart;
+  if (pFloatFrame != NULL)
+    pFloatFrame->GetWindowRect(&rectStart);
+  else
+    pBar->GetWindowRect(&rectStart);
+  const HWND hWndBar = pBar->m_hWnd;
+  const HWND hWndFrame = pFloatFrame != NULL ? pFloatFrame->m_hWnd : NULL;
+  ::SetCapture(hWndBar);
+  CPoint ptLast = ptScreen;
+  bool bDone = false, bCancel = false, bQuit = false;
+  int nQuitCode = 0;
+  while (!bDone) {
+    MSG msg;
+    if (!::GetMessageA(&msg, NULL, 0, 0)) {
+      bQuit = bCancel = true;
+      nQuitCode = static_cast<int>(msg.wParam);
+      break;
+    }
+    switch (msg.message) {
+      case WM_MOUSEMOVE: {
+        CPoint pt;
+        if (!::GetCursorPos(&pt) || pt == ptLast) break;
+        ptLast = pt;
+        if (hWndFrame != NULL && ::IsWindow(hWndFrame))
+          ::SetWindowPos(hWndFrame, NULL, rectStart.left + pt.x - ptScreen.x,
+                         rectStart.top + pt.y - ptScreen.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
+      }
+      case WM_LBUTTONUP:
+        bDone = true;
+        break;
+      case WM_KEYDOWN:
+        if (msg.wParam == VK_ESCAPE) bDone = bCancel = true;
+        break;
+      case WM_RBUTTONDOWN:
+      case WM_MBUTTONDOWN:
+      case WM_CANCELMODE:
+      case WM_ACTIVATEAPP:
+        bDone = bCancel = true;
+        break;
+      default:
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+        break;
+    }
+    if (!::IsWindow(hWndBar) || ::GetCapture() != hWndBar) bDone = bCancel = true;
+  }
+  if (::GetCapture() == hWndBar) ::ReleaseCapture();
+  if (bQuit) ::PostQuitMessage(nQuitCode);
+  if (!::IsWindow(hWndBar)) return;
+  const CSize ptDelta = ptLast - ptScreen;
+  const CPoint ptNew(rectStart.left + ptDelta.cx, rectStart.top + ptDelta.cy);
+  if (hWndFrame != NULL) {
+    if (!::IsWindow(hWndFrame)) return;
+    if (bCancel)
+      ::SetWindowPos(hWndFrame, NULL, rectStart.left, rectStart.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+      m_ptMRUFloatPos = ptNew;
+    return;
+  }
+  // A docked bar floats once the pointer has left its dock bar.
+  CFrameWnd* pSite = pBar->m_pDockSite != NULL ? pBar->m_pDockSite : m_pDockSite;
+  if (bCancel || pSite == NULL || pBar->m_pDockBar == NULL) return;
+  CRect rectDockBar;
+  pBar->m_pDockBar->GetWindowRect(&rectDockBar);
+  if (rectDockBar.PtInRect(ptLast)) return;
+  pSite->FloatControlBar(pBar, ptNew, m_dwMRUFloatStyle != 0 ? m_dwMRUFloatStyle : CBRS_ALIGN_TOP);
+}
+
+void CDockContext::ToggleDocking() {
+  CControlBar* pBar = m_pBar;
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
+  CFrameWnd* pSite = pBar->m_pDockSite != NULL ? pBar->m_pDockSite : m_pDockSite;
+  if (pSite == NULL) return;
+  if (FloatingFrameOf(pBar) == NULL) {
+    pSite->FloatControlBar(pBar, m_ptMRUFloatPos,
+                           m_dwMRUFloatStyle != 0 ? m_dwMRUFloatStyle : CBRS_ALIGN_TOP);
+    return;
+  }
+  CRect rectFrame;
+  FloatingFrameOf(pBar)->GetWindowRect(&rectFrame);
+  m_ptMRUFloatPos = rectFrame.TopLeft();
+  CControlBar* pDockBar = m_uMRUDockID != 0 ? pSite->GetControlBar(m_uMRUDockID) : NULL;
+  if (pDockBar == NULL || !pDockBar->IsDockBar()) {
+    pSite->DockControlBar(pBar, static_cast<UINT>(0));
+  } else if (m_rectMRUDockPos.IsRectEmpty()) {
+    pSite->DockControlBar(pBar, static_cast<CDockBar*>(pDockBar));
+  } else {
+    CRect rect = m_rectMRUDockPos;
+    pDockBar->ClientToScreen(&rect);
+    pSite->DockControlBar(pBar, static_cast<CDockBar*>(pDockBar), &rect);
+  }
+  pSite->RecalcLayout();
+}

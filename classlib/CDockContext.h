@@ -28,4 +28,14 @@ class CDockContext {
   // Floating size of a bar that floats at its own size.
   CSize m_sizeFloat;
   DWORD m_dwDockStyle;  // the bar's dock style when the context was made
+
+// Operations
+  // Drags the bar with the mouse from ptScreen until the left button is
+  // released: a floating bar's frame follows the pointer; a docked bar
+  // floats where the button is released once the pointer has left its dock
+  // bar. Esc or another button puts everything back. Returns when done.
+  virtual void StartDrag(CPoint ptScreen);
+  // Docks a floating bar where it was last docked (else at the first side
+  // its dock style allows); floats a docked bar where it last floated.
+  virtual void ToggleDocking();
 };

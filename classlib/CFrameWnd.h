@@ -140,6 +140,9 @@ class CFrameWnd : public CWnd {
   void RemoveControlBar(CControlBar* pBar);
   // A new floating frame of m_pFloatingFrameClass, or NULL.
   CMiniDockFrameWnd* CreateFloatingFrame(DWORD dwStyle);
+  // Floats the bar in a new floating frame whose top-left is ptScreen;
+  // dwStyle gives the bar's alignment in it (CBRS_ALIGN_*).
+  void FloatControlBar(CControlBar* pBar, CPoint ptScreen, DWORD dwStyle = 0x2000L /* top */);
   // The bar that shows status prompts: the child AFX_IDW_STATUS_BAR.
   virtual CWnd* GetMessageBar();
 
@@ -170,6 +173,16 @@ class CFrameWnd : public CWnd {
 };
 
 // CMiniFrameWnd --------------------------------------------------------------
+
+// Frame styles of mini frames, in the low word of the window style (the
+// class's own bits):
+//   MFS_4THICKFRAME  a thin frame of its own instead of the sizing frame
+//   MFS_MOVEFRAME    a press on the caption drags the floating bar (its dock
+//                    context) instead of moving the window
+//   FWS_SNAPTOBARS   the frame takes the size its dock bar's layout asks for
+#define MFS_4THICKFRAME 0x0200L
+#define MFS_MOVEFRAME 0x0800L
+#define FWS_SNAPTOBARS 0x2000L
 
 // A tool window with a small caption, owned by the window it floats over.
 class CMiniFrameWnd : public CFrameWnd {

@@ -121,6 +121,37 @@ CMiniDockFrameWnd* CFrameWnd::CreateFloatingFrame(DWORD dwStyle) {
   return pFrame->Create(this, dwStyle) ? pFrame : NULL;
 }
 
+void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint ptScreen, DWORD dwStyle) {
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
+  CDockBar* pOldDockBar = pBar->m_pDockBar;
+  // A bar alone in its floating frame only moves that frame.
+  if (pOldDockBar != NULL && pOldDockBar->m_bFloating && pOldDockBar->GetDockedCount() == 1) {
+    if (CFrameWnd* pOldFrame = pOldDockBar->GetParentFrame())
+      pOldFrame->SetWindowPos(NULL, ptScreen.x, ptScreen.y, 0, 0,
+                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (pBar->m_pDockContext != NULL) pBar->m_pDockContext->m_ptMRUFloatPos = ptScreen;
+    return;
+  }
+  if (pBar->m_pDockContext != NULL && pOldDockBar != NULL && !pOldDockBar->m_bFloating)
+    pBar->m_pDockContext->m_uMRUDockID = static_cast<UINT>(::GetDlgCtrlID(pOldDockBar->m_hWnd));
+  CMiniDockFrameWnd* pFrame = CreateFloatingFrame(dwStyle & CBRS_ALIGN_ANY);
+  if (pFrame == NULL) return;
+  pFrame->SetWindowPos(NULL, ptScreen.x, ptScreen.y, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const bool bVisible = pBar->IsWindowVisible() != FALSE;
+  DockControlBar(pBar, &pFrame->m_wndDockBar);
+  pFrame->RecalcLayout(TRUE);
+  if (bVisible) {
+    pFrame->ShowWindow(SW_SHOWNA);
+    pFrame->UpdateWindow();
+  }
+  if (pBar->m_pDockContext != NULL) {
+    pBar->m_pDockContext->m_ptMRUFloatPos = ptScreen;
+    pBar->m_pDockContext->m_dwMRUFloatStyle = dwStyle & CBRS_ALIGN_ANY;
+  }
+  RecalcLayout();
+}
+
 CWnd* CFrameWnd::GetMessageBar() {
   HWND hWnd = ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR);
   return hWnd != NULL ? CWnd::FromHandle(hWnd) : NULL;

@@ -7,7 +7,9 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "tests/support/TestSupport.h"
@@ -208,4 +210,109 @@ TEST_F(DockingTest, HelpHitTestAnswersTheBarsControlId) {
   CFixedBar bar;
   ASSERT_TRUE(bar.Create(m_pFrame, 0xE805, CBRS_TOP));
   EXPECT_EQ(LRESULT(HID_BASE_CONTROL + 0xE805), bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(1, 1)));
+}
+
+namespace {
+// Real mouse input from a thread timer, so that it also runs inside the
+// nested loop of a drag.
+struct TimedInput {
+  static inline std::vector<std::function<void()>> s_steps;
+  static inline size_t s_nNext = 0;
+  UINT_PTR m_nTimer;
+  explicit TimedInput(std::vector<std::function<void()>> steps) {
+    s_steps = std::move(steps);
+    s_nNext = 0;
+    m_nTimer = ::SetTimer(NULL, 0, 60, &Proc);
+  }
+  ~TimedInput() { ::KillTimer(NULL, m_nTimer); }
+  bool Done() const { return s_nNext >= s_steps.size(); }
+  static void CALLBACK Proc(HWND, UINT, UINT_PTR, DWORD) {
+    if (s_nNext < s_steps.size()) s_steps[s_nNext++]();
+  }
+  static void Mouse(POINT pt, DWORD dwFlags) {
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = (pt.x * 65535 + cx / 2) / (cx - 1);
+    in.mi.dy = (pt.y * 65535 + cy / 2) / (cy - 1);
+    in.mi.dwFlags = dwFlags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    ::SendInput(1, &in, sizeof in);
+  }
+  static void Key(WORD vk, bool bDown) {
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
+    ::SendInput(1, &in, sizeof in);
+  }
+};
+}  // namespace
+
+TEST_F(DockingTest, AFloatedBarLivesInAMiniFrameAroundItAndTogglesBack) {
+  m_pFrame->EnableDocking(CBRS_ALIGN_ANY);
+  m_pFrame->ShowWindow(SW_SHOW);
+  CFixedBar bar(CSize(190, 30));  // wider than a captioned window's least width
+  ASSERT_TRUE(bar.Create(m_pFrame, 0xE805, CBRS_TOP));
+  bar.EnableDocking(CBRS_ALIGN_ANY);
+  m_pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
+  m_pFrame->RecalcLayout();
+  CControlBar* pLeft = m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_LEFT);
+  ASSERT_EQ(pLeft, bar.m_pDockBar);
+
+  m_pFrame->FloatControlBar(&bar, CPoint(120, 90));
+  CFrameWnd* pParentFrame = bar.GetParentFrame();
+  ASSERT_TRUE(pParentFrame != NULL && pParentFrame->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)));
+  CMiniDockFrameWnd* pMini = static_cast<CMiniDockFrameWnd*>(pParentFrame);
+  const HWND hWndMini = pMini->m_hWnd;
+  EXPECT_EQ(pMini->m_wndDockBar.m_hWnd, ::GetWindow(hWndMini, GW_CHILD)) << "dock bar first";
+  EXPECT_EQ(&pMini->m_wndDockBar, bar.m_pDockBar);
+  EXPECT_EQ(m_pFrame, bar.m_pDockSite) << "the bar stays the frame's";
+  EXPECT_EQ(m_hWndFrame(), ::GetWindow(hWndMini, GW_OWNER));
+  EXPECT_EQ(DWORD(MFS_MOVEFRAME | FWS_SNAPTOBARS),
+            pMini->GetStyle() & (MFS_MOVEFRAME | FWS_SNAPTOBARS));
+  CRect rcMini, rcClient;
+  pMini->GetWindowRect(&rcMini);
+  pMini->GetClientRect(&rcClient);
+  EXPECT_EQ(CPoint(120, 90), rcMini.TopLeft());
+  EXPECT_EQ(CSize(190, 30), rcClient.Size()) << "the frame snaps to its bar";
+  EXPECT_EQ(UINT(AFX_IDW_DOCKBAR_LEFT), bar.m_pDockContext->m_uMRUDockID);
+  EXPECT_TRUE(::IsWindowVisible(hWndMini));
+
+  // A caption drag moves the frame with the pointer; Esc puts it back.
+  const int c = ::GetSystemMetrics(SM_CYSMCAPTION);
+  const CPoint ptPress(rcMini.left + 20, rcMini.top + ::GetSystemMetrics(SM_CYFRAME) + c / 2);
+  ASSERT_EQ(HTCAPTION, ::SendMessageA(hWndMini, WM_NCHITTEST, 0, MAKELPARAM(ptPress.x, ptPress.y)));
+  CRect rcDuring;
+  {
+    TimedInput input({
+        [&] { TimedInput::Mouse(ptPress, 0); },
+        [&] { TimedInput::Mouse(ptPress, MOUSEEVENTF_LEFTDOWN); },
+        [&] { TimedInput::Mouse(CPoint(ptPress.x + 30, ptPress.y + 20), 0); },
+        [&] { ::GetWindowRect(hWndMini, &rcDuring); TimedInput::Key(VK_ESCAPE, true); },
+        [&] { TimedInput::Key(VK_ESCAPE, false); TimedInput::Mouse(ptPress, MOUSEEVENTF_LEFTUP); },
+    });
+    ASSERT_TRUE(testing_support::WaitFor([&] { return input.Done(); }));
+    testing_support::PumpMessages(100);
+  }
+  EXPECT_EQ(CPoint(150, 110), rcDuring.TopLeft()) << "followed the pointer";
+  CRect rcAfter;
+  ::GetWindowRect(hWndMini, &rcAfter);
+  EXPECT_EQ(rcMini.TopLeft(), rcAfter.TopLeft()) << "Esc put it back";
+  EXPECT_EQ(NULL, ::GetCapture());
+
+  bar.m_pDockContext->ToggleDocking();
+  EXPECT_EQ(pLeft, bar.m_pDockBar) << "docked where it was";
+  EXPECT_FALSE(::IsWindow(hWndMini)) << "the emptied floating frame goes";
+
+  bar.m_pDockContext->ToggleDocking();
+  pParentFrame = bar.GetParentFrame();
+  ASSERT_TRUE(pParentFrame != NULL && pParentFrame->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)));
+  pParentFrame->GetWindowRect(&rcMini);
+  EXPECT_EQ(CPoint(120, 90), rcMini.TopLeft()) << "floats where it floated";
+
+  // Closing the floating frame hides its bar and the frame, and keeps both.
+  pParentFrame->SendMessage(WM_CLOSE);
+  EXPECT_TRUE(::IsWindow(pParentFrame->m_hWnd));
+  EXPECT_FALSE(bar.IsWindowVisible());
+  EXPECT_FALSE(pParentFrame->IsWindowVisible());
 }

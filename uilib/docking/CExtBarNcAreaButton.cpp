@@ -7,6 +7,7 @@
 
 #include "classlib/CDC.h"
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -42,9 +43,19 @@ bool CExtBarNcAreaButton::GetCaptionArea(CRect& rcArea, bool& bOnTop) const {
   rcArea.SetRectEmpty();
   bOnTop = false;
   if (m_pBar == NULL || m_pBar->GetSafeHwnd() == NULL) return false;
-  // FIXME: a bar in a floating frame, the sole bar of one and an auto-hidden
-  // bar use the floating frame's and the slider's captions once those come.
-  if (m_pBar->IsInFloatingFrame() || m_pBar->IsAutoHidden()) return false;
+  // The bar hosted by a floating frame has its buttons in the frame's
+  // caption (frame window coordinates).
+  if (m_pBar->IsInFloatingFrame()) {
+    CFrameWnd* pFrame = m_pBar->GetParentFrame();
+    if (pFrame == NULL || !pFrame->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)) ||
+        static_cast<CExtMiniDockFrameWnd*>(pFrame)->GetHostedBar() != m_pBar)
+      return false;
+    rcArea = static_cast<CExtMiniDockFrameWnd*>(pFrame)->GetCaptionRect();
+    bOnTop = true;
+    return !rcArea.IsRectEmpty();
+  }
+  // FIXME: an auto-hidden bar uses the slider's caption once it comes.
+  if (m_pBar->IsAutoHidden()) return false;
   if (!m_pBar->QueryGripper(&bOnTop)) return false;
   rcArea = m_pBar->GetCaptionRect();
   return !rcArea.IsRectEmpty();

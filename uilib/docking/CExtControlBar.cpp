@@ -420,9 +420,9 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_NCLBUTTONDBLCLK:
     case WM_LBUTTONDBLCLK:
-      // FIXME: toggles between docked and floating once the floating frame
-      // and the docking operations come.
-      break;
+      if (m_pDockBar == NULL || (message == WM_NCLBUTTONDBLCLK && wParam != HTCAPTION)) break;
+      if (CanToggleDocking()) SwitchDockedFloating();
+      return 0;
     case WM_NCMOUSEMOVE:
       ShowNcButtonTip(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
       break;
@@ -646,6 +646,9 @@ void CExtControlBar::OnUpdateCmdUI(CFrameWnd* /*pTarget*/, BOOL /*bDisableIfNoHn
   if (((nOld ^ m_nNcFlags) & (NC_BUTTON_HOVER | NC_FOCUSED)) != 0) {
     SendMessage(WM_NCPAINT);
     if (HWND hWndParent = ::GetParent(m_hWnd)) ::SendMessageA(hWndParent, WM_NCPAINT, 0, 0);
+    // A floating bar's caption is its floating frame's.
+    if (IsInFloatingFrame())
+      if (CFrameWnd* pFrame = GetParentFrame()) pFrame->SendMessage(WM_NCPAINT);
   }
 }
 

@@ -32,6 +32,7 @@ class CExtBarNcAreaButton;
 class CExtPopupMenuWnd;
 class CExtPopupMenuTipWnd;
 class CExtDockBar;
+class CMiniDockFrameWnd;
 
 class CExtControlBar : public CControlBar,
                        public CExtMouseCaptureSink,
@@ -461,6 +462,35 @@ class CExtControlBar : public CControlBar,
   void PaintNcButtons(CDC& dc);
   bool IsMinimizedInRow() const;
 
+// Docking operations (CExtControlBarDocking.cpp) ------------------------------
+
+  // A new floating frame of the dock site (the frame's floating-frame class)
+  // with the bar style; throws the resource exception when it cannot be made.
+  CMiniDockFrameWnd* CreateFloatingFrame(DWORD dwStyle);
+  // Floats the bar with its floating frame's top-left at (x, y), screen.
+  virtual void FloatAt(int x, int y, DWORD dwDockStyle);
+  // Floats the bar at its last floating position.
+  void FloatAtLastPosition(DWORD dwDockStyle);
+  // Docks the bar as a row of its own into the frame side nDockBarID:
+  // into ring 1, or into a new inner ring with bNewRing. NULL frame: the
+  // dock site.
+  bool DockIntoFrameSide(UINT nDockBarID, bool bNewRing, CFrameWnd* pFrame = NULL,
+                         bool bRecalc = true);
+  virtual bool DockIntoDockBarById(UINT nDockBarID, UINT nRing, CFrameWnd* pFrame = NULL,
+                                   bool bRecalc = true);
+  // Docked on a side: floats; floating: docks where it was docked last.
+  void SwitchDockedFloating();
+  bool CanTabWith(const CExtControlBar* pOther) const;
+  // Whether the window or a descendant is an OLE control; keeps the class
+  // library's container flag of every window on the way (and, for a frame,
+  // of its floating frames) in step.
+  static bool SyncOleContainerFlags(CWnd* pWnd);
+  // Recalculates and redraws every floating frame holding one of the
+  // frame's bars.
+  static void RecalcFloatingFrames(CFrameWnd* pFrame);
+  // The bar FloatAt is floating at the moment, or NULL.
+  static CExtControlBar* g_pBarBeingFloated;
+
 // Rows (CExtControlBarRows.cpp) ----------------------------------------------
 
   // The floating size in a floating frame; else the docked size of the
@@ -551,6 +581,7 @@ class CExtControlBar : public CControlBar,
   // non-client area); false when the click is left to default processing.
   bool TrackBarsMenu(SHORT nType, UINT nMsgID, bool bClientExcluded);
 
+  friend class CExtMiniDockFrameWnd;
   DECLARE_MESSAGE_MAP()
 };
 

@@ -2,6 +2,7 @@
 // resizing edge, in-row splitters), its hit codes, painting and the mouse
 // in it; the caption buttons' part on the bar's side.
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtMiniDockFrameWnd.h"
 
 #include <algorithm>
 #include <vector>
@@ -337,10 +338,17 @@ void CExtControlBar::ExcludeNcButtonsFromRect(RECT* pRect) {
 
 UINT CExtControlBar::FindNcButtonAt(int xScreen, int yScreen, CExtBarNcAreaButton** ppButton) {
   if (ppButton != NULL) *ppButton = NULL;
-  if (m_hWnd == NULL || IsInFloatingFrame() || IsAutoHidden()) return HTCLIENT;
+  if (m_hWnd == NULL || IsAutoHidden()) return HTCLIENT;
   if (GetDraggedBar() != NULL || CExtPopupMenuWnd::IsMenuTracking()) return HTCLIENT;
+  // A floating bar's buttons sit in its floating frame's caption.
+  CWnd* pButtonsWnd = this;
+  if (IsInFloatingFrame()) {
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame == NULL || !pFrame->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd))) return HTCLIENT;
+    pButtonsWnd = pFrame;
+  }
   CRect rcWnd;
-  GetWindowRect(&rcWnd);
+  pButtonsWnd->GetWindowRect(&rcWnd);
   const int x = xScreen - rcWnd.left, y = yScreen - rcWnd.top;
   bool bRepaint = false;
   UINT nHit = HTCLIENT;
@@ -366,7 +374,7 @@ UINT CExtControlBar::FindNcButtonAt(int xScreen, int yScreen, CExtBarNcAreaButto
       bRepaint = true;
     }
   }
-  if (bRepaint) SendMessage(WM_NCPAINT);
+  if (bRepaint) pButtonsWnd->SendMessage(WM_NCPAINT);
   return nHit;
 }
 

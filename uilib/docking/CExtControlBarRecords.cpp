@@ -177,8 +177,6 @@ bool CExtControlBar::FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle,
     // The first side that is not asked for, or not made, ends the set-up.
     if (!InstallOuterDockBar(nID, dwDockStyle, pFrame)) return false;
   }
-  // FIXME: floating frames stay the class library's until the library's
-  // floating frame stands on them; then it becomes the frame's class here.
-  (void)bLibraryFloatingFrame;
+  if (bLibraryFloatingFrame) pFrame->m_pFloatingFrameClass = RUNTIME_CLASS(CExtMiniDockFrameWnd);
   return true;
 }

@@ -1,29 +1,809 @@
-// CExtMiniDockFrameWnd: the floating frame stand-in and its hosted-bar query.
+// CExtMiniDockFrameWnd: creation, the themed non-client area, hit codes,
+// the own resize loop, caption actions, timers and monitor fitting.
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 
+#include <algorithm>
+
+#include "classlib/CDC.h"
+#include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDockBar.h"
+#include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/foundation/CExtMemoryDC.h"
+#include "uilib/foundation/CExtModalLoop.h"
+#include "uilib/foundation/CExtResourceManager.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
 
-IMPLEMENT_DYNAMIC(CExtMiniDockFrameWnd, CWnd)
+IMPLEMENT_DYNCREATE(CExtMiniDockFrameWnd, CMiniDockFrameWnd)
 
-CExtMiniDockFrameWnd::CExtMiniDockFrameWnd() {}
-CExtMiniDockFrameWnd::~CExtMiniDockFrameWnd() {}
-
-BOOL CExtMiniDockFrameWnd::IsFrameWnd() const { return TRUE; }
+BYTE CExtMiniDockFrameWnd::g_bAutoBringToTop = 0;
+BYTE CExtMiniDockFrameWnd::g_bInFitMove = 0;
+BYTE CExtMiniDockFrameWnd::g_bInResizeStep = 0;
 
 namespace {
-CExtControlBar* FindBarBelow(HWND hWndParent) {
-  for (HWND hWnd = ::GetWindow(hWndParent, GW_CHILD); hWnd != NULL;
-       hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
-    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    if (pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CExtControlBar)))
-      return static_cast<CExtControlBar*>(pWnd);
-    if (CExtControlBar* pBar = FindBarBelow(hWnd)) return pBar;
-  }
-  return NULL;
+// Window styles the frame never keeps: the standard caption and sizing
+// frame and the class library's thin frame; and their extended partners.
+constexpr DWORD kStandardFrameStyles = WS_CAPTION | WS_THICKFRAME | MFS_4THICKFRAME;
+constexpr DWORD kStandardFrameExStyles =
+    WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME;
+constexpr UINT kRestyleFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW |
+                               SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOCOPYBITS |
+                               SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
+
+CPoint PointOf(LPARAM lParam) {
+  return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
 }
+
+CRect WorkAreaOf(HWND hWnd) {
+  MONITORINFO mi = {};
+  mi.cbSize = sizeof mi;
+  HMONITOR hMonitor = ::MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST);
+  if (hMonitor != NULL && ::GetMonitorInfoA(hMonitor, &mi)) return CRect(mi.rcWork);
+  RECT rc = {};
+  ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rc, 0);
+  return CRect(rc);
+}
+
+bool IsBorderHit(UINT nHit) { return nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT; }
 }  // namespace
 
-CExtControlBar* CExtMiniDockFrameWnd::GetHostedBar() {
-  if (GetSafeHwnd() == NULL) return NULL;
-  return FindBarBelow(m_hWnd);
+// To the top of the z-order only: the frame's top-level parent stays the
+// active window (activating the frame would cancel the mode just started).
+void CExtMiniDockFrameWnd::RaiseWithoutActivation() {
+  SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+CExtMiniDockFrameWnd::CExtMiniDockFrameWnd()
+    : m_nMovingFlags(0),
+      m_rcCloseArea(0, 0, 0, 0),
+      m_bCloseAreaHot(0),
+      m_rcFrameCaption(0, 0, 0, 0),
+      m_ptLastResize(-1, -1),
+      m_nResizingHT(0),
+      m_rcResizeStart(0, 0, 0, 0) {
+  RegisterBridge();
+}
+
+CExtMiniDockFrameWnd::~CExtMiniDockFrameWnd() { UnregisterBridge(); }
+
+void CExtMiniDockFrameWnd::RegisterBridge() { g_PaintManager.AddBridge(this); }
+void CExtMiniDockFrameWnd::UnregisterBridge() { g_PaintManager.RemoveBridge(this); }
+HWND CExtMiniDockFrameWnd::GetBridgeHwnd() { return GetSafeHwnd(); }
+CExtPaintManager* CExtMiniDockFrameWnd::GetBridgePaintManager() {
+  return g_PaintManager.GetManager();
+}
+
+void CExtMiniDockFrameWnd::RefreshForPaintManager(CExtPaintManager* pPM) {
+  CExtPmBridge::RefreshForPaintManager(pPM);
+  if (m_hWnd == NULL || !::IsWindow(m_hWnd)) return;
+  SetWindowPos(NULL, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                   SWP_NOOWNERZORDER);
+  RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
+CExtControlBar* CExtMiniDockFrameWnd::GetHostedBar() const {
+  if (m_hWnd == NULL) return NULL;
+  HWND hWndDockBar = ::GetWindow(m_hWnd, GW_CHILD);
+  HWND hWndBar = hWndDockBar != NULL ? ::GetWindow(hWndDockBar, GW_CHILD) : NULL;
+  if (hWndBar == NULL) return NULL;
+  CWnd* pWnd = CWnd::FromHandlePermanent(hWndBar);
+  return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CExtControlBar))
+             ? static_cast<CExtControlBar*>(pWnd)
+             : NULL;
+}
+
+// Creation --------------------------------------------------------------------------
+
+BOOL CExtMiniDockFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!CMiniDockFrameWnd::PreCreateWindow(cs)) return FALSE;
+  cs.dwExStyle &= ~DWORD(WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
+  return TRUE;
+}
+
+void CExtMiniDockFrameWnd::RemoveStandardFrameStyles() {
+  if (m_hWnd == NULL) return;
+  if ((GetStyle() & kStandardFrameStyles) != 0) {
+    ModifyStyle(kStandardFrameStyles, 0, 0);
+    SetWindowPos(NULL, 0, 0, 0, 0, kRestyleFlags);
+  }
+  if ((GetExStyle() & kStandardFrameExStyles) != 0) {
+    ModifyStyleEx(kStandardFrameExStyles, 0, 0);
+    SetWindowPos(NULL, 0, 0, 0, 0, kRestyleFlags);
+  }
+}
+
+BOOL CExtMiniDockFrameWnd::Create(CWnd* pParent, DWORD dwBarStyle) {
+  if (!CMiniDockFrameWnd::Create(pParent, dwBarStyle)) return FALSE;
+  ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+  if (m_wndDockBar.GetSafeHwnd() != NULL) {
+    m_wndDockBar.ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    if ((m_wndDockBar.GetExStyle() & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING)) != 0)
+      m_wndDockBar.ModifyStyleEx(WS_EX_LAYOUTRTL | WS_EX_RTLREADING, 0, SWP_FRAMECHANGED);
+  }
+  RemoveStandardFrameStyles();
+  ModifyStyleEx(WS_EX_LAYOUTRTL | WS_EX_RTLREADING, 0, 0);
+  SetTimer(TIMER_LAYOUT_BUTTONS, 1, NULL);
+  return TRUE;
+}
+
+void CExtMiniDockFrameWnd::CalcWindowRect(LPRECT lpClientRect, UINT /*nAdjustType*/) {
+  ::InflateRect(lpClientRect, ::GetSystemMetrics(SM_CXFRAME), ::GetSystemMetrics(SM_CYFRAME));
+  lpClientRect->top -= ::GetSystemMetrics(SM_CYSMCAPTION);
+}
+
+void CExtMiniDockFrameWnd::RecalcLayout(BOOL bNotify) {
+  if (m_hWnd == NULL || !::IsWindow(m_hWnd) || (m_nMovingFlags & 0x01) != 0) return;
+  CMiniDockFrameWnd::RecalcLayout(bNotify);
+}
+
+// Hit codes ---------------------------------------------------------------------------
+
+UINT CExtMiniDockFrameWnd::CalcFrameHitCode(const CRect& W, CPoint pt, int fx, int fy, int c) {
+  if (!W.PtInRect(pt)) return HTNOWHERE;
+  UINT nHit = HTCLIENT;
+  if (CRect(W.left, W.top, W.right, W.top + fy).PtInRect(pt))
+    nHit = HTTOP;
+  else if (CRect(W.left, W.bottom - fy, W.right, W.bottom).PtInRect(pt))
+    nHit = HTBOTTOM;
+  else if (CRect(W.left, W.top, W.left + fx, W.bottom).PtInRect(pt))
+    nHit = HTLEFT;
+  else if (CRect(W.right - fx, W.top, W.right, W.bottom).PtInRect(pt))
+    nHit = HTRIGHT;
+  else if (CRect(W.left, W.top + fy, W.right, W.top + fy + c).PtInRect(pt))
+    return HTCAPTION;
+  else
+    return HTCLIENT;
+  switch (nHit) {
+    case HTLEFT:
+      if (pt.y < W.top + c) return HTTOPLEFT;
+      if (pt.y >= W.bottom - c) return HTBOTTOMLEFT;
+      return HTLEFT;
+    case HTRIGHT:
+      if (pt.y < W.top + c) return HTTOPRIGHT;
+      if (pt.y >= W.bottom - c) return HTBOTTOMRIGHT;
+      return HTRIGHT;
+    case HTTOP:
+      if (pt.x < W.left + c) return HTTOPLEFT;
+      if (pt.x >= W.right - fy) return HTTOPRIGHT;
+      return HTTOP;
+    case HTBOTTOM:
+      if (pt.x < W.left + c) return HTBOTTOMLEFT;
+      if (pt.x >= W.right - fy) return HTBOTTOMRIGHT;
+      return HTBOTTOM;
+    default:
+      return nHit;
+  }
+}
+
+UINT CExtMiniDockFrameWnd::OnNcHitTest(CPoint pt) {
+  if (CExtControlBar::GetDraggedBar() != NULL) {
+    if ((GetStyle() & MFS_MOVEFRAME) != 0) ModifyStyle(MFS_MOVEFRAME, 0);
+    return HTNOWHERE;
+  }
+  CRect rcWnd;
+  GetWindowRect(&rcWnd);
+  UINT nHit = CalcFrameHitCode(rcWnd, pt, ::GetSystemMetrics(SM_CXFRAME),
+                               ::GetSystemMetrics(SM_CYFRAME), ::GetSystemMetrics(SM_CYSMCAPTION));
+  CExtControlBar* pBar = GetHostedBar();
+  if (pBar == NULL || nHit == HTNOWHERE) return nHit;
+  const UINT nButtonHit = pBar->FindNcButtonAt(pt.x, pt.y, NULL);
+  if (nButtonHit != HTCLIENT) {
+    pBar->m_nNcFlags |= CExtControlBar::NC_BUTTON_HOVER;
+    if (pBar->IsCustomizeModeActive()) SetTimer(TIMER_BUTTON_HOVER, 20, NULL);
+    return nButtonHit;
+  }
+  pBar->m_nNcFlags &= ~BYTE(CExtControlBar::NC_BUTTON_HOVER);
+  if (pBar->IsFixedSizeBar()) {
+    if (pBar->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)) && !pBar->IsRowAdjustable()) {
+      if (IsBorderHit(nHit)) nHit = HTCAPTION;
+    } else if (nHit == HTTOPLEFT || nHit == HTTOPRIGHT) {
+      nHit = HTTOP;
+    } else if (nHit == HTBOTTOMLEFT || nHit == HTBOTTOMRIGHT) {
+      nHit = HTBOTTOM;
+    }
+  }
+  SendMessage(WM_NCPAINT);
+  return nHit;
+}
+
+// Painting ------------------------------------------------------------------------------
+
+void CExtMiniDockFrameWnd::PaintNcArea(CDC& dc) {
+  CRect rcWnd, rcClient;
+  GetWindowRect(&rcWnd);
+  GetClientRect(&rcClient);
+  ClientToScreen(&rcClient);
+  rcClient.OffsetRect(-rcWnd.TopLeft());
+  rcWnd.OffsetRect(-rcWnd.TopLeft());
+  CExtControlBar* pBar = GetHostedBar();
+  const bool bActive = pBar == NULL || (pBar->GetNcFlags() & CExtControlBar::NC_FOCUSED) != 0;
+  const bool bResizable = pBar != NULL && !pBar->IsFixedSizeBar();
+  CExtPaintManager::CONTROL_BAR_FRAME_DRAW_INFO frame(this, rcWnd, rcClient, bActive, true,
+                                                      bResizable, false);
+  g_PaintManager->DrawControlBarFrame(dc, frame);
+
+  CString strCaption;
+  if (pBar == NULL) {
+    GetWindowText(strCaption);
+  } else {
+    strCaption = pBar->GetCaptionText();
+  }
+  CRect rcText = m_rcFrameCaption;
+  if (pBar != NULL)
+    pBar->ExcludeNcButtonsFromRect(&rcText);
+  else
+    rcText.right = std::min(rcText.right, m_rcCloseArea.left);
+  rcText.DeflateRect(2, 0);
+  const HWND hWndFocus = ::GetFocus();
+  const bool bFocused = hWndFocus != NULL && (hWndFocus == m_hWnd || ::IsChild(m_hWnd, hWndFocus));
+  CExtPaintManager::GRIPPER_DRAW_INFO gripper(this, m_rcFrameCaption, rcText, bFocused, true,
+                                              true, true, strCaption,
+                                              g_ResourceManager->IsRightToLeft());
+  g_PaintManager->DrawGripper(dc, gripper);
+  if (pBar != NULL) pBar->PaintNcButtons(dc);
+}
+
+void CExtMiniDockFrameWnd::OnNcPaintImpl() {
+  CRect rcWnd, rcClient;
+  GetWindowRect(&rcWnd);
+  GetClientRect(&rcClient);
+  ClientToScreen(&rcClient);
+  rcClient.OffsetRect(-rcWnd.TopLeft());
+  rcWnd.OffsetRect(-rcWnd.TopLeft());
+  CWindowDC dcWnd(this);
+  dcWnd.ExcludeClipRect(&rcClient);
+  {
+    CExtMemoryDC dc(&dcWnd, &rcWnd);
+    PaintNcArea(dc);
+  }
+  g_PaintManager->OnPaintSessionComplete(this, 0);
+}
+
+void CExtMiniDockFrameWnd::OnPaintImpl() {
+  CPaintDC dcPaint(this);
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  if (rcClient.IsRectEmpty() || !dcPaint.RectVisible(&rcClient)) return;
+  CExtPaintManager::ExcludeChildrenFromClip(dcPaint.GetSafeHdc(), m_hWnd);
+  CExtMemoryDC dc(&dcPaint, &rcClient);
+  if (!(g_PaintManager->IsWindowBackgroundThemed(this) &&
+        g_PaintManager->DrawWindowBackground(true, dc, this)))
+    dc.FillSolidRect(&rcClient, g_PaintManager->ColorByIndex(1000));
+}
+
+// Size and place --------------------------------------------------------------------------
+
+CRect CExtMiniDockFrameWnd::GetWorkArea() const { return WorkAreaOf(m_hWnd); }
+
+void CExtMiniDockFrameWnd::OnSizeImpl() {
+  CRect rcWnd;
+  GetWindowRect(&rcWnd);
+  const CRect rcWork = GetWorkArea();
+  CRect rcTouch;
+  const bool bFits = rcWork.IsRectEmpty() || (rcWork.Width() >= rcWnd.Width() &&
+                                              rcWork.Height() >= rcWnd.Height());
+  if (bFits && rcTouch.IntersectRect(&rcWnd, &rcWork)) {
+    CMiniDockFrameWnd::WindowProc(WM_SIZE, SIZE_RESTORED, 0);
+    CExtControlBar* pBar = GetHostedBar();
+    RECT rcCaption = {};
+    if (g_PaintManager->CalcMiniFrameCaptionRect(rcCaption, this, pBar))
+      m_rcFrameCaption = rcCaption;
+    m_rcCloseArea.SetRect(m_rcFrameCaption.right - ::GetSystemMetrics(SM_CXSMSIZE),
+                          m_rcFrameCaption.top + 2, m_rcFrameCaption.right - 3,
+                          m_rcFrameCaption.bottom - 2);
+    if (pBar != NULL) {
+      pBar->InitNcButtons();
+      pBar->LayoutNcButtons();
+    }
+    CExtPaintManager::PumpPaintMessagesAll(true, true, true);
+  } else if ((m_nMovingFlags & 0x01) == 0) {
+    SetTimer(TIMER_FIT_MONITOR, 1, NULL);
+  }
+}
+
+void CExtMiniDockFrameWnd::FitIntoWorkArea() {
+  const CRect rcWork = GetWorkArea();
+  if (rcWork.IsRectEmpty()) return;
+  CRect rcWnd;
+  GetWindowRect(&rcWnd);
+  if (rcWnd.Width() > rcWork.Width() || rcWnd.Height() > rcWork.Height()) {
+    m_nMovingFlags |= 0x01;
+    SetWindowPos(NULL, 0, 0, std::min(rcWnd.Width(), rcWork.Width()),
+                 std::min(rcWnd.Height(), rcWork.Height()),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_nMovingFlags &= ~BYTE(0x01);
+    SendMessage(WM_NCPAINT);
+    GetWindowRect(&rcWnd);
+  }
+  CPoint ptOffset(0, 0);
+  if (rcWnd.left < rcWork.left) ptOffset.x = rcWork.left - rcWnd.left;
+  else if (rcWnd.right > rcWork.right) ptOffset.x = rcWork.right - rcWnd.right;
+  if (rcWnd.top < rcWork.top) ptOffset.y = rcWork.top - rcWnd.top;
+  else if (rcWnd.bottom > rcWork.bottom) ptOffset.y = rcWork.bottom - rcWnd.bottom;
+  if (ptOffset != CPoint(0, 0)) {
+    m_nMovingFlags |= 0x01;
+    SetWindowPos(NULL, rcWnd.left + ptOffset.x, rcWnd.top + ptOffset.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_nMovingFlags &= ~BYTE(0x01);
+    SendMessage(WM_NCPAINT);
+  }
+  // The frame now fits: lay it out as any size change does.
+  OnSizeImpl();
+  RecalcLayout();
+}
+
+void CExtMiniDockFrameWnd::OnWindowPosChangedImpl(const WINDOWPOS* pWP) {
+  if (m_nResizingHT != 0 || g_bInFitMove != 0 || pWP == NULL || (pWP->flags & SWP_NOMOVE) != 0)
+    return;
+  CExtControlBar* pBar = GetHostedBar();
+  if (pBar == NULL || !pBar->IsInFloatingFrame()) return;
+  const CRect rcWork = GetWorkArea();
+  if (rcWork.IsRectEmpty()) return;
+  CRect rcWnd;
+  GetWindowRect(&rcWnd);
+  const int c = ::GetSystemMetrics(SM_CYSMCAPTION);
+  int nTop = rcWnd.top;
+  if (rcWnd.bottom < rcWork.top)
+    nTop = rcWork.top;
+  else if (rcWnd.top + c > rcWork.bottom)
+    nTop = std::max<int>(rcWork.bottom - c, rcWork.top);
+  if (nTop == rcWnd.top) return;
+  g_bInFitMove = 1;
+  SetWindowPos(NULL, rcWnd.left, nTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  g_bInFitMove = 0;
+  pBar->LayoutNcButtons();
+  PostMessage(WM_NCPAINT);
+  CExtPaintManager::PumpPaintMessagesAll(true, true, true);
+}
+
+// Timers ---------------------------------------------------------------------------------
+
+void CExtMiniDockFrameWnd::OnTimerImpl(UINT_PTR nIDEvent) {
+  switch (nIDEvent) {
+    case TIMER_LAYOUT_BUTTONS: {
+      CExtControlBar* pBar = GetHostedBar();
+      if (pBar == NULL) return;
+      KillTimer(TIMER_LAYOUT_BUTTONS);
+      if (pBar->IsFixedSizeBar()) {
+        CRect rc(CPoint(0, 0), pBar->m_sizeFloated);
+        CalcWindowRect(&rc);
+        SetWindowPos(NULL, 0, 0, rc.Width(), rc.Height(),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      pBar->InitNcButtons();
+      pBar->LayoutNcButtons();
+      if (IsWindowVisible()) SendMessage(WM_NCPAINT);
+      return;
+    }
+    case TIMER_CLOSE_HOVER: {
+      CPoint pt;
+      if (::GetCursorPos(&pt)) UpdateCloseAreaHover(pt);
+      return;
+    }
+    case TIMER_BUTTON_HOVER: {
+      CExtControlBar* pBar = GetHostedBar();
+      if (pBar == NULL || CExtControlBar::GetDraggedBar() != NULL ||
+          (pBar->GetNcFlags() & CExtControlBar::NC_BUTTON_HOVER) == 0) {
+        KillTimer(TIMER_BUTTON_HOVER);
+        return;
+      }
+      CPoint pt;
+      if (::GetCursorPos(&pt) && pBar->FindNcButtonAt(pt.x, pt.y, NULL) == HTCLIENT) {
+        PostMessage(WM_NCPAINT);
+        pBar->m_nNcFlags &= ~BYTE(CExtControlBar::NC_BUTTON_HOVER);
+        KillTimer(TIMER_BUTTON_HOVER);
+      }
+      return;
+    }
+    case TIMER_FIT_MONITOR:
+      KillTimer(TIMER_FIT_MONITOR);
+      FitIntoWorkArea();
+      return;
+    default:
+      CMiniDockFrameWnd::WindowProc(WM_TIMER, nIDEvent, 0);
+      return;
+  }
+}
+
+void CExtMiniDockFrameWnd::UpdateCloseAreaHover(CPoint ptScreen) {
+  CRect rcWnd;
+  GetWindowRect(&rcWnd);
+  const bool bIn = m_rcCloseArea.PtInRect(CPoint(ptScreen.x - rcWnd.left, ptScreen.y - rcWnd.top)) != FALSE;
+  if ((m_bCloseAreaHot != 0) != bIn) {
+    m_bCloseAreaHot = bIn ? 1 : 0;
+    SendMessage(WM_NCPAINT);
+  }
+  if (bIn)
+    SetTimer(TIMER_CLOSE_HOVER, 20, NULL);
+  else
+    KillTimer(TIMER_CLOSE_HOVER);
+}
+
+// Mouse --------------------------------------------------------------------------------
+
+void CExtMiniDockFrameWnd::OnNcMouseMoveImpl(UINT /*nHitTest*/, CPoint ptScreen) {
+  CExtControlBar* pBar = GetHostedBar();
+  if (pBar == NULL) UpdateCloseAreaHover(ptScreen);
+}
+
+bool CExtMiniDockFrameWnd::OnNcLButtonDownImpl(UINT nHitTest, CPoint ptScreen) {
+  CRect rcWnd;
+  GetWindowRect(&rcWnd);
+  if (GetHostedBar() == NULL && m_rcCloseArea.PtInRect(CPoint(ptScreen.x - rcWnd.left, ptScreen.y - rcWnd.top))) return true;
+  if (nHitTest == HTCAPTION) {
+    if (CWnd* pTop = GetTopLevelParent()) pTop->SetActiveWindow();
+    CExtControlBar* pHosted = GetHostedBar();
+    if (pHosted == NULL || !pHosted->IsCustomizeModeActive()) RaiseWithoutActivation();
+    if ((m_wndDockBar.m_dwStyle & CBRS_FLOAT_MULTI) != 0) return false;
+    CControlBar* pFirst = GetFirstDockedBar();
+    if (pFirst == NULL) return false;
+    CExtControlBar* pBar = pFirst->IsKindOf(RUNTIME_CLASS(CExtControlBar))
+                               ? static_cast<CExtControlBar*>(pFirst)
+                               : NULL;
+    if (pBar == NULL || (pBar->IsFixedSizeBar() && !pBar->IsLiveDragEnabled())) {
+      if (pFirst->m_pDockContext == NULL) return false;
+      pFirst->m_pDockContext->StartDrag(ptScreen);
+      return true;
+    }
+    // FIXME: the drag-and-dock loop starts here once it comes; until then
+    // the system moves the frame.
+    return false;
+  }
+  if (IsBorderHit(nHitTest)) {
+    if (CWnd* pTop = GetTopLevelParent()) pTop->SetActiveWindow();
+    CControlBar* pFirst = GetFirstDockedBar();
+    if (pFirst == NULL || !pFirst->IsKindOf(RUNTIME_CLASS(CExtControlBar))) return false;
+    // Every library bar sizes through the frame's own loop, which also
+    // re-lays fixed-size bars for the new length.
+    TrackResize(nHitTest);
+    return true;
+  }
+  return nHitTest == HTSIZE || nHitTest == HTMINBUTTON || nHitTest == HTMAXBUTTON;
+}
+
+bool CExtMiniDockFrameWnd::OnNcLButtonUpImpl(CPoint ptScreen) {
+  if (m_nResizingHT != 0) {
+    StopResize();
+    return true;
+  }
+  if (CExtControlBar::GetDraggedBar() != NULL) return true;
+  CExtControlBar* pBar = GetHostedBar();
+  if (pBar == NULL || (pBar->GetNcFlags() & CExtControlBar::NC_BUTTON_HOVER) == 0) return false;
+  CRect rcWnd;
+  GetWindowRect(&rcWnd);
+  const CPoint pt = CPoint(ptScreen.x - rcWnd.left, ptScreen.y - rcWnd.top);
+  const HWND hWndOwn = m_hWnd;
+  for (INT_PTR i = 0; i < pBar->GetNcButtonCount(); ++i) {
+    CExtBarNcAreaButton* pButton = pBar->GetNcButtonAt(i);
+    if (!pButton->IsDisplayed()) continue;
+    if (pButton->HandleClick(pt.x, pt.y)) break;
+  }
+  if (::IsWindow(hWndOwn)) SendMessage(WM_NCPAINT);
+  return true;
+}
+
+bool CExtMiniDockFrameWnd::OnNcRButtonDownImpl(UINT nHitTest) {
+  if (m_nResizingHT != 0) {
+    StopResize();
+    return true;
+  }
+  CExtControlBar* pBar = GetHostedBar();
+  if (nHitTest != HTCAPTION || pBar == NULL) return false;
+  if (pBar->IsCustomizeModeActive() || CExtControlBar::IsInContextHelpMode(m_hWnd)) return true;
+  CFrameWnd* pSite = pBar->GetDockSiteFrame();
+  if (pSite == NULL) return true;
+  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  if (!pPopup->InitTopLevel(pSite->GetSafeHwnd()) ||
+      !CExtDockBar::FillBarsPopupMenu(pSite, pPopup,
+                                      CExtControlBar::POPUP_MENU_EVENT_DATA::TYPE_MINIFRAME_NC_CTX,
+                                      pBar, WM_NCRBUTTONDOWN, NULL) ||
+      pPopup->GetItemCount() == 0) {
+    delete pPopup;
+    return true;
+  }
+  CPoint pt;
+  if (!::GetCursorPos(&pt)) pt = CPoint(0, 0);
+  if (!pPopup->TrackAtPoint(0x800, pt.x, pt.y)) delete pPopup;
+  return true;
+}
+
+// The own resize loop ---------------------------------------------------------------
+
+void CExtMiniDockFrameWnd::TrackResize(UINT nHitTest) {
+  CExtPopupMenuWnd::CancelMenuTracking();
+  CWnd::CancelToolTips();
+  CExtControlBar* pBar = GetHostedBar();
+  if (pBar == NULL) return;
+  const bool bResizable = !pBar->IsFixedSizeBar();
+  RaiseWithoutActivation();
+  m_nResizingHT = nHitTest;
+  if (bResizable) ModifyStyle(FWS_SNAPTOBARS, 0);
+  GetWindowRect(&m_rcResizeStart);
+  CExtModalLoop loop;
+  loop.m_hWndCapture = m_hWnd;
+  static const CExtModalLoop::CANCEL_RULE kCancel[] = {
+      {WM_KEYFIRST, WM_KEYLAST, true},
+      {WM_COMMAND, WM_COMMAND, true},
+      {WM_ACTIVATEAPP, WM_ACTIVATEAPP, false},
+  };
+  loop.m_pCancelRules = kCancel;
+  loop.m_nCancelRules = _countof(kCancel);
+  const HWND hWndOwn = m_hWnd;
+  loop.m_fnTracking = [this, hWndOwn] { return ::IsWindow(hWndOwn) && m_nResizingHT != 0; };
+  loop.m_fnFilter = [this](const MSG& msg) {
+    if (msg.message != WM_MOUSEMOVE) return CExtModalLoop::VERDICT_PUMP;
+    MSG skip;
+    while (::PeekMessageA(&skip, NULL, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+    }
+    CPoint pt;
+    if (::GetCursorPos(&pt)) ResizeStep(pt);
+    return CExtModalLoop::VERDICT_TAKEN;
+  };
+  loop.m_fnCancel = [this, hWndOwn] {
+    if (::IsWindow(hWndOwn)) StopResize();
+  };
+  loop.m_bRunIdle = CExtControlBar::g_bIdleDuringTracking != 0;
+  loop.Run();
+  if (!::IsWindow(hWndOwn)) return;
+  StopResize();
+  if (bResizable) ModifyStyle(0, FWS_SNAPTOBARS);
+}
+
+void CExtMiniDockFrameWnd::StopResize() {
+  if (m_nResizingHT == 0) return;
+  m_ptLastResize.SetPoint(-1, -1);
+  m_nResizingHT = 0;
+  if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+}
+
+void CExtMiniDockFrameWnd::ResizeStep(CPoint pt) {
+  if (pt == m_ptLastResize || g_bInResizeStep != 0 || m_nResizingHT == 0) return;
+  CExtControlBar* pBar = GetHostedBar();
+  if (pBar == NULL) return;
+  g_bInResizeStep = 1;
+  m_ptLastResize = pt;
+  CRect W0, rcClient;
+  GetWindowRect(&W0);
+  GetClientRect(&rcClient);
+  const int nx = W0.Width() - rcClient.Width(), ny = W0.Height() - rcClient.Height();
+  const int nMinW = std::max(nx, pBar->GetMinWidth()), nMinH = std::max(ny, pBar->GetMinHeight());
+  const bool bFixed = pBar->IsFixedSizeBar();
+  UINT nHit = m_nResizingHT;
+  bool bMirrored = false;
+  if (bFixed) {
+    if (nHit == HTTOPLEFT || nHit == HTTOPRIGHT) nHit = HTTOP;
+    if (nHit == HTBOTTOMLEFT || nHit == HTBOTTOMRIGHT) nHit = HTBOTTOM;
+    if (nHit == HTLEFT) {
+      nHit = HTRIGHT;
+      pt.x = W0.left + W0.right - pt.x;
+      bMirrored = true;
+    } else if (nHit == HTTOP) {
+      nHit = HTBOTTOM;
+      pt.y = W0.top + W0.bottom - pt.y;
+      bMirrored = true;
+    }
+  }
+  int L = 0, T = 0;
+  if (bMirrored || !bFixed) {
+    CRect rcClientScreen = rcClient;
+    ClientToScreen(&rcClientScreen);
+    L = rcClientScreen.left - W0.left;
+    T = rcClientScreen.top - W0.top;
+  }
+  const bool bLeft = nHit == HTLEFT || nHit == HTTOPLEFT || nHit == HTBOTTOMLEFT;
+  const bool bRight = nHit == HTRIGHT || nHit == HTTOPRIGHT || nHit == HTBOTTOMRIGHT;
+  const bool bTop = nHit == HTTOP || nHit == HTTOPLEFT || nHit == HTTOPRIGHT;
+  const bool bBottom = nHit == HTBOTTOM || nHit == HTBOTTOMLEFT || nHit == HTBOTTOMRIGHT;
+  CRect W = W0;
+  if (bLeft) W.left = std::min<LONG>(pt.x, W.right);
+  if (bRight) W.right = std::max<LONG>(pt.x, W.left);
+  if (bTop) W.top = std::min<LONG>(pt.y, W.bottom);
+  if (bBottom) W.bottom = std::max<LONG>(pt.y, W.top);
+  if (W.Width() < nMinW) W.right = W.left + nMinW;
+  if (W.Height() < nMinH) W.bottom = W.top + nMinH;
+  if (bLeft && W.right > W0.right) W.OffsetRect(W0.right - W.right, 0);
+  if (bTop && W.bottom > W0.bottom) W.OffsetRect(0, W0.bottom - W.bottom);
+
+  if (bFixed) {
+    CSize S;
+    if (nHit == HTRIGHT)
+      S = pBar->CalcDynamicLayout(W.Width() + nx, LM_HORZ | LM_COMMIT);
+    else
+      S = pBar->CalcDynamicLayout(W.Height() + ny - ::GetSystemMetrics(SM_CYFRAME),
+                                  LM_HORZ | LM_LENGTHY | LM_COMMIT);
+    if (S != pBar->m_sizeFloated) {
+      pBar->m_sizeFloated = S;
+      if (bMirrored) {
+        W.right = m_rcResizeStart.right;
+        W.left = m_rcResizeStart.right - S.cx - L;
+        W.bottom = m_rcResizeStart.bottom;
+        W.top = m_rcResizeStart.bottom - S.cy - T;
+      }
+      pBar->m_ptFloatPos = W.TopLeft();
+      SetWindowPos(NULL, W.left, W.top, S.cx + nx - ::GetSystemMetrics(SM_CXFRAME),
+                   S.cy + ny - ::GetSystemMetrics(SM_CYFRAME), SWP_NOZORDER | SWP_NOACTIVATE);
+      SendMessage(WM_NCPAINT);
+      RecalcLayout();
+      pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN |
+                                         RDW_UPDATENOW | RDW_ERASENOW);
+    }
+  } else {
+    const CSize sizeMin = pBar->GetFloatingMinSize();
+    const CRect rcWork = GetWorkArea();
+    int cx = std::max<int>(W.Width(), sizeMin.cx), cy = std::max<int>(W.Height(), sizeMin.cy);
+    if (!rcWork.IsRectEmpty()) {
+      cx = std::min<int>(cx, rcWork.Width());
+      cy = std::min<int>(cy, rcWork.Height());
+    }
+    // The floating size is the bar's own (client) size, so that the frame's
+    // layout around its bars gives this same window size again.
+    pBar->m_sizeFloated = CSize(cx - nx, cy - ny);
+    SetWindowPos(NULL, W.left, W.top, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    RecalcLayout();
+    SetTimer(TIMER_LAYOUT_BUTTONS, 1, NULL);
+  }
+  g_bInResizeStep = 0;
+}
+
+// The window procedure ------------------------------------------------------------------
+
+LRESULT CExtMiniDockFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PRINT:
+    case WM_PRINTCLIENT: {
+      CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+      if ((lParam & PRF_NONCLIENT) != 0) PaintNcArea(*pDC);
+      if ((lParam & PRF_CHILDREN) != 0)
+        CExtPaintManager::RenderWindowToDc(m_hWnd, message, pDC->GetSafeHdc(), lParam, true);
+      return 1;
+    }
+    case WM_NCCALCSIZE: {
+      NCCALCSIZE_PARAMS* pParams = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
+      RECT& rc = pParams->rgrc[0];
+      if (g_PaintManager->OnMiniFrameNcCalcSize(rc, this, g_PaintManager.GetManager(),
+                                                reinterpret_cast<LPARAM>(GetHostedBar())))
+        return 0;
+      ::InflateRect(&rc, -::GetSystemMetrics(SM_CXFRAME), -::GetSystemMetrics(SM_CYFRAME));
+      rc.top += ::GetSystemMetrics(SM_CYSMCAPTION);
+      if (rc.bottom < rc.top) rc.bottom = rc.top;
+      if (rc.right < rc.left) rc.right = rc.left;
+      return 0;
+    }
+    case WM_NCHITTEST:
+      return OnNcHitTest(PointOf(lParam));
+    case WM_NCPAINT:
+      OnNcPaintImpl();
+      return 0;
+    case WM_PAINT:
+      OnPaintImpl();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_NCACTIVATE: {
+      // The frame draws its own caption; the system only keeps the state.
+      const LRESULT lResult = CMiniDockFrameWnd::WindowProc(message, wParam, -1);
+      if (IsWindowVisible()) {
+        SendMessage(WM_NCPAINT);
+        CExtControlBar* pBar = GetHostedBar();
+        if (wParam != 0 && pBar != NULL)
+          pBar->RedrawWindow(NULL, NULL,
+                             RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+      }
+      return lResult;
+    }
+    case WM_NCMOUSEMOVE:
+    case WM_MOUSEMOVE: {
+      if (g_bAutoBringToTop != 0 && !CExtPopupMenuWnd::IsMenuTracking() &&
+          (message == WM_MOUSEMOVE || CExtControlBar::GetDraggedBar() == NULL))
+        RaiseWithoutActivation();
+      if (message == WM_MOUSEMOVE) {
+        if (m_nResizingHT != 0) {
+          CPoint pt = PointOf(lParam);
+          ClientToScreen(&pt);
+          ResizeStep(pt);
+          return 0;
+        }
+        break;
+      }
+      if (m_nResizingHT != 0) return 0;
+      const LRESULT lResult = CMiniDockFrameWnd::WindowProc(message, wParam, lParam);
+      OnNcMouseMoveImpl(static_cast<UINT>(wParam), PointOf(lParam));
+      return lResult;
+    }
+    case WM_NCLBUTTONDOWN:
+      if (OnNcLButtonDownImpl(static_cast<UINT>(wParam), PointOf(lParam))) return 0;
+      return CMiniFrameWnd::WindowProc(message, wParam, lParam);
+    case WM_NCLBUTTONUP:
+      if (OnNcLButtonUpImpl(PointOf(lParam))) return 0;
+      break;
+    case WM_NCLBUTTONDBLCLK: {
+      CRect rcWnd;
+      GetWindowRect(&rcWnd);
+      CExtControlBar* pBar = GetHostedBar();
+      if (pBar == NULL) {
+        if (m_rcCloseArea.PtInRect(CPoint(PointOf(lParam).x - rcWnd.left, PointOf(lParam).y - rcWnd.top))) return 0;
+        break;  // the class library redocks
+      }
+      if (pBar->CanToggleDocking()) pBar->SwitchDockedFloating();
+      return 0;
+    }
+    case WM_NCRBUTTONDOWN:
+      if (OnNcRButtonDownImpl(static_cast<UINT>(wParam))) return 0;
+      break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+      if (m_nResizingHT != 0) {
+        StopResize();
+        return 0;
+      }
+      break;
+    case WM_CAPTURECHANGED:
+      if (m_nResizingHT != 0 && reinterpret_cast<HWND>(lParam) != m_hWnd) StopResize();
+      break;
+    case WM_CANCELMODE: {
+      const LRESULT lResult = CMiniDockFrameWnd::WindowProc(message, wParam, lParam);
+      CExtPopupMenuWnd::CancelMenuTracking();
+      CWnd::CancelToolTips();
+      StopResize();
+      return lResult;
+    }
+    case WM_WINDOWPOSCHANGING: {
+      const LRESULT lResult = CMiniDockFrameWnd::WindowProc(message, wParam, lParam);
+      if ((GetStyle() & kStandardFrameStyles) != 0 || (GetExStyle() & kStandardFrameExStyles) != 0) {
+        ModifyStyle(kStandardFrameStyles, 0, 0);
+        ModifyStyleEx(kStandardFrameExStyles, 0, 0);
+      }
+      return lResult;
+    }
+    case WM_WINDOWPOSCHANGED: {
+      const LRESULT lResult = CMiniDockFrameWnd::WindowProc(message, wParam, lParam);
+      OnWindowPosChangedImpl(reinterpret_cast<const WINDOWPOS*>(lParam));
+      return lResult;
+    }
+    case WM_SIZE:
+      OnSizeImpl();
+      return 0;
+    case WM_GETMINMAXINFO: {
+      const LRESULT lResult = CMiniDockFrameWnd::WindowProc(message, wParam, lParam);
+      MINMAXINFO* pInfo = reinterpret_cast<MINMAXINFO*>(lParam);
+      const CRect rcWork = GetWorkArea();
+      if (!rcWork.IsRectEmpty()) {
+        pInfo->ptMaxTrackSize.x = std::min<LONG>(pInfo->ptMaxTrackSize.x, rcWork.Width());
+        pInfo->ptMaxTrackSize.y = std::min<LONG>(pInfo->ptMaxTrackSize.y, rcWork.Height());
+      }
+      return lResult;
+    }
+    case WM_TIMER:
+      OnTimerImpl(static_cast<UINT_PTR>(wParam));
+      return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_DISPLAYCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED: {
+      const LRESULT lResult = CMiniDockFrameWnd::WindowProc(message, wParam, lParam);
+      g_PaintManager.RelaySystemChange(this, g_PaintManager.GetManager(), message, wParam, lParam);
+      if (message == WM_SYSCOLORCHANGE || message == WM_DISPLAYCHANGE) {
+        Invalidate(TRUE);
+        return lResult;
+      }
+      SetWindowPos(NULL, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                       SWP_NOOWNERZORDER);
+      RecalcLayout();
+      if (CExtControlBar* pBar = GetHostedBar()) {
+        RECT rcCaption = {};
+        if (g_PaintManager->CalcMiniFrameCaptionRect(rcCaption, this, pBar))
+          m_rcFrameCaption = rcCaption;
+        SetTimer(TIMER_LAYOUT_BUTTONS, 1, NULL);
+      }
+      return lResult;
+    }
+    default:
+      break;
+  }
+  return CMiniDockFrameWnd::WindowProc(message, wParam, lParam);
 }

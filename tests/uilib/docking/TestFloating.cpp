@@ -1,0 +1,291 @@
+// Floating bars: the library's floating frame (hit codes, identity, its own
+// resize loop, keeping its caption on the work area) and the operations that
+// float a bar and dock it again, by program and by double click.
+#include "uilib/docking/CExtMiniDockFrameWnd.h"
+
+#include <gtest/gtest.h>
+
+#include "classlib/CFrameWnd.h"
+#include "tests/support/TestSupport.h"
+#include "tests/uilib/dialogs/TabTestSupport.h"
+#include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDockBar.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+
+using tab_tests::RawMouse;
+using tab_tests::Script;
+using testing_support::WaitFor;
+
+namespace {
+
+// A floating frame that counts the float-position notices it receives.
+class CCountingMiniFrame : public CExtMiniDockFrameWnd {
+  DECLARE_DYNCREATE(CCountingMiniFrame)
+
+ public:
+  static inline int s_nFloatPosNotices = 0;
+  static inline CRect s_rcNotified;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == CExtPopupMenuWnd::g_nMsgCustomFloatPos) {
+      ++s_nFloatPosNotices;
+      s_rcNotified = *reinterpret_cast<const RECT*>(lParam);
+    }
+    return CExtMiniDockFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
+IMPLEMENT_DYNCREATE(CCountingMiniFrame, CExtMiniDockFrameWnd)
+
+void RawKey(WORD vk, bool bDown) {
+  INPUT in = {};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
+  ::SendInput(1, &in, sizeof in);
+}
+
+class FloatingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_pFrame = new CFrameWnd;
+    ASSERT_TRUE(m_pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 CRect(60, 60, 700, 520)));
+    ::SetForegroundWindow(m_pFrame->m_hWnd);
+    ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
+  }
+  void TearDown() override {
+    if (CExtPopupMenuWnd::IsMenuTracking()) CExtPopupMenuWnd::CancelMenuTracking();
+    if (::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
+  }
+  // A resizable bar with an edit child, docked into ring 1 of a side.
+  CExtControlBar* NewBar(UINT nID, UINT nSide, DWORD dwExtraStyle = 0) {
+    CExtControlBar* pBar = new CExtControlBar;
+    pBar->m_bAutoDelete = TRUE;
+    EXPECT_TRUE(pBar->Create("bar", m_pFrame, nID,
+                             WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS |
+                                 dwExtraStyle));
+    HWND hWndEdit = ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
+                                      pBar->m_hWnd, NULL, NULL, NULL);
+    EXPECT_NE(nullptr, hWndEdit);
+    EXPECT_TRUE(pBar->DockIntoFrameSide(nSide, false));
+    testing_support::PumpMessages(30);
+    return pBar;
+  }
+  static CExtMiniDockFrameWnd* FloatingFrameOf(CExtControlBar* pBar) {
+    CFrameWnd* pFrame = pBar->GetParentFrame();
+    return pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd))
+               ? static_cast<CExtMiniDockFrameWnd*>(pFrame)
+               : NULL;
+  }
+  static CRect WindowRect(CWnd* pWnd) {
+    CRect rc;
+    pWnd->GetWindowRect(&rc);
+    return rc;
+  }
+  CFrameWnd* m_pFrame = NULL;
+};
+
+}  // namespace
+
+TEST(MiniFrameHitCodes, BandsThenCaptionThenCornersWithinTheBand) {
+  const CRect W(100, 100, 300, 250);
+  const int fx = 4, fy = 4, c = 16;
+  const struct {
+    const char* name;
+    CPoint pt;
+    UINT nHit;
+  } kRows[] = {
+      {"outside", CPoint(99, 150), HTNOWHERE},
+      {"top band", CPoint(200, 101), HTTOP},
+      {"top band, left c pixels", CPoint(110, 101), HTTOPLEFT},
+      {"top band, right fy pixels (not c)", CPoint(297, 101), HTTOPRIGHT},
+      {"top band, right of fy", CPoint(290, 101), HTTOP},
+      {"bottom band", CPoint(200, 248), HTBOTTOM},
+      {"bottom band, left c pixels", CPoint(115, 248), HTBOTTOMLEFT},
+      {"bottom band, right fy pixels", CPoint(296, 248), HTBOTTOMRIGHT},
+      {"left band", CPoint(101, 180), HTLEFT},
+      {"left band, top c pixels", CPoint(101, 114), HTTOPLEFT},
+      {"left band, bottom c pixels", CPoint(101, 240), HTBOTTOMLEFT},
+      {"right band", CPoint(298, 180), HTRIGHT},
+      {"right band, top c pixels", CPoint(298, 110), HTTOPRIGHT},
+      {"caption band", CPoint(200, 110), HTCAPTION},
+      {"below the caption", CPoint(200, 121), HTCLIENT},
+  };
+  for (const auto& row : kRows) {
+    EXPECT_EQ(row.nHit, CExtMiniDockFrameWnd::CalcFrameHitCode(W, row.pt, fx, fy, c)) << row.name;
+  }
+}
+
+TEST_F(FloatingTest, FloatingAndDockingAgainKeepsTheSizesAndTheFrameIsARealMiniFrame) {
+  CExtControlBar* pBar = NewBar(901, AFX_IDW_DOCKBAR_LEFT);
+  ASSERT_TRUE(pBar->IsLeftDocked());
+  pBar->m_sizeFloated = CSize(220, 140);
+  const CSize sizeDockedV = pBar->m_sizeDockedV;
+  CExtDockBar* pRing1 = CExtDockBar::FindRingDockBar(m_pFrame, 1, AFX_IDW_DOCKBAR_LEFT, false);
+  ASSERT_NE(nullptr, pRing1);
+  ASSERT_GT(pRing1->FindBar(pBar), 0);
+
+  pBar->FloatAt(150, 170, CBRS_ALIGN_TOP);
+  testing_support::PumpMessages(30);
+  CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pBar);
+  ASSERT_NE(nullptr, pMini) << "floats in the library's frame";
+  EXPECT_TRUE(pBar->IsInFloatingFrame());
+  EXPECT_EQ(m_pFrame->m_hWnd, ::GetWindow(pMini->m_hWnd, GW_OWNER)) << "owned by the dock site";
+  EXPECT_EQ(CPoint(150, 170), WindowRect(pMini).TopLeft());
+  EXPECT_EQ(pBar, pMini->GetHostedBar());
+  EXPECT_EQ(CSize(220, 140), WindowRect(pBar).Size()) << "the bar shows its floating size";
+  EXPECT_TRUE(::IsWindowVisible(pMini->m_hWnd));
+  EXPECT_EQ(0, pMini->GetStyle() & (WS_CAPTION | WS_THICKFRAME)) << "no standard frame";
+  EXPECT_EQ(-1, pRing1->FindBar(pBar)) << "no placeholder left behind";
+
+  // A child of the floating bar finds the floating frame as a real frame,
+  // and a context-menu record from it goes to the frame above.
+  CWnd* pChild = CWnd::FromHandle(::GetWindow(pBar->m_hWnd, GW_CHILD));
+  CFrameWnd* pParentFrame = pChild->GetParentFrame();
+  ASSERT_EQ(static_cast<CFrameWnd*>(pMini), pParentFrame);
+  EXPECT_TRUE(pParentFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)));
+  CExtControlBar::POPUP_MENU_EVENT_DATA data(
+      CExtControlBar::POPUP_MENU_EVENT_DATA::TYPE_BAR_CTX, NULL, pChild, NULL,
+      WM_NCRBUTTONDOWN);
+  EXPECT_EQ(static_cast<CWnd*>(m_pFrame), data.FindTarget());
+
+  // Back to where it was docked, with the sizes it had.
+  const HWND hWndMini = pMini->m_hWnd;
+  pBar->SwitchDockedFloating();
+  testing_support::PumpMessages(30);
+  EXPECT_TRUE(pBar->IsLeftDocked());
+  EXPECT_FALSE(::IsWindow(hWndMini)) << "the emptied floating frame goes";
+  EXPECT_EQ(sizeDockedV, pBar->m_sizeDockedV);
+  EXPECT_EQ(CSize(220, 140), pBar->m_sizeFloated);
+
+  // And floating again comes back at the place it floated last.
+  pBar->SwitchDockedFloating();
+  testing_support::PumpMessages(30);
+  ASSERT_NE(nullptr, FloatingFrameOf(pBar));
+  EXPECT_EQ(CPoint(150, 170), WindowRect(FloatingFrameOf(pBar)).TopLeft());
+}
+
+TEST_F(FloatingTest, ABarAloneInItsFrameOnlyMovesTheFrameAndTellsIt) {
+  CExtControlBar* pBar = NewBar(902, AFX_IDW_DOCKBAR_TOP);
+  m_pFrame->m_pFloatingFrameClass = RUNTIME_CLASS(CCountingMiniFrame);
+  pBar->FloatAt(120, 130, CBRS_ALIGN_TOP);
+  CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pBar);
+  ASSERT_NE(nullptr, pMini);
+  ASSERT_TRUE(pMini->IsKindOf(RUNTIME_CLASS(CCountingMiniFrame)));
+  CCountingMiniFrame::s_nFloatPosNotices = 0;
+  const CRect rcBar = WindowRect(pBar);
+  pBar->FloatAt(200, 210, CBRS_ALIGN_TOP);
+  EXPECT_EQ(pMini, FloatingFrameOf(pBar)) << "the same frame";
+  EXPECT_EQ(CPoint(200, 210), WindowRect(pMini).TopLeft());
+  EXPECT_EQ(1, CCountingMiniFrame::s_nFloatPosNotices);
+  EXPECT_EQ(CRect(200, 210, 200 + rcBar.Width(), 210 + rcBar.Height()),
+            CCountingMiniFrame::s_rcNotified);
+}
+
+TEST_F(FloatingTest, ADynamicBarFloatedWithALeftAlignmentFloatsAlignedToTheTop) {
+  CExtControlBar* pBar = NewBar(903, AFX_IDW_DOCKBAR_RIGHT, CBRS_SIZE_DYNAMIC);
+  pBar->FloatAt(140, 140, CBRS_ALIGN_LEFT);
+  CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pBar);
+  ASSERT_NE(nullptr, pMini);
+  const DWORD dwDockStyle = pMini->m_wndDockBar.m_dwStyle;
+  EXPECT_NE(0u, dwDockStyle & CBRS_ALIGN_TOP);
+  EXPECT_EQ(0u, dwDockStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT | CBRS_ALIGN_BOTTOM));
+  EXPECT_NE(0u, dwDockStyle & CBRS_SIZE_DYNAMIC);
+}
+
+TEST_F(FloatingTest, DoubleClicksOnTheCaptionsFloatAndDockTheBar) {
+  CExtControlBar* pBar = NewBar(904, AFX_IDW_DOCKBAR_LEFT);
+  m_pFrame->RecalcLayout();
+  testing_support::PumpMessages(30);
+  const CRect rcCaption = pBar->GetCaptionRect();
+  ASSERT_FALSE(rcCaption.IsRectEmpty());
+  CRect rcWnd = WindowRect(pBar);
+  CPoint pt(rcWnd.left + rcCaption.left + 6, rcWnd.top + rcCaption.CenterPoint().y);
+  Script script({
+      [&] { RawMouse(pt, 0); return true; },
+      [&] { RawMouse(pt, MOUSEEVENTF_LEFTDOWN); RawMouse(pt, MOUSEEVENTF_LEFTUP); return true; },
+      [&] { RawMouse(pt, MOUSEEVENTF_LEFTDOWN); RawMouse(pt, MOUSEEVENTF_LEFTUP); return true; },
+  });
+  ASSERT_TRUE(WaitFor([&] { return FloatingFrameOf(pBar) != NULL; })) << "floats";
+  CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pBar);
+  ASSERT_TRUE(WaitFor([&] { return script.Done() && !pMini->GetCaptionRect().IsRectEmpty(); }));
+  const CRect rcMini = WindowRect(pMini);
+  const CRect rcFrameCaption = pMini->GetCaptionRect();
+  pt = CPoint(rcMini.left + rcFrameCaption.left + 8, rcMini.top + rcFrameCaption.CenterPoint().y);
+  ASSERT_EQ(HTCAPTION, pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)));
+  Script script2({
+      [&] { RawMouse(pt, 0); return true; },
+      [&] { RawMouse(pt, MOUSEEVENTF_LEFTDOWN); RawMouse(pt, MOUSEEVENTF_LEFTUP); return true; },
+      [&] { RawMouse(pt, MOUSEEVENTF_LEFTDOWN); RawMouse(pt, MOUSEEVENTF_LEFTUP); return true; },
+  });
+  EXPECT_TRUE(WaitFor([&] { return pBar->IsLeftDocked(); })) << "docked again";
+}
+
+TEST_F(FloatingTest, ALeftBorderDragKeepsTheRightBorderAndAKeyEndsTheResize) {
+  CExtControlBar* pBar = NewBar(905, AFX_IDW_DOCKBAR_TOP);
+  pBar->m_sizeFloated = CSize(200, 150);
+  pBar->FloatAt(200, 150, CBRS_ALIGN_TOP);
+  CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pBar);
+  ASSERT_NE(nullptr, pMini);
+  testing_support::PumpMessages(30);
+  const CRect rcStart = WindowRect(pMini);
+  const CPoint ptPress(rcStart.left + 1, rcStart.CenterPoint().y);
+  ASSERT_EQ(HTLEFT, pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptPress.x, ptPress.y)));
+  const CPoint ptTo(ptPress.x - 40, ptPress.y);
+  const CPoint ptFurther(ptPress.x - 60, ptPress.y);
+  bool bKeySent = false;
+  Script script({
+      [&] { RawMouse(ptPress, 0); return true; },
+      [&] { RawMouse(ptPress, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { return pMini->GetResizingHitCode() == HTLEFT; },
+      [&] { RawMouse(ptTo, 0); return true; },
+      [&] { return WindowRect(pMini).left == ptTo.x; },
+      [&] { RawKey(VK_SHIFT, true); RawKey(VK_SHIFT, false); bKeySent = true; return true; },
+      [&] { return pMini->GetResizingHitCode() == 0; },
+      [&] { RawMouse(ptFurther, 0); RawMouse(ptFurther, MOUSEEVENTF_LEFTUP); return true; },
+  });
+  ASSERT_TRUE(script.Pump()) << "step " << script.StepIndex();
+  testing_support::PumpMessages(50);
+  const CRect rcEnd = WindowRect(pMini);
+  EXPECT_EQ(rcStart.right, rcEnd.right) << "the right border stays";
+  EXPECT_EQ(ptTo.x, rcEnd.left) << "the key ended the resize where it was";
+  EXPECT_TRUE(bKeySent);
+  EXPECT_EQ(::GetCapture(), (HWND)NULL);
+  CRect rcClient;
+  pMini->GetClientRect(&rcClient);
+  EXPECT_EQ(rcClient.Size(), pBar->m_sizeFloated) << "the bar keeps the new size";
+}
+
+TEST_F(FloatingTest, TheFrameStaysReachableOnTheWorkArea) {
+  CExtControlBar* pBar = NewBar(906, AFX_IDW_DOCKBAR_TOP);
+  pBar->m_sizeFloated = CSize(200, 120);
+  pBar->FloatAt(200, 200, CBRS_ALIGN_TOP);
+  CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pBar);
+  ASSERT_NE(nullptr, pMini);
+  RECT rcWorkRaw = {};
+  ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWorkRaw, 0);
+  const CRect rcWork(rcWorkRaw);
+  const int c = ::GetSystemMetrics(SM_CYSMCAPTION);
+
+  // Moved wholly above the work area: the top comes back to its top.
+  pMini->SetWindowPos(NULL, 300, rcWork.top - 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(rcWork.top, WindowRect(pMini).top);
+  // Moved below it: a caption's height stays visible.
+  pMini->SetWindowPos(NULL, 300, rcWork.bottom + 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(rcWork.bottom - c, WindowRect(pMini).top);
+
+  // Larger than the work area: it shrinks and moves inside.
+  pMini->SetWindowPos(NULL, rcWork.left + 50, rcWork.top + 10, rcWork.Width() + 100,
+                      rcWork.Height() + 80, SWP_NOZORDER);
+  ASSERT_TRUE(WaitFor([&] {
+    CRect rc = WindowRect(pMini);
+    return rc.Width() <= rcWork.Width() && rc.Height() <= rcWork.Height() &&
+           rcWork.PtInRect(rc.TopLeft()) && rc.right <= rcWork.right && rc.bottom <= rcWork.bottom;
+  })) << "fitted: " << WindowRect(pMini).Width() << "x" << WindowRect(pMini).Height();
+
+  // The tracking size never exceeds the work area.
+  MINMAXINFO info = {};
+  info.ptMaxTrackSize.x = info.ptMaxTrackSize.y = 30000;
+  pMini->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_LE(info.ptMaxTrackSize.x, rcWork.Width());
+  EXPECT_LE(info.ptMaxTrackSize.y, rcWork.Height());
+}
