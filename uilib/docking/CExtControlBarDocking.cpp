@@ -20,15 +20,6 @@ bool IsSideDockBarId(UINT nID) {
   return nID >= AFX_IDW_DOCKBAR_TOP && nID <= AFX_IDW_DOCKBAR_BOTTOM;
 }
 
-// Removes the bar's placeholders from every dock bar of the frame.
-void RemovePlaceholdersOf(CFrameWnd* pFrame, CControlBar* pBar) {
-  if (pFrame == NULL) return;
-  for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos != NULL;) {
-    CControlBar* p = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
-    if (p->IsDockBar() && p->GetSafeHwnd() != NULL) static_cast<CDockBar*>(p)->RemovePlaceHolder(pBar);
-  }
-}
-
 // The floating frames (other than pExcept) that hold a docked bar of the
 // frame, each once.
 void CollectFloatingFrames(CFrameWnd* pFrame, CWnd* pExcept, CRuntimeClass* pClass,
@@ -139,7 +130,7 @@ void CExtControlBar::FloatAt(int x, int y, DWORD dwDockStyle) {
       pOldFrame->DelayRecalcLayout();
   }
   if (!IsFixedSizeLayout() && pSite != NULL) {
-    RemovePlaceholdersOf(pSite, this);
+    CExtDockBar::RemovePlaceholderEverywhere(pSite, this, NULL);
     CExtDockBar::CompactRings(pSite);
     pSite->RecalcLayout(TRUE);
     RepositionChildWindow(-1, -1, true);
@@ -177,18 +168,14 @@ bool CExtControlBar::DockIntoDockBarById(UINT nDockBarID, UINT nRing, CFrameWnd*
   if (pDockBar == NULL) return true;
   const HWND hWndOldFrame = GetParentFrame() != NULL ? GetParentFrame()->m_hWnd : NULL;
   const bool bFromFloating = m_pDockBar != NULL && m_pDockBar->m_bFloating;
-  // A row of its own, on the client side of the ring: the last row of a top
-  // or left dock bar, the first of a bottom or right one.
   m_nTrackingFlags |= TRACK_UPDATING_LAYOUT;
-  pFrame->DockControlBar(this, pDockBar, NULL);
-  if (nDockBarID == AFX_IDW_DOCKBAR_BOTTOM || nDockBarID == AFX_IDW_DOCKBAR_RIGHT) {
-    const int nPos = pDockBar->FindBar(this);
-    if (nPos > 1) {
-      pDockBar->m_arrBars.RemoveAt(nPos, 2);  // the bar and the NULL closing its row
-      pDockBar->m_arrBars.InsertAt(1, static_cast<void*>(NULL));
-      pDockBar->m_arrBars.InsertAt(1, this);
-    }
+  if (m_pDockSite != pFrame) {
+    // The bar becomes the frame's before it docks there.
+    if (m_pDockSite != NULL) m_pDockSite->RemoveControlBar(this);
+    m_pDockSite = pFrame;
+    pFrame->AddControlBar(this);
   }
+  pDockBar->DockIntoFirstOrLastRow(this, true);
   m_nTrackingFlags &= ~BYTE(TRACK_UPDATING_LAYOUT);
   if (bFromFloating && hWndOldFrame != NULL && ::IsWindow(hWndOldFrame)) {
     CWnd* pOld = CWnd::FromHandlePermanent(hWndOldFrame);
