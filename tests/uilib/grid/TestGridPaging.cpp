@@ -165,4 +165,73 @@ TEST(GridVirtualKeys, ArrowsScrollAtTheEndsOfTheViewAndOfTheData) {
   }
 }
 
+// The same on a virtual column axis with Right and Left, which take the
+// other half of every decision (the visible range's right, the column stop
+// query, horizontal scroll codes).
+class CVirtualColumnsGrid : public G {
+ public:
+  LONG m_nColumns = 100;
+  bool m_bEndReached = false;
+  std::vector<UINT> m_scrolls;
+  bool OnPreWalkColumn(int nColumn, DWORD) override { return nColumn >= m_nColumns; }
+  bool IsEndOfDataReached(bool bHorz) override {
+    return bHorz ? m_bEndReached : G::IsEndOfDataReached(bHorz);
+  }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_HSCROLL) m_scrolls.push_back(LOWORD(wParam));
+    return G::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST(GridVirtualKeys, ArrowsScrollAtTheEndsOfAVirtualColumnAxis) {
+  CGridHost host(true);
+  CVirtualColumnsGrid grid;
+  ASSERT_TRUE(MakeGrid(grid, host, 300, 200,
+                       SIW::SCROLL_TYPE_VIRTUAL | (SIW::SCROLL_TYPE_ITEM << 2) |
+                           G::GRID_FOCUS_CELLS));
+  grid.SetDefaultColumnWidth(30, false);
+  grid.SetRowCount(3, false);
+  grid.SetColumnCount(-1, true);
+  ASSERT_EQ(SIW::SCROLL_TYPE_VIRTUAL, grid.GetHorzScrollType());
+  ::SetForegroundWindow(host.GetSafeHwnd());
+  grid.SetFocus();
+  ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); }));
+  const LONG nLastInView = grid.GetVisibleRange().right;
+  ASSERT_GT(nLastInView, 3);
+
+  const struct {
+    const char* name;
+    LONG nColumns;
+    bool bEndReached;
+    LONG nFocus;
+    WORD vk;
+    LONG nFocusAfter;
+    int nScrollCode;  // -1: no scroll
+  } kCases[] = {
+      {"inside the view", 100, false, 1, VK_RIGHT, 2, -1},
+      {"onto the last column in view", 100, false, nLastInView - 1, VK_RIGHT, nLastInView - 1,
+       SB_LINERIGHT},
+      {"past the data, more to come", 3, false, 2, VK_RIGHT, 2, SB_LINERIGHT},
+      {"past the data at its end", 3, true, 2, VK_RIGHT, 2, -1},
+      {"left inside the view", 100, false, 2, VK_LEFT, 1, -1},
+      {"left at column 0", 100, false, 0, VK_LEFT, 0, SB_LINELEFT},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    grid.m_nColumns = c.nColumns;
+    grid.m_bEndReached = c.bEndReached;
+    grid.SetFocusedCell(CPoint(c.nFocus, 1), false, false, true, false);
+    grid.m_scrolls.clear();
+    input::Tap(c.vk);
+    ASSERT_TRUE(WaitFor([&] { return HIWORD(::GetQueueStatus(QS_INPUT)) == 0; }));
+    EXPECT_EQ(CPoint(c.nFocusAfter, 1), grid.GetFocusedCell());
+    if (c.nScrollCode < 0) {
+      EXPECT_TRUE(grid.m_scrolls.empty()) << grid.m_scrolls.size() << " scrolls";
+    } else {
+      ASSERT_EQ(1u, grid.m_scrolls.size());
+      EXPECT_EQ(UINT(c.nScrollCode), grid.m_scrolls[0]);
+    }
+  }
+}
+
 }  // namespace
