@@ -345,6 +345,50 @@ TEST_F(NcAreaTest, ASplitterDragEndsOnAPostedQuitWithSizesUnchanged) {
   EXPECT_FALSE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "posted once";
 }
 
+TEST_F(NcAreaTest, ShiftF10OpensTheBarsMenuUnlessTheFrameFillsItItself) {
+  static const char kProfile[] = "docking-shift-f10-profile";
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+  CExtCmdItem cmd(881);
+  cmd.m_sMenuText = "&Panel";
+  ASSERT_TRUE(g_CmdManager->RegisterCommand(kProfile, &cmd));
+  struct ProfileGuard {
+    ~ProfileGuard() { g_CmdManager->DeleteProfile(kProfile); }
+  } guard;
+  CExtControlBar* pBar = NewBar(881, Ring(1, AFX_IDW_DOCKBAR_BOTTOM));
+  Layout();
+
+  // A frame that answers the record itself keeps the bars out of the menu.
+  bool bFrameFills = true;
+  std::vector<SHORT> types;
+  m_pFrame->m_fnAnswer = [&](UINT message, WPARAM wParam) -> LRESULT {
+    if (message != CExtControlBar::g_nMsgConstructPopupMenu) return 1;
+    types.push_back(reinterpret_cast<CExtControlBar::POPUP_MENU_EVENT_DATA*>(wParam)
+                        ->m_nHelperNotificationType);
+    return bFrameFills ? 1 : 0;
+  };
+  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  ASSERT_TRUE(pPopup->InitTopLevel(m_pFrame->m_hWnd));
+  EXPECT_FALSE(CExtDockBar::FillBarsPopupMenu(m_pFrame, pPopup, 1, pBar, WM_RBUTTONUP, NULL));
+  EXPECT_EQ(0, pPopup->GetItemCount()) << "no bars list";
+  bFrameFills = false;
+  EXPECT_TRUE(CExtDockBar::FillBarsPopupMenu(m_pFrame, pPopup, 2, pBar, WM_RBUTTONUP, NULL));
+  EXPECT_EQ(1, pPopup->GetItemCount());
+  delete pPopup;
+  EXPECT_EQ((std::vector<SHORT>{1, 1, 2, 2}), types);
+
+  // Shift+F10 in the focused bar: WM_CONTEXTMENU with (-1, -1), the menu at the cursor.
+  types.clear();
+  pBar->SetFocus();
+  ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == pBar->m_hWnd; }));
+  input::Key(VK_SHIFT, true);
+  input::Tap(VK_F10);
+  input::Key(VK_SHIFT, false);
+  EXPECT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  EXPECT_EQ((std::vector<SHORT>{1, 1}), types) << "the bar's own context menu type";
+  CExtPopupMenuWnd::CancelMenuTracking();
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+}
+
 TEST(ControlBarRecords, TheMenuEventRecordKeepsItsFieldOrder) {
   using Data = CExtControlBar::POPUP_MENU_EVENT_DATA;
   EXPECT_LT(offsetof(Data, m_nHelperNotificationType), offsetof(Data, m_pPopupMenuWnd));
