@@ -11,6 +11,7 @@
 //   Popup menus: tips of the window-menu commands, the idle status text, the
 //     recent-file and window-list items (string table)
 //   Colour control: mode names (string table)
+//   Colour dialog: template, icon, range message and control ids
 //   Dock-marker images (bitmaps)
 //   Cursors
 
@@ -101,6 +102,45 @@
 #define IDS_EXT_COLOR_MODE_AXIS_CYAN            30355
 #define IDS_EXT_COLOR_MODE_AXIS_MAGENTA         30356
 #define IDS_EXT_COLOR_MODE_AXIS_YELLOW          30357
+
+// The colour dialog: its template and icon, the message for a value out of
+// range, and the ids of its controls (label, edit and spin per channel).
+#define IDD_EXT_COLOR_DLG                       30001
+#define IDI_EXT_COLOR_DLG                       30001
+#define IDS_EXT_COLOR_RANGE                     30002
+#define IDC_EXT_COLOR_LABEL_COLORS              30291
+#define IDC_EXT_COLOR_COMBO_MODE                30014
+#define IDC_EXT_COLOR_PICKER                    30013
+#define IDC_EXT_COLOR_LABEL_RED                 30015
+#define IDC_EXT_COLOR_EDIT_RED                  30016
+#define IDC_EXT_COLOR_SPIN_RED                  30032
+#define IDC_EXT_COLOR_LABEL_GREEN               30017
+#define IDC_EXT_COLOR_EDIT_GREEN                30018
+#define IDC_EXT_COLOR_SPIN_GREEN                30033
+#define IDC_EXT_COLOR_LABEL_BLUE                30019
+#define IDC_EXT_COLOR_EDIT_BLUE                 30020
+#define IDC_EXT_COLOR_SPIN_BLUE                 30034
+#define IDC_EXT_COLOR_LABEL_CYAN                30030
+#define IDC_EXT_COLOR_EDIT_CYAN                 30031
+#define IDC_EXT_COLOR_SPIN_CYAN                 30038
+#define IDC_EXT_COLOR_LABEL_MAGENTA             30039
+#define IDC_EXT_COLOR_EDIT_MAGENTA              30040
+#define IDC_EXT_COLOR_SPIN_MAGENTA              30041
+#define IDC_EXT_COLOR_LABEL_YELLOW              30042
+#define IDC_EXT_COLOR_EDIT_YELLOW               30043
+#define IDC_EXT_COLOR_SPIN_YELLOW               30044
+#define IDC_EXT_COLOR_LABEL_HUE                 30021
+#define IDC_EXT_COLOR_EDIT_HUE                  30022
+#define IDC_EXT_COLOR_SPIN_HUE                  30035
+#define IDC_EXT_COLOR_LABEL_SATURATION          30023
+#define IDC_EXT_COLOR_EDIT_SATURATION           30024
+#define IDC_EXT_COLOR_SPIN_SATURATION           30036
+#define IDC_EXT_COLOR_LABEL_LIGHTNESS           30025
+#define IDC_EXT_COLOR_EDIT_LIGHTNESS            30026
+#define IDC_EXT_COLOR_SPIN_LIGHTNESS            30037
+#define IDC_EXT_COLOR_LABEL_NEW                 30028
+#define IDC_EXT_COLOR_PREVIEW                   30027
+#define IDC_EXT_COLOR_LABEL_CURRENT             30029
 
 // Dock-marker images: 24-bit bitmaps whose pure green RGB(0, 255, 0) is
 // transparent. The first look's arrows and compass, then the second look's,
