@@ -82,6 +82,23 @@ CRect ClientRectOf(CExtColorDlg& dlg, UINT nId) {
   return rc;
 }
 
+// Runs the dialog with the script; a script that gives up ends the dialog,
+// so that a failing step cannot leave the test waiting for ever.
+INT_PTR RunScripted(CExtColorDlg& dlg, Script& script) {
+  static Script* s_pScript = nullptr;
+  static CExtColorDlg* s_pDlg = nullptr;
+  s_pScript = &script;
+  s_pDlg = &dlg;
+  const UINT_PTR nTimer = ::SetTimer(NULL, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+    if (s_pScript->Done() && !s_pScript->Succeeded() && s_pDlg->GetSafeHwnd() != NULL)
+      s_pDlg->EndDialog(-1);
+  });
+  script.Start();
+  const INT_PTR nResult = dlg.DoModal();
+  ::KillTimer(NULL, nTimer);
+  return nResult;
+}
+
 std::string Text(const CRect& rc) {
   return std::to_string(rc.left) + "," + std::to_string(rc.top) + "," + std::to_string(rc.right) +
          "," + std::to_string(rc.bottom);
@@ -133,8 +150,7 @@ TEST(ColorDlgTest, ARangeErrorKeepsTheFocusAndAHueEditRewritesAllButTheHslEdits)
         return true;
       },
   });
-  script.Start();
-  const INT_PTR nResult = dlg.DoModal();
+  const INT_PTR nResult = RunScripted(dlg, script);
   EXPECT_TRUE(script.Succeeded()) << "stopped at step " << script.StepsRun();
   EXPECT_EQ(IDCANCEL, nResult);
   EXPECT_EQ(1u, MessageBoxes::Texts().size());
@@ -171,8 +187,7 @@ TEST(ColorDlgTest, AHueEditWritesRgbAndCmyEdits) {
         return true;
       },
   });
-  script.Start();
-  EXPECT_EQ(IDCANCEL, dlg.DoModal());
+  EXPECT_EQ(IDCANCEL, RunScripted(dlg, script));
   ASSERT_TRUE(script.Succeeded()) << "stopped at step " << script.StepsRun();
   const COLORREF cmy = CExtBitmap::InvertColor(clrExpected);
   const std::vector<std::string> expected = {
@@ -200,10 +215,19 @@ TEST(ColorDlgTest, AModeChangeKeepsTheColourAndThePreviewRestoresTheInitialColou
       },
       [&] { return dlg.m_wndComboMode.GetDroppedState() != FALSE; },
       [&] {
-        RawKey(VK_DOWN, true);
-        RawKey(VK_DOWN, false);
-        RawKey(VK_RETURN, true);
-        RawKey(VK_RETURN, false);
+        // The second mode of the dropped list, clicked.
+        COMBOBOXINFO info = {};
+        info.cbSize = sizeof info;
+        if (!::GetComboBoxInfo(dlg.m_wndComboMode.m_hWnd, &info) ||
+            !::IsWindowVisible(info.hwndList))
+          return false;
+        RECT rc = {};
+        ::SendMessage(info.hwndList, LB_GETITEMRECT, 1, LPARAM(&rc));
+        POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        ::ClientToScreen(info.hwndList, &pt);
+        RawMouse(pt, 0);
+        RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        RawMouse(pt, MOUSEEVENTF_LEFTUP);
         return true;
       },
       [&] { return dlg.m_wndColorCtrl.m_nMode == 1; },
@@ -238,8 +262,7 @@ TEST(ColorDlgTest, AModeChangeKeepsTheColourAndThePreviewRestoresTheInitialColou
         return true;
       },
   });
-  script.Start();
-  EXPECT_EQ(IDOK, dlg.DoModal());
+  EXPECT_EQ(IDOK, RunScripted(dlg, script));
   EXPECT_TRUE(script.Succeeded()) << "stopped at step " << script.StepsRun();
   EXPECT_EQ("200", strRedAfterPreview);
   EXPECT_EQ(kInit, dlg.m_clrNew);
@@ -269,8 +292,7 @@ TEST(ColorDlgTest, TheCaptionShowsTheTextAfterItsLastLineFeed) {
           return true;
         },
     });
-    script.Start();
-    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_EQ(IDCANCEL, RunScripted(dlg, script));
     EXPECT_TRUE(script.Succeeded());
     EXPECT_EQ(row.shown, shown) << "caption " << row.caption;
   }
@@ -336,8 +358,7 @@ TEST(ColorDlgTest, ControlsStandWhereTheTemplatePutsThemAndFollowTheirAnchors) {
         return true;
       },
   });
-  script.Start();
-  EXPECT_EQ(IDCANCEL, dlg.DoModal());
+  EXPECT_EQ(IDCANCEL, RunScripted(dlg, script));
   ASSERT_TRUE(script.Succeeded()) << "stopped at step " << script.StepsRun();
   EXPECT_GE(nChildren, 35) << "the template's controls (the label ids are all distinct)";
   for (size_t i = 0; i < placed.size(); ++i)
@@ -391,8 +412,7 @@ TEST(ColorDlgTest, ScreenshotsInThreeModes) {
     return true;
   });
   Script script(steps);
-  script.Start();
-  EXPECT_EQ(IDCANCEL, dlg.DoModal());
+  EXPECT_EQ(IDCANCEL, RunScripted(dlg, script));
   EXPECT_TRUE(script.Succeeded());
   EXPECT_EQ(3, nShot);
   EXPECT_EQ(RGB(220, 150, 30), dlg.m_clrNew) << "switching modes keeps the colour";
