@@ -5,8 +5,9 @@
 // any other key column compares its cells as before. The quicksort, its
 // comparisons and its exchanges (with their notifications) are those of
 // QuickSortSeries, so the result and the reported swaps are identical. When
-// nobody sees the exchanges, one integer key is radix sorted instead and the
-// series are moved to their places at once: the same result.
+// nobody sees the exchanges and the keys order strictly, the series are
+// sorted at once instead (one integer key by a radix sort) and moved to their
+// places: the same result.
 
 #include "uilib/grid/CExtGridDataProviderMemory.h"
 
@@ -103,9 +104,12 @@ struct KeyColumn {
     if (k == KEY_CELL) {
       return bAscending ? pProvider->CompareCells(cells[s1], cells[s2]) : pProvider->CompareCells(cells[s2], cells[s1]);
     }
-    int n = CompareValues<k>(values[s1], values[s2]);
-    if (n == 0 && !styles.empty() && styles[s1] != styles[s2]) n = styles[s1] < styles[s2] ? -1 : 1;
-    return bAscending ? n : -n;
+    // Descending compares the other way round (not the negated outcome: a
+    // value that is not a number is less than any in both directions).
+    const size_t a = bAscending ? s1 : s2, b = bAscending ? s2 : s1;
+    int n = CompareValues<k>(values[a], values[b]);
+    if (n == 0 && !styles.empty() && styles[a] != styles[b]) n = styles[a] < styles[b] ? -1 : 1;
+    return n;
   }
   int Compare(size_t s1, size_t s2) const {
     switch (kind) {
@@ -298,6 +302,65 @@ bool RadixOrder(const KeyColumn& key, std::vector<ULONG>& order) {
   return true;
 }
 
+// The series offsets in the order of the comparison, by a sort over records
+// of each series' values of the first key and, when that key's style bits
+// are all equal, of the second (kind1: KEY_NONE when the record holds one);
+// the whole comparison decides for records with equal values.
+template <KeyKind kind0, KeyKind kind1>
+void ComparisonOrder(const std::vector<KeyColumn>& keys, std::vector<ULONG>& order) {
+  const size_t nValues = kind1 == KEY_NONE ? 1 : 2;
+  struct Record {
+    KeyValue values[kind1 == KEY_NONE ? 1 : 2];
+    ULONG nOffset;
+  };
+  const size_t nSeries = keys[0].values.size();
+  std::vector<Record> records(nSeries);
+  for (size_t s = 0; s < nSeries; ++s) {
+    for (size_t k = 0; k < nValues; ++k) records[s].values[k] = keys[k].values[s];
+    records[s].nOffset = (ULONG)s;
+  }
+  const bool bAscending0 = keys[0].bAscending;
+  const bool bAscending1 = nValues > 1 && keys[1].bAscending;
+  const SeriesCompare<KEY_CELL, KEY_CELL> compareAll{keys.data(), keys.size(), 0};
+  std::sort(records.begin(), records.end(), [&](const Record& a, const Record& b) {
+    int n = bAscending0 ? CompareValues<kind0>(a.values[0], b.values[0])
+                        : CompareValues<kind0>(b.values[0], a.values[0]);
+    if (n != 0) return n < 0;
+    if (kind1 != KEY_NONE) {
+      const KeyValue& a1 = a.values[nValues - 1];
+      const KeyValue& b1 = b.values[nValues - 1];
+      n = bAscending1 ? CompareValues<kind1>(a1, b1) : CompareValues<kind1>(b1, a1);
+      if (n != 0) return n < 0;
+    }
+    return compareAll((LONG)a.nOffset, (LONG)b.nOffset) < 0;
+  });
+  order.resize(nSeries);
+  for (size_t s = 0; s < nSeries; ++s) order[s] = records[s].nOffset;
+}
+
+template <KeyKind kind0>
+void ComparisonOrderWithSecond(const std::vector<KeyColumn>& keys, std::vector<ULONG>& order) {
+  // The first key's style bits come before the second key.
+  if (keys.size() < 2 || !keys[0].styles.empty()) return ComparisonOrder<kind0, KEY_NONE>(keys, order);
+  switch (keys[1].kind) {
+    case KEY_TEXT: return ComparisonOrder<kind0, KEY_TEXT>(keys, order);
+    case KEY_INTEGER: return ComparisonOrder<kind0, KEY_INTEGER>(keys, order);
+    default: return ComparisonOrder<kind0, KEY_REAL>(keys, order);
+  }
+}
+
+// Whether every key compares natively into a strict order (no real key
+// holds a value that is not a number, which compares unequal to all).
+bool OrdersStrictly(const std::vector<KeyColumn>& keys) {
+  for (const KeyColumn& key : keys) {
+    if (key.kind == KEY_CELL) return false;
+    if (key.kind != KEY_REAL) continue;
+    for (const KeyValue& value : key.values)
+      if (value.d != value.d) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CExtGridDataProviderMemory::SwapSeries(LONG nRowColNo1, LONG nRowColNo2, LONG& nSwapCounter,
@@ -461,7 +524,7 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
 #else
   const bool bOwnSwap = false;
 #endif
-  if (pSortEventsHandler == NULL && bOwnSwap && nKeyCount == 1 && keys[0].kind == KEY_INTEGER) {
+  if (pSortEventsHandler == NULL && bOwnSwap && OrdersStrictly(keys)) {
     // Nobody sees the single exchanges, and the comparison is a strict order
     // (cell addresses break ties), so sorting at once and moving each series
     // to its place gives the quicksort's result.
@@ -469,15 +532,18 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
     std::vector<CExtGridCell*> movedCells;
     std::vector<CellArray> movedArrays;
     try {
-      if (RadixOrder(keys[0], order)) {
-        position.resize(nSeries);
-        if (bColumns) {
-          movedArrays.resize(nSeries);
-        } else {
-          movedCells.resize(nSeries);
+      if (nKeyCount != 1 || keys[0].kind != KEY_INTEGER || !RadixOrder(keys[0], order)) {
+        switch (keys[0].kind) {
+          case KEY_TEXT: ComparisonOrderWithSecond<KEY_TEXT>(keys, order); break;
+          case KEY_INTEGER: ComparisonOrderWithSecond<KEY_INTEGER>(keys, order); break;
+          default: ComparisonOrderWithSecond<KEY_REAL>(keys, order); break;
         }
+      }
+      position.resize(nSeries);
+      if (bColumns) {
+        movedArrays.resize(nSeries);
       } else {
-        order.clear();
+        movedCells.resize(nSeries);
       }
     } catch (const std::bad_alloc&) {
       order.clear();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -306,6 +307,10 @@ TEST(CExtGridDataSortOrder, KeyedSortMatchesPairwiseSort) {
        {{I(5), T("e")}, {I(3, true), T("b")}, {I(9), T("a")}, {I(3), T("c")}, {I(1), T("d")}, {I(3), T("c")}},
        true},
       {"descending reals", descending, true},
+      {"reals with values that are not numbers",
+       {{K('r', 2.0), I(1)}, {K('r', std::nan("")), I(2)}, {K('r', 1.0), I(3)}, {K('r', -3.0), I(1)},
+        {K('r', std::nan("")), I(2)}, {K('r', 0.5), I(3)}, {K('r', 2.0), I(0)}},
+       true},
       {"bytes and booleans", {{K('u', 200), K('b', 1)}, {K('u', 7), K('b', 0)}, {K('u', 7), K('b', 1)}, {K('u', 0), K('b', 0)}}, true},
       {"texts with empty and equal ones",
        {{T(""), T("x")}, {T("b"), T("")}, {T("a"), T("x")}, {T("b", true), T("y")}, {T(""), T("")}, {T("B"), T("x")}},
