@@ -3,6 +3,9 @@
 // tracking cursor.
 #include "uilib/docking/CExtControlBar.h"
 
+#include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/docking/CExtBarNcAreaButton.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -454,12 +457,41 @@ bool CExtControlBar::DispatchMouseMove(UINT /*nFlags*/, CPoint point) {
   return false;
 }
 
-void CExtControlBar::UpdateTrackingCursor(CPoint /*ptClient*/) {
-  HCURSOR hCursor = NULL;
+void CExtControlBar::UpdateTrackingCursor(CPoint ptClient) {
+  // FIXME: while the customize site drags a command the cursor is its own,
+  // once the site drags commands.
+  CExtCustomizeSite* pSite = CExtCustomizeSite::LookupSiteForWindow(m_hWnd);
+  const bool bCustomize = pSite != NULL && pSite->IsCustomizeMode();
+  if (!bCustomize && IsInContextHelpMode(m_hWnd)) return;
+  const HCURSOR hClass = reinterpret_cast<HCURSOR>(::GetClassLongPtrA(m_hWnd, GCLP_HCURSOR));
+  // The point in window coordinates, where the caption and buttons live.
+  CRect rcWnd, rcClient;
+  GetWindowRect(&rcWnd);
+  GetClientRect(&rcClient);
+  ClientToScreen(&rcClient);
+  const CPoint ptWnd(ptClient.x + rcClient.left - rcWnd.left, ptClient.y + rcClient.top - rcWnd.top);
+  const bool bOverCaption = m_pDockBar != NULL && m_rcCaption.PtInRect(ptWnd);
   const bool bHorz = IsHorzDocked();
-  if (IsRowResizing())
+  HCURSOR hCursor = NULL;
+  if (IsFixedMode()) {
+    hCursor = hClass;
+  } else if (IsRowResizing()) {
     hCursor = bHorz ? g_hCursorSizeNS : g_hCursorSizeWE;
-  else if (IsSplitterMoving())
+  } else if (IsSplitterMoving()) {
     hCursor = bHorz ? g_hCursorSizeWE : g_hCursorSizeNS;
+  } else if ((m_nTrackingFlags & TRACK_DRAG) != 0) {
+    hCursor = IsFixedSizeLayout() ? g_hCursorSizeAll : g_hCursorArrow;
+  } else if ((m_nTrackingFlags & TRACK_DRAG_LOOP) != 0) {
+    hCursor = (IsFixedSizeLayout() && bOverCaption) ? g_hCursorSizeAll : g_hCursorArrow;
+  } else if (bOverCaption) {
+    for (INT_PTR i = 0; i < m_arrNcButtons.GetSize() && hCursor == NULL; ++i) {
+      const CExtBarNcAreaButton* pButton = m_arrNcButtons[i];
+      if (pButton->IsDisplayed()) hCursor = pButton->GetCursorAt(ptWnd.x, ptWnd.y);
+    }
+    if (hCursor == NULL)
+      hCursor = (IsDragAllowed() && IsFixedSizeLayout()) ? g_hCursorSizeAll : g_hCursorArrow;
+  } else {
+    hCursor = hClass;
+  }
   if (hCursor != NULL && ::GetCursor() != hCursor) ::SetCursor(hCursor);
 }

@@ -254,3 +254,47 @@ TEST_F(BarOperationsTest, CollectFrameBarsByFilter) {
   fixedBar.DestroyWindow();
   pOtherFrame->DestroyWindow();
 }
+
+TEST_F(BarOperationsTest, TheCursorOverACaptionFollowsTheBarsKindAndTheLock) {
+  CExtToolControlBar* pTools = new CExtToolControlBar;
+  pTools->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pTools->Create("tools", m_pFrame, 751));
+  pTools->EnableDocking(CBRS_ALIGN_ANY);
+  m_pFrame->DockControlBar(pTools, CExtDockBar::FindRingDockBar(m_pFrame, 1, AFX_IDW_DOCKBAR_TOP, true));
+  CExtControlBar* pPanel = NewBar(752, AFX_IDW_DOCKBAR_LEFT);
+  Layout();
+  // The centre of a caption, and of the client area, in client coordinates.
+  auto clientPoint = [](CExtControlBar* pBar, bool bCaption) {
+    CRect rcWnd, rcClient;
+    pBar->GetWindowRect(&rcWnd);
+    pBar->GetClientRect(&rcClient);
+    if (!bCaption) return rcClient.CenterPoint();
+    pBar->ClientToScreen(&rcClient);
+    const CPoint pt = pBar->GetCaptionRect().CenterPoint();
+    return CPoint(pt.x + rcWnd.left - rcClient.left, pt.y + rcWnd.top - rcClient.top);
+  };
+  ASSERT_FALSE(pTools->GetCaptionRect().IsRectEmpty()) << "the tool bar's gripper";
+  ASSERT_FALSE(pPanel->GetCaptionRect().IsRectEmpty());
+  const struct {
+    const char* name;
+    CExtControlBar* pBar;
+    bool bCaption, bLocked;
+    HCURSOR hExpected;
+  } kRows[] = {
+      {"tool bar caption", pTools, true, false, CExtControlBar::g_hCursorSizeAll},
+      {"tool bar caption, layout locked", pTools, true, true, CExtControlBar::g_hCursorArrow},
+      {"resizable bar caption", pPanel, true, false, CExtControlBar::g_hCursorArrow},
+  };
+  for (const auto& row : kRows) {
+    CExtControlBar::g_bBarsLayoutLocked = row.bLocked ? 1 : 0;
+    ::SetCursor(NULL);
+    row.pBar->UpdateTrackingCursor(clientPoint(row.pBar, row.bCaption));
+    EXPECT_EQ(row.hExpected, ::GetCursor()) << row.name;
+  }
+  CExtControlBar::g_bBarsLayoutLocked = 0;
+  // Elsewhere the class cursor.
+  ::SetCursor(CExtControlBar::g_hCursorSizeAll);
+  pPanel->UpdateTrackingCursor(clientPoint(pPanel, false));
+  EXPECT_EQ(reinterpret_cast<HCURSOR>(::GetClassLongPtrA(pPanel->m_hWnd, GCLP_HCURSOR)),
+            ::GetCursor());
+}
