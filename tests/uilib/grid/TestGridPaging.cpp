@@ -165,6 +165,62 @@ TEST(GridVirtualKeys, ArrowsScrollAtTheEndsOfTheViewAndOfTheData) {
   }
 }
 
+// Page keys on a virtual row axis: the target is the first or last row
+// wholly in view, moved back onto a row that exists; a row 0 that does not
+// exist clears the focus; at the edge of the view the page scrolls and the
+// focus stays on the view's edge row.
+TEST(GridVirtualKeys, PageKeysStopAtRowsThatExist) {
+  CGridHost host(true);
+  CVirtualGrid grid;
+  ASSERT_TRUE(MakeGrid(grid, host, 300, 200,
+                       SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_VIRTUAL << 2) |
+                           G::GRID_FOCUS_CELLS));
+  grid.SetDefaultRowHeight(20, false);
+  grid.SetDefaultColumnWidth(60, false);
+  grid.SetColumnCount(3, false);
+  grid.SetRowCount(-1, true);
+  ASSERT_EQ(200, grid.GetViewRect().Height());
+  const LONG nLast = 9;  // ten rows of 20 fill the view wholly
+  ::SetForegroundWindow(host.GetSafeHwnd());
+  grid.SetFocus();
+  ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); }));
+  const struct {
+    const char* name;
+    LONG nRows;
+    LONG nFocus;
+    WORD vk;
+    CPoint ptFocusAfter;
+    int nScrollCode;  // -1: no scroll
+  } kCases[] = {
+      {"down to the last row in view", 100, 1, VK_NEXT, CPoint(1, nLast), -1},
+      {"down, back to the last row that exists", 5, 1, VK_NEXT, CPoint(1, 4), -1},
+      {"down at the last row in view scrolls", 100, nLast, VK_NEXT, CPoint(1, nLast),
+       SB_PAGEDOWN},
+      {"up to the first row in view", 100, 5, VK_PRIOR, CPoint(1, 0), -1},
+      {"up at the first row in view scrolls", 100, 0, VK_PRIOR, CPoint(1, 0), SB_PAGEUP},
+      {"no row exists: the focus goes", 0, 2, VK_PRIOR, CPoint(-1, -1), -1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    grid.m_nRows = c.nRows;
+    grid.SetFocusedCell(CPoint(1, c.nFocus), false, false, true, false);
+    grid.m_scrolls.clear();
+    input::Tap(c.vk);
+    ASSERT_TRUE(WaitFor([&] { return HIWORD(::GetQueueStatus(QS_INPUT)) == 0; }));
+    EXPECT_EQ(c.ptFocusAfter, grid.GetFocusedCell());
+    if (c.ptFocusAfter.y >= 0 && c.nScrollCode < 0) {
+      ASSERT_EQ(1, grid.GetSelectionAreaCount());
+      EXPECT_EQ(CRect(1, c.ptFocusAfter.y, 1, c.ptFocusAfter.y), grid.GetSelectionArea(true, 0));
+    }
+    if (c.nScrollCode < 0) {
+      EXPECT_TRUE(grid.m_scrolls.empty()) << grid.m_scrolls.size() << " scrolls";
+    } else {
+      ASSERT_EQ(1u, grid.m_scrolls.size());
+      EXPECT_EQ(UINT(c.nScrollCode), grid.m_scrolls[0]);
+    }
+  }
+}
+
 // The same on a virtual column axis with Right and Left, which take the
 // other half of every decision (the visible range's right, the column stop
 // query, horizontal scroll codes).
