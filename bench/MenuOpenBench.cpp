@@ -84,7 +84,7 @@ CExtCustomizeCmdTreeNode& Tree(int nSize) {
     for (int i = 0; i < nSize; ++i) {
       const UINT nCmdID = kFirstCmdID + UINT(i);
       tree->InsertChildAt(NULL, new CExtCustomizeCmdTreeNode(
-                                    nCmdID, nCmdID,
+                                    nCmdID, nCmdID, NULL,
                                     i > 0 && i % 10 == 0 ? DWORD(CExtCustomizeCmdTreeNode::FLAG_BEGIN_GROUP)
                                                          : DWORD(0)));
     }

@@ -123,10 +123,10 @@ class TreePopup : public CasePopup {
                                                         "&Select all"};
       pCmdItem->m_sMenuText = kTexts[i];
       if (i % 2 == 0) pCmdItem->SetAlwaysVisible(true);
-      Node* pNode = new Node(nCmdID, nCmdID, i == 4 ? DWORD(Node::FLAG_BEGIN_GROUP) : DWORD(0));
+      Node* pNode = new Node(nCmdID, nCmdID, NULL, i == 4 ? DWORD(Node::FLAG_BEGIN_GROUP) : DWORD(0));
       m_root.InsertChildAt(NULL, pNode);
     }
-    Node* pSub = new Node(0, 0, Node::FLAG_CONTAINER | Node::FLAG_BEGIN_GROUP);
+    Node* pSub = new Node(0, 0, NULL, Node::FLAG_CONTAINER | Node::FLAG_BEGIN_GROUP);
     pSub->SetMenuText("&Arrange");
     pSub->InsertChildAt(NULL, new Node(kTreeFirstCmdID, kTreeFirstCmdID));
     m_root.InsertChildAt(NULL, pSub);

@@ -235,3 +235,12 @@ CExtBarButton* CExtCustomizeSite::CreateButtonForNode(CExtToolControlBar* pBar,
   pButton->AssignActiveNode(pNode);
   return pButton;
 }
+
+CExtCustomizeCmdTreeNode* CExtCustomizeSite::CreateCmdTreeNode(
+    UINT nCmdIdBasic, UINT nCmdIdEffective, CExtCustomizeCmdTreeNode* pParentNode, DWORD dwFlags,
+    LPCTSTR lpszTextToolbar, LPCTSTR lpszTextMenu, LPCTSTR lpszTextName, DWORD dwUserData,
+    const CExtCmdIcon* pIcon, int nFieldWidth, int nDropDownWidth, int nDropDownHeight) {
+  return new CExtCustomizeCmdTreeNode(nCmdIdBasic, nCmdIdEffective, pParentNode, dwFlags,
+                                      lpszTextToolbar, lpszTextMenu, lpszTextName, dwUserData, pIcon,
+                                      nFieldWidth, nDropDownWidth, nDropDownHeight);
+}

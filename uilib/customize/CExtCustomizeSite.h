@@ -79,6 +79,13 @@ class CExtCustomizeSite {
   virtual CExtBarButton* CreateButtonForNode(CExtToolControlBar* pBar,
                                              CExtCustomizeCmdTreeNode* pNode);
 
+  // The node factory: a new node with these values (by default a plain
+  // CExtCustomizeCmdTreeNode).
+  virtual CExtCustomizeCmdTreeNode* CreateCmdTreeNode(
+      UINT nCmdIdBasic, UINT nCmdIdEffective, CExtCustomizeCmdTreeNode* pParentNode, DWORD dwFlags,
+      LPCTSTR lpszTextToolbar, LPCTSTR lpszTextMenu, LPCTSTR lpszTextName, DWORD dwUserData,
+      const CExtCmdIcon* pIcon, int nFieldWidth, int nDropDownWidth, int nDropDownHeight);
+
 // Overrideables: fields
   // Accepts (true, the default) or refuses a change typed into a field.
   virtual bool VerifyFieldText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,

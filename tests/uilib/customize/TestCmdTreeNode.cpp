@@ -109,7 +109,7 @@ TEST(CmdTreeNode, TextsFallBackFromTheNodeToItsCommand) {
 
 TEST(CmdTreeNode, SiteDefaultsStoreFieldTextAndMakeASwatchIcon) {
   CExtCustomizeSite site;
-  Node node(100, 100, Node::FLAG_TEXT_FIELD);
+  Node node(100, 100, NULL, Node::FLAG_TEXT_FIELD);
   site.SetFieldText(NULL, &node, node.GetFieldText(), "typed");
   EXPECT_EQ("typed", std::string(node.GetFieldText()));
   site.SetFieldText(NULL, &node, node.GetFieldText(), NULL);

@@ -118,7 +118,7 @@ class CmdTreeTest : public testing::Test {
   static void ParkTheCursorAway() { input::MoveTo({510, 380}); }
   // A child node of the root.
   Node* Add(UINT nCmdID, DWORD dwFlags = 0, LPCTSTR lpszMenuText = NULL) {
-    Node* pNode = new Node(nCmdID, nCmdID, dwFlags);
+    Node* pNode = new Node(nCmdID, nCmdID, NULL, dwFlags);
     if (lpszMenuText != NULL) pNode->SetMenuText(lpszMenuText);
     m_root.InsertChildAt(NULL, pNode);
     return pNode;
@@ -159,7 +159,7 @@ TEST_F(CmdTreeTest, NodesBecomeItemsWithGroupsFieldsAndSubMenus) {
   pField->SetFieldWidth(77);
   Node* pSub = Add(kGreyed, 0, "&More");
   pSub->SetAuxText2("More commands");
-  pSub->InsertChildAt(NULL, new Node(kChecked, kChecked, Node::FLAG_TALL_ITEM));
+  pSub->InsertChildAt(NULL, new Node(kChecked, kChecked, NULL, Node::FLAG_TALL_ITEM));
   Add(0);  // an effective id of 0: a separator
 
   CExtPopupMenuWnd popup;
@@ -215,7 +215,7 @@ TEST_F(CmdTreeTest, DeferredNodeKindsArePlainCommandItems) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Node root;
-    root.InsertChildAt(NULL, new Node(kPlain, kSecond, c.dwFlags));
+    root.InsertChildAt(NULL, new Node(kPlain, kSecond, NULL, c.dwFlags));
     CExtPopupMenuWnd popup;
     ASSERT_TRUE(popup.InitTopLevel(Frame()));
     ASSERT_TRUE(popup.BuildFromCmdTree(NULL, &root));
@@ -238,7 +238,7 @@ TEST_F(CmdTreeTest, DeferredNodeKindsArePlainCommandItems) {
     }
   } colorPopup;
   Node root;
-  root.InsertChildAt(NULL, new Node(kPlain, kPlain, Node::FLAG_COLOR));
+  root.InsertChildAt(NULL, new Node(kPlain, kPlain, NULL, Node::FLAG_COLOR));
   ASSERT_TRUE(colorPopup.InitTopLevel(Frame()));
   ASSERT_TRUE(colorPopup.BuildFromCmdTree(NULL, &root));
   ASSERT_EQ(1, colorPopup.GetItemCount());

@@ -101,7 +101,7 @@ class ListCallbacksTest : public testing::Test {
   Receiver m_receiver;
   ListSite m_site;
   CExtCustomizeSite* m_pSite = &m_site;
-  Node m_node{7001, 7001, Node::FLAG_TEXT_FIELD | Node::FLAG_COMBO_FIELD};
+  Node m_node{7001, 7001, NULL, Node::FLAG_TEXT_FIELD | Node::FLAG_COMBO_FIELD};
   CListBox m_list;
 };
 

@@ -127,7 +127,7 @@ TEST(PopupMenuLayout, RarelyUsedItemsHideUnlessProtected) {
   ASSERT_TRUE(popup.InsertCommand(kRareCmd, -1));
   popup.GetItemAt(2).SetClickCallback([](CExtPopupMenuWnd*, Item*) { return true; });
   // A sub-menu driven by the rare command through its customize node.
-  CExtCustomizeCmdTreeNode node(kRareCmd, kRareCmd, CExtCustomizeCmdTreeNode::FLAG_DROP_DOWN);
+  CExtCustomizeCmdTreeNode node(kRareCmd, kRareCmd, NULL, CExtCustomizeCmdTreeNode::FLAG_DROP_DOWN);
   ASSERT_TRUE(popup.InsertCommand(Item::ID_SUBMENU, -1, "Sub"));
   popup.GetItemAt(3).SetCmdNode(&node);
   popup.GetItemSubMenu(3)->InsertItemDirect(102, -1, "Child");

@@ -57,7 +57,7 @@ struct DateMenuHost {
   Node* pDate;
   DateMenuHost() {
     window.ShowAndWait();
-    pDate = new Node(6201, 6201, Node::FLAG_TEXT_FIELD | Node::FLAG_DATE_FIELD);
+    pDate = new Node(6201, 6201, NULL, Node::FLAG_TEXT_FIELD | Node::FLAG_DATE_FIELD);
     pDate->SetUserData(0x3737);
     root.InsertChildAt(NULL, pDate);
   }

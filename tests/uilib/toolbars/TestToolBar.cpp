@@ -263,7 +263,7 @@ TEST(BarButtonFlags, IdsStylesWrapsChildrenAndNodeFlags) {
   EXPECT_EQ(2, group.RemoveChildren(0, 9, true));
 
   // A node's flags win over the button's own bits.
-  CExtCustomizeCmdTreeNode node(kIdA, kIdA, 0x40 | 0x100);
+  CExtCustomizeCmdTreeNode node(kIdA, kIdA, NULL, 0x40 | 0x100);
   CExtBarButton nodeButton(NULL, kIdA);
   EXPECT_FALSE(nodeButton.IsSplitDropDown());
   nodeButton.AssignActiveNode(&node);
