@@ -8,6 +8,10 @@
 
 #include "classlib/CRect.h"
 #include "tests/support/TestSupport.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters_native/CExtPaintManagerNativeXP.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 #include "uilib/pickers/CExtColorCtrl.h"
 
 using testing_support::DibSurface;
@@ -199,4 +203,45 @@ TEST(ColorCtrlTest, RightMiddleAndDoubleClicksDoNothing) {
   testing_support::PumpMessages(0);
   EXPECT_EQ(1u, host.notices.size());
   EXPECT_EQ(kWhite, host.ctrl.m_selClrs.m_clrNew);
+}
+
+// Decisive pixels per look: whatever background a look paints, every
+// honeycomb cell centre shows its colour, and in the comparison layout the
+// halves show the new and the current colour.
+TEST(ColorCtrlTest, EveryLookShowsTheCellColoursAndTheComparisonHalves) {
+  const struct {
+    const char* name;
+    CExtPaintManager* (*create)();
+  } looks[] = {
+      {"Office 2000", [] { return new CExtPaintManager; }},
+      {"Office 2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
+      {"Native XP", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerNativeXP); }},
+      {"Office 2007 R2 Obsidian",
+       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_Obsidian); }},
+  };
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.create());
+    {
+      ColorHost honeycomb(0), comparison(CExtColorCtrl::MODE_COMPARISON);
+      comparison.ctrl.m_selClrs.m_clrCurrent = RGB(0, 0, 255);
+      comparison.ctrl.UpdateLayout(false);
+      comparison.ctrl.SetNewColor(RGB(255, 0, 0), false);
+      CRect rc;
+      honeycomb.ctrl.GetClientRect(&rc);
+      DibSurface surface(rc.Width(), rc.Height());
+      honeycomb.ctrl.SendMessage(WM_PRINTCLIENT, WPARAM(surface.dc()), PRF_CLIENT);
+      const auto& cells = honeycomb.ctrl.m_pickerBasicColors.m_arrCells;
+      ASSERT_EQ(144u, cells.size());
+      for (size_t i = 0; i < cells.size(); ++i) {
+        const POINT pt = CellCentre(cells[i]);
+        ASSERT_EQ(cells[i].m_clr, surface.Pixel(pt.x, pt.y)) << "cell " << i;
+      }
+      surface.Fill(RGB(1, 2, 3));
+      comparison.ctrl.SendMessage(WM_PRINTCLIENT, WPARAM(surface.dc()), PRF_CLIENT);
+      EXPECT_EQ(RGB(255, 0, 0), surface.Pixel(rc.Width() / 2, rc.Height() / 4));
+      EXPECT_EQ(RGB(0, 0, 255), surface.Pixel(rc.Width() / 2, 3 * rc.Height() / 4));
+    }
+    g_PaintManager.SelectPainter(NULL);
+  }
 }
