@@ -15,6 +15,8 @@
 #include "resources/ResourceIds.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/foundation/CExtBitmap.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 #include "uilib/pickers/CExtColorDlg.h"
 
 using picker_test::RawKey;
@@ -416,4 +418,48 @@ TEST(ColorDlgTest, ScreenshotsInThreeModes) {
   EXPECT_TRUE(script.Succeeded());
   EXPECT_EQ(3, nShot);
   EXPECT_EQ(RGB(220, 150, 30), dlg.m_clrNew) << "switching modes keeps the colour";
+}
+
+TEST(ColorDlgTest, ScreenshotsInTwoMoreLooks) {
+  const struct {
+    const char* file;
+    CExtPaintManager* (*create)();
+  } looks[] = {
+      {"colour-dialog-office-2003.png",
+       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
+      {"colour-dialog-office-2007-obsidian.png",
+       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_Obsidian); }},
+  };
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.file);
+    g_PaintManager.SelectPainter(look.create());
+    {
+      CExtColorDlg dlg(RGB(60, 170, 90), RGB(60, 170, 90));
+      bool bShot = false;
+      Script script({
+          [&] { return Ready(dlg); },
+          [&] {
+            dlg.m_wndComboMode.SetCurSel(1);
+            dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EXT_COLOR_COMBO_MODE, CBN_SELENDOK),
+                            LPARAM(dlg.m_wndComboMode.m_hWnd));
+            ::RedrawWindow(dlg.m_hWnd, NULL, NULL,
+                           RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+            return dlg.m_wndColorCtrl.m_nMode == 1;
+          },
+          [&] {
+            CRect rc;
+            dlg.GetWindowRect(&rc);
+            DibSurface surface(rc.Width(), rc.Height());
+            CaptureScreen(dlg.m_hWnd, surface);
+            surface.SavePng(look.file);
+            bShot = true;
+            dlg.EndDialog(IDCANCEL);
+            return true;
+          },
+      });
+      EXPECT_EQ(IDCANCEL, RunScripted(dlg, script));
+      EXPECT_TRUE(bShot);
+    }
+    g_PaintManager.SelectPainter(NULL);
+  }
 }
