@@ -220,3 +220,29 @@ TEST(ColorPickerPaintTest, LowColourDisplaysPaintGradientsInFourByFourBlocks) {
     ASSERT_EQ(basicHue.BarColorAt(x & ~3), canvas.At(m + x, barY)) << x;
   }
 }
+
+TEST(ColorPickerPaintTest, LowColourWheelBlocksStayInsideTheWheel) {
+  BitsOverride lowColour(8);
+  Canvas canvas;
+  hsl_roller_data_t roller;
+  LayOutAndPaint(roller, canvas);
+  const int cx = roller.m_nWheelX, cy = roller.m_nWheelY, r = roller.m_nRadius;
+  int nInside = 0;
+  for (int y = cy - r - 4; y <= cy + r + 4; ++y)
+    for (int x = cx - r - 4; x <= cx + r + 4; ++x) {
+      if (x < 0 || y < 0 || x >= roller.m_nPlaneWidth || y >= roller.m_nPlaneHeight)
+        continue;
+      const POINT marker = roller.PlaneMarker();
+      if (std::abs(m + x - marker.x) <= 5 && std::abs(m + y - marker.y) <= 5)
+        continue;
+      const COLORREF clr = canvas.At(m + x, m + y);
+      if (!::PtInRegion(roller.m_hWheelRgn, x, y)) {
+        ASSERT_EQ(kBack, clr) << x << "," << y << ": outside the wheel";
+      } else if ((x & 3) == 0 && (y & 3) == 0 && clr != kBack) {
+        // A block's corner pixel shows the wheel colour of that corner.
+        EXPECT_EQ(roller.PlaneColorAt(x, y), clr) << x << "," << y;
+        ++nInside;
+      }
+    }
+  EXPECT_GT(nInside, 100);
+}
