@@ -65,7 +65,14 @@ inline void ClickRaw(POINT screen, bool bDouble = false) {
 // the user-interface thread, and the moves and the release follow once that
 // loop holds the mouse, as a user's would. The caller pumps messages and joins
 // the thread.
-inline std::thread DragRawAsync(POINT from, POINT to, DWORD dwUiThreadId) {
+//
+// Every step waits for its effect, not for time. Under a loaded virtual
+// display a pointer position can reach the loop late (after a newer one) or an
+// event can be dropped, so the pointer rests on its end point, moved there
+// again now and then, until `reached` (called on the worker thread) holds, and
+// the release is sent again while the loop still runs.
+inline std::thread DragRawAsync(POINT from, POINT to, DWORD dwUiThreadId,
+                                std::function<bool()> reached) {
   return std::thread([=] {
     const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
     auto send = [&](POINT pt, DWORD flags) {
@@ -76,19 +83,42 @@ inline std::thread DragRawAsync(POINT from, POINT to, DWORD dwUiThreadId) {
       in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
       ::SendInput(1, &in, sizeof(INPUT));
     };
-    send(from, 0);
+    // Polls `done` until it holds or `ms` pass.
+    auto pollFor = [](const std::function<bool()>& done, DWORD ms) {
+      for (DWORD dwStart = ::GetTickCount();;) {
+        if (done()) return true;
+        if (::GetTickCount() - dwStart >= ms) return false;
+        ::Sleep(10);
+      }
+    };
+    auto inMoveSize = [dwUiThreadId] {
+      GUITHREADINFO gti = {};
+      gti.cbSize = sizeof(gti);
+      return ::GetGUIThreadInfo(dwUiThreadId, &gti) && (gti.flags & GUI_INMOVESIZE) != 0;
+    };
+    auto pointerAt = [](POINT pt) {
+      POINT cur = {};
+      return ::GetCursorPos(&cur) && cur.x == pt.x && cur.y == pt.y;
+    };
+    const DWORD kNudgeMs = 500;
+    // The press lands where the pointer is known to be.
+    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < testing_support::kWaitMs;) {
+      send(from, 0);
+      if (pollFor([&] { return pointerAt(from); }, kNudgeMs)) break;
+    }
     send(from, MOUSEEVENTF_LEFTDOWN);
     // The press starts the sizing loop on the UI thread; the moves must
     // reach that loop, however long a loaded machine takes to enter it.
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < testing_support::kWaitMs;) {
-      GUITHREADINFO gti = {};
-      gti.cbSize = sizeof(gti);
-      if (::GetGUIThreadInfo(dwUiThreadId, &gti) && (gti.flags & GUI_INMOVESIZE) != 0) break;
-      ::Sleep(10);
-    }
+    pollFor(inMoveSize, testing_support::kWaitMs);
     send({(from.x + to.x) / 2, (from.y + to.y) / 2}, 0);
-    send(to, 0);
-    send(to, MOUSEEVENTF_LEFTUP);
+    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < testing_support::kWaitMs;) {
+      send(to, 0);
+      if (pollFor(reached, kNudgeMs)) break;
+    }
+    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < testing_support::kWaitMs;) {
+      send(to, MOUSEEVENTF_LEFTUP);
+      if (pollFor([&] { return !inMoveSize(); }, kNudgeMs)) break;
+    }
   });
 }
 

@@ -476,11 +476,23 @@ TEST(SizeGripper, DraggingItSizesTheDialog) {
   const CRect rcBefore = WindowRect(dlg.m_hWnd);
   const CRect rcGripper = WindowRect(dlg.m_wndGripper.m_hWnd);
   const POINT from = {rcGripper.right - 3, rcGripper.bottom - 3};
-  std::thread drag =
-      dialog_tests::DragRawAsync(from, CPoint(from.x + 40, from.y + 30), ::GetCurrentThreadId());
-  EXPECT_TRUE(WaitFor([&] { return WindowRect(dlg.m_hWnd).Width() == rcBefore.Width() + 40; }));
+  // The platform sizes the window while the pointer moves only with full
+  // window dragging; otherwise the size comes with the release.
+  BOOL bFullDrag = FALSE;
+  ::SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &bFullDrag, 0);
+  const CSize sizeWanted(rcBefore.Width() + 40, rcBefore.Height() + 30);
+  HWND hDlg = dlg.m_hWnd;
+  std::thread drag = dialog_tests::DragRawAsync(
+      from, CPoint(from.x + 40, from.y + 30), ::GetCurrentThreadId(),
+      [=] { return !bFullDrag || WindowRect(hDlg).Size() == sizeWanted; });
+  auto loopEnded = [&] {
+    GUITHREADINFO gti = {};
+    gti.cbSize = sizeof(gti);
+    return ::GetGUIThreadInfo(::GetCurrentThreadId(), &gti) && (gti.flags & GUI_INMOVESIZE) == 0;
+  };
+  EXPECT_TRUE(WaitFor([&] { return WindowRect(hDlg).Size() == sizeWanted && loopEnded(); }));
   drag.join();
-  EXPECT_EQ(rcBefore.Height() + 30, WindowRect(dlg.m_hWnd).Height());
+  EXPECT_EQ(sizeWanted, WindowRect(hDlg).Size());
   EXPECT_EQ(rcGripper.Size(), WindowRect(dlg.m_wndGripper.m_hWnd).Size());
   dlg.DestroyWindow();
 }
