@@ -1,5 +1,6 @@
 // Sorting 1,000,000 rows of the memory data provider by one integer column,
-// by one text column and by both, beside std::sort over (key, row) pairs
+// by one text column and by both, and through a grid window (ApplySortOrder,
+// with the focus and a selection following the rows), beside std::sort over (key, row) pairs
 // with the same comparisons (the text collation the cells use). Every call
 // shuffles the rows again with one fixed permutation first, in both. Run
 // bench/grid_sort.sh for the ratios and the allocator's bytes per cell.
@@ -7,6 +8,7 @@
 #include "bench/support/Bench.h"
 #include "uilib/grid/CExtAlloc.h"
 #include "uilib/grid/CExtGridDataProviderMemory.h"
+#include "uilib/grid/CExtGridWnd.h"
 #include "uilib/gridcells/CExtGridCellStringDM.h"
 
 #include <mbstring.h>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <tuple>
@@ -159,4 +162,33 @@ BENCHMARK_CASE("grid_sort/two-keys/std") {
     if (a.first != b.first) return a.first < b.first;
     return Collate(b.second, a.second) < 0;
   });
+}
+
+// The same integer sort through a grid window over the same provider: the
+// focus and a selection of eleven rows follow their data.
+BENCHMARK_CASE("grid_sort/grid/provider") {
+  Data& data = TheData();
+  // The grid never goes: it does not own what it is lent.
+  static CExtGridWnd* pGrid = [&data] {
+    CExtGridWnd* p = new CExtGridWnd;
+    p->ModifyScrollItemWndStyle(CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_MULTI_AREA, 0, false);
+    p->ModifyScrollItemWndStyleEx(CExtGridBaseWnd::GRID_EX_DATA_PROVIDER_COUNTS, 0, false);
+    p->SetDataProvider(data.provider.get());
+    return p;
+  }();
+  data.provider->SetSortOrder(CExtGridDataSortOrder(), false, NULL);
+  data.provider->Shuffle(data.permutation);
+  pGrid->SetFocusedCell(CPoint(0, LONG(kRows / 2)), false, false, false, false);
+  pGrid->SelectRange(CRect(0, 10, 1, 20), true, false, false);
+  CExtGridDataSortOrder order;
+  order.m_arrItems.Add(CExtGridDataSortOrder::ITEM_INFO(0, true));
+  if (!pGrid->ApplySortOrder(false, order, false, false, false) || pGrid->GetSelectionAreaCount() != 11) {
+    std::fprintf(stderr, "grid sort bench: the grid did not sort\n");
+    std::exit(1);
+  }
+  bench::DoNotOptimize(pGrid);
+}
+
+BENCHMARK_CASE("grid_sort/grid/std") {
+  SortPairs(TheData().numbers, [](LONG a, LONG b) { return a < b; });
 }

@@ -128,6 +128,7 @@ bool CExtPaintManagerOffice2007_Impl::DrawGridBackground(CDC& dc, const RECT& rc
   const CRect rcCell = rc;
 
   COLORREF clrOwn = COLORREF(-1);
+  // The hook is asked about a cell, so positions without one have no colour.
   if (nColNo >= 0 && nRowNo >= 0) {
     const CExtGridCell* pCell = pGridWnd->GetCell(nColNo, nRowNo, nColType, nRowType, NULL, true, true);
     if (pCell != NULL)
