@@ -6,6 +6,8 @@
 #include "classlib/CWnd.h"
 #include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/gridcells/CExtGridCellHeader.h"
+#include "uilib/gridcells/CExtGridCellStringDM.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 
 namespace {
@@ -152,6 +154,84 @@ struct CornerSample {
   }
 };
 
+// Cells of a grid window, one state per column of the sheet: check boxes
+// in three states, a radio button, buttons in their states, sort arrows on
+// header cells, the focus arrow, an icon with text and wrapped text.
+struct CellStatesSample {
+  CWnd frame;
+  CExtGridWnd grid;
+  bool bReady = false;
+  enum { kStates = 13 };
+
+  CellStatesSample() {
+    typedef CExtGridBaseWnd G;
+    typedef CExtScrollItemWnd SIW;
+    typedef CExtGridCell C;
+    if (!frame.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "", WS_POPUP, 0, 0, 300, 200,
+                        NULL, NULL))
+      return;
+    grid.ModifyScrollItemWndStyleEx(G::GRID_EX_PAINTER_COLORS, 0, false);
+    if (!grid.Create(&frame, CRect(0, 0, 300, 200), 100,
+                     SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS,
+                     WS_CHILD | WS_VISIBLE))
+      return;
+    grid.SetColumnCount(kStates, false);
+    grid.SetRowCount(1, false);
+    grid.SetOuterRowCountTop(1, false);
+    grid.SetOuterColumnCountLeft(1, false);
+    grid.SetFocusedCell(CPoint(0, 0), false, false, false, false);
+    // A 16 x 16 icon: a framed square.
+    {
+      CClientDC dcScreen(&grid);
+      CDC dc;
+      dc.CreateCompatibleDC(&dcScreen);
+      CBitmap bmp;
+      bmp.CreateCompatibleBitmap(&dcScreen, 16, 16);
+      CBitmap* pOld = dc.SelectObject(&bmp);
+      dc.FillSolidRect(0, 0, 16, 16, RGB(30, 90, 200));
+      dc.FillSolidRect(3, 3, 10, 10, RGB(250, 200, 40));
+      dc.SelectObject(pOld);
+      CExtCmdIcon icon;
+      icon.AssignFromBitmapHandle(HBITMAP(bmp.GetSafeHandle()), COLORREF(-1), NULL, false);
+      grid.GetDataProvider()->InsertIcon(&icon);
+    }
+    const DWORD arrStyles[] = {C::__EGCS_CHECK,
+                               C::__EGCS_CHECK | C::__EGCS_CHECKED,
+                               C::__EGCS_CHECK_INDETERMINATE | C::__EGCS_CHECKED,
+                               C::__EGCS_RADIO | C::__EGCS_CHECKED,
+                               C::__EGCS_BUTTON_ELLIPSIS,
+                               C::__EGCS_BUTTON_ELLIPSIS | C::__EGCS_PRESSED_ELLIPSIS,
+                               C::__EGCS_BUTTON_DROPDOWN,
+                               C::__EGCS_BUTTON_DROPDOWN | C::__EGCS_PRESSED_DROPDOWN,
+                               C::__EGCS_BUTTON_UPDOWN | C::__EGCS_PRESSED_UP,
+                               0, 0, 0, 0};
+    for (LONG c = 0; c < kStates; ++c) {
+      CExtGridCellStringDM cell;
+      cell.ModifyStyle(arrStyles[c]);
+      cell.SetText(c < 4 ? "Check" : c < 9 ? "Value" : "");
+      if (c == 11) {
+        cell.SetIconIndex(0);
+        cell.SetText("Icon");
+      }
+      if (c == 12) {
+        cell.SetText("Text wrapped over lines");
+        cell.ModifyStyleEx(C::__EGCS_EX_WRAP_TEXT);
+      }
+      grid.SetCellRange(c, 0, &cell, 1, 1, 0, 0, false);
+    }
+    CExtGridCellHeader header;
+    header.SetText("Header");
+    header.ModifyStyle(C::__EGCS_SORT_ARROW);
+    grid.SetCellRange(9, 0, &header, 1, 1, 0, -1, false);
+    header.ModifyStyle(C::__EGCS_SORT_DESCENDING);
+    grid.SetCellRange(10, 0, &header, 1, 1, 0, -1, false);
+    header.ModifyStyle(C::__EGCS_HDR_FOCUS_ARROW_DISPLAY, C::__EGCS_SORT_ARROW | C::__EGCS_SORT_DESCENDING);
+    header.SetText("1");
+    grid.SetCellRange(0, 0, &header, 1, 1, -1, 0, false);
+    bReady = true;
+  }
+};
+
 // The four corners side by side (top-left, top-right, bottom-left,
 // bottom-right), as the grid paints them. States: 0 by items, 1 by pixels
 // and scrolled (zig-zag toward the scrolled cells), 2 with the header
@@ -178,6 +258,44 @@ void PaintGridCorners(const Paint& p) {
   grid.ModifyScrollItemWndStyleEx(0, dwExtra, false);
 }
 
+CellStatesSample& CellStates() {
+  static CellStatesSample sample;
+  return sample;
+}
+
+void PaintCellState(const Paint& p) {
+  CellStatesSample& sample = CellStates();
+  if (!sample.bReady || p.nState < 0 || p.nState >= CellStatesSample::kStates) return;
+  typedef CExtGridHitTestInfo HT;
+  painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
+  if (!surface.IsValid()) return;
+  CDC& dc = surface.dc();
+  const CRect rc(0, 0, p.rc.Width(), p.rc.Height());
+  dc.FillSolidRect(&rc, sample.grid.GetItemColor(COLOR_WINDOW));
+  CFont* pFont = sample.grid.GetDefaultFont();
+  CFont* pOldFont = pFont != NULL ? dc.SelectObject(pFont) : NULL;
+  // States 9 and 10 are header cells.
+  if (p.nState == 9 || p.nState == 10)
+    sample.grid.PaintCell(dc, p.nState, 0, p.nState, 0, rc, rc, rc, HT::OUTER_TOP, 0);
+  else
+    sample.grid.PaintCell(dc, p.nState, 0, p.nState, 0, rc, rc, rc, HT::AREA_INNER, 0);
+  if (pOldFont != NULL) dc.SelectObject(pOldFont);
+  ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+}
+
+void PaintFocusArrowCell(const Paint& p) {
+  CellStatesSample& sample = CellStates();
+  if (!sample.bReady) return;
+  typedef CExtGridHitTestInfo HT;
+  painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
+  if (!surface.IsValid()) return;
+  CDC& dc = surface.dc();
+  const CRect rc(0, 0, p.rc.Width(), p.rc.Height());
+  dc.FillSolidRect(&rc, sample.grid.GetItemColor(COLOR_WINDOW));
+  sample.grid.PaintCell(dc, 0, 0, 0, 0, rc, rc, rc, HT::OUTER_LEFT, 0);
+  ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+}
+
 }  // namespace
 
 PAINTER_CASES(Grids) {
@@ -189,6 +307,12 @@ PAINTER_CASES(Grids) {
   AddCase({"Group boxes and grids", "grid corners", "CExtGridBaseWnd::PaintOuterAreas",
            {"by items", "by pixels, scrolled", "header style asked", "painter background"},
            CSize(4 * 28 + 3 * 8, 28), [](const Paint& p) { PaintGridCorners(p); }});
+  AddCase({"Group boxes and grids", "grid cells", "CExtGridCell::PaintContent",
+           {"check off", "check on", "indeterminate", "radio on", "ellipsis", "ellipsis pressed", "drop-down",
+            "drop-down pressed", "up pressed", "sort up", "sort down", "icon, text", "wrapped text"},
+           CSize(76, 34), [](const Paint& p) { PaintCellState(p); }});
+  AddCase({"Group boxes and grids", "grid focus arrow", "CExtGridCell::LayoutParts", {"focused row"},
+           CSize(40, 22), [](const Paint& p) { PaintFocusArrowCell(p); }});
   AddCase({"Group boxes and grids", "grid cell background", "DrawGridBackground",
            {"header row 0", "header row 1", "left header", "last left header", "corner",
             "data, own colour", "data, selected", "data, framed"},
