@@ -314,9 +314,27 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return lResult;
     }
-    case WM_SETTEXT:
+    case WM_SETTEXT: {
       m_nStateFlagsEx |= STATE_NC_BUTTONS_DIRTY;
-      break;
+      const LRESULT lResult = CControlBar::WindowProc(message, wParam, lParam);
+      const LPCSTR lpszText = reinterpret_cast<LPCSTR>(lParam);
+      CFrameWnd* pParentFrame = GetParentFrame();
+      if (IsInFloatingFrame() && pParentFrame != NULL &&
+          pParentFrame->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd))) {
+        // The floating frame shows the bar's text in its caption.
+        if (m_pDockBar != NULL) ::SetWindowTextA(m_pDockBar->m_hWnd, lpszText);
+        ::SetWindowTextA(pParentFrame->m_hWnd, lpszText);
+        pParentFrame->DelayRecalcLayout(TRUE);
+        pParentFrame->SendMessage(WM_NCPAINT);
+      }
+      // FIXME: an auto-hidden bar refreshes its tab, and a page of a tabbed
+      // container its container's tabs, once those come.
+      if (!IsFixedSizeBar() && IsWindowVisible())
+        RefreshNcFrame();
+      else if (m_pDockBar != NULL && QueryGripper())
+        SendMessage(WM_NCPAINT);
+      return lResult;
+    }
     case WM_CLOSE:
       // The bar never closes itself; its frame hides it.
       m_nStateFlagsEx |= STATE_UPDATING_OR_CLOSING;

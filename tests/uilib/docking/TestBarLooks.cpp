@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
@@ -253,4 +254,27 @@ TEST_F(BarLooksTest, AFrameWithBarsInTwoRingsOnThreeSides) {
     for (CExtControlBar* pBar : arrBars) pBar->DestroyWindow();
     CExtDockBar::CompactRings(m_pFrame);
   }
+}
+
+TEST_F(BarLooksTest, ANewTextShowsInTheCaptionAtOnce) {
+  g_PaintManager.SelectPainter(kLooks[0].create());
+  CExtControlBar* pBar = NewBar("Old", 531, 1, AFX_IDW_DOCKBAR_TOP);
+  ::RedrawWindow(m_pFrame->m_hWnd, NULL, NULL,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  testing_support::PumpMessages(30);
+  CRect rcWnd;
+  pBar->GetWindowRect(&rcWnd);
+  CRect rcText = pBar->GetCaptionRect();
+  rcText.right = rcText.left + rcText.Width() / 2;  // where the text stands, off the buttons
+  auto captionPixels = [&] {
+    DibSurface surface(rcWnd.Width(), rcWnd.Height());
+    testing_support::CaptureScreen(pBar->m_hWnd, surface);
+    std::vector<COLORREF> pixels;
+    for (int y = rcText.top; y < rcText.bottom; ++y)
+      for (int x = rcText.left; x < rcText.right; ++x) pixels.push_back(surface.Pixel(x, y));
+    return pixels;
+  };
+  const std::vector<COLORREF> before = captionPixels();
+  pBar->SetWindowText("A much longer caption text");
+  EXPECT_TRUE(WaitFor([&] { return captionPixels() != before; })) << "the caption shows the new text";
 }
