@@ -217,9 +217,9 @@ bool SortKeyed(const std::vector<KeyColumn>& keys, Swap& swap, LONG nLow, LONG n
 }
 
 // The series offsets of one integer key in the order its comparison gives:
-// the value, then the style bits, then the cell's address. Those three make
-// one word per series that a radix sort orders; false when they need more
-// than 64 bits.
+// the value, then the style bits, then the cell's address. Those three and
+// the series offset make one word per series that a radix sort orders;
+// false when they need more than 64 bits.
 bool RadixOrder(const KeyColumn& key, std::vector<ULONG>& order) {
   const size_t nSeries = key.values.size();
   LONGLONG nMin = key.values[0].n, nMax = nMin;
@@ -246,16 +246,17 @@ bool RadixOrder(const KeyColumn& key, std::vector<ULONG>& order) {
   const int nStyleBits = key.styles.empty() ? 0 : 4;  // __EGCS_COMPARE_MASK >> 16
   const int nAddrBits = bitsOf((ULONGLONG)((nAddrMax - nAddrMin) >> nAddrShift));
   const int nBits = nValueBits + nStyleBits + nAddrBits;
-  if (nBits > 64) return false;
-  // The series offset rides in the word's low bits when there is room, else
-  // beside it.
   const int nIndexBits = bitsOf((ULONGLONG)(nSeries - 1));
-  const bool bPacked = nBits + nIndexBits <= 64;
-  const int nLowBits = bPacked ? nIndexBits : 0;
+  if (nBits + nIndexBits > 64) return false;
   auto shiftLeft = [](ULONGLONG n, int nBy) { return nBy >= 64 ? 0 : n << nBy; };
+  // Least significant digit first, in as few passes of at most 14 bits as
+  // the word's sorted bits need; every pass's counts are made while the
+  // words are.
+  const int nPasses = (nBits + 13) / 14;
+  const int nDigitBits = nPasses == 0 ? 0 : (nBits + nPasses - 1) / nPasses;
+  const size_t nDigits = (size_t)1 << nDigitBits, nDigitMask = nDigits - 1;
+  std::vector<size_t> counts(nDigits * (size_t)nPasses);
   std::unique_ptr<ULONGLONG[]> words(new ULONGLONG[nSeries]), wordsNext(new ULONGLONG[nSeries]);
-  std::vector<ULONG> orderNext(bPacked ? 0 : nSeries);
-  order.resize(nSeries);
   for (size_t s = 0; s < nSeries; ++s) {
     // Descending reverses value and style; ties stay in address order.
     ULONGLONG nValue = key.bAscending ? (ULONGLONG)(key.values[s].n - nMin) : (ULONGLONG)(nMax - key.values[s].n);
@@ -263,42 +264,25 @@ bool RadixOrder(const KeyColumn& key, std::vector<ULONG>& order) {
     if (!key.bAscending && nStyleBits != 0) nStyle = 15 - nStyle;
     ULONGLONG nWord = shiftLeft(shiftLeft(nValue, nStyleBits) | nStyle, nAddrBits) |
                       (ULONGLONG)(((UINT_PTR)key.cells[s] - nAddrMin) >> nAddrShift);
-    words[s] = bPacked ? shiftLeft(nWord, nLowBits) | s : nWord;
-    order[s] = (ULONG)s;
+    for (int nPass = 0; nPass < nPasses; ++nPass)
+      ++counts[(size_t)nPass * nDigits + ((size_t)(nWord >> (nPass * nDigitBits)) & nDigitMask)];
+    words[s] = shiftLeft(nWord, nIndexBits) | s;
   }
-  // Least significant digit first, in as few passes of at most 14 bits as
-  // the word's sorted bits need.
-  const int nPasses = (nBits + 13) / 14;
-  const int nDigitBits = nPasses == 0 ? 0 : (nBits + nPasses - 1) / nPasses;
-  std::vector<size_t> counts((size_t)1 << nDigitBits);
-  const size_t nDigitMask = counts.size() - 1;
   for (int nPass = 0; nPass < nPasses; ++nPass) {
-    const int nShift = nLowBits + nPass * nDigitBits;
-    std::fill(counts.begin(), counts.end(), 0);
-    for (size_t s = 0; s < nSeries; ++s) ++counts[(size_t)(words[s] >> nShift) & nDigitMask];
+    const int nShift = nIndexBits + nPass * nDigitBits;
+    size_t* pCounts = &counts[(size_t)nPass * nDigits];
     size_t nTotal = 0;
-    for (size_t& n : counts) {
-      size_t nThis = n;
-      n = nTotal;
+    for (size_t d = 0; d < nDigits; ++d) {
+      size_t nThis = pCounts[d];
+      pCounts[d] = nTotal;
       nTotal += nThis;
     }
-    if (bPacked) {
-      for (size_t s = 0; s < nSeries; ++s) wordsNext[counts[(size_t)(words[s] >> nShift) & nDigitMask]++] = words[s];
-    } else {
-      for (size_t s = 0; s < nSeries; ++s) {
-        size_t& nAt = counts[(size_t)(words[s] >> nShift) & nDigitMask];
-        wordsNext[nAt] = words[s];
-        orderNext[nAt] = order[s];
-        ++nAt;
-      }
-      order.swap(orderNext);
-    }
+    for (size_t s = 0; s < nSeries; ++s) wordsNext[pCounts[(size_t)(words[s] >> nShift) & nDigitMask]++] = words[s];
     words.swap(wordsNext);
   }
-  if (bPacked) {
-    const ULONGLONG nIndexMask = shiftLeft(1, nIndexBits) - 1;
-    for (size_t s = 0; s < nSeries; ++s) order[s] = (ULONG)(words[s] & nIndexMask);
-  }
+  order.resize(nSeries);
+  const ULONGLONG nIndexMask = shiftLeft(1, nIndexBits) - 1;
+  for (size_t s = 0; s < nSeries; ++s) order[s] = (ULONG)(words[s] & nIndexMask);
   return true;
 }
 
@@ -461,7 +445,9 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
         CExtGridCell* pAhead = cellAt(s + nAhead);
         if (pAhead == NULL) return -1;
         key.cells[s + nAhead] = pAhead;
+        // A cell may reach into the next cache line.
         _mm_prefetch((const char*)pAhead, _MM_HINT_T0);
+        _mm_prefetch((const char*)pAhead + sizeof(CExtGridCell) - 1, _MM_HINT_T0);
       }
       CExtGridCell* pCell = key.cells[s];
       if (!CellComparesPlainly(pCell)) return -1;
@@ -486,7 +472,7 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
       bAllText = false;
       if (!bAllPlain) continue;
       VARIANT v;
-      ::VariantInit(&v);
+      v.vt = VT_EMPTY;  // what VariantInit does, without a call into the library per cell
       pCell->GetVariant(v);
       LONGLONG n = 0;
       if (s == 0) vtCommon = v.vt;
