@@ -2,7 +2,12 @@
 
 #include "classlib/CArray.h"
 #include "classlib/CStdControls.h"
+#include "classlib/CFrameWnd.h"
+#include "classlib/CMDIFrameWnd.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/docking/CExtMiniDockFrameWnd.h"
+#include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -19,23 +24,50 @@ CArray<CExtCustomizeSite*, CExtCustomizeSite*>& LiveSites() {
 
 }  // namespace
 
+// Registered at start-up in this order.
 const UINT CExtCustomizeSite::g_nMsgQueryCustomizeSite =
     ::RegisterWindowMessageA("CExtCustomizeSite::g_nMsgQueryCustomizeSite");
+const UINT CExtCustomizeSite::g_nMsgAssignAccelTable =
+    ::RegisterWindowMessageA("CExtCustomizeSite::g_nMsgAssignAccelTable");
+const UINT CExtCustomizeSite::g_nMsgSyncAccelTable =
+    ::RegisterWindowMessageA("CExtCustomizeSite::g_nMsgSyncAccelTable");
+const UINT CExtCustomizeSite::g_nMsgSyncContent =
+    ::RegisterWindowMessageA("CExtCustomizeSite::g_nMsgSyncContent");
+const UINT CExtCustomizeSite::g_nMsgDelayCustomization =
+    ::RegisterWindowMessageA("CExtCustomizeSite::g_nMsgDelayCustomization");
+CMap<HWND, HWND, CExtCustomizeSite*, CExtCustomizeSite*> CExtCustomizeSite::g_mapHwndToCustomizeSite(10);
 
 CExtCustomizeSite::CExtCustomizeSite()
-    : m_pNodeExclusiveContext(NULL),
+    : CExtHookSink(true),
+      m_nBehaviour(BEHAVIOUR_HOOK_FRAME | BEHAVIOUR_BIND_OWNER),
+      m_pNodeExclusiveContext(NULL),
       m_pNodeResizing(NULL),
       m_pSelectedButton(NULL),
-      m_hWndSelectedBar(NULL) {
+      m_hWndSelectedBar(NULL),
+      m_dwOptions(0),
+      m_nState(0),
+      m_pFrame(NULL),
+      m_hWndMdiClient(NULL),
+      m_hWndOwner(NULL) {
   LiveSites().Add(this);
+  RegisterBridge();
 }
 
 CExtCustomizeSite::~CExtCustomizeSite() {
+  UnregisterBridge();
+  ReleaseCustomization();
+  UnhookAllWindows();
   CArray<CExtCustomizeSite*, CExtCustomizeSite*>& arrSites = LiveSites();
   for (INT_PTR i = arrSites.GetSize() - 1; i >= 0; --i) {
     if (arrSites[i] == this) arrSites.RemoveAt(i);
   }
 }
+
+void CExtCustomizeSite::RegisterBridge() { g_PaintManager.AddBridge(this); }
+
+void CExtCustomizeSite::UnregisterBridge() { g_PaintManager.RemoveBridge(this); }
+
+CExtPaintManager* CExtCustomizeSite::GetBridgePaintManager() { return g_PaintManager.GetManager(); }
 
 bool CExtCustomizeSite::IsLiveSite(const CExtCustomizeSite* pSite) {
   const CArray<CExtCustomizeSite*, CExtCustomizeSite*>& arrSites = LiveSites();
@@ -46,17 +78,168 @@ bool CExtCustomizeSite::IsLiveSite(const CExtCustomizeSite* pSite) {
 }
 
 CExtCustomizeSite* CExtCustomizeSite::LookupSiteForWindow(HWND hWnd) {
-  // GetParent gives the parent of a child window and the owner of a
-  // top-level one, so a popup owned by a frame finds the frame's site.
-  for (; hWnd != NULL && ::IsWindow(hWnd); hWnd = ::GetParent(hWnd)) {
-    const LRESULT lResult = ::SendMessageA(hWnd, g_nMsgQueryCustomizeSite, 0, 0);
-    CExtCustomizeSite* pSite = reinterpret_cast<CExtCustomizeSite*>(lResult);
-    if (pSite != NULL && IsLiveSite(pSite)) return pSite;
+  if (hWnd == NULL || !::IsWindow(hWnd)) return NULL;
+  for (; hWnd != NULL; hWnd = ::GetParent(hWnd)) {
+    CExtCustomizeSite* pSite = NULL;
+    if (g_mapHwndToCustomizeSite.Lookup(hWnd, pSite) && IsLiveSite(pSite)) return pSite;
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd != NULL && (pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) ||
+                         pWnd->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd))))
+      continue;
+    pSite = NULL;
+    ::SendMessageA(hWnd, g_nMsgQueryCustomizeSite, reinterpret_cast<WPARAM>(&pSite), 0);
+    // A window may answer with anything: only a live site is taken.
+    if (pSite == NULL || !IsLiveSite(pSite)) continue;
+    if (pWnd == NULL) {
+      // A window without a class-library object: only the site that
+      // customizes it is believed.
+      CWnd* pFrame = pSite->GetCustomizedWnd();
+      if (pFrame == NULL || CWnd::FromHandlePermanent(pFrame->GetSafeHwnd()) != pFrame) continue;
+    }
+    return pSite;
   }
   return NULL;
 }
 
-bool CExtCustomizeSite::IsCustomizeMode() const { return false; }
+bool CExtCustomizeSite::IsCustomizationEnabled() const {
+  return (m_nState & STATE_ENABLED) != 0 && m_dwOptions != 0;
+}
+
+bool CExtCustomizeSite::EnableCustomization(CWnd* pFrame, DWORD dwOptions) {
+  if ((m_nState & STATE_ENABLED) != 0 || dwOptions == 0 || pFrame == NULL ||
+      !::IsWindow(pFrame->GetSafeHwnd()))
+    return false;
+  m_dwOptions = dwOptions;
+  m_pFrame = pFrame;
+  const HWND hWndFrame = pFrame->GetSafeHwnd();
+  if ((::GetWindowLongA(hWndFrame, GWL_STYLE) & WS_CHILD) != 0) {
+    HWND hWndOwner = ::GetParent(hWndFrame);
+    while (hWndOwner != NULL && (::GetWindowLongA(hWndOwner, GWL_STYLE) & WS_CHILD) != 0)
+      hWndOwner = ::GetParent(hWndOwner);
+    m_hWndOwner = hWndOwner;
+    if (hWndOwner != NULL) g_mapHwndToCustomizeSite.SetAt(hWndOwner, this);
+  }
+  // The frame's tool bars, the menu bar among them.
+  if (pFrame->IsFrameWnd()) {
+    CFrameWnd* pFrameWnd = static_cast<CFrameWnd*>(pFrame);
+    for (POSITION pos = pFrameWnd->m_listControlBars.GetHeadPosition(); pos != NULL;) {
+      CControlBar* pBar = static_cast<CControlBar*>(pFrameWnd->m_listControlBars.GetNext(pos));
+      if (pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)))
+        RegisterBar(static_cast<CExtToolControlBar*>(pBar));
+    }
+  } else {
+    for (HWND hWndChild = ::GetWindow(hWndFrame, GW_CHILD); hWndChild != NULL;
+         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+      CWnd* pChild = CWnd::FromHandlePermanent(hWndChild);
+      if (pChild != NULL && pChild->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)))
+        RegisterBar(static_cast<CExtToolControlBar*>(pChild));
+    }
+  }
+  OnCustomizationEnabled();
+  LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(hWndFrame);
+  if ((m_nBehaviour & BEHAVIOUR_HOOK_FRAME) != 0) {
+    if (!HookWindow(hWndFrame)) {
+      ReleaseCustomization();
+      m_pFrame = NULL;
+      m_dwOptions = 0;
+      return false;
+    }
+    if (m_hWndOwner != NULL) {
+      HookWindow(m_hWndOwner);
+      if ((m_nBehaviour & BEHAVIOUR_BIND_OWNER) != 0 && strProfile != NULL)
+        g_CmdManager->BindWindowToProfile(strProfile, m_hWndOwner);
+    }
+  }
+  if (pFrame->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))) {
+    HWND hWndClient = ::GetDlgItem(hWndFrame, 0xE900);
+    if (hWndClient == NULL || !HookWindow(hWndClient)) {
+      UnhookAllWindows();
+      ReleaseCustomization();
+      m_pFrame = NULL;
+      m_dwOptions = 0;
+      return false;
+    }
+    m_hWndMdiClient = hWndClient;
+  }
+  m_nState |= STATE_ENABLED;
+  // FIXME: option 0x8 installs the accelerators once key maps exist.
+  return true;
+}
+
+bool CExtCustomizeSite::RegisterBar(CExtToolControlBar* pBar) {
+  if (pBar == NULL) return false;
+  for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i)
+    if (m_arrBars[i] == pBar) return true;
+  if (!pBar->SetOwnerCustomizeSite(this)) {
+    pBar->SetOwnerCustomizeSite(NULL);
+    return false;
+  }
+  m_arrBars.Add(pBar);
+  return true;
+}
+
+void CExtCustomizeSite::ReleaseCustomization() {
+  if (m_hWndOwner != NULL) {
+    if ((m_nBehaviour & BEHAVIOUR_BIND_OWNER) != 0) g_CmdManager->UnbindWindow(m_hWndOwner);
+    g_mapHwndToCustomizeSite.RemoveKey(m_hWndOwner);
+    m_hWndOwner = NULL;
+  }
+  for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) {
+    CExtToolControlBar* pBar = m_arrBars[i];
+    bool bLive = false;
+    for (INT_PTR j = 0; j < CExtControlBar::g_arrAllBars.GetSize() && !bLive; ++j)
+      bLive = CExtControlBar::g_arrAllBars[j] == pBar;
+    if (bLive && pBar->GetOwnerCustomizeSite() == this) pBar->SetOwnerCustomizeSite(NULL);
+  }
+  m_arrBars.RemoveAll();
+  m_nState = 0;
+}
+
+void CExtCustomizeSite::OnHookedNcDestroy() {
+  CExtHookSink::OnHookedNcDestroy();
+  ReleaseCustomization();
+}
+
+bool CExtCustomizeSite::OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT nMessage,
+                                        WPARAM& wParam, LPARAM& lParam) {
+  if (nMessage == g_nMsgQueryCustomizeSite) {
+    if (wParam != 0) *reinterpret_cast<CExtCustomizeSite**>(wParam) = this;
+    lResult = 1;
+    return true;
+  }
+  if (hWndHooked == m_hWndOwner && m_hWndOwner != NULL) {
+    if (nMessage == WM_CLOSE || nMessage == WM_DESTROY) {
+      UnhookAllWindows();
+      ReleaseCustomization();
+    }
+    return CExtHookSink::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+  }
+  if (m_pFrame != NULL && hWndHooked == m_pFrame->GetSafeHwnd() && IsCustomizeMode()) {
+    // In customize mode the frame neither closes nor runs the commands
+    // that would leave it.
+    bool bSwallow = nMessage == WM_CLOSE ||
+                    (nMessage == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE);
+    if (nMessage == WM_COMMAND) {
+      const WORD wID = LOWORD(wParam);
+      bSwallow = wID == 0xE106 || wID == 0xE107 || wID == 0xE109 || wID == 0xE141 || wID == 0xE145;
+    }
+    if ((nMessage == WM_NCLBUTTONDOWN || nMessage == WM_NCLBUTTONUP ||
+         nMessage == WM_NCLBUTTONDBLCLK || nMessage == WM_NCMOUSEMOVE) &&
+        (wParam == HTCLOSE || wParam == HTSYSMENU))
+      bSwallow = true;
+    if (bSwallow) {
+      lResult = 0;
+      return true;
+    }
+  }
+  // FIXME: tear-off, delayed customization, accelerators, the site's own
+  // commands and toggle commands come with the customization work.
+  return CExtHookSink::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+}
+
+bool CExtCustomizeSite::IsCustomizeMode() const {
+  return (m_nState & (STATE_ENABLED | STATE_CUSTOMIZE_MODE)) == (STATE_ENABLED | STATE_CUSTOMIZE_MODE);
+}
 
 CExtCustomizeCmdTreeNode* CExtCustomizeSite::GetExclusiveContext() const {
   return m_pNodeExclusiveContext;

@@ -8,15 +8,25 @@
 // The first argument of a hook is the bar button that asks, NULL for a
 // popup menu item.
 //
-// FIXME: only the look-up, the mode question, the nodes a customize-mode
-// menu frames, the bar toggle questions and the field hooks stand yet; the
-// site itself (its command trees, the customize form, drag and drop of
-// commands, field resizing) comes with the customization work.
+// A frame enables customization once it and its bars exist; the site then
+// hooks the frame (and an MDI frame's client), registers the frame's tool
+// bars and answers the query for every window below the frame. The owner
+// window of a frame that is a child window (a frame in a dialog) is found
+// through g_mapHwndToCustomizeSite.
+//
+// FIXME: the command sets, categories, bar records, key maps, command drag
+// and drop, the customize form and customize mode come with the
+// customization work; EnableCustomization loads no site menus and
+// registers no clipboard format until then.
 
 #include <windows.h>
 
+#include "classlib/CArray.h"
+#include "classlib/CMap.h"
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
+#include "uilib/foundation/CExtHookSink.h"
+#include "uilib/foundation/CExtPmBridge.h"
 // The selection record a date field's calendar reports.
 #include "uilib/pickers/CExtDatePickerWnd.h"
 
@@ -29,27 +39,72 @@ class CExtToolControlBar;
 class CListBox;
 class CWnd;
 
-class CExtCustomizeSite {
+class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
  public:
+  // Options of EnableCustomization.
+  enum : DWORD {
+    OPTION_TOOLBARS_PAGE = 0x01,
+    OPTION_COMMANDS_PAGE = 0x02,
+    OPTION_KEYBOARD_PAGE = 0x08,
+    OPTION_HOTKEY_FIELD = 0x10,
+    OPTION_OPTIONS_PAGE = 0x20,
+  };
+  // Behaviour bits: hook the frame; bind a child frame's top-level owner to
+  // the frame's command profile.
+  enum : BYTE {
+    BEHAVIOUR_HOOK_FRAME = 0x01,
+    BEHAVIOUR_BIND_OWNER = 0x02,
+  };
+  // State bits.
+  enum : BYTE {
+    STATE_ENABLED = 0x01,
+    STATE_CUSTOMIZE_MODE = 0x02,
+  };
+
   CExtCustomizeSite();
-  virtual ~CExtCustomizeSite();
+  ~CExtCustomizeSite() override;
   CExtCustomizeSite(const CExtCustomizeSite&) = delete;
   CExtCustomizeSite& operator=(const CExtCustomizeSite&) = delete;
 
-  // Sent to a window to ask for its site: a non-zero reply is the
-  // CExtCustomizeSite* that owns the window. Registered once under its
-  // class-qualified name.
+  // Sent to a window to ask for its site: WPARAM is the address of a
+  // CExtCustomizeSite* that the answering site fills; the answer is 1.
   static const UINT g_nMsgQueryCustomizeSite;
+  // WPARAM the accelerator table for the frame.
+  static const UINT g_nMsgAssignAccelTable;
+  // Posted to the frame: rebuild the accelerators.
+  static const UINT g_nMsgSyncAccelTable;
+  // Sent to the customize form: refresh the pages.
+  static const UINT g_nMsgSyncContent;
+  // Posted to the frame: start customize mode now.
+  static const UINT g_nMsgDelayCustomization;
+  // The top-level owners of frames that are child windows.
+  static CMap<HWND, HWND, CExtCustomizeSite*, CExtCustomizeSite*> g_mapHwndToCustomizeSite;
 
 // Operations
-  // The site that owns the window or the nearest of its parents and owners
-  // that answers the query; NULL when none does. A reply that is no live
-  // site is not taken.
+  // The site of the window or the nearest parent that has one: the window
+  // map first, then the query. A window without a class-library object is
+  // believed only by the site that customizes it; control bars and
+  // floating mini frames are never asked (their parents answer). NULL when
+  // none; a reply that is no live site is not taken.
   static CExtCustomizeSite* LookupSiteForWindow(HWND hWnd);
   // Whether the pointer is a site that exists now.
   static bool IsLiveSite(const CExtCustomizeSite* pSite);
+  // Undoes what enabling did: the owner window's entry and binding, the
+  // registered bars.
+  void ReleaseCustomization();
+
+// Attributes
+  BYTE m_nBehaviour;
 
 // Overrideables
+  // Fails when enabled already, for options 0 or a frame without a window.
+  virtual bool EnableCustomization(CWnd* pFrame, DWORD dwOptions);
+  virtual bool IsCustomizationEnabled() const;
+  virtual CWnd* GetCustomizedWnd() const { return m_pFrame; }
+  // Called when the frame's bars are registered; nothing by default.
+  virtual void OnCustomizationEnabled() {}
+  // The frame's tool bars join the site.
+  virtual bool RegisterBar(CExtToolControlBar* pBar);
   // True while the customize form runs.
   virtual bool IsCustomizeMode() const;
   // The one node the site's context menu works on, NULL when none.
@@ -180,4 +235,21 @@ class CExtCustomizeSite {
   CExtCustomizeCmdTreeNode* m_pNodeResizing;
   CExtBarButton* m_pSelectedButton;
   HWND m_hWndSelectedBar;
+  DWORD m_dwOptions;
+  BYTE m_nState;
+  CWnd* m_pFrame;
+  HWND m_hWndMdiClient;
+  HWND m_hWndOwner;
+  CArray<CExtToolControlBar*, CExtToolControlBar*> m_arrBars;
+
+// CExtHookSink overrides
+  bool OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,
+                       LPARAM& lParam) override;
+  void OnHookedNcDestroy() override;
+
+// CExtPmBridge overrides
+  void RegisterBridge() override;
+  void UnregisterBridge() override;
+  HWND GetBridgeHwnd() override { return NULL; }
+  CExtPaintManager* GetBridgePaintManager() override;
 };

@@ -6,6 +6,7 @@
 #include "classlib/CMDIFrameWnd.h"
 #include "classlib/CWinApp.h"
 #include "resources/ResourceIds.h"
+#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/foundation/CExtModalLoop.h"
 #include "uilib/foundation/CExtResourceManager.h"
@@ -74,8 +75,10 @@ void PaintTabListButtonInMenu(LPVOID /*pCookie*/, CDC& dc, CExtPopupBaseWnd& pop
 
 // Modes ---------------------------------------------------------------------------------
 
-// FIXME: customize mode comes with the customization site.
-bool CExtTabWnd::IsInCustomizeMode(HWND /*hWnd*/) { return false; }
+bool CExtTabWnd::IsInCustomizeMode(HWND hWnd) {
+  CExtCustomizeSite* pSite = CExtCustomizeSite::LookupSiteForWindow(hWnd);
+  return pSite != NULL && pSite->IsCustomizeMode();
+}
 
 bool CExtTabWnd::IsInContextHelpMode(HWND /*hWnd*/) {
   CWinApp* pApp = AfxGetApp();

@@ -67,8 +67,10 @@ class HandlerFrame : public CFrameWnd {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == CExtCustomizeSite::g_nMsgQueryCustomizeSite)
-      return reinterpret_cast<LRESULT>(m_pSite);
+    if (message == CExtCustomizeSite::g_nMsgQueryCustomizeSite) {
+      if (wParam != 0) *reinterpret_cast<CExtCustomizeSite**>(wParam) = m_pSite;
+      return 1;
+    }
     if (message == CExtPopupMenuWnd::g_nMsgPrepareMenu && m_nPrepareReplies > 0) {
       --m_nPrepareReplies;
       auto* pRecord = reinterpret_cast<CExtPopupMenuWnd::PREPARE_MENU_NOTIFICATION*>(wParam);

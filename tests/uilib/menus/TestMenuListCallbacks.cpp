@@ -79,14 +79,19 @@ class ListSite : public CExtCustomizeSite {
 class ListCallbacksTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_receiver.m_handler = [this](UINT message, WPARAM, LPARAM, LRESULT* pResult) {
+    m_receiver.m_handler = [this](UINT message, WPARAM wParam, LPARAM, LRESULT* pResult) {
       if (message != CExtCustomizeSite::g_nMsgQueryCustomizeSite) return false;
-      *pResult = reinterpret_cast<LRESULT>(m_pSite);
+      if (wParam != 0) *reinterpret_cast<CExtCustomizeSite**>(wParam) = m_pSite;
+      *pResult = 1;
       return true;
     };
+    // A window with a class-library object is believed whatever site it
+    // names.
+    m_permanent.Attach(m_receiver.hwnd());
     MakeList(LBS_HASSTRINGS | LBS_OWNERDRAWFIXED);
   }
   void TearDown() override {
+    m_permanent.Detach();
     if (m_list.m_hWnd != NULL) ::DestroyWindow(m_list.Detach());
   }
   void MakeList(DWORD dwStyle) {
@@ -99,6 +104,7 @@ class ListCallbacksTest : public testing::Test {
   LPARAM Cookie() { return reinterpret_cast<LPARAM>(&m_node); }
 
   Receiver m_receiver;
+  CWnd m_permanent;
   ListSite m_site;
   CExtCustomizeSite* m_pSite = &m_site;
   Node m_node{7001, 7001, NULL, Node::FLAG_TEXT_FIELD | Node::FLAG_COMBO_FIELD};

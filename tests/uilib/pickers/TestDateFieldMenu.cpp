@@ -46,13 +46,20 @@ struct DateMenuHost {
   DateSite site;
   int nReceived = 0;  // selection records that reached the receiver
   TestWindow window{RECT{100, 100, 400, 300},
-                    [this](HWND, UINT msg, WPARAM, LPARAM, LRESULT* result) {
+                    [this](HWND, UINT msg, WPARAM wParam, LPARAM, LRESULT* result) {
                       if (msg == CExtDatePickerWnd::g_nMsgSelectionNotification) ++nReceived;
                       if (msg != CExtCustomizeSite::g_nMsgQueryCustomizeSite) return false;
-                      *result = reinterpret_cast<LRESULT>(&site);
+                      if (wParam != 0) *reinterpret_cast<CExtCustomizeSite**>(wParam) = &site;
+                      *result = 1;
                       return true;
                     },
                     WS_POPUP | WS_VISIBLE};
+  // A window with a class-library object is believed whatever site it names.
+  struct Permanent {
+    CWnd wnd;
+    explicit Permanent(HWND hWnd) { wnd.Attach(hWnd); }
+    ~Permanent() { wnd.Detach(); }
+  } permanent{window.hwnd()};
   Node root;
   Node* pDate;
   DateMenuHost() {
