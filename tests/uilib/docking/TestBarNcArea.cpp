@@ -15,6 +15,7 @@
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
@@ -181,6 +182,36 @@ TEST_F(NcAreaTest, SideCaptionButtonsStandThreePixelsApart) {
   CRect rcText = rcCaption;
   pBar->ExcludeNcButtonsFromRect(&rcText);
   EXPECT_GT(rcText.top, shown.back().bottom) << "the text starts below the buttons";
+}
+
+TEST_F(NcAreaTest, ARightToLeftLanguageMirrorsTheCaptionButtons) {
+  CExtControlBar* pBar = NewBar(815, Ring(1, AFX_IDW_DOCKBAR_TOP));
+  Layout();
+  const CRect rcCaption = pBar->GetCaptionRect();
+  ASSERT_GT(rcCaption.Width(), rcCaption.Height()) << "across the top";
+  std::vector<CRect> ltr;
+  for (INT_PTR i = 0; i < pBar->GetNcButtonCount(); ++i)
+    if (pBar->GetNcButtonAt(i)->IsDisplayed()) ltr.push_back(pBar->GetNcButtonAt(i)->m_rc);
+  ASSERT_GE(ltr.size(), 2u);
+  const int nOldMode = g_ResourceManager->SetRightToLeftMode(1);
+  pBar->LayoutNcButtons();
+  size_t k = 0;
+  for (INT_PTR i = 0; i < pBar->GetNcButtonCount(); ++i) {
+    CExtBarNcAreaButton* pButton = pBar->GetNcButtonAt(i);
+    if (!pButton->IsDisplayed()) continue;
+    EXPECT_EQ(rcCaption.left + (rcCaption.right - ltr[k].right), pButton->m_rc.left) << i;
+    EXPECT_EQ(ltr[k].Width(), pButton->m_rc.Width());
+    EXPECT_EQ(ltr[k].top, pButton->m_rc.top);
+    ++k;
+  }
+  CRect rcText = rcCaption;
+  pBar->ExcludeNcButtonsFromRect(&rcText);
+  EXPECT_GT(rcText.left, pBar->GetNcButtonAt(0)->m_rc.right) << "the text starts right of the buttons";
+  EXPECT_EQ(UINT(HTMINBUTTON),
+            UINT(HitAt(pBar, OnScreen(pBar, pBar->GetNcButtonAt(0)->m_rc).CenterPoint())));
+  g_ResourceManager->SetRightToLeftMode(nOldMode);
+  pBar->LayoutNcButtons();
+  EXPECT_EQ(ltr[0], pBar->GetNcButtonAt(0)->m_rc) << "back in place";
 }
 
 TEST_F(NcAreaTest, TheCloseButtonHidesTheBarOnARealClick) {
