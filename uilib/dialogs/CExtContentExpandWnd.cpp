@@ -3,6 +3,7 @@
 #include "classlib/CWinApp.h"
 #include "uilib/dialogs/CExtRedirectOleDropTarget.h"
 #include "uilib/foundation/CExtMemoryDC.h"
+#include "uilib/foundation/CExtWndClass.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
@@ -123,13 +124,7 @@ CExtContentExpandWnd::~CExtContentExpandWnd() {
 }
 
 bool CExtContentExpandWnd::RegisterWindowClass() {
-  WNDCLASSA wndcls = {};
-  wndcls.style = CS_GLOBALCLASS | CS_SAVEBITS | CS_DBLCLKS;
-  wndcls.lpfnWndProc = ::DefWindowProcA;
-  wndcls.hInstance = AfxGetInstanceHandle();
-  wndcls.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-  wndcls.lpszClassName = g_szClassName;
-  return AfxRegisterClass(&wndcls) != FALSE;
+  return ExtRegisterWndClass(g_szClassName, CS_GLOBALCLASS | CS_SAVEBITS | CS_DBLCLKS);
 }
 
 BOOL CExtContentExpandWnd::PreCreateWindow(CREATESTRUCT& cs) {

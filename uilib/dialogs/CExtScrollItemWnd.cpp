@@ -7,6 +7,7 @@
 #include "classlib/CWinApp.h"
 #include "uilib/dialogs/CExtScrollBar.h"
 #include "uilib/dialogs/CExtScrollWndDetail.h"
+#include "uilib/foundation/CExtWndClass.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -92,13 +93,7 @@ CExtScrollItemWnd::CExtScrollItemWnd()
 CExtScrollItemWnd::~CExtScrollItemWnd() {}
 
 bool CExtScrollItemWnd::RegisterScrollItemWndClass() {
-  WNDCLASSA wndcls = {};
-  wndcls.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-  wndcls.lpfnWndProc = ::DefWindowProcA;
-  wndcls.hInstance = AfxGetInstanceHandle();
-  wndcls.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-  wndcls.lpszClassName = g_szClassName;
-  return AfxRegisterClass(&wndcls) != FALSE;
+  return ExtRegisterWndClass(g_szClassName, CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 bool CExtScrollItemWnd::Create(CWnd* pParent, const RECT& rc, UINT nID, DWORD dwScrollItemStyle,

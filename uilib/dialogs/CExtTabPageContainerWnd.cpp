@@ -6,6 +6,7 @@
 #include "classlib/CWinApp.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/foundation/CExtMemoryDC.h"
+#include "uilib/foundation/CExtWndClass.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters/CExtPaintManagerRecords.h"
@@ -170,15 +171,7 @@ CExtTabPageContainerWnd::~CExtTabPageContainerWnd() {
 }
 
 bool CExtTabPageContainerWnd::RegisterTabPageContainerClass() {
-  HINSTANCE hInst = AfxGetInstanceHandle();
-  WNDCLASSA wndcls = {};
-  if (::GetClassInfoA(hInst, kContainerClassName, &wndcls)) return true;
-  wndcls.style = CS_DBLCLKS | CS_GLOBALCLASS;
-  wndcls.lpfnWndProc = ::DefWindowProcA;
-  wndcls.hInstance = hInst;
-  wndcls.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-  wndcls.lpszClassName = kContainerClassName;
-  return AfxRegisterClass(&wndcls) != FALSE;
+  return ExtRegisterWndClass(kContainerClassName, CS_DBLCLKS | CS_GLOBALCLASS);
 }
 
 BOOL CExtTabPageContainerWnd::PreCreateWindow(CREATESTRUCT& cs) {

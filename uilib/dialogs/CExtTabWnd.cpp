@@ -4,6 +4,7 @@
 
 #include "classlib/CWinApp.h"
 
+#include "uilib/foundation/CExtWndClass.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
@@ -171,15 +172,7 @@ CExtTabWnd::~CExtTabWnd() {
 }
 
 bool CExtTabWnd::RegisterTabWndClass() {
-  HINSTANCE hInst = AfxGetInstanceHandle();
-  WNDCLASSA wndcls = {};
-  if (::GetClassInfoA(hInst, kTabWndClassName, &wndcls)) return true;
-  wndcls.style = CS_DBLCLKS | CS_GLOBALCLASS;
-  wndcls.lpfnWndProc = ::DefWindowProcA;
-  wndcls.hInstance = hInst;
-  wndcls.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-  wndcls.lpszClassName = kTabWndClassName;
-  return AfxRegisterClass(&wndcls) != FALSE;
+  return ExtRegisterWndClass(kTabWndClassName, CS_DBLCLKS | CS_GLOBALCLASS);
 }
 
 BOOL CExtTabWnd::PreCreateWindow(CREATESTRUCT& cs) {

@@ -10,6 +10,7 @@
 
 #include "classlib/CWinApp.h"
 #include "uilib/foundation/CExtMemoryDC.h"
+#include "uilib/foundation/CExtWndClass.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -57,16 +58,7 @@ bool CExtWSGripper::CreateInParent(CWnd* pWndParent, bool bShow) {
   rc.left = rc.right - ::GetSystemMetrics(SM_CXSMICON);
   rc.top = rc.bottom - ::GetSystemMetrics(SM_CYSMICON);
 
-  HINSTANCE hInst = AfxGetInstanceHandle();
-  WNDCLASSA wc = {};
-  if (!::GetClassInfoA(hInst, g_szClassName, &wc)) {
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    wc.lpfnWndProc = ::DefWindowProcA;
-    wc.hInstance = hInst;
-    wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-    wc.lpszClassName = g_szClassName;
-    if (!::RegisterClassA(&wc)) return false;
-  }
+  if (!ExtRegisterWndClass(g_szClassName, CS_GLOBALCLASS | CS_DBLCLKS)) return false;
   if (!Create(g_szClassName, "", WS_CHILD, rc, pWndParent, UINT(-1))) return false;
 
   // Only the lower-right half of the square belongs to the gripper.

@@ -15,6 +15,7 @@
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/foundation/CExtResourceManager.h"
+#include "uilib/foundation/CExtWndClass.h"
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
@@ -158,22 +159,7 @@ CExtControlBar::~CExtControlBar() {
 }
 
 bool CExtControlBar::RegisterBarWndClass() {
-  static bool g_bRegistered = false;
-  if (g_bRegistered) return true;
-  WNDCLASSA wc = {};
-  HINSTANCE hInst = AfxGetInstanceHandle();
-  if (::GetClassInfoA(hInst, kBarClassName, &wc)) {
-    g_bRegistered = true;
-    return true;
-  }
-  wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = ::DefWindowProcA;
-  wc.hInstance = hInst;
-  wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-  wc.lpszClassName = kBarClassName;
-  if (!AfxRegisterClass(&wc)) return false;
-  g_bRegistered = true;
-  return true;
+  return ExtRegisterWndClass(kBarClassName, CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 BOOL CExtControlBar::PreCreateWindow(CREATESTRUCT& cs) {

@@ -7,6 +7,7 @@
 #include "classlib/CDC.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/foundation/CExtMemoryDC.h"
+#include "uilib/foundation/CExtWndClass.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -66,20 +67,7 @@ CExtDockBar::~CExtDockBar() {
 }
 
 bool CExtDockBar::RegisterDockBarClass() {
-  static bool g_bRegistered = false;
-  if (g_bRegistered) return true;
-  WNDCLASSA wc = {};
-  HINSTANCE hInst = AfxGetInstanceHandle();
-  if (!::GetClassInfoA(hInst, kDockBarClassName, &wc)) {
-    wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    wc.lpfnWndProc = ::DefWindowProcA;
-    wc.hInstance = hInst;
-    wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-    wc.lpszClassName = kDockBarClassName;
-    if (!AfxRegisterClass(&wc)) return false;
-  }
-  g_bRegistered = true;
-  return true;
+  return ExtRegisterWndClass(kDockBarClassName, CS_DBLCLKS | CS_GLOBALCLASS);
 }
 
 void CExtDockBar::RegisterBridge() { g_PaintManager.AddBridge(this); }

@@ -2,6 +2,7 @@
 
 #include "classlib/CDC.h"
 #include "classlib/CWinApp.h"
+#include "uilib/foundation/CExtWndClass.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 IMPLEMENT_DYNAMIC(CExtDynDockMarkerWnd, CWnd)
@@ -25,16 +26,7 @@ HWND SharedOwnerWindow() {
 }  // namespace
 
 bool CExtDynDockMarkerWnd::RegisterWindowClass() {
-  static bool s_bRegistered = false;
-  if (s_bRegistered) return true;
-  WNDCLASSA wndcls = {};
-  wndcls.style = CS_GLOBALCLASS;
-  wndcls.lpfnWndProc = ::DefWindowProcA;
-  wndcls.hInstance = AfxGetInstanceHandle();
-  wndcls.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-  wndcls.lpszClassName = kMarkerClassName;
-  s_bRegistered = AfxRegisterClass(&wndcls) != FALSE;
-  return s_bRegistered;
+  return ExtRegisterWndClass(kMarkerClassName, CS_GLOBALCLASS);
 }
 
 CExtDynDockMarkerWnd::CExtDynDockMarkerWnd(

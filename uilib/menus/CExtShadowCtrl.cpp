@@ -6,6 +6,7 @@
 
 #include "classlib/AfxCore.h"
 #include "classlib/CDC.h"
+#include "uilib/foundation/CExtWndClass.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -130,16 +131,7 @@ bool CExtShadowCtrl::IsLayeredShadowAvailable() const {
 }
 
 bool CExtShadowCtrl::RegisterShadowClass() {
-  static bool s_bRegistered = false;
-  if (s_bRegistered) return true;
-  WNDCLASSA wndcls = {};
-  wndcls.style = CS_HREDRAW | CS_VREDRAW | CS_GLOBALCLASS;
-  wndcls.lpfnWndProc = ::DefWindowProcA;
-  wndcls.hInstance = AfxGetInstanceHandle();
-  wndcls.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-  wndcls.lpszClassName = g_lpszClassName;
-  s_bRegistered = AfxRegisterClass(&wndcls) != FALSE;
-  return s_bRegistered;
+  return ExtRegisterWndClass(g_lpszClassName, CS_HREDRAW | CS_VREDRAW | CS_GLOBALCLASS);
 }
 
 bool CExtShadowCtrl::Create(HWND hWndOwner, INT nShadowSize) {

@@ -7,6 +7,7 @@
 
 #include "classlib/CDC.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/foundation/CExtWndClass.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -114,16 +115,7 @@ CExtDatePickerWnd::~CExtDatePickerWnd() {
 }
 
 bool CExtDatePickerWnd::RegisterDatePickerWndClass() {
-  WNDCLASSA wndcls = {};
-  const HINSTANCE hInst = AfxGetInstanceHandle();
-  if (::GetClassInfoA(hInst, g_lpszClassName, &wndcls)) return true;
-  wndcls = WNDCLASSA{};
-  wndcls.style = CS_GLOBALCLASS | CS_DBLCLKS;
-  wndcls.lpfnWndProc = ::DefWindowProcA;
-  wndcls.hInstance = hInst;
-  wndcls.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-  wndcls.lpszClassName = g_lpszClassName;
-  return AfxRegisterClass(&wndcls) != FALSE;
+  return ExtRegisterWndClass(g_lpszClassName, CS_GLOBALCLASS | CS_DBLCLKS);
 }
 
 bool CExtDatePickerWnd::Create(CWnd* pParentWnd, const RECT& rcWnd, UINT nDlgCtrlID,
