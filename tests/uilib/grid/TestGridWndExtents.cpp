@@ -188,4 +188,59 @@ TEST(GridWndExtents, ADoubleClickOnAHeaderSeparatorFitsTheWidestCell) {
   EXPECT_EQ(nWidest, grid.GetColumnExtent(0, NULL, NULL));
 }
 
+TEST(GridWndExtents, BestFitOfRowsTakesTheTallestCell) {
+  grid_tests::CGridHost host(false);
+  CExtGridWnd grid;
+  ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 400, 200,
+                                   SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS));
+  grid.SetColumnCount(2, false);
+  grid.SetRowCount(3, false);
+  grid.SetOuterColumnCountLeft(1, false);
+  grid.SetOuterRowCountTop(1, false);
+  CExtGridCellHeader header;
+  header.SetExtent(18);
+  grid.SetCellRange(0, 0, &header, 1, 3, -1, 0, false);
+  grid.SetCellRange(0, 0, &header, 2, 1, 0, -1, false);
+  CExtGridCellStringDM plain;
+  plain.SetText("plain");
+  grid.SetCellRange(0, 0, &plain, 2, 3, 0, 0, false);
+  // A cell with a large font makes row 1 taller.
+  struct CTallCell : public CExtGridCellStringDM {
+    using CExtGridCellStringDM::CExtGridCellStringDM;
+    HFONT QueryCellFont(const CExtGridWnd&, LONG, LONG, LONG, LONG, INT, INT, DWORD, bool& bDelete,
+                        DWORD) const override {
+      bDelete = true;
+      return ::CreateFontA(-40, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Tahoma");
+    }
+    CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override { return CloneAs(*this, pMalloc); }
+  } tall;
+  tall.SetText("Tall");
+  // An existing cell takes a new value by assignment: clear it first so the
+  // tall cell's own class is stored.
+  grid.SetCellRange(1, 1, NULL, 1, 1, 0, 0, false);
+  grid.SetCellRange(1, 1, &tall, 1, 1, 0, 0, false);
+  INT nTallest = 0;
+  {
+    CClientDC dc(&grid);
+    for (LONG c = 0; c < 2; ++c)
+      nTallest = std::max(nTallest, grid.GetCell(c, 1)->MeasureContentExtent(&grid, dc, false));
+  }
+  ASSERT_GT(nTallest, 30);
+  EXPECT_TRUE(grid.BestFitRow(1, 0, false, true, false, true));
+  EXPECT_EQ(nTallest, grid.GetRowExtent(1, NULL, NULL));
+  EXPECT_EQ(18, grid.GetRowExtent(0, NULL, NULL));
+  // An outer row fits its cells over the inner columns; uniform rows refuse.
+  INT nHeader = 0;
+  {
+    CClientDC dc(&grid);
+    nHeader = grid.GetColumnHeaderCell(0)->MeasureContentExtent(&grid, dc, false);
+  }
+  EXPECT_TRUE(grid.BestFitRow(0, -1, true, true, false, true));
+  EXPECT_EQ(nHeader, grid.GetOuterRowHeight(true, 0));
+  EXPECT_FALSE(grid.BestFitRow(0, -1, false, false, false, true));
+  EXPECT_FALSE(grid.BestFitRow(5, 0, false, true, false, true));  // past the rows
+  grid.ModifyScrollItemWndStyle(G::GRID_UNIFORM_ROWS, 0, false);
+  EXPECT_FALSE(grid.BestFitRow(1, 0, false, true, false, true));
+}
+
 }  // namespace

@@ -191,4 +191,35 @@ TEST(GridWndSort, AnEditThatReSortsKeepsTheCellInViewAtItsNewRow) {
   EXPECT_TRUE(s.RowInView(0));
 }
 
+TEST(GridWndSort, SortingColumnsMarksTheLeftAndRightOuterCellsOfTheKeyRow) {
+  CExtGridWnd grid;
+  grid.SetColumnCount(3, false);
+  grid.SetRowCount(2, false);
+  grid.SetOuterColumnCountLeft(1, false);
+  grid.SetOuterColumnCountRight(1, false);
+  grid.SetOuterRowCountTop(1, false);
+  CExtGridCellHeader header;
+  grid.SetCellRange(0, 0, &header, 1, 2, -1, 0, false);
+  grid.SetCellRange(0, 0, &header, 1, 2, 1, 0, false);
+  grid.SetCellRange(0, 0, &header, 3, 1, 0, -1, false);
+  const char* arrValues[] = {"b", "c", "a"};
+  for (LONG c = 0; c < 3; ++c) {
+    CExtGridCellStringDM cell;
+    cell.SetText(arrValues[c]);
+    grid.SetCellRange(c, 1, &cell, 1, 1, 0, 0, false);
+  }
+  // Columns ordered by inner row 1, descending.
+  ASSERT_TRUE(grid.ApplySortOrder(true, Order({{1, false}}), false, false, false));
+  EXPECT_EQ("c", Text(grid, 0, 1));
+  EXPECT_EQ("a", Text(grid, 2, 1));
+  const DWORD dwBoth = C::__EGCS_SORT_ARROW | C::__EGCS_SORT_DESCENDING;
+  EXPECT_EQ(dwBoth, grid.GetCell(0, 1, -1, 0)->GetStyle() & dwBoth);
+  EXPECT_EQ(dwBoth, grid.GetCell(0, 1, 1, 0)->GetStyle() & dwBoth);
+  EXPECT_EQ(0u, grid.GetCell(0, 0, -1, 0)->GetStyle() & dwBoth);
+  EXPECT_EQ(0u, ArrowBits(grid, 1));
+  CExtGridDataSortOrder gdso;
+  ASSERT_TRUE(grid.GetSortOrder(true, gdso));
+  EXPECT_EQ(Order({{1, false}}), gdso);
+}
+
 }  // namespace
