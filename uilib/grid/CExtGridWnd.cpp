@@ -492,23 +492,25 @@ bool CExtGridWnd::SelectCursor(const CExtGridHitTestInfo& htInfo) {
   return CExtGridBaseWnd::SelectCursor(htInfo);
 }
 
+// The base reports entering with lReserved 1 and leaving with bHideTips.
 void CExtGridWnd::OnHoverChanged(const CExtGridHitTestInfo& htOld, const CExtGridHitTestInfo& htNew,
                                  LPARAM lReserved, bool bHideTips) {
   CExtGridBaseWnd::OnHoverChanged(htOld, htNew, lReserved, bHideTips);
   if ((GetScrollItemWndStyleEx() & (GRID_EX_HOVER_INNER | GRID_EX_HOVER_OUTER)) == 0) return;
-  // The base reports a change between two records: leaving the old cell
-  // and entering the new one, unless both name the same cell.
-  const bool bSameCell = AddressesCell(htOld) && AddressesCell(htNew) && !htOld.m_rcInner.IsRectEmpty() &&
-                         CExtGridHitTestInfo::CompareRecords(htOld, htNew, true, true, true);
-  if (bSameCell) {
+  const bool bEntering = lReserved != 0, bLeaving = bHideTips;
+  auto addressesWithArea = [](const CExtGridHitTestInfo& ht) {
+    return AddressesCell(ht) && !ht.m_rcInner.IsRectEmpty();
+  };
+  if (!bEntering && addressesWithArea(htOld) && addressesWithArea(htNew) &&
+      CExtGridHitTestInfo::CompareRecords(htOld, htNew, true, true, true) && !bLeaving) {
     if (CExtGridCell* pCell = GetCellFromHit(htNew, NULL, true, true))
       pCell->OnHoverChange(*this, htNew, false, false);
     return;
   }
-  if (AddressesCell(htOld) && !htOld.m_rcInner.IsRectEmpty())
+  if (bLeaving && addressesWithArea(htOld))
     if (CExtGridCell* pCell = GetCellFromHit(htOld, NULL, true, true))
       pCell->OnHoverChange(*this, htOld, false, true);
-  if (AddressesCell(htNew) && !htNew.m_rcInner.IsRectEmpty())
+  if (bEntering && addressesWithArea(htNew))
     if (CExtGridCell* pCell = GetCellFromHit(htNew, NULL, true, true))
       pCell->OnHoverChange(*this, htNew, true, false);
 }

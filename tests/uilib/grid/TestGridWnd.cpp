@@ -8,7 +8,11 @@
 #include "uilib/grid/CExtGridDataProvider.h"
 #include "uilib/grid/CExtGridWnd.h"
 
+#include "uilib/grid/CExtGridDataProviderMemory.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -167,6 +171,90 @@ TEST(GridWnd, SetCellRangeStaysWithinOneArea) {
   // A null source clears.
   EXPECT_TRUE(grid.SetCellRange(1, 1, NULL, 2, 2, 0, 0, false));
   EXPECT_EQ(nullptr, grid.GetCell(2, 2));
+}
+
+// A provider with five virtual rows whose data end is reached.
+class CFiveRowProvider : public CExtGridDataProviderMemory {
+ public:
+  ULONG GetVirtualRowCount() const override { return 5; }
+  bool IsBeginOfDataReached(bool) const override { return false; }
+};
+
+TEST(GridWnd, AVirtualAxisEndsWhereTheProviderSays) {
+  typedef CExtScrollItemWnd SIW;
+  typedef CExtGridHitTestInfo HT;
+  CExtGridWnd grid;
+  grid.SetDataProvider(new CFiveRowProvider);
+  grid.ModifyScrollItemWndStyle(SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_VIRTUAL << 2), 0, false);
+  grid.SetColumnCount(2, false);
+  grid.GetDataProvider()->InsertRows(0, 6);
+  grid.SetOuterRowCountTop(1, false);  // reserves one of the provider's rows
+  EXPECT_EQ(-1, grid.GetRowCount());
+  // Five virtual rows less one reserved: rows 0..3 walk, 4 stops; the walk
+  // of the top outer area is not stopped.
+  EXPECT_FALSE(grid.OnPreWalkRow(3, HT::AREA_INNER));
+  EXPECT_TRUE(grid.OnPreWalkRow(4, HT::AREA_INNER));
+  EXPECT_FALSE(grid.OnPreWalkRow(4, HT::AREA_TOP | HT::AREA_OUTER));
+  // Cells of a virtual axis are addressed up to the provider's count.
+  EXPECT_NE(nullptr, grid.GetCell(1, 4, 0, 0, RUNTIME_CLASS(CExtGridCell)));
+  EXPECT_EQ(nullptr, grid.GetCell(1, 5, 0, 0, RUNTIME_CLASS(CExtGridCell)));
+  // The provider answers for the virtual axis; the other one is at its begin.
+  EXPECT_FALSE(grid.IsBeginOfDataReached(false));
+  EXPECT_TRUE(grid.IsBeginOfDataReached(true));
+}
+
+// Notes the hover changes a cell is told about.
+struct CHoverCell : public CExtGridCell {
+  using CExtGridCell::CExtGridCell;
+  struct Event {
+    LONG nCol, nRow;
+    bool bEnter, bLeave;
+  };
+  static std::vector<Event> s_events;
+  CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override { return CloneAs(*this, pMalloc); }
+  void OnHoverChange(CExtGridWnd&, const CExtGridHitTestInfo& ht, bool bEnter, bool bLeave) override {
+    s_events.push_back({ht.m_nColNo, ht.m_nRowNo, bEnter, bLeave});
+  }
+};
+std::vector<CHoverCell::Event> CHoverCell::s_events;
+
+TEST(GridWnd, CellsHearTheMouseEnterAndLeave) {
+  namespace input = testing_support::input;
+  typedef CExtScrollItemWnd SIW;
+  grid_tests::CGridHost host(true);
+  CExtGridWnd grid;
+  ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 300, 200,
+                                   SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS,
+                                   G::GRID_EX_HOVER_INNER));
+  grid.SetColumnCount(3, false);
+  grid.SetRowCount(3, false);
+  CHoverCell cell;
+  ASSERT_TRUE(grid.SetCellRange(0, 0, &cell, 3, 3, 0, 0, false));
+  grid.UpdateScrollBars();
+  CRect rc11, rc21;
+  ASSERT_TRUE(grid.CalcCellRects(1, 1, 0, 0, &rc11, NULL, NULL, NULL));
+  ASSERT_TRUE(grid.CalcCellRects(2, 1, 0, 0, &rc21, NULL, NULL, NULL));
+  input::MoveTo(grid_tests::ScreenPt(grid, 290, 190));
+  testing_support::PumpMessages(50);
+  CHoverCell::s_events.clear();
+  input::MoveTo(grid_tests::ScreenPt(grid, rc11.CenterPoint().x, rc11.CenterPoint().y));
+  ASSERT_TRUE(testing_support::WaitFor([] { return !CHoverCell::s_events.empty(); }));
+  // Entering first; moving within the cell tells it neither enter nor leave.
+  EXPECT_EQ(1, CHoverCell::s_events[0].nCol);
+  EXPECT_EQ(1, CHoverCell::s_events[0].nRow);
+  EXPECT_TRUE(CHoverCell::s_events[0].bEnter);
+  for (const auto& e : CHoverCell::s_events) EXPECT_FALSE(e.bLeave);
+  CHoverCell::s_events.clear();
+  input::MoveTo(grid_tests::ScreenPt(grid, rc21.CenterPoint().x, rc21.CenterPoint().y));
+  ASSERT_TRUE(testing_support::WaitFor([] { return CHoverCell::s_events.size() >= 2; }));
+  // The old cell leaves, then the new one enters.
+  EXPECT_EQ(1, CHoverCell::s_events[0].nCol);
+  EXPECT_TRUE(CHoverCell::s_events[0].bLeave);
+  EXPECT_FALSE(CHoverCell::s_events[0].bEnter);
+  EXPECT_EQ(2, CHoverCell::s_events[1].nCol);
+  EXPECT_TRUE(CHoverCell::s_events[1].bEnter);
+  EXPECT_FALSE(CHoverCell::s_events[1].bLeave);
+  input::MoveTo(grid_tests::ScreenPt(grid, 600, 600));
 }
 
 }  // namespace
