@@ -16,9 +16,9 @@ using dialog_tests::WaitFor;
 using tab_tests::ClassicLook;
 using tab_tests::CursorAt;
 using tab_tests::Host;
-using tab_tests::RawMouse;
 using tab_tests::ScreenOf;
-using tab_tests::Script;
+using testing_support::RawMouse;
+using testing_support::Script;
 
 namespace {
 
@@ -310,7 +310,7 @@ TEST_F(TabInputTest, TheDragLoopEndsOnAQuitRequestAndPassesItOnOnce) {
       },
   });
   EXPECT_TRUE(script.Pump());
-  EXPECT_TRUE(script.QuitSeen()) << "the loop passed the request on";
+  EXPECT_EQ(1, script.QuitsSeen()) << "the loop passed the request on";
   EXPECT_EQ(WPARAM(7), script.QuitCode());
   EXPECT_FALSE(tabs.IsDragging());
   EXPECT_NE(tabs.m_hWnd, ::GetCapture());

@@ -19,8 +19,8 @@
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
-using tab_tests::RawMouse;
-using tab_tests::Script;
+using testing_support::RawMouse;
+using testing_support::Script;
 using testing_support::WaitFor;
 namespace input = testing_support::input;
 
@@ -365,7 +365,7 @@ TEST_F(NcAreaTest, ASplitterDragEndsOnAPostedQuitWithSizesUnchanged) {
   });
   quit.Pump();
   RawMouse(ptPress + CPoint(0, 12), MOUSEEVENTF_LEFTUP);
-  EXPECT_TRUE(quit.QuitSeen()) << "stopped at step " << quit.StepIndex();
+  EXPECT_EQ(1, quit.QuitsSeen()) << "stopped at step " << quit.StepIndex();
   EXPECT_EQ(7u, quit.QuitCode());
   EXPECT_FALSE(pFirst->IsSplitterMoving());
   EXPECT_NE(pFirst->m_hWnd, ::GetCapture()) << "the capture is released";

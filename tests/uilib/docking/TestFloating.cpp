@@ -12,8 +12,8 @@
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
-using tab_tests::RawMouse;
-using tab_tests::Script;
+using testing_support::RawMouse;
+using testing_support::Script;
 using testing_support::WaitFor;
 
 namespace {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "tests/support/TestScript.h"
 #include "tests/uilib/menus/MenuTestSupport.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -13,6 +14,9 @@
 
 using namespace menu_test;
 namespace input = testing_support::input;
+using testing_support::RawKey;
+using testing_support::RawMouse;
+using testing_support::Script;
 
 namespace {
 
@@ -119,83 +123,7 @@ TEST(PopupResizeGeometry, TheSizeFollowsTheCursorWithinTheLimits) {
 
 // The grip drag --------------------------------------------------------------------------------
 
-namespace {
-
-// Input sent without pumping: the drag runs a loop of its own, so the
-// test's steps run from a thread timer inside it.
-void RawMouse(POINT pt, DWORD dwFlags) {
-  const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = (pt.x * 65535 + cx / 2) / (cx - 1);
-  in.mi.dy = (pt.y * 65535 + cy / 2) / (cy - 1);
-  in.mi.dwFlags = dwFlags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-  ::SendInput(1, &in, sizeof(in));
-}
-
-void RawKey(WORD vk, bool bDown) {
-  INPUT in = {};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
-  ::SendInput(1, &in, sizeof(in));
-}
-
-// Runs its steps in order from a thread timer; a step answers true when the
-// next may start. Steps never pump.
-class Script {
- public:
-  typedef std::function<bool()> Step;
-  explicit Script(std::vector<Step> steps) : m_steps(std::move(steps)) {
-    s_pCurrent = this;
-    m_nTimer = ::SetTimer(NULL, 0, 15, &Script::TimerProc);
-  }
-  ~Script() {
-    ::KillTimer(NULL, m_nTimer);
-    s_pCurrent = NULL;
-  }
-  bool Done() const { return m_nStep >= m_steps.size(); }
-  int QuitsSeen() const { return m_nQuits; }
-  WPARAM QuitCode() const { return m_nQuitCode; }
-  // Pumps until the steps are done and bUntil holds, or a deadline passes;
-  // WM_QUIT messages are counted, not acted on.
-  bool Pump(const std::function<bool()>& bUntil) {
-    const DWORD dwStart = ::GetTickCount();
-    while (::GetTickCount() - dwStart < 15000) {
-      MSG msg;
-      while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-          ++m_nQuits;
-          m_nQuitCode = msg.wParam;
-          continue;
-        }
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-      }
-      if (Done() && bUntil()) return true;
-      ::MsgWaitForMultipleObjects(0, NULL, FALSE, 5, QS_ALLINPUT);
-    }
-    return false;
-  }
-
- private:
-  static void CALLBACK TimerProc(HWND, UINT, UINT_PTR, DWORD) {
-    Script* p = s_pCurrent;
-    if (p == NULL || p->m_bInStep) return;
-    p->m_bInStep = true;
-    while (!p->Done() && p->m_steps[p->m_nStep]()) ++p->m_nStep;
-    p->m_bInStep = false;
-  }
-  static inline Script* s_pCurrent = NULL;
-  std::vector<Step> m_steps;
-  size_t m_nStep = 0;
-  UINT_PTR m_nTimer = 0;
-  bool m_bInStep = false;
-  int m_nQuits = 0;
-  WPARAM m_nQuitCode = 0;
-};
-
-}  // namespace
+// The drag runs a loop of its own, so the test's steps run inside it.
 
 TEST_F(PopupResizeTest, DraggingTheGripResizesTheMenuAndTheFocusComesBack) {
   ProbePopup* pPopup = Track(CExtPopupMenuWnd::TMF_RESIZABLE);

@@ -13,15 +13,16 @@
 #include "classlib/CRect.h"
 #include "classlib/CWinApp.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/foundation/CExtBitmap.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 #include "uilib/pickers/CExtColorDlg.h"
 
-using picker_test::RawKey;
-using picker_test::RawMouse;
-using picker_test::Script;
+using testing_support::RawKey;
+using testing_support::RawMouse;
+using testing_support::Script;
 using testing_support::CaptureScreen;
 using testing_support::DibSurface;
 using testing_support::WaitFor;
@@ -95,7 +96,6 @@ INT_PTR RunScripted(CExtColorDlg& dlg, Script& script) {
     if (s_pScript->Done() && !s_pScript->Succeeded() && s_pDlg->GetSafeHwnd() != NULL)
       s_pDlg->EndDialog(-1);
   });
-  script.Start();
   const INT_PTR nResult = dlg.DoModal();
   ::KillTimer(NULL, nTimer);
   return nResult;
@@ -153,7 +153,7 @@ TEST(ColorDlgTest, ARangeErrorKeepsTheFocusAndAHueEditRewritesAllButTheHslEdits)
       },
   });
   const INT_PTR nResult = RunScripted(dlg, script);
-  EXPECT_TRUE(script.Succeeded()) << "stopped at step " << script.StepsRun();
+  EXPECT_TRUE(script.Succeeded()) << "stopped at step " << script.StepIndex();
   EXPECT_EQ(IDCANCEL, nResult);
   EXPECT_EQ(1u, MessageBoxes::Texts().size());
   EXPECT_EQ(clrExpected, dlg.m_wndColorCtrl.m_selClrs.m_clrNew);
@@ -190,7 +190,7 @@ TEST(ColorDlgTest, AHueEditWritesRgbAndCmyEdits) {
       },
   });
   EXPECT_EQ(IDCANCEL, RunScripted(dlg, script));
-  ASSERT_TRUE(script.Succeeded()) << "stopped at step " << script.StepsRun();
+  ASSERT_TRUE(script.Succeeded()) << "stopped at step " << script.StepIndex();
   const COLORREF cmy = CExtBitmap::InvertColor(clrExpected);
   const std::vector<std::string> expected = {
       std::to_string(GetRValue(clrExpected)), std::to_string(GetGValue(clrExpected)),
@@ -265,7 +265,7 @@ TEST(ColorDlgTest, AModeChangeKeepsTheColourAndThePreviewRestoresTheInitialColou
       },
   });
   EXPECT_EQ(IDOK, RunScripted(dlg, script));
-  EXPECT_TRUE(script.Succeeded()) << "stopped at step " << script.StepsRun();
+  EXPECT_TRUE(script.Succeeded()) << "stopped at step " << script.StepIndex();
   EXPECT_EQ("200", strRedAfterPreview);
   EXPECT_EQ(kInit, dlg.m_clrNew);
 }
@@ -361,7 +361,7 @@ TEST(ColorDlgTest, ControlsStandWhereTheTemplatePutsThemAndFollowTheirAnchors) {
       },
   });
   EXPECT_EQ(IDCANCEL, RunScripted(dlg, script));
-  ASSERT_TRUE(script.Succeeded()) << "stopped at step " << script.StepsRun();
+  ASSERT_TRUE(script.Succeeded()) << "stopped at step " << script.StepIndex();
   EXPECT_GE(nChildren, 35) << "the template's controls (the label ids are all distinct)";
   for (size_t i = 0; i < placed.size(); ++i)
     EXPECT_EQ(Text(placed[i].second), Text(placed[i].first)) << "row " << i;

@@ -8,15 +8,16 @@
 
 #include "PickerHost.h"
 #include "PickerTestSupport.h"
+#include "tests/support/TestScript.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/pickers/CExtDatePickerHeaderPopupWnd.h"
 
 using picker_test::Date;
 using picker_test::DateText;
 using picker_test::PickerHost;
-using picker_test::RawKey;
-using picker_test::RawMouse;
-using picker_test::Script;
+using testing_support::RawKey;
+using testing_support::RawMouse;
+using testing_support::Script;
 using testing_support::WaitFor;
 namespace input = testing_support::input;
 
@@ -84,7 +85,6 @@ TEST(DatePickerHeaderPopupTest, ReleaseOnAnItemPutsThatMonthInTheClickedPlace) {
         return true;
       },
   });
-  script.Start();
   RawMouse(CaptionPoint(host, 1, 1), MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(WaitFor([&] { return script.Done() && FindList() == nullptr; }));
   ASSERT_TRUE(script.Succeeded());
@@ -137,10 +137,9 @@ TEST(DatePickerHeaderPopupTest, HeldAboveTheListScrollsFasterFartherAwayAndAKeyC
         return true;
       },
   });
-  script.Start();
   RawMouse(CaptionPoint(host, 1, 0), MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(WaitFor([&] { return script.Done(); }));
-  ASSERT_TRUE(script.Succeeded()) << "stopped at step " << script.StepsRun();
+  ASSERT_TRUE(script.Succeeded()) << "stopped at step " << script.StepIndex();
   // The list changed nothing; the key went on to the calendar.
   EXPECT_EQ("2024-01-01", DateText(host.picker.GetCurrentMonth()));
   EXPECT_TRUE(WaitFor([&] {
@@ -178,11 +177,10 @@ TEST(DatePickerHeaderPopupTest, AQuitRequestEndsTheLoopAndIsPassedOnOnce) {
         return true;
       },
   });
-  script.Start();
   RawMouse(ptCaption, MOUSEEVENTF_LEFTDOWN);
   EXPECT_TRUE(WaitFor([&] { return script.Done() && s_nQuitsRetrieved >= 2; }));
   ::UnhookWindowsHookEx(hHook);
-  EXPECT_TRUE(script.Succeeded()) << "stopped at step " << script.StepsRun();
+  EXPECT_TRUE(script.Succeeded()) << "stopped at step " << script.StepIndex();
   // Once by the loop, once more by the loop outside it.
   EXPECT_EQ(2, s_nQuitsRetrieved);
   EXPECT_EQ("2024-01-01", DateText(host.picker.GetCurrentMonth()));
