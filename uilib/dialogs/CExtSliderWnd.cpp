@@ -1,6 +1,5 @@
 #include "uilib/dialogs/CExtSliderWnd.h"
 
-#include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -194,34 +193,14 @@ LRESULT CExtSliderWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_UPDATEUISTATE:
     case WM_ERASEBKGND:
       return 0;
-    case WM_SYSCOLORCHANGE: {
-      const LRESULT lResult = CSliderCtrl::WindowProc(message, wParam, lParam);
-      g_PaintManager.BroadcastSysColorChange(this);
-      g_CmdManager.HandleSysColorChange(g_PaintManager.GetManager(), this);
-      UpdateSliderWindow();
-      return lResult;
-    }
-    case WM_SETTINGCHANGE: {
-      const LRESULT lResult = CSliderCtrl::WindowProc(message, wParam, lParam);
-      const UINT uFlags = UINT(wParam);
-      LPCSTR lpszSection = reinterpret_cast<LPCSTR>(lParam);
-      g_PaintManager.BroadcastSettingChange(this, uFlags, lpszSection);
-      g_CmdManager.HandleSettingChange(g_PaintManager.GetManager(), this, uFlags, lpszSection);
-      UpdateSliderWindow();
-      return lResult;
-    }
-    case WM_DISPLAYCHANGE: {
-      const LRESULT lResult = CSliderCtrl::WindowProc(message, wParam, lParam);
-      const INT nDepth = INT(wParam), cx = INT(LOWORD(lParam)), cy = INT(HIWORD(lParam));
-      g_PaintManager.BroadcastDisplayChange(this, nDepth, cx, cy);
-      g_CmdManager.HandleDisplayChange(g_PaintManager.GetManager(), this, nDepth, cx, cy);
-      UpdateSliderWindow();
-      return lResult;
-    }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_DISPLAYCHANGE:
     case WM_THEMECHANGED: {
       const LRESULT lResult = CSliderCtrl::WindowProc(message, wParam, lParam);
-      g_PaintManager.BroadcastThemeChange(this, wParam, lParam);
-      g_CmdManager.HandleThemeChanged(g_PaintManager.GetManager(), this, wParam, lParam);
+      g_PaintManager.RelaySystemChange(this, g_PaintManager.GetManager(), message, wParam,
+                                       lParam);
+      if (message != WM_THEMECHANGED) UpdateSliderWindow();
       return lResult;
     }
     default:

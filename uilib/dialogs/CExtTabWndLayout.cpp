@@ -799,32 +799,15 @@ bool CExtTabWnd::HandleLayoutMessage(UINT message, WPARAM wParam, LPARAM lParam,
       Invalidate(TRUE);
       UpdateWindow();
       return true;
-    case WM_SETTINGCHANGE: {
-      lResult = DefWindowProc(message, wParam, lParam);
-      LPCTSTR lpszSection = reinterpret_cast<LPCTSTR>(lParam);
-      g_PaintManager.BroadcastSettingChange(this, UINT(wParam), lpszSection);
-      g_CmdManager.HandleSettingChange(g_PaintManager.GetManager(), this, UINT(wParam),
-                                       lpszSection);
-      m_nStateFlags |= STATE_LAYOUT_DIRTY;
-      Invalidate();
-      return true;
-    }
+    case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
-      lResult = DefWindowProc(message, wParam, lParam);
-      g_PaintManager.BroadcastSysColorChange(this);
-      g_CmdManager.HandleSysColorChange(g_PaintManager.GetManager(), this);
-      Invalidate(TRUE);
-      return true;
     case WM_DISPLAYCHANGE:
-      lResult = DefWindowProc(message, wParam, lParam);
-      g_PaintManager.BroadcastDisplayChange(this, INT(wParam), LOWORD(lParam), HIWORD(lParam));
-      g_CmdManager.HandleDisplayChange(g_PaintManager.GetManager(), this, INT(wParam),
-                                       LOWORD(lParam), HIWORD(lParam));
-      return true;
     case WM_THEMECHANGED:
       lResult = DefWindowProc(message, wParam, lParam);
-      g_PaintManager.BroadcastThemeChange(this, wParam, lParam);
-      g_CmdManager.HandleThemeChanged(g_PaintManager.GetManager(), this, wParam, lParam);
+      g_PaintManager.RelaySystemChange(this, g_PaintManager.GetManager(), message, wParam,
+                                       lParam);
+      if (message == WM_SETTINGCHANGE) m_nStateFlags |= STATE_LAYOUT_DIRTY;
+      if (message == WM_SETTINGCHANGE || message == WM_SYSCOLORCHANGE) Invalidate();
       return true;
     case WM_TIMER:
       if (wParam != TIMER_SMOOTH_SCROLL) return false;

@@ -12,6 +12,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/uilib/dialogs/TabTestSupport.h"
+#include "tests/uilib/dialogs/ThemedControlTestSupport.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 using tab_tests::ClassicLook;
@@ -484,4 +485,25 @@ TEST_F(TabLayoutTest, ALookThatFailsLeavesTheStripEmptyAndAlive) {
   CRect rcUpdate;
   EXPECT_FALSE(::GetUpdateRect(tabs.m_hWnd, &rcUpdate, FALSE)) << "the paint was finished";
   pPM->m_nDragStyle = 1;
+}
+
+TEST(TabSystemChangeTest, TheChangesReachTheLookAndASettingChangeRedoesTheLayout) {
+  auto* pPainter = new themed_control_tests::CRecordingPainter;
+  dialog_tests::ScopedPainter look(pPainter);
+  Host host;
+  CExtTabWnd tabs;
+  ASSERT_TRUE(tabs.Create(host.wnd(), CRect(10, 10, 300, 40), 100, WS_CHILD | WS_VISIBLE,
+                          CExtTabWnd::ORIENT_TOP));
+  AddItems(tabs, 3);
+  tabs.RefreshStrip(true);
+  const auto Dirty = [&] { return (tabs.GetStateFlags() & CExtTabWnd::STATE_LAYOUT_DIRTY) != 0; };
+  ASSERT_FALSE(Dirty());
+  tabs.SendMessage(WM_SYSCOLORCHANGE);
+  EXPECT_FALSE(Dirty()) << "colours keep the layout";
+  tabs.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+  EXPECT_TRUE(Dirty());
+  tabs.SendMessage(WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
+  tabs.SendMessage(WM_THEMECHANGED);
+  const std::vector<std::string> expected = {"colours", "settings", "display", "theme"};
+  EXPECT_EQ(expected, pPainter->m_systemChanges);
 }
