@@ -5,6 +5,7 @@
 #include "tests/uilib/grid/GridTestSupport.h"
 
 #include "uilib/grid/CExtGridCell.h"
+#include "uilib/grid/CExtGridCellEx.h"
 #include "uilib/grid/CExtGridDataProvider.h"
 #include "uilib/grid/CExtGridWnd.h"
 
@@ -255,6 +256,46 @@ TEST(GridWnd, CellsHearTheMouseEnterAndLeave) {
   EXPECT_TRUE(CHoverCell::s_events[1].bEnter);
   EXPECT_FALSE(CHoverCell::s_events[1].bLeave);
   input::MoveTo(grid_tests::ScreenPt(grid, 600, 600));
+}
+
+TEST(GridWnd, ACellChoosesItsCursorFirstAndPartsAreOnlyForCellsInView) {
+  typedef CExtScrollItemWnd SIW;
+  grid_tests::CGridHost host(false);
+  CExtGridWnd grid;
+  ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 200, 100,
+                                   SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS));
+  grid.SetColumnCount(2, false);
+  grid.SetRowCount(40, false);
+  grid.UpdateScrollBars();
+  CExtGridCellEx cell;
+  cell.SetCellCursor(CExtGridCellEx::CopyCursorHandle(::LoadCursor(NULL, IDC_HAND)));
+  ASSERT_TRUE(grid.SetCellRange(1, 1, &cell, 1, 1, 0, 0, false));
+  const HCURSOR hOwn = static_cast<CExtGridCellEx*>(grid.GetCell(1, 1))->GetCellCursor();
+  ASSERT_NE(nullptr, hOwn);
+  CRect rc;
+  ASSERT_TRUE(grid.CalcCellRects(1, 1, 0, 0, &rc, NULL, NULL, NULL));
+  CExtGridHitTestInfo ht(rc.CenterPoint());
+  grid.HitTest(ht, true, true);
+  ASSERT_EQ(1, ht.m_nColNo);
+  ASSERT_EQ(1, ht.m_nRowNo);
+  ::SetCursor(grid.m_hCursorDefault);
+  EXPECT_TRUE(grid.SelectCursor(ht));
+  EXPECT_EQ(hOwn, ::GetCursor());
+  // A cell without a cursor of its own leaves the choice to the grid.
+  ASSERT_TRUE(grid.CalcCellRects(0, 1, 0, 0, &rc, NULL, NULL, NULL));
+  CExtGridHitTestInfo htPlain(rc.CenterPoint());
+  grid.HitTest(htPlain, true, true);
+  EXPECT_TRUE(grid.SelectCursor(htPlain));
+  EXPECT_EQ(grid.m_hCursorDefault, ::GetCursor());
+  // Part rectangles: only for a cell in view; without a cell only the cell.
+  RECT rcCell, rcText;
+  EXPECT_FALSE(grid.CalcCellPartRects(0, 39, 0, 0, &rcCell, NULL, NULL, &rcText));
+  EXPECT_TRUE(::IsRectEmpty(&rcCell));
+  EXPECT_TRUE(grid.CalcCellPartRects(0, 2, 0, 0, &rcCell, NULL, NULL, &rcText));
+  EXPECT_FALSE(::IsRectEmpty(&rcCell));
+  EXPECT_TRUE(::IsRectEmpty(&rcText));
+  EXPECT_TRUE(grid.CalcCellPartRects(1, 1, 0, 0, &rcCell, NULL, NULL, &rcText));
+  EXPECT_FALSE(::IsRectEmpty(&rcText));
 }
 
 }  // namespace
