@@ -29,5 +29,6 @@
 #include "classlib/CDialog.h"
 #include "classlib/CPropertySheet.h"
 #include "classlib/CFrameWnd.h"
+#include "classlib/CStatusBar.h"
 #include "classlib/CMDIFrameWnd.h"
 #include "classlib/COleDropTarget.h"

@@ -21,29 +21,29 @@ const UINT kPaneIds[] = {0, 101, 102, 103};  // a separator pane, then three ind
 const LPCTSTR kPaneTexts[] = {_T("Ready"), _T("CAP"), _T("NUM"), _T("SCRL")};
 const INT kPaneCount = 4;
 const INT kIndicatorWidth = 36;
-const INT kGap = 4;
 const UINT kPaneDisabled = 0x04000000;
 const UINT kTextFormat = DT_SINGLELINE | DT_VCENTER;
 
+// A real status bar in a hidden sizable window: the bar lays its panes out
+// itself, each indicator as wide as kIndicatorWidth.
 CExtStatusControlBar& Bar() {
   static CExtStatusControlBar* s_pBar = [] {
-    CExtStatusControlBar* pBar = new CExtStatusControlBar;  // lives as long as the program
-    pBar->Attach(::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 300, 22, NULL, NULL, NULL,
-                                   NULL));
+    CWnd* pParent = new CWnd;  // both live as long as the program
+    pParent->CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_THICKFRAME, 0, 0, 400, 120,
+                      NULL, NULL);
+    CExtStatusControlBar* pBar = new CExtStatusControlBar;
+    pBar->Create(pParent, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR);
     pBar->SetIndicators(kPaneIds, kPaneCount);
+    for (INT i = 0; i < kPaneCount; ++i) {
+      UINT nID = 0, nStyle = 0;
+      int cx = 0;
+      pBar->GetPaneInfo(i, nID, nStyle, cx);
+      pBar->SetPaneInfo(i, nID, nStyle, i == 0 ? 0 : kIndicatorWidth);
+      pBar->SetPaneText(i, kPaneTexts[i]);
+    }
     return pBar;
   }();
   return *s_pBar;
-}
-
-// The indicators from the right edge, the first pane taking the rest.
-void LayOut(CExtStatusControlBar& bar, const CRect& rcBar) {
-  LONG x = rcBar.right;
-  for (INT i = kPaneCount - 1; i > 0; --i) {
-    bar.SetPaneRect(i, CRect(x - kIndicatorWidth, rcBar.top, x, rcBar.bottom));
-    x -= kIndicatorWidth + kGap;
-  }
-  bar.SetPaneRect(0, CRect(rcBar.left, rcBar.top, std::max(x, rcBar.left), rcBar.bottom));
 }
 
 void PaintPanes(const Paint& p, CExtStatusControlBar& bar, const CRect& rcBar) {
@@ -77,7 +77,6 @@ void PaintPanes(const Paint& p, CExtStatusControlBar& bar, const CRect& rcBar) {
 void PaintBar(const Paint& p) {
   CExtStatusControlBar& bar = Bar();
   painter_cases::PaintAtWindowOrigin(p, bar.m_hWnd, [&](const CRect& rcBar) {
-    LayOut(bar, rcBar);
     bar.SetPaneKind(kPaneCount - 1, p.nState == 1 ? CExtStatusControlBar::PANE_KIND_MAIN : 0);
     const BYTE nHide = CExtStatusControlBar::OPTION_HIDE_DISABLED_TEXT;
     bar.m_nStatusBarOptions = p.nState == 3 ? BYTE(bar.m_nStatusBarOptions & ~nHide)
@@ -88,6 +87,50 @@ void PaintBar(const Paint& p) {
   });
 }
 
+// The whole bar as it paints itself: a text pane, a pane with an icon, a
+// disabled pane, a pane holding an edit control, and the size grip.
+const UINT kWholeIds[] = {0, 201, 202, 203};
+CExtStatusControlBar& WholeBar() {
+  static CExtStatusControlBar* s_pBar = [] {
+    CWnd* pParent = new CWnd;  // both live as long as the program
+    pParent->CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_THICKFRAME, 0, 0, 400, 120,
+                      NULL, NULL);
+    CExtStatusControlBar* pBar = new CExtStatusControlBar;
+    pBar->Create(pParent, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR);
+    pBar->SetIndicators(kWholeIds, 4);
+    const int arrWidths[] = {0, 44, 40, 60};
+    const LPCSTR arrTexts[] = {"Ready", "Icon", "Off", ""};
+    for (INT i = 0; i < 4; ++i) {
+      pBar->SetPaneInfo(i, kWholeIds[i], i == 0 ? UINT(SBPS_STRETCH | SBPS_NOBORDERS) : 0u,
+                        arrWidths[i]);
+      pBar->SetPaneText(i, arrTexts[i]);
+    }
+    pBar->SetPaneStyle(2, SBPS_DISABLED);
+    HICON hIcon = static_cast<HICON>(::LoadImageA(NULL, MAKEINTRESOURCEA(32516), IMAGE_ICON, 16,
+                                                  16, LR_SHARED));
+    ::SendMessageA(pBar->m_hWnd, SB_SETICON, 1, reinterpret_cast<LPARAM>(hIcon));
+    HWND hEdit = ::CreateWindowExA(0, "EDIT", "Edit", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0,
+                                   10, 10, pBar->m_hWnd, NULL, NULL, NULL);
+    ::SendMessageA(hEdit, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
+                   0);
+    pBar->AddPaneControl(hEdit, 203, true);
+    return pBar;
+  }();
+  return *s_pBar;
+}
+
+void PaintWholeBar(const Paint& p) {
+  CExtStatusControlBar& bar = WholeBar();
+  painter_cases::PaintAtWindowOrigin(p, bar.m_hWnd, [&](const CRect&) {
+    const BYTE nHide = CExtStatusControlBar::OPTION_HIDE_DISABLED_TEXT;
+    bar.m_nStatusBarOptions = p.nState == 1 ? BYTE(bar.m_nStatusBarOptions & ~nHide)
+                                            : BYTE(bar.m_nStatusBarOptions | nHide);
+    bar.RepositionPaneControls(false);
+    bar.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(p.dc.GetSafeHdc()),
+                    PRF_CLIENT | PRF_CHILDREN);
+  });
+}
+
 }  // namespace
 
 PAINTER_CASES(StatusBar) {
@@ -95,4 +138,8 @@ PAINTER_CASES(StatusBar) {
            "DrawStatusBarPaneContent",
            {"main and right parts", "main part last", "panes", "disabled pane, its text shown"},
            CSize(240, 22), &PaintBar});
+  AddCase({"Status bar", "status bar window", "CExtStatusControlBar: DoPaint, DrawPane, "
+           "DrawSizeGrip",
+           {"text, icon, disabled, control, grip", "disabled text shown"},
+           CSize(300, 24), &PaintWholeBar});
 }

@@ -3,9 +3,12 @@
 // prompts and context help.
 #include "classlib/CFrameWnd.h"
 #include "classlib/CMDIFrameWnd.h"
+#include "classlib/CStatusBar.h"
 #include "classlib/CWinApp.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtControlBar.h"
+
+#include "classlib/CStatusBar.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdManager.h"
@@ -331,12 +334,13 @@ LRESULT CExtControlBar::SendStatusMessage(HWND hWnd, UINT nStringId) {
     CExtCmdItem* pCmdItem =
         lpszProfile != NULL ? g_CmdManager->FindCommand(lpszProfile, nStringId) : NULL;
     HWND hWndStatus = pCmdItem != NULL ? ::GetDlgItem(hWndTarget, AFX_IDW_STATUS_BAR) : NULL;
-    if (hWndStatus != NULL) {
-      // The command's own status text goes straight into pane 0.
-      const int nParts = static_cast<int>(::SendMessageA(hWndStatus, SB_GETPARTS, 0, 0));
-      if (nParts <= 0) return -1;
-      return ::SendMessageA(hWndStatus, SB_SETTEXTA, 0,
-                            reinterpret_cast<LPARAM>(static_cast<LPCSTR>(pCmdItem->m_sTipStatus)));
+    CWnd* pStatus = hWndStatus != NULL ? CWnd::FromHandlePermanent(hWndStatus) : NULL;
+    if (pStatus != NULL && pStatus->IsKindOf(RUNTIME_CLASS(CStatusBar))) {
+      // The command's own status text goes straight into the pane of id 0.
+      CStatusBar* pStatusBar = static_cast<CStatusBar*>(pStatus);
+      const int nIndex = pStatusBar->CommandToIndex(0);
+      if (nIndex < 0) return -1;
+      return pStatusBar->SetPaneText(nIndex, pCmdItem->m_sTipStatus);
     }
   }
   return ::SendMessageA(hWndTarget, WM_SETMESSAGESTRING, nStringId, 0);

@@ -270,14 +270,24 @@ TEST_F(Office2007BarsTest, StatusBarBackgroundFollowsThePartsOfThePanes) {
   MakeStrip(pm.m_bmpStatusBarBackgroundRight, 27, 22, 1, clrRight);
   pm.m_rcStatusBarPadding.SetRect(0, 1, 0, 1);
   testing_support::TestWindow window;
-  CExtStatusControlBar bar;
+  CExtStatusControlBar bar, barWithoutWindow;
+  ASSERT_TRUE(bar.Create(CWnd::FromHandle(window.hwnd())));
   // A separator pane (id 0) belongs to the main part, the others to the
-  // right part unless their kind says otherwise.
+  // right part unless their kind says otherwise. The bar lays the panes out:
+  // the separator pane stretches, the indicators take their widths.
   const UINT arrIds[] = {0, 101, 102};
-  ASSERT_TRUE(bar.SetIndicators(arrIds, 3));
-  bar.SetPaneRect(0, CRect(0, 3, 60, 19));
-  bar.SetPaneRect(1, CRect(62, 3, 90, 19));
-  bar.SetPaneRect(2, CRect(92, 3, 120, 19));
+  for (CExtStatusControlBar* pBar : {&bar, &barWithoutWindow}) {
+    ASSERT_TRUE(pBar->SetIndicators(arrIds, 3));
+    pBar->SetPaneInfo(1, 101, 0, 20);
+    pBar->SetPaneInfo(2, 102, 0, 20);
+  }
+  bar.MoveWindow(0, 0, 160, 22);
+  CRect rcPanes[3];
+  for (int i = 0; i < 3; ++i) bar.GetItemRect(i, &rcPanes[i]);
+  ASSERT_LT(rcPanes[0].right, rcPanes[1].left);
+  ASSERT_LE(rcPanes[1].right, rcPanes[2].left);
+  ASSERT_GT(rcPanes[0].Width(), rcPanes[1].Width());
+  const int xGap = (rcPanes[0].right + rcPanes[1].left) / 2;
   const struct {
     const char* name;
     bool bWindow;
@@ -290,17 +300,16 @@ TEST_F(Office2007BarsTest, StatusBarBackgroundFollowsThePartsOfThePanes) {
       {"no window: every pane on the right", false, 0, clrRight, clrRight, clrRight},
   };
   for (const auto& row : kRows) {
-    if (row.bWindow) bar.Attach(window.hwnd());
-    bar.SetPaneKind(2, row.nLastKind);
-    DibSurface surface(120, 22);
+    CExtStatusControlBar& target = row.bWindow ? bar : barWithoutWindow;
+    target.SetPaneKind(2, row.nLastKind);
+    DibSurface surface(160, 22);
     Paint(surface, [&](CDC& dc) {
-      EXPECT_TRUE(pm.DrawStatusBarBackground(dc, CRect(0, 0, 120, 22), &bar));
+      EXPECT_TRUE(pm.DrawStatusBarBackground(dc, CRect(0, 0, 160, 22), &target));
     });
-    if (row.bWindow) bar.Detach();
     // Pane areas span the bar's full height.
-    EXPECT_EQ(row.clrMainPane, surface.Pixel(30, 1)) << row.name;
-    EXPECT_EQ(row.clrGap, surface.Pixel(61, 11)) << row.name;
-    EXPECT_EQ(row.clrRightPane, surface.Pixel(75, 20)) << row.name;
+    EXPECT_EQ(row.clrMainPane, surface.Pixel(rcPanes[0].CenterPoint().x, 1)) << row.name;
+    EXPECT_EQ(row.clrGap, surface.Pixel(xGap, 11)) << row.name;
+    EXPECT_EQ(row.clrRightPane, surface.Pixel(rcPanes[1].CenterPoint().x, 20)) << row.name;
   }
   pm.m_bmpStatusBarBackgroundRight.Empty();
   DibSurface none(60, 22);
