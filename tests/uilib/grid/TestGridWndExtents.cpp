@@ -243,4 +243,43 @@ TEST(GridWndExtents, BestFitOfRowsTakesTheTallestCell) {
   EXPECT_FALSE(grid.BestFitRow(1, 0, false, true, false, true));
 }
 
+TEST(GridWndExtents, StretchedColumnsNarrowTheirRangeSoTheRestCanStillFill) {
+  CExtGridWnd grid;
+  grid.ModifyScrollItemWndStyle(SIW::SCROLL_TYPE_NONE, SIW::SCROLL_ITEM_STYLE_HORZ_TYPE_MASK, false);
+  grid.SetColumnCount(3, false);
+  grid.SetRowCount(1, false);
+  grid.SetOuterRowCountTop(1, false);
+  CExtGridCellHeader header;
+  header.SetExtent(100);
+  header.SetExtent(0, -1);
+  header.SetExtent(0x7FFF, 1);
+  grid.SetCellRange(0, 0, &header, 3, 1, 0, -1, false);
+  grid.GetColumnHeaderCell(2)->SetExtent(80, 1);  // the last one stops at 80
+  INT nMin = -1, nMax = -1;
+  // Not stretching: the header cell's own range.
+  EXPECT_TRUE(grid.QueryColumnExtentRange(0, &nMin, &nMax));
+  EXPECT_EQ(0, nMin);
+  EXPECT_EQ(0x7FFF, nMax);
+  grid.ModifyBehaviorStyleEx(CExtGridWnd::GRID_BSE_EX_STRETCH_COLUMNS, 0, false);
+  const struct {
+    LONG nColumn;
+    INT nMin, nMax;
+    bool bResizable;
+  } kCases[] = {
+      // Columns 0..2 span 300; the others can shrink to 0 but grow only to
+      // 0x7FFF + 80: this one may take 0..300.
+      {0, 0, 300, true},
+      // Column 1 with column 2 (at most 80) behind it: 200 - 80 = 120 at least.
+      {1, 120, 200, true},
+      // The last column must fill what is left, within its own maximum: fixed.
+      {2, 80, 80, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.nColumn);
+    EXPECT_EQ(c.bResizable, grid.QueryColumnExtentRange(c.nColumn, &nMin, &nMax));
+    EXPECT_EQ(c.nMin, nMin);
+    EXPECT_EQ(c.nMax, nMax);
+  }
+}
+
 }  // namespace
