@@ -100,7 +100,7 @@ inline bool WaitPreTranslated(const std::function<bool()>& condition, DWORD ms =
 // key sent as input.)
 inline void SendKeyPreTranslated(WORD vk, bool bDown) {
   bool bRetrieved = false;
-  dialog_tests::SendKeyRaw(vk, bDown);
+  testing_support::RawKey(vk, bDown);
   PumpPreTranslated(
       5000, [&] { return bRetrieved && HIWORD(::GetQueueStatus(QS_INPUT)) == 0; },
       [&](const MSG& msg) {

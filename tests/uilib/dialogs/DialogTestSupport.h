@@ -7,8 +7,9 @@
 //   ScopedApp           an application object with its profile in a
 //                       registry sandbox
 //   WaitFor             pumps messages until a condition holds
-//   SendKeyRaw          real key input without pumping (for modal loops,
-//                       which must pre-translate the keys themselves)
+//   TapKeyRaw           a key pressed and released without pumping (for
+//                       modal loops, which must pre-translate the keys
+//                       themselves)
 //   CScriptedDialog<>   a dialog that runs test steps from a timer inside
 //                       its own modal loop
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "classlib/CWinApp.h"
+#include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -29,18 +31,9 @@ namespace dialog_tests {
 
 using testing_support::WaitFor;
 
-inline void SendKeyRaw(WORD vk, bool bDown) {
-  INPUT in = {};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.wScan = WORD(::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-  in.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
-  ::SendInput(1, &in, sizeof in);
-}
-
 inline void TapKeyRaw(WORD vk) {
-  SendKeyRaw(vk, true);
-  SendKeyRaw(vk, false);
+  testing_support::RawKey(vk, true);
+  testing_support::RawKey(vk, false);
 }
 
 // Clicks (twice for a double click) with one batch of real input and no

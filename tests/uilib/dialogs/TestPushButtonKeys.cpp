@@ -14,8 +14,8 @@
 #include "uilib/dialogs/CExtResizableDialog.h"
 
 using dialog_tests::CScriptedDialog;
-using dialog_tests::SendKeyRaw;
 using dialog_tests::WaitFor;
+using testing_support::RawKey;
 using themed_control_tests::CTestHost;
 using themed_control_tests::MakeChild;
 
@@ -95,9 +95,9 @@ TEST(PushButtonKeys, EveryKeyPressInADialogClicksOnce) {
       pDlg->m_nSentinels = 0;
       pDlg->GotoDlgCtrl(&pDlg->m_alpha);
       if (::GetFocus() != pDlg->m_alpha.m_hWnd) return false;
-      for (const KeyStroke& k : row.keys) SendKeyRaw(k.vk, k.bDown);
-      SendKeyRaw(kSentinelKey, true);
-      SendKeyRaw(kSentinelKey, false);
+      for (const KeyStroke& k : row.keys) RawKey(k.vk, k.bDown);
+      RawKey(kSentinelKey, true);
+      RawKey(kSentinelKey, false);
       return true;
     });
     dlg.m_steps.push_back([&row, &checks](Dlg* pDlg) {
@@ -139,9 +139,9 @@ TEST(PushButtonKeys, AButtonWithoutADialogManagerClicksOnceOnItsLetter) {
     }
   };
   for (int nPress = 1; nPress <= 2; ++nPress) {
-    for (const KeyStroke& k : Tap('S')) SendKeyRaw(k.vk, k.bDown);
-    SendKeyRaw(kSentinelKey, true);
-    SendKeyRaw(kSentinelKey, false);
+    for (const KeyStroke& k : Tap('S')) RawKey(k.vk, k.bDown);
+    RawKey(kSentinelKey, true);
+    RawKey(kSentinelKey, false);
     const DWORD dwStart = ::GetTickCount();
     while (nSentinels < nPress && ::GetTickCount() - dwStart < testing_support::kWaitMs) {
       pump();

@@ -14,10 +14,10 @@
 #include "tests/uilib/dialogs/TabTestSupport.h"
 #include "uilib/painters/CExtPaintManagerRecords.h"
 
-using dialog_tests::SendKeyRaw;
 using dialog_tests::WaitFor;
 using tab_tests::ClassicLook;
 using tab_tests::Host;
+using testing_support::RawKey;
 
 namespace {
 
@@ -62,10 +62,10 @@ class TabPageContainerTest : public ::testing::Test {
     return s;
   }
   void CtrlKey(WORD vk) {
-    SendKeyRaw(VK_CONTROL, true);
-    SendKeyRaw(vk, true);
-    SendKeyRaw(vk, false);
-    SendKeyRaw(VK_CONTROL, false);
+    RawKey(VK_CONTROL, true);
+    RawKey(vk, true);
+    RawKey(vk, false);
+    RawKey(VK_CONTROL, false);
     testing_support::PumpMessages(100, [] { return (::GetKeyState(VK_CONTROL) & 0x8000) == 0; });
   }
 };

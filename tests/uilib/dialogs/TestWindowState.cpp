@@ -15,9 +15,9 @@
 
 using dialog_tests::CScriptedDialog;
 using dialog_tests::ScopedApp;
-using dialog_tests::SendKeyRaw;
 using dialog_tests::TapKeyRaw;
 using dialog_tests::WaitFor;
+using testing_support::RawKey;
 
 namespace {
 
@@ -520,9 +520,9 @@ TEST(SystemMenu, AltSpaceOpensItAndItsCommandsReachTheDialog) {
   dlg.m_steps = {
       &Dlg::WaitUntilForeground,
       [](Dlg*) {
-        SendKeyRaw(VK_MENU, true);
+        RawKey(VK_MENU, true);
         TapKeyRaw(VK_SPACE);
-        SendKeyRaw(VK_MENU, false);
+        RawKey(VK_MENU, false);
         return true;
       },
       [&](Dlg* pDlg) {
@@ -539,9 +539,9 @@ TEST(SystemMenu, AltSpaceOpensItAndItsCommandsReachTheDialog) {
         // The poll timer notices the menu has gone.
         if ((pDlg->m_nWsFlags & CExtWSBase::__EWSF_SYSMENU_TRACKING) != 0) return false;
         bClosedByEsc = !CExtPopupMenuWnd::IsMenuTracking() && pDlg->IsWindowVisible();
-        SendKeyRaw(VK_MENU, true);
+        RawKey(VK_MENU, true);
         TapKeyRaw(VK_SPACE);
-        SendKeyRaw(VK_MENU, false);
+        RawKey(VK_MENU, false);
         return true;
       },
       [](Dlg*) {
@@ -565,9 +565,9 @@ TEST(SystemMenu, AnApplicationSwitchClosesItAndRemovesTheHooks) {
   dlg.m_steps = {
       &Dlg::WaitUntilForeground,
       [](Dlg*) {
-        SendKeyRaw(VK_MENU, true);
+        RawKey(VK_MENU, true);
         TapKeyRaw(VK_SPACE);
-        SendKeyRaw(VK_MENU, false);
+        RawKey(VK_MENU, false);
         return true;
       },
       [&](Dlg*) {
