@@ -227,6 +227,8 @@ class hsl_panel_data_t : public any_picker_data_t {
   // Low-colour plane gradients: true paints a 4 x 4 block centred on every
   // pixel, false one block per 4 x 4 step.
   virtual bool LowColorBlockPerPixel() const { return true; }
+  // The plane image at the plane rectangle.
+  virtual void PaintPlane(HDC hDC);
   void PaintBarMarker(HDC hDC) const;
   // Largest plane coordinate a drag may reach.
   virtual int PlaneLimitX() const { return m_nPlaneWidth - 1; }
@@ -297,9 +299,6 @@ class hsl_roller_data_t : public hsl_panel_data_t {
   void SetColorRGB(COLORREF clr) override;
   void SetColorHSL(double hue, double lightness, double saturation) override;
 
-  // Wheel (white is transparent), bar, wheel and bar markers.
-  void Paint(CDC* pDC, CPalette* pPalette) override;
-
   // White outside the wheel.
   COLORREF PlaneColorAt(int x, int y) const override;
   POINT PlaneMarker() const override;
@@ -310,6 +309,8 @@ class hsl_roller_data_t : public hsl_panel_data_t {
 
  protected:
   void RenderPlaneBitmap(HPALETTE hPalette) override;
+  // The wheel, its white corners transparent.
+  void PaintPlane(HDC hDC) override;
 
  private:
   void DropRegions();

@@ -274,16 +274,22 @@ void hsl_panel_data_t::Paint(CDC* pDC, CPalette* pPalette) {
   const HPALETTE hPalette = PaletteHandle(pPalette);
   PaletteSelection palette(hDC, hPalette);
   RenderImages(hPalette);
-  const RECT rcPlane = PlaneRect(), rcBar = BarRect();
-  if (m_imagePlane.Exists())
-    ::BitBlt(hDC, rcPlane.left, rcPlane.top, m_imagePlane.Width(), m_imagePlane.Height(),
-             m_imagePlane.GetDC(), 0, 0, SRCCOPY);
+  PaintPlane(hDC);
+  const RECT rcBar = BarRect();
   if (m_imageBar.Exists())
     ::BitBlt(hDC, rcBar.left, rcBar.top, m_imageBar.Width(), m_imageBar.Height(),
              m_imageBar.GetDC(), 0, 0, SRCCOPY);
   const POINT pt = PlaneMarker();
   DrawMarker(hDC, pt.x, pt.y, kPlaneMarker, kPlaneMarker);
   PaintBarMarker(hDC);
+}
+
+void hsl_panel_data_t::PaintPlane(HDC hDC) {
+  if (!m_imagePlane.Exists())
+    return;
+  const RECT rcPlane = PlaneRect();
+  ::BitBlt(hDC, rcPlane.left, rcPlane.top, m_imagePlane.Width(), m_imagePlane.Height(),
+           m_imagePlane.GetDC(), 0, 0, SRCCOPY);
 }
 
 // hsl_roller_data_t
@@ -315,24 +321,12 @@ void hsl_roller_data_t::RenderPlaneBitmap(HPALETTE hPalette) {
   m_bPlaneValid = true;
 }
 
-void hsl_roller_data_t::Paint(CDC* pDC, CPalette* pPalette) {
-  if (pDC == nullptr)
+void hsl_roller_data_t::PaintPlane(HDC hDC) {
+  if (!m_imagePlane.Exists())
     return;
-  const HDC hDC = pDC->GetSafeHdc();
-  const HPALETTE hPalette = PaletteHandle(pPalette);
-  PaletteSelection palette(hDC, hPalette);
-  RenderImages(hPalette);
-  const RECT rcBar = BarRect();
-  if (m_imagePlane.Exists())
-    CExtPaintManager::TransparentBlitFallback(hDC, MARGIN, MARGIN, m_imagePlane.Width(),
-                                              m_imagePlane.Height(), m_imagePlane.GetDC(), 0, 0,
-                                              m_imagePlane.Width(), m_imagePlane.Height(), kWhite);
-  if (m_imageBar.Exists())
-    ::BitBlt(hDC, rcBar.left, rcBar.top, m_imageBar.Width(), m_imageBar.Height(),
-             m_imageBar.GetDC(), 0, 0, SRCCOPY);
-  const POINT pt = PlaneMarker();
-  DrawMarker(hDC, pt.x, pt.y, kPlaneMarker, kPlaneMarker);
-  PaintBarMarker(hDC);
+  CExtPaintManager::TransparentBlitFallback(hDC, MARGIN, MARGIN, m_imagePlane.Width(),
+                                            m_imagePlane.Height(), m_imagePlane.GetDC(), 0, 0,
+                                            m_imagePlane.Width(), m_imagePlane.Height(), kWhite);
 }
 
 // rgb_cube_data_t
