@@ -574,6 +574,15 @@ bool CExtGridWnd::OnPreWalkRow(int nRow, DWORD dwFlags) {
   return CExtGridBaseWnd::OnPreWalkRow(nRow, dwFlags);
 }
 
+void CExtGridWnd::RefreshForPaintManager(CExtPaintManager* pPM) {
+  if (m_pDataProvider != NULL) {
+    const LONG nCount = m_pDataProvider->GetIconCount();
+    for (LONG i = 0; i < nCount; ++i)
+      if (CExtCmdIcon* pIcon = m_pDataProvider->GetIcon(i)) pIcon->DiscardGeneratedImages();
+  }
+  CExtGridBaseWnd::RefreshForPaintManager(pPM);
+}
+
 // Messages ---------------------------------------------------------------------------------------
 
 LRESULT CExtGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -206,6 +206,10 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   void OnSwapSeries(bool bColumns, LONG nRowColNo1, LONG nRowColNo2, LONG nSwapCounter) override;
   void OnMoveSeries(bool bColumns, LONG nRowColNoFrom, LONG nRowColNoTo) override;
 
+// CExtPmBridge overrides
+  // The provider's icons drop their generated state images first.
+  void RefreshForPaintManager(CExtPaintManager* pPM) override;
+
 // CWnd overrides
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

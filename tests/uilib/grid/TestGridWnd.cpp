@@ -8,6 +8,8 @@
 #include "uilib/grid/CExtGridCellEx.h"
 #include "uilib/grid/CExtGridDataProvider.h"
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
 
 #include "uilib/grid/CExtGridDataProviderMemory.h"
 
@@ -296,6 +298,23 @@ TEST(GridWnd, ACellChoosesItsCursorFirstAndPartsAreOnlyForCellsInView) {
   EXPECT_TRUE(::IsRectEmpty(&rcText));
   EXPECT_TRUE(grid.CalcCellPartRects(1, 1, 0, 0, &rcCell, NULL, NULL, &rcText));
   EXPECT_FALSE(::IsRectEmpty(&rcText));
+}
+
+TEST(GridWnd, AChangeOfLookDropsTheGeneratedImagesOfTheProvidersIcons) {
+  CExtGridWnd grid;
+  testing_support::DibSurface bits(16, 16);
+  bits.Fill(RGB(200, 40, 40));
+  HBITMAP hBitmap = ::CreateBitmap(16, 16, 1, 32, bits.bits());
+  CExtCmdIcon icon;
+  ASSERT_TRUE(icon.AssignFromBitmapHandle(hBitmap, COLORREF(-1), nullptr, false));
+  ::DeleteObject(hBitmap);
+  ASSERT_EQ(0, grid.GetDataProvider()->InsertIcon(&icon));
+  CExtCmdIcon* pIcon = grid.GetDataProvider()->GetIcon(0);
+  pIcon->GenerateDisabledImage(g_PaintManager.GetManager());
+  ASSERT_FALSE(pIcon->m_bmpDisabled.IsEmpty());
+  grid.RefreshForPaintManager(g_PaintManager.GetManager());
+  EXPECT_TRUE(pIcon->m_bmpDisabled.IsEmpty());
+  EXPECT_FALSE(pIcon->m_bmpNormal.IsEmpty());
 }
 
 }  // namespace
