@@ -13,7 +13,6 @@
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
-#include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -578,29 +577,8 @@ LRESULT CExtStatusControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     case WM_DISPLAYCHANGE:
     case WM_THEMECHANGED: {
       const LRESULT lResult = CStatusBar::WindowProc(message, wParam, lParam);
-      CExtPaintManager* pPM = g_PaintManager.GetManager();
-      switch (message) {
-        case WM_SYSCOLORCHANGE:
-          g_PaintManagerHolder.BroadcastSysColorChange(this);
-          g_CmdManager.HandleSysColorChange(pPM, this);
-          break;
-        case WM_SETTINGCHANGE:
-          g_PaintManagerHolder.BroadcastSettingChange(this, UINT(wParam),
-                                                      reinterpret_cast<LPCTSTR>(lParam));
-          g_CmdManager.HandleSettingChange(pPM, this, UINT(wParam),
-                                           reinterpret_cast<LPCTSTR>(lParam));
-          break;
-        case WM_DISPLAYCHANGE:
-          g_PaintManagerHolder.BroadcastDisplayChange(this, INT(wParam), LOWORD(lParam),
-                                                      HIWORD(lParam));
-          g_CmdManager.HandleDisplayChange(pPM, this, INT(wParam), LOWORD(lParam),
-                                           HIWORD(lParam));
-          break;
-        default:
-          g_PaintManagerHolder.BroadcastThemeChange(this, wParam, lParam);
-          g_CmdManager.HandleThemeChanged(pPM, this, wParam, lParam);
-          break;
-      }
+      g_PaintManagerHolder.RelaySystemChange(this, GetBridgePaintManager(), message, wParam,
+                                             lParam);
       UpdateColors();
       return lResult;
     }

@@ -215,7 +215,17 @@ TEST_F(StatusBarTest, PanesPaintTextIconDisabledTextAndControlsInEachLook) {
     DibSurface shown(rcClient.Width(), rcClient.Height());
     Print(shown);
     shown.SavePng(std::string("status-bar-") + look.name + ".png");
-    EXPECT_GT(CountDifferences(empty, shown, PaneRect(0)), 20) << "the text of pane 0";
+    // A pane without extra data: one line, left-aligned; its format moves it.
+    CRect rcLeft = PaneRect(0), rcRight = PaneRect(0);
+    rcLeft.right = rcRight.left = rcLeft.CenterPoint().x;
+    EXPECT_GT(CountDifferences(empty, shown, rcLeft), 20) << "the text of pane 0";
+    EXPECT_EQ(0, CountDifferences(empty, shown, rcRight)) << "left-aligned";
+    ASSERT_TRUE(m_pBar->SetPaneTextFormat(0, DT_SINGLELINE | DT_VCENTER | DT_RIGHT));
+    DibSurface right(rcClient.Width(), rcClient.Height());
+    Print(right);
+    ASSERT_TRUE(m_pBar->SetPaneTextFormat(0, DT_SINGLELINE | DT_VCENTER));
+    EXPECT_EQ(0, CountDifferences(empty, right, rcLeft)) << "right-aligned";
+    EXPECT_GT(CountDifferences(empty, right, rcRight), 20) << "right-aligned";
     EXPECT_EQ(0, CountDifferences(empty, shown, PaneRect(3))) << "disabled text hidden";
     EXPECT_GT(CountPixels(shown, PaneRect(2), RGB(220, 0, 0)), 150) << "the pane's icon";
     CRect rcControl = PaneRect(4);

@@ -10,11 +10,17 @@
 using namespace native_test;
 
 TEST_F(NativeLook, StatusBarPanesAndReportHeadersDrawTheirParts) {
-  CExtStatusControlBar statusBar;
+  // Real bars in a window: the last pane is the one the bar counts last.
+  testing_support::TestWindow barWindow;
+  CExtStatusControlBar statusBar, onePane;
   const UINT arrIndicators[] = {0, 1, 2};
-  statusBar.SetIndicators(arrIndicators, 3);
-  CExtStatusControlBar onePane;
-  onePane.SetIndicators(arrIndicators, 1);
+  ASSERT_TRUE(statusBar.Create(CWnd::FromHandle(barWindow.hwnd())));
+  ASSERT_TRUE(statusBar.SetIndicators(arrIndicators, 3));
+  ASSERT_TRUE(onePane.Create(CWnd::FromHandle(barWindow.hwnd()),
+                             WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR + 1));
+  ASSERT_TRUE(onePane.SetIndicators(arrIndicators, 1));
+  ASSERT_EQ(3, statusBar.GetPaneCount());
+  ASSERT_EQ(1, onePane.GetPaneCount());
   auto pane = [](CExtStatusControlBar* pBar, INT nPane) {
     return [=](CExtPaintManagerNativeXP& pm, CDC& dc) {
       EXPECT_TRUE(pm.DrawStatusBarPaneBorder(dc, CRect(0, 0, 40, 20), nPane, pBar));
