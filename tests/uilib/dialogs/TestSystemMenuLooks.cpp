@@ -11,11 +11,11 @@
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/dialogs/DialogTestIds.h"
 #include "tests/uilib/dialogs/DialogTestSupport.h"
+#include "tests/uilib/painters/ScreenshotLooks.h"
 #include "uilib/dialogs/CExtNcFrameImpl.h"
 #include "uilib/dialogs/CExtResizableDialog.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
-#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 namespace {
 
@@ -35,16 +35,7 @@ void CaptureScreenRect(const RECT& rc, testing_support::DibSurface& surface) {
 }  // namespace
 
 TEST(SystemMenuLooks, TheLibraryMenuShowsInEachLook) {
-  const struct {
-    const char* name;
-    CExtPaintManager* (*create)();
-  } kLooks[] = {
-      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
-      {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
-      {"office2007-luna-blue",
-       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
-  };
-  for (const auto& look : kLooks) {
+  for (const auto& look : screenshot_looks::kThreeLooks) {
     dialog_tests::ScopedPainter painter(look.create());
     CSkinnedDialog dlg(IDD_DT_RESIZABLE, NULL);
     ASSERT_TRUE(dlg.Create(IDD_DT_RESIZABLE));

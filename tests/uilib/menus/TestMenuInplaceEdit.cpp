@@ -8,10 +8,10 @@
 #include <string>
 
 #include "tests/uilib/menus/MenuTestSupport.h"
+#include "tests/uilib/painters/ScreenshotLooks.h"
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
-#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 using namespace menu_test;
 namespace input = testing_support::input;
@@ -215,16 +215,7 @@ TEST_F(InplaceEditTest, ClickingElsewhereInTheMenuPutsTheBoundTextBack) {
 // screenshot of each is saved beside the test (menu-field-<look>.png) for
 // people to look at.
 TEST_F(InplaceEditTest, AnOpenFieldInThreeLooks) {
-  const struct {
-    const char* name;
-    CExtPaintManager* (*create)();
-  } kLooks[] = {
-      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
-      {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
-      {"office2007-luna-blue",
-       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
-  };
-  for (const auto& look : kLooks) {
+  for (const auto& look : screenshot_looks::kThreeLooks) {
     SCOPED_TRACE(look.name);
     g_PaintManager.SelectPainter(look.create());
     CExtPopupMenuWnd* pPopup = OpenAndClickTheField();
