@@ -8,6 +8,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 #include "uilib/pickers/CExtColorPaletteWnd.h"
 
 namespace input = testing_support::input;
@@ -235,4 +236,31 @@ TEST_F(ColorPaletteTest, WheelIsIgnoredWhileACellIsPressed) {
   // Nothing pressed: the wheel scrolls.
   wheel();
   EXPECT_TRUE(WaitFor([&] { return m_palette.GetScrollPosition().y > 0; }));
+}
+
+// Decisive pixels per look: every cell's centre and both swatches show their
+// colours, and the frame is the look's button shadow colour.
+TEST_F(ColorPaletteTest, CellsAndSwatchesShowTheirColoursInEveryLook) {
+  const struct {
+    const char* name;
+    CExtPaintManager* (*create)();
+  } kLooks[] = {
+      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
+      {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
+      {"office2007-obsidian",
+       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_Obsidian); }},
+  };
+  Make(30);
+  m_palette.SetSelectedColor(RGB(10, 20, 30));
+  m_palette.SetHighlightedColor(RGB(200, 100, 50));
+  for (const auto& look : kLooks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.create());
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(ColorOf(i), PixelAt(CellRect(i).CenterPoint())) << i;
+    EXPECT_EQ(RGB(10, 20, 30), PixelAt({Swatch(true).left + 2, Swatch(true).top + 2}));
+    EXPECT_EQ(RGB(200, 100, 50), PixelAt({Swatch(false).right - 3, Swatch(false).bottom - 3}));
+    EXPECT_EQ(g_PaintManager->ColorByIndex(COLOR_BTNSHADOW, &m_palette),
+              PixelAt(CellRect(7).TopLeft()));
+  }
+  g_PaintManager.SelectPainter(NULL);
 }
