@@ -13,6 +13,7 @@
 #include "uilib/menus/CExtSoundPlayer.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerRecords.h"
+#include "uilib/pickers/CExtColorDlg.h"
 
 IMPLEMENT_DYNCREATE(CExtPopupColorMenuWnd, CExtPopupMenuWnd)
 
@@ -315,7 +316,10 @@ void CExtPopupColorMenuWnd::NotifyColorChanged(bool bFinal) {
     ::PostMessageA(hWndTarget, g_nMsgNotifyCustColor, 0, m_lParamCookie);
     // A colour item of a command tree asks for the colour itself once the
     // menu has closed, and reports it to its site.
-    if (pSite != NULL) RequestCustomColor(pNode, GetCmdReceiverHWND(), m_clrDefault, m_lParamCookie);
+    if (pSite != NULL)
+      RequestCustomColor(pNode, GetCmdReceiverHWND(),
+                         m_clrInitial != COLORREF(-1) ? m_clrInitial : m_clrDefault,
+                         m_lParamCookie);
     return;
   }
   COLORREF clr = 0;
@@ -561,14 +565,18 @@ struct PendingCustomColor {
   UINT_PTR nTimer = 0;
 } g_PendingCustomColor;
 
-bool NoColorDialog(HWND, COLORREF&) { return false; }
+// The library's "Select color ..." dialog, starting from the colour.
+bool RunColorDialog(HWND hWndParent, COLORREF& clr) {
+  CExtColorDlg dlg(clr, clr, CWnd::FromHandle(hWndParent));
+  if (dlg.DoModal() != IDOK) return false;
+  clr = dlg.m_clrNew;
+  return true;
+}
 
 }  // namespace
 
-// FIXME: the colour dialog answers here once it exists; until then nothing
-// is chosen.
 CExtPopupColorMenuWnd::PFN_CUSTOM_COLOR_DIALOG CExtPopupColorMenuWnd::g_pfnCustomColorDialog =
-    &NoColorDialog;
+    &RunColorDialog;
 
 void CALLBACK CExtPopupColorMenuWnd::CustomColorTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD) {
   ::KillTimer(NULL, nIDEvent);

@@ -55,10 +55,10 @@ class CExtPopupColorMenuWnd : public CExtPopupMenuWnd {
   // What the result pointer receives for "Custom Color ...".
   static const COLORREF RESULT_CUSTOM_COLOR;
 
-  // Asks the user for a colour (the colour dialog), starting from clr and
-  // owned by hWndParent; false when none was chosen. A colour item of a
-  // command tree runs it after its menu closed when its site does not take
-  // the custom button itself.
+  // Asks the user for a colour (the library's colour dialog by default),
+  // starting from clr and owned by hWndParent; false when none was chosen. A
+  // colour item of a command tree runs it after its menu closed, from the
+  // item's current colour, when its site does not take the custom button.
   typedef bool (*PFN_CUSTOM_COLOR_DIALOG)(HWND hWndParent, COLORREF& clr);
   static PFN_CUSTOM_COLOR_DIALOG g_pfnCustomColorDialog;
 
