@@ -228,6 +228,19 @@ TEST_F(StatusBarTest, PanesPaintTextIconDisabledTextAndControlsInEachLook) {
     EXPECT_GT(CountDifferences(empty, right, rcRight), 20) << "right-aligned";
     EXPECT_EQ(0, CountDifferences(empty, shown, PaneRect(3))) << "disabled text hidden";
     EXPECT_GT(CountPixels(shown, PaneRect(2), RGB(220, 0, 0)), 150) << "the pane's icon";
+    // Between two plain panes: a separator where the look draws them, else
+    // each pane's border, found on the rectangles the bar laid out.
+    const CRect rcBefore = PaneRect(0), rcCaps = PaneRect(1);
+    const int yMid = rcCaps.CenterPoint().y;
+    const COLORREF clrInside = shown.Pixel(rcCaps.CenterPoint().x, yMid);
+    if (m_pBar->UsesPaneSeparators()) {
+      int nLine = 0;
+      for (int x = rcBefore.right - 1; x <= rcCaps.left; ++x) nLine += shown.Pixel(x, yMid) != clrInside;
+      EXPECT_GT(nLine, 0) << "a separator in the gap";
+    } else {
+      EXPECT_NE(clrInside, shown.Pixel(rcCaps.left, yMid)) << "the pane's left border";
+      EXPECT_NE(clrInside, shown.Pixel(rcCaps.CenterPoint().x, rcCaps.top)) << "its top border";
+    }
     CRect rcControl = PaneRect(4);
     rcControl.DeflateRect(4, 3);
     EXPECT_EQ(rcControl.Width() * rcControl.Height(),
@@ -389,4 +402,39 @@ TEST_F(StatusBarTest, ACommandsStatusTextLandsInPane0) {
   EXPECT_EQ(-1, CExtControlBar::SendStatusMessage(m_pFrame->m_hWnd, kCmdOpen));
   EXPECT_STREQ("Caps", m_pBar->GetPaneText(0));
   g_CmdManager->DeleteProfile(kProfile);
+}
+
+TEST_F(StatusBarTest, ARightClickOpensTheFramesBarsMenu) {
+  // The bars menu lists the panel through its command.
+  static const char kProfile[] = "status-bar-bars-menu";
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+  CExtCmdItem cmd(0x7301);
+  cmd.m_sMenuText = "&Panel";
+  ASSERT_TRUE(g_CmdManager->RegisterCommand(kProfile, &cmd));
+  struct ProfileGuard {
+    ~ProfileGuard() { g_CmdManager->DeleteProfile(kProfile); }
+  } guard;
+  ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
+  CExtControlBar* pPanel = new CExtControlBar;
+  pPanel->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pPanel->Create("Panel", m_pFrame, 0x7301));
+  m_pFrame->DockControlBar(pPanel, AFX_IDW_DOCKBAR_LEFT);
+  m_pFrame->RecalcLayout();
+  m_pFrame->SetForegroundWindow();
+  ASSERT_TRUE(WaitFor([&] { return ::GetActiveWindow() == m_pFrame->m_hWnd; }));
+  CPoint pt = PaneRect(0).CenterPoint();
+  m_pBar->ClientToScreen(&pt);
+  const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
+  INPUT in[3] = {};
+  const DWORD flags[3] = {0, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
+  for (int i = 0; i < 3; ++i) {
+    in[i].type = INPUT_MOUSE;
+    in[i].mi.dx = (pt.x * 65535 + cx / 2) / (cx - 1);
+    in[i].mi.dy = (pt.y * 65535 + cy / 2) / (cy - 1);
+    in[i].mi.dwFlags = flags[i] | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  }
+  ::SendInput(3, in, sizeof(INPUT));
+  EXPECT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  CExtPopupMenuWnd::CancelMenuTracking();
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
 }
