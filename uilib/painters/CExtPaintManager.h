@@ -207,6 +207,11 @@ class CExtPaintManager : public CObject {
 
   // Registered once at program start under its class-qualified name.
   static const UINT g_nMsgPaintInheritedBackground;
+  // The window that renders its own background into a child's device
+  // context right now (tool bars and themed buttons set it for the time of
+  // that rendering), NULL otherwise. Painters then leave the child's own
+  // window background out.
+  static CObject* g_pRenderingParentBackground;
 
   static CExtAnimationParameters g_AnimationParamsNone;
   static CExtAnimationParameters g_AnimationParamsFast;

@@ -122,9 +122,9 @@ void CExtPaintManagerOffice2007_Impl::DrawPushButtonSkinned(CDC& dc,
   }
   const bool bCompact =
       IsKindOfClassName(pSource, "CExtDatePickerWnd") || IsKindOfClassName(pSource, "CExtToolBoxWnd");
-  // FIXME: a window rendering its parent's background into a child does not
-  // mark itself yet; such a child would paint the background twice.
-  if (!bCompact && !info.m_bTransparentBackground && pSource->IsKindOf(RUNTIME_CLASS(CWnd)))
+  // A window rendering its background into this child has painted it.
+  if (!bCompact && !info.m_bTransparentBackground && pSource->IsKindOf(RUNTIME_CLASS(CWnd)) &&
+      g_pRenderingParentBackground == NULL)
     DrawWindowBackground(true, dc, pSource);
 
   if (!info.m_bEnabled) {

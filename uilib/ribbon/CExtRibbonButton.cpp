@@ -7,7 +7,8 @@ IMPLEMENT_DYNCREATE(CExtRibbonPage, CExtMenuControlBar)
 
 CExtRibbonPage::CExtRibbonPage()
     : m_nRibbonPageFlags(0), m_bQatbBelowRibbon(false), m_nCaptionHeight(0) {
-  m_nToolBarFlags |= FLAG_PARENT_BACKGROUND;
+  m_nToolBarFlags = BYTE((m_nToolBarFlags | FLAG_PARENT_BACKGROUND | 0x40) & ~FLAG_UNDOCKED_GRADIENT);
+  m_nCustomizeFlags &= BYTE(~CUSTOMIZE_ALLOWED);
 }
 CExtRibbonPage::~CExtRibbonPage() {}
 

@@ -129,6 +129,9 @@ bool CExtToolControlBar::CollectRowBackgrounds(ChildBackgroundInfo_t* pInfo, CDC
     if (pDC != NULL) pPM->DrawToolBarRightEdge(*pDC, this, nCode, rcRow);
   };
   const int nCount = CountButtons();
+  // A row spans its buttons: it starts at the first one's top rather than
+  // at the client's top or below the previous row, so no band shows above
+  // the buttons of a floating bar.
   bool bRowStarted = false;
   for (int i = 0; i < nCount; ++i) {
     CExtBarButton* pTBB = m_buttons[i];
@@ -214,8 +217,12 @@ void CExtToolControlBar::ChildBackgroundInfo_t::Paint(CDC& dc) {
   if (m_pBar == NULL || !::IsWindow(m_pBar->GetSafeHwnd()) || !::IsWindow(m_hWndTarget)) return;
   CExtPaintManager* pPM = Painter();
   if (pPM == NULL) return;
+  // The bar renders its background into the child: marked for the time of it.
+  CObject* const pOldMarker = CExtPaintManager::g_pRenderingParentBackground;
+  CExtPaintManager::g_pRenderingParentBackground = m_pBar;
   for (INT_PTR i = 0; i < m_arrRects.GetSize(); ++i) {
     if (dc.RectVisible(&m_arrRects[i]))
       pPM->DrawToolBarRightEdge(dc, m_pBar, m_arrCodes[i], m_arrRects[i]);
   }
+  CExtPaintManager::g_pRenderingParentBackground = pOldMarker;
 }

@@ -548,3 +548,71 @@ TEST_F(ToolBarFrameTest, ScreenshotsOfDockedToolBarsInThreeLooks) {
     EXPECT_NE(clrBack, clrFace) << look.name;
   }
 }
+
+// Row backgrounds ----------------------------------------------------------------
+
+namespace {
+
+// Wants row ends and records them, with the rendering marker of the moment.
+class CRowEndPainter : public CExtPaintManagerXP {
+ public:
+  struct Edge {
+    int code;
+    CRect rc;
+    CObject* marker;
+  };
+  std::vector<Edge> edges;
+  bool HasToolBarRightEdge(CExtToolControlBar*) override { return true; }
+  void DrawToolBarRightEdge(CDC&, CExtToolControlBar*, INT nCode, const RECT& rc) override {
+    edges.push_back({nCode, rc, g_pRenderingParentBackground});
+  }
+};
+
+}  // namespace
+
+TEST_F(ToolBarFrameTest, EveryRowOfAWrappedBarGetsItsBackgroundAndAChildIsPaintedMarked) {
+  const UINT ids[] = {kIdA, kIdB, kIdA, kIdB, kIdA};
+  CExtToolControlBar* pBar = NewBar(0xE90B, AFX_IDW_DOCKBAR_TOP, {ids, ids + 5});
+  CRowEndPainter* pPainter = new CRowEndPainter;
+  g_PaintManager.SelectPainter(pPainter);
+  // Three rows by hand: buttons 0-1, 2-3 and 4, 22 pixels apart.
+  ASSERT_EQ(0, pBar->GetWrapMode());
+  for (int i = 0; i < 5; ++i) {
+    const int nRow = i / 2;
+    pBar->ButtonAt(i)->PlaceAt(CRect(23 * (i % 2), 22 * nRow, 23 * (i % 2) + 23, 22 * nRow + 22));
+    pBar->ButtonAt(i)->SetWrap(0, i == 1 || i == 3);
+  }
+  CExtToolControlBar::ChildBackgroundInfo_t info;
+  ASSERT_TRUE(pBar->CollectRowBackgrounds(&info, NULL));
+  ASSERT_EQ(3, info.m_arrRects.GetSize());
+  EXPECT_EQ(1, info.m_arrCodes[0]);
+  EXPECT_EQ(3, info.m_arrCodes[1]);
+  EXPECT_EQ(pBar->CountButtons(), info.m_arrCodes[2]);
+  EXPECT_EQ(0, info.m_arrRects[0].top);
+  EXPECT_EQ(22, info.m_arrRects[0].bottom);
+  EXPECT_EQ(22, info.m_arrRects[1].top);
+  EXPECT_EQ(44, info.m_arrRects[1].bottom);
+  EXPECT_EQ(66, info.m_arrRects[2].bottom);
+
+  // Painting the rows into a child marks the bar for the time of it.
+  const HWND hWndChild = ::CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 20,
+                                           pBar->m_hWnd, NULL, NULL, NULL);
+  info.m_pBar = pBar;
+  info.m_hWndTarget = hWndChild;
+  info.MapToClient();
+  testing_support::DibSurface surface(200, 100);
+  CDC dc;
+  dc.Attach(surface.dc());
+  pPainter->edges.clear();
+  info.Paint(dc);
+  dc.Detach();
+  ASSERT_EQ(3u, pPainter->edges.size());
+  for (const auto& edge : pPainter->edges) EXPECT_EQ(static_cast<CObject*>(pBar), edge.marker);
+  EXPECT_EQ(nullptr, CExtPaintManager::g_pRenderingParentBackground) << "cleared after";
+
+  // A control on a docked bar is no floating bar's child: nothing collected.
+  CExtToolControlBar::ChildBackgroundInfo_t docked;
+  EXPECT_FALSE(docked.Collect(hWndChild));
+  g_PaintManager.SelectPainter(new CExtPaintManager);
+  EXPECT_FALSE(pBar->CollectRowBackgrounds(&docked, NULL)) << "the base painter wants no row ends";
+}
