@@ -436,7 +436,7 @@ bool CExtCustomizeCmdTreeNode::BuildFromMenu(CWnd* pFrame, CExtCustomizeSite* pS
       pCmdItem->m_sMenuText = strText;
       pNode = MakeNode(pCmdItem->m_nCmdID, strText);
       if (pNode == NULL) return false;
-      pNode->ModifyFlags(FLAG_POPUP | (bGroupNext ? FLAG_BEGIN_GROUP : 0));
+      pNode->ModifyFlags(DWORD(FLAG_POPUP) | (bGroupNext ? DWORD(FLAG_BEGIN_GROUP) : DWORD(0)));
       InsertChildAt(pSite, pNode);
       if (!pNode->BuildFromMenu(pFrame, pSite, mii.hSubMenu, false)) return false;
     } else {
