@@ -432,10 +432,14 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_LBUTTONDOWN:
       if (m_pDockBar == NULL || CExtPopupMenuWnd::IsMenuTracking() || IsFixedSizeBar()) break;
-      // A resizable bar takes the focus when its frame agrees.
-      // FIXME: dragging from here comes with the drag-and-dock engine.
-      if (QueryFocusChangingEnabled(this, m_hWnd) && !::IsChild(m_hWnd, ::GetFocus()))
-        SetFocus();
+      {
+        // A press on the caption band drags the bar; a click focuses it.
+        CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+        ClientToScreen(&pt);
+        CRect rcWnd;
+        GetWindowRect(&rcWnd);
+        TrackDragLoop(pt, CSize(pt.x - rcWnd.left, pt.y - rcWnd.top), 1, 1);
+      }
       return 0;
     case WM_SETFOCUS: {
       const LRESULT lResult = CControlBar::WindowProc(message, wParam, lParam);
@@ -451,6 +455,10 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       break;
     case WM_LBUTTONUP:
+      if (IsDragging()) {
+        StopDrag(false);
+        return 0;
+      }
       if (IsRowResizing()) {
         StopRowResize(false);
         return 0;
@@ -461,6 +469,7 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CANCELMODE:
+      if (IsDragging()) StopDrag(true);
       StopRowResize(true);
       StopSplitter(true);
       CWnd::CancelToolTips();

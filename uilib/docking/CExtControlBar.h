@@ -132,13 +132,15 @@ class CExtControlBar : public CControlBar,
     enum : BYTE { FLAG_ERASE = 0x01, FLAG_DRAWN = 0x02 };
     CExtControlBar* m_pBar;
     CDC* m_pDC;     // of the window the outline is drawn on
-    int m_nKind;    // 0, 1 filled rectangle
+    int m_nKind;    // 0, 1 filled rectangle; 2 frame; 3 frame of a tabbed group
     CRect m_rc;     // in that DC's coordinates
     BYTE m_nFlags;
     DRAW_TRACKED_AREA_DATA(CExtControlBar* pBar, CDC* pDC, int nKind, const RECT& rc, bool bErase);
     // True when the frame has drawn it.
     bool NotifyFrame();
     void DrawWithBrush(CBrush* pBrush, DWORD dwRop);
+    // The clip region of the kind-3 outline: a frame with a tab.
+    bool MakeTabbedOutlineRegion(CRgn& rgn, int cx, int cy);
     void Paint();
   };
 
@@ -192,6 +194,50 @@ class CExtControlBar : public CControlBar,
     // The window SendToFrame sends to.
     CWnd* FindTarget() const;
   };
+
+  // The drop state of a drag: where the dragged bar would go for a pointer
+  // position (drop codes in CExtDropGeometry.h; 13 no change), and what is
+  // outlined for it. An empty state shows nothing and is never applied.
+  class InternalDraggingState_t : public CObject {
+   public:
+    explicit InternalDraggingState_t(CExtControlBar* pBar = NULL);
+    InternalDraggingState_t(const InternalDraggingState_t& other);
+    InternalDraggingState_t& operator=(const InternalDraggingState_t& other);
+    ~InternalDraggingState_t() override;
+
+    bool IsEmpty() const { return (m_nFlags & 0x01) != 0; }
+    void SetEmpty(bool bEmpty) {
+      m_nFlags = static_cast<BYTE>((m_nFlags & ~0x01) | (bEmpty ? 0x01 : 0));
+    }
+    // Everything but the cursor hint.
+    bool IsEqual(const InternalDraggingState_t& other) const;
+    void Assign(const InternalDraggingState_t& other);
+    // Stores the target; answers the old one (tab index reset to 0).
+    CWnd* SetTarget(CWnd* pWnd, bool bKeepPreview);
+    void SetArea(const RECT& rc) { m_rcArea = rc; }
+    void SetTabIndexFromPoint(int x, int y);
+    // The tab index for codes 29 and 30, else -1.
+    int GetTabInsertIndex() const;
+
+    // Fills the state for a screen point (the bar is set).
+    void CalcDropTarget(int x, int y, bool bNoDocking);
+    void CalcFixedBarDropTarget(int x, int y, bool bNoDocking);
+    bool DockFixedBarAt(int x, int y, CDockBar* pDockBar);
+    void FloatFixedBarAt(int x, int y);
+    void DrawTrackedArea(bool bErase);
+
+    BYTE m_nFlags;        // bit 0: empty
+    int m_nCode;          // drop code
+    int m_nCursorHint;    // 0; 1 or 2 while a fixed-size bar shifts in a row
+    UINT m_nRing;
+    CRect m_rcArea;       // screen
+    CExtControlBar* m_pBar;
+    CWnd* m_pTarget;
+    int m_nTabIndex;
+  };
+  // The applied state (what is shown) and the state for the latest point.
+  static InternalDraggingState_t g_DragState;
+  static InternalDraggingState_t g_DragStateCandidate;
 
 // Process-wide objects -----------------------------------------------------
 
@@ -490,6 +536,30 @@ class CExtControlBar : public CControlBar,
   static void RecalcFloatingFrames(CFrameWnd* pFrame);
   // The bar FloatAt is floating at the moment, or NULL.
   static CExtControlBar* g_pBarBeingFloated;
+
+// Dragging (CExtControlBarDragging.cpp) ----------------------------------------
+
+  // The modal drag from a press at ptScreen; ptOffset is the pointer's
+  // offset inside the bar's outline (zero: the default offsets). The drag
+  // starts once the pointer moves by the thresholds; a release before that
+  // is a click that focuses the bar's child. Returns when the drag ends.
+  virtual void TrackDragLoop(const POINT& ptScreen, const SIZE& sizeOffset, int nThresholdX,
+                             int nThresholdY);
+  virtual void UpdateDrag(const POINT& ptScreen, bool bNoDocking);
+  virtual bool ApplyDragState(const InternalDraggingState_t& state, bool bDrop);
+  // Ends the drag; answers the effective cancel flag.
+  virtual bool StopDrag(bool bCancel);
+  virtual void OnDragStarted();
+  virtual void OnDragFinished(const InternalDraggingState_t& stateApplied,
+                              const InternalDraggingState_t& stateCandidate, bool bCancelled);
+  bool IsDragging() const { return (m_nTrackingFlags & TRACK_DRAG) != 0; }
+  // The docking style in use: 1 markers, anything else outline.
+  static int ResolveDockingStyle();
+  // The pointer's offset inside the bar's outline: floating, docked
+  // horizontally, docked vertically.
+  CPoint GetDragOffset(int nWhich) const {
+    return CPoint(m_nDragData[2 * nWhich], m_nDragData[2 * nWhich + 1]);
+  }
 
 // Rows (CExtControlBarRows.cpp) ----------------------------------------------
 

@@ -290,9 +290,6 @@ bool CExtControlBar::IsDockSiteInPrintPreview() const {
   return !IsFixedMode() && IsFrameInPrintPreview(m_pDockSite);
 }
 
-// FIXME: bars cannot be dragged until the drag-and-dock engine comes; it
-// will record the bar it drags here.
-CExtControlBar* CExtControlBar::GetDraggedBar() { return NULL; }
 
 HWND CExtControlBar::GetNonChildAncestor(HWND hWnd) {
   while (hWnd != NULL && (::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD) != 0) {

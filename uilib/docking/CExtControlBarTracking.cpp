@@ -102,10 +102,68 @@ bool CExtControlBar::DRAW_TRACKED_AREA_DATA::NotifyFrame() {
 
 void CExtControlBar::DRAW_TRACKED_AREA_DATA::DrawWithBrush(CBrush* pBrush, DWORD dwRop) {
   CBrush* pOld = pBrush != NULL ? m_pDC->SelectObject(pBrush) : NULL;
-  // Strips of row resizers and splitters are filled whole; frame outlines
-  // come with the drag engine.
+  // Kinds 0 and 1 fill the area; 2 and 3 draw a frame (3 with a tab
+  // notch) through a clip region, the kind-2 frame when a region fails.
+  CRgn rgnClip;
+  if (m_nKind == 2 || m_nKind == 3) {
+    const int cx = ::GetSystemMetrics(SM_CXFRAME), cy = ::GetSystemMetrics(SM_CYFRAME);
+    CRect rcInner = m_rc;
+    rcInner.DeflateRect(cx, cy);
+    bool bMade = false;
+    if (m_nKind == 3) bMade = MakeTabbedOutlineRegion(rgnClip, cx, cy);
+    if (!bMade) {
+      CRgn rgnInner;
+      bMade = rgnClip.CreateRectRgnIndirect(&m_rc) && rgnInner.CreateRectRgnIndirect(&rcInner) &&
+              rgnClip.CombineRgn(&rgnClip, &rgnInner, RGN_DIFF) != ERROR;
+    }
+    if (bMade) m_pDC->SelectClipRgn(&rgnClip);
+  }
   m_pDC->PatBlt(m_rc.left, m_rc.top, m_rc.Width(), m_rc.Height(), dwRop);
+  if (rgnClip.GetSafeHandle() != NULL) m_pDC->SelectClipRgn(NULL);
   if (pOld != NULL) m_pDC->SelectObject(pOld);
+}
+
+bool CExtControlBar::DRAW_TRACKED_AREA_DATA::MakeTabbedOutlineRegion(CRgn& rgn, int cx, int cy) {
+  CRect rcInner = m_rc;
+  rcInner.DeflateRect(cx, cy);
+  const int g = m_rc.Height() <= 35 ? m_rc.Height() / 2 : 18;
+  const bool bTop = g_bTabsOnTopDefault != 0;
+  CRect rcBody = rcInner, rcRow = rcInner;
+  if (bTop) {
+    rcBody.top += g;
+    rcRow.bottom = rcRow.top + g;
+  } else {
+    rcBody.bottom -= g;
+    rcRow.top = rcRow.bottom - g;
+  }
+  int nTabWidth = 36;
+  if (nTabWidth > rcInner.Width() - (cx + 8)) nTabWidth = (rcInner.Width() - (cx + 8)) / 2;
+  CRect rcLeft(m_rc.left, rcRow.top, m_rc.left + 8, rcRow.bottom);
+  CRect rcTab(m_rc.left + cx + 8, rcRow.top, m_rc.left + cx + 8 + nTabWidth, rcRow.bottom);
+  rcTab.OffsetRect(0, bTop ? -cy : cy);
+  CRect rcRight(rcTab.right + cx, rcRow.top, m_rc.right, rcRow.bottom);
+  // A right-to-left frame has its tab at the right end.
+  CFrameWnd* pSite = m_pBar != NULL ? m_pBar->GetDockSiteFrame() : NULL;
+  if (pSite != NULL && (pSite->GetExStyle() & WS_EX_LAYOUTRTL) != 0) {
+    auto Mirror = [this](CRect& rc) {
+      const int nLeft = m_rc.left + (m_rc.right - rc.right);
+      rc.SetRect(nLeft, rc.top, nLeft + rc.Width(), rc.bottom);
+    };
+    Mirror(rcLeft);
+    Mirror(rcTab);
+    Mirror(rcRight);
+  }
+  CRgn rgnPart;
+  if (!rgn.CreateRectRgnIndirect(&m_rc)) return false;
+  for (const CRect& rc : {rcBody, rcLeft, rcTab, rcRight}) {
+    if (rc.IsRectEmpty()) continue;
+    if (rgnPart.GetSafeHandle() != NULL) rgnPart.DeleteObject();
+    if (!rgnPart.CreateRectRgnIndirect(&rc) || rgn.CombineRgn(&rgn, &rgnPart, RGN_DIFF) == ERROR) {
+      rgn.DeleteObject();
+      return false;
+    }
+  }
+  return true;
 }
 
 void CExtControlBar::DRAW_TRACKED_AREA_DATA::Paint() {
@@ -443,7 +501,13 @@ void CExtControlBar::DrawSplitterTracker(bool bErase) {
 
 // Mouse handlers ---------------------------------------------------------------------------
 
-bool CExtControlBar::DispatchMouseMove(UINT /*nFlags*/, CPoint point) {
+bool CExtControlBar::DispatchMouseMove(UINT nFlags, CPoint point) {
+  if (IsDragging()) {
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    UpdateDrag(ptScreen, (nFlags & MK_CONTROL) != 0);
+    return true;
+  }
   UpdateTrackingCursor(point);
   if ((m_nNcFlags & NC_BUTTON_HOVER) != 0) return true;
   if (IsRowResizing()) {
@@ -480,7 +544,10 @@ void CExtControlBar::UpdateTrackingCursor(CPoint ptClient) {
   } else if (IsSplitterMoving()) {
     hCursor = bHorz ? g_hCursorSizeWE : g_hCursorSizeNS;
   } else if ((m_nTrackingFlags & TRACK_DRAG) != 0) {
-    hCursor = IsFixedSizeLayout() ? g_hCursorSizeAll : g_hCursorArrow;
+    hCursor = !IsFixedSizeLayout()                 ? g_hCursorArrow
+              : g_DragState.m_nCursorHint == 1   ? g_hCursorSizeWE
+              : g_DragState.m_nCursorHint == 2   ? g_hCursorSizeNS
+                                                 : g_hCursorSizeAll;
   } else if ((m_nTrackingFlags & TRACK_DRAG_LOOP) != 0) {
     hCursor = (IsFixedSizeLayout() && bOverCaption) ? g_hCursorSizeAll : g_hCursorArrow;
   } else if (bOverCaption) {

@@ -449,9 +449,11 @@ bool CExtMiniDockFrameWnd::OnNcLButtonDownImpl(UINT nHitTest, CPoint ptScreen) {
       pFirst->m_pDockContext->StartDrag(ptScreen);
       return true;
     }
-    // FIXME: the drag-and-dock loop starts here once it comes; until then
-    // the system moves the frame.
-    return false;
+    const CRect rcCaption = pBar->GetCaptionRect();
+    const int d = std::min(rcCaption.Width(), rcCaption.Height());
+    pBar->TrackDragLoop(ptScreen,
+                        CSize(ptScreen.x - rcWnd.left - d, ptScreen.y - rcWnd.top - d / 2), 1, 1);
+    return true;
   }
   if (IsBorderHit(nHitTest)) {
     if (CWnd* pTop = GetTopLevelParent()) pTop->SetActiveWindow();

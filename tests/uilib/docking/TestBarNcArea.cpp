@@ -486,8 +486,16 @@ TEST_F(NcAreaTest, AFrameThatForbidsFocusKeepsItWhereItIs) {
   };
   // A press on the caption of a bar that does not have the focus, then the
   // bar hidden and shown again.
-  input::Click(OnScreen(pBar, pBar->GetCaptionRect()).TopLeft() + CPoint(4, 4));
+  // The press runs the drag's wait loop, so the release comes from a script.
+  const CPoint ptClick = OnScreen(pBar, pBar->GetCaptionRect()).TopLeft() + CPoint(4, 4);
+  Script click({
+      [&] { RawMouse(ptClick, 0); return true; },
+      [&] { RawMouse(ptClick, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { RawMouse(ptClick, MOUSEEVENTF_LEFTUP); return true; },
+  });
+  ASSERT_TRUE(click.Pump());
   testing_support::PumpMessages(50);
+  EXPECT_GT(nAsked, 0) << "the click asked the frame";
   EXPECT_EQ(hWndOutside, ::GetFocus());
   pBar->ToggleBarVisibility(true);
   pBar->ToggleBarVisibility(false);
