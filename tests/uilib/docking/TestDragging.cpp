@@ -13,8 +13,8 @@
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
-using tab_tests::RawMouse;
-using tab_tests::Script;
+using testing_support::RawMouse;
+using testing_support::Script;
 using testing_support::WaitFor;
 
 namespace {
@@ -205,7 +205,7 @@ TEST_F(DragTest, APostedQuitEndsTheDragAndIsPassedOn) {
   });
   drag.Pump();
   RawMouse(CPoint(m_ptCaption.x + 30, m_ptCaption.y + 30), MOUSEEVENTF_LEFTUP);
-  EXPECT_TRUE(drag.QuitSeen()) << "the quit reaches the loop outside";
+  EXPECT_EQ(1, drag.QuitsSeen()) << "the quit reaches the loop outside, once";
   EXPECT_EQ(5u, drag.QuitCode());
   EXPECT_FALSE(m_pBar->IsDragging());
   EXPECT_EQ(nullptr, CExtControlBar::GetDraggedBar());
