@@ -29,6 +29,7 @@ using testing_support::WaitFor;
 namespace {
 
 const UINT kIdCaps = 0x7101, kIdIcon = 0x7102, kIdOff = 0x7103, kIdEdit = 0x7104;
+const UINT kIdOpen = 0x7201;  // a command with a status text
 const COLORREF kBack = RGB(1, 2, 3);
 
 // A frame whose update handler sets the first indicator's text and state.
@@ -383,7 +384,7 @@ TEST_F(StatusBarTest, PaneTipsShowInTheSharedBalloonOrThroughToolTips) {
 
 TEST_F(StatusBarTest, ACommandsStatusTextLandsInPane0) {
   const char kProfile[] = "StatusBarTest";
-  const UINT kCmdOpen = 0x7201;
+  const UINT kCmdOpen = kIdOpen;
   ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
   CExtCmdItem* pCmdItem = g_CmdManager->CreateCommand(kProfile, kCmdOpen);
   ASSERT_NE(nullptr, pCmdItem);
