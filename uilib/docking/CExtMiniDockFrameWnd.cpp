@@ -241,7 +241,7 @@ void CExtMiniDockFrameWnd::PaintNcArea(CDC& dc) {
   const HWND hWndFocus = ::GetFocus();
   const bool bFocused = hWndFocus != NULL && (hWndFocus == m_hWnd || ::IsChild(m_hWnd, hWndFocus));
   CExtPaintManager::GRIPPER_DRAW_INFO gripper(this, m_rcFrameCaption, rcText, bFocused, true,
-                                              true, true, strCaption,
+                                              false, true, strCaption,
                                               g_ResourceManager->IsRightToLeft());
   g_PaintManager->DrawGripper(dc, gripper);
   if (pBar != NULL) pBar->PaintNcButtons(dc);

@@ -1,6 +1,7 @@
 // Floating bars: the library's floating frame (hit codes, identity, its own
 // resize loop, keeping its caption on the work area) and the operations that
-// float a bar and dock it again, by program and by double click.
+// float a bar and dock it again, by program and by double click. One
+// floating bar is saved as a screenshot (floating-bar.png).
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,14 @@ TEST_F(FloatingTest, FloatingAndDockingAgainKeepsTheSizesAndTheFrameIsARealMiniF
   EXPECT_TRUE(::IsWindowVisible(pMini->m_hWnd));
   EXPECT_EQ(0, pMini->GetStyle() & (WS_CAPTION | WS_THICKFRAME)) << "no standard frame";
   EXPECT_EQ(-1, pRing1->FindBar(pBar)) << "no placeholder left behind";
+  {
+    // For people to look at: the floating frame with its caption and buttons.
+    testing_support::PumpMessages(50);
+    const CRect rcMini = WindowRect(pMini);
+    testing_support::DibSurface surface(rcMini.Width(), rcMini.Height());
+    testing_support::CaptureScreen(pMini->m_hWnd, surface);
+    surface.SavePng("floating-bar.png");
+  }
 
   // A child of the floating bar finds the floating frame as a real frame,
   // and a context-menu record from it goes to the frame above.
