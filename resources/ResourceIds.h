@@ -107,6 +107,9 @@
 // range, and the ids of its controls (label, edit and spin per channel).
 #define IDD_EXT_COLOR_DLG                       30001
 #define IDI_EXT_COLOR_DLG                       30001
+// The icon's images (16 and 32 pixels), numbered apart from a program's own.
+#define IDI_EXT_COLOR_DLG_IMAGE_16              30001
+#define IDI_EXT_COLOR_DLG_IMAGE_32              30002
 #define IDS_EXT_COLOR_RANGE                     30002
 #define IDC_EXT_COLOR_LABEL_COLORS              30291
 #define IDC_EXT_COLOR_COMBO_MODE                30014

@@ -5,6 +5,13 @@
 
     python3 tools/icons/draw_color_dialog_icon.py resources/images
 
+The icon is written as its resource pieces, a group directory and one image
+per size, because the resource compiler numbers the images of an ICON
+statement from 1 in every script: linked beside a program's own icon, the
+library's images would collide with the program's. The pieces carry image
+ids of the library's own range (IDI_EXT_COLOR_DLG_IMAGE_16 and _32 in
+resources/ResourceIds.h).
+
 Only the standard library is used.
 """
 
@@ -52,17 +59,22 @@ def dib(size):
     return header + pixels + mask
 
 
+FIRST_IMAGE_ID = 30001  # IDI_EXT_COLOR_DLG_IMAGE_16, then IDI_EXT_COLOR_DLG_IMAGE_32
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "resources/images"
     images = [(s, dib(s)) for s in (16, 32)]
-    data = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for size, blob in images:
-        data += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(blob), offset)
-        offset += len(blob)
-    data += b"".join(blob for _, blob in images)
-    with open(os.path.join(out, "ColorDialog.ico"), "wb") as f:
-        f.write(data)
+    # The group directory: the file header, then one 14-byte entry per image
+    # that names the image by resource id instead of by file offset.
+    group = struct.pack("<HHH", 0, 1, len(images))
+    for index, (size, blob) in enumerate(images):
+        group += struct.pack("<BBBBHHIH", size, size, 0, 0, 1, 32, len(blob),
+                             FIRST_IMAGE_ID + index)
+        with open(os.path.join(out, "ColorDialog%d.iconimage" % size), "wb") as f:
+            f.write(blob)
+    with open(os.path.join(out, "ColorDialog.icongroup"), "wb") as f:
+        f.write(group)
 
 
 if __name__ == "__main__":

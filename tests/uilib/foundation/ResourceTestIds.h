@@ -2,14 +2,16 @@
 // Ids of the resources that the resource-manager tests carry in their own
 // executable (ResourceTests.rc). Read by the resource compiler too.
 
-// String table block 1876 (ids 30000-30015) exists in German and English;
-// block 1877 (30016-30031) only in English; block 1878 (30032-30047) in none.
-#define IDS_RT_ZERO            30000
-#define IDS_RT_ONE             30001
-#define IDS_RT_TWO             30002
-#define IDS_RT_EMPTY           30003
-#define IDS_RT_ENGLISH_ONLY    30016
-#define IDS_RT_NOWHERE         30040
+// String table block 3876 (ids 62000-62015) exists in German and English;
+// block 3877 (62016-62031) only in English; block 3878 (62032-62047) in none.
+// The blocks lie above the library's own strings, which the tests link too:
+// two tables with one block do not merge.
+#define IDS_RT_ZERO            62000
+#define IDS_RT_ONE             62001
+#define IDS_RT_TWO             62002
+#define IDS_RT_EMPTY           62003
+#define IDS_RT_ENGLISH_ONLY    62016
+#define IDS_RT_NOWHERE         62040
 
 #define IDR_RT_MENU            30801
 #define IDR_RT_ACCEL           30802
