@@ -19,7 +19,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -201,12 +200,13 @@ const bool registered = [] {
       const Kind eKind = kind.eKind;
       bench::Registry().push_back({std::string("grid_paint/") + kind.name + "/" + std::to_string(nRows) + " rows",
                                    [nRows, eKind] {
-                                     // Each site is made once and kept to the end of the run:
-                                     // freeing a grid of a million rows cell by cell takes
-                                     // longer than the whole benchmark.
-                                     static std::map<std::pair<int, int>, Site*> sites;
-                                     Site*& site = sites[{nRows, int(eKind)}];
-                                     if (site == nullptr) site = new Site(nRows, eKind);
+                                     // One site at a time: the previous case's site goes when
+                                     // the next case starts.
+                                     static std::unique_ptr<Site> site;
+                                     if (!site || site->nRows != nRows || site->eKind != eKind) {
+                                       site.reset();
+                                       site.reset(new Site(nRows, eKind));
+                                     }
                                      site->Step();
                                    }});
     }

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -192,3 +193,51 @@ BENCHMARK_CASE("grid_sort/grid/provider") {
 BENCHMARK_CASE("grid_sort/grid/std") {
   SortPairs(TheData().numbers, [](LONG a, LONG b) { return a < b; });
 }
+
+// Building and destroying a memory provider of five text columns: 2,000,
+// 20,000, 200,000 and 1,000,000 rows (10,000 to 5,000,000 cells). Each call
+// prints how long building and destroying took; destroying should cost no
+// more than building at every size.
+namespace {
+
+double Seconds() {
+  LARGE_INTEGER f, t;
+  ::QueryPerformanceFrequency(&f);
+  ::QueryPerformanceCounter(&t);
+  return double(t.QuadPart) / double(f.QuadPart);
+}
+
+void BuildAndDestroy(ULONG nRows) {
+  const ULONG kColumns = 5;
+  const double t0 = Seconds();
+  std::unique_ptr<CExtGridDataProviderMemory> provider(new CExtGridDataProviderMemory);
+  if (!provider->InsertColumns(0, kColumns) || !provider->InsertRows(0, nRows)) {
+    std::fprintf(stderr, "grid free bench: no room for the rows\n");
+    std::exit(1);
+  }
+  for (ULONG c = 0; c < kColumns; ++c) {
+    for (ULONG r = 0; r < nRows; ++r) {
+      CExtGridCell* pCell = provider->GetCell(c, r, RUNTIME_CLASS(CExtGridCellStringDM));
+      if (pCell == NULL) {
+        std::fprintf(stderr, "grid free bench: a cell was not made\n");
+        std::exit(1);
+      }
+      static_cast<CExtGridCellStringDM*>(pCell)->SetText(c == kColumns - 1 ? "12345" : "Some text of a cell");
+    }
+  }
+  const double t1 = Seconds();
+  provider.reset();
+  const double t2 = Seconds();
+  std::printf("grid_free/%lu/build %.1f us\ngrid_free/%lu/destroy %.1f us\n", (unsigned long)nRows, (t1 - t0) * 1e6,
+              (unsigned long)nRows, (t2 - t1) * 1e6);
+  std::fflush(stdout);
+}
+
+const bool freeCasesRegistered = [] {
+  for (ULONG nRows : {2000UL, 20000UL, 200000UL, 1000000UL})
+    bench::Registry().push_back(
+        {"grid_free/" + std::to_string(nRows) + " rows", [nRows] { BuildAndDestroy(nRows); }});
+  return true;
+}();
+
+}  // namespace

@@ -3,7 +3,9 @@
 # one text column and by both (bench_grid_sort, under Wine), and in the same
 # run std::sort over (key, row) pairs with the same comparisons; prints the
 # ratio provider / std::sort per case (target: within 2) and the allocator's
-# bytes per cell beside the size of the cell object.
+# bytes per cell beside the size of the cell object. Then builds and destroys
+# memory providers of 10,000 to 5,000,000 cells and prints both times side by
+# side (target: destroying costs no more than building).
 #
 #   bench/grid_sort.sh
 set -euo pipefail
@@ -39,4 +41,28 @@ awk '
              (time[k, "std"] > 0 ? time[k, "provider"] / time[k, "std"] : 0);
     }
     print "target: each ratio within 2.";
+  }' <<<"$out"
+
+if ! out=$($WINE "$dir/bench/bench_grid_sort.exe" grid_free/); then
+  printf '%s\n' "$out"
+  echo "grid_sort.sh: the build/destroy benchmark failed" >&2
+  exit 1
+fi
+# Lines: grid_free/<rows>/<build|destroy> <time> us, one pair per call; keep each best.
+awk '
+  { sub(/\r$/, "") }
+  /^grid_free\/[0-9]+\/(build|destroy) / && match($0, /[0-9.]+ us$/) {
+    t = substr($0, RSTART) + 0;
+    split($1, f, "/"); key = f[2] "/" f[3];
+    if (!(key in best) || t < best[key]) best[key] = t;
+    if (!(f[2] in seen)) { seen[f[2]] = 1; order[++n] = f[2] }
+  }
+  END {
+    if (n == 0) { print "grid_sort.sh: no build/destroy figure" > "/dev/stderr"; exit 1 }
+    printf "\n%-10s %10s %14s %14s %8s\n", "rows", "cells", "build ms", "destroy ms", "ratio";
+    for (i = 1; i <= n; ++i) {
+      r = order[i]; b = best[r "/build"]; d = best[r "/destroy"];
+      printf "%-10s %10d %14.1f %14.1f %8.2f\n", r, r * 5, b / 1000, d / 1000, (b > 0 ? d / b : 0);
+    }
+    print "memory provider, five text columns; target: destroy / build at most 1.";
   }' <<<"$out"

@@ -334,42 +334,21 @@ void CExtAlloc::Unlink(_N_header_block_t* pBlock) {
   pBlock->m_pNext = pBlock->m_pPrev = NULL;
 }
 
+// Only the block that just lost an item can be empty: a block is created for
+// an item it holds at once, and every free compacts its chain, so a chain of
+// two or more blocks never keeps an empty one. Looking at that block alone
+// therefore gives what a walk over the whole chain would, without making each
+// free cost as much as the chain is long.
 void CExtAlloc::CompactChain(_N_header_block_t* pStart) {
   if (pStart->m_pNext == NULL && pStart->m_pPrev == NULL) return;
+  if (!IsBlockEmpty(pStart)) return;
+  // The block behind it becomes the map's entry; a chain's last block hands
+  // the entry to the block before it.
+  _N_header_block_t* pAnchor = pStart->m_pNext != NULL ? pStart->m_pNext : pStart->m_pPrev;
   DWORD nItemSize = (DWORD)pStart->m_nItemSize;
-  bool bReleased = false;
-  _N_header_block_t* pAnchor = pStart;
-  // Forward: an empty anchor with a next block goes, and the block behind it
-  // becomes the anchor; any other empty block goes too.
-  for (_N_header_block_t* p = pAnchor; p != NULL;) {
-    _N_header_block_t* pNext = p->m_pNext;
-    if (IsBlockEmpty(p) && !(p == pAnchor && pNext == NULL)) {
-      if (p == pAnchor) pAnchor = pNext;
-      Unlink(p);
-      RawFree(p);
-      bReleased = true;
-    }
-    p = pNext;
-  }
-  // Backward from the anchor, the same way.
-  for (_N_header_block_t* p = pAnchor->m_pPrev; p != NULL;) {
-    _N_header_block_t* pPrev = p->m_pPrev;
-    if (IsBlockEmpty(p)) {
-      Unlink(p);
-      RawFree(p);
-      bReleased = true;
-    }
-    p = pPrev;
-  }
-  if (IsBlockEmpty(pAnchor) && pAnchor->m_pPrev != NULL) {
-    // An empty anchor with blocks before it that hold items goes as well.
-    _N_header_block_t* pPrev = pAnchor->m_pPrev;
-    Unlink(pAnchor);
-    RawFree(pAnchor);
-    pAnchor = pPrev;
-    bReleased = true;
-  }
-  if (bReleased) m_mapBlocks.SetAt(nItemSize, pAnchor);
+  Unlink(pStart);
+  RawFree(pStart);
+  m_mapBlocks.SetAt(nItemSize, pAnchor);
 }
 
 STDMETHODIMP_(SIZE_T) CExtAlloc::GetSize(void* pv) {
