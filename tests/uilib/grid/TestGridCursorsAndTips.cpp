@@ -176,4 +176,90 @@ TEST(GridTips, TheTooltipControlGetsThePreTranslatedMessagesOnlyWhenItIsInUse) {
   ::SetWindowLongPtrA(hWndTip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_pfnTipProc));
 }
 
+// The z-order requests the tooltip control gets.
+int g_nTipPosRequests = 0;
+WINDOWPOS g_lastTipPos = {};
+WNDPROC g_pfnTipPosProc = NULL;
+LRESULT CALLBACK WatchingTipProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_WINDOWPOSCHANGING && lParam != 0) {
+    const WINDOWPOS* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
+    if ((pPos->flags & SWP_NOZORDER) == 0) {
+      ++g_nTipPosRequests;
+      g_lastTipPos = *pPos;
+    }
+  }
+  return ::CallWindowProcA(g_pfnTipPosProc, hWnd, message, wParam, lParam);
+}
+
+// TTN_SHOW of the grid's own tooltip control, shown under another top-most
+// window, asks for the top of the z-order without moving, sizing or
+// activating the control; a notification from another window, another
+// code, or with the shared tip window in use asks nothing. (The request is
+// watched rather than the resulting order: this platform's layer keeps an
+// owned top-most popup asked for HWND_TOP where it is.)
+TEST(GridTips, TheShownTooltipControlAsksForTheTopWithoutTheActivation) {
+  CGridHost host(true);
+  G grid;
+  grid.m_nTipOption = 0;
+  ASSERT_TRUE(MakeGrid(grid, host, 300, 200, G::GRID_FOCUS_CELLS, G::GRID_EX_TIP_INNER));
+  grid.SetColumnCount(4, false);
+  grid.SetRowCount(4, false);
+  ASSERT_TRUE(grid.RefreshScrolling());
+  const HWND hWndTip = grid.m_wndToolTip.GetSafeHwnd();
+  ASSERT_NE(HWND(NULL), hWndTip);
+  ::SetForegroundWindow(host.GetSafeHwnd());
+  grid.SetFocus();
+  ASSERT_TRUE(testing_support::WaitFor([&] {
+    return ::GetActiveWindow() == host.GetSafeHwnd() && ::GetFocus() == grid.GetSafeHwnd();
+  }));
+  ::SetWindowPos(hWndTip, HWND_TOPMOST, 100, 100, 80, 20, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  CWnd cover;
+  ASSERT_TRUE(cover.CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+                             AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "", WS_POPUP,
+                             90, 90, 120, 60, NULL, NULL));
+  ::SetWindowPos(cover.GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+  g_pfnTipPosProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
+      hWndTip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchingTipProc)));
+  ASSERT_NE(WNDPROC(NULL), g_pfnTipPosProc);
+  CRect rcTip;
+  ::GetWindowRect(hWndTip, &rcTip);
+
+  const struct {
+    const char* pszCase;
+    INT nTipOption;
+    bool bFromTip;
+    UINT nCode;
+    bool bRaised;
+  } kCases[] = {
+      {"another window's TTN_SHOW", 0, false, TTN_SHOW, false},
+      {"the tip's TTN_POP", 0, true, TTN_POP, false},
+      {"shared tip window in use", 4, true, TTN_SHOW, false},
+      {"the tip's TTN_SHOW", 0, true, TTN_SHOW, true},
+  };
+  for (const auto& c : kCases) {
+    g_nTipPosRequests = 0;
+    g_lastTipPos = WINDOWPOS{};
+    grid.m_nTipOption = c.nTipOption;
+    NMHDR hdr = {};
+    hdr.hwndFrom = c.bFromTip ? hWndTip : cover.GetSafeHwnd();
+    hdr.code = c.nCode;
+    grid.SendMessage(WM_NOTIFY, 0, LPARAM(&hdr));
+    EXPECT_EQ(c.bRaised ? 1 : 0, g_nTipPosRequests) << c.pszCase;
+    if (c.bRaised) {
+      EXPECT_EQ(HWND_TOP, g_lastTipPos.hwndInsertAfter);
+      const UINT kKeep = SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE;
+      EXPECT_EQ(kKeep, g_lastTipPos.flags & kKeep);
+    }
+    CRect rcNow;
+    ::GetWindowRect(hWndTip, &rcNow);
+    EXPECT_EQ(rcTip, rcNow) << c.pszCase;
+    EXPECT_EQ(host.GetSafeHwnd(), ::GetActiveWindow()) << c.pszCase;
+    EXPECT_EQ(grid.GetSafeHwnd(), ::GetFocus()) << c.pszCase;
+  }
+  ::SetWindowLongPtrA(hWndTip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_pfnTipPosProc));
+  grid.m_nTipOption = 0;
+  cover.DestroyWindow();
+}
+
 }  // namespace
