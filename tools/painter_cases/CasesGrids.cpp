@@ -117,6 +117,131 @@ void PaintBaseGrid(const Paint& p) {
   grid.m_htHover.Empty();
 }
 
+// A grid whose content-expand popup shows a cell wider than its column, as
+// a cell whose text does not fit asks for (the base window leaves both the
+// popup's rectangle and its content to the cells).
+class ExpandSampleGrid : public CExtGridWnd {
+ public:
+  CRect m_rcExpand;
+  bool ShowCellContentExpand(const CExtGridHitTestInfo& ht, INT nDelayMs) override {
+    if (nDelayMs != 0) return CExtGridWnd::ShowCellContentExpand(ht, nDelayMs);
+    m_rcExpand = ht.m_rcInner;
+    m_rcExpand.right += 2 * ht.m_rcInner.Width();
+    return m_wndContentExpand.ShowOverItem(m_rcExpand, this,
+                                           CExtContentExpandWnd::kFlagsGridCell);
+  }
+  bool PaintCellContentExpand(CExtContentExpandWnd::PAINT_ITEM_CONTENT_DATA& data) override {
+    if (data.m_pDC == NULL) return false;
+    CDC& dc = *data.m_pDC;
+    const CRect rc(data.m_rcItem);
+    dc.FillSolidRect(&rc, GetItemColor(COLOR_WINDOW));
+    CFont* pFont = GetDefaultFont();
+    CFont* pOldFont = pFont != NULL ? dc.SelectObject(pFont) : NULL;
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF clrOld = dc.SetTextColor(GetItemColor(COLOR_WINDOWTEXT));
+    CRect rcText(rc);
+    rcText.DeflateRect(3, 0);
+    dc.DrawText(_T("Expanded cell text"), -1, &rcText, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    dc.SetTextColor(clrOld);
+    dc.SetBkMode(nOldMode);
+    if (pOldFont != NULL) dc.SelectObject(pOldFont);
+    return true;
+  }
+};
+
+// The two states the grid draws outside its own painting: the resize
+// tracker (halftone lines inverted on the shown grid, started by a press on
+// a column's edge and a move, as the mouse would) and the content-expand
+// popup over a cell. A fresh grid in a shown, non-activating window each
+// time, so that an applied width never carries over.
+void PaintGridTrackerAndExpand(const Paint& p) {
+  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000)
+    return;
+  typedef CExtGridBaseWnd G;
+  typedef CExtScrollItemWnd SIW;
+  typedef CExtGridHitTestInfo HT;
+  CWnd frame;
+  if (!frame.CreateEx(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+                      AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "", WS_POPUP, 0, 0,
+                      p.rc.Width(), p.rc.Height(), NULL, NULL))
+    return;
+  ExpandSampleGrid grid;
+  grid.ModifyScrollItemWndStyleEx(G::GRID_EX_PAINTER_COLORS | G::GRID_EX_CORNERS, 0, false);
+  if (!grid.Create(&frame, CRect(0, 0, p.rc.Width(), p.rc.Height()), 100,
+                   SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS |
+                       G::GRID_HORZ_LINES | G::GRID_VERT_LINES | G::GRID_RESIZE_COLUMNS_INNER |
+                       G::GRID_RESIZE_COLUMNS_OUTER,
+                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)) {
+    frame.DestroyWindow();
+    return;
+  }
+  grid.SetDefaultColumnWidth(48, false);
+  grid.SetDefaultRowHeight(18, false);
+  grid.SetColumnCount(4, false);
+  grid.SetRowCount(4, false);
+  grid.SetOuterRowCountTop(1, false);
+  grid.SetOuterColumnCountLeft(1, false);
+  grid.SetOuterColumnWidth(true, 0, 24);
+  grid.UpdateScrollBars();
+  // Not top-most: the popup must be able to come over it.
+  frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  // Inner cell (1, 1): its rectangle, through the grid's own hit test.
+  CExtGridHitTestInfo ht(CPoint(24 + 48 + 20, 18 + 18 + 9));
+  grid.HitTest(ht, false, true);
+  painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
+  if (surface.IsValid() && ht.m_nColNo == 1 && ht.m_nRowNo == 1 &&
+      (ht.m_dwAreaFlags & HT::AREA_INNER) != 0) {
+    CDC& dc = surface.dc();
+    if (p.nState == 0) {
+      // Press on the right edge zone of column 1 and drag it 20 pixels on.
+      const CPoint ptPress(ht.m_rcInner.right - 1, ht.m_rcInner.CenterPoint().y);
+      grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptPress.x, ptPress.y));
+      grid.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptPress.x + 20, ptPress.y));
+      // The tracker lives on the screen only: copy the grid's client from there.
+      CClientDC dcGrid(&grid);
+      dc.BitBlt(0, 0, p.rc.Width(), p.rc.Height(), &dcGrid, 0, 0, SRCCOPY);
+      grid.SendMessage(WM_CANCELMODE);
+    } else {
+      // The popup starts from the screen under it: the grid goes to the
+      // display first. The popup then paints itself, screen copy and
+      // content, at its place over the grid's client.
+      for (int i = 0; i < 8; ++i) {
+        ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+          ::TranslateMessage(&msg);
+          ::DispatchMessage(&msg);
+        }
+      }
+      grid.SendMessage(WM_PRINTCLIENT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT);
+      if (grid.ShowCellContentExpand(ht, 0) && grid.m_wndContentExpand.GetSafeHwnd() != NULL) {
+        CRect rcPopup;
+        grid.m_wndContentExpand.GetWindowRect(&rcPopup);
+        grid.ScreenToClient(&rcPopup);
+        const int nSaved = dc.SaveDC();
+        CRgn rgn;
+        if (rgn.CreateRectRgn(0, 0, 0, 0) &&
+            ::GetWindowRgn(grid.m_wndContentExpand.GetSafeHwnd(),
+                           static_cast<HRGN>(rgn.GetSafeHandle())) != ERROR) {
+          rgn.OffsetRgn(rcPopup.left, rcPopup.top);
+          dc.SelectClipRgn(&rgn);
+        }
+        dc.SetViewportOrg(rcPopup.left, rcPopup.top);
+        grid.m_wndContentExpand.SendMessage(WM_PRINT, WPARAM(dc.GetSafeHdc()),
+                                            PRF_CLIENT | PRF_NONCLIENT);
+        dc.RestoreDC(nSaved);
+      }
+      grid.m_wndContentExpand.Dismiss();
+    }
+    ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(),
+             dc.GetSafeHdc(), 0, 0, SRCCOPY);
+  }
+  grid.DestroyWindow();
+  frame.DestroyWindow();
+}
+
 // Two grids with outer rows and columns on all four sides and corners, in a
 // hidden window for the whole run: one scrolled by items, one by pixels and
 // scrolled into its content, so that its corners meet scrolled cells. (The
@@ -304,6 +429,9 @@ PAINTER_CASES(Grids) {
             "inner cell hovered", "header style asked"},
            CSize(220, 118),
            [](const Paint& p) { PaintBaseGrid(p); }});
+  AddCase({"Group boxes and grids", "grid resize tracker, content expand", "CExtGridBaseWnd",
+           {"resize tracker", "content expand"}, CSize(220, 96),
+           [](const Paint& p) { PaintGridTrackerAndExpand(p); }});
   AddCase({"Group boxes and grids", "grid corners", "CExtGridBaseWnd::PaintOuterAreas",
            {"by items", "by pixels, scrolled", "header style asked", "painter background"},
            CSize(4 * 28 + 3 * 8, 28), [](const Paint& p) { PaintGridCorners(p); }});
