@@ -35,11 +35,13 @@ CExtAlloc::CExtAlloc(ULONG nItemsPerBlock, bool bReleaseEmpty, IUnknown* pOuter,
       m_nItemsPerBlock(nItemsPerBlock > MAX_ITEMS_PER_BLOCK ? (ULONG)MAX_ITEMS_PER_BLOCK : nItemsPerBlock),
       m_nBitmapBytes(0),
       m_nFlags((BYTE)((bReleaseEmpty ? FLAG_RELEASE_EMPTY : 0) | (bZeroFill ? FLAG_ZERO_FILL : 0))),
-      m_mapBlocks(10) {
+      m_mapBlocks(10),
+      m_mapFreeSlots(10) {
   // Counted from the requested number, as the stored layout has it.
   m_nBitmapBytes = nItemsPerBlock / 8;
   if (m_nItemsPerBlock > 1 && (nItemsPerBlock % 8) != 0) ++m_nBitmapBytes;
   m_mapBlocks.InitHashTable(17);
+  m_mapFreeSlots.InitHashTable(17);
 }
 
 CExtAlloc* CExtAlloc::Create(ULONG nItemsPerBlock, bool bReleaseEmpty, IUnknown* pOuter, bool bZeroFill) {
@@ -57,6 +59,7 @@ CExtAlloc::~CExtAlloc() {
   try {
     HeapMinimizeImpl();
     m_mapBlocks.RemoveAll();
+    m_mapFreeSlots.RemoveAll();
   } catch (...) {
   }
 }
@@ -119,6 +122,16 @@ LONG CExtAlloc::FindFreeSlot(const _N_header_block_t* pBlock) const {
   return -1;
 }
 
+void CExtAlloc::AddFreeSlots(DWORD nItemSize, SSIZE_T nDelta) {
+  SIZE_T nFree = 0;
+  m_mapFreeSlots.Lookup(nItemSize, nFree);
+  nFree = (SSIZE_T)nFree + nDelta > 0 ? (SIZE_T)((SSIZE_T)nFree + nDelta) : 0;
+  if (nFree == 0)
+    m_mapFreeSlots.RemoveKey(nItemSize);
+  else
+    m_mapFreeSlots.SetAt(nItemSize, nFree);
+}
+
 // IUnknown -------------------------------------------------------------------
 
 STDMETHODIMP CExtAlloc::QueryInterface(REFIID riid, void** ppvObject) {
@@ -178,6 +191,7 @@ void* CExtAlloc::AllocImpl(SIZE_T cb) {
   LONG nSlot = FindFreeSlot(pBlock);
   if (nSlot < 0) return NULL;
   Bitmap(pBlock)[nSlot / 8] |= (BYTE)(1u << (nSlot % 8));
+  AddFreeSlots((DWORD)cb, -1);
   BYTE* pItem = (BYTE*)pBlock + SlotsOffset() + (SIZE_T)nSlot * SlotStride(cb) + kDistanceWord;
   if (IsZeroFill()) std::memset(pItem, 0, cb);
   return pItem;
@@ -185,7 +199,9 @@ void* CExtAlloc::AllocImpl(SIZE_T cb) {
 
 CExtAlloc::_N_header_block_t* CExtAlloc::FindBlockWithRoom(SIZE_T nItemSize) {
   _N_header_block_t* pEntry = GetMapEntry(nItemSize);
-  if (pEntry != NULL) {
+  SIZE_T nFree = 0;
+  // With no free slot in the chain the walk below would find none.
+  if (pEntry != NULL && m_mapFreeSlots.Lookup((DWORD)nItemSize, nFree) && nFree > 0) {
     _N_header_block_t* pFound = NULL;
     for (_N_header_block_t* p = pEntry; p != NULL && pFound == NULL; p = p->m_pNext) {
       if (FindFreeSlot(p) >= 0) pFound = p;
@@ -221,6 +237,17 @@ CExtAlloc::_N_header_block_t* CExtAlloc::FindBlockWithRoom(SIZE_T nItemSize) {
       RawFree(pBlock);
       throw;
     }
+  }
+  try {
+    AddFreeSlots((DWORD)nItemSize, (SSIZE_T)m_nItemsPerBlock);
+  } catch (...) {
+    // Undo the insertion so the chain and the counts agree.
+    if (pEntry != NULL)
+      Unlink(pBlock);
+    else
+      m_mapBlocks.RemoveKey((DWORD)nItemSize);
+    RawFree(pBlock);
+    throw;
   }
   return pBlock;
 }
@@ -316,8 +343,12 @@ void CExtAlloc::FreeImpl(void* pv) {
   ULONG nSlot = 0;
   _N_header_block_t* pBlock = ProbeBlockItem(pv, &nSlot);
   if (pBlock == NULL) return;
-  Bitmap(pBlock)[nSlot / 8] &= (BYTE)~(1u << (nSlot % 8));
+  BYTE& bits = Bitmap(pBlock)[nSlot / 8];
+  const BYTE bit = (BYTE)(1u << (nSlot % 8));
   DWORD nItemSize = (DWORD)pBlock->m_nItemSize;
+  // A slot freed twice is counted once.
+  if ((bits & bit) != 0) AddFreeSlots(nItemSize, 1);
+  bits &= (BYTE)~bit;
   CompactChain(pBlock);
   // The chain's last block: released at once only when asked to.
   if (!IsReleaseEmpty()) return;
@@ -325,6 +356,7 @@ void CExtAlloc::FreeImpl(void* pv) {
   if (pEntry != NULL && pEntry->m_pNext == NULL && pEntry->m_pPrev == NULL && IsBlockEmpty(pEntry)) {
     m_mapBlocks.RemoveKey(nItemSize);
     RawFree(pEntry);
+    AddFreeSlots(nItemSize, -(SSIZE_T)m_nItemsPerBlock);
   }
 }
 
@@ -349,6 +381,7 @@ void CExtAlloc::CompactChain(_N_header_block_t* pStart) {
   Unlink(pStart);
   RawFree(pStart);
   m_mapBlocks.SetAt(nItemSize, pAnchor);
+  AddFreeSlots(nItemSize, -(SSIZE_T)m_nItemsPerBlock);
 }
 
 STDMETHODIMP_(SIZE_T) CExtAlloc::GetSize(void* pv) {
@@ -391,5 +424,8 @@ void CExtAlloc::HeapMinimizeImpl() {
       released.push_back(nItemSize);
     }
   }
-  for (DWORD nItemSize : released) m_mapBlocks.RemoveKey(nItemSize);
+  for (DWORD nItemSize : released) {
+    m_mapBlocks.RemoveKey(nItemSize);
+    m_mapFreeSlots.RemoveKey(nItemSize);
+  }
 }

@@ -100,6 +100,8 @@ class CExtAlloc : public IMalloc {
   SIZE_T SlotsOffset() const;
   SIZE_T SlotStride(SIZE_T nItemSize) const;
   void HeapMinimizeImpl();
+  // Free slots over all blocks of one item size.
+  void AddFreeSlots(DWORD nItemSize, SSIZE_T nDelta);
 
   IUnknown* m_pOuter;
   LONG m_nRefCount;
@@ -107,4 +109,6 @@ class CExtAlloc : public IMalloc {
   ULONG m_nBitmapBytes;
   BYTE m_nFlags;
   CMap<DWORD, DWORD, _N_header_block_t*, _N_header_block_t*> m_mapBlocks;
+  // Lets a full chain get its next block without a walk over every block.
+  CMap<DWORD, DWORD, SIZE_T, SIZE_T> m_mapFreeSlots;
 };

@@ -166,6 +166,34 @@ TEST(CExtAlloc, EmptyBlocksLeaveTheChainAndTheMapFollows) {
   p->Release();
 }
 
+// A full chain grows by a block at once; a slot freed anywhere in it is
+// found first, also after other blocks of the chain have gone.
+TEST(CExtAlloc, AFreedSlotAnywhereInTheChainComesBeforeANewBlock) {
+  CountingAlloc* p = CountingAlloc::Make(2);
+  void* items[8];
+  for (void*& item : items) item = p->Alloc(8);
+  ASSERT_EQ(4u, p->live.size());
+  void* other = p->Alloc(16);  // another size keeps a chain of its own
+  ASSERT_EQ(5u, p->live.size());
+  p->Free(items[0]);
+  EXPECT_EQ(items[0], p->Alloc(8));
+  EXPECT_EQ(5u, p->live.size());
+  p->Free(items[4]);
+  p->Free(items[5]);  // the third block empties and goes
+  EXPECT_EQ(4u, p->live.size());
+  p->Free(items[1]);
+  EXPECT_EQ(items[1], p->Alloc(8));
+  EXPECT_EQ(4u, p->live.size());
+  void* grown = p->Alloc(8);  // the chain is full again
+  EXPECT_EQ(5u, p->live.size());
+  EXPECT_NE(p->BlockOfItem(other), p->BlockOfItem(grown));
+  for (int i : {0, 1, 2, 3, 6, 7}) p->Free(items[i]);
+  p->Free(grown);
+  p->Free(other);
+  EXPECT_EQ(2u, p->live.size());  // each size keeps its last block
+  p->Release();
+}
+
 TEST(CExtAlloc, SlotsAreReusedLowestFirst) {
   std::unique_ptr<CExtAlloc, AllocDeleter> p(CExtAlloc::Create(12));
   void* items[12];
