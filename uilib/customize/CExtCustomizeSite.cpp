@@ -41,7 +41,7 @@ CExtCustomizeSite::CExtCustomizeSite()
     : CExtHookSink(true),
       m_nBehaviour(BEHAVIOUR_HOOK_FRAME | BEHAVIOUR_BIND_OWNER),
       m_pNodeExclusiveContext(NULL),
-      m_pNodeResizing(NULL),
+      m_pResizingButton(NULL),
       m_pSelectedButton(NULL),
       m_hWndSelectedBar(NULL),
       m_dwOptions(0),
@@ -252,7 +252,7 @@ bool CExtCustomizeSite::TrySetExclusiveContext(CExtCustomizeCmdTreeNode* pNode) 
   return true;
 }
 
-CExtCustomizeCmdTreeNode* CExtCustomizeSite::GetResizingButton() const { return m_pNodeResizing; }
+CExtBarButton* CExtCustomizeSite::GetResizingButton() const { return m_pResizingButton; }
 
 void CExtCustomizeSite::OnNodeInserted(CExtCustomizeCmdTreeNode*) {}
 

@@ -112,8 +112,8 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   // Takes the node as the exclusive context; refused while another node is
   // held. NULL always clears it.
   virtual bool TrySetExclusiveContext(CExtCustomizeCmdTreeNode* pNode);
-  // The node of the field being resized, NULL when none.
-  virtual CExtCustomizeCmdTreeNode* GetResizingButton() const;
+  // The field button whose width is being dragged, NULL when none.
+  virtual CExtBarButton* GetResizingButton() const;
   // A node was inserted into pParent; nothing by default.
   virtual void OnNodeInserted(CExtCustomizeCmdTreeNode* pParent);
 
@@ -232,7 +232,7 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
 
  protected:
   CExtCustomizeCmdTreeNode* m_pNodeExclusiveContext;
-  CExtCustomizeCmdTreeNode* m_pNodeResizing;
+  CExtBarButton* m_pResizingButton;
   CExtBarButton* m_pSelectedButton;
   HWND m_hWndSelectedBar;
   DWORD m_dwOptions;

@@ -10,6 +10,7 @@
 #include "classlib/CDC.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/painters/CExtDcScopes.h"
@@ -147,9 +148,10 @@ void CExtPopupMenuWnd::ITEM_PAINT_REQUEST::Draw(bool bNoIcon, bool bNoText, bool
   // menu's node, the field being resized, or the node last clicked here.
   if (bCustomize && pNode != NULL) {
     const CExtCustomizeSite* pSite = pPopup->GetCustomizeSite();
+    const CExtBarButton* pResizing = pSite != NULL ? pSite->GetResizingButton() : NULL;
     if (pNode == pPopup->m_pNodeCustomizeSelected ||
-        (pSite != NULL &&
-         (pNode == pSite->GetExclusiveContext() || pNode == pSite->GetResizingButton())))
+        (pSite != NULL && pNode == pSite->GetExclusiveContext()) ||
+        (pResizing != NULL && pNode == pResizing->CommandNode(false)))
       pPM->DrawCustomizeSelectionFrame(dc, *m_pRectItem);
   }
 }

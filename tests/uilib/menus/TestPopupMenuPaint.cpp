@@ -12,6 +12,7 @@
 #include "tests/uilib/menus/MenuTestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -308,6 +309,14 @@ TEST(PopupMenuPaint, TheInsertionMarkLiesInsideTheItemItBelongsTo) {
   for (const Call& call : recording.painter().m_calls) EXPECT_NE(0, call.op.compare(0, 4, "mark"));
 }
 
+namespace {
+// A site whose resizing field button a test sets.
+class CResizingSite : public CExtCustomizeSite {
+ public:
+  void SetResizing(CExtBarButton* pButton) { m_pResizingButton = pButton; }
+};
+}  // namespace
+
 TEST(PopupMenuPaint, CustomizeModeFramesTheSitesNode) {
   RecordingScope recording;
   CExtCustomizeSite site;
@@ -335,6 +344,18 @@ TEST(PopupMenuPaint, CustomizeModeFramesTheSitesNode) {
   EXPECT_TRUE(recording.painter().m_calls[2].bSelected);
   EXPECT_TRUE(site.TrySetExclusiveContext(NULL));
   EXPECT_EQ(nullptr, site.GetExclusiveContext());
+
+  // The item of the field button being resized is framed: its node.
+  CResizingSite resizingSite;
+  popup.SetCustomizeSite(&resizingSite);
+  CExtBarButton field(NULL, 7541);
+  field.AssignActiveNode(&nodeA);
+  resizingSite.SetResizing(&field);
+  PaintPopup(popup, recording.painter(), CExtPopupMenuWnd::TMF_CUSTOMIZE);
+  EXPECT_EQ((std::vector<std::string>{"border", "item A", "selection frame", "item B"}),
+            Ops(recording.painter()));
+  resizingSite.SetResizing(NULL);
+  popup.SetCustomizeSite(&site);
 }
 
 // A painter that fills the area a menu is joined to with one colour.
