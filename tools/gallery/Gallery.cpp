@@ -103,13 +103,28 @@ int RowHeight(const painter_cases::Case& c) {
   return kStateLabelHeight + std::max<int>(c.cell.cy + 2 * kCellPadding, 30) + kRowGap;
 }
 
+// The cases come in the order of their blocks, and several blocks may add to
+// one family: each family becomes one section, where it first appears, with
+// its cases in the order they were added.
+std::vector<painter_cases::Case> GroupedByFamily(const std::vector<painter_cases::Case>& cases) {
+  std::vector<std::string> families;
+  for (const painter_cases::Case& c : cases)
+    if (std::find(families.begin(), families.end(), c.family) == families.end()) families.push_back(c.family);
+  std::vector<painter_cases::Case> grouped;
+  grouped.reserve(cases.size());
+  for (const std::string& family : families)
+    for (const painter_cases::Case& c : cases)
+      if (c.family == family) grouped.push_back(c);
+  return grouped;
+}
+
 bool DrawSheet(const painter_cases::Look& look, const std::string& path) {
   CExtPaintManager* pPM = painter_cases::Install(look);
   if (pPM == NULL) {
     std::fprintf(stderr, "gallery: the look %s could not be installed\n", look.name.c_str());
     return false;
   }
-  const std::vector<painter_cases::Case>& cases = painter_cases::Cases();
+  const std::vector<painter_cases::Case> cases = GroupedByFamily(painter_cases::Cases());
   Fonts fonts;
 
   // Measure.

@@ -189,8 +189,9 @@ void CExtControlBar::InternalDraggingState_t::CalcDropTarget(int x, int y, bool 
                                    : 0;
           const bool bHorzSide = nSide == AFX_IDW_DOCKBAR_TOP || nSide == AFX_IDW_DOCKBAR_BOTTOM;
           bool bPerpendicularEmpty = true;
-          for (UINT nPerp : bHorzSide ? std::initializer_list<UINT>{AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_RIGHT}
-                                      : std::initializer_list<UINT>{AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM}) {
+          const UINT nPerpendicular[2] = {bHorzSide ? UINT(AFX_IDW_DOCKBAR_LEFT) : UINT(AFX_IDW_DOCKBAR_TOP),
+                                          bHorzSide ? UINT(AFX_IDW_DOCKBAR_RIGHT) : UINT(AFX_IDW_DOCKBAR_BOTTOM)};
+          for (UINT nPerp : nPerpendicular) {
             CExtDockBar* pPerp = CExtDockBar::FindRingDockBar(pFrame, n, nPerp, false);
             if (pPerp != NULL && pPerp->GetDockedCount() != 0) bPerpendicularEmpty = false;
           }

@@ -14,6 +14,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/painters/ScreenshotLooks.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -27,16 +28,7 @@ namespace {
 
 const COLORREF kBack = RGB(1, 2, 3);
 
-struct Look {
-  const char* name;
-  CExtPaintManager* (*create)();
-};
-const Look kLooks[] = {
-    {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
-    {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
-    {"office2007-luna-blue",
-     [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
-};
+const auto& kLooks = screenshot_looks::kThreeLooks;
 
 class CTrackerFrame : public CFrameWnd {
  public:
@@ -110,7 +102,7 @@ class BarLooksTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(BarLooksTest, CaptionBandButtonsAndResizerPerLook) {
-  for (const Look& look : kLooks) {
+  for (const auto& look : kLooks) {
     SCOPED_TRACE(look.name);
     g_PaintManager.SelectPainter(look.create());
     CExtControlBar* pBar = NewBar("Panel", 501, 1, AFX_IDW_DOCKBAR_TOP);
@@ -203,7 +195,7 @@ TEST_F(BarLooksTest, TrackersInvertAHalftoneUnlessTheFrameDrawsThem) {
 }
 
 TEST_F(BarLooksTest, AFrameWithBarsInTwoRingsOnThreeSides) {
-  for (const Look& look : kLooks) {
+  for (const auto& look : kLooks) {
     SCOPED_TRACE(look.name);
     g_PaintManager.SelectPainter(look.create());
     CExtControlBar* pTop1 = NewBar("Output", 521, 1, AFX_IDW_DOCKBAR_TOP);

@@ -15,6 +15,7 @@
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/dialogs/DialogTestSupport.h"
+#include "tests/uilib/painters/ScreenshotLooks.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
@@ -47,16 +48,7 @@ class CStatusFrame : public CFrameWnd {
   }
 };
 
-struct Look {
-  const char* name;
-  CExtPaintManager* (*create)();
-};
-const Look kLooks[] = {
-    {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
-    {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
-    {"office2007-luna-blue",
-     [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
-};
+const auto& kLooks = screenshot_looks::kThreeLooks;
 
 HICON SolidIcon(COLORREF clr) {
   HDC hDC = ::GetDC(NULL);
@@ -202,7 +194,7 @@ TEST_F(StatusBarTest, PanesPaintTextIconDisabledTextAndControlsInEachLook) {
   ASSERT_TRUE(m_pBar->AddPaneControl(hGreen, kIdEdit, true));
   CRect rcClient;
   m_pBar->GetClientRect(&rcClient);
-  for (const Look& look : kLooks) {
+  for (const auto& look : kLooks) {
     SCOPED_TRACE(look.name);
     g_PaintManager.SelectPainter(look.create());
     const BYTE nHide = CExtStatusControlBar::OPTION_HIDE_DISABLED_TEXT;

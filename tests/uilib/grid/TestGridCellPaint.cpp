@@ -5,6 +5,7 @@
 // cell's colour comes from the grid's hook; fonts made for one paint go.
 
 #include "tests/uilib/grid/GridTestSupport.h"
+#include "tests/uilib/painters/ScreenshotLooks.h"
 
 #include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridCellEx.h"
@@ -118,15 +119,7 @@ struct CellSample {
 };
 
 TEST(GridCellPaint, PartsShowPerLook) {
-  const struct {
-    const char* name;
-    CExtPaintManager* (*create)();
-  } kLooks[] = {
-      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
-      {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
-      {"office2007-luna-blue",
-       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
-  };
+  const auto& kLooks = screenshot_looks::kThreeLooks;
   for (const auto& look : kLooks) {
     SCOPED_TRACE(look.name);
     g_PaintManager.SelectPainter(look.create());
@@ -323,15 +316,7 @@ TEST(GridCellPaint, FontsMadeForOnePaintAreDeletedAfterIt) {
 // selection and columns stretched to the view, in three looks; screenshots
 // grid-window-<look>.png.
 TEST(GridCellPaint, ATenThousandRowGridInThreeLooks) {
-  const struct {
-    const char* name;
-    CExtPaintManager* (*create)();
-  } kLooks[] = {
-      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
-      {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
-      {"office2007-luna-blue",
-       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
-  };
+  const auto& kLooks = screenshot_looks::kThreeLooks;
   for (const auto& look : kLooks) {
     SCOPED_TRACE(look.name);
     g_PaintManager.SelectPainter(look.create());

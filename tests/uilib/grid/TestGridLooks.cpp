@@ -4,6 +4,7 @@
 // the library's grid cursors load.
 
 #include "tests/uilib/grid/GridTestSupport.h"
+#include "tests/uilib/painters/ScreenshotLooks.h"
 
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -25,15 +26,7 @@ typedef CExtGridHitTestInfo HT;
 typedef CExtScrollItemWnd SIW;
 
 TEST(GridLooks, ABaseGridInThreeLooks) {
-  const struct {
-    const char* name;
-    CExtPaintManager* (*create)();
-  } kLooks[] = {
-      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
-      {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
-      {"office2007-luna-blue",
-       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
-  };
+  const auto& kLooks = screenshot_looks::kThreeLooks;
   for (const auto& look : kLooks) {
     SCOPED_TRACE(look.name);
     g_PaintManager.SelectPainter(look.create());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/uilib/menus/MenuTestSupport.h"
+#include "tests/uilib/painters/ScreenshotLooks.h"
 #include "uilib/menus/CExtPopupColorMenuWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/menus/CExtSoundPlayer.h"
@@ -407,15 +408,7 @@ TEST_F(ColorMenuTest, EscInAColourSubMenuReturnsToTheParentItem) {
 // screenshot of each is saved beside the test (menu-colour-<look>.png) for
 // people to look at.
 TEST_F(ColorMenuTest, AnOpenColourMenuInThreeLooks) {
-  const struct {
-    const char* name;
-    CExtPaintManager* (*create)();
-  } kLooks[] = {
-      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
-      {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
-      {"office2007-luna-blue",
-       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
-  };
+  const auto& kLooks = screenshot_looks::kThreeLooks;
   for (const auto& look : kLooks) {
     SCOPED_TRACE(look.name);
     g_PaintManager.SelectPainter(look.create());
