@@ -104,9 +104,12 @@ inline std::thread DragRawAsync(POINT from, POINT to, DWORD dwUiThreadId,
     // reach that loop, however long a loaded machine takes to enter it.
     pollFor(inMoveSize, testing_support::kWaitMs);
     send({(from.x + to.x) / 2, (from.y + to.y) / 2}, 0);
+    // A move to where the pointer already is makes no mouse message, so a
+    // move the loop missed is repeated from one pixel away.
     for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < testing_support::kWaitMs;) {
       send(to, 0);
       if (pollFor(reached, kNudgeMs)) break;
+      send({to.x - 1, to.y - 1}, 0);
     }
     for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < testing_support::kWaitMs;) {
       send(to, MOUSEEVENTF_LEFTUP);

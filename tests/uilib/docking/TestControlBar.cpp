@@ -13,6 +13,7 @@
 #include "tests/support/TestSupport.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
+#include "uilib/docking/CExtStatusControlBar.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -275,6 +276,46 @@ TEST(ControlBarRelay, OneWindowPerFrameRelaysSystemChanges) {
   // Every window of the frame hears the change; one speaks.
   pFrame->SendMessageToDescendants(WM_SYSCOLORCHANGE, 0, 0, TRUE, TRUE);
   EXPECT_EQ(1, counter.nRelays);
+  pFrame->DestroyWindow();
+  counter.UnregisterBridge();
+}
+
+// With a status bar the status bar speaks for the frame, and the dock bars
+// that spoke before stay silent: still one relay of each kind of change.
+TEST(ControlBarRelay, AFrameWithAStatusBarRelaysOnceThroughIt) {
+  struct Counter : CExtPmBridge {
+    int nColours = 0, nSettings = 0;
+    std::set<HWND> sources;
+    void RegisterBridge() override { g_PaintManager.AddBridge(this); }
+    void UnregisterBridge() override { g_PaintManager.RemoveBridge(this); }
+    HWND GetBridgeHwnd() override { return NULL; }
+    CExtPaintManager* GetBridgePaintManager() override { return g_PaintManager.GetManager(); }
+    void HandleSysColorChange(CExtPaintManager*, CWnd* pSrc) override {
+      ++nColours;
+      sources.insert(pSrc->GetSafeHwnd());
+    }
+    void HandleSettingChange(CExtPaintManager*, CWnd* pSrc, UINT, LPCTSTR) override {
+      ++nSettings;
+      sources.insert(pSrc->GetSafeHwnd());
+    }
+  } counter;
+  counter.RegisterBridge();
+  CFrameWnd* pFrame = new CFrameWnd;
+  ASSERT_TRUE(pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+  ASSERT_TRUE(CExtControlBar::FrameEnableDocking(pFrame));
+  CExtControlBar* pBar = new CExtControlBar;
+  pBar->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pBar->Create("bar", pFrame, 701));
+  CExtStatusControlBar* pStatus = new CExtStatusControlBar;
+  pStatus->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pStatus->Create(pFrame));
+  const UINT arrIds[] = {0};  // one separator pane
+  ASSERT_TRUE(pStatus->SetIndicators(arrIds, 1));
+  pFrame->SendMessageToDescendants(WM_SYSCOLORCHANGE, 0, 0, TRUE, TRUE);
+  pFrame->SendMessageToDescendants(WM_SETTINGCHANGE, 0, 0, TRUE, TRUE);
+  EXPECT_EQ(1, counter.nColours);
+  EXPECT_EQ(1, counter.nSettings);
+  EXPECT_EQ(std::set<HWND>{pStatus->GetSafeHwnd()}, counter.sources);
   pFrame->DestroyWindow();
   counter.UnregisterBridge();
 }
