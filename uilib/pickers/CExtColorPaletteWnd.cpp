@@ -4,6 +4,7 @@
 
 #include "classlib/CDC.h"
 #include "classlib/CException.h"
+#include "uilib/foundation/CExtWndClass.h"
 #include "uilib/painters/CExtPaintManager.h"
 
 IMPLEMENT_DYNCREATE(CExtColorPaletteWnd, CExtScrollWnd)
@@ -39,16 +40,7 @@ CExtColorPaletteWnd::~CExtColorPaletteWnd() {
 }
 
 bool CExtColorPaletteWnd::RegisterColorPaletteWndClass() {
-  WNDCLASSA wndcls = {};
-  const HINSTANCE hInst = AfxGetInstanceHandle();
-  if (::GetClassInfoA(hInst, g_lpszClassName, &wndcls)) return true;
-  wndcls = WNDCLASSA{};
-  wndcls.style = CS_DBLCLKS | CS_GLOBALCLASS;
-  wndcls.lpfnWndProc = ::DefWindowProcA;
-  wndcls.hInstance = hInst;
-  wndcls.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-  wndcls.lpszClassName = g_lpszClassName;
-  return AfxRegisterClass(&wndcls) != FALSE;
+  return ExtRegisterWndClass(g_lpszClassName, CS_DBLCLKS | CS_GLOBALCLASS);
 }
 
 // Geometry ------------------------------------------------------------------------------------
