@@ -477,14 +477,16 @@ TEST(SizeGripper, DraggingItSizesTheDialog) {
   const CRect rcGripper = WindowRect(dlg.m_wndGripper.m_hWnd);
   const POINT from = {rcGripper.right - 3, rcGripper.bottom - 3};
   // The platform sizes the window while the pointer moves only with full
-  // window dragging; otherwise the size comes with the release.
-  BOOL bFullDrag = FALSE;
-  ::SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &bFullDrag, 0);
+  // window dragging; otherwise the size comes with the release, from the
+  // last move the loop saw, and nothing shows whether the end point came.
+  BOOL bWasFullDrag = FALSE;
+  ::SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &bWasFullDrag, 0);
+  ::SystemParametersInfo(SPI_SETDRAGFULLWINDOWS, TRUE, NULL, 0);
   const CSize sizeWanted(rcBefore.Width() + 40, rcBefore.Height() + 30);
   HWND hDlg = dlg.m_hWnd;
   std::thread drag = dialog_tests::DragRawAsync(
       from, CPoint(from.x + 40, from.y + 30), ::GetCurrentThreadId(),
-      [=] { return !bFullDrag || WindowRect(hDlg).Size() == sizeWanted; });
+      [=] { return WindowRect(hDlg).Size() == sizeWanted; });
   auto loopEnded = [&] {
     GUITHREADINFO gti = {};
     gti.cbSize = sizeof(gti);
@@ -492,6 +494,7 @@ TEST(SizeGripper, DraggingItSizesTheDialog) {
   };
   EXPECT_TRUE(WaitFor([&] { return WindowRect(hDlg).Size() == sizeWanted && loopEnded(); }));
   drag.join();
+  ::SystemParametersInfo(SPI_SETDRAGFULLWINDOWS, bWasFullDrag, NULL, 0);
   EXPECT_EQ(sizeWanted, WindowRect(hDlg).Size());
   EXPECT_EQ(rcGripper.Size(), WindowRect(dlg.m_wndGripper.m_hWnd).Size());
   dlg.DestroyWindow();

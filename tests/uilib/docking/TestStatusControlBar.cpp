@@ -311,8 +311,11 @@ TEST_F(StatusBarTest, DraggingTheGripSizesTheFrame) {
   m_pBar->GetClientRect(&rcBar);
   m_pBar->ClientToScreen(&rcBar);
   const POINT from = {rcBar.right - 3, rcBar.bottom - 3};
-  BOOL bFullDrag = FALSE;
-  ::SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &bFullDrag, 0);
+  // With live sizing every step shows in the frame's size, so the drag can
+  // wait for its end point to arrive; an outline drag shows nothing to wait on.
+  BOOL bWasFullDrag = FALSE;
+  ::SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &bWasFullDrag, 0);
+  ::SystemParametersInfo(SPI_SETDRAGFULLWINDOWS, TRUE, NULL, 0);
   const CSize sizeWanted(rcFrame.Width() + 40, rcFrame.Height() + 30);
   HWND hFrame = m_pFrame->m_hWnd;
   auto frameSize = [hFrame] {
@@ -322,9 +325,10 @@ TEST_F(StatusBarTest, DraggingTheGripSizesTheFrame) {
   };
   std::thread drag = dialog_tests::DragRawAsync(
       from, CPoint(from.x + 40, from.y + 30), ::GetCurrentThreadId(),
-      [=] { return !bFullDrag || frameSize() == sizeWanted; });
+      [=] { return frameSize() == sizeWanted; });
   EXPECT_TRUE(WaitFor([&] { return frameSize() == sizeWanted; }));
   drag.join();
+  ::SystemParametersInfo(SPI_SETDRAGFULLWINDOWS, bWasFullDrag, NULL, 0);
   EXPECT_EQ(sizeWanted, frameSize());
 }
 
