@@ -156,11 +156,10 @@ int CDockBar::Insert(CControlBar* pBarIns, CRect rect, CPoint ptMid) {
   return nLast;
 }
 
-void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect) {
-  if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
+bool CDockBar::BeginDocking(CControlBar* pBar, LPCRECT lpRect) {
   CRect rectBar;
   pBar->GetWindowRect(&rectBar);
-  if (pBar->m_pDockBar == this && (lpRect == NULL || rectBar == CRect(*lpRect))) return;
+  if (pBar->m_pDockBar == this && (lpRect == NULL || rectBar == CRect(*lpRect))) return false;
 
   if (m_bFloating && (pBar->m_dwDockStyle & CBRS_FLOAT_MULTI) != 0) m_dwStyle |= CBRS_FLOAT_MULTI;
   m_dwStyle &= ~DWORD(CBRS_SIZE_FIXED | CBRS_SIZE_DYNAMIC);
@@ -170,7 +169,11 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect) {
     pBar->GetWindowText(strTitle);
     ::SetWindowTextA(m_hWnd, strTitle);
   }
-  // The bar takes this side's alignment with all its borders.
+  TakeBarStyle(pBar);
+  return true;
+}
+
+void CDockBar::TakeBarStyle(CControlBar* pBar) {
   DWORD dwStyle = pBar->GetBarStyle() & ~DWORD(CBRS_ALIGN_ANY);
   dwStyle |= (m_dwStyle & CBRS_ALIGN_ANY) | CBRS_BORDER_ANY;
   if (m_bFloating)
@@ -178,15 +181,19 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect) {
   else
     dwStyle &= ~DWORD(CBRS_FLOATING);
   pBar->SetBarStyle(dwStyle);
+}
 
-  // A bar coming from elsewhere is hidden while it moves, so it does not
-  // flash at its old place in its new parent.
-  bool bShow = false;
-  if (pBar->m_pDockBar != this && pBar->IsWindowVisible()) {
-    pBar->SetWindowPos(NULL, 0, 0, 0, 0,
-                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-    bShow = true;
-  }
+bool CDockBar::HideForMove(CControlBar* pBar) {
+  if (pBar->m_pDockBar == this || !pBar->IsWindowVisible()) return false;
+  pBar->SetWindowPos(NULL, 0, 0, 0, 0,
+                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+  return true;
+}
+
+void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect) {
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
+  if (!BeginDocking(pBar, lpRect)) return;
+  const bool bShow = HideForMove(pBar);
   int nPos = -1;
   if (lpRect != NULL) {
     CRect rect(*lpRect);

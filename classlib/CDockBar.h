@@ -72,6 +72,15 @@ class CDockBar : public CControlBar {
   LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
 
  protected:
+  // The first steps of every docking: false when the bar already sits here
+  // (at lpRect, when given); otherwise this dock bar takes the bar's floating
+  // and size styles and its title, and the bar this side's alignment.
+  bool BeginDocking(CControlBar* pBar, LPCRECT lpRect);
+  // The bar takes this side's alignment with all its borders, floating or not.
+  void TakeBarStyle(CControlBar* pBar);
+  // A bar coming from elsewhere is hidden while it moves, so it does not
+  // flash at its old place in its new parent; true when it was hidden.
+  bool HideForMove(CControlBar* pBar);
   // Hooks of the row layout: the smallest length a bar keeps along its row
   // before it wraps, and whether it may wrap at all.
   virtual int GetBarMinLength(CControlBar* pBar, bool bHorz);

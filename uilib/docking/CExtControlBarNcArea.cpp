@@ -82,33 +82,24 @@ void CExtControlBar::QueryResizerEdges(bool* pbLeft, bool* pbTop, bool* pbRight,
   CExtDockBar* pDockBar = static_cast<CExtDockBar*>(m_pDockBar);
   const int nPos = pDockBar->FindBar(this);
   if (nPos < 0 || pDockBar->GetDockedCount() == 0) return Out();
+  // Walks from the bar one way: a visible bar before the first row end is
+  // in the bar's row, one after it in another row.
+  const int nCount = static_cast<int>(pDockBar->m_arrBars.GetSize());
+  auto scan = [&](int nStep, bool& bInBarsRow, bool& bInOtherRow) {
+    bool bInRow = true;
+    for (int i = nPos + nStep; i >= 0 && i < nCount; i += nStep) {
+      if (pDockBar->m_arrBars[i] == NULL) {
+        bInRow = false;
+        continue;
+      }
+      CControlBar* pBar = pDockBar->GetDockedControlBar(i);
+      if (pBar == NULL || !pBar->IsVisible()) continue;
+      (bInRow ? bInBarsRow : bInOtherRow) = true;
+    }
+  };
   bool bBefore = false, bAfter = false, bEarlierRow = false, bLaterRow = false;
-  bool bInRow = true;  // walking back: still in the bar's row
-  for (int i = nPos - 1; i >= 0; --i) {
-    if (pDockBar->m_arrBars[i] == NULL) {
-      bInRow = false;
-      continue;
-    }
-    CControlBar* pBar = pDockBar->GetDockedControlBar(i);
-    if (pBar == NULL || !pBar->IsVisible()) continue;
-    if (bInRow)
-      bBefore = true;
-    else
-      bEarlierRow = true;
-  }
-  bInRow = true;
-  for (int i = nPos + 1; i < pDockBar->m_arrBars.GetSize(); ++i) {
-    if (pDockBar->m_arrBars[i] == NULL) {
-      bInRow = false;
-      continue;
-    }
-    CControlBar* pBar = pDockBar->GetDockedControlBar(i);
-    if (pBar == NULL || !pBar->IsVisible()) continue;
-    if (bInRow)
-      bAfter = true;
-    else
-      bLaterRow = true;
-  }
+  scan(-1, bBefore, bEarlierRow);
+  scan(+1, bAfter, bLaterRow);
   const UINT nID = static_cast<UINT>(pDockBar->GetDlgCtrlID());
   if (pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockDynBar))) {
     if (nID == AFX_IDW_DOCKBAR_TOP || nID == AFX_IDW_DOCKBAR_BOTTOM) {

@@ -126,10 +126,6 @@ class CExtDockBar : public CDockBar, public CExtPmBridge {
  protected:
   int GetBarMinLength(CControlBar* pBar, bool bHorz) override;
   bool CanWrapBar(CControlBar* pBar) override;
-  // The bar takes the dock bar's alignment and all borders, floating or not.
-  void TakeBarStyle(CControlBar* pBar);
-  // Hides a visible bar coming from elsewhere; true when it did.
-  bool HideForMove(CControlBar* pBar);
   // Removes the bar from another dock bar holding it; that dock bar or NULL.
   CDockBar* LeaveFormerDockBar(CControlBar* pBar);
   // WM_CONTEXTMENU: the frame's bars menu at the point.

@@ -47,23 +47,6 @@ const UINT kShowFlags = SWP_SHOWWINDOW | SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP
 
 // Styles and leaving the former place -------------------------------------------------
 
-void CExtDockBar::TakeBarStyle(CControlBar* pBar) {
-  DWORD dwStyle = pBar->GetBarStyle() & ~DWORD(CBRS_ALIGN_ANY);
-  dwStyle |= (m_dwStyle & CBRS_ALIGN_ANY) | CBRS_BORDER_ANY;
-  if (m_bFloating)
-    dwStyle |= CBRS_FLOATING;
-  else
-    dwStyle &= ~DWORD(CBRS_FLOATING);
-  pBar->SetBarStyle(dwStyle);
-}
-
-bool CExtDockBar::HideForMove(CControlBar* pBar) {
-  if (pBar->m_pDockBar == this || !pBar->IsWindowVisible()) return false;
-  pBar->SetWindowPos(NULL, 0, 0, 0, 0,
-                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-  return true;
-}
-
 CDockBar* CExtDockBar::LeaveFormerDockBar(CControlBar* pBar) {
   CDockBar* pOld = pBar->m_pDockBar;
   if (pOld == NULL || pOld == this) return NULL;
@@ -78,19 +61,7 @@ CDockBar* CExtDockBar::LeaveFormerDockBar(CControlBar* pBar) {
 
 void CExtDockBar::DockControlBarAt(CControlBar* pBar, LPCRECT lpRect, bool bApplyRect) {
   if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
-  CRect rcBar;
-  pBar->GetWindowRect(&rcBar);
-  if (pBar->m_pDockBar == this && (lpRect == NULL || rcBar == CRect(*lpRect))) return;
-
-  if (m_bFloating && (pBar->m_dwDockStyle & CBRS_FLOAT_MULTI) != 0) m_dwStyle |= CBRS_FLOAT_MULTI;
-  m_dwStyle &= ~DWORD(CBRS_SIZE_FIXED | CBRS_SIZE_DYNAMIC);
-  m_dwStyle |= pBar->m_dwStyle & (CBRS_SIZE_FIXED | CBRS_SIZE_DYNAMIC);
-  if ((m_dwStyle & CBRS_FLOAT_MULTI) == 0) {
-    CString strTitle;
-    pBar->GetWindowText(strTitle);
-    ::SetWindowTextA(m_hWnd, strTitle);
-  }
-  TakeBarStyle(pBar);
+  if (!BeginDocking(pBar, lpRect)) return;
   const bool bShow = HideForMove(pBar);
 
   int nPos = -1;
