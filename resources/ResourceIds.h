@@ -14,6 +14,7 @@
 //   Colour dialog: template, icon, range message and control ids
 //   Dock-marker images (bitmaps)
 //   Cursors
+//   Customization: the site's commands menu, the button context menu
 
 // Tips of the tab strip's buttons.
 #define IDS_EXT_TABWND_PREVIOUS                 30052
@@ -173,3 +174,25 @@
 #define IDC_EXT_GRID_SELECT_FROM_BOTTOM         30276
 #define IDC_EXT_GRID_SELECT_FROM_RIGHT          30277
 #define IDC_EXT_GRID_SELECT_FROM_LEFT           30278
+
+// Customization. The site's own commands (the bars menu uses them too) and
+// the button context menu that customize mode shows for a button or item.
+#define IDR_EXT_MENU_CUSTOMIZE_CMDS             30188
+#define ID_EXT_CUSTOMIZE                        30189
+#define ID_EXT_ADD_REMOVE_BUTTONS               30190
+#define ID_EXT_RESET_TOOLBAR                    30213
+#define ID_EXT_NEW_MENU                         30236
+#define IDR_EXT_MENU_CUSTOMIZE_BUTTON           30221
+#define ID_EXT_BTN_RESET                        30222
+#define ID_EXT_BTN_DELETE                       30223
+#define ID_EXT_BTN_NAME                         30224
+#define ID_EXT_BTN_COPY_IMAGE                   30225
+#define ID_EXT_BTN_PASTE_IMAGE                  30226
+#define ID_EXT_BTN_RESET_IMAGE                  30227
+#define ID_EXT_BTN_EDIT_IMAGE                   30228
+#define ID_EXT_BTN_STYLE_DEFAULT                30229
+#define ID_EXT_BTN_STYLE_TEXT_ONLY_ALWAYS       30230
+#define ID_EXT_BTN_STYLE_TEXT_ONLY_IN_MENUS     30231
+#define ID_EXT_BTN_STYLE_IMAGE_AND_TEXT         30232
+#define ID_EXT_BTN_BEGIN_GROUP                  30233
+#define ID_EXT_BTN_CHANGE_IMAGE                 30401

@@ -620,3 +620,33 @@ bool CExtCustomizeCmdTreeNode::RegisterCommandsForWindow(HWND hWnd, bool bRegist
   return RegisterCommandsInProfile(strProfile != NULL ? g_CmdManager->FindProfile(strProfile) : NULL,
                                    bRegister);
 }
+
+bool CExtCustomizeCmdTreeNode::GetScreenTipInfo(CWnd* pTipOwner, CExtCustomizeSite* pSite,
+                                                const CExtCmdItem* pCmdItem, CString* pText,
+                                                CExtCmdIcon* pIcon, int cx, int cy) const {
+  if (pSite != NULL && pCmdItem != NULL && !pSite->IsCommandCustomizable(pCmdItem)) return false;
+  if (pText != NULL) {
+    pText->Empty();
+    if (pCmdItem != NULL) pCmdItem->GetDisplayTextCopy(*pText);
+    if (pText->IsEmpty()) {
+      *pText = GetToolbarText(pCmdItem, true);
+      if (pText->IsEmpty()) *pText = GetMenuText(pCmdItem);
+      pText->Replace('\r', ' ');
+      pText->Replace('\n', ' ');
+      pText->Replace('\t', ' ');
+    }
+    pText->Remove('&');
+  }
+  if (pIcon != NULL) {
+    pIcon->Empty();
+    const HWND hWndOwner = pTipOwner != NULL ? pTipOwner->GetSafeHwnd() : NULL;
+    LPCTSTR strProfile =
+        hWndOwner != NULL ? g_CmdManager->FindProfileNameOfWindow(hWndOwner) : NULL;
+    if (strProfile != NULL) {
+      const CExtCmdIcon* pCmdIcon = g_CmdManager->FindCommandIcon(strProfile, m_nCmdIdBasic);
+      if (pCmdIcon != NULL && !pCmdIcon->IsEmpty()) pIcon->AssignCopyOf(*pCmdIcon);
+      if (!pIcon->IsEmpty() && cx > 0 && cy > 0) pIcon->Scale(CSize(cx, cy));
+    }
+  }
+  return true;
+}

@@ -8,8 +8,8 @@
 // Nodes are serializable: the customization state stores the trees, and a
 // child comes back as the class it was stored as.
 //
-// FIXME: AddToCommandListBox and GetScreenTipInfo come with the customize
-// form's command list and the screen tips.
+// FIXME: AddToCommandListBox waits for the customize form's command list
+// box (CExtCustomizeCommandListBox), whose rows it adds.
 
 #include "classlib/CArray.h"
 #include "classlib/CObject.h"
@@ -204,6 +204,15 @@ class CExtCustomizeCmdTreeNode : public CObject {
   CExtCustomizeCmdTreeNode* SearchNodeByCmdId(UINT nCmdID, int nStart = -1, bool bEffective = true,
                                               bool bRecursive = true);
   bool RegisterCommandsForWindow(HWND hWnd, bool bRegister = true);
+  // The text and icon a tip or a command row shows for the node. False when
+  // the site refuses to customize the command. The text (when asked for) is
+  // the command's display text, else the node's toolbar or menu text, with
+  // line breaks and tabs made blanks and every "&" removed; the icon (when
+  // asked for) is the command's icon in the tip owner's profile, scaled to
+  // cx by cy when both are positive.
+  virtual bool GetScreenTipInfo(CWnd* pTipOwner, CExtCustomizeSite* pSite,
+                                const CExtCmdItem* pCmdItem, CString* pText, CExtCmdIcon* pIcon,
+                                int cx, int cy) const;
 
 // Overrideables
   // Asked first when a popup menu item is made for the node; true means the

@@ -4,6 +4,7 @@
 #include "classlib/CStdControls.h"
 #include "classlib/CFrameWnd.h"
 #include "classlib/CMDIFrameWnd.h"
+#include "resources/ResourceIds.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdManager.h"
@@ -48,7 +49,9 @@ CExtCustomizeSite::CExtCustomizeSite()
       m_nState(0),
       m_pFrame(NULL),
       m_hWndMdiClient(NULL),
-      m_hWndOwner(NULL) {
+      m_hWndOwner(NULL),
+      m_pActiveBar(NULL),
+      m_cfCmdFormat(0) {
   LiveSites().Add(this);
   RegisterBridge();
 }
@@ -109,9 +112,35 @@ bool CExtCustomizeSite::EnableCustomization(CWnd* pFrame, DWORD dwOptions) {
   if ((m_nState & STATE_ENABLED) != 0 || dwOptions == 0 || pFrame == NULL ||
       !::IsWindow(pFrame->GetSafeHwnd()))
     return false;
-  m_dwOptions = dwOptions;
-  m_pFrame = pFrame;
   const HWND hWndFrame = pFrame->GetSafeHwnd();
+  m_pFrame = pFrame;  // The clipboard format is named after the frame.
+  if (!RegisterCommandClipboardFormat()) {
+    m_pFrame = NULL;
+    return false;
+  }
+  // The site's own commands and the button context menu join the frame's
+  // profile: the bars menu, customize mode and command dragging use them.
+  LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(hWndFrame);
+  if (!g_CmdManager->LoadCommandsFromMenuResource(strProfile, IDR_EXT_MENU_CUSTOMIZE_CMDS) ||
+      !g_CmdManager->LoadCommandsFromMenuResource(strProfile, IDR_EXT_MENU_CUSTOMIZE_BUTTON)) {
+    m_pFrame = NULL;
+    return false;
+  }
+  static const UINT kAlwaysVisible[] = {
+      ID_EXT_NEW_MENU,         ID_EXT_CUSTOMIZE,        ID_EXT_RESET_TOOLBAR,
+      ID_EXT_BTN_RESET,        ID_EXT_BTN_DELETE,       ID_EXT_BTN_NAME,
+      ID_EXT_BTN_COPY_IMAGE,   ID_EXT_BTN_PASTE_IMAGE,  ID_EXT_BTN_RESET_IMAGE,
+      ID_EXT_BTN_EDIT_IMAGE,   ID_EXT_BTN_CHANGE_IMAGE, ID_EXT_BTN_STYLE_DEFAULT,
+      ID_EXT_BTN_STYLE_TEXT_ONLY_ALWAYS, ID_EXT_BTN_STYLE_TEXT_ONLY_IN_MENUS,
+      ID_EXT_BTN_STYLE_IMAGE_AND_TEXT,   ID_EXT_BTN_BEGIN_GROUP};
+  for (UINT nID : kAlwaysVisible) {
+    CExtCmdItem* pCmdItem = g_CmdManager->FindCommand(strProfile, nID);
+    if (pCmdItem == NULL) continue;
+    // "New Menu" opens a sub-menu.
+    if (nID == ID_EXT_NEW_MENU) pCmdItem->SetStateFlag0x100(true);
+    pCmdItem->SetAlwaysVisible(true);
+  }
+  m_dwOptions = dwOptions;
   if ((::GetWindowLongA(hWndFrame, GWL_STYLE) & WS_CHILD) != 0) {
     HWND hWndOwner = ::GetParent(hWndFrame);
     while (hWndOwner != NULL && (::GetWindowLongA(hWndOwner, GWL_STYLE) & WS_CHILD) != 0)
@@ -136,7 +165,8 @@ bool CExtCustomizeSite::EnableCustomization(CWnd* pFrame, DWORD dwOptions) {
     }
   }
   OnCustomizationEnabled();
-  LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(hWndFrame);
+  // FIXME: a registered menu bar rebuilds its buttons here once the menu bar
+  // takes its buttons from the site's command trees.
   if ((m_nBehaviour & BEHAVIOUR_HOOK_FRAME) != 0) {
     if (!HookWindow(hWndFrame)) {
       ReleaseCustomization();
@@ -162,7 +192,45 @@ bool CExtCustomizeSite::EnableCustomization(CWnd* pFrame, DWORD dwOptions) {
     m_hWndMdiClient = hWndClient;
   }
   m_nState |= STATE_ENABLED;
-  // FIXME: option 0x8 installs the accelerators once key maps exist.
+  // FIXME: option 0x8 installs the accelerators (deferred) once the site
+  // keeps key maps.
+  return true;
+}
+
+bool CExtCustomizeSite::RegisterCommandClipboardFormat() {
+  if (m_cfCmdFormat != 0) return true;
+  if (m_pFrame == NULL) return false;
+  // Named after this process, thread and frame: a drop is understood only by
+  // the site whose drag made it.
+  CString strName;
+  strName.Format("Vantrex-Command-%lX-%lX-%lX-%lX", static_cast<unsigned long>(GetLibraryVersion(true)),
+                 static_cast<unsigned long>(::GetCurrentProcessId()),
+                 static_cast<unsigned long>(::GetCurrentThreadId()),
+                 static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(m_pFrame->GetSafeHwnd())));
+  m_cfCmdFormat = WORD(::RegisterClipboardFormatA(strName));
+  return m_cfCmdFormat != 0;
+}
+
+CExtToolControlBar* CExtCustomizeSite::SetActiveBar(CExtToolControlBar* pBar) {
+  CExtToolControlBar* pOld = m_pActiveBar;
+  m_pActiveBar = pBar != NULL && IsBarRegistered(pBar) ? pBar : NULL;
+  return pOld;
+}
+
+bool CExtCustomizeSite::IsBarRegistered(const CExtControlBar* pBar) const {
+  if (pBar == NULL) return false;
+  for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i)
+    if (m_arrBars[i] == pBar) return true;
+  return false;
+}
+
+bool CExtCustomizeSite::IsCommandCustomizable(const CExtCmdItem* pCmdItem) const {
+  if (pCmdItem == NULL) return false;
+  const UINT nID = pCmdItem->m_nCmdID;
+  if (nID >= 0xF000 && nID <= 0xF1EF) return false;  // system commands
+  if (nID >= 0xE210 && nID <= 0xE21F) return false;  // the window list
+  if (CExtCmdManager::IsMdiWindowListCommandId(nID)) return false;
+  if (CExtCmdManager::IsRecentFileCommandId(nID)) return false;
   return true;
 }
 
@@ -192,6 +260,7 @@ void CExtCustomizeSite::ReleaseCustomization() {
     if (bLive && pBar->GetOwnerCustomizeSite() == this) pBar->SetOwnerCustomizeSite(NULL);
   }
   m_arrBars.RemoveAll();
+  m_pActiveBar = NULL;
   m_nState = 0;
 }
 
@@ -210,11 +279,44 @@ bool CExtCustomizeSite::OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT 
   if (hWndHooked == m_hWndOwner && m_hWndOwner != NULL) {
     if (nMessage == WM_CLOSE || nMessage == WM_DESTROY) {
       UnhookAllWindows();
+      EndCustomize();
+      CExtPopupMenuWnd::PumpPendingMessages(false);
       ReleaseCustomization();
     }
     return CExtHookSink::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
   }
-  if (m_pFrame != NULL && hWndHooked == m_pFrame->GetSafeHwnd() && IsCustomizeMode()) {
+  const bool bFrame = m_pFrame != NULL && hWndHooked == m_pFrame->GetSafeHwnd();
+  if (nMessage == WM_DESTROY) {
+    // Whatever the leaving mode posted is handled while the frame lives.
+    EndCustomize();
+    CExtPopupMenuWnd::PumpPendingMessages(false);
+  }
+  // FIXME: the tear-off message answers once popup menus tear off (the
+  // tear-off record); the delayed-customization and accelerator messages
+  // answer once customize mode and key maps exist.
+  if (bFrame && nMessage == WM_COMMAND && !IsCustomizeMode()) {
+    const UINT nID = LOWORD(wParam);
+    if (nID == ID_EXT_CUSTOMIZE) {
+      // FIXME: starts customize mode once the customize form exists.
+      lResult = 0;
+      return true;
+    }
+    if (nID == ID_EXT_RESET_TOOLBAR) {
+      // FIXME: resets the active bar (after asking) once bar records keep
+      // the button trees to reset to.
+      lResult = 0;
+      return true;
+    }
+    if (IsBarToggleCommand(nID)) {
+      CExtControlBar* pBar = GetBarByToggleCommand(nID);
+      CFrameWnd* pDockSite = pBar != NULL ? pBar->GetDockSiteFrame() : NULL;
+      if (pDockSite != NULL)
+        pDockSite->ShowControlBar(pBar, (pBar->GetStyle() & WS_VISIBLE) == 0, FALSE);
+      lResult = 0;
+      return true;
+    }
+  }
+  if (bFrame && IsCustomizeMode()) {
     // In customize mode the frame neither closes nor runs the commands
     // that would leave it.
     bool bSwallow = nMessage == WM_CLOSE ||
@@ -232,9 +334,15 @@ bool CExtCustomizeSite::OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT 
       return true;
     }
   }
-  // FIXME: tear-off, delayed customization, accelerators, the site's own
-  // commands and toggle commands come with the customization work.
   return CExtHookSink::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+}
+
+void CExtCustomizeSite::EndCustomize() {
+  if ((m_nState & STATE_ENABLED) == 0) return;
+  m_nState &= BYTE(~STATE_CUSTOMIZE_MODE);
+  // Wakes the customize loop so that it sees the mode has ended.
+  const HWND hWndFrame = m_pFrame != NULL ? m_pFrame->GetSafeHwnd() : NULL;
+  if (hWndFrame != NULL && ::IsWindow(hWndFrame)) ::PostMessageA(hWndFrame, WM_NULL, 0, 0);
 }
 
 bool CExtCustomizeSite::IsCustomizeMode() const {

@@ -14,10 +14,16 @@
 // window of a frame that is a child window (a frame in a dialog) is found
 // through g_mapHwndToCustomizeSite.
 //
-// FIXME: the command sets, categories, bar records, key maps, command drag
-// and drop, the customize form and customize mode come with the
-// customization work; EnableCustomization loads no site menus and
-// registers no clipboard format until then.
+// Enabling registers the site's private clipboard format for command drag
+// and drop and loads the library's two customization menus (the site's own
+// commands and the button context menu) into the frame's command profile.
+//
+// FIXME: still to come, each with the work it waits for: the command sets
+// and categories (CCmdSet, CCategory); the bar records with their initial
+// and current button trees, ResetBar and user toolbars (CBarInfo, which
+// waits for CExtBarButton::CreateCmdNodes and ResetButtonsFromNode); key
+// maps and the accelerator table; the drop targets and DoDragCommand; the
+// customize form, DoCustomize and the customize popups.
 
 #include <windows.h>
 
@@ -31,6 +37,7 @@
 #include "uilib/pickers/CExtDatePickerWnd.h"
 
 class CExtBarButton;
+class CExtCmdItem;
 class CExtCmdIcon;
 class CExtControlBar;
 class CExtCustomizeCmdTreeNode;
@@ -107,6 +114,18 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   virtual bool RegisterBar(CExtToolControlBar* pBar);
   // True while the customize form runs.
   virtual bool IsCustomizeMode() const;
+  // Ends customize mode (enabled sites) and wakes the customize loop.
+  virtual void EndCustomize();
+  // The bar last activated in customize mode or by its "Reset Toolbar"
+  // item; only registered bars become active, any other clears it. Returns
+  // the previous one.
+  virtual CExtToolControlBar* GetActiveBar() const { return m_pActiveBar; }
+  virtual CExtToolControlBar* SetActiveBar(CExtToolControlBar* pBar);
+  // The menu bar or a bar that registered with the site.
+  virtual bool IsBarRegistered(const CExtControlBar* pBar) const;
+  // False for system commands, the window list, the MDI window items and the
+  // recent-file list; true otherwise.
+  virtual bool IsCommandCustomizable(const CExtCmdItem* pCmdItem) const;
   // The one node the site's context menu works on, NULL when none.
   virtual CExtCustomizeCmdTreeNode* GetExclusiveContext() const;
   // Takes the node as the exclusive context; refused while another node is
@@ -241,6 +260,12 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   HWND m_hWndMdiClient;
   HWND m_hWndOwner;
   CArray<CExtToolControlBar*, CExtToolControlBar*> m_arrBars;
+  CExtToolControlBar* m_pActiveBar;
+  // The private format of command drag and drop, 0 until registered.
+  WORD m_cfCmdFormat;
+
+  // Registers the clipboard format on first use; false when that fails.
+  bool RegisterCommandClipboardFormat();
 
 // CExtHookSink overrides
   bool OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,

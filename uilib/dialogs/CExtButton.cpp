@@ -533,9 +533,14 @@ void CExtButton::PaintButton(CDC& dc, bool bTransparentBackground, bool bHonourR
   }
 
   bool bPainterBackground = false;
-  if (!bTransparentBackground)
+  if (!bTransparentBackground) {
+    // Painters see that this button is rendering its parent's background.
+    CObject* const pOldMarker = CExtPaintManager::g_pRenderingParentBackground;
+    CExtPaintManager::g_pRenderingParentBackground = this;
     bPainterBackground = CExtControlPaint::PaintBackground(pPM, dc, this, rcClient,
                                                            m_clrBackground, bHover || bPushed);
+    CExtPaintManager::g_pRenderingParentBackground = pOldMarker;
+  }
 
   HFONT hFont = GetButtonFont();
   HFONT hOwnedFont = NULL;

@@ -409,8 +409,13 @@ CExtCmdIcon* CExtBarButton::FindIcon() const {
   LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(m_pBar->GetSafeHwnd());
   if (strProfile == NULL) return NULL;
   if (INT(m_nCmdIdEffective) <= 0) return NULL;
-  // FIXME: a node's own toolbar icon comes with node icons; until then the
-  // command's icon stands for every node.
+  const CExtCustomizeCmdTreeNode* pNode = CommandNode();
+  if (pNode != NULL && (pNode->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_AUTO_CHANGE) == 0) {
+    const CExtCmdItem* pCmdItem = g_CmdManager->FindCommand(strProfile, m_nCmdIdEffective);
+    // The node answers by its display style (NULL: no icon on the bar);
+    // buttons only paint and measure with the icon it owns.
+    return const_cast<CExtCmdIcon*>(pNode->GetToolbarIcon(pCmdItem));
+  }
   return g_CmdManager->FindCommandIcon(strProfile, m_nCmdIdEffective);
 }
 

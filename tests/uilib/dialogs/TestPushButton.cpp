@@ -246,6 +246,14 @@ TEST(PushButtonTest, ThemedBackgroundUnderAnIdleButtonOnly) {
   EXPECT_FALSE(f.Paint().bTransparentBackground);
 }
 
+TEST(PushButtonTest, ThePaintersSeeTheButtonRenderingItsParentsBackground) {
+  ButtonFixture f;
+  f.pPainter->m_bThemedBackground = true;
+  ASSERT_TRUE(f.Paint().bTransparentBackground);
+  EXPECT_EQ(static_cast<CObject*>(&f.button), f.pPainter->m_pMarkerAtBackground);
+  EXPECT_EQ(nullptr, CExtPaintManager::g_pRenderingParentBackground) << "cleared after";
+}
+
 TEST(PushButtonTest, CancelModeFocusLossAndDeactivationReturnToIdle) {
   const BYTE kBusy = CExtButton::STATE_HOVER | CExtButton::STATE_PUSHED |
                      CExtButton::STATE_TRACKING | CExtButton::STATE_KEY_PRESSED;

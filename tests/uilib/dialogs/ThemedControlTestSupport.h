@@ -58,6 +58,8 @@ class CRecordingPainter : public CExtPaintManager {
   // Answers.
   COLORREF m_clrStaticText = COLORREF(-1);  // QueryStaticTextColor
   bool m_bThemedBackground = false;
+  // The rendering marker seen by the last window background drawn.
+  CObject* m_pMarkerAtBackground = NULL;
   COLORREF m_clrThemedBackground = RGB(200, 220, 240);
   bool m_bDrawsGroupFrame = false;
   COLORREF m_clrCaptionMark = RGB(0, 160, 0);  // what the group-box caption is drawn as
@@ -95,6 +97,7 @@ class CRecordingPainter : public CExtPaintManager {
   }
   bool IsWindowBackgroundThemed(CObject*, LPARAM) override { return m_bThemedBackground; }
   bool DrawWindowBackground(bool, CDC& dc, CObject* pWnd, LPARAM) override {
+    m_pMarkerAtBackground = g_pRenderingParentBackground;
     RECT rc;
     ::GetClientRect(static_cast<CWnd*>(pWnd)->GetSafeHwnd(), &rc);
     dc.FillSolidRect(&rc, m_clrThemedBackground);

@@ -549,6 +549,41 @@ TEST_F(ToolBarFrameTest, ScreenshotsOfDockedToolBarsInThreeLooks) {
   }
 }
 
+TEST_F(ToolBarFrameTest, AButtonShowsItsNodesIconByTheNodesStyle) {
+  const UINT ids[] = {kIdA};
+  CExtToolControlBar* pBar = NewBar(0xE90C, AFX_IDW_DOCKBAR_TOP, {ids, ids + 1});
+  CExtBarButton* pTBB = pBar->ButtonAt(0);
+  CExtCmdIcon* pCommandIcon = g_CmdManager->FindCommandIcon(kProfile, kIdA);
+  ASSERT_NE(nullptr, pCommandIcon);
+  EXPECT_EQ(pCommandIcon, pTBB->FindIcon()) << "no node: the command's icon";
+
+  CExtCustomizeCmdTreeNode node(kIdA, kIdA);
+  pTBB->AssignActiveNode(&node);
+  EXPECT_EQ(pCommandIcon, pTBB->FindIcon()) << "a node without its own icon";
+  HBITMAP hBmp = ::CreateBitmap(16, 16, 1, 32, std::vector<DWORD>(256, 0xFF804020u).data());
+  node.GetIcon().AssignFromBitmapHandle(hBmp, COLORREF(-1), NULL, false);
+  ::DeleteObject(hBmp);
+  ASSERT_FALSE(node.GetIcon().IsEmpty());
+  struct Row {
+    DWORD flags;
+    LPCTSTR toolbarText;
+    const CExtCmdIcon* expected;
+  } rows[] = {
+      {0, "", &node.GetIcon()},
+      {3, "Text", &node.GetIcon()},  // image and text
+      {2, "Text", NULL},              // text only
+      {CExtCustomizeCmdTreeNode::FLAG_AUTO_CHANGE, "", pCommandIcon},
+  };
+  for (const Row& row : rows) {
+    node.ModifyFlags(row.flags, ~row.flags);
+    node.SetToolbarText(row.toolbarText);
+    EXPECT_EQ(row.expected, pTBB->FindIcon()) << std::hex << row.flags;
+  }
+  pTBB->AssignCommandId(0, true, false);
+  EXPECT_EQ(nullptr, pTBB->FindIcon()) << "no command";
+  pTBB->AssignActiveNode(NULL);
+}
+
 // Row backgrounds ----------------------------------------------------------------
 
 namespace {
