@@ -2,12 +2,13 @@
 // sorted series' key cells are read into contiguous arrays before the sort;
 // where a key column holds only texts or only numbers of one plain type, its
 // keys compare natively, with the outcomes the cells' own comparison gives;
-// any other key column compares its cells as before. The quicksort, its
-// comparisons and its exchanges (with their notifications) are those of
-// QuickSortSeries, so the result and the reported swaps are identical. When
-// nobody sees the exchanges and the keys order strictly, the series are
-// sorted at once instead (one integer key by a radix sort) and moved to their
-// places: the same result.
+// any other key column compares its cells as before. When the keys order
+// strictly (cell addresses break ties), the series are sorted at once (one
+// integer key by a radix sort): the quicksort's result. Nobody watching, they
+// are then moved to their places; with an event sink, they are exchanged
+// pair by pair, each exchange reported before it is made and putting one
+// series at its final place. Otherwise the quicksort runs as QuickSortSeries
+// does, with the same comparisons, exchanges and notifications.
 
 #include "uilib/grid/CExtGridDataProviderMemory.h"
 
@@ -510,10 +511,9 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
 #else
   const bool bOwnSwap = false;
 #endif
-  if (pSortEventsHandler == NULL && bOwnSwap && OrdersStrictly(keys)) {
-    // Nobody sees the single exchanges, and the comparison is a strict order
-    // (cell addresses break ties), so sorting at once and moving each series
-    // to its place gives the quicksort's result.
+  if (bOwnSwap && OrdersStrictly(keys)) {
+    // The comparison is a strict order (cell addresses break ties), so
+    // sorting at once gives the quicksort's result.
     std::vector<ULONG> order, position;
     std::vector<CExtGridCell*> movedCells;
     std::vector<CellArray> movedArrays;
@@ -541,6 +541,46 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
         if (order[n] != n) bIdentity = false;
       }
       if (bIdentity) return 1;
+      if (pSortEventsHandler != NULL) {
+        // Exchanges reported one by one, at most one per series, rather than
+        // the quicksort's several per series: a sorting grid keeps pace with
+        // a plain sort. The pairs are found first, so that the cells of later
+        // exchanges can be fetched while earlier ones are made.
+        std::vector<std::pair<ULONG, ULONG>> exchanges;
+        try {
+          std::vector<ULONG>& at = position;
+          std::vector<ULONG> where(nSeries);
+          for (size_t n = 0; n < nSeries; ++n) at[n] = where[n] = (ULONG)n;
+          for (size_t n = 0; n < nSeries; ++n) {
+            const ULONG nWanted = order[n];
+            const ULONG p = where[nWanted];
+            if (p == n) continue;
+            exchanges.push_back({(ULONG)n, p});
+            const ULONG nDisplaced = at[n];
+            at[p] = nDisplaced;
+            where[nDisplaced] = p;
+          }
+        } catch (const std::bad_alloc&) {
+          return -1;  // nothing exchanged yet: the quicksort can still run
+        }
+        const size_t nAhead = 8;
+        for (size_t e = 0; e < exchanges.size(); ++e) {
+          if (e + nAhead < exchanges.size()) {
+            const ULONG nFar = nLow + exchanges[e + nAhead].second;
+            if (bColumns) {
+              _mm_prefetch((const char*)&m_pColumns[nFar], _MM_HINT_T0);
+            } else {
+              for (ULONG nColNo = 0; nColNo < m_nColCount; ++nColNo)
+                if (m_pColumns[nColNo] != NULL) _mm_prefetch((const char*)&m_pColumns[nColNo][nFar], _MM_HINT_T0);
+            }
+          }
+          if (!CExtGridDataProviderMemory::SwapSeries(nLow + (LONG)exchanges[e].first,
+                                                      nLow + (LONG)exchanges[e].second, nSwapCounter,
+                                                      pSortEventsHandler, bColumns))
+            return 0;
+        }
+        return 1;
+      }
       // Moves the entries [nLow, nHigh] of one array to their sorted places.
       auto moveAll = [&](auto* pEntries, auto& moved) {
         for (size_t n = 0; n < nSeries; ++n) moved[n] = pEntries[nLow + (LONG)order[n]];

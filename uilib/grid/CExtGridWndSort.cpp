@@ -150,19 +150,17 @@ void CExtGridWnd::OnSwapSeries(bool bColumns, LONG nRowColNo1, LONG nRowColNo2, 
   }
   if (m_arrSelAreas.GetSize() == 0) return;
   if (nSwapCounter < 1) SplitSelectionAreas(bColumns, !bColumns);
-  for (INT_PTR i = 0; i < m_arrSelAreas.GetSize(); ++i) {
-    CRect rc = m_arrSelAreas[i];
-    LONG& nLow = bColumns ? rc.left : rc.top;
-    LONG& nHigh = bColumns ? rc.right : rc.bottom;
+  // Runs once per exchange of a sort: straight over the areas' storage.
+  CRect* pAreas = m_arrSelAreas.GetData();
+  for (INT_PTR i = 0, nCount = m_arrSelAreas.GetSize(); i < nCount; ++i) {
+    LONG& nLow = bColumns ? pAreas[i].left : pAreas[i].top;
+    LONG& nHigh = bColumns ? pAreas[i].right : pAreas[i].bottom;
     // Only an area on exactly one of the two series moves with it.
     if (nLow != nHigh) continue;
     if (nLow == a)
       nLow = nHigh = b;
     else if (nLow == b)
       nLow = nHigh = a;
-    else
-      continue;
-    m_arrSelAreas[i] = rc;
   }
 }
 

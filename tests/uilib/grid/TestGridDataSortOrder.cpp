@@ -283,9 +283,10 @@ std::vector<LONG> Identities(CExtGridDataProviderMemory& dp) {
 
 }  // namespace
 
-// Sorting over keys read once gives the final order and the exchanges (with
-// their notifications, in order) that comparing every pair through the cells
-// gives, for uniform, mixed, equal, styled, descending, double and missing keys;
+// Sorting over keys read once gives the final order that comparing every pair
+// through the cells gives, and exchanges a sink can follow (the quicksort's own
+// where keys do not order strictly), for uniform, mixed, equal, styled,
+// descending, double and missing keys;
 // a sort nobody watches ends in the same order, and the column order's rows
 // follow them.
 TEST(CExtGridDataSortOrder, KeyedSortMatchesPairwiseSort) {
@@ -352,7 +353,29 @@ TEST(CExtGridDataSortOrder, KeyedSortMatchesPairwiseSort) {
         int nKeyedRequests = CGridTestValueCell::g_nVariantRequests - nBefore;
         ASSERT_TRUE(pairwise.SetSortOrder(orders[o], false, &pairwiseSwaps));
         EXPECT_EQ(Identities(pairwise), Identities(keyed));
-        EXPECT_EQ(pairwiseSwaps.swaps, keyedSwaps.swaps);
+        // The sink can follow every series: the reported exchanges, replayed
+        // on the starting rows, give the final order, counted from 0. A
+        // strict order takes at most one exchange per row; any other
+        // reports the quicksort's own exchanges.
+        std::vector<LONG> replayed(c.rows.size());
+        for (size_t r = 0; r < replayed.size(); ++r) replayed[r] = (LONG)r;
+        for (size_t k = 0; k < keyedSwaps.swaps.size(); ++k) {
+          const std::vector<LONG>& swap = keyedSwaps.swaps[k];
+          EXPECT_EQ((LONG)k, swap[3]);
+          std::swap(replayed[(size_t)swap[1]], replayed[(size_t)swap[2]]);
+        }
+        EXPECT_EQ(Identities(keyed), replayed);
+        // Strict: every key column of one plain type and no key that is not a number.
+        bool bStrict = c.keyed;
+        for (INT_PTR i = 0; i < orders[o].m_arrItems.GetSize(); ++i)
+          for (const auto& row : c.rows) {
+            const KeySpec& key = orders[o].m_arrItems[i].m_nRowColNo == 0 ? row.first : row.second;
+            if (key.kind == 'r' && std::isnan(key.value)) bStrict = false;
+          }
+        if (bStrict)
+          EXPECT_LT(keyedSwaps.swaps.size(), c.rows.size());
+        else
+          EXPECT_EQ(pairwiseSwaps.swaps, keyedSwaps.swaps);
         ASSERT_TRUE(quiet.SetSortOrder(orders[o], false, NULL));
         EXPECT_EQ(Identities(pairwise), Identities(quiet));
         EXPECT_TRUE(pairwise.m_gdsoColumns == quiet.m_gdsoColumns);
