@@ -10,6 +10,7 @@
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDropGeometry.h"
+#include "uilib/docking/CExtDynDockMarkerWnd.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtModalLoop.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -27,6 +28,13 @@ const UINT kSideIds[4] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_D
                           AFX_IDW_DOCKBAR_RIGHT};
 
 void PumpPaint() { CExtPaintManager::PumpPaintMessagesAll(true, true, true); }
+
+// Drops the previews of both marker sets and repaints.
+void UnhoverBothMarkerSets() {
+  CExtDynDockMarkerWnd::UnhoverMarkers(CExtDynDockMarkerWnd::g_arrFrameMarkers, NULL, false);
+  CExtDynDockMarkerWnd::UnhoverMarkers(CExtDynDockMarkerWnd::g_arrBarMarkers, NULL, false);
+  PumpPaint();
+}
 
 bool IsCtrlHeld() { return (::GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
@@ -130,6 +138,9 @@ void CExtControlBar::InternalDraggingState_t::CalcDropTarget(int x, int y, bool 
   m_nCode = 0;
   m_nRing = 0;
   SetTarget(NULL, false);
+  if (nStyle == 1 && !bNoDocking && B->IsInFloatingFrame() &&
+      CExtDynDockMarkerWnd::CalcMarkerDrop(*this, x, y, bNoDocking))
+    return;
   if (nStyle != 1 && !bNoDocking && B->IsInFloatingFrame() && !bLive) {
     CFrameWnd* pOwnFrame = B->GetParentFrame();
     if (pOwnFrame != NULL && pOwnFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) &&
@@ -146,7 +157,8 @@ void CExtControlBar::InternalDraggingState_t::CalcDropTarget(int x, int y, bool 
       pOuter[i] = pFrame->GetControlBar(kSideIds[i]);
       bAllOuter = bAllOuter && pOuter[i] != NULL;
     }
-    if (bAllOuter) {
+    // In marker style the frame and client edges dock only through markers.
+    if (bAllOuter && nStyle != 1) {
       const CRect rcInner(WindowRectOf(pOuter[2]).right, WindowRectOf(pOuter[0]).bottom,
                           WindowRectOf(pOuter[3]).left, WindowRectOf(pOuter[1]).top);
       const DropGeometry::Zone zone = DropGeometry::FrameEdgeZone(rcInner, dwAllowed, h, w, pt);
@@ -161,7 +173,7 @@ void CExtControlBar::InternalDraggingState_t::CalcDropTarget(int x, int y, bool 
     // The client area left by the bars.
     CRect rcFrame = WindowRectOf(pFrame);
     rcFrame.InflateRect(32, 32);
-    if (rcFrame.PtInRect(pt)) {
+    if (nStyle != 1 && rcFrame.PtInRect(pt)) {
       CRect rcClient(0, 0, 0, 0);
       ArrangeChildBars(pFrame, 0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposQuery, &rcClient, NULL,
                        true);
@@ -371,7 +383,14 @@ void CExtControlBar::InternalDraggingState_t::DrawTrackedArea(bool bErase) {
   const int nStyle = ResolveDockingStyle();
   const bool bLive = B->IsLiveDragEnabled();
   if (!((bLive && nStyle == 1) || (!bLive && !m_rcArea.IsRectEmpty()))) return;
-  if (nStyle == 1) return;  // markers give the feedback there
+  if (nStyle == 1) {
+    // The markers give the feedback; a floating bar shows again after a tab
+    // preview hid it.
+    CFrameWnd* pFloat = B->IsInFloatingFrame() ? B->GetParentFrame() : NULL;
+    if (!(m_nCode >= 28 && m_nCode <= 30) && pFloat != NULL && !pFloat->IsWindowVisible())
+      pFloat->ShowWindow(SW_SHOWNOACTIVATE);
+    return;
+  }
   CRect A = m_rcArea;
   CFrameWnd* pSite = B->GetDockSiteFrame();
   HWND hWndDraw = ::GetDesktopWindow();
@@ -528,6 +547,13 @@ void CExtControlBar::TrackDragLoop(const POINT& ptScreen, const SIZE& sizeOffset
   }
   m_nDragPos[0] = m_nDragPos[1] = -1;
   UpdateDrag(ptScreen, IsCtrlHeld());
+  if (ResolveDockingStyle() == 1 && !IsFixedSizeBar() && !IsFixedSizeLayout()) {
+    // The bar floats under the pointer at once; both marker sets are built
+    // hidden.
+    if (g_DragStateCandidate.m_nCode == 0) ApplyDragState(g_DragStateCandidate, false);
+    CExtDynDockMarkerWnd::ShowFrameMarkers(pSite, false);
+    CExtDynDockMarkerWnd::UpdateBarMarkers(pSite, false);
+  }
   SetTimer(TIMER_DRAG, 50, NULL);
 
   CExtModalLoop loop;
@@ -619,7 +645,18 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
   InternalDraggingState_t& applied = g_DragState;
   InternalDraggingState_t& cand = g_DragStateCandidate;
   cand.CalcDropTarget(ptScreen.x, ptScreen.y, bNoDocking);
+  const bool bMarkers = ResolveDockingStyle() == 1 && !IsFixedSizeBar() && !IsFixedSizeLayout();
+  const bool bCandTabCode = cand.m_nCode >= 28 && cand.m_nCode <= 30;
   if (cand.IsEqual(applied)) {
+    if (bNoDocking) {
+      CExtDynDockMarkerWnd::ShowAllMarkers(false);
+    } else if (bCandTabCode) {
+      if (ResolveDockingStyle() == 1) UnhoverBothMarkerSets();
+      if (cand.m_nCode != 30) CExtDynDockMarkerWnd::ShowAllMarkers(false);
+    } else if (bMarkers) {
+      CExtDynDockMarkerWnd::UpdateBarMarkers(GetDockSiteFrame(), false);
+      CExtDynDockMarkerWnd::ShowAllMarkers(true);
+    }
     PumpPaint();
   } else {
     const bool bLive = IsLiveDragEnabled();
@@ -636,9 +673,17 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
       if (!(cand.m_nCode >= 28 && cand.m_nCode <= 30)) PumpPaint();
       cand.DrawTrackedArea(false);
     }
-    if (bLive && !(cand.m_nCode >= 28 && cand.m_nCode <= 30) && !applied.IsEmpty() &&
-        !applied.IsEqual(cand))
-      ApplyDragState(cand, false);
+    if (bLive && bCandTabCode) {
+      // A tab preview is not applied during the drag.
+      if (ResolveDockingStyle() == 1) UnhoverBothMarkerSets();
+      if (cand.m_nCode != 30) CExtDynDockMarkerWnd::ShowAllMarkers(false);
+    } else if (bLive) {
+      if (bMarkers && cand.m_nCode != 26) {
+        CExtDynDockMarkerWnd::UpdateBarMarkers(GetDockSiteFrame(), false);
+        if (!bNoDocking) CExtDynDockMarkerWnd::ShowAllMarkers(true);
+      }
+      if (!applied.IsEmpty() && !applied.IsEqual(cand)) ApplyDragState(cand, false);
+    }
     applied.Assign(cand);
   }
   // Timers keep their pace during an update.
@@ -649,6 +694,7 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
 }
 
 bool CExtControlBar::StopDrag(bool bCancel) {
+  CExtDynDockMarkerWnd::DestroyAllMarkers();
   if (!IsDragging()) return bCancel;
   m_nTrackingFlags &= ~BYTE(TRACK_DRAG);
   m_nDragPos[0] = m_nDragPos[1] = -1;
@@ -687,7 +733,8 @@ bool CExtControlBar::StopDrag(bool bCancel) {
   return bCancel;
 }
 
-bool CExtControlBar::ApplyDragState(const InternalDraggingState_t& S, bool /*bDrop*/) {
+bool CExtControlBar::ApplyDragState(const InternalDraggingState_t& S, bool bDrop) {
+  CExtDynDockMarkerWnd::UnhoverAllMarkers(NULL, false);
   PumpPaint();
   CExtControlBar* B = S.m_pBar;
   if (S.IsEmpty() || B == NULL || B->GetSafeHwnd() == NULL || B->IsFixedSizeLayout()) return false;
@@ -749,6 +796,24 @@ bool CExtControlBar::ApplyDragState(const InternalDraggingState_t& S, bool /*bDr
   }
   if (nCode == 13) {
     if (pFrame != NULL) pFrame->DelayRecalcLayout();
+    return true;
+  }
+  if (nCode >= 14 && nCode <= 26) {
+    if (!bDrop) {
+      // During the drag: the preview of the marker under the pointer, when
+      // it names this drop.
+      POINT pt;
+      CWnd* pUnder = ::GetCursorPos(&pt) ? CWnd::FromHandlePermanent(::WindowFromPoint(pt)) : NULL;
+      if (pUnder != NULL && pUnder->IsKindOf(RUNTIME_CLASS(CExtDynDockMarkerWnd))) {
+        CExtDynDockMarkerWnd* pMarker = static_cast<CExtDynDockMarkerWnd*>(pUnder);
+        if (pMarker->IsDropMarker() && pMarker->GetDropCode() == nCode) pMarker->SetHighlight(true);
+      }
+    } else if (nCode <= 21) {
+      B->DockIntoFrameSide(kSideIds[(nCode - 14) % 4], nCode >= 18, NULL, true);
+    }
+    // FIXME: dropped on a bar's markers, codes 22-25 dock beside the target
+    // like codes 1-4 and code 26 tabs into it; both come with container bars
+    // and tabbed containers.
     return true;
   }
   return nCode >= 0 && nCode <= 30;

@@ -1,98 +1,534 @@
 #include "uilib/docking/CExtDynDockMarkerWnd.h"
 
 #include "classlib/CDC.h"
+#include "classlib/CFrameWnd.h"
 #include "classlib/CWinApp.h"
+#include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynDockHighlightWnd.h"
+#include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtWndClass.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 IMPLEMENT_DYNAMIC(CExtDynDockMarkerWnd, CWnd)
+
+CExtDockMarkerWndArray CExtDynDockMarkerWnd::g_arrFrameMarkers;
+CExtDockMarkerWndArray CExtDynDockMarkerWnd::g_arrBarMarkers;
 
 namespace {
 
 const char kMarkerClassName[] = "Vantrex-DynDockMarker";
 
-// The hidden window that owns every marker window, so that markers never
-// show in the task bar and go together.
-// FIXME: the docking engine destroys it at the end of a drag.
-HWND SharedOwnerWindow() {
-  static HWND s_hWndOwner = NULL;
-  if (s_hWndOwner != NULL && ::IsWindow(s_hWndOwner)) return s_hWndOwner;
-  s_hWndOwner = ::CreateWindowExA(WS_EX_TOPMOST, kMarkerClassName, "",
-                                  WS_POPUP, 0, 0, 0, 0, ::GetDesktopWindow(),
-                                  NULL, AfxGetInstanceHandle(), NULL);
-  return s_hWndOwner;
+// The hidden window that owns every marker and preview window, so that they
+// never show in the task bar and go together at the end of a drag.
+HWND g_hWndSharedOwner = NULL;
+// The window the inner set stands over.
+HWND g_hWndMarkedTarget = NULL;
+
+void PumpPaint() { CExtPaintManager::PumpPaintMessagesAll(true, true, true); }
+
+bool IsLayeringAvailable() {
+  return g_PaintManager.m_bIsWin2000orLater &&
+         CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes != NULL &&
+         CExtPaintManager::GetScreenBitsPerPixel() > 8;
+}
+
+CRect WindowRectOf(HWND hWnd) {
+  CRect rc(0, 0, 0, 0);
+  if (hWnd != NULL) ::GetWindowRect(hWnd, &rc);
+  return rc;
+}
+
+CExtDynDockMarkerWnd* MarkerOf(HWND hWnd) {
+  CWnd* pWnd = hWnd != NULL ? CWnd::FromHandlePermanent(hWnd) : NULL;
+  return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CExtDynDockMarkerWnd))
+             ? static_cast<CExtDynDockMarkerWnd*>(pWnd)
+             : NULL;
+}
+
+CExtControlBar* ResizableBarOf(CWnd* pWnd) {
+  if (pWnd == NULL || !pWnd->IsKindOf(RUNTIME_CLASS(CExtControlBar))) return NULL;
+  CExtControlBar* pBar = static_cast<CExtControlBar*>(pWnd);
+  return pBar->IsFixedSizeBar() || pBar->IsFixedSizeLayout() ? NULL : pBar;
+}
+
+// The window a bar under the point offers as a target.
+// FIXME: a page of a tabbed container offers its container, and a container
+// bar the innermost bar under the point; both come with tabbed containers.
+HWND TargetOfBar(CExtControlBar* pBar, const POINT& /*pt*/) { return pBar->GetSafeHwnd(); }
+
+// The target under the point: another floating bar first, then the frame's
+// client window or a bar in an inner dock ring.
+HWND FindTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt, bool& bClient) {
+  bClient = false;
+  CFrameWnd* pOwnFloat = B->GetParentFrame();
+  for (POSITION pos = F->m_listControlBars.GetHeadPosition(); pos != NULL;) {
+    CControlBar* p = static_cast<CControlBar*>(F->m_listControlBars.GetNext(pos));
+    if (p == NULL || p == B || p->IsDockBar()) continue;
+    CExtControlBar* pBar = ResizableBarOf(p);
+    if (pBar == NULL || !pBar->IsWindowVisible()) continue;
+    CFrameWnd* pFloat = pBar->GetParentFrame();
+    if (pFloat == NULL || pFloat == F || pFloat == pOwnFloat ||
+        !pFloat->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)) || !pFloat->IsWindowVisible())
+      continue;
+    if (!WindowRectOf(pFloat->m_hWnd).PtInRect(pt) || !WindowRectOf(pBar->m_hWnd).PtInRect(pt))
+      continue;
+    if (HWND hWnd = TargetOfBar(pBar, pt)) return hWnd;
+  }
+  for (HWND hChild = ::GetTopWindow(F->m_hWnd); hChild != NULL;
+       hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+    if (!::IsWindowVisible(hChild) || !WindowRectOf(hChild).PtInRect(pt)) continue;
+    if (::GetDlgCtrlID(hChild) == AFX_IDW_PANE_FIRST) {
+      bClient = true;
+      return hChild;
+    }
+    CWnd* pChild = CWnd::FromHandlePermanent(hChild);
+    if (pChild == NULL) return NULL;
+    if (hChild == g_hWndMarkedTarget) return hChild;
+    if (!pChild->IsKindOf(RUNTIME_CLASS(CExtDockBar)) ||
+        static_cast<CExtDockBar*>(pChild)->GetRing() < 1)
+      return NULL;  // an outer dock bar, an auto-hide strip, a status bar
+    for (HWND hBar = ::GetTopWindow(hChild); hBar != NULL; hBar = ::GetWindow(hBar, GW_HWNDNEXT)) {
+      if (!::IsWindowVisible(hBar) || !WindowRectOf(hBar).PtInRect(pt)) continue;
+      CWnd* pBarWnd = CWnd::FromHandlePermanent(hBar);
+      if (pBarWnd == NULL) return NULL;
+      if (hBar == g_hWndMarkedTarget) return hBar;
+      if (!pBarWnd->IsKindOf(RUNTIME_CLASS(CExtControlBar))) continue;
+      if (HWND hWnd = TargetOfBar(static_cast<CExtControlBar*>(pBarWnd), pt)) return hWnd;
+    }
+    return NULL;
+  }
+  return NULL;
 }
 
 }  // namespace
 
 bool CExtDynDockMarkerWnd::RegisterWindowClass() {
-  return ExtRegisterWndClass(kMarkerClassName, CS_GLOBALCLASS);
+  static bool s_bRegistered = false;
+  if (!s_bRegistered) s_bRegistered = ExtRegisterWndClass(kMarkerClassName, CS_GLOBALCLASS);
+  return s_bRegistered;
 }
 
-CExtDynDockMarkerWnd::CExtDynDockMarkerWnd(
-    HWND hWndTarget, INT nMarkerType, const CExtBitmap& bmpHover,
-    const CExtBitmap& bmpNormal, HRGN hRgn, const RECT& rcScreen,
-    const CExtBitmap* pBmpPlate, INT nPlateOffsetX, INT nPlateOffsetY,
-    bool bFrameMarker)
-    : m_nMarkerType(nMarkerType),
-      m_bFrameMarker(bFrameMarker),
+HWND CExtDynDockMarkerWnd::GetSharedOwner(bool bCreate) {
+  if (g_hWndSharedOwner != NULL && ::IsWindow(g_hWndSharedOwner)) return g_hWndSharedOwner;
+  g_hWndSharedOwner = NULL;
+  if (!bCreate || !RegisterWindowClass()) return NULL;
+  g_hWndSharedOwner = ::CreateWindowExA(WS_EX_TOPMOST, kMarkerClassName, "", WS_POPUP, 0, 0, 0,
+                                        0, ::GetDesktopWindow(), NULL, AfxGetInstanceHandle(),
+                                        NULL);
+  return g_hWndSharedOwner;
+}
+
+HWND CExtDynDockMarkerWnd::GetMarkedTarget() { return g_hWndMarkedTarget; }
+
+bool CExtDynDockMarkerWnd::IsFadingPossible(CExtPaintManager* pPM) {
+  return IsLayeringAvailable() && pPM != NULL && !pPM->IsDragStyleOutline();
+}
+
+CExtDynDockMarkerWnd::CExtDynDockMarkerWnd(HWND hWndTarget, int nMarkerType,
+                                           const CExtBitmap& bmpHover,
+                                           const CExtBitmap& bmpNormal, HRGN hRgn, int nLeft,
+                                           int nTop, int nRight, int nBottom,
+                                           const CExtBitmap* pBmpBack, int nImageOffsetX,
+                                           int nImageOffsetY, bool bFrameMarker)
+    : m_bFrameMarker(bFrameMarker),
+      m_nMarkerType(nMarkerType),
       m_hWndHotChild(NULL),
+      m_pHighlightWnd(NULL),
       m_hWndTarget(hWndTarget),
+      m_nImageOffsetX(nImageOffsetX),
+      m_nImageOffsetY(nImageOffsetY),
       m_nHoverState(0),
-      m_nPlateOffsetX(nPlateOffsetX),
-      m_nPlateOffsetY(nPlateOffsetY),
+      m_nFadeFlags(0),
+      m_nOpacity(100),
       m_bAutoDelete(false) {
   m_bmpHover.AssignFrom(bmpHover);
   m_bmpNormal.AssignFrom(bmpNormal);
-  if (pBmpPlate != NULL) m_bmpPlate.AssignFrom(*pBmpPlate);
+  if (pBmpBack != NULL) m_bmpBack.AssignFrom(*pBmpBack);
 
-  HWND hWndOwner = RegisterWindowClass() ? SharedOwnerWindow() : NULL;
+  HWND hWndOwner = GetSharedOwner(true);
   if (hWndOwner == NULL ||
-      !CreateEx(WS_EX_TOPMOST, kMarkerClassName, "", WS_POPUP, rcScreen.left,
-                rcScreen.top, rcScreen.right - rcScreen.left,
-                rcScreen.bottom - rcScreen.top, hWndOwner, NULL, NULL)) {
+      !CreateEx(WS_EX_TOPMOST, kMarkerClassName, "", WS_POPUP, nLeft, nTop, nRight - nLeft,
+                nBottom - nTop, hWndOwner, NULL, NULL)) {
     if (hRgn != NULL) ::DeleteObject(hRgn);
+  } else {
+    m_bAutoDelete = true;
+    // From here on the window owns the region.
+    if (hRgn != NULL && ::SetWindowRgn(m_hWnd, hRgn, FALSE) == 0) ::DeleteObject(hRgn);
+    SetTimer(TIMER_HOVER, 50, NULL);
+  }
+  RegisterBridge();
+}
+
+CExtDynDockMarkerWnd::~CExtDynDockMarkerWnd() {
+  UnregisterBridge();
+  SetHighlight(false);
+}
+
+void CExtDynDockMarkerWnd::RegisterBridge() { g_PaintManager.AddBridge(this); }
+void CExtDynDockMarkerWnd::UnregisterBridge() { g_PaintManager.RemoveBridge(this); }
+HWND CExtDynDockMarkerWnd::GetBridgeHwnd() { return GetSafeHwnd(); }
+CExtPaintManager* CExtDynDockMarkerWnd::GetBridgePaintManager() {
+  return g_PaintManagerHolder.GetManager();
+}
+
+BOOL CExtDynDockMarkerWnd::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!RegisterWindowClass() || !CWnd::PreCreateWindow(cs)) return FALSE;
+  cs.lpszClass = kMarkerClassName;
+  return TRUE;
+}
+
+BOOL CExtDynDockMarkerWnd::DestroyWindow() {
+  SetHighlight(false);
+  return CWnd::DestroyWindow();
+}
+
+bool CExtDynDockMarkerWnd::IsDropMarker() const {
+  return (m_nMarkerType >= 0 && m_nMarkerType <= 3) || m_nMarkerType == 8;
+}
+
+int CExtDynDockMarkerWnd::GetDropCode() const {
+  const bool bBarTarget = m_hWndTarget != NULL && ::IsWindow(m_hWndTarget) &&
+                          ResizableBarOf(CWnd::FromHandlePermanent(m_hWndTarget)) != NULL;
+  if (m_nMarkerType >= 0 && m_nMarkerType <= 3) {
+    if (bBarTarget) return 22 + m_nMarkerType;
+    return (m_hWndTarget != NULL ? 18 : 14) + m_nMarkerType;
+  }
+  return m_nMarkerType == 8 && bBarTarget ? 26 : 0;
+}
+
+bool CExtDynDockMarkerWnd::CalcMarkerDrop(CExtControlBar::InternalDraggingState_t& state, int x,
+                                          int y, bool& bNoDocking) {
+  CExtControlBar* B = state.m_pBar;
+  CExtDynDockMarkerWnd* pMarker = MarkerOf(::WindowFromPoint(CPoint(x, y)));
+  if (B == NULL || pMarker == NULL || !pMarker->IsDropMarker()) return false;
+  int nCode = pMarker->GetDropCode();
+  const HWND hWndTarget = pMarker->m_hWndTarget;
+  if (hWndTarget != NULL) {
+    CWnd* pTarget = ::IsWindow(hWndTarget) ? CWnd::FromHandlePermanent(hWndTarget) : NULL;
+    CExtControlBar* pTargetBar = ResizableBarOf(pTarget);
+    if (!::IsWindow(hWndTarget)) {
+      nCode = 0;
+      bNoDocking = true;
+    } else if (pTarget == NULL || (nCode >= 18 && nCode <= 21)) {
+      // The client area: the code stands without a target.
+    } else if (nCode == 26 && pTargetBar != NULL && B->CanTabWith(pTargetBar) &&
+               pTargetBar->CanTabWith(B)) {
+      // FIXME: a tabbed container with a visible strip gives code 30 at the
+      // tab hit at its strip's left end; that comes with tabbed containers.
+      state.SetTarget(pTargetBar, false);
+    } else if (nCode >= 22 && nCode <= 25 && pTargetBar != NULL && B->CanDockBeside() &&
+               pTargetBar->CanDockBeside()) {
+      state.SetTarget(pTargetBar, false);
+    } else {
+      nCode = 0;
+      bNoDocking = true;
+    }
+  }
+  if (nCode == 0) return false;
+  state.m_nCode = nCode;
+  state.SetEmpty(false);
+  return true;
+}
+
+// The sets --------------------------------------------------------------------------------
+
+void CExtDynDockMarkerWnd::ShowFrameMarkers(CFrameWnd* pFrame, bool bShow,
+                                            CExtPaintManager* pPM) {
+  if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
+  if (pPM == NULL) pPM = g_PaintManagerHolder.GetManager();
+  if (pPM == NULL) return;
+  // The area inside the outer dock bars, where inner rings and the client
+  // area lie: what the bars outside the first inner ring leave.
+  CRect R;
+  pFrame->GetClientRect(&R);
+  AFX_SIZEPARENTPARAMS layout = {};
+  layout.rect = R;
+  layout.bStretch = TRUE;
+  for (HWND hChild = ::GetTopWindow(pFrame->m_hWnd); hChild != NULL;
+       hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+    if (::GetDlgCtrlID(hChild) == AFX_IDW_PANE_FIRST) continue;
+    if (CWnd* pChild = CWnd::FromHandlePermanent(hChild)) {
+      if (pChild->IsKindOf(RUNTIME_CLASS(CExtDockBar)) &&
+          static_cast<CExtDockBar*>(pChild)->GetRing() >= 1)
+        break;
+      CExtControlBar::RepositionQuery_t query(CWnd::reposQuery, pFrame, 0, 0xFFFF,
+                                              AFX_IDW_PANE_FIRST, &R, NULL, true);
+      ::SendMessageA(hChild, CExtControlBar::g_nMsgQueryRepositionCalcEffect,
+                     reinterpret_cast<WPARAM>(&query), 0);
+      if (query.IsQueryExclusion()) continue;
+    }
+    ::SendMessageA(hChild, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+  }
+  R = layout.rect;
+  pFrame->ClientToScreen(&R);
+  pPM->GetDockMarkerSet(NULL, 5, R, g_arrFrameMarkers);
+  ShowMarkers(g_arrFrameMarkers, bShow, false);
+}
+
+void CExtDynDockMarkerWnd::UpdateBarMarkers(CFrameWnd* pFrame, bool bShow,
+                                            CExtPaintManager* pPM) {
+  if (pPM == NULL) pPM = g_PaintManagerHolder.GetManager();
+  CExtControlBar* B = CExtControlBar::GetDraggedBar();
+  HWND hW = NULL;
+  bool bClient = false;
+  POINT pt;
+  if (::GetCursorPos(&pt)) {
+    if (B == NULL) return;
+    // The pointer on a marker keeps the current set.
+    if (MarkerOf(::WindowFromPoint(pt)) != NULL) return;
+    if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) hW = FindTargetUnder(pFrame, B, pt, bClient);
+  }
+  if (g_hWndMarkedTarget != NULL && !::IsWindow(g_hWndMarkedTarget)) g_hWndMarkedTarget = NULL;
+  if (hW == g_hWndMarkedTarget) {
+    if (hW == NULL) DestroyMarkers(g_arrBarMarkers, true);
     return;
   }
-  m_bAutoDelete = true;
-  // From here on the window owns the region.
-  if (hRgn != NULL && ::SetWindowRgn(m_hWnd, hRgn, FALSE) == 0)
-    ::DeleteObject(hRgn);
-}
-
-CExtDynDockMarkerWnd::~CExtDynDockMarkerWnd() {}
-
-void CExtDynDockMarkerWnd::DestroyMarkers(CExtDockMarkerWndArray& arrMarkerWnds,
-                                          bool /*bFade*/) {
-  for (INT_PTR i = 0; i < arrMarkerWnds.GetSize(); ++i) {
-    CExtDynDockMarkerWnd* pMarker = arrMarkerWnds[i];
-    if (pMarker == NULL) continue;
-    if (::IsWindow(pMarker->GetSafeHwnd()))
-      pMarker->DestroyWindow();  // PostNcDestroy deletes the object
-    else
-      delete pMarker;
+  DestroyMarkers(g_arrBarMarkers, true);
+  if (CExtControlBar* pTargetBar = ResizableBarOf(CWnd::FromHandlePermanent(hW))) {
+    const bool bTab = B != NULL && B->CanTabWith(pTargetBar) && pTargetBar->CanTabWith(B);
+    const bool bBeside = B != NULL && B->CanDockBeside() && pTargetBar->CanDockBeside();
+    if (!bTab && !bBeside) {
+      g_hWndMarkedTarget = NULL;
+      return;
+    }
   }
-  arrMarkerWnds.RemoveAll();
+  g_hWndMarkedTarget = hW;
+  if (hW == NULL || pPM == NULL) return;
+  pPM->GetDockMarkerSet(CWnd::FromHandle(hW), bClient ? 6 : 7, WindowRectOf(hW), g_arrBarMarkers);
+  ShowMarkers(g_arrBarMarkers, bShow, true);
 }
 
-void CExtDynDockMarkerWnd::OnDrawMarker(CDC& dc) {
+void CExtDynDockMarkerWnd::ShowAllMarkers(bool bShow) {
+  ShowMarkers(g_arrFrameMarkers, bShow, false);
+  ShowMarkers(g_arrBarMarkers, bShow, true);
+}
+
+void CExtDynDockMarkerWnd::ShowMarkers(CExtDockMarkerWndArray& arrMarkers, bool bShow,
+                                       bool bAllowFade) {
+  if (arrMarkers.GetSize() == 0) return;
+  for (INT_PTR i = 0; i < arrMarkers.GetSize(); ++i) {
+    CExtDynDockMarkerWnd* pMarker = arrMarkers[i];
+    if (pMarker == NULL || pMarker->GetSafeHwnd() == NULL) continue;
+    // A marker fading out counts as hidden already, so that showing it again
+    // turns the fade round instead of letting it vanish.
+    const bool bFadingOut =
+        (pMarker->m_nFadeFlags & (FADE_RUNNING | FADE_IN)) == FADE_RUNNING;
+    const bool bVisible = pMarker->IsWindowVisible() != FALSE && !bFadingOut;
+    if (bVisible == bShow) continue;
+    if (bAllowFade && IsFadingPossible(pMarker->GetBridgePaintManager()))
+      pMarker->StartFade(bShow);
+    else
+      pMarker->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+  }
+  PumpPaint();
+}
+
+void CExtDynDockMarkerWnd::DestroyMarkers(CExtDockMarkerWndArray& arrMarkers, bool bAllowFade) {
+  ShowMarkers(arrMarkers, false, bAllowFade);
+  // The array is emptied first: a marker destroyed here may run code that
+  // looks at the sets.
+  CExtDockMarkerWndArray arrGoing;
+  arrGoing.Copy(arrMarkers);
+  arrMarkers.RemoveAll();
+  for (INT_PTR i = 0; i < arrGoing.GetSize(); ++i) {
+    CExtDynDockMarkerWnd* pMarker = arrGoing[i];
+    if (pMarker == NULL) continue;
+    if (pMarker->GetSafeHwnd() == NULL) {
+      delete pMarker;
+    } else if ((pMarker->m_nFadeFlags & FADE_RUNNING) != 0) {
+      pMarker->m_nFadeFlags |= FADE_DESTROY;
+    } else {
+      pMarker->DestroyWindow();  // PostNcDestroy deletes the object
+    }
+  }
+}
+
+void CExtDynDockMarkerWnd::DestroyAllMarkers() {
+  DestroyMarkers(g_arrFrameMarkers, false);
+  DestroyMarkers(g_arrBarMarkers, false);
+  if (HWND hWndOwner = GetSharedOwner(false)) {
+    g_hWndSharedOwner = NULL;
+    ::DestroyWindow(hWndOwner);  // and every marker still fading out with it
+  }
+  g_hWndMarkedTarget = NULL;
+}
+
+void CExtDynDockMarkerWnd::UnhoverMarkers(CExtDockMarkerWndArray& arrMarkers,
+                                          CExtDynDockMarkerWnd* pKeep, bool bPump) {
+  for (INT_PTR i = 0; i < arrMarkers.GetSize(); ++i) {
+    CExtDynDockMarkerWnd* pMarker = arrMarkers[i];
+    if (pMarker != NULL && pMarker != pKeep) pMarker->SetHighlight(false);
+  }
+  if (bPump) PumpPaint();
+}
+
+void CExtDynDockMarkerWnd::UnhoverAllMarkers(CExtDynDockMarkerWnd* pKeep, bool bPump) {
+  UnhoverMarkers(g_arrFrameMarkers, pKeep, false);
+  UnhoverMarkers(g_arrBarMarkers, pKeep, false);
+  if (bPump) PumpPaint();
+}
+
+CExtDynDockMarkerWnd* CExtDynDockMarkerWnd::FindMarker(HWND hWndTarget, int nMarkerType,
+                                                       bool bFrameMarker) {
+  const CExtDockMarkerWndArray& arr = bFrameMarker ? g_arrFrameMarkers : g_arrBarMarkers;
+  for (INT_PTR i = 0; i < arr.GetSize(); ++i) {
+    CExtDynDockMarkerWnd* pMarker = arr[i];
+    if (pMarker != NULL && pMarker->m_nMarkerType == nMarkerType &&
+        pMarker->m_bFrameMarker == bFrameMarker &&
+        (hWndTarget == NULL || pMarker->m_hWndTarget == hWndTarget))
+      return pMarker;
+  }
+  return NULL;
+}
+
+bool CExtDynDockMarkerWnd::SetHighlight(bool bOn) {
+  if (!bOn) {
+    if (m_pHighlightWnd != NULL) {
+      CExtDynDockHighlightWnd* pHighlight = m_pHighlightWnd;
+      m_pHighlightWnd = NULL;
+      if (pHighlight->GetSafeHwnd() != NULL) pHighlight->DestroyWindow();
+      delete pHighlight;
+    }
+    return true;
+  }
+  SetHighlight(false);
+  UnhoverAllMarkers(this, true);
+  m_pHighlightWnd = new CExtDynDockHighlightWnd(this);
+  if (m_pHighlightWnd->GetSafeHwnd() == NULL) {
+    delete m_pHighlightWnd;
+    m_pHighlightWnd = NULL;
+    return false;
+  }
+  return true;
+}
+
+// Fading ----------------------------------------------------------------------------------
+
+void CExtDynDockMarkerWnd::StartFade(bool bFadeIn) {
+  if (GetSafeHwnd() == NULL) return;
+  FinishFade();
+  const bool bVisible = IsWindowVisible() != FALSE;
+  if (bFadeIn == bVisible) return;
+  if (IsLayeringAvailable()) {
+    ModifyStyleEx(0, WS_EX_LAYERED);
+    m_nOpacity = bFadeIn ? 0 : 100;
+    CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes(m_hWnd, 0, bFadeIn ? 0 : 255, LWA_ALPHA);
+    if (bFadeIn) ShowWindow(SW_SHOWNOACTIVATE);
+    PumpPaint();
+  }
+  m_nFadeFlags = static_cast<BYTE>(FADE_RUNNING | (bFadeIn ? FADE_IN : 0));
+  SetTimer(TIMER_FADE, 1, NULL);
+  StepFade();
+}
+
+void CExtDynDockMarkerWnd::StepFade() {
+  const bool bIn = (m_nFadeFlags & FADE_IN) != 0;
+  if ((bIn && m_nOpacity >= 100) || (!bIn && m_nOpacity <= 0)) {
+    FinishFade();  // may destroy the marker
+    return;
+  }
+  m_nOpacity += bIn ? 25 : -25;
+  if (IsLayeringAvailable()) {
+    CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes(
+        m_hWnd, 0, static_cast<BYTE>(m_nOpacity * 255 / 100), LWA_ALPHA);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+  }
+}
+
+void CExtDynDockMarkerWnd::FinishFade() {
+  if (GetSafeHwnd() == NULL) return;
+  KillTimer(TIMER_FADE);
+  const bool bRunning = (m_nFadeFlags & FADE_RUNNING) != 0;
+  const bool bIn = (m_nFadeFlags & FADE_IN) != 0;
+  const bool bVisible = IsWindowVisible() != FALSE;
+  if (bRunning && bVisible && !bIn) ShowWindow(SW_HIDE);
+  if (bRunning && !bVisible && bIn) ShowWindow(SW_SHOWNOACTIVATE);
+  if ((GetExStyle() & WS_EX_LAYERED) != 0) {
+    ModifyStyleEx(WS_EX_LAYERED, 0);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+  }
+  m_nFadeFlags &= ~BYTE(FADE_RUNNING);
+  if ((m_nFadeFlags & FADE_DESTROY) != 0) DestroyWindow();  // PostNcDestroy deletes this
+}
+
+// Hover polling ---------------------------------------------------------------------------
+
+void CExtDynDockMarkerWnd::OnTimer(UINT_PTR nIDEvent) {
+  switch (nIDEvent) {
+    case TIMER_FADE:
+      StepFade();
+      return;
+    case TIMER_HOVER:
+      if (IsWindowVisible()) PollHover();
+      return;
+    default:
+      CWnd::WindowProc(WM_TIMER, nIDEvent, 0);
+      return;
+  }
+}
+
+void CExtDynDockMarkerWnd::PollHover() {
+  if (m_hWndTarget != NULL && !::IsWindow(m_hWndTarget)) {
+    // The target went: the inner set goes and the drag looks again at once.
+    ShowMarkers(g_arrBarMarkers, false, true);
+    CExtControlBar* pBar = CExtControlBar::GetDraggedBar();
+    POINT pt;
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL && ::GetCursorPos(&pt)) {
+      pBar->ScreenToClient(&pt);
+      pBar->PostMessage(WM_MOUSEMOVE,
+                        ::GetKeyState(VK_CONTROL) < 0 ? (MK_LBUTTON | MK_CONTROL) : 0,
+                        MAKELPARAM(pt.x, pt.y));
+    }
+    return;
+  }
+  POINT pt;
+  const int nState = ::GetCursorPos(&pt) && ::WindowFromPoint(pt) == m_hWnd ? 1 : 2;
+  if (nState == m_nHoverState) return;
+  m_nHoverState = nState;
+  // Hovering alone never makes a preview: the drag does when its drop
+  // matches this marker.
+  if (nState != 1) SetHighlight(false);
+  if (!m_bFrameMarker && m_nMarkerType != 4) {
+    CExtDynDockMarkerWnd* pCompass = FindMarker(m_hWndTarget, 4, false);
+    if (pCompass != NULL && pCompass->GetSafeHwnd() != NULL) {
+      bool bChanged = false;
+      if (nState == 1 && pCompass->m_hWndHotChild != m_hWnd) {
+        pCompass->m_hWndHotChild = m_hWnd;
+        bChanged = true;
+      } else if (nState != 1 && pCompass->m_hWndHotChild == m_hWnd) {
+        pCompass->m_hWndHotChild = NULL;
+        bChanged = true;
+      }
+      if (bChanged) {
+        pCompass->Invalidate(TRUE);
+        pCompass->UpdateWindow();
+      }
+    }
+  }
+  Invalidate(TRUE);
+  UpdateWindow();
+}
+
+// Painting and messages -------------------------------------------------------------------
+
+void CExtDynDockMarkerWnd::OnDrawMarker(CDC* pDC) {
+  if (pDC == NULL || pDC->GetSafeHdc() == NULL) return;
   CRect rc;
   GetClientRect(&rc);
-  if (!m_bmpPlate.IsEmpty()) m_bmpPlate.AlphaDrawWhole(dc.GetSafeHdc(), rc);
-  CExtBitmap& bmp =
-      m_nHoverState == 1 && !m_bmpHover.IsEmpty() ? m_bmpHover : m_bmpNormal;
+  const HDC hDC = pDC->GetSafeHdc();
+  if (!m_bmpBack.IsEmpty()) m_bmpBack.AlphaDrawWhole(hDC, rc, 255);
+  CExtBitmap& bmp = m_nHoverState == 1 && !m_bmpHover.IsEmpty() ? m_bmpHover : m_bmpNormal;
   if (!bmp.IsEmpty()) {
     const CSize size = bmp.GetSize();
-    bmp.AlphaDrawAt(dc.GetSafeHdc(), rc.left + m_nPlateOffsetX,
-                    rc.top + m_nPlateOffsetY, size.cx, size.cy);
+    bmp.AlphaDrawAt(hDC, rc.left + m_nImageOffsetX, rc.top + m_nImageOffsetY, size.cx, size.cy);
   }
-  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
-  if (pPM != NULL)
-    pPM->DrawDockMarker(dc, rc, m_nMarkerType, m_nHoverState == 1, this, 0);
+  if (CExtPaintManager* pPM = GetBridgePaintManager())
+    pPM->DrawDockMarker(*pDC, rc, m_nMarkerType, m_nHoverState == 1, this, 0);
 }
 
-LRESULT CExtDynDockMarkerWnd::WindowProc(UINT message, WPARAM wParam,
-                                         LPARAM lParam) {
+LRESULT CExtDynDockMarkerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATEANDEAT;
@@ -104,7 +540,7 @@ LRESULT CExtDynDockMarkerWnd::WindowProc(UINT message, WPARAM wParam,
       if (hDC != NULL) {
         CDC dc;
         dc.Attach(hDC);
-        OnDrawMarker(dc);
+        OnDrawMarker(&dc);
         dc.Detach();
       }
       ::EndPaint(m_hWnd, &ps);
@@ -115,16 +551,27 @@ LRESULT CExtDynDockMarkerWnd::WindowProc(UINT message, WPARAM wParam,
       LRESULT lResult = CWnd::WindowProc(message, wParam, lParam);
       CDC dc;
       if (dc.Attach(reinterpret_cast<HDC>(wParam))) {
-        OnDrawMarker(dc);
+        OnDrawMarker(&dc);
         dc.Detach();
       }
       return lResult;
     }
+    case WM_TIMER:
+      OnTimer(static_cast<UINT_PTR>(wParam));
+      return 0;
+    case WM_DESTROY:
+      // The owner's destruction takes markers down without DestroyWindow.
+      SetHighlight(false);
+      return CWnd::WindowProc(message, wParam, lParam);
     default:
       return CWnd::WindowProc(message, wParam, lParam);
   }
 }
 
 void CExtDynDockMarkerWnd::PostNcDestroy() {
+  // A marker that goes while still in a set leaves it.
+  for (CExtDockMarkerWndArray* pArr : {&g_arrFrameMarkers, &g_arrBarMarkers})
+    for (INT_PTR i = pArr->GetSize() - 1; i >= 0; --i)
+      if (pArr->GetAt(i) == this) pArr->RemoveAt(i);
   if (m_bAutoDelete) delete this;
 }

@@ -1,70 +1,141 @@
 #pragma once
 // CExtDynDockMarkerWnd: one dock-marker window, the small topmost popup that
 // shows where a dragged bar can dock. The painter creates the windows of a
-// marker set (CExtPaintManager::GetDockMarkerSet) and the docking engine owns
-// them; a marker window deletes itself when it is destroyed.
+// marker set (CExtPaintManager::GetDockMarkerSet); this class owns their
+// life: the two process-wide sets (round the frame and over the target under
+// the pointer), the choice of that target, hover polling, fading and the
+// preview of the drop (CExtDynDockHighlightWnd). A marker window deletes
+// itself when it is destroyed.
 //
-// FIXME: only creation, painting and destruction stand yet; hover polling,
-// fading, the preview window and the marker sets of a drag come with the
-// docking work.
+// Marker kinds: 0-3 the top, bottom, left and right arrows, 4 the compass
+// background, 8 the centre marker. Sets the painter builds: 5 the four
+// arrows round the frame, 6 the compass over the client window, 7 the
+// compass with its centre marker over a bar.
 
 #include "classlib/CGdiObject.h"
 #include "classlib/CWnd.h"
+#include "uilib/docking/CExtControlBar.h"
 #include "uilib/foundation/CExtBitmap.h"
+#include "uilib/foundation/CExtPmBridge.h"
 #include "uilib/painters/CExtPaintManager.h"
 
-class CExtDynDockMarkerWnd : public CWnd {
+class CExtDynDockHighlightWnd;
+class CFrameWnd;
+
+class CExtDynDockMarkerWnd : public CWnd, public CExtPmBridge {
   DECLARE_DYNAMIC(CExtDynDockMarkerWnd)
 
  public:
   // Copies the images, takes the region (it becomes the window's region) and
-  // creates the window hidden, owned by a shared hidden owner window, over
-  // the given screen rectangle. When the window cannot be created the object
-  // has no window handle and the caller deletes it.
-  CExtDynDockMarkerWnd(HWND hWndTarget, INT nMarkerType,
-                       const CExtBitmap& bmpHover, const CExtBitmap& bmpNormal,
-                       HRGN hRgn, const RECT& rcScreen,
-                       const CExtBitmap* pBmpPlate, INT nPlateOffsetX,
-                       INT nPlateOffsetY, bool bFrameMarker);
+  // creates the window hidden over the screen rectangle, owned by the shared
+  // hidden owner window; hover polling (timer 77) starts. When the window
+  // cannot be created the object has no window handle and the caller
+  // deletes it.
+  CExtDynDockMarkerWnd(HWND hWndTarget, int nMarkerType, const CExtBitmap& bmpHover,
+                       const CExtBitmap& bmpNormal, HRGN hRgn, int nLeft, int nTop, int nRight,
+                       int nBottom, const CExtBitmap* pBmpBack, int nImageOffsetX,
+                       int nImageOffsetY, bool bFrameMarker);
   virtual ~CExtDynDockMarkerWnd();
 
+  enum : UINT_PTR { TIMER_HOVER = 77, TIMER_FADE = 88 };
+  // Bits of m_nFadeFlags.
+  enum : BYTE { FADE_DESTROY = 0x01, FADE_RUNNING = 0x02, FADE_IN = 0x04 };
+
 // Attributes
-  // Marker type: 0-3 the top, bottom, left and right arrows, 4 the compass
-  // background, 8 the centre marker.
-  INT m_nMarkerType;
-  // The marker sits on a plate round the frame (the outer set).
+  // The marker belongs to the outer set round the frame.
   bool m_bFrameMarker;
-  // In a compass background: the arrow window under the mouse, else null.
+  int m_nMarkerType;
+  // In a compass background: the arrow window under the pointer, else NULL.
   HWND m_hWndHotChild;
-  // The window the compass stands over; null for the frame markers.
+  // The preview shown for this marker; owned.
+  CExtDynDockHighlightWnd* m_pHighlightWnd;
+  // The window the inner set stands over; NULL for the outer set.
   HWND m_hWndTarget;
+  CExtBitmap m_bmpHover;
+  CExtBitmap m_bmpNormal;
+  // Drawn first, stretched over the window (the plate of a frame arrow).
+  CExtBitmap m_bmpBack;
+  int m_nImageOffsetX;
+  int m_nImageOffsetY;
   // 0 not polled yet, 1 hovered, 2 not hovered.
-  INT m_nHoverState;
+  int m_nHoverState;
+  BYTE m_nFadeFlags;
+  // Percent; the layered alpha is m_nOpacity * 255 / 100.
+  int m_nOpacity;
+
+  static CExtDockMarkerWndArray g_arrFrameMarkers;
+  static CExtDockMarkerWndArray g_arrBarMarkers;
+
+  // Kinds 0-3 and 8 name a drop.
+  bool IsDropMarker() const;
+  // The drop code the marker stands for (14-26), 0 for none.
+  int GetDropCode() const;
+  // The window the current inner set stands over, or NULL.
+  static HWND GetMarkedTarget();
+  // The shared hidden owner of every marker and preview window, made on
+  // demand (NULL when it cannot be made, or when bCreate is false and it
+  // does not exist).
+  static HWND GetSharedOwner(bool bCreate);
+  // Whether markers of the painter can fade (layered windows available and
+  // a painter without the outline drag style).
+  static bool IsFadingPossible(CExtPaintManager* pPM);
 
 // Operations
-  // Empties the array: every marker window in it is destroyed.
-  // FIXME: with the fade flag, markers still fading should only be told to
-  // go when faded; markers do not fade yet.
-  static void DestroyMarkers(CExtDockMarkerWndArray& arrMarkerWnds,
-                             bool bFade);
+  // Builds the outer set round the frame's docking area and shows or hides
+  // it at once.
+  static void ShowFrameMarkers(CFrameWnd* pFrame, bool bShow, CExtPaintManager* pPM = NULL);
+  // Finds the target under the cursor and rebuilds the inner set when the
+  // target changed.
+  static void UpdateBarMarkers(CFrameWnd* pFrame, bool bShow, CExtPaintManager* pPM = NULL);
+  static void ShowAllMarkers(bool bShow);
+  static void ShowMarkers(CExtDockMarkerWndArray& arrMarkers, bool bShow, bool bAllowFade);
+  // Hides the array's markers and empties it; markers still fading out go
+  // when their fade ends, the others at once.
+  static void DestroyMarkers(CExtDockMarkerWndArray& arrMarkers, bool bAllowFade);
+  // Both sets, the shared owner window (and every marker still fading with
+  // it) and the marked target; called when a drag stops.
+  static void DestroyAllMarkers();
+  static void UnhoverMarkers(CExtDockMarkerWndArray& arrMarkers, CExtDynDockMarkerWnd* pKeep,
+                             bool bPump);
+  static void UnhoverAllMarkers(CExtDynDockMarkerWnd* pKeep, bool bPump);
+  // The drag's marker pass: when the point lies on a drop marker that names
+  // a drop the dragged bar may make, fills the state's code and target and
+  // answers true. A marker whose target went, or whose target refuses the
+  // bar, sets bNoDocking.
+  static bool CalcMarkerDrop(CExtControlBar::InternalDraggingState_t& state, int x, int y,
+                             bool& bNoDocking);
+  static CExtDynDockMarkerWnd* FindMarker(HWND hWndTarget, int nMarkerType, bool bFrameMarker);
+  // Shows (a new) or removes the preview; false when it could not be shown.
+  bool SetHighlight(bool bOn);
+  void StartFade(bool bFadeIn);
+  void FinishFade();
   static bool RegisterWindowClass();
 
 // Overrideables
-  // Paints the plate, the normal or hover image and the painter's hover
+  // The background image, the normal or hover image and the painter's hover
   // decoration.
-  virtual void OnDrawMarker(CDC& dc);
+  virtual void OnDrawMarker(CDC* pDC);
+  virtual void OnTimer(UINT_PTR nIDEvent);
+
+// CWnd overrides
+  BOOL DestroyWindow() override;
+
+// CExtPmBridge overrides
+  void RegisterBridge() override;
+  void UnregisterBridge() override;
+  HWND GetBridgeHwnd() override;
+  CExtPaintManager* GetBridgePaintManager() override;
 
 // Implementation
  protected:
-  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-  virtual void PostNcDestroy();
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void PostNcDestroy() override;
+  // One fade step (timer 88).
+  void StepFade();
+  void PollHover();
 
  private:
-  CExtBitmap m_bmpHover;
-  CExtBitmap m_bmpNormal;
-  CExtBitmap m_bmpPlate;
-  INT m_nPlateOffsetX;
-  INT m_nPlateOffsetY;
   // Set once the window exists: from then on the window owns the object.
   bool m_bAutoDelete;
 };

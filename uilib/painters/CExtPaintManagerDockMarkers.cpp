@@ -229,8 +229,8 @@ bool CExtPaintManager::DockMarkerBase::CreateWindows(CWnd* pWnd,
   if (!m_bmpNormal.IsEmpty()) {
     CExtDynDockMarkerWnd* pMarkerWnd = new CExtDynDockMarkerWnd(
         pWnd != NULL ? pWnd->GetSafeHwnd() : NULL, m_nType, m_bmpHover, m_bmpNormal,
-        (HRGN)m_rgn.GetSafeHandle(), m_rcPosition,
-        m_bmpPlate.IsEmpty() ? NULL : &m_bmpPlate, m_nPlateOffsetX, m_nPlateOffsetY,
+        (HRGN)m_rgn.GetSafeHandle(), m_rcPosition.left, m_rcPosition.top, m_rcPosition.right,
+        m_rcPosition.bottom, m_bmpPlate.IsEmpty() ? NULL : &m_bmpPlate, m_nPlateOffsetX, m_nPlateOffsetY,
         (m_nFlags & FLAG_FRAME_MARKER) != 0);
     // The window took the region (and deleted it when it could not be made).
     DetachAll();

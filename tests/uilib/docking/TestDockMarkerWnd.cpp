@@ -1,0 +1,564 @@
+// Dock markers of a drag: the target the inner set stands over, the drop
+// codes the markers name, the preview's place and shape, fading through the
+// layered-window entry point, and one drag in marker style with real input
+// (saved as drag-markers.png).
+#include "uilib/docking/CExtDynDockMarkerWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "classlib/CFrameWnd.h"
+#include "tests/support/TestSupport.h"
+#include "tests/uilib/dialogs/TabTestSupport.h"
+#include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynDockHighlightWnd.h"
+#include "uilib/docking/CExtMiniDockFrameWnd.h"
+#include "uilib/docking/CExtStatusControlBar.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+
+using testing_support::RawKey;
+using testing_support::RawMouse;
+using testing_support::Script;
+using testing_support::WaitFor;
+
+namespace {
+
+CRect WindowRect(HWND hWnd) {
+  CRect rc(0, 0, 0, 0);
+  ::GetWindowRect(hWnd, &rc);
+  return rc;
+}
+
+std::vector<int> Kinds(const CExtDockMarkerWndArray& arr) {
+  std::vector<int> kinds;
+  for (INT_PTR i = 0; i < arr.GetSize(); ++i) kinds.push_back(arr[i]->m_nMarkerType);
+  return kinds;
+}
+
+std::vector<int> DropCodes(const CExtDockMarkerWndArray& arr) {
+  std::vector<int> codes;
+  for (INT_PTR i = 0; i < arr.GetSize(); ++i) codes.push_back(arr[i]->GetDropCode());
+  return codes;
+}
+
+// Sets the installed painter's drag style for one test.
+class DragStylePin {
+ public:
+  explicit DragStylePin(INT nStyle) : m_nOld(g_PaintManagerHolder->m_nDragStyle) {
+    g_PaintManagerHolder->m_nDragStyle = nStyle;
+  }
+  ~DragStylePin() { g_PaintManagerHolder->m_nDragStyle = m_nOld; }
+
+ private:
+  INT m_nOld;
+};
+
+// A bar that neither docks beside another nor tabs (it drags live while
+// outline docking is in use, which rules tabbing out).
+class CLoneBar : public CExtControlBar {
+ public:
+  bool IsLiveDragEnabled() const override { return true; }
+  bool CanDockBeside() const override { return false; }
+};
+
+// A frame with a client window, a bar docked left, a lone bar docked right,
+// a status bar, and the dragged bar floating beside the frame.
+class MarkerFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_nOldStyle = CExtControlBar::g_nDockingStyle;
+    CExtControlBar::g_nDockingStyle = 1;
+    m_pFrame = new CFrameWnd;
+    ASSERT_TRUE(m_pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 CRect(60, 60, 700, 520)));
+    ::SetForegroundWindow(m_pFrame->m_hWnd);
+    ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
+    m_hWndClient = ::CreateWindowExA(WS_EX_CLIENTEDGE, "STATIC", "", WS_CHILD | WS_VISIBLE, 0,
+                                     0, 10, 10, m_pFrame->m_hWnd,
+                                     reinterpret_cast<HMENU>(AFX_IDW_PANE_FIRST), NULL, NULL);
+    ASSERT_NE(nullptr, m_hWndClient);
+    m_pStatus = new CExtStatusControlBar;
+    ASSERT_TRUE(m_pStatus->Create(m_pFrame));
+    m_pLeft = NewBar(new CExtControlBar, 951, AFX_IDW_DOCKBAR_LEFT);
+    m_pLone = NewBar(new CLoneBar, 952, AFX_IDW_DOCKBAR_RIGHT);
+    m_pDragged = NewBar(new CExtControlBar, 953, AFX_IDW_DOCKBAR_TOP);
+    m_pDragged->FloatAt(720, 120, CBRS_ALIGN_TOP);
+    m_pFrame->RecalcLayout();
+    testing_support::PumpMessages(50);
+    ASSERT_TRUE(m_pDragged->IsInFloatingFrame());
+  }
+  void TearDown() override {
+    CExtDynDockMarkerWnd::DestroyAllMarkers();
+    CExtControlBar::g_DragState.SetEmpty(true);
+    if (::GetCapture() != NULL) ::ReleaseCapture();
+    if (::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
+    CExtControlBar::g_nDockingStyle = m_nOldStyle;
+  }
+  CExtControlBar* NewBar(CExtControlBar* pBar, UINT nID, UINT nSide) {
+    pBar->m_bAutoDelete = TRUE;
+    EXPECT_TRUE(pBar->Create("bar", m_pFrame, nID));
+    pBar->EnableDocking(CBRS_ALIGN_ANY);
+    EXPECT_TRUE(pBar->DockIntoFrameSide(nSide, false));
+    return pBar;
+  }
+  // The drag state of a drag of the floating bar, as the engine holds it.
+  void PretendDragging() {
+    CExtControlBar::g_DragState = CExtControlBar::InternalDraggingState_t(m_pDragged);
+    CExtControlBar::g_DragState.SetEmpty(false);
+  }
+  static CPoint Centre(HWND hWnd) { return WindowRect(hWnd).CenterPoint(); }
+
+  CFrameWnd* m_pFrame = NULL;
+  HWND m_hWndClient = NULL;
+  CExtStatusControlBar* m_pStatus = NULL;
+  CExtControlBar* m_pLeft = NULL;
+  CExtControlBar* m_pLone = NULL;
+  CExtControlBar* m_pDragged = NULL;
+  int m_nOldStyle = -1;
+};
+
+}  // namespace
+
+TEST_F(MarkerFrameTest, TheInnerSetStandsOverTheClientWindowOrABarThatAcceptsTheDraggedBar) {
+  DragStylePin style(1);  // markers without fades: old sets go at once
+  PretendDragging();
+  CExtDockBar* pLeftRing = static_cast<CExtDockBar*>(m_pLeft->m_pDockBar);
+  ASSERT_NE(nullptr, pLeftRing);
+  ASSERT_GE(pLeftRing->GetRing(), 1);
+  struct Row {
+    const char* name;
+    CPoint pt;
+    int nStyle;
+    HWND hWndTarget;
+    std::vector<int> kinds;
+    std::vector<int> codes;
+  };
+  const Row kRows[] = {
+      {"client window: four arrows, no centre", Centre(m_hWndClient), 1, m_hWndClient,
+       {4, 0, 1, 2, 3}, {0, 18, 19, 20, 21}},
+      {"bar: the centre marker too", Centre(m_pLeft->m_hWnd), 1, m_pLeft->m_hWnd,
+       {4, 0, 1, 2, 3, 8}, {0, 22, 23, 24, 25, 26}},
+      {"bar that neither tabs nor docks beside", Centre(m_pLone->m_hWnd), 0, NULL, {}, {}},
+      {"status bar", Centre(m_pStatus->m_hWnd), 1, NULL, {}, {}},
+      {"frame caption", CPoint(Centre(m_hWndClient).x, WindowRect(m_pFrame->m_hWnd).top + 8), 1,
+       NULL, {}, {}},
+      {"outside the frame", CPoint(WindowRect(m_pFrame->m_hWnd).right + 5, 300), 1, NULL, {}, {}},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    CExtControlBar::g_nDockingStyle = row.nStyle;
+    ASSERT_TRUE(::SetCursorPos(row.pt.x, row.pt.y));
+    CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+    EXPECT_EQ(row.hWndTarget, CExtDynDockMarkerWnd::GetMarkedTarget());
+    EXPECT_EQ(row.kinds, Kinds(CExtDynDockMarkerWnd::g_arrBarMarkers));
+    EXPECT_EQ(row.codes, DropCodes(CExtDynDockMarkerWnd::g_arrBarMarkers));
+    for (INT_PTR i = 0; i < CExtDynDockMarkerWnd::g_arrBarMarkers.GetSize(); ++i)
+      EXPECT_EQ(row.hWndTarget, CExtDynDockMarkerWnd::g_arrBarMarkers[i]->m_hWndTarget);
+  }
+  CExtControlBar::g_nDockingStyle = 1;
+
+  // Moving within the same target keeps the marker windows; onto another
+  // target replaces them.
+  ASSERT_TRUE(::SetCursorPos(Centre(m_pLeft->m_hWnd).x, Centre(m_pLeft->m_hWnd).y));
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+  ASSERT_EQ(6, CExtDynDockMarkerWnd::g_arrBarMarkers.GetSize());
+  const HWND hWndCompass = CExtDynDockMarkerWnd::g_arrBarMarkers[0]->m_hWnd;
+  const CRect rcLeft = WindowRect(m_pLeft->m_hWnd);
+  ASSERT_TRUE(::SetCursorPos(rcLeft.left + 3, rcLeft.bottom - 3));
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+  EXPECT_EQ(hWndCompass, CExtDynDockMarkerWnd::g_arrBarMarkers[0]->m_hWnd);
+  ASSERT_TRUE(::SetCursorPos(Centre(m_hWndClient).x, Centre(m_hWndClient).y));
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+  EXPECT_EQ(m_hWndClient, CExtDynDockMarkerWnd::GetMarkedTarget());
+  EXPECT_NE(hWndCompass, CExtDynDockMarkerWnd::g_arrBarMarkers[0]->m_hWnd);
+
+  // Another floating bar is a target before anything under it.
+  CExtControlBar* pOther = NewBar(new CExtControlBar, 954, AFX_IDW_DOCKBAR_BOTTOM);
+  pOther->FloatAt(200, 200, CBRS_ALIGN_TOP);
+  testing_support::PumpMessages(30);
+  ASSERT_TRUE(pOther->IsInFloatingFrame());
+  const CPoint ptOther = Centre(pOther->m_hWnd);
+  ASSERT_TRUE(::SetCursorPos(ptOther.x, ptOther.y));
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+  EXPECT_EQ(pOther->m_hWnd, CExtDynDockMarkerWnd::GetMarkedTarget());
+}
+
+TEST_F(MarkerFrameTest, TheOuterSetSurroundsTheAreaInsideTheOuterDockBarsAndNamesFrameDrops) {
+  PretendDragging();
+  CExtDynDockMarkerWnd::ShowFrameMarkers(m_pFrame, true);
+  const CExtDockMarkerWndArray& arr = CExtDynDockMarkerWnd::g_arrFrameMarkers;
+  ASSERT_EQ(4, arr.GetSize());
+  EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), Kinds(arr));
+  EXPECT_EQ((std::vector<int>{14, 15, 16, 17}), DropCodes(arr));
+  for (INT_PTR i = 0; i < 4; ++i) EXPECT_TRUE(arr[i]->IsWindowVisible()) << i;
+  // The area inside the outer dock bars: the status bar is outside it, the
+  // bars of inner rings inside.
+  const CRect rcStatus = WindowRect(m_pStatus->m_hWnd);
+  const CRect rcBottom = WindowRect(arr[1]->m_hWnd);
+  EXPECT_LE(rcBottom.bottom, rcStatus.top);
+  EXPECT_LT(WindowRect(arr[2]->m_hWnd).left, WindowRect(m_pLeft->m_hWnd).right);
+}
+
+TEST(DockPreviewGeometry, PreviewRectanglesByMarkerAndTarget) {
+  const CRect rcTarget(100, 200, 301, 401);  // odd sizes: halves round down
+  const struct {
+    const char* name;
+    int nKind;
+    bool bBar;
+    int nDockedH, nDockedW;
+    bool bResult;
+    CRect rc;
+  } kRows[] = {
+      {"bar top: upper half", 0, true, 80, 90, true, CRect(100, 200, 301, 300)},
+      {"bar bottom: lower half", 1, true, 80, 90, true, CRect(100, 301, 301, 401)},
+      {"bar left: left half", 2, true, 80, 90, true, CRect(100, 200, 200, 401)},
+      {"bar right: right half", 3, true, 80, 90, true, CRect(201, 200, 301, 401)},
+      {"centre: all of it", 8, true, 80, 90, true, rcTarget},
+      {"side top: docked height", 0, false, 80, 90, true, CRect(100, 200, 301, 280)},
+      {"side top: at least 30", 0, false, 12, 90, true, CRect(100, 200, 301, 230)},
+      {"side bottom", 1, false, 40, 90, true, CRect(100, 361, 301, 401)},
+      {"side left: docked width", 2, false, 80, 90, true, CRect(100, 200, 190, 401)},
+      {"side right: at least 30", 3, false, 80, 0, true, CRect(271, 200, 301, 401)},
+      {"compass background: none", 4, true, 80, 90, false, rcTarget},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    RECT rc = rcTarget;
+    EXPECT_EQ(row.bResult,
+              CExtDynDockHighlightWnd::CalcPreviewRect(row.nKind, row.bBar, row.nDockedH,
+                                                       row.nDockedW, rc));
+    EXPECT_EQ(row.rc, CRect(rc));
+  }
+}
+
+TEST(DockPreviewGeometry, TheTabBandOfACentrePreview) {
+  const struct {
+    const char* name;
+    CRect rc;
+    bool bTop, bRtl;
+    CRect rcBody, rcTab;
+  } kRows[] = {
+      {"tab at the bottom", CRect(0, 0, 200, 100), false, false, CRect(0, 0, 200, 82),
+       CRect(8, 82, 44, 100)},
+      {"tabs on top", CRect(0, 0, 200, 100), true, false, CRect(0, 18, 200, 100),
+       CRect(8, 0, 44, 18)},
+      {"right to left: 8 from the right", CRect(0, 0, 200, 100), false, true,
+       CRect(0, 0, 200, 82), CRect(156, 82, 192, 100)},
+      {"below 36 high: half the height", CRect(10, 10, 210, 40), false, false,
+       CRect(10, 10, 210, 25), CRect(18, 25, 54, 40)},
+      {"too narrow for 36: half of what is left", CRect(0, 0, 40, 100), false, false,
+       CRect(0, 0, 40, 82), CRect(8, 82, 24, 100)},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    RECT rcBody, rcTab;
+    CExtDynDockHighlightWnd::CalcTabbedShape(row.rc, row.bTop, row.bRtl, rcBody, rcTab);
+    EXPECT_EQ(row.rcBody, CRect(rcBody));
+    EXPECT_EQ(row.rcTab, CRect(rcTab));
+  }
+}
+
+TEST_F(MarkerFrameTest, PreviewsCoverTheFrameSideOrHalfTheTargetBar) {
+  PretendDragging();
+  m_pDragged->m_sizeDockedH.cy = 12;  // below the least preview height
+  m_pDragged->m_sizeDockedV.cx = 77;
+  CExtDynDockMarkerWnd::ShowFrameMarkers(m_pFrame, true);
+  ASSERT_EQ(4, CExtDynDockMarkerWnd::g_arrFrameMarkers.GetSize());
+  // The area the outer set surrounds, as the frame's layout leaves it.
+  CRect rcInner(WindowRect(m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_LEFT)->m_hWnd).right,
+                WindowRect(m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_TOP)->m_hWnd).bottom,
+                WindowRect(m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_RIGHT)->m_hWnd).left,
+                WindowRect(m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_BOTTOM)->m_hWnd).top);
+  for (int nStyle : {1, 3}) {
+    SCOPED_TRACE(nStyle);
+    DragStylePin style(nStyle);
+    CExtDynDockMarkerWnd::ShowFrameMarkers(m_pFrame, true);
+    CExtDynDockMarkerWnd* pTop = CExtDynDockMarkerWnd::FindMarker(NULL, 0, true);
+    CExtDynDockMarkerWnd* pRight = CExtDynDockMarkerWnd::FindMarker(NULL, 3, true);
+    ASSERT_NE(nullptr, pTop);
+    ASSERT_NE(nullptr, pRight);
+    ASSERT_TRUE(pTop->SetHighlight(true));
+    ASSERT_NE(nullptr, pTop->m_pHighlightWnd);
+    EXPECT_EQ(CRect(rcInner.left, rcInner.top, rcInner.right, rcInner.top + 30),
+              WindowRect(pTop->m_pHighlightWnd->m_hWnd));
+    // One preview at a time.
+    const HWND hWndTopPreview = pTop->m_pHighlightWnd->m_hWnd;
+    ASSERT_TRUE(pRight->SetHighlight(true));
+    EXPECT_EQ(nullptr, pTop->m_pHighlightWnd);
+    EXPECT_FALSE(::IsWindow(hWndTopPreview));
+    EXPECT_EQ(CRect(rcInner.right - 77, rcInner.top, rcInner.right, rcInner.bottom),
+              WindowRect(pRight->m_pHighlightWnd->m_hWnd));
+    pRight->SetHighlight(false);
+  }
+
+  // A bar target: the upper half; the centre: all of it.
+  ASSERT_TRUE(::SetCursorPos(Centre(m_pLeft->m_hWnd).x, Centre(m_pLeft->m_hWnd).y));
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+  const CRect rcBar = WindowRect(m_pLeft->m_hWnd);
+  CExtDynDockMarkerWnd* pTop = CExtDynDockMarkerWnd::FindMarker(m_pLeft->m_hWnd, 0, false);
+  CExtDynDockMarkerWnd* pCentre = CExtDynDockMarkerWnd::FindMarker(m_pLeft->m_hWnd, 8, false);
+  ASSERT_NE(nullptr, pTop);
+  ASSERT_NE(nullptr, pCentre);
+  ASSERT_TRUE(pTop->SetHighlight(true));
+  EXPECT_EQ(CRect(rcBar.left, rcBar.top, rcBar.right, rcBar.top + rcBar.Height() / 2),
+            WindowRect(pTop->m_pHighlightWnd->m_hWnd));
+  ASSERT_TRUE(pCentre->SetHighlight(true));
+  EXPECT_EQ(rcBar, WindowRect(pCentre->m_pHighlightWnd->m_hWnd));
+  // The preview keeps a tinted copy of what lay under it: its middle is the
+  // screen pixel there mixed with the painter's fill.
+  pCentre->SetHighlight(false);
+  const CPoint ptMid(rcBar.Width() / 2, rcBar.Height() / 3);
+  testing_support::DibSurface under(rcBar.Width(), rcBar.Height());
+  testing_support::CaptureScreen(m_pLeft->m_hWnd, under);
+  DWORD dwExpected = under.RawPixel(ptMid.x, ptMid.y);
+  g_PaintManagerHolder->RenderDockPreviewPixels(&dwExpected, 1, 1, false, false, CRect(),
+                                                CRect(), COLORREF(-1), COLORREF(-1), 0);
+  ASSERT_TRUE(pCentre->SetHighlight(true));
+  CExtDynDockHighlightWnd* pPreview = pCentre->m_pHighlightWnd;
+  ASSERT_FALSE(pPreview->m_bmpCache.IsEmpty());
+  EXPECT_EQ(CSize(rcBar.Width(), rcBar.Height()), pPreview->m_bmpCache.GetSize());
+  testing_support::DibSurface picture(rcBar.Width(), rcBar.Height());
+  pPreview->m_bmpCache.DrawAt(picture.dc(), 0, 0, rcBar.Width(), rcBar.Height());
+  EXPECT_EQ(dwExpected & 0xFFFFFF, picture.RawPixel(ptMid.x, ptMid.y) & 0xFFFFFF);
+  EXPECT_NE(under.RawPixel(ptMid.x, ptMid.y) & 0xFFFFFF, dwExpected & 0xFFFFFF) << "tinted";
+
+  // Without a dragged bar there is no preview.
+  CExtControlBar::g_DragState.SetEmpty(true);
+  EXPECT_FALSE(pTop->SetHighlight(true));
+  EXPECT_EQ(nullptr, pTop->m_pHighlightWnd);
+}
+
+// Fading -------------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<int> g_alphas;
+BOOL WINAPI RecordAlpha(HWND, COLORREF, BYTE nAlpha, DWORD dwFlags) {
+  if (dwFlags == LWA_ALPHA) g_alphas.push_back(nAlpha);
+  return TRUE;
+}
+
+class FadeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_pfnOld = CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes;
+    CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes = &RecordAlpha;
+    g_alphas.clear();
+    ASSERT_TRUE(g_PaintManagerHolder->GetDockMarkerSet(NULL, 5, CRect(100, 100, 500, 500), m_arr));
+    ASSERT_EQ(4, m_arr.GetSize());
+    ASSERT_TRUE(CExtDynDockMarkerWnd::IsFadingPossible(g_PaintManagerHolder.GetManager()))
+        << "layered windows and a deep enough screen";
+  }
+  void TearDown() override {
+    CExtDynDockMarkerWnd::DestroyMarkers(m_arr, false);
+    CExtDynDockMarkerWnd::DestroyAllMarkers();
+    CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes = m_pfnOld;
+  }
+  // One tick of the fade timer, sent as the system would.
+  static void Tick(CExtDynDockMarkerWnd* pMarker) {
+    ::SendMessageA(pMarker->m_hWnd, WM_TIMER, CExtDynDockMarkerWnd::TIMER_FADE, 0);
+  }
+  static bool IsLayered(CExtDynDockMarkerWnd* pMarker) {
+    return (pMarker->GetExStyle() & WS_EX_LAYERED) != 0;
+  }
+  DragStylePin m_style{3};
+  CExtPaintManagerHolder::PFN_SetLayeredWindowAttributes m_pfnOld = NULL;
+  CExtDockMarkerWndArray m_arr;
+};
+
+}  // namespace
+
+TEST_F(FadeTest, AFadeInTakesFourStepsAndEndsOnTheFourthTick) {
+  CExtDynDockMarkerWnd* pMarker = m_arr[0];
+  pMarker->StartFade(true);
+  EXPECT_TRUE(pMarker->IsWindowVisible());
+  EXPECT_TRUE(IsLayered(pMarker));
+  EXPECT_EQ((std::vector<int>{0, 63}), g_alphas);
+  for (int i = 0; i < 3; ++i) Tick(pMarker);
+  EXPECT_EQ((std::vector<int>{0, 63, 127, 191, 255}), g_alphas);
+  EXPECT_NE(0, pMarker->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) << "still fading";
+  Tick(pMarker);
+  EXPECT_EQ(0, pMarker->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING);
+  EXPECT_FALSE(IsLayered(pMarker)) << "painted plainly once the fade ends";
+  EXPECT_TRUE(pMarker->IsWindowVisible());
+  EXPECT_EQ(5u, g_alphas.size());
+
+  // Fading out ends hidden.
+  g_alphas.clear();
+  pMarker->StartFade(false);
+  for (int i = 0; i < 4; ++i) Tick(pMarker);
+  EXPECT_EQ((std::vector<int>{255, 191, 127, 63, 0}), g_alphas);
+  EXPECT_FALSE(pMarker->IsWindowVisible());
+  EXPECT_FALSE(IsLayered(pMarker));
+}
+
+TEST_F(FadeTest, HidingDuringAFadeInFinishesItFirstAndShowingAFadingMarkerTurnsTheFade) {
+  CExtDynDockMarkerWnd* pMarker = m_arr[1];
+  pMarker->StartFade(true);
+  Tick(pMarker);
+  g_alphas.clear();
+  // Hiding the set: the fade-in ends shown, then the fade-out starts.
+  CExtDynDockMarkerWnd::ShowMarkers(m_arr, false, true);
+  EXPECT_EQ((std::vector<int>{255, 191}), g_alphas);
+  EXPECT_TRUE(pMarker->IsWindowVisible());
+  EXPECT_EQ(CExtDynDockMarkerWnd::FADE_RUNNING,
+            pMarker->m_nFadeFlags & (CExtDynDockMarkerWnd::FADE_RUNNING |
+                                     CExtDynDockMarkerWnd::FADE_IN));
+  // Showing it again while it fades out: the fade-out ends hidden and a
+  // fade-in starts, so the marker ends shown.
+  g_alphas.clear();
+  CExtDynDockMarkerWnd::ShowMarkers(m_arr, true, true);
+  ASSERT_EQ(8u, g_alphas.size()) << "all four fade in";
+  EXPECT_EQ((std::vector<int>{0, 63}), std::vector<int>(g_alphas.begin(), g_alphas.begin() + 2));
+  for (int i = 0; i < 4; ++i) Tick(pMarker);
+  EXPECT_TRUE(pMarker->IsWindowVisible());
+  // Without fading the markers show and hide at once.
+  g_alphas.clear();
+  CExtDynDockMarkerWnd::ShowMarkers(m_arr, false, false);
+  EXPECT_FALSE(pMarker->IsWindowVisible());
+  EXPECT_TRUE(g_alphas.empty());
+}
+
+TEST_F(FadeTest, DestroyingWithTheFadeFlagLetsFadesFinish) {
+  CExtDynDockMarkerWnd::ShowMarkers(m_arr, true, false);
+  std::vector<HWND> hWnds;
+  for (INT_PTR i = 0; i < m_arr.GetSize(); ++i) hWnds.push_back(m_arr[i]->m_hWnd);
+  CExtDockMarkerWndArray arrCopy;
+  arrCopy.Copy(m_arr);
+  CExtDynDockMarkerWnd::DestroyMarkers(m_arr, true);
+  EXPECT_EQ(0, m_arr.GetSize());
+  for (HWND hWnd : hWnds) EXPECT_TRUE(::IsWindow(hWnd)) << "still fading out";
+  for (int i = 0; i < 4; ++i)
+    for (INT_PTR k = 0; k < arrCopy.GetSize(); ++k) Tick(arrCopy[k]);
+  for (HWND hWnd : hWnds) EXPECT_FALSE(::IsWindow(hWnd)) << "gone when faded";
+
+  // Hidden markers go at once.
+  ASSERT_TRUE(g_PaintManagerHolder->GetDockMarkerSet(NULL, 5, CRect(100, 100, 500, 500), m_arr));
+  const HWND hWndHidden = m_arr[0]->m_hWnd;
+  CExtDynDockMarkerWnd::DestroyMarkers(m_arr, true);
+  EXPECT_FALSE(::IsWindow(hWndHidden));
+
+  // The shared owner goes with the drag's end, and markers still fading
+  // with it.
+  ASSERT_TRUE(g_PaintManagerHolder->GetDockMarkerSet(NULL, 5, CRect(100, 100, 500, 500), m_arr));
+  CExtDynDockMarkerWnd::ShowMarkers(m_arr, true, false);
+  const HWND hWndFading = m_arr[0]->m_hWnd;
+  CExtDynDockMarkerWnd::DestroyMarkers(m_arr, true);
+  ASSERT_TRUE(::IsWindow(hWndFading));
+  const HWND hWndOwner = CExtDynDockMarkerWnd::GetSharedOwner(false);
+  ASSERT_NE(nullptr, hWndOwner);
+  CExtDynDockMarkerWnd::DestroyAllMarkers();
+  EXPECT_FALSE(::IsWindow(hWndOwner));
+  EXPECT_FALSE(::IsWindow(hWndFading));
+}
+
+// A drag with real input ------------------------------------------------------------------
+
+namespace {
+
+class MarkerDragTest : public MarkerFrameTest {
+ protected:
+  void SetUp() override {
+    MarkerFrameTest::SetUp();
+    // The dragged bar starts docked at the left, under the other bar.
+    ASSERT_TRUE(m_pDragged->DockIntoFrameSide(AFX_IDW_DOCKBAR_BOTTOM, false));
+    m_pFrame->RecalcLayout();
+    testing_support::PumpMessages(50);
+    ASSERT_FALSE(m_pDragged->IsInFloatingFrame());
+    const CRect rcCaption = m_pDragged->GetCaptionRect();
+    ASSERT_FALSE(rcCaption.IsRectEmpty());
+    const CRect rcWnd = WindowRect(m_pDragged->m_hWnd);
+    m_ptCaption = CPoint(rcWnd.left + rcCaption.left + 6, rcWnd.top + rcCaption.CenterPoint().y);
+  }
+  CPoint m_ptCaption;
+};
+
+}  // namespace
+
+TEST_F(MarkerDragTest, MarkersAppearTheDropOnOneDocksAndTheOwnerGoesAfterTheDrag) {
+  CExtDynDockMarkerWnd* pTop = NULL;
+  CRect rcPreview(0, 0, 0, 0);
+  int nSeenCode = -1, nSeenHover = -1;
+  bool bSeenPreview = false;
+  char szSeenClass[64] = "";
+  const CPoint ptClient = Centre(m_hWndClient);
+  Script drag({
+      [&] { RawMouse(m_ptCaption, 0); return true; },
+      [&] { RawMouse(m_ptCaption, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { RawMouse(CPoint(m_ptCaption.x + 40, m_ptCaption.y - 60), 0); return true; },
+      [&] { return m_pDragged->IsDragging() && m_pDragged->IsInFloatingFrame(); },
+      [&] { RawMouse(CPoint(ptClient.x + 60, ptClient.y + 50), 0); return true; },
+      [&] {
+        // Both sets show: the arrows round the frame and the compass over
+        // the client window.
+        pTop = CExtDynDockMarkerWnd::FindMarker(NULL, 0, true);
+        return pTop != NULL && pTop->IsWindowVisible() &&
+               CExtDynDockMarkerWnd::GetMarkedTarget() == m_hWndClient &&
+               CExtDynDockMarkerWnd::g_arrBarMarkers.GetSize() == 5;
+      },
+      [&] { RawMouse(Centre(pTop->m_hWnd), 0); return true; },
+      [&] {
+        nSeenCode = CExtControlBar::g_DragState.m_nCode;
+        nSeenHover = pTop->m_nHoverState;
+        bSeenPreview = pTop->m_pHighlightWnd != NULL;
+        ::GetClassNameA(::WindowFromPoint(Centre(pTop->m_hWnd)), szSeenClass, 64);
+        return nSeenCode == 14 && bSeenPreview && nSeenHover == 1;
+      },
+      [&] {
+        rcPreview = WindowRect(pTop->m_pHighlightWnd->m_hWnd);
+        return !pTop->m_pHighlightWnd->m_bmpCache.IsEmpty();  // painted
+      },
+      [&] {
+        CRect rcShot = WindowRect(m_pFrame->m_hWnd);
+        testing_support::DibSurface surface(rcShot.Width(), rcShot.Height());
+        testing_support::CaptureScreen(m_pFrame->m_hWnd, surface);
+        surface.SavePng("drag-markers.png");
+        RawMouse(Centre(pTop->m_hWnd), MOUSEEVENTF_LEFTUP);
+        return true;
+      },
+      [&] { return !m_pDragged->IsDragging(); },
+  });
+  ASSERT_TRUE(drag.Pump()) << "step " << drag.StepIndex() << ": code " << nSeenCode << ", hover "
+                           << nSeenHover << ", preview " << bSeenPreview << ", under "
+                           << szSeenClass;
+  testing_support::PumpMessages(50);
+  EXPECT_EQ(UINT(AFX_IDW_DOCKBAR_TOP), m_pDragged->GetDockSideId()) << "the top frame marker docks at the top";
+  EXPECT_EQ(nullptr, CExtDynDockMarkerWnd::GetSharedOwner(false)) << "the owner went";
+  EXPECT_EQ(0, CExtDynDockMarkerWnd::g_arrFrameMarkers.GetSize());
+  EXPECT_EQ(0, CExtDynDockMarkerWnd::g_arrBarMarkers.GetSize());
+  EXPECT_EQ(nullptr, CExtDynDockMarkerWnd::GetMarkedTarget());
+  EXPECT_EQ(nullptr, ::GetCapture());
+  EXPECT_GE(rcPreview.Height(), 30);
+}
+
+TEST_F(MarkerDragTest, EscDropsTheBarWhereItIs) {
+  const CPoint ptAway(WindowRect(m_pFrame->m_hWnd).right + 120, 300);
+  HWND hWndOwner = NULL;
+  Script drag({
+      [&] { RawMouse(m_ptCaption, 0); return true; },
+      [&] { RawMouse(m_ptCaption, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { RawMouse(ptAway, 0); return true; },
+      [&] {
+        hWndOwner = CExtDynDockMarkerWnd::GetSharedOwner(false);
+        return m_pDragged->IsDragging() && m_pDragged->IsInFloatingFrame() &&
+               WindowRect(m_pDragged->GetParentFrame()->m_hWnd).PtInRect(ptAway) &&
+               hWndOwner != NULL;
+      },
+      [&] {
+        RawKey(VK_ESCAPE, true);
+        RawKey(VK_ESCAPE, false);
+        return true;
+      },
+      [&] { return !m_pDragged->IsDragging(); },
+      [&] { RawMouse(ptAway, MOUSEEVENTF_LEFTUP); return true; },
+  });
+  ASSERT_TRUE(drag.Pump()) << "step " << drag.StepIndex();
+  testing_support::PumpMessages(50);
+  ASSERT_TRUE(m_pDragged->IsInFloatingFrame()) << "dropped where it was: floating";
+  EXPECT_TRUE(WindowRect(m_pDragged->GetParentFrame()->m_hWnd).PtInRect(ptAway));
+  EXPECT_FALSE(::IsWindow(hWndOwner));
+  EXPECT_EQ(nullptr, CExtControlBar::GetDraggedBar());
+}
