@@ -3,6 +3,7 @@
 
 #include "tools/painter_cases/PainterCases.h"
 
+#include "uilib/docking/CExtDynDockHighlightWnd.h"
 #include "uilib/docking/CExtDynDockMarkerWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
 
@@ -111,9 +112,10 @@ void PaintPreview(const Paint& p) {
     for (int x = 0; x < w; ++x)
       pPixels[k * w + x] = (x % 8 == 0 || k % 8 == 0) ? 0x00A0A0A0 : 0x00FFFFFF;
   const bool bTabbed = p.nState != 0, bTabOnTop = p.nState == 1;
-  const int g = h / 4;
-  const CRect rcBody = bTabOnTop ? CRect(0, g, w, h) : CRect(0, 0, w, h - g);
-  const CRect rcTab = bTabOnTop ? CRect(6, 0, 6 + w / 3, g) : CRect(6, h - g, 6 + w / 3, h);
+  RECT rcBody = {0, 0, 0, 0}, rcTab = {0, 0, 0, 0};
+  if (bTabbed)
+    CExtDynDockHighlightWnd::CalcTabbedShape(CRect(0, 0, w, h), bTabOnTop, p.nState == 3, rcBody,
+                                             rcTab);
   p.pm.RenderDockPreviewPixels(pPixels, w, h, bTabbed, bTabOnTop, rcBody, rcTab, COLORREF(-1),
                                COLORREF(-1), 2);
   HDC hMemDC = ::CreateCompatibleDC(p.dc.GetSafeHdc());
@@ -124,6 +126,48 @@ void PaintPreview(const Paint& p) {
     ::DeleteDC(hMemDC);
   }
   ::DeleteObject(hBitmap);
+}
+
+// A marker set as its windows show it over a rectangle: set 5 round a
+// frame's docking area, 6 over a client window, 7 over a bar; the last
+// state hovers the centre marker of set 7.
+void PaintMarkerSet(const Paint& p) {
+  const CRect rc = Normalized(p.rc);
+  if (rc.IsRectEmpty()) return;
+  static const int kSets[] = {5, 6, 7, 7};
+  // Off the visible screen: the windows are only drawn from.
+  const CRect rcScreen(CPoint(-4000, -4000), rc.Size());
+  CExtDockMarkerWndArray arr;
+  if (!p.pm.GetDockMarkerSet(NULL, kSets[p.nState], rcScreen, arr)) return;
+  CExtDynDockMarkerWnd* pCompass = NULL;
+  for (INT_PTR i = 0; i < arr.GetSize(); ++i) {
+    if (arr[i]->m_nMarkerType == 4) pCompass = arr[i];
+    if (p.nState == 3 && arr[i]->m_nMarkerType == 8) {
+      arr[i]->m_nHoverState = 1;
+      if (pCompass != NULL) pCompass->m_hWndHotChild = arr[i]->GetSafeHwnd();
+    }
+  }
+  p.dc.FillSolidRect(rc, RGB(236, 236, 236));
+  POINT ptOrg;
+  ::GetViewportOrgEx(p.dc.GetSafeHdc(), &ptOrg);
+  for (INT_PTR i = 0; i < arr.GetSize(); ++i) {
+    CExtDynDockMarkerWnd* pMarker = arr[i];
+    CRect rcMarker;
+    pMarker->GetWindowRect(&rcMarker);
+    const CPoint ptAt(rc.left + rcMarker.left - rcScreen.left, rc.top + rcMarker.top - rcScreen.top);
+    CExtDcClipScope clip(p.dc.GetSafeHdc());
+    CRgn rgnShape;
+    if (rgnShape.CreateRectRgn(0, 0, 0, 0) &&
+        ::GetWindowRgn(pMarker->GetSafeHwnd(), (HRGN)rgnShape.GetSafeHandle()) != ERROR) {
+      rgnShape.OffsetRgn(ptOrg.x + ptAt.x, ptOrg.y + ptAt.y);
+      ::ExtSelectClipRgn(p.dc.GetSafeHdc(), (HRGN)rgnShape.GetSafeHandle(), RGN_AND);
+    }
+    POINT ptOld;
+    ::SetViewportOrgEx(p.dc.GetSafeHdc(), ptOrg.x + ptAt.x, ptOrg.y + ptAt.y, &ptOld);
+    pMarker->OnDrawMarker(&p.dc);
+    ::SetViewportOrgEx(p.dc.GetSafeHdc(), ptOld.x, ptOld.y, NULL);
+  }
+  CExtDynDockMarkerWnd::DestroyMarkers(arr, false);
 }
 
 }  // namespace
@@ -142,6 +186,9 @@ PAINTER_CASES(DockMarkers) {
            {"compass, top arm", "compass, centre", "frame marker"}, CSize(90, 90),
            PaintHoverDecoration});
   AddCase({"Dock markers", "docking preview", "RenderDockPreviewPixels",
-           {"whole area", "tabbed, tab on top", "tabbed, tab below"}, CSize(90, 60),
-           PaintPreview});
+           {"whole area", "tabbed, tab on top", "tabbed, tab below", "tabbed, right to left"},
+           CSize(90, 60), PaintPreview});
+  AddCase({"Dock markers", "marker sets", "GetDockMarkerSet",
+           {"5: frame", "6: client", "7: bar", "7: centre hovered"}, CSize(200, 150),
+           PaintMarkerSet});
 }
