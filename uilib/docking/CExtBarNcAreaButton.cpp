@@ -51,6 +51,10 @@ bool CExtBarNcAreaButton::GetCaptionArea(CRect& rcArea, bool& bOnTop) const {
         static_cast<CExtMiniDockFrameWnd*>(pFrame)->GetHostedBar() != m_pBar)
       return false;
     rcArea = static_cast<CExtMiniDockFrameWnd*>(pFrame)->GetCaptionRect();
+    if (rcArea.IsRectEmpty()) return false;
+    // The frame's caption band reaches into its border: 2 pixels left, top
+    // and bottom, 1 right (room for the caption glyphs).
+    rcArea.InflateRect(2, 2, 1, 2);
     bOnTop = true;
     return !rcArea.IsRectEmpty();
   }
@@ -145,14 +149,18 @@ INT_PTR CExtBarNcAreaButton::QueryTip(int /*x*/, int /*y*/, TOOLINFO* /*pTI*/) c
 
 INT_PTR CExtBarNcAreaButton::FillToolInfo(TOOLINFO* pTI, const CString& strText) const {
   if (pTI == NULL) return -1;
+  // The tool belongs to the window that shows the caption, in its client
+  // coordinates.
+  CWnd* pButtonsWnd = m_pBar->GetNcButtonsWnd();
+  if (pButtonsWnd == NULL) return -1;
   CRect rc = m_rc;
   CRect rcWnd, rcClient;
-  m_pBar->GetWindowRect(&rcWnd);
-  m_pBar->GetClientRect(&rcClient);
-  m_pBar->ClientToScreen(&rcClient);
+  pButtonsWnd->GetWindowRect(&rcWnd);
+  pButtonsWnd->GetClientRect(&rcClient);
+  pButtonsWnd->ClientToScreen(&rcClient);
   rc.OffsetRect(rcWnd.left - rcClient.left, rcWnd.top - rcClient.top);
   pTI->rect = rc;
-  pTI->hwnd = m_pBar->GetSafeHwnd();
+  pTI->hwnd = pButtonsWnd->GetSafeHwnd();
   pTI->uId = static_cast<UINT_PTR>(m_pBar->GetDlgCtrlID());
   // The framework frees the text with free(): it is allocated with malloc.
   const size_t nBytes = static_cast<size_t>(strText.GetLength()) + 1;

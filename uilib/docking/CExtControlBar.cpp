@@ -554,10 +554,12 @@ INT_PTR CExtControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
     return -1;
   // A bar with the shared tip balloon shows its tips itself (WM_NCMOUSEMOVE).
   if (const_cast<CExtControlBar*>(this)->GetBarTipWnd() != NULL) return -1;
+  CWnd* pButtonsWnd = GetNcButtonsWnd();
+  if (pButtonsWnd == NULL) return -1;
   CPoint ptWnd = point;
   ClientToScreen(&ptWnd);
   CRect rcWnd;
-  GetWindowRect(&rcWnd);
+  pButtonsWnd->GetWindowRect(&rcWnd);
   ptWnd -= rcWnd.TopLeft();
   for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i) {
     const CExtBarNcAreaButton* pButton = m_arrNcButtons[i];
@@ -589,16 +591,18 @@ void CExtControlBar::ShowNcButtonTip(CPoint ptScreen) {
   CExtBarNcAreaButton* pButton = NULL;
   FindNcButtonAt(ptScreen.x, ptScreen.y, &pButton);
   if (pButton == NULL) return;
+  CWnd* pButtonsWnd = GetNcButtonsWnd();
+  if (pButtonsWnd == NULL) return;
   TOOLINFO ti = {};
   ti.cbSize = TTTOOLINFOA_V2_SIZE;
   ti.hinst = AfxGetInstanceHandle();
   CRect rcWnd;
-  GetWindowRect(&rcWnd);
+  pButtonsWnd->GetWindowRect(&rcWnd);
   const INT_PTR nHit = pButton->QueryTip(ptScreen.x - rcWnd.left, ptScreen.y - rcWnd.top, &ti);
   const bool bOwnText = ti.lpszText != NULL && ti.lpszText != LPSTR_TEXTCALLBACK;
   if (nHit > 0 && bOwnText && ti.lpszText[0] != '\0') {
     CRect rcTip(ti.rect);
-    ClientToScreen(&rcTip);
+    pButtonsWnd->ClientToScreen(&rcTip);
     ShowBarTip(pTip, &rcTip, ti.lpszText);
   }
   if (bOwnText) ::free(ti.lpszText);

@@ -503,6 +503,10 @@ class CExtControlBar : public CControlBar,
   void ShowNcButtonTip(CPoint ptScreen);
   // Hides the shared tip balloon when it shows.
   static void HideBarTip();
+  // The window whose caption shows the bar's buttons (their rectangles are in
+  // its window coordinates): the floating frame of a floating bar, else the
+  // bar; NULL for a floating bar outside the library's floating frame.
+  CWnd* GetNcButtonsWnd() const;
   // The caption button at a screen point, with its hit code (HTCLIENT: none).
   UINT FindNcButtonAt(int xScreen, int yScreen, CExtBarNcAreaButton** ppButton);
   void PaintNcButtons(CDC& dc);

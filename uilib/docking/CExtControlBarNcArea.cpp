@@ -327,17 +327,20 @@ void CExtControlBar::ExcludeNcButtonsFromRect(RECT* pRect) {
   }
 }
 
+CWnd* CExtControlBar::GetNcButtonsWnd() const {
+  if (m_hWnd == NULL) return NULL;
+  // A floating bar's buttons sit in its floating frame's caption.
+  if (!IsInFloatingFrame()) return const_cast<CExtControlBar*>(this);
+  CFrameWnd* pFrame = GetParentFrame();
+  return pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)) ? pFrame : NULL;
+}
+
 UINT CExtControlBar::FindNcButtonAt(int xScreen, int yScreen, CExtBarNcAreaButton** ppButton) {
   if (ppButton != NULL) *ppButton = NULL;
   if (m_hWnd == NULL || IsAutoHidden()) return HTCLIENT;
   if (GetDraggedBar() != NULL || CExtPopupMenuWnd::IsMenuTracking()) return HTCLIENT;
-  // A floating bar's buttons sit in its floating frame's caption.
-  CWnd* pButtonsWnd = this;
-  if (IsInFloatingFrame()) {
-    CFrameWnd* pFrame = GetParentFrame();
-    if (pFrame == NULL || !pFrame->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd))) return HTCLIENT;
-    pButtonsWnd = pFrame;
-  }
+  CWnd* pButtonsWnd = GetNcButtonsWnd();
+  if (pButtonsWnd == NULL) return HTCLIENT;
   CRect rcWnd;
   pButtonsWnd->GetWindowRect(&rcWnd);
   const int x = xScreen - rcWnd.left, y = yScreen - rcWnd.top;

@@ -3,6 +3,8 @@
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "classlib/CDC.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
@@ -127,7 +129,62 @@ BOOL CExtMiniDockFrameWnd::Create(CWnd* pParent, DWORD dwBarStyle) {
   RemoveStandardFrameStyles();
   ModifyStyleEx(WS_EX_LAYOUTRTL | WS_EX_RTLREADING, 0, 0);
   SetTimer(TIMER_LAYOUT_BUTTONS, 1, NULL);
+  EnableToolTips();
+  if (m_wndToolTip.Create(this)) m_wndToolTip.Activate(TRUE);
   return TRUE;
+}
+
+// Tool tips -------------------------------------------------------------------------
+
+INT_PTR CExtMiniDockFrameWnd::OnToolHitTest(CPoint point, TOOLINFO* /*pTI*/) const {
+  if (m_wndToolTip.GetSafeHwnd() == NULL) return -1;
+  CControlBar* pBar = const_cast<CExtMiniDockFrameWnd*>(this)->GetFirstDockedBar();
+  if (pBar == NULL || (pBar->m_dwStyle & CBRS_TOOLTIPS) == 0) return -1;
+  CPoint ptBar = point;
+  ClientToScreen(&ptBar);
+  pBar->ScreenToClient(&ptBar);
+  TOOLINFO ti = {};
+  ti.cbSize = sizeof ti;
+  if (pBar->OnToolHitTest(ptBar, &ti) == -1) return -1;
+  const bool bOwnText = ti.lpszText != NULL && ti.lpszText != LPSTR_TEXTCALLBACKA;
+  if (bOwnText && ti.lpszText[0] != '\0') {
+    if (ti.hwnd == NULL) ti.hwnd = pBar->GetSafeHwnd();
+    ti.cbSize = sizeof ti;
+    // One tool per id, updated in place: deleting the tool under the
+    // pointer would restart its tip on every mouse move.
+    char szOld[1024] = "";
+    TOOLINFO tiOld = {};
+    tiOld.cbSize = sizeof tiOld;
+    tiOld.hwnd = ti.hwnd;
+    tiOld.uId = ti.uId;
+    tiOld.lpszText = szOld;
+    if (!m_wndToolTip.SendMessage(TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tiOld))) {
+      m_wndToolTip.SendMessage(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+    } else {
+      if (!::EqualRect(&tiOld.rect, &ti.rect))
+        m_wndToolTip.SendMessage(TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&ti));
+      if (std::strcmp(szOld, ti.lpszText) != 0)
+        m_wndToolTip.SendMessage(TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
+    }
+  }
+  if (bOwnText) ::free(ti.lpszText);
+  return -1;
+}
+
+BOOL CExtMiniDockFrameWnd::PreTranslateMessage(MSG* pMsg) {
+  if (m_wndToolTip.GetSafeHwnd() != NULL && pMsg != NULL) {
+    MSG msg = *pMsg;
+    // The tip control reads client coordinates of mouse messages: a mouse
+    // message of the caption goes to it as its client-area counterpart.
+    if (msg.hwnd == m_hWnd && msg.message >= WM_NCMOUSEMOVE && msg.message <= WM_NCMBUTTONDBLCLK) {
+      CPoint pt(static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam)));
+      ScreenToClient(&pt);
+      msg.message += WM_MOUSEMOVE - WM_NCMOUSEMOVE;
+      msg.lParam = MAKELPARAM(pt.x, pt.y);
+    }
+    m_wndToolTip.RelayEvent(&msg);
+  }
+  return CMiniDockFrameWnd::PreTranslateMessage(pMsg);
 }
 
 void CExtMiniDockFrameWnd::CalcWindowRect(LPRECT lpClientRect, UINT /*nAdjustType*/) {
@@ -427,7 +484,12 @@ void CExtMiniDockFrameWnd::UpdateCloseAreaHover(CPoint ptScreen) {
 
 void CExtMiniDockFrameWnd::OnNcMouseMoveImpl(UINT /*nHitTest*/, CPoint ptScreen) {
   CExtControlBar* pBar = GetHostedBar();
-  if (pBar == NULL) UpdateCloseAreaHover(ptScreen);
+  if (pBar == NULL) {
+    UpdateCloseAreaHover(ptScreen);
+    return;
+  }
+  // The tip of the caption button under the pointer, in the bar's tip window.
+  if (pBar->GetBarTipWnd() != NULL) pBar->ShowNcButtonTip(ptScreen);
 }
 
 bool CExtMiniDockFrameWnd::OnNcLButtonDownImpl(UINT nHitTest, CPoint ptScreen) {

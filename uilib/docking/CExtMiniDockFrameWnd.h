@@ -10,6 +10,7 @@
 // bar) when that is a library bar; with one, the frame takes its caption
 // text, caption buttons, minimum sizes and active state from it.
 
+#include "classlib/CCommonControls.h"
 #include "classlib/CDockBar.h"
 #include "uilib/foundation/CExtMouseCaptureSink.h"
 #include "uilib/foundation/CExtPmBridge.h"
@@ -44,6 +45,8 @@ class CExtMiniDockFrameWnd : public CMiniDockFrameWnd,
   CRect GetCloseAreaRect() const { return m_rcCloseArea; }
   // Non-zero (HTLEFT .. HTBOTTOMRIGHT) while the frame's own resize runs.
   UINT GetResizingHitCode() const { return m_nResizingHT; }
+  // The tips of the caption buttons (created with the window).
+  CToolTipCtrl& GetToolTipCtrl() { return m_wndToolTip; }
 
   // The hit code of a screen point for a window rectangle W with the frame
   // thicknesses fx, fy and the caption height c: the border bands, then the
@@ -61,6 +64,8 @@ class CExtMiniDockFrameWnd : public CMiniDockFrameWnd,
 // CWnd overrides
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder) override;
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 // CExtPmBridge overrides
@@ -96,6 +101,7 @@ class CExtMiniDockFrameWnd : public CMiniDockFrameWnd,
   CRect GetWorkArea() const;
 
   BYTE m_nMovingFlags;  // bit 0: moving or sizing itself to fit the monitor
+  mutable CToolTipCtrl m_wndToolTip;
   CRect m_rcCloseArea;
   BYTE m_bCloseAreaHot;
   CRect m_rcFrameCaption;

@@ -9,8 +9,13 @@
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/dialogs/TabTestSupport.h"
+#include "classlib/CWinApp.h"
+#include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/foundation/CExtCmdItem.h"
+#include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
 using testing_support::RawMouse;
@@ -19,22 +24,60 @@ using testing_support::WaitFor;
 
 namespace {
 
-// A floating frame that counts the float-position notices it receives.
+// A floating frame that counts the float-position notices and the caption
+// right clicks it receives.
 class CCountingMiniFrame : public CExtMiniDockFrameWnd {
   DECLARE_DYNCREATE(CCountingMiniFrame)
 
  public:
   static inline int s_nFloatPosNotices = 0;
   static inline CRect s_rcNotified;
+  static inline int s_nNcRButtonDowns = 0;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == CExtPopupMenuWnd::g_nMsgCustomFloatPos) {
       ++s_nFloatPosNotices;
       s_rcNotified = *reinterpret_cast<const RECT*>(lParam);
     }
+    if (message == WM_NCRBUTTONDOWN) ++s_nNcRButtonDowns;
     return CExtMiniDockFrameWnd::WindowProc(message, wParam, lParam);
   }
 };
 IMPLEMENT_DYNCREATE(CCountingMiniFrame, CExtMiniDockFrameWnd)
+
+// A customize site whose customize mode the test switches.
+class CModeSite : public CExtCustomizeSite {
+ public:
+  bool m_bMode = false;
+  bool IsCustomizeMode() const override { return m_bMode; }
+};
+
+// Pumps as the application's message loop does (each message is offered to
+// the windows' pre-translation first) until the condition holds or the
+// deadline passes.
+bool PumpLikeTheAppUntil(const std::function<bool()>& until) {
+  const DWORD dwStart = ::GetTickCount();
+  do {
+    MSG msg;
+    while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+      if (!AfxPreTranslateMessage(&msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+      }
+    }
+    if (until()) return true;
+    ::MsgWaitForMultipleObjects(0, NULL, FALSE, 5, QS_ALLINPUT);
+  } while (::GetTickCount() - dwStart < testing_support::kWaitMs);
+  return until();
+}
+
+// Pixels of a rectangle of a surface that differ from a colour.
+int CountOtherPixels(const testing_support::DibSurface& surface, const CRect& rc, COLORREF clr) {
+  int n = 0;
+  for (int y = rc.top; y < rc.bottom; ++y)
+    for (int x = rc.left; x < rc.right; ++x)
+      if (surface.Pixel(x, y) != clr) ++n;
+  return n;
+}
 
 void RawKey(WORD vk, bool bDown) {
   INPUT in = {};
@@ -171,6 +214,141 @@ TEST_F(FloatingTest, FloatingAndDockingAgainKeepsTheSizesAndTheFrameIsARealMiniF
   testing_support::PumpMessages(30);
   ASSERT_NE(nullptr, FloatingFrameOf(pBar));
   EXPECT_EQ(CPoint(150, 170), WindowRect(FloatingFrameOf(pBar)).TopLeft());
+}
+
+// The hosted bar's close and options buttons stand at the far end of the
+// floating caption and are drawn there; they show their tips in the bar's
+// tip balloon or, with bar tips off, in the frame's own tool tips.
+TEST_F(FloatingTest, TheCaptionShowsTheBarsButtonsAndTheirTips) {
+  CExtControlBar* pBar = NewBar(907, AFX_IDW_DOCKBAR_TOP);
+  pBar->m_sizeFloated = CSize(220, 140);
+  pBar->FloatAt(180, 160, CBRS_ALIGN_TOP);
+  CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pBar);
+  ASSERT_NE(nullptr, pMini);
+  CExtBarNcAreaButton* pClose = NULL;
+  CExtBarNcAreaButton* pMenu = NULL;
+  for (INT_PTR i = 0; i < pBar->GetNcButtonCount(); ++i) {
+    CExtBarNcAreaButton* pButton = pBar->GetNcButtonAt(i);
+    if (pButton->IsKindOf(RUNTIME_CLASS(CExtBarNcAreaButtonClose))) pClose = pButton;
+    if (pButton->IsKindOf(RUNTIME_CLASS(CExtBarNcAreaButtonMenu))) pMenu = pButton;
+  }
+  ASSERT_NE(nullptr, pClose);
+  ASSERT_NE(nullptr, pMenu);
+  ASSERT_TRUE(WaitFor([&] {
+    return pClose->IsDisplayed() && pMenu->IsDisplayed() && !pClose->m_rc.IsRectEmpty();
+  }));
+  const CRect rcCaption = pMini->GetCaptionRect();
+  CRect rcBand = rcCaption;
+  rcBand.InflateRect(2, 2, 1, 2);
+  for (CExtBarNcAreaButton* pButton : {pClose, pMenu}) {
+    CRect rcIn;
+    rcIn.IntersectRect(&rcBand, &pButton->m_rc);
+    EXPECT_EQ(pButton->m_rc, rcIn) << "in the caption band";
+  }
+  EXPECT_GE(pClose->m_rc.right, rcCaption.right - 4) << "the close button takes the far end";
+  EXPECT_LT(pMenu->m_rc.right, pClose->m_rc.left) << "the options button stands before it";
+
+  // Drawn: each button holds ink of another colour than the empty caption
+  // between the text and the buttons, which holds none.
+  const CRect rcMini = WindowRect(pMini);
+  testing_support::DibSurface surface(rcMini.Width(), rcMini.Height());
+  CRect rcEmpty = pMenu->m_rc;
+  rcEmpty.OffsetRect(-(pMenu->m_rc.Width() + 20), 0);
+  int nCloseInk = 0, nMenuInk = 0, nEmptyInk = 0;
+  WaitFor([&] {
+    pMini->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    testing_support::CaptureScreen(pMini->m_hWnd, surface);
+    const COLORREF clrCaption = surface.Pixel(rcEmpty.left, rcEmpty.CenterPoint().y);
+    nCloseInk = CountOtherPixels(surface, pClose->m_rc, clrCaption);
+    nMenuInk = CountOtherPixels(surface, pMenu->m_rc, clrCaption);
+    nEmptyInk = CountOtherPixels(surface, rcEmpty, clrCaption);
+    return nCloseInk >= 6 && nMenuInk >= 6;
+  });
+  surface.SavePng("floating-caption-buttons.png");
+  EXPECT_GE(nCloseInk, 6) << "the close glyph";
+  EXPECT_GE(nMenuInk, 6) << "the options glyph";
+  EXPECT_EQ(0, nEmptyInk);
+
+  // The bar's tip balloon, at the button.
+  CExtPopupMenuTipWnd* pTip = pBar->GetBarTipWnd();
+  ASSERT_NE(nullptr, pTip);
+  CRect rcCloseOnScreen = pClose->m_rc;
+  rcCloseOnScreen.OffsetRect(rcMini.TopLeft());
+  RawMouse(CPoint(rcMini.left + rcCaption.left + 40, rcCloseOnScreen.CenterPoint().y), 0);
+  RawMouse(rcCloseOnScreen.CenterPoint(), 0);
+  ASSERT_TRUE(WaitFor([&] { return pTip->IsShown(); }));
+  EXPECT_EQ(CString("Hide"), pTip->GetText());
+  EXPECT_EQ(rcCloseOnScreen, pTip->GetTarget());
+  pTip->Hide();
+
+  // Without bar tips: the frame's tool tips take the options button.
+  CExtControlBar::g_bShowBarTooltips = 0;
+  struct RestoreBarTips {
+    ~RestoreBarTips() { CExtControlBar::g_bShowBarTooltips = 1; }
+  } restore;
+  CToolTipCtrl& tips = pMini->GetToolTipCtrl();
+  ASSERT_NE(nullptr, tips.GetSafeHwnd());
+  CRect rcMenuOnScreen = pMenu->m_rc;
+  rcMenuOnScreen.OffsetRect(rcMini.TopLeft());
+  const CPoint ptMenu = rcMenuOnScreen.CenterPoint();
+  Script script({
+      [&] { RawMouse(CPoint(rcMini.left + rcCaption.left + 40, ptMenu.y), 0); return true; },
+      [&] { RawMouse(ptMenu, 0); return true; },
+      [&] { return tips.GetToolCount() == 1; },
+      [&] { RawMouse(ptMenu + CPoint(1, 0), 0); return true; },
+  });
+  ASSERT_TRUE(PumpLikeTheAppUntil([&] { return script.Done() && tips.IsWindowVisible(); }))
+      << "step " << script.StepIndex() << ", tools " << tips.GetToolCount();
+  CString strTip;
+  tips.GetText(strTip, pMini, 907);
+  EXPECT_EQ(CString("Options"), strTip);
+}
+
+// A right click on the caption opens the bars menu, and nothing while the
+// frame's customize site is in customize mode.
+TEST_F(FloatingTest, ARightClickOnTheCaptionOpensTheBarsMenuButNotInCustomizeMode) {
+  static const char kProfile[] = "floating-caption-menu-profile";
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+  CExtCmdItem cmd(908);
+  cmd.m_sMenuText = "&Panel";
+  ASSERT_TRUE(g_CmdManager->RegisterCommand(kProfile, &cmd));
+  struct ProfileGuard {
+    ~ProfileGuard() { g_CmdManager->DeleteProfile(kProfile); }
+  } guard;
+  CExtControlBar* pBar = NewBar(908, AFX_IDW_DOCKBAR_TOP);
+  m_pFrame->m_pFloatingFrameClass = RUNTIME_CLASS(CCountingMiniFrame);
+  pBar->FloatAt(180, 160, CBRS_ALIGN_TOP);
+  CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pBar);
+  ASSERT_NE(nullptr, pMini);
+  ASSERT_TRUE(pMini->IsKindOf(RUNTIME_CLASS(CCountingMiniFrame)));
+  ASSERT_TRUE(WaitFor([&] { return !pMini->GetCaptionRect().IsRectEmpty(); }));
+  const CRect rcMini = WindowRect(pMini);
+  const CPoint pt(rcMini.left + pMini->GetCaptionRect().left + 30,
+                  rcMini.top + pMini->GetCaptionRect().CenterPoint().y);
+  ASSERT_EQ(HTCAPTION, pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)));
+
+  CModeSite site;
+  ASSERT_TRUE(site.EnableCustomization(m_pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
+  site.m_bMode = true;
+  ASSERT_TRUE(pBar->IsCustomizeModeActive());
+  CCountingMiniFrame::s_nNcRButtonDowns = 0;
+  RawMouse(pt, 0);
+  RawMouse(pt, MOUSEEVENTF_RIGHTDOWN);
+  RawMouse(pt, MOUSEEVENTF_RIGHTUP);
+  ASSERT_TRUE(WaitFor([] { return CCountingMiniFrame::s_nNcRButtonDowns == 1; }));
+  testing_support::PumpMessages(100);
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking()) << "nothing in customize mode";
+
+  // Away from the first click, so that it is no double click.
+  site.m_bMode = false;
+  const CPoint pt2(pt.x + 20, pt.y);
+  RawMouse(pt2, 0);
+  RawMouse(pt2, MOUSEEVENTF_RIGHTDOWN);
+  RawMouse(pt2, MOUSEEVENTF_RIGHTUP);
+  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); })) << "the bars menu";
+  EXPECT_EQ(2, CCountingMiniFrame::s_nNcRButtonDowns);
+  CExtPopupMenuWnd::CancelMenuTracking();
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
 }
 
 TEST_F(FloatingTest, ABarAloneInItsFrameOnlyMovesTheFrameAndTellsIt) {
