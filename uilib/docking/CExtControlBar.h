@@ -32,6 +32,7 @@ class CExtBarNcAreaButton;
 class CExtPopupMenuWnd;
 class CExtPopupMenuTipWnd;
 class CExtDockBar;
+class CExtDynTabControlBar;
 class CMiniDockFrameWnd;
 
 class CExtControlBar : public CControlBar,
@@ -530,7 +531,30 @@ class CExtControlBar : public CControlBar,
                                    bool bRecalc = true);
   // Docked on a side: floats; floating: docks where it was docked last.
   void SwitchDockedFloating();
-  bool CanTabWith(const CExtControlBar* pOther) const;
+  virtual bool CanTabWith(const CExtControlBar* pOther) const;
+  // Called on the target: the bar takes nPercent of the target's extent on
+  // its side nSideID (top, bottom, left, right dock-bar ids); both go into a
+  // new container in the target's place. False when no container could be
+  // made (nothing moved then).
+  virtual bool DockBesideBar(CExtControlBar* pBar, UINT nSideID, int nPercent);
+  // Called on the bar: docks it beside the target (its tabbed container for
+  // a page); always true.
+  virtual bool DockIntoDropTarget(int nPercent, CExtControlBar* pTarget, UINT nSideID,
+                                  bool bRecalc);
+  // Called on the target: docks the bar along the target's row or across
+  // it, before or after the target.
+  virtual bool DockIntoSide(CExtControlBar* pBar, bool bAlong, bool bBefore,
+                            CFrameWnd* pFrame = NULL, bool bRecalc = true);
+  // Called on the target: the bar (all pages of a tabbed container) becomes
+  // a page of the target's tabbed container, made when the target has
+  // none; nIndex -1 appends. False when the two cannot tab together.
+  virtual bool DockIntoTabbedContainer(CExtControlBar* pBar, int nIndex = -1,
+                                       CFrameWnd* pFrame = NULL, bool bRecalc = true);
+  // The tabbed container the bar is a page of (the container itself for a
+  // tabbed container), else NULL.
+  virtual CExtDynTabControlBar* GetTabbedContainer() const;
+  // The record of g_nMsgCreateTabbedBar (CExtDynControlBar.h).
+  struct CreateTabbedBarQuery_t;
   // Whether the window or a descendant is an OLE control; keeps the class
   // library's container flag of every window on the way (and, for a frame,
   // of its floating frames) in step.

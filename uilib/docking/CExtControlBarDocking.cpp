@@ -8,6 +8,7 @@
 #include "classlib/CFrameWnd.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -87,6 +88,8 @@ void CExtControlBar::FloatAt(int x, int y, DWORD dwDockStyle) {
     return;
   }
 
+  if (CExtDynTabControlBar* pContainer = GetTabbedContainer())
+    if (pContainer != this) pContainer->RemoveBarTab(this);
   const bool bVisible = IsWindowVisible() != FALSE;
   if ((m_dwStyle & CBRS_SIZE_DYNAMIC) != 0) {
     dwDockStyle |= CBRS_SIZE_DYNAMIC;

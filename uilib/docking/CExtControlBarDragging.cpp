@@ -9,6 +9,7 @@
 #include "classlib/CFrameWnd.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDropGeometry.h"
 #include "uilib/docking/CExtDynDockMarkerWnd.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
@@ -55,6 +56,26 @@ CExtDockBar* SideDockBar(CFrameWnd* pFrame, UINT nSide, UINT nRing, bool bCreate
   if (!bCreate) return CExtDockBar::FindRingDockBar(pFrame, static_cast<int>(nRing), nSide, false);
   return pDockBar->GetRingDockBar(static_cast<int>(nRing));
 }
+
+// The rectangles and answers of a target bar T for dragged bar B; R is
+// T's window (a floating T: its floating frame's).
+DropGeometry::Target MakeDropTarget(CExtControlBar* B, CExtControlBar* T, const CRect& R) {
+  DropGeometry::Target t;
+  t.rcTarget = R;
+  t.rcDockBar = WindowRectOf(T->m_pDockBar);
+  t.sizeMin = CSize(std::max(B->GetMinWidth(), 8), std::max(B->GetMinHeight(), 8));
+  t.sizeTargetMin = CSize(T->GetMinWidth(), T->GetMinHeight());
+  t.bMutualTabbing = B->CanTabWith(T) && T->CanTabWith(B);
+  if (T->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar))) {
+    CExtDynTabWnd* pStrip = static_cast<CExtDynTabControlBar*>(T)->GetTabStrip();
+    if (pStrip->GetSafeHwnd() != NULL && pStrip->IsWindowVisible()) {
+      t.bTabbed = true;
+      t.rcTabStrip = WindowRectOf(pStrip);
+    }
+  }
+  t.bCanDockBeside = B->CanDockBeside() && T->CanDockBeside();
+  return t;
+}
 }  // namespace
 
 // The drop state -------------------------------------------------------------------------
@@ -90,8 +111,19 @@ bool CExtControlBar::InternalDraggingState_t::IsEqual(const InternalDraggingStat
          m_nTabIndex == other.m_nTabIndex;
 }
 
+namespace {
+CExtDynTabControlBar* TabbedTarget(CWnd* pWnd) {
+  return pWnd != NULL && pWnd->GetSafeHwnd() != NULL &&
+                 pWnd->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar))
+             ? static_cast<CExtDynTabControlBar*>(pWnd)
+             : NULL;
+}
+}  // namespace
+
 void CExtControlBar::InternalDraggingState_t::Assign(const InternalDraggingState_t& other) {
   if (this == &other) return;
+  if (m_pTarget != other.m_pTarget)
+    if (CExtDynTabControlBar* pOld = TabbedTarget(m_pTarget)) pOld->RemoveTemporaryTabs(true);
   m_nFlags = other.m_nFlags;
   m_nCode = other.m_nCode;
   m_nCursorHint = other.m_nCursorHint;
@@ -102,16 +134,23 @@ void CExtControlBar::InternalDraggingState_t::Assign(const InternalDraggingState
   m_nTabIndex = other.m_nTabIndex;
 }
 
-CWnd* CExtControlBar::InternalDraggingState_t::SetTarget(CWnd* pWnd, bool /*bKeepPreview*/) {
+CWnd* CExtControlBar::InternalDraggingState_t::SetTarget(CWnd* pWnd, bool bKeepPreview) {
   CWnd* pOld = m_pTarget;
+  if (pOld != pWnd && !bKeepPreview)
+    if (CExtDynTabControlBar* pOldTabbed = TabbedTarget(pOld)) pOldTabbed->RemoveTemporaryTabs(true);
   m_pTarget = pWnd;
   m_nTabIndex = 0;
   return pOld;
 }
 
-void CExtControlBar::InternalDraggingState_t::SetTabIndexFromPoint(int /*x*/, int /*y*/) {
-  // No target here has a tab strip to hit-test.
+void CExtControlBar::InternalDraggingState_t::SetTabIndexFromPoint(int x, int y) {
   m_nTabIndex = -1;
+  CExtDynTabControlBar* pContainer = TabbedTarget(m_pTarget);
+  if (pContainer == NULL || pContainer->GetTabStrip()->GetSafeHwnd() == NULL) return;
+  CPoint pt(x, y);
+  pContainer->GetTabStrip()->ScreenToClient(&pt);
+  const INT nHit = pContainer->GetTabStrip()->HitTest(pt);
+  m_nTabIndex = nHit >= 0 ? nHit : -1;
 }
 
 int CExtControlBar::InternalDraggingState_t::GetTabInsertIndex() const {
@@ -137,15 +176,44 @@ void CExtControlBar::InternalDraggingState_t::CalcDropTarget(int x, int y, bool 
   m_rcArea.SetRectEmpty();
   m_nCode = 0;
   m_nRing = 0;
-  SetTarget(NULL, false);
+  // The preview tabs stay until the target really changes (Assign,
+  // SetTarget further down).
+  m_pTarget = NULL;
   if (nStyle == 1 && !bNoDocking && B->IsInFloatingFrame() &&
       CExtDynDockMarkerWnd::CalcMarkerDrop(*this, x, y, bNoDocking))
     return;
-  if (nStyle != 1 && !bNoDocking && B->IsInFloatingFrame() && !bLive) {
+  if (nStyle != 1 && !bNoDocking && B->IsInFloatingFrame() &&
+      (!bLive || B->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)))) {
     CFrameWnd* pOwnFrame = B->GetParentFrame();
     if (pOwnFrame != NULL && pOwnFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) &&
         WindowRectOf(pOwnFrame).PtInRect(pt))
       bNoDocking = true;
+  }
+  if (!bNoDocking && !IsCtrlHeld() && pFrame != NULL && B->UsesDockMarkers() &&
+      (B->m_dwDockStyle & CBRS_ALIGN_ANY) != 0) {
+    // Over another floating bar.
+    CArray<CExtControlBar*, CExtControlBar*> arrBars;
+    CollectFrameBars(nStyle == 1 ? B : NULL, pFrame, arrBars,
+                     COLLECT_POINT_FIRST | COLLECT_WINDOW_VISIBLE | COLLECT_VISIBLE |
+                         COLLECT_FLOATING | COLLECT_NOT_MINIMIZED,
+                     pt);
+    CExtControlBar* T = arrBars.GetSize() > 0 ? arrBars[0] : NULL;
+    if (T == B) T = NULL;
+    if (T != NULL && T->GetParentFrame() != NULL) {
+      const DropGeometry::Target t = MakeDropTarget(B, T, WindowRectOf(T->GetParentFrame()));
+      const DropGeometry::Zone zone = DropGeometry::FloatingTargetZone(t, pt, bNoDocking);
+      if (zone.nCode != 0) {
+        SetTarget(T, true);
+        m_nCode = zone.nCode;
+        m_rcArea = zone.rcArea;
+        if (m_nCode == 29) SetTabIndexFromPoint(x, y);
+        if (nStyle == 1 && m_nCode != 28 && m_nCode != 29 && m_nCode != 30) m_nCode = 0;
+        if (m_nCode != 0) {
+          SetEmpty(false);
+          return;
+        }
+      }
+    }
   }
   if (!bNoDocking && !IsCtrlHeld() && pFrame != NULL) {
     const DWORD dwAllowed = B->m_dwDockStyle & CBRS_ALIGN_ANY;
@@ -215,9 +283,50 @@ void CExtControlBar::InternalDraggingState_t::CalcDropTarget(int x, int y, bool 
         }
       }
     }
-    // FIXME: the halves and tabs of target bars (codes 1-4, 27-29) come with
-    // container bars and tabbed containers; until then a bar docks at frame
-    // and client edges only.
+    // Over a docked bar: its halves and its caption band or tabs.
+    CArray<CExtControlBar*, CExtControlBar*> arrBars;
+    CollectFrameBars(nStyle == 1 ? B : NULL, pFrame, arrBars,
+                     COLLECT_POINT_FIRST | COLLECT_WINDOW_VISIBLE | COLLECT_VISIBLE |
+                         COLLECT_DOCKED_TOP | COLLECT_DOCKED_BOTTOM | COLLECT_DOCKED_LEFT |
+                         COLLECT_DOCKED_RIGHT | COLLECT_NOT_MINIMIZED,
+                     pt);
+    CExtControlBar* T = arrBars.GetSize() > 0 ? arrBars[0] : NULL;
+    if (T == B) {
+      m_nCode = 13;
+      SetEmpty(false);
+      return;
+    }
+    const bool bRingOk = T != NULL &&
+                         (B->UsesDockMarkers() || T->m_pDockBar == NULL ||
+                          !T->m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockBar)) ||
+                          static_cast<CExtDockBar*>(T->m_pDockBar)->GetRing() <= 0);
+    UINT nTargetSide = T != NULL ? T->GetDockSideId() : 0;
+    if (nTargetSide < AFX_IDW_DOCKBAR_TOP || nTargetSide > AFX_IDW_DOCKBAR_BOTTOM)
+      nTargetSide = AFX_IDW_DOCKBAR_TOP;
+    DWORD dwSideBit = CBRS_ALIGN_TOP;
+    switch (nTargetSide) {
+      case AFX_IDW_DOCKBAR_BOTTOM: dwSideBit = CBRS_ALIGN_BOTTOM; break;
+      case AFX_IDW_DOCKBAR_LEFT: dwSideBit = CBRS_ALIGN_LEFT; break;
+      case AFX_IDW_DOCKBAR_RIGHT: dwSideBit = CBRS_ALIGN_RIGHT; break;
+      default: break;
+    }
+    if (T != NULL && bRingOk && (dwAllowed & dwSideBit) != 0) {
+      const bool bHorzSide = nTargetSide == AFX_IDW_DOCKBAR_TOP || nTargetSide == AFX_IDW_DOCKBAR_BOTTOM;
+      const DropGeometry::Target t = MakeDropTarget(B, T, WindowRectOf(T));
+      const DropGeometry::Zone zone =
+          DropGeometry::DockedTargetZone(t, bHorzSide, bLive, g_bTabsOnTopDefault != 0, pt);
+      if (zone.nCode != 0) {
+        SetTarget(T, true);
+        m_nCode = zone.nCode;
+        m_rcArea = zone.rcArea;
+        if (m_nCode == 29) SetTabIndexFromPoint(x, y);
+        if (nStyle == 1 && m_nCode != 28 && m_nCode != 29 && m_nCode != 30) m_nCode = 0;
+        if (m_nCode != 0) {
+          SetEmpty(false);
+          return;
+        }
+      }
+    }
   }
   // Floating.
   SetTarget(NULL, false);
@@ -383,6 +492,14 @@ void CExtControlBar::InternalDraggingState_t::DrawTrackedArea(bool bErase) {
   const int nStyle = ResolveDockingStyle();
   const bool bLive = B->IsLiveDragEnabled();
   if (!((bLive && nStyle == 1) || (!bLive && !m_rcArea.IsRectEmpty()))) return;
+  if (m_nCode >= 28 && m_nCode <= 30) {
+    if (CExtDynTabControlBar* pContainer = TabbedTarget(m_pTarget)) {
+      if (nStyle == 1 && B->IsInFloatingFrame() && B->GetParentFrame() != NULL)
+        B->GetParentFrame()->ShowWindow(SW_HIDE);
+      if (m_nCode != 28) pContainer->RemoveTemporaryTabs(false);
+      pContainer->InsertTemporaryBar(B, m_nCode == 28 ? -1 : m_nTabIndex, true);
+    }
+  }
   if (nStyle == 1) {
     // The markers give the feedback; a floating bar shows again after a tab
     // preview hid it.
@@ -443,17 +560,32 @@ CExtControlBar* CExtControlBar::GetDraggedBar() {
 void CExtControlBar::OnDragStarted() {
   CWnd::CancelToolTips();
   CExtPopupMenuWnd::CancelMenuTracking();
+  CExtDynTabControlBar* pContainer = GetTabbedContainer();
+  if (pContainer != NULL && pContainer != this)
+    pContainer->GetTabStrip()->SetDraggedTabIndex(pContainer->GetBarTabIndex(this));
   CWnd* pOwner = GetOwner();
   HWND hWndTell = pOwner != NULL ? pOwner->GetSafeHwnd() : ::GetParent(m_hWnd);
   if (hWndTell != NULL) ::SendMessageA(hWndTell, WM_SETMESSAGESTRING, kIdsDragPrompt, 0);
 }
 
 void CExtControlBar::OnDragFinished(const InternalDraggingState_t& /*stateApplied*/,
-                                    const InternalDraggingState_t& /*stateCandidate*/,
-                                    bool /*bCancelled*/) {
+                                    const InternalDraggingState_t& stateCandidate,
+                                    bool bCancelled) {
   CWnd* pOwner = GetOwner();
   HWND hWndTell = pOwner != NULL ? pOwner->GetSafeHwnd() : ::GetParent(m_hWnd);
   if (hWndTell != NULL) ::SendMessageA(hWndTell, WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
+  if (IsFixedSizeBar()) return;
+  CExtDynTabControlBar* pContainer = GetTabbedContainer();
+  if (pContainer != NULL && pContainer != this) {
+    pContainer->RemoveTemporaryTabs(false);
+    if (bCancelled) {
+      pContainer->GetTabStrip()->RestoreDraggedTab(this);
+      pContainer->SelectPage(this);
+    }
+  }
+  if (bCancelled)
+    if (CExtDynTabControlBar* pTarget = TabbedTarget(stateCandidate.m_pTarget))
+      pTarget->RemoveTemporaryTabs(false);
 }
 
 void CExtControlBar::TrackDragLoop(const POINT& ptScreen, const SIZE& sizeOffset,
@@ -668,6 +800,15 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
       applied.DrawTrackedArea(true);
       PumpPaint();
     }
+    // Preview tabs repaint.
+    if (CFrameWnd* pSite = applied.m_pBar != NULL ? applied.m_pBar->GetDockSiteFrame() : NULL) {
+      for (POSITION pos = pSite->m_listControlBars.GetHeadPosition(); pos != NULL;) {
+        CControlBar* pBar = static_cast<CControlBar*>(pSite->m_listControlBars.GetNext(pos));
+        if (CExtDynTabControlBar* pTabbed = TabbedTarget(pBar))
+          if (pTabbed->IsWindowVisible() && pTabbed->GetTabStrip()->IsWindowVisible())
+            pTabbed->GetTabStrip()->Invalidate();
+      }
+    }
     if (!cand.IsEmpty()) {
       if (!applied.IsEmpty() && bTabCode) applied.SetTarget(NULL, false);
       if (!(cand.m_nCode >= 28 && cand.m_nCode <= 30)) PumpPaint();
@@ -798,22 +939,38 @@ bool CExtControlBar::ApplyDragState(const InternalDraggingState_t& S, bool bDrop
     if (pFrame != NULL) pFrame->DelayRecalcLayout();
     return true;
   }
-  if (nCode >= 14 && nCode <= 26) {
-    if (!bDrop) {
-      // During the drag: the preview of the marker under the pointer, when
-      // it names this drop.
-      POINT pt;
-      CWnd* pUnder = ::GetCursorPos(&pt) ? CWnd::FromHandlePermanent(::WindowFromPoint(pt)) : NULL;
-      if (pUnder != NULL && pUnder->IsKindOf(RUNTIME_CLASS(CExtDynDockMarkerWnd))) {
-        CExtDynDockMarkerWnd* pMarker = static_cast<CExtDynDockMarkerWnd*>(pUnder);
-        if (pMarker->IsDropMarker() && pMarker->GetDropCode() == nCode) pMarker->SetHighlight(true);
-      }
-    } else if (nCode <= 21) {
-      B->DockIntoFrameSide(kSideIds[(nCode - 14) % 4], nCode >= 18, NULL, true);
+  if (nCode >= 14 && nCode <= 26 && !bDrop) {
+    // During the drag: the preview of the marker under the pointer, when it
+    // names this drop.
+    POINT pt;
+    CWnd* pUnder = ::GetCursorPos(&pt) ? CWnd::FromHandlePermanent(::WindowFromPoint(pt)) : NULL;
+    if (pUnder != NULL && pUnder->IsKindOf(RUNTIME_CLASS(CExtDynDockMarkerWnd))) {
+      CExtDynDockMarkerWnd* pMarker = static_cast<CExtDynDockMarkerWnd*>(pUnder);
+      if (pMarker->IsDropMarker() && pMarker->GetDropCode() == nCode) pMarker->SetHighlight(true);
     }
-    // FIXME: dropped on a bar's markers, codes 22-25 dock beside the target
-    // like codes 1-4 and code 26 tabs into it; both come with container bars
-    // and tabbed containers.
+    return true;
+  }
+  if (nCode >= 14 && nCode <= 21) {
+    B->DockIntoFrameSide(kSideIds[(nCode - 14) % 4], nCode >= 18, NULL, true);
+    return true;
+  }
+  CExtControlBar* pTargetBar =
+      S.m_pTarget != NULL && S.m_pTarget->GetSafeHwnd() != NULL &&
+              S.m_pTarget->IsKindOf(RUNTIME_CLASS(CExtControlBar))
+          ? static_cast<CExtControlBar*>(S.m_pTarget)
+          : NULL;
+  if ((nCode >= 1 && nCode <= 4) || (nCode >= 22 && nCode <= 25)) {
+    // Beside the target, half each; dropped markers 22-25 are the halves.
+    if (pTargetBar != NULL)
+      B->DockIntoDropTarget(50, pTargetBar, kSideIds[(nCode >= 22 ? nCode - 22 : nCode - 1)], true);
+    return true;
+  }
+  if (nCode == 26) {
+    if (pTargetBar != NULL) pTargetBar->DockIntoTabbedContainer(B, 0, NULL, true);
+    return true;
+  }
+  if (nCode >= 27 && nCode <= 30) {
+    if (pTargetBar != NULL) pTargetBar->DockIntoTabbedContainer(B, S.GetTabInsertIndex(), NULL, true);
     return true;
   }
   return nCode >= 0 && nCode <= 30;

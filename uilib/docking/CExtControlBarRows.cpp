@@ -1,6 +1,7 @@
 // CExtControlBar: sizes for the dock bar's layout, the row layout of the
 // first resizable bar of a row, and walking a row.
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 
 #include <algorithm>
 #include <vector>
@@ -205,6 +206,17 @@ void CExtControlBar::LayoutRow(bool bHorz) {
 }
 
 void CExtControlBar::RedistributeRowSpace() {
+  // A page of a tabbed container shown or hidden: its container's tabs
+  // follow (moves alone change nothing there).
+  if (CExtDynTabControlBar* pContainer = GetTabbedContainer()) {
+    if (pContainer != this) {
+      const int nIndex = pContainer->GetBarTabIndex(this);
+      const CExtTabWnd::TAB_ITEM_INFO* pTii = pContainer->GetTabStrip()->GetItem(nIndex);
+      const bool bShown = IsVisible() && ShowsContainerTab();
+      if (pTii != NULL && bShown != pTii->IsVisible()) pContainer->OnPageVisibilityChanged(this);
+      return;
+    }
+  }
   if (m_pDockBar == NULL || m_pDockSite == NULL || IsAutoHidden() || IsFixedSizeBar() ||
       IsFixedSizeLayout() || !m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockBar)))
     return;

@@ -2,6 +2,7 @@
 // pre-translation for hosted windows, the hosted window's enabled state and
 // collecting a frame's bars by a filter.
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 
 #include "classlib/CFrameWnd.h"
 #include "classlib/CMDIFrameWnd.h"
@@ -177,9 +178,9 @@ bool PassesPoint(CExtControlBar* pBar, DWORD dwFilter, CPoint ptScreen) {
 
 void CExtControlBar::AddUniqueTopBar(CArray<CExtControlBar*, CExtControlBar*>& arrBars,
                                      CExtControlBar* pBar) {
-  // FIXME: a page of a tabbed container is replaced by its container once
-  // tabbed containers come.
   if (pBar == NULL) return;
+  // A page of a tabbed container stands for its container.
+  if (CExtDynTabControlBar* pContainer = pBar->GetTabbedContainer()) pBar = pContainer;
   for (INT_PTR i = 0; i < arrBars.GetSize(); ++i)
     if (arrBars[i] == pBar) return;
   arrBars.Add(pBar);
@@ -198,8 +199,10 @@ void CExtControlBar::CollectFrameBars(CExtControlBar* pExcludeBar, CFrameWnd* pF
     if (pExcludeBar != NULL && pExcludeBar->GetSafeHwnd() != NULL &&
         (pBar == pExcludeBar || ::IsChild(pExcludeBar->m_hWnd, pBar->m_hWnd)))
       continue;
-    // FIXME: container bars other than tabbed containers are left out here
-    // once container bars come.
+    // Containers other than tabbed ones are no bars of their own here.
+    if (pBar->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)) &&
+        !pBar->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar)))
+      continue;
     if (pBar->IsFixedMode() || pBar->GetDockSiteFrame() != pFrame) continue;
     if (!bAll) {
       if (!PassesGroups(pBar, dwFilter)) continue;

@@ -21,6 +21,7 @@
 
 class CExtControlBar;
 class CExtDynAutoHideArea;
+class CExtDynTabControlBar;
 class CExtPopupMenuWnd;
 
 class CExtDockBar : public CDockBar, public CExtPmBridge {
@@ -208,6 +209,10 @@ class CExtDockDynBar : public CExtDockBar {
   void PropagateDynamicLayout() override;
   CExtDynAutoHideArea* AutoHideAreaOfSide() override;
   CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+  // Dissolves the container when one bar or none is left.
+  void RecalcDynamicLayout() override;
+  // Takes the dock bar out of the frame's bar list (once).
+  void LeaveFrameBarList();
 
 // CWnd overrides
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -216,11 +221,26 @@ class CExtDockDynBar : public CExtDockBar {
   BYTE m_nDynFlags;  // bit 0: out of the frame's bar list
 };
 
-// FIXME: only the run-time class stands yet; the tabbed container comes with
-// the container-bar work.
+// The inner dock bar of a tabbed container: every page covers the whole
+// area; the container shows the selected one (CExtDynControlBar.h).
 class CExtDockDynTabBar : public CExtDockDynBar {
   DECLARE_DYNCREATE(CExtDockDynTabBar)
 
  public:
   CExtDockDynTabBar();
+
+  CExtDynTabControlBar* GetContainer() const;
+  // Places every page on the whole client area; with bReposition the pages
+  // lay out their child windows. Answers the window size.
+  CSize LayoutPages(bool bReposition);
+  // bCopySizes: every page takes the container's three sizes; bEnsure:
+  // the container makes sure a page is selected.
+  void SyncPageSizes(bool bCopySizes, bool bEnsureSelection);
+
+// CExtDockDynBar overrides
+  void CollectVisibleLayoutRows(CArray<CExtControlBar*, CExtControlBar*>& arrBars) override;
+  CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+  void PropagateDynamicLayout() override;
+  void RecalcDynamicLayout() override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 };

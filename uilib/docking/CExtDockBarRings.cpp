@@ -1,5 +1,6 @@
 // CExtDockBar: the rings of dock bars along the four sides of a frame.
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
 
 namespace {
@@ -222,6 +223,27 @@ void CExtDockBar::CompactRings(CFrameWnd* pFrame) {
     }
     for (int i = 0; i < 4; ++i) arrRing[i] = arrNext[i];
   }
-  // FIXME: the containers left without bars are dissolved here once the
-  // container bars come.
+  // Containers left without bars dissolve; the rings they leave empty go
+  // in one more pass.
+  CArray<HWND, HWND> arrEmptyInner;
+  for (INT_PTR i = 0; i < CExtControlBar::g_arrAllBars.GetSize(); ++i) {
+    CExtControlBar* pBar = CExtControlBar::g_arrAllBars[i];
+    if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)) ||
+        pBar->m_pDockSite != pFrame)
+      continue;
+    CExtDockDynBar* pInner = static_cast<CExtDynControlBar*>(pBar)->GetInnerDockBar();
+    if (pInner != NULL && pInner->GetSafeHwnd() != NULL && pInner->GetDockedCount() == 0)
+      arrEmptyInner.Add(pInner->m_hWnd);
+  }
+  bool bDissolved = false;
+  for (INT_PTR i = 0; i < arrEmptyInner.GetSize(); ++i) {
+    if (!::IsWindow(arrEmptyInner[i])) continue;
+    CWnd* pWnd = CWnd::FromHandlePermanent(arrEmptyInner[i]);
+    if (pWnd == NULL || !pWnd->IsKindOf(RUNTIME_CLASS(CExtDockDynBar))) continue;
+    CExtDockDynBar* pInner = static_cast<CExtDockDynBar*>(pWnd);
+    if (pInner->IsDynamicLayoutSuspended()) continue;
+    pInner->RecalcDynamicLayout();
+    if (!::IsWindow(arrEmptyInner[i])) bDissolved = true;
+  }
+  if (bDissolved) CompactRings(pFrame);
 }

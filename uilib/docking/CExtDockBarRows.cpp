@@ -1,6 +1,7 @@
 // CExtDockBar: docking bars into rows, moving them along a row, removing them
 // and their placeholders.
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 
 #include <algorithm>
 
@@ -380,8 +381,14 @@ bool CExtDockBar::RemoveBarFromRows(CControlBar* pBar, int nPosExclude, int nMod
   }
   if (pBar->m_pDockContext == NULL) return false;
   if (!m_bFloating || GetDockedVisibleCount() != 0) {
-    // FIXME: a tabbed container around this dock bar repositions its child
-    // window here once tabbed containers come.
+    // A page leaving a tabbed container takes its tab along.
+    if (IsKindOf(RUNTIME_CLASS(CExtDockDynTabBar))) {
+      if (CExtDynTabControlBar* pContainer = static_cast<CExtDockDynTabBar*>(this)->GetContainer()) {
+        if (pBar->IsKindOf(RUNTIME_CLASS(CExtControlBar)))
+          pContainer->RemoveBarTab(static_cast<CExtControlBar*>(pBar));
+        pContainer->RepositionChildWindow(-1, -1, true);
+      }
+    }
     if (bAdjustFrame && m_pDockSite != NULL) m_pDockSite->DelayRecalcLayout(TRUE);
     return true;
   }
@@ -426,8 +433,21 @@ bool CExtDockBar::RemovePlaceholderEverywhere(CFrameWnd* pFrame, CControlBar* pB
   const UINT nID = IdOf(pBarOrId);
   if (nID == 0) return false;
   void* pId = reinterpret_cast<void*>(static_cast<UINT_PTR>(nID));
-  // FIXME: the inner dock bars of container bars are asked too once container
-  // bars come.
+  // The inner dock bars of the frame's containers are asked too.
+  for (INT_PTR i = 0; i < CExtControlBar::g_arrAllBars.GetSize(); ++i) {
+    CExtControlBar* pBar = CExtControlBar::g_arrAllBars[i];
+    if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)) ||
+        pBar->m_pDockSite != pFrame)
+      continue;
+    CExtDockDynBar* pInner = static_cast<CExtDynControlBar*>(pBar)->GetInnerDockBar();
+    if (pInner == NULL || pInner->GetSafeHwnd() == NULL) continue;
+    const int nPos = pInner->FindBar(static_cast<CControlBar*>(pId));
+    if (nPos <= 0) continue;
+    pInner->m_arrBars.RemoveAt(nPos);
+    pInner->RemoveEmptyRowAt(nPos);
+    if (pbFound != NULL) *pbFound = true;
+    return true;
+  }
   for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos != NULL;) {
     CControlBar* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
     if (pBar == NULL || !pBar->IsDockBar()) continue;

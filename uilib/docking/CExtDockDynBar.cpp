@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
+#include "uilib/painters/CExtPaintManager.h"
 
 IMPLEMENT_DYNCREATE(CExtDockDynBar, CExtDockBar)
 IMPLEMENT_DYNCREATE(CExtDockDynTabBar, CExtDockDynBar)
@@ -269,9 +271,190 @@ LRESULT CExtDockDynBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       m_pDockSite->RemoveControlBar(this);
       m_nDynFlags |= 0x01;
     }
+    // The bars follow the container's new size at once: the frame's layout
+    // pass moves the container after its dock bar has propagated.
+    if (LOWORD(lParam) > 0 && HIWORD(lParam) > 0) PropagateDynamicLayout();
     return lResult;
   }
   return CExtDockBar::WindowProc(message, wParam, lParam);
 }
 
+void CExtDockDynBar::LeaveFrameBarList() {
+  if ((m_nDynFlags & 0x01) != 0) return;
+  CFrameWnd* pSite = m_pDockSite;
+  if (pSite == NULL) {
+    CWnd* pParent = GetParent();
+    if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CControlBar)))
+      pSite = static_cast<CControlBar*>(pParent)->m_pDockSite;
+  }
+  if (pSite != NULL) pSite->RemoveControlBar(this);
+  m_nDynFlags |= 0x01;
+}
+
+void CExtDockDynBar::RecalcDynamicLayout() {
+  if (IsDynamicLayoutSuspended() || m_hWnd == NULL) return;
+  CWnd* pParent = GetParent();
+  CExtDynControlBar* pContainer =
+      pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CExtDynControlBar))
+          ? static_cast<CExtDynControlBar*>(pParent)
+          : NULL;
+  if (pContainer == NULL) {
+    CExtDockBar::RecalcDynamicLayout();
+    return;
+  }
+  if (GetDockedCount() > 0) {
+    bool bPrevEntry = false, bPrevBar = false;
+    for (INT_PTR i = 1; i < m_arrBars.GetSize(); ++i) {
+      void* pEntry = m_arrBars[i];
+      if (pEntry == NULL) continue;
+      const bool bBar = !IsPlaceholder(pEntry);
+      if ((bBar && bPrevEntry) || (!bBar && bPrevBar)) {
+        CExtDockBar::RecalcDynamicLayout();
+        return;
+      }
+      bPrevEntry = true;
+      bPrevBar = bPrevBar || bBar;
+    }
+  }
+  // One bar or none is left: the container goes.
+  CFrameWnd* pMiniFrame = NULL;
+  if (CFrameWnd* pFrame = GetParentFrame())
+    if (pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd))) pMiniFrame = pFrame;
+  CFrameWnd* pSite = pContainer->m_pDockSite;
+  CDockBar* pOuter = pContainer->m_pDockBar;
+  const HWND hWndOuter = pOuter != NULL ? pOuter->m_hWnd : NULL;
+  if (pMiniFrame != NULL) pMiniFrame->DelayRecalcLayout(TRUE);
+  CControlBar* pSole = NULL;
+  for (INT_PTR i = 1; i < m_arrBars.GetSize() && pSole == NULL; ++i) pSole = GetDockedControlBar(static_cast<int>(i));
+  if (pSole == NULL) {
+    pContainer->m_pDockBar = NULL;
+    LeaveFrameBarList();
+    if (pOuter != NULL && ::IsWindow(hWndOuter)) pOuter->RemoveControlBar(pContainer, -1, 0);
+    if (pSite != NULL && pMiniFrame == NULL) pSite->DelayRecalcLayout(TRUE);
+    pContainer->DestroyWindow();
+    return;
+  }
+  if (pOuter != NULL && ::IsWindow(hWndOuter)) {
+    const int nPos = pOuter->FindBar(pContainer);
+    if (nPos > 0) pOuter->m_arrBars[nPos] = pSole;
+  }
+  pSole->m_pDockBar = pOuter;
+  const DWORD dwAlign = pContainer->m_dwStyle & CBRS_ALIGN_ANY;
+  if (pSole->IsKindOf(RUNTIME_CLASS(CExtControlBar))) {
+    CExtControlBar* pExtSole = static_cast<CExtControlBar*>(pSole);
+    if (!pExtSole->IsFixedSizeBar()) {
+      CRect rcContainer;
+      pContainer->GetWindowRect(&rcContainer);
+      if ((dwAlign & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0)
+        pExtSole->m_sizeDockedH = rcContainer.Size();
+      else
+        pExtSole->m_sizeDockedV = rcContainer.Size();
+      pSole->m_dwStyle = (pSole->m_dwStyle & ~DWORD(CBRS_ALIGN_ANY)) | dwAlign | CBRS_BORDER_ANY;
+    }
+  }
+  m_arrBars.RemoveAll();
+  m_arrBars.Add(NULL);
+  if (pOuter != NULL && ::IsWindow(hWndOuter)) {
+    pSole->SetParent(pOuter);
+    if (pOuter->m_bFloating) pSole->m_dwStyle |= CBRS_FLOATING;
+  }
+  LeaveFrameBarList();
+  pContainer->m_pDockBar = NULL;
+  pContainer->DestroyWindow();
+  if (pSite != NULL && pMiniFrame == NULL) pSite->DelayRecalcLayout(TRUE);
+  if (pOuter != NULL && ::IsWindow(hWndOuter) && pOuter->IsKindOf(RUNTIME_CLASS(CExtDockBar)))
+    static_cast<CExtDockBar*>(pOuter)->PropagateDynamicLayout();
+}
+
+// CExtDockDynTabBar ---------------------------------------------------------------------
+
 CExtDockDynTabBar::CExtDockDynTabBar() {}
+
+CExtDynTabControlBar* CExtDockDynTabBar::GetContainer() const {
+  if (m_hWnd == NULL) return NULL;
+  CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
+  return pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar))
+             ? static_cast<CExtDynTabControlBar*>(pParent)
+             : NULL;
+}
+
+void CExtDockDynTabBar::CollectVisibleLayoutRows(CArray<CExtControlBar*, CExtControlBar*>& arrBars) {
+  CExtDynTabControlBar* pContainer = GetContainer();
+  if (pContainer == NULL) {
+    CExtDockDynBar::CollectVisibleLayoutRows(arrBars);
+    return;
+  }
+  for (int i = 0; i < pContainer->GetTabCount(); ++i)
+    if (CExtControlBar* pPage = pContainer->GetPageBar(i, true)) arrBars.Add(pPage);
+}
+
+CSize CExtDockDynTabBar::LayoutPages(bool bReposition) {
+  CRect rcWnd(0, 0, 0, 0);
+  if (m_hWnd == NULL) return CSize(0, 0);
+  GetWindowRect(&rcWnd);
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  CArray<CExtControlBar*, CExtControlBar*> arrPages;
+  for (int i = 1; i < m_arrBars.GetSize(); ++i) {
+    CControlBar* pBar = GetDockedControlBar(i);
+    if (pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CExtControlBar)) && pBar->GetSafeHwnd() != NULL)
+      arrPages.Add(static_cast<CExtControlBar*>(pBar));
+  }
+  if (arrPages.GetSize() == 0) return rcWnd.Size();
+  HDWP hDWP = ::BeginDeferWindowPos(static_cast<int>(arrPages.GetSize()));
+  for (INT_PTR i = 0; i < arrPages.GetSize() && hDWP != NULL; ++i) {
+    CExtControlBar* pPage = arrPages[i];
+    if (bReposition) pPage->ModifyTrackingFlags(0, CExtControlBar::TRACK_UPDATING_LAYOUT);
+    hDWP = ::DeferWindowPos(hDWP, pPage->m_hWnd, NULL, rcClient.left, rcClient.top,
+                            rcClient.Width(), rcClient.Height(),
+                            SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+  }
+  if (hDWP != NULL) ::EndDeferWindowPos(hDWP);
+  if (bReposition) {
+    for (INT_PTR i = 0; i < arrPages.GetSize(); ++i) {
+      arrPages[i]->ModifyTrackingFlags(CExtControlBar::TRACK_UPDATING_LAYOUT, 0);
+      arrPages[i]->RepositionChildWindow(-1, -1, true);
+    }
+  }
+  return rcWnd.Size();
+}
+
+void CExtDockDynTabBar::SyncPageSizes(bool bCopySizes, bool bEnsureSelection) {
+  CExtDynTabControlBar* pContainer = GetContainer();
+  if (pContainer == NULL) return;
+  if (bCopySizes) {
+    for (int i = 1; i < m_arrBars.GetSize(); ++i) {
+      CControlBar* pBar = GetDockedControlBar(i);
+      if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CExtControlBar))) continue;
+      CExtControlBar* pPage = static_cast<CExtControlBar*>(pBar);
+      pPage->m_sizeDockedH = pContainer->m_sizeDockedH;
+      pPage->m_sizeDockedV = pContainer->m_sizeDockedV;
+      pPage->m_sizeFloated = pContainer->m_sizeFloated;
+    }
+  }
+  if (bEnsureSelection) pContainer->EnsureSelection();
+}
+
+CSize CExtDockDynTabBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/) {
+  return LayoutPages(false);
+}
+
+void CExtDockDynTabBar::PropagateDynamicLayout() {
+  if (IsDynamicLayoutSuspended()) return;
+  CExtDockDynBar::PropagateDynamicLayout();
+  SyncPageSizes(true, false);
+}
+
+void CExtDockDynTabBar::RecalcDynamicLayout() {
+  if (IsDynamicLayoutSuspended()) return;
+  const HWND hWndOwn = m_hWnd;
+  CExtDockDynBar::RecalcDynamicLayout();
+  if (!::IsWindow(hWndOwn) || CWnd::FromHandlePermanent(hWndOwn) != this) return;
+  if (CExtDynTabControlBar* pContainer = GetContainer()) pContainer->EnsureSelection();
+}
+
+BOOL CExtDockDynTabBar::PreTranslateMessage(MSG* pMsg) {
+  if (CExtDynTabControlBar* pContainer = GetContainer())
+    if (pContainer->PreTranslateMessage(pMsg)) return TRUE;
+  return CExtDockDynBar::PreTranslateMessage(pMsg);
+}
