@@ -404,6 +404,8 @@ CSize CExtDockDynTabBar::LayoutPages(bool bReposition) {
   HDWP hDWP = ::BeginDeferWindowPos(static_cast<int>(arrPages.GetSize()));
   for (INT_PTR i = 0; i < arrPages.GetSize() && hDWP != NULL; ++i) {
     CExtControlBar* pPage = arrPages[i];
+    // Pages overlap: a page below must not paint over the selected one.
+    if ((pPage->GetStyle() & WS_CLIPSIBLINGS) == 0) pPage->ModifyStyle(0, WS_CLIPSIBLINGS);
     if (bReposition) pPage->ModifyTrackingFlags(0, CExtControlBar::TRACK_UPDATING_LAYOUT);
     hDWP = ::DeferWindowPos(hDWP, pPage->m_hWnd, NULL, rcClient.left, rcClient.top,
                             rcClient.Width(), rcClient.Height(),
