@@ -447,6 +447,19 @@ LRESULT CMiniDockFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
           return 0;
         }
       }
+      // A border press on a bar that lays itself out for a length resizes
+      // it through its dock context.
+      if (wParam >= HTLEFT && wParam <= HTBOTTOMRIGHT) {
+        CControlBar* pBar = GetFirstDockedBar();
+        if (pBar != NULL && pBar->m_pDockContext != NULL &&
+            (pBar->m_dwStyle & CBRS_SIZE_DYNAMIC) != 0) {
+          ::BringWindowToTop(m_hWnd);
+          pBar->m_pDockContext->StartResize(
+              static_cast<int>(wParam),
+              CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+          return 0;
+        }
+      }
       break;
     case WM_NCLBUTTONDBLCLK:
       if (wParam == HTCAPTION) {

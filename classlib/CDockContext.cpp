@@ -5,6 +5,8 @@
 #include "classlib/CDockBar.h"
 #include "classlib/CFrameWnd.h"
 
+#include <algorithm>
+
 CDockContext::CDockContext(CControlBar* pBar)
     : m_pBar(pBar), m_pDockSite(pBar != NULL ? pBar->m_pDockSite : NULL),
       m_uMRUDockID(0), m_rectMRUDockPos(0, 0, 0, 0), m_dwMRUFloatStyle(0),
@@ -94,6 +96,86 @@ void CDockContext::StartDrag(CPoint ptScreen) {
   pBar->m_pDockBar->GetWindowRect(&rectDockBar);
   if (rectDockBar.PtInRect(ptLast)) return;
   pSite->FloatControlBar(pBar, ptNew, m_dwMRUFloatStyle != 0 ? m_dwMRUFloatStyle : CBRS_ALIGN_TOP);
+}
+
+void CDockContext::StartResize(int nHitTest, CPoint ptScreen) {
+  CControlBar* pBar = m_pBar;
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL || nHitTest < HTLEFT || nHitTest > HTBOTTOMRIGHT)
+    return;
+  CFrameWnd* pFloatFrame = FloatingFrameOf(pBar);
+  if (pFloatFrame == NULL) return;
+  const bool bWidth = nHitTest == HTLEFT || nHitTest == HTRIGHT;
+  const bool bLeading = nHitTest == HTLEFT || nHitTest == HTTOP || nHitTest == HTTOPLEFT ||
+                        nHitTest == HTTOPRIGHT;
+  const DWORD dwMode = bWidth ? LM_HORZ : (LM_HORZ | LM_LENGTHY);
+  CRect rectStart, rectBar;
+  pFloatFrame->GetWindowRect(&rectStart);
+  pBar->GetWindowRect(&rectBar);
+  // What the frame adds round the bar along the length being changed.
+  const int nExtra = bWidth ? rectStart.Width() - rectBar.Width()
+                            : rectStart.Height() - rectBar.Height();
+  const int nStartLength = bWidth ? rectBar.Width() : rectBar.Height();
+  const HWND hWndBar = pBar->m_hWnd;
+  const HWND hWndFrame = pFloatFrame->m_hWnd;
+  // Lays the bar out for a length and fits the frame round it.
+  auto apply = [&](int nLength) {
+    pBar->CalcDynamicLayout(std::max(nLength, 0), dwMode | LM_COMMIT);
+    pFloatFrame->RecalcLayout();
+    if (!::IsWindow(hWndFrame)) return;
+    CRect rect;
+    ::GetWindowRect(hWndFrame, &rect);
+    CPoint pt = rectStart.TopLeft();
+    if (bLeading && bWidth) pt.x = rectStart.right - rect.Width();
+    if (bLeading && !bWidth) pt.y = rectStart.bottom - rect.Height();
+    if (pt != rect.TopLeft())
+      ::SetWindowPos(hWndFrame, NULL, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  ::SetCapture(hWndFrame);
+  CPoint ptLast = ptScreen;
+  bool bDone = false, bCancel = false, bQuit = false;
+  int nQuitCode = 0;
+  while (!bDone) {
+    MSG msg;
+    if (!::GetMessageA(&msg, NULL, 0, 0)) {
+      bQuit = bCancel = true;
+      nQuitCode = static_cast<int>(msg.wParam);
+      break;
+    }
+    switch (msg.message) {
+      case WM_MOUSEMOVE: {
+        CPoint pt;
+        if (!::GetCursorPos(&pt) || pt == ptLast) break;
+        ptLast = pt;
+        const int nDelta = bWidth ? pt.x - ptScreen.x : pt.y - ptScreen.y;
+        const int nFrameLength =
+            (bWidth ? rectStart.Width() : rectStart.Height()) + (bLeading ? -nDelta : nDelta);
+        apply(nFrameLength - nExtra);
+        break;
+      }
+      case WM_LBUTTONUP:
+        bDone = true;
+        break;
+      case WM_KEYDOWN:
+        if (msg.wParam == VK_ESCAPE) bDone = bCancel = true;
+        break;
+      case WM_RBUTTONDOWN:
+      case WM_MBUTTONDOWN:
+      case WM_CANCELMODE:
+      case WM_ACTIVATEAPP:
+        bDone = bCancel = true;
+        break;
+      default:
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+        break;
+    }
+    if (!::IsWindow(hWndBar) || !::IsWindow(hWndFrame) || ::GetCapture() != hWndFrame)
+      bDone = bCancel = true;
+  }
+  if (::IsWindow(hWndFrame) && ::GetCapture() == hWndFrame) ::ReleaseCapture();
+  if (bQuit) ::PostQuitMessage(nQuitCode);
+  if (!bCancel || !::IsWindow(hWndBar) || !::IsWindow(hWndFrame)) return;
+  apply(nStartLength);
 }
 
 void CDockContext::ToggleDocking() {

@@ -35,6 +35,13 @@ class CDockContext {
   // floats where the button is released once the pointer has left its dock
   // bar. Esc or another button puts everything back. Returns when done.
   virtual void StartDrag(CPoint ptScreen);
+  // Resizes a floating bar from a press on its floating frame's border (a
+  // hit code HTLEFT .. HTBOTTOMRIGHT) until the left button is released: the
+  // bar is offered the length the pointer gives (the width for the left and
+  // right borders, the height for the others) and the frame fits round the
+  // size it takes, its opposite border kept in place. Esc or another button
+  // puts the first size back. Returns when done.
+  virtual void StartResize(int nHitTest, CPoint ptScreen);
   // Docks a floating bar where it was last docked (else at the first side
   // its dock style allows); floats a docked bar where it last floated.
   virtual void ToggleDocking();

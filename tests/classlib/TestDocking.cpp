@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -315,4 +316,106 @@ TEST_F(DockingTest, AFloatedBarLivesInAMiniFrameAroundItAndTogglesBack) {
   EXPECT_TRUE(::IsWindow(pParentFrame->m_hWnd));
   EXPECT_FALSE(bar.IsWindowVisible());
   EXPECT_FALSE(pParentFrame->IsWindowVisible());
+}
+
+namespace {
+// A bar of six 50 x 60 cells that wraps them to the length it is offered (a
+// width gives the columns, a height the rows) and keeps a committed layout
+// for the floating frame's later queries.
+class CWrappingBar : public CControlBar {
+ public:
+  int m_nColumns = 6;
+  BOOL Create(CWnd* pParent, UINT nID) {
+    m_dwStyle = CBRS_TOP | CBRS_SIZE_DYNAMIC;
+    return CWnd::Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 60), pParent, nID);
+  }
+  static CSize SizeFor(int nColumns) {
+    nColumns = std::max(1, std::min(6, nColumns));
+    return CSize(nColumns * 50, (6 + nColumns - 1) / nColumns * 60);
+  }
+  CSize CalcFixedLayout(BOOL, BOOL) override { return SizeFor(m_nColumns); }
+  void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+  CSize CalcDynamicLayout(int nLength, DWORD dwMode) override {
+    if (nLength < 0) return SizeFor(m_nColumns);
+    int nColumns = nLength / 50;
+    if ((dwMode & LM_LENGTHY) != 0) {
+      const int nRows = std::max(1, nLength / 60);
+      nColumns = (6 + nRows - 1) / nRows;
+    }
+    nColumns = std::max(1, std::min(6, nColumns));
+    if ((dwMode & LM_COMMIT) != 0) m_nColumns = nColumns;
+    return SizeFor(nColumns);
+  }
+};
+}  // namespace
+
+TEST_F(DockingTest, ABorderDragOnAFloatingFrameWrapsTheBarAndEscPutsItBack) {
+  m_pFrame->EnableDocking(CBRS_ALIGN_ANY);
+  m_pFrame->ShowWindow(SW_SHOW);
+  CWrappingBar bar;
+  ASSERT_TRUE(bar.Create(m_pFrame, 0xE806));
+  bar.EnableDocking(CBRS_ALIGN_ANY);
+  m_pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+  m_pFrame->FloatControlBar(&bar, CPoint(150, 120));
+  CFrameWnd* pParentFrame = bar.GetParentFrame();
+  ASSERT_TRUE(pParentFrame != NULL && pParentFrame->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)));
+  const HWND hWndMini = pParentFrame->m_hWnd;
+  auto windowRect = [&] {
+    CRect rc;
+    ::GetWindowRect(hWndMini, &rc);
+    return rc;
+  };
+  auto clientSize = [&] {
+    CRect rc;
+    ::GetClientRect(hWndMini, &rc);
+    return rc.Size();
+  };
+  ASSERT_EQ(CSize(300, 60), clientSize());
+  const CRect rcStart = windowRect();
+
+  // The right border 110 pixels in: three columns, the left border stays.
+  const CPoint ptRight(rcStart.right - 2, rcStart.CenterPoint().y);
+  ASSERT_EQ(HTRIGHT, ::SendMessageA(hWndMini, WM_NCHITTEST, 0, MAKELPARAM(ptRight.x, ptRight.y)));
+  {
+    const CPoint ptTo(ptRight.x - 110, ptRight.y);
+    TimedInput input({
+        [&] { TimedInput::Mouse(ptRight, 0); },
+        [&] { TimedInput::Mouse(ptRight, MOUSEEVENTF_LEFTDOWN); },
+        [&] { TimedInput::Mouse(ptTo, 0); },
+        [&] { TimedInput::Mouse(ptTo, MOUSEEVENTF_LEFTUP); },
+    });
+    ASSERT_TRUE(testing_support::WaitFor([&] { return input.Done() && ::GetCapture() == NULL; }));
+  }
+  EXPECT_EQ(3, bar.m_nColumns);
+  EXPECT_EQ(CSize(150, 120), clientSize()) << "the frame fits round the wrapped bar";
+  const CRect rcWrapped = windowRect();
+  EXPECT_EQ(rcStart.TopLeft(), rcWrapped.TopLeft());
+
+  // The left border 60 pixels out: four columns with the right border in
+  // place while it runs; Esc puts the three columns back.
+  const CPoint ptLeft(rcWrapped.left + 1, rcWrapped.CenterPoint().y);
+  ASSERT_EQ(HTLEFT, ::SendMessageA(hWndMini, WM_NCHITTEST, 0, MAKELPARAM(ptLeft.x, ptLeft.y)));
+  CRect rcDuring;
+  int nColumnsDuring = 0;
+  {
+    const CPoint ptTo(ptLeft.x - 60, ptLeft.y);
+    TimedInput input({
+        [&] { TimedInput::Mouse(ptLeft, 0); },
+        [&] { TimedInput::Mouse(ptLeft, MOUSEEVENTF_LEFTDOWN); },
+        [&] { TimedInput::Mouse(ptTo, 0); },
+        [&] {
+          rcDuring = windowRect();
+          nColumnsDuring = bar.m_nColumns;
+          TimedInput::Key(VK_ESCAPE, true);
+        },
+        [&] { TimedInput::Key(VK_ESCAPE, false); TimedInput::Mouse(ptTo, MOUSEEVENTF_LEFTUP); },
+    });
+    ASSERT_TRUE(testing_support::WaitFor([&] { return input.Done() && ::GetCapture() == NULL; }));
+    testing_support::PumpMessages(50);
+  }
+  EXPECT_EQ(4, nColumnsDuring);
+  EXPECT_EQ(rcWrapped.right, rcDuring.right) << "the right border stays";
+  EXPECT_EQ(rcWrapped.Width() + 50, rcDuring.Width());
+  EXPECT_EQ(3, bar.m_nColumns) << "Esc";
+  EXPECT_EQ(rcWrapped, windowRect());
 }

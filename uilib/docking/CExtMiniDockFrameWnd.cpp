@@ -521,8 +521,14 @@ bool CExtMiniDockFrameWnd::OnNcLButtonDownImpl(UINT nHitTest, CPoint ptScreen) {
     if (CWnd* pTop = GetTopLevelParent()) pTop->SetActiveWindow();
     CControlBar* pFirst = GetFirstDockedBar();
     if (pFirst == NULL || !pFirst->IsKindOf(RUNTIME_CLASS(CExtControlBar))) return false;
-    // Every library bar sizes through the frame's own loop, which also
-    // re-lays fixed-size bars for the new length.
+    CExtControlBar* pBar = static_cast<CExtControlBar*>(pFirst);
+    if (pBar->IsFixedSizeBar() && !pBar->IsLiveDragEnabled()) {
+      if (pBar->m_pDockContext != NULL) {
+        RaiseWithoutActivation();
+        pBar->m_pDockContext->StartResize(static_cast<int>(nHitTest), ptScreen);
+      }
+      return true;
+    }
     TrackResize(nHitTest);
     return true;
   }
@@ -583,6 +589,16 @@ void CExtMiniDockFrameWnd::TrackResize(UINT nHitTest) {
   CExtControlBar* pBar = GetHostedBar();
   if (pBar == NULL) return;
   const bool bResizable = !pBar->IsFixedSizeBar();
+  if (!bResizable && !pBar->IsLiveDragEnabled()) {
+    // The class library's resize lays the bar out for the new length.
+    if (pBar->m_pDockContext != NULL) {
+      CPoint pt;
+      if (!::GetCursorPos(&pt)) return;
+      RaiseWithoutActivation();
+      pBar->m_pDockContext->StartResize(static_cast<int>(nHitTest), pt);
+    }
+    return;
+  }
   RaiseWithoutActivation();
   m_nResizingHT = nHitTest;
   if (bResizable) ModifyStyle(FWS_SNAPTOBARS, 0);
@@ -780,6 +796,10 @@ LRESULT CExtMiniDockFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_NCLBUTTONDOWN:
       if (OnNcLButtonDownImpl(static_cast<UINT>(wParam), PointOf(lParam))) return 0;
+      // Borders of a frame hosting a class-library bar: the class library's
+      // resize; elsewhere past its caption drag.
+      if (IsBorderHit(static_cast<UINT>(wParam)))
+        return CMiniDockFrameWnd::WindowProc(message, wParam, lParam);
       return CMiniFrameWnd::WindowProc(message, wParam, lParam);
     case WM_NCLBUTTONUP:
       if (OnNcLButtonUpImpl(PointOf(lParam))) return 0;
