@@ -10,6 +10,7 @@
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdManager.h"
@@ -313,8 +314,16 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         pParentFrame->DelayRecalcLayout(TRUE);
         pParentFrame->SendMessage(WM_NCPAINT);
       }
-      // FIXME: an auto-hidden bar refreshes its tab, and a page of a tabbed
-      // container its container's tabs, once those come.
+      // A page's text is its tab's and, selected, its container's.
+      if (CExtDynTabControlBar* pContainer = GetTabbedContainer()) {
+        if (pContainer != this) {
+          pContainer->GetTabStrip()->RefreshStrip(true);
+          if (pContainer->GetBarTabIndex(this) == pContainer->GetTabStrip()->GetSelectedIndex())
+            pContainer->SetWindowText(lpszText);
+        }
+      }
+      // FIXME: an auto-hidden bar refreshes its tab once the auto-hide areas
+      // come.
       if (!IsFixedSizeBar() && IsWindowVisible())
         RefreshNcFrame();
       else if (m_pDockBar != NULL && QueryGripper())

@@ -643,6 +643,19 @@ void CExtControlBar::TrackDragLoop(const POINT& ptScreen, const SIZE& sizeOffset
       if (nOutcome == CLICKED) {
         // A click without a drag focuses the hosted window.
         HWND hWndFocus = ::GetWindow(m_hWnd, GW_CHILD);
+        if (IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar))) {
+          // A tabbed container: the selected page's window.
+          CExtDynTabControlBar* pTabbed = static_cast<CExtDynTabControlBar*>(this);
+          CExtControlBar* pPage = pTabbed->GetPageBar(pTabbed->GetTabStrip()->GetSafeHwnd() != NULL
+                                                          ? pTabbed->GetTabStrip()->GetSelectedIndex()
+                                                          : -1,
+                                                      true);
+          hWndFocus = m_hWnd;
+          if (pPage != NULL && pPage->GetSafeHwnd() != NULL) {
+            hWndFocus = ::GetWindow(pPage->m_hWnd, GW_CHILD);
+            if (hWndFocus == NULL) hWndFocus = pPage->m_hWnd;
+          }
+        }
         if (hWndFocus == NULL) hWndFocus = m_hWnd;
         if (QueryFocusChangingEnabled(this, hWndFocus)) ::SetFocus(hWndFocus);
       }

@@ -84,16 +84,16 @@ bool CExtControlBar::PreTranslateChildBars(CWnd* pParent, MSG* pMsg) {
 
 // The hosted window ---------------------------------------------------------------------
 
-// FIXME: container bars leave their hosted window alone, and an auto-hidden
-// bar without a child reaches the slider's hosted window, once containers and
-// the auto-hide slider come.
+// Container bars leave their inner dock bar alone.
+// FIXME: an auto-hidden bar without a child reaches the slider's hosted
+// window once the auto-hide slider comes.
 void CExtControlBar::DisableChildWindow() {
-  if (m_hWnd == NULL) return;
+  if (m_hWnd == NULL || IsKindOf(RUNTIME_CLASS(CExtDynControlBar))) return;
   if (HWND hWndChild = ::GetWindow(m_hWnd, GW_CHILD)) ::EnableWindow(hWndChild, FALSE);
 }
 
 void CExtControlBar::EnableChildWindow() {
-  if (m_hWnd == NULL) return;
+  if (m_hWnd == NULL || IsKindOf(RUNTIME_CLASS(CExtDynControlBar))) return;
   if (HWND hWndChild = ::GetWindow(m_hWnd, GW_CHILD)) ::EnableWindow(hWndChild, TRUE);
 }
 

@@ -5,6 +5,7 @@
 #include "classlib/CWinApp.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDynDockHighlightWnd.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtWndClass.h"
@@ -53,10 +54,24 @@ CExtControlBar* ResizableBarOf(CWnd* pWnd) {
   return pBar->IsFixedSizeBar() || pBar->IsFixedSizeLayout() ? NULL : pBar;
 }
 
-// The window a bar under the point offers as a target.
-// FIXME: a page of a tabbed container offers its container, and a container
-// bar the innermost bar under the point; both come with tabbed containers.
-HWND TargetOfBar(CExtControlBar* pBar, const POINT& /*pt*/) { return pBar->GetSafeHwnd(); }
+// The window a bar under the point offers as a target: a page of a tabbed
+// container its container, a container bar the innermost bar under the
+// point.
+HWND TargetOfBar(CExtControlBar* pBar, const POINT& pt) {
+  if (CExtDynTabControlBar* pContainer = pBar->GetTabbedContainer()) return pContainer->GetSafeHwnd();
+  if (pBar->IsKindOf(RUNTIME_CLASS(CExtDynControlBar))) {
+    CExtDockDynBar* pInner = static_cast<CExtDynControlBar*>(pBar)->GetInnerDockBar();
+    for (int i = 1; pInner != NULL && i < pInner->m_arrBars.GetSize(); ++i) {
+      CControlBar* pInnerBar = pInner->GetDockedControlBar(i);
+      if (pInnerBar == NULL || !pInnerBar->IsWindowVisible() ||
+          !pInnerBar->IsKindOf(RUNTIME_CLASS(CExtControlBar)) ||
+          !WindowRectOf(pInnerBar->m_hWnd).PtInRect(pt))
+        continue;
+      return TargetOfBar(static_cast<CExtControlBar*>(pInnerBar), pt);
+    }
+  }
+  return pBar->GetSafeHwnd();
+}
 
 // The target under the point: another floating bar first, then the frame's
 // client window or a bar in an inner dock ring.
@@ -213,10 +228,21 @@ bool CExtDynDockMarkerWnd::CalcMarkerDrop(CExtControlBar::InternalDraggingState_
       bNoDocking = true;
     } else if (pTarget == NULL || (nCode >= 18 && nCode <= 21)) {
       // The client area: the code stands without a target.
+    } else if (nCode == 26 && pTargetBar != NULL &&
+               pTargetBar->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar)) &&
+               B->CanTabWith(pTargetBar)) {
+      // A tabbed container with a visible strip: at the tab at its left end.
+      state.SetTarget(pTargetBar, false);
+      CExtDynTabWnd* pStrip = static_cast<CExtDynTabControlBar*>(pTargetBar)->GetTabStrip();
+      if (pStrip->GetSafeHwnd() != NULL && pStrip->IsWindowVisible()) {
+        const CRect rcStrip = WindowRectOf(pStrip->m_hWnd);
+        nCode = 30;
+        state.SetTabIndexFromPoint(rcStrip.left + 2, rcStrip.CenterPoint().y);
+      } else {
+        state.m_rcArea.SetRectEmpty();
+      }
     } else if (nCode == 26 && pTargetBar != NULL && B->CanTabWith(pTargetBar) &&
                pTargetBar->CanTabWith(B)) {
-      // FIXME: a tabbed container with a visible strip gives code 30 at the
-      // tab hit at its strip's left end; that comes with tabbed containers.
       state.SetTarget(pTargetBar, false);
     } else if (nCode >= 22 && nCode <= 25 && pTargetBar != NULL && B->CanDockBeside() &&
                pTargetBar->CanDockBeside()) {

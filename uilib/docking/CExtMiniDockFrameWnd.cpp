@@ -10,6 +10,7 @@
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/foundation/CExtModalLoop.h"
@@ -286,6 +287,22 @@ void CExtMiniDockFrameWnd::PaintNcArea(CDC& dc) {
   CString strCaption;
   if (pBar == NULL) {
     GetWindowText(strCaption);
+  } else if (pBar->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)) &&
+             !pBar->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar))) {
+    // A container: the caption of the sole visible bar in the frame, if any.
+    CFrameWnd* pSite = pBar->GetDockSiteFrame();
+    for (POSITION pos = pSite != NULL ? pSite->m_listControlBars.GetHeadPosition() : NULL;
+         pos != NULL;) {
+      CControlBar* p = static_cast<CControlBar*>(pSite->m_listControlBars.GetNext(pos));
+      if (p == NULL || !p->IsKindOf(RUNTIME_CLASS(CExtControlBar)) || p->GetSafeHwnd() == NULL ||
+          p->GetParentFrame() != this || p->m_pDockBar == NULL ||
+          p->m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockDynTabBar)) || !p->IsWindowVisible())
+        continue;
+      CExtControlBar* pInner = static_cast<CExtControlBar*>(p);
+      if (pInner->IsFixedSizeBar() || !pInner->IsSoleBarOfMiniFrame()) continue;
+      strCaption = pInner->GetCaptionText();
+      break;
+    }
   } else {
     strCaption = pBar->GetCaptionText();
   }

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "classlib/CFrameWnd.h"
+#include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
+#include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
 using testing_support::WaitFor;
@@ -389,4 +391,71 @@ TEST_F(ContainerTest, ATabbedContainerFloatingAloneShowsNoCaptionBand) {
   EXPECT_EQ(C, pMini->GetHostedBar());
   C->SelectPage(B);
   EXPECT_EQ(CString("second"), pMini->GetHostedBar()->GetCaptionText());
+}
+
+TEST_F(ContainerTest, TheStripMenuListsBarsOfTheBarsMenuAndNothingWhileTheLayoutIsLocked) {
+  static const char kProfile[] = "containers-strip-menu-profile";
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+  struct ProfileGuard {
+    ~ProfileGuard() { g_CmdManager->DeleteProfile(kProfile); }
+  } guard;
+  for (UINT nID : {0x5001u, 0x5002u, 0x5041u}) {
+    CExtCmdItem cmd(nID);
+    cmd.m_sMenuText = "Page";
+    ASSERT_TRUE(g_CmdManager->RegisterCommand(kProfile, &cmd));
+  }
+  CExtControlBar *T = NULL, *B = NULL;
+  CExtDynTabControlBar* C = MakeTabbed(T, B);
+  CExtControlBar* X = NewBar(0x5041, AFX_IDW_DOCKBAR_RIGHT, "x");
+  ASSERT_TRUE(T->DockIntoTabbedContainer(X, -1, NULL, true));
+  Settle();
+  X->ModifyStateFlags(CExtControlBar::STATE_IN_BARS_MENU, 0);  // not in the bars menu
+  CExtDynTabWnd* pStrip = C->GetTabStrip();
+  CRect rcStrip;
+  pStrip->GetWindowRect(&rcStrip);
+  const LPARAM lPoint = MAKELPARAM(rcStrip.left + 4, rcStrip.top + 4);
+
+  CExtControlBar::g_bBarsLayoutLocked = 1;
+  pStrip->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pStrip->m_hWnd), lPoint);
+  CExtControlBar::g_bBarsLayoutLocked = 0;
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking()) << "no menu while the layout is locked";
+
+  int nItems = -1;
+  testing_support::Script menu({
+      [&] {
+        pStrip->PostMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pStrip->m_hWnd), lPoint);
+        return true;
+      },
+      [&] { return CExtPopupMenuWnd::IsMenuTracking() && CExtPopupMenuWnd::GetTrackedMenu() != NULL; },
+      [&] {
+        nItems = CExtPopupMenuWnd::GetTrackedMenu()->GetItemCount();
+        CExtPopupMenuWnd::CancelMenuTracking();
+        return true;
+      },
+  });
+  ASSERT_TRUE(menu.Pump()) << "step " << menu.StepIndex();
+  EXPECT_EQ(2, nItems) << "the two pages listed in the bars menu";
+}
+
+TEST_F(ContainerTest, AFloatingContainerTakesItsCaptionFromItsSoleShownBar) {
+  CExtControlBar* T = NewBar(0x5051, AFX_IDW_DOCKBAR_LEFT, "target");
+  CExtControlBar* B = NewBar(0x5052, AFX_IDW_DOCKBAR_RIGHT, "second");
+  ASSERT_TRUE(T->DockBesideBar(B, AFX_IDW_DOCKBAR_TOP, 50));
+  Settle();
+  CExtDynControlBar* C = ContainerOf(T);
+  ASSERT_NE(nullptr, C);
+  C->FloatAt(300, 200, CBRS_ALIGN_TOP);
+  Settle();
+  ASSERT_TRUE(C->IsInFloatingFrame());
+  CExtMiniDockFrameWnd* pMini = static_cast<CExtMiniDockFrameWnd*>(C->GetParentFrame());
+  ASSERT_EQ(C, pMini->GetHostedBar());
+  EXPECT_FALSE(C->QueryGripper()) << "a container draws no band of its own";
+  // Both shown: neither is the sole bar; with one hidden the other is.
+  EXPECT_FALSE(T->IsSoleBarOfMiniFrame());
+  m_pFrame->ShowControlBar(B, FALSE, FALSE);
+  Settle();
+  EXPECT_TRUE(T->IsSoleBarOfMiniFrame());
+  // Disabling the container's window leaves its inner dock bar enabled.
+  C->DisableChildWindow();
+  EXPECT_TRUE(C->GetInnerDockBar()->IsWindowEnabled());
 }
