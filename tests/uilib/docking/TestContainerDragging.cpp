@@ -137,6 +137,84 @@ TEST_F(ContainerDragTest, TheCaptionBandTabsAndTheHalfBelowItDocksBeside) {
   EXPECT_TRUE(static_cast<CExtControlBar*>(pContainer)->IsRightDocked());
 }
 
+TEST_F(ContainerDragTest, ADropOnTheCaptionBandTabsAndAClickOnTheContainerFocusesThePage) {
+  CExtControlBar* A = NewBar(0x5331, AFX_IDW_DOCKBAR_LEFT, "dragged");
+  CExtControlBar* T = NewBar(0x5332, AFX_IDW_DOCKBAR_RIGHT, "target");
+  const CRect rcT = WindowRect(T);
+  const CPoint ptCaption = CaptionPoint(A);
+  const CPoint ptTabBand(rcT.CenterPoint().x, rcT.top + 10);
+  Script drag({
+      [&] { RawMouse(ptCaption, 0); return true; },
+      [&] { RawMouse(ptCaption, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { RawMouse(CPoint(ptCaption.x + 5, ptCaption.y + 5), 0); return true; },
+      [&] { return A->IsDragging(); },
+      [&] { RawMouse(ptTabBand, 0); return true; },
+      [&] { return CExtControlBar::g_DragState.m_nCode == 27; },
+      [&] { RawMouse(ptTabBand, MOUSEEVENTF_LEFTUP); return true; },
+      [&] { return !A->IsDragging(); },
+  });
+  ASSERT_TRUE(drag.Pump()) << "step " << drag.StepIndex();
+  Settle();
+  CExtDynTabControlBar* C = T->GetTabbedContainer();
+  ASSERT_NE(nullptr, C);
+  EXPECT_EQ(C, A->GetTabbedContainer());
+  EXPECT_EQ(0, C->GetBarTabIndex(T));
+  EXPECT_EQ(1, C->GetBarTabIndex(A));
+  EXPECT_TRUE(C->IsRightDocked());
+  EXPECT_TRUE(A->IsDragAllowed());
+
+  // A click on the container's caption without a move focuses the page.
+  C->SelectPage(A);
+  ::SetFocus(m_pFrame->m_hWnd);
+  Settle();
+  const CPoint ptClick = CaptionPoint(C);
+  const HWND hWndPageChild = ::GetWindow(A->m_hWnd, GW_CHILD);
+  Script click({
+      [&] { RawMouse(ptClick, 0); return true; },
+      [&] { RawMouse(ptClick, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { RawMouse(ptClick, MOUSEEVENTF_LEFTUP); return true; },
+  });
+  EXPECT_TRUE(WaitFor([&] { return click.Done() && ::GetFocus() == hWndPageChild; }))
+      << "the selected page's window has the focus";
+  EXPECT_EQ(nullptr, CExtControlBar::GetDraggedBar());
+}
+
+TEST_F(ContainerDragTest, ADropOnAFloatingBarsUpperHalfStacksBothInItsFrame) {
+  CExtControlBar* A = NewBar(0x5341, AFX_IDW_DOCKBAR_LEFT, "dragged");
+  CExtControlBar* T = NewBar(0x5342, AFX_IDW_DOCKBAR_RIGHT, "floating");
+  T->m_sizeFloated = CSize(260, 240);
+  T->FloatAt(420, 220, CBRS_ALIGN_TOP);
+  Settle();
+  ASSERT_TRUE(T->IsInFloatingFrame());
+  CFrameWnd* pMini = T->GetParentFrame();
+  const CRect rcMini = WindowRect(pMini);
+  const CPoint ptCaption = CaptionPoint(A);
+  const CPoint ptUpper(rcMini.CenterPoint().x, rcMini.top + 32 + 10);
+  int nCode = -1;
+  Script drag({
+      [&] { RawMouse(ptCaption, 0); return true; },
+      [&] { RawMouse(ptCaption, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { RawMouse(CPoint(ptCaption.x + 5, ptCaption.y + 5), 0); return true; },
+      [&] { return A->IsDragging(); },
+      [&] { RawMouse(ptUpper, 0); return true; },
+      [&] { return CExtControlBar::g_DragState.m_nCode == 1; },
+      [&] {
+        nCode = CExtControlBar::g_DragState.m_nCode;
+        RawMouse(ptUpper, MOUSEEVENTF_LEFTUP);
+        return true;
+      },
+      [&] { return !A->IsDragging(); },
+  });
+  ASSERT_TRUE(drag.Pump()) << "step " << drag.StepIndex();
+  Settle();
+  EXPECT_EQ(1, nCode);
+  ASSERT_NE(nullptr, A->m_pDockBar);
+  EXPECT_EQ(T->m_pDockBar, A->m_pDockBar);
+  EXPECT_TRUE(A->m_pDockBar->GetParent()->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)));
+  EXPECT_EQ(pMini, A->GetParentFrame()) << "both in the floating frame";
+  EXPECT_LT(WindowRect(A).top, WindowRect(T).top);
+}
+
 TEST_F(ContainerDragTest, OneMovingPreviewTabOverTheTabsAndACancelledPageDragPutsItsTabBack) {
   CExtControlBar* A = NewBar(0x5311, AFX_IDW_DOCKBAR_LEFT, "dragged");
   CExtControlBar* T = NewBar(0x5312, AFX_IDW_DOCKBAR_RIGHT, "one");
