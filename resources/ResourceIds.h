@@ -112,6 +112,7 @@
 #define IDI_EXT_COLOR_DLG_IMAGE_16              30001
 #define IDI_EXT_COLOR_DLG_IMAGE_32              30002
 #define IDS_EXT_COLOR_RANGE                     30002
+#define IDC_EXT_GRID_OUTER_REMOVE               30290
 #define IDC_EXT_COLOR_LABEL_COLORS              30291
 #define IDC_EXT_COLOR_COMBO_MODE                30014
 #define IDC_EXT_COLOR_PICKER                    30013

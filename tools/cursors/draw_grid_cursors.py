@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the grid's cursors into resources/images, 32 x 32 pixels, black
 outline on white: column and row resizing (a split bar with two arrows) and
-the four header-selection arrows (pointing from a header into its series).
+the four header-selection arrows (pointing from a header into its series),
+and the cross shown while a dragged header would be removed on release.
 
     python3 tools/cursors/draw_grid_cursors.py resources/images
 
@@ -49,6 +50,24 @@ ARROW_DOWN = [
     "     #     ",
 ]
 ARROW_HOT = (5, 11)
+
+# A thick cross: a dragged header dropped here is removed.
+REMOVE = [
+    " ##       ## ",
+    "#..#     #..#",
+    "#...#   #...#",
+    " #...# #...# ",
+    "  #...#...#  ",
+    "   #.....#   ",
+    "    #...#    ",
+    "   #.....#   ",
+    "  #...#...#  ",
+    " #...# #...# ",
+    "#...#   #...#",
+    "#..#     #..#",
+    " ##       ## ",
+]
+REMOVE_HOT = (6, 6)
 
 
 def transpose(rows):
@@ -115,6 +134,7 @@ def main():
         "GridSelectFromLeft.cur": (transpose(ARROW_DOWN), (down_hot[1], down_hot[0])),
         "GridSelectFromRight.cur": (flip_horizontal(transpose(ARROW_DOWN)),
                                     (len(ARROW_DOWN) - 1 - down_hot[1], down_hot[0])),
+        "GridOuterRemove.cur": (REMOVE, REMOVE_HOT),
     }
     for name, (rows, hot) in pictures.items():
         picture, hot = centred(rows, hot)

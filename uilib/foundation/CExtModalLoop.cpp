@@ -66,7 +66,8 @@ CExtModalLoop::Result CExtModalLoop::Run() {
     m_bCaptured = true;
   }
   // The idle handler runs once each time the queue runs empty.
-  bool bIdleDue = m_bRunIdle;
+  const bool bAnyIdle = m_bRunIdle || bool(m_fnIdle);
+  bool bIdleDue = bAnyIdle;
   for (;;) {
     if (hWndWatched != NULL && !::IsWindow(hWndWatched)) return End(RESULT_WINDOW_GONE);
     if (m_fnTracking && !m_fnTracking()) return End(RESULT_ENDED);
@@ -78,7 +79,8 @@ CExtModalLoop::Result CExtModalLoop::Run() {
     if (!::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE)) {
       if (bIdleDue) {
         bIdleDue = false;
-        RunIdle(true);
+        if (m_fnIdle) m_fnIdle();
+        if (m_bRunIdle) RunIdle(true);
         continue;
       }
       if (m_dwWaitTimeout == INFINITE)
@@ -105,7 +107,7 @@ CExtModalLoop::Result CExtModalLoop::Run() {
     if (bCancelled) return End(RESULT_CANCELLED);
 
     // The caller's own messages
-    bIdleDue = m_bRunIdle;
+    bIdleDue = bAnyIdle;
     const Verdict nVerdict = m_fnFilter ? m_fnFilter(msg) : VERDICT_PUMP;
     switch (nVerdict) {
       case VERDICT_TAKEN:

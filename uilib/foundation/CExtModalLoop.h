@@ -84,6 +84,9 @@ class CExtModalLoop {
   std::function<void()> m_fnCancel;
   // Runs the thread's idle handler while the queue is empty.
   bool m_bRunIdle;
+  // The caller's own idle work, once each time the queue runs empty
+  // (before the thread's idle handler).
+  std::function<void()> m_fnIdle;
   PumpMode m_nPumpMode;
   // Longest single wait in milliseconds; INFINITE waits for a message.
   DWORD m_dwWaitTimeout;

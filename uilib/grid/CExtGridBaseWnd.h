@@ -286,8 +286,12 @@ class CExtGridBaseWnd : public CExtScrollItemWnd {
   // 65.
   virtual bool OnGridSysKey(bool bDown, UINT nChar, UINT nRepCnt, UINT nFlags);
   virtual bool OnGridKey(bool bDown, UINT nChar, UINT nRepCnt, UINT nFlags);
-  virtual bool BeginInplaceEdit(LONG nColumn, LONG nRow, INT nColType, INT nRowType,
-                                LPARAM lParam);
+  // Cell address, the cell's extra and inner rectangles, the editor's
+  // rectangle (empty: the cell's text part); false here.
+  virtual bool BeginInplaceEdit(LONG nVisibleColumn, LONG nVisibleRow, LONG nColumn, LONG nRow,
+                                INT nColType, INT nRowType, const RECT& rcCellExtra,
+                                const RECT& rcCell, const RECT& rcInplaceControl,
+                                bool bContinueMsgLoop = true, LPCSTR strStartEditText = NULL);
   virtual bool IsSelectionModifiable();
   virtual void OnSelectionChanged();
   // 70.

@@ -341,7 +341,10 @@ bool CExtGridBaseWnd::OnGridSysKey(bool, UINT, UINT, UINT) {
   return false;
 }
 
-bool CExtGridBaseWnd::BeginInplaceEdit(LONG, LONG, INT, INT, LPARAM) { return false; }
+bool CExtGridBaseWnd::BeginInplaceEdit(LONG, LONG, LONG, LONG, INT, INT, const RECT&, const RECT&,
+                                       const RECT&, bool, LPCSTR) {
+  return false;
+}
 
 void CExtGridBaseWnd::SendScrollCode(bool bHorz, UINT nCode) {
   if (!IsScrollEnabled(bHorz)) return;

@@ -18,9 +18,10 @@
 // a hook of the grid window first, so a behaviour can be changed by deriving
 // either the cell or the grid.
 //
-// FIXME: the button actions, mouse and keyboard, in-place editors other than
-// text, drop-down list and tip operations of the interface come with the
-// cell editing work.
+// Actions (CExtGridCellActions.cpp): buttons, check marks, clicks and keys.
+// Editing and drop-down lists (CExtGridCellEditing.cpp): in-place editors,
+// verifying and applying edited values, the owner-drawn drop-down list.
+// Tips and expanded content (CExtGridCellTips.cpp).
 //
 // Argument lists: a cell address is visible column, visible row, column,
 // row, column type, row type; a paint context is the grid, the DC, the cell
@@ -38,6 +39,12 @@
 class CDC;
 class CExtGridWnd;
 class CExtGridHitTestInfo;
+class CExtPopupInplaceListBox;
+class CExtPopupListBoxMenuWnd;
+class CExtPopupMenuTipWnd;
+class CExtContentExpandWnd;
+class CToolTipCtrl;
+class COleDateTime;
 
 class CExtGridCell : public CObject {
   DECLARE_SERIAL(CExtGridCell)
@@ -91,6 +98,48 @@ class CExtGridCell : public CObject {
   };
   // The style bits sorting compares (check box, radio, check state).
   enum : DWORD { __EGCS_COMPARE_MASK = 0x000B0000 };
+
+  // The record of one open drop-down list, on the stack of whoever opened
+  // it; every drop-down operation gets it.
+  struct TrackCellStateInfo_t {
+    CExtGridCell& m_cell;
+    CExtGridWnd& m_wndGrid;
+    DWORD m_dwFlags;  // always 1
+    CRect m_rcCellExtra, m_rcCell;
+    LONG m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo;
+    INT m_nColType, m_nRowType;
+    DWORD m_dwListBoxStyles;
+    // Bit 0: a selection was confirmed.
+    BYTE m_nStateFlags;
+    LONG m_nItemNoConfirmed, m_nItemNoChanged, m_nItemNoInitial;
+
+    TrackCellStateInfo_t(CExtGridCell& cell, CExtGridWnd& wndGrid, const RECT& rcCellExtra, const RECT& rcCell,
+                         LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
+                         INT nRowType, DWORD dwListBoxStyles = 0x50200160)
+        : m_cell(cell),
+          m_wndGrid(wndGrid),
+          m_dwFlags(1),
+          m_rcCellExtra(rcCellExtra),
+          m_rcCell(rcCell),
+          m_nVisibleColNo(nVisibleColNo),
+          m_nVisibleRowNo(nVisibleRowNo),
+          m_nColNo(nColNo),
+          m_nRowNo(nRowNo),
+          m_nColType(nColType),
+          m_nRowType(nRowType),
+          m_dwListBoxStyles(dwListBoxStyles),
+          m_nStateFlags(0),
+          m_nItemNoConfirmed(-1),
+          m_nItemNoChanged(-1),
+          m_nItemNoInitial(-1) {}
+  };
+  enum : BYTE { __TCSI_SEL_END_OK = 0x01 };
+  // What an in-place editor is told before it is made.
+  struct InplaceEditOptions_t {
+    bool m_bReadOnly;
+    COLORREF m_clrText;  // -1: the editor's own
+    InplaceEditOptions_t() : m_bReadOnly(false), m_clrText(COLORREF(-1)) {}
+  };
 
   // Construction
   explicit CExtGridCell(CExtGridDataProvider* pDataProvider = NULL);
@@ -217,13 +266,31 @@ class CExtGridCell : public CObject {
   virtual void RefineHitTest(const CExtGridWnd& wndGrid, CExtGridHitTestInfo& htInfo) const;
   virtual void OnHoverChange(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo, bool bHoverEnter,
                              bool bHoverLeave);
+  // nMouseButton 1 left, 2 right, 4 middle; nClickCount 1 or 2; nKeyFlags
+  // as in mouse messages. True: handled.
+  virtual bool OnClick(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo, UINT nMouseButton,
+                       UINT nClickCount, UINT nKeyFlags);
+  // nCheck 0 unchecked, 1 checked, 2 indeterminate.
+  virtual bool SetCheck(INT nCheck, CExtGridWnd& wndGrid, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                        const RECT& rcCellExtra, const RECT& rcCell);
   // Whether the button kind (0..3) exists, and its states.
   virtual bool QueryButtonInfo(INT nButtonType, bool* pbEnabled = NULL, bool* pbPressed = NULL,
                                bool* pbStayPressed = NULL, UINT* pnTimerElapseValue = NULL) const;
+  // One tick of a held button; bPressedNow: the pointer is over it.
+  virtual bool OnButtonRepeat(CExtGridWnd& wndGrid, INT nButtonType, bool bPressedNow, ULONG nStepCount,
+                              const RECT& rcButton, const RECT& rcCellExtra, const RECT& rcCell, LONG nColNo,
+                              LONG nRowNo, INT nColType, INT nRowType);
+  // The button's action after a click.
+  virtual void OnButtonPressed(CExtGridWnd& wndGrid, INT nButtonType, const RECT& rcCellExtra, const RECT& rcCell,
+                               LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
+                               INT nRowType);
+  virtual void SetButtonPressed(INT nButtonType, bool bPressed);
   virtual bool CanIncrement();
   virtual bool CanDecrement();
   virtual bool Increment();
   virtual bool Decrement();
+  virtual bool OnSysKey(CExtGridWnd& wndGrid, bool bKeyDownEvent, UINT nChar, UINT nRepCnt, UINT nFlags);
+  virtual bool OnKey(CExtGridWnd& wndGrid, bool bKeyDownEvent, UINT nChar, UINT nRepCnt, UINT nFlags);
   virtual bool OnSetCursor(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo);
   virtual bool AccessProportionalExtent(double* pValue, bool bGet);
   // nExtentType: -1 minimum, 0 current, 1 maximum.
@@ -236,6 +303,23 @@ class CExtGridCell : public CObject {
   virtual CExtCmdIcon* GetIcon();
   virtual CSize GetIconSize();
   virtual HFONT GetFont();
+  // The editor window over the cell, or null (no editor for this cell).
+  virtual HWND CreateInplaceEditor(CExtGridWnd& wndGrid, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo,
+                                   LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra,
+                                   const RECT& rcCell, const RECT& rcInplaceControl, LONG nLastEditedColNo,
+                                   LONG nLastEditedRowNo);
+  // True: the message is handled and lResult holds its answer.
+  virtual bool InplaceEditorWindowProc(LRESULT& lResult, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                       HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                       LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                       const RECT& rcCellExtra, const RECT& rcCell, const RECT& rcInplaceControl);
+  // True: the message is handled (not translated nor dispatched).
+  virtual bool InplaceEditorPreTranslate(MSG* pMsg, HWND hWndInplaceControl, CExtGridWnd& wndGrid,
+                                         LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
+                                         INT nColType, INT nRowType, const RECT& rcCellExtra, const RECT& rcCell,
+                                         const RECT& rcInplaceControl);
+  // Idle work of the editing loop; true asks for another call.
+  virtual bool OnInplaceEditorIdle(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nIdleCounter);
   // Whether an edited text is acceptable: any text while editing goes on,
   // a text ParseText accepts when the edit ends (bEndEdit).
   virtual bool VerifyInplaceText(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
@@ -245,10 +329,50 @@ class CExtGridCell : public CObject {
   virtual void ApplyInplaceText(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
                                 LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
                                 const RECT& rcCellExtra, const RECT& rcCell, LPCSTR sTextNew, bool bSave);
+  virtual bool VerifyInplaceDateTime(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                     LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                     const RECT& rcCellExtra, const RECT& rcCell, const COleDateTime& dtValue,
+                                     bool bEndEdit);
+  // lfDuration in days.
+  virtual bool VerifyInplaceDuration(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                     LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                     const RECT& rcCellExtra, const RECT& rcCell, double lfDuration, bool bEndEdit);
+  virtual bool VerifyInplaceSliderPos(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                      LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                      const RECT& rcCellExtra, const RECT& rcCell, INT nPos, bool bEndEdit);
+  virtual bool VerifyInplaceIPAddress(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                      LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                      const RECT& rcCellExtra, const RECT& rcCell, DWORD dwIPAddress,
+                                      bool bEndEdit);
+  // Each stores the value as text when bSave is set, then tells the grid.
+  virtual void ApplyInplaceDateTime(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                    LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                    const RECT& rcCellExtra, const RECT& rcCell, const COleDateTime& dtValue,
+                                    bool bSave);
+  // The duration in days is stored as whole seconds, rounded half away from
+  // zero.
+  virtual void ApplyInplaceDuration(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                    LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                    const RECT& rcCellExtra, const RECT& rcCell, double lfDuration,
+                                    LPARAM lParam1, LPARAM lParam2, bool bSave);
+  virtual void ApplyInplaceSliderPos(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                     LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                     const RECT& rcCellExtra, const RECT& rcCell, INT nPos, bool bSave);
+  virtual void ApplyInplaceIPAddress(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo,
+                                     LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                     const RECT& rcCellExtra, const RECT& rcCell, DWORD dwIPAddress, bool bSave);
+  // The editor's options, as the grid answers them.
+  virtual InplaceEditOptions_t& QueryInplaceEditOptions(HWND hWndInplaceControl, CExtGridWnd& wndGrid,
+                                                        LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo,
+                                                        LONG nRowNo, INT nColType, INT nRowType,
+                                                        const RECT& rcCellExtra, const RECT& rcCell,
+                                                        InplaceEditOptions_t& options);
   virtual void GetEditText(CString& strCopy) const;
   virtual char GetPasswordChar() const;
   // S_OK for any text, E_INVALIDARG for null; value cells check the text.
   virtual HRESULT ParseText(LPCSTR sText) const;
+  // Drop-down list. TrackDropDown runs the list's popup until it closes.
+  virtual bool TrackDropDown(TrackCellStateInfo_t& _tcsi);
   virtual bool OnOuterPressStart(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo, INT nMouseButton,
                                  UINT nMouseEventFlags);
   virtual void OnOuterPressStateChange(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo,
@@ -296,6 +420,9 @@ class CExtGridCell : public CObject {
   virtual INT MeasureContentExtent(const CExtGridWnd* pWndGrid, CDC& dc, bool bWidth) const;
 
   // Operations
+  // 0 unchecked, 1 checked, 2 indeterminate (a check box with both type
+  // bits); -1 without a check style.
+  INT GetCheck() const;
   bool IsButtonEnabled(INT nButtonType) const {
     bool bEnabled = false;
     return QueryButtonInfo(nButtonType, &bEnabled) && bEnabled;

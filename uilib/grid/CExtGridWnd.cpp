@@ -41,7 +41,9 @@ CExtGridWnd::CExtGridWnd()
       m_dwBehaviorStyleEx(0),
       m_nLastEditedColNo(-1),
       m_nLastEditedRowNo(-1),
-      m_ptTrackedData(-1, -1) {}
+      m_ptTrackedData(-1, -1),
+      m_hCursorOuterDrag(NULL),
+      m_hCursorOuterRemove(NULL) {}
 
 CExtGridWnd::~CExtGridWnd() {
   delete m_pDataProvider;

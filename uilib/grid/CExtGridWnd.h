@@ -13,13 +13,21 @@
 //
 // Files: CExtGridWnd.cpp (provider, cells, structure, painting, hit test,
 // virtual axes), CExtGridWndExtents.cpp (extents, best fit, stretch),
-// CExtGridWndSort.cpp (sort orders, arrows, the event interface).
+// CExtGridWndSort.cpp (sort orders, arrows, the event interface),
+// CExtGridWndEditing.cpp (editing in place, clicks, keys, cell buttons),
+// CExtGridWndOuterDrag.cpp (outer cell press, drag and drop).
+//
+// The grid's modal loops (editing, cell button, outer press, outer drag)
+// each have one process-wide guard: a second loop of a kind is refused
+// while one runs. Each ends on WM_QUIT: its operation is cancelled, the
+// capture released and WM_QUIT posted again once.
 
 #include "uilib/grid/CExtGridBaseWnd.h"
 #include "uilib/grid/CExtGridDataProvider.h"
 #include "uilib/grid/CExtGridDataSortOrder.h"
 
 class CExtGridCell;
+class COleDateTime;
 
 class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataProviderEvents {
   DECLARE_DYNCREATE(CExtGridWnd)
@@ -66,6 +74,19 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   CExtGridWnd();
   ~CExtGridWnd() override;
 
+  // The cell an in-place editor is open on (the editing loop runs while it
+  // is set), the cell whose button, whose outer press and whose outer drag
+  // is being tracked; null when none.
+  static CExtGridCell* g_pCellInplaceEdit;
+  static CExtGridCell* g_pCellButtonTracking;
+  static CExtGridCell* g_pCellOuterPressTracking;
+  static CExtGridCell* g_pCellOuterDragTracking;
+  // Library option: the grid's loops run the thread's idle processing
+  // before they wait for a message.
+  static bool g_bGridLoopsRunIdle;
+  // The cursor over a place where a dragged outer cell is removed.
+  enum : UINT { IDC_GRID_OUTER_REMOVE = 30290 };
+
 // Overrideables, in slot order
   virtual DWORD GetBehaviorStyle() const;
   // style = add OR (style AND NOT remove); answers the old style.
@@ -101,9 +122,32 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
                                    LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
                                    INT nRowType, const RECT& rcCellExtra, const RECT& rcCell,
                                    const RECT& rcVisibleRange, DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
+  // 13. The press of the cell button under the hit (its part index).
+  virtual bool TrackCellButtonPress(CExtGridCell* pCell, const CExtGridHitTestInfo& htInfo);
+  virtual void QueryOuterDragThreshold(CSize& sizeThreshold, const CExtGridHitTestInfo& htInfo);
+  // 15. The pressed or dragged outer cell's record (empty when none).
+  virtual const CExtGridHitTestInfo& GetPressedOuterHit() const;
+  // A press on an outer cell until release (sorts by gdso when released
+  // inside) or until it becomes a drag. False when another press runs.
+  virtual bool TrackOuterCellPress(CExtGridCell* pCell, const CExtGridHitTestInfo& htInfo, INT nMouseButton,
+                                   UINT nMouseEventFlags, bool bCanDrag, const CExtGridDataSortOrder* pGDSO,
+                                   bool bMerge, bool bColumns);
+  // Where a dragged outer cell over no drop target would go (-1 nowhere);
+  // bPerform: drop it there.
+  virtual LONG OnOuterCellDropAt(bool bPerform, LONG nPrevPos, CPoint ptClient, CExtGridCell* pCell,
+                                 const CExtGridHitTestInfo& htInfo, CExtContentExpandWnd& wndDropMarker,
+                                 CExtContentExpandWnd& wndDragImage);
+  virtual void DoOuterCellDrag(CExtGridCell* pCell, const CExtGridHitTestInfo& htInfo, INT nMouseButton,
+                               UINT nMouseEventFlags);
+  virtual bool DropOuterCellOnCell(const CExtGridHitTestInfo& htInfoDragged, const CExtGridHitTestInfo& htInfoTarget);
+  virtual bool RemoveSeriesDraggedOut(const CExtGridHitTestInfo& htInfoDragged);
+  // 21. The drop target at (x, y) for the dragged outer cell, or empty.
+  virtual void HitTestOuterDropTarget(const CExtGridHitTestInfo& htInfoDragged, CExtGridHitTestInfo& htInfoTarget,
+                                      INT x, INT y);
   // 22. One cell's background with the default font selected.
   virtual void PaintCellBackground(CDC& dc, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
                                    const RECT& rcCell, DWORD dwAreaFlags);
+  virtual bool CanDropOnGroupArea();
   // 24. After a cell's value changed: re-sorts and keeps the cell in view.
   virtual void OnCellDataChanged(CExtGridCell& cell, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo,
                                  LONG nRowNo, INT nColType, INT nRowType);
@@ -111,11 +155,64 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   virtual bool OnInplaceTextApplied(CExtGridCell& cell, HWND hWndInplaceControl, LONG nVisibleColNo,
                                     LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
                                     const RECT& rcCellExtra, const RECT& rcCell, LPCSTR sTextNew, bool bSaved);
+  virtual bool OnInplaceDateTimeApplied(CExtGridCell& cell, HWND hWndInplaceControl, LONG nVisibleColNo,
+                                        LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                        const RECT& rcCellExtra, const RECT& rcCell, const COleDateTime& dtValue,
+                                        bool bSaved);
+  virtual bool OnInplaceDurationApplied(CExtGridCell& cell, HWND hWndInplaceControl, LONG nVisibleColNo,
+                                        LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                        const RECT& rcCellExtra, const RECT& rcCell, double lfDuration,
+                                        bool bSaved);
+  virtual bool OnInplaceSliderApplied(CExtGridCell& cell, HWND hWndInplaceControl, LONG nVisibleColNo,
+                                      LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                      const RECT& rcCellExtra, const RECT& rcCell, INT nPos, bool bSaved);
+  virtual bool OnInplaceIPAddressApplied(CExtGridCell& cell, HWND hWndInplaceControl, LONG nVisibleColNo,
+                                         LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                         const RECT& rcCellExtra, const RECT& rcCell, DWORD dwIPAddress,
+                                         bool bSaved);
+  // 30. An editor window of the application's, or null.
+  virtual HWND OnCreateInplaceEditorHook(CExtGridCell& cell, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo,
+                                         LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra,
+                                         const RECT& rcCell, const RECT& rcInplaceControl, LONG nLastEditedColNo,
+                                         LONG nLastEditedRowNo);
+  virtual bool OnInplacePreTranslateHook(MSG* pMsg, CExtGridCell& cell, HWND hWndInplaceControl,
+                                         LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
+                                         INT nColType, INT nRowType, const RECT& rcCellExtra, const RECT& rcCell,
+                                         const RECT& rcInplaceControl);
   // 32. True: the hook decided; its verdict is in bValid.
   virtual bool OnVerifyInplaceTextHook(bool& bValid, const CExtGridCell& cell, HWND hWndInplaceControl,
                                        LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
                                        INT nColType, INT nRowType, const RECT& rcCellExtra, const RECT& rcCell,
                                        LPCSTR sTextNew, bool bEndEdit) const;
+  virtual bool OnVerifyInplaceDateTimeHook(bool& bValid, const CExtGridCell& cell, HWND hWndInplaceControl,
+                                           LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
+                                           INT nColType, INT nRowType, const RECT& rcCellExtra, const RECT& rcCell,
+                                           const COleDateTime& dtValue, bool bEndEdit) const;
+  virtual bool OnVerifyInplaceDurationHook(bool& bValid, const CExtGridCell& cell, HWND hWndInplaceControl,
+                                           LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
+                                           INT nColType, INT nRowType, const RECT& rcCellExtra, const RECT& rcCell,
+                                           double lfDuration, bool bEndEdit) const;
+  virtual bool OnVerifyInplaceSliderHook(bool& bValid, const CExtGridCell& cell, HWND hWndInplaceControl,
+                                         LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
+                                         INT nColType, INT nRowType, const RECT& rcCellExtra, const RECT& rcCell,
+                                         INT nPos, bool bEndEdit) const;
+  virtual bool OnVerifyInplaceIPAddressHook(bool& bValid, const CExtGridCell& cell, HWND hWndInplaceControl,
+                                            LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
+                                            INT nColType, INT nRowType, const RECT& rcCellExtra,
+                                            const RECT& rcCell, DWORD dwIPAddress, bool bEndEdit) const;
+  // 37. True: the message is handled and lResult holds its answer.
+  virtual bool OnInplaceWindowProcHook(LRESULT& lResult, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                       CExtGridCell& cell, HWND hWndInplaceControl, LONG nVisibleColNo,
+                                       LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                       const RECT& rcCellExtra, const RECT& rcCell, const RECT& rcInplaceControl);
+  // 38. The text colour from the text colour hook, read-only from the cell.
+  virtual void OnQueryInplaceEditOptions(CExtGridCell& cell, HWND hWndInplaceControl, LONG nVisibleColNo,
+                                         LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                         const RECT& rcCellExtra, const RECT& rcCell, bool& bReadOnly,
+                                         COLORREF& clrText);
+  // 39. After SetCheck; its answer is SetCheck's.
+  virtual bool OnCellCheckChanged(CExtGridCell& cell, INT nCheck, LONG nColNo, LONG nRowNo, INT nColType,
+                                  INT nRowType, const RECT& rcCellExtra, const RECT& rcCell);
   // 40. The font of a cell without a provider font, or null.
   virtual HFONT OnQueryCellFontHook(const CExtGridCell& cell, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo,
                                     LONG nRowNo, INT nColType, INT nRowType, DWORD dwAreaFlags,
@@ -127,6 +224,17 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   virtual COLORREF OnQueryCellBackColorHook(const CExtGridCell& cell, CDC& dc, LONG nVisibleColNo,
                                             LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
                                             INT nRowType, DWORD dwAreaFlags, DWORD dwHelperPaintFlags) const;
+  // 43. True: the hook took the repeat step.
+  virtual bool OnCellButtonRepeatHook(CExtGridCell& cell, INT nButtonType, bool bPressedNow, ULONG nStepCount,
+                                      const RECT& rcButton, const RECT& rcCellExtra, const RECT& rcCell,
+                                      LONG nColNo, LONG nRowNo, INT nColType, INT nRowType);
+  // 44. True: the hook took the button's action.
+  virtual bool OnCellButtonPressedHook(CExtGridCell& cell, INT nButtonType, const RECT& rcCellExtra,
+                                       const RECT& rcCell, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo,
+                                       LONG nRowNo, INT nColType, INT nRowType);
+  // 45. True: the hook gave the tip text.
+  virtual bool OnQueryCellTooltipHook(const CExtGridCell& cell, const CExtGridHitTestInfo& htInfo,
+                                      CString& strToolTipText);
   // 46. Fits the inner series to nAvailableExtent by their weights; series
   // up to nFixedIndex keep their extents.
   virtual void StretchSeriesToFit(INT nAvailableExtent, bool bColumns, LONG nFixedIndex = -1);
@@ -186,8 +294,18 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   bool SelectCursor(const CExtGridHitTestInfo& htInfo) override;
   void OnHoverChanged(const CExtGridHitTestInfo& htOld, const CExtGridHitTestInfo& htNew, LPARAM lReserved,
                       bool bHideTips) override;
-  // A double click on a separator fits the series (best fit styles).
+  // Best fit by double click on a separator, the cell's own click, then
+  // editing by click.
   bool OnOuterCellClick(INT nButton, INT nEvent, UINT nFlags, CPoint point) override;
+  bool OnGridSysKey(bool bDown, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  bool OnGridKey(bool bDown, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  // Opens an editor over the cell and, unless it replaced an open one,
+  // runs the editing loop until it closes.
+  bool BeginInplaceEdit(LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
+                        INT nRowType, const RECT& rcCellExtra, const RECT& rcCell, const RECT& rcInplaceControl,
+                        bool bContinueMsgLoop = true, LPCSTR strStartEditText = NULL) override;
+  // F2, and Enter with the editing style, edit the focused cell.
+  bool HandleEditStartKey(UINT nChar) override;
   bool QueryColumnExtentRange(LONG nColumn, INT* pnMin, INT* pnMax) override;
   bool QueryRowExtentRange(LONG nRow, INT* pnMin, INT* pnMax) override;
   void ApplySeriesExtent(bool bColumn, LONG nIndex, INT nExtent) override;
@@ -221,6 +339,16 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   // While a changed cell re-sorts: where its data is, moved with it by the
   // swap and move notifications (-1: not followed).
   CPoint m_ptTrackedData;
+  // The pressed or dragged outer cell.
+  CExtGridHitTestInfo m_htPressedOuter;
+  HCURSOR m_hCursorOuterDrag, m_hCursorOuterRemove;
+
+  // The loop of an open editor; ends when it closes.
+  void RunInplaceEditLoop(HWND hWndEditor);
+  // The cell's own click, then editing by click (after the best fit).
+  bool OnCellClickAndEdit(INT nButton, INT nEvent, UINT nFlags, CPoint point, const CExtGridHitTestInfo& htFirst);
+  // The hit addresses a cell and has an inner rectangle with area.
+  static bool IsHitOnCell(const CExtGridHitTestInfo& htInfo);
 
   // Storage index of an area index; -1 when it is outside the area.
   bool MapToStorage(LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, ULONG& nStorageCol,

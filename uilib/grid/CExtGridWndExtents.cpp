@@ -432,9 +432,8 @@ bool CExtGridWnd::OnOuterCellClick(INT nButton, INT nEvent, UINT nFlags, CPoint 
   CExtGridHitTestInfo ht(point);
   HitTest(ht, false, false);
   const DWORD dwEx = m_dwBehaviorStyleEx;
-  const bool bAddresses = (ht.m_dwAreaFlags & HT::AREA_INNER) != 0 ? ht.m_nColNo >= 0 && ht.m_nRowNo >= 0
-                                                                     : ht.IsValidOuterCell();
-  if (!ht.IsEmpty() && bAddresses && !ht.m_rcInner.IsRectEmpty() && nButton == 1 && nEvent == 2 &&
+  if (!IsHitOnCell(ht)) return false;
+  if (nButton == 1 && nEvent == 2 &&
       (ht.m_dwAreaFlags & HT::EDGE_MASK) != 0 && (dwEx & 0x3C000) != 0) {
     // Columns: a left edge is the right edge of the column before.
     if (!IsUniformColumnWidth()) {
@@ -470,7 +469,5 @@ bool CExtGridWnd::OnOuterCellClick(INT nButton, INT nEvent, UINT nFlags, CPoint 
       }
     }
   }
-  // FIXME: the cell's own click handling and editing by click come with the
-  // grid window's editing.
-  return CExtGridBaseWnd::OnOuterCellClick(nButton, nEvent, nFlags, point);
+  return OnCellClickAndEdit(nButton, nEvent, nFlags, point, ht);
 }
