@@ -188,14 +188,16 @@ TEST(GridCellActions, ShiftClickOnAHeaderReplacesTheOrderUnlessMultiColumnSortin
     CLoopFixture fx(W::GRID_BSE_SORT_COLUMNS_TOP | (bMulti ? DWORD(W::GRID_BSE_SORT_MULTI_COLUMNS) : 0u),
                     bMulti ? 0u : DWORD(W::GRID_BSE_SORT_MULTI_COLUMNS));
     ASSERT_TRUE(fx.m_grid.ApplySortOrder(false, Order({{0, true}}), false, false, true));
-    // The press loop runs inside the press: the whole click is queued first.
+    // The press loop runs inside the press: the whole click is queued first
+    // (each round at another spot, so that it is no double click).
+    const POINT pt = fx.At(2, 0, -1, bMulti ? 50 : 20);
     testing_support::input::Key(VK_SHIFT, true);
-    RawMouse(fx.At(2, 0, -1), MOUSEEVENTF_LEFTDOWN);
-    RawMouse(fx.At(2, 0, -1), MOUSEEVENTF_LEFTUP);
-    RawKey(VK_SHIFT, false);
+    RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    RawMouse(pt, MOUSEEVENTF_LEFTUP);
     const CExtGridDataSortOrder gdsoExpected = bMulti ? Order({{0, true}, {2, true}}) : Order({{2, true}});
     CExtGridDataSortOrder gdso;
     EXPECT_TRUE(WaitFor([&] { return fx.m_grid.GetSortOrder(false, gdso) && gdso == gdsoExpected; })) << bMulti;
+    testing_support::input::Key(VK_SHIFT, false);
   }
 }
 
