@@ -123,6 +123,9 @@ class CFrameWnd : public CWnd {
   virtual void RecalcLayout(BOOL bNotify = TRUE);
   // Lays them out at the next idle command update.
   void DelayRecalcLayout(BOOL bNotify = TRUE);
+  // The in-layout flag: while set, RecalcLayout returns at once.
+  BOOL IsInRecalcLayout() const { return m_bInRecalcLayout; }
+  void SetInRecalcLayout(BOOL bInRecalc) { m_bInRecalcLayout = bInRecalc; }
 
 // Operations: docking
   // One dock bar for each side in dwDockStyle (CBRS_ALIGN_*), made when the

@@ -2,6 +2,7 @@
 
 #include "classlib/CWinApp.h"
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDynAutoHideSlider.h"
 
 namespace {
 
@@ -72,14 +73,14 @@ void CExtResizableDialog::UpdateChildBarsCmdUI(CWnd* pWnd, bool bDisableIfNoHand
 }
 
 BOOL CExtResizableDialog::PreTranslateMessage(MSG* pMsg) {
-  // A page inside a control bar offers keys to the bar first; Tab stays
-  // with the page's own dialog navigation.
+  // A page inside a control bar or an auto-hide slider offers keys to it
+  // first; Tab stays with the page's own dialog navigation.
   if (pMsg->message >= WM_KEYDOWN && pMsg->message <= 0x108 && pMsg->wParam != VK_TAB &&
       (GetStyle() & (WS_CHILD | WS_VISIBLE)) == (WS_CHILD | WS_VISIBLE)) {
-    // FIXME: the auto-hide slider, which also hosts pages, comes with the
-    // docking work.
     CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
-    if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CExtControlBar)) &&
+    if (pParent != NULL &&
+        (pParent->IsKindOf(RUNTIME_CLASS(CExtControlBar)) ||
+         pParent->IsKindOf(RUNTIME_CLASS(CExtDynAutoHideSlider))) &&
         pParent->PreTranslateMessage(pMsg))
       return TRUE;
   }

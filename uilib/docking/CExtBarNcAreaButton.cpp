@@ -9,6 +9,7 @@
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -58,8 +59,13 @@ bool CExtBarNcAreaButton::GetCaptionArea(CRect& rcArea, bool& bOnTop) const {
     bOnTop = true;
     return !rcArea.IsRectEmpty();
   }
-  // FIXME: an auto-hidden bar uses the slider's caption once it comes.
-  if (m_pBar->IsAutoHidden()) return false;
+  // An auto-hidden bar has its buttons in the caption of the slider showing it.
+  if (m_pBar->IsAutoHidden()) {
+    CExtDynAutoHideSlider* pSlider = CExtDynAutoHideSlider::FindShowingSlider(m_pBar);
+    if (pSlider == NULL || !m_pBar->QueryGripper(&bOnTop)) return false;
+    rcArea = pSlider->GetCaptionRect();
+    return !rcArea.IsRectEmpty();
+  }
   if (!m_pBar->QueryGripper(&bOnTop)) return false;
   rcArea = m_pBar->GetCaptionRect();
   return !rcArea.IsRectEmpty();
@@ -95,9 +101,10 @@ void CExtBarNcAreaButton::Layout(CExtBarNcAreaButton* pPrevious) {
 
 bool CExtBarNcAreaButton::IsDisplayed() const {
   if (m_pBar == NULL || m_pBar->GetSafeHwnd() == NULL) return false;
-  // FIXME: an auto-hidden bar shows its buttons in its slider once the
-  // auto-hide slider comes.
-  if (!m_pBar->IsWindowVisible()) return false;
+  // A hidden bar shows its buttons only in the slider showing it.
+  if (!m_pBar->IsWindowVisible() &&
+      CExtDynAutoHideSlider::FindShowingSlider(m_pBar) == NULL)
+    return false;
   CRect rcArea;
   bool bOnTop = false;
   return GetCaptionArea(rcArea, bOnTop);
@@ -199,7 +206,11 @@ bool CExtBarNcAreaButtonClose::HandleClick(int x, int y) {
     m_pBar->ShowBarViaFrame(false, false, m_pBar->IsCloseActiveTabOnly());
     return true;
   }
-  // FIXME: an auto-hidden bar leaves auto-hide first once auto-hide comes.
+  if (m_pBar->IsAutoHidden()) {
+    m_pBar->SetAutoHide(false, 0, true, true);
+    m_pBar->ShowBarViaFrame(false, false, false);
+    return true;
+  }
   CFrameWnd* pParentFrame = m_pBar->GetParentFrame();
   if (pParentFrame != NULL && pParentFrame->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)))
     pParentFrame->ModifyStyle(0x2000 /* FWS_SNAPTOBARS */, 0);
@@ -247,8 +258,9 @@ UINT CExtBarNcAreaButtonAutoHide::UpdateHoverState(int x, int y) {
 bool CExtBarNcAreaButtonAutoHide::HandleClick(int x, int y) {
   if (!CExtBarNcAreaButton::HandleClick(x, y)) return false;
   m_nState &= ~BYTE(STATE_HOVER | STATE_PRESSED);
-  // FIXME: switches auto-hide once the docking operations and the auto-hide
-  // areas come; the pin is shown only where an area exists.
+  // FIXME: a page of a tabbed container switches its container once tabbed
+  // containers come; the bar itself switches until then.
+  m_pBar->SetAutoHide(!m_pBar->IsAutoHidden());
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
+#include "uilib/docking/CExtDynAutoHideArea.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtMemoryDC.h"
@@ -24,7 +25,6 @@
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 IMPLEMENT_DYNCREATE(CExtControlBar, CControlBar)
-IMPLEMENT_DYNAMIC(CExtDynAutoHideSlider, CWnd)
 
 namespace {
 constexpr char kBarClassName[] = "Vantrex-ControlBar";
@@ -66,6 +66,8 @@ int CExtControlBar::g_nAutoHideTabStyle = -1;
 int CExtControlBar::g_nTabHoverActivateMs = 500;
 int CExtControlBar::g_nAutoHideSlideSteps = 5;
 int CExtControlBar::g_nAutoHideSlideStepTime = 10;
+BYTE CExtControlBar::g_bAutoHideNoSlideIn = 0;
+BYTE CExtControlBar::g_bAutoHideNoSlideOut = 0;
 int CExtControlBar::g_bStatusTextFromCommands = 1;
 BYTE CExtControlBar::g_bIdleDuringTracking = 0;
 BYTE CExtControlBar::g_bCloseActiveTabOnly = 0;
@@ -314,6 +316,16 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         pParentFrame->DelayRecalcLayout(TRUE);
         pParentFrame->SendMessage(WM_NCPAINT);
       }
+      // An auto-hidden bar's tab shows the new text.
+      if (!IsFixedSizeBar() && IsAutoHidden()) {
+        INT nIndex = -1;
+        if (CExtDynAutoHideArea* pArea = CExtDynAutoHideArea::FindBarTab(this, &nIndex)) {
+          pArea->GetItem(nIndex)->SetText(lpszText != NULL ? lpszText : "");
+          pArea->RefreshStrip(true);
+          if (pArea->IsWindowVisible()) pArea->SendMessage(WM_NCPAINT);
+        }
+        return lResult;
+      }
       // A page's text is its tab's and, selected, its container's.
       if (CExtDynTabControlBar* pContainer = GetTabbedContainer()) {
         if (pContainer != this) {
@@ -322,8 +334,6 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             pContainer->SetWindowText(lpszText);
         }
       }
-      // FIXME: an auto-hidden bar refreshes its tab once the auto-hide areas
-      // come.
       if (!IsFixedSizeBar() && IsWindowVisible())
         RefreshNcFrame();
       else if (m_pDockBar != NULL && QueryGripper())
@@ -714,8 +724,3 @@ LRESULT CExtControlBar::OnHelpHitTest(WPARAM wParam, LPARAM lParam) {
       return nHit + 0x10000;
   }
 }
-
-// The slider ------------------------------------------------------------------------
-
-CExtDynAutoHideSlider::CExtDynAutoHideSlider() {}
-CExtDynAutoHideSlider::~CExtDynAutoHideSlider() {}

@@ -4,7 +4,7 @@
 //
 // Index: CExtControlBar with its records RepositionQuery_t,
 // QueryFocusChangingEnabled_t, POPUP_MENU_EVENT_DATA, DRAW_TRACKED_AREA_DATA
-// and CustomNcAreaQuery_t; CExtDynAutoHideSlider (run-time class only).
+// and CustomNcAreaQuery_t. The auto-hide slider is CExtDynAutoHideSlider.h.
 //
 // Sources: CExtControlBar.cpp (construction, window class, window
 // procedure), CExtControlBarQueries.cpp (dock-side predicates, visibility,
@@ -253,6 +253,9 @@ class CExtControlBar : public CControlBar,
   static int g_nTabHoverActivateMs;
   static int g_nAutoHideSlideSteps;
   static int g_nAutoHideSlideStepTime;
+  // Sliding of the auto-hide slider when it hides (in) and shows (out).
+  static BYTE g_bAutoHideNoSlideIn;
+  static BYTE g_bAutoHideNoSlideOut;
   static int g_bStatusTextFromCommands;
   static BYTE g_bIdleDuringTracking;
   static BYTE g_bCloseActiveTabOnly;
@@ -406,6 +409,12 @@ class CExtControlBar : public CControlBar,
   virtual bool IsCloseAllowed() const { return g_bBarsLayoutLocked == 0; }
   virtual bool IsAutoHideAllowed() const { return g_bBarsLayoutLocked == 0; }
   virtual bool IsAutoHidden() const { return (m_nNcFlags & NC_AUTO_HIDDEN) != 0; }
+  // Moves a docked resizable bar into its side's auto-hide strip (bOn) or
+  // back into its dock bar. nValue is passed on to a tabbed container;
+  // bKeepHidden: the bar is neither shown in the slider nor docked visibly.
+  // False for a fixed-size or floating bar or a side without a strip.
+  virtual bool SetAutoHide(bool bOn, int nValue = 0, bool bRecalc = true,
+                           bool bKeepHidden = false);
   virtual bool ShowsAutoHideTab() const { return true; }
   virtual bool ShowsContainerTab() const { return true; }
   virtual CString GetCaptionText() const;
@@ -660,6 +669,13 @@ class CExtControlBar : public CControlBar,
   CArray<CExtBarNcAreaButton*, CExtBarNcAreaButton*> m_arrNcButtons;
   BYTE m_nLayoutFlags;
 
+ public:
+  // Sets or clears the auto-hidden bit (the strips and SetAutoHide).
+  void SetAutoHiddenBit(bool bOn) {
+    m_nNcFlags = static_cast<BYTE>((m_nNcFlags & ~NC_AUTO_HIDDEN) | (bOn ? NC_AUTO_HIDDEN : 0));
+  }
+
+ protected:
   void RemoveAllNcButtons();
   // The row layout done by the first visible resizable bar of a row.
   void LayoutRow(bool bHorz);
@@ -681,17 +697,4 @@ class CExtControlBar : public CControlBar,
 
   friend class CExtMiniDockFrameWnd;
   DECLARE_MESSAGE_MAP()
-};
-
-// The window that slides an auto-hidden bar out of a frame edge; the painters
-// test its type only.
-//
-// FIXME: only the run-time class stands yet; the slider comes with the
-// auto-hide work.
-class CExtDynAutoHideSlider : public CWnd {
-  DECLARE_DYNAMIC(CExtDynAutoHideSlider)
-
- public:
-  CExtDynAutoHideSlider();
-  virtual ~CExtDynAutoHideSlider();
 };

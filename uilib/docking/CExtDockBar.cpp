@@ -6,6 +6,7 @@
 
 #include "classlib/CDC.h"
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDynAutoHideArea.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/foundation/CExtWndClass.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -299,7 +300,10 @@ void CExtDockBar::RecalcDynamicLayout() {
 
 CExtDynAutoHideArea* CExtDockBar::AutoHideAreaOfSide() { return m_pAutoHideArea; }
 
-// FIXME: the auto-hide strips come with the auto-hide work; until then no
-// dock bar has an area to forward to.
-void CExtDockBar::ForwardToAutoHideAreaA() {}
-void CExtDockBar::ForwardToAutoHideAreaB() {}
+void CExtDockBar::ForwardToAutoHideAreaA() {
+  if (m_nRing == 0 && m_pAutoHideArea != NULL) m_pAutoHideArea->ForwardToSliderA();
+}
+
+void CExtDockBar::ForwardToAutoHideAreaB() {
+  if (m_nRing == 0 && m_pAutoHideArea != NULL) m_pAutoHideArea->ForwardToSliderB();
+}

@@ -45,6 +45,8 @@ class CExtDockBar : public CDockBar, public CExtPmBridge {
   // No entry at all: placeholders count as entries.
   bool HasNoEntries() const;
   bool IsHorz() const;
+  // The auto-hide strip of the side (the strip enters itself in every ring).
+  void SetAutoHideArea(CExtDynAutoHideArea* pArea) { m_pAutoHideArea = pArea; }
 
 // Operations: rings
   // A new ring of four dock bars inside the innermost one; its number.

@@ -1,4 +1,4 @@
-// CExtDynTabWnd: the tab strip of a tabbed container; CExtDynAutoHideArea.
+// CExtDynTabWnd: the tab strip of a tabbed container.
 #include "uilib/docking/CExtDynTabWnd.h"
 
 #include "classlib/CWinApp.h"
@@ -9,7 +9,6 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
 IMPLEMENT_DYNCREATE(CExtDynTabWnd, CExtTabWnd)
-IMPLEMENT_DYNAMIC(CExtDynAutoHideArea, CExtTabWnd)
 
 namespace {
 // One text buffer serves every container strip.
@@ -287,8 +286,3 @@ LRESULT CExtDynTabWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   return CExtTabWnd::WindowProc(message, wParam, lParam);
 }
-
-// CExtDynAutoHideArea -------------------------------------------------------------------------
-
-CExtDynAutoHideArea::CExtDynAutoHideArea() {}
-CExtDynAutoHideArea::~CExtDynAutoHideArea() {}

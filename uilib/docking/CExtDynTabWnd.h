@@ -6,12 +6,11 @@
 //                        delay, Ctrl+PgUp/PgDn step through the pages and a
 //                        tab drag drags its page out
 //   CExtDynAutoHideArea  the strip of auto-hidden bars along a frame side
-//
-// FIXME: only the run-time class of the auto-hide strip stands yet; the
-// auto-hide areas come with the auto-hide work.
+//                        (CExtDynAutoHideArea.h)
 
 #include "classlib/COleDropTarget.h"
 #include "uilib/dialogs/CExtTabWnd.h"
+#include "uilib/docking/CExtDynAutoHideArea.h"
 
 class CExtControlBar;
 class CExtDynTabControlBar;
@@ -82,12 +81,4 @@ class CExtDynTabWnd : public CExtTabWnd {
 
   CDynDropTarget m_dropTarget;
   int m_nDraggedTabIndex;
-};
-
-class CExtDynAutoHideArea : public CExtTabWnd {
-  DECLARE_DYNAMIC(CExtDynAutoHideArea)
-
- public:
-  CExtDynAutoHideArea();
-  virtual ~CExtDynAutoHideArea();
 };

@@ -5,6 +5,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"

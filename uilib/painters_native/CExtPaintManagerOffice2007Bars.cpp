@@ -10,6 +10,7 @@
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/docking/CExtStatusControlBar.h"
 #include "uilib/painters/CExtDcScopes.h"

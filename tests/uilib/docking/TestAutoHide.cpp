@@ -1,0 +1,476 @@
+// Auto-hidden bars in a real frame: strips, the slider shown by hovering a
+// tab and closed by leaving it, the focus, the keyboard switch, the edge
+// drag, the pin, the frame's layout, the hooks and the slide loop.
+#include "uilib/docking/CExtDynAutoHideSlider.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "classlib/CFrameWnd.h"
+#include "tests/support/TestScript.h"
+#include "tests/support/TestSupport.h"
+#include "uilib/dialogs/CExtResizableDialog.h"
+#include "uilib/docking/CExtBarNcAreaButton.h"
+#include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynAutoHideArea.h"
+#include "uilib/foundation/CExtModalLoop.h"
+
+using testing_support::PumpMessages;
+using testing_support::WaitFor;
+namespace input = testing_support::input;
+
+namespace {
+
+// A slider that records the widths it takes while shown and the keys that
+// reach it from other windows.
+class CRecordingSlider : public CExtDynAutoHideSlider {
+ public:
+  std::vector<int> m_widths;
+  std::vector<WPARAM> m_keysFromOthers;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_WINDOWPOSCHANGED && IsShown()) {
+      const WINDOWPOS* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
+      if ((pPos->flags & SWP_NOSIZE) == 0) m_widths.push_back(pPos->cx);
+    }
+    return CExtDynAutoHideSlider::WindowProc(message, wParam, lParam);
+  }
+  BOOL PreTranslateMessage(MSG* pMsg) override {
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd != m_hWnd) m_keysFromOthers.push_back(pMsg->wParam);
+    return CExtDynAutoHideSlider::PreTranslateMessage(pMsg);
+  }
+};
+
+// A bar that notes whether the slider still showed when its auto-hide switched.
+class CPinBar : public CExtControlBar {
+ public:
+  CExtDynAutoHideSlider* m_pSlider = NULL;
+  std::vector<bool> m_sliderShownAtSwitch;
+  bool SetAutoHide(bool bOn, int nValue, bool bRecalc, bool bKeepHidden) override {
+    if (m_pSlider != NULL)
+      m_sliderShownAtSwitch.push_back(m_pSlider->IsShown() && m_pSlider->IsWindowVisible());
+    return CExtControlBar::SetAutoHide(bOn, nValue, bRecalc, bKeepHidden);
+  }
+};
+
+// A child dialog template with one edit, built in memory.
+std::vector<WORD> PageTemplate() {
+  std::vector<WORD> t;
+  auto dword = [&t](DWORD v) {
+    t.push_back(LOWORD(v));
+    t.push_back(HIWORD(v));
+  };
+  dword(WS_CHILD | WS_VISIBLE | DS_CONTROL);  // style
+  dword(0);                                   // extended style
+  t.push_back(1);                             // items
+  t.insert(t.end(), {0, 0, 150, 60});         // x, y, cx, cy
+  t.insert(t.end(), {0, 0, 0});               // menu, class, title
+  if (t.size() % 2 != 0) t.push_back(0);      // item on a DWORD boundary
+  dword(WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL);
+  dword(WS_EX_CLIENTEDGE);
+  t.insert(t.end(), {4, 4, 100, 14, 1001});  // x, y, cx, cy, id
+  t.insert(t.end(), {0xFFFF, 0x0081, 0, 0});  // EDIT class, no title, no data
+  return t;
+}
+
+class AutoHideTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_nSavedSteps = CExtControlBar::g_nAutoHideSlideSteps;
+    m_nSavedStepTime = CExtControlBar::g_nAutoHideSlideStepTime;
+    m_pFrame = new CFrameWnd;
+    ASSERT_TRUE(m_pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 CRect(40, 40, 760, 560)));
+    ::SetForegroundWindow(m_pFrame->m_hWnd);
+    ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
+    m_pSlider.reset(new CRecordingSlider);
+    ASSERT_TRUE(m_pSlider->Create(m_pFrame));
+    const UINT ids[4] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT,
+                         AFX_IDW_DOCKBAR_RIGHT};
+    for (int i = 0; i < 4; ++i) {
+      m_areas[i].reset(new CExtDynAutoHideArea);
+      ASSERT_TRUE(m_areas[i]->Create(m_pFrame, m_pSlider.get(), ids[i]));
+    }
+  }
+  void TearDown() override {
+    input::MoveTo({5, 5});
+    if (::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
+    CExtControlBar::g_nAutoHideSlideSteps = m_nSavedSteps;
+    CExtControlBar::g_nAutoHideSlideStepTime = m_nSavedStepTime;
+  }
+  CExtDynAutoHideArea* Area(UINT nSide) {
+    switch (nSide) {
+      case AFX_IDW_DOCKBAR_TOP: return m_areas[0].get();
+      case AFX_IDW_DOCKBAR_BOTTOM: return m_areas[1].get();
+      case AFX_IDW_DOCKBAR_LEFT: return m_areas[2].get();
+      default: return m_areas[3].get();
+    }
+  }
+  // A bar docked on the side, hosting an edit; auto-hidden (kept hidden)
+  // unless told otherwise.
+  template <class TBar = CExtControlBar>
+  TBar* NewBar(UINT nID, UINT nSide, bool bAutoHide = true) {
+    TBar* pBar = new TBar;
+    pBar->m_bAutoDelete = TRUE;
+    EXPECT_TRUE(pBar->Create("bar", m_pFrame, nID));
+    ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 60, 20,
+                      pBar->m_hWnd, NULL, NULL, NULL);
+    m_pFrame->DockControlBar(pBar, CExtDockBar::FindRingDockBar(m_pFrame, 1, nSide, true));
+    Layout();
+    if (bAutoHide) {
+      EXPECT_TRUE(pBar->SetAutoHide(true, 0, true, true));
+      Layout();
+    }
+    return pBar;
+  }
+  void Layout() {
+    m_pFrame->RecalcLayout();
+    PumpMessages(30);
+  }
+  POINT TabCenter(CExtDynAutoHideArea* pArea, INT nIndex) {
+    pArea->UpdateLayout();
+    CRect rc = pArea->ItemClientRect(pArea->GetItem(nIndex));
+    pArea->ClientToScreen(&rc);
+    return rc.CenterPoint();
+  }
+  // A point over the frame's client area, away from the left strip's slider.
+  POINT FarPoint() {
+    CRect rc;
+    m_pFrame->GetClientRect(&rc);
+    m_pFrame->ClientToScreen(&rc);
+    return {rc.right - 30, rc.bottom - 60};
+  }
+  bool Shown() { return m_pSlider->IsShown() && m_pSlider->IsWindowVisible(); }
+  CRect SliderInFrame() {
+    CRect rc;
+    m_pSlider->GetWindowRect(&rc);
+    m_pFrame->ScreenToClient(&rc);
+    return rc;
+  }
+  bool HooksInstalled() {
+    return CExtDynAutoHideSlider::g_pCurrent == m_pSlider.get() &&
+           CExtDynAutoHideSlider::g_hHookMouse != NULL &&
+           CExtDynAutoHideSlider::g_hHookKeyboard != NULL;
+  }
+  bool HooksGone() {
+    return CExtDynAutoHideSlider::g_pCurrent == NULL &&
+           CExtDynAutoHideSlider::g_hHookMouse == NULL &&
+           CExtDynAutoHideSlider::g_hHookKeyboard == NULL;
+  }
+  void HoverOpen(UINT nSide, INT nIndex, CExtControlBar* pBar) {
+    m_pFrame->SetFocus();
+    input::MoveTo(TabCenter(Area(nSide), nIndex));
+    ASSERT_TRUE(WaitFor([&] { return Shown() && m_pSlider->GetBar() == pBar; }));
+  }
+
+  CFrameWnd* m_pFrame = NULL;
+  std::unique_ptr<CRecordingSlider> m_pSlider;
+  std::unique_ptr<CExtDynAutoHideArea> m_areas[4];
+  int m_nSavedSteps = 0, m_nSavedStepTime = 0;
+};
+
+}  // namespace
+
+TEST_F(AutoHideTest, AutoHidingABarMovesItIntoItsSidesStripAndBack) {
+  CExtControlBar* pBar = NewBar(801, AFX_IDW_DOCKBAR_LEFT);
+  CExtDynAutoHideArea* pLeft = Area(AFX_IDW_DOCKBAR_LEFT);
+  EXPECT_TRUE(pBar->IsAutoHidden());
+  EXPECT_FALSE(pBar->IsWindowVisible());
+  ASSERT_EQ(1, pLeft->GetItemCount());
+  EXPECT_EQ(pBar, pLeft->GetBarAt(0));
+  EXPECT_STREQ("bar", pLeft->GetItem(0)->GetText());
+  EXPECT_TRUE(pLeft->IsWindowVisible());
+  EXPECT_FALSE(Area(AFX_IDW_DOCKBAR_TOP)->IsWindowVisible()) << "a strip without tabs hides";
+  EXPECT_FALSE(Shown()) << "kept hidden";
+  INT nIndex = -1;
+  EXPECT_EQ(pLeft, CExtDynAutoHideArea::FindBarTab(pBar, &nIndex));
+  EXPECT_EQ(0, nIndex);
+  EXPECT_TRUE(pBar->SetAutoHide(true)) << "already auto-hidden";
+
+  // The strip lies inside the outer dock bar, along the frame's left edge.
+  CRect rcStrip, rcClient;
+  pLeft->GetWindowRect(&rcStrip);
+  m_pFrame->ScreenToClient(&rcStrip);
+  m_pFrame->GetClientRect(&rcClient);
+  EXPECT_EQ(rcClient.left, rcStrip.left);
+  EXPECT_GT(rcStrip.Width(), 0);
+
+  // A new caption reaches the tab.
+  pBar->SetWindowText("renamed");
+  EXPECT_STREQ("renamed", pLeft->GetItem(0)->GetText());
+
+  EXPECT_TRUE(pBar->SetAutoHide(false));
+  EXPECT_FALSE(pBar->IsAutoHidden());
+  EXPECT_TRUE(pBar->IsWindowVisible()) << "docked again";
+  EXPECT_EQ(0, pLeft->GetItemCount());
+  EXPECT_FALSE(pLeft->IsWindowVisible());
+  EXPECT_EQ(AFX_IDW_DOCKBAR_LEFT, pBar->GetDockSideId());
+}
+
+TEST_F(AutoHideTest, RefusedWhereThereIsNoStripOrTheBarFloats) {
+  // A frame without strips.
+  CFrameWnd* pOther = new CFrameWnd;
+  ASSERT_TRUE(pOther->Create(NULL, "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                             CRect(100, 100, 500, 400)));
+  ASSERT_TRUE(CExtControlBar::FrameEnableDocking(pOther));
+  CExtControlBar* pBar = new CExtControlBar;
+  pBar->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pBar->Create("bar", pOther, 811));
+  pOther->DockControlBar(pBar, CExtDockBar::FindRingDockBar(pOther, 1, AFX_IDW_DOCKBAR_LEFT, true));
+  pOther->RecalcLayout();
+  EXPECT_FALSE(pBar->SetAutoHide(true));
+  EXPECT_FALSE(pBar->IsAutoHidden());
+  pOther->DestroyWindow();
+
+  CExtControlBar* pFloating = NewBar(812, AFX_IDW_DOCKBAR_LEFT, false);
+  pFloating->FloatAt(300, 300, CBRS_ALIGN_TOP);
+  Layout();
+  ASSERT_TRUE(pFloating->IsInFloatingFrame());
+  EXPECT_FALSE(pFloating->SetAutoHide(true));
+  EXPECT_FALSE(pFloating->IsAutoHidden());
+}
+
+TEST_F(AutoHideTest, HoverOpensLeavingClosesHalfASecondLaterAndTheHooksGo) {
+  CExtControlBar* pBar = NewBar(821, AFX_IDW_DOCKBAR_LEFT);
+  const HWND hWndContent = ::GetWindow(pBar->m_hWnd, GW_CHILD);
+  ASSERT_NE(HWND(NULL), hWndContent);
+  EXPECT_TRUE(HooksGone());
+  HoverOpen(AFX_IDW_DOCKBAR_LEFT, 0, pBar);
+
+  // The slider grows from the strip's inner edge and hosts the content.
+  CRect rcStrip;
+  Area(AFX_IDW_DOCKBAR_LEFT)->GetWindowRect(&rcStrip);
+  m_pFrame->ScreenToClient(&rcStrip);
+  const CRect rcSlider = SliderInFrame();
+  EXPECT_EQ(rcStrip.right, rcSlider.left);
+  EXPECT_EQ(m_pSlider->GetAvailableRect().Height(), rcSlider.Height());
+  EXPECT_EQ(m_pSlider->m_hWnd, ::GetParent(hWndContent));
+  EXPECT_TRUE(HooksInstalled());
+  EXPECT_EQ(0, Area(AFX_IDW_DOCKBAR_LEFT)->GetSelectedIndex());
+
+  input::MoveTo(FarPoint());
+  const DWORD dwLeft = ::GetTickCount();
+  ASSERT_TRUE(WaitFor([&] { return !m_pSlider->IsShown(); }));
+  EXPECT_GE(::GetTickCount() - dwLeft, 400u) << "closes after half a second, not at once";
+  EXPECT_FALSE(m_pSlider->IsWindowVisible());
+  EXPECT_EQ(pBar->m_hWnd, ::GetParent(hWndContent)) << "the content goes back";
+  EXPECT_TRUE(HooksGone());
+  EXPECT_EQ(-1, Area(AFX_IDW_DOCKBAR_LEFT)->GetSelectedIndex());
+}
+
+TEST_F(AutoHideTest, TheFocusInsideKeepsTheSliderOpen) {
+  CExtControlBar* pBar = NewBar(831, AFX_IDW_DOCKBAR_RIGHT);
+  HoverOpen(AFX_IDW_DOCKBAR_RIGHT, 0, pBar);
+  const HWND hWndContent = ::GetWindow(m_pSlider->m_hWnd, GW_CHILD);
+  CRect rc;
+  ::GetWindowRect(hWndContent, &rc);
+  input::Click(rc.CenterPoint());
+  ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == hWndContent && m_pSlider->IsFocusInside(); }));
+  input::MoveTo({10, 10});
+  // Closing takes half a second after the watch sees the cursor gone: two
+  // seconds without it shows the focus holds it.
+  PumpMessages(2000, [&] { return !m_pSlider->IsShown(); });
+  EXPECT_TRUE(Shown());
+
+  m_pFrame->SetFocus();
+  EXPECT_TRUE(WaitFor([&] { return !m_pSlider->IsShown(); }));
+}
+
+TEST_F(AutoHideTest, CtrlPageDownSwitchesToTheNextBarWithoutSliding) {
+  CExtControlBar* pFirst = NewBar(841, AFX_IDW_DOCKBAR_LEFT);
+  CExtControlBar* pSecond = NewBar(842, AFX_IDW_DOCKBAR_LEFT);
+  ASSERT_EQ(2, Area(AFX_IDW_DOCKBAR_LEFT)->GetItemCount());
+  CExtControlBar::g_nAutoHideSlideSteps = 5;
+  CExtControlBar::g_nAutoHideSlideStepTime = 20;
+  HoverOpen(AFX_IDW_DOCKBAR_LEFT, 0, pFirst);
+  EXPECT_GT(m_pSlider->m_widths.size(), 1u) << "hovering slides";
+
+  m_pSlider->m_widths.clear();
+  input::Key(VK_CONTROL, true);
+  input::Tap(VK_NEXT);
+  input::Key(VK_CONTROL, false);
+  ASSERT_TRUE(WaitFor([&] { return Shown() && m_pSlider->GetBar() == pSecond; }));
+  const int nFull = SliderInFrame().Width();
+  for (int cx : m_pSlider->m_widths) EXPECT_EQ(nFull, cx) << "no partial width: no slide";
+  EXPECT_EQ(::GetWindow(m_pSlider->m_hWnd, GW_CHILD), ::GetFocus()) << "the focus follows";
+  EXPECT_EQ(1, Area(AFX_IDW_DOCKBAR_LEFT)->GetSelectedIndex());
+
+  // Cyclic: the next one is the first again.
+  input::Key(VK_CONTROL, true);
+  input::Tap(VK_NEXT);
+  input::Key(VK_CONTROL, false);
+  EXPECT_TRUE(WaitFor([&] { return Shown() && m_pSlider->GetBar() == pFirst; }));
+}
+
+TEST_F(AutoHideTest, TheEdgeDragStopsTwentyPixelsFromTheBordersAndIsRemembered) {
+  CExtControlBar* pBar = NewBar(851, AFX_IDW_DOCKBAR_LEFT);
+  CExtControlBar::g_nAutoHideSlideSteps = 0;
+  HoverOpen(AFX_IDW_DOCKBAR_LEFT, 0, pBar);
+  const CRect rcAvail = m_pSlider->GetAvailableRect();
+  // The focus inside keeps the slider open while the pointer is away.
+  const HWND hWndContent = ::GetWindow(m_pSlider->m_hWnd, GW_CHILD);
+  CRect rcContent;
+  ::GetWindowRect(hWndContent, &rcContent);
+  input::Click(rcContent.CenterPoint());
+  ASSERT_TRUE(WaitFor([&] { return m_pSlider->IsFocusInside(); }));
+
+  struct Case {
+    int nTargetX;  // frame client coordinates, far past a border
+    int nExpectedRight;
+  } cases[] = {{rcAvail.right + 200, rcAvail.right - 20}, {rcAvail.left - 200, rcAvail.left + 20},
+               {rcAvail.left + 150, rcAvail.left + 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nTargetX);
+    CRect rcSlider;
+    m_pSlider->GetWindowRect(&rcSlider);
+    input::ButtonDown({rcSlider.right - 2, rcSlider.CenterPoint().y});
+    EXPECT_TRUE(WaitFor([&] { return m_pSlider->GetTrackState() == UINT(HTRIGHT); }));
+    CPoint ptTarget(c.nTargetX, rcAvail.CenterPoint().y);
+    m_pFrame->ClientToScreen(&ptTarget);
+    input::MoveTo({ptTarget.x, ptTarget.y});
+    EXPECT_TRUE(WaitFor([&] { return SliderInFrame().right == c.nExpectedRight; }));
+    input::ButtonUp(ptTarget);
+    EXPECT_TRUE(WaitFor([&] { return m_pSlider->GetTrackState() == 1u; }));
+    EXPECT_EQ(c.nExpectedRight - rcAvail.left, pBar->GetUserValue1());
+  }
+
+  // The next show uses the dragged width.
+  m_pSlider->SendMessage(WM_CANCELMODE);
+  ASSERT_FALSE(m_pSlider->IsShown());
+  ASSERT_TRUE(m_pSlider->Activate(pBar, true, false, false));
+  EXPECT_EQ(150, SliderInFrame().Width());
+}
+
+TEST_F(AutoHideTest, AnInactiveFrameRefusesToOpenABar) {
+  CExtControlBar* pBar = NewBar(861, AFX_IDW_DOCKBAR_BOTTOM);
+  testing_support::TestWindow other({500, 500, 700, 650});
+  other.ShowAndWait();
+  ASSERT_TRUE(WaitFor([&] { return ::GetActiveWindow() == other.hwnd(); }));
+  CExtDynAutoHideArea* pBottom = Area(AFX_IDW_DOCKBAR_BOTTOM);
+  EXPECT_FALSE(pBottom->IsFrameActive());
+  pBottom->SelectItem(0, false, true);
+  EXPECT_EQ(-1, pBottom->GetSelectedIndex());
+  input::MoveTo(TabCenter(pBottom, 0));
+  // The hover selection fires within a fifth of a second; a second shows nothing came.
+  PumpMessages(1000, [&] { return m_pSlider->IsShown(); });
+  EXPECT_FALSE(m_pSlider->IsShown());
+  (void)pBar;
+}
+
+TEST_F(AutoHideTest, ThePinClosesTheSliderBeforeTheBarLeavesAutoHide) {
+  CPinBar* pBar = NewBar<CPinBar>(871, AFX_IDW_DOCKBAR_LEFT);
+  pBar->m_pSlider = m_pSlider.get();
+  pBar->m_sliderShownAtSwitch.clear();
+  CExtControlBar::g_nAutoHideSlideSteps = 0;
+  HoverOpen(AFX_IDW_DOCKBAR_LEFT, 0, pBar);
+  CExtBarNcAreaButton* pPin = NULL;
+  for (INT_PTR i = 0; i < pBar->GetNcButtonCount(); ++i)
+    if (pBar->GetNcButtonAt(i)->IsKindOf(RUNTIME_CLASS(CExtBarNcAreaButtonAutoHide)))
+      pPin = pBar->GetNcButtonAt(i);
+  ASSERT_NE(nullptr, pPin);
+  ASSERT_TRUE(pPin->IsDisplayed()) << "the pin stands in the slider's caption";
+  const CRect rcCaption = m_pSlider->GetCaptionRect();
+  ASSERT_FALSE(rcCaption.IsRectEmpty());
+  EXPECT_TRUE(rcCaption.PtInRect(pPin->m_rc.CenterPoint()) != FALSE);
+  CRect rcSlider;
+  m_pSlider->GetWindowRect(&rcSlider);
+  CPoint pt = pPin->m_rc.CenterPoint();
+  pt.Offset(rcSlider.TopLeft());
+  input::Click(pt);
+  ASSERT_TRUE(WaitFor([&] { return !pBar->IsAutoHidden(); }));
+  ASSERT_EQ(1u, pBar->m_sliderShownAtSwitch.size());
+  EXPECT_FALSE(pBar->m_sliderShownAtSwitch[0]) << "the slider closed first";
+  EXPECT_FALSE(m_pSlider->IsWindowVisible());
+  EXPECT_TRUE(pBar->IsWindowVisible());
+  EXPECT_EQ(pBar->m_hWnd, ::GetParent(::GetWindow(pBar->m_hWnd, GW_CHILD)));
+  EXPECT_EQ(0, Area(AFX_IDW_DOCKBAR_LEFT)->GetItemCount());
+}
+
+TEST_F(AutoHideTest, ResizingTheFrameClosesTheSlider) {
+  CExtControlBar* pBar = NewBar(881, AFX_IDW_DOCKBAR_TOP);
+  HoverOpen(AFX_IDW_DOCKBAR_TOP, 0, pBar);
+  CRect rcFrame;
+  m_pFrame->GetWindowRect(&rcFrame);
+  m_pFrame->SetWindowPos(NULL, 0, 0, rcFrame.Width() - 80, rcFrame.Height(),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(WaitFor([&] { return !m_pSlider->IsShown(); }));
+  EXPECT_TRUE(HooksGone());
+}
+
+TEST_F(AutoHideTest, ASmallerFrameKeepsTheRememberedSliderInside) {
+  CExtControlBar* pBar = NewBar(891, AFX_IDW_DOCKBAR_RIGHT);
+  CExtControlBar::g_nAutoHideSlideSteps = 0;
+  m_pFrame->SetFocus();
+  struct Case {
+    int nRemembered;
+    int nFrameWidth;
+  } cases[] = {{600, 720}, {600, 300}, {5, 720}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nRemembered);
+    SCOPED_TRACE(c.nFrameWidth);
+    m_pFrame->SetWindowPos(NULL, 0, 0, c.nFrameWidth, 520,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Layout();
+    pBar->SetUserValue1(c.nRemembered);
+    ASSERT_TRUE(m_pSlider->Activate(pBar, true, false, false));
+    const CRect rcAvail = m_pSlider->GetAvailableRect();
+    const CRect rcSlider = SliderInFrame();
+    EXPECT_EQ(rcAvail.right, rcSlider.right) << "grows from the right strip";
+    EXPECT_GE(rcSlider.left, rcAvail.left) << "never past the client area";
+    EXPECT_EQ(std::max(20, std::min<int>(c.nRemembered, rcAvail.Width())), rcSlider.Width());
+    m_pSlider->Activate(pBar, false, false, false);
+  }
+}
+
+TEST_F(AutoHideTest, APostedQuitEndsTheSlideAndIsPostedAgainOnce) {
+  CExtControlBar* pBar = NewBar(901, AFX_IDW_DOCKBAR_LEFT);
+  CExtControlBar::g_nAutoHideSlideSteps = 5;
+  CExtControlBar::g_nAutoHideSlideStepTime = 40;
+  const HWND hWndContent = ::GetWindow(pBar->m_hWnd, GW_CHILD);
+  ::PostQuitMessage(7);
+  EXPECT_FALSE(m_pSlider->Activate(pBar, true, true, false));
+  EXPECT_FALSE(m_pSlider->IsShown());
+  EXPECT_FALSE(m_pSlider->IsWindowVisible());
+  EXPECT_FALSE(m_pSlider->IsSliding());
+  EXPECT_TRUE(HooksGone());
+  EXPECT_EQ(pBar->m_hWnd, ::GetParent(hWndContent));
+  MSG msg;
+  ASSERT_TRUE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(7u, msg.wParam);
+  EXPECT_FALSE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "posted once";
+}
+
+TEST_F(AutoHideTest, KeysOfADialogPageInTheSliderReachTheSliderFirst) {
+  CExtControlBar* pBar = NewBar(911, AFX_IDW_DOCKBAR_LEFT, false);
+  // The bar's content: a page in place of the edit.
+  ::DestroyWindow(::GetWindow(pBar->m_hWnd, GW_CHILD));
+  CExtResizableDialog* pPage = new CExtResizableDialog;
+  const std::vector<WORD> tmpl = PageTemplate();
+  ASSERT_TRUE(pPage->CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(tmpl.data()), pBar));
+  ASSERT_TRUE(pBar->SetAutoHide(true, 0, true, true));
+  Layout();
+  HoverOpen(AFX_IDW_DOCKBAR_LEFT, 0, pBar);
+  ASSERT_EQ(m_pSlider->m_hWnd, ::GetParent(pPage->m_hWnd));
+  const HWND hWndEdit = ::GetDlgItem(pPage->m_hWnd, 1001);
+  ::SetFocus(hWndEdit);
+  m_pSlider->m_keysFromOthers.clear();
+  // Esc is the page's own dialog key; the slider sees it before the page does.
+  // Sent without pumping: the loop below pre-translates as the class
+  // library's pump does.
+  testing_support::RawKey(VK_ESCAPE, true);
+  testing_support::RawKey(VK_ESCAPE, false);
+  bool bSeen = false;
+  const DWORD dwStart = ::GetTickCount();
+  while (!bSeen && ::GetTickCount() - dwStart < testing_support::kWaitMs) {
+    bool bTaken = false;
+    CExtModalLoop::PumpOne(CExtModalLoop::PUMP_PEEK, NULL, &bTaken);
+    for (WPARAM vk : m_pSlider->m_keysFromOthers) bSeen = bSeen || vk == VK_ESCAPE;
+    if (!bTaken) ::MsgWaitForMultipleObjects(0, NULL, FALSE, 5, QS_ALLINPUT);
+  }
+  EXPECT_TRUE(bSeen);
+  m_pSlider->SendMessage(WM_CANCELMODE);
+  pPage->DestroyWindow();
+  delete pPage;
+}
