@@ -197,3 +197,12 @@
 #define ID_EXT_BTN_STYLE_IMAGE_AND_TEXT         30232
 #define ID_EXT_BTN_BEGIN_GROUP                  30233
 #define ID_EXT_BTN_CHANGE_IMAGE                 30401
+
+// The state menu of a dynamic bar and its commands.
+#define IDR_EXT_MENU_DYNAMIC_BAR                30378
+#define ID_EXT_DYN_BAR_DOCKABLE                 30379
+#define ID_EXT_DYN_BAR_FLOATING                 30380
+#define ID_EXT_DYN_BAR_TABBED_DOCUMENT          30381
+#define ID_EXT_DYN_BAR_MDI_DOCUMENT             30382
+#define ID_EXT_DYN_BAR_AUTO_HIDE                30383
+#define ID_EXT_DYN_BAR_HIDE                     30384

@@ -5,6 +5,7 @@
 #include "classlib/CMDIFrameWnd.h"
 #include "classlib/CWinApp.h"
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDynamicBarSite.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/foundation/CExtWndClass.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -394,12 +395,20 @@ void CExtTabPageContainerWnd::HookPageDescendants(HWND hWndParent) {
 
 // Buttons and keys ------------------------------------------------------------------------------
 
-bool CExtTabPageContainerWnd::OnTabWndClickedButton(INT /*nHit*/, bool /*bPressed*/,
-                                                    UINT /*nMouseButton*/,
-                                                    UINT /*nKeyFlags*/) {
-  // FIXME: a container that is the main pane of a frame passes the click to
-  // the frame's dynamic bar site when the docking work brings it.
-  return true;
+bool CExtTabPageContainerWnd::OnTabWndClickedButton(INT nHit, bool bPressed, UINT nMouseButton,
+                                                    UINT nKeyFlags) {
+  // A container that is a frame's main pane passes the click to the frame's
+  // dynamic bar site, when that site keeps its documents here.
+  if (m_hWnd == NULL || !::IsWindowVisible(m_hWnd) || GetDlgCtrlID() != AFX_IDW_PANE_FIRST)
+    return true;
+  CWnd* pParent = GetParent();
+  if (pParent == NULL || !pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ||
+      pParent->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)) ||
+      pParent->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
+    return true;
+  CExtDynamicBarSite* pSite = CExtDynamicBarSite::FindForTabPageContainer(this);
+  if (pSite == NULL || pSite->GetTabPageContainer() != this) return true;
+  return pSite->OnTabPageContainerClickedButton(nHit, bPressed, nMouseButton, nKeyFlags);
 }
 
 bool CExtTabPageContainerWnd::SelectNextPage(bool bForward) {

@@ -399,7 +399,7 @@ class CExtControlBar : public CControlBar,
   virtual void RestoreFocus();
   virtual bool IsCustomizeModeActive() const;
   virtual bool UsesDockMarkers() const { return true; }
-  virtual bool CanDockBeside() const { return true; }
+  virtual bool CanDockBeside(const CExtControlBar* /*pOther*/) const { return true; }
   virtual void ToggleBarVisibility(bool bHideIfVisible = true);
   virtual void UpdateBarCmdUI(CCmdUI* pCmdUI, bool bCheckVisibility);
   virtual int GetLookupKey() const { return m_nLookupKey; }

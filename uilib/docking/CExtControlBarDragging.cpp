@@ -73,7 +73,7 @@ DropGeometry::Target MakeDropTarget(CExtControlBar* B, CExtControlBar* T, const 
       t.rcTabStrip = WindowRectOf(pStrip);
     }
   }
-  t.bCanDockBeside = B->CanDockBeside() && T->CanDockBeside();
+  t.bCanDockBeside = B->CanDockBeside(T) && T->CanDockBeside(B);
   return t;
 }
 }  // namespace

@@ -244,8 +244,8 @@ bool CExtDynDockMarkerWnd::CalcMarkerDrop(CExtControlBar::InternalDraggingState_
     } else if (nCode == 26 && pTargetBar != NULL && B->CanTabWith(pTargetBar) &&
                pTargetBar->CanTabWith(B)) {
       state.SetTarget(pTargetBar, false);
-    } else if (nCode >= 22 && nCode <= 25 && pTargetBar != NULL && B->CanDockBeside() &&
-               pTargetBar->CanDockBeside()) {
+    } else if (nCode >= 22 && nCode <= 25 && pTargetBar != NULL && B->CanDockBeside(pTargetBar) &&
+               pTargetBar->CanDockBeside(B)) {
       state.SetTarget(pTargetBar, false);
     } else {
       nCode = 0;
@@ -314,7 +314,8 @@ void CExtDynDockMarkerWnd::UpdateBarMarkers(CFrameWnd* pFrame, bool bShow,
   DestroyMarkers(g_arrBarMarkers, true);
   if (CExtControlBar* pTargetBar = ResizableBarOf(CWnd::FromHandlePermanent(hW))) {
     const bool bTab = B != NULL && B->CanTabWith(pTargetBar) && pTargetBar->CanTabWith(B);
-    const bool bBeside = B != NULL && B->CanDockBeside() && pTargetBar->CanDockBeside();
+    const bool bBeside =
+        B != NULL && B->CanDockBeside(pTargetBar) && pTargetBar->CanDockBeside(B);
     if (!bTab && !bBeside) {
       g_hWndMarkedTarget = NULL;
       return;

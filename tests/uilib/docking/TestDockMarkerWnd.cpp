@@ -61,7 +61,7 @@ class DragStylePin {
 class CLoneBar : public CExtControlBar {
  public:
   bool IsLiveDragEnabled() const override { return true; }
-  bool CanDockBeside() const override { return false; }
+  bool CanDockBeside(const CExtControlBar*) const override { return false; }
 };
 
 // A frame with a client window, a bar docked left, a lone bar docked right,

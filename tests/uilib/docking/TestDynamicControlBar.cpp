@@ -1,0 +1,416 @@
+// Dynamic bars: the state menu by state and document mode, the state
+// commands, the docking rules of the states, the state archive (round trip
+// and every kind of damaged input), and documents as pages of a frame's tab
+// page container or as MDI child frames.
+#include "uilib/docking/CExtDynamicControlBar.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "classlib/CFile.h"
+#include "classlib/CFrameWnd.h"
+#include "classlib/CMDIFrameWnd.h"
+#include "tests/support/TestSupport.h"
+#include "uilib/dialogs/CExtTabPageContainerWnd.h"
+#include "uilib/dialogs/CExtTabWnd.h"
+#include "uilib/docking/CExtDynamicBarSite.h"
+#include "uilib/docking/CExtMiniDockFrameWnd.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+
+using testing_support::WaitFor;
+
+namespace {
+
+typedef CExtDynamicControlBar DynBar;
+
+CRect WindowRect(HWND hWnd) {
+  CRect rc(0, 0, 0, 0);
+  ::GetWindowRect(hWnd, &rc);
+  return rc;
+}
+
+// A frame (SDI or MDI) with its dynamic bar site and one dynamic bar docked
+// at the left, hosting an edit.
+class DynamicBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override { m_nOldStyle = CExtControlBar::g_nDockingStyle; }
+  void TearDown() override {
+    CExtControlBar::g_DragState.SetEmpty(true);
+    CExtControlBar::g_DragStateCandidate.SetEmpty(true);
+    if (::GetCapture() != NULL) ::ReleaseCapture();
+    if (m_pFrame != NULL && ::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
+    delete m_pSite;
+    CExtControlBar::g_nDockingStyle = m_nOldStyle;
+    CExtControlBar::g_bBarsLayoutLocked = 0;
+  }
+  void MakeFrame(bool bMdi, bool bTabPages) {
+    m_pFrame = bMdi ? new CMDIFrameWnd : new CFrameWnd;
+    ASSERT_TRUE(m_pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 CRect(60, 60, 700, 520)));
+    ::SetForegroundWindow(m_pFrame->m_hWnd);
+    ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
+    if (bTabPages) {
+      m_pContainer = new CExtTabPageContainerWnd;
+      ASSERT_TRUE(m_pContainer->Create(m_pFrame, CRect(0, 0, 10, 10), AFX_IDW_PANE_FIRST));
+    }
+    m_pSite = new CExtDynamicBarSite;
+    ASSERT_TRUE(m_pSite->Install(m_pFrame));
+    m_pBar = NewBar(961, "tools");
+    m_pFrame->RecalcLayout();
+    testing_support::PumpMessages(30);
+  }
+  DynBar* NewBar(UINT nID, const char* pszText) {
+    DynBar* pBar = new DynBar;
+    pBar->m_bAutoDelete = TRUE;
+    EXPECT_TRUE(pBar->Create(pszText, m_pFrame, nID));
+    pBar->EnableDocking(CBRS_ALIGN_ANY);
+    m_hWndEdit = ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
+                                   pBar->m_hWnd, NULL, NULL, NULL);
+    EXPECT_TRUE(pBar->DockIntoFrameSide(AFX_IDW_DOCKBAR_LEFT, false));
+    return pBar;
+  }
+  void Command(UINT nID) { m_pBar->SendMessage(WM_COMMAND, nID, 0); }
+
+  CFrameWnd* m_pFrame = NULL;
+  CExtTabPageContainerWnd* m_pContainer = NULL;
+  CExtDynamicBarSite* m_pSite = NULL;
+  DynBar* m_pBar = NULL;
+  HWND m_hWndEdit = NULL;
+  int m_nOldStyle = -1;
+};
+
+struct MenuItem {
+  UINT nID;
+  bool bChecked, bEnabled;
+  bool operator==(const MenuItem& o) const {
+    return nID == o.nID && bChecked == o.bChecked && bEnabled == o.bEnabled;
+  }
+};
+std::ostream& operator<<(std::ostream& os, const MenuItem& mi) {
+  return os << "{" << mi.nID << (mi.bChecked ? " checked" : "") << (mi.bEnabled ? " on" : " off")
+            << "}";
+}
+
+std::vector<MenuItem> Items(CExtPopupMenuWnd& popup, INT nFrom = 0) {
+  std::vector<MenuItem> items;
+  for (INT i = nFrom; i < popup.GetItemCount(); ++i) {
+    const CExtPopupMenuWnd::MENUITEMDATA& mi = popup.GetItemAt(i);
+    items.push_back({mi.IsSeparator() ? 0u : mi.GetCmdID(), mi.IsChecked(), mi.IsEnabled()});
+  }
+  return items;
+}
+
+}  // namespace
+
+TEST_F(DynamicBarTest, TheStateMenuFollowsTheStateAndTheSitesDocumentMode) {
+  MakeFrame(false, false);
+  const UINT F = DynBar::ID_FLOATING, D = DynBar::ID_DOCKABLE, T = DynBar::ID_TABBED_DOCUMENT,
+             M = DynBar::ID_MDI_DOCUMENT, A = DynBar::ID_AUTO_HIDE, H = DynBar::ID_HIDE;
+  const struct {
+    const char* name;
+    int nState, nDocMode;
+    std::vector<MenuItem> items;
+  } kRows[] = {
+      {"docked, MDI documents", 1, 1,
+       {{F, false, true}, {D, true, true}, {M, false, true}, {A, false, true}, {H, false, true}}},
+      {"floating, tab pages", 0, 3,
+       {{F, true, true}, {D, false, true}, {T, false, true}, {A, false, false}, {H, false, true}}},
+      {"document, tabbed MDI", 2, 2,
+       {{F, false, true}, {D, false, true}, {T, true, true}, {A, false, false}, {H, false, true}}},
+      {"auto-hidden, MDI documents", 3, 1,
+       {{F, false, false}, {D, false, false}, {M, false, false}, {A, true, true}, {H, false, true}}},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    m_pBar->m_nDynamicState = row.nState;
+    m_pSite->m_nDocMode = row.nDocMode;
+    CExtPopupMenuWnd popup;
+    ASSERT_TRUE(popup.InitTopLevel(m_pBar->m_hWnd));
+    ASSERT_TRUE(m_pBar->BuildStateMenu(&popup, m_pBar->m_hWnd, NULL, 0));
+    EXPECT_EQ(row.items, Items(popup));
+  }
+
+  // No documents: no menu.
+  m_pSite->m_nDocMode = CExtDynamicBarSite::DOC_MODE_NONE;
+  CExtPopupMenuWnd popupNone;
+  ASSERT_TRUE(popupNone.InitTopLevel(m_pBar->m_hWnd));
+  EXPECT_FALSE(m_pBar->BuildStateMenu(&popupNone, m_pBar->m_hWnd, NULL, 0));
+
+  // Appended to a menu with a close command: with closing not allowed,
+  // "Hide" is disabled and the close command goes with its separator.
+  m_pSite->m_nDocMode = CExtDynamicBarSite::DOC_MODE_MDI;
+  m_pBar->m_nDynamicState = 1;
+  for (bool bLocked : {false, true}) {
+    SCOPED_TRACE(bLocked ? "closing not allowed" : "closing allowed");
+    CExtControlBar::g_bBarsLayoutLocked = bLocked ? 1 : 0;
+    CExtPopupMenuWnd popup;
+    ASSERT_TRUE(popup.InitTopLevel(m_pBar->m_hWnd));
+    ASSERT_TRUE(popup.InsertItemDirectWithHIcon(SC_RESTORE, -1, "Restore", NULL, NULL));
+    ASSERT_TRUE(popup.InsertCommand(0, -1));
+    ASSERT_TRUE(popup.InsertItemDirectWithHIcon(SC_CLOSE, -1, "Close", NULL, NULL));
+    ASSERT_TRUE(m_pBar->BuildStateMenu(&popup, m_pBar->m_hWnd, NULL, 0));
+    std::vector<UINT> ids;
+    for (const MenuItem& mi : Items(popup)) ids.push_back(mi.nID);
+    const std::vector<UINT> kAllowed = {SC_RESTORE, 0, SC_CLOSE, 0, F, D, M, A, H};
+    const std::vector<UINT> kLocked = {SC_RESTORE, 0, F, D, M, A, H};
+    EXPECT_EQ(bLocked ? kLocked : kAllowed, ids);
+    EXPECT_EQ(!bLocked, Items(popup).back().bEnabled) << "Hide";
+    EXPECT_TRUE(popup.GetItemAt(0).IsUnbound()) << "system commands bypass the command manager";
+  }
+}
+
+TEST_F(DynamicBarTest, StateCommandsMoveTheBarAndFloatingBarsOnlyDockOnceDockable) {
+  MakeFrame(false, false);
+  CExtControlBar::g_nDockingStyle = 0;
+  ASSERT_TRUE(m_pBar->IsLeftDocked());
+  // The drop the drag would make at a point on the frame's top edge.
+  CControlBar* pTop = m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_TOP);
+  const CRect rcTop = WindowRect(pTop->m_hWnd);
+  int nTry = 0;
+  auto DropCodeAtTopEdge = [&]() {
+    CExtControlBar::g_DragState = CExtControlBar::InternalDraggingState_t(m_pBar);
+    CExtControlBar::g_DragStateCandidate = CExtControlBar::InternalDraggingState_t(m_pBar);
+    CExtControlBar::g_DragStateCandidate.SetEmpty(false);
+    const CPoint pt((rcTop.left + rcTop.right) / 2 + (++nTry), rcTop.bottom - 6);
+    m_pBar->UpdateDrag(pt, false);
+    if (::GetCapture() == m_pBar->m_hWnd) ::ReleaseCapture();
+    const int nCode = CExtControlBar::g_DragStateCandidate.m_nCode;
+    CExtControlBar::g_DragState.SetEmpty(true);
+    CExtControlBar::g_DragStateCandidate.SetEmpty(true);
+    return nCode;
+  };
+
+  Command(DynBar::ID_FLOATING);
+  ASSERT_TRUE(m_pBar->IsInFloatingFrame());
+  EXPECT_EQ(DynBar::STATE_FLOATING, m_pBar->GetDynamicState());
+  EXPECT_TRUE(m_pBar->IsVisible());
+  m_pBar->GetParentFrame()->SetWindowPos(NULL, 760, 500, 0, 0,
+                                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(0, DropCodeAtTopEdge()) << "a floating dynamic bar does not dock by dragging";
+
+  Command(DynBar::ID_DOCKABLE);
+  EXPECT_TRUE(m_pBar->IsInFloatingFrame()) << "it stays where it is";
+  EXPECT_EQ(DynBar::STATE_DOCKED, m_pBar->GetDynamicState());
+  EXPECT_EQ(9, DropCodeAtTopEdge()) << "the next drag may dock it";
+
+  // "Auto Hide" on a floating bar docks it at the left first.
+  Command(DynBar::ID_FLOATING);
+  ASSERT_TRUE(m_pBar->IsInFloatingFrame());
+  Command(DynBar::ID_AUTO_HIDE);
+  EXPECT_TRUE(m_pBar->IsLeftDocked());
+  EXPECT_EQ(DynBar::STATE_AUTO_HIDDEN, m_pBar->GetDynamicState());
+
+  // "Hide" keeps the state.
+  Command(DynBar::ID_DOCKABLE);
+  Command(DynBar::ID_HIDE);
+  bool bShown = true;
+  EXPECT_EQ(DynBar::STATE_DOCKED, m_pBar->GetDynamicState(&bShown));
+  EXPECT_FALSE(bShown);
+  EXPECT_FALSE(m_pBar->IsVisible());
+  Command(DynBar::ID_DOCKABLE);
+  EXPECT_TRUE(m_pBar->IsVisible());
+
+  // Only the four states exist.
+  for (int nBad : {-1, 4, 99}) {
+    EXPECT_FALSE(m_pBar->SetDynamicState(nBad, true)) << nBad;
+    EXPECT_EQ(DynBar::STATE_DOCKED, m_pBar->GetDynamicState());
+    EXPECT_EQ(DynBar::STATE_DOCKED, m_pBar->m_nRequestedState);
+  }
+}
+
+TEST_F(DynamicBarTest, DynamicBarsDockBesideEachOtherOnlyWhenBothAreDocked) {
+  MakeFrame(false, false);
+  DynBar* pOther = NewBar(962, "other");
+  CExtControlBar plain;
+  const struct {
+    int nMine, nOther;
+    bool bPlainOther, bResult;
+  } kRows[] = {
+      {1, 1, false, true}, {1, 0, false, false}, {0, 1, false, false}, {1, 3, false, false},
+      {1, 2, false, false}, {2, 1, false, false}, {1, 0, true, true},  {3, 0, true, false},
+  };
+  for (const auto& row : kRows) {
+    m_pBar->m_nDynamicState = row.nMine;
+    pOther->m_nDynamicState = row.nOther;
+    const CExtControlBar* pWith = row.bPlainOther ? &plain : pOther;
+    EXPECT_EQ(row.bResult, m_pBar->CanDockBeside(pWith)) << row.nMine << "/" << row.nOther;
+    EXPECT_EQ(row.bResult, m_pBar->CanTabWith(pWith)) << row.nMine << "/" << row.nOther;
+  }
+}
+
+// The state archive ---------------------------------------------------------------------
+
+namespace {
+
+std::vector<BYTE> Store(DynBar* pBar) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    pBar->SerializeState(ar);
+    ar.Close();
+  }
+  const UINT nLength = static_cast<UINT>(file.GetLength());
+  BYTE* pBytes = file.Detach();
+  std::vector<BYTE> bytes(pBytes, pBytes + nLength);
+  free(pBytes);
+  return bytes;
+}
+
+// Loads the bytes; false when the archive exception was raised.
+bool Load(DynBar* pBar, std::vector<BYTE> bytes) {
+  bytes.push_back(0);  // never a zero-length buffer
+  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size() - 1));
+  CArchive ar(&file, CArchive::load);
+  try {
+    pBar->SerializeState(ar);
+  } catch (CArchiveException* e) {
+    e->Delete();
+    return false;
+  }
+  return true;
+}
+
+std::vector<DWORD> Values(const std::vector<BYTE>& bytes) {
+  std::vector<DWORD> values(bytes.size() / 4);
+  memcpy(values.data(), bytes.data(), values.size() * 4);
+  return values;
+}
+
+std::vector<BYTE> Bytes(const std::vector<DWORD>& values) {
+  std::vector<BYTE> bytes(values.size() * 4);
+  memcpy(bytes.data(), values.data(), bytes.size());
+  return bytes;
+}
+
+}  // namespace
+
+TEST_F(DynamicBarTest, TheStateArchiveRoundTripsAndDamagedArchivesChangeNothing) {
+  MakeFrame(false, false);
+  // A floating, hidden bar with no menu resource: 0, 1, 0, 0.
+  Command(DynBar::ID_FLOATING);
+  Command(DynBar::ID_HIDE);
+  const std::vector<BYTE> saved = Store(m_pBar);
+  EXPECT_EQ((std::vector<DWORD>{0, 1, 0, 0}), Values(saved));
+
+  // Loading it into a visible docked bar hides that bar at once.
+  DynBar* pOther = NewBar(962, "other");
+  m_pFrame->RecalcLayout();
+  ASSERT_TRUE(pOther->IsVisible());
+  ASSERT_TRUE(Load(pOther, saved));
+  m_pFrame->RecalcLayout();
+  bool bShown = true;
+  EXPECT_EQ(DynBar::STATE_FLOATING, pOther->GetDynamicState(&bShown));
+  EXPECT_FALSE(bShown);
+  EXPECT_FALSE(pOther->IsVisible());
+  EXPECT_EQ(saved, Store(pOther)) << "round trip";
+
+  // Damaged archives: nothing changes.
+  pOther->m_nDynamicState = DynBar::STATE_DOCKED;
+  pOther->m_nVisibilityFlags = 0;
+  pOther->m_nMdiMenuResourceID = 77;
+  pOther->m_nMdiAccelTableFlag = 1;
+  const std::vector<BYTE> before = Store(pOther);
+  const std::vector<BYTE> good = Bytes({3, 0, 4242, 1});
+  for (size_t n = 0; n < good.size(); ++n) {
+    EXPECT_FALSE(Load(pOther, std::vector<BYTE>(good.begin(), good.begin() + n))) << n;
+    EXPECT_EQ(before, Store(pOther)) << "truncated to " << n;
+  }
+  for (DWORD dwState : {4u, 5u, 0x80000000u, 0xFFFFFFFFu}) {
+    EXPECT_FALSE(Load(pOther, Bytes({dwState, 0, 0, 0}))) << dwState;
+    EXPECT_EQ(before, Store(pOther)) << "state " << dwState;
+  }
+  for (size_t i = 0; i < good.size(); ++i) {
+    std::vector<BYTE> flipped = good;
+    flipped[i] ^= 0xFF;
+    pOther->m_nDynamicState = DynBar::STATE_DOCKED;
+    if (Load(pOther, flipped)) {
+      EXPECT_EQ(Values(flipped), Values(Store(pOther))) << "byte " << i;
+      EXPECT_LE(pOther->GetDynamicState(), DynBar::STATE_AUTO_HIDDEN);
+    } else {
+      EXPECT_LT(i, 4u) << "only the state can be refused";
+      EXPECT_EQ(before, Store(pOther)) << "byte " << i;
+    }
+    pOther->m_nVisibilityFlags = 0;
+    pOther->m_nMdiMenuResourceID = 77;
+    pOther->m_nMdiAccelTableFlag = 1;
+  }
+  // A menu id without a resource loads; the document frame falls back to
+  // the frame's own menu.
+  EXPECT_TRUE(Load(pOther, Bytes({1, 0, 4242, 1})));
+  EXPECT_EQ(4242u, pOther->m_nMdiMenuResourceID);
+}
+
+// Documents -------------------------------------------------------------------------------
+
+TEST_F(DynamicBarTest, ATabbedDocumentIsAPageOfTheFramesContainerWhoseCloseButtonReachesTheSite) {
+  MakeFrame(false, true);
+  ASSERT_EQ(CExtDynamicBarSite::DOC_MODE_TAB_PAGES, m_pSite->GetDocumentMode());
+  EXPECT_EQ(m_pSite, CExtDynamicBarSite::FindSite(m_pBar->m_hWnd));
+  EXPECT_EQ(m_pSite, CExtDynamicBarSite::FindForTabPageContainer(m_pContainer));
+  m_pBar->m_strCaptionText = "Output";
+
+  Command(DynBar::ID_TABBED_DOCUMENT);
+  EXPECT_EQ(DynBar::STATE_DOCUMENT, m_pBar->GetDynamicState());
+  ASSERT_EQ(1, m_pContainer->GetPageCount());
+  EXPECT_EQ(m_hWndEdit, m_pContainer->GetPageHwnd(0));
+  EXPECT_EQ(m_pContainer->m_hWnd, ::GetParent(m_hWndEdit));
+  EXPECT_STREQ("Output", m_pContainer->GetTabStrip()->GetItem(0)->GetText());
+  EXPECT_FALSE(m_pBar->IsVisible());
+  EXPECT_FALSE(m_pBar->ShowsAutoHideTab());
+  EXPECT_FALSE(m_pBar->ShowsContainerTab());
+  EXPECT_EQ(0, m_pBar->GetStateFlags() & 0x40) << "not listed in the bars menu";
+
+  // The container's close button hides the document's bar through the site.
+  EXPECT_FALSE(m_pContainer->OnTabWndClickedButton(CExtTabWnd::HIT_CLOSE, false, 1, 0));
+  bool bShown = true;
+  EXPECT_EQ(DynBar::STATE_DOCUMENT, m_pBar->GetDynamicState(&bShown));
+  EXPECT_FALSE(bShown);
+  EXPECT_EQ(0, m_pContainer->GetPageCount());
+  EXPECT_EQ(m_pBar->m_hWnd, ::GetParent(m_hWndEdit));
+  EXPECT_TRUE(m_pContainer->OnTabWndClickedButton(CExtTabWnd::HIT_CLOSE, false, 1, 0))
+      << "no page: not handled";
+
+  Command(DynBar::ID_DOCKABLE);
+  m_pFrame->RecalcLayout();
+  EXPECT_EQ(DynBar::STATE_DOCKED, m_pBar->GetDynamicState());
+  EXPECT_TRUE(m_pBar->IsVisible());
+  EXPECT_NE(0, m_pBar->GetStateFlags() & 0x40);
+}
+
+TEST_F(DynamicBarTest, AnMdiDocumentIsAChildFrameAndClosingItGivesTheContentBack) {
+  MakeFrame(true, false);
+  ASSERT_EQ(CExtDynamicBarSite::DOC_MODE_MDI, m_pSite->GetDocumentMode());
+  m_pBar->m_nMdiMenuResourceID = 4242;  // no such menu: the frame's own stays
+  Command(DynBar::ID_MDI_DOCUMENT);
+  EXPECT_EQ(DynBar::STATE_DOCUMENT, m_pBar->GetDynamicState());
+  CWnd* pDocFrame = NULL;
+  bool bMaximized = false;
+  const HWND hWndActive = m_pSite->GetActiveMdiChild(&bMaximized, &pDocFrame);
+  ASSERT_NE(nullptr, hWndActive);
+  ASSERT_NE(nullptr, pDocFrame);
+  EXPECT_TRUE(pDocFrame->IsKindOf(RUNTIME_CLASS(CExtDynamicMDIChildWnd)));
+  EXPECT_TRUE(bMaximized) << "the first document opens maximised";
+  EXPECT_EQ(hWndActive, ::GetParent(m_hWndEdit));
+  EXPECT_FALSE(m_pBar->IsVisible());
+
+  // Closing the document hides the bar; its content is kept.
+  ::SendMessageA(hWndActive, WM_CLOSE, 0, 0);
+  testing_support::PumpMessages(30);
+  EXPECT_FALSE(::IsWindow(hWndActive));
+  ASSERT_TRUE(::IsWindow(m_hWndEdit));
+  EXPECT_EQ(m_pBar->m_hWnd, ::GetParent(m_hWndEdit));
+  bool bShown = true;
+  EXPECT_EQ(DynBar::STATE_DOCUMENT, m_pBar->GetDynamicState(&bShown));
+  EXPECT_FALSE(bShown);
+
+  // Back to a document, then docked again: the child frame goes.
+  Command(DynBar::ID_MDI_DOCUMENT);
+  const HWND hWndChild = ::GetParent(m_hWndEdit);
+  ASSERT_NE(m_pBar->m_hWnd, hWndChild);
+  Command(DynBar::ID_DOCKABLE);
+  testing_support::PumpMessages(30);
+  EXPECT_FALSE(::IsWindow(hWndChild));
+  EXPECT_EQ(m_pBar->m_hWnd, ::GetParent(m_hWndEdit));
+  EXPECT_TRUE(m_pBar->IsVisible());
+}
