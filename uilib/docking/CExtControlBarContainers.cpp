@@ -130,6 +130,7 @@ bool CExtControlBar::DockBesideBar(CExtControlBar* pBar, UINT nSideID, int nPerc
   T->m_sizeDockedH = T->m_sizeDockedV = RT.Size();
   B->m_sizeDockedH = B->m_sizeDockedV = RB.Size();
   C->m_sizeFloated = RC.Size();
+  // The container stands in place first, so that the halves map into it.
   C->MoveWindow(&RC, FALSE);
   C->CExtControlBar::RepositionChildWindow(-1, -1, false);
   pInner->ScreenToClient(&RT);

@@ -59,6 +59,8 @@ int CExtDynControlBar::OnCreateContainer() {
     return -1;
   }
   pDock->SetParent(this);
+  // At once, not at its first WM_SIZE: it carries a side id that the
+  // frame's GetControlBar must not find.
   pDock->LeaveFrameBarList();
   m_pWndDynDockBar = pDock;
   EnableToolTips();

@@ -116,6 +116,7 @@ class CExtDynTabControlBar : public CExtDynControlBar {
   bool QueryGripper(bool* pbCaptionOnTop = NULL, bool* pbSecond = NULL) const override;
   int GetMinWidth() const override;
   int GetMinHeight() const override;
+  // One form of the text here: the caption of the selected page.
   CString GetCaptionText() const override;
   bool IsCloseActiveTabOnly() const override;
   void ShowBarViaFrame(bool bShow, bool bDelay, bool bActiveTabOnly) override;

@@ -58,6 +58,8 @@ void CExtDynTabWnd::RestoreDraggedTab(CExtControlBar* pBar) {
 
 DROPEFFECT CExtDynTabWnd::HandleOleDragOver(CPoint ptClient) {
   if (m_hWnd == NULL) return DROPEFFECT_NONE;
+  // The customize site has no dragged-command query yet: customize mode
+  // alone keeps the tabs still.
   if (IsInCustomizeMode(m_hWnd)) return DROPEFFECT_NONE;
   const INT nHit = HitTest(ptClient);
   if (nHit < 0 || IsTemporaryTab(nHit)) return DROPEFFECT_NONE;

@@ -22,6 +22,8 @@ class CExtDynTabWnd : public CExtTabWnd {
   // Item style bits of a container's tabs.
   enum : DWORD {
     ITEM_TEMPORARY = 0x10,  // a preview of a bar a drop would insert; no page
+    // No "no icon" bit: 0x40 is the base strip's centred text; GetItemIcon
+    // answers NULL for a command without an icon instead.
   };
 
   // The strip's OLE drop target: hovering a tab selects its page.

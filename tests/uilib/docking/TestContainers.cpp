@@ -459,3 +459,20 @@ TEST_F(ContainerTest, AFloatingContainerTakesItsCaptionFromItsSoleShownBar) {
   C->DisableChildWindow();
   EXPECT_TRUE(C->GetInnerDockBar()->IsWindowEnabled());
 }
+
+TEST_F(ContainerTest, ADoubleClickOnATabFloatsItsPage) {
+  CExtControlBar *T = NULL, *B = NULL;
+  CExtDynTabControlBar* C = MakeTabbed(T, B);
+  CExtControlBar* X = NewBar(0x5061, AFX_IDW_DOCKBAR_RIGHT, "x");
+  ASSERT_TRUE(T->DockIntoTabbedContainer(X, -1, NULL, true));
+  Settle();
+  CExtDynTabWnd* pStrip = C->GetTabStrip();
+  pStrip->UpdateWindow();
+  const CPoint pt = pStrip->ItemClientRect(pStrip->GetItem(C->GetBarTabIndex(B))).CenterPoint();
+  pStrip->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+  Settle();
+  EXPECT_TRUE(B->IsInFloatingFrame());
+  EXPECT_EQ(-1, C->GetBarTabIndex(B));
+  EXPECT_EQ(2, C->GetTabCount());
+  EXPECT_EQ(C, X->GetTabbedContainer());
+}
