@@ -10,6 +10,8 @@
 #include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynamicControlBar.h"
+#include "uilib/docking/CExtDynamicTabbedControlBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -475,4 +477,34 @@ TEST_F(ContainerTest, ADoubleClickOnATabFloatsItsPage) {
   EXPECT_EQ(-1, C->GetBarTabIndex(B));
   EXPECT_EQ(2, C->GetTabCount());
   EXPECT_EQ(C, X->GetTabbedContainer());
+}
+
+TEST_F(ContainerTest, ADynamicTabbedContainerCarriesTheDynamicButtonsAndTakesOnlyDockedDynamicBars) {
+  CExtDynamicTabbedControlBar container;
+  container.InitNcButtons();
+  ASSERT_EQ(3, container.GetNcButtonCount());
+  EXPECT_TRUE(container.GetNcButtonAt(0)->IsKindOf(RUNTIME_CLASS(CExtDynamicBarNcAreaButtonClose)));
+  EXPECT_TRUE(container.GetNcButtonAt(1)->IsKindOf(RUNTIME_CLASS(CExtDynamicBarNcAreaButtonAutoHide)));
+  EXPECT_TRUE(container.GetNcButtonAt(2)->IsKindOf(RUNTIME_CLASS(CExtDynamicBarNcAreaButtonMenu)));
+  container.InitNcButtons();
+  EXPECT_EQ(3, container.GetNcButtonCount()) << "buttons are made once";
+
+  CExtControlBar plain;
+  EXPECT_TRUE(container.CanDockBeside(&plain));
+  EXPECT_TRUE(container.CanTabWith(&plain));
+  CExtDynamicControlBar dynamic;
+  const struct {
+    int nState;
+    bool bAccepted;
+  } kStates[] = {
+      {CExtDynamicControlBar::STATE_FLOATING, false},
+      {CExtDynamicControlBar::STATE_DOCKED, true},
+      {CExtDynamicControlBar::STATE_DOCUMENT, false},
+      {CExtDynamicControlBar::STATE_AUTO_HIDDEN, false},
+  };
+  for (const auto& row : kStates) {
+    dynamic.m_nDynamicState = row.nState;
+    EXPECT_EQ(row.bAccepted, container.CanDockBeside(&dynamic)) << row.nState;
+    EXPECT_EQ(row.bAccepted, container.CanTabWith(&dynamic)) << row.nState;
+  }
 }
