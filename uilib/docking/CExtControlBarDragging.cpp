@@ -30,6 +30,32 @@ const UINT kSideIds[4] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_D
 
 void PumpPaint() { CExtPaintManager::PumpPaintMessagesAll(true, true, true); }
 
+// The frame's client area left by its bars, on the screen. An outline drag
+// moves nothing until the drop, so the layout query (which asks every bar)
+// runs once per drag and frame position; a live drag asks every time.
+struct ClientAreaMeasure {
+  HWND hWndFrame = NULL;
+  CRect rcFrame;
+  CRect rcClient;
+} g_ClientAreaMeasure;
+
+CRect ClientAreaLeftByBars(CFrameWnd* pFrame, bool bLive) {
+  CRect rcFrame;
+  pFrame->GetWindowRect(&rcFrame);
+  ClientAreaMeasure& m = g_ClientAreaMeasure;
+  if (!bLive && m.hWndFrame == pFrame->m_hWnd && m.rcFrame == rcFrame) return m.rcClient;
+  CRect rcClient(0, 0, 0, 0);
+  CExtControlBar::ArrangeChildBars(pFrame, 0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposQuery,
+                                   &rcClient, NULL, true);
+  pFrame->ClientToScreen(&rcClient);
+  m.hWndFrame = bLive ? NULL : pFrame->m_hWnd;
+  m.rcFrame = rcFrame;
+  m.rcClient = rcClient;
+  return rcClient;
+}
+
+void ForgetClientAreaMeasure() { g_ClientAreaMeasure.hWndFrame = NULL; }
+
 // Drops the previews of both marker sets and repaints.
 void UnhoverBothMarkerSets() {
   CExtDynDockMarkerWnd::UnhoverMarkers(CExtDynDockMarkerWnd::g_arrFrameMarkers, NULL, false);
@@ -242,10 +268,7 @@ void CExtControlBar::InternalDraggingState_t::CalcDropTarget(int x, int y, bool 
     CRect rcFrame = WindowRectOf(pFrame);
     rcFrame.InflateRect(32, 32);
     if (nStyle != 1 && rcFrame.PtInRect(pt)) {
-      CRect rcClient(0, 0, 0, 0);
-      ArrangeChildBars(pFrame, 0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposQuery, &rcClient, NULL,
-                       true);
-      pFrame->ClientToScreen(&rcClient);
+      const CRect rcClient = ClientAreaLeftByBars(pFrame, bLive);
       if (!rcClient.IsRectEmpty() && rcClient.PtInRect(pt)) {
         if (bLive && B->IsSideDocked()) {
           for (int i = 0; i < 4; ++i) {
@@ -672,6 +695,7 @@ void CExtControlBar::TrackDragLoop(const POINT& ptScreen, const SIZE& sizeOffset
     UpdateTrackingCursor(ptClient);
   }
   m_nTrackingFlags &= ~BYTE(TRACK_DRAG_LOOP);
+  ForgetClientAreaMeasure();
   g_DragState = InternalDraggingState_t(this);
   g_DragStateCandidate = InternalDraggingState_t(this);
   g_DragStateCandidate.SetEmpty(false);
@@ -813,14 +837,18 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
       applied.DrawTrackedArea(true);
       PumpPaint();
     }
-    // Preview tabs repaint.
-    if (CFrameWnd* pSite = applied.m_pBar != NULL ? applied.m_pBar->GetDockSiteFrame() : NULL) {
-      for (POSITION pos = pSite->m_listControlBars.GetHeadPosition(); pos != NULL;) {
-        CControlBar* pBar = static_cast<CControlBar*>(pSite->m_listControlBars.GetNext(pos));
-        if (CExtDynTabControlBar* pTabbed = TabbedTarget(pBar))
-          if (pTabbed->IsWindowVisible() && pTabbed->GetTabStrip()->IsWindowVisible())
-            pTabbed->GetTabStrip()->Invalidate();
-      }
+    // Preview tabs repaint: the strips that showed or will show them and
+    // the dragged bar's own (every strip of the site on each step would
+    // cost a repaint per tabbed container).
+    CExtDynTabControlBar* const pStrips[3] = {
+        TabbedTarget(applied.m_pTarget), TabbedTarget(cand.m_pTarget),
+        applied.m_pBar != NULL ? applied.m_pBar->GetTabbedContainer() : NULL};
+    for (int i = 0; i < 3; ++i) {
+      CExtDynTabControlBar* pTabbed = pStrips[i];
+      if (pTabbed == NULL || (i > 0 && pTabbed == pStrips[0]) || (i > 1 && pTabbed == pStrips[1]))
+        continue;
+      if (pTabbed->IsWindowVisible() && pTabbed->GetTabStrip()->IsWindowVisible())
+        pTabbed->GetTabStrip()->Invalidate();
     }
     if (!cand.IsEmpty()) {
       if (!applied.IsEmpty() && bTabCode) applied.SetTarget(NULL, false);
@@ -848,6 +876,7 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
 }
 
 bool CExtControlBar::StopDrag(bool bCancel) {
+  ForgetClientAreaMeasure();
   CExtDynDockMarkerWnd::DestroyAllMarkers();
   if (!IsDragging()) return bCancel;
   m_nTrackingFlags &= ~BYTE(TRACK_DRAG);

@@ -196,6 +196,8 @@ void CExtControlBar::CollectFrameBars(CExtControlBar* pExcludeBar, CFrameWnd* pF
   for (INT_PTR i = 0; i < g_arrAllBars.GetSize(); ++i) {
     CExtControlBar* pBar = g_arrAllBars[i];
     if (pBar == NULL || !::IsWindow(pBar->GetSafeHwnd())) continue;
+    // The point first: it turns most bars away with one rectangle.
+    if (!bAll && bPoint && !PassesPoint(pBar, dwFilter, ptScreen)) continue;
     if (pExcludeBar != NULL && pExcludeBar->GetSafeHwnd() != NULL &&
         (pBar == pExcludeBar || ::IsChild(pExcludeBar->m_hWnd, pBar->m_hWnd)))
       continue;
@@ -206,7 +208,6 @@ void CExtControlBar::CollectFrameBars(CExtControlBar* pExcludeBar, CFrameWnd* pF
     if (pBar->IsFixedMode() || pBar->GetDockSiteFrame() != pFrame) continue;
     if (!bAll) {
       if (!PassesGroups(pBar, dwFilter)) continue;
-      if (bPoint && !PassesPoint(pBar, dwFilter, ptScreen)) continue;
     }
     AddUniqueTopBar(arrBars, pBar);
     if ((dwFilter & COLLECT_POINT_FIRST) != 0) return;
