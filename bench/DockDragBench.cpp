@@ -1,0 +1,196 @@
+// The drag engine's step (finding the drop target for a pointer position
+// and drawing the outline feedback) along one pointer path across a frame
+// with 4, 16 and 64 resizable bars docked on its four sides, in rows, along
+// rows, in containers beside one another and in tabbed containers, in
+// outline style. The dragged bar floats outside the frame. One call walks
+// the whole path; the case name carries the number of steps. Run
+// bench/dock_drag.sh for the time per step as a fraction of a 60 Hz frame
+// and the ratio of 64 bars to 4.
+
+#include "bench/support/Bench.h"
+#include "classlib/CFrameWnd.h"
+#include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDockBar.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The path: strokes across the frame as a hand moves the pointer, 8 pixels
+// a step; six horizontal strokes and six vertical ones, each from a little
+// outside one edge of the frame's window to a little outside the other.
+const int kStrokes = 6;
+const int kStepPixels = 8;
+const UINT kSides[4] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_BOTTOM,
+                        AFX_IDW_DOCKBAR_RIGHT};
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "dock drag bench: %s\n", what);
+  std::fflush(stderr);
+  // No static destructors: windows half made must not be torn down.
+  std::_Exit(1);
+}
+
+std::vector<CPoint> PathAcross(const CRect& rc) {
+  std::vector<CPoint> path;
+  for (int r = 0; r < kStrokes; ++r) {
+    const int y = rc.top + (2 * r + 1) * rc.Height() / (2 * kStrokes);
+    for (int x = rc.left - 16; x <= rc.right + 16; x += kStepPixels)
+      path.emplace_back(r % 2 == 0 ? x : rc.left + rc.right - x, y);
+  }
+  for (int c = 0; c < kStrokes; ++c) {
+    const int x = rc.left + (2 * c + 1) * rc.Width() / (2 * kStrokes);
+    for (int y = rc.top - 16; y <= rc.bottom + 16; y += kStepPixels)
+      path.emplace_back(x, c % 2 == 0 ? y : rc.top + rc.bottom - y);
+  }
+  return path;
+}
+
+// The frame's window rectangle, which every site has the same.
+const CRect kFrameRect(0, 0, 1000, 760);
+const int kSteps = static_cast<int>(PathAcross(kFrameRect).size());
+
+// A bar whose drag the benchmark starts and steps itself, as the drag loop
+// does between its messages.
+class CBenchBar : public CExtControlBar {
+ public:
+  void BeginDrag(CPoint ptScreen) {
+    g_DragState = InternalDraggingState_t(this);
+    g_DragStateCandidate = InternalDraggingState_t(this);
+    g_DragStateCandidate.SetEmpty(false);
+    m_nTrackingFlags |= TRACK_DRAG;
+    const int c = ::GetSystemMetrics(SM_CYSMCAPTION);
+    for (int i = 0; i < 3; ++i) {
+      m_nDragData[2 * i] = c;
+      m_nDragData[2 * i + 1] = c / 2;
+    }
+    m_nDragPos[0] = m_nDragPos[1] = -1;
+    UpdateDrag(ptScreen, false);
+  }
+  void EndDrag() { StopDrag(true); }
+};
+
+CExtControlBar* NewBar(CFrameWnd* pFrame, UINT nID) {
+  CExtControlBar* pBar = new CExtControlBar;
+  pBar->m_bAutoDelete = TRUE;
+  char szText[32];
+  std::snprintf(szText, sizeof szText, "bar %u", nID);
+  if (!pBar->Create(szText, pFrame, nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER))
+    Fail("a bar was not created");
+  pBar->m_sizeDockedH = CSize(160, 40);
+  pBar->m_sizeDockedV = CSize(60, 160);
+  return pBar;
+}
+
+struct DragSite {
+  const int nBars;
+  CFrameWnd* pFrame = nullptr;
+  CBenchBar* pDragged = nullptr;
+  std::vector<CPoint> path;
+
+  explicit DragSite(int nBarCount) : nBars(nBarCount) {
+    // Outline style: no markers, no live drag.
+    CExtControlBar::g_nDockingStyle = 0;
+    pFrame = new CFrameWnd;
+    if (!pFrame->Create(NULL, "Dock drag bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                        kFrameRect))
+      Fail("no frame");
+    if (!CExtControlBar::FrameEnableDocking(pFrame)) Fail("no docking");
+    // Each side in turn: a bar as a row of its own, one along that row, one
+    // beside it in a container and one tabbed with it.
+    std::vector<CExtControlBar*> lastOfSide(4, nullptr);
+    for (int i = 0; i < nBars; ++i) {
+      const int nSide = i % 4;
+      const int k = i / 4;
+      CExtControlBar* pBar = NewBar(pFrame, static_cast<UINT>(0x7100 + i));
+      CExtControlBar* pPrev = lastOfSide[nSide];
+      bool bDocked = false;
+      switch (k % 4) {
+        case 0:
+          bDocked = pBar->DockIntoFrameSide(kSides[nSide], false, NULL, false);
+          break;
+        case 1:
+          bDocked = pPrev != nullptr && pPrev->DockIntoSide(pBar, true, false, NULL, false);
+          break;
+        case 2:
+          bDocked = pPrev != nullptr && pPrev->DockBesideBar(pBar, kSides[(nSide + 1) % 4], 50);
+          break;
+        default:
+          bDocked = pPrev != nullptr && pPrev->DockIntoTabbedContainer(pBar, -1, NULL, false);
+          break;
+      }
+      if (!bDocked) Fail("a bar did not dock");
+      lastOfSide[nSide] = pBar;
+    }
+    pFrame->RecalcLayout();
+    pDragged = new CBenchBar;
+    pDragged->m_bAutoDelete = TRUE;
+    if (!pDragged->Create("dragged", pFrame, 0x7000,
+                          WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER))
+      Fail("no dragged bar");
+    pDragged->EnableDocking(CBRS_ALIGN_ANY);
+    pDragged->m_sizeDockedH = CSize(160, 40);
+    pDragged->m_sizeDockedV = CSize(60, 160);
+    pDragged->m_sizeFloated = CSize(180, 120);
+    pDragged->FloatAt(1060, 40, CBRS_ALIGN_TOP);
+    if (!pDragged->IsInFloatingFrame()) Fail("the dragged bar does not float");
+    Pump();
+    CRect rc;
+    pFrame->GetWindowRect(&rc);
+    if (rc != kFrameRect) Fail("the frame is not where it was put");
+    path = PathAcross(rc);
+    pDragged->BeginDrag(path.front());
+    if (CExtControlBar::GetDraggedBar() != pDragged) Fail("the drag did not start");
+  }
+  ~DragSite() {
+    if (pDragged != nullptr && ::IsWindow(pDragged->m_hWnd)) pDragged->EndDrag();
+    if (::GetCapture() != NULL) ::ReleaseCapture();
+    if (pFrame != nullptr && ::IsWindow(pFrame->m_hWnd)) pFrame->DestroyWindow();
+    Pump();
+  }
+  static void Pump() {
+    MSG msg;
+    while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    }
+  }
+
+  // One walk of the path; the drop codes seen are counted so that a path
+  // that finds no docking target fails instead of timing nothing.
+  void Walk() {
+    int nDocking = 0;
+    for (const CPoint& pt : path) {
+      pDragged->UpdateDrag(pt, false);
+      if (CExtControlBar::g_DragState.m_nCode != 0) ++nDocking;
+    }
+    if (nDocking == 0) Fail("the path found no docking target");
+    ::GdiFlush();
+  }
+};
+
+const bool registered = [] {
+  for (int nBars : {4, 16, 64}) {
+    bench::Registry().push_back(
+        {"dock_drag/outline/" + std::to_string(nBars) + " bars/" + std::to_string(kSteps) +
+             " steps",
+         [nBars] {
+           // Left to the end of the process: windows outlive the library's
+           // statics torn down at exit.
+           static DragSite* site = nullptr;
+           if (site == nullptr || site->nBars != nBars) {
+             delete site;
+             site = new DragSite(nBars);
+           }
+           site->Walk();
+         }});
+  }
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Times the drag engine's step (the drop target for a pointer position and
+# the outline feedback drawn for it) along one pointer path across a frame
+# with 4, 16 and 64 docked bars in rows and containers, in outline style
+# (bench_dock_drag, under Wine), all in one run, and prints the time per
+# step, that time as a fraction of a 60 Hz frame (16,667 us) and the ratio
+# of 64 bars to 4. Targets: at most 0.25 of a frame at 64 bars, a ratio of
+# at most 2.
+#
+#   bench/dock_drag.sh [runs]      best of <runs> runs each (default 3)
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+cd "$ROOT"
+RUNS=${1:-3}
+source bench/support/bench-env.sh
+
+dir=build/dock-drag-bench
+bench_build $dir bench_dock_drag
+bench_wine_start $dir
+trap wine_env_stop EXIT
+
+out=""
+for _ in $(seq "$RUNS"); do
+  if ! run=$($WINE "$dir/bench/bench_dock_drag.exe" dock_drag/); then
+    printf '%s\n' "$run"
+    echo "dock_drag.sh: the benchmark failed" >&2
+    exit 1
+  fi
+  out+="$run"$'\n'
+done
+# Lines: dock_drag/<style>/<n> bars/<steps> steps   <time> us (one walk of
+# the path); keep each best, per step.
+awk '
+  { sub(/\r$/, "") }
+  /^dock_drag\// && match($0, /[0-9.]+ us$/) {
+    t = substr($0, RSTART) + 0;
+    split($0, f, /\//); n = f[3] + 0; steps = f[4] + 0;
+    if (steps <= 0) next;
+    t /= steps;
+    if (!(n in best) || t < best[n]) best[n] = t;
+  }
+  END {
+    frame = 1e6 / 60;
+    printf "%-8s %14s %14s\n", "bars", "us per step", "of a frame";
+    bad = 0;
+    split("4 16 64", counts, " ");
+    for (i = 1; i <= 3; ++i) {
+      n = counts[i];
+      if (!(n in best) || best[n] <= 0) {
+        print "dock_drag.sh: no figure for " n " bars" > "/dev/stderr"; bad = 1; continue;
+      }
+      printf "%-8s %14.1f %14.4f\n", n, best[n], best[n] / frame;
+    }
+    if (bad) exit 1;
+    ratio = best[64] / best[4];
+    printf "outline style; ratio 64:4 bars = %.2f (target at most 2); at 64 bars %.4f of a frame (target at most 0.25); best of the runs.\n",
+           ratio, best[64] / frame;
+  }' <<<"$out"
