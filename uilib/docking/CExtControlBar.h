@@ -236,6 +236,22 @@ class CExtControlBar : public CControlBar,
     CWnd* m_pTarget;
     int m_nTabIndex;
   };
+  // The place a bar keeps in its row of an outer dock bar (order from 1, 0 =
+  // none; rectangle in the dock bar's client coordinates; the lengths it
+  // wants along a horizontal and a vertical row; flag bit 0 until the first
+  // slide). Bodies in CExtDockOuterBar.cpp.
+  struct OuterDockPlacement_t {
+    int m_nOrder;
+    int m_nLeft, m_nTop, m_nRight, m_nBottom;
+    int m_nPreferredWidth;
+    int m_nPreferredHeight;
+    int m_nFlag;
+    OuterDockPlacement_t();
+    void Assign(const OuterDockPlacement_t& other);
+    void Reset();
+    CRect GetRect() const { return CRect(m_nLeft, m_nTop, m_nRight, m_nBottom); }
+    void SetRect(const RECT& rc);
+  };
   // The applied state (what is shown) and the state for the latest point.
   static InternalDraggingState_t g_DragState;
   static InternalDraggingState_t g_DragStateCandidate;
@@ -382,7 +398,26 @@ class CExtControlBar : public CControlBar,
   virtual int GetMinHeight() const;
   virtual CSize GetFloatingMinSize() const { return CSize(80, 60); }
   virtual CSize GetMinSize() const { return CSize(GetMinWidth(), GetMinHeight()); }
+  virtual OuterDockPlacement_t* GetOuterDockPlacement() { return NULL; }
+  virtual void SetOuterDockPlacement(const OuterDockPlacement_t& /*record*/) {}
+  // Makes the bar head its row's order when it keeps a record and sits in
+  // an outer dock bar.
+  virtual void SaveOuterDockPlacement();
+  virtual void ResetOuterDockPlacement();
   virtual bool IsRowAdjustable() const { return false; }
+  // The visible bars of this bar's dock row (or of the row after or before
+  // it), their bounding window rectangle (screen), this bar's index among
+  // them, whether a resizable bar is among them and whether the row is full
+  // (a bar fills whole rows, or their lengths reach the dock bar's length
+  // less 1). Bodies in CExtControlBarOuterRows.cpp.
+  void CollectRowBars(CArray<CControlBar*, CControlBar*>& arrBars, CRect* pRect, int* pnIndex,
+                      bool* pbHasResizable, bool* pbRowFull) const;
+  void CollectAdjacentRowBars(bool bNext, CArray<CControlBar*, CControlBar*>& arrBars,
+                              CRect* pRect, int* pnIndex, bool* pbHasResizable,
+                              bool* pbRowFull) const;
+  // Moves the bar's whole row past the other bar's row (after it when the
+  // bar's row came first, else before it).
+  static void SwapRowWithAdjacent(CControlBar* pBar, CControlBar* pOther);
   virtual void RequestFrameRecalc();
   virtual void RefreshNcFrame();
   virtual bool IsLiveDragEnabled() const;

@@ -9,6 +9,7 @@
 #include "classlib/CFrameWnd.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDockOuterBar.h"
 #include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDropGeometry.h"
 #include "uilib/docking/CExtDynDockMarkerWnd.h"
@@ -447,36 +448,113 @@ bool CExtControlBar::InternalDraggingState_t::DockFixedBarAt(int x, int y, CDock
     }
     const bool bRightOrBottom = nID == AFX_IDW_DOCKBAR_RIGHT || nID == AFX_IDW_DOCKBAR_BOTTOM;
     const int nMove = DropGeometry::FixedBarRowMove(rcRow, bHorz, bRightOrBottom, CPoint(x, y));
-    if (nMove != 0) {
-      if (arrRow.GetSize() <= 1) return true;  // alone in its row: it stays
-      CControlBar* pNeighbour = NULL;
-      for (INT_PTR i = 0; i < arrRow.GetSize() && pNeighbour == NULL; ++i)
-        if (arrRow[i] != B) pNeighbour = arrRow[i];
-      pDock->DockInNewRowBeside(pNeighbour, B, nMove < 0);
-      if (pFrame != NULL) pFrame->RecalcLayout(TRUE);
-      PumpPaint();
-      return true;
-    }
-    // Shift along the row by the pointer's displacement.
+    // The pointer's place along a row, from B's position in D.
     CPoint ptClient(x - ptOffset.x, y - ptOffset.y);
     D->ScreenToClient(&ptClient);
     CRect rcBar = WindowRectOf(B);
     D->ScreenToClient(&rcBar);
     const int nDelta = bHorz ? ptClient.x - rcBar.left : ptClient.y - rcBar.top;
-    CArray<CControlBar*, CControlBar*> arrOthers;
-    for (INT_PTR i = 0; i < arrRow.GetSize(); ++i)
-      if (arrRow[i] != B) arrOthers.Add(arrRow[i]);
-    if (nDelta != 0 && pDock->MoveBarInRow(B, arrOthers, nDelta))
-      g_DragState.m_nCursorHint = bHorz ? 1 : 2;
+    if (nMove != 0) {
+      CControlBar* pNeighbour = NULL;
+      for (INT_PTR i = 0; i < arrRow.GetSize() && pNeighbour == NULL; ++i)
+        if (arrRow[i] != B) pNeighbour = arrRow[i];
+      if (pNeighbour != NULL) {
+        B->ResetOuterDockPlacement();
+        pDock->DockInNewRowBeside(pNeighbour, B, nMove < 0);
+        B->SaveOuterDockPlacement();
+        if (pFrame != NULL) pFrame->RecalcLayout(TRUE);
+        PumpPaint();
+        return true;
+      }
+      // Alone in its row: into the adjacent row, or the rows change places.
+      CArray<CControlBar*, CControlBar*> arrAdjacent;
+      CRect rcAdjacent;
+      bool bAdjacentFull = false, bOwnFull = false;
+      B->CollectAdjacentRowBars(nMove > 0, arrAdjacent, &rcAdjacent, NULL, NULL, &bAdjacentFull);
+      {
+        CArray<CControlBar*, CControlBar*> arrOwn;
+        B->CollectRowBars(arrOwn, NULL, NULL, NULL, &bOwnFull);
+      }
+      CRect rcClientD;
+      D->GetClientRect(&rcClientD);
+      const int nClientLength = bHorz ? rcClientD.Width() : rcClientD.Height();
+      if (bAdjacentFull && !bOwnFull && arrAdjacent.GetSize() > 0) {
+        const CSize sizeMinB = B->GetMinSize();
+        int nSum = bHorz ? sizeMinB.cx : sizeMinB.cy;
+        for (INT_PTR i = 0; i < arrAdjacent.GetSize(); ++i) {
+          CControlBar* p = arrAdjacent[i];
+          CExtControlBar* pExt = p->IsKindOf(RUNTIME_CLASS(CExtControlBar))
+                                     ? static_cast<CExtControlBar*>(p)
+                                     : NULL;
+          if (pExt != NULL && pExt->IsFixedSizeBar() && !pExt->FillsWholeRow()) {
+            const CSize sizeMin = pExt->GetMinSize();
+            nSum += bHorz ? sizeMin.cx : sizeMin.cy;
+          } else {
+            const CRect rc = WindowRectOf(p);
+            nSum += bHorz ? rc.Width() : rc.Height();
+          }
+        }
+        if (nSum < nClientLength) bAdjacentFull = false;
+      }
+      auto SwapRows = [&]() -> bool {
+        if (arrAdjacent.GetSize() == 0) return false;
+        // A is moved toward B's row by B's row thickness; the pointer must
+        // lie outside it.
+        CRect rcA = rcAdjacent;
+        const int nThick = bHorz ? rcRow.Height() : rcRow.Width();
+        const int nToward = nMove > 0 ? -nThick : nThick;
+        if (bHorz)
+          rcA.OffsetRect(0, nToward);
+        else
+          rcA.OffsetRect(nToward, 0);
+        if (rcA.PtInRect(CPoint(x, y))) return false;
+        CExtControlBar::SwapRowWithAdjacent(B, arrAdjacent[0]);
+        if (pFrame != NULL) pFrame->RecalcLayout(TRUE);
+        PumpPaint();
+        return true;
+      };
+      if (B->IsCustomizeModeActive() || bOwnFull || bAdjacentFull) {
+        SwapRows();
+        return true;
+      }
+      if (arrAdjacent.GetSize() > 0) {
+        if (pDock->MoveBarInRow(B, arrAdjacent, nDelta)) {
+          B->SaveOuterDockPlacement();
+          if (pFrame != NULL) pFrame->RecalcLayout(TRUE);
+          PumpPaint();
+          return true;
+        }
+        B->ResetOuterDockPlacement();
+        SwapRows();
+      }
+      return true;
+    }
+    // Shift along the row by the pointer's displacement.
+    const CRect rcBefore = WindowRectOf(B);
+    if (nDelta != 0 && D->IsKindOf(RUNTIME_CLASS(CExtDockOuterBar))) {
+      CExtDockOuterBar* pOuter = static_cast<CExtDockOuterBar*>(D);
+      pOuter->PrepareSlideRecord(B);
+      bool bChanged = false;
+      pOuter->SlideBarInRow(B, nDelta, &bChanged);
+      if (WindowRectOf(B) != rcBefore) g_DragState.m_nCursorHint = bHorz ? 1 : 2;
+    } else {
+      CArray<CControlBar*, CControlBar*> arrOthers;
+      for (INT_PTR i = 0; i < arrRow.GetSize(); ++i)
+        if (arrRow[i] != B) arrOthers.Add(arrRow[i]);
+      if (nDelta != 0 && pDock->MoveBarInRow(B, arrOthers, nDelta))
+        g_DragState.m_nCursorHint = bHorz ? 1 : 2;
+    }
     PumpPaint();
     return true;
   }
   const CSize size = B->CalcFixedLayout(FALSE, bHorz ? TRUE : FALSE);
   const CRect rcArea(CPoint(x - ptOffset.x, y - ptOffset.y), size);
+  B->ResetOuterDockPlacement();
   if (D->IsKindOf(RUNTIME_CLASS(CExtDockBar)))
     static_cast<CExtDockBar*>(D)->DockControlBarAt(B, &rcArea);
   else
     D->DockControlBar(B, &rcArea);
+  B->SaveOuterDockPlacement();
   if (pFrame != NULL) pFrame->RecalcLayout(TRUE);
   return true;
 }

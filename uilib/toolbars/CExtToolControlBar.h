@@ -132,6 +132,7 @@ class CExtToolControlBar : public CExtControlBar {
   INT m_nBtnIdxMenuTracking;
   INT m_nBtnIdxPressed;
   INT m_nBtnIdxHover;
+  OuterDockPlacement_t m_OuterDockPlacement;
 
   // 0 docked top or bottom, 1 docked left or right, 2 floating, in fixed
   // mode or without a window.
@@ -222,6 +223,10 @@ class CExtToolControlBar : public CExtControlBar {
   bool FillsWholeRow() const override { return (m_nLayoutState & LAYOUT_FILLS_ROW) != 0; }
   bool IsRowAdjustable() const override { return !IsPanelLayout(); }
   CSize GetMinSize() const override;
+  OuterDockPlacement_t* GetOuterDockPlacement() override { return &m_OuterDockPlacement; }
+  void SetOuterDockPlacement(const OuterDockPlacement_t& record) override {
+    m_OuterDockPlacement.Assign(record);
+  }
   void RequestFrameRecalc() override;
 
 // CControlBar overrides
