@@ -3,6 +3,8 @@
 #include "classlib/CMDIFrameWnd.h"
 #include "classlib/CMenu.h"
 #include "uilib/dialogs/CExtTabPageContainerWnd.h"
+#include "uilib/docking/CExtDynAutoHideSlider.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDynamicBarSite.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdManager.h"
@@ -46,9 +48,11 @@ HWND CExtDynamicControlBar::GetContentWindow() {
 int CExtDynamicControlBar::GetDynamicState(bool* pbShown) const {
   if (pbShown != NULL) {
     if (m_nDynamicState == STATE_AUTO_HIDDEN) {
-      // FIXME: shown while the auto-hide slider of the bar's side shows the
-      // bar (the bar then has no child window); that comes with auto-hide.
-      *pbShown = false;
+      // Shown while the slider shows it: its content then lives there.
+      const CExtDynAutoHideSlider* pSlider =
+          m_hWnd != NULL ? CExtDynAutoHideSlider::FindShowingSlider(this) : NULL;
+      *pbShown = pSlider != NULL && ::GetWindow(m_hWnd, GW_CHILD) == NULL && IsAutoHidden() &&
+                 pSlider->GetSafeHwnd() != NULL && pSlider->IsWindowVisible();
     } else {
       *pbShown = (m_nVisibilityFlags & VISIBILITY_HIDDEN) == 0;
     }
@@ -74,8 +78,7 @@ bool CExtDynamicControlBar::SetDynamicState(int nState, bool bShow) {
   switch (nState) {
     case STATE_FLOATING:
       ModifyStateFlags(0, 0x40);
-      // FIXME: an auto-hidden bar first leaves auto-hide (kept hidden);
-      // SetAutoHide comes with the auto-hide areas.
+      if (IsAutoHidden()) SetAutoHide(false, 0, false, true);
       LeaveDocumentMode();
       if (!IsInFloatingFrame()) FloatAtLastPosition(CBRS_ALIGN_TOP);
       if (pSite != NULL) pSite->ShowControlBar(this, bShow ? TRUE : FALSE, FALSE);
@@ -83,9 +86,10 @@ bool CExtDynamicControlBar::SetDynamicState(int nState, bool bShow) {
     case STATE_DOCKED:
       ModifyStateFlags(0, 0x40);
       LeaveDocumentMode();
-      // FIXME: an auto-hidden bar leaves auto-hide and, with bShow, shows;
-      // SetAutoHide comes with the auto-hide areas.
-      if (bShow) {
+      if (IsAutoHidden()) {
+        SetAutoHide(false, 0, true, true);
+        if (bShow) ToggleBarVisibility(false);
+      } else if (bShow) {
         m_nDynamicState = STATE_DOCKED;
         if (!IsVisible()) {
           ToggleBarVisibility(true);
@@ -99,6 +103,7 @@ bool CExtDynamicControlBar::SetDynamicState(int nState, bool bShow) {
     case STATE_DOCUMENT:
       if (GetContentWindow() == NULL) return false;
       ModifyStateFlags(0x40, 0);
+      if (IsAutoHidden()) SetAutoHide(false, 0, false, true);
       if (IsVisible()) ToggleBarVisibility(true);
       // The state is known before the document window asks for it.
       m_nDynamicState = STATE_DOCUMENT;
@@ -113,15 +118,15 @@ bool CExtDynamicControlBar::SetDynamicState(int nState, bool bShow) {
       LeaveDocumentMode();
       if (IsInFloatingFrame() || GetParentFrame() != pSite)
         DockIntoFrameSide(AFX_IDW_DOCKBAR_LEFT, false, pSite, false);
-      // FIXME: SetAutoHide (true, recalculate) comes with the auto-hide
-      // areas; until then the bar stays docked on the left.
+      SetAutoHide(true, 0, true, false);
       break;
     default:
       break;
   }
   SetStateField(nState, bShow);
-  // FIXME: for states 1 and 3 the dynamic pages of the bar's tabbed
-  // container take the state too; that comes with tabbed containers.
+  // The dynamic pages of one tabbed container share states 1 and 3.
+  if (nState == STATE_DOCKED || nState == STATE_AUTO_HIDDEN)
+    SetPagesState(GetTabbedContainer(), nState, false);
   return true;
 }
 
@@ -460,6 +465,18 @@ IMPLEMENT_DYNCREATE(CExtDynamicBarNcAreaButtonClose, CExtBarNcAreaButtonClose)
 IMPLEMENT_DYNCREATE(CExtDynamicBarNcAreaButtonAutoHide, CExtBarNcAreaButtonAutoHide)
 IMPLEMENT_DYNCREATE(CExtDynamicBarNcAreaButtonMenu, CExtBarNcAreaButtonMenu)
 
+void CExtDynamicControlBar::SetPagesState(CExtDynTabControlBar* pContainer, int nState,
+                                          bool bSkipDocuments) {
+  if (pContainer == NULL || pContainer->GetSafeHwnd() == NULL) return;
+  for (int i = 0; i < pContainer->GetTabCount(); ++i) {
+    CExtControlBar* pPage = pContainer->GetPageBar(i, true);
+    if (pPage == NULL || !pPage->IsKindOf(RUNTIME_CLASS(CExtDynamicControlBar))) continue;
+    CExtDynamicControlBar* pDynamic = static_cast<CExtDynamicControlBar*>(pPage);
+    if (bSkipDocuments && pDynamic->m_nDynamicState == STATE_DOCUMENT) continue;
+    pDynamic->m_nDynamicState = nState;
+  }
+}
+
 namespace {
 CExtDynamicControlBar* DynamicBarOf(CExtControlBar* pBar) {
   return pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CExtDynamicControlBar))
@@ -487,11 +504,21 @@ bool CExtDynamicBarNcAreaButtonAutoHide::HandleClick(int x, int y) {
   const bool bResult = CExtBarNcAreaButtonAutoHide::HandleClick(x, y);
   if (!bResult) return false;
   m_nState &= ~BYTE(STATE_HOVER | STATE_PRESSED);
-  // FIXME: the pages of a tabbed container follow too; that comes with
-  // tabbed containers.
-  if (CExtDynamicControlBar* pDynamic = DynamicBarOf(m_pBar))
+  // The pages of a tabbed container follow it; a bar outside one follows
+  // itself, whatever its state.
+  CExtDynTabControlBar* pContainer = m_pBar->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar))
+                                         ? static_cast<CExtDynTabControlBar*>(m_pBar)
+                                         : m_pBar->GetTabbedContainer();
+  if (pContainer != NULL) {
+    CExtDynamicControlBar::SetPagesState(pContainer,
+                                         pContainer->IsAutoHidden()
+                                             ? CExtDynamicControlBar::STATE_AUTO_HIDDEN
+                                             : CExtDynamicControlBar::STATE_DOCKED,
+                                         true);
+  } else if (CExtDynamicControlBar* pDynamic = DynamicBarOf(m_pBar)) {
     pDynamic->m_nDynamicState = pDynamic->IsAutoHidden() ? CExtDynamicControlBar::STATE_AUTO_HIDDEN
                                                          : CExtDynamicControlBar::STATE_DOCKED;
+  }
   return bResult;
 }
 

@@ -84,6 +84,9 @@ class CExtDynamicControlBar : public CExtControlBar {
   // anything; bad data raises the archive exception.
   virtual void SerializeState(CArchive& ar);
   virtual bool InsertIntoMenu(CExtPopupMenuWnd* pPopup, int nPos);
+  // The state field of every dynamic page of the container (documents
+  // left alone with bSkipDocuments).
+  static void SetPagesState(CExtDynTabControlBar* pContainer, int nState, bool bSkipDocuments);
 
 // CExtControlBar overrides
   void OnBarStateApplied() override;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "classlib/CFile.h"
@@ -14,6 +15,8 @@
 #include "tests/support/TestSupport.h"
 #include "uilib/dialogs/CExtTabPageContainerWnd.h"
 #include "uilib/dialogs/CExtTabWnd.h"
+#include "uilib/docking/CExtDynAutoHideArea.h"
+#include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/docking/CExtDynamicBarSite.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -50,6 +53,14 @@ class DynamicBarTest : public ::testing::Test {
                                  CRect(60, 60, 700, 520)));
     ::SetForegroundWindow(m_pFrame->m_hWnd);
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
+    m_pSlider.reset(new CExtDynAutoHideSlider);
+    ASSERT_TRUE(m_pSlider->Create(m_pFrame));
+    const UINT ids[4] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT,
+                         AFX_IDW_DOCKBAR_RIGHT};
+    for (int i = 0; i < 4; ++i) {
+      m_areas[i].reset(new CExtDynAutoHideArea);
+      ASSERT_TRUE(m_areas[i]->Create(m_pFrame, m_pSlider.get(), ids[i]));
+    }
     if (bTabPages) {
       m_pContainer = new CExtTabPageContainerWnd;
       ASSERT_TRUE(m_pContainer->Create(m_pFrame, CRect(0, 0, 10, 10), AFX_IDW_PANE_FIRST));
@@ -73,6 +84,8 @@ class DynamicBarTest : public ::testing::Test {
   void Command(UINT nID) { m_pBar->SendMessage(WM_COMMAND, nID, 0); }
 
   CFrameWnd* m_pFrame = NULL;
+  std::unique_ptr<CExtDynAutoHideSlider> m_pSlider;
+  std::unique_ptr<CExtDynAutoHideArea> m_areas[4];
   CExtTabPageContainerWnd* m_pContainer = NULL;
   CExtDynamicBarSite* m_pSite = NULL;
   DynBar* m_pBar = NULL;
@@ -199,7 +212,19 @@ TEST_F(DynamicBarTest, StateCommandsMoveTheBarAndFloatingBarsOnlyDockOnceDockabl
   ASSERT_TRUE(m_pBar->IsInFloatingFrame());
   Command(DynBar::ID_AUTO_HIDE);
   EXPECT_TRUE(m_pBar->IsLeftDocked());
+  EXPECT_TRUE(m_pBar->IsAutoHidden());
+  EXPECT_EQ(m_areas[2].get(), CExtDynAutoHideArea::FindBarTab(m_pBar)) << "the left strip";
   EXPECT_EQ(DynBar::STATE_AUTO_HIDDEN, m_pBar->GetDynamicState());
+
+  // "Hide" on an auto-hidden bar leaves it a hidden docked bar.
+  Command(DynBar::ID_HIDE);
+  bool bHiddenShown = true;
+  EXPECT_EQ(DynBar::STATE_DOCKED, m_pBar->GetDynamicState(&bHiddenShown));
+  EXPECT_FALSE(bHiddenShown);
+  EXPECT_FALSE(m_pBar->IsAutoHidden());
+  EXPECT_EQ(nullptr, CExtDynAutoHideArea::FindBarTab(m_pBar));
+  m_pFrame->RecalcLayout();
+  EXPECT_FALSE(m_pBar->IsVisible());
 
   // "Hide" keeps the state.
   Command(DynBar::ID_DOCKABLE);
@@ -237,6 +262,14 @@ TEST_F(DynamicBarTest, DynamicBarsDockBesideEachOtherOnlyWhenBothAreDocked) {
     EXPECT_EQ(row.bResult, m_pBar->CanDockBeside(pWith)) << row.nMine << "/" << row.nOther;
     EXPECT_EQ(row.bResult, m_pBar->CanTabWith(pWith)) << row.nMine << "/" << row.nOther;
   }
+
+  // The dynamic pages of one tabbed container share the docked state.
+  m_pBar->m_nDynamicState = pOther->m_nDynamicState = DynBar::STATE_DOCKED;
+  ASSERT_TRUE(m_pBar->DockIntoTabbedContainer(pOther, -1, NULL, true));
+  ASSERT_NE(nullptr, pOther->GetTabbedContainer());
+  pOther->m_nDynamicState = DynBar::STATE_FLOATING;
+  ASSERT_TRUE(m_pBar->SetDynamicState(DynBar::STATE_DOCKED, true));
+  EXPECT_EQ(DynBar::STATE_DOCKED, pOther->GetDynamicState());
 }
 
 // The state archive ---------------------------------------------------------------------
@@ -360,6 +393,14 @@ TEST_F(DynamicBarTest, ATabbedDocumentIsAPageOfTheFramesContainerWhoseCloseButto
   EXPECT_FALSE(m_pBar->ShowsAutoHideTab());
   EXPECT_FALSE(m_pBar->ShowsContainerTab());
   EXPECT_EQ(0, m_pBar->GetStateFlags() & 0x40) << "not listed in the bars menu";
+  {
+    m_pFrame->UpdateWindow();
+    testing_support::PumpMessages(50);
+    const CRect rcFrame = WindowRect(m_pFrame->m_hWnd);
+    testing_support::DibSurface surface(rcFrame.Width(), rcFrame.Height());
+    testing_support::CaptureScreen(m_pFrame->m_hWnd, surface);
+    surface.SavePng("dynamic-bar-tabbed-document.png");
+  }
 
   // The container's close button hides the document's bar through the site.
   EXPECT_FALSE(m_pContainer->OnTabWndClickedButton(CExtTabWnd::HIT_CLOSE, false, 1, 0));
