@@ -373,6 +373,20 @@ class CExtGridCell : public CObject {
   virtual HRESULT ParseText(LPCSTR sText) const;
   // Drop-down list. TrackDropDown runs the list's popup until it closes.
   virtual bool TrackDropDown(TrackCellStateInfo_t& _tcsi);
+  virtual bool OnDropDownClosed(TrackCellStateInfo_t& _tcsi);
+  virtual CSize QueryListItemMargins(TrackCellStateInfo_t& _tcsi, INT nItemNo);
+  virtual CSize CalcDropDownSize(TrackCellStateInfo_t& _tcsi, CExtPopupListBoxMenuWnd* pPopup);
+  virtual bool InitDropDownList(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& _tcsi);
+  virtual bool OnDropDownSelChange(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& _tcsi);
+  virtual bool OnDropDownSelEndOK(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& _tcsi);
+  virtual bool OnDropDownSelEndCancel(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& _tcsi);
+  virtual bool OnDropDownListClose(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& _tcsi);
+  virtual bool OnDropDownItemClick(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& _tcsi,
+                                   INT nItemNo);
+  virtual bool DrawDropDownItem(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& _tcsi,
+                                LPDRAWITEMSTRUCT pDIS);
+  virtual bool MeasureDropDownItem(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& _tcsi,
+                                   LPMEASUREITEMSTRUCT pMIS);
   virtual bool OnOuterPressStart(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo, INT nMouseButton,
                                  UINT nMouseEventFlags);
   virtual void OnOuterPressStateChange(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo,

@@ -109,12 +109,7 @@ bool CExtPopupMenuWnd::BuildFromCmdTree(HWND hWndCmdReceiver, CExtCustomizeCmdTr
 
 // A date field's drop-down calendar: CExtPopupMenuWndDateField.cpp.
 
-// FIXME: a combo field's drop-down list comes with the grid engine's list
-// popups.
-bool CExtPopupMenuWnd::BuildComboFieldItem(MENUITEMDATA& mi, HWND hWndCmdReceiver,
-                                           CExtCustomizeCmdTreeNode* pNode) {
-  return mi.UpdateFromCmdTreeNodeAsCommand(hWndCmdReceiver, pNode, this);
-}
+// A combo field's drop-down list: CExtPopupMenuWndComboField.cpp.
 
 // A colour item's drop-down colour grid: CExtPopupMenuWndColorItem.cpp.
 

@@ -1,5 +1,7 @@
 #include "uilib/toolbars/CExtPopupControlMenuWnd.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CExtPopupControlMenuWnd, CExtPopupMenuWnd)
 
 const UINT CExtPopupControlMenuWnd::g_nMsgControlInputRetranslate =
@@ -32,6 +34,32 @@ CExtPopupControlMenuWnd::CONTROLINPUTRETRANSLATEINFO::CONTROLINPUTRETRANSLATEINF
       m_nRepCnt(nRepCnt),
       m_wParamHook(0),
       m_lParamHook(0),
+      m_pPopup(pPopup) {}
+
+CExtPopupControlMenuWnd::CONTROLINPUTRETRANSLATEINFO::CONTROLINPUTRETRANSLATEINFO(
+    CExtPopupControlMenuWnd* pPopup, INT nKind, UINT nMessage, INT x, INT y, bool& bNoEat)
+    : m_nKind(nKind),
+      m_nFlagsOrMessage(nMessage),
+      m_x(x),
+      m_y(y),
+      m_pbNoEat(&bNoEat),
+      m_nChar(0),
+      m_nRepCnt(0),
+      m_wParamHook(0),
+      m_lParamHook(0),
+      m_pPopup(pPopup) {}
+
+CExtPopupControlMenuWnd::CONTROLINPUTRETRANSLATEINFO::CONTROLINPUTRETRANSLATEINFO(
+    CExtPopupControlMenuWnd* pPopup, WPARAM wParamHook, LPARAM lParamHook, bool& bNoEat)
+    : m_nKind(KIND_WHEEL),
+      m_nFlagsOrMessage(0),
+      m_x(0),
+      m_y(0),
+      m_pbNoEat(&bNoEat),
+      m_nChar(0),
+      m_nRepCnt(0),
+      m_wParamHook(wParamHook),
+      m_lParamHook(lParamHook),
       m_pPopup(pPopup) {}
 
 CExtPopupControlMenuWnd::CExtPopupControlMenuWnd()
@@ -107,51 +135,204 @@ bool CExtPopupControlMenuWnd::IsLayeredShadowEnabled() const {
   return g_bControlMenuWithShadows && CExtPopupMenuWnd::IsLayeredShadowEnabled();
 }
 
+LRESULT CExtPopupControlMenuWnd::SendToControl(CONTROLINPUTRETRANSLATEINFO& info) const {
+  const HWND hWndCtrl = GetInnerControl();
+  if (hWndCtrl == NULL) return 0;
+  return ::SendMessageA(hWndCtrl, g_nMsgControlInputRetranslate, WPARAM(&info), 0);
+}
+
+bool CExtPopupControlMenuWnd::IsInputForControl(INT x, INT y) const {
+  POINT pt = {x, y};
+  ::ClientToScreen(m_hWnd, &pt);
+  return IsControlOrDescendant(::WindowFromPoint(pt)) || IsControlOrDescendant(::GetFocus()) ||
+         IsControlOrDescendant(::GetCapture());
+}
+
+INT CExtPopupControlMenuWnd::ApplyControlSizeLimits() {
+  CRect rcM(0, 0, 0, 0);
+  GetContentMargins(rcM);
+  const INT nShadow = GetShadowSize();
+  const CSize sizeWnd = CalcWindowSize();
+  const INT L = sizeWnd.cx - m_sizeControl.cx - rcM.right - rcM.left - nShadow;
+  const INT T = sizeWnd.cy - m_sizeControl.cy - rcM.bottom - rcM.top - nShadow;
+  if (m_sizeControlMin.cx >= 0 && m_sizeControlMin.cy >= 0) {
+    const CSize sizeOld = GetResizeMinSize();
+    const CSize sizeNew(std::max<INT>(sizeOld.cx, L + m_sizeControlMin.cx) - rcM.right - rcM.left - nShadow,
+                        std::max<INT>(sizeOld.cy, T + m_sizeControlMin.cy) - rcM.bottom - rcM.top - nShadow);
+    if (sizeNew != sizeOld) SetResizeMinSize(sizeNew);
+  }
+  if (m_sizeControlMax.cx < 0 || m_sizeControlMax.cy < 0)
+    return m_sizeControlMax.cx < 0 ? m_sizeControlMax.cx : m_sizeControlMax.cy;
+  const CSize sizeOld = GetResizeMaxSize();
+  const CSize sizeNew(std::min<INT>(sizeOld.cx, L + m_sizeControlMax.cx) - rcM.right - rcM.left - nShadow,
+                      std::min<INT>(sizeOld.cy, T + m_sizeControlMax.cy) - rcM.bottom - rcM.top - nShadow);
+  if (sizeNew == sizeOld) return sizeOld.cx;
+  SetResizeMaxSize(sizeNew);
+  return sizeNew.cx;
+}
+
+void CExtPopupControlMenuWnd::OnResizedBy(INT dx, INT dy) {
+  m_sizeControl.cx += dx;
+  m_sizeControl.cy += dy;
+}
+
+bool CExtPopupControlMenuWnd::CanOpenSubMenu() const { return !IsContextHelpMode() && !IsCustomizeMode(); }
+
 bool CExtPopupControlMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount,
                                              UINT nKeyFlags, bool& bNoEat) {
   if (GetSafeHwnd() == NULL) return true;
+  if (g_TrackingState.GetAnimatingPopup() != NULL) return true;
   if (IsResizing()) {
     bNoEat = true;
     return false;
   }
-  if (nVirtualKey == VK_ESCAPE && (m_dwControlFlags & 1) != 0) {
-    bNoEat = false;
-    EndTracking(0);
+  INPUT_EVENT_NOTIFICATION notification(this, nVirtualKey, INT(nRepeatCount), INT(nKeyFlags), bNoEat);
+  if (notification.NotifyKeyboard()) {
+    bNoEat = notification.IsPassOn();
     return true;
   }
-  const HWND hWndCtrl = GetInnerControl();
-  if (hWndCtrl == NULL) return false;
+  if (GetSafeHwnd() == NULL) return true;
+  if (nVirtualKey == VK_ESCAPE && (m_dwControlFlags & 1) != 0) {
+    bNoEat = false;
+    CExtPopupMenuWnd* pParent = GetParentPopup();
+    if (pParent == NULL || pParent->GetSafeHwnd() == NULL) {
+      EndTracking(0);
+      return true;
+    }
+    // Back to the parent menu, its item highlighted but not opened.
+    const INT nItem = pParent->GetCurrentItemIndex();
+    pParent->MakeKeyboardFocus();
+    pParent->ClearCurrentItem(true, true);
+    pParent->SetCurrentItem(nItem, false, true);
+    return true;
+  }
+  if (GetInnerControl() == NULL) return false;
   CONTROLINPUTRETRANSLATEINFO info(this, nVirtualKey, nRepeatCount, nKeyFlags, bNoEat);
-  return ::SendMessageA(hWndCtrl, g_nMsgControlInputRetranslate, WPARAM(&info), 0) != 0;
+  return SendToControl(info) != 0;
+}
+
+bool CExtPopupControlMenuWnd::OnHookMouseWheel(UINT nMessage, const MOUSEHOOKSTRUCT* pMHS, bool& bNoEat) {
+  if (GetSafeHwnd() == NULL) return true;
+  if (g_TrackingState.GetAnimatingPopup() != NULL) return true;
+  if (IsResizing()) {
+    bNoEat = false;
+    return true;
+  }
+  if (!IsMenuTracking() || g_TrackingState.IsResetting()) return true;
+  WHEEL_EVENT_NOTIFICATION notification(this, nMessage, pMHS, bNoEat);
+  if (notification.Notify()) {
+    bNoEat = notification.IsPassOn();
+    return true;
+  }
+  if (GetInnerControl() == NULL) return true;
+  CONTROLINPUTRETRANSLATEINFO info(this, WPARAM(nMessage), LPARAM(pMHS), bNoEat);
+  return SendToControl(info) != 0;
 }
 
 bool CExtPopupControlMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat) {
   if (GetSafeHwnd() == NULL) return false;
-  POINT pt = {x, y};
-  ClientToScreen(&pt);
-  if (IsControlOrDescendant(::WindowFromPoint(pt)) || IsControlOrDescendant(::GetFocus()) ||
-      IsControlOrDescendant(::GetCapture())) {
+  if (g_TrackingState.GetAnimatingPopup() != NULL) return true;
+  if (IsResizing()) {
     bNoEat = true;
     return false;
   }
-  return CExtPopupMenuWnd::OnHookMouseMove(nMessage, x, y, bNoEat);
+  if (!IsMenuTracking() || g_TrackingState.IsResetting()) return true;
+  INPUT_EVENT_NOTIFICATION notification(this, nMessage, x, y, bNoEat);
+  if (notification.NotifyMouseMove()) {
+    bNoEat = notification.IsPassOn();
+    return true;
+  }
+  if (GetSafeHwnd() == NULL) return true;
+  LRESULT lReply = 0;
+  if (GetInnerControl() != NULL) {
+    CONTROLINPUTRETRANSLATEINFO info(this, CONTROLINPUTRETRANSLATEINFO::KIND_MOUSE_MOVE, nMessage, x, y, bNoEat);
+    lReply = SendToControl(info);
+  }
+  if (IsInputForControl(x, y)) {
+    bNoEat = true;
+    return false;
+  }
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  if (lReply != 0 || rcClient.PtInRect(CPoint(x, y))) {
+    // The menu's own handling covers the tear-off caption, the tip and the
+    // cursor over the popup.
+    if (HasTearOffBar()) return CExtPopupMenuWnd::OnHookMouseMove(nMessage, x, y, bNoEat);
+    ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    return lReply != 0;
+  }
+  CExtPopupMenuWnd* pParent = GetParentPopup();
+  if (pParent == NULL || pParent->GetSafeHwnd() == NULL) return false;
+  POINT pt = {x, y};
+  ClientToScreen(&pt);
+  pParent->ScreenToClient(&pt);
+  bool bParentNoEat = false;
+  if (pParent->OnHookMouseMove(nMessage, pt.x, pt.y, bParentNoEat) && !bParentNoEat) {
+    if (GetSafeHwnd() != NULL) DestroyPopupChain();
+    return true;
+  }
+  return false;
 }
 
 bool CExtPopupControlMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) {
   if (GetSafeHwnd() == NULL) return false;
-  POINT pt = {x, y};
-  ClientToScreen(&pt);
-  if (IsControlOrDescendant(::WindowFromPoint(pt)) || IsControlOrDescendant(::GetFocus()) ||
-      IsControlOrDescendant(::GetCapture())) {
+  if (g_TrackingState.GetAnimatingPopup() != NULL) return true;
+  if (IsResizing()) {
     bNoEat = true;
     return false;
   }
-  return CExtPopupMenuWnd::OnHookMouseClick(nMessage, x, y, bNoEat);
+  if (!IsMenuTracking() || g_TrackingState.IsResetting()) return true;
+  INPUT_EVENT_NOTIFICATION notification(this, nMessage, x, y, bNoEat);
+  if (notification.NotifyMouseClick()) {
+    bNoEat = notification.IsPassOn();
+    return true;
+  }
+  if (GetSafeHwnd() == NULL) return true;
+  if (IsInputForControl(x, y)) {
+    bNoEat = true;
+    return false;
+  }
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  if (rcClient.PtInRect(CPoint(x, y))) {
+    // The tear-off caption and the sizing border are the menu's.
+    if (HasTearOffBar() || (GetTrackFlags() & 0x4000000) != 0)
+      return CExtPopupMenuWnd::OnHookMouseClick(nMessage, x, y, bNoEat);
+    if (GetInnerControl() == NULL) return false;
+    CONTROLINPUTRETRANSLATEINFO info(this, CONTROLINPUTRETRANSLATEINFO::KIND_MOUSE_CLICK, nMessage, x, y, bNoEat);
+    return SendToControl(info) != 0;
+  }
+  CExtPopupMenuWnd* pParent = GetParentPopup();
+  if (pParent != NULL && pParent->GetSafeHwnd() != NULL) {
+    POINT pt = {x, y};
+    ClientToScreen(&pt);
+    pParent->ScreenToClient(&pt);
+    const HWND hWndOwn = m_hWnd;
+    bool bParentNoEat = false;
+    if (pParent->OnHookMouseClick(nMessage, pt.x, pt.y, bParentNoEat) && !bParentNoEat) {
+      if (::IsWindow(hWndOwn)) CancelMenuTracking();
+      return true;
+    }
+    return false;
+  }
+  if (nMessage == WM_LBUTTONUP || nMessage == WM_RBUTTONUP) return true;
+  DestroyPopupChain();
+  return false;
 }
 
 HWND CExtPopupControlMenuWnd::CreateInnerControl(const RECT* /*prcControl*/) { return NULL; }
 
 LRESULT CExtPopupControlMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY || message == WM_CLOSE) m_hWndInnerCtrl = NULL;
+  // An owner-drawn control measures its items while it is being made, before
+  // its handle is known here: the child is found by its id, which may be -1.
+  if (message == WM_MEASUREITEM && lParam != 0 &&
+      reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->CtlType != ODT_MENU) {
+    const int nId = int(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->CtlID);
+    for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) {
+      LRESULT lResult = TRUE;
+      if (::GetDlgCtrlID(h) == nId && ReflectLastMsg(h, &lResult)) return TRUE;
+    }
+  }
   return CExtPopupMenuWnd::WindowProc(message, wParam, lParam);
 }

@@ -2,15 +2,13 @@
 // CExtPopupControlMenuWnd: a popup menu that shows one live child control.
 // It is tracked like any popup menu; when its window is made it creates the
 // control (CreateInnerControl) and keeps it at GetControlRect, and it passes
-// the keys that the menu hooks catch to the control through
-// g_nMsgControlInputRetranslate.
+// the mouse, wheel and keyboard input that the menu hooks catch to the
+// control through g_nMsgControlInputRetranslate (after offering it to the
+// command receiver as every popup menu does). Input over the control itself
+// (under the cursor, with the focus or the capture) is passed on to it.
 //
 // Also here: CalcAutoScrollPeriod, the auto-scroll timer period that lists
 // and bars use while the cursor is held beyond their edge.
-//
-// FIXME: the mouse and the wheel reach the control only directly (the
-// hooks pass them on over it); their records, the resizing limits and the
-// input-event notification come with the list-box and undo popups.
 
 #include "classlib/CRect.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -42,6 +40,12 @@ class CExtPopupControlMenuWnd : public CExtPopupMenuWnd {
     // A keyboard event.
     CONTROLINPUTRETRANSLATEINFO(CExtPopupControlMenuWnd* pPopup, UINT nChar, UINT nRepCnt,
                                 UINT nFlags, bool& bNoEat);
+    // A mouse move or button (KIND_MOUSE_MOVE, KIND_MOUSE_CLICK).
+    CONTROLINPUTRETRANSLATEINFO(CExtPopupControlMenuWnd* pPopup, INT nKind, UINT nMessage, INT x,
+                                INT y, bool& bNoEat);
+    // A wheel event.
+    CONTROLINPUTRETRANSLATEINFO(CExtPopupControlMenuWnd* pPopup, WPARAM wParamHook,
+                                LPARAM lParamHook, bool& bNoEat);
   };
 
   // Sent to the inner control with WPARAM a CONTROLINPUTRETRANSLATEINFO*;
@@ -63,6 +67,8 @@ class CExtPopupControlMenuWnd : public CExtPopupMenuWnd {
   HWND m_hWndInnerCtrl;
 
 // Overrideables
+  // The control's minimum and maximum sizes as the popup's resize limits.
+  virtual INT ApplyControlSizeLimits();
   virtual CRect GetControlRect() const;
   // Creates the control as the popup's child; NULL here.
   virtual HWND CreateInnerControl(const RECT* prcControl);
@@ -79,11 +85,24 @@ class CExtPopupControlMenuWnd : public CExtPopupMenuWnd {
   void AdjustAnimationType() override;
   bool IsSnapshotShadowEnabled() const override;
   bool IsLayeredShadowEnabled() const override;
+  void OnResizedBy(INT dx, INT dy) override;
+  bool CanOpenSubMenu() const override;
   bool OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags, bool& bNoEat) override;
   bool OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat) override;
   bool OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) override;
+  bool OnHookMouseWheel(UINT nMessage, const MOUSEHOOKSTRUCT* pMHS, bool& bNoEat) override;
 
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The record to the live control; its answer (0 without a control).
+  LRESULT SendToControl(CONTROLINPUTRETRANSLATEINFO& info) const;
+  // The window under the point, the focus or the capture is the control or
+  // one of its children: the event is the control's own.
+  bool IsInputForControl(INT x, INT y) const;
 };
+
+// The record stays in the process; the 32-bit build keeps its known size.
+#if !defined(_WIN64)
+static_assert(sizeof(CExtPopupControlMenuWnd::CONTROLINPUTRETRANSLATEINFO) == 40, "input record");
+#endif

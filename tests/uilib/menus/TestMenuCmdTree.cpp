@@ -204,14 +204,14 @@ TEST_F(CmdTreeTest, RefusedCommandIdLeavesTheRecordUnfilled) {
   EXPECT_TRUE(mi.IsSeparator());
 }
 
-// Until their drop-downs exist, each deferred node kind is a plain command
-// item; the popup's step for the kind decides, and can be overridden.
+// Until its drop-down exists, an undo list node is a plain command item; the
+// popup's step for the kind decides, and can be overridden. (A combo field's
+// list: TestPopupListBox.cpp.)
 TEST_F(CmdTreeTest, DeferredNodeKindsArePlainCommandItems) {
   struct Case {
     const char* name;
     DWORD dwFlags;
   } cases[] = {
-      {"combo field", Node::FLAG_TEXT_FIELD | Node::FLAG_COMBO_FIELD},
       {"undo list", Node::FLAG_UNDO_REDO},
   };
   for (const Case& c : cases) {
