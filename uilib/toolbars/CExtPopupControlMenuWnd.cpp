@@ -181,7 +181,7 @@ bool CExtPopupControlMenuWnd::CanOpenSubMenu() const { return !IsContextHelpMode
 bool CExtPopupControlMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount,
                                              UINT nKeyFlags, bool& bNoEat) {
   if (GetSafeHwnd() == NULL) return true;
-  if (g_TrackingState.GetAnimatingPopup() != NULL) return true;
+  if (IsChainAnimating()) return true;
   if (IsResizing()) {
     bNoEat = true;
     return false;
@@ -213,7 +213,7 @@ bool CExtPopupControlMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount
 
 bool CExtPopupControlMenuWnd::OnHookMouseWheel(UINT nMessage, const MOUSEHOOKSTRUCT* pMHS, bool& bNoEat) {
   if (GetSafeHwnd() == NULL) return true;
-  if (g_TrackingState.GetAnimatingPopup() != NULL) return true;
+  if (IsChainAnimating()) return true;
   if (IsResizing()) {
     bNoEat = false;
     return true;
@@ -231,7 +231,13 @@ bool CExtPopupControlMenuWnd::OnHookMouseWheel(UINT nMessage, const MOUSEHOOKSTR
 
 bool CExtPopupControlMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat) {
   if (GetSafeHwnd() == NULL) return false;
-  if (g_TrackingState.GetAnimatingPopup() != NULL) return true;
+  // Input over the control is its own before any menu check, so that a
+  // control popup opened from a field keeps its clicks.
+  if (IsInputForControl(x, y)) {
+    bNoEat = true;
+    return false;
+  }
+  if (IsChainAnimating()) return true;
   if (IsResizing()) {
     bNoEat = true;
     return false;
@@ -276,7 +282,13 @@ bool CExtPopupControlMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool&
 
 bool CExtPopupControlMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) {
   if (GetSafeHwnd() == NULL) return false;
-  if (g_TrackingState.GetAnimatingPopup() != NULL) return true;
+  // Input over the control is its own before any menu check, so that a
+  // control popup opened from a field keeps its clicks.
+  if (IsInputForControl(x, y)) {
+    bNoEat = true;
+    return false;
+  }
+  if (IsChainAnimating()) return true;
   if (IsResizing()) {
     bNoEat = true;
     return false;

@@ -405,7 +405,7 @@ HWND CExtPopupListBoxMenuWnd::CreateInnerControl(const RECT* prcControl) {
 bool CExtPopupListBoxMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags, bool& bNoEat) {
   if (nVirtualKey != VK_F4 || GetSafeHwnd() == NULL)
     return CExtPopupControlMenuWnd::OnHookKeyboard(nVirtualKey, nRepeatCount, nKeyFlags, bNoEat);
-  if (g_TrackingState.GetAnimatingPopup() != NULL) return true;
+  if (IsChainAnimating()) return true;
   if (IsResizing()) {
     bNoEat = true;
     return false;

@@ -37,7 +37,10 @@ TEST(GridEditing, ADoubleClickOnTextOpensTheEditorButNotWithShift) {
       ::PostMessageA(hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
       return false;
     };
-    if (bShift) testing_support::input::Key(VK_SHIFT, true);
+    if (bShift) {
+      RawKey(VK_SHIFT, true);
+      ASSERT_TRUE(WaitFor([] { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }));
+    }
     testing_support::input::DoubleClick(fx.At(1, 3));
     if (bShift) testing_support::input::Key(VK_SHIFT, false);
     if (!bShift) {
