@@ -1,0 +1,99 @@
+// Docking cases: the floating frame's non-client area as the frame paints it
+// (border, caption with the bar's text, close and options buttons in their
+// states), and the outlines a drag draws with the halftone brush, the
+// tabbed one with its tab notch.
+
+#include "tools/painter_cases/PainterCases.h"
+
+#include <algorithm>
+
+#include "uilib/docking/CExtBarNcAreaButton.h"
+#include "uilib/docking/CExtControlBar.h"
+
+namespace {
+
+using painter_cases::AddCase;
+using painter_cases::Paint;
+typedef CExtPaintManager PM;
+
+// The floating frame in a cell: the frame's metrics, its caption band and
+// the two caption buttons laid out as the frame lays out its hosted bar's
+// buttons (square, against the caption's far end, 3 pixels apart).
+void PaintFloatingFrame(const Paint& p) {
+  static CExtBarNcAreaButtonClose closeButton;
+  static CExtBarNcAreaButtonMenu menuButton;
+  const int s = p.nState;
+  const bool bActive = s != 1;
+  const bool bFixed = s == 5;
+  const CRect rcWnd = p.rc;
+  const int fx = ::GetSystemMetrics(SM_CXFRAME), fy = ::GetSystemMetrics(SM_CYFRAME);
+  CRect rcClient(rcWnd);
+  rcClient.DeflateRect(fx, fy);
+  rcClient.top += ::GetSystemMetrics(SM_CYSMCAPTION);
+  if (rcClient.bottom < rcClient.top) rcClient.bottom = rcClient.top;
+  if (rcClient.right < rcClient.left) rcClient.right = rcClient.left;
+  p.dc.FillSolidRect(&rcWnd, p.pm.ColorByIndex(1000));
+  PM::CONTROL_BAR_FRAME_DRAW_INFO frame(NULL, rcWnd, rcClient, bActive, true, !bFixed, false);
+  p.pm.DrawControlBarFrame(p.dc, frame);
+
+  const CRect rcCaption(rcWnd.left + fx, rcWnd.top + fy, rcWnd.right - fx,
+                        rcWnd.top + fy + ::GetSystemMetrics(SM_CYSMSIZE));
+  CRect rcArea(rcCaption);
+  rcArea.InflateRect(2, 2, 1, 2);
+  CRect rcClose(rcArea);
+  rcClose.DeflateRect(2, 4, 2, 3);
+  rcClose.left = rcClose.right - rcClose.Height();
+  rcClose.OffsetRect(-1, 0);
+  CRect rcMenu(rcClose);
+  rcMenu.OffsetRect(rcClose.left - 3 - rcMenu.right, 0);
+  CRect rcText(rcCaption);
+  rcText.right = std::max(rcMenu.left - 1, rcText.left);
+  rcText.DeflateRect(2, 0);
+  PM::GRIPPER_DRAW_INFO gripper(NULL, rcCaption, rcText, bActive, true, false, !bFixed,
+                                bFixed ? "Formatting" : "Properties", false);
+  p.pm.DrawGripper(p.dc, gripper);
+
+  PM::BAR_NC_BUTTON_DRAW_INFO close;
+  close.Init(&closeButton, rcClose, PM::STOCK_GLYPH_CLOSE, s == 2, s == 3, true, !bFixed,
+             bActive && !bFixed, true);
+  p.pm.DrawBarNcButton(p.dc, close);
+  PM::BAR_NC_BUTTON_DRAW_INFO menu;
+  menu.Init(&menuButton, rcMenu, PM::STOCK_GLYPH_ARROW_DOWN, s == 4, false, true, !bFixed,
+            bActive && !bFixed, true);
+  p.pm.DrawBarNcButton(p.dc, menu);
+}
+
+// A drag outline of a kind over a patterned background, so that the
+// halftone inversion shows.
+void PaintOutline(const Paint& p) {
+  static const int kKinds[] = {0, 1, 2, 3, 3, 3};
+  const int s = p.nState;
+  p.dc.FillSolidRect(&p.rc, p.pm.ColorByIndex(COLOR_WINDOW));
+  CRect rcBand(p.rc);
+  rcBand.bottom = rcBand.top + rcBand.Height() / 3;
+  p.dc.FillSolidRect(&rcBand, p.pm.ColorByIndex(COLOR_3DFACE));
+  CRect rc(p.rc);
+  rc.DeflateRect(6, 6);
+  if (s == 5) rc.top = rc.bottom - 30;  // low: the notch takes half the height
+  const BYTE bTabsOnTop = CExtControlBar::g_bTabsOnTopDefault;
+  CExtControlBar::g_bTabsOnTopDefault = s == 4 ? 1 : 0;
+  const int nSaved = p.dc.SaveDC();
+  CExtControlBar::DRAW_TRACKED_AREA_DATA data(NULL, &p.dc, kKinds[s], rc, false);
+  data.Paint();
+  p.dc.RestoreDC(nSaved);
+  CExtControlBar::g_bTabsOnTopDefault = bTabsOnTop;
+}
+
+}  // namespace
+
+PAINTER_CASES(Docking) {
+  const char* kFamily = "Floating frame and drag outlines";
+  AddCase({kFamily, "floating frame", "DrawControlBarFrame, DrawGripper, DrawBarNcButton",
+           {"active", "inactive", "close hovered", "close pushed", "options hovered",
+            "tool bar"},
+           CSize(150, 64), PaintFloatingFrame});
+  AddCase({kFamily, "drag outline", "DRAW_TRACKED_AREA_DATA::Paint",
+           {"filled (0)", "filled (1)", "frame (2)", "tabbed (3), tabs below",
+            "tabbed, tabs on top", "tabbed, low"},
+           CSize(110, 70), PaintOutline});
+}
