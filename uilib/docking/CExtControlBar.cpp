@@ -282,6 +282,11 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_DESTROY:
       while (GetClientCount() > 0) RemoveClients(0, 1, false);
+      // A tab must not outlive its auto-hidden bar.
+      if (IsAutoHidden()) {
+        if (CExtDynAutoHideArea* pArea = CExtDynAutoHideArea::FindBarTab(this, NULL))
+          pArea->RestoreBar(this, true);
+      }
       if (m_pDockSite != NULL && m_pDockSite->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) &&
           GetParentFrame() != m_pDockSite)
         m_nOwnershipFlags |= 0x01;

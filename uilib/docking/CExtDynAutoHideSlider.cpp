@@ -832,6 +832,15 @@ void CExtDynAutoHideSlider::OnNcPaint() {
   GetNcRects(rcWnd, rcClient, rcCaption);
   dcWindow.ExcludeClipRect(&rcClient);
   CExtMemoryDC dc(&dcWindow, &rcWnd);
+  PaintNcArea(dc);
+}
+
+void CExtDynAutoHideSlider::PaintNcArea(CDC& dc) {
+  CRect rcWnd;
+  GetWindowRect(&rcWnd);
+  rcWnd.OffsetRect(-rcWnd.TopLeft());
+  CRect rcClient, rcCaption;
+  GetNcRects(rcWnd, rcClient, rcCaption);
   if (!(g_PaintManager->IsWindowBackgroundThemed(this) &&
         g_PaintManager->DrawWindowBackground(false, dc, this)))
     dc.FillSolidRect(&rcWnd, g_PaintManager->ColorByIndex(COLOR_3DFACE, this));

@@ -85,6 +85,8 @@ class CExtDynAutoHideSlider : public CWnd, public CExtPmBridge {
   bool Activate(CExtControlBar* pBar, bool bShow, bool bSlide, bool bFocus);
   // The frame sizes around the content: left, top, right, bottom (caption included).
   CRect GetBorderSizes() const;
+  // Paints the frame and the caption (window coordinates) into the DC.
+  void PaintNcArea(CDC& dc);
   // Client and caption rectangles of a window rectangle (window coordinates).
   void GetNcRects(const CRect& rcWindow, CRect& rcClient, CRect& rcCaption) const;
 

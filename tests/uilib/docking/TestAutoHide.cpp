@@ -1,6 +1,7 @@
 // Auto-hidden bars in a real frame: strips, the slider shown by hovering a
 // tab and closed by leaving it, the focus, the keyboard switch, the edge
-// drag, the pin, the frame's layout, the hooks and the slide loop.
+// drag, the pin, the frame's layout, the hooks and the slide loop; a
+// slid-out bar per look saved beside the test (autohide-slider-<look>.png).
 #include "uilib/docking/CExtDynAutoHideSlider.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestScript.h"
+#include "tests/uilib/painters/ScreenshotLooks.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/dialogs/CExtResizableDialog.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
@@ -17,6 +19,7 @@
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDynAutoHideArea.h"
 #include "uilib/foundation/CExtModalLoop.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
 
 using testing_support::PumpMessages;
 using testing_support::WaitFor;
@@ -473,4 +476,53 @@ TEST_F(AutoHideTest, KeysOfADialogPageInTheSliderReachTheSliderFirst) {
   m_pSlider->SendMessage(WM_CANCELMODE);
   pPage->DestroyWindow();
   delete pPage;
+}
+
+TEST_F(AutoHideTest, ASlidOutBarPerLook) {
+  for (const auto& look : screenshot_looks::kThreeLooks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.create());
+    CExtControlBar::g_nAutoHideSlideSteps = 0;
+    std::vector<CExtControlBar*> bars;
+    const UINT sides[] = {AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_TOP,
+                          AFX_IDW_DOCKBAR_RIGHT, AFX_IDW_DOCKBAR_BOTTOM};
+    const char* names[] = {"Files", "Classes", "Output", "Properties", "Find"};
+    for (int i = 0; i < 5; ++i) {
+      bars.push_back(NewBar(UINT(921 + i), sides[i]));
+      bars.back()->SetWindowText(names[i]);
+    }
+    for (CExtDynAutoHideArea* pArea : {Area(AFX_IDW_DOCKBAR_TOP), Area(AFX_IDW_DOCKBAR_BOTTOM),
+                                       Area(AFX_IDW_DOCKBAR_LEFT), Area(AFX_IDW_DOCKBAR_RIGHT)})
+      EXPECT_TRUE(pArea->IsWindowVisible());
+    HoverOpen(AFX_IDW_DOCKBAR_LEFT, 0, bars[0]);
+    const HWND hWndContent = ::GetWindow(m_pSlider->m_hWnd, GW_CHILD);
+    ::SetFocus(hWndContent);
+    ASSERT_TRUE(WaitFor([&] { return m_pSlider->IsFocusInside(); }));
+    ::RedrawWindow(m_pFrame->m_hWnd, NULL, NULL,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages(50);
+
+    CRect rcFrame, rcSlider, rcContent;
+    m_pFrame->GetWindowRect(&rcFrame);
+    m_pSlider->GetWindowRect(&rcSlider);
+    ::GetWindowRect(hWndContent, &rcContent);
+    testing_support::DibSurface surface(rcFrame.Width(), rcFrame.Height());
+    testing_support::CaptureScreen(m_pFrame->m_hWnd, surface);
+    rcSlider.OffsetRect(-rcFrame.TopLeft());
+    rcContent.OffsetRect(-rcFrame.TopLeft());
+    CRect rcCaption = m_pSlider->GetCaptionRect();
+    rcCaption.OffsetRect(rcSlider.TopLeft());
+    ASSERT_FALSE(rcCaption.IsRectEmpty());
+    // The outer frame line in the painter's face colour, then the caption
+    // band above the content.
+    EXPECT_EQ(g_PaintManager->ColorByIndex(COLOR_3DFACE, m_pSlider.get()),
+              surface.Pixel(rcSlider.left, rcSlider.CenterPoint().y));
+    EXPECT_NE(surface.Pixel(rcCaption.CenterPoint().x, rcCaption.CenterPoint().y),
+              surface.Pixel(rcContent.CenterPoint().x, rcContent.CenterPoint().y));
+    EXPECT_LE(rcCaption.bottom, rcContent.top);
+    surface.SavePng(std::string("autohide-slider-") + look.name + ".png");
+    m_pSlider->SendMessage(WM_CANCELMODE);
+    for (CExtControlBar* pBar : bars) pBar->DestroyWindow();
+  }
+  g_PaintManager.SelectPainter(NULL);
 }
