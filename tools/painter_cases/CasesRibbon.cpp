@@ -119,15 +119,15 @@ PAINTER_CASES(Ribbon) {
              const bool bSelected = s >= 2;
              r.tab.m_bSelectedTab = bSelected;
              r.tab.SetHotState(s == 1 || s == 3);
-             r.page.m_nMenuBarFlags = s == 4 ? BYTE(CExtMenuControlBar::MENU_BAR_TRACKING) : 0;
-             r.page.m_nPendingTrackIndex = s == 4 ? r.page.FindButtonIndex(&r.tab) : -1;
+             r.page.m_nMenuTracking = s == 4 ? BYTE(CExtMenuControlBar::TRACKING_KEYBOARD_SELECTION) : 0;
+             r.page.SetPendingTrackIndex(s == 4 ? r.page.FindButtonIndex(&r.tab) : -1);
              r.tab.PlaceAt(p.rc);
              p.pm.DrawRibbonTabButton(p.dc, &r.tab, bSelected, p.rc,
                                       (HFONT)p.pm.m_FontNormal.GetSafeHandle(), "Home", NULL,
                                       NULL, s == 1 || s == 3, false, true, COLORREF(-1),
                                       COLORREF(-1));
-             r.page.m_nMenuBarFlags = 0;
-             r.page.m_nPendingTrackIndex = -1;
+             r.page.m_nMenuTracking = 0;
+             r.page.SetPendingTrackIndex(-1);
              r.tab.SetHotState(false);
            }});
   AddCase({"Ribbon", "quick access chevron, dialog launcher", "DrawRibbonQatbExpandButton, "

@@ -68,6 +68,10 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
     STATE_CUSTOMIZE_MODE = 0x02,
   };
 
+  // A command set: the menu tree a frame shows for a kind of view.
+  // FIXME: defined with the command sets and categories of the site.
+  class CCmdSet;
+
   CExtCustomizeSite();
   ~CExtCustomizeSite() override;
   CExtCustomizeSite(const CExtCustomizeSite&) = delete;

@@ -9,6 +9,7 @@
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <stdlib.h>

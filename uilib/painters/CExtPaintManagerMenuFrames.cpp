@@ -13,6 +13,7 @@
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 #include "uilib/docking/CExtStatusControlBar.h"
 

@@ -9,6 +9,7 @@
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/painters_native/CExtPaintManagerNativeXPDetail.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <utility>

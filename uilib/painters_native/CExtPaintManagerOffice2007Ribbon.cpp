@@ -12,6 +12,7 @@
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <algorithm>
@@ -101,8 +102,8 @@ bool CExtPaintManagerOffice2007_Impl::IsSelectedTabPage(const CExtBarButton* pTB
   if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar))) return false;
   const CExtMenuControlBar* pMenuBar = static_cast<const CExtMenuControlBar*>(pBar);
   const BYTE nTracking =
-      CExtMenuControlBar::MENU_BAR_TRACKING | CExtMenuControlBar::MENU_BAR_FLAT_TRACKING;
-  if ((pMenuBar->m_nMenuBarFlags & nTracking) == 0) return false;
+      CExtMenuControlBar::TRACKING_KEYBOARD_SELECTION | CExtMenuControlBar::TRACKING_SYSTEM_MENU;
+  if ((pMenuBar->m_nMenuTracking & nTracking) == 0) return false;
   const INT nIndex = pMenuBar->GetPendingTrackIndex();
   return nIndex >= 0 && nIndex == pMenuBar->FindButtonIndex(pTBB);
 }

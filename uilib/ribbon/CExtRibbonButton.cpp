@@ -9,6 +9,7 @@ CExtRibbonPage::CExtRibbonPage()
     : m_nRibbonPageFlags(0), m_bQatbBelowRibbon(false), m_nCaptionHeight(0) {
   m_nToolBarFlags = BYTE((m_nToolBarFlags | FLAG_PARENT_BACKGROUND | 0x40) & ~FLAG_UNDOCKED_GRADIENT);
   m_nCustomizeFlags &= BYTE(~CUSTOMIZE_ALLOWED);
+  m_nMenuBarOptions2 |= OPTION2_RIBBON_MODE;
 }
 CExtRibbonPage::~CExtRibbonPage() {}
 

@@ -5,6 +5,7 @@
 // FIXME: only the run-time class and the flags the painters read stand yet;
 // the page comes with the ribbon work.
 
+#include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 // The page is a menu bar: the button whose popup (a collapsed group's page,

@@ -9,11 +9,11 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CExtToolControlBar, CExtControlBar)
-IMPLEMENT_DYNCREATE(CExtMenuControlBar, CExtToolControlBar)
 IMPLEMENT_DYNCREATE(CExtPanelControlBar, CExtToolControlBar)
 
 CSize CExtToolControlBar::g_sizeDefaultButton(23, 22);
@@ -67,10 +67,7 @@ void CExtToolControlBar::CancelAllButtonTracking() {
     pBar->SetTrackedButton(-1);
     // The menu bar tracks no button any more.
     if (pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar))) {
-      CExtMenuControlBar* pMenuBar = static_cast<CExtMenuControlBar*>(pBar);
-      pMenuBar->m_nPendingTrackIndex = -1;
-      pMenuBar->m_nMenuBarFlags &=
-          BYTE(~(CExtMenuControlBar::MENU_BAR_TRACKING | CExtMenuControlBar::MENU_BAR_FLAT_TRACKING));
+      static_cast<CExtMenuControlBar*>(pBar)->SetPendingTrackIndex(-1);
     }
   });
   if (CExtPopupMenuWnd::IsMenuTracking() && !CExtPopupMenuWnd::g_TrackingState.IsResetting()) {
@@ -529,8 +526,6 @@ LRESULT CExtToolControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 }
 
 // Bars recognised by run-time class
-
-CExtMenuControlBar::CExtMenuControlBar() : m_nMenuBarFlags(0), m_nPendingTrackIndex(-1) {}
 
 CExtPanelControlBar::CExtPanelControlBar() {
   m_nToolBarFlags |= FLAG_PANEL_LAYOUT;

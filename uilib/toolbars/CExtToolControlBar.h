@@ -5,8 +5,9 @@
 //   CExtToolControlBar    the tool bar: an ordered array of button objects
 //                         laid out by docking mode, wrapped, with the
 //                         overflow behind a chevron
-//   CExtMenuControlBar    the menu bar
 //   CExtPanelControlBar   a bar laid out as a panel
+//
+// The menu bar, a tool bar too, is in CExtMenuControlBar.h.
 //
 // Sources: CExtToolControlBar.cpp (object, button array, process-wide
 // options), CExtToolControlBarLayout.cpp (sizing, wrapping, placement),
@@ -258,34 +259,6 @@ class CExtToolControlBar : public CExtControlBar {
   CExtBarButton* m_pDraggedButton;
   CExtBarButton* m_pDropTargetButton;
   int m_nDropPosition;
-};
-
-class CExtMenuControlBar : public CExtToolControlBar {
-  DECLARE_DYNCREATE(CExtMenuControlBar)
-
- public:
-  // Bits of m_nMenuBarFlags: the menu of the pending-track button is shown,
-  // tracked with the mouse (0x01) or from the keyboard (0x02). A ribbon,
-  // whose pages are menu bars, reads either bit as "the page or popup of
-  // that button is the selected one".
-  enum : BYTE {
-    MENU_BAR_TRACKING = 0x01,
-    MENU_BAR_FLAT_TRACKING = 0x02,
-  };
-
-  CExtMenuControlBar();
-
-  // Attributes
-  BYTE m_nMenuBarFlags;
-  // FIXME: set by the caller until the menu bar tracks its menus.
-  INT m_nPendingTrackIndex;
-
-  // Overrideables
-  // The button whose menu is pending or open; -1 for none.
-  virtual INT GetPendingTrackIndex() const { return m_nPendingTrackIndex; }
-
-// CExtToolControlBar overrides
-  bool HidesDropDownArrows() const override { return true; }
 };
 
 class CExtPanelControlBar : public CExtToolControlBar {

@@ -14,6 +14,7 @@
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 using namespace menu_test;
@@ -183,7 +184,7 @@ TEST_F(MenuTrackingTest, ABarButtonsMenuStaysOpenWhenReleasedOverItsButtonOnly) 
   };
   for (const auto& row : kRows) {
     bar.SetTrackedButton(1);
-    bar.m_nPendingTrackIndex = 1;
+    bar.SetPendingTrackIndex(1);
     CExtToolControlBar::g_bButtonMenuOpen = true;
     ASSERT_NE(nullptr, TrackMenu(m_receiver.hwnd(), 0, m_receiver.Inside(10, 10)));
     ASSERT_TRUE(WaitOpened());

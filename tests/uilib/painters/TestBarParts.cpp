@@ -6,6 +6,7 @@
 #include "tests/uilib/painters/BarTestSupport.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "uilib/docking/CExtStatusControlBar.h"
 #include "uilib/foundation/CExtBitmap.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #include "tests/uilib/painters_native/NativeTestSupport.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 using namespace native_test;

@@ -8,6 +8,7 @@
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <gtest/gtest.h>
@@ -440,8 +441,9 @@ TEST_F(Office2007RibbonDrawingTest, SelectedPageStateFollowsTheMenuBarsPendingBu
   MakeStrip(pm.m_arrBmpRibbonButton[0], 22, 22, 5);
   for (INT i = 0; i < 5; ++i) pm.m_arrRibbonButtonFrames[i] = i;
 
-  const BYTE kMouse = CExtMenuControlBar::MENU_BAR_TRACKING;
-  const BYTE kKeyboard = CExtMenuControlBar::MENU_BAR_FLAT_TRACKING;
+  // Either tracking bit with the hot index selects the page.
+  const BYTE kKeyboard = CExtMenuControlBar::TRACKING_KEYBOARD_SELECTION;
+  const BYTE kSystemMenu = CExtMenuControlBar::TRACKING_SYSTEM_MENU;
   const struct {
     const char* name;
     BYTE nFlags;
@@ -449,20 +451,20 @@ TEST_F(Office2007RibbonDrawingTest, SelectedPageStateFollowsTheMenuBarsPendingBu
     bool bSelected;
   } kRows[] = {
       {"nothing tracked", 0, true, false},
-      {"its popup open", kMouse, true, true},
-      {"its popup pending from the keyboard", kKeyboard, true, true},
-      {"another button's popup open", kMouse, false, false},
+      {"highlighted by the keyboard", kKeyboard, true, true},
+      {"hot while a bar's system menu shows", kSystemMenu, true, true},
+      {"another button highlighted", kKeyboard, false, false},
   };
   for (const auto& row : kRows) {
-    page.m_nMenuBarFlags = row.nFlags;
-    page.m_nPendingTrackIndex = row.bPendingSelf ? page.FindButtonIndex(&group) : 0;
+    page.m_nMenuTracking = row.nFlags;
+    page.SetPendingTrackIndex(row.bPendingSelf ? page.FindButtonIndex(&group) : 0);
     DibSurface surface(50, 80), menu(50, 80);
     Paint(surface, [&](CDC& dc) { pm.DrawRibbonButtonGroup(dc, CRect(0, 0, 50, 80), &group); });
     Paint(menu, [&](CDC& dc) { pm.DrawRibbonMenuButton(dc, CRect(0, 0, 50, 80), &group); });
     EXPECT_EQ(FrameColor(row.bSelected ? 3 : 0), surface.Pixel(3, 3)) << row.name;
     EXPECT_EQ(FrameColor(row.bSelected ? 3 : 0), menu.Pixel(3, 3)) << row.name;
 
-    page.m_nPendingTrackIndex = row.bPendingSelf ? page.FindButtonIndex(&small) : 0;
+    page.SetPendingTrackIndex(row.bPendingSelf ? page.FindButtonIndex(&small) : 0);
     DibSurface button(30, 22);
     Paint(button, [&](CDC& dc) {
       CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
@@ -585,8 +587,8 @@ TEST_F(Office2007RibbonDrawingTest, FileButtonFramePerStateDirectOrResampled) {
     for (const auto& state : kStates) {
       file.AssignStyleBits(state.nStyle);
       file.SetHotState(state.bHover);
-      page.m_nMenuBarFlags = state.bPageOpen ? CExtMenuControlBar::MENU_BAR_TRACKING : 0;
-      page.m_nPendingTrackIndex = state.bPageOpen ? 0 : -1;
+      page.m_nMenuTracking = state.bPageOpen ? CExtMenuControlBar::TRACKING_KEYBOARD_SELECTION : 0;
+      page.SetPendingTrackIndex(state.bPageOpen ? 0 : -1);
       file.PlaceAt(CRect(0, 0, nSize, nSize));
       DibSurface surface(70, 70);
       bool bDrawn = false;

@@ -3,6 +3,7 @@
 #include "tests/support/TestSupport.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <gtest/gtest.h>

@@ -20,6 +20,7 @@
 #include "uilib/painters/CExtPaintManagerRecords.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 
 using testing_support::PumpMessages;
 using testing_support::WaitFor;

@@ -1,0 +1,503 @@
+// The menu bar: taking the frame's menu, buttons from a menu, the MDI client
+// hook and the menus it receives, the deferred work, keyboard selection by
+// Alt with real input, and the MDI document and right buttons.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "classlib/CFrameWnd.h"
+#include "classlib/CMDIFrameWnd.h"
+#include "tests/support/TestSupport.h"
+#include "uilib/docking/CExtControlBar.h"
+#include "uilib/foundation/CExtCmdItem.h"
+#include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/foundation/CExtResourceManager.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtBarMdiButtons.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
+
+using testing_support::PumpMessages;
+using testing_support::WaitFor;
+namespace input = testing_support::input;
+
+namespace {
+
+const UINT kIdNew = 0x7301, kIdOpen = 0x7302, kIdAbout = 0x7303;
+constexpr const char* kProfile = "menu-bar-test-profile";
+const UINT kMenuBarId = 0xE8FF;
+
+// File (New, Open), a separator, "&Window" (About) and a plain command.
+HMENU MakeFrameMenu(LPCSTR lpszWindowCaption = "&Window") {
+  HMENU hMenu = ::CreateMenu();
+  HMENU hFile = ::CreatePopupMenu();
+  ::AppendMenuA(hFile, MF_STRING, kIdNew, "&New\tCtrl+N");
+  ::AppendMenuA(hFile, MF_STRING, kIdOpen, "&Open");
+  ::AppendMenuA(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hFile), "&File");
+  ::AppendMenuA(hMenu, MF_SEPARATOR, 0, NULL);
+  HMENU hWindow = ::CreatePopupMenu();
+  ::AppendMenuA(hWindow, MF_STRING, kIdAbout, "&About");
+  ::AppendMenuA(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hWindow), lpszWindowCaption);
+  ::AppendMenuA(hMenu, MF_STRING, kIdAbout, "&Help");
+  return hMenu;
+}
+
+// Counts the deferred work the bar does.
+class CCountingMenuBar : public CExtMenuControlBar {
+ public:
+  int m_nRebuilds = 0, m_nRehooks = 0;
+  bool RebuildMenuButtons(bool bRecalc) override {
+    ++m_nRebuilds;
+    return CExtMenuControlBar::RebuildMenuButtons(bRecalc);
+  }
+  bool RehookActiveMdiChild() override {
+    ++m_nRehooks;
+    return CExtMenuControlBar::RehookActiveMdiChild();
+  }
+};
+
+// A frame (plain or MDI) with a profile and, optionally, a native menu.
+template <class TFrame>
+class MenuBarFrame {
+ public:
+  explicit MenuBarFrame(HMENU hMenu) {
+    m_pFrame = new TFrame;
+    EXPECT_TRUE(m_pFrame->Create(NULL, "menu bar frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 CRect(60, 60, 560, 400)));
+    EXPECT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
+    EXPECT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+    if (hMenu != NULL) ::SetMenu(m_pFrame->m_hWnd, hMenu);
+  }
+  ~MenuBarFrame() {
+    if (::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
+    g_CmdManager->DeleteProfile(kProfile);
+    CExtToolControlBar::g_bButtonMenuOpen = 0;
+  }
+  template <class TBar = CExtMenuControlBar>
+  TBar* NewBar(BYTE nOptionsBefore = 0) {
+    TBar* pBar = new TBar;
+    pBar->m_bAutoDelete = TRUE;
+    pBar->m_nMenuBarOptions |= nOptionsBefore;
+    EXPECT_TRUE(pBar->Create("menu bar", m_pFrame, kMenuBarId,
+                             WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC));
+    pBar->EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP);
+    m_pFrame->RecalcLayout();
+    PumpMessages(30);
+    return pBar;
+  }
+  TFrame* m_pFrame = NULL;
+};
+
+CString MenuTextOf(UINT nCmdID) {
+  const CExtCmdItem* pCmdItem = g_CmdManager->FindCommand(kProfile, nCmdID);
+  return pCmdItem != NULL ? pCmdItem->m_sMenuText : CString("<none>");
+}
+
+}  // namespace
+
+// Menus -----------------------------------------------------------------------------
+
+TEST(MenuBar, TakesTheFramesMenuAndShowsOneButtonPerTopLevelItem) {
+  const HMENU hMenu = MakeFrameMenu();
+  MenuBarFrame<CFrameWnd> frame(hMenu);
+  CExtMenuControlBar* pBar = frame.NewBar();
+  EXPECT_EQ(nullptr, ::GetMenu(frame.m_pFrame->m_hWnd)) << "no native menu any more";
+  EXPECT_EQ(hMenu, pBar->ActiveMenu()->GetSafeHmenu());
+  ASSERT_EQ(4, pBar->CountButtons()) << "no chevron by default";
+  EXPECT_TRUE(pBar->ButtonAt(1)->IsSeparatorItem());
+  EXPECT_EQ(kIdAbout, pBar->ButtonAt(3)->CommandId());
+  EXPECT_EQ(::GetSubMenu(hMenu, 0), pBar->ButtonAt(0)->AttachedMenu());
+  // Popup buttons get commands of their own with the item's text.
+  const UINT nFileID = pBar->ButtonAt(0)->CommandId();
+  EXPECT_STREQ("&File", MenuTextOf(nFileID));
+  EXPECT_TRUE(g_CmdManager->FindCommand(kProfile, nFileID)->GetStateFlag0x40());
+  EXPECT_EQ(CSize(23, 20), pBar->GetDefaultButtonSize());
+
+  // A rebuild replaces those commands instead of piling them up.
+  auto popupCommands = [] {
+    int nCount = 0;
+    for (UINT nID = 0xFFFE; nID >= 0xF000; --nID) {
+      const CExtCmdItem* pCmdItem = g_CmdManager->FindCommand(kProfile, nID);
+      if (pCmdItem != NULL && pCmdItem->GetStateFlag0x40()) ++nCount;
+    }
+    return nCount;
+  };
+  EXPECT_EQ(2, popupCommands());
+  ASSERT_TRUE(pBar->RebuildMenuButtons(false));
+  EXPECT_EQ(4, pBar->CountButtons());
+  EXPECT_EQ(2, popupCommands());
+
+  // Right-to-left: the buttons in reverse menu order.
+  const int nOldMode = g_ResourceManager->SetRightToLeftMode(1);
+  ASSERT_TRUE(pBar->RebuildMenuButtons(false));
+  g_ResourceManager->SetRightToLeftMode(nOldMode);
+  ASSERT_EQ(4, pBar->CountButtons());
+  EXPECT_EQ(kIdAbout, pBar->ButtonAt(0)->CommandId());
+  EXPECT_TRUE(pBar->ButtonAt(2)->IsSeparatorItem());
+  EXPECT_EQ(::GetSubMenu(hMenu, 0), pBar->ButtonAt(3)->AttachedMenu());
+}
+
+TEST(MenuBar, AFrameWithoutAMenuGivesNoButtons) {
+  MenuBarFrame<CFrameWnd> frame(NULL);
+  CExtMenuControlBar* pBar = frame.NewBar();
+  EXPECT_EQ(0, pBar->CountButtons());
+  EXPECT_EQ(nullptr, pBar->ActiveMenu());
+  EXPECT_TRUE(pBar->RebuildMenuButtons(false));
+  EXPECT_EQ(0, pBar->CountButtons());
+}
+
+TEST(MenuBar, TheWindowListPopupIsFoundByItsCaptionWithoutAmpersandsOrBlanks) {
+  MenuBarFrame<CMDIFrameWnd> frame(MakeFrameMenu(" Window "));
+  CExtMenuControlBar* pBar = frame.NewBar();
+  pBar->SetMdiWindowMenuText(" &Window\t");
+  EXPECT_STREQ("Window", pBar->GetMdiWindowMenuText());
+  ASSERT_TRUE(pBar->RebuildMenuButtons(false));
+  ASSERT_GE(pBar->CountButtons(), 3);
+  EXPECT_FALSE(pBar->ButtonAt(0)->IsMdiWindowListAppended());
+  EXPECT_TRUE(pBar->ButtonAt(2)->IsMdiWindowListAppended());
+}
+
+TEST(MenuBar, DeferredUpdatesCollapseAndARebuildReplacesAQueuedUpdate) {
+  MenuBarFrame<CMDIFrameWnd> frame(MakeFrameMenu());
+  CCountingMenuBar* pBar = frame.NewBar<CCountingMenuBar>();
+  PumpMessages(50);
+  pBar->m_nRebuilds = pBar->m_nRehooks = 0;
+  pBar->RequestDeferredUpdate();
+  pBar->RequestDeferredUpdate();
+  EXPECT_EQ(0, pBar->m_nRehooks) << "deferred";
+  ASSERT_TRUE(WaitFor([&] { return pBar->m_nRehooks > 0; }));
+  PumpMessages(50);
+  EXPECT_EQ(1, pBar->m_nRehooks) << "two requests, one update";
+
+  pBar->m_nRebuilds = pBar->m_nRehooks = 0;
+  pBar->RequestDeferredUpdate();
+  pBar->RequestDeferredRebuild();
+  pBar->RequestDeferredRebuild();
+  pBar->RequestDeferredUpdate();  // a rebuild is queued: nothing more
+  ASSERT_TRUE(WaitFor([&] { return pBar->m_nRebuilds > 0; }));
+  PumpMessages(50);
+  EXPECT_EQ(1, pBar->m_nRebuilds);
+  EXPECT_EQ(1, pBar->m_nRehooks) << "only the rebuild's own rehook";
+}
+
+// The MDI client ------------------------------------------------------------------------
+
+TEST(MenuBar, AnMdiClientMadeAfterTheBarIsHookedByTheTimer) {
+  MenuBarFrame<CFrameWnd> frame(NULL);
+  CExtMenuControlBar* pBar = frame.NewBar(CExtMenuControlBar::OPTION_MDI_MODE);
+  EXPECT_TRUE(pBar->IsMdiFrameMode());
+  EXPECT_EQ(nullptr, pBar->FindMdiClient());
+  CLIENTCREATESTRUCT ccs = {NULL, 0xFF00};
+  const HWND hWndClient =
+      ::CreateWindowExA(0, "MDICLIENT", NULL, WS_CHILD | WS_VISIBLE, 0, 0, 100, 100,
+                        frame.m_pFrame->m_hWnd, NULL, ::GetModuleHandleA(NULL), &ccs);
+  ASSERT_NE(nullptr, hWndClient);
+  EXPECT_EQ(hWndClient, pBar->FindMdiClient()) << "found by its class name";
+  EXPECT_TRUE(WaitFor([&] { return pBar->IsWindowHooked(hWndClient) != FALSE; }));
+}
+
+TEST(MenuBar, AMenuSetThroughTheMdiClientStaysItsOwnersAndNeverBecomesNative) {
+  MenuBarFrame<CMDIFrameWnd> frame(MakeFrameMenu());
+  CExtMenuControlBar* pBar = frame.NewBar();
+  const HWND hWndClient = frame.m_pFrame->m_hWndMDIClient;
+  ASSERT_TRUE(WaitFor([&] { return pBar->IsWindowHooked(hWndClient) != FALSE; }));
+  const HMENU hDocMenu = MakeFrameMenu("&Document");
+  EXPECT_EQ(nullptr, reinterpret_cast<HMENU>(::SendMessageA(
+                         hWndClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hDocMenu), 0)));
+  EXPECT_EQ(nullptr, ::GetMenu(frame.m_pFrame->m_hWnd)) << "no native frame menu";
+  ASSERT_TRUE(WaitFor([&] {
+    return pBar->CountButtons() > 2 && pBar->ButtonAt(0)->AttachedMenu() == ::GetSubMenu(hDocMenu, 0);
+  }));
+  // The next menu gives the old handle back to its owner.
+  const HMENU hOtherMenu = MakeFrameMenu();
+  EXPECT_EQ(hDocMenu, reinterpret_cast<HMENU>(::SendMessageA(
+                          hWndClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hOtherMenu), 0)));
+  EXPECT_EQ(nullptr, ::GetMenu(frame.m_pFrame->m_hWnd));
+  PumpMessages(50);
+  ::SendMessageA(hWndClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hDocMenu), 0);
+  PumpMessages(50);
+  ASSERT_TRUE(pBar->ReloadFrameMenu(0x7FFF) == false) << "a missing resource";
+  EXPECT_TRUE(pBar->RebuildMenuButtons(true));
+  pBar->DestroyWindow();
+  PumpMessages(30);
+  // Rebuilds, a failed reload and the bar's end left both menus alive: their
+  // owner destroys each once.
+  EXPECT_TRUE(::IsMenu(hDocMenu));
+  EXPECT_TRUE(::IsMenu(hOtherMenu));
+  EXPECT_TRUE(::DestroyMenu(hDocMenu));
+  EXPECT_TRUE(::DestroyMenu(hOtherMenu));
+}
+
+TEST(MenuBar, AContextMenuOnTheMdiClientShowsTheBarsMenu) {
+  MenuBarFrame<CMDIFrameWnd> frame(MakeFrameMenu());
+  // The bars menu lists the bars by their commands.
+  g_CmdManager->CreateCommand(kProfile, kMenuBarId)->m_sMenuText = "Menu bar";
+  CExtMenuControlBar* pBar = frame.NewBar();
+  const HWND hWndClient = frame.m_pFrame->m_hWndMDIClient;
+  ASSERT_TRUE(WaitFor([&] { return pBar->IsWindowHooked(hWndClient) != FALSE; }));
+  ::SendMessageA(hWndClient, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWndClient),
+                 MAKELPARAM(200, 200));
+  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+  ASSERT_NE(nullptr, pMenu);
+  EXPECT_GT(pMenu->GetItemCount(), 0) << "the frame's bars";
+  CExtPopupMenuWnd::CancelMenuTracking();
+  WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); });
+}
+
+// Keyboard selection ----------------------------------------------------------------------
+
+namespace {
+
+// Keeps the window's own menu mode (an Alt the bar leaves alone, Alt+Space)
+// from starting a modal system-menu loop in the test; counts the attempts.
+struct CKeyMenuSink : CExtHookSink {
+  int m_nKeyMenus = 0;
+  bool OnHookedMessage(LRESULT& lResult, HWND, UINT nMessage, WPARAM& wParam, LPARAM&) override {
+    if (nMessage != WM_SYSCOMMAND || (wParam & 0xFFF0) != SC_KEYMENU) return false;
+    ++m_nKeyMenus;
+    lResult = 0;
+    return true;
+  }
+};
+
+struct KeyboardFrame : MenuBarFrame<CFrameWnd> {
+  CExtMenuControlBar* pBar;
+  CKeyMenuSink keyMenuSink;
+  KeyboardFrame() : MenuBarFrame<CFrameWnd>(MakeFrameMenu()) {
+    pBar = NewBar();
+    keyMenuSink.HookWindow(m_pFrame->m_hWnd);
+    ::SetForegroundWindow(m_pFrame->m_hWnd);
+    ::SetFocus(m_pFrame->m_hWnd);
+    WaitFor([&] { return ::GetForegroundWindow() == m_pFrame->m_hWnd; });
+    CExtMenuControlBar::g_bIgnoreAltUp = false;
+  }
+  bool Highlighted() const {
+    return pBar->IsMenuTrackPending() && pBar->GetPendingTrackIndex() >= 0;
+  }
+};
+
+}  // namespace
+
+TEST(MenuBarKeys, AltAloneHighlightsTheFirstButtonAndASecondAltRemovesIt) {
+  KeyboardFrame f;
+  input::Tap(VK_MENU);
+  ASSERT_TRUE(WaitFor([&] { return f.Highlighted(); }));
+  EXPECT_EQ(0, f.pBar->GetPendingTrackIndex());
+  EXPECT_EQ(0, f.pBar->GetHighlightedIndex());
+  EXPECT_NE(0u, f.pBar->ButtonAt(0)->StyleBits() & CExtBarButton::STYLE_PRESSED);
+  // Right skips the separator; Escape leaves the mode.
+  input::Tap(VK_RIGHT);
+  EXPECT_TRUE(WaitFor([&] { return f.pBar->GetPendingTrackIndex() == 2; }));
+  EXPECT_EQ(0u, f.pBar->ButtonAt(0)->StyleBits() & CExtBarButton::STYLE_PRESSED);
+  input::Tap(VK_ESCAPE);
+  EXPECT_TRUE(WaitFor([&] { return !f.pBar->IsMenuTrackPending(); }));
+  EXPECT_EQ(-1, f.pBar->GetPendingTrackIndex());
+
+  input::Tap(VK_MENU);
+  ASSERT_TRUE(WaitFor([&] { return f.Highlighted(); }));
+  input::Tap(VK_MENU);
+  EXPECT_TRUE(WaitFor([&] { return !f.pBar->IsMenuTrackPending(); }));
+  EXPECT_EQ(0u, f.pBar->ButtonAt(0)->StyleBits() & CExtBarButton::STYLE_PRESSED);
+}
+
+TEST(MenuBarKeys, AltWithAKeypadCharacterOrAfterActivationHighlightsNothing) {
+  KeyboardFrame f;
+  input::Key(VK_MENU, true);
+  input::Tap(VK_NUMPAD6);
+  input::Tap(VK_NUMPAD5);
+  input::Key(VK_MENU, false);
+  PumpMessages(100);
+  EXPECT_FALSE(f.pBar->IsMenuTrackPending()) << "Alt+keypad types a character";
+
+  // Activation while Alt is held (an Alt-click): that Alt's release is
+  // ignored, the next one is not.
+  input::Key(VK_MENU, true);
+  f.m_pFrame->SendMessage(WM_ACTIVATE, WA_CLICKACTIVE, 0);
+  input::Key(VK_MENU, false);
+  PumpMessages(100);
+  EXPECT_FALSE(f.pBar->IsMenuTrackPending());
+  input::Tap(VK_MENU);
+  EXPECT_TRUE(WaitFor([&] { return f.Highlighted(); }));
+  input::Tap(VK_ESCAPE);
+}
+
+TEST(MenuBarKeys, InFixedModeAltSpaceOpensNoSystemMenu) {
+  testing_support::TestWindow host({80, 80, 480, 300}, nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  CExtMenuControlBar* pBar = new CExtMenuControlBar;
+  pBar->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pBar->Create("menu bar", CWnd::FromHandle(host.hwnd()), kMenuBarId,
+                           WS_CHILD | WS_VISIBLE | CBRS_TOP));
+  EXPECT_TRUE(pBar->IsFixedMode());
+  EXPECT_EQ(host.hwnd(), pBar->GetHookedWindow());
+  CKeyMenuSink keyMenuSink;
+  keyMenuSink.HookWindow(host.hwnd());
+  ::SetForegroundWindow(host.hwnd());
+  ::SetFocus(host.hwnd());
+  WaitFor([&] { return ::GetForegroundWindow() == host.hwnd(); });
+  input::Key(VK_MENU, true);
+  input::Tap(VK_SPACE);
+  input::Key(VK_MENU, false);
+  PumpMessages(150);
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
+  EXPECT_EQ(0, pBar->m_nMenuTracking & CExtMenuControlBar::TRACKING_SYSTEM_MENU);
+  EXPECT_GT(keyMenuSink.m_nKeyMenus, 0) << "left to the window's own menu";
+  pBar->DestroyWindow();
+}
+
+TEST(MenuBarKeys, AnAccessKeyOfAnotherToolBarOfTheFrameRunsItsCommand) {
+  KeyboardFrame f;
+  CExtCmdItem* pCmdItem = g_CmdManager->CreateCommand(kProfile, 0x7310);
+  ASSERT_NE(nullptr, pCmdItem);
+  pCmdItem->m_sToolbarText = "&Zoom";
+  pCmdItem->m_sMenuText = "&Zoom";
+  CExtToolControlBar* pTools = new CExtToolControlBar;
+  pTools->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pTools->Create("tools", f.m_pFrame, 0xE960,
+                             WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC));
+  const UINT ids[] = {0x7310};
+  ASSERT_TRUE(pTools->InitButtonsFromIds(ids, 1));
+  pTools->EnableDocking(CBRS_ALIGN_ANY);
+  f.m_pFrame->DockControlBar(pTools, AFX_IDW_DOCKBAR_TOP);
+  f.m_pFrame->RecalcLayout();
+  bool bRan = false;
+  struct CatchCommand : CExtHookSink {
+    bool* pbRan;
+    bool OnHookedMessage(LRESULT& lResult, HWND, UINT nMessage, WPARAM& wParam, LPARAM&) override {
+      if (nMessage == WM_COMMAND && LOWORD(wParam) == 0x7310) {
+        *pbRan = true;
+        lResult = 0;
+        return true;
+      }
+      return false;
+    }
+  } sink;
+  sink.pbRan = &bRan;
+  ASSERT_TRUE(sink.HookWindow(f.m_pFrame->m_hWnd, false, true));
+  ::SetFocus(f.m_pFrame->m_hWnd);
+  input::Key(VK_MENU, true);
+  input::Tap('Z');
+  input::Key(VK_MENU, false);
+  EXPECT_TRUE(WaitFor([&] { return bRan; }));
+  EXPECT_FALSE(f.pBar->IsMenuTrackPending());
+  sink.UnhookAllWindows();
+}
+
+// MDI document buttons ----------------------------------------------------------------------
+
+namespace {
+
+struct MdiFrame : MenuBarFrame<CMDIFrameWnd> {
+  CExtMenuControlBar* pBar;
+  MdiFrame() : MenuBarFrame<CMDIFrameWnd>(MakeFrameMenu()) {
+    pBar = NewBar();
+    WaitFor([&] { return pBar->IsWindowHooked(m_pFrame->m_hWndMDIClient) != FALSE; });
+  }
+  CMDIChildWnd* NewChild(DWORD dwStyle) {
+    CMDIChildWnd* pChild = new CMDIChildWnd;
+    EXPECT_TRUE(pChild->Create(NULL, "document", WS_CHILD | WS_VISIBLE | dwStyle,
+                               CFrameWnd::rectDefault, m_pFrame));
+    // Activated through the client, as a frame switching documents does.
+    pChild->MDIActivate();
+    WaitFor([&] { return pBar->GetHookedWindow() == pChild->m_hWnd; });
+    return pChild;
+  }
+  CExtBarMdiDocButton* DocButton() const {
+    CExtBarButton* pTBB = pBar->ButtonAt(0);
+    return pTBB != NULL && pTBB->IsKindOf(RUNTIME_CLASS(CExtBarMdiDocButton)) &&
+                   !pTBB->IsKindOf(RUNTIME_CLASS(CExtBarMdiRightButton))
+               ? static_cast<CExtBarMdiDocButton*>(pTBB)
+               : NULL;
+  }
+  CExtBarMdiRightButton* RightButton() const {
+    for (int i = 0; i < pBar->CountButtons(); ++i)
+      if (pBar->ButtonAt(i)->IsKindOf(RUNTIME_CLASS(CExtBarMdiRightButton)))
+        return static_cast<CExtBarMdiRightButton*>(pBar->ButtonAt(i));
+    return NULL;
+  }
+};
+
+}  // namespace
+
+TEST(MenuBarMdi, AMaximizedDocumentGetsItsButtonsAndLosesThemWhenRestored) {
+  MdiFrame f;
+  CMDIChildWnd* pChild = f.NewChild(WS_OVERLAPPEDWINDOW);
+  ASSERT_EQ(nullptr, f.DocButton());
+  pChild->MDIMaximize();
+  ASSERT_TRUE(WaitFor([&] { return f.DocButton() != NULL && f.RightButton() != NULL; }));
+  EXPECT_EQ(pChild->m_hWnd, f.DocButton()->GetMdiChild());
+  EXPECT_EQ(f.RightButton(), f.pBar->ButtonAt(f.pBar->CountButtons() - 1)) << "at the end";
+  EXPECT_NE(0u, f.pBar->GetMdiButtonCmdId());
+  EXPECT_EQ(0u, f.DocButton()->StyleBits() & CExtBarButton::STYLE_DISABLED);
+  f.DocButton()->AssignStyleBits(CExtBarButton::STYLE_DISABLED);
+  EXPECT_EQ(0u, f.DocButton()->StyleBits() & CExtBarButton::STYLE_DISABLED) << "never disabled";
+
+  CExtMenuControlBar::MdiRightButtonsLayout_t layout;
+  const BYTE nFlags = f.pBar->CalcMdiRightButtonsLayout(layout, f.RightButton(), true);
+  using L = CExtMenuControlBar::MdiRightButtonsLayout_t;
+  EXPECT_EQ(L::VALID | L::CLOSE_ENABLED | L::MAXIMIZE_BOX | L::MINIMIZE_BOX, nFlags);
+  EXPECT_FALSE(layout.m_rcMinimize.IsRectEmpty());
+  EXPECT_FALSE(layout.m_rcRestore.IsRectEmpty());
+  EXPECT_TRUE(layout.m_rcRestoreMaxOnly.IsRectEmpty());
+  EXPECT_EQ(2 + 3 * (layout.m_cxButton + 2), layout.m_cxTotal);
+
+  // Restoring through the right button hides both at once, before the
+  // rebuild takes them away.
+  f.m_pFrame->RecalcLayout();
+  PumpMessages(30);
+  CExtBarMdiRightButton* pRight = f.RightButton();
+  const CRect rcRestore = [&] {
+    CExtMenuControlBar::MdiRightButtonsLayout_t l;
+    f.pBar->CalcMdiRightButtonsLayout(l, pRight, true);
+    return l.m_rcRestore;
+  }();
+  ASSERT_FALSE(rcRestore.IsRectEmpty());
+  EXPECT_EQ(UINT(SC_RESTORE), pRight->CaptionCommandAt(rcRestore.CenterPoint()));
+  CExtBarMdiDocButton* pDoc = f.DocButton();
+  pRight->ClickCaptionButton(rcRestore.CenterPoint());
+  EXPECT_FALSE(::IsZoomed(pChild->m_hWnd));
+  if (f.RightButton() == pRight) {
+    EXPECT_FALSE(pRight->HasVisibleBit());
+  }
+  if (f.DocButton() == pDoc) {
+    EXPECT_FALSE(pDoc->HasVisibleBit());
+  }
+  EXPECT_TRUE(WaitFor([&] { return f.DocButton() == NULL && f.RightButton() == NULL; }));
+}
+
+TEST(MenuBarMdi, CaptionButtonsFollowTheDocumentsStylesAndSystemMenu) {
+  MdiFrame f;
+  // Without a minimize box: one restore (the maximize-only box) and close.
+  CMDIChildWnd* pChild =
+      f.NewChild(WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX);
+  pChild->MDIMaximize();
+  ASSERT_TRUE(WaitFor([&] { return f.RightButton() != NULL && f.DocButton() != NULL; }));
+  using L = CExtMenuControlBar::MdiRightButtonsLayout_t;
+  CExtMenuControlBar::MdiRightButtonsLayout_t layout;
+  EXPECT_EQ(L::VALID | L::CLOSE_ENABLED | L::MAXIMIZE_BOX,
+            f.pBar->CalcMdiRightButtonsLayout(layout, f.RightButton(), true));
+  EXPECT_FALSE(layout.m_rcRestoreMaxOnly.IsRectEmpty());
+  EXPECT_TRUE(layout.m_rcRestore.IsRectEmpty());
+  EXPECT_EQ(UINT(SC_MAXIMIZE), f.RightButton()->CaptionCommandAt(layout.m_rcRestoreMaxOnly.CenterPoint()));
+  // A child without an icon of its own or of its class: 19 x 19.
+  testing_support::DibSurface surface(10, 10);
+  CDC dc;
+  dc.Attach(surface.dc());
+  EXPECT_EQ(CSize(19, 19), f.DocButton()->MeasureButton(dc, CSize(23, 20), true));
+  dc.Detach();
+
+  // SC_CLOSE greyed: no close button, and a double click closes nothing.
+  ::EnableMenuItem(::GetSystemMenu(pChild->m_hWnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+  EXPECT_EQ(L::VALID | L::MAXIMIZE_BOX,
+            f.pBar->CalcMdiRightButtonsLayout(layout, f.RightButton(), true));
+  EXPECT_TRUE(layout.m_rcClose.IsRectEmpty());
+  EXPECT_TRUE(f.DocButton()->OnDblClick(CPoint(5, 5)));
+  PumpMessages(100);
+  EXPECT_TRUE(::IsWindow(pChild->m_hWnd)) << "no close while SC_CLOSE is greyed";
+  ::EnableMenuItem(::GetSystemMenu(pChild->m_hWnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+  const HWND hWndChild = pChild->m_hWnd;
+  f.DocButton()->OnDblClick(CPoint(5, 5));
+  EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hWndChild); }));
+}

@@ -1,0 +1,689 @@
+// The menu bar's hook of the frame, the active MDI document and the MDI
+// client, the keyboard filter and keyboard selection mode.
+
+#include "uilib/toolbars/CExtMenuControlBar.h"
+
+#include "classlib/CFrameWnd.h"
+#include "classlib/CMDIFrameWnd.h"
+#include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/docking/CExtDockBar.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtBarMdiButtons.h"
+
+namespace {
+
+bool IsKeyDown(int nVirtKey) { return (::GetAsyncKeyState(nVirtKey) & 0x8000) != 0; }
+
+HWND TopLevelOf(HWND hWnd) {
+  while (hWnd != NULL && (::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD) != 0)
+    hWnd = ::GetParent(hWnd);
+  return hWnd;
+}
+
+void CancelModeOfFocus() {
+  if (CExtPopupMenuWnd::IsMenuTracking()) return;
+  const HWND hWndFocus = ::GetFocus();
+  if (hWndFocus != NULL) ::SendMessageA(hWndFocus, WM_CANCELMODE, 0, 0);
+}
+
+// The focus window or its parent is a combo box with its list dropped.
+bool IsComboDroppedAtFocus() {
+  HWND hWnd = ::GetFocus();
+  for (int i = 0; i < 2 && hWnd != NULL; ++i, hWnd = ::GetParent(hWnd)) {
+    char szClass[32] = {0};
+    ::GetClassNameA(hWnd, szClass, sizeof(szClass) - 1);
+    if (::lstrcmpiA(szClass, "ComboBox") != 0) continue;
+    const DWORD dwType = ::GetWindowLongA(hWnd, GWL_STYLE) & 0x3;
+    if ((dwType == CBS_DROPDOWN || dwType == CBS_DROPDOWNLIST) &&
+        ::SendMessageA(hWnd, CB_GETDROPPEDSTATE, 0, 0) != 0)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Opening menus -------------------------------------------------------------------------
+
+bool CExtMenuControlBar::PostButtonMenu(int nIndex, bool bNoAnimation) {
+  if (g_bButtonMenuOpen && nIndex == m_nBtnIdxMenuTracking) return true;
+  if (!EnsureBarVisible()) return false;
+  FlushPendingMenuTrack(true);
+  PostMessage(g_nMsgTrackButtonMenu, WPARAM(nIndex), bNoAnimation ? 1 : 0);
+  return true;
+}
+
+LRESULT CExtMenuControlBar::OnTrackButtonMenu(WPARAM wParam, LPARAM lParam) {
+  const HWND hWndCommand =
+      IsFixedMode() ? (GetOwner() != NULL ? GetOwner()->GetSafeHwnd() : ::GetParent(m_hWnd))
+                    : FrameHwnd();
+  if (hWndCommand == NULL || !::IsWindowEnabled(hWndCommand) || CountButtons() == 0) return 0;
+  const int nIndex = int(wParam);
+  CExtBarButton* pTBB = ButtonAt(nIndex);
+  if (pTBB == NULL) {
+    FlushPendingMenuTrack(true);
+    CExtToolControlBar::CancelAllButtonTracking();
+    return 0;
+  }
+  if (pTBB->HasPopupMenu() && CExtPopupMenuWnd::IsMenuTracking()) {
+    // FIXME: switches to this button's menu at once once tool-bar button
+    // menus open (OpenButtonMenu without posting, lParam no animation).
+    (void)lParam;
+    return 0;
+  }
+  CExtToolControlBar::CancelAllButtonTracking();
+  if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+  if ((m_nMenuTracking & TRACKING_KEYBOARD_SELECTION) == 0) CancelModeOfFocus();
+  m_nMenuTracking |= TRACKING_KEYBOARD_SELECTION;
+  m_nHotIndex = nIndex;
+  UpdateKeyboardHighlight(true);
+  return 0;
+}
+
+// The hook ------------------------------------------------------------------------------
+
+void CExtMenuControlBar::ReleaseAndFlush(bool bChildCase) {
+  const HWND hWndCapture = ::GetCapture();
+  if (hWndCapture != NULL) {
+    bool bRelease = hWndCapture == m_hWnd;
+    if (!bRelease) {
+      CWnd* pCapture = CWnd::FromHandlePermanent(hWndCapture);
+      if (pCapture != NULL && pCapture->IsKindOf(RUNTIME_CLASS(CExtControlBar))) {
+        CExtControlBar* pBar = static_cast<CExtControlBar*>(pCapture);
+        bRelease = !bChildCase || (!pBar->IsRowResizing() && !pBar->IsSplitterMoving());
+      }
+    }
+    if (bRelease) ::ReleaseCapture();
+  }
+  FlushPendingMenuTrack(true);
+  if (g_bButtonMenuOpen) CExtToolControlBar::CancelAllButtonTracking();
+}
+
+bool CExtMenuControlBar::OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT nMessage,
+                                         WPARAM& wParam, LPARAM& lParam) {
+  if (m_hWnd == NULL || CWnd::FromHandlePermanent(m_hWnd) != this ||
+      CExtControlBar::GetDraggedBar() != NULL)
+    return CExtHookSink::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+  const bool bFixed = IsFixedMode();
+  const HWND hWndFrame = FrameHwnd();
+  bool bFrameCase;
+  if (bFixed)
+    bFrameCase = hWndHooked == m_hWndHooked;
+  else
+    bFrameCase = hWndFrame != NULL && (hWndHooked == hWndFrame || hWndHooked == TopLevelOf(hWndFrame));
+  if (bFrameCase)
+    return OnFrameMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+  if (!bFixed && m_hWndHooked != NULL && hWndHooked == m_hWndHooked)
+    return OnMdiChildMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+  if (!bFixed && hWndHooked == FindMdiClient())
+    return OnMdiClientMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+  return CExtHookSink::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+}
+
+bool CExtMenuControlBar::IsCustomizing() const {
+  CExtCustomizeSite* pSite = GetOwnerCustomizeSite();
+  if (pSite == NULL) pSite = CExtCustomizeSite::LookupSiteForWindow(FrameHwnd());
+  return pSite != NULL && pSite->IsCustomizeMode();
+}
+
+bool CExtMenuControlBar::OnFrameMessage(LRESULT& lResult, HWND hWndHooked, UINT nMessage,
+                                        WPARAM& wParam, LPARAM& lParam) {
+  const bool bFixed = IsFixedMode();
+  if (nMessage == WM_PARENTNOTIFY && CExtPopupMenuWnd::IsMenuTracking()) {
+    lResult = 0;
+    return true;
+  }
+  if (nMessage == WM_SIZE || nMessage == WM_ACTIVATEAPP || nMessage == WM_SYSCOMMAND ||
+      (nMessage == WM_COMMAND && HIWORD(wParam) <= 1)) {
+    if (!IsRibbonMode()) ReleaseAndFlush(false);
+    return CExtHookSink::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+  }
+  if (!bFixed) {
+    const HWND hWndDockSite = m_pDockSite != NULL ? m_pDockSite->GetSafeHwnd() : NULL;
+    if ((nMessage == WM_NCLBUTTONDOWN || nMessage == WM_NCRBUTTONDOWN) && wParam == HTSYSMENU) {
+      lResult = 0;
+      if ((m_nMenuBarOptions & OPTION_FRAME_SYSTEM_MENU) == 0 && hWndHooked == hWndDockSite)
+        return false;
+      if ((m_nMenuBarOptions & OPTION_CHILD_SYSTEM_MENU) != 0) return true;
+      if (!IsMdiFrameMode()) return true;
+      return hWndHooked != m_hWndHooked;
+    }
+    if (nMessage == WM_NCRBUTTONDOWN && wParam == HTCAPTION) {
+      if (!IsCustomizing()) {
+        g_bMenuTrackByKeyboard = 0;
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        if (!OpenFrameSystemMenu(&ptCursor, false)) return false;
+      }
+      lResult = 0;
+      return true;
+    }
+    if ((nMessage == WM_NCLBUTTONUP && wParam == HTSYSMENU) ||
+        (nMessage == WM_NCRBUTTONUP && (wParam == HTCAPTION || wParam == HTSYSMENU))) {
+      g_bMenuTrackByKeyboard = 0;
+      if (!IsCustomizing()) {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        if (!OpenFrameSystemMenu(nMessage == WM_NCRBUTTONUP ? &ptCursor : NULL, false))
+          return false;
+        lResult = 0;
+        return true;
+      }
+    }
+    if (nMessage == CExtPopupMenuWnd::g_nMsgNotifyMenuClosed) {
+      m_nMenuTracking &= BYTE(~TRACKING_SYSTEM_MENU);
+      return false;
+    }
+  }
+  if (nMessage == CExtPopupMenuWnd::g_nMsgPopupNext ||
+      nMessage == CExtPopupMenuWnd::g_nMsgPopupPrev) {
+    lResult = 0;
+    return OnMenuRing(nMessage == CExtPopupMenuWnd::g_nMsgPopupNext);
+  }
+  if (nMessage == CExtPopupMenuWnd::g_nMsgNotifyMenuExpanded) {
+    g_bMenuTrackByKeyboard = 1;
+    lResult = 0;
+    return true;
+  }
+  if (!bFixed) {
+    if (nMessage == WM_STYLECHANGING || nMessage == WM_STYLECHANGED) return false;
+    RemoveNativeFrameMenu();
+  }
+  MSG msg = {hWndHooked, nMessage, wParam, lParam, 0, {0, 0}};
+  if (FilterFrameKeyboard(&msg)) {
+    lResult = 0;
+    return true;
+  }
+  return CExtHookSink::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+}
+
+bool CExtMenuControlBar::OpenRingIndex(int nIndex, bool bPreview) {
+  if (bPreview || nIndex == m_nBtnIdxMenuTracking) return true;
+  PostButtonMenu(nIndex, false);
+  return true;
+}
+
+bool CExtMenuControlBar::OnMenuRing(bool bNext) {
+  const int nTracked = m_nBtnIdxMenuTracking;
+  const bool bFixed = IsFixedMode();
+  const bool bPreview = !bFixed && CExtControlBar::IsFrameInPrintPreview(m_pDockSite);
+  bool bMaximized = false;
+  const HWND hWndChild = ActiveMdiChild(bMaximized);
+  if (nTracked < 0 && !bPreview) {
+    if ((m_nMenuTracking & TRACKING_SYSTEM_MENU) == 0) return true;
+    if (bNext && IsMdiFrameMode() && hWndChild != NULL && ShowsMdiButtons()) {
+      if (OpenMdiChildSystemMenu(NULL, true)) return true;
+      if ((m_nMenuBarOptions & OPTION_CHILD_SYSTEM_MENU) != 0) return false;
+    }
+    return OpenRingIndex(GetNextButtonIndex(nTracked, bNext, true), bPreview);
+  }
+  const int nLast = GetNextButtonIndex(0, false, true);
+  if (bNext && !bFixed && nTracked == nLast) {
+    if (!IsCustomizing()) {
+      if (OpenFrameSystemMenu(NULL, true)) return true;
+      if ((m_nMenuBarOptions & OPTION_FRAME_SYSTEM_MENU) != 0) return false;
+    }
+    return OpenRingIndex(GetNextButtonIndex(nTracked, true, true), bPreview);
+  }
+  if (!bNext && !bFixed && nTracked == 0 && ShowsMdiButtons()) {
+    if (!IsCustomizing()) {
+      if (IsMdiFrameMode() && hWndChild != NULL && !bPreview && OpenMdiChildSystemMenu(NULL, true))
+        return true;
+      if (OpenFrameSystemMenu(NULL, true)) return true;
+      if ((m_nMenuBarOptions & OPTION_FRAME_SYSTEM_MENU) != 0) return false;
+    }
+    return OpenRingIndex(GetNextButtonIndex(0, false, true), bPreview);
+  }
+  const int nTarget = GetNextButtonIndex(nTracked, bNext, true);
+  if (!ShowsMdiButtons() && !bNext && nTracked == 0 && nTarget > 0)
+    return OpenFrameSystemMenu(NULL, true);
+  return OpenRingIndex(nTarget, bPreview);
+}
+
+bool CExtMenuControlBar::OnMdiChildMessage(LRESULT& lResult, HWND hWndHooked, UINT nMessage,
+                                           WPARAM& wParam, LPARAM& lParam) {
+  if ((nMessage == WM_COMMAND && HIWORD(wParam) <= 1) || nMessage == WM_SIZE ||
+      nMessage == WM_ACTIVATEAPP || nMessage == WM_WINDOWPOSCHANGED ||
+      nMessage == WM_SYSCOMMAND) {
+    ReleaseAndFlush(true);
+    if (CExtPopupMenuWnd::IsMenuTracking()) CExtPopupMenuWnd::CancelMenuTracking();
+    const bool bFrameChanged =
+        nMessage == WM_WINDOWPOSCHANGED &&
+        (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED) != 0;
+    if (nMessage != WM_SIZE && (nMessage != WM_WINDOWPOSCHANGED || bFrameChanged)) {
+      RemoveNativeFrameMenu();
+      if (bFrameChanged && !IsCustomizing()) {
+        const bool bMaximized = ::IsZoomed(hWndHooked) != FALSE;
+        if (!bMaximized)
+          RequestDeferredRebuild();
+        else if (CountButtons() > 0 &&
+                 !ButtonAt(0)->IsKindOf(RUNTIME_CLASS(CExtBarMdiDocButton)) && ShowsMdiButtons())
+          RequestDeferredRebuild();
+      }
+    }
+    return CExtHookSink::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+  }
+  if (nMessage == WM_PARENTNOTIFY && CExtPopupMenuWnd::IsMenuTracking()) {
+    lResult = 0;
+    return true;
+  }
+  if (CExtControlBar::IsFrameInPrintPreview(m_pDockSite)) {
+    lResult = 0;
+    return true;
+  }
+  if (::IsIconic(hWndHooked)) {
+    if (nMessage == WM_NCLBUTTONDOWN && wParam == HTCAPTION) {
+      if (!IsCustomizing()) {
+        g_bMenuTrackByKeyboard = 0;
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        if (OpenMdiChildSystemMenu(&ptCursor, false)) {
+          lResult = 0;
+          return true;
+        }
+      }
+      return false;
+    }
+    if (nMessage == WM_NCLBUTTONUP && wParam == HTCAPTION) {
+      lResult = 0;
+      return true;
+    }
+    if (nMessage == WM_NCLBUTTONUP && wParam == HTSYSMENU) {
+      g_bMenuTrackByKeyboard = 0;
+      if (!IsCustomizing() && OpenMdiChildSystemMenu(NULL, false)) {
+        lResult = 0;
+        return true;
+      }
+      return false;
+    }
+  }
+  if ((nMessage == WM_NCLBUTTONDOWN || nMessage == WM_NCRBUTTONDOWN) && wParam == HTSYSMENU) {
+    lResult = 0;
+    return (m_nMenuBarOptions & OPTION_CHILD_SYSTEM_MENU) != 0;
+  }
+  if ((nMessage == WM_NCRBUTTONDOWN && wParam == HTCAPTION) ||
+      (nMessage == WM_NCRBUTTONUP && (wParam == HTCAPTION || wParam == HTSYSMENU))) {
+    g_bMenuTrackByKeyboard = 0;
+    if (IsCustomizing()) return nMessage == WM_NCRBUTTONDOWN;
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    if (!OpenMdiChildSystemMenu(&ptCursor, false)) return false;
+    lResult = 0;
+    return true;
+  }
+  if (nMessage == CExtPopupMenuWnd::g_nMsgNotifyMenuClosed) {
+    m_nMenuTracking &= BYTE(~TRACKING_SYSTEM_MENU);
+    lResult = 0;
+    return true;
+  }
+  if (nMessage == CExtPopupMenuWnd::g_nMsgPopupNext ||
+      nMessage == CExtPopupMenuWnd::g_nMsgPopupPrev) {
+    const int nTracked = m_nBtnIdxMenuTracking;
+    lResult = 0;
+    if (nMessage == CExtPopupMenuWnd::g_nMsgPopupPrev) {
+      if (!IsCustomizing()) {
+        if (OpenFrameSystemMenu(NULL, true)) return true;
+        if ((m_nMenuBarOptions & OPTION_FRAME_SYSTEM_MENU) != 0) return false;
+      }
+      OpenRingIndex(GetNextButtonIndex(nTracked, false, true), false);
+    } else if (nTracked >= 0 || (m_nMenuTracking & TRACKING_SYSTEM_MENU) != 0) {
+      OpenRingIndex(GetNextButtonIndex(nTracked, true, true), false);
+    }
+    return true;
+  }
+  MSG msg = {hWndHooked, nMessage, wParam, lParam, 0, {0, 0}};
+  if (FilterFrameKeyboard(&msg)) {
+    lResult = 0;
+    return true;
+  }
+  return CExtHookSink::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+}
+
+bool CExtMenuControlBar::OnMdiClientMessage(LRESULT& lResult, HWND hWndClient, UINT nMessage,
+                                            WPARAM wParam, LPARAM lParam) {
+  CFrameWnd* pFrame = m_pDockSite;
+  const bool bInPlace = pFrame != NULL && CExtControlBar::HasInPlaceActiveItem(pFrame);
+  switch (nMessage) {
+    case WM_CONTEXTMENU: {
+      lResult = 0;
+      if (IsCustomizing()) return true;
+      if (pFrame == NULL || CExtControlBar::IsInContextHelpMode(pFrame->GetSafeHwnd()))
+        return true;
+      CWnd* pOwner = GetOwner() != NULL ? GetOwner() : pFrame;
+      CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+      if (!pPopup->InitTopLevel(pOwner->GetSafeHwnd()) ||
+          !CExtDockBar::FillBarsPopupMenu(pFrame, pPopup, 6, this, WM_CONTEXTMENU, NULL) ||
+          pPopup->GetItemCount() == 0) {
+        delete pPopup;
+        return true;
+      }
+      pOwner->SetFocus();
+      pPopup->SetNotifyMenuClosedHWND(m_hWnd);
+      CPoint ptCursor;
+      ::GetCursorPos(&ptCursor);
+      if (!pPopup->TrackAtPoint(0x800, ptCursor.x, ptCursor.y, NULL, this, NULL, NULL, true))
+        delete pPopup;
+      return true;
+    }
+    case WM_PARENTNOTIFY:
+      if (!CExtPopupMenuWnd::IsMenuTracking()) break;
+      lResult = 0;
+      return true;
+    case WM_MDINEXT:
+      if (bInPlace) {
+        lResult = 0;
+        return true;
+      }
+      RequestDeferredUpdate();
+      break;
+    case WM_MDIDESTROY:
+      RequestDeferredUpdate();
+      break;
+    case WM_MDISETMENU: {
+      const HMENU hMenuNew = reinterpret_cast<HMENU>(wParam);
+      const HMENU hMenuOld = ExchangeMdiChildMenu(hMenuNew);
+      if (bInPlace) {
+        ::SetMenu(pFrame->GetSafeHwnd(), hMenuNew);
+      } else {
+        if (pFrame != NULL && ::GetMenu(pFrame->GetSafeHwnd()) != NULL)
+          ::SetMenu(pFrame->GetSafeHwnd(), NULL);
+        RequestDeferredRebuild();
+      }
+      // The client itself never gets a menu to put on the frame.
+      CallOriginalProcWithParams(0, 0);
+      lResult = reinterpret_cast<LRESULT>(hMenuOld);
+      RehookActiveMdiChild();
+      m_nMenuBarOptions &= BYTE(~OPTION_UPDATE_POSTED);
+      return true;
+    }
+    case WM_MDIREFRESHMENU:
+      CallOriginalProcWithParams(0, 0);
+      RehookActiveMdiChild();
+      m_nMenuBarOptions &= BYTE(~OPTION_UPDATE_POSTED);
+      lResult = 0;
+      return true;
+    default:
+      break;
+  }
+  if (nMessage == WM_MDIACTIVATE) {
+    RequestDeferredUpdate();
+    if (g_PaintManager.m_bIsWinXPorLater) {
+      BOOL bMaximized = FALSE;
+      ::SendMessageA(hWndClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized));
+      if (bMaximized) ::SendMessageA(hWndClient, WM_SETREDRAW, FALSE, 0);
+      const HWND hWndActivate = reinterpret_cast<HWND>(wParam);
+      if (hWndActivate != NULL && ::IsIconic(hWndActivate))
+        ::SendMessageA(hWndClient, WM_MDIRESTORE, wParam, 0);
+      lResult = CallOriginalProc();
+      if (bMaximized) {
+        ::SendMessageA(hWndClient, WM_SETREDRAW, TRUE, 0);
+        ::RedrawWindow(hWndClient, NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN);
+      }
+      return true;
+    }
+  }
+  if (!g_PaintManager.m_bIsWinXPorLater) {
+    MSG msg = {hWndClient, nMessage, wParam, lParam, 0, {0, 0}};
+    if (FilterFrameKeyboard(&msg)) {
+      lResult = 0;
+      return true;
+    }
+  }
+  WPARAM wp = wParam;
+  LPARAM lp = lParam;
+  return CExtHookSink::OnHookedMessage(lResult, hWndClient, nMessage, wp, lp);
+}
+
+// The keyboard ----------------------------------------------------------------------------
+
+bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
+  if (pMsg == NULL || !::IsWindow(GetSafeHwnd())) return false;
+  const UINT nMessage = pMsg->message;
+  const bool bFixed = IsFixedMode();
+  if (nMessage == WM_TIMER && pMsg->hwnd == m_hWndHooked && m_hWndHooked != NULL)
+    return OnAnimationTimer(UINT(pMsg->wParam));
+  if (nMessage == WM_QUERYOPEN) {
+    if (m_pDockSite != NULL) RequestDeferredRebuild();
+    return false;
+  }
+  if (!bFixed && (m_pDockSite == NULL || !m_pDockSite->IsWindowEnabled())) return false;
+  if (nMessage == WM_ACTIVATE || nMessage == WM_SETFOCUS || nMessage == WM_KILLFOCUS ||
+      nMessage == WM_ACTIVATEAPP) {
+    g_bIgnoreAltUp = true;
+    return false;
+  }
+  const bool bCustomize = IsCustomizing();
+  // FIXME: while a command drag from the owner site runs nothing is
+  // filtered, once the site drags commands.
+  if (bCustomize && nMessage >= WM_KEYDOWN && nMessage <= WM_SYSDEADCHAR &&
+      !CExtPopupMenuWnd::IsMenuTracking())
+    return true;
+  if (IsMdiFrameMode() && (bCustomize || (m_pDockSite != NULL &&
+                                          CExtControlBar::HasInPlaceActiveItem(m_pDockSite)))) {
+    if (nMessage == WM_COMMAND) {
+      const UINT nID = LOWORD(pMsg->wParam);
+      if ((nID >= 0xE130 && nID <= 0xE135) || (nID >= 0xE150 && nID <= 0xE151)) return true;
+    }
+    if (nMessage >= WM_MDIACTIVATE && nMessage <= WM_MDIICONARRANGE) return true;
+  }
+  const bool bPreview = !bFixed && !bCustomize && CExtControlBar::IsFrameInPrintPreview(m_pDockSite);
+  const bool bDropped = IsComboDroppedAtFocus();
+  if (nMessage == WM_COMMAND && HIWORD(pMsg->wParam) == 0) g_bIgnoreAltUp = IsKeyDown(VK_MENU);
+  const bool bKeyboardMode = (m_nMenuTracking & TRACKING_KEYBOARD_SELECTION) != 0;
+  if (nMessage == WM_KEYDOWN || nMessage == WM_KEYUP || nMessage == WM_SYSKEYDOWN ||
+      nMessage == WM_SYSKEYUP) {
+    const bool bUp = nMessage == WM_KEYUP || nMessage == WM_SYSKEYUP;
+    const UINT nVK = UINT(pMsg->wParam & 0xFF);
+    const bool bAlt = (pMsg->lParam & (1 << 29)) != 0;
+    const bool bCtrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    const bool bShift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    // a. A character typed as Alt and keypad digits.
+    if (bAlt && !bKeyboardMode && (nMessage == WM_KEYDOWN || nMessage == WM_KEYUP)) {
+      static const UINT kKeypad[] = {VK_INSERT, VK_NEXT, VK_DOWN,  VK_LEFT, VK_CLEAR,
+                                     VK_RIGHT,  VK_HOME, VK_UP,    VK_PRIOR};
+      bool bKeypad = nVK >= VK_NUMPAD0 && nVK <= VK_NUMPAD9;
+      for (UINT nKey : kKeypad) bKeypad = bKeypad || nVK == nKey;
+      if (bKeypad) {
+        g_bAltNumpadSequence = true;
+        g_bIgnoreAltUp = false;
+        return false;
+      }
+    }
+    if (g_bAltNumpadSequence) {
+      g_bAltNumpadSequence = false;
+      return false;
+    }
+    // b. Alt alone.
+    if (nVK == VK_MENU && !bCtrl && !bShift) {
+      if (bCustomize) return true;
+      if (bPreview || bDropped) return false;
+      if (bKeyboardMode) {
+        if (bUp) FlushPendingMenuTrack(true);
+        return true;
+      }
+      if (!bUp) {
+        g_bIgnoreAltUp = false;
+        return false;
+      }
+      if (g_bIgnoreAltUp) return false;
+      if (g_bButtonMenuOpen) return true;
+      if (CountButtons() == 0) return true;
+      CancelModeOfFocus();
+      g_bMenuTrackByKeyboard = 0;
+      const HWND hWndFrame = FrameHwnd();
+      const HWND hWndForeground = ::GetForegroundWindow();
+      if (hWndFrame != hWndForeground && TopLevelOf(hWndFrame) != hWndFrame) {
+        bool bInside = (::GetWindowLongA(hWndFrame, GWL_STYLE) & WS_CHILD) != 0 &&
+                       ::IsChild(hWndForeground, hWndFrame);
+        for (HWND hWnd = ::GetParent(hWndForeground); !bInside && hWnd != NULL;
+             hWnd = ::GetParent(hWnd))
+          bInside = hWnd == hWndFrame || hWnd == TopLevelOf(hWndFrame);
+        if (!bInside) return true;
+      }
+      int nIndex = -1;
+      // FIXME: the tool bar's key navigation answers first for VK_MENU
+      // once ribbon-style navigation exists.
+      for (int i = 0; i < CountButtons() && nIndex < 0; ++i) {
+        const CExtBarButton* pTBB = ButtonAt(i);
+        if (pTBB->HasVisibleBit() && (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0 &&
+            !pTBB->IsSeparatorItem() && pTBB->GetChildCount() == 0)
+          nIndex = i;
+      }
+      if (nIndex < 0) return false;
+      PostButtonMenu(nIndex, false);
+      return true;
+    }
+    // c. The system menu keys.
+    if (!bFixed && bAlt &&
+        (nVK == VK_SPACE || (IsMdiFrameMode() && (nVK == VK_SUBTRACT || nVK == VK_OEM_MINUS)))) {
+      if (bCustomize || bUp) return true;
+      const HWND hWndActive = ::GetActiveWindow();
+      if (hWndActive == NULL) return false;
+      if (hWndActive != FrameHwnd() && (::GetWindowLongA(hWndActive, GWL_STYLE) & WS_POPUP) != 0)
+        return true;
+      g_bMenuTrackByKeyboard = 0;
+      FlushPendingMenuTrack(true);
+      if (nVK == VK_SPACE) return OpenFrameSystemMenu(NULL, true);
+      if (nMessage == WM_KEYDOWN || nMessage == WM_KEYUP) return true;
+      bool bMaximized = false;
+      if (ActiveMdiChild(bMaximized) == NULL) {
+        g_bIgnoreAltUp = true;
+        return true;
+      }
+      return OpenMdiChildSystemMenu(NULL, true);
+    }
+    // d. Other keys.
+    if ((bPreview || bDropped) && !bCustomize) return false;
+    if (!bAlt && !bKeyboardMode) return FilterOtherMessage(pMsg, bCustomize);
+    bool bNavigation = bCustomize;
+    if (bKeyboardMode) {
+      static const UINT kNavigation[] = {VK_LEFT, VK_RIGHT,  VK_UP,     VK_DOWN, VK_F4,
+                                         VK_RETURN, VK_SPACE, VK_ESCAPE, VK_TAB};
+      for (UINT nKey : kNavigation) bNavigation = bNavigation || nVK == nKey;
+    }
+    if (!bNavigation) {
+      if (bUp) return true;
+      BYTE keyState[256] = {0};
+      ::GetKeyboardState(keyState);
+      WORD wChar = 0;
+      const int nChars =
+          ::ToAsciiEx(nVK, ::MapVirtualKeyA(nVK, 0), keyState, &wChar, 1, ::GetKeyboardLayout(0));
+      if (nChars == 1) {
+        char szChar[2] = {char(wChar & 0xFF), 0};
+        ::CharUpperA(szChar);
+        if (OnAccessKey(TCHAR(szChar[0]))) return true;
+        g_bIgnoreAltUp = true;
+        return false;
+      }
+      g_bIgnoreAltUp = true;
+      if (!bKeyboardMode) return false;
+      if (!(bAlt && (nVK == VK_UP || nVK == VK_DOWN))) return true;
+    }
+    // e. Navigation in keyboard selection mode.
+    if (!bKeyboardMode || bCustomize) return FilterOtherMessage(pMsg, bCustomize);
+    if (bUp) return true;
+    UINT nKey = nVK;
+    if (bAlt && (nVK == VK_UP || nVK == VK_DOWN)) nKey = VK_F4;
+    if (nKey == VK_TAB) nKey = bShift ? VK_LEFT : VK_RIGHT;
+    // FIXME: the tool bar's key navigation (ribbon-style bars) answers first
+    // once it exists.
+    switch (nKey) {
+      case VK_RETURN:
+      case VK_SPACE:
+      case VK_UP:
+      case VK_DOWN:
+      case VK_F4: {
+        if (CExtPopupMenuWnd::IsMenuTracking()) return true;
+        CExtBarButton* pHot = ButtonAt(m_nHotIndex);
+        if (pHot == NULL) return true;
+        if (pHot->HasPopupMenu()) {
+          CancelModeOfFocus();
+          m_nMenuTracking &= BYTE(~TRACKING_KEYBOARD_SELECTION);
+          UpdateKeyboardHighlight(false);
+          // FIXME: opens the menu at once (the tool bar's OpenButtonMenu
+          // without posting) once tool-bar button menus open.
+          return true;
+        }
+        if (nKey == VK_RETURN || nKey == VK_SPACE) {
+          // FIXME: a click release through HandleClick once tool-bar input
+          // exists; the command runs directly until then.
+          pHot->ExecuteCommand();
+          m_nMenuTracking &= BYTE(~TRACKING_KEYBOARD_SELECTION);
+          UpdateKeyboardHighlight(true);
+        }
+        return true;
+      }
+      case VK_ESCAPE:
+        m_nMenuTracking &= BYTE(~TRACKING_KEYBOARD_SELECTION);
+        UpdateKeyboardHighlight(true);
+        return true;
+      case VK_LEFT:
+      case VK_RIGHT:
+        m_nHotIndex = GetNextButtonIndex(m_nHotIndex, nKey == VK_RIGHT, true);
+        break;
+      default:
+        UpdateKeyboardHighlight(true);
+        return true;
+    }
+    if (m_nHotIndex < 0) m_nHotIndex = CountButtons() - 1;
+    if (m_nHotIndex >= CountButtons()) m_nHotIndex = 0;
+    UpdateKeyboardHighlight(true);
+    return true;
+  }
+  return FilterOtherMessage(pMsg, bCustomize);
+}
+
+bool CExtMenuControlBar::FilterOtherMessage(const MSG* pMsg, bool bCustomize) {
+  const UINT nMessage = pMsg->message;
+  const bool bKeyboardMode = (m_nMenuTracking & TRACKING_KEYBOARD_SELECTION) != 0;
+  if (nMessage == WM_CONTEXTMENU && (g_bButtonMenuOpen || bKeyboardMode || bCustomize))
+    return true;
+  if (bKeyboardMode && !bCustomize && nMessage >= WM_LBUTTONDOWN && nMessage <= WM_MOUSEWHEEL) {
+    FlushPendingMenuTrack(true);
+    return false;
+  }
+  return false;
+}
+
+bool CExtMenuControlBar::OnAccessKey(TCHAR chUpper) {
+  CExtToolControlBar* pOwner = this;
+  int nIndex = FindButtonByMnemonic(chUpper);
+  if (nIndex < 0) {
+    CArray<CExtToolControlBar*, CExtToolControlBar*> arrBars;
+    CWnd* pParent = GetParent();
+    if (m_pDockSite == NULL && pParent != NULL && !pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
+      for (HWND hWnd = ::GetWindow(pParent->GetSafeHwnd(), GW_CHILD); hWnd != NULL;
+           hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        if (pWnd != NULL && pWnd != this && pWnd->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)) &&
+            pWnd->IsWindowVisible())
+          arrBars.Add(static_cast<CExtToolControlBar*>(pWnd));
+      }
+    } else {
+      CArray<CExtControlBar*, CExtControlBar*> arrSiblings;
+      CollectSiblingBars(true, arrSiblings, 0x5FF, CPoint(0, 0));
+      for (INT_PTR i = 0; i < arrSiblings.GetSize(); ++i)
+        if (arrSiblings[i]->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)))
+          arrBars.Add(static_cast<CExtToolControlBar*>(arrSiblings[i]));
+    }
+    for (INT_PTR i = 0; i < arrBars.GetSize() && nIndex < 0; ++i) {
+      nIndex = arrBars[i]->FindButtonByMnemonic(chUpper);
+      if (nIndex >= 0) pOwner = arrBars[i];
+    }
+  }
+  CExtBarButton* pTBB = pOwner->ButtonAt(nIndex);
+  if (pTBB == NULL) return false;
+  CancelModeOfFocus();
+  FlushPendingMenuTrack(true);
+  if (pTBB->HasPopupMenu()) {
+    g_bMenuTrackByKeyboard = 0;
+    // FIXME: opens the menu at once (the owning bar's OpenButtonMenu without
+    // posting) once tool-bar button menus open.
+    return true;
+  }
+  g_bIgnoreAltUp = IsKeyDown(VK_MENU);
+  pTBB->ExecuteCommand();
+  return true;
+}
