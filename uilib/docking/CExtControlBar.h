@@ -712,6 +712,9 @@ class CExtControlBar : public CControlBar,
 
  protected:
   void RemoveAllNcButtons();
+  // A bar shown inside a container that hid with its last shown bar shows
+  // the container again (delayed).
+  void ShowHiddenContainer();
   // The row layout done by the first visible resizable bar of a row.
   void LayoutRow(bool bHorz);
   // WM_NCCALCSIZE: the caption, resizer and splitter rectangles and the

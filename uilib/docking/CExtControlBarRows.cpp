@@ -205,7 +205,20 @@ void CExtControlBar::LayoutRow(bool bHorz) {
   if (hDWP != NULL) ::EndDeferWindowPos(hDWP);
 }
 
+void CExtControlBar::ShowHiddenContainer() {
+  if (m_pDockBar == NULL || m_pDockSite == NULL || !IsVisible() ||
+      !m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockDynBar)))
+    return;
+  CWnd* pContainer = m_pDockBar->GetParent();
+  // Nothing says when a hidden container comes back; without this a bar
+  // shown in it would stay out of sight.
+  if (pContainer != NULL && pContainer->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)) &&
+      (pContainer->GetStyle() & WS_VISIBLE) == 0)
+    m_pDockSite->ShowControlBar(static_cast<CExtDynControlBar*>(pContainer), TRUE, TRUE);
+}
+
 void CExtControlBar::RedistributeRowSpace() {
+  ShowHiddenContainer();
   // A page of a tabbed container shown or hidden: its container's tabs
   // follow (moves alone change nothing there).
   if (CExtDynTabControlBar* pContainer = GetTabbedContainer()) {

@@ -197,7 +197,10 @@ CSize CExtDynControlBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
 }
 
 void CExtDynControlBar::RedistributeRowSpace() {
-  if (AllowsRowRedistribution()) CExtControlBar::RedistributeRowSpace();
+  if (AllowsRowRedistribution())
+    CExtControlBar::RedistributeRowSpace();
+  else
+    ShowHiddenContainer();
 }
 
 // Painting ------------------------------------------------------------------------------

@@ -508,3 +508,19 @@ TEST_F(ContainerTest, ADynamicTabbedContainerCarriesTheDynamicButtonsAndTakesOnl
     EXPECT_EQ(row.bAccepted, container.CanTabWith(&dynamic)) << row.nState;
   }
 }
+
+TEST_F(ContainerTest, ATabbedContainerHidesWithItsLastShownPageAndShowsWithTheNext) {
+  CExtControlBar *T = NULL, *B = NULL;
+  CExtDynTabControlBar* C = MakeTabbed(T, B);
+  m_pFrame->ShowControlBar(T, FALSE, FALSE);
+  m_pFrame->ShowControlBar(B, FALSE, FALSE);
+  Settle();
+  EXPECT_FALSE(C->IsWindowVisible()) << "no page shows: neither does the container";
+  EXPECT_EQ(C, T->GetTabbedContainer()) << "the pages stay in it";
+  m_pFrame->ShowControlBar(B, TRUE, FALSE);
+  Settle();
+  EXPECT_TRUE(C->IsWindowVisible()) << "a page shown again shows its container";
+  EXPECT_TRUE(B->IsWindowVisible());
+  EXPECT_EQ(1, C->GetTabStrip()->GetSelectedIndex());
+  EXPECT_FALSE(C->GetTabStrip()->IsWindowVisible()) << "one page: no strip";
+}
