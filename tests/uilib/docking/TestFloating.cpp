@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/dialogs/TabTestSupport.h"
@@ -17,6 +19,7 @@
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
 
 using testing_support::RawMouse;
 using testing_support::Script;
@@ -475,4 +478,65 @@ TEST_F(FloatingTest, TheFrameStaysReachableOnTheWorkArea) {
   pMini->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   EXPECT_LE(info.ptMaxTrackSize.x, rcWork.Width());
   EXPECT_LE(info.ptMaxTrackSize.y, rcWork.Height());
+}
+
+// A floating tool bar (fixed size, dragged in outline) resizes from its
+// frame's border through its dock context: no own resize loop runs, the bar
+// wraps to the narrower length and the frame fits round it.
+TEST_F(FloatingTest, ABorderDragOnAFloatingToolBarWrapsItThroughItsDockContext) {
+  static const char kProfile[] = "floating-toolbar-resize-profile";
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+  struct ProfileGuard {
+    int nStyle = CExtControlBar::g_nDockingStyle;
+    ~ProfileGuard() {
+      g_CmdManager->DeleteProfile(kProfile);
+      CExtControlBar::g_nDockingStyle = nStyle;
+    }
+  } guard;
+  CExtControlBar::g_nDockingStyle = 0;
+  std::vector<UINT> ids;
+  for (UINT i = 0; i < 8; ++i) {
+    CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, 0x7201 + i);
+    ASSERT_NE(nullptr, pCmd);
+    pCmd->m_sMenuText.Format("Command &%u", i);
+    pCmd->m_sToolbarText.Format("Cmd%u", i);
+    ids.push_back(0x7201 + i);
+  }
+  CExtToolControlBar* pBar = new CExtToolControlBar;
+  pBar->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pBar->Create("tools", m_pFrame, 0x7200,
+                           WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC));
+  ASSERT_TRUE(pBar->InitButtonsFromIds(ids.data(), int(ids.size())));
+  pBar->EnableDocking(CBRS_ALIGN_ANY);
+  m_pFrame->DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP);
+  m_pFrame->RecalcLayout();
+  m_pFrame->FloatControlBar(pBar, CPoint(150, 200));
+  testing_support::PumpMessages(30);
+  CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pBar);
+  ASSERT_NE(nullptr, pMini);
+  ASSERT_TRUE(pBar->IsFixedSizeBar());
+  ASSERT_FALSE(pBar->IsLiveDragEnabled());
+  const CRect rcStart = WindowRect(pMini);
+  const CPoint ptPress(rcStart.right - 1, rcStart.bottom - rcStart.Height() / 3);
+  ASSERT_EQ(HTRIGHT, pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptPress.x, ptPress.y)));
+  const CPoint ptTo(rcStart.left + rcStart.Width() / 2, ptPress.y);
+  bool bOwnLoopSeen = false;
+  Script script({
+      [&] { RawMouse(ptPress, 0); return true; },
+      [&] { RawMouse(ptPress, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { return ::GetCapture() == pMini->m_hWnd; },
+      [&] { RawMouse(ptTo, 0); return true; },
+      [&] {
+        bOwnLoopSeen = bOwnLoopSeen || pMini->GetResizingHitCode() != 0;
+        return WindowRect(pMini).Width() < rcStart.Width();
+      },
+      [&] { RawMouse(ptTo, MOUSEEVENTF_LEFTUP); return true; },
+      [&] { return ::GetCapture() == NULL; },
+  });
+  ASSERT_TRUE(script.Pump()) << "step " << script.StepIndex();
+  const CRect rcEnd = WindowRect(pMini);
+  EXPECT_FALSE(bOwnLoopSeen) << "the dock context resized, not the frame's own loop";
+  EXPECT_EQ(rcStart.left, rcEnd.left) << "the left border stays";
+  EXPECT_LT(rcEnd.Width(), rcStart.Width());
+  EXPECT_GT(rcEnd.Height(), rcStart.Height()) << "the buttons wrapped into more rows";
 }
