@@ -107,6 +107,9 @@ CExtToolControlBar::CExtToolControlBar()
   ModifyStateFlags(STATE_CAPTION_ON_TOP, 0);
   m_nOwnershipFlags |= 0x02;
   m_bFixedSizeBar |= 0x01;
+  // Hosted controls sit on their buttons: the first one must not be sized
+  // to the whole client area on every resize.
+  ModifyTrackingFlags(TRACK_CHILD_FOLLOWS, 0);
   m_cxLeftBorder = 1;
   m_cxRightBorder = 1;
   m_cyTopBorder = 0;
@@ -505,12 +508,18 @@ LRESULT CExtToolControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         RequestFrameRecalc();
       return lResult;
     }
-    case WM_WINDOWPOSCHANGED:
-      PlaceButtons();
+    case WM_WINDOWPOSCHANGED: {
       if (m_pCustomizeSite != NULL && m_pCustomizeSite->IsCustomizeMode())
         m_pCustomizeSite->SetSelectedButton(NULL, NULL);
-      RedrawBar();
+      // A new size is followed by WM_SIZE, which places and repaints the
+      // buttons itself: doing both here too only paints the bar twice.
+      const WINDOWPOS* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
+      if (pPos == NULL || (pPos->flags & SWP_NOSIZE) != 0) {
+        PlaceButtons();
+        RedrawBar();
+      }
       break;
+    }
     case WM_SETTINGCHANGE: {
       const LRESULT lResult = CExtControlBar::WindowProc(message, wParam, lParam);
       if (IsFixedMode())

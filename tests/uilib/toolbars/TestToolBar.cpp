@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/dialogs/CExtButton.h"
+#include "uilib/dialogs/CExtEdit.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/foundation/CExtCmdManager.h"
@@ -651,4 +655,205 @@ TEST_F(ToolBarFrameTest, EveryRowOfAWrappedBarGetsItsBackgroundAndAChildIsPainte
   EXPECT_FALSE(docked.Collect(hWndChild));
   g_PaintManager.SelectPainter(new CExtPaintManager);
   EXPECT_FALSE(pBar->CollectRowBackgrounds(&docked, NULL)) << "the base painter wants no row ends";
+}
+
+// Animation on checking -----------------------------------------------------------
+
+namespace {
+
+// Animates in four steps and records what it is asked to animate.
+class CAnimKindButton : public CExtBarButton {
+ public:
+  CAnimKindButton(CExtToolControlBar* pBar, UINT nCmdID) : CExtBarButton(pBar, nCmdID) {}
+  std::vector<std::pair<int, bool>> calls;
+  CExtAnimationParameters params{4, 10};
+  const CExtAnimationParameters* QueryAnimationParameters(int) const override { return &params; }
+  bool TakeSnapshotAndAnimate(CDC*, const RECT*, bool bStart, int nKind) override {
+    calls.push_back({nKind, bStart});
+    return true;
+  }
+};
+
+// Records the widths the bar is wrapped to.
+class CWrapSpyBar : public CExtToolControlBar {
+ public:
+  std::vector<int> widths;
+  int WrapToWidth(int nWidth, int nHeight) override {
+    widths.push_back(nWidth);
+    return CExtToolControlBar::WrapToWidth(nWidth, nHeight);
+  }
+};
+
+}  // namespace
+
+TEST_F(ToolBarFrameTest, CheckingAnimatesPressedThenReleasedAndADisabledOnlyChangeDoesNot) {
+  const UINT ids[] = {kIdA};
+  CExtToolControlBar* pBar = NewBar(0xE90C, AFX_IDW_DOCKBAR_TOP, {ids, ids + 1});
+  CAnimKindButton* pButton = new CAnimKindButton(pBar, kIdB);
+  ASSERT_TRUE(pBar->InsertButtonObject(-1, pButton, true));
+  Layout();
+  typedef std::vector<std::pair<int, bool>> Calls;
+  const int kPressed = CExtBarButton::ANIMATION_PRESSED, kReleased = CExtBarButton::ANIMATION_RELEASED;
+  const struct {
+    UINT add, remove;
+    Calls expected;
+  } rows[] = {
+      {CExtBarButton::STYLE_CHECKED, 0, {{kPressed, false}, {kPressed, true}}},
+      {CExtBarButton::STYLE_DISABLED, 0, {}},  // still checked: the look of pushing stays
+      {0, CExtBarButton::STYLE_DISABLED, {}},
+      {0, CExtBarButton::STYLE_CHECKED, {{kReleased, false}, {kReleased, true}}},
+      {CExtBarButton::STYLE_DISABLED, 0, {}},
+      {CExtBarButton::STYLE_PRESSED, CExtBarButton::STYLE_DISABLED,
+       {{kPressed, false}, {kPressed, true}}},
+  };
+  for (const auto& row : rows) {
+    pButton->calls.clear();
+    pButton->ChangeStyleBits(row.add, row.remove);
+    EXPECT_EQ(row.expected, pButton->calls) << std::hex << row.add << " " << row.remove;
+  }
+}
+
+TEST_F(ToolBarFrameTest, AFloatingBarIsTwoButtonsWideAtLeastAndItsWidthSearchFindsTheNarrowest) {
+  const UINT one[] = {kIdA};
+  CExtToolControlBar* pSmall = NewBar(0xE90D, AFX_IDW_DOCKBAR_TOP, {one, one + 1});
+  pSmall->FloatAt(420, 260, CBRS_ALIGN_TOP);
+  Layout();
+  ASSERT_TRUE(pSmall->IsInFloatingFrame());
+  const CSize d = pSmall->GetDefaultButtonSize();
+  EXPECT_EQ(2 * d.cx, pSmall->CalcDynamicLayout(-1, LM_HORZ | LM_MRUWIDTH).cx);
+
+  const UINT six[] = {kIdA, kIdB, kIdA, kIdB, kIdA, kIdB};
+  CWrapSpyBar* pBar = new CWrapSpyBar;
+  NewBar(0xE90E, AFX_IDW_DOCKBAR_TOP, {six, six + 6}, pBar);
+  pBar->FloatAt(300, 300, CBRS_ALIGN_TOP);
+  Layout();
+  ASSERT_TRUE(pBar->IsInFloatingFrame());
+  ASSERT_EQ(d.cx, pBar->ButtonAt(0)->MeasureButton(*CDC::FromHandle(::GetDC(NULL)), d, true).cx);
+  // 100 pixels give two rows (four and two); the narrowest width with two
+  // rows holds three buttons a row.
+  pBar->widths.clear();
+  pBar->FitToLength(100, false);
+  const int nMode = pBar->GetWrapMode();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(i == 2, pBar->ButtonAt(i)->GetWrap(nMode)) << i;
+  ASSERT_FALSE(pBar->widths.empty());
+  EXPECT_EQ(d.cx / 2, *std::min_element(pBar->widths.begin(), pBar->widths.end()))
+      << "the search starts at half a button and never goes below";
+}
+
+TEST_F(ToolBarFrameTest, AThemedControlOnAFloatingBarGetsTheBarsRowsBehindItInOffice2007) {
+  const UINT ids[] = {kIdC, 0, kIdC};
+  CExtToolControlBar* pBar = NewBar(0xE90F, AFX_IDW_DOCKBAR_TOP, {ids, ids + 3});
+  g_PaintManager.SelectPainter(new CExtPaintManagerOffice2007_R2_LunaBlue);
+  pBar->FloatAt(300, 240, CBRS_ALIGN_TOP);
+  Layout();
+  ASSERT_TRUE(pBar->IsInFloatingFrame());
+  CExtButton* pButton = new CExtButton;
+  const CRect rcCtrl(2, 2, 40, 18);
+  ASSERT_TRUE(pButton->Create("OK", WS_CHILD | BS_PUSHBUTTON, rcCtrl, pBar, 901));
+  CExtToolControlBar::ChildBackgroundInfo_t info;
+  ASSERT_TRUE(info.Collect(pButton->m_hWnd));
+  EXPECT_EQ(pBar, info.m_pBar);
+  ASSERT_GT(info.m_arrRects.GetSize(), 0);
+
+  // The bar as it looks without the control, and the rows painted into the
+  // control's place: the same pixels.
+  CRect rcWindow, rcClient;
+  pBar->GetWindowRect(&rcWindow);
+  testing_support::DibSurface bar(rcWindow.Width(), rcWindow.Height());
+  testing_support::RenderWindow(pBar->m_hWnd, bar);
+  rcClient = rcCtrl;
+  pBar->ClientToScreen(&rcClient);
+  const CPoint ptOffset(rcClient.left - rcWindow.left, rcClient.top - rcWindow.top);
+  info.MapToClient();
+  testing_support::DibSurface behind(rcCtrl.Width(), rcCtrl.Height());
+  behind.Fill(RGB(255, 0, 255));
+  CDC dc;
+  dc.Attach(behind.dc());
+  info.Paint(dc);
+  dc.Detach();
+  EXPECT_EQ(nullptr, CExtPaintManager::g_pRenderingParentBackground);
+  int nSame = 0, nMagenta = 0, nSamples = 0;
+  for (int y = 0; y < rcCtrl.Height(); y += 3)
+    for (int x = 0; x < rcCtrl.Width(); x += 3) {
+      ++nSamples;
+      const COLORREF c = behind.Pixel(x, y);
+      if (c == RGB(255, 0, 255)) ++nMagenta;
+      if (c == bar.Pixel(ptOffset.x + x, ptOffset.y + y)) ++nSame;
+    }
+  EXPECT_EQ(0, nMagenta);
+  // Button texts aside, the bar's own pixels.
+  EXPECT_GT(nSame * 3, nSamples * 2) << nSame << " of " << nSamples;
+}
+
+// A frame as a user sees it: two rows of tool bars at the top (the first
+// with a themed edit on it), one at the left and one floating over the
+// frame, in three looks.
+TEST_F(ToolBarFrameTest, ScreenshotsOfRowsALeftBarAFloatingBarAndAControlInThreeLooks) {
+  const UINT ids[] = {kIdA, kIdB, 0, kIdC, kIdA, kIdB};
+  CExtToolControlBar* pTop1 = NewBar(0xE920, AFX_IDW_DOCKBAR_TOP, {ids, ids + 6});
+  CExtToolControlBar* pTop2 = NewBar(0xE921, AFX_IDW_DOCKBAR_TOP, {ids, ids + 3});
+  CExtToolControlBar* pTop3 = NewBar(0xE922, AFX_IDW_DOCKBAR_TOP, {ids + 3, ids + 6});
+  CExtToolControlBar* pLeft = NewBar(0xE923, AFX_IDW_DOCKBAR_LEFT, {ids, ids + 5});
+  CExtToolControlBar* pFloat = NewBar(0xE924, AFX_IDW_DOCKBAR_TOP, {ids, ids + 6});
+  // Rows: pTop1 | pTop2 pTop3 (the outer dock bar keeps pTop3 after pTop2).
+  CDockBar* pTop = static_cast<CDockBar*>(m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_TOP));
+  pTop->m_arrBars.RemoveAll();
+  for (void* p : {static_cast<void*>(NULL), static_cast<void*>(pTop1), static_cast<void*>(NULL),
+                  static_cast<void*>(pTop2), static_cast<void*>(pTop3), static_cast<void*>(NULL)})
+    pTop->m_arrBars.Add(p);
+  pTop->m_arrBars.Add(pFloat);
+  pTop->m_arrBars.Add(NULL);
+  CExtEdit* pEdit = new CExtEdit;
+  ASSERT_TRUE(pEdit->Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 70, 18), pTop1, 0x6180));
+  pEdit->SetWindowText("Find");
+  pTop1->ButtonAt(3)->AttachControl(pEdit);
+  pTop1->ButtonAt(1)->ChangeStyleBits(CExtBarButton::STYLE_CHECKED, 0);
+  pTop2->ButtonAt(0)->AttachMenu(::CreatePopupMenu(), false, true);
+  pLeft->ButtonAt(3)->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0);
+  CRect rcFrame;
+  m_pFrame->GetWindowRect(&rcFrame);
+  pFloat->FloatAt(rcFrame.left + 260, rcFrame.top + 200, CBRS_ALIGN_TOP);
+  Layout();
+  ASSERT_TRUE(pFloat->IsInFloatingFrame());
+  const struct {
+    const char* name;
+    CExtPaintManager* (*make)();
+  } looks[] = {
+      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
+      {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
+      {"office2007-luna",
+       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
+  };
+  for (const auto& look : looks) {
+    g_PaintManager.SelectPainter(look.make());
+    Layout();
+    for (CExtToolControlBar* pBar : {pTop1, pTop2, pTop3, pLeft, pFloat}) pBar->RedrawBar();
+    m_pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    CWnd* pFloatFrame = pFloat->GetParentFrame();
+    pFloatFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    pFloatFrame->RedrawWindow(NULL, NULL,
+                              RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages(80);
+    testing_support::DibSurface surface(rcFrame.Width(), rcFrame.Height());
+    testing_support::CaptureScreen(m_pFrame->m_hWnd, surface);
+    surface.SavePng(std::string("toolbars-rows-floating-") + look.name + ".png");
+    // Decisive: the two top rows stand one below the other, the second row
+    // holds two bars side by side, the control sits inside its bar, and the
+    // floating bar's first icon shows where the bar floats.
+    CRect rc1, rc2, rc3, rcEdit;
+    pTop1->GetWindowRect(&rc1);
+    pTop2->GetWindowRect(&rc2);
+    pTop3->GetWindowRect(&rc3);
+    pEdit->GetWindowRect(&rcEdit);
+    EXPECT_LE(rc1.bottom, rc2.top + 1) << look.name;
+    EXPECT_EQ(rc2.top, rc3.top) << look.name;
+    EXPECT_LE(rc2.right, rc3.left) << look.name;
+    EXPECT_TRUE(pEdit->IsWindowVisible()) << look.name;
+    EXPECT_EQ(70, rcEdit.Width()) << look.name << ": the control keeps its own size";
+    EXPECT_TRUE(rc1.PtInRect(rcEdit.CenterPoint())) << look.name;
+    CRect rcIcon = pFloat->ButtonAt(0)->CalcPaintRect();
+    pFloat->ClientToScreen(&rcIcon);
+    const CPoint ptIcon(rcIcon.CenterPoint().x - rcFrame.left, rcIcon.CenterPoint().y - rcFrame.top);
+    EXPECT_EQ(RGB(200, 30, 30), surface.Pixel(ptIcon.x, ptIcon.y)) << look.name;
+  }
 }

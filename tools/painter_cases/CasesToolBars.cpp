@@ -1,0 +1,213 @@
+// Tool bar cases: a tool bar painting itself (its background, row ends,
+// buttons and separators) with buttons in every state, drop-down and split
+// buttons, separators in horizontal and vertical bars, the chevron empty and
+// holding buttons, and whole bars docked and floating.
+//
+// The bars are hidden windows like those of the bar cases: a frame with a
+// top and a left dock bar and a floating frame, each with a tool bar whose
+// buttons are set up anew for every paint. The frame has a command profile
+// whose commands carry the sample icon; one has a text.
+
+#include "tools/painter_cases/PainterCases.h"
+
+#include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDockOuterBar.h"
+#include "uilib/docking/CExtMiniDockFrameWnd.h"
+#include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/foundation/CExtCmdItem.h"
+#include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using painter_cases::AddCase;
+using painter_cases::Paint;
+
+const char* const kProfile = "painter-cases-tool-bars";
+const UINT kIcon = 0x7A00;      // icons kIcon .. kIcon + 9
+const UINT kText = 0x7A10;      // an icon and a text
+const UINT kTextOnly = 0x7A11;  // a text only
+
+class FrameWnd : public CFrameWnd {};
+
+HWND NewWindow(HWND hWndParent, UINT nID, DWORD dwStyle) {
+  return ::CreateWindowExA(0, "STATIC", "", dwStyle, 0, 0, 200, 60, hWndParent,
+                           (dwStyle & WS_CHILD) ? (HMENU)(UINT_PTR)nID : NULL, NULL, NULL);
+}
+
+struct ToolBarWindows {
+  FrameWnd frame;
+  CExtDockOuterBar top, left;
+  CExtToolControlBar topBar, leftBar;
+  CExtMiniDockFrameWnd mini;
+  CDockBar floatDockBar{TRUE};
+  CExtToolControlBar floatBar;
+
+  ToolBarWindows() {
+    frame.Attach(NewWindow(NULL, 0, WS_POPUP));
+    top.Attach(NewWindow(frame.m_hWnd, AFX_IDW_DOCKBAR_TOP, WS_CHILD | WS_VISIBLE));
+    left.Attach(NewWindow(frame.m_hWnd, AFX_IDW_DOCKBAR_LEFT, WS_CHILD | WS_VISIBLE));
+    Dock(topBar, top, 1, CBRS_ALIGN_TOP);
+    Dock(leftBar, left, 2, CBRS_ALIGN_LEFT);
+    mini.Attach(NewWindow(frame.m_hWnd, 0, WS_POPUP));
+    floatDockBar.Attach(NewWindow(mini.m_hWnd, AFX_IDW_DOCKBAR_FLOAT, WS_CHILD | WS_VISIBLE));
+    Dock(floatBar, floatDockBar, 3, CBRS_ALIGN_TOP | CBRS_FLOATING);
+    g_CmdManager->EnsureProfile(kProfile, frame.m_hWnd);
+    for (UINT nID = kIcon; nID <= kTextOnly; ++nID) {
+      if (nID > kIcon + 9 && nID < kText) continue;
+      CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, nID);
+      if (pCmd == NULL) continue;
+      pCmd->m_sMenuText = "Command";
+      if (nID == kText) pCmd->m_sToolbarText = "Save";
+      if (nID == kTextOnly) {
+        pCmd->m_sToolbarText = "Text";
+        continue;
+      }
+      g_CmdManager->AssignCommandIcon(kProfile, nID, painter_cases::SampleIcon());
+    }
+  }
+  void Dock(CExtToolControlBar& bar, CDockBar& dockBar, UINT nID, DWORD dwStyle) {
+    bar.Attach(NewWindow(dockBar.m_hWnd, nID, WS_CHILD | WS_VISIBLE));
+    bar.m_pDockSite = &frame;
+    bar.m_pDockBar = &dockBar;
+    bar.m_dwStyle = dwStyle;
+  }
+};
+
+ToolBarWindows& Windows() {
+  static ToolBarWindows* s_pWindows = new ToolBarWindows;  // lives as long as the program
+  return *s_pWindows;
+}
+
+// Sets the bar's buttons up (0 a separator), lets setup change them, sizes
+// the frame and the bar's dock bar to the cell and the bar to its own size
+// within the cell (bFill: the cell's length along the bar), places the
+// buttons and lets the bar paint itself at the cell's corner.
+template <class F>
+void PaintBar(const Paint& p, CExtToolControlBar& bar, const std::vector<UINT>& ids, F setup,
+              bool bFill = false) {
+  CRect rc(p.rc);
+  rc.NormalizeRect();
+  const int cx = std::max<int>(rc.Width(), 1), cy = std::max<int>(rc.Height(), 1);
+  const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+  ToolBarWindows& w = Windows();
+  ::SetWindowPos(w.frame.m_hWnd, NULL, 0, 0, cx * 2, cy * 2, nFlags);
+  if (bar.m_pDockBar != NULL) ::SetWindowPos(bar.m_pDockBar->m_hWnd, NULL, 0, 0, cx, cy, nFlags);
+  bar.ClearButtons();
+  bar.InitButtonsFromIds(ids.data(), static_cast<int>(ids.size()));
+  setup();
+  painter_cases::PaintAtWindowOrigin(p, bar.m_hWnd, [&](const CRect& rcCell) {
+    const bool bHorz = (bar.m_dwStyle & CBRS_ALIGN_TOP) != 0;
+    CSize size = bar.IsInFloatingFrame() ? bar.CalcButtonsSize(false)
+                                         : bar.CalcFixedLayout(FALSE, bHorz ? TRUE : FALSE);
+    if (bFill) (bHorz ? size.cx : size.cy) = bHorz ? rcCell.Width() : rcCell.Height();
+    size.cx = std::max<LONG>(1, std::min<LONG>(size.cx, rcCell.Width()));
+    size.cy = std::max<LONG>(1, std::min<LONG>(size.cy, rcCell.Height()));
+    ::SetWindowPos(bar.m_hWnd, NULL, 0, 0, size.cx, size.cy, nFlags);
+    bar.PlaceButtons();
+    bar.DoPaint(&p.dc);
+  });
+  bar.ClearButtons();
+}
+
+void AddButtonCases() {
+  AddCase({"Tool bars", "button", "DoPaint",
+           {"normal", "hovered", "pressed", "checked", "indeterminate", "disabled"},
+           CSize(50, 30), [](const Paint& p) {
+             CExtToolControlBar& bar = Windows().topBar;
+             PaintBar(p, bar, {kIcon}, [&] {
+               CExtBarButton* pButton = bar.ButtonAt(0);
+               switch (p.nState) {
+                 case 1: pButton->SetHotState(true); break;
+                 case 2: pButton->ChangeStyleBits(CExtBarButton::STYLE_PRESSED, 0); break;
+                 case 3: pButton->ChangeStyleBits(CExtBarButton::STYLE_CHECKED, 0); break;
+                 case 4: pButton->ChangeStyleBits(CExtBarButton::STYLE_INDETERMINATE, 0); break;
+                 case 5: pButton->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0); break;
+                 default: break;
+               }
+             });
+           }});
+  AddCase({"Tool bars", "buttons with texts", "DoPaint",
+           {"normal", "hovered", "pressed", "checked", "disabled"}, CSize(130, 30),
+           [](const Paint& p) {
+             CExtToolControlBar& bar = Windows().topBar;
+             PaintBar(p, bar, {kText, kTextOnly}, [&] {
+               for (int i = 0; i < 2; ++i) {
+                 CExtBarButton* pButton = bar.ButtonAt(i);
+                 switch (p.nState) {
+                   case 1: pButton->SetHotState(true); break;
+                   case 2: pButton->ChangeStyleBits(CExtBarButton::STYLE_PRESSED, 0); break;
+                   case 3: pButton->ChangeStyleBits(CExtBarButton::STYLE_CHECKED, 0); break;
+                   case 4: pButton->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0); break;
+                   default: break;
+                 }
+               }
+             });
+           }});
+  AddCase({"Tool bars", "drop-down and split buttons", "DoPaint",
+           {"normal", "hovered", "pressed", "split: arrow pressed", "disabled"}, CSize(120, 30),
+           [](const Paint& p) {
+             CExtToolControlBar& bar = Windows().topBar;
+             PaintBar(p, bar, {kIcon + 1, kIcon + 2}, [&] {
+               for (int i = 0; i < 2; ++i) {
+                 CExtBarButton* pButton = bar.ButtonAt(i);
+                 pButton->AttachMenu(::CreatePopupMenu(), false, true);
+                 // The second is a split button: its arrow is a part of its own.
+                 if (i == 1) pButton->SetSplitDropDown(true);
+                 switch (p.nState) {
+                   case 1: pButton->SetHotState(true); break;
+                   case 2: pButton->ChangeStyleBits(CExtBarButton::STYLE_PRESSED, 0); break;
+                   case 3:
+                     if (i == 1) {
+                       pButton->ChangeStyleBits(CExtBarButton::STYLE_PRESSED, 0);
+                       pButton->SetArrowPressed(true);
+                     }
+                     break;
+                   case 4: pButton->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0); break;
+                   default: break;
+                 }
+               }
+             });
+           }});
+}
+
+void AddBarCases() {
+  AddCase({"Tool bars", "separators", "DoPaint", {"horizontal bar", "vertical bar"},
+           CSize(90, 90), [](const Paint& p) {
+             ToolBarWindows& w = Windows();
+             CExtToolControlBar& bar = p.nState == 0 ? w.topBar : w.leftBar;
+             PaintBar(p, bar, {kIcon + 3, 0, kIcon + 4}, [] {});
+           }});
+  AddCase({"Tool bars", "chevron", "DoPaint", {"empty", "holding buttons"}, CSize(120, 26),
+           [](const Paint& p) {
+             CExtToolControlBar& bar = Windows().topBar;
+             std::vector<UINT> ids = {kIcon, kIcon + 1, 0, kIcon + 2};
+             if (p.nState == 1)
+               ids.insert(ids.end(), {kIcon + 3, kIcon + 4, 0, kIcon + 5, kIcon + 6});
+             PaintBar(p, bar, ids, [] {}, true);
+           }});
+  AddCase({"Tool bars", "whole bar", "DoPaint",
+           {"docked at the top", "docked at the left", "floating, two rows"}, CSize(200, 200),
+           [](const Paint& p) {
+             ToolBarWindows& w = Windows();
+             CExtToolControlBar& bar =
+                 p.nState == 0 ? w.topBar : (p.nState == 1 ? w.leftBar : w.floatBar);
+             PaintBar(p, bar, {kIcon, kIcon + 1, 0, kIcon + 2, kText, kIcon + 3}, [&] {
+               bar.ButtonAt(1)->ChangeStyleBits(CExtBarButton::STYLE_CHECKED, 0);
+               bar.ButtonAt(3)->AttachMenu(::CreatePopupMenu(), false, true);
+               // Floating: wrapped after the separator.
+               if (p.nState == 2) bar.ButtonAt(2)->SetWrap(bar.GetWrapMode(), true);
+             });
+           }});
+}
+
+}  // namespace
+
+PAINTER_CASES(ToolBars) {
+  AddButtonCases();
+  AddBarCases();
+}
