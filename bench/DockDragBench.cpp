@@ -2,15 +2,18 @@
 // and drawing the outline feedback) along one pointer path across a frame
 // with 4, 16 and 64 resizable bars docked on its four sides, in rows, along
 // rows, in containers beside one another and in tabbed containers, in
-// outline style. The dragged bar floats outside the frame. One call walks
-// the whole path; the case name carries the number of steps. Run
-// bench/dock_drag.sh for the time per step as a fraction of a 60 Hz frame
-// and the ratio of 64 bars to 4.
+// outline style and in marker style (the bar then floats under the pointer,
+// the markers follow the target under it and the pointer really moves, as
+// the markers look for it). The dragged bar floats outside the frame. One
+// call walks the whole path; the case name carries the style and the number
+// of steps. Run bench/dock_drag.sh for the time per step as a fraction of a
+// 60 Hz frame and the ratio of 64 bars to 4.
 
 #include "bench/support/Bench.h"
 #include "classlib/CFrameWnd.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynDockMarkerWnd.h"
 
 #include <windows.h>
 
@@ -71,6 +74,13 @@ class CBenchBar : public CExtControlBar {
     }
     m_nDragPos[0] = m_nDragPos[1] = -1;
     UpdateDrag(ptScreen, false);
+    if (ResolveDockingStyle() == 1) {
+      // As the drag loop starts a marker drag: the bar floats under the
+      // pointer and both marker sets are built.
+      if (g_DragStateCandidate.m_nCode == 0) ApplyDragState(g_DragStateCandidate, false);
+      CExtDynDockMarkerWnd::ShowFrameMarkers(GetDockSiteFrame(), false);
+      CExtDynDockMarkerWnd::UpdateBarMarkers(GetDockSiteFrame(), false);
+    }
   }
   void EndDrag() { StopDrag(true); }
 };
@@ -89,13 +99,14 @@ CExtControlBar* NewBar(CFrameWnd* pFrame, UINT nID) {
 
 struct DragSite {
   const int nBars;
+  const bool bMarkers;
   CFrameWnd* pFrame = nullptr;
   CBenchBar* pDragged = nullptr;
   std::vector<CPoint> path;
 
-  explicit DragSite(int nBarCount) : nBars(nBarCount) {
-    // Outline style: no markers, no live drag.
-    CExtControlBar::g_nDockingStyle = 0;
+  DragSite(int nBarCount, bool bMarkerStyle) : nBars(nBarCount), bMarkers(bMarkerStyle) {
+    // Outline style: no markers, no live drag; marker style: both.
+    CExtControlBar::g_nDockingStyle = bMarkers ? 1 : 0;
     pFrame = new CFrameWnd;
     if (!pFrame->Create(NULL, "Dock drag bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                         kFrameRect))
@@ -144,6 +155,7 @@ struct DragSite {
     pFrame->GetWindowRect(&rc);
     if (rc != kFrameRect) Fail("the frame is not where it was put");
     path = PathAcross(rc);
+    ::SetCursorPos(path.front().x, path.front().y);
     pDragged->BeginDrag(path.front());
     if (CExtControlBar::GetDraggedBar() != pDragged) Fail("the drag did not start");
   }
@@ -161,13 +173,17 @@ struct DragSite {
     }
   }
 
-  // One walk of the path; the drop codes seen are counted so that a path
-  // that finds no docking target fails instead of timing nothing.
+  // One walk of the path; the drop codes (marker style: the targets the
+  // markers stand over) seen are counted so that a path that finds no
+  // docking target fails instead of timing nothing.
   void Walk() {
     int nDocking = 0;
     for (const CPoint& pt : path) {
+      if (bMarkers) ::SetCursorPos(pt.x, pt.y);  // the markers follow the real pointer
       pDragged->UpdateDrag(pt, false);
-      if (CExtControlBar::g_DragState.m_nCode != 0) ++nDocking;
+      if (CExtControlBar::g_DragState.m_nCode != 0 ||
+          (bMarkers && CExtDynDockMarkerWnd::GetMarkedTarget() != NULL))
+        ++nDocking;
     }
     if (nDocking == 0) Fail("the path found no docking target");
     ::GdiFlush();
@@ -175,20 +191,22 @@ struct DragSite {
 };
 
 const bool registered = [] {
-  for (int nBars : {4, 16, 64}) {
-    bench::Registry().push_back(
-        {"dock_drag/outline/" + std::to_string(nBars) + " bars/" + std::to_string(kSteps) +
-             " steps",
-         [nBars] {
-           // Left to the end of the process: windows outlive the library's
-           // statics torn down at exit.
-           static DragSite* site = nullptr;
-           if (site == nullptr || site->nBars != nBars) {
-             delete site;
-             site = new DragSite(nBars);
-           }
-           site->Walk();
-         }});
+  for (bool bMarkers : {false, true}) {
+    for (int nBars : {4, 16, 64}) {
+      bench::Registry().push_back(
+          {std::string("dock_drag/") + (bMarkers ? "markers/" : "outline/") +
+               std::to_string(nBars) + " bars/" + std::to_string(kSteps) + " steps",
+           [nBars, bMarkers] {
+             // Left to the end of the process: windows outlive the library's
+             // statics torn down at exit.
+             static DragSite* site = nullptr;
+             if (site == nullptr || site->nBars != nBars || site->bMarkers != bMarkers) {
+               delete site;
+               site = new DragSite(nBars, bMarkers);
+             }
+             site->Walk();
+           }});
+    }
   }
   return true;
 }();

@@ -4,6 +4,7 @@
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDynamicControlBar.h"
+#include "uilib/docking/CExtDynamicTabbedControlBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 
 const UINT CExtDynamicBarSite::g_nMsgFindDynamicBarSite =
@@ -127,12 +128,11 @@ CExtDynamicBarSite* CExtDynamicBarSite::FindSite(HWND hWnd) {
   CFrameWnd* pFrame = NULL;
   if (pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
     pFrame = static_cast<CFrameWnd*>(pWnd);
-  else if (pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CExtDynamicControlBar)))
-    pFrame = static_cast<CExtDynamicControlBar*>(pWnd)->m_pDockSite;
+  else if (pWnd != NULL && (pWnd->IsKindOf(RUNTIME_CLASS(CExtDynamicControlBar)) ||
+                            pWnd->IsKindOf(RUNTIME_CLASS(CExtDynamicTabbedControlBar))))
+    pFrame = static_cast<CExtControlBar*>(pWnd)->m_pDockSite;
   else if (pWnd != NULL)
     pFrame = pWnd->GetParentFrame();
-  // FIXME: a dynamic tabbed container also answers with its dock site; it
-  // comes with tabbed containers.
   if (pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)))
     pFrame = pFrame->GetParentFrame();
   CExtDynamicBarSite* pSite = NULL;

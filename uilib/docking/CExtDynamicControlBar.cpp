@@ -6,6 +6,7 @@
 #include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDynamicBarSite.h"
+#include "uilib/docking/CExtDynamicTabbedControlBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtResourceManager.h"
@@ -483,6 +484,18 @@ CExtDynamicControlBar* DynamicBarOf(CExtControlBar* pBar) {
              ? static_cast<CExtDynamicControlBar*>(pBar)
              : NULL;
 }
+
+// The bar whose state a caption button acts on: the owner, or for a
+// tabbed container of dynamic bars its selected page (page 0 when none is
+// selected).
+CExtDynamicControlBar* StateBarOf(CExtControlBar* pOwner) {
+  if (pOwner == NULL || !pOwner->IsKindOf(RUNTIME_CLASS(CExtDynamicTabbedControlBar)))
+    return DynamicBarOf(pOwner);
+  CExtDynamicTabbedControlBar* pContainer = static_cast<CExtDynamicTabbedControlBar*>(pOwner);
+  if (pContainer->GetTabCount() == 0) return NULL;
+  const int nSel = pContainer->GetTabStrip()->GetSelectedIndex();
+  return DynamicBarOf(pContainer->GetPageBar(nSel >= 0 ? nSel : 0, true));
+}
 }  // namespace
 
 CExtDynamicBarNcAreaButtonClose::CExtDynamicBarNcAreaButtonClose(CExtControlBar* pBar)
@@ -528,15 +541,13 @@ CExtDynamicBarNcAreaButtonMenu::CExtDynamicBarNcAreaButtonMenu(CExtControlBar* p
 bool CExtDynamicBarNcAreaButtonMenu::QueryOption() const { return false; }
 
 bool CExtDynamicBarNcAreaButtonMenu::IsDisplayed() const {
-  // FIXME: a dynamic tabbed container whose selected page is a dynamic bar
-  // shows the button too; that comes with tabbed containers.
-  return DynamicBarOf(m_pBar) != NULL && m_pBar->IsNcMenuButtonAllowed() &&
+  return StateBarOf(m_pBar) != NULL && m_pBar->IsNcMenuButtonAllowed() &&
          !m_pBar->IsFixedSizeBar();
 }
 
 bool CExtDynamicBarNcAreaButtonMenu::HandleClick(int x, int y) {
   m_nState &= ~BYTE(STATE_HOVER | STATE_PRESSED);
-  CExtDynamicControlBar* B = DynamicBarOf(m_pBar);
+  CExtDynamicControlBar* B = StateBarOf(m_pBar);
   if (B == NULL) return true;
   if (B->IsCustomizeModeActive() || CExtControlBar::IsInContextHelpMode(B->m_hWnd)) return true;
   if (!m_rc.PtInRect(CPoint(x, y))) return false;
