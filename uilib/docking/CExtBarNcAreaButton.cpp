@@ -9,6 +9,7 @@
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -258,9 +259,10 @@ UINT CExtBarNcAreaButtonAutoHide::UpdateHoverState(int x, int y) {
 bool CExtBarNcAreaButtonAutoHide::HandleClick(int x, int y) {
   if (!CExtBarNcAreaButton::HandleClick(x, y)) return false;
   m_nState &= ~BYTE(STATE_HOVER | STATE_PRESSED);
-  // FIXME: a page of a tabbed container switches its container once tabbed
-  // containers come; the bar itself switches until then.
-  m_pBar->SetAutoHide(!m_pBar->IsAutoHidden());
+  // A page switches its whole tabbed container.
+  CExtControlBar* pTarget = m_pBar;
+  if (CExtDynTabControlBar* pContainer = m_pBar->GetTabbedContainer()) pTarget = pContainer;
+  pTarget->SetAutoHide(!pTarget->IsAutoHidden());
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDynAutoHideArea.h"
 #include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -29,14 +30,19 @@ void CancelSliderBeside(CExtDynAutoHideArea* pArea) {
 
 }  // namespace
 
-bool CExtControlBar::SetAutoHide(bool bOn, int /*nValue*/, bool bRecalc, bool bKeepHidden) {
+bool CExtControlBar::SetAutoHide(bool bOn, int nValue, bool bRecalc, bool bKeepHidden) {
   if ((bOn || IsAutoHidden()) && (IsFixedSizeBar() || IsFixedSizeLayout())) return false;
   if (m_hWnd == NULL) return false;
   if (m_pDockSite != NULL && !IsSideId(GetDockSideId()) && GetParentFrame() != NULL)
     return false;
   if (IsAutoHidden() == bOn) return true;
-  // FIXME: a page of a tabbed container hands the switch to its container
-  // (which auto-hides and comes back as a whole) once tabbed containers come.
+  // A tabbed group auto-hides and comes back as a whole.
+  if (CExtDynTabControlBar* pContainer = GetTabbedContainer()) {
+    if (pContainer != this) {
+      static_cast<CExtControlBar*>(pContainer)->m_nRedistributionHint = 0;
+      return pContainer->SetAutoHide(bOn, nValue, bRecalc, bOn ? true : bKeepHidden);
+    }
+  }
   if (m_pDockBar == NULL || !m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockBar))) return false;
   CExtDynAutoHideArea* pArea = static_cast<CExtDockBar*>(m_pDockBar)->AutoHideAreaOfSide();
   if (pArea == NULL || pArea->GetSafeHwnd() == NULL) return false;
@@ -49,14 +55,32 @@ bool CExtControlBar::SetAutoHide(bool bOn, int /*nValue*/, bool bRecalc, bool bK
       pSite->DelayRecalcLayout();
     }
     pArea->AppendBar(this, bKeepHidden);
-    // The bar's tab is its group's current one.
+    // The tab of the bar (of a container, its selected page) is its group's
+    // current one.
+    CExtControlBar* pCurrent = this;
+    if (IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar))) {
+      CExtDynTabControlBar* pContainer = static_cast<CExtDynTabControlBar*>(this);
+      pCurrent = pContainer->GetPageBar(pContainer->GetTabStrip()->GetSelectedIndex(), true);
+    }
     INT nIndex = -1;
-    if (CExtDynAutoHideArea* pHolder = CExtDynAutoHideArea::FindBarTab(this, &nIndex))
+    CExtDynAutoHideArea* pHolder =
+        pCurrent != NULL ? CExtDynAutoHideArea::FindBarTab(pCurrent, &nIndex) : NULL;
+    if (pHolder != NULL)
       pHolder->GetItem(nIndex)->ModifyItemStyle(0, CExtTabWnd::ITEM_IN_GROUP_ACTIVE);
   } else {
     pSite->DelayRecalcLayout();
     pArea->RestoreBar(this, bKeepHidden);
-    if (bKeepHidden) CancelSliderBeside(pArea);
+    if (bKeepHidden) {
+      CancelSliderBeside(pArea);
+      // A tabbed group kept hidden keeps its pages hidden too.
+      if (IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar))) {
+        CExtDynTabControlBar* pContainer = static_cast<CExtDynTabControlBar*>(this);
+        for (int i = 0; i < pContainer->GetTabCount(); ++i) {
+          CExtControlBar* pPage = pContainer->GetPageBar(i, true);
+          if (pPage != NULL && pPage->IsVisible()) pSite->ShowControlBar(pPage, FALSE, TRUE);
+        }
+      }
+    }
   }
   SetAutoHiddenBit(bOn);
   SyncOleContainerFlags(pSite);

@@ -2,6 +2,7 @@
 // pre-translation for hosted windows, the hosted window's enabled state and
 // collecting a frame's bars by a filter.
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/docking/CExtDynControlBar.h"
 
 #include "classlib/CFrameWnd.h"
@@ -84,17 +85,25 @@ bool CExtControlBar::PreTranslateChildBars(CWnd* pParent, MSG* pMsg) {
 
 // The hosted window ---------------------------------------------------------------------
 
-// Container bars leave their inner dock bar alone.
-// FIXME: an auto-hidden bar without a child reaches the slider's hosted
-// window once the auto-hide slider comes.
+// Container bars leave their inner dock bar alone; an auto-hidden bar whose
+// content is out in the slider reaches it there.
+namespace {
+HWND HostedWindowOf(CExtControlBar* pBar) {
+  if (HWND hWndChild = ::GetWindow(pBar->m_hWnd, GW_CHILD)) return hWndChild;
+  if (!pBar->IsAutoHidden()) return NULL;
+  CExtDynAutoHideSlider* pSlider = CExtDynAutoHideSlider::FindShowingSlider(pBar);
+  return pSlider != NULL ? ::GetWindow(pSlider->m_hWnd, GW_CHILD) : NULL;
+}
+}  // namespace
+
 void CExtControlBar::DisableChildWindow() {
   if (m_hWnd == NULL || IsKindOf(RUNTIME_CLASS(CExtDynControlBar))) return;
-  if (HWND hWndChild = ::GetWindow(m_hWnd, GW_CHILD)) ::EnableWindow(hWndChild, FALSE);
+  if (HWND hWndChild = HostedWindowOf(this)) ::EnableWindow(hWndChild, FALSE);
 }
 
 void CExtControlBar::EnableChildWindow() {
   if (m_hWnd == NULL || IsKindOf(RUNTIME_CLASS(CExtDynControlBar))) return;
-  if (HWND hWndChild = ::GetWindow(m_hWnd, GW_CHILD)) ::EnableWindow(hWndChild, TRUE);
+  if (HWND hWndChild = HostedWindowOf(this)) ::EnableWindow(hWndChild, TRUE);
 }
 
 // Collecting a frame's bars ------------------------------------------------------------

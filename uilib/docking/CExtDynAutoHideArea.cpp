@@ -8,6 +8,7 @@
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -186,21 +187,36 @@ bool CExtDynAutoHideArea::IsFrameActive() const {
 
 void CExtDynAutoHideArea::AppendBar(CExtControlBar* pBar, bool bNoShow) {
   if (pBar == NULL || pBar->GetSafeHwnd() == NULL || m_hWnd == NULL) return;
-  // FIXME: a tabbed container appends one tab per page (the first a group
-  // start) once tabbed containers come; every bar gets one tab until then.
-  // A plain bar is a group of its own, as the first page of a container is.
-  DWORD dwStyle = ITEM_GROUP_START;
-  if (!pBar->ShowsAutoHideTab()) dwStyle |= ITEM_HIDDEN;
   CFrameWnd* pFrame = GetFrame();
   LPCTSTR lpszProfile =
       pFrame != NULL ? g_CmdManager->FindProfileNameOfWindow(pFrame->m_hWnd) : NULL;
-  const CExtCmdIcon* pIcon =
-      g_CmdManager->FindCommandIcon(lpszProfile, static_cast<UINT>(pBar->GetDlgCtrlID()));
-  if (pIcon == NULL || pIcon->IsEmpty()) dwStyle |= ITEM_CENTERED_TEXT;
-  const CString strText = pBar->GetCaptionText();
-  InsertItem(strText, NULL, dwStyle, -1, reinterpret_cast<LPARAM>(pBar), false);
-  pBar->SetAutoHiddenBit(true);
-  const INT nIndex = FindItemByLParam(reinterpret_cast<LPARAM>(pBar));
+  // A tabbed container brings one tab per page, a group starting at its
+  // first; a plain bar is a group of its own.
+  CArray<CExtControlBar*, CExtControlBar*> arrBars;
+  CExtControlBar* pCurrent = pBar;
+  if (pBar->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar))) {
+    CExtDynTabControlBar* pContainer = static_cast<CExtDynTabControlBar*>(pBar);
+    for (int i = 0; i < pContainer->GetTabCount(); ++i)
+      if (CExtControlBar* pPage = pContainer->GetPageBar(i, true)) arrBars.Add(pPage);
+    pCurrent = pContainer->GetPageBar(pContainer->GetTabStrip()->GetSelectedIndex(), true);
+    if (pCurrent == NULL && arrBars.GetSize() > 0) pCurrent = arrBars[0];
+    pBar->SetAutoHiddenBit(true);
+  } else {
+    arrBars.Add(pBar);
+  }
+  for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
+    CExtControlBar* pPage = arrBars[i];
+    DWORD dwStyle = i == 0 ? ITEM_GROUP_START : 0;
+    if (!pPage->ShowsAutoHideTab()) dwStyle |= ITEM_HIDDEN;
+    const CExtCmdIcon* pIcon =
+        g_CmdManager->FindCommandIcon(lpszProfile, static_cast<UINT>(pPage->GetDlgCtrlID()));
+    if (pIcon == NULL || pIcon->IsEmpty()) dwStyle |= ITEM_CENTERED_TEXT;
+    InsertItem(pPage->GetCaptionText(), NULL, dwStyle, -1, reinterpret_cast<LPARAM>(pPage),
+               false);
+    pPage->SetAutoHiddenBit(true);
+  }
+  if (pCurrent == NULL) return;
+  const INT nIndex = FindItemByLParam(reinterpret_cast<LPARAM>(pCurrent));
   // Selected and deselected at once: the tab becomes its group's current
   // one and nothing shows.
   const BYTE nSaved = m_nAreaFlags;
@@ -216,7 +232,7 @@ void CExtDynAutoHideArea::AppendBar(CExtControlBar* pBar, bool bNoShow) {
   m_nAreaFlags |= FLAG_NO_SHOW;
   SelectItem(nIndex, false, false);
   m_nAreaFlags = nSaved;
-  if (!m_pSlider->Activate(pBar, true, false, false)) {
+  if (!m_pSlider->Activate(pCurrent, true, false, false)) {
     m_nAreaFlags |= FLAG_NO_SHOW;
     SelectItem(-1, false, true);
     m_nAreaFlags = nSaved;
@@ -225,18 +241,30 @@ void CExtDynAutoHideArea::AppendBar(CExtControlBar* pBar, bool bNoShow) {
 
 void CExtDynAutoHideArea::RestoreBar(CExtControlBar* pBar, bool bKeepHidden) {
   if (pBar == NULL) return;
-  if (m_pSlider != NULL && m_pSlider->GetSafeHwnd() != NULL && m_pSlider->GetBar() == pBar)
-    m_pSlider->Activate(pBar, false, false, false);
-  // FIXME: a tabbed container's pages leave the strip together once tabbed
-  // containers come.
-  const INT nIndex = FindItemByLParam(reinterpret_cast<LPARAM>(pBar));
-  if (nIndex >= 0) {
-    const BYTE nSaved = m_nAreaFlags;
-    m_nAreaFlags |= FLAG_NO_SHOW;
+  // The bar's tab, or the tabs of a container's pages.
+  CExtDynTabControlBar* pContainer = pBar->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar))
+                                         ? static_cast<CExtDynTabControlBar*>(pBar)
+                                         : NULL;
+  if (m_pSlider != NULL && m_pSlider->GetSafeHwnd() != NULL && m_pSlider->IsShown()) {
+    CExtControlBar* pShown = m_pSlider->GetBar();
+    if (pShown == pBar || (pContainer != NULL && pShown != NULL &&
+                           pShown->GetTabbedContainer() == pContainer))
+      m_pSlider->Activate(pShown, false, false, false);
+  }
+  const BYTE nSaved = m_nAreaFlags;
+  m_nAreaFlags |= FLAG_NO_SHOW;
+  for (INT nIndex = GetItemCount() - 1; nIndex >= 0; --nIndex) {
+    CExtControlBar* pTabBar = GetBarAt(nIndex);
+    const bool bMine = pTabBar == pBar ||
+                       (pContainer != NULL && pTabBar != NULL &&
+                        ::IsWindow(pTabBar->GetSafeHwnd()) &&
+                        pTabBar->GetTabbedContainer() == pContainer);
+    if (!bMine) continue;
     if (GetSelectedIndex() == nIndex) SelectItem(-1, false, false);
     RemoveItems(nIndex, 1, false);
-    m_nAreaFlags = nSaved;
+    if (pTabBar != pBar) pTabBar->SetAutoHiddenBit(false);
   }
+  m_nAreaFlags = nSaved;
   pBar->SetAutoHiddenBit(false);
   ShowOrHideStrip();
   RefreshStrip(false);

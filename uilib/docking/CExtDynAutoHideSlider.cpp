@@ -265,7 +265,14 @@ bool CExtDynAutoHideSlider::Activate(CExtControlBar* pBar, bool bShow, bool bSli
   // The depth: the docked size, or the one the user dragged last, within the room.
   const int nSide = static_cast<int>(pArea->GetOrientation());
   const bool bHorzSide = nSide == CExtTabWnd::ORIENT_TOP || nSide == CExtTabWnd::ORIENT_BOTTOM;
-  int nDepth = bHorzSide ? pBar->m_sizeDockedH.cy : pBar->m_sizeDockedV.cx;
+  // A bar inside a container slides out at the container's size.
+  CExtControlBar* pSizeBar = pBar;
+  if (pBar->m_pDockBar != NULL && pBar->m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockDynBar))) {
+    CWnd* pContainer = pBar->m_pDockBar->GetParent();
+    if (pContainer != NULL && pContainer->IsKindOf(RUNTIME_CLASS(CExtControlBar)))
+      pSizeBar = static_cast<CExtControlBar*>(pContainer);
+  }
+  int nDepth = bHorzSide ? pSizeBar->m_sizeDockedH.cy : pSizeBar->m_sizeDockedV.cx;
   const int nRemembered = bHorzSide ? pBar->GetUserValue2() : pBar->GetUserValue1();
   // The remembered size goes first and is clamped after: a frame that shrank
   // since must not push the slider past its client area.

@@ -18,6 +18,7 @@
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDynAutoHideArea.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/foundation/CExtModalLoop.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
@@ -251,6 +252,10 @@ TEST_F(AutoHideTest, HoverOpensLeavingClosesHalfASecondLaterAndTheHooksGo) {
   EXPECT_EQ(m_pSlider->GetAvailableRect().Height(), rcSlider.Height());
   EXPECT_EQ(m_pSlider->m_hWnd, ::GetParent(hWndContent));
   EXPECT_TRUE(HooksInstalled());
+  pBar->DisableChildWindow();
+  EXPECT_FALSE(::IsWindowEnabled(hWndContent)) << "reached in the slider";
+  pBar->EnableChildWindow();
+  EXPECT_TRUE(::IsWindowEnabled(hWndContent));
   EXPECT_EQ(0, Area(AFX_IDW_DOCKBAR_LEFT)->GetSelectedIndex());
 
   input::MoveTo(FarPoint());
@@ -525,4 +530,59 @@ TEST_F(AutoHideTest, ASlidOutBarPerLook) {
     for (CExtControlBar* pBar : bars) pBar->DestroyWindow();
   }
   g_PaintManager.SelectPainter(NULL);
+}
+
+TEST_F(AutoHideTest, ATabbedGroupAutoHidesAndComesBackAsAWhole) {
+  CExtControlBar* pFirst = NewBar(931, AFX_IDW_DOCKBAR_LEFT, false);
+  CExtControlBar* pSecond = NewBar(932, AFX_IDW_DOCKBAR_LEFT, false);
+  pFirst->SetWindowText("first");
+  pSecond->SetWindowText("second");
+  ASSERT_TRUE(pFirst->DockIntoTabbedContainer(pSecond, -1, NULL, true));
+  Layout();
+  CExtDynTabControlBar* pContainer = pFirst->GetTabbedContainer();
+  ASSERT_NE(nullptr, pContainer);
+  CExtControlBar::g_nAutoHideSlideSteps = 0;
+
+  // A page's switch takes the whole group.
+  ASSERT_TRUE(pSecond->SetAutoHide(true, 0, true, true));
+  Layout();
+  EXPECT_TRUE(pContainer->IsAutoHidden());
+  EXPECT_TRUE(pFirst->IsAutoHidden());
+  EXPECT_TRUE(pSecond->IsAutoHidden());
+  EXPECT_FALSE(pContainer->IsWindowVisible());
+  CExtDynAutoHideArea* pLeft = Area(AFX_IDW_DOCKBAR_LEFT);
+  ASSERT_EQ(2, pLeft->GetItemCount());
+  EXPECT_TRUE(pLeft->GetItem(0)->IsGroupStart());
+  EXPECT_FALSE(pLeft->GetItem(1)->IsGroupStart()) << "one group";
+  INT nIndex = -1;
+  EXPECT_EQ(pLeft, CExtDynAutoHideArea::FindBarTab(pSecond, &nIndex));
+  EXPECT_EQ(1, nIndex);
+
+  // The group's current tab (the one showing its text) slides its page out.
+  const INT nCurrent = pLeft->GetItem(0)->IsInGroupActive() ? 0 : 1;
+  ASSERT_TRUE(pLeft->GetItem(nCurrent)->IsInGroupActive());
+  CExtControlBar* pPage = pLeft->GetBarAt(nCurrent);
+  HoverOpen(AFX_IDW_DOCKBAR_LEFT, nCurrent, pPage);
+  const HWND hWndContent = ::GetWindow(m_pSlider->m_hWnd, GW_CHILD);
+  EXPECT_EQ(m_pSlider->m_hWnd, ::GetParent(hWndContent));
+
+  // The pin in the slider brings the group back docked.
+  CExtBarNcAreaButton* pPin = NULL;
+  for (INT_PTR i = 0; i < pPage->GetNcButtonCount(); ++i)
+    if (pPage->GetNcButtonAt(i)->IsKindOf(RUNTIME_CLASS(CExtBarNcAreaButtonAutoHide)))
+      pPin = pPage->GetNcButtonAt(i);
+  ASSERT_NE(nullptr, pPin);
+  ASSERT_TRUE(pPin->IsDisplayed());
+  CRect rcSlider;
+  m_pSlider->GetWindowRect(&rcSlider);
+  CPoint pt = pPin->m_rc.CenterPoint();
+  pt.Offset(rcSlider.TopLeft());
+  input::Click(pt);
+  ASSERT_TRUE(WaitFor([&] { return !pContainer->IsAutoHidden(); }));
+  EXPECT_FALSE(pFirst->IsAutoHidden());
+  EXPECT_FALSE(pSecond->IsAutoHidden());
+  EXPECT_TRUE(pContainer->IsWindowVisible());
+  EXPECT_EQ(0, pLeft->GetItemCount());
+  EXPECT_EQ(pPage->m_hWnd, ::GetParent(hWndContent));
+  EXPECT_EQ(pContainer, pFirst->GetTabbedContainer()) << "still one group";
 }
