@@ -402,6 +402,22 @@ LRESULT CExtMenuControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     case WM_TIMER:
       if (OnMenuBarTimer(wParam)) return 0;
       break;
+    case WM_LBUTTONDOWN:
+      // A click on the button whose menu is open leaves that menu alone.
+      if ((m_nMenuTracking & TRACKING_KEYBOARD_SELECTION) == 0 && m_nBtnIdxMenuTracking >= 0 &&
+          ButtonIndexAt(short(LOWORD(lParam)), short(HIWORD(lParam))) == m_nBtnIdxMenuTracking)
+        return 0;
+      break;
+    case WM_LBUTTONUP: {
+      const bool bKeyboardMode = (m_nMenuTracking & TRACKING_KEYBOARD_SELECTION) != 0;
+      if (bKeyboardMode) {
+        m_nMenuTracking &= BYTE(~TRACKING_KEYBOARD_SELECTION);
+        UpdateKeyboardHighlight(false);
+      }
+      const LRESULT lResult = CExtToolControlBar::WindowProc(message, wParam, lParam);
+      if (bKeyboardMode && ::IsWindow(m_hWnd)) Invalidate();
+      return lResult;
+    }
     default:
       if (message == g_nMsgTrackButtonMenu) return OnTrackButtonMenu(wParam, lParam);
       break;
@@ -450,6 +466,25 @@ void CExtMenuControlBar::RequestFrameRecalc() {
     hWndTop = ::GetParent(hWndTop);
   if (::IsIconic(hWndTop)) return;
   pFrame->RecalcLayout(TRUE);
+}
+
+bool CExtMenuControlBar::DispatchMouseMove(UINT nFlags, CPoint point) {
+  if ((m_nMenuTracking & TRACKING_KEYBOARD_SELECTION) == 0)
+    return CExtToolControlBar::DispatchMouseMove(nFlags, point);
+  const int nIndex = ButtonIndexAt(point.x, point.y);
+  if (nIndex >= 0 && nIndex < CountButtons() && nIndex != m_nHotIndex) PostButtonMenu(nIndex, false);
+  return true;
+}
+
+void CExtMenuControlBar::OnDragStarted() {
+  FlushPendingMenuTrack(true);
+  if (g_bButtonMenuOpen) CExtToolControlBar::CancelAllButtonTracking();
+  CExtToolControlBar::OnDragStarted();
+}
+
+BOOL CExtMenuControlBar::PreTranslateMessage(MSG* pMsg) {
+  if (IsFixedMode() && FilterFrameKeyboard(pMsg)) return TRUE;
+  return CExtToolControlBar::PreTranslateMessage(pMsg);
 }
 
 void CExtMenuControlBar::OnDragFinished(const InternalDraggingState_t& stateApplied,

@@ -154,6 +154,10 @@ class CExtMenuControlBar : public CExtToolControlBar, public CExtHookSink {
   void RequestFrameRecalc() override;
 
 // CExtControlBar overrides
+  // In keyboard selection mode the button under the pointer becomes the
+  // open menu.
+  bool DispatchMouseMove(UINT nFlags, CPoint point) override;
+  void OnDragStarted() override;
   bool FillsWholeRow() const override { return true; }
   void OnDragFinished(const InternalDraggingState_t& stateApplied,
                       const InternalDraggingState_t& stateCandidate, bool bCancelled) override;
@@ -161,6 +165,8 @@ class CExtMenuControlBar : public CExtToolControlBar, public CExtHookSink {
 // CWnd overrides
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void PreSubclassWindow() override;
+  // In fixed mode the keyboard filter sees the messages first.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 
 // CExtHookSink overrides
   bool OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,

@@ -303,6 +303,24 @@ TEST(MenuBarKeys, AltAloneHighlightsTheFirstButtonAndASecondAltRemovesIt) {
   EXPECT_EQ(0u, f.pBar->ButtonAt(0)->StyleBits() & CExtBarButton::STYLE_PRESSED);
 }
 
+TEST(MenuBarKeys, ThePointerMovesTheHighlightAndAClickReleaseEndsIt) {
+  KeyboardFrame f;
+  f.m_pFrame->RecalcLayout();
+  PumpMessages(30);
+  input::Tap(VK_MENU);
+  ASSERT_TRUE(WaitFor([&] { return f.Highlighted(); }));
+  ASSERT_EQ(0, f.pBar->GetPendingTrackIndex());
+  CRect rcThird = f.pBar->ButtonAt(2)->CalcPaintRect();
+  ASSERT_FALSE(rcThird.IsRectEmpty());
+  f.pBar->ClientToScreen(&rcThird);
+  input::MoveTo(rcThird.CenterPoint());
+  EXPECT_TRUE(WaitFor([&] { return f.pBar->GetPendingTrackIndex() == 2; }));
+  EXPECT_TRUE(f.pBar->IsMenuTrackPending()) << "still no menu open";
+  f.pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+  EXPECT_FALSE(f.pBar->IsMenuTrackPending());
+  EXPECT_EQ(0u, f.pBar->ButtonAt(2)->StyleBits() & CExtBarButton::STYLE_PRESSED);
+}
+
 TEST(MenuBarKeys, AltWithAKeypadCharacterOrAfterActivationHighlightsNothing) {
   KeyboardFrame f;
   input::Key(VK_MENU, true);
