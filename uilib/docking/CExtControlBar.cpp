@@ -363,7 +363,11 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       HideBarTip();
       if (m_pDockBar != NULL || IsFixedMode()) {
         if (!IsFixedSizeBar()) UpdateDockedLayout();
-        m_nStateFlagsEx |= STATE_NC_BUTTONS_DIRTY;
+        // A page's caption buttons are its tabbed container's.
+        CExtControlBar* pButtonsOwner = GetTabbedContainer();
+        if (pButtonsOwner == NULL) pButtonsOwner = this;
+        pButtonsOwner->m_nStateFlagsEx |= STATE_NC_BUTTONS_DIRTY;
+        if (pButtonsOwner != this) pButtonsOwner->PostMessage(WM_NCPAINT);
         if ((reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED) == 0)
           RefreshNcFrame();
       }
