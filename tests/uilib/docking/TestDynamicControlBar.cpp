@@ -455,3 +455,29 @@ TEST_F(DynamicBarTest, AnMdiDocumentIsAChildFrameAndClosingItGivesTheContentBack
   EXPECT_EQ(m_pBar->m_hWnd, ::GetParent(m_hWndEdit));
   EXPECT_TRUE(m_pBar->IsVisible());
 }
+
+TEST_F(DynamicBarTest, TheCaptionMenuButtonOpensTheStateMenuForARealClick) {
+  MakeFrame(true, false);
+  m_pFrame->RecalcLayout();
+  testing_support::PumpMessages(30);
+  CExtBarNcAreaButton* pMenuButton = NULL;
+  for (INT_PTR i = 0; i < m_pBar->GetNcButtonCount(); ++i)
+    if (m_pBar->GetNcButtonAt(i)->IsKindOf(RUNTIME_CLASS(CExtDynamicBarNcAreaButtonMenu)))
+      pMenuButton = m_pBar->GetNcButtonAt(i);
+  ASSERT_NE(nullptr, pMenuButton);
+  ASSERT_TRUE(pMenuButton->IsDisplayed());
+  EXPECT_FALSE(pMenuButton->QueryOption());
+  CRect rcButton = pMenuButton->m_rc;
+  rcButton.OffsetRect(WindowRect(m_pBar->m_hWnd).TopLeft());
+  testing_support::input::Click(rcButton.CenterPoint());
+  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  CExtPopupMenuWnd* pTracked = CExtPopupMenuWnd::GetTrackedMenu();
+  ASSERT_NE(nullptr, pTracked);
+  std::vector<UINT> ids;
+  for (const MenuItem& mi : Items(*pTracked)) ids.push_back(mi.nID);
+  EXPECT_EQ((std::vector<UINT>{DynBar::ID_FLOATING, DynBar::ID_DOCKABLE, DynBar::ID_MDI_DOCUMENT,
+                               DynBar::ID_AUTO_HIDE, DynBar::ID_HIDE}),
+            ids);
+  CExtPopupMenuWnd::CancelMenuTracking();
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+}
