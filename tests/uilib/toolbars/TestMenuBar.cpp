@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "classlib/CFrameWnd.h"
@@ -14,6 +15,9 @@
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtBarMdiButtons.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
@@ -518,4 +522,56 @@ TEST(MenuBarMdi, CaptionButtonsFollowTheDocumentsStylesAndSystemMenu) {
   const HWND hWndChild = pChild->m_hWnd;
   f.DocButton()->OnDblClick(CPoint(5, 5));
   EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hWndChild); }));
+}
+
+// An MDI frame with its menu bar and a maximized document, as a user sees it,
+// in three looks: the document's icon button leads the bar and its caption
+// buttons end it.
+TEST(MenuBarMdi, ScreenshotsOfAMaximizedDocumentInThreeLooks) {
+  MdiFrame f;
+  CMDIChildWnd* pChild = f.NewChild(WS_OVERLAPPEDWINDOW);
+  pChild->MDIMaximize();
+  ASSERT_TRUE(WaitFor([&] { return f.DocButton() != NULL && f.RightButton() != NULL; }));
+  const struct {
+    const char* name;
+    CExtPaintManager* (*make)();
+  } looks[] = {
+      {"xp", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerXP); }},
+      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
+      {"office2007-obsidian",
+       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_Obsidian); }},
+  };
+  for (const auto& look : looks) {
+    g_PaintManager.SelectPainter(look.make());
+    f.m_pFrame->RecalcLayout();
+    f.m_pFrame->RedrawWindow(NULL, NULL,
+                             RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages(50);
+    CRect rcFrame;
+    f.m_pFrame->GetWindowRect(&rcFrame);
+    testing_support::DibSurface surface(rcFrame.Width(), rcFrame.Height());
+    testing_support::CaptureScreen(f.m_pFrame->m_hWnd, surface);
+    surface.SavePng(std::string("menubar-mdi-maximized-") + look.name + ".png");
+    // The right button sits at the bar's far end and paints its close box.
+    CExtMenuControlBar::MdiRightButtonsLayout_t layout;
+    ASSERT_NE(0, f.pBar->CalcMdiRightButtonsLayout(layout, f.RightButton(), true));
+    CRect rcBar;
+    f.pBar->GetClientRect(&rcBar);
+    EXPECT_LE(rcBar.right - f.RightButton()->CalcPaintRect().right, 2) << look.name;
+    CRect rcClose = layout.m_rcClose;
+    f.pBar->ClientToScreen(&rcClose);
+    rcClose.OffsetRect(-rcFrame.left, -rcFrame.top);
+    CRect rcGap = f.RightButton()->CalcPaintRect();
+    rcGap.right = rcGap.left;
+    rcGap.left -= 6;
+    f.pBar->ClientToScreen(&rcGap);
+    rcGap.OffsetRect(-rcFrame.left, -rcFrame.top);
+    int nDiffering = 0;
+    const COLORREF clrBar = surface.Pixel(rcGap.CenterPoint().x, rcGap.CenterPoint().y);
+    for (int y = rcClose.top + 2; y < rcClose.bottom - 2; ++y)
+      for (int x = rcClose.left + 2; x < rcClose.right - 2; ++x)
+        if (surface.Pixel(x, y) != clrBar) ++nDiffering;
+    EXPECT_GT(nDiffering, 4) << "the close glyph shows " << look.name;
+  }
+  g_PaintManager.SelectPainter(NULL);
 }
