@@ -15,6 +15,7 @@
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDynAutoHideArea.h"
+#include "uilib/docking/CExtDynamicControlBar.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/foundation/CExtModalLoop.h"
 #include "uilib/foundation/CExtResourceManager.h"
@@ -712,10 +713,11 @@ bool CExtDynAutoHideSlider::OnHookMouseClick(UINT nButton, bool bDown, bool /*bN
     if (bInside && pPressed != NULL) {
       const CPoint ptWnd(x - rcWnd.left, y - rcWnd.top);
       if (ButtonAt(ptWnd.x, ptWnd.y) == pPressed) {
-        // FIXME: the dynamic bar's menu button keeps the slider open once
-        // dynamic bars come; every button closes it first until then.
+        // The slider closes first, except for the state menu of a dynamic
+        // bar, which opens beside it.
         const HWND hWndOwn = m_hWnd;
-        Activate(pBar, false, false, true);
+        if (!pPressed->IsKindOf(RUNTIME_CLASS(CExtDynamicBarNcAreaButtonMenu)))
+          Activate(pBar, false, false, true);
         pPressed->HandleClick(ptWnd.x, ptWnd.y);
         if (::IsWindow(hWndOwn)) ClearButtonsHover();
         return true;

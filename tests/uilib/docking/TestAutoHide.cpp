@@ -20,6 +20,7 @@
 #include "uilib/docking/CExtDynAutoHideArea.h"
 #include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/foundation/CExtModalLoop.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 using testing_support::PumpMessages;
@@ -585,4 +586,44 @@ TEST_F(AutoHideTest, ATabbedGroupAutoHidesAndComesBackAsAWhole) {
   EXPECT_EQ(0, pLeft->GetItemCount());
   EXPECT_EQ(pPage->m_hWnd, ::GetParent(hWndContent));
   EXPECT_EQ(pContainer, pFirst->GetTabbedContainer()) << "still one group";
+}
+
+TEST_F(AutoHideTest, AStripsRightClickTellsTheFrameBeforeAndAfterAndListsItsBars) {
+  CExtControlBar* pBar = NewBar(941, AFX_IDW_DOCKBAR_TOP);
+  pBar->SetWindowText("Output");
+  // The frame hears of the menu through the registered message.
+  std::vector<std::pair<SHORT, bool>> events;
+  int nItemsAfter = -1;
+  CExtDynAutoHideArea* pTop = Area(AFX_IDW_DOCKBAR_TOP);
+  WNDPROC pfnOld = NULL;
+  struct Ctx {
+    std::vector<std::pair<SHORT, bool>>* pEvents;
+    int* pnItems;
+    WNDPROC pfnOld;
+  };
+  static Ctx* s_pCtx = NULL;
+  Ctx ctx = {&events, &nItemsAfter, NULL};
+  s_pCtx = &ctx;
+  pfnOld = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
+      m_pFrame->m_hWnd, GWLP_WNDPROC,
+      reinterpret_cast<LONG_PTR>(+[](HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == CExtControlBar::g_nMsgConstructPopupMenu) {
+          auto* pData = reinterpret_cast<CExtControlBar::POPUP_MENU_EVENT_DATA*>(wParam);
+          s_pCtx->pEvents->push_back({pData->m_nHelperNotificationType, pData->IsAfter()});
+          if (pData->IsAfter()) *s_pCtx->pnItems = pData->m_pPopupMenuWnd->GetItemCount();
+          return 0;
+        }
+        return ::CallWindowProcA(s_pCtx->pfnOld, hWnd, message, wParam, lParam);
+      })));
+  ctx.pfnOld = pfnOld;
+  input::Click(TabCenter(pTop, 0), true);
+  EXPECT_TRUE(WaitFor([&] { return events.size() >= 2; }));
+  ::SetWindowLongPtrA(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnOld));
+  ASSERT_EQ(2u, events.size());
+  EXPECT_EQ(CExtControlBar::POPUP_MENU_EVENT_DATA::TYPE_AUTOHIDE_AREA_CTX, events[0].first);
+  EXPECT_FALSE(events[0].second);
+  EXPECT_TRUE(events[1].second);
+  EXPECT_EQ(1, nItemsAfter) << "one item for the captioned bar";
+  CExtPopupMenuWnd::CancelMenuTracking();
+  WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); });
 }
