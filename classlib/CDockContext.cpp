@@ -21,21 +21,17 @@ CFrameWnd* FloatingFrameOf(CControlBar* pBar) {
   if (pBar->m_pDockBar == NULL || !pBar->m_pDockBar->m_bFloating) return NULL;
   return pBar->m_pDockBar->GetParentFrame();
 }
-}  // namespace
 
-void CDockContext::StartDrag(CPoint ptScreen) {
-  CControlBar* pBar = m_pBar;
-  if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
-  CFrameWnd* pFloatFrame = FloatingFrameOf(pBar);
-  CRect rectStart;
-  if (pFloatFrame != NULL)
-    pFloatFrame->GetWindowRect(&rectStart);
-  else
-    pBar->GetWindowRect(&rectStart);
-  const HWND hWndBar = pBar->m_hWnd;
-  const HWND hWndFrame = pFloatFrame != NULL ? pFloatFrame->m_hWnd : NULL;
-  ::SetCapture(hWndBar);
-  CPoint ptLast = ptScreen;
+// Follows the pointer with hWndCapture holding the capture, from ptStart, and
+// calls onMove with each new screen position. A release of the left button
+// ends it; Esc, another button, a cancelled mode, a switch to another
+// application, a lost capture or !bStillValid() cancel it. A WM_QUIT cancels
+// it and is posted again. The last position goes to ptLast; true when
+// cancelled.
+template <class OnMove, class StillValid>
+bool TrackWithCapture(HWND hWndCapture, CPoint ptStart, CPoint& ptLast, OnMove onMove, StillValid bStillValid) {
+  ::SetCapture(hWndCapture);
+  ptLast = ptStart;
   bool bDone = false, bCancel = false, bQuit = false;
   int nQuitCode = 0;
   while (!bDone) {
@@ -50,10 +46,7 @@ void CDockContext::StartDrag(CPoint ptScreen) {
         CPoint pt;
         if (!::GetCursorPos(&pt) || pt == ptLast) break;
         ptLast = pt;
-        if (hWndFrame != NULL && ::IsWindow(hWndFrame))
-          ::SetWindowPos(hWndFrame, NULL, rectStart.left + pt.x - ptScreen.x,
-                         rectStart.top + pt.y - ptScreen.y, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        onMove(pt);
         break;
       }
       case WM_LBUTTONUP:
@@ -73,10 +66,34 @@ void CDockContext::StartDrag(CPoint ptScreen) {
         ::DispatchMessageA(&msg);
         break;
     }
-    if (!::IsWindow(hWndBar) || ::GetCapture() != hWndBar) bDone = bCancel = true;
+    if (!bStillValid() || ::GetCapture() != hWndCapture) bDone = bCancel = true;
   }
-  if (::GetCapture() == hWndBar) ::ReleaseCapture();
+  if (::IsWindow(hWndCapture) && ::GetCapture() == hWndCapture) ::ReleaseCapture();
   if (bQuit) ::PostQuitMessage(nQuitCode);
+  return bCancel;
+}
+}  // namespace
+
+void CDockContext::StartDrag(CPoint ptScreen) {
+  CControlBar* pBar = m_pBar;
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
+  CFrameWnd* pFloatFrame = FloatingFrameOf(pBar);
+  CRect rectStart;
+  if (pFloatFrame != NULL)
+    pFloatFrame->GetWindowRect(&rectStart);
+  else
+    pBar->GetWindowRect(&rectStart);
+  const HWND hWndBar = pBar->m_hWnd;
+  const HWND hWndFrame = pFloatFrame != NULL ? pFloatFrame->m_hWnd : NULL;
+  CPoint ptLast;
+  const bool bCancel = TrackWithCapture(
+      hWndBar, ptScreen, ptLast,
+      [&](CPoint pt) {
+        if (hWndFrame != NULL && ::IsWindow(hWndFrame))
+          ::SetWindowPos(hWndFrame, NULL, rectStart.left + pt.x - ptScreen.x, rectStart.top + pt.y - ptScreen.y, 0,
+                         0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      },
+      [&] { return ::IsWindow(hWndBar) != FALSE; });
   if (!::IsWindow(hWndBar)) return;
   const CSize ptDelta = ptLast - ptScreen;
   const CPoint ptNew(rectStart.left + ptDelta.cx, rectStart.top + ptDelta.cy);
@@ -130,50 +147,15 @@ void CDockContext::StartResize(int nHitTest, CPoint ptScreen) {
     if (pt != rect.TopLeft())
       ::SetWindowPos(hWndFrame, NULL, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   };
-  ::SetCapture(hWndFrame);
-  CPoint ptLast = ptScreen;
-  bool bDone = false, bCancel = false, bQuit = false;
-  int nQuitCode = 0;
-  while (!bDone) {
-    MSG msg;
-    if (!::GetMessageA(&msg, NULL, 0, 0)) {
-      bQuit = bCancel = true;
-      nQuitCode = static_cast<int>(msg.wParam);
-      break;
-    }
-    switch (msg.message) {
-      case WM_MOUSEMOVE: {
-        CPoint pt;
-        if (!::GetCursorPos(&pt) || pt == ptLast) break;
-        ptLast = pt;
+  CPoint ptLast;
+  const bool bCancel = TrackWithCapture(
+      hWndFrame, ptScreen, ptLast,
+      [&](CPoint pt) {
         const int nDelta = bWidth ? pt.x - ptScreen.x : pt.y - ptScreen.y;
-        const int nFrameLength =
-            (bWidth ? rectStart.Width() : rectStart.Height()) + (bLeading ? -nDelta : nDelta);
+        const int nFrameLength = (bWidth ? rectStart.Width() : rectStart.Height()) + (bLeading ? -nDelta : nDelta);
         apply(nFrameLength - nExtra);
-        break;
-      }
-      case WM_LBUTTONUP:
-        bDone = true;
-        break;
-      case WM_KEYDOWN:
-        if (msg.wParam == VK_ESCAPE) bDone = bCancel = true;
-        break;
-      case WM_RBUTTONDOWN:
-      case WM_MBUTTONDOWN:
-      case WM_CANCELMODE:
-      case WM_ACTIVATEAPP:
-        bDone = bCancel = true;
-        break;
-      default:
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-        break;
-    }
-    if (!::IsWindow(hWndBar) || !::IsWindow(hWndFrame) || ::GetCapture() != hWndFrame)
-      bDone = bCancel = true;
-  }
-  if (::IsWindow(hWndFrame) && ::GetCapture() == hWndFrame) ::ReleaseCapture();
-  if (bQuit) ::PostQuitMessage(nQuitCode);
+      },
+      [&] { return ::IsWindow(hWndBar) && ::IsWindow(hWndFrame); });
   if (!bCancel || !::IsWindow(hWndBar) || !::IsWindow(hWndFrame)) return;
   apply(nStartLength);
 }
