@@ -3,6 +3,9 @@
 #include "uilib/dialogs/CExtTabPageContainerWnd.h"
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynAutoHideArea.h"
+#include "uilib/docking/CExtDynAutoHideSlider.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDynamicControlBar.h"
 #include "uilib/docking/CExtDynamicTabbedControlBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
@@ -224,10 +227,21 @@ void CExtDynamicBarSite::DetachBar(CExtDynamicControlBar* pBar, bool bDestroying
   if (pBar->IsInFloatingFrame()) {
     pFloat = pBar->GetParentFrame();
   } else if (pBar->m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockBar))) {
-    // FIXME: an auto-hidden bar first leaves its auto-hide area, and a page
-    // of a tabbed container its container; both come with auto-hide and
-    // tabbed containers.
-    static_cast<CExtDockBar*>(pBar->m_pDockBar)->RemoveBarFromRows(pBar, -1, 0, false);
+    if (pBar->IsAutoHidden()) {
+      if (CExtDynAutoHideSlider* pSlider = CExtDynAutoHideSlider::FindShowingSlider(pBar))
+        pSlider->SendMessage(WM_CANCELMODE);
+      if (CExtDynAutoHideArea* pArea = CExtDynAutoHideArea::FindBarTab(pBar))
+        pArea->RestoreBar(pBar, true);
+    }
+    if (pBar->m_pDockBar != NULL && pBar->m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockDynTabBar))) {
+      if (CExtDynTabControlBar* pContainer = pBar->GetTabbedContainer()) {
+        if (pContainer->GetBarTabIndex(pBar) != pContainer->GetTabStrip()->GetSelectedIndex())
+          pContainer->SelectPage(pBar);
+        pContainer->RemoveSelectedTab();
+      }
+    }
+    if (pBar->m_pDockBar != NULL && pBar->m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockBar)))
+      static_cast<CExtDockBar*>(pBar->m_pDockBar)->RemoveBarFromRows(pBar, -1, 0, false);
   } else {
     pBar->m_pDockBar->RemoveControlBar(pBar);
   }

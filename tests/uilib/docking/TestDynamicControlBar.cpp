@@ -17,6 +17,7 @@
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/docking/CExtDynAutoHideArea.h"
 #include "uilib/docking/CExtDynAutoHideSlider.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDynamicBarSite.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -480,4 +481,30 @@ TEST_F(DynamicBarTest, TheCaptionMenuButtonOpensTheStateMenuForARealClick) {
             ids);
   CExtPopupMenuWnd::CancelMenuTracking();
   EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+}
+
+TEST_F(DynamicBarTest, DetachingABarTakesItOutOfItsStripOrContainerAndTellsTheSite) {
+  MakeFrame(false, false);
+  DynBar* pPage = NewBar(962, "page");
+  ASSERT_TRUE(m_pBar->DockIntoTabbedContainer(pPage, -1, NULL, true));
+  CExtDynTabControlBar* pContainer = pPage->GetTabbedContainer();
+  ASSERT_NE(nullptr, pContainer);
+  const HWND hWndPage = pPage->m_hWnd;
+  m_pSite->DetachBar(pPage, false, false);
+  EXPECT_FALSE(::IsWindow(hWndPage));
+  ASSERT_TRUE(::IsWindow(m_pBar->m_hWnd)) << "the other page stays";
+  CExtDynTabControlBar* pLeft = m_pBar->GetTabbedContainer();
+  EXPECT_TRUE(pLeft == NULL || pLeft->GetBarTabIndex(pPage) < 0) << "no tab of the detached bar";
+  ASSERT_FALSE(m_pSite->m_arrLeftBarIds.IsEmpty());
+  EXPECT_EQ(962u, m_pSite->m_arrLeftBarIds[m_pSite->m_arrLeftBarIds.GetSize() - 1]);
+
+  DynBar* pHidden = NewBar(963, "hidden");
+  m_pFrame->RecalcLayout();
+  ASSERT_TRUE(pHidden->SetDynamicState(DynBar::STATE_AUTO_HIDDEN, true));
+  ASSERT_NE(nullptr, CExtDynAutoHideArea::FindBarTab(pHidden));
+  const HWND hWndHidden = pHidden->m_hWnd;
+  m_pSite->DetachBar(pHidden, false, false);
+  EXPECT_FALSE(::IsWindow(hWndHidden));
+  for (auto& pArea : m_areas) EXPECT_EQ(0, pArea->GetItemCount()) << "no tab left behind";
+  EXPECT_EQ(963u, m_pSite->m_arrLeftBarIds[m_pSite->m_arrLeftBarIds.GetSize() - 1]);
 }
