@@ -259,7 +259,7 @@ void CExtBarButton::SetArrowPressed(bool bPressed) {
 
 CExtCmdItem* CExtBarButton::FindCmdItem() const {
   if (m_pBar == NULL || m_pBar->GetSafeHwnd() == NULL || IsSeparatorItem()) return NULL;
-  LPCTSTR strProfileName = g_CmdManager->FindProfileNameOfWindow(m_pBar->GetSafeHwnd());
+  LPCTSTR strProfileName = m_pBar->GetCmdProfileName();
   if (strProfileName == NULL) return NULL;
   return g_CmdManager->FindCommand(strProfileName, m_nCmdIdEffective);
 }
@@ -309,7 +309,7 @@ void CExtBarButton::AttachMenu(HMENU hMenu, bool bFromFirstSubMenu, bool bOwned)
   m_hMenu = hMenu;
   if (hMenu == NULL) return;
   if (m_pBar != NULL && m_pBar->GetSafeHwnd() != NULL) {
-    if (LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(m_pBar->GetSafeHwnd()))
+    if (LPCTSTR strProfile = m_pBar->GetCmdProfileName())
       g_CmdManager->LoadCommandsFromMenuHandle(strProfile, hMenu, false, true, true);
   }
   m_nLayoutFlags = BYTE(bFromFirstSubMenu ? (m_nLayoutFlags | LAYOUT_MENU_FROM_FIRST_SUB)
@@ -406,7 +406,7 @@ CSize CExtBarButton::MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHoriz
 
 CExtCmdIcon* CExtBarButton::FindIcon() const {
   if (m_pBar == NULL || m_pBar->GetSafeHwnd() == NULL) return NULL;
-  LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(m_pBar->GetSafeHwnd());
+  LPCTSTR strProfile = m_pBar->GetCmdProfileName();
   if (strProfile == NULL) return NULL;
   if (INT(m_nCmdIdEffective) <= 0) return NULL;
   const CExtCustomizeCmdTreeNode* pNode = CommandNode();

@@ -135,6 +135,24 @@ class CExtToolControlBar : public CExtControlBar {
   INT m_nBtnIdxHover;
   OuterDockPlacement_t m_OuterDockPlacement;
 
+  // The command profile of the bar's window. Inside a layout or paint pass
+  // (ProfileScope) it is looked up once: the look-up walks the window's
+  // parents, and every button asks for it several times a pass.
+  LPCTSTR GetCmdProfileName() const;
+  class ProfileScope {
+   public:
+    explicit ProfileScope(const CExtToolControlBar* pBar);
+    ~ProfileScope();
+    ProfileScope(const ProfileScope&) = delete;
+    ProfileScope& operator=(const ProfileScope&) = delete;
+
+   private:
+    const CExtToolControlBar* m_pBar;
+  };
+  mutable int m_nProfileScopes = 0;
+  mutable bool m_bProfileCached = false;
+  mutable LPCTSTR m_strProfileCached = NULL;
+
   // 0 docked top or bottom, 1 docked left or right, 2 floating, in fixed
   // mode or without a window.
   int GetWrapMode() const;

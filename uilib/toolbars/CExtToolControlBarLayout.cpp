@@ -5,6 +5,7 @@
 #include "classlib/CDC.h"
 #include "classlib/CDockBar.h"
 #include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
 
@@ -142,7 +143,29 @@ CSize CExtToolControlBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
   return CalcLayoutByMode(dwMode, nLength);
 }
 
+LPCTSTR CExtToolControlBar::GetCmdProfileName() const {
+  if (m_nProfileScopes > 0 && m_bProfileCached) return m_strProfileCached;
+  LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(GetSafeHwnd());
+  if (m_nProfileScopes > 0) {
+    m_strProfileCached = strProfile;
+    m_bProfileCached = true;
+  }
+  return strProfile;
+}
+
+CExtToolControlBar::ProfileScope::ProfileScope(const CExtToolControlBar* pBar) : m_pBar(pBar) {
+  if (m_pBar != NULL) ++m_pBar->m_nProfileScopes;
+}
+
+CExtToolControlBar::ProfileScope::~ProfileScope() {
+  if (m_pBar != NULL && --m_pBar->m_nProfileScopes == 0) {
+    m_pBar->m_bProfileCached = false;
+    m_pBar->m_strProfileCached = NULL;
+  }
+}
+
 CSize CExtToolControlBar::CalcLayoutByMode(DWORD dwMode, int nLength) {
+  ProfileScope profileScope(this);
   if ((m_nLayoutState & LAYOUT_NESTED_PASS) == 0) m_nLayoutState &= BYTE(~LAYOUT_FILLS_ROW);
   const CSize sizeDefault = GetDefaultButtonSize();
   const bool bHorzMode = (dwMode & LM_HORZ) != 0;
@@ -483,6 +506,7 @@ void CExtToolControlBar::RequestFrameRecalc() {
 }
 
 void CExtToolControlBar::PlaceButtons() {
+  ProfileScope profileScope(this);
   const int nCount = CountButtons();
   if (GetSafeHwnd() == NULL || nCount == 0) return;
   const bool H = IsHorizontalStyle();

@@ -39,6 +39,7 @@ void CExtToolControlBar::InvalidateButtonArea(int nIndex) {
 }
 
 void CExtToolControlBar::DoPaint(CDC* pDC) {
+  ProfileScope profileScope(this);
   CExtPaintManager* pPM = Painter();
   if (pDC == NULL || pPM == NULL) return;
   CRect rcClient;
