@@ -279,7 +279,11 @@ void CExtGridWnd::DoOuterCellDrag(CExtGridCell* pCell, const CExtGridHitTestInfo
     if (wndImage.GetSafeHwnd() != NULL) wndImage.UpdateWindow();
     if (wndMarker.GetSafeHwnd() != NULL) wndMarker.UpdateWindow();
     UpdateWindow();
-    CExtPaintManager::PumpPaintMessagesAll(true, true, true);
+    // Not while a quit is pending: a filtered peek can answer WM_QUIT, and the
+    // paint pump would take it for a paint message without end.
+    MSG msgQuit;
+    if (!::PeekMessageA(&msgQuit, NULL, WM_QUIT, WM_QUIT, PM_NOREMOVE))
+      CExtPaintManager::PumpPaintMessagesAll(true, true, true);
   };
 
   CExtModalLoop loop;
@@ -302,7 +306,12 @@ void CExtGridWnd::DoOuterCellDrag(CExtGridCell* pCell, const CExtGridHitTestInfo
     if (IsButtonDown(m) || IsMenuOrAcceleratorCommand(msg)) return CExtModalLoop::VERDICT_END_KEEP;
     if (IsMouseMessage(m) && msg.hwnd != hWndGrid) return CExtModalLoop::VERDICT_END_KEEP;
     if (msg.hwnd != hWndGrid) return CExtModalLoop::VERDICT_PUMP;
-    if (m == nButtonUp) return CExtModalLoop::VERDICT_END;
+    if (m == nButtonUp) {
+      // The release point counts as the last move: moves merged into the
+      // release still drop where the button went up.
+      onMove(CPoint(short(LOWORD(msg.lParam)), short(HIWORD(msg.lParam))));
+      return CExtModalLoop::VERDICT_END;
+    }
     if (IsButtonUp(m)) return CExtModalLoop::VERDICT_END_KEEP;
     if (m == WM_MOUSEWHEEL) return CExtModalLoop::VERDICT_REMOVE;
     if (m == WM_MOUSEMOVE) {
@@ -319,6 +328,9 @@ void CExtGridWnd::DoOuterCellDrag(CExtGridCell* pCell, const CExtGridHitTestInfo
     bDropOnCell = bRemoveOnRelease = false;
     nInsertPos = -1;
   };
+  // The move that started the drag was the press loop's: the drag starts
+  // from where the pointer is now.
+  onMove(ptCursor);
   const CExtModalLoop::Result nResult = loop.Run();
   if (nResult == CExtModalLoop::RESULT_QUIT) {
     bDropOnCell = bRemoveOnRelease = false;
