@@ -164,23 +164,26 @@ TEST(GridCellActions, AltUpIsSwallowedAndAltDownOpensTheList) {
     EXPECT_EQ(DWORD(0x50200160), tcsi.m_dwListBoxStyles);
     return true;
   };
-  testing_support::input::Key(VK_MENU, true);
+  auto holdAlt = [](bool bDown) {
+    testing_support::input::Key(VK_MENU, bDown);
+    return WaitFor([&] { return ((::GetKeyState(VK_MENU) & 0x8000) != 0) == bDown; });
+  };
+  // Alt is always released after another key: alone it would open the
+  // window's menu.
+  ASSERT_TRUE(holdAlt(true));
   EXPECT_TRUE(cell.OnSysKey(fx.m_grid, true, VK_UP, 1, 0));
   EXPECT_EQ(0, nDropped);
   EXPECT_TRUE(cell.OnSysKey(fx.m_grid, true, VK_DOWN, 1, 0));
-  testing_support::input::Key(VK_MENU, false);
   EXPECT_EQ(1, nDropped);
   EXPECT_EQ(1, nRowDropped);
-  // Real keys through the grid: Alt+Down drops again.
-  testing_support::input::Key(VK_MENU, true);
+  // Real keys through the grid: Alt+Up is swallowed, Alt+Down drops again.
+  testing_support::input::Tap(VK_UP);
   testing_support::input::Tap(VK_DOWN);
-  testing_support::input::Key(VK_MENU, false);
   EXPECT_TRUE(WaitFor([&] { return nDropped == 2; }));
   // Without a drop-down button neither key is taken.
-  CLoopTextCell& plain = fx.Cell(1, 1);
-  testing_support::input::Key(VK_MENU, true);
-  EXPECT_FALSE(plain.OnSysKey(fx.m_grid, true, VK_UP, 1, 0));
-  testing_support::input::Key(VK_MENU, false);
+  EXPECT_FALSE(fx.Cell(1, 1).OnSysKey(fx.m_grid, true, VK_UP, 1, 0));
+  EXPECT_FALSE(fx.Cell(1, 1).OnSysKey(fx.m_grid, true, VK_DOWN, 1, 0));
+  holdAlt(false);
 }
 
 TEST(GridCellActions, ShiftClickOnAHeaderReplacesTheOrderUnlessMultiColumnSorting) {

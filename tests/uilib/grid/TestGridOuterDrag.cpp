@@ -52,7 +52,11 @@ struct CountingDragFixture {
     }
     m_grid.UpdateScrollBars();
     m_grid.RedrawAfterLayout();
-    ::SetForegroundWindow(m_pHost->GetSafeHwnd());
+    // Keys reach this thread only while its window is the foreground one.
+    testing_support::WaitFor([&] {
+      ::SetForegroundWindow(m_pHost->GetSafeHwnd());
+      return ::GetForegroundWindow() == m_pHost->GetSafeHwnd();
+    });
     m_grid.SetFocus();
     WaitFor([&] { return ::GetFocus() == m_grid.GetSafeHwnd(); });
   }
