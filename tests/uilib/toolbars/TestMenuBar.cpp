@@ -489,6 +489,24 @@ TEST(MenuBarMdi, AMaximizedDocumentGetsItsButtonsAndLosesThemWhenRestored) {
   EXPECT_TRUE(WaitFor([&] { return f.DocButton() == NULL && f.RightButton() == NULL; }));
 }
 
+TEST(MenuBarMdi, TheBarsEndTakesItsButtonCommandAndItsHooksAway) {
+  MdiFrame f;
+  CMDIChildWnd* pChild = f.NewChild(WS_OVERLAPPEDWINDOW);
+  pChild->MDIMaximize();
+  ASSERT_TRUE(WaitFor([&] { return f.DocButton() != NULL; }));
+  const UINT nCmdID = f.pBar->GetMdiButtonCmdId();
+  ASSERT_NE(nullptr, g_CmdManager->FindCommand(kProfile, nCmdID));
+  EXPECT_TRUE(f.pBar->IsWindowHooked(pChild->m_hWnd));
+  f.pBar->DestroyWindow();  // deletes the bar
+  EXPECT_EQ(nullptr, g_CmdManager->FindCommand(kProfile, nCmdID));
+  // The frame, its client and the document still work without the hooks.
+  pChild->MDIRestore();
+  EXPECT_FALSE(::IsZoomed(pChild->m_hWnd));
+  f.m_pFrame->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(400, 300));
+  PumpMessages(30);
+  EXPECT_TRUE(::IsWindow(f.m_pFrame->m_hWndMDIClient));
+}
+
 TEST(MenuBarMdi, CaptionButtonsFollowTheDocumentsStylesAndSystemMenu) {
   MdiFrame f;
   // Without a minimize box: one restore (the maximize-only box) and close.
