@@ -81,6 +81,7 @@ void CExtGridCell::OnButtonPressed(CExtGridWnd& wndGrid, INT nButtonType, const 
                                       nColNo, nRowNo, nColType, nRowType))
     return;
   const HWND hWndGrid = wndGrid.GetSafeHwnd();
+  // Only inner cells: an outer cell has no focus position.
   if (nColType == 0 && nRowType == 0) FocusAndSelectOnly(wndGrid, nColNo, nRowNo);
   bool bChanged = false, bDropped = false;
   switch (nButtonType) {

@@ -221,6 +221,7 @@ LRESULT CExtPopupInplaceListBox::OnControlInput(CExtPopupControlMenuWnd::CONTROL
       const MOUSEHOOKSTRUCTEX* pMHS = reinterpret_cast<const MOUSEHOOKSTRUCTEX*>(info.m_lParamHook);
       const short nDelta = pMHS != NULL ? short(HIWORD(pMHS->mouseData)) : 0;
       if ((GetStyle() & WS_VSCROLL) == 0 || nCount <= 0 || nDelta == 0) return 1;
+      // Every supported system has the wheel: no system version check.
       UINT nLines = 3;
       ::SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0);
       INT nStep = INT(nLines);
