@@ -1,14 +1,19 @@
 // Docking cases: the floating frame's non-client area as the frame paints it
 // (border, caption with the bar's text, close and options buttons in their
 // states), and the outlines a drag draws with the halftone brush, the
-// tabbed one with its tab notch.
+// tabbed one with its tab notch; and a tabbed container's tab strip at the
+// bottom and, with tabs on top by default, at the top, from a real container.
 
 #include "tools/painter_cases/PainterCases.h"
 
 #include <algorithm>
 
+#include "classlib/CFrameWnd.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
+#include "uilib/docking/CExtDynTabWnd.h"
+#include "uilib/foundation/CExtMemoryDC.h"
 
 namespace {
 
@@ -84,6 +89,80 @@ void PaintOutline(const Paint& p) {
   CExtControlBar::g_bTabsOnTopDefault = bTabsOnTop;
 }
 
+// A hidden frame with two bars tabbed together on its left side and a third
+// bar on its right, whose preview tab a drag would show in the strip.
+struct TabbedScene {
+  CFrameWnd* pFrame = NULL;
+  CExtDynTabControlBar* pContainer = NULL;
+  CExtControlBar* pFirst = NULL;
+  CExtControlBar* pSecond = NULL;
+  CExtControlBar* pThird = NULL;
+  bool bReady = false;
+
+  CExtControlBar* NewBar(UINT nID, const char* pszName, UINT nSide) {
+    CExtControlBar* pBar = new CExtControlBar;
+    pBar->m_bAutoDelete = TRUE;
+    if (!pBar->Create(pszName, pFrame, nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER)) {
+      delete pBar;
+      return NULL;
+    }
+    pBar->EnableDocking(CBRS_ALIGN_ANY);
+    ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, pBar->m_hWnd, NULL,
+                      NULL, NULL);
+    return pBar->DockIntoFrameSide(nSide, false) ? pBar : NULL;
+  }
+  TabbedScene() {
+    pFrame = new CFrameWnd;
+    if (!pFrame->Create(NULL, "scene", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400))) return;
+    if (!CExtControlBar::FrameEnableDocking(pFrame)) return;
+    pFirst = NewBar(0xE910, "Solution", AFX_IDW_DOCKBAR_LEFT);
+    pSecond = NewBar(0xE911, "Classes", AFX_IDW_DOCKBAR_LEFT);
+    pThird = NewBar(0xE912, "Output", AFX_IDW_DOCKBAR_RIGHT);
+    if (pFirst == NULL || pSecond == NULL || pThird == NULL) return;
+    pFrame->RecalcLayout();
+    if (!pFirst->DockIntoTabbedContainer(pSecond, -1, NULL, true)) return;
+    pFrame->RecalcLayout();
+    pContainer = pFirst->GetTabbedContainer();
+    bReady = pContainer != NULL && pContainer->GetTabCount() == 2;
+  }
+};
+
+// The container laid out in the cell: the pages' area in the window colour
+// (the pages are empty edit controls) and the strip where the container puts
+// it, drawn by the strip itself.
+void PaintTabbedContainer(const Paint& p) {
+  CRect rc(p.rc);
+  rc.NormalizeRect();
+  if (rc.Width() < 40 || rc.Height() < 30) return;
+  static TabbedScene s_scene;
+  if (!s_scene.bReady) return;
+  const int s = p.nState;
+  CExtDynTabControlBar* pContainer = s_scene.pContainer;
+  CExtDynTabWnd* pStrip = pContainer->GetTabStrip();
+  const BYTE bTabsOnTop = CExtControlBar::g_bTabsOnTopDefault;
+  CExtControlBar::g_bTabsOnTopDefault = s >= 3 ? 1 : 0;
+  pContainer->SelectPage(s == 1 || s == 4 ? s_scene.pSecond : s_scene.pFirst);
+  if (s == 2 || s == 5) pContainer->InsertTemporaryBar(s_scene.pThird, -1, false);
+  pContainer->RepositionChildWindow(rc.Width(), rc.Height(), false);
+  pStrip->RefreshStrip(true);
+  CRect rcStrip;
+  pStrip->GetWindowRect(&rcStrip);
+  pContainer->ScreenToClient(&rcStrip);
+  rcStrip.OffsetRect(rc.TopLeft());
+  rcStrip &= rc;
+  p.dc.FillSolidRect(&rc, p.pm.ColorByIndex(COLOR_WINDOW));
+  if (!rcStrip.IsRectEmpty()) {
+    // The strip draws in its client coordinates, on a surface of its place
+    // in the cell.
+    CExtMemoryDC dc(&p.dc, &rcStrip,
+                    CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_COPY_TARGET |
+                        CExtMemoryDC::MEMDC_NO_MAPPING);
+    pStrip->DrawStrip(dc, CRect(0, 0, rcStrip.Width(), rcStrip.Height()));
+  }
+  if (s == 2 || s == 5) pContainer->RemoveTemporaryTabs(false);
+  CExtControlBar::g_bTabsOnTopDefault = bTabsOnTop;
+}
+
 }  // namespace
 
 PAINTER_CASES(Docking) {
@@ -96,4 +175,8 @@ PAINTER_CASES(Docking) {
            {"filled (0)", "filled (1)", "frame (2)", "tabbed (3), tabs below",
             "tabbed, tabs on top", "tabbed, low"},
            CSize(110, 70), PaintOutline});
+  AddCase({kFamily, "tabbed container", "CExtDynTabControlBar, CExtDynTabWnd::DrawStrip",
+           {"tabs below", "second selected", "preview tab", "tabs on top",
+            "on top, second selected", "on top, preview tab"},
+           CSize(200, 80), PaintTabbedContainer});
 }
