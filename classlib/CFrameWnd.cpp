@@ -20,6 +20,8 @@ void CDocument::SetTitle(LPCSTR lpszTitle) { m_strTitle = lpszTitle != NULL ? lp
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_WM_CREATE()
+  ON_WM_SETCURSOR()
+  ON_WM_SYSCOMMAND()
   ON_WM_SIZE()
   ON_WM_CLOSE()
   ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
@@ -30,8 +32,49 @@ const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 
 CFrameWnd::CFrameWnd()
     : m_nWindow(-1), m_nIdleFlags(0), m_rectBorder(0, 0, 0, 0), m_bHelpMode(FALSE),
-      m_pFloatingFrameClass(NULL), m_nIDLastMessage(0), m_pDocument(NULL),
-      m_bInRecalcLayout(FALSE) {}
+      m_bAutoMenuEnable(TRUE), m_pFloatingFrameClass(NULL), m_nIDLastMessage(0),
+      m_pDocument(NULL), m_bInRecalcLayout(FALSE), m_bHelpSysCommandQueued(FALSE) {}
+
+void CFrameWnd::SetHelpMode(BOOL bOn) {
+  m_bHelpMode = bOn;
+  m_bHelpSysCommandQueued = FALSE;
+  if (m_hWnd == NULL) return;
+  POINT pt;
+  if (::GetCursorPos(&pt) && ::WindowFromPoint(pt) != NULL) {
+    HWND hWndUnder = ::WindowFromPoint(pt);
+    if (hWndUnder == m_hWnd || ::IsChild(m_hWnd, hWndUnder))
+      ::SetCursor(::LoadCursorA(NULL, bOn ? MAKEINTRESOURCEA(32651) /* IDC_HELP */ : IDC_ARROW));
+  }
+}
+
+BOOL CFrameWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+  if (m_bHelpMode) {
+    ::SetCursor(::LoadCursorA(NULL, MAKEINTRESOURCEA(32651) /* IDC_HELP */));
+    return TRUE;
+  }
+  return CWnd::OnSetCursor(pWnd, nHitTest, message);
+}
+
+void CFrameWnd::OnSysCommand(UINT nID, LPARAM lParam) {
+  if (m_bHelpMode) {
+    switch (nID & 0xFFF0) {
+      case SC_SIZE: case SC_MOVE: case SC_MINIMIZE: case SC_MAXIMIZE: case SC_NEXTWINDOW:
+      case SC_PREVWINDOW: case SC_CLOSE: case SC_RESTORE: case SC_TASKLIST:
+        // Queued once for a help loop to find; met again, no loop took it:
+        // help mode ends without carrying the command out.
+        if (!m_bHelpSysCommandQueued) {
+          m_bHelpSysCommandQueued = TRUE;
+          PostMessage(WM_SYSCOMMAND, nID, lParam);
+        } else {
+          SetHelpMode(FALSE);
+        }
+        return;
+      default:
+        break;
+    }
+  }
+  CWnd::OnSysCommand(nID, lParam);
+}
 
 CFrameWnd::~CFrameWnd() {
   // Bars that outlive their frame's object must not reach back to it.

@@ -102,8 +102,12 @@ class CFrameWnd : public CWnd {
   UINT m_nIdleFlags;  // IdleFlags
   // Space the pane leaves at each side of the client area.
   CRect m_rectBorder;
-  // Context help mode (Shift+F1) of this frame.
+  // Context help mode (Shift+F1) of this frame: the help cursor shows over
+  // it, and system commands chosen meanwhile are not carried out but asked
+  // about (a modal help loop finds the WM_SYSCOMMAND in the queue).
   BOOL m_bHelpMode;
+  // Commands without an update handler are disabled at idle time.
+  BOOL m_bAutoMenuEnable;
   // The frame's control bars, dock bars included, in order of creation.
   CPtrList m_listControlBars;
   // The class of the floating frames EnableDocking's bars float in.
@@ -118,6 +122,8 @@ class CFrameWnd : public CWnd {
   BOOL IsFrameWnd() const override;
 
 // Operations
+  // Enters or leaves context help mode.
+  virtual void SetHelpMode(BOOL bOn);
   // Lays the bars and the pane out now. bNotify is kept for frames that
   // tell embedded items of a new layout; the base has none.
   virtual void RecalcLayout(BOOL bNotify = TRUE);
@@ -159,6 +165,8 @@ class CFrameWnd : public CWnd {
 
 // Implementation
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  void OnSysCommand(UINT nID, LPARAM lParam);
   void OnSize(UINT nType, int cx, int cy);
   void OnClose();
   LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
@@ -171,6 +179,8 @@ class CFrameWnd : public CWnd {
   UINT m_nIDLastMessage;
   CDocument* m_pDocument;
   BOOL m_bInRecalcLayout;
+  // A system command of help mode waits in the queue.
+  BOOL m_bHelpSysCommandQueued;
 
   DECLARE_MESSAGE_MAP()
 };

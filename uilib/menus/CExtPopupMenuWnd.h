@@ -258,6 +258,9 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd {
   CExtPopupMenuWnd* GetParentPopup() const { return m_pWndParentMenu; }
   bool IsTopLevel() const { return (m_nPopupFlags & POPUP_TOP_LEVEL) != 0; }
   virtual HWND GetCmdReceiverHWND() const { return m_hWndCmdReceiver; }
+  // The window that hears the popup's notifications; the items keep the
+  // receivers they were built with.
+  void SetCmdReceiverHWND(HWND hWnd) { m_hWndCmdReceiver = hWnd; }
   // The highlighted item, -1 for none, or a scroll area code.
   virtual INT GetCurrentItemIndex() const { return m_nCurIndex; }
   // Some items are hidden as rarely used; the expand row shows them.

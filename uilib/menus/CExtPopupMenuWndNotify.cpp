@@ -72,7 +72,11 @@ bool CExtPopupMenuWnd::ITEM_COVERING_EVENT::Notify() {
   } else if (m_pBarButton != NULL) {
     CExtToolControlBar* pBar = m_pBarButton->GetBarOf();
     if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return false;
-    // FIXME: a bar busy with its own tracking says so once bars track.
+    // A bar busy resizing a row, moving a splitter or being dragged hears
+    // nothing.
+    if ((pBar->GetTrackingFlags() & (CExtControlBar::TRACK_ROW_RESIZE | CExtControlBar::TRACK_SPLITTER |
+                                     CExtControlBar::TRACK_DRAG)) != 0)
+      return false;
     CFrameWnd* pFrame = pBar->GetParentFrame();
     hWndTarget = pFrame != NULL ? pFrame->GetSafeHwnd() : ::GetParent(pBar->GetSafeHwnd());
   }

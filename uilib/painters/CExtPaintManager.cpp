@@ -26,6 +26,7 @@ IMPLEMENT_SERIAL(CExtPaintManagerStudio2005, CExtPaintManagerOffice2003,
 // Statics ---------------------------------------------------------------------
 
 CObject* CExtPaintManager::g_pRenderingParentBackground = NULL;
+CObject* CExtPaintManager::g_pObjectPaintedUnderMenu = NULL;
 const UINT CExtPaintManager::g_nMsgPaintInheritedBackground =
     ::RegisterWindowMessageA("CExtPaintManager::g_nMsgPaintInheritedBackground");
 

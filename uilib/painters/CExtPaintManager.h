@@ -212,6 +212,9 @@ class CExtPaintManager : public CObject {
   // that rendering), NULL otherwise. Painters then leave the child's own
   // window background out.
   static CObject* g_pRenderingParentBackground;
+  // The object a tool bar paints into the surface of the popup menu that
+  // drops from it right now (its tracked button), NULL otherwise.
+  static CObject* g_pObjectPaintedUnderMenu;
 
   static CExtAnimationParameters g_AnimationParamsNone;
   static CExtAnimationParameters g_AnimationParamsFast;
@@ -606,6 +609,9 @@ class CExtPaintManager : public CObject {
   virtual void DrawDropMarker(CDC& dc, const RECT& rcItem, bool bBefore,
                               bool bVerticalMarker);
   virtual void DrawCustomizeSelectionFrame(CDC& dc, const RECT& rc);
+  // Called before a tracked bar button is painted into its popup menu's
+  // surface; the base painter draws nothing.
+  virtual void DrawColorButtonIndicator(CDC& dc, CObject* pHelperSrc, LPARAM lParam = 0);
   virtual INT GetDefaultMetric8();
   virtual void DrawReservedHook(CDC& dc, const RECT& rc, UINT nWhat,
                                 bool bFlag, CObject* pHelperSrc,

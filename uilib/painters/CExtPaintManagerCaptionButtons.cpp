@@ -216,3 +216,6 @@ void CExtPaintManager::DrawCustomizeSelectionFrame(CDC& dc, const RECT& rc) {
   rcFrame.DeflateRect(1, 1);
   dc.Draw3dRect(&rcFrame, clr, clr);
 }
+
+void CExtPaintManager::DrawColorButtonIndicator(CDC& /*dc*/, CObject* /*pHelperSrc*/,
+                                                LPARAM /*lParam*/) {}

@@ -522,14 +522,6 @@ bool CExtBarButton::IsBarAccepting() const {
   return m_pBar != NULL && m_pBar->AcceptsButton(const_cast<CExtBarButton*>(this));
 }
 
-void CExtBarButton::ExecuteCommand() {
-  if (m_pBar != NULL && m_pBar->OnButtonCommand(this)) return;
-  CWnd* pTarget = CommandTarget();
-  if (pTarget == NULL || IsSeparatorItem() || IsDisabledItem()) return;
-  pTarget->PostMessage(WM_COMMAND, WPARAM(m_nCmdIdEffective & 0xFFFF),
-                       LPARAM(m_pBar->GetSafeHwnd()));
-}
-
 bool CExtBarButton::IsCustomizable() const {
   return !IsSeparatorItem() && (m_pCtrl == NULL || m_pCtrl->GetSafeHwnd() == NULL) &&
          m_pNodeActive != NULL;

@@ -14,8 +14,11 @@
 // paints itself through the installed painter and animates hover and press
 // changes through the bar's animation site.
 //
-// FIXME: tracking, popup menus, command execution, tips and customize-mode
-// drop positions come with the tool-bar input and customization work.
+// Sources: CExtBarButton.cpp (state, measuring, painting),
+// CExtBarButtonCommands.cpp (hover, clicks, the drop-down menu, running the
+// command, command-UI updates, tips and help ids).
+//
+// FIXME: customize-mode drop positions and cursors come with customization.
 
 #include "classlib/CArray.h"
 #include "classlib/CControlBar.h"
@@ -29,6 +32,7 @@ class CWnd;
 class CExtCmdIcon;
 class CExtCmdItem;
 class CExtCustomizeCmdTreeNode;
+class CExtPopupMenuWnd;
 class CExtToolControlBar;
 
 class CExtBarButton : public CObject, public CExtAnimationClient {
@@ -163,12 +167,31 @@ class CExtBarButton : public CObject, public CExtAnimationClient {
                             bool bChildrenFlag);
   virtual int QueryPaintValue(CDC& dc) const;
   virtual bool IsBarAccepting() const;
-  // A click released over the button runs its command: a WM_COMMAND to the
-  // command target.
-  // FIXME: the full press, drop-down and command-UI handling comes with the
-  // tool-bar input work.
+  // True when the button takes the double click itself.
   virtual bool OnDblClick(CPoint /*point*/) { return false; }
+  // Runs the command of the effective id in the bar's owner (WM_COMMAND,
+  // or WM_SYSCOMMAND for system-menu ids), when its profile knows it.
   virtual void ExecuteCommand();
+  // The mouse entered (bEnter) or left the button; bSuppressTips tells
+  // whether the frame asked for no tips.
+  virtual void HandleHover(CPoint point, bool bEnter, BYTE& bSuppressTips);
+  // Press (bDown) or release of the left button at a client point.
+  virtual void HandleClick(CPoint point, bool bDown);
+  // Opens the button's drop-down menu at a client point; always -1.
+  virtual UINT OpenPopup(CPoint point, bool bSelectFirst, bool bNoAnimation);
+  // Updates the button's state through the command target's update
+  // handlers (NULL: the bar's owner, else its parent).
+  virtual void RefreshCmdUI(CWnd* pTarget, bool bDisableIfNoHandler, int nIndex);
+  // Fills the tool info (may be NULL): the command id, or -1 for no tip.
+  virtual INT_PTR QueryTip(CPoint point, TOOLINFO* pTI) const;
+  // The help id of the button, -1 without one, -3 when help mode did not
+  // choose one.
+  virtual int QueryHelpId(CPoint point);
+  // The popup alignment code (1 right, 3 left, 4 below, 6 above) of the
+  // button's menu, with a ribbon node's own flags.
+  virtual UINT GetTrackAlignment() const;
+  // A cursor of its own over the point in customize mode, or NULL.
+  virtual HCURSOR SetCustomizeCursor(CPoint /*point*/) { return NULL; }
   virtual bool IsCustomizable() const;
   virtual void SyncHiddenToNode();
   virtual CExtCustomizeCmdTreeNode* CommandNode(bool bBasic = false) const {
@@ -211,6 +234,8 @@ class CExtBarButton : public CObject, public CExtAnimationClient {
   // The command item of the button's effective id in the profile of the
   // bar's window.
   CExtCmdItem* FindCmdItem() const;
+  // The same for the basic id.
+  CExtCmdItem* FindCmdItemOfBasicId() const;
   // FindIcon, or one shared empty icon.
   CExtCmdIcon* FindIconOrEmpty() const;
   BYTE GetLayoutFlags() const { return m_nLayoutFlags; }

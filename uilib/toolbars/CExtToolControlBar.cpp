@@ -155,14 +155,6 @@ int CExtToolControlBar::FindButtonByCommand(UINT nCmdID) const {
   return -1;
 }
 
-void CExtToolControlBar::SetTrackedButton(INT nIndex) {
-  if (m_nBtnIdxMenuTracking == nIndex) return;
-  if (CExtBarButton* pOld = ButtonAt(m_nBtnIdxMenuTracking)) pOld->ClearTrackingMark();
-  m_nBtnIdxMenuTracking = nIndex;
-  if (CExtBarButton* pNew = ButtonAt(nIndex)) pNew->SetTrackingMark();
-  if (GetSafeHwnd() != NULL) Invalidate();
-}
-
 void CExtToolControlBar::ClearButtons() {
   for (INT_PTR i = 0; i < m_buttons.GetSize(); ++i) StopClientAnimation(m_buttons[i]);
   // A tracked button of any index, 0 included, loses its menu before the
@@ -433,63 +425,10 @@ bool CExtToolControlBar::IsButtonSkipped(int nIndex) const {
          (pNext->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0;
 }
 
-int CExtToolControlBar::ButtonIndexAt(int x, int y) const {
-  const CPoint pt(x, y);
-  for (int i = 0; i < CountButtons(); ++i) {
-    const CExtBarButton* pTBB = m_buttons[i];
-    if (pTBB->IsSeparatorItem() || !pTBB->HasVisibleBit() ||
-        (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0)
-      continue;
-    if (pTBB->CalcPaintRect().PtInRect(pt)) return i;
-  }
-  return -1;
-}
-
-// Input
-
-void CExtToolControlBar::OnButtonPress(CPoint point) {
-  const int nIndex = ButtonIndexAt(point.x, point.y);
-  CExtBarButton* pTBB = ButtonAt(nIndex);
-  if (pTBB == NULL || pTBB->IsDisabledItem()) return;
-  m_nBtnIdxPressed = nIndex;
-  pTBB->ChangeStyleBits(CExtBarButton::STYLE_PRESSED, 0);
-  ::SetCapture(m_hWnd);
-  InvalidateButtonArea(nIndex);
-}
-
-void CExtToolControlBar::OnButtonRelease(CPoint point) {
-  const int nPressed = m_nBtnIdxPressed;
-  m_nBtnIdxPressed = -1;
-  if (::GetCapture() == m_hWnd) ::ReleaseCapture();
-  CExtBarButton* pTBB = ButtonAt(nPressed);
-  if (pTBB == NULL) return;
-  pTBB->ChangeStyleBits(0, CExtBarButton::STYLE_PRESSED);
-  InvalidateButtonArea(nPressed);
-  if (ButtonIndexAt(point.x, point.y) == nPressed) pTBB->ExecuteCommand();
-}
-
 LRESULT CExtToolControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT lInputResult = 0;
+  if (HandleInputMessage(message, wParam, lParam, lInputResult)) return lInputResult;
   switch (message) {
-    case WM_LBUTTONDOWN:
-      OnButtonPress(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
-      if (m_nBtnIdxPressed >= 0) return 0;
-      break;
-    case WM_LBUTTONUP:
-      if (m_nBtnIdxPressed >= 0) {
-        OnButtonRelease(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
-        return 0;
-      }
-      break;
-    case WM_CANCELMODE:
-    case WM_CAPTURECHANGED:
-      if (m_nBtnIdxPressed >= 0 && HWND(lParam) != m_hWnd) {
-        CExtBarButton* pTBB = ButtonAt(m_nBtnIdxPressed);
-        const int nPressed = m_nBtnIdxPressed;
-        m_nBtnIdxPressed = -1;
-        if (pTBB != NULL) pTBB->ChangeStyleBits(0, CExtBarButton::STYLE_PRESSED);
-        InvalidateButtonArea(nPressed);
-      }
-      break;
     case WM_NCCALCSIZE:
       if (QueryGripperMetrics()) {
         RECT* pRect = &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0];

@@ -12,12 +12,14 @@
 // Sources: CExtToolControlBar.cpp (object, button array, process-wide
 // options), CExtToolControlBarLayout.cpp (sizing, wrapping, placement),
 // CExtToolControlBarPaint.cpp (painting, the background of hosted
-// controls).
+// controls), CExtToolControlBarInput.cpp (hit testing, hover, mouse and
+// keyboard tracking, tips, context help, button menus, command-UI updates),
+// CExtPanelControlBar.cpp (the panel bar).
 //
-// FIXME: mouse and keyboard tracking, button menus and tips come with the
-// tool-bar input work; command drag and drop with customization.
+// FIXME: command drag and drop come with customization.
 
 #include "classlib/CArray.h"
+#include "classlib/CCmdTarget.h"
 #include "classlib/CGdiObject.h"
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
@@ -29,6 +31,7 @@ class CExtBarContentExpandButton;
 class CExtCustomizeCmdTreeNode;
 class CExtCustomizeSite;
 class CExtMiniDockFrameWnd;
+class CExtPopupBaseWnd;
 
 class CExtToolControlBar : public CExtControlBar {
   DECLARE_DYNCREATE(CExtToolControlBar)
@@ -97,6 +100,25 @@ class CExtToolControlBar : public CExtControlBar {
     BarNameRecord_t() : m_pNode(NULL) {}
   };
 
+  // The command-UI object of a button: m_nID the button's effective id,
+  // m_nIndex its index, m_nIndexMax the button count, m_pOther the bar.
+  class CExtToolControlBarCmdUI : public CCmdUI {
+   public:
+    void Enable(BOOL bOn = TRUE) override;
+    void SetCheck(int nCheck = 1) override;
+    void SetRadio(BOOL bOn = TRUE) override;
+    void SetText(LPCSTR lpszText) override;
+
+   private:
+    // The bar's button at m_nIndex; NULL for the chevron or a bad index.
+    CExtBarButton* Button() const;
+    // Assigns the check style; true when it changed.
+    void ApplyCheckStyle(CExtBarButton* pTBB, int nCheck);
+  };
+
+  // Window timer that relays the frame once no menu is open any more.
+  enum : UINT { TIMER_DELAYED_RELAYOUT = 1092 };
+
   CExtToolControlBar();
   ~CExtToolControlBar() override;
 
@@ -124,6 +146,14 @@ class CExtToolControlBar : public CExtControlBar {
   // The point (screen) lies over the button whose menu a tool bar of the
   // thread tracks: a menu released there stays open.
   static bool IsPointOverTrackedButton(POINT ptScreen);
+  // The callback a button's popup menu paints the tracked button of the bar
+  // (the cookie) onto its own surface with.
+  static void PaintTrackedButtonCallback(LPVOID pCookie, CDC& dc, CExtPopupBaseWnd& popup,
+                                         const RECT& rcExcludeArea, INT nJointSide);
+  // The modal loop of context-help mode over the bar's frame: the help id
+  // of what the user clicked, -3 when help mode ended otherwise (or the
+  // bar's frame is not in help mode, or the loop already runs).
+  static int TrackHelpModeLoop(CExtToolControlBar* pBar);
 
 // Attributes
   BYTE m_nToolBarFlags;
@@ -173,6 +203,24 @@ class CExtToolControlBar : public CExtControlBar {
   bool SetButtonAppendMdiWindowListAt(int nIndex, bool bAppend);
   bool EnsureChevronButton();
   void SetTrackedButton(INT nIndex);
+  // The button at a client point whose style has every required and no
+  // excluded bit; with bNearest, the nearest such button when none contains
+  // the point. -1 when none.
+  int FindButtonAtPoint(int x, int y, UINT nRequiredStyle, UINT nExcludedStyle,
+                        bool bNearest) const;
+  // A point with a negative coordinate becomes the cursor position (client;
+  // (0x7FFF, 0x7FFF) when it cannot be read).
+  void NormalizeHitPoint(CPoint& point) const;
+  // Moves the hover state to the button under the point; true when a
+  // button's hover flag changed.
+  bool UpdateHoverAt(CPoint point, bool bUpdateNow);
+  // Runs the command-UI update of one button against the bar's owner.
+  void UpdateButtonCmdUI(int nIndex);
+  // Opens the button's menu now, or posts g_nMsgTrackButtonMenu with bPost.
+  bool OpenButtonMenu(int nIndex, bool bSelectFirst, bool bPost, bool bKeyboard);
+  // The button the key moves to from the current one (ribbon-style bars
+  // with FLAG_KEY_NAV_HORZ or FLAG_KEY_NAV_VERT); -1 for none.
+  int OnKeyNavigate(UINT nKey, int nCurrent);
 
 // Overrideables (in slot order)
   virtual bool QueryGripperMetrics();
@@ -238,6 +286,10 @@ class CExtToolControlBar : public CExtControlBar {
   bool IsButtonSkipped(int nIndex) const;
 
 // CExtControlBar overrides
+  void UpdateTrackingCursor(CPoint ptClient) override;
+  bool DispatchMouseMove(UINT nFlags, CPoint point) override;
+  int QueryHelpHit(int x, int y) const override;
+  bool IsCustomizeModeActive() const override;
   bool IsFixedSizeBar() const override;
   bool FillsWholeRow() const override { return (m_nLayoutState & LAYOUT_FILLS_ROW) != 0; }
   bool IsRowAdjustable() const override { return !IsPanelLayout(); }
@@ -253,9 +305,14 @@ class CExtToolControlBar : public CExtControlBar {
   CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
   DWORD RecalcDelayShow(AFX_SIZEPARENTPARAMS* lpLayout) override;
   void DoPaint(CDC* pDC) override;
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
 // CWnd overrides
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
+// CExtAnimationSite overrides
+  void OnClientTimerReleased(UINT nTimerId) override;
 
  protected:
   // Selects the measuring font into a DC of the bar and measures each
@@ -265,10 +322,16 @@ class CExtToolControlBar : public CExtControlBar {
   int GapSize();
   // The dock bar's layout rectangle, else the parent's client rectangle.
   CRect AvailableRect() const;
-  // Press and release of the left button over a button: a release over the
-  // pressed button runs its command.
-  void OnButtonPress(CPoint point);
-  void OnButtonRelease(CPoint point);
+  // The mouse, menu and timer messages of the bar's own tracking; true
+  // when handled, with the result.
+  bool HandleInputMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
+  void OnInputLButtonDown(UINT nFlags, CPoint point);
+  void OnInputLButtonUp(UINT nFlags, CPoint point);
+  bool OnInputLButtonDblClk(UINT nFlags, CPoint point);
+  void OnInputCancelMode();
+  LRESULT OnTrackButtonMenu(WPARAM wParam, LPARAM lParam);
+  // The control bar is resizing a row, moving a splitter or dragging.
+  bool IsBarTracking() const;
 
   CExtBarContentExpandButton* m_pChevron;
   CArray<CExtBarButton*, CExtBarButton*> m_buttons;

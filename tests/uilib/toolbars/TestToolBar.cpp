@@ -73,7 +73,8 @@ class CCountingFrame : public CFrameWnd {
  public:
   std::vector<UINT> commands;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_COMMAND && lParam != 0) {
+    // The test's own command ids; buttons send them without a control.
+    if (message == WM_COMMAND && (LOWORD(wParam) & 0xFF00) == 0x6100) {
       commands.push_back(LOWORD(wParam));
       return 0;
     }
@@ -91,6 +92,9 @@ class ToolBarFrameTest : public ::testing::Test {
     ASSERT_TRUE(m_pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                  CRect(40, 40, 640, 440)));
     ::SetForegroundWindow(m_pFrame->m_hWnd);
+    // The frame takes commands in its window procedure, without update
+    // handlers: the command-UI update must not disable them.
+    m_pFrame->m_bAutoMenuEnable = FALSE;
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
     ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
     const COLORREF colors[] = {RGB(200, 30, 30), RGB(30, 150, 30), RGB(30, 30, 200)};
@@ -741,6 +745,8 @@ TEST_F(ToolBarFrameTest, AFloatingBarIsTwoButtonsWideAtLeastAndItsWidthSearchFin
 }
 
 TEST_F(ToolBarFrameTest, AThemedControlOnAFloatingBarGetsTheBarsRowsBehindItInOffice2007) {
+  // The pointer stays off the bar: a hovered button would paint otherwise.
+  testing_support::input::MoveTo({5, 5});
   const UINT ids[] = {kIdC, 0, kIdC};
   CExtToolControlBar* pBar = NewBar(0xE90F, AFX_IDW_DOCKBAR_TOP, {ids, ids + 3});
   g_PaintManager.SelectPainter(new CExtPaintManagerOffice2007_R2_LunaBlue);

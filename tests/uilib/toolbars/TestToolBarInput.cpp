@@ -1,0 +1,537 @@
+// Tool-bar input with real mouse input: hit testing, press and release,
+// double clicks, button menus and their painting, hover while other menus
+// are open, tips, the relayout timer and context-help mode; the buttons'
+// commands, split buttons, auto-change drop-downs and command-UI updates.
+#include "uilib/toolbars/CExtToolControlBar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "classlib/CFrameWnd.h"
+#include "classlib/CMenu.h"
+#include "tests/support/TestSupport.h"
+#include "uilib/docking/CExtMiniDockFrameWnd.h"
+#include "uilib/foundation/CExtCmdItem.h"
+#include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/toolbars/CExtBarButton.h"
+
+using testing_support::PumpMessages;
+using testing_support::WaitFor;
+namespace input = testing_support::input;
+
+namespace {
+
+const UINT kIdA = 0x6201, kIdB = 0x6202, kIdC = 0x6203, kIdItem1 = 0x6211, kIdItem2 = 0x6212;
+
+// Counts the commands, status prompts and layouts of the frame.
+class CInputFrame : public CFrameWnd {
+ public:
+  std::vector<UINT> commands;
+  std::vector<UINT> prompts;
+  int nLayouts = 0;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_COMMAND && (LOWORD(wParam) & 0xFF00) == 0x6200) {
+      commands.push_back(LOWORD(wParam));
+      return 0;
+    }
+    if (message == WM_SETMESSAGESTRING) prompts.push_back(UINT(wParam));
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+  }
+  void RecalcLayout(BOOL bNotify = TRUE) override {
+    ++nLayouts;
+    CFrameWnd::RecalcLayout(bNotify);
+  }
+};
+
+// Counts the relayout timer's ticks.
+class CTimerBar : public CExtToolControlBar {
+ public:
+  int nTicks = 0;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_TIMER && wParam == TIMER_DELAYED_RELAYOUT) ++nTicks;
+    return CExtToolControlBar::WindowProc(message, wParam, lParam);
+  }
+};
+
+class CNoTipsBar : public CExtToolControlBar {
+ public:
+  bool AreScreenTipsShown() const override { return false; }
+};
+
+// Records what a tracked button's menu paints of it.
+class CIndicatorPainter : public CExtPaintManagerXP {
+ public:
+  std::vector<CObject*> indicatorCalls;  // the painted-under-menu object at each call
+  std::vector<CObject*> pushesUnderMenu;
+  void DrawColorButtonIndicator(CDC& dc, CObject* pHelperSrc, LPARAM lParam) override {
+    indicatorCalls.push_back(CExtPaintManager::g_pObjectPaintedUnderMenu);
+    EXPECT_EQ(CExtPaintManager::g_pObjectPaintedUnderMenu, pHelperSrc);
+    CExtPaintManagerXP::DrawColorButtonIndicator(dc, pHelperSrc, lParam);
+  }
+  void DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info) override {
+    if (CExtPaintManager::g_pObjectPaintedUnderMenu != NULL)
+      pushesUnderMenu.push_back(CExtPaintManager::g_pObjectPaintedUnderMenu);
+    CExtPaintManagerXP::DrawPushButton(dc, info);
+  }
+};
+
+POINT Center(CExtToolControlBar* pBar, int nIndex) {
+  CRect rc = pBar->ButtonAt(nIndex)->CalcPaintRect();
+  pBar->ClientToScreen(&rc);
+  return rc.CenterPoint();
+}
+
+// Mouse input queued for a modal loop that has not started yet.
+void RawMouse(POINT screen, DWORD flags) {
+  const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = (screen.x * 65535 + cx / 2) / (cx - 1);
+  in.mi.dy = (screen.y * 65535 + cy / 2) / (cy - 1);
+  in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  ::SendInput(1, &in, sizeof in);
+}
+
+class ToolBarInputTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kProfile = "toolbar-input-profile";
+  void SetUp() override {
+    m_pFrame = new CInputFrame;
+    ASSERT_TRUE(m_pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 CRect(40, 40, 640, 440)));
+    // Commands arrive in the window procedure, not through update handlers.
+    m_pFrame->m_bAutoMenuEnable = FALSE;
+    ::SetForegroundWindow(m_pFrame->m_hWnd);
+    ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
+    ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+    const UINT ids[] = {kIdA, kIdB, kIdC, kIdItem1, kIdItem2};
+    for (UINT nID : ids) {
+      CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, nID);
+      ASSERT_NE(nullptr, pCmd);
+      pCmd->m_sMenuText.Format("Command %04X", nID);
+      pCmd->m_sToolbarText.Format("T%04X", nID);
+    }
+    input::MoveTo({5, 5});
+  }
+  void TearDown() override {
+    CExtPopupMenuWnd::CancelMenuTracking();
+    PumpMessages(20);
+    if (::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
+    g_CmdManager->DeleteProfile(kProfile);
+    g_PaintManager.SelectPainter(NULL);
+    CExtToolControlBar::g_bButtonMenuOpen = 0;
+    input::MoveTo({5, 5});
+  }
+  CExtToolControlBar* NewBar(const std::vector<UINT>& ids, CExtToolControlBar* pBar = NULL) {
+    if (pBar == NULL) pBar = new CExtToolControlBar;
+    pBar->m_bAutoDelete = TRUE;
+    EXPECT_TRUE(pBar->Create("tool bar", m_pFrame, 0xE907,
+                             WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC));
+    EXPECT_TRUE(pBar->InitButtonsFromIds(ids.data(), int(ids.size())));
+    pBar->EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP);
+    m_pFrame->RecalcLayout();
+    PumpMessages(30);
+    return pBar;
+  }
+  // A drop-down menu of two commands on the button.
+  static void AttachMenu(CExtToolControlBar* pBar, int nIndex) {
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuA(hMenu, MF_STRING, kIdItem1, "Item &1");
+    ::AppendMenuA(hMenu, MF_STRING, kIdItem2, "Item &2");
+    ASSERT_TRUE(pBar->SetButtonMenuAt(nIndex, hMenu, true, false, false));
+  }
+  // As the user closes them: the bars hear of it.
+  void CloseMenus() {
+    for (int i = 0; i < 3 && CExtPopupMenuWnd::IsMenuTracking(); ++i) {
+      input::Tap(VK_ESCAPE);
+      WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }, 2000);
+    }
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+    PumpMessages(20);
+  }
+  CInputFrame* m_pFrame = NULL;
+};
+
+}  // namespace
+
+// Hit testing --------------------------------------------------------------------------
+
+TEST_F(ToolBarInputTest, HitTestingFindsContainingThenNearestButtons) {
+  CExtToolControlBar* pBar = NewBar({kIdA, 0, kIdB});
+  const CRect rcA = pBar->ButtonAt(0)->CalcPaintRect();
+  const CRect rcB = pBar->ButtonAt(2)->CalcPaintRect();
+  EXPECT_EQ(0, pBar->ButtonIndexAt(rcA.left + 1, rcA.top + 1));
+  EXPECT_EQ(1, pBar->ButtonIndexAt(pBar->ButtonAt(1)->CalcPaintRect().CenterPoint().x,
+                                   rcA.CenterPoint().y))
+      << "a separator is a button of the bar";
+  EXPECT_EQ(-1, pBar->ButtonIndexAt(rcB.right + 40, rcB.top + 1)) << "without nearest";
+  // Left of the row the first button is nearest; points below the row find
+  // the nearest one too; a style filter leaves out the rest.
+  EXPECT_EQ(0, pBar->FindButtonAtPoint(rcA.left - 60, rcA.CenterPoint().y, 0, 0, true));
+  EXPECT_EQ(2, pBar->FindButtonAtPoint(rcB.CenterPoint().x, rcB.bottom + 30, 0, 0, true));
+  EXPECT_EQ(0, pBar->FindButtonAtPoint(rcA.left - 3, rcA.bottom + 30, 0, 0, true));
+  EXPECT_EQ(-1, pBar->FindButtonAtPoint(rcA.left - 60, rcA.CenterPoint().y, TBBS_CHECKED, 0, true));
+  pBar->ButtonAt(0)->ChangeStyleBits(TBBS_CHECKED, 0);
+  EXPECT_EQ(-1, pBar->FindButtonAtPoint(rcA.CenterPoint().x, rcA.CenterPoint().y, 0,
+                                        TBBS_CHECKED, false));
+  EXPECT_EQ(0, pBar->FindButtonAtPoint(rcA.CenterPoint().x, rcA.CenterPoint().y, TBBS_CHECKED,
+                                       0, false));
+  // A hidden button is never found.
+  pBar->ButtonAt(2)->ChangeStyleBits(TBBS_HIDDEN, 0);
+  EXPECT_EQ(-1, pBar->FindButtonAtPoint(rcB.CenterPoint().x, rcB.CenterPoint().y, 0, 0, false));
+}
+
+// Press and release ----------------------------------------------------------------------
+
+TEST_F(ToolBarInputTest, PressSendsThePromptAndReleaseRunsOneCommand) {
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  const POINT ptB = Center(pBar, 1);
+  input::MoveTo(ptB);
+  input::ButtonDown(ptB);
+  ASSERT_TRUE(WaitFor([&] { return !m_pFrame->prompts.empty() && m_pFrame->prompts.back() == kIdB; }));
+  EXPECT_TRUE(m_pFrame->commands.empty()) << "nothing runs on the press";
+  EXPECT_TRUE((pBar->ButtonAt(1)->StyleBits() & TBBS_PRESSED) != 0);
+  input::ButtonUp(ptB);
+  ASSERT_TRUE(WaitFor([&] { return !m_pFrame->commands.empty(); }));
+  PumpMessages(50);
+  EXPECT_EQ(std::vector<UINT>{kIdB}, m_pFrame->commands);
+  EXPECT_EQ(0u, pBar->ButtonAt(1)->StyleBits() & TBBS_PRESSED);
+}
+
+TEST_F(ToolBarInputTest, ReleasingOutsideRunsNothingAndKeepsTheOtherStyleBits) {
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  pBar->ButtonAt(0)->AssignStyleBits(TBBS_CHECKBOX | TBBS_CHECKED);
+  const UINT nBefore = pBar->ButtonAt(0)->StyleBits();
+  const POINT ptA = Center(pBar, 0);
+  input::MoveTo(ptA);
+  input::ButtonDown(ptA);
+  ASSERT_TRUE(WaitFor([&] { return (pBar->ButtonAt(0)->StyleBits() & TBBS_PRESSED) != 0; }));
+  CRect rcFrame;
+  m_pFrame->GetWindowRect(&rcFrame);
+  const POINT ptOutside = {rcFrame.CenterPoint().x, rcFrame.bottom - 40};
+  input::MoveTo(ptOutside);
+  ASSERT_TRUE(WaitFor([&] { return (pBar->ButtonAt(0)->StyleBits() & TBBS_PRESSED) == 0; }))
+      << "the pressed look follows the mouse";
+  input::ButtonUp(ptOutside);
+  PumpMessages(100);
+  EXPECT_TRUE(m_pFrame->commands.empty());
+  EXPECT_EQ(nBefore, pBar->ButtonAt(0)->StyleBits());
+  EXPECT_FALSE(pBar->ButtonAt(0)->HasTrackingMark());
+  EXPECT_EQ(-1, pBar->m_nBtnIdxPressed);
+}
+
+TEST_F(ToolBarInputTest, ACheckBoxButtonTogglesOnRelease) {
+  CExtToolControlBar* pBar = NewBar({kIdA});
+  pBar->ButtonAt(0)->AssignStyleBits(TBBS_CHECKBOX | TBBS_INDETERMINATE);
+  input::Click(Center(pBar, 0));
+  ASSERT_TRUE(WaitFor([&] { return !m_pFrame->commands.empty(); }));
+  EXPECT_EQ(UINT(TBBS_CHECKBOX | TBBS_CHECKED), pBar->ButtonAt(0)->StyleBits())
+      << "indeterminate is cleared first, then the check toggles";
+}
+
+TEST_F(ToolBarInputTest, ADoubleClickIsASecondClickAndFloatsTheBarOnASeparator) {
+  CExtToolControlBar* pBar = NewBar({kIdA, 0, kIdB});
+  input::DoubleClick(Center(pBar, 2));
+  ASSERT_TRUE(WaitFor([&] { return m_pFrame->commands.size() >= 2; }));
+  PumpMessages(50);
+  EXPECT_EQ((std::vector<UINT>{kIdB, kIdB}), m_pFrame->commands);
+  ASSERT_FALSE(pBar->IsInFloatingFrame());
+  input::DoubleClick(Center(pBar, 1));
+  ASSERT_TRUE(WaitFor([&] { return pBar->IsInFloatingFrame(); }));
+  EXPECT_EQ(2u, m_pFrame->commands.size());
+}
+
+// Button menus ----------------------------------------------------------------------------
+
+TEST_F(ToolBarInputTest, OpenButtonMenuRefusesAndPostsAsAsked) {
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB, kIdC});
+  AttachMenu(pBar, 0);
+  AttachMenu(pBar, 1);
+  EXPECT_FALSE(pBar->OpenButtonMenu(2, false, false, false)) << "no menu";
+  EXPECT_FALSE(pBar->OpenButtonMenu(7, false, false, false)) << "bad index";
+  pBar->ButtonAt(1)->ChangeStyleBits(TBBS_DISABLED, 0);
+  EXPECT_FALSE(pBar->OpenButtonMenu(1, false, false, false)) << "disabled";
+  pBar->ButtonAt(1)->AssignStyleBits(TBBS_HIDDEN);
+  EXPECT_FALSE(pBar->OpenButtonMenu(1, false, false, false)) << "hidden";
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
+
+  input::MoveTo(Center(pBar, 0));
+  ASSERT_TRUE(pBar->OpenButtonMenu(0, true, true, false));
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking()) << "posted: nothing opened yet";
+  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  EXPECT_EQ(0, pBar->m_nBtnIdxMenuTracking);
+  EXPECT_TRUE(CExtToolControlBar::g_bButtonMenuOpen != 0);
+  EXPECT_TRUE(pBar->OpenButtonMenu(0, true, false, false)) << "already open";
+  CloseMenus();
+  EXPECT_EQ(-1, pBar->m_nBtnIdxMenuTracking);
+  EXPECT_EQ(0u, pBar->ButtonAt(0)->StyleBits() & (TBBS_PRESSED | TBBS_CHECKED));
+}
+
+TEST_F(ToolBarInputTest, ATrackedButtonIsPaintedIntoItsMenuWithThePointerSet) {
+  CIndicatorPainter* pPainter = new CIndicatorPainter;
+  g_PaintManager.SelectPainter(pPainter);
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  AttachMenu(pBar, 1);
+  input::Click(Center(pBar, 1));
+  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  ASSERT_TRUE(WaitFor([&] { return !pPainter->indicatorCalls.empty(); }));
+  EXPECT_EQ(pBar->ButtonAt(1), pPainter->indicatorCalls.front());
+  ASSERT_FALSE(pPainter->pushesUnderMenu.empty());
+  EXPECT_EQ(pBar->ButtonAt(1), pPainter->pushesUnderMenu.front());
+  EXPECT_EQ(nullptr, CExtPaintManager::g_pObjectPaintedUnderMenu);
+  EXPECT_TRUE((pBar->ButtonAt(1)->StyleBits() & TBBS_PRESSED) != 0) << "restored after painting";
+  EXPECT_TRUE(m_pFrame->commands.empty()) << "a menu button runs nothing on its press";
+  CloseMenus();
+  EXPECT_EQ(nullptr, CExtPaintManager::g_pObjectPaintedUnderMenu);
+}
+
+TEST_F(ToolBarInputTest, MovingToAnotherButtonWhileAMenuIsOpenSwitchesMenus) {
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB, kIdC});
+  AttachMenu(pBar, 0);
+  AttachMenu(pBar, 2);
+  input::Click(Center(pBar, 0));
+  ASSERT_TRUE(WaitFor([&] { return CExtPopupMenuWnd::IsMenuTracking() && pBar->m_nBtnIdxMenuTracking == 0; }));
+  // Moves while the menu still fades in are the menu's.
+  ASSERT_TRUE(WaitFor([] {
+    CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+    return pMenu != NULL && pMenu->IsAnimationFinished();
+  }));
+  input::MoveTo(Center(pBar, 1));
+  input::MoveTo(Center(pBar, 2));
+  ASSERT_TRUE(WaitFor([&] { return pBar->m_nBtnIdxMenuTracking == 2; }));
+  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  EXPECT_EQ(0u, pBar->ButtonAt(0)->StyleBits() & TBBS_PRESSED);
+  EXPECT_TRUE(m_pFrame->commands.empty());
+  CloseMenus();
+}
+
+TEST_F(ToolBarInputTest, SplitButtonsOpenOnTheArrowAndRunOnTheMainPart) {
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  AttachMenu(pBar, 0);
+  pBar->ButtonAt(0)->SetSplitDropDown(true);
+  m_pFrame->RecalcLayout();
+  PumpMessages(30);
+  CRect rcArrow = pBar->ButtonAt(0)->DropDownArea();
+  pBar->ClientToScreen(&rcArrow);
+  CRect rcButton = pBar->ButtonAt(0)->CalcPaintRect();
+  pBar->ClientToScreen(&rcButton);
+  const POINT ptArrow = rcArrow.CenterPoint();
+  const POINT ptMain = {rcButton.left + 3, rcButton.CenterPoint().y};
+  ASSERT_LT(ptMain.x, rcArrow.left);
+
+  input::MoveTo(ptArrow);
+  input::ButtonDown(ptArrow);
+  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); })) << "opens on the press";
+  input::ButtonUp(ptArrow);
+  PumpMessages(100);
+  EXPECT_TRUE(m_pFrame->commands.empty());
+  CloseMenus();
+
+  input::MoveTo(ptMain);
+  input::ButtonDown(ptMain);
+  PumpMessages(50);
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
+  input::MoveTo(ptArrow);
+  input::ButtonUp(ptArrow);
+  ASSERT_TRUE(WaitFor([&] { return !m_pFrame->commands.empty(); }))
+      << "a press on the main part runs the command, released on the arrow too";
+  EXPECT_EQ(std::vector<UINT>{kIdA}, m_pFrame->commands);
+}
+
+// Hover ----------------------------------------------------------------------------------
+
+TEST_F(ToolBarInputTest, HoverFollowsTheMouseButNotWhileAnotherMenuIsTracked) {
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  input::MoveTo(Center(pBar, 1));
+  ASSERT_TRUE(WaitFor([&] { return pBar->m_nBtnIdxHover == 1; }));
+  EXPECT_TRUE(pBar->ButtonAt(1)->IsHotState());
+  CRect rcFrame;
+  m_pFrame->GetWindowRect(&rcFrame);
+  input::MoveTo({rcFrame.CenterPoint().x, rcFrame.bottom - 30});
+  ASSERT_TRUE(WaitFor([&] { return pBar->m_nBtnIdxHover == -1; }));
+  EXPECT_FALSE(pBar->ButtonAt(1)->IsHotState());
+  EXPECT_NE(pBar->GetSafeHwnd(), ::GetCapture());
+
+  // A context menu of the frame, well away from the bar.
+  CExtPopupMenuWnd* pMenu = new CExtPopupMenuWnd;
+  ASSERT_TRUE(pMenu->InitTopLevel(m_pFrame->GetSafeHwnd()));
+  ASSERT_TRUE(pMenu->InsertCommand(kIdItem1));
+  ASSERT_TRUE(pMenu->TrackAtPoint(0, rcFrame.CenterPoint().x, rcFrame.bottom - 60));
+  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  input::MoveTo(Center(pBar, 0));
+  PumpMessages(100);
+  EXPECT_EQ(-1, pBar->m_nBtnIdxHover);
+  EXPECT_FALSE(pBar->ButtonAt(0)->IsHotState());
+  CloseMenus();
+}
+
+// Tips -----------------------------------------------------------------------------------
+
+TEST_F(ToolBarInputTest, ToolHitTestAnswersTheCommandWithAnAllocatedTextUnlessTipsAreOff) {
+  CExtCmdItem* pCmd = g_CmdManager->FindCommand(kProfile, kIdA);
+  pCmd->m_sTipTool = "Tip A";
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  CNoTipsBar* pQuiet = static_cast<CNoTipsBar*>(NewBar({kIdA}, new CNoTipsBar));
+  const BYTE bOldBarTips = CExtControlBar::g_bShowBarTooltips;
+  CExtControlBar::g_bShowBarTooltips = 0;  // the class library's tips, not the bar's balloon
+  const CPoint ptA = pBar->ButtonAt(0)->CalcPaintRect().CenterPoint();
+  TOOLINFO ti = {};
+  ti.cbSize = TTTOOLINFOA_V2_SIZE;
+  EXPECT_EQ(INT_PTR(kIdA), pBar->OnToolHitTest(ptA, &ti));
+  ASSERT_TRUE(ti.lpszText != NULL && ti.lpszText != LPSTR_TEXTCALLBACK);
+  EXPECT_STREQ("Tip A", ti.lpszText);
+  EXPECT_EQ(pBar->GetSafeHwnd(), ti.hwnd);
+  std::free(ti.lpszText);  // as the framework frees it
+  const CPoint ptB = pBar->ButtonAt(1)->CalcPaintRect().CenterPoint();
+  EXPECT_EQ(-1, pBar->OnToolHitTest(ptB, NULL)) << "no tip text";
+  const CPoint ptQuiet = pQuiet->ButtonAt(0)->CalcPaintRect().CenterPoint();
+  EXPECT_EQ(-1, pQuiet->OnToolHitTest(ptQuiet, NULL)) << "tips off";
+  CExtControlBar::g_bShowBarTooltips = bOldBarTips;
+  EXPECT_EQ(-1, pBar->OnToolHitTest(ptA, NULL)) << "the bar shows its tips itself";
+}
+
+TEST_F(ToolBarInputTest, TipTextsCarryTheShortcutWhenAsked) {
+  struct Row {
+    const char* name;
+    const char* tip;
+    const char* accel;
+    bool shortcuts;
+    INT_PTR result;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"tip and shortcut", "Open", "Ctrl+O", true, INT_PTR(kIdA), "Open (Ctrl+O)"},
+      {"shortcuts off", "Open", "Ctrl+O", false, INT_PTR(kIdA), "Open"},
+      {"no accelerator", "Open", "", true, INT_PTR(kIdA), "Open"},
+      {"no tip", "", "Ctrl+O", true, -1, NULL},
+  };
+  class CShortcutBar : public CExtToolControlBar {
+   public:
+    bool bShortcuts = false;
+    bool AreTipShortcutsShown() const override { return bShortcuts; }
+  };
+  CShortcutBar* pBar = static_cast<CShortcutBar*>(NewBar({kIdA}, new CShortcutBar));
+  CExtCmdItem* pCmd = g_CmdManager->FindCommand(kProfile, kIdA);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pCmd->m_sTipTool = row.tip;
+    pCmd->m_sAccelText = row.accel;
+    pBar->bShortcuts = row.shortcuts;
+    TOOLINFO ti = {};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    EXPECT_EQ(row.result, pBar->ButtonAt(0)->QueryTip(CPoint(0, 0), &ti));
+    if (row.text == NULL) {
+      EXPECT_EQ(nullptr, ti.lpszText);
+      continue;
+    }
+    ASSERT_NE(nullptr, ti.lpszText);
+    EXPECT_STREQ(row.text, ti.lpszText);
+    EXPECT_EQ(CRect(pBar->ButtonAt(0)->CalcPaintRect()), CRect(ti.rect));
+    std::free(ti.lpszText);
+  }
+}
+
+// Command UI -----------------------------------------------------------------------------
+
+TEST_F(ToolBarInputTest, CommandUiStatesChangeTheButtonAndItsCommand) {
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  CExtCmdItem* pCmd = g_CmdManager->FindCommand(kProfile, kIdA);
+  CExtToolControlBar::CExtToolControlBarCmdUI state;
+  state.m_nID = kIdA;
+  state.m_nIndex = 0;
+  state.m_nIndexMax = UINT(pBar->CountButtons());
+  state.m_pOther = pBar;
+  state.SetCheck(2);
+  EXPECT_EQ(UINT(TBBS_INDETERMINATE | TBBS_CHECKBOX), pBar->ButtonAt(0)->StyleBits());
+  EXPECT_TRUE(pCmd->IsChecked());
+  state.SetCheck(1);
+  EXPECT_EQ(UINT(TBBS_CHECKED | TBBS_CHECKBOX), pBar->ButtonAt(0)->StyleBits());
+  state.SetCheck(0);
+  EXPECT_EQ(UINT(TBBS_CHECKBOX), pBar->ButtonAt(0)->StyleBits());
+  EXPECT_FALSE(pCmd->IsChecked());
+  state.Enable(FALSE);
+  EXPECT_TRUE(pBar->ButtonAt(0)->IsDisabledItem());
+  EXPECT_FALSE(pCmd->IsEnabled());
+  EXPECT_TRUE(state.m_bEnableChanged);
+  state.Enable(TRUE);
+  EXPECT_FALSE(pBar->ButtonAt(0)->IsDisabledItem());
+  // The chevron is left alone.
+  state.m_nIndex = UINT(pBar->FindButtonIndex(pBar->GetChevronButton()));
+  const UINT nChevronStyle = pBar->GetChevronButton()->StyleBits();
+  state.Enable(FALSE);
+  state.SetCheck(1);
+  EXPECT_EQ(nChevronStyle, pBar->GetChevronButton()->StyleBits());
+}
+
+TEST_F(ToolBarInputTest, TheIdleUpdateDisablesCommandsWithoutHandlers) {
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  m_pFrame->m_bAutoMenuEnable = TRUE;
+  pBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+  EXPECT_TRUE(pBar->ButtonAt(0)->IsDisabledItem());
+  EXPECT_TRUE(pBar->ButtonAt(1)->IsDisabledItem());
+  m_pFrame->m_bAutoMenuEnable = FALSE;
+  input::Click(Center(pBar, 1));
+  PumpMessages(100);
+  EXPECT_TRUE(m_pFrame->commands.empty()) << "a disabled button is refused";
+}
+
+// The relayout timer -----------------------------------------------------------------------
+
+TEST_F(ToolBarInputTest, TheRelayoutTimerWaitsForTheMenuToClose) {
+  CTimerBar* pBar = static_cast<CTimerBar*>(NewBar({kIdA, kIdB}, new CTimerBar));
+  AttachMenu(pBar, 0);
+  input::Click(Center(pBar, 0));
+  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  const int nLayoutsBefore = m_pFrame->nLayouts;
+  pBar->SetTimer(CExtToolControlBar::TIMER_DELAYED_RELAYOUT, 1, NULL);
+  ASSERT_TRUE(WaitFor([&] { return pBar->nTicks >= 3; })) << "still running while the menu is open";
+  EXPECT_EQ(nLayoutsBefore, m_pFrame->nLayouts);
+  CloseMenus();
+  ASSERT_TRUE(WaitFor([&] { return m_pFrame->nLayouts > nLayoutsBefore; }));
+  const int nTicks = pBar->nTicks;
+  PumpMessages(100);
+  EXPECT_EQ(nTicks, pBar->nTicks) << "killed once the frame was laid out";
+}
+
+// Context help -----------------------------------------------------------------------------
+
+TEST_F(ToolBarInputTest, TheHelpLoopAnswersTheFramesCloseBoxAndEndsOnQuit) {
+  CExtToolControlBar* pBar = NewBar({kIdA});
+  EXPECT_EQ(-3, CExtToolControlBar::TrackHelpModeLoop(pBar)) << "not in help mode";
+  // The close box, found by hit testing along the caption.
+  CRect rcFrame;
+  m_pFrame->GetWindowRect(&rcFrame);
+  POINT ptClose = {-1, -1};
+  for (int x = rcFrame.right - 2; x > rcFrame.CenterPoint().x && ptClose.x < 0; --x) {
+    for (int y = rcFrame.top + 2; y < rcFrame.top + 40 && ptClose.x < 0; ++y) {
+      if (m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
+        ptClose = {x - 3, y + 3};
+    }
+  }
+  ASSERT_GE(ptClose.x, 0);
+  ASSERT_EQ(HTCLOSE, m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptClose.x, ptClose.y)));
+  m_pFrame->SetHelpMode(TRUE);
+  EXPECT_TRUE(CExtControlBar::IsInContextHelpMode(pBar->GetSafeHwnd()));
+  RawMouse(ptClose, 0);
+  RawMouse(ptClose, MOUSEEVENTF_LEFTDOWN);
+  RawMouse(ptClose, MOUSEEVENTF_LEFTUP);
+  EXPECT_EQ(0x1EF06, CExtToolControlBar::TrackHelpModeLoop(pBar));
+  ASSERT_TRUE(::IsWindow(m_pFrame->GetSafeHwnd())) << "the close box asked for help only";
+  EXPECT_TRUE(m_pFrame->m_bHelpMode);
+
+  // WM_QUIT: help mode ends, the quit is posted again for the loop outside.
+  ::PostQuitMessage(7);
+  EXPECT_EQ(-3, CExtToolControlBar::TrackHelpModeLoop(pBar));
+  EXPECT_FALSE(m_pFrame->m_bHelpMode);
+  MSG msg;
+  ASSERT_TRUE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(7u, msg.wParam);
+  EXPECT_FALSE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "posted once";
+}
