@@ -37,12 +37,17 @@ TEST(GridEditing, ADoubleClickOnTextOpensTheEditorButNotWithShift) {
       ::PostMessageA(hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
       return false;
     };
-    if (bShift) {
-      RawKey(VK_SHIFT, true);
-      ASSERT_TRUE(WaitFor([] { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }));
-    }
+    // Shift is held in the thread's own key state, which is what the grid
+    // reads while the double click arrives; an injected Shift reaches that
+    // state only through the focus window's queue, which under load may lag.
+    auto holdShift = [](bool bDown) {
+      BYTE keys[256];
+      ::GetKeyboardState(keys);
+      keys[VK_SHIFT] = keys[VK_LSHIFT] = bDown ? 0x80 : 0;
+      ::SetKeyboardState(keys);
+    };
+    if (bShift) holdShift(true);
     testing_support::input::DoubleClick(fx.At(1, 3));
-    if (bShift) testing_support::input::Key(VK_SHIFT, false);
     if (!bShift) {
       EXPECT_TRUE(WaitFor([&] { return nOpened == 1 && fx.m_grid.m_nTextApplied == 1; }));
       EXPECT_FALSE(fx.m_grid.m_bAppliedSaved);  // Esc
@@ -50,6 +55,7 @@ TEST(GridEditing, ADoubleClickOnTextOpensTheEditorButNotWithShift) {
       EXPECT_EQ(fx.m_grid.GetSafeHwnd(), ::GetFocus());
     } else {
       EXPECT_TRUE(WaitFor([&] { return fx.m_grid.m_nDoubleClicks == 1; }));
+      holdShift(false);
       EXPECT_EQ(0, nOpened);
       EXPECT_EQ(NULL, fx.m_grid.m_hWndInplaceEditor);
     }
