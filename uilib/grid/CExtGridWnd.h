@@ -294,6 +294,10 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   bool SelectCursor(const CExtGridHitTestInfo& htInfo) override;
   void OnHoverChanged(const CExtGridHitTestInfo& htOld, const CExtGridHitTestInfo& htNew, LPARAM lReserved,
                       bool bHideTips) override;
+  // FIXME: the cells' own tips and expanded content (ShowCellTooltip,
+  // ShowCellContentExpand and PaintCellContentExpand overridden to ask the
+  // cell) come with the cells' tip window and content painting; until then
+  // the base window's tips stand.
   // Best fit by double click on a separator, the cell's own click, then
   // editing by click.
   bool OnOuterCellClick(INT nButton, INT nEvent, UINT nFlags, CPoint point) override;
