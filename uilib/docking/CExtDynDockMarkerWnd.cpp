@@ -54,23 +54,30 @@ CExtControlBar* ResizableBarOf(CWnd* pWnd) {
   return pBar->IsFixedSizeBar() || pBar->IsFixedSizeLayout() ? NULL : pBar;
 }
 
+HWND FindTargetBarInContainer(CExtDynControlBar* C, const POINT& pt);
+
 // The window a bar under the point offers as a target: a page of a tabbed
 // container its container, a container bar the innermost bar under the
-// point.
+// point (NULL when the point lies on none of its bars).
 HWND TargetOfBar(CExtControlBar* pBar, const POINT& pt) {
   if (CExtDynTabControlBar* pContainer = pBar->GetTabbedContainer()) return pContainer->GetSafeHwnd();
-  if (pBar->IsKindOf(RUNTIME_CLASS(CExtDynControlBar))) {
-    CExtDockDynBar* pInner = static_cast<CExtDynControlBar*>(pBar)->GetInnerDockBar();
-    for (int i = 1; pInner != NULL && i < pInner->m_arrBars.GetSize(); ++i) {
-      CControlBar* pInnerBar = pInner->GetDockedControlBar(i);
-      if (pInnerBar == NULL || !pInnerBar->IsWindowVisible() ||
-          !pInnerBar->IsKindOf(RUNTIME_CLASS(CExtControlBar)) ||
-          !WindowRectOf(pInnerBar->m_hWnd).PtInRect(pt))
-        continue;
-      return TargetOfBar(static_cast<CExtControlBar*>(pInnerBar), pt);
-    }
+  if (!pBar->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)) ||
+      pBar->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar)))
+    return pBar->GetSafeHwnd();
+  return FindTargetBarInContainer(static_cast<CExtDynControlBar*>(pBar), pt);
+}
+
+// The first resizable, visible entry of the container under the point that
+// offers a target, however deeply containers nest.
+HWND FindTargetBarInContainer(CExtDynControlBar* C, const POINT& pt) {
+  CExtDockDynBar* pInner = C->GetInnerDockBar();
+  for (int i = 1; pInner != NULL && i < pInner->m_arrBars.GetSize(); ++i) {
+    CExtControlBar* pEntry = ResizableBarOf(pInner->GetDockedControlBar(i));
+    if (pEntry == NULL || !pEntry->IsWindowVisible() || !WindowRectOf(pEntry->m_hWnd).PtInRect(pt))
+      continue;
+    if (HWND hWnd = TargetOfBar(pEntry, pt)) return hWnd;
   }
-  return pBar->GetSafeHwnd();
+  return NULL;
 }
 
 // The target under the point: another floating bar first, then the frame's

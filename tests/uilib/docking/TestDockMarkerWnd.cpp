@@ -13,6 +13,7 @@
 #include "tests/uilib/dialogs/TabTestSupport.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDynDockHighlightWnd.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/docking/CExtStatusControlBar.h"
@@ -184,6 +185,82 @@ TEST_F(MarkerFrameTest, TheInnerSetStandsOverTheClientWindowOrABarThatAcceptsThe
   ASSERT_TRUE(::SetCursorPos(ptOther.x, ptOther.y));
   CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
   EXPECT_EQ(pOther->m_hWnd, CExtDynDockMarkerWnd::GetMarkedTarget());
+}
+
+TEST_F(MarkerFrameTest, InsideContainersTheTabbedContainerOrTheInnermostBarIsTheTarget) {
+  DragStylePin style(1);
+  PretendDragging();
+  // Two bars tabbed together at the bottom.
+  CExtControlBar* pPage1 = NewBar(new CExtControlBar, 961, AFX_IDW_DOCKBAR_BOTTOM);
+  CExtControlBar* pPage2 = NewBar(new CExtControlBar, 962, AFX_IDW_DOCKBAR_TOP);
+  ASSERT_TRUE(pPage1->DockIntoTabbedContainer(pPage2, -1, NULL, true));
+  // Beside the bar at the left a container; beside its second bar, across,
+  // a nested container.
+  CExtControlBar* pOuterA = m_pLeft;
+  CExtControlBar* pOuterB = NewBar(new CExtControlBar, 963, AFX_IDW_DOCKBAR_RIGHT);
+  CExtControlBar* pNested = NewBar(new CExtControlBar, 964, AFX_IDW_DOCKBAR_RIGHT);
+  ASSERT_TRUE(pOuterA->DockBesideBar(pOuterB, AFX_IDW_DOCKBAR_BOTTOM, 50));
+  m_pFrame->RecalcLayout();
+  testing_support::PumpMessages(30);
+  ASSERT_TRUE(pOuterB->DockBesideBar(pNested, AFX_IDW_DOCKBAR_RIGHT, 50));
+  m_pFrame->RecalcLayout();
+  testing_support::PumpMessages(30);
+
+  CExtDynTabControlBar* pTabbed = pPage1->GetTabbedContainer();
+  ASSERT_NE(nullptr, pTabbed);
+  CExtControlBar* pShownPage = pPage1->IsWindowVisible() ? pPage1 : pPage2;
+  ASSERT_TRUE(pShownPage->IsWindowVisible());
+  auto ContainerOf = [](CExtControlBar* pBar) -> CWnd* {
+    return pBar->m_pDockBar != NULL ? pBar->m_pDockBar->GetParent() : NULL;
+  };
+  CWnd* pOuterContainer = ContainerOf(pOuterA);
+  CWnd* pInnerContainer = ContainerOf(pNested);
+  ASSERT_TRUE(pOuterContainer != NULL && pOuterContainer->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)));
+  ASSERT_TRUE(pInnerContainer != NULL && pInnerContainer->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)));
+  ASSERT_NE(pOuterContainer, pInnerContainer) << "the second split nests";
+  ASSERT_EQ(pInnerContainer, ContainerOf(pOuterB));
+
+  const struct {
+    const char* name;
+    CPoint pt;
+    HWND hWndTarget;
+  } kRows[] = {
+      {"a tabbed page: its container", Centre(pShownPage->m_hWnd), pTabbed->m_hWnd},
+      {"first bar of a container", Centre(pOuterA->m_hWnd), pOuterA->m_hWnd},
+      {"innermost bar of nested containers", Centre(pNested->m_hWnd), pNested->m_hWnd},
+      {"its neighbour in the nested container", Centre(pOuterB->m_hWnd), pOuterB->m_hWnd},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(::SetCursorPos(row.pt.x, row.pt.y));
+    CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+    EXPECT_EQ(row.hWndTarget, CExtDynDockMarkerWnd::GetMarkedTarget());
+    EXPECT_EQ((std::vector<int>{0, 22, 23, 24, 25, 26}),
+              DropCodes(CExtDynDockMarkerWnd::g_arrBarMarkers));
+  }
+
+  // On a container's border, outside all of its bars, there is no target,
+  // and the set over the bar before goes.
+  const CRect rcA = WindowRect(pOuterA->m_hWnd);
+  const CRect rcBelow = WindowRect(pInnerContainer->m_hWnd);
+  const CRect rcC = WindowRect(pOuterContainer->m_hWnd);
+  ASSERT_GT(rcC.right, rcA.right) << "the container's splitter at its right";
+  const CPoint ptSplitter(rcC.right - 1, rcA.CenterPoint().y);
+  ASSERT_FALSE(rcA.PtInRect(ptSplitter) || rcBelow.PtInRect(ptSplitter));
+  ASSERT_TRUE(::SetCursorPos(ptSplitter.x, ptSplitter.y));
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+  EXPECT_EQ(nullptr, CExtDynDockMarkerWnd::GetMarkedTarget());
+  EXPECT_EQ(0, CExtDynDockMarkerWnd::g_arrBarMarkers.GetSize());
+
+  // The same holds for containers in a floating frame.
+  static_cast<CExtControlBar*>(pOuterContainer)->FloatAt(300, 300, CBRS_ALIGN_TOP);
+  m_pFrame->RecalcLayout();
+  testing_support::PumpMessages(30);
+  ASSERT_TRUE(static_cast<CExtControlBar*>(pOuterContainer)->IsInFloatingFrame());
+  ASSERT_EQ(pInnerContainer, ContainerOf(pNested));
+  ASSERT_TRUE(::SetCursorPos(Centre(pNested->m_hWnd).x, Centre(pNested->m_hWnd).y));
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+  EXPECT_EQ(pNested->m_hWnd, CExtDynDockMarkerWnd::GetMarkedTarget());
 }
 
 TEST_F(MarkerFrameTest, TheOuterSetSurroundsTheAreaInsideTheOuterDockBarsAndNamesFrameDrops) {
