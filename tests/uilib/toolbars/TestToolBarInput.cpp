@@ -535,3 +535,16 @@ TEST_F(ToolBarInputTest, TheHelpLoopAnswersTheFramesCloseBoxAndEndsOnQuit) {
   EXPECT_EQ(7u, msg.wParam);
   EXPECT_FALSE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "posted once";
 }
+
+TEST_F(ToolBarInputTest, HelpModeBelongsToItsFrameOnly) {
+  CExtToolControlBar* pBar = NewBar({kIdA});
+  CFrameWnd* pOther = new CFrameWnd;
+  ASSERT_TRUE(pOther->Create(NULL, "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(700, 40, 900, 200)));
+  m_pFrame->SetHelpMode(TRUE);
+  EXPECT_TRUE(CExtControlBar::IsInContextHelpMode(pBar->GetSafeHwnd()));
+  EXPECT_TRUE(CExtControlBar::IsInContextHelpMode(m_pFrame->GetSafeHwnd()));
+  EXPECT_FALSE(CExtControlBar::IsInContextHelpMode(pOther->GetSafeHwnd()));
+  m_pFrame->SetHelpMode(FALSE);
+  EXPECT_FALSE(CExtControlBar::IsInContextHelpMode(pBar->GetSafeHwnd()));
+  pOther->DestroyWindow();
+}
