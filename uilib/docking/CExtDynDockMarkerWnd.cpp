@@ -89,13 +89,15 @@ HWND FindTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt, bool& bCl
     CControlBar* p = static_cast<CControlBar*>(F->m_listControlBars.GetNext(pos));
     if (p == NULL || p == B || p->IsDockBar()) continue;
     CExtControlBar* pBar = ResizableBarOf(p);
-    if (pBar == NULL || !pBar->IsWindowVisible()) continue;
+    // The point first: one rectangle turns most bars away before their
+    // visibility and their frame are asked for.
+    if (pBar == NULL || !WindowRectOf(pBar->m_hWnd).PtInRect(pt) || !pBar->IsWindowVisible())
+      continue;
     CFrameWnd* pFloat = pBar->GetParentFrame();
     if (pFloat == NULL || pFloat == F || pFloat == pOwnFloat ||
         !pFloat->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)) || !pFloat->IsWindowVisible())
       continue;
-    if (!WindowRectOf(pFloat->m_hWnd).PtInRect(pt) || !WindowRectOf(pBar->m_hWnd).PtInRect(pt))
-      continue;
+    if (!WindowRectOf(pFloat->m_hWnd).PtInRect(pt)) continue;
     if (HWND hWnd = TargetOfBar(pBar, pt)) return hWnd;
   }
   for (HWND hChild = ::GetTopWindow(F->m_hWnd); hChild != NULL;
