@@ -69,6 +69,9 @@ const ENTRY kEntries[] = {
 
 void CExtPaintManagerOffice2007_Impl::BuildColorTable() {
   CExtPaintManagerOffice2003::BuildColorTable();
+  // The skinned looks keep their warm button faces (3021-3026 below) without a
+  // system visual style too; the classic table would give pale, barely visible ones.
+  for (INT i = 0; i < 6; ++i) m_arrHotColorIds[i] = 3021 + i;
   Enter(*this, 3006, 0xd6fbff);
   Enter(*this, 3007, 0x73c3ff);
   Enter(*this, 3008, 0x94dbff);

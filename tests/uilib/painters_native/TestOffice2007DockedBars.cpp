@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 using office2007_test::kBack;
 using office2007_test::Paint;
@@ -188,4 +189,48 @@ TEST_F(Office2007ToolBandTest, FloatingAndFixedModeToolBars) {
   EXPECT_EQ(kDock, e.left) << "outside fixed mode: no band";
   EXPECT_EQ(kDock, e.right);
   fixedBar.DestroyWindow();
+}
+
+// Hovered, pressed and checked tool-bar buttons get the warm gradient face of
+// the Office 2007 looks whatever the system's visual style; an idle button
+// leaves the bar's background showing.
+TEST(Office2007BarButtonFace, HotPressedAndCheckedButtonsAreFilledWarm) {
+  CExtPaintManagerOffice2007_R2_LunaBlue luna;
+  CExtPaintManagerOffice2007_R3_Obsidian obsidian;
+  CExtPaintManagerOffice2007_R1 r1;
+  CExtPaintManager* const kLooks[] = {&luna, &obsidian, &r1};
+  CExtToolControlBar bar;
+  CExtBarButton* pButton = new CExtBarButton(&bar, 10);
+  ASSERT_TRUE(bar.InsertButtonObject(-1, pButton, false));
+  const struct {
+    const char* name;
+    bool bHover, bPushed;
+  } kStates[] = {{"hovered", true, false}, {"pressed", true, true}, {"checked", false, true}};
+  for (CExtPaintManager* pm : kLooks) {
+    pm->RefreshSystemResources();
+    pm->BuildColorTable();
+    pm->CreateHelperBrushes();
+    for (const auto& state : kStates) {
+      for (const bool bHorizontal : {true, false}) {
+        // Filled the way a bar button fills its record: flat, framed when
+        // active, transparent when idle.
+        CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
+        info.Init(pButton, bHorizontal, CRect(2, 2, 42, 42), "", nullptr, true, state.bHover,
+                  state.bPushed, false, true, true, false, false, 9, nullptr, false, 0, false);
+        DibSurface surface(44, 44);
+        Paint(surface, [&](CDC& dc) { pm->DrawPushButton(dc, info); });
+        const COLORREF clr = surface.Pixel(22, 22);
+        const std::string where = std::string(pm->GetRuntimeClass()->m_lpszClassName) + ", " +
+                                  state.name + (bHorizontal ? ", horizontal" : ", vertical");
+        EXPECT_NE(kBack, clr) << where;
+        EXPECT_GT(int(GetRValue(clr)) - int(GetBValue(clr)), 40) << where;
+      }
+    }
+    CExtPaintManager::PUSH_BUTTON_DRAW_INFO idle;
+    idle.Init(pButton, true, CRect(2, 2, 42, 42), "", nullptr, true, false, false, false, true,
+              true, false, false, 9, nullptr, false, 0, true);
+    DibSurface surface(44, 44);
+    Paint(surface, [&](CDC& dc) { pm->DrawPushButton(dc, idle); });
+    EXPECT_EQ(kBack, surface.Pixel(22, 22)) << pm->GetRuntimeClass()->m_lpszClassName << ", idle";
+  }
 }
