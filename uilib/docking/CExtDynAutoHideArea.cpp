@@ -206,7 +206,7 @@ void CExtDynAutoHideArea::AppendBar(CExtControlBar* pBar, bool bNoShow) {
   }
   for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
     CExtControlBar* pPage = arrBars[i];
-    DWORD dwStyle = i == 0 ? ITEM_GROUP_START : 0;
+    DWORD dwStyle = i == 0 ? DWORD(ITEM_GROUP_START) : DWORD(0);
     if (!pPage->ShowsAutoHideTab()) dwStyle |= ITEM_HIDDEN;
     const CExtCmdIcon* pIcon =
         g_CmdManager->FindCommandIcon(lpszProfile, static_cast<UINT>(pPage->GetDlgCtrlID()));
