@@ -13,6 +13,7 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 namespace {
@@ -165,8 +166,10 @@ bool CExtCustomizeSite::EnableCustomization(CWnd* pFrame, DWORD dwOptions) {
     }
   }
   OnCustomizationEnabled();
-  // FIXME: a registered menu bar rebuilds its buttons here once the menu bar
-  // takes its buttons from the site's command trees.
+  // A registered menu bar rebuilds its buttons.
+  for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i)
+    if (m_arrBars[i]->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar)))
+      static_cast<CExtMenuControlBar*>(m_arrBars[i])->RebuildNow(true);
   if ((m_nBehaviour & BEHAVIOUR_HOOK_FRAME) != 0) {
     if (!HookWindow(hWndFrame)) {
       ReleaseCustomization();

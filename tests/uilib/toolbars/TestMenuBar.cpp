@@ -10,6 +10,7 @@
 #include "classlib/CFrameWnd.h"
 #include "classlib/CMDIFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
@@ -141,6 +142,17 @@ TEST(MenuBar, TakesTheFramesMenuAndShowsOneButtonPerTopLevelItem) {
   EXPECT_EQ(kIdAbout, pBar->ButtonAt(0)->CommandId());
   EXPECT_TRUE(pBar->ButtonAt(2)->IsSeparatorItem());
   EXPECT_EQ(::GetSubMenu(hMenu, 0), pBar->ButtonAt(3)->AttachedMenu());
+}
+
+TEST(MenuBar, EnablingTheFramesCustomizeSiteRegistersAndRebuildsIt) {
+  MenuBarFrame<CFrameWnd> frame(MakeFrameMenu());
+  CCountingMenuBar* pBar = frame.NewBar<CCountingMenuBar>();
+  const int nBefore = pBar->m_nRebuilds;
+  CExtCustomizeSite site;
+  ASSERT_TRUE(site.EnableCustomization(frame.m_pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
+  EXPECT_TRUE(site.IsBarRegistered(pBar));
+  EXPECT_EQ(nBefore + 1, pBar->m_nRebuilds);
+  EXPECT_EQ(4, pBar->CountButtons());
 }
 
 TEST(MenuBar, AFrameWithoutAMenuGivesNoButtons) {
