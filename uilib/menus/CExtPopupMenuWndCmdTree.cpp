@@ -121,6 +121,15 @@ bool CExtPopupMenuWnd::BuildUndoRedoItem(MENUITEMDATA& mi, HWND hWndCmdReceiver,
 
 // One item ------------------------------------------------------------------------------------
 
+void CExtPopupMenuWnd::MENUITEMDATA::BindNodeField(CExtCustomizeCmdTreeNode* pNode) {
+  SetInplaceEdit(&pNode->GetFieldText(), &CExtPopupMenuWnd::FieldValidateCallback,
+                 &CExtPopupMenuWnd::FieldCommitCallback, &CExtPopupMenuWnd::FieldHookCallback,
+                 reinterpret_cast<LPARAM>(pNode), pNode->GetFieldWidth());
+  EnableInplaceEdit((pNode->GetFlags() & Node::FLAG_FIELD_READ_ONLY) == 0);
+  SetDisplayed(true);
+  MeasureItem();
+}
+
 bool CExtPopupMenuWnd::MENUITEMDATA::UpdateFromCmdTreeNode(HWND hWndCmdReceiver,
                                                            CExtCustomizeCmdTreeNode* pNode,
                                                            INT nIndex,
@@ -149,13 +158,8 @@ bool CExtPopupMenuWnd::MENUITEMDATA::UpdateFromCmdTreeNode(HWND hWndCmdReceiver,
     SetText(pNode->GetMenuText(GetCmdItem()));
     if (CExtCustomizeSite* pSite = CExtCustomizeSite::LookupSiteForWindow(hWndCmdReceiver))
       pSite->PrepareFieldText(NULL, pNode, pNode->GetFieldText());
-    SetInplaceEdit(&pNode->GetFieldText(), &CExtPopupMenuWnd::FieldValidateCallback,
-                   &CExtPopupMenuWnd::FieldCommitCallback, &CExtPopupMenuWnd::FieldHookCallback,
-                   reinterpret_cast<LPARAM>(pNode), pNode->GetFieldWidth());
-    EnableInplaceEdit((dwFlags & Node::FLAG_FIELD_READ_ONLY) == 0);
-    SetDisplayed(true);
     m_sAccelText.Empty();
-    MeasureItem();
+    BindNodeField(pNode);
     return true;
   }
   if ((dwFlags & Node::FLAG_COLOR) != 0) {

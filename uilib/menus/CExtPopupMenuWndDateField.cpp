@@ -48,11 +48,6 @@ bool CExtPopupMenuWnd::BuildDateFieldItem(MENUITEMDATA& mi, HWND hWndCmdReceiver
   mi.SetPopup(mi.GetIndex(), NULL, CExtCmdIcon(), pPopup);
   mi.SetCmdNode(pNode);
   mi.SetText(pNode->GetMenuText(mi.GetCmdItem()));
-  mi.SetInplaceEdit(&pNode->GetFieldText(), &CExtPopupMenuWnd::FieldValidateCallback,
-                    &CExtPopupMenuWnd::FieldCommitCallback, &CExtPopupMenuWnd::FieldHookCallback,
-                    reinterpret_cast<LPARAM>(pNode), pNode->GetFieldWidth());
-  mi.EnableInplaceEdit((pNode->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_FIELD_READ_ONLY) == 0);
-  mi.SetDisplayed(true);
-  mi.MeasureItem();
+  mi.BindNodeField(pNode);
   return true;
 }

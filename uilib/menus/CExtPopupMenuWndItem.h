@@ -241,6 +241,9 @@ class CExtPopupMenuWnd::MENUITEMDATA {
   // of 0, false for an id the command manager refuses.
   bool UpdateFromCmdTreeNodeAsCommand(HWND hWndCmdReceiver, CExtCustomizeCmdTreeNode* pNode,
                                       CExtPopupMenuWnd* pParentPopup);
+  // Makes the item the in-place field of the node's text (enabled unless the
+  // node is read-only), shown, and measures it.
+  void BindNodeField(CExtCustomizeCmdTreeNode* pNode);
   // Splits at the first TAB: what follows becomes the accelerator text.
   bool SetText(LPCTSTR lpszText);
   void SetTextOnly(LPCTSTR lpszText);
