@@ -45,14 +45,11 @@ bool CExtBarNcAreaButton::GetCaptionArea(CRect& rcArea, bool& bOnTop) const {
   rcArea.SetRectEmpty();
   bOnTop = false;
   if (m_pBar == NULL || m_pBar->GetSafeHwnd() == NULL) return false;
-  // The bar hosted by a floating frame has its buttons in the frame's
-  // caption (frame window coordinates).
-  if (m_pBar->IsInFloatingFrame()) {
-    CFrameWnd* pFrame = m_pBar->GetParentFrame();
-    if (pFrame == NULL || !pFrame->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)) ||
-        static_cast<CExtMiniDockFrameWnd*>(pFrame)->GetHostedBar() != m_pBar)
-      return false;
-    rcArea = static_cast<CExtMiniDockFrameWnd*>(pFrame)->GetCaptionRect();
+  // The bar whose buttons a floating frame shows (its hosted bar, or the
+  // sole bar of a container it hosts) has them in the frame's caption (frame
+  // window coordinates); other bars of a floating frame have none.
+  if (CExtMiniDockFrameWnd* pFrame = CExtMiniDockFrameWnd::FindFrameShowingButtonsOf(m_pBar)) {
+    rcArea = pFrame->GetCaptionRect();
     if (rcArea.IsRectEmpty()) return false;
     // The frame's caption band reaches into its border: 2 pixels left, top
     // and bottom, 1 right (room for the caption glyphs).
@@ -60,6 +57,7 @@ bool CExtBarNcAreaButton::GetCaptionArea(CRect& rcArea, bool& bOnTop) const {
     bOnTop = true;
     return !rcArea.IsRectEmpty();
   }
+  if (m_pBar->IsInFloatingFrame()) return false;
   // An auto-hidden bar has its buttons in the caption of the slider showing it.
   if (m_pBar->IsAutoHidden()) {
     CExtDynAutoHideSlider* pSlider = CExtDynAutoHideSlider::FindShowingSlider(m_pBar);
@@ -125,7 +123,8 @@ void CExtBarNcAreaButton::PaintDefault(CDC* pDC, UINT nGlyph) {
   info.Init(this, m_rc, nGlyph, bLive && (m_nState & STATE_HOVER) != 0,
             bLive && (m_nState & STATE_PRESSED) != 0, bEnabled,
             !m_pBar->IsFixedSizeBar() || bInMenu, IsBarActive() && !m_pBar->IsFixedSizeBar(),
-            m_pBar->IsInFloatingFrame());
+            m_pBar->IsInFloatingFrame() ||
+                CExtMiniDockFrameWnd::FindFrameShowingButtonsOf(m_pBar) != NULL);
   g_PaintManager->DrawBarNcButton(*pDC, info);
 }
 
@@ -330,9 +329,11 @@ bool CExtBarNcAreaButtonMenu::HandleClick(int x, int y) {
     delete pPopup;
     return true;
   }
+  // The button's rectangle is relative to the window showing the caption.
   CRect rcExclude = m_rc;
   CRect rcWnd;
-  m_pBar->GetWindowRect(&rcWnd);
+  CWnd* pButtonsWnd = m_pBar->GetNcButtonsWnd();
+  (pButtonsWnd != NULL ? pButtonsWnd : static_cast<CWnd*>(m_pBar))->GetWindowRect(&rcWnd);
   rcExclude.OffsetRect(rcWnd.TopLeft());
   rcExclude.InflateRect(1, 1);
   if (CExtControlBar::QueryFocusChangingEnabled(m_pBar, pOwner->GetSafeHwnd()))

@@ -11,6 +11,7 @@
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtMenuTrackingState.h"
@@ -307,7 +308,10 @@ void CExtControlBar::LayoutNcButtons() {
 void CExtControlBar::ExcludeNcButtonsFromRect(RECT* pRect) {
   if (m_arrNcButtons.GetSize() == 0 || pRect == NULL) return;
   bool bOnTop = false;
-  if (!IsInFloatingFrame() && !QueryGripper(&bOnTop)) return;
+  if (CExtMiniDockFrameWnd::FindFrameShowingButtonsOf(this) != NULL)
+    bOnTop = true;  // the floating frame's caption runs across its top
+  else if (IsInFloatingFrame() || !QueryGripper(&bOnTop))
+    return;
   CRect rcMargins(0, 0, 0, 0);
   g_PaintManager->GetControlBarNcExtraMargins(rcMargins, this);
   pRect->left += rcMargins.left;
@@ -329,10 +333,16 @@ void CExtControlBar::ExcludeNcButtonsFromRect(RECT* pRect) {
 
 CWnd* CExtControlBar::GetNcButtonsWnd() const {
   if (m_hWnd == NULL) return NULL;
-  // A floating bar's buttons sit in its floating frame's caption.
-  if (!IsInFloatingFrame()) return const_cast<CExtControlBar*>(this);
-  CFrameWnd* pFrame = GetParentFrame();
-  return pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)) ? pFrame : NULL;
+  // A floating bar's buttons (or those of a container's sole bar) sit in the
+  // floating frame's caption; an auto-hidden bar's in the slider showing it.
+  if (CExtMiniDockFrameWnd* pFrame = CExtMiniDockFrameWnd::FindFrameShowingButtonsOf(this))
+    return pFrame;
+  if (IsInFloatingFrame()) return NULL;
+  if (IsAutoHidden()) {
+    if (CExtDynAutoHideSlider* pSlider = CExtDynAutoHideSlider::FindShowingSlider(this))
+      return pSlider;
+  }
+  return const_cast<CExtControlBar*>(this);
 }
 
 UINT CExtControlBar::FindNcButtonAt(int xScreen, int yScreen, CExtBarNcAreaButton** ppButton) {

@@ -51,6 +51,32 @@ CRect WorkAreaOf(HWND hWnd) {
 }
 
 bool IsBorderHit(UINT nHit) { return nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT; }
+
+// A container of bars side by side (not a tabbed one).
+bool IsBesideContainer(const CExtControlBar* pBar) {
+  return pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)) &&
+         !pBar->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar));
+}
+
+// The sole visible resizable bar of a frame hosting a container: the first
+// bar of the dock site in this frame, not a tabbed page, that is the sole
+// bar of its mini frame; NULL when there is none.
+CExtControlBar* SoleInnerBar(const CFrameWnd* pMiniFrame, CExtControlBar* pContainer) {
+  CFrameWnd* pSite = pContainer->GetDockSiteFrame();
+  for (POSITION pos = pSite != NULL ? pSite->m_listControlBars.GetHeadPosition() : NULL;
+       pos != NULL;) {
+    CControlBar* p = static_cast<CControlBar*>(pSite->m_listControlBars.GetNext(pos));
+    if (p == NULL || p == pContainer || !p->IsKindOf(RUNTIME_CLASS(CExtControlBar)) ||
+        p->GetSafeHwnd() == NULL || p->m_pDockBar == NULL || !p->IsWindowVisible() ||
+        p->m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockDynTabBar)) ||
+        p->GetParentFrame() != pMiniFrame)
+      continue;
+    CExtControlBar* pInner = static_cast<CExtControlBar*>(p);
+    if (pInner->IsFixedSizeBar() || !pInner->IsSoleBarOfMiniFrame()) continue;
+    return pInner;
+  }
+  return NULL;
+}
 }  // namespace
 
 // To the top of the z-order only: the frame's top-level parent stays the
@@ -66,7 +92,8 @@ CExtMiniDockFrameWnd::CExtMiniDockFrameWnd()
       m_rcFrameCaption(0, 0, 0, 0),
       m_ptLastResize(-1, -1),
       m_nResizingHT(0),
-      m_rcResizeStart(0, 0, 0, 0) {
+      m_rcResizeStart(0, 0, 0, 0),
+      m_hWndButtonsBar(NULL) {
   RegisterBridge();
 }
 
@@ -97,6 +124,34 @@ CExtControlBar* CExtMiniDockFrameWnd::GetHostedBar() const {
   return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CExtControlBar))
              ? static_cast<CExtControlBar*>(pWnd)
              : NULL;
+}
+
+CExtControlBar* CExtMiniDockFrameWnd::GetCaptionButtonsBar() const {
+  CExtControlBar* pHosted = GetHostedBar();
+  if (!IsBesideContainer(pHosted)) return pHosted;
+  CExtControlBar* pSole = SoleInnerBar(this, pHosted);
+  return pSole != NULL ? pSole : pHosted;
+}
+
+CExtMiniDockFrameWnd* CExtMiniDockFrameWnd::FindFrameShowingButtonsOf(const CExtControlBar* pBar) {
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return NULL;
+  CFrameWnd* pFrame = pBar->GetParentFrame();
+  if (pFrame == NULL || !pFrame->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd))) return NULL;
+  CExtMiniDockFrameWnd* pMini = static_cast<CExtMiniDockFrameWnd*>(pFrame);
+  return pMini->GetCaptionButtonsBar() == pBar ? pMini : NULL;
+}
+
+CExtControlBar* CExtMiniDockFrameWnd::PrepareCaptionButtonsBar() {
+  CExtControlBar* pBar = GetCaptionButtonsBar();
+  const HWND hWndBar = pBar != NULL ? pBar->GetSafeHwnd() : NULL;
+  if (hWndBar != m_hWndButtonsBar) {
+    m_hWndButtonsBar = hWndBar;
+    if (pBar != NULL) {
+      pBar->InitNcButtons();
+      pBar->LayoutNcButtons();
+    }
+  }
+  return pBar;
 }
 
 // Creation --------------------------------------------------------------------------
@@ -139,7 +194,9 @@ BOOL CExtMiniDockFrameWnd::Create(CWnd* pParent, DWORD dwBarStyle) {
 
 INT_PTR CExtMiniDockFrameWnd::OnToolHitTest(CPoint point, TOOLINFO* /*pTI*/) const {
   if (m_wndToolTip.GetSafeHwnd() == NULL) return -1;
-  CControlBar* pBar = const_cast<CExtMiniDockFrameWnd*>(this)->GetFirstDockedBar();
+  // The buttons shown in the caption may be those of a container's sole bar.
+  CControlBar* pBar = GetCaptionButtonsBar();
+  if (pBar == NULL) pBar = const_cast<CExtMiniDockFrameWnd*>(this)->GetFirstDockedBar();
   if (pBar == NULL || (pBar->m_dwStyle & CBRS_TOOLTIPS) == 0) return -1;
   CPoint ptBar = point;
   ClientToScreen(&ptBar);
@@ -248,13 +305,14 @@ UINT CExtMiniDockFrameWnd::OnNcHitTest(CPoint pt) {
                                ::GetSystemMetrics(SM_CYFRAME), ::GetSystemMetrics(SM_CYSMCAPTION));
   CExtControlBar* pBar = GetHostedBar();
   if (pBar == NULL || nHit == HTNOWHERE) return nHit;
-  const UINT nButtonHit = pBar->FindNcButtonAt(pt.x, pt.y, NULL);
+  CExtControlBar* pButtonsBar = PrepareCaptionButtonsBar();
+  const UINT nButtonHit = pButtonsBar->FindNcButtonAt(pt.x, pt.y, NULL);
   if (nButtonHit != HTCLIENT) {
-    pBar->m_nNcFlags |= CExtControlBar::NC_BUTTON_HOVER;
-    if (pBar->IsCustomizeModeActive()) SetTimer(TIMER_BUTTON_HOVER, 20, NULL);
+    pButtonsBar->m_nNcFlags |= CExtControlBar::NC_BUTTON_HOVER;
+    if (pButtonsBar->IsCustomizeModeActive()) SetTimer(TIMER_BUTTON_HOVER, 20, NULL);
     return nButtonHit;
   }
-  pBar->m_nNcFlags &= ~BYTE(CExtControlBar::NC_BUTTON_HOVER);
+  pButtonsBar->m_nNcFlags &= ~BYTE(CExtControlBar::NC_BUTTON_HOVER);
   if (pBar->IsFixedSizeBar()) {
     if (pBar->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)) && !pBar->IsRowAdjustable()) {
       if (IsBorderHit(nHit)) nHit = HTCAPTION;
@@ -287,28 +345,16 @@ void CExtMiniDockFrameWnd::PaintNcArea(CDC& dc) {
   CString strCaption;
   if (pBar == NULL) {
     GetWindowText(strCaption);
-  } else if (pBar->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)) &&
-             !pBar->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar))) {
+  } else if (IsBesideContainer(pBar)) {
     // A container: the caption of the sole visible bar in the frame, if any.
-    CFrameWnd* pSite = pBar->GetDockSiteFrame();
-    for (POSITION pos = pSite != NULL ? pSite->m_listControlBars.GetHeadPosition() : NULL;
-         pos != NULL;) {
-      CControlBar* p = static_cast<CControlBar*>(pSite->m_listControlBars.GetNext(pos));
-      if (p == NULL || !p->IsKindOf(RUNTIME_CLASS(CExtControlBar)) || p->GetSafeHwnd() == NULL ||
-          p->GetParentFrame() != this || p->m_pDockBar == NULL ||
-          p->m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockDynTabBar)) || !p->IsWindowVisible())
-        continue;
-      CExtControlBar* pInner = static_cast<CExtControlBar*>(p);
-      if (pInner->IsFixedSizeBar() || !pInner->IsSoleBarOfMiniFrame()) continue;
-      strCaption = pInner->GetCaptionText();
-      break;
-    }
+    if (CExtControlBar* pInner = SoleInnerBar(this, pBar)) strCaption = pInner->GetCaptionText();
   } else {
     strCaption = pBar->GetCaptionText();
   }
+  CExtControlBar* pButtonsBar = pBar != NULL ? PrepareCaptionButtonsBar() : NULL;
   CRect rcText = m_rcFrameCaption;
-  if (pBar != NULL)
-    pBar->ExcludeNcButtonsFromRect(&rcText);
+  if (pButtonsBar != NULL)
+    pButtonsBar->ExcludeNcButtonsFromRect(&rcText);
   else
     rcText.right = std::min(rcText.right, m_rcCloseArea.left);
   rcText.DeflateRect(2, 0);
@@ -318,7 +364,7 @@ void CExtMiniDockFrameWnd::PaintNcArea(CDC& dc) {
                                               false, true, strCaption,
                                               g_ResourceManager->IsRightToLeft());
   g_PaintManager->DrawGripper(dc, gripper);
-  if (pBar != NULL) pBar->PaintNcButtons(dc);
+  if (pButtonsBar != NULL) pButtonsBar->PaintNcButtons(dc);
 }
 
 void CExtMiniDockFrameWnd::OnNcPaintImpl() {
@@ -369,9 +415,10 @@ void CExtMiniDockFrameWnd::OnSizeImpl() {
     m_rcCloseArea.SetRect(m_rcFrameCaption.right - ::GetSystemMetrics(SM_CXSMSIZE),
                           m_rcFrameCaption.top + 2, m_rcFrameCaption.right - 3,
                           m_rcFrameCaption.bottom - 2);
-    if (pBar != NULL) {
-      pBar->InitNcButtons();
-      pBar->LayoutNcButtons();
+    if (CExtControlBar* pButtonsBar = GetCaptionButtonsBar()) {
+      m_hWndButtonsBar = pButtonsBar->GetSafeHwnd();
+      pButtonsBar->InitNcButtons();
+      pButtonsBar->LayoutNcButtons();
     }
     CExtPaintManager::PumpPaintMessagesAll(true, true, true);
   } else if ((m_nMovingFlags & 0x01) == 0) {
@@ -429,7 +476,7 @@ void CExtMiniDockFrameWnd::OnWindowPosChangedImpl(const WINDOWPOS* pWP) {
   g_bInFitMove = 1;
   SetWindowPos(NULL, rcWnd.left, nTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   g_bInFitMove = 0;
-  pBar->LayoutNcButtons();
+  if (CExtControlBar* pButtonsBar = PrepareCaptionButtonsBar()) pButtonsBar->LayoutNcButtons();
   PostMessage(WM_NCPAINT);
   CExtPaintManager::PumpPaintMessagesAll(true, true, true);
 }
@@ -448,8 +495,10 @@ void CExtMiniDockFrameWnd::OnTimerImpl(UINT_PTR nIDEvent) {
         SetWindowPos(NULL, 0, 0, rc.Width(), rc.Height(),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       }
-      pBar->InitNcButtons();
-      pBar->LayoutNcButtons();
+      CExtControlBar* pButtonsBar = GetCaptionButtonsBar();
+      m_hWndButtonsBar = pButtonsBar->GetSafeHwnd();
+      pButtonsBar->InitNcButtons();
+      pButtonsBar->LayoutNcButtons();
       if (IsWindowVisible()) SendMessage(WM_NCPAINT);
       return;
     }
@@ -459,7 +508,7 @@ void CExtMiniDockFrameWnd::OnTimerImpl(UINT_PTR nIDEvent) {
       return;
     }
     case TIMER_BUTTON_HOVER: {
-      CExtControlBar* pBar = GetHostedBar();
+      CExtControlBar* pBar = GetCaptionButtonsBar();
       if (pBar == NULL || CExtControlBar::GetDraggedBar() != NULL ||
           (pBar->GetNcFlags() & CExtControlBar::NC_BUTTON_HOVER) == 0) {
         KillTimer(TIMER_BUTTON_HOVER);
@@ -500,7 +549,7 @@ void CExtMiniDockFrameWnd::UpdateCloseAreaHover(CPoint ptScreen) {
 // Mouse --------------------------------------------------------------------------------
 
 void CExtMiniDockFrameWnd::OnNcMouseMoveImpl(UINT /*nHitTest*/, CPoint ptScreen) {
-  CExtControlBar* pBar = GetHostedBar();
+  CExtControlBar* pBar = PrepareCaptionButtonsBar();
   if (pBar == NULL) {
     UpdateCloseAreaHover(ptScreen);
     return;
@@ -558,7 +607,7 @@ bool CExtMiniDockFrameWnd::OnNcLButtonUpImpl(CPoint ptScreen) {
     return true;
   }
   if (CExtControlBar::GetDraggedBar() != NULL) return true;
-  CExtControlBar* pBar = GetHostedBar();
+  CExtControlBar* pBar = PrepareCaptionButtonsBar();
   if (pBar == NULL || (pBar->GetNcFlags() & CExtControlBar::NC_BUTTON_HOVER) == 0) return false;
   CRect rcWnd;
   GetWindowRect(&rcWnd);

@@ -40,6 +40,11 @@ class CExtMiniDockFrameWnd : public CMiniDockFrameWnd,
 
 // Attributes
   CExtControlBar* GetHostedBar() const;
+  // The bar whose caption buttons the frame's caption shows: the sole
+  // visible resizable bar of a hosted beside-container, else the hosted bar.
+  CExtControlBar* GetCaptionButtonsBar() const;
+  // The frame whose caption shows the buttons of a bar, or NULL.
+  static CExtMiniDockFrameWnd* FindFrameShowingButtonsOf(const CExtControlBar* pBar);
   // Window coordinates.
   CRect GetCaptionRect() const { return m_rcFrameCaption; }
   CRect GetCloseAreaRect() const { return m_rcCloseArea; }
@@ -97,6 +102,9 @@ class CExtMiniDockFrameWnd : public CMiniDockFrameWnd,
   void FitIntoWorkArea();
   void RemoveStandardFrameStyles();
   void RaiseWithoutActivation();
+  // The caption-buttons bar, its buttons made and laid out when it changed
+  // since the last time (a bar of a container hidden or shown).
+  CExtControlBar* PrepareCaptionButtonsBar();
   // The work area of the monitor nearest the frame.
   CRect GetWorkArea() const;
 
@@ -108,6 +116,7 @@ class CExtMiniDockFrameWnd : public CMiniDockFrameWnd,
   CPoint m_ptLastResize;
   UINT m_nResizingHT;
   CRect m_rcResizeStart;
+  HWND m_hWndButtonsBar;  // the caption-buttons bar laid out last
 
   static BYTE g_bInFitMove;     // the frame moves itself back onto the monitor
   static BYTE g_bInResizeStep;  // a resize step runs

@@ -9,6 +9,7 @@
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
+#include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDynamicControlBar.h"
 #include "uilib/docking/CExtDynamicTabbedControlBar.h"
@@ -460,6 +461,87 @@ TEST_F(ContainerTest, AFloatingContainerTakesItsCaptionFromItsSoleShownBar) {
   // Disabling the container's window leaves its inner dock bar enabled.
   C->DisableChildWindow();
   EXPECT_TRUE(C->GetInnerDockBar()->IsWindowEnabled());
+}
+
+// The sole shown bar of a floating container has its caption buttons in the
+// floating frame's caption; its close button hides that bar only.
+TEST_F(ContainerTest, AFloatingContainersSoleShownBarHasItsButtonsInTheFrameCaption) {
+  CExtControlBar* T = NewBar(0x5061, AFX_IDW_DOCKBAR_LEFT, "target");
+  CExtControlBar* B = NewBar(0x5062, AFX_IDW_DOCKBAR_RIGHT, "second");
+  ASSERT_TRUE(T->DockBesideBar(B, AFX_IDW_DOCKBAR_TOP, 50));
+  Settle();
+  CExtDynControlBar* C = ContainerOf(T);
+  ASSERT_NE(nullptr, C);
+  C->FloatAt(300, 200, CBRS_ALIGN_TOP);
+  Settle();
+  CExtMiniDockFrameWnd* pMini = static_cast<CExtMiniDockFrameWnd*>(C->GetParentFrame());
+  ASSERT_TRUE(pMini->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)));
+  EXPECT_EQ(C, pMini->GetCaptionButtonsBar()) << "two shown bars: the container's buttons";
+  m_pFrame->ShowControlBar(B, FALSE, FALSE);
+  Settle();
+  ASSERT_EQ(T, pMini->GetCaptionButtonsBar());
+
+  auto CloseButtonOf = [](CExtControlBar* pBar) -> CExtBarNcAreaButton* {
+    for (INT_PTR i = 0; i < pBar->GetNcButtonCount(); ++i)
+      if (pBar->GetNcButtonAt(i)->IsKindOf(RUNTIME_CLASS(CExtBarNcAreaButtonClose)))
+        return pBar->GetNcButtonAt(i);
+    return NULL;
+  };
+  // Laid out by the frame (at its next hit test or paint).
+  pMini->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  CExtBarNcAreaButton* pClose = CloseButtonOf(T);
+  ASSERT_NE(nullptr, pClose);
+  ASSERT_TRUE(WaitFor([&] { return pClose->IsDisplayed() && !pClose->m_rc.IsRectEmpty(); }));
+  for (INT_PTR i = 0; i < C->GetNcButtonCount(); ++i)
+    EXPECT_FALSE(C->GetNcButtonAt(i)->IsDisplayed()) << "the container shows none, button " << i;
+  const CRect rcCaption = pMini->GetCaptionRect();
+  CRect rcBand = rcCaption;
+  rcBand.InflateRect(2, 2, 1, 2);
+  CRect rcIn;
+  rcIn.IntersectRect(&rcBand, &pClose->m_rc);
+  EXPECT_EQ(pClose->m_rc, rcIn) << "in the frame's caption band";
+  EXPECT_GE(pClose->m_rc.right, rcCaption.right - 4) << "at its far end";
+  EXPECT_EQ(pMini, T->GetNcButtonsWnd());
+
+  // Drawn: the glyph has ink; the caption a little before the buttons none.
+  const CRect rcMini = WindowRect(pMini);
+  testing_support::DibSurface surface(rcMini.Width(), rcMini.Height());
+  CRect rcEmpty = pClose->m_rc;
+  rcEmpty.OffsetRect(-(3 * pClose->m_rc.Width() + 12), 0);
+  auto CountInk = [&](const CRect& rc, COLORREF clr) {
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+      for (int x = rc.left; x < rc.right; ++x)
+        if (surface.Pixel(x, y) != clr) ++n;
+    return n;
+  };
+  int nCloseInk = 0, nEmptyInk = -1;
+  WaitFor([&] {
+    pMini->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    testing_support::CaptureScreen(pMini->m_hWnd, surface);
+    const COLORREF clrCaption = surface.Pixel(rcEmpty.left, rcEmpty.CenterPoint().y);
+    nCloseInk = CountInk(pClose->m_rc, clrCaption);
+    nEmptyInk = CountInk(rcEmpty, clrCaption);
+    return nCloseInk >= 6;
+  });
+  surface.SavePng("floating-container-sole-bar.png");
+  EXPECT_GE(nCloseInk, 6) << "the close glyph";
+  EXPECT_EQ(0, nEmptyInk);
+
+  // A real click on it hides that bar; the container shows the other again
+  // when it is shown, alone, with its own buttons.
+  CRect rcCloseOnScreen = pClose->m_rc;
+  rcCloseOnScreen.OffsetRect(rcMini.TopLeft());
+  testing_support::input::MoveTo(rcCloseOnScreen.CenterPoint());
+  testing_support::input::Click(rcCloseOnScreen.CenterPoint());
+  ASSERT_TRUE(WaitFor([&] { return !T->IsWindowVisible(); }));
+  EXPECT_FALSE(B->IsWindowVisible());
+  m_pFrame->ShowControlBar(B, TRUE, FALSE);
+  Settle();
+  EXPECT_TRUE(B->IsWindowVisible());
+  EXPECT_FALSE(T->IsWindowVisible()) << "only the clicked bar was hidden";
+  EXPECT_EQ(pMini, B->GetParentFrame());
+  EXPECT_EQ(B, pMini->GetCaptionButtonsBar());
 }
 
 TEST_F(ContainerTest, ADoubleClickOnATabFloatsItsPage) {
