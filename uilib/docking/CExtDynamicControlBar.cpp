@@ -568,15 +568,22 @@ bool CExtDynamicBarNcAreaButtonMenu::HandleClick(int x, int y) {
     delete pPopup;
     return false;
   }
+  // The button's rectangle is relative to the window showing the caption
+  // (the floating frame, the slider of an auto-hidden bar, or the bar).
   CRect rcExclude = m_rc;
   CRect rcWnd;
-  m_pBar->GetWindowRect(&rcWnd);
+  CWnd* pButtonsWnd = m_pBar->GetNcButtonsWnd();
+  (pButtonsWnd != NULL ? pButtonsWnd : static_cast<CWnd*>(m_pBar))->GetWindowRect(&rcWnd);
   rcExclude.OffsetRect(rcWnd.TopLeft());
   m_nState |= STATE_HOVER | STATE_PRESSED;
-  // FIXME: an auto-hidden bar gives the focus to the slider showing it;
-  // that comes with auto-hide.
-  if (CExtControlBar::QueryFocusChangingEnabled(B, B->m_hWnd)) B->SetFocus();
-  B->PostMessage(WM_NCPAINT);
+  // An auto-hidden bar lends its content to the slider showing it: the
+  // slider takes the focus instead.
+  CWnd* pFocusTaker = B;
+  if (B->IsAutoHidden())
+    if (CExtDynAutoHideSlider* pSlider = CExtDynAutoHideSlider::FindShowingSlider(B))
+      pFocusTaker = pSlider;
+  if (CExtControlBar::QueryFocusChangingEnabled(B, pFocusTaker->m_hWnd)) pFocusTaker->SetFocus();
+  pFocusTaker->PostMessage(WM_NCPAINT);
   const HWND hWndBar = B->m_hWnd;
   CExtPopupMenuWnd::PumpPendingMessages(true);
   if (!::IsWindow(hWndBar)) {

@@ -483,6 +483,46 @@ TEST_F(DynamicBarTest, TheCaptionMenuButtonOpensTheStateMenuForARealClick) {
   EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
 }
 
+// The state menu opens under the button in the slider's caption, and the
+// slider (not the hidden bar) takes the focus.
+TEST_F(DynamicBarTest, TheMenuButtonOfAnAutoHiddenBarFocusesTheSliderShowingIt) {
+  MakeFrame(true, false);  // a document mode: the state menu has items
+  ASSERT_TRUE(m_pBar->SetDynamicState(DynBar::STATE_AUTO_HIDDEN, true));
+  struct StepsPin {  // no slide: the slider stands where it ends at once
+    int nOld = CExtControlBar::g_nAutoHideSlideSteps;
+    ~StepsPin() { CExtControlBar::g_nAutoHideSlideSteps = nOld; }
+  } steps;
+  CExtControlBar::g_nAutoHideSlideSteps = 0;
+  ASSERT_TRUE(m_pSlider->Activate(m_pBar, true, false, false));
+  ASSERT_TRUE(WaitFor([&] {
+    return CExtDynAutoHideSlider::FindShowingSlider(m_pBar) == m_pSlider.get();
+  }));
+  CExtBarNcAreaButton* pMenuButton = NULL;
+  for (INT_PTR i = 0; i < m_pBar->GetNcButtonCount(); ++i)
+    if (m_pBar->GetNcButtonAt(i)->IsKindOf(RUNTIME_CLASS(CExtDynamicBarNcAreaButtonMenu)))
+      pMenuButton = m_pBar->GetNcButtonAt(i);
+  ASSERT_NE(nullptr, pMenuButton);
+  // The slider lays the bar's caption buttons out as it paints its caption.
+  ASSERT_TRUE(WaitFor([&] { return !pMenuButton->m_rc.IsRectEmpty(); }));
+  CRect rcButton = pMenuButton->m_rc;
+  rcButton.OffsetRect(WindowRect(m_pSlider->m_hWnd).TopLeft());
+  testing_support::input::MoveTo(rcButton.CenterPoint());
+  ASSERT_TRUE(m_pSlider->IsShown());
+  testing_support::input::Click(rcButton.CenterPoint());
+  ASSERT_TRUE(WaitFor([] {
+    return CExtPopupMenuWnd::IsMenuTracking() && CExtPopupMenuWnd::GetTrackedMenu() != NULL &&
+           CExtPopupMenuWnd::GetTrackedMenu()->IsWindowVisible();
+  }));
+  const HWND hWndFocus = ::GetFocus();
+  EXPECT_TRUE(hWndFocus == m_pSlider->m_hWnd || ::IsChild(m_pSlider->m_hWnd, hWndFocus))
+      << "focus on " << hWndFocus << ", bar " << m_pBar->m_hWnd;
+  const CRect rcMenu = WindowRect(CExtPopupMenuWnd::GetTrackedMenu()->m_hWnd);
+  EXPECT_NEAR(rcButton.left - 1, rcMenu.left, 2) << "menu under the button";
+  EXPECT_NEAR(rcButton.bottom + 1, rcMenu.top, 2);
+  CExtPopupMenuWnd::CancelMenuTracking();
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+}
+
 TEST_F(DynamicBarTest, DetachingABarTakesItOutOfItsStripOrContainerAndTellsTheSite) {
   MakeFrame(false, false);
   DynBar* pPage = NewBar(962, "page");
