@@ -31,6 +31,7 @@
 
 #include "classlib/CArchive.h"
 #include "classlib/CString.h"
+#include "uilib/dialogs/CExtContentExpandWnd.h"
 #include "uilib/grid/CExtGridDataProvider.h"
 
 #include <oaidl.h>
@@ -42,7 +43,6 @@ class CExtGridHitTestInfo;
 class CExtPopupInplaceListBox;
 class CExtPopupListBoxMenuWnd;
 class CExtPopupMenuTipWnd;
-class CExtContentExpandWnd;
 class CToolTipCtrl;
 class COleDateTime;
 
@@ -296,6 +296,26 @@ class CExtGridCell : public CObject {
   // nExtentType: -1 minimum, 0 current, 1 maximum.
   virtual bool AccessExtent(INT* pValue, bool bGet, INT nExtentType);
   virtual bool AccessExtraSpace(INT* pValue, bool bGet, bool bBefore);
+  // The tip text: the grid's hook, else the cell's text.
+  virtual bool QueryTooltipText(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo,
+                                CString& strToolTipText) const;
+  // Gives the tip window the text and the grid's tip style; false for an
+  // empty text (the grid then shows nothing).
+  virtual bool ShowTipWindow(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo,
+                             CExtPopupMenuTipWnd* pTipWnd) const;
+  // Registers the text as the tool nToolId of the grid over rcTool (grid
+  // client coordinates); an empty text removes the tool and answers false.
+  virtual bool SetupTooltip(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo, CToolTipCtrl* pToolTip,
+                            const RECT& rcTool, UINT_PTR nToolId) const;
+  // Lays the popup over the hit's text when the text is clipped by its part
+  // or by the view; nSizeExtra pixels are added right and below for the
+  // shadow. True: shown.
+  virtual bool ShowContentExpand(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo,
+                                 CExtContentExpandWnd& wndContentExpand, INT nSizeExtra) const;
+  // Paints the expanded text into the popup's content rectangle.
+  virtual bool PaintExpandedContent(CExtContentExpandWnd::PAINT_ITEM_CONTENT_DATA& data,
+                                    const CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htInfo,
+                                    const CExtContentExpandWnd* pWndContentExpand, INT nSizeExtra) const;
   virtual LONG GetIconIndex() const;
   virtual LONG SetIconIndex(LONG nIconIndex);
   virtual LONG GetFontIndex() const;

@@ -294,10 +294,12 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   bool SelectCursor(const CExtGridHitTestInfo& htInfo) override;
   void OnHoverChanged(const CExtGridHitTestInfo& htOld, const CExtGridHitTestInfo& htNew, LPARAM lReserved,
                       bool bHideTips) override;
-  // FIXME: the cells' own tips and expanded content (ShowCellTooltip,
-  // ShowCellContentExpand and PaintCellContentExpand overridden to ask the
-  // cell) come with the cells' tip window and content painting; until then
-  // the base window's tips stand.
+  // The hovered cell's tip (tip window or tooltip control), its expanded
+  // content, and the painting of the popups: the dragged outer cell into the
+  // drag image, else the expanded cell (CExtGridWndTips.cpp).
+  bool ShowCellTooltip(const CExtGridHitTestInfo& htInfo) override;
+  bool ShowCellContentExpand(const CExtGridHitTestInfo& htInfo, INT nDelayMs) override;
+  bool PaintCellContentExpand(CExtContentExpandWnd::PAINT_ITEM_CONTENT_DATA& data) override;
   // Best fit by double click on a separator, the cell's own click, then
   // editing by click.
   bool OnOuterCellClick(INT nButton, INT nEvent, UINT nFlags, CPoint point) override;

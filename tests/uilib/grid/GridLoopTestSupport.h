@@ -5,7 +5,8 @@
 // pumping) and then pumps until the loop's effect shows; steps that must
 // happen while a loop runs are taken from callbacks the loop calls.
 //   RawMouse, RawKey   real input, queued without pumping
-//   CLoopGrid          a grid window whose hooks count and call back
+//   CLoopGrid          a grid window whose hooks count and call back (also
+//                      the tips and expanded content it shows)
 //   CLoopTextCell      a text cell whose idle, spin and drop-down steps call back
 //   CLoopFixture       a shown host with a 4 x 6 grid and a header row
 
@@ -80,6 +81,10 @@ class CLoopGrid : public CExtGridWnd {
   std::string m_strApplied;
   bool m_bAppliedSaved = false;
   std::function<void(LONG)> m_fnDropAt;
+  // Tips and expanded content: how often the cell was asked, and how often
+  // it showed something.
+  int m_nTipAsked = 0, m_nTipShown = 0, m_nExpandAsked = 0, m_nExpandShown = 0;
+  std::function<bool(const CExtGridHitTestInfo&, CString&)> m_fnTooltipText;
 
   bool OnCellButtonPressedHook(CExtGridCell&, INT, const RECT&, const RECT&, LONG, LONG, LONG, LONG, INT,
                                INT) override {
@@ -103,6 +108,23 @@ class CLoopGrid : public CExtGridWnd {
   bool OnOuterCellClick(INT nButton, INT nEvent, UINT nFlags, CPoint point) override {
     if (nEvent == 2) ++m_nDoubleClicks;
     return CExtGridWnd::OnOuterCellClick(nButton, nEvent, nFlags, point);
+  }
+  bool ShowCellTooltip(const CExtGridHitTestInfo& ht) override {
+    ++m_nTipAsked;
+    const bool bShown = CExtGridWnd::ShowCellTooltip(ht);
+    if (bShown) ++m_nTipShown;
+    return bShown;
+  }
+  bool ShowCellContentExpand(const CExtGridHitTestInfo& ht, INT nDelayMs) override {
+    if (nDelayMs != 0) return CExtGridWnd::ShowCellContentExpand(ht, nDelayMs);
+    ++m_nExpandAsked;
+    const bool bShown = CExtGridWnd::ShowCellContentExpand(ht, 0);
+    if (bShown) ++m_nExpandShown;
+    return bShown;
+  }
+  bool OnQueryCellTooltipHook(const CExtGridCell& cell, const CExtGridHitTestInfo& ht, CString& strText) override {
+    if (m_fnTooltipText) return m_fnTooltipText(ht, strText);
+    return CExtGridWnd::OnQueryCellTooltipHook(cell, ht, strText);
   }
   LONG OnOuterCellDropAt(bool bPerform, LONG nPrevPos, CPoint pt, CExtGridCell* pCell,
                          const CExtGridHitTestInfo& ht, CExtContentExpandWnd& wndMarker,
