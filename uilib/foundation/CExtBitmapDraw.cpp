@@ -79,6 +79,90 @@ class MemoryDcScope {
   bool ownsBitmap_ = false;
 };
 
+// A 32-bit top-down section kept selected in a memory device context of
+// the thread, for blending small images without making and destroying a
+// section and a context on every draw. It grows to the largest image asked
+// for, up to kMaxSide on each side.
+class BlendScratch {
+ public:
+  static const int kMaxSide = 256;
+
+  BlendScratch() = default;
+  BlendScratch(const BlendScratch&) = delete;
+  BlendScratch& operator=(const BlendScratch&) = delete;
+  ~BlendScratch() { Release(); }
+
+  // The context holding at least w x h pixels, with the first row's bits
+  // and the row length in pixels; null when the size is out of range or
+  // the section cannot be made.
+  HDC Acquire(int w, int h, DWORD** ppBits, int* pnStride) {
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
+      return nullptr;
+    if (w > width_ || h > height_) {
+      Release();
+      const int side = std::max(32, std::max(w, h));
+      hDC_ = ::CreateCompatibleDC(nullptr);
+      BITMAPINFO bmi = {};
+      bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+      bmi.bmiHeader.biWidth = side;
+      bmi.bmiHeader.biHeight = -side;
+      bmi.bmiHeader.biPlanes = 1;
+      bmi.bmiHeader.biBitCount = 32;
+      bmi.bmiHeader.biCompression = BI_RGB;
+      void* pBits = nullptr;
+      hBitmap_ = hDC_ ? ::CreateDIBSection(hDC_, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0)
+                      : nullptr;
+      if (!hBitmap_ || !pBits) {
+        Release();
+        return nullptr;
+      }
+      hOld_ = ::SelectObject(hDC_, hBitmap_);
+      pBits_ = static_cast<DWORD*>(pBits);
+      width_ = height_ = side;
+    }
+    ::GdiFlush();  // the section may still be read by a batched blend
+    *ppBits = pBits_;
+    *pnStride = width_;
+    return hDC_;
+  }
+
+ private:
+  void Release() {
+    if (hDC_ && hOld_)
+      ::SelectObject(hDC_, hOld_);
+    if (hBitmap_)
+      ::DeleteObject(hBitmap_);
+    if (hDC_)
+      ::DeleteDC(hDC_);
+    hDC_ = nullptr;
+    hBitmap_ = nullptr;
+    hOld_ = nullptr;
+    pBits_ = nullptr;
+    width_ = height_ = 0;
+  }
+
+  HDC hDC_ = nullptr;
+  HBITMAP hBitmap_ = nullptr;
+  HGDIOBJ hOld_ = nullptr;
+  DWORD* pBits_ = nullptr;
+  int width_ = 0, height_ = 0;
+};
+
+// The thread's blend scratch holding the rows of a 32-bit bottom-up block
+// of w x h pixels, top row first; null when they do not fit.
+HDC ScratchHolding(const BYTE* pRows, size_t srcStride, int w, int h) {
+  static thread_local BlendScratch scratch;
+  DWORD* pBits = nullptr;
+  int nStride = 0;
+  HDC hDC = scratch.Acquire(w, h, &pBits, &nStride);
+  if (!hDC)
+    return nullptr;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(pBits + size_t(y) * nStride, pRows + srcStride * size_t(h - 1 - y),
+                size_t(w) * 4);
+  return hDC;
+}
+
 HBITMAP CreateTopDownSection(HDC hDC, int width, int height, DWORD** ppBits) {
   BITMAPINFO bmi = {};
   bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -213,10 +297,20 @@ int CExtBitmap::AlphaDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int nDst
         return -1;
       }
     }
-    MemoryDcScope memory(hDC);
-    if (memory.Select(pSource->CreateBitmapForDc(hDC, false), true)) {
-      BLENDFUNCTION blend = {AC_SRC_OVER, 0, nConstantAlpha, AC_SRC_ALPHA};
-      if (pfnAlphaBlend(hDC, nDstX, nDstY, nDstWidth, nDstHeight, memory.dc(), nSrcX, nSrcY,
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, nConstantAlpha, AC_SRC_ALPHA};
+    const BITMAPINFOHEADER* pBIH = pSource->m_pBIH;
+    HDC hScratch = pBIH->biBitCount == 32 && pBIH->biCompression == BI_RGB && pBIH->biHeight > 0
+                       ? ScratchHolding(BlockPixels(pBIH), BlockStride(pBIH), pBIH->biWidth,
+                                        pBIH->biHeight)
+                       : nullptr;
+    if (hScratch) {
+      if (pfnAlphaBlend(hDC, nDstX, nDstY, nDstWidth, nDstHeight, hScratch, nSrcX, nSrcY,
+                        nSrcWidth, nSrcHeight, blend))
+        return 0;
+    } else {
+      MemoryDcScope memory(hDC);
+      if (memory.Select(pSource->CreateBitmapForDc(hDC, false), true) &&
+          pfnAlphaBlend(hDC, nDstX, nDstY, nDstWidth, nDstHeight, memory.dc(), nSrcX, nSrcY,
                         nSrcWidth, nSrcHeight, blend))
         return 0;
     }

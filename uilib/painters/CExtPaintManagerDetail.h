@@ -4,6 +4,7 @@
 //
 // Index:
 //   DeviceBitsPerPixel       colour depth of a device context (or the pinned one)
+//   ForgetScreenBitsPerPixel drops the screen depth kept since it was measured
 //   IntersectClipRgnLogical  clips to a region given in logical coordinates
 //   FillSolidIfAny           a solid fill that skips empty rectangles
 //   Draw3dRectIfAny          a two-colour frame that skips empty rectangles
@@ -15,6 +16,10 @@ namespace painter_detail {
 // The colour depth of the device context, or the depth pinned by
 // CExtPaintManager::g_nBitsPerPixelOverride.
 INT DeviceBitsPerPixel(HDC hDC);
+
+// CExtPaintManager::GetScreenBitsPerPixel keeps the screen's depth once
+// measured; a display change makes it measure again.
+void ForgetScreenBitsPerPixel();
 
 // Intersects the clipping region with a region in the context's logical
 // coordinates (clipping regions are kept in device coordinates, so a moved

@@ -13,6 +13,8 @@
 
 #include <string.h>
 
+#include <atomic>
+
 INT CExtPaintManager::g_nBitsPerPixelOverride = 0;
 
 // Shared with the element painters ------------------------------------------------
@@ -351,12 +353,24 @@ void CExtPaintManager::DrawDottedLineVert(CDC& dc, INT x, INT nStartY, INT nEndY
   for (INT y = nStartY + (nStartY & 1); y < nEndY; y += 2) ::SetPixelV(hDC, x, y, clr);
 }
 
+namespace {
+// The screen's colour depth, 0 until measured. Asking the screen costs a
+// round trip to the window system, and painters ask for nearly every part
+// they draw, so the answer is kept until the display changes.
+std::atomic<INT> g_nScreenBitsPerPixel{0};
+}  // namespace
+
+void painter_detail::ForgetScreenBitsPerPixel() { g_nScreenBitsPerPixel = 0; }
+
 INT CExtPaintManager::GetScreenBitsPerPixel() {
   if (g_nBitsPerPixelOverride > 0) return g_nBitsPerPixelOverride;
+  const INT nKnown = g_nScreenBitsPerPixel;
+  if (nKnown > 0) return nKnown;
   HDC hDC = ::GetDC(NULL);
   if (hDC == NULL) return 32;
   INT nBits = ::GetDeviceCaps(hDC, BITSPIXEL);
   ::ReleaseDC(NULL, hDC);
+  if (nBits > 0) g_nScreenBitsPerPixel = nBits;
   return nBits;
 }
 

@@ -9,6 +9,7 @@
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtPmBridge.h"
 #include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 
 #include <string.h>
 #include <wchar.h>
@@ -460,6 +461,7 @@ bool CExtPaintManagerHolder::RelaySystemChange(CWnd* pWndNotifySrc, CExtPaintMan
       return true;
     }
     case WM_DISPLAYCHANGE: {
+      painter_detail::ForgetScreenBitsPerPixel();
       const INT cx = short(LOWORD(lParam)), cy = short(HIWORD(lParam));
       BroadcastDisplayChange(pWndNotifySrc, INT(wParam), cx, cy);
       g_CmdManager.HandleDisplayChange(pPM, pWndNotifySrc, INT(wParam), cx, cy);

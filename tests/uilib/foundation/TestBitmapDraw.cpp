@@ -161,6 +161,48 @@ TEST(BitmapDraw, AlphaDrawWithAndWithoutTheBlendEntryPoint) {
   }
 }
 
+// Source rectangles inside images of growing, shrinking and very large
+// sizes, drawn one after another: each must land upright and match the
+// library's own blend, whichever way the blend gets its source.
+TEST(BitmapDraw, AlphaDrawOfSourceRectanglesInImagesOfAnySize) {
+  struct Case {
+    int width, height;
+    RECT src;
+  };
+  const Case cases[] = {
+      {40, 30, {3, 2, 9, 7}},    // a part of a larger image
+      {5, 4, {0, 0, 5, 4}},      // a smaller one after it
+      {300, 6, {290, 1, 298, 5}},  // wider than any kept surface
+      {16, 16, {8, 8, 16, 16}},  // the lower right quarter
+  };
+  bitmap_test::Random random(11);
+  for (const Case& c : cases) {
+    TestBitmap source;
+    ASSERT_TRUE(source.Create32(c.width, c.height));
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        source.SetPixelColor(x, y, Quad(random.Byte(), random.Byte(), random.Byte(),
+                                        random.Byte()));
+    const int w = c.src.right - c.src.left, h = c.src.bottom - c.src.top;
+    DibSurface withEntry(w + 4, h + 4), withoutEntry(w + 4, h + 4);
+    withEntry.Fill(RGB(200, 30, 90));
+    withoutEntry.Fill(RGB(200, 30, 90));
+    TestBitmap a, b;
+    ASSERT_TRUE(a.AssignFrom(source) && b.AssignFrom(source));
+    ASSERT_EQ(0, a.AlphaDraw(withEntry.dc(), 2, 2, w, h, c.src.left, c.src.top, w, h, 255));
+    WithoutBlendEntryPoint([&] {
+      ASSERT_EQ(0, b.AlphaDraw(withoutEntry.dc(), 2, 2, w, h, c.src.left, c.src.top, w, h, 255));
+    });
+    for (int y = 0; y < h + 4; ++y)
+      for (int x = 0; x < w + 4; ++x) {
+        const COLORREF p = withEntry.Pixel(x, y), q = withoutEntry.Pixel(x, y);
+        for (int shift : {0, 8, 16})
+          ASSERT_NEAR(int((p >> shift) & 0xFF), int((q >> shift) & 0xFF), 2)
+              << c.width << "x" << c.height << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(BitmapDraw, AlphaDrawOfOpaqueImagesCopies) {
   for (bool twentyFour : {true, false}) {
     TestBitmap bmp;
