@@ -31,6 +31,34 @@ const UINT kSideIds[4] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_D
 
 void PumpPaint() { CExtPaintManager::PumpPaintMessagesAll(true, true, true); }
 
+// After a fixed-size bar changed rows in dock bar D: D is asked for its
+// thickness in a layout query first; when that stays, D only re-arranges its
+// own bars and the frame is not laid out again.
+void RequestDockBarLayout(CDockBar* D, CFrameWnd* pFrame, bool bHorz) {
+  D->Invalidate(TRUE);
+  if (!D->IsWindowVisible()) {
+    if (pFrame != NULL) pFrame->RecalcLayout(TRUE);
+    PumpPaint();
+    return;
+  }
+  const BOOL bOldQuery = D->m_bLayoutQuery;
+  const CRect rcOldLayout = D->m_rectLayout;
+  CRect rcWnd;
+  D->GetWindowRect(&rcWnd);
+  D->m_rectLayout = CRect(CPoint(0, 0), rcWnd.Size());
+  D->m_bLayoutQuery = TRUE;
+  const CSize size = D->CalcFixedLayout(FALSE, bHorz ? TRUE : FALSE);
+  const bool bSameThickness = (bHorz ? size.cy : size.cx) == (bHorz ? rcWnd.Height() : rcWnd.Width());
+  if (bSameThickness) {
+    D->m_bLayoutQuery = FALSE;
+    D->CalcFixedLayout(FALSE, bHorz ? TRUE : FALSE);
+  }
+  D->m_bLayoutQuery = bOldQuery;
+  D->m_rectLayout = rcOldLayout;
+  if (!bSameThickness && pFrame != NULL) pFrame->RecalcLayout(TRUE);
+  PumpPaint();
+}
+
 // The frame's client area left by its bars, on the screen. An outline drag
 // moves nothing until the drop, so the layout query (which asks every bar)
 // runs once per drag and frame position; a live drag asks every time.
@@ -462,8 +490,7 @@ bool CExtControlBar::InternalDraggingState_t::DockFixedBarAt(int x, int y, CDock
         B->ResetOuterDockPlacement();
         pDock->DockInNewRowBeside(pNeighbour, B, nMove < 0);
         B->SaveOuterDockPlacement();
-        if (pFrame != NULL) pFrame->RecalcLayout(TRUE);
-        PumpPaint();
+        RequestDockBarLayout(D, pFrame, bHorz);
         return true;
       }
       // Alone in its row: into the adjacent row, or the rows change places.
@@ -509,8 +536,7 @@ bool CExtControlBar::InternalDraggingState_t::DockFixedBarAt(int x, int y, CDock
           rcA.OffsetRect(nToward, 0);
         if (rcA.PtInRect(CPoint(x, y))) return false;
         CExtControlBar::SwapRowWithAdjacent(B, arrAdjacent[0]);
-        if (pFrame != NULL) pFrame->RecalcLayout(TRUE);
-        PumpPaint();
+        RequestDockBarLayout(D, pFrame, bHorz);
         return true;
       };
       if (B->IsCustomizeModeActive() || bOwnFull || bAdjacentFull) {
@@ -520,8 +546,7 @@ bool CExtControlBar::InternalDraggingState_t::DockFixedBarAt(int x, int y, CDock
       if (arrAdjacent.GetSize() > 0) {
         if (pDock->MoveBarInRow(B, arrAdjacent, nDelta)) {
           B->SaveOuterDockPlacement();
-          if (pFrame != NULL) pFrame->RecalcLayout(TRUE);
-          PumpPaint();
+          RequestDockBarLayout(D, pFrame, bHorz);
           return true;
         }
         B->ResetOuterDockPlacement();

@@ -37,10 +37,20 @@ class CRowBar : public CExtControlBar {
   }
 };
 
+// A frame that counts its layout passes.
+class CCountingFrame : public CFrameWnd {
+ public:
+  int m_nRecalcs = 0;
+  void RecalcLayout(BOOL bNotify = TRUE) override {
+    ++m_nRecalcs;
+    CFrameWnd::RecalcLayout(bNotify);
+  }
+};
+
 class OuterDockRowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_pFrame = new CFrameWnd;
+    m_pFrame = new CCountingFrame;
     ASSERT_TRUE(m_pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                  CRect(40, 40, 700, 500)));
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
@@ -92,7 +102,7 @@ class OuterDockRowsTest : public ::testing::Test {
     m_pTop->ScreenToClient(&rc);
     return rc;
   }
-  CFrameWnd* m_pFrame = NULL;
+  CCountingFrame* m_pFrame = NULL;
   CExtDockOuterBar* m_pTop = NULL;
 };
 
@@ -271,6 +281,54 @@ TEST_F(OuterDockRowsTest, ABarAloneInItsRowJoinsTheAdjacentRowOrSwapsWithAFullOn
   EXPECT_LT(m_pTop->FindBar(pB), m_pTop->FindBar(pA));
   EXPECT_TRUE(m_pTop->m_arrBars[m_pTop->FindBar(pB) + 1] == NULL);
   EXPECT_EQ(0, RectOf(pB).top);
+}
+
+// A bar that changes rows asks the dock bar for its thickness first: the
+// frame is laid out again only when the rows' total thickness changes;
+// otherwise the dock bar re-arranges its bars itself.
+TEST_F(OuterDockRowsTest, ARowChangeLaysTheFrameOutOnlyWhenTheDockBarsThicknessChanges) {
+  SetClientWidth(400);
+  CRowBar* pA = NewBar(0xE901, CSize(100, 22), CSize(40, 22));
+  CRowBar* pB = NewBar(0xE902, CSize(100, 22), CSize(40, 22));
+  CExtControlBar::InternalDraggingState_t state(pB);
+  auto Drop = [&](CPoint ptClient) {
+    m_pTop->ClientToScreen(&ptClient);
+    m_pFrame->m_nRecalcs = 0;
+    EXPECT_TRUE(state.DockFixedBarAt(ptClient.x, ptClient.y, m_pTop));
+    return m_pFrame->m_nRecalcs;
+  };
+  auto Thickness = [&] {
+    CRect rc;
+    m_pTop->GetWindowRect(&rc);
+    return rc.Height();
+  };
+
+  // Two rows of 22; a full first row makes B swap rows with it: the same
+  // thickness, no frame layout, and the bars already stand in their new rows.
+  pA->m_bFills = true;
+  SetRows({pA, NULL, pB});
+  Layout();
+  const int nTwoRows = Thickness();
+  EXPECT_EQ(0, Drop(CPoint(250, 2))) << "rows swapped";
+  EXPECT_EQ(nTwoRows, Thickness());
+  EXPECT_EQ(0, RectOf(pB).top);
+  EXPECT_EQ(22, RectOf(pA).top);
+
+  // B joins A's row: one row less, so the frame lays itself out again.
+  pA->m_bFills = false;
+  SetRows({pA, NULL, pB});
+  Layout();
+  EXPECT_GE(Drop(CPoint(250, 5)), 1) << "B joined the first row";
+  testing_support::PumpMessages(20);
+  EXPECT_EQ(RectOf(pA).top, RectOf(pB).top);
+  EXPECT_LT(Thickness(), nTwoRows);
+
+  // And out again into a row of its own below: one row more.
+  const int nOneRow = Thickness();
+  EXPECT_GE(Drop(CPoint(RectOf(pB).left + 5, 40)), 1) << "B took a new row";
+  testing_support::PumpMessages(20);
+  EXPECT_GT(RectOf(pB).top, RectOf(pA).top);
+  EXPECT_GT(Thickness(), nOneRow);
 }
 
 }  // namespace
