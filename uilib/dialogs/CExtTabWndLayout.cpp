@@ -275,7 +275,14 @@ void CExtTabWnd::MeasureItems(CDC& dc, INT& nLargestCross) {
     bFirstMeasured = false;
     for (INT j = i; j < nEnd; ++j) {
       TAB_ITEM_INFO* pTii = m_arrItems[j];
-      SetAlongLength(pTii->m_sizeMeasured, bHorz, pTii->IsInGroupActive() ? nFull : nShort);
+      INT nLength = pTii->IsInGroupActive() ? nFull : nShort;
+      // An inactive item without an icon has no icon-only form: it keeps its
+      // own length (with the short one it would be a sliver or nothing).
+      if (!pTii->IsInGroupActive() && AlongOf(pTii->m_sizeIcon, bHorz) <= 0) {
+        nLength = AlongOf(pTii->m_sizeMeasured, bHorz);
+        m_nItemsExtent += nLength - nShort;
+      }
+      SetAlongLength(pTii->m_sizeMeasured, bHorz, nLength);
     }
     i = nEnd;
   }

@@ -322,6 +322,48 @@ TEST_F(TabLayoutTest, GroupsShowTheirActiveItemWholeAndTheOthersAsIcons) {
   EXPECT_EQ(10 + nSecond + nShort + 20 + nThird, tabs.GetContentExtent());
 }
 
+// An inactive item without an icon has no icon-only form: it keeps the
+// length of its text (an auto-hide group of icon-less pages stays reachable).
+TEST_F(TabLayoutTest, AnInactiveGroupItemWithoutAnIconKeepsItsOwnLength) {
+  CExtCmdIcon icon;
+  ASSERT_TRUE(icon.CreateCheckMarkIcon(g_PaintManager.GetManager(), COLORREF(-1), COLORREF(-1),
+                                       16, 16));
+  const struct {
+    const char* name;
+    DWORD dwOrientation;
+    bool bFirstHasIcon;
+  } kCases[] = {
+      {"no icons, top", CExtTabWnd::ORIENT_TOP, false},
+      {"no icons, left", CExtTabWnd::ORIENT_LEFT, false},
+      {"the other has an icon", CExtTabWnd::ORIENT_TOP, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CExtTabWnd tabs;
+    Create(tabs, c.dwOrientation | CExtTabWnd::STYLE_GROUPED, StripRect(c.dwOrientation, 400));
+    const bool bHorz = IsHorz(c.dwOrientation);
+    tabs.InsertItem("Output", c.bFirstHasIcon ? &icon : NULL, CExtTabWnd::ITEM_GROUP_START);
+    tabs.InsertItem("Call stack");
+    tabs.InsertItem("Watch");
+    tabs.SelectItem(0);
+    tabs.GetItem(0)->ModifyItemStyle(0, CExtTabWnd::ITEM_IN_GROUP_ACTIVE);
+    Relayout(tabs);
+    INT nSum = 0;
+    for (INT i : {1, 2}) {
+      const CRect rc = tabs.GetItem(i)->GetItemRect();
+      const CSize sizeText = tabs.GetItem(i)->GetTextSize();
+      EXPECT_GE(Along(rc, bHorz), sizeText.cx - 10) << "item " << i << ": its text fits";
+      nSum += Along(rc, bHorz);
+    }
+    const CRect rcLast = tabs.GetItem(2)->GetItemRect();
+    const CRect rcFirst = tabs.GetItem(0)->GetItemRect();
+    EXPECT_EQ(Along(rcFirst, bHorz) + nSum, (bHorz ? rcLast.right : rcLast.bottom) -
+                                                AlongStart(rcFirst, bHorz))
+        << "side by side";
+    EXPECT_EQ(10 + Along(rcFirst, bHorz) + nSum, tabs.GetContentExtent());
+  }
+}
+
 namespace {
 
 // Records the text each item is painted with.
