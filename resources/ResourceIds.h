@@ -113,6 +113,11 @@
 #define IDI_EXT_COLOR_DLG_IMAGE_32              30002
 #define IDS_EXT_COLOR_RANGE                     30002
 #define IDC_EXT_GRID_OUTER_REMOVE               30290
+// The cursors of a command dragged in customize mode: copy, move, and no
+// drop (or removal).
+#define IDC_EXT_CMD_COPY                        30209
+#define IDC_EXT_CMD_MOVE                        30211
+#define IDC_EXT_CMD_NO_DROP                     30212
 #define IDC_EXT_COLOR_LABEL_COLORS              30291
 #define IDC_EXT_COLOR_COMBO_MODE                30014
 #define IDC_EXT_COLOR_PICKER                    30013

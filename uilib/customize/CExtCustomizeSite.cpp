@@ -52,7 +52,17 @@ CExtCustomizeSite::CExtCustomizeSite()
       m_hWndMdiClient(NULL),
       m_hWndOwner(NULL),
       m_pActiveBar(NULL),
-      m_cfCmdFormat(0) {
+      m_cfCmdFormat(0),
+      m_pDragSource(NULL),
+      m_pDragNode(NULL),
+      m_pDragNodeBasic(NULL),
+      m_dwDragToken(0),
+      m_pPopupPrimary(NULL),
+      m_pPopupSecondary(NULL),
+      m_pNodePopupPrimary(NULL),
+      m_pNodePopupSecondary(NULL),
+      m_hWndPopupPrimary(NULL),
+      m_hWndPopupSecondary(NULL) {
   LiveSites().Add(this);
   RegisterBridge();
 }

@@ -72,6 +72,67 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   // FIXME: defined with the command sets and categories of the site.
   class CCmdSet;
 
+  // What a drop target is told about the command dragged over it: the
+  // dragged node and, for a drag out of a tool bar button, that button's
+  // basic node (NULL otherwise). Both live only while the drag runs.
+  struct CCmdDragInfo {
+    CExtCustomizeCmdTreeNode* m_pNodeBasic;
+    CExtCustomizeCmdTreeNode* m_pNode;
+    CCmdDragInfo(CExtCustomizeCmdTreeNode* pNodeBasic = NULL,
+                 CExtCustomizeCmdTreeNode* pNode = NULL)
+        : m_pNodeBasic(pNodeBasic), m_pNode(pNode) {}
+    bool IsEmpty() const { return m_pNode == NULL; }
+  };
+
+  // Effect codes of the drop target interface (the same values as the
+  // platform's DROPEFFECT_NONE, _COPY and _MOVE).
+  enum : DWORD {
+    DRAG_EFFECT_NONE = 0,
+    DRAG_EFFECT_COPY = 1,
+    DRAG_EFFECT_MOVE = 2,
+  };
+
+  // A window that takes dropped commands (tool bars, the menu bar, popup
+  // menus). Points are in the client coordinates of the window the target
+  // was registered for. The defaults refuse every drop.
+  class ICustomizeDropTarget {
+   public:
+    virtual ~ICustomizeDropTarget() {}
+    // Answers like the drag-over operation.
+    virtual DWORD OnCustomizeDragEnter(CCmdDragInfo& _dragInfo, CPoint point, DWORD dwKeyState) {
+      return OnCustomizeDragOver(_dragInfo, point, dwKeyState);
+    }
+    // 0 refuses, 1 copies, 2 moves.
+    virtual DWORD OnCustomizeDragOver(CCmdDragInfo& _dragInfo, CPoint point, DWORD dwKeyState) {
+      (void)_dragInfo, (void)point, (void)dwKeyState;
+      return DRAG_EFFECT_NONE;
+    }
+    virtual void OnCustomizeDragLeave() {}
+    // True when the command was taken.
+    virtual bool OnCustomizeDrop(CCmdDragInfo& _dragInfo, CPoint point, DWORD dropEffect) {
+      (void)_dragInfo, (void)point, (void)dropEffect;
+      return false;
+    }
+  };
+
+  // A window that starts command drags through DoDragCommand.
+  class ICustomizeDropSource {
+   public:
+    virtual ~ICustomizeDropSource() {}
+    // Whether a drag from here may move as well as copy.
+    virtual bool IsMoveAllowed() { return true; }
+    // Called once when a drag from here ends, before DoDragCommand returns;
+    // bKeepSelection (false on entry) keeps the site's selected button.
+    virtual void OnCustomizeDragEnd(DWORD dropEffect, bool bCanceled, bool& bKeepSelection) {
+      (void)dropEffect, (void)bCanceled, (void)bKeepSelection;
+    }
+  };
+
+  // The site's OLE drop target for one registered window and its OLE drop
+  // source while a drag runs (CExtCustomizeSiteDrag.cpp).
+  class CCmdDropTarget;
+  class CCmdDropSource;
+
   CExtCustomizeSite();
   ~CExtCustomizeSite() override;
   CExtCustomizeSite(const CExtCustomizeSite&) = delete;
@@ -139,6 +200,51 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   virtual CExtBarButton* GetResizingButton() const;
   // A node was inserted into pParent; nothing by default.
   virtual void OnNodeInserted(CExtCustomizeCmdTreeNode* pParent);
+
+// Command drag and drop
+  // Makes the target the OLE drop target of the window (alive, not yet
+  // registered); false when that fails.
+  virtual bool RegisterDropTarget(ICustomizeDropTarget* pTarget, CWnd* pWnd);
+  // Revokes the target's registration (enabled sites).
+  virtual void UnregisterDropTarget(ICustomizeDropTarget* pTarget);
+  virtual void UnregisterAllDropTargets();
+  // Whether the target is registered now.
+  bool IsDropTargetRegistered(const ICustomizeDropTarget* pTarget) const;
+  // Runs the modal OLE drag of pNode (pNodeBasic: a tool bar button's basic
+  // node, or NULL) from the source; only in an enabled site with the
+  // commands option, for a known command that may be customized. True when
+  // a target took the command.
+  virtual bool DoDragCommand(ICustomizeDropSource* pSource, CExtCustomizeCmdTreeNode* pNodeBasic,
+                             CExtCustomizeCmdTreeNode* pNode, const RECT& rcItem);
+  // The node and the source of the drag that runs now; NULL outside a drag
+  // and on a site that is not enabled.
+  virtual CExtCustomizeCmdTreeNode* GetDraggedNode() const;
+  virtual void SetDraggedNode(CExtCustomizeCmdTreeNode* pNode);
+  virtual ICustomizeDropSource* GetDragSource() const;
+  // The private clipboard format of the drag payload (0 until registered).
+  WORD GetCommandClipboardFormat() const { return m_cfCmdFormat; }
+  // Reads the 8-byte payload of a drag: the drag info of the drag this site
+  // runs now, or an empty one for anything else (a foreign, stale, zero or
+  // unreadable payload).
+  CCmdDragInfo DecodeDragPayload(const void* pData, SIZE_T nSize) const;
+
+// Customize popups: the menus of nodes opened in customize mode, a primary
+// one and the secondary one it was opened from.
+  // Opens the node's children as a customize-mode popup at (x, y) (screen)
+  // beside the exclude rectangle; nothing for the open primary node, the
+  // dragged node or nodes below them.
+  virtual void ShowNodePopupInCustomizeMode(CExtCustomizeCmdTreeNode* pNode, CWnd* pWndOwner,
+                                            int x, int y, DWORD dwTrackFlags,
+                                            const RECT* prcExclude = NULL);
+  // -3 closes the secondary popup, -2 both, a positive code makes the
+  // primary the secondary, 0 closes the primary, another negative code
+  // closes the primary and makes the secondary the primary.
+  virtual void SetCustomizePopupsState(int nCode);
+  // Closes the primary popup (keeping a secondary one as the primary when
+  // both exist); none open: nothing.
+  virtual void DropCustomizePopup();
+  virtual CExtCustomizeCmdTreeNode* GetCustomizePopupNode(bool bPrimary = true) const;
+  virtual CExtPopupMenuWnd* GetCustomizePopupMenu(bool bPrimary = true) const;
 
 // Overrideables: bars
   // The command toggles the visibility of a bar (false by default), and that
@@ -267,6 +373,22 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   CExtToolControlBar* m_pActiveBar;
   // The private format of command drag and drop, 0 until registered.
   WORD m_cfCmdFormat;
+  // The drop targets registered now, each with its OLE wrapper.
+  CArray<CCmdDropTarget*, CCmdDropTarget*> m_arrDropTargets;
+  // The drag that runs now: its source, its nodes and the token its payload
+  // carries in their place (0 outside a drag).
+  ICustomizeDropSource* m_pDragSource;
+  CExtCustomizeCmdTreeNode* m_pDragNode;
+  CExtCustomizeCmdTreeNode* m_pDragNodeBasic;
+  DWORD m_dwDragToken;
+  // The customize popups with their nodes and windows (a popup whose window
+  // is gone counts as closed).
+  CExtPopupMenuWnd* m_pPopupPrimary;
+  CExtPopupMenuWnd* m_pPopupSecondary;
+  CExtCustomizeCmdTreeNode* m_pNodePopupPrimary;
+  CExtCustomizeCmdTreeNode* m_pNodePopupSecondary;
+  HWND m_hWndPopupPrimary;
+  HWND m_hWndPopupSecondary;
 
   // Registers the clipboard format on first use; false when that fails.
   bool RegisterCommandClipboardFormat();

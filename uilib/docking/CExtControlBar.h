@@ -27,6 +27,8 @@
 #include "classlib/CRect.h"
 #include "uilib/foundation/CExtAnimation.h"
 #include "uilib/foundation/CExtMouseCaptureSink.h"
+// The command drag and drop interfaces every bar answers.
+#include "uilib/customize/CExtCustomizeSite.h"
 
 class CExtBarNcAreaButton;
 class CExtPopupMenuWnd;
@@ -37,6 +39,8 @@ class CMiniDockFrameWnd;
 
 class CExtControlBar : public CControlBar,
                        public CExtMouseCaptureSink,
+                       public CExtCustomizeSite::ICustomizeDropTarget,
+                       public CExtCustomizeSite::ICustomizeDropSource,
                        public CExtAnimationSite {
   DECLARE_DYNCREATE(CExtControlBar)
 

@@ -46,6 +46,8 @@
 #include "uilib/painters/CExtPaintManagerHolder.h"
 // The selection record of a date field's calendar.
 #include "uilib/pickers/CExtDatePickerWnd.h"
+// The command drag and drop interfaces a popup answers.
+#include "uilib/customize/CExtCustomizeSite.h"
 
 class CExtCustomizeCmdTreeNode;
 class CExtCustomizeSite;
@@ -53,7 +55,9 @@ class CListBox;
 
 // CExtPopupMenuWnd --------------------------------------------------------------
 
-class CExtPopupMenuWnd : public CExtPopupBaseWnd {
+class CExtPopupMenuWnd : public CExtPopupBaseWnd,
+                         public CExtCustomizeSite::ICustomizeDropTarget,
+                         public CExtCustomizeSite::ICustomizeDropSource {
   DECLARE_DYNCREATE(CExtPopupMenuWnd)
 
  public:
