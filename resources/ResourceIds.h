@@ -86,6 +86,8 @@
 #define IDS_EXT_MENU_MDI_WINDOW_TIP             30006
 #define IDS_EXT_MENU_MORE_WINDOWS               30007
 #define IDS_EXT_MENU_MORE_WINDOWS_TIP           30008
+#define IDS_EXT_SHOW_HIDE_PANELS                30009
+#define IDS_EXT_TOOLBAR_OPTIONS                 30045
 
 // Names of the colour control's modes 0-14, consecutive in mode order.
 #define IDS_EXT_COLOR_MODE_BASIC_COLORS         30343

@@ -92,9 +92,18 @@ class CExtDockBar : public CDockBar, public CExtPmBridge {
 
 // Operations: menus
   // Fills the bars menu of the frame, telling the frame before and after
-  // (the record's type, source, message and object); true with items.
+  // (the record's type, source, message and object): one item per listed
+  // bar, separators between tool-bar-like and resizable bars, and for the
+  // context menus of bars, dock bars, the status bar and floating frames
+  // "&Customize ..." when the source has a customize site. True (false only
+  // without a popup); the caller checks whether items came.
   static bool FillBarsPopupMenu(CFrameWnd* pFrame, CExtPopupMenuWnd* pPopup, SHORT nType,
                                 CWnd* pWndSrc, UINT nMsgID, CObject* pObjectSrc);
+  // Appends the "Add or Remove Buttons" sub-menu of a tool bar registered
+  // with its customize site: "&Customize ...", and unless the user made the
+  // bar, one visibility sub-menu per tool bar of its row (the bar alone when
+  // it floats), each with "Reset Toolbar". False when the bar is no tool bar.
+  static bool AppendAddRemoveButtonsMenu(CExtPopupMenuWnd* pPopup, CExtControlBar* pBar);
 
 // Overrideables (slot order)
   virtual void ForwardToAutoHideAreaA();

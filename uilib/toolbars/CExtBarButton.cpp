@@ -17,7 +17,6 @@
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CExtBarButton, CObject)
-IMPLEMENT_DYNCREATE(CExtBarContentExpandButton, CExtBarButton)
 IMPLEMENT_DYNCREATE(CExtBarColorButton, CExtBarButton)
 IMPLEMENT_DYNCREATE(CExtBarTextFieldButton, CExtBarButton)
 IMPLEMENT_DYNCREATE(CExtBarSliderButton, CExtBarButton)
@@ -643,47 +642,6 @@ const CExtAnimationParameters* CExtBarButton::QueryAnimationParameters(int eAnim
   return pPM != NULL ? pPM->GetAnimationParameters(eAnimationKind,
                                                    const_cast<CExtBarButton*>(this))
                      : NULL;
-}
-
-// CExtBarContentExpandButton
-
-CExtBarContentExpandButton::CExtBarContentExpandButton(CExtToolControlBar* pBar)
-    : CExtBarButton(pBar, g_nChevronCmdId, 0) {
-  EnableAnimation(false);
-}
-
-CSize CExtBarContentExpandButton::MeasureButton(CDC& dc, const SIZE& sizeDefault,
-                                                bool bHorizontal) {
-  CSize size(0, 0);
-  CExtPaintManager* pPM = Painter();
-  if (pPM == NULL || !pPM->GetContentExpandButtonSize(size, this, bHorizontal, &dc, this))
-    size = bHorizontal ? CSize(g_nDropDownPartExtent, sizeDefault.cy)
-                       : CSize(sizeDefault.cx, g_nDropDownPartExtent);
-  m_size = size;
-  return m_size;
-}
-
-void CExtBarContentExpandButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
-                                              bool bChildrenFlag) {
-  if (!IsPaintNeeded(dc)) return;
-  if (PaintFrame(&dc)) return;
-  if (bRepaintParents) UpdateParentChain(dc);
-  if (m_rcButton.IsRectEmpty()) return;
-  CExtPaintManager* pPM = Painter();
-  if (pPM == NULL) return;
-  const bool bCustomizing = m_pBar != NULL && m_pBar->IsCustomizeModeActive();
-  const bool bEnabled = !IsDisabledItem() || bCustomizing;
-  const bool bEmpty = m_arrHidden.GetSize() == 0 &&
-                      (m_pBar == NULL || (m_pBar->m_nToolBarFlags & CExtToolControlBar::FLAG_BAR_MENU) == 0);
-  bool bPushed = false, bHot = false;
-  if (!bEmpty) {
-    bPushed = bEnabled && IsCheckedOrPressed() && !bCustomizing;
-    bHot = bEnabled && !bCustomizing && IsHotState() && !CExtToolControlBar::g_bButtonMenuOpen &&
-           !CExtPopupMenuWnd::IsMenuTracking();
-  }
-  pPM->DrawContentExpandButton(dc, m_rcButton, IsHorizontalLayout(), m_arrHidden.GetSize() == 0,
-                               bEnabled && !bEmpty, bPushed, bHot, this, 0, !bHot && !bPushed);
-  if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
 }
 
 // Kinds recognised by run-time class

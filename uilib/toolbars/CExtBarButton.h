@@ -187,6 +187,9 @@ class CExtBarButton : public CObject, public CExtAnimationClient {
   // The help id of the button, -1 without one, -3 when help mode did not
   // choose one.
   virtual int QueryHelpId(CPoint point);
+  // Puts the button into a chevron or overflow menu as an item (a sub-menu
+  // for a button with a menu); true when an item was added.
+  virtual bool InsertIntoMenu(CExtPopupMenuWnd* pPopup);
   // The popup alignment code (1 right, 3 left, 4 below, 6 above) of the
   // button's menu, with a ribbon node's own flags.
   virtual UINT GetTrackAlignment() const;
@@ -265,29 +268,6 @@ class CExtBarButton : public CObject, public CExtAnimationClient {
   HMENU m_hMenu;
 };
 
-class CExtBarContentExpandButton : public CExtBarButton {
-  DECLARE_DYNCREATE(CExtBarContentExpandButton)
-
- public:
-  // The chevron's command id (-66).
-  static constexpr UINT g_nChevronCmdId = 0xFFFFFFBEu;
-
-  explicit CExtBarContentExpandButton(CExtToolControlBar* pBar = NULL);
-
-  // The buttons that did not fit, in the order they were hidden.
-  CArray<CExtBarButton*, CExtBarButton*>& HiddenButtons() { return m_arrHidden; }
-  const CArray<CExtBarButton*, CExtBarButton*>& HiddenButtons() const { return m_arrHidden; }
-
-// CExtBarButton overrides
-  CSize MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHorizontal) override;
-  void RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
-                    bool bChildrenFlag) override;
-  void ExecuteCommand() override {}
-
- private:
-  CArray<CExtBarButton*, CExtBarButton*> m_arrHidden;
-};
-
 class CExtBarColorButton : public CExtBarButton {
   DECLARE_DYNCREATE(CExtBarColorButton)
 
@@ -311,3 +291,6 @@ class CExtBarSliderButton : public CExtBarButton {
   explicit CExtBarSliderButton(CExtToolControlBar* pBar = NULL, UINT nCmdID = 0,
                                UINT nStyle = 0);
 };
+
+// The chevron, a button kind of its own file.
+#include "uilib/toolbars/CExtBarContentExpandButton.h"

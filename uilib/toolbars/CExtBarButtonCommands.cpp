@@ -298,6 +298,59 @@ CExtCmdItem* CExtBarButton::FindCmdItemOfBasicId() const {
   return g_CmdManager->FindCommand(strProfileName, m_nCmdIdBasic);
 }
 
+// Chevron and overflow menus ----------------------------------------------------------
+
+bool CExtBarButton::InsertIntoMenu(CExtPopupMenuWnd* pPopup) {
+  if (pPopup == NULL) return false;
+  if (m_pCtrl != NULL && m_pCtrl->GetSafeHwnd() != NULL &&
+      m_pCtrl->SendMessage(CExtControlBar::g_nMsgPutToPopupMenu, WPARAM(pPopup), 0) != 0)
+    return true;
+  const bool bRows = (pPopup->GetTrackFlags() & CExtPopupMenuWnd::TMF_ROW_LAYOUT) != 0;
+  CWnd* pTarget = CommandTarget();
+  const HWND hWndTarget =
+      pTarget != NULL ? pTarget->GetSafeHwnd() : (m_pBar != NULL ? m_pBar->GetSafeHwnd() : NULL);
+  const CExtCmdItem* pCmdItem = FindCmdItem();
+  INT nIndex = -1;
+  if (HasPopupMenu()) {
+    CString strText;
+    if (const CExtCmdItem* pBasic = FindCmdItemOfBasicId())
+      strText = !pBasic->m_sMenuText.IsEmpty() ? pBasic->m_sMenuText : pBasic->m_sToolbarText;
+    const CExtCmdIcon& icon = *FindIconOrEmpty();
+    if (!pPopup->InsertCommand(CExtPopupMenuWnd::MENUITEMDATA::ID_SUBMENU, -1, strText, &icon))
+      return false;
+    nIndex = pPopup->GetItemCount() - 1;
+    CExtPopupMenuWnd::MENUITEMDATA& mi = pPopup->GetItemAt(nIndex);
+    if (CExtPopupMenuWnd* pSub = mi.GetSubMenu()) {
+      if (m_pNodeActive != NULL) {
+        pSub->BuildFromCmdTree(hWndTarget, m_pNodeActive, false);
+        mi.SetCmdNode(m_pNodeActive);
+      } else if (m_hMenu != NULL && ::IsMenu(m_hMenu)) {
+        pSub->BuildFromMenu(hWndTarget, CMenu::FromHandle(m_hMenu), IsPopupFromFirstSubMenu(),
+                            false);
+      }
+    }
+    if (bRows) mi.SetChildCombine(true);
+  } else if (bRows && !IsSeparatorItem()) {
+    const CString strCaption = CaptionText();
+    if (!pPopup->InsertItemDirect(m_nCmdIdEffective, -1,
+                                  strCaption.IsEmpty() ? NULL : LPCTSTR(strCaption), NULL,
+                                  FindIconOrEmpty(), (m_nStyle & STYLE_CHECKED) != 0 ? 1 : 0,
+                                  hWndTarget))
+      return false;
+    nIndex = pPopup->GetItemCount() - 1;
+    CExtPopupMenuWnd::MENUITEMDATA& mi = pPopup->GetItemAt(nIndex);
+    mi.Enable(!IsDisabledItem());
+    mi.SetUnbound(true);
+    if (pCmdItem != NULL && !pCmdItem->m_sTipTool.IsEmpty()) mi.SetTipText(pCmdItem->m_sTipTool);
+  } else {
+    if (!pPopup->InsertCommandWithHIcon(IsSeparatorItem() ? 0 : m_nCmdIdEffective, -1, NULL, NULL))
+      return false;
+    nIndex = pPopup->GetItemCount() - 1;
+  }
+  if (m_pNodeActive != NULL && nIndex >= 0) pPopup->GetItemAt(nIndex).SetCmdNode(m_pNodeActive);
+  return true;
+}
+
 // CExtToolControlBar::CExtToolControlBarCmdUI -----------------------------------------
 
 CExtBarButton* CExtToolControlBar::CExtToolControlBarCmdUI::Button() const {

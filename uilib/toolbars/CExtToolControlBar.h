@@ -24,6 +24,8 @@
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
 #include "uilib/docking/CExtControlBar.h"
+// The item record of the callbacks of the add-or-remove-buttons menu.
+#include "uilib/menus/CExtPopupMenuWnd.h"
 
 class CDC;
 class CExtBarButton;
@@ -154,6 +156,16 @@ class CExtToolControlBar : public CExtControlBar {
   // of what the user clicked, -3 when help mode ended otherwise (or the
   // bar's frame is not in help mode, or the loop already runs).
   static int TrackHelpModeLoop(CExtToolControlBar* pBar);
+  // The click callback of an "Add or Remove Buttons" item (the button is the
+  // item's value): toggles the check mark and shows or hides the button at
+  // once; the frame lays out again once the menus are closed.
+  static bool OnVisibilityItemClick(CExtPopupMenuWnd* pPopup,
+                                    CExtPopupMenuWnd::MENUITEMDATA* pItem);
+  // The command callback of a "Reset Toolbar" item (the bar is the item's
+  // value): the bar becomes its site's active bar and the command goes on to
+  // the frame, where the site resets the active bar. Always false.
+  static bool OnResetToolbarItemClick(CExtPopupMenuWnd* pPopup,
+                                      CExtPopupMenuWnd::MENUITEMDATA* pItem);
 
 // Attributes
   BYTE m_nToolBarFlags;
@@ -275,6 +287,14 @@ class CExtToolControlBar : public CExtControlBar {
   virtual CExtCustomizeSite* GetOwnerCustomizeSite() const { return m_pCustomizeSite; }
   virtual bool SetOwnerCustomizeSite(CExtCustomizeSite* pSite);
   virtual int BarDisplayName(BarNameRecord_t& record);
+  // Whether the bar lists buttons in an "Add or Remove Buttons" menu: not
+  // for fixed content, panel bars, menu bars or hidden bars; else when a
+  // button other than a separator, the chevron or an MDI button has a basic
+  // node that does not mirror a command state (node flag 0x200).
+  virtual bool HasAddRemoveButtonsMenu() const;
+  // One check item per such button, in bar order, that shows or hides it;
+  // returns how many buttons were listed.
+  virtual int FillButtonsVisibilityMenu(CExtPopupMenuWnd* pPopup);
   virtual bool OnButtonCommand(CExtBarButton* /*pTBB*/) { return false; }
 
 // Painting and hosted-control backgrounds

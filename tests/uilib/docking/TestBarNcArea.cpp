@@ -399,7 +399,7 @@ TEST_F(NcAreaTest, ShiftF10OpensTheBarsMenuUnlessTheFrameFillsItItself) {
   };
   CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
   ASSERT_TRUE(pPopup->InitTopLevel(m_pFrame->m_hWnd));
-  EXPECT_FALSE(CExtDockBar::FillBarsPopupMenu(m_pFrame, pPopup, 1, pBar, WM_RBUTTONUP, NULL));
+  EXPECT_TRUE(CExtDockBar::FillBarsPopupMenu(m_pFrame, pPopup, 1, pBar, WM_RBUTTONUP, NULL));
   EXPECT_EQ(0, pPopup->GetItemCount()) << "no bars list";
   bFrameFills = false;
   EXPECT_TRUE(CExtDockBar::FillBarsPopupMenu(m_pFrame, pPopup, 2, pBar, WM_RBUTTONUP, NULL));
