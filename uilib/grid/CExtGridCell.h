@@ -137,8 +137,11 @@ class CExtGridCell : public CObject {
   // What an in-place editor is told before it is made.
   struct InplaceEditOptions_t {
     bool m_bReadOnly;
+    bool m_bPassword;    // the editor masks what is typed
+    COLORREF m_clrBack;  // -1: the editor's own
     COLORREF m_clrText;  // -1: the editor's own
-    InplaceEditOptions_t() : m_bReadOnly(false), m_clrText(COLORREF(-1)) {}
+    InplaceEditOptions_t()
+        : m_bReadOnly(false), m_bPassword(false), m_clrBack(COLORREF(-1)), m_clrText(COLORREF(-1)) {}
   };
 
   // Construction

@@ -23,21 +23,17 @@ HWND CExtGridCell::CreateInplaceEditor(CExtGridWnd& wndGrid, LONG nVisibleColNo,
       wndGrid.OnCreateInplaceEditorHook(*this, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
                                         rcCellExtra, rcCell, rcInplaceControl, nLastEditedColNo, nLastEditedRowNo);
   if (hWndHooked != NULL) return hWndHooked;
-  CExtGridInplaceEdit* pEdit = NULL;
   try {
-    pEdit = new CExtGridInplaceEdit(wndGrid, *this, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
-                                    rcCellExtra, rcCell, rcInplaceControl, nLastEditedColNo, nLastEditedRowNo);
-    if (!pEdit->Create()) {
-      // Not created: the object is still ours.
-      if (pEdit->GetSafeHwnd() == NULL) delete pEdit;
-      return NULL;
-    }
+    // The editor deletes itself when it cannot make its window.
+    CExtGridInplaceEdit* pEdit =
+        new CExtGridInplaceEdit(wndGrid, *this, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
+                                rcCellExtra, rcCell, rcInplaceControl, nLastEditedColNo, nLastEditedRowNo);
+    if (!pEdit->CreateEditorWindow()) return NULL;
     return pEdit->GetSafeHwnd();
   } catch (CException* e) {
     e->Delete();
   } catch (...) {
   }
-  if (pEdit != NULL && pEdit->GetSafeHwnd() == NULL) delete pEdit;
   return NULL;
 }
 

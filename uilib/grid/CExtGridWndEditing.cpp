@@ -161,8 +161,11 @@ bool CExtGridWnd::BeginInplaceEdit(LONG nVisibleColNo, LONG nVisibleRowNo, LONG 
     // The loop already running serves the new editor.
     bStartLoop = g_pCellInplaceEdit == NULL;
   } else if (g_pCellInplaceEdit != NULL) {
-    // Another grid's editing loop runs: no second one.
-    return false;
+    // Another grid's editing loop runs: no second one. This grid's loop
+    // still runs for an editor that has just ended (an arrow key moving the
+    // edit on): the new editor joins that loop.
+    if (!bContinueMsgLoop || m_hWndInplaceEditor == NULL) return false;
+    bStartLoop = false;
   }
 
   CRect rcEditor = rcInplaceControl;

@@ -1,5 +1,7 @@
 #include "uilib/gridcells/CExtGridCellStringDM.h"
 
+#include "uilib/gridcells/CExtGridCellString.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -19,6 +21,8 @@ LPSTR CExtGridCellStringDM::AllocText(CExtGridDataProvider* pDataProvider, LPCST
   if (pDataProvider != NULL) {
     p = pDataProvider->AllocString(str);
   } else {
+    // Without a provider the text lives on the heap: a free-standing cell
+    // keeps its text instead of failing.
     size_t n = std::strlen(str) + 1;
     p = (LPSTR)std::malloc(n);
     if (p != NULL) std::memcpy(p, str, n);
@@ -39,7 +43,7 @@ void CExtGridCellStringDM::FreeText(CExtGridDataProvider* pDataProvider, LPSTR p
 void CExtGridCellStringDM::Serialize(CArchive& ar) {
   CExtGridCell::Serialize(ar);
   if (ar.IsStoring()) {
-    ar << CString(GetTextBuffer());
+    ar << CString(m_pText != NULL ? m_pText : "");
   } else {
     CString str;
     ar >> str;
@@ -69,11 +73,23 @@ void CExtGridCellStringDM::Assign(const CExtGridCell& other) {
   CExtGridCell::Assign(other);
   if (&other == this) return;
   CString str;
-  other.GetText(str);
-  SetText(str);
+  LPCSTR pText = other.GetTextBuffer();
+  if (pText == NULL) {
+    other.GetText(str);
+    pText = str;
+  }
+  SetText(pText);
 }
 
-void CExtGridCellStringDM::GetText(CString& strCopy) const { strCopy = GetTextBuffer(); }
+void CExtGridCellStringDM::GetText(CString& strCopy) const {
+  LPCSTR pText = GetTextBuffer();
+  strCopy = pText != NULL ? pText : "";
+}
+
+void CExtGridCellStringDM::GetVariant(VARIANT& varCopy) const {
+  ::VariantClear(&varCopy);
+  CExtGridCellString::TextToVariant(GetTextBuffer(), varCopy);
+}
 
 void CExtGridCellStringDM::SetText(LPCSTR str, bool) {
   if (str == m_pText) return;
@@ -82,6 +98,11 @@ void CExtGridCellStringDM::SetText(LPCSTR str, bool) {
   m_pText = pNew;
 }
 
-LPCSTR CExtGridCellStringDM::GetTextBuffer() const { return m_pText != NULL ? m_pText : ""; }
+LPCSTR CExtGridCellStringDM::GetTextBuffer() const {
+  if ((GetStyleEx() & __EGCS_EX_UNDEFINED_ROLE) != 0) return NULL;
+  // An empty buffer for no text: text cells keep the engine's direct text
+  // comparison and keyed sorting also when some have no text.
+  return m_pText != NULL ? m_pText : "";
+}
 
 CExtGridCell* CExtGridCellStringDM::Clone(IMalloc* pMalloc) const { return CloneAs(*this, pMalloc); }

@@ -3,9 +3,8 @@
 // to its text, kept in its data provider's memory (on the heap while the
 // cell has no provider). The base of the header cell chain. Its archive
 // data is the base cell's followed by the text as a class-library string.
-//
-// FIXME: only the text storage stands; painting and editing come with the
-// cell types.
+// Extended style 0x8 hides the text without losing it; the value as a
+// VARIANT is the text as a VT_BSTR, also when there is none.
 
 #include "uilib/grid/CExtGridCell.h"
 
@@ -25,7 +24,8 @@ class CExtGridCellStringDM : public CExtGridCell {
   void Assign(const CExtGridCell& other) override;
   void GetText(CString& strCopy) const override;
   void SetText(LPCSTR str, bool bAllowChangeDataType = false) override;
-  // The text, an empty one when the cell has none.
+  void GetVariant(VARIANT& varCopy) const override;
+  // The held text (empty when there is none); null when it is hidden.
   LPCSTR GetTextBuffer() const override;
   CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override;
 

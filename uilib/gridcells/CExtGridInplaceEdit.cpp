@@ -1,89 +1,293 @@
 #include "uilib/gridcells/CExtGridInplaceEdit.h"
 
-#include "uilib/grid/CExtGridWnd.h"
+#include "classlib/CWinApp.h"
+#include "uilib/gridcells/CExtGridCellCatalogue.h"
+
+// The run-time class names the frame's control class as its base.
+IMPLEMENT_DYNAMIC(CExtGridInplaceEdit, CExtEditBase)
 
 CExtGridInplaceEdit::CExtGridInplaceEdit(CExtGridWnd& wndGrid, CExtGridCell& cell, LONG nVisibleColNo,
                                          LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
                                          const RECT& rcCellExtra, const RECT& rcCell, const RECT& rcInplaceControl,
-                                         LPARAM lParamEditorValue1, LPARAM lParamEditorValue2)
-    : m_wndGrid(wndGrid),
-      m_cell(cell),
-      m_nVisibleColNo(nVisibleColNo),
-      m_nVisibleRowNo(nVisibleRowNo),
-      m_nColNo(nColNo),
-      m_nRowNo(nRowNo),
-      m_nColType(nColType),
-      m_nRowType(nRowType),
-      m_rcCellExtra(rcCellExtra),
-      m_rcCell(rcCell),
-      m_rcInplaceControl(rcInplaceControl),
-      m_lParamEditorValue1(lParamEditorValue1),
-      m_lParamEditorValue2(lParamEditorValue2),
-      m_bEnding(false) {}
+                                         LONG nLastEditedColNo, LONG nLastEditedRowNo)
+    : CExtGIE<CExtEditBase>(wndGrid, cell, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
+                            rcCellExtra, rcCell, rcInplaceControl, nLastEditedColNo, nLastEditedRowNo),
+      m_nTextFlags(0) {
+  // Wherever cells are edited the cell catalogue is linked in, so archives
+  // find every cell class by name.
+  CExtGridCellCatalogue::EnsureLinked();
+}
 
 CExtGridInplaceEdit::~CExtGridInplaceEdit() {}
 
-bool CExtGridInplaceEdit::Create() {
-  if (m_wndGrid.GetSafeHwnd() == NULL) return false;
-  DWORD dwStyle = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | ES_LEFT;
-  if ((m_cell.GetStyle() & CExtGridCell::__EGCS_READ_ONLY) != 0) dwStyle |= ES_READONLY;
-  if (!CEdit::Create(dwStyle, m_rcInplaceControl, &m_wndGrid, 0)) return false;
-  CString strText;
-  m_cell.GetEditText(strText);
-  SetWindowText(strText);
-  SetSel(0, -1);
-  SetFocus();
+COLORREF CExtGridInplaceEdit::GetEditorBackColor() const { return m_clrBack; }
+
+bool CExtGridInplaceEdit::CreateEditorWindow() {
+  CExtGridWnd* pGrid = m_pWndGrid;
+  if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL || m_pCell == NULL) {
+    delete this;
+    return false;
+  }
+  CExtGridCell& cell = *m_pCell;
+  const DWORD dwAreaFlags = GetAreaFlags();
+
+  // The font: the cell's, the grid's, then the stock ones.
+  bool bDestroyFont = false;
+  HFONT hFont = cell.QueryCellFont(*pGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType,
+                                   m_nRowType, dwAreaFlags, bDestroyFont);
+  if (hFont == NULL) {
+    bDestroyFont = false;
+    CFont* pFont = pGrid->GetDefaultFont();
+    if (pFont != NULL) hFont = static_cast<HFONT>(pFont->GetSafeHandle());
+  }
+  if (hFont == NULL) hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+  if (hFont == NULL) hFont = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
+  if (hFont == NULL) {
+    delete this;
+    return false;
+  }
+  LOGFONT lf;
+  const int nGot = ::GetObjectA(hFont, sizeof(lf), &lf);
+  if (bDestroyFont) ::DeleteObject(hFont);
+  if (nGot == 0 || !m_fontEditor.CreateFontIndirect(&lf)) {
+    delete this;
+    return false;
+  }
+
+  const UINT nDrawTextFlags =
+      cell.QueryDrawTextFlags(m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType, m_nRowType,
+                              dwAreaFlags);
+  CExtGridCell::InplaceEditOptions_t options;
+  cell.QueryInplaceEditOptions(NULL, *pGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType,
+                               m_nRowType, m_rcCellExtra, m_rcCell, options);
+
+  COLORREF clrText = cell.GetTextColor(0);
+  if (clrText == COLORREF(-1)) clrText = cell.GetTextColor(1);
+  if (clrText == COLORREF(-1)) clrText = options.m_clrText;
+  COLORREF clrBack = cell.GetBackColor(0);
+  if (clrBack == COLORREF(-1)) clrBack = cell.GetBackColor(1);
+  if (clrBack == COLORREF(-1)) clrBack = options.m_clrBack;
+  if (clrBack == COLORREF(-1) && options.m_bReadOnly) clrBack = pGrid->GetItemColor(COLOR_WINDOW);
+  if (clrText != COLORREF(-1)) m_clrText = clrText;
+  if (clrBack != COLORREF(-1)) m_clrBack = clrBack;
+
+  DWORD dwStyle = WS_CHILD;
+  if ((nDrawTextFlags & DT_WORDBREAK) != 0)
+    dwStyle |= ES_MULTILINE | ES_AUTOVSCROLL;
+  else
+    dwStyle |= ES_AUTOHSCROLL;
+  if ((nDrawTextFlags & DT_RIGHT) != 0) dwStyle |= ES_RIGHT;
+  if ((nDrawTextFlags & DT_CENTER) != 0) dwStyle |= ES_CENTER;
+  if ((cell.GetStyle() & CExtGridCell::__EGCS_READ_ONLY) != 0 || options.m_bReadOnly) dwStyle |= ES_READONLY;
+  if (options.m_bPassword) dwStyle |= ES_PASSWORD;
+
+  m_nFrameFlags |= GIE_FRAME_CREATING;
+  const CRect& rc = m_rcInplaceControl;
+  HWND hWnd = ::CreateWindowExA(0, "EDIT", "", dwStyle, rc.left, rc.top, rc.Width(), rc.Height(),
+                                pGrid->GetSafeHwnd(), NULL, AfxGetInstanceHandle(), NULL);
+  if (hWnd == NULL || !SubclassWindow(hWnd)) {
+    if (hWnd != NULL) ::DestroyWindow(hWnd);
+    delete this;
+    return false;
+  }
+  if (options.m_bPassword) SendMessage(EM_SETPASSWORDCHAR, WPARAM(BYTE(cell.GetPasswordChar())), 0);
+  cell.GetEditText(m_strLastValid);
+  m_strInitial = m_strLastValid;
+  if (!m_strLastValid.IsEmpty()) SetWindowText(m_strLastValid);
+  SendMessage(WM_SETFONT, WPARAM(m_fontEditor.GetSafeHandle()), TRUE);
+  SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  if (m_nLastEditedRowNo == m_nRowNo && m_nColNo == m_nLastEditedColNo + 1)
+    SendMessage(EM_SETSEL, 0, 0);
+  else if (m_nLastEditedRowNo == m_nRowNo && m_nColNo == m_nLastEditedColNo - 1)
+    SendMessage(EM_SETSEL, WPARAM(-1), LPARAM(-1));
+  else
+    SendMessage(EM_SETSEL, 0, LPARAM(-1));
+  SendMessage(EM_SCROLLCARET, 0, 0);
+  ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+  ::SetFocus(hWnd);
+  // Taking the focus may have ended the editor already.
+  if (!::IsWindow(hWnd)) return false;
+  m_nFrameFlags &= BYTE(~GIE_FRAME_CREATING);
   return true;
 }
 
-void CExtGridInplaceEdit::EndEdit(bool bSave) {
-  if (m_bEnding || GetSafeHwnd() == NULL) return;
-  m_bEnding = true;
+bool CExtGridInplaceEdit::VerifyText(LPCSTR, LPCSTR, CString& strTextNew, bool bEndEdit) {
+  // The cell's verify takes the new text only; it cannot rewrite it.
+  return m_pCell->VerifyInplaceText(m_hWnd, *m_pWndGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo,
+                                    m_nColType, m_nRowType, m_rcCellExtra, m_rcCell, strTextNew, bEndEdit);
+}
+
+bool CExtGridInplaceEdit::VerifyCurrentText(bool bEndEdit) {
+  const HWND hWnd = m_hWnd;
+  if (hWnd == NULL) return false;
   CString strText;
   GetWindowText(strText);
-  if (bSave &&
-      !m_cell.VerifyInplaceText(m_hWnd, m_wndGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType,
-                                m_nRowType, m_rcCellExtra, m_rcCell, strText, true)) {
-    // An unacceptable text keeps the editor open while it has the focus.
-    if (::GetFocus() == m_hWnd) {
-      m_bEnding = false;
-      ::MessageBeep(MB_OK);
-      return;
-    }
-    bSave = false;
+  const bool bAccepted = VerifyText(m_strInitial, m_strLastValid, strText, bEndEdit);
+  // A hook that destroyed the window took the object with it.
+  if (!::IsWindow(hWnd)) return false;
+  if (bAccepted) m_strLastValid = strText;
+  return bAccepted;
+}
+
+void CExtGridInplaceEdit::EndEditOnce(bool bSave) {
+  if (IsEnding()) return;
+  m_nEndingFlags |= GIE_ENDING;
+  const HWND hWnd = m_hWnd;
+  if (bSave) {
+    bSave = VerifyCurrentText(true);
+    if (!::IsWindow(hWnd)) return;
   }
-  m_cell.ApplyInplaceText(m_hWnd, m_wndGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType,
-                          m_nRowType, m_rcCellExtra, m_rcCell, strText, bSave);
-  DestroyWindow();
+  EndEdit(bSave);
+}
+
+void CExtGridInplaceEdit::EndEdit(bool bSave) {
+  const HWND hWnd = m_hWnd;
+  const CString strText = m_strLastValid;
+  m_pCell->ApplyInplaceText(hWnd, *m_pWndGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType,
+                            m_nRowType, m_rcCellExtra, m_rcCell, strText, bSave);
+  // From here on the object may be gone with its window.
+  if (hWnd != NULL && ::IsWindow(hWnd)) ::DestroyWindow(hWnd);
+}
+
+LRESULT CExtGridInplaceEdit::ProcessTextChange(UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND hWnd = m_hWnd;
+  m_nTextFlags |= TEXT_CHANGING;
+  CString strBefore;
+  GetWindowText(strBefore);
+  DWORD dwStart = 0, dwEnd = 0;
+  ::SendMessageA(hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&dwStart), reinterpret_cast<LPARAM>(&dwEnd));
+  const LRESULT lResult = CExtGIE<CExtEditBase>::WindowProc(message, wParam, lParam);
+  if (!::IsWindow(hWnd)) return lResult;
+  if (!IsEnding() && !VerifyCurrentText(false)) {
+    if (!::IsWindow(hWnd)) return lResult;
+    ::SendMessageA(hWnd, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageA(hWnd, EM_SETSEL, 0, -1);
+    ::SendMessageA(hWnd, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(strBefore)));
+    ::SendMessageA(hWnd, EM_SETSEL, WPARAM(dwStart), LPARAM(dwEnd));
+    ::SendMessageA(hWnd, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(hWnd, NULL, TRUE);
+    ::UpdateWindow(hWnd);
+  }
+  m_nTextFlags &= BYTE(~TEXT_CHANGING);
+  return lResult;
+}
+
+LRESULT CExtGridInplaceEdit::ProcessArrowKey(WPARAM wParam, LPARAM lParam) {
+  const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0, bShift = ::GetKeyState(VK_SHIFT) < 0;
+  if (m_nColType != 0 || m_nRowType != 0 || bCtrl || bShift) return ProcessTextChange(WM_KEYDOWN, wParam, lParam);
+  CExtGridWnd* pGrid = m_pWndGrid;
+  const DWORD dwBehavior = pGrid->GetBehaviorStyle();
+  bool bLeave = false;
+  if (wParam == VK_UP || wParam == VK_DOWN) {
+    bLeave = (dwBehavior & GRID_BSE_LEAVE_UP_DOWN) != 0 &&
+             pGrid->GetVertScrollType() != CExtScrollItemWnd::SCROLL_TYPE_VIRTUAL;
+  } else if ((dwBehavior & GRID_BSE_LEAVE_LEFT_RIGHT) != 0 &&
+             pGrid->GetHorzScrollType() != CExtScrollItemWnd::SCROLL_TYPE_VIRTUAL) {
+    int nStart = 0, nEnd = 0;
+    GetSelection(nStart, nEnd);
+    if (nStart == nEnd) {
+      if (wParam == VK_LEFT)
+        bLeave = nStart == 0 && m_nColNo != 0;
+      else
+        bLeave = nStart >= GetWindowTextLength() && m_nColNo != pGrid->GetColumnCount() - 1;
+    }
+  }
+  const HWND hWndGrid = pGrid->GetSafeHwnd();
+  if (!bLeave || hWndGrid == NULL) return CExtGIE<CExtEditBase>::WindowProc(WM_KEYDOWN, wParam, lParam);
+
+  const HWND hWndEditor = m_hWnd;
+  EndEditOnce(true);
+  // The object is gone now; only the saved handles and the grid remain.
+  const LRESULT lResult = ::SendMessageA(hWndGrid, WM_KEYDOWN, wParam, lParam);
+  if (!::IsWindow(hWndGrid) || ::IsWindow(hWndEditor) || CWnd::FromHandlePermanent(hWndGrid) != pGrid)
+    return lResult;
+  const CPoint ptFocus = pGrid->GetFocusedCell();
+  if (ptFocus.x < 0 || ptFocus.y < 0) return lResult;
+  if (!pGrid->EnsureColumnVisible(ptFocus.x) || !pGrid->EnsureRowVisible(ptFocus.y)) return lResult;
+  CRect rcCellExtra, rcCell;
+  LONG nVisibleColNo = -1, nVisibleRowNo = -1;
+  if (pGrid->CalcCellRects(ptFocus.x, ptFocus.y, 0, 0, &rcCellExtra, &rcCell, &nVisibleColNo, &nVisibleRowNo))
+    pGrid->BeginInplaceEdit(nVisibleColNo, nVisibleRowNo, ptFocus.x, ptFocus.y, 0, 0, rcCellExtra, rcCell,
+                            CRect(0, 0, 0, 0), true, NULL);
+  return lResult;
 }
 
 LRESULT CExtGridInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!IsEnding() && m_pCell != NULL && m_pWndGrid != NULL) {
+    LRESULT lResult = 0;
+    if (m_pCell->InplaceEditorWindowProc(lResult, message, wParam, lParam, m_hWnd, *m_pWndGrid, m_nVisibleColNo,
+                                         m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType, m_nRowType,
+                                         m_rcCellExtra, m_rcCell, m_rcInplaceControl))
+      return lResult;
+  }
   switch (message) {
     case WM_GETDLGCODE:
-      return DLGC_WANTALLKEYS | CEdit::WindowProc(message, wParam, lParam);
-    case WM_KEYDOWN:
-      if (wParam == VK_RETURN) {
-        EndEdit(true);
-        return 0;
-      }
-      if (wParam == VK_ESCAPE) {
-        EndEdit(false);
-        return 0;
-      }
-      break;
-    case WM_CHAR:
-      // Enter and Esc end the edit on key down; their characters only beep.
-      if (wParam == VK_RETURN || wParam == VK_ESCAPE) return 0;
-      break;
+      return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
     case WM_KILLFOCUS: {
-      LRESULT lResult = CEdit::WindowProc(message, wParam, lParam);
-      EndEdit(true);
-      return lResult;
+      if (IsEnding()) return 0;
+      m_nEndingFlags |= GIE_ENDING;
+      const HWND hWnd = m_hWnd;
+      const bool bSave = VerifyCurrentText(true);
+      if (!::IsWindow(hWnd)) return 0;
+      EndEdit(bSave);
+      return 0;
     }
+    case WM_ACTIVATEAPP:
+    case WM_CANCELMODE:
+      if ((message == WM_CANCELMODE || wParam == 0) && !IsEnding()) {
+        m_nEndingFlags |= GIE_ENDING;
+        EndEdit(false);
+      }
+      return 0;
+    case WM_CHAR:
+      return ProcessTextChange(message, wParam, lParam);
+    case WM_CUT:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO:
+    // The edit menu's Undo sends this one; a cell may veto it as any undo.
+    case EM_UNDO:
+    case WM_SETTEXT:
+    case EM_REPLACESEL:
+      if ((m_nFrameFlags & GIE_FRAME_CREATING) == 0 && (m_nTextFlags & TEXT_CHANGING) == 0)
+        return ProcessTextChange(message, wParam, lParam);
+      break;
+    case WM_KEYDOWN:
+      switch (wParam) {
+        case VK_TAB: {
+          const HWND hWndParent = ::GetParent(m_hWnd);
+          if (hWndParent != NULL && (::GetWindowLongA(hWndParent, GWL_STYLE) & WS_POPUP) == 0) {
+            const HWND hWndOwner = ::GetParent(hWndParent);
+            if (hWndOwner != NULL)
+              ::SendMessageA(hWndOwner, WM_NEXTDLGCTL, ::GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
+          }
+          return 0;
+        }
+        case VK_RETURN:
+          // Ctrl counts in the thread's key state too: that is the state the
+          // key was typed with, also when keys were typed ahead.
+          if ((m_pCell->GetStyleEx() & CExtGridCell::__EGCS_EX_WRAP_TEXT) != 0 &&
+              (::GetAsyncKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_CONTROL) < 0))
+            return ProcessTextChange(message, wParam, lParam);
+          EndEditOnce(true);
+          return 0;
+        case VK_ESCAPE:
+          if (!IsEnding()) {
+            m_nEndingFlags |= GIE_ENDING;
+            EndEdit(false);
+          }
+          return 0;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+          return ProcessArrowKey(wParam, lParam);
+        default:
+          return ProcessTextChange(message, wParam, lParam);
+      }
     default:
       break;
   }
-  return CEdit::WindowProc(message, wParam, lParam);
+  return CExtGIE<CExtEditBase>::WindowProc(message, wParam, lParam);
 }
-
-void CExtGridInplaceEdit::PostNcDestroy() { delete this; }

@@ -1,41 +1,71 @@
 #pragma once
-// CExtGridInplaceEdit: the default in-place text editor of grid cells. Made
-// on the heap over a cell of a grid, it creates its edit window as a child
-// of the grid and from then on owns itself: Enter verifies the text with
-// the cell and applies it, Esc applies nothing, losing the focus applies
-// an acceptable text; either way the window goes and deletes its object.
+// CExtGridInplaceEdit: the in-place text editor of grid cells, a raw "EDIT"
+// window subclassed into the themed edit under the editor frame. Made on
+// the heap by CExtGridCell::CreateInplaceEditor, it creates its window over
+// the cell with the cell's edit text, font, colours and options, and owns
+// itself from then on.
 //
-// FIXME: the least editor: the grid's editing loop, margins, fonts and the
-// editor values come with in-place editing of the cell types.
+// Every keystroke, paste, cut, clear and undo is checked: the cell verifies
+// the intermediate text and a rejected change puts back the previous text
+// and selection. Enter, Esc, Tab (through the focus change), focus loss,
+// application deactivation, cancel-mode and an arrow key leaving the cell
+// all end the edit through one path, so the cell receives the value exactly
+// once (ApplyInplaceText). A final text the cell rejects ends the edit as
+// cancelled. With the grid's behaviour bits 0x20 (Left, Right) and 0x40
+// (Up, Down) arrow keys end the edit and continue it in the neighbouring
+// cell.
 
-#include "classlib/CStdControls.h"
-#include "uilib/grid/CExtGridCell.h"
+#include "uilib/dialogs/CExtEdit.h"
+#include "uilib/gridcells/CExtGIE.h"
 
-class CExtGridInplaceEdit : public CEdit {
+class CExtGridInplaceEdit : public CExtGIE<CExtEditBase> {
+  DECLARE_DYNAMIC(CExtGridInplaceEdit)
+
  public:
+  enum : BYTE { TEXT_CHANGING = 0x01 };
+  // Grid behaviour bits that let arrow keys leave the editor.
+  enum : DWORD { GRID_BSE_LEAVE_LEFT_RIGHT = 0x00000020, GRID_BSE_LEAVE_UP_DOWN = 0x00000040 };
+
   CExtGridInplaceEdit(CExtGridWnd& wndGrid, CExtGridCell& cell, LONG nVisibleColNo, LONG nVisibleRowNo,
                       LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra,
-                      const RECT& rcCell, const RECT& rcInplaceControl, LPARAM lParamEditorValue1 = 0,
-                      LPARAM lParamEditorValue2 = 0);
+                      const RECT& rcCell, const RECT& rcInplaceControl, LONG nLastEditedColNo = -1,
+                      LONG nLastEditedRowNo = -1);
   ~CExtGridInplaceEdit() override;
 
-  // Creates the window over the editor rectangle with the cell's edit text;
-  // false on failure (the object is then still the caller's).
-  virtual bool Create();
+  // Overrideables
+  // Creates, fills and shows the window and takes the focus. On failure the
+  // editor deletes itself and the answer is false.
+  virtual bool CreateEditorWindow();
+  // Hands the last valid text to the cell (stored when bSave), then
+  // destroys the window if it still exists.
+  virtual void EndEdit(bool bSave);
+  // The cell's verdict on a text (intermediate, or final with bEndEdit).
+  virtual bool VerifyText(LPCSTR sTextInitial, LPCSTR sTextPrevious, CString& strTextNew, bool bEndEdit);
+
+  // Operations
+  // Verifies the window's text; an accepted one becomes the last valid text.
+  bool VerifyCurrentText(bool bEndEdit);
+  // The single end path: verifies a text to be saved (a rejected one
+  // cancels) and ends the edit; nothing when the edit is already ending.
+  void EndEditOnce(bool bSave);
+  const CString& GetLastValidText() const { return m_strLastValid; }
+  const CString& GetInitialText() const { return m_strInitial; }
+
+  // CExtGIE overrides
+  COLORREF GetEditorBackColor() const override;
 
  protected:
   // CWnd overrides
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void PostNcDestroy() override;
 
-  // Verifies and applies (bSave) or drops the text, then ends the editor.
-  void EndEdit(bool bSave);
+  // Lets the control process a text-changing message and puts the previous
+  // text and selection back when the cell rejects the result.
+  LRESULT ProcessTextChange(UINT message, WPARAM wParam, LPARAM lParam);
+  // Arrow keys: leave the editor for the neighbouring cell, or move the
+  // caret.
+  LRESULT ProcessArrowKey(WPARAM wParam, LPARAM lParam);
 
-  CExtGridWnd& m_wndGrid;
-  CExtGridCell& m_cell;
-  LONG m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo;
-  INT m_nColType, m_nRowType;
-  CRect m_rcCellExtra, m_rcCell, m_rcInplaceControl;
-  LPARAM m_lParamEditorValue1, m_lParamEditorValue2;
-  bool m_bEnding;
+  BYTE m_nTextFlags;
+  CString m_strLastValid;
+  CString m_strInitial;
 };

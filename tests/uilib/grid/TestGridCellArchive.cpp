@@ -114,7 +114,8 @@ TEST(CExtGridCellArchive, ByteLayouts) {
   INT nExtent = ::GetSystemMetrics(SM_CYHSCROLL) + 1;
   double half = 0.5;
   Bytes halfBytes((BYTE*)&half, (BYTE*)&half + 8);
-  EXPECT_EQ(Cat({ClassRef("CExtGridCellHeader"), kDefaultBase, {2, 'a', 'b'}, Le32((DWORD)nExtent), Le32(0),
+  const Bytes kHeaderBase = Cat({Le32(0x40000008), Le32(0), Le32(0xFFFFFFFF), Le32(0xFFFFFFFF), Le32(0)});
+  EXPECT_EQ(Cat({ClassRef("CExtGridCellHeader"), kHeaderBase, {2, 'a', 'b'}, Le32((DWORD)nExtent), Le32(0),
                  Le32(0x7FFF), Le32(0), Le32(0), halfBytes, Repeat(0xFF, 32), kNoFonts}),
             SaveCell(header));
 }

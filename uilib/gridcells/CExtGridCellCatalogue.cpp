@@ -1,0 +1,40 @@
+#include "uilib/gridcells/CExtGridCellCatalogue.h"
+
+#include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/grid/CExtGridCellEx.h"
+#include "uilib/grid/CExtGridDataSortOrder.h"
+#include "uilib/gridcells/CExtGridCellHeader.h"
+#include "uilib/gridcells/CExtGridCellPassword.h"
+#include "uilib/gridcells/CExtGridCellString.h"
+#include "uilib/gridcells/CExtGridCellStringDM.h"
+
+// Static objects of one file are made in the order they are defined here
+// and destroyed in the reverse order. Cell types that are not part of the
+// library yet join the sequence at their place when they come.
+namespace {
+
+AFX_CLASSINIT g_initCell(RUNTIME_CLASS(CExtGridCell));
+AFX_CLASSINIT g_initCellEx(RUNTIME_CLASS(CExtGridCellEx));
+AFX_CLASSINIT g_initString(RUNTIME_CLASS(CExtGridCellString));
+AFX_CLASSINIT g_initStringDM(RUNTIME_CLASS(CExtGridCellStringDM));
+AFX_CLASSINIT g_initHeader(RUNTIME_CLASS(CExtGridCellHeader));
+const CString g_strTrue("True");
+const CString g_strFalse("False");
+AFX_CLASSINIT g_initPassword(RUNTIME_CLASS(CExtGridCellPassword));
+CExtCmdIcon g_iconFontType0;
+CExtCmdIcon g_iconFontType1;
+AFX_CLASSINIT g_initSortOrder(RUNTIME_CLASS(CExtGridDataSortOrder));
+
+}  // namespace
+
+const CString& CExtGridCellCatalogue::GetTrueText() { return g_strTrue; }
+
+const CString& CExtGridCellCatalogue::GetFalseText() { return g_strFalse; }
+
+CExtCmdIcon* CExtGridCellCatalogue::GetFontTypeIcon(int nIndex) {
+  if (nIndex == 0) return &g_iconFontType0;
+  if (nIndex == 1) return &g_iconFontType1;
+  return NULL;
+}
+
+void CExtGridCellCatalogue::EnsureLinked() {}

@@ -1,0 +1,23 @@
+#pragma once
+// CExtGridCellCatalogue: the start-up work of the cell types. Before the
+// program's main code runs every cell class is made known to archive
+// loading (so archives re-create cells by class name) and the module's
+// shared texts and icons are made; after it they go in reverse order:
+//   the true and false texts  "True" and "False", the defaults of the
+//                             boolean cell and the check box's text mode
+//   two font-type icons       empty until the font face cell fills them
+
+#include "classlib/CString.h"
+
+class CExtCmdIcon;
+
+class CExtGridCellCatalogue {
+ public:
+  static const CString& GetTrueText();
+  static const CString& GetFalseText();
+  // nIndex 0 or 1; null for other indexes.
+  static CExtCmdIcon* GetFontTypeIcon(int nIndex);
+  // Referenced where grids edit cells, so the catalogue is linked whenever
+  // a grid is.
+  static void EnsureLinked();
+};
