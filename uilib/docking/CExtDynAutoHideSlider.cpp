@@ -927,12 +927,12 @@ void CExtDynAutoHideSlider::OnContextMenu(CPoint ptScreen) {
     delete pPopup;
 }
 
-INT_PTR CExtDynAutoHideSlider::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
+INT_PTR CExtDynAutoHideSlider::OnToolHitTest(CPoint point, TOOLINFO* /*pTI*/) const {
   CExtControlBar* pBar = GetBar();
   if (pBar == NULL || (pBar->GetBarStyle() & CBRS_TOOLTIPS) == 0 ||
       const_cast<CExtControlBar*>(pBar)->GetBarTipWnd() != NULL ||
       CExtPopupMenuWnd::IsMenuTracking() || CExtToolControlBar::g_bButtonMenuOpen != 0 ||
-      CExtControlBar::GetDraggedBar() != NULL)
+      CExtControlBar::GetDraggedBar() != NULL || m_wndToolTip.GetSafeHwnd() == NULL)
     return -1;
   // Client point to window coordinates.
   CRect rcWnd, rcClient;
@@ -942,24 +942,53 @@ INT_PTR CExtDynAutoHideSlider::OnToolHitTest(CPoint point, TOOLINFO* pTI) const 
   const CPoint ptWnd(point.x + rcClient.left - rcWnd.left, point.y + rcClient.top - rcWnd.top);
   CExtBarNcAreaButton* pButton = ButtonAt(ptWnd.x, ptWnd.y);
   if (pButton == NULL) return -1;
-  const INT_PTR nHit = pButton->QueryTip(ptWnd.x, ptWnd.y, pTI);
-  if (nHit < 0 || pTI == NULL) return nHit;
-  CRect rc = pButton->m_rc;
-  rc.OffsetRect(rcWnd.left - rcClient.left, rcWnd.top - rcClient.top);
-  pTI->hwnd = m_hWnd;
-  pTI->rect = rc;
-  for (INT_PTR i = 0; i < pBar->GetNcButtonCount(); ++i)
-    if (pBar->GetNcButtonAt(i) == pButton) pTI->uId = static_cast<UINT_PTR>(i + 1);
-  return static_cast<INT_PTR>(pTI->uId);
+  TOOLINFO ti = {};
+  ti.cbSize = sizeof ti;
+  if (pButton->QueryTip(ptWnd.x, ptWnd.y, &ti) < 0) return -1;
+  const bool bOwnText = ti.lpszText != NULL && ti.lpszText != LPSTR_TEXTCALLBACKA;
+  if (bOwnText && ti.lpszText[0] != '\0') {
+    CRect rc = pButton->m_rc;
+    rc.OffsetRect(rcWnd.left - rcClient.left, rcWnd.top - rcClient.top);
+    ti.hwnd = m_hWnd;
+    ti.rect = rc;
+    for (INT_PTR i = 0; i < pBar->GetNcButtonCount(); ++i)
+      if (pBar->GetNcButtonAt(i) == pButton) ti.uId = static_cast<UINT_PTR>(i + 1);
+    // The tip control gets a tool for a new button; a known one is updated.
+    CToolTipCtrl& tips = const_cast<CToolTipCtrl&>(m_wndToolTip);
+    TOOLINFO tiOld = {};
+    tiOld.cbSize = sizeof tiOld;
+    tiOld.hwnd = ti.hwnd;
+    tiOld.uId = ti.uId;
+    if (!tips.SendMessage(TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tiOld)))
+      tips.SendMessage(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+    else if (!::EqualRect(&tiOld.rect, &ti.rect))
+      tips.SendMessage(TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&ti));
+    const_cast<CExtDynAutoHideSlider*>(this)->m_pBtnTip = pButton;
+  }
+  if (bOwnText) ::free(ti.lpszText);
+  // The slider's own tip control shows it; the thread's shared one stays out.
+  return -1;
 }
 
 BOOL CExtDynAutoHideSlider::PreTranslateMessage(MSG* pMsg) {
   if (CExtDynAutoHideArea* pArea = GetArea()) {
     if (pArea->PreTranslateMessage(pMsg)) return TRUE;
   }
-  if (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST &&
-      m_wndToolTip.GetSafeHwnd() != NULL && GetBarTipWnd() == NULL)
-    m_wndToolTip.RelayEvent(pMsg);
+  const bool bMouse = (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST) ||
+                      (pMsg->message >= WM_NCMOUSEMOVE && pMsg->message <= WM_NCMBUTTONDBLCLK);
+  if (bMouse && m_wndToolTip.GetSafeHwnd() != NULL && GetBarTipWnd() == NULL) {
+    MSG msg = *pMsg;
+    // The tip control reads client coordinates: a caption message goes to it
+    // in its client-area form.
+    if (msg.hwnd == m_hWnd && msg.message >= WM_NCMOUSEMOVE &&
+        msg.message <= WM_NCMBUTTONDBLCLK) {
+      CPoint pt(static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam)));
+      ScreenToClient(&pt);
+      msg.message += WM_MOUSEMOVE - WM_NCMOUSEMOVE;
+      msg.lParam = MAKELPARAM(pt.x, pt.y);
+    }
+    m_wndToolTip.RelayEvent(&msg);
+  }
   return CWnd::PreTranslateMessage(pMsg);
 }
 

@@ -104,7 +104,10 @@ class CExtDynAutoHideSlider : public CWnd, public CExtPmBridge {
 // CWnd overrides
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   BOOL DestroyWindow() override;
+  // Caption-button tips go to the slider's own tip control (when the bar has
+  // tool tips and no shared tip window); the answer is always -1.
   INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+  CToolTipCtrl& GetToolTipCtrl() { return m_wndToolTip; }
   BOOL PreTranslateMessage(MSG* pMsg) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

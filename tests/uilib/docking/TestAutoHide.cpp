@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "classlib/CFrameWnd.h"
+#include "classlib/CWinApp.h"
 #include "tests/support/TestScript.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
 #include "tests/support/TestSupport.h"
@@ -28,6 +30,31 @@ using testing_support::WaitFor;
 namespace input = testing_support::input;
 
 namespace {
+
+CRect WindowRect(HWND hWnd) {
+  CRect rc(0, 0, 0, 0);
+  ::GetWindowRect(hWnd, &rc);
+  return rc;
+}
+
+// Pumps as the application's message loop does (each message is offered to
+// the windows' pre-translation first) until the condition holds or the
+// deadline passes.
+bool PumpLikeTheAppUntil(const std::function<bool()>& until) {
+  const DWORD dwStart = ::GetTickCount();
+  do {
+    MSG msg;
+    while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+      if (!AfxPreTranslateMessage(&msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+      }
+    }
+    if (until()) return true;
+    ::MsgWaitForMultipleObjects(0, NULL, FALSE, 5, QS_ALLINPUT);
+  } while (::GetTickCount() - dwStart < testing_support::kWaitMs);
+  return until();
+}
 
 // A slider that records the widths it takes while shown and the keys that
 // reach it from other windows.
@@ -267,6 +294,48 @@ TEST_F(AutoHideTest, HoverOpensLeavingClosesHalfASecondLaterAndTheHooksGo) {
   EXPECT_EQ(pBar->m_hWnd, ::GetParent(hWndContent)) << "the content goes back";
   EXPECT_TRUE(HooksGone());
   EXPECT_EQ(-1, Area(AFX_IDW_DOCKBAR_LEFT)->GetSelectedIndex());
+}
+
+// Without the shared tip balloon, a caption button of the slider shows its
+// tip in the slider's own tip control (the application's loop relays).
+TEST_F(AutoHideTest, ASliderCaptionButtonShowsItsTipInTheSlidersTipControl) {
+  CExtControlBar* pBar = NewBar(826, AFX_IDW_DOCKBAR_LEFT);
+  CExtControlBar::g_bShowBarTooltips = 0;
+  struct RestoreBarTips {
+    ~RestoreBarTips() { CExtControlBar::g_bShowBarTooltips = 1; }
+  } restore;
+  HoverOpen(AFX_IDW_DOCKBAR_LEFT, 0, pBar);
+  CExtBarNcAreaButton* pClose = NULL;
+  for (INT_PTR i = 0; i < pBar->GetNcButtonCount(); ++i)
+    if (pBar->GetNcButtonAt(i)->IsKindOf(RUNTIME_CLASS(CExtBarNcAreaButtonClose)))
+      pClose = pBar->GetNcButtonAt(i);
+  ASSERT_NE(nullptr, pClose);
+  ASSERT_TRUE(WaitFor([&] { return !pClose->m_rc.IsRectEmpty(); }));
+  CRect rcClose = pClose->m_rc;
+  rcClose.OffsetRect(WindowRect(m_pSlider->m_hWnd).TopLeft());
+  CToolTipCtrl& tips = m_pSlider->GetToolTipCtrl();
+  ASSERT_NE(nullptr, tips.GetSafeHwnd());
+  const CPoint ptClose = rcClose.CenterPoint();
+  testing_support::Script script({
+      [&] { testing_support::RawMouse(CPoint(ptClose.x, ptClose.y - 1), 0); return true; },
+      [&] { testing_support::RawMouse(ptClose, 0); return true; },
+      [&] { return tips.GetToolCount() == 1; },
+      [&] { testing_support::RawMouse(CPoint(ptClose.x + 1, ptClose.y), 0); return true; },
+  });
+  ASSERT_TRUE(PumpLikeTheAppUntil([&] { return script.Done() && tips.IsWindowVisible(); }))
+      << "step " << script.StepIndex() << ", tools " << tips.GetToolCount();
+  EXPECT_TRUE(Shown()) << "the slider stays open under its tip";
+  TOOLINFO ti = {};
+  ti.cbSize = sizeof ti;
+  char szText[80] = "";
+  ti.lpszText = szText;
+  ASSERT_TRUE(tips.SendMessage(TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&ti)));
+  EXPECT_STREQ("Hide", szText);
+  EXPECT_EQ(m_pSlider->m_hWnd, ti.hwnd);
+  // The tool covers the button, in the slider's client coordinates.
+  CRect rcTool(ti.rect);
+  m_pSlider->ClientToScreen(&rcTool);
+  EXPECT_EQ(rcClose, rcTool);
 }
 
 TEST_F(AutoHideTest, TheFocusInsideKeepsTheSliderOpen) {
