@@ -44,6 +44,11 @@ class CStatusFrame : public CFrameWnd {
       pCmdUI->Enable(m_bCapsEnabled);
       return TRUE;
     }
+    if (nID == kIdOpen && nCode == int(CN_UPDATE_COMMAND_UI) && pExtra != NULL) {
+      static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+      return TRUE;
+    }
+    if (nID == kIdOpen && nCode == int(CN_COMMAND)) return TRUE;
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
   }
 };
@@ -399,6 +404,86 @@ TEST_F(StatusBarTest, ACommandsStatusTextLandsInPane0) {
   EXPECT_EQ(-1, CExtControlBar::SendStatusMessage(m_pFrame->m_hWnd, kCmdOpen));
   EXPECT_STREQ("Caps", m_pBar->GetPaneText(0));
   g_CmdManager->DeleteProfile(kProfile);
+}
+
+// End to end: the pointer on a menu item puts its command's status text into
+// pane 0; the menu closing gives the pane the idle text back.
+TEST_F(StatusBarTest, AMenuItemUnderThePointerPutsItsStatusTextIntoPane0) {
+  const char kProfile[] = "StatusBarMenuTest";
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+  CExtCmdItem* pCmdItem = g_CmdManager->CreateCommand(kProfile, kIdOpen);
+  ASSERT_NE(nullptr, pCmdItem);
+  pCmdItem->m_sTipStatus = "Opens a document";
+  pCmdItem->m_sMenuText = "&Open";
+  struct DropProfile {
+    const char* p;
+    ~DropProfile() { g_CmdManager->DeleteProfile(p); }
+  } drop{kProfile};
+  m_pBar->SetPaneText(0, "Ready");
+  ::SetForegroundWindow(m_pFrame->m_hWnd);
+  testing_support::input::MoveTo({5, 5});  // away from where the menu opens
+  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  ASSERT_TRUE(pPopup->InitTopLevel(m_pFrame->m_hWnd));
+  ASSERT_TRUE(pPopup->InsertCommand(kIdOpen, -1, "Open"));
+  CRect rcClient;
+  m_pFrame->GetClientRect(&rcClient);
+  m_pFrame->ClientToScreen(&rcClient);
+  ASSERT_TRUE(pPopup->TrackAtPoint(0, rcClient.left + 40, rcClient.top + 20));
+  ASSERT_TRUE(WaitFor([&] {
+    return CExtPopupMenuWnd::GetTrackedMenu() == pPopup && pPopup->IsAnimationFinished();
+  }));
+  EXPECT_STREQ("Ready", m_pBar->GetPaneText(0)) << "nothing highlighted yet";
+  RECT rcItem;
+  pPopup->GetItemRect(0, rcItem);
+  ::MapWindowPoints(pPopup->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcItem), 2);
+  testing_support::input::MoveTo(CRect(rcItem).CenterPoint());
+  EXPECT_TRUE(WaitFor([&] { return CString(m_pBar->GetPaneText(0)) == "Opens a document"; }))
+      << "pane 0: " << static_cast<LPCSTR>(m_pBar->GetPaneText(0)) << ", item "
+      << pPopup->GetCurrentItemIndex();
+  CExtPopupMenuWnd::CancelMenuTracking();
+  ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  EXPECT_TRUE(WaitFor([&] { return CString(m_pBar->GetPaneText(0)) != "Opens a document"; }))
+      << "the idle text comes back";
+}
+
+// WM_PRINT with the non-client flag draws the bar's borders around the
+// client area and leaves the client area to the client flag.
+TEST_F(StatusBarTest, PrintingTheNonClientAreaDrawsTheBordersAroundTheClientOnly) {
+  CRect rcWindow, rcClient;
+  m_pBar->GetWindowRect(&rcWindow);
+  m_pBar->GetClientRect(&rcClient);
+  m_pBar->ClientToScreen(&rcClient);
+  rcClient.OffsetRect(-rcWindow.TopLeft());
+  rcWindow.OffsetRect(-rcWindow.TopLeft());
+  // A one-pixel frame of the window gives the bar a non-client area.
+  m_pBar->ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
+  m_pBar->GetWindowRect(&rcWindow);
+  m_pBar->GetClientRect(&rcClient);
+  m_pBar->ClientToScreen(&rcClient);
+  rcClient.OffsetRect(-rcWindow.TopLeft());
+  rcWindow.OffsetRect(-rcWindow.TopLeft());
+  ASSERT_NE(rcWindow, rcClient) << "the bar has a non-client area";
+  for (const auto& look : kLooks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.create());
+    DibSurface nc(rcWindow.Width(), rcWindow.Height());
+    nc.Fill(kBack);
+    EXPECT_EQ(1, m_pBar->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(nc.dc()), PRF_NONCLIENT));
+    int nBorderInk = 0;
+    for (int y = 0; y < rcWindow.Height(); ++y)
+      for (int x = 0; x < rcWindow.Width(); ++x)
+        if (!rcClient.PtInRect(CPoint(x, y))) nBorderInk += nc.Pixel(x, y) != kBack;
+    EXPECT_GT(nBorderInk, 0) << "borders drawn";
+    EXPECT_EQ(rcClient.Width() * rcClient.Height(), CountPixels(nc, rcClient, kBack))
+        << "the client area is left alone";
+    // With the client flag too, the client area is painted at its offset:
+    // the pane rectangles the bar laid out, moved by the border.
+    DibSurface both(rcWindow.Width(), rcWindow.Height());
+    both.Fill(kBack);
+    m_pBar->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(both.dc()),
+                        PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+    EXPECT_EQ(0, CountPixels(both, rcClient, kBack)) << "client painted in place";
+  }
 }
 
 TEST_F(StatusBarTest, ARightClickOpensTheFramesBarsMenu) {
