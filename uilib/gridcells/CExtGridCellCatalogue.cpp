@@ -3,10 +3,15 @@
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/grid/CExtGridCellEx.h"
 #include "uilib/grid/CExtGridDataSortOrder.h"
+#include "uilib/gridcells/CExtGridCellCurrency.h"
+#include "uilib/gridcells/CExtGridCellFraction.h"
 #include "uilib/gridcells/CExtGridCellHeader.h"
+#include "uilib/gridcells/CExtGridCellNumber.h"
+#include "uilib/gridcells/CExtGridCellPercentage.h"
 #include "uilib/gridcells/CExtGridCellPassword.h"
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/gridcells/CExtGridCellStringDM.h"
+#include "uilib/gridcells/CExtGridCellVariant.h"
 
 // Static objects of one file are made in the order they are defined here
 // and destroyed in the reverse order. Cell types that are not part of the
@@ -18,11 +23,18 @@ AFX_CLASSINIT g_initCellEx(RUNTIME_CLASS(CExtGridCellEx));
 AFX_CLASSINIT g_initString(RUNTIME_CLASS(CExtGridCellString));
 AFX_CLASSINIT g_initStringDM(RUNTIME_CLASS(CExtGridCellStringDM));
 AFX_CLASSINIT g_initHeader(RUNTIME_CLASS(CExtGridCellHeader));
+AFX_CLASSINIT g_initVariant(RUNTIME_CLASS(CExtGridCellVariant));
 const CString g_strTrue("True");
 const CString g_strFalse("False");
 AFX_CLASSINIT g_initPassword(RUNTIME_CLASS(CExtGridCellPassword));
 CExtCmdIcon g_iconFontType0;
 CExtCmdIcon g_iconFontType1;
+AFX_CLASSINIT g_initNumberBase(RUNTIME_CLASS(CExtGridCellNumberBase));
+AFX_CLASSINIT g_initNumber(RUNTIME_CLASS(CExtGridCellNumber));
+AFX_CLASSINIT g_initCurrency(RUNTIME_CLASS(CExtGridCellCurrency));
+AFX_CLASSINIT g_initPercentage(RUNTIME_CLASS(CExtGridCellPercentage));
+AFX_CLASSINIT g_initFraction(RUNTIME_CLASS(CExtGridCellFraction));
+AFX_CLASSINIT g_initScientific(RUNTIME_CLASS(CExtGridCellScientific));
 AFX_CLASSINIT g_initSortOrder(RUNTIME_CLASS(CExtGridDataSortOrder));
 
 }  // namespace
