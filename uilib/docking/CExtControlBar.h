@@ -419,6 +419,12 @@ class CExtControlBar : public CControlBar,
   void CollectAdjacentRowBars(bool bNext, CArray<CControlBar*, CControlBar*>& arrBars,
                               CRect* pRect, int* pnIndex, bool* pbHasResizable,
                               bool* pbRowFull) const;
+  // True when the bar's row holds exactly one visible bar; with the filter,
+  // only fixed-size bars (or only resizable ones) are counted.
+  bool IsSoleBarInRow(bool bFixedSizeOnly, bool bApplyFilter) const;
+  // Puts the bar in a row of its own, its remembered length along the row
+  // stretched so that it takes the whole row.
+  void TakeWholeRow();
   // Moves the bar's whole row past the other bar's row (after it when the
   // bar's row came first, else before it).
   static void SwapRowWithAdjacent(CControlBar* pBar, CControlBar* pOther);

@@ -579,6 +579,7 @@ bool CExtControlBar::InternalDraggingState_t::DockFixedBarAt(int x, int y, CDock
     static_cast<CExtDockBar*>(D)->DockControlBarAt(B, &rcArea);
   else
     D->DockControlBar(B, &rcArea);
+  if (B->IsCustomizeModeActive() && !B->IsSoleBarInRow(false, false)) B->TakeWholeRow();
   B->SaveOuterDockPlacement();
   if (pFrame != NULL) pFrame->RecalcLayout(TRUE);
   return true;

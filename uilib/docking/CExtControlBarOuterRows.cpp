@@ -139,6 +139,48 @@ void CExtControlBar::CollectAdjacentRowBars(bool bNext, CArray<CControlBar*, CCo
   }
 }
 
+bool CExtControlBar::IsSoleBarInRow(bool bFixedSizeOnly, bool bApplyFilter) const {
+  const int nPos = m_pDockBar != NULL ? m_pDockBar->FindBar(const_cast<CExtControlBar*>(this)) : -1;
+  if (nPos <= 0) return false;
+  int nFirst = 0, nEnd = 0;
+  RowRange(m_pDockBar, nPos, nFirst, nEnd);
+  int nCount = 0;
+  for (int i = nFirst; i < nEnd; ++i) {
+    CControlBar* pBar = m_pDockBar->GetDockedControlBar(i);
+    if (pBar == NULL || !pBar->IsVisible()) continue;
+    if (bApplyFilter) {
+      const bool bFixed = !pBar->IsKindOf(RUNTIME_CLASS(CExtControlBar)) ||
+                          static_cast<CExtControlBar*>(pBar)->IsFixedSizeBar();
+      if (bFixed != bFixedSizeOnly) continue;
+    }
+    ++nCount;
+  }
+  return nCount == 1;
+}
+
+void CExtControlBar::TakeWholeRow() {
+  CDockBar* pDockBar = m_pDockBar;
+  if (pDockBar == NULL) return;
+  CFrameWnd* pFrame = GetDockSiteFrame();
+  if (pFrame != NULL) pFrame->RecalcLayout(TRUE);
+  int nPos = pDockBar->FindBar(this);
+  if (nPos <= 0) return;
+  if (pDockBar->m_arrBars[nPos - 1] != NULL) {
+    pDockBar->m_arrBars.InsertAt(nPos, static_cast<void*>(NULL));
+    ++nPos;
+  }
+  if (nPos + 1 >= pDockBar->m_arrBars.GetSize())
+    pDockBar->m_arrBars.Add(static_cast<void*>(NULL));
+  else if (pDockBar->m_arrBars[nPos + 1] != NULL)
+    pDockBar->m_arrBars.InsertAt(nPos + 1, static_cast<void*>(NULL));
+  const UINT nID = static_cast<UINT>(::GetDlgCtrlID(pDockBar->m_hWnd));
+  if (nID == AFX_IDW_DOCKBAR_TOP || nID == AFX_IDW_DOCKBAR_BOTTOM)
+    m_sizeDockedH.cx = 32767;
+  else
+    m_sizeDockedV.cy = 32767;
+  if (pFrame != NULL) pFrame->RecalcLayout(TRUE);
+}
+
 void CExtControlBar::SwapRowWithAdjacent(CControlBar* pBar, CControlBar* pOther) {
   if (pBar == NULL || pOther == NULL || pBar->m_pDockBar == NULL ||
       pBar->m_pDockBar != pOther->m_pDockBar)

@@ -11,6 +11,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtControlBar.h"
 
 namespace {
@@ -45,6 +46,12 @@ class CCountingFrame : public CFrameWnd {
     ++m_nRecalcs;
     CFrameWnd::RecalcLayout(bNotify);
   }
+};
+
+class CModeSite : public CExtCustomizeSite {
+ public:
+  bool m_bMode = false;
+  bool IsCustomizeMode() const override { return m_bMode; }
 };
 
 class OuterDockRowsTest : public ::testing::Test {
@@ -329,6 +336,65 @@ TEST_F(OuterDockRowsTest, ARowChangeLaysTheFrameOutOnlyWhenTheDockBarsThicknessC
   testing_support::PumpMessages(20);
   EXPECT_GT(RectOf(pB).top, RectOf(pA).top);
   EXPECT_GT(Thickness(), nOneRow);
+}
+
+TEST_F(OuterDockRowsTest, ASoleBarCountsByKindAndTakingTheWholeRowBreaksTheRowAroundIt) {
+  SetClientWidth(500);
+  CRowBar* pA = NewBar(0xE901, CSize(100, 22), CSize(40, 22));
+  CRowBar* pB = NewBar(0xE902, CSize(100, 22), CSize(40, 22));
+  CRowBar* pC = NewBar(0xE903, CSize(100, 22), CSize(40, 22));
+  SetRows({pA, pB, pC});
+  Layout();
+  EXPECT_FALSE(pB->IsSoleBarInRow(true, false));
+  EXPECT_FALSE(pB->IsSoleBarInRow(true, true)) << "three fixed-size bars";
+  EXPECT_FALSE(pB->IsSoleBarInRow(false, true)) << "no resizable bar at all";
+
+  pB->TakeWholeRow();
+  testing_support::PumpMessages(20);
+  const int nB = m_pTop->FindBar(pB);
+  ASSERT_GT(nB, 1);
+  EXPECT_TRUE(m_pTop->m_arrBars[nB - 1] == NULL);
+  EXPECT_TRUE(m_pTop->m_arrBars[nB + 1] == NULL);
+  EXPECT_TRUE(pB->IsSoleBarInRow(true, true));
+  EXPECT_TRUE(pA->IsSoleBarInRow(true, true)) << "the row splits around B";
+  EXPECT_EQ(32767, pB->m_sizeDockedH.cx);
+  EXPECT_NE(RectOf(pA).top, RectOf(pB).top);
+  EXPECT_NE(RectOf(pC).top, RectOf(pB).top);
+
+  // Taken again, nothing more is inserted.
+  const INT_PTR nEntries = m_pTop->m_arrBars.GetSize();
+  pB->TakeWholeRow();
+  EXPECT_EQ(nEntries, m_pTop->m_arrBars.GetSize());
+}
+
+TEST_F(OuterDockRowsTest, InCustomizeModeABarDockedIntoAnotherDockBarsRowTakesTheWholeRow) {
+  SetClientWidth(500);
+  CRowBar* pA = NewBar(0xE901, CSize(100, 22), CSize(40, 22));
+  CRowBar* pB = NewBar(0xE902, CSize(100, 22), CSize(40, 22));
+  SetRows({pA});
+  Layout();
+  CDockBar* pLeft = static_cast<CDockBar*>(m_pFrame->GetControlBar(AFX_IDW_DOCKBAR_LEFT));
+  ASSERT_NE(nullptr, pLeft);
+  for (bool bMode : {false, true}) {
+    SCOPED_TRACE(bMode ? "customize mode" : "normal mode");
+    CModeSite site;
+    ASSERT_TRUE(site.EnableCustomization(m_pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
+    site.m_bMode = bMode;
+    m_pFrame->DockControlBar(pB, pLeft);
+    SetRows({pA});
+    Layout();
+    ASSERT_EQ(pLeft, pB->m_pDockBar);
+    // Dropped onto A's row, right of A.
+    CExtControlBar::InternalDraggingState_t state(pB);
+    CPoint pt(RectOf(pA).right + 20, RectOf(pA).top + 5);
+    m_pTop->ClientToScreen(&pt);
+    ASSERT_TRUE(state.DockFixedBarAt(pt.x, pt.y, m_pTop));
+    testing_support::PumpMessages(20);
+    ASSERT_EQ(m_pTop, pB->m_pDockBar);
+    EXPECT_EQ(bMode, pB->IsSoleBarInRow(false, false));
+    EXPECT_EQ(bMode, RectOf(pA).top != RectOf(pB).top);
+    site.ReleaseCustomization();
+  }
 }
 
 }  // namespace
