@@ -81,6 +81,9 @@
 #define IDS_EXT_SC_RESTORE                      0xEF12
 #define IDS_EXT_SC_TASKLIST                     0xEF13
 #define IDS_EXT_IDLE_MESSAGE                    0xE001
+#define IDS_EXT_CONTEXT_HELP                    0xE145
+// The sub-menu of the active document's system menu in overflow menus.
+#define IDS_EXT_ACTIVE_DOCUMENT                 30003
 #define IDS_EXT_MENU_RECENT_FILE                30004
 #define IDS_EXT_MENU_RECENT_FILE_TIP            30005
 #define IDS_EXT_MENU_MDI_WINDOW_TIP             30006

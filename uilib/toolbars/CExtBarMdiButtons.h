@@ -40,6 +40,12 @@ class CExtBarMdiDocButton : public CExtBarButton {
   CExtCmdIcon* FindIcon() const override;
   CWnd* CommandTarget() const override;
   bool OnDblClick(CPoint point) override;
+  // On a menu bar: the document's system menu at the button (attached to
+  // it unless a double click closes the document).
+  UINT OpenPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
+  // An "Active document" sub-menu with the document's system menu, then a
+  // separator; false without a system menu.
+  bool InsertIntoMenu(CExtPopupMenuWnd* pPopup) override;
   bool IsCustomizable() const override { return false; }
   CExtCustomizeCmdTreeNode* CommandNode(bool /*bBasic*/ = false) const override { return NULL; }
   void AssignBasicNode(CExtCustomizeCmdTreeNode* /*pNode*/) override {}
@@ -68,6 +74,19 @@ class CExtBarMdiRightButton : public CExtBarMdiDocButton {
   CExtCmdIcon* FindIcon() const override { return NULL; }
   bool OnDblClick(CPoint /*point*/) override { return false; }
   bool IsRibbonLeaf() const override { return false; }
+  // A release runs the caption button under the point (ClickCaptionButton);
+  // presses do nothing.
+  void HandleClick(CPoint point, bool bDown) override;
+  UINT OpenPopup(CPoint /*point*/, bool /*bSelectFirst*/, bool /*bNoAnimation*/) override {
+    return UINT(-1);
+  }
+  // The caption button under the point: its tool id (context help 0xE145,
+  // restore 0xEF12, minimize 0xEF02, maximize-only 0xEF03, close 0xEF06),
+  // rectangle and text; -1 when none.
+  INT_PTR QueryTip(CPoint point, TOOLINFO* pTI) const override;
+  int QueryHelpId(CPoint point) override;
+  // A separator, then the document's caption commands.
+  bool InsertIntoMenu(CExtPopupMenuWnd* pPopup) override;
 
 // Operations
   // The system command of the caption button under the client point of the

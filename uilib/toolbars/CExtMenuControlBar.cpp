@@ -420,6 +420,17 @@ LRESULT CExtMenuControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     }
     default:
       if (message == g_nMsgTrackButtonMenu) return OnTrackButtonMenu(wParam, lParam);
+      // Button menus name the bar as their receiver: their ring moves reach
+      // the bar itself, and are taken as the frame's.
+      if (message == CExtPopupMenuWnd::g_nMsgPopupNext ||
+          message == CExtPopupMenuWnd::g_nMsgPopupPrev) {
+        if (OnMenuRing(message == CExtPopupMenuWnd::g_nMsgPopupNext)) return 0;
+        break;
+      }
+      if (message == CExtPopupMenuWnd::g_nMsgNotifyMenuExpanded) {
+        g_bMenuTrackByKeyboard = 1;
+        return 0;
+      }
       break;
   }
   return CExtToolControlBar::WindowProc(message, wParam, lParam);
@@ -472,7 +483,8 @@ bool CExtMenuControlBar::DispatchMouseMove(UINT nFlags, CPoint point) {
   if ((m_nMenuTracking & TRACKING_KEYBOARD_SELECTION) == 0)
     return CExtToolControlBar::DispatchMouseMove(nFlags, point);
   const int nIndex = ButtonIndexAt(point.x, point.y);
-  if (nIndex >= 0 && nIndex < CountButtons() && nIndex != m_nHotIndex) PostButtonMenu(nIndex, false);
+  if (nIndex >= 0 && nIndex < CountButtons() && nIndex != m_nHotIndex)
+    OpenButtonMenu(nIndex, true, true, false);
   return true;
 }
 
@@ -800,9 +812,11 @@ bool CExtMenuControlBar::OpenSystemMenu(CWnd* pWnd, const POINT* pPoint, bool bB
   pPopup->SetNotifyMenuClosedHWND(m_hWnd);
   dwTrackFlags |= 0x800;
   if (bAttached) dwTrackFlags |= 0x20;
-  // FIXME: an attached menu paints the document button into itself once
-  // the tool bar's tracked-button painting exists.
-  if (!pPopup->TrackAtPoint(dwTrackFlags, pt.x, pt.y, &rcExclude, NULL, NULL, NULL, false)) {
+  // An attached menu paints the button it drops from (the document
+  // button) into itself.
+  if (!pPopup->TrackAtPoint(dwTrackFlags, pt.x, pt.y, &rcExclude, bAttached ? this : NULL,
+                            bAttached ? &CExtToolControlBar::PaintTrackedButtonCallback : NULL,
+                            NULL, bAttached)) {
     delete pPopup;
     CExtToolControlBar::CancelAllButtonTracking();
     return false;
@@ -830,8 +844,13 @@ bool CExtMenuControlBar::OpenFrameSystemMenu(const POINT* pPoint, bool bByKeyboa
 
 bool CExtMenuControlBar::OpenMdiChildSystemMenu(const POINT* pPoint, bool bByKeyboard) {
   if ((m_nMenuBarOptions & OPTION_CHILD_SYSTEM_MENU) == 0 || !IsMdiFrameMode()) return false;
-  // FIXME: a document button opens its own menu (OpenButtonMenu (0)) once
-  // tool-bar button menus open.
+  if (CountButtons() > 0 && ButtonAt(0)->IsKindOf(RUNTIME_CLASS(CExtBarMdiDocButton))) {
+    if (!CExtPopupMenuWnd::IsMenuTracking()) {
+      const HWND hWndFocus = ::GetFocus();
+      if (hWndFocus != NULL) ::SendMessageA(hWndFocus, WM_CANCELMODE, 0, 0);
+    }
+    return OpenButtonMenu(0, true, true, false);
+  }
   bool bMaximized = false;
   const HWND hWndChild = ActiveMdiChild(bMaximized);
   if (hWndChild == NULL) return false;

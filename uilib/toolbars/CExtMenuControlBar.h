@@ -150,6 +150,10 @@ class CExtMenuControlBar : public CExtToolControlBar, public CExtHookSink {
   bool IsRtlLayout() const override;
   bool IsRtlButtonOrder() const override;
   CSize GetDefaultButtonSize() const override { return g_sizeDefaultMenuButton; }
+  // The menu bar opens a button's menu after the current message: it always
+  // posts g_nMsgTrackButtonMenu (LPARAM bNoAnimation). True at once for the
+  // button whose menu is open.
+  bool OpenButtonMenu(int nIndex, bool bSelectFirst, bool bPost, bool bNoAnimation) override;
   void PlaceButtons() override;
   void RequestFrameRecalc() override;
 
@@ -186,9 +190,6 @@ class CExtMenuControlBar : public CExtToolControlBar, public CExtHookSink {
   // Swaps the MDI document's menu for a new one and gives back the old
   // handle, which stays its owner's.
   HMENU ExchangeMdiChildMenu(HMENU hMenuNew);
-  // The menu bar opens a button's menu after the current message: it posts
-  // g_nMsgTrackButtonMenu. True at once for the button whose menu is open.
-  bool PostButtonMenu(int nIndex, bool bNoAnimation);
   LRESULT OnTrackButtonMenu(WPARAM wParam, LPARAM lParam);
   // Ends a capture of the bar (or of another bar) and keyboard selection
   // mode, and any open button menu.

@@ -47,7 +47,8 @@ bool IsComboDroppedAtFocus() {
 
 // Opening menus -------------------------------------------------------------------------
 
-bool CExtMenuControlBar::PostButtonMenu(int nIndex, bool bNoAnimation) {
+bool CExtMenuControlBar::OpenButtonMenu(int nIndex, bool /*bSelectFirst*/, bool /*bPost*/,
+                                        bool bNoAnimation) {
   if (g_bButtonMenuOpen && nIndex == m_nBtnIdxMenuTracking) return true;
   if (!EnsureBarVisible()) return false;
   FlushPendingMenuTrack(true);
@@ -68,9 +69,8 @@ LRESULT CExtMenuControlBar::OnTrackButtonMenu(WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (pTBB->HasPopupMenu() && CExtPopupMenuWnd::IsMenuTracking()) {
-    // FIXME: switches to this button's menu at once once tool-bar button
-    // menus open (OpenButtonMenu without posting, lParam no animation).
-    (void)lParam;
+    // Switching from one open menu to the next.
+    CExtToolControlBar::OpenButtonMenu(nIndex, true, false, lParam != 0);
     return 0;
   }
   CExtToolControlBar::CancelAllButtonTracking();
@@ -201,7 +201,7 @@ bool CExtMenuControlBar::OnFrameMessage(LRESULT& lResult, HWND hWndHooked, UINT 
 
 bool CExtMenuControlBar::OpenRingIndex(int nIndex, bool bPreview) {
   if (bPreview || nIndex == m_nBtnIdxMenuTracking) return true;
-  PostButtonMenu(nIndex, false);
+  OpenButtonMenu(nIndex, true, true, false);
   return true;
 }
 
@@ -471,6 +471,10 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
   const bool bPreview = !bFixed && !bCustomize && CExtControlBar::IsFrameInPrintPreview(m_pDockSite);
   const bool bDropped = IsComboDroppedAtFocus();
   if (nMessage == WM_COMMAND && HIWORD(pMsg->wParam) == 0) g_bIgnoreAltUp = IsKeyDown(VK_MENU);
+  // The character of an Alt+letter whose menu the bar opened arrives after
+  // the key: left to the window it would start the window's own menu mode,
+  // whose system command closes the menu just opened.
+  if (nMessage == WM_SYSCHAR && CExtPopupMenuWnd::IsMenuTracking()) return true;
   const bool bKeyboardMode = (m_nMenuTracking & TRACKING_KEYBOARD_SELECTION) != 0;
   if (nMessage == WM_KEYDOWN || nMessage == WM_KEYUP || nMessage == WM_SYSKEYDOWN ||
       nMessage == WM_SYSKEYUP) {
@@ -522,9 +526,7 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
           bInside = hWnd == hWndFrame || hWnd == TopLevelOf(hWndFrame);
         if (!bInside) return true;
       }
-      int nIndex = -1;
-      // FIXME: the tool bar's key navigation answers first for VK_MENU
-      // once ribbon-style navigation exists.
+      int nIndex = OnKeyNavigate(VK_MENU, -1);
       for (int i = 0; i < CountButtons() && nIndex < 0; ++i) {
         const CExtBarButton* pTBB = ButtonAt(i);
         if (pTBB->HasVisibleBit() && (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0 &&
@@ -532,7 +534,7 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
           nIndex = i;
       }
       if (nIndex < 0) return false;
-      PostButtonMenu(nIndex, false);
+      OpenButtonMenu(nIndex, true, true, false);
       return true;
     }
     // c. The system menu keys.
@@ -550,6 +552,11 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
       bool bMaximized = false;
       if (ActiveMdiChild(bMaximized) == NULL) {
         g_bIgnoreAltUp = true;
+        return true;
+      }
+      if (CountButtons() > 0 && ButtonAt(0)->IsKindOf(RUNTIME_CLASS(CExtBarMdiDocButton))) {
+        CancelModeOfFocus();
+        CExtToolControlBar::OpenButtonMenu(0, true, false, false);
         return true;
       }
       return OpenMdiChildSystemMenu(NULL, true);
@@ -586,9 +593,13 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
     if (bUp) return true;
     UINT nKey = nVK;
     if (bAlt && (nVK == VK_UP || nVK == VK_DOWN)) nKey = VK_F4;
+    const int nNavigated = OnKeyNavigate(nKey, m_nHotIndex);
+    if (nNavigated >= 0) {
+      m_nHotIndex = nNavigated;
+      UpdateKeyboardHighlight(true);
+      return true;
+    }
     if (nKey == VK_TAB) nKey = bShift ? VK_LEFT : VK_RIGHT;
-    // FIXME: the tool bar's key navigation (ribbon-style bars) answers first
-    // once it exists.
     switch (nKey) {
       case VK_RETURN:
       case VK_SPACE:
@@ -600,16 +611,16 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
         if (pHot == NULL) return true;
         if (pHot->HasPopupMenu()) {
           CancelModeOfFocus();
+          const int nHot = m_nHotIndex;
           m_nMenuTracking &= BYTE(~TRACKING_KEYBOARD_SELECTION);
           UpdateKeyboardHighlight(false);
-          // FIXME: opens the menu at once (the tool bar's OpenButtonMenu
-          // without posting) once tool-bar button menus open.
+          CExtToolControlBar::OpenButtonMenu(
+              nHot, true, false, (m_nMenuBarOptions & OPTION_OPEN_AT_BUTTON) != 0);
           return true;
         }
         if (nKey == VK_RETURN || nKey == VK_SPACE) {
-          // FIXME: a click release through HandleClick once tool-bar input
-          // exists; the command runs directly until then.
-          pHot->ExecuteCommand();
+          pHot->HandleClick(CPoint(0, 0), false);
+          if (!::IsWindow(GetSafeHwnd())) return true;
           m_nMenuTracking &= BYTE(~TRACKING_KEYBOARD_SELECTION);
           UpdateKeyboardHighlight(true);
         }
@@ -679,8 +690,9 @@ bool CExtMenuControlBar::OnAccessKey(TCHAR chUpper) {
   FlushPendingMenuTrack(true);
   if (pTBB->HasPopupMenu()) {
     g_bMenuTrackByKeyboard = 0;
-    // FIXME: opens the menu at once (the owning bar's OpenButtonMenu without
-    // posting) once tool-bar button menus open.
+    // The owning bar's own (not a menu bar's posting) opening, at once.
+    pOwner->CExtToolControlBar::OpenButtonMenu(nIndex, true, false,
+                                               (m_nMenuBarOptions & OPTION_OPEN_AT_BUTTON) != 0);
     return true;
   }
   g_bIgnoreAltUp = IsKeyDown(VK_MENU);

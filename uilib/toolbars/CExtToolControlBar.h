@@ -228,11 +228,6 @@ class CExtToolControlBar : public CExtControlBar {
   bool UpdateHoverAt(CPoint point, bool bUpdateNow);
   // Runs the command-UI update of one button against the bar's owner.
   void UpdateButtonCmdUI(int nIndex);
-  // Opens the button's menu now, or posts g_nMsgTrackButtonMenu with bPost.
-  bool OpenButtonMenu(int nIndex, bool bSelectFirst, bool bPost, bool bKeyboard);
-  // The button the key moves to from the current one (ribbon-style bars
-  // with FLAG_KEY_NAV_HORZ or FLAG_KEY_NAV_VERT); -1 for none.
-  int OnKeyNavigate(UINT nKey, int nCurrent);
 
 // Overrideables (in slot order)
   virtual bool QueryGripperMetrics();
@@ -253,6 +248,12 @@ class CExtToolControlBar : public CExtControlBar {
   virtual CExtBarButton* CreateBarButton(UINT nCmdID, UINT nStyle);
   virtual CExtBarContentExpandButton* CreateChevronButton();
   virtual int QueryButtonPaintValue(CDC* pDC, CExtBarButton* pTBB);
+  // Opens the button's menu now, or posts g_nMsgTrackButtonMenu with bPost.
+  // The menu bar always posts.
+  virtual bool OpenButtonMenu(int nIndex, bool bSelectFirst, bool bPost, bool bKeyboard);
+  // The button the key moves to from the current one (ribbon-style bars
+  // with FLAG_KEY_NAV_HORZ or FLAG_KEY_NAV_VERT); -1 for none.
+  virtual int OnKeyNavigate(UINT nKey, int nCurrent);
   virtual bool QueryKeyNavOptionA(UINT, int, CExtBarButton*, CExtBarButton*) { return true; }
   virtual bool CollectLeafButtons(CPtrArray& arr);
   virtual bool QueryKeyNavOptionB(CExtBarButton*, UINT) { return false; }

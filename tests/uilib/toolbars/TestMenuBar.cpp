@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,19 @@ HMENU MakeFrameMenu(LPCSTR lpszWindowCaption = "&Window") {
   return hMenu;
 }
 
+// File (New, Open) and Edit (About): every top-level item is a menu.
+HMENU MakeRingMenu() {
+  HMENU hMenu = ::CreateMenu();
+  HMENU hFile = ::CreatePopupMenu();
+  ::AppendMenuA(hFile, MF_STRING, kIdNew, "&New");
+  ::AppendMenuA(hFile, MF_STRING, kIdOpen, "&Open");
+  ::AppendMenuA(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hFile), "&File");
+  HMENU hEdit = ::CreatePopupMenu();
+  ::AppendMenuA(hEdit, MF_STRING, kIdAbout, "&About");
+  ::AppendMenuA(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hEdit), "&Edit");
+  return hMenu;
+}
+
 // Counts the deferred work the bar does.
 class CCountingMenuBar : public CExtMenuControlBar {
  public:
@@ -80,8 +94,8 @@ class MenuBarFrame {
     CExtToolControlBar::g_bButtonMenuOpen = 0;
   }
   template <class TBar = CExtMenuControlBar>
-  TBar* NewBar(BYTE nOptionsBefore = 0) {
-    TBar* pBar = new TBar;
+  TBar* NewBar(BYTE nOptionsBefore = 0, TBar* pBar = NULL) {
+    if (pBar == NULL) pBar = new TBar;
     pBar->m_bAutoDelete = TRUE;
     pBar->m_nMenuBarOptions |= nOptionsBefore;
     EXPECT_TRUE(pBar->Create("menu bar", m_pFrame, kMenuBarId,
@@ -282,7 +296,7 @@ struct CKeyMenuSink : CExtHookSink {
 struct KeyboardFrame : MenuBarFrame<CFrameWnd> {
   CExtMenuControlBar* pBar;
   CKeyMenuSink keyMenuSink;
-  KeyboardFrame() : MenuBarFrame<CFrameWnd>(MakeFrameMenu()) {
+  explicit KeyboardFrame(HMENU hMenu = MakeFrameMenu()) : MenuBarFrame<CFrameWnd>(hMenu) {
     pBar = NewBar();
     keyMenuSink.HookWindow(m_pFrame->m_hWnd);
     ::SetForegroundWindow(m_pFrame->m_hWnd);
@@ -294,6 +308,28 @@ struct KeyboardFrame : MenuBarFrame<CFrameWnd> {
     return pBar->IsMenuTrackPending() && pBar->GetPendingTrackIndex() >= 0;
   }
 };
+
+// The open menu came from the bar's button, and takes keys now.
+bool ButtonMenuOpenAt(CExtMenuControlBar* pBar, int nIndex) {
+  CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+  return pMenu != NULL && pMenu->IsAnimationFinished() && pBar->m_nBtnIdxMenuTracking == nIndex;
+}
+
+// A system menu opened by the bar is open and takes keys.
+bool SystemMenuOpen(CExtMenuControlBar* pBar, int nTracked) {
+  return (pBar->m_nMenuTracking & CExtMenuControlBar::TRACKING_SYSTEM_MENU) != 0 &&
+         ButtonMenuOpenAt(pBar, nTracked);
+}
+
+void CloseMenus() {
+  for (int i = 0; i < 4 && CExtPopupMenuWnd::IsMenuTracking(); ++i) {
+    input::Tap(VK_ESCAPE);
+    WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }, 1000);
+  }
+  CExtPopupMenuWnd::CancelMenuTracking();
+  CExtToolControlBar::CancelAllButtonTracking();
+  PumpMessages(20);
+}
 
 }  // namespace
 
@@ -419,14 +455,68 @@ TEST(MenuBarKeys, AnAccessKeyOfAnotherToolBarOfTheFrameRunsItsCommand) {
   sink.UnhookAllWindows();
 }
 
+TEST(MenuBarKeys, AccessKeysAndKeyboardSelectionOpenMenusAtOnceOrRunTheCommand) {
+  KeyboardFrame f;
+  int nAbouts = 0;
+  struct CatchAbout : CExtHookSink {
+    int* pnAbouts;
+    bool OnHookedMessage(LRESULT& lResult, HWND, UINT nMessage, WPARAM& wParam, LPARAM&) override {
+      if (nMessage != WM_COMMAND || LOWORD(wParam) != kIdAbout) return false;
+      ++*pnAbouts;
+      lResult = 0;
+      return true;
+    }
+  } sink;
+  sink.pnAbouts = &nAbouts;
+  ASSERT_TRUE(sink.HookWindow(f.m_pFrame->m_hWnd, false, true));
+
+  // Alt+W opens the Window menu at once, as the bar's own access key.
+  input::Key(VK_MENU, true);
+  input::Tap('W');
+  input::Key(VK_MENU, false);
+  EXPECT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(f.pBar, 2); }));
+  EXPECT_FALSE(f.pBar->IsMenuTrackPending());
+  PumpMessages(50);
+  EXPECT_TRUE(ButtonMenuOpenAt(f.pBar, 2)) << "the letter's character closes nothing";
+  EXPECT_EQ(0, f.keyMenuSink.m_nKeyMenus) << "no menu mode of the window's own";
+  CloseMenus();
+
+  // Alt, then Down: the highlighted File button's menu, with no highlight
+  // left behind.
+  input::Tap(VK_MENU);
+  ASSERT_TRUE(WaitFor([&] { return f.Highlighted(); }));
+  input::Tap(VK_DOWN);
+  EXPECT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(f.pBar, 0); }));
+  EXPECT_FALSE(f.pBar->IsMenuTrackPending());
+  EXPECT_EQ(-1, f.pBar->GetPendingTrackIndex());
+  CloseMenus();
+
+  // Return on the Help command button clicks it: one command.
+  input::Tap(VK_MENU);
+  ASSERT_TRUE(WaitFor([&] { return f.Highlighted(); }));
+  input::Tap(VK_LEFT);
+  ASSERT_TRUE(WaitFor([&] { return f.pBar->GetPendingTrackIndex() == 3; }));
+  input::Tap(VK_RETURN);
+  EXPECT_TRUE(WaitFor([&] { return nAbouts == 1; }));
+  EXPECT_FALSE(f.pBar->IsMenuTrackPending());
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
+  PumpMessages(50);
+  EXPECT_EQ(1, nAbouts);
+  sink.UnhookAllWindows();
+}
+
 // MDI document buttons ----------------------------------------------------------------------
 
 namespace {
 
 struct MdiFrame : MenuBarFrame<CMDIFrameWnd> {
   CExtMenuControlBar* pBar;
-  MdiFrame() : MenuBarFrame<CMDIFrameWnd>(MakeFrameMenu()) {
-    pBar = NewBar();
+  CKeyMenuSink keyMenuSink;
+  explicit MdiFrame(HMENU hMenu = MakeFrameMenu(), BYTE nOptionsOff = 0)
+      : MenuBarFrame<CMDIFrameWnd>(hMenu) {
+    pBar = new CExtMenuControlBar;
+    pBar->m_nMenuBarOptions &= BYTE(~nOptionsOff);
+    pBar = NewBar(0, pBar);
     WaitFor([&] { return pBar->IsWindowHooked(m_pFrame->m_hWndMDIClient) != FALSE; });
   }
   CMDIChildWnd* NewChild(DWORD dwStyle) {
@@ -437,6 +527,14 @@ struct MdiFrame : MenuBarFrame<CMDIFrameWnd> {
     pChild->MDIActivate();
     WaitFor([&] { return pBar->GetHookedWindow() == pChild->m_hWnd; });
     return pChild;
+  }
+  // The frame takes the keys, and keeps its own menu mode out of the test.
+  void TakeKeyboard() {
+    keyMenuSink.HookWindow(m_pFrame->m_hWnd);
+    ::SetForegroundWindow(m_pFrame->m_hWnd);
+    ::SetFocus(m_pFrame->m_hWnd);
+    WaitFor([&] { return ::GetForegroundWindow() == m_pFrame->m_hWnd; });
+    CExtMenuControlBar::g_bIgnoreAltUp = false;
   }
   CExtBarMdiDocButton* DocButton() const {
     CExtBarButton* pTBB = pBar->ButtonAt(0);
@@ -552,6 +650,155 @@ TEST(MenuBarMdi, CaptionButtonsFollowTheDocumentsStylesAndSystemMenu) {
   const HWND hWndChild = pChild->m_hWnd;
   f.DocButton()->OnDblClick(CPoint(5, 5));
   EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hWndChild); }));
+}
+
+TEST(MenuBarMdi, RightWalksTheMenusAndTheFramesAndTheDocumentsSystemMenus) {
+  MdiFrame f(MakeRingMenu());
+  CMDIChildWnd* pChild = f.NewChild(WS_OVERLAPPEDWINDOW);
+  pChild->MDIMaximize();
+  ASSERT_TRUE(WaitFor([&] { return f.DocButton() != NULL && f.RightButton() != NULL; }));
+  f.m_pFrame->RecalcLayout();
+  PumpMessages(30);
+  f.TakeKeyboard();
+  // The buttons: the document's, File, Edit and the caption buttons.
+  ASSERT_EQ(4, f.pBar->CountButtons());
+  input::Tap(VK_MENU);
+  ASSERT_TRUE(WaitFor([&] { return f.pBar->IsMenuTrackPending(); }));
+  EXPECT_EQ(0, f.pBar->GetPendingTrackIndex()) << "the document button comes first";
+  input::Tap(VK_DOWN);
+  ASSERT_TRUE(WaitFor([&] { return SystemMenuOpen(f.pBar, 0); })) << "the document's system menu";
+  EXPECT_GE(CExtPopupMenuWnd::GetTrackedMenu()->FindItemByCmdID(SC_CLOSE), 0);
+  const struct {
+    int nTracked;
+    bool bSystemMenu;
+    const char* what;
+  } ring[] = {
+      {1, false, "File"},
+      {2, false, "Edit, the last menu"},
+      {-1, true, "the frame's system menu"},
+      {0, true, "the document's system menu"},
+      {1, false, "File again"},
+  };
+  for (const auto& step : ring) {
+    input::Tap(VK_RIGHT);
+    EXPECT_TRUE(WaitFor([&] {
+      const bool bSystem =
+          (f.pBar->m_nMenuTracking & CExtMenuControlBar::TRACKING_SYSTEM_MENU) != 0;
+      return bSystem == step.bSystemMenu && ButtonMenuOpenAt(f.pBar, step.nTracked);
+    })) << step.what;
+  }
+  CloseMenus();
+  EXPECT_EQ(0, f.pBar->m_nMenuTracking & CExtMenuControlBar::TRACKING_SYSTEM_MENU);
+}
+
+TEST(MenuBarMdi, TheDocumentButtonOpensTheSystemMenuAttachedUnlessADoubleClickCloses) {
+  for (const bool bDblClkCloses : {false, true}) {
+    MdiFrame f(MakeFrameMenu(), bDblClkCloses ? 0 : CExtMenuControlBar::OPTION_DBLCLK_CLOSES_CHILD);
+    CMDIChildWnd* pChild = f.NewChild(WS_OVERLAPPEDWINDOW);
+    pChild->MDIMaximize();
+    ASSERT_TRUE(WaitFor([&] { return f.DocButton() != NULL; }));
+    f.m_pFrame->RecalcLayout();
+    PumpMessages(30);
+    f.TakeKeyboard();
+    EXPECT_EQ(bDblClkCloses, (f.DocButton()->m_dwMdiFlags & CExtBarMdiDocButton::FLAG_DBLCLK_CLOSES) != 0);
+    CRect rcDoc = f.DocButton()->CalcPaintRect();
+    f.pBar->ClientToScreen(&rcDoc);
+    input::Click(rcDoc.CenterPoint());
+    ASSERT_TRUE(WaitFor([&] { return SystemMenuOpen(f.pBar, 0); })) << bDblClkCloses;
+    CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+    EXPECT_GE(pMenu->FindItemByCmdID(SC_CLOSE), 0);
+    EXPECT_EQ(!bDblClkCloses,
+              (pMenu->GetTrackFlags() & CExtPopupMenuWnd::TMF_COMBINE_BY_PAINTER) != 0)
+        << "attached: the menu joins the button it drops from";
+    CloseMenus();
+    EXPECT_EQ(0, f.pBar->m_nMenuTracking & CExtMenuControlBar::TRACKING_SYSTEM_MENU);
+    EXPECT_TRUE(::IsWindow(pChild->m_hWnd));
+    input::MoveTo({5, 5});
+  }
+}
+
+TEST(MenuBarMdi, TheCaptionButtonsTellTheirNamesAndRestoreOnAClick) {
+  MdiFrame f;
+  CMDIChildWnd* pChild = f.NewChild(WS_OVERLAPPEDWINDOW);
+  pChild->MDIMaximize();
+  ASSERT_TRUE(WaitFor([&] { return f.RightButton() != NULL; }));
+  f.m_pFrame->RecalcLayout();
+  PumpMessages(30);
+  CExtBarMdiRightButton* pRight = f.RightButton();
+  CExtMenuControlBar::MdiRightButtonsLayout_t layout;
+  ASSERT_NE(0, f.pBar->CalcMdiRightButtonsLayout(layout, pRight, true));
+  const struct {
+    CRect rc;
+    INT_PTR nToolId;
+    const char* text;
+  } parts[] = {
+      {layout.m_rcMinimize, 0xEF02, "Minimize"},
+      {layout.m_rcRestore, 0xEF12, "Restore"},
+      {layout.m_rcClose, 0xEF06, "Close"},
+  };
+  for (const auto& part : parts) {
+    TOOLINFO ti = {};
+    ti.cbSize = sizeof(ti);
+    EXPECT_EQ(part.nToolId, pRight->QueryTip(part.rc.CenterPoint(), &ti)) << part.text;
+    EXPECT_EQ(part.rc, CRect(ti.rect)) << part.text;
+    EXPECT_EQ(f.pBar->m_hWnd, ti.hwnd);
+    ASSERT_NE(LPSTR_TEXTCALLBACK, ti.lpszText);
+    EXPECT_STREQ(part.text, ti.lpszText);
+    std::free(ti.lpszText);
+    EXPECT_EQ(int(part.nToolId), pRight->QueryHelpId(part.rc.CenterPoint())) << part.text;
+  }
+  const CRect rcButton = pRight->CalcPaintRect();
+  EXPECT_EQ(-1, pRight->QueryTip(rcButton.TopLeft(), NULL)) << "between the caption buttons";
+  EXPECT_EQ(UINT(-1), pRight->OpenPopup(rcButton.CenterPoint(), false, false));
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
+
+  // A real click on the restore box restores the document.
+  CRect rcRestore = layout.m_rcRestore;
+  f.pBar->ClientToScreen(&rcRestore);
+  input::Click(rcRestore.CenterPoint());
+  EXPECT_TRUE(WaitFor([&] { return !::IsZoomed(pChild->m_hWnd); }));
+  EXPECT_TRUE(WaitFor([&] { return f.DocButton() == NULL && f.RightButton() == NULL; }));
+  input::MoveTo({5, 5});
+}
+
+TEST(MenuBarMdi, TheDocumentAndCaptionButtonsPutThemselvesIntoAnOverflowMenu) {
+  MdiFrame f;
+  CMDIChildWnd* pChild = f.NewChild(WS_OVERLAPPEDWINDOW);
+  pChild->MDIMaximize();
+  ASSERT_TRUE(WaitFor([&] { return f.DocButton() != NULL && f.RightButton() != NULL; }));
+  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  ASSERT_TRUE(pPopup->InitTopLevel(f.m_pFrame->m_hWnd));
+  ASSERT_TRUE(f.DocButton()->InsertIntoMenu(pPopup));
+  ASSERT_EQ(2, pPopup->GetItemCount());
+  EXPECT_STREQ("Active document", pPopup->GetItemText(0));
+  CExtPopupMenuWnd* pSub = pPopup->GetItemSubMenu(0);
+  ASSERT_NE(nullptr, pSub);
+  const INT nClose = pSub->FindItemByCmdID(SC_CLOSE);
+  ASSERT_GE(nClose, 0) << "the document's system menu";
+  EXPECT_EQ(pChild->m_hWnd, pSub->GetItemAt(nClose).GetCmdReceiver());
+  EXPECT_TRUE(pPopup->GetItemAt(1).IsSeparator());
+
+  // A separator is there already: the caption commands follow it.
+  ASSERT_TRUE(f.RightButton()->InsertIntoMenu(pPopup));
+  const UINT expected[] = {SC_MINIMIZE, SC_RESTORE, SC_MAXIMIZE, SC_CLOSE};
+  ASSERT_EQ(2 + 4, pPopup->GetItemCount());
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(expected[i], pPopup->GetItemCmdID(2 + i)) << i;
+    EXPECT_EQ(pChild->m_hWnd, pPopup->GetItemAt(2 + i).GetCmdReceiver()) << i;
+  }
+  delete pPopup;
+
+  // Restored: the right button has nothing to show, the document button
+  // nothing to find.
+  CExtPopupMenuWnd* pEmpty = new CExtPopupMenuWnd;
+  ASSERT_TRUE(pEmpty->InitTopLevel(f.m_pFrame->m_hWnd));
+  CExtBarMdiDocButton orphan(f.pBar, f.pBar->GetMdiButtonCmdId());
+  orphan.SetMdiChild(NULL);
+  pChild->DestroyWindow();
+  PumpMessages(30);
+  EXPECT_FALSE(orphan.InsertIntoMenu(pEmpty));
+  EXPECT_EQ(0, pEmpty->GetItemCount());
+  delete pEmpty;
 }
 
 // An MDI frame with its menu bar and a maximized document, as a user sees it,

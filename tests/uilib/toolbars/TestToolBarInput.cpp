@@ -17,6 +17,7 @@
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/menus/CExtPopupMenuWndItem.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/toolbars/CExtBarButton.h"
@@ -35,6 +36,16 @@ class CInputFrame : public CFrameWnd {
   std::vector<UINT> commands;
   std::vector<UINT> prompts;
   int nLayouts = 0;
+  // The drop-down items get an update handler that enables them.
+  bool bItemsHandled = false;
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
+    if (bItemsHandled && (nID == kIdItem1 || nID == kIdItem2) &&
+        nCode == int(CN_UPDATE_COMMAND_UI) && pExtra != NULL) {
+      static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+      return TRUE;
+    }
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+  }
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_COMMAND && (LOWORD(wParam) & 0xFF00) == 0x6200) {
       commands.push_back(LOWORD(wParam));
@@ -97,6 +108,55 @@ void RawMouse(POINT screen, DWORD flags) {
   in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
   ::SendInput(1, &in, sizeof in);
 }
+
+// Types keys into a modal menu that has not opened yet: a thread timer sends
+// them one per tick once the menu shows and has finished fading in. After a
+// deadline the timer closes the menu, so the test can never stay in the
+// menu's loop.
+class ModalMenuKeys {
+ public:
+  explicit ModalMenuKeys(std::vector<WORD> keys) {
+    s_keys = std::move(keys);
+    s_nTyped = 0;
+    s_bTimedOut = false;
+    s_dwStart = ::GetTickCount();
+    m_nTimer = ::SetTimer(NULL, 0, 60, &ModalMenuKeys::OnTimer);
+  }
+  ~ModalMenuKeys() { ::KillTimer(NULL, m_nTimer); }
+  bool AllTyped() const { return s_nTyped == s_keys.size(); }
+  bool TimedOut() const { return s_bTimedOut; }
+
+ private:
+  static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+    CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+    if (s_nTyped < s_keys.size() && pMenu != NULL && pMenu->GetSafeHwnd() != NULL &&
+        pMenu->IsAnimationFinished()) {
+      const WORD vk = s_keys[s_nTyped++];
+      INPUT in[2] = {};
+      for (int i = 0; i < 2; ++i) {
+        in[i].type = INPUT_KEYBOARD;
+        in[i].ki.wVk = vk;
+        in[i].ki.wScan = WORD(::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+      }
+      in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+      ::SendInput(2, in, sizeof(INPUT));
+      return;
+    }
+    if (CExtPopupMenuWnd::IsMenuTracking() && ::GetTickCount() - s_dwStart > 10000) {
+      s_bTimedOut = true;
+      CExtPopupMenuWnd::CancelMenuTracking();
+    }
+  }
+  static std::vector<WORD> s_keys;
+  static size_t s_nTyped;
+  static bool s_bTimedOut;
+  static DWORD s_dwStart;
+  UINT_PTR m_nTimer;
+};
+std::vector<WORD> ModalMenuKeys::s_keys;
+size_t ModalMenuKeys::s_nTyped = 0;
+bool ModalMenuKeys::s_bTimedOut = false;
+DWORD ModalMenuKeys::s_dwStart = 0;
 
 class ToolBarInputTest : public ::testing::Test {
  protected:
@@ -346,6 +406,93 @@ TEST_F(ToolBarInputTest, SplitButtonsOpenOnTheArrowAndRunOnTheMainPart) {
 }
 
 // Hover ----------------------------------------------------------------------------------
+
+TEST_F(ToolBarInputTest, AnAutoChangeDropDownTakesTheCommandOnlyWhenOneIsChosen) {
+  m_pFrame->bItemsHandled = true;
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  AttachMenu(pBar, 0);
+  pBar->ButtonAt(0)->SetAutoChangeCommand(true);
+  m_pFrame->RecalcLayout();
+  PumpMessages(30);
+  const POINT pt = Center(pBar, 0);
+  input::MoveTo(pt);
+  const struct {
+    std::vector<WORD> keys;
+    UINT nEffective;
+    std::vector<UINT> commands;
+    const char* what;
+  } cases[] = {
+      {{VK_ESCAPE}, kIdA, {}, "dismissed"},
+      {{VK_DOWN, VK_DOWN, VK_RETURN}, kIdItem2, {kIdItem2}, "the second item chosen"},
+      {{VK_DOWN, VK_ESCAPE}, kIdItem2, {}, "dismissed again: the choice stays"},
+  };
+  for (const auto& c : cases) {
+    m_pFrame->commands.clear();
+    const int nLayoutsBefore = m_pFrame->nLayouts;
+    {
+      ModalMenuKeys keys(c.keys);
+      input::ButtonDown(pt);  // the modal menu runs in here
+      EXPECT_TRUE(keys.AllTyped()) << c.what;
+      EXPECT_FALSE(keys.TimedOut()) << c.what;
+    }
+    input::ButtonUp(pt);
+    PumpMessages(30);
+    EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking()) << c.what;
+    CExtBarButton* pTBB = pBar->ButtonAt(0);
+    EXPECT_EQ(c.nEffective, pTBB->CommandId(true)) << c.what;
+    EXPECT_EQ(kIdA, pTBB->CommandId(false)) << "the basic id stays: " << c.what;
+    EXPECT_EQ(c.commands, m_pFrame->commands) << c.what;
+    EXPECT_EQ(0u, pTBB->StyleBits() & TBBS_PRESSED) << c.what;
+    if (!c.commands.empty()) EXPECT_GT(m_pFrame->nLayouts, nLayoutsBefore) << c.what;
+  }
+}
+
+TEST_F(ToolBarInputTest, ButtonsPutThemselvesIntoOverflowMenus) {
+  CExtToolControlBar* pBar = NewBar({kIdA, 0, kIdB, kIdC});
+  AttachMenu(pBar, 0);
+  pBar->ButtonAt(3)->ChangeStyleBits(TBBS_DISABLED, 0);
+  pBar->ButtonAt(2)->ChangeStyleBits(TBBS_CHECKED, 0);
+  g_CmdManager->FindCommand(kProfile, kIdB)->m_sTipTool = "Tip of B";
+  // A plain menu: the menu button as a sub-menu, the others as commands.
+  CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
+  ASSERT_TRUE(pPopup->InitTopLevel(m_pFrame->m_hWnd));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(pBar->ButtonAt(i)->InsertIntoMenu(pPopup)) << i;
+  ASSERT_NE(nullptr, pBar->GetChevronButton());
+  EXPECT_FALSE(pBar->GetChevronButton()->InsertIntoMenu(pPopup)) << "never the chevron";
+  ASSERT_EQ(4, pPopup->GetItemCount());
+  EXPECT_STREQ("Command 6201", pPopup->GetItemText(0)) << "the menu text of the command";
+  CExtPopupMenuWnd* pSub = pPopup->GetItemSubMenu(0);
+  ASSERT_NE(nullptr, pSub);
+  ASSERT_EQ(2, pSub->GetItemCount());
+  EXPECT_EQ(kIdItem1, pSub->GetItemCmdID(0));
+  EXPECT_TRUE(pPopup->GetItemAt(1).IsSeparator());
+  EXPECT_EQ(kIdB, pPopup->GetItemCmdID(2));
+  EXPECT_STREQ("Command 6202", pPopup->GetItemText(2)) << "texts from the command manager";
+  EXPECT_FALSE(pPopup->GetItemAt(2).IsUnbound());
+  EXPECT_EQ(kIdC, pPopup->GetItemCmdID(3));
+  delete pPopup;
+
+  // A row-layout menu: direct items with the button's check, state and tip
+  // (the chevron takes the separators out of such a menu afterwards).
+  CExtPopupMenuWnd* pRows = new CExtPopupMenuWnd;
+  ASSERT_TRUE(pRows->InitTopLevel(m_pFrame->m_hWnd));
+  pRows->SetTrackFlags(CExtPopupMenuWnd::TMF_ROW_LAYOUT);
+  for (int i = 0; i < 4; ++i) pBar->ButtonAt(i)->InsertIntoMenu(pRows);
+  ASSERT_EQ(4, pRows->GetItemCount());
+  EXPECT_TRUE(pRows->GetItemAt(0).IsPopup());
+  EXPECT_TRUE(pRows->GetItemAt(0).IsChildCombine());
+  EXPECT_TRUE(pRows->GetItemAt(1).IsSeparator());
+  const CExtPopupMenuWnd::MENUITEMDATA& miB = pRows->GetItemAt(2);
+  EXPECT_EQ(kIdB, miB.GetCmdID());
+  EXPECT_TRUE(miB.IsUnbound());
+  EXPECT_TRUE(miB.IsChecked());
+  EXPECT_TRUE(miB.IsEnabled());
+  CString strTip;
+  miB.GetTipText(strTip);
+  EXPECT_STREQ("Tip of B", strTip);
+  EXPECT_FALSE(pRows->GetItemAt(3).IsEnabled()) << "a disabled button";
+  delete pRows;
+}
 
 TEST_F(ToolBarInputTest, HoverFollowsTheMouseButNotWhileAnotherMenuIsTracked) {
   CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
