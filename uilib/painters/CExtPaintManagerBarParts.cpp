@@ -253,9 +253,13 @@ void CExtPaintManagerXP::DrawContentExpandButton(CDC& dc, const RECT& rcButton, 
   ChevronGlyphs glyphs = PlaceChevronGlyphs(rc, bBarHorz, *pPrimary, pSecondary, sizeOffset, bPushed);
   glyphs.ptSecondary.Offset(bBarHorz ? 1 : 0, bBarHorz ? 0 : 1);
   if (!bBarHorz && (m_nXpLookFlags & 0x04) != 0) {
-    const CPoint pt = glyphs.ptPrimary;
-    glyphs.ptPrimary = glyphs.ptSecondary;
-    glyphs.ptSecondary = pt;
+    // The glyphs change slots, each placed by its own size: placed by the
+    // other's, the arrow would be set by a missing chevron's zero width when
+    // nothing is hidden and stand outside the button.
+    const ChevronGlyphs swapped = PlaceChevronGlyphs(
+        rc, bBarHorz, pSecondary != NULL ? *pSecondary : *pPrimary, pPrimary, sizeOffset, bPushed);
+    glyphs.ptPrimary = swapped.ptSecondary + CSize(0, 1);
+    glyphs.ptSecondary = swapped.ptPrimary;
   }
   const COLORREF colors[2] = {
       0, ColorByIndex(bEnabled ? 1010 : COLOR_BTNSHADOW, pHelperSrc, lParam)};
@@ -367,20 +371,18 @@ void CExtPaintManagerOffice2003::DrawContentExpandButton(
   CSize sizeOffset(0, 0);
   GetPressedContentOffset(sizeOffset);
   const INT wA = rcArea.Width(), hA = rcArea.Height();
-  CPoint ptPrimary, ptSecondary;
+  CPoint ptPrimary(0, 0), ptSecondary(0, 0);
   if (bBarHorz) {
     const INT m = 3 * std::max<INT>(sizeOffset.cy, 1);
     ptPrimary.SetPoint((wA - pPrimary->m_nWidth) / 2 + 1, hA - pPrimary->m_nHeight - m - 1);
     if (pSecondary != NULL) ptSecondary.SetPoint((wA - pSecondary->m_nWidth) / 2 + 1, m + 1);
   } else {
+    // The arrow takes the far slot and the chevron the near one, each placed
+    // by its own size: with nothing hidden there is no chevron whose
+    // position the arrow could take, and it would land at the area's corner.
     const INT m = 3 * std::max<INT>(sizeOffset.cx, 1);
-    ptPrimary.SetPoint(m + 1, (hA - pPrimary->m_nHeight) / 2 + 1);
-    if (pSecondary != NULL)
-      ptSecondary.SetPoint(wA - pSecondary->m_nWidth - m - 1,
-                           (hA - pSecondary->m_nHeight) / 2 + 1);
-    const CPoint pt = ptPrimary;
-    ptPrimary = ptSecondary;
-    ptSecondary = pt;
+    ptPrimary.SetPoint(wA - pPrimary->m_nWidth - m - 1, (hA - pPrimary->m_nHeight) / 2 + 1);
+    if (pSecondary != NULL) ptSecondary.SetPoint(m + 1, (hA - pSecondary->m_nHeight) / 2 + 1);
   }
   const CPoint ptOrigin = rcArea.TopLeft() + sizeShift;
   const COLORREF colorsShadow[2] = {0, ColorByIndex(3012, pHelperSrc, lParam)};

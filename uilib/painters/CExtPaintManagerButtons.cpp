@@ -497,8 +497,25 @@ void CExtPaintManagerXP::DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info) {
 
   // Drop-down part
   if (info.m_bDropDown) {
-    if (r.bOwnBackground || (r.bFill && (info.m_bHover || info.m_bDropDownPushed)))
+    // A look with gradient faces gives a hovered or pressed part the gradient
+    // of its own state: a flat hot colour beside a gradient face would show a
+    // part of another colour (the pale part beside a warm face).
+    const INT* pDropGradient = NULL;
+    if (!r.bOwnBackground && r.bFill && (info.m_bHover || info.m_bDropDownPushed)) {
+      pDropGradient = info.m_bDropDownPushed
+                          ? &m_arrHotColorIds[info.m_bHover ? 4 : 2]
+                          : &m_arrHotColorIds[0];
+      if (pDropGradient[0] == -1 || pDropGradient[1] == -1) pDropGradient = NULL;
+    }
+    if (pDropGradient != NULL) {
+      const COLORREF clrFirst = color(pDropGradient[0]), clrSecond = color(pDropGradient[1]);
+      if (info.m_bHorizontal)
+        FillGradientRect(dc, r.rcDrop, clrSecond, clrFirst, true, 256);
+      else
+        FillGradientRect(dc, r.rcDrop, clrFirst, clrSecond, false, 256);
+    } else if (r.bOwnBackground || (r.bFill && (info.m_bHover || info.m_bDropDownPushed))) {
       dc.FillSolidRect(&r.rcDrop, clrDrop);
+    }
     if (info.m_bSeparatedDropDown && !(r.bPressedLook ? r.bFlatHidden : r.bFlatIdle))
       DrawFrame(dc, r.rcDrop, clrFrame, clrFrame);
   }

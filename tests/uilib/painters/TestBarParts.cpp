@@ -189,6 +189,51 @@ TEST_F(BarPartsTest, Office2003ChevronTakesTheBarsRoundedEnd) {
   }
 }
 
+TEST_F(BarPartsTest, Office2003VerticalChevronPlacesEachGlyphByItsOwnSize) {
+  auto pm = BuildPinnedLook<CExtPaintManagerOffice2003>(32);
+  HostWindow<FrameWnd> frame(NULL, CRect(0, 0, 300, 300));
+  HostWindow<CDockBar> dockBar(frame.hwnd(), CRect(0, 0, 26, 300), AFX_IDW_DOCKBAR_LEFT);
+  HostWindow<CExtToolControlBar> bar(dockBar.hwnd(), CRect(0, 0, 26, 200));
+  bar.wnd.m_pDockSite = &frame.wnd;
+  bar.wnd.m_pDockBar = &dockBar.wnd;
+  bar.wnd.m_dwStyle = (bar.wnd.m_dwStyle & ~CBRS_ALIGN_ANY) | CBRS_ALIGN_LEFT;
+  CExtBarContentExpandButton chevron(&bar.wnd);
+  const PM::INDEXED_GLYPH& arrow = PM::g_GlyphSet[PM::GLYPH_DROP_ARROW_UNDER_BAR_RIGHT];
+  const PM::INDEXED_GLYPH& chevronDown = PM::g_GlyphSet[PM::GLYPH_SMALL_CHEVRON_DOWN];
+  DibSurface surface(26, 200);
+  SurfaceDc dc(surface);
+  // The button is moved to the bar's bottom: the area is (0, 181, 25, 200),
+  // the arrow 4 pixels from its right end, the chevron 4 from its left end.
+  const CRect rcButton(0, 100, 26, 114);
+  const CRect rcNear(0, 170, 12, 200), rcFar(12, 170, 26, 200);
+  const CRect rcArrow = GlyphBox(arrow, 25 - arrow.m_nWidth - 4, 181 + (19 - arrow.m_nHeight) / 2 + 1);
+  const CRect rcChevron = GlyphBox(chevronDown, 4, 181 + (19 - chevronDown.m_nHeight) / 2 + 1);
+  const COLORREF kGlyph = pm->ColorByIndex(3013);
+  struct Row {
+    const char* name;
+    bool bNoHidden;
+    CRect rcNearGlyph;  // empty: none
+  };
+  for (const Row& row : {Row{"buttons hidden", false, rcChevron}, Row{"nothing hidden", true, CRect()}}) {
+    SCOPED_TRACE(row.name);
+    surface.Fill(kBack);
+    pm->DrawContentExpandButton(dc, rcButton, false, row.bNoHidden, true, false, false, &chevron,
+                                0, false);
+    EXPECT_EQ(Str(rcArrow), Str(BoxOf(surface, kGlyph, rcFar))) << "the arrow shows in full";
+    // The chevron's cell has clear columns: its pixels lie inside the cell.
+    const CRect rcDrawn = BoxOf(surface, kGlyph, rcNear);
+    EXPECT_EQ(row.rcNearGlyph.IsRectEmpty(), rcDrawn.IsRectEmpty());
+    if (!rcDrawn.IsRectEmpty()) EXPECT_EQ(Str(row.rcNearGlyph), Str(rcDrawn | row.rcNearGlyph));
+  }
+
+  // The Office XP body of the same look (disabled): the arrow in the far slot
+  // inside the button, one pixel lower.
+  surface.Fill(kBack);
+  pm->DrawContentExpandButton(dc, rcButton, false, true, false, false, false, &chevron, 0, false);
+  EXPECT_EQ(Str(GlyphBox(arrow, 26 - 3 - arrow.m_nWidth, 100 + (14 - arrow.m_nHeight) / 2 + 1)),
+            Str(BoxOf(surface, colours_test::kS, CRect(0, 100, 26, 114))));
+}
+
 // State frame box --------------------------------------------------------------------------
 
 TEST_F(BarPartsTest, StateFrameBoxFramesAndArrow) {

@@ -234,3 +234,40 @@ TEST(Office2007BarButtonFace, HotPressedAndCheckedButtonsAreFilledWarm) {
     EXPECT_EQ(kBack, surface.Pixel(22, 22)) << pm->GetRuntimeClass()->m_lpszClassName << ", idle";
   }
 }
+
+// The arrow part of a hovered split button, or the pressed arrow part, is as
+// warm as the face beside it.
+TEST(Office2007BarButtonFace, TheArrowPartOfAHotSplitButtonIsWarmToo) {
+  CExtPaintManagerOffice2007_R2_LunaBlue luna;
+  CExtPaintManagerOffice2007_R3_Obsidian obsidian;
+  CExtPaintManager* const kLooks[] = {&luna, &obsidian};
+  CExtToolControlBar bar;
+  CExtBarButton* pButton = new CExtBarButton(&bar, 10);
+  ASSERT_TRUE(bar.InsertButtonObject(-1, pButton, false));
+  const struct {
+    const char* name;
+    bool bHover, bArrowPushed;
+  } kStates[] = {{"hovered", true, false}, {"arrow pressed", true, true},
+                 {"arrow pressed, pointer away", false, true}};
+  for (CExtPaintManager* pm : kLooks) {
+    pm->RefreshSystemResources();
+    pm->BuildColorTable();
+    pm->CreateHelperBrushes();
+    for (const auto& state : kStates) {
+      for (const bool bHorizontal : {true, false}) {
+        CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
+        info.Init(pButton, bHorizontal, CRect(2, 2, 42, 42), "", nullptr, true, state.bHover,
+                  false, false, true, true, false, false, 9, nullptr, true, 0, false);
+        info.m_bSeparatedDropDown = true;
+        info.m_bDropDownPushed = state.bArrowPushed;
+        DibSurface surface(44, 44);
+        Paint(surface, [&](CDC& dc) { pm->DrawPushButton(dc, info); });
+        // Inside the arrow part, away from its arrow and its frame.
+        const COLORREF clr = bHorizontal ? surface.Pixel(36, 8) : surface.Pixel(8, 36);
+        const std::string where = std::string(pm->GetRuntimeClass()->m_lpszClassName) + ", " +
+                                  state.name + (bHorizontal ? ", horizontal" : ", vertical");
+        EXPECT_GT(int(GetRValue(clr)) - int(GetBValue(clr)), 40) << where;
+      }
+    }
+  }
+}
