@@ -304,9 +304,13 @@ bool CExtCustomizeSite::OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT 
     EndCustomize();
     CExtPopupMenuWnd::PumpPendingMessages(false);
   }
-  // FIXME: the tear-off message answers once popup menus tear off (the
-  // tear-off record); the delayed-customization and accelerator messages
-  // answer once customize mode and key maps exist.
+  if (nMessage == CExtPopupMenuWnd::g_nMsgTearOff) {
+    AnswerTearOff(wParam);
+    lResult = 0;
+    return true;
+  }
+  // FIXME: the delayed-customization and accelerator messages answer once
+  // customize mode and key maps exist.
   if (bFrame && nMessage == WM_COMMAND && !IsCustomizeMode()) {
     const UINT nID = LOWORD(wParam);
     if (nID == ID_EXT_CUSTOMIZE) {

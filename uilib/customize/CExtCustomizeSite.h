@@ -392,6 +392,11 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
 
   // Registers the clipboard format on first use; false when that fails.
   bool RegisterCommandClipboardFormat();
+  // A popup menu of the frame is being torn off (WPARAM of
+  // CExtPopupMenuWnd::g_nMsgTearOff, the tracker): names the frame's docked
+  // bar whose lookup key is the menu node's basic command, or refuses
+  // (CExtCustomizeSiteTearOff.cpp).
+  void AnswerTearOff(WPARAM wParamTracker);
 
 // CExtHookSink overrides
   bool OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,

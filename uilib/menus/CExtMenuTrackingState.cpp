@@ -173,7 +173,36 @@ class HookDepthScope {
   INT& m_nDepth;
 };
 
+// A tear-off drag sees moves, presses and releases (not double-clicks) and
+// the wheel before the menu does.
+bool OfferToTearOff(UINT nMessage, MOUSEHOOKSTRUCT* pMHS) {
+  CExtPopupMenuWnd::TEAROFFNOTIFICATON* pTearOff = CExtPopupMenuWnd::TEAROFFNOTIFICATON::g_pCurrent;
+  if (pTearOff == NULL) return false;
+  switch (nMessage) {
+    case WM_MOUSEMOVE:
+      return pTearOff->OnHookMouseMove(nMessage, pMHS->pt);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+      return pTearOff->OnHookMouseClick(nMessage, pMHS->pt);
+    case WM_MOUSEWHEEL:
+      return pTearOff->OnHookMouseWheel(nMessage, pMHS);
+    default:
+      return false;
+  }
+}
+
 HookVerdict OnMouseHook(UINT nMessage, MOUSEHOOKSTRUCT* pMHS) {
+  if (OfferToTearOff(nMessage, pMHS)) return HOOK_EAT;
   CExtMenuTrackingState& state = CExtPopupMenuWnd::g_TrackingState;
   if (state.IsVacant() || state.IsResetting()) return HOOK_PASS_ON;
   CExtPopupMenuWnd* pFocus = state.GetKeyboardFocusPopup();
@@ -242,6 +271,11 @@ HookVerdict OnMouseHook(UINT nMessage, MOUSEHOOKSTRUCT* pMHS) {
 }
 
 HookVerdict OnKeyboardHook(UINT nVirtualKey, LPARAM lParam) {
+  if (CExtPopupMenuWnd::TEAROFFNOTIFICATON* pTearOff =
+          CExtPopupMenuWnd::TEAROFFNOTIFICATON::g_pCurrent) {
+    if (pTearOff->OnHookKeyboard(nVirtualKey, UINT(LOWORD(lParam)), UINT(HIWORD(lParam))))
+      return HOOK_EAT;
+  }
   CExtMenuTrackingState& state = CExtPopupMenuWnd::g_TrackingState;
   const bool bKeyUp = (lParam & 0x80000000) != 0;
   CExtPopupMenuWnd* pFocus = state.GetKeyboardFocusPopup();
@@ -269,7 +303,6 @@ HookVerdict OnKeyboardHook(UINT nVirtualKey, LPARAM lParam) {
 }  // namespace
 
 LRESULT CALLBACK CExtPopupMenuWnd::MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
-  // FIXME: a tear-off drag sees the input first once tear-off menus come.
   if (nCode == HC_ACTION) {
     HookDepthScope depth(g_TrackingState.m_nHookDepth);
     try {

@@ -438,10 +438,16 @@ bool CExtPopupColorMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& b
     if (IsLiveWindow(hWndOwn)) DestroyPopupChain(false);
     return false;
   }
-  // FIXME: the tear-off bar's cursor and tip come with tear-off menus.
   // Hovering the grid gives it the keys, as hovering an item does.
   if (g_TrackingState.GetKeyboardFocusPopup() != this) MakeKeyboardFocus();
   const POINT ptClient = {x, y};
+  if (ItemFromPoint(ptClient) == AREA_TEAR_OFF) {
+    // The size-all cursor comes with WM_SETCURSOR (the menu's own).
+    if (m_nCurrentCell >= 0) SetCurrentCell(-1, false);
+    if (!IsLiveWindow(hWndOwn)) return true;
+    ShowTearOffTip(g_nTipStyle);
+    return true;
+  }
   const INT nCell = CellFromPoint(ptClient);
   if (nCell == m_nCurrentCell) return false;
   SetCurrentCell(nCell, true);
@@ -479,8 +485,13 @@ bool CExtPopupColorMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& 
     DestroyPopupChain(false);
     return true;
   }
-  // FIXME: a press on the tear-off bar starts tearing off once menus can be
-  // torn off.
+  if (IsPointInWindow(x, y)) {
+    const POINT ptClient = {x, y};
+    if (ItemFromPoint(ptClient) == AREA_TEAR_OFF) {
+      if (!bRelease) ::PostMessageA(hWndOwn, WM_EXT_START_TEAR_OFF, 0, 0);
+      return true;
+    }
+  }
   if (!bRelease) return false;
   bool bChosen = false;
   if (IsPointInWindow(x, y)) {

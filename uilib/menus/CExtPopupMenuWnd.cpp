@@ -138,6 +138,9 @@ LRESULT CExtPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
       TrackResizing(pt.x, pt.y, (m_dwTrackFlags & TMF_RESIZABLE_VERT_ONLY) != 0);
       return 0;
     }
+    case WM_EXT_START_TEAR_OFF:
+      if (HasTearOffBar() && !IsTearOffInProgress()) StartTearOff();
+      return 0;
     case WM_NCHITTEST: {
       const POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       return OnNcHitTest(pt);

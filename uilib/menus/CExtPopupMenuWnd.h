@@ -254,6 +254,8 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd,
   // make it (CExtPopupMenuInplaceEdit.h).
   class CInPlaceEditWnd;
   struct INPLACE_EDIT_REQUEST;
+  // The tracker of a tear-off drag (CExtPopupMenuTearOff.h).
+  struct TEAROFFNOTIFICATON;
 
   CExtPopupMenuWnd();
   virtual ~CExtPopupMenuWnd();
@@ -310,6 +312,21 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd,
   virtual void TrackResizing(INT x0, INT y0, bool bVertOnly);
   // Called after every size change of the grip drag; nothing here.
   virtual void OnResizedBy(INT dx, INT dy);
+
+// Operations: tearing off (CExtPopupMenuWndTearOff.cpp)
+  // Posted to the popup by a press on its tear-off bar: the drag loop runs
+  // from the popup's own window procedure, not inside the thread hook that
+  // saw the press.
+  enum : UINT { WM_EXT_START_TEAR_OFF = WM_USER + 99 };
+  // Drags the menu off by its tear-off bar from the cursor position.
+  virtual void StartTearOff();
+  // A tear-off drag runs (its tracker is TEAROFFNOTIFICATON::g_pCurrent).
+  static bool IsTearOffInProgress();
+  // Drops the snapshot shadows, lets the owner (the parent popup, or the
+  // top-level window) repaint under the popup and shows it again.
+  virtual void HideAndRefreshOwner();
+  // This popup or one of its open sub-menus overlaps the screen rectangle.
+  virtual bool IntersectsRect(const RECT& rcScreen) const;
   // The grip's answer to WM_NCHITTEST for a screen point: HTBOTTOM over
   // the band (vertical only), HTBOTTOMRIGHT over its right end, else
   // HTNOWHERE. The band lies inside the content rectangle (screen) between
@@ -832,6 +849,9 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd,
   // The row navigation of icon-only items (-104 forward, -105 back).
   INT NextRowItem(bool bForward, INT nFallback) const;
   void ShowItemTip(INT nIndex);
+  // Over the tear-off bar: "Drag to make this menu float" above it in the
+  // style, when screen tips are on and this popup takes the input.
+  void ShowTearOffTip(INT nStyle);
   // The cursor is over the area (any code): a special area it enters or
   // leaves is repainted.
   void SetHotArea(INT nArea);
@@ -992,3 +1012,4 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd,
 #include "uilib/menus/CExtPopupMenuCmdUI.h"
 #include "uilib/menus/CExtPopupMenuInplaceEdit.h"
 #include "uilib/menus/CExtPopupMenuWndNotify.h"
+#include "uilib/menus/CExtPopupMenuTearOff.h"

@@ -4,8 +4,6 @@
 // receiver first; a receiver that handles it replaces what follows. Every
 // step that can destroy windows is followed by a check of the saved window
 // handle, and a popup whose window died eats the rest of the event.
-//
-// FIXME: tear-off bars come with tear-off menus.
 
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -399,9 +397,9 @@ bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat
       }
       return false;
     case AREA_TEAR_OFF:
-      // FIXME: the tear-off tip shows here once menus can be torn off.
       ClearCurrentItem(true, false);
       MakeKeyboardFocus();
+      ShowTearOffTip(g_nTearOffTipStyle);
       return false;
     case AREA_SCROLL_UP:
     case AREA_SCROLL_DOWN:
@@ -521,7 +519,10 @@ bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEa
 
   const POINT ptClient = {x, y};
   const INT nArea = ItemFromPoint(ptClient);
-  if (nArea == AREA_TEAR_OFF) return true;  // FIXME: a press starts tearing off
+  if (nArea == AREA_TEAR_OFF) {
+    if (nMessage == WM_LBUTTONDOWN) ::PostMessageA(hWndOwn, WM_EXT_START_TEAR_OFF, 0, 0);
+    return true;
+  }
   if (bRelease && (nArea == AREA_SCROLL_UP || nArea == AREA_SCROLL_DOWN)) {
     StartAutoScroll(nArea);
     return true;

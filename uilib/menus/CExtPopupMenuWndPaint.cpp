@@ -199,7 +199,9 @@ void CExtPopupMenuWnd::ClipSpecialAreas(CDC& dc, const CRect& rcClient) {
 void CExtPopupMenuWnd::PaintSpecialAreas(CDC& dc) {
   CExtPaintManager* pPM = g_PaintManager.GetManager();
   CPoint ptCursor(-32000, -32000);
-  if (GetSafeHwnd() != NULL && ::GetCursorPos(&ptCursor)) ScreenToClient(&ptCursor);
+  // A tear-off drag owns the cursor: nothing under it is hot.
+  if (GetSafeHwnd() != NULL && !IsTearOffInProgress() && ::GetCursorPos(&ptCursor))
+    ScreenToClient(&ptCursor);
   if (HasHiddenItems()) {
     const CRect& rc = AreaRect(AREA_EXPAND);
     const bool bHover = rc.PtInRect(ptCursor) != FALSE;

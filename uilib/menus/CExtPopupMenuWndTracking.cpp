@@ -95,10 +95,9 @@ CExtPopupMenuWnd* CExtPopupMenuWnd::GetTrackedMenu() {
   return pTop != NULL && IsLiveWindow(pTop->GetSafeHwnd()) ? pTop : NULL;
 }
 
-// FIXME: nothing is cancelled during a tear-off drag once tear-off menus
-// come.
+// A tear-off drag closes its menu itself when it ends.
 void CExtPopupMenuWnd::CancelMenuTracking() {
-  if (g_TrackingState.IsVacant() || g_TrackingState.IsResetting()) return;
+  if (g_TrackingState.IsVacant() || g_TrackingState.IsResetting() || IsTearOffInProgress()) return;
   g_TrackingState.Reset();
 }
 
@@ -749,8 +748,7 @@ void CExtPopupMenuWnd::PostNcDestroy() {
 }
 
 void CExtPopupMenuWnd::OnCancelMode() {
-  // FIXME: nothing happens during a tear-off drag once tear-off menus come.
-  if (IsCustomizeMode()) return;
+  if (IsTearOffInProgress() || IsCustomizeMode()) return;
   const HWND hWndOwn = m_hWnd;
   const bool bFade = IsFadeOutEnabled();
   if ((m_dwTrackFlags & TMF_NESTED) == 0 && !m_bFadingOut && IsInTrackedChain())

@@ -9,7 +9,7 @@
 // receiver. A final selection closes the popup (the calendar cancels its
 // parent's mode).
 //
-// FIXME: the popup's tear-off, resizing and the toolbar's date field button
+// FIXME: the popup's resizing and the toolbar's date field button
 // come with the toolbar work.
 
 #include "uilib/pickers/CExtDatePickerWnd.h"
