@@ -13,9 +13,11 @@
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 using namespace menu_test;
@@ -53,6 +55,11 @@ class TearOffTest : public testing::Test {
       CExtCmdItem* pCmdItem = g_CmdManager->CreateCommand(kProfile, nCmdID);
       ASSERT_NE(nullptr, pCmdItem);
       pCmdItem->m_sMenuText.Format("Command %u", nCmdID);
+      CExtCmdIcon icon;
+      icon.AssignFromIconHandle(
+          CExtPaintManager::CreateColorSwatchIcon(nCmdID == kFirst ? RGB(200, 40, 40) : RGB(40, 90, 200)),
+          false);
+      g_CmdManager->AssignCommandIcon(kProfile, nCmdID, icon);
     }
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
     // The bar that stands for the menu is docked but hidden, as such bars are.
