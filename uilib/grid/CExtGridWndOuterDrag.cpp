@@ -279,11 +279,7 @@ void CExtGridWnd::DoOuterCellDrag(CExtGridCell* pCell, const CExtGridHitTestInfo
     if (wndImage.GetSafeHwnd() != NULL) wndImage.UpdateWindow();
     if (wndMarker.GetSafeHwnd() != NULL) wndMarker.UpdateWindow();
     UpdateWindow();
-    // Not while a quit is pending: a filtered peek can answer WM_QUIT, and the
-    // paint pump would take it for a paint message without end.
-    MSG msgQuit;
-    if (!::PeekMessageA(&msgQuit, NULL, WM_QUIT, WM_QUIT, PM_NOREMOVE))
-      CExtPaintManager::PumpPaintMessagesAll(true, true, true);
+    CExtPaintManager::PumpPaintMessagesAll(true, true, true);
   };
 
   CExtModalLoop loop;

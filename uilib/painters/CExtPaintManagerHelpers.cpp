@@ -280,8 +280,15 @@ INT CExtPaintManager::PumpPaintMessages(HWND hWnd, bool bNcPaint, bool bErase,
     if (!step.bSelected) continue;
     MSG msg;
     while (::PeekMessageA(&msg, hWnd, step.nMessage, step.nMessage, PM_NOREMOVE)) {
+      // A pending quit answers any filtered peek: it is left to the caller's
+      // loop (posted again if the peek took it), and pumping stops.
+      if (msg.message == WM_QUIT) return nDispatched;
       if (!::PeekMessageA(&msg, hWnd, step.nMessage, step.nMessage, PM_REMOVE))
         break;
+      if (msg.message == WM_QUIT) {
+        ::PostQuitMessage(static_cast<int>(msg.wParam));
+        return nDispatched;
+      }
       ::DispatchMessageA(&msg);
       ++nDispatched;
     }

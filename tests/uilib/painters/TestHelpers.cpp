@@ -217,6 +217,33 @@ TEST(PainterHelpersTest, PumpPaintMessagesDispatchesOnlyTheSelected) {
   EXPECT_FALSE(::GetUpdateRect(wnd.hwnd(), NULL, FALSE));
 }
 
+// A quit posted before the pump stays for the caller's loop, and the pump
+// returns instead of taking it for a paint message again and again.
+TEST(PainterHelpersTest, PumpPaintMessagesLeavesAPendingQuitAndReturns) {
+  int nPaints = 0;
+  TestWindow wnd({100, 100, 200, 200}, [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT* r) {
+    if (m != WM_PAINT) return false;
+    ++nPaints;
+    PAINTSTRUCT ps;
+    ::BeginPaint(h, &ps);
+    ::EndPaint(h, &ps);
+    *r = 0;
+    return true;
+  });
+  wnd.ShowAndWait();
+  ::InvalidateRect(wnd.hwnd(), NULL, FALSE);
+  ::PostQuitMessage(7);
+  CExtPaintManager::PumpPaintMessagesAll(true, true, true);
+  CExtPaintManager::PumpPaintMessages(wnd.hwnd(), false, false, true);
+  MSG msg;
+  ASSERT_TRUE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit stays";
+  EXPECT_EQ(7, int(msg.wParam));
+  EXPECT_FALSE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "posted once";
+  // With the quit gone the paint goes out as before.
+  CExtPaintManager::PumpPaintMessages(wnd.hwnd(), false, false, true);
+  EXPECT_FALSE(::GetUpdateRect(wnd.hwnd(), NULL, FALSE));
+}
+
 TEST(PainterHelpersTest, StandardChildFilterAndClipping) {
   TestWindow parent({100, 100, 400, 300});
   HINSTANCE hInst = ::GetModuleHandleA(NULL);
