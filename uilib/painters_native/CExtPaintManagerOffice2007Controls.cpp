@@ -77,8 +77,13 @@ void CExtPaintManagerOffice2007_R2_Obsidian::DrawPushButton(CDC& dc,
   if (!info.m_bHover && !info.m_bPushed && !info.m_bDropDownPushed &&
       info.m_clrTextNormal == COLORREF(-1)) {
     bool bWhite = true;
-    if ((info.m_pSource != NULL && info.m_pSource->IsKindOf(RUNTIME_CLASS(CExtPopupBaseWnd))) ||
-        (info.m_pSource != NULL && info.m_pSource->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar)))) {
+    // A bar button painted under its open menu sits on the menu's light
+    // background, not on the dark bar.
+    if (info.m_pSource != NULL && info.m_pSource == g_pObjectPaintedUnderMenu) {
+      bWhite = false;
+    } else if (info.m_pSource != NULL &&
+               (info.m_pSource->IsKindOf(RUNTIME_CLASS(CExtPopupBaseWnd)) ||
+                info.m_pSource->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar)))) {
       bWhite = false;
     } else if (info.m_pSource != NULL &&
                info.m_pSource->IsKindOf(RUNTIME_CLASS(CExtBarButton))) {

@@ -505,6 +505,69 @@ TEST(MenuBarKeys, AccessKeysAndKeyboardSelectionOpenMenusAtOnceOrRunTheCommand) 
   sink.UnhookAllWindows();
 }
 
+// A menu-bar menu opened by a click, as a user sees it, in three looks: the
+// pressed button stays visible above the menu it drops.
+TEST(MenuBarKeys, ScreenshotsOfAnOpenMenuInThreeLooks) {
+  KeyboardFrame f;
+  const struct {
+    const char* name;
+    CExtPaintManager* (*make)();
+  } looks[] = {
+      {"xp", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerXP); }},
+      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
+      {"office2007-luna",
+       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
+      {"office2007-obsidian",
+       [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_Obsidian); }},
+  };
+  for (const auto& look : looks) {
+    g_PaintManager.SelectPainter(look.make());
+    f.m_pFrame->RecalcLayout();
+    f.m_pFrame->RedrawWindow(NULL, NULL,
+                             RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages(30);
+    CRect rcFile = f.pBar->ButtonAt(0)->CalcPaintRect();
+    f.pBar->ClientToScreen(&rcFile);
+    input::Click(rcFile.CenterPoint());
+    ASSERT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(f.pBar, 0); })) << look.name;
+    CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+    pMenu->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages(50);
+    CRect rcFrame, rcMenu;
+    f.m_pFrame->GetWindowRect(&rcFrame);
+    pMenu->GetWindowRect(&rcMenu);
+    EXPECT_GT(rcMenu.bottom, rcFile.bottom + 20) << "the menu drops below its button " << look.name;
+    EXPECT_LE(std::abs(rcMenu.left - rcFile.left), 4) << look.name;
+    testing_support::DibSurface surface(rcFrame.Width(), rcFrame.Height());
+    testing_support::CaptureScreen(f.m_pFrame->m_hWnd, surface);
+    surface.SavePng(std::string("menubar-open-menu-") + look.name + ".png");
+    // The menu's first item shows its text: pixels other than the menu's
+    // background inside the menu.
+    rcMenu.OffsetRect(-rcFrame.left, -rcFrame.top);
+    const int yItems = rcFile.bottom - rcFrame.top + 2;
+    const COLORREF clrCorner = surface.Pixel(rcMenu.right - 12, yItems + 4);
+    int nInk = 0;
+    for (int y = yItems; y < yItems + 18; ++y)
+      for (int x = rcMenu.left + 30; x < rcMenu.right - 8; ++x)
+        if (surface.Pixel(x, y) != clrCorner) ++nInk;
+    EXPECT_GT(nInk, 10) << "the first item's text " << look.name;
+    // The button painted under the menu shows its caption in a dark ink.
+    CRect rcCaption = rcFile;
+    rcCaption.DeflateRect(3, 3);
+    rcCaption.OffsetRect(-rcFrame.left, -rcFrame.top);
+    int nDark = 0;
+    for (int y = rcCaption.top; y < rcCaption.bottom; ++y)
+      for (int x = rcCaption.left; x < rcCaption.right; ++x) {
+        const COLORREF clr = surface.Pixel(x, y);
+        if (GetRValue(clr) + GetGValue(clr) + GetBValue(clr) < 3 * 100) ++nDark;
+      }
+    EXPECT_GT(nDark, 5) << "the File caption under the menu " << look.name;
+    CloseMenus();
+    input::MoveTo({5, 5});
+  }
+  g_PaintManager.SelectPainter(NULL);
+}
+
 // MDI document buttons ----------------------------------------------------------------------
 
 namespace {
