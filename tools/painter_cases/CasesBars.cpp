@@ -166,16 +166,18 @@ void AddFrameCases() {
 
 void AddPartCases() {
   AddCase({"Bars", "chevron", "DrawContentExpandButton",
-           {"normal", "hovered", "pushed", "disabled", "no hidden buttons", "vertical bar"},
+           {"normal", "hovered", "pushed", "disabled", "no hidden buttons", "vertical bar",
+            "vertical, nothing hidden"},
            CSize(26, 26), [](const Paint& p) {
              BarWindows& w = Windows();
              const int s = p.nState;
              AtCell(p, w.toolBar, [&](const CRect& rc) {
-               const bool bHorz = s != 5;
+               const bool bHorz = s < 5;
                w.toolBar.m_dwStyle = bHorz ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT;
                const CRect rcButton = bHorz ? CRect(rc.right - 13, 0, rc.right, rc.bottom)
                                             : CRect(0, rc.bottom - 13, rc.right, rc.bottom);
-               p.pm.DrawContentExpandButton(p.dc, rcButton, bHorz, s == 4, s != 3, s == 2, s == 1,
+               p.pm.DrawContentExpandButton(p.dc, rcButton, bHorz, s == 4 || s == 6, s != 3,
+                                            s == 2, s == 1,
                                             w.pChevron, 0, false);
                w.toolBar.m_dwStyle = CBRS_ALIGN_TOP;
              });

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -574,4 +575,95 @@ TEST_F(ChevronTest, UncheckingAButtonHidesItAtOnceAndTheFrameLaysOutAfterTheMenu
   miAgain.GetClickCallback()(pAgain, &miAgain);
   EXPECT_EQ(0u, pB->StyleBits() & TBBS_HIDDEN);
   delete pAgain;
+}
+
+// As a user sees them: the chevron's popup with the hidden buttons and the
+// bar entries, once with the frame's bars open and once with the
+// "Add or Remove Buttons" list of the bar open, in two looks.
+TEST_F(ChevronTest, ScreenshotsOfThePopupWithItsBarEntries) {
+  struct AnimationPin {
+    INT nOld = CExtPopupBaseWnd::g_nDefaultAnimationType;
+    AnimationPin() { CExtPopupBaseWnd::g_nDefaultAnimationType = CExtPopupBaseWnd::ANIMATION_NONE; }
+    ~AnimationPin() { CExtPopupBaseWnd::g_nDefaultAnimationType = nOld; }
+  } animation;
+  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdA, 0, kIdB, kIdC, kIdD});
+  NewResizableBar("Panel", 0xE911);
+  EnableSite();
+  GiveNodes(pBar);
+  m_pFrame->SetWindowPos(NULL, 40, 40, 600, 300, SWP_NOZORDER);
+  SqueezeUntilHidden(pBar, 2);
+  const struct {
+    const char* name;
+    CExtPaintManager* (*make)();
+  } looks[] = {
+      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
+      {"xp", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerXP); }},
+  };
+  const struct {
+    const char* name;
+    const char* item;  // the sub-menu opened
+  } shots[] = {{"bars", ">&Show or Hide Panels"}, {"add-remove-buttons", ">&Add/remove buttons"}};
+  for (const auto& look : looks) {
+    g_PaintManager.SelectPainter(look.make());
+    m_pFrame->RecalcLayout();
+    PumpMessages(30);
+    for (const auto& shot : shots) {
+      const std::string where = std::string(look.name) + ", " + shot.name;
+      input::Click(ChevronCenter(pBar));
+      ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); })) << where;
+      CExtPopupMenuWnd* pPopup = CExtPopupMenuWnd::GetTrackedMenu();
+      ASSERT_NE(nullptr, pPopup);
+      const std::vector<std::string> texts = Texts(pPopup);
+      const auto it = std::find(texts.begin(), texts.end(), shot.item);
+      ASSERT_NE(texts.end(), it) << where;
+      const INT nItem = INT(it - texts.begin());
+      EXPECT_EQ(std::string("T6303"), texts[0]) << "the hidden buttons lead: " << where;
+      // A click on the entry opens its sub-menu; in the add-or-remove list
+      // a click on the first bar opens that bar's own list.
+      CRect rcItem;
+      pPopup->GetItemRect(nItem, rcItem);
+      pPopup->ClientToScreen(&rcItem);
+      input::MoveTo(rcItem.CenterPoint());
+      PumpMessages(50);
+      input::Click(rcItem.CenterPoint());
+      CExtPopupMenuWnd* pSub = pPopup->GetItemAt(nItem).GetSubMenu();
+      ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(pSub->GetSafeHwnd()) != FALSE; }))
+          << where;
+      if (shot.item == std::string(">&Add/remove buttons")) {
+        CRect rcBar;
+        pSub->GetItemRect(0, rcBar);
+        pSub->ClientToScreen(&rcBar);
+        input::MoveTo(rcBar.CenterPoint());
+        PumpMessages(50);
+        input::Click(rcBar.CenterPoint());
+        CExtPopupMenuWnd* pList = pSub->GetItemAt(0).GetSubMenu();
+        ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(pList->GetSafeHwnd()) != FALSE; }))
+            << where;
+        EXPECT_EQ("Reset Toolbar", Texts(pList).back());
+      }
+      PumpMessages(100);
+      CRect rcFrame;
+      m_pFrame->GetWindowRect(&rcFrame);
+      testing_support::DibSurface surface(rcFrame.Width() + 560, rcFrame.Height() + 220);
+      testing_support::CaptureScreen(m_pFrame->m_hWnd, surface);
+      surface.SavePng(std::string("chevron-popup-") + shot.name + "-" + look.name + ".png");
+      // The open sub-menu shows on the screen where its window is.
+      CRect rcSub;
+      pSub->GetWindowRect(&rcSub);
+      rcSub.OffsetRect(-rcFrame.left, -rcFrame.top);
+      int nDark = 0;
+      for (int y = rcSub.top + 2; y < rcSub.bottom - 2 && y < surface.height(); ++y)
+        for (int x = rcSub.left + 2; x < rcSub.right - 2 && x < surface.width(); ++x)
+          if (GetRValue(surface.Pixel(x, y)) < 64 && GetGValue(surface.Pixel(x, y)) < 64) ++nDark;
+      EXPECT_GT(nDark, 20) << "the sub-menu's texts show: " << where;
+      // Closed as a user closes them.
+      for (int i = 0; i < 4 && CExtPopupMenuWnd::IsMenuTracking(); ++i) {
+        input::Tap(VK_ESCAPE);
+        WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }, 1000);
+      }
+      ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+      input::MoveTo({5, 5});
+      PumpMessages(50);
+    }
+  }
 }
