@@ -58,7 +58,9 @@ struct BarWindows {
     resizable.Attach(NewWindow(dockBar.m_hWnd, 2, WS_CHILD | WS_VISIBLE));
     resizable.m_pDockSite = &frame;
     resizable.m_pDockBar = &dockBar;
-    mini.Attach(NewWindow(frame.m_hWnd, 0, WS_POPUP));
+    // With a caption of its own, as a floating frame has: its client area
+    // starts below the band the caption is painted into.
+    mini.Attach(NewWindow(frame.m_hWnd, 0, WS_POPUP | WS_CAPTION));
     floatDockBar.Attach(NewWindow(mini.m_hWnd, AFX_IDW_DOCKBAR_FLOAT, WS_CHILD | WS_VISIBLE));
     floatingToolBar.Attach(NewWindow(floatDockBar.m_hWnd, 3, WS_CHILD | WS_VISIBLE));
     floatingToolBar.m_pDockSite = &frame;
@@ -130,11 +132,13 @@ void AddGripperCases() {
   AddCase({"Bars", "floating tool bar caption, shortened", "DrawGripper", {"normal"},
            CSize(90, 18), [](const Paint& p) {
              BarWindows& w = Windows();
-             CRect rcText(p.rc);
-             rcText.DeflateRect(3, 1);
-             PM::GRIPPER_DRAW_INFO info(&w.mini, p.rc, rcText, true, true, false, true,
-                                        "Formatting and layout", false);
-             p.pm.DrawGripper(p.dc, info);
+             painter_cases::PaintAtWindowOrigin(p, w.mini.m_hWnd, [&](const CRect& rc) {
+               CRect rcText(rc);
+               rcText.DeflateRect(3, 1);
+               PM::GRIPPER_DRAW_INFO info(&w.mini, rc, rcText, true, true, false, true,
+                                          "Formatting and layout", false);
+               p.pm.DrawGripper(p.dc, info);
+             });
            }});
 }
 
