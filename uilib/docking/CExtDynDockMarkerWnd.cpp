@@ -26,6 +26,9 @@ const char kMarkerClassName[] = "Vantrex-DynDockMarker";
 HWND g_hWndSharedOwner = NULL;
 // The window the inner set stands over.
 HWND g_hWndMarkedTarget = NULL;
+// Marker windows that left their sets during the running drag, hidden, for
+// the next sets to take: a window made over costs far less than a new one.
+CExtDockMarkerWndArray g_arrParked;
 
 void PumpPaint() { CExtPaintManager::PumpPaintMessagesAll(true, true, true); }
 
@@ -183,6 +186,76 @@ CExtDynDockMarkerWnd::CExtDynDockMarkerWnd(HWND hWndTarget, int nMarkerType,
     SetTimer(TIMER_HOVER, 50, NULL);
   }
   RegisterBridge();
+}
+
+CExtDynDockMarkerWnd* CExtDynDockMarkerWnd::Make(HWND hWndTarget, int nMarkerType,
+                                                const CExtBitmap& bmpHover,
+                                                const CExtBitmap& bmpNormal, HRGN hRgn,
+                                                int nLeft, int nTop, int nRight, int nBottom,
+                                                const CExtBitmap* pBmpBack, int nImageOffsetX,
+                                                int nImageOffsetY, bool bFrameMarker) {
+  const HWND hWndOwner = GetSharedOwner(false);
+  while (g_arrParked.GetSize() > 0) {
+    CExtDynDockMarkerWnd* pMarker = g_arrParked[g_arrParked.GetSize() - 1];
+    g_arrParked.RemoveAt(g_arrParked.GetSize() - 1);
+    if (pMarker == NULL || pMarker->GetSafeHwnd() == NULL || hWndOwner == NULL ||
+        ::GetWindow(pMarker->m_hWnd, GW_OWNER) != hWndOwner)
+      continue;
+    pMarker->MakeOver(hWndTarget, nMarkerType, bmpHover, bmpNormal, hRgn, nLeft, nTop, nRight,
+                      nBottom, pBmpBack, nImageOffsetX, nImageOffsetY, bFrameMarker);
+    return pMarker;
+  }
+  return new CExtDynDockMarkerWnd(hWndTarget, nMarkerType, bmpHover, bmpNormal, hRgn, nLeft,
+                                  nTop, nRight, nBottom, pBmpBack, nImageOffsetX, nImageOffsetY,
+                                  bFrameMarker);
+}
+
+INT_PTR CExtDynDockMarkerWnd::GetParkedCount() { return g_arrParked.GetSize(); }
+
+bool CExtDynDockMarkerWnd::IsParkingAllowed() {
+  return CExtControlBar::GetDraggedBar() != NULL && GetSharedOwner(false) != NULL;
+}
+
+void CExtDynDockMarkerWnd::Park() {
+  SetHighlight(false);
+  KillTimer(TIMER_HOVER);
+  KillTimer(TIMER_FADE);
+  if (IsWindowVisible())
+    SetWindowPos(NULL, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  m_nFadeFlags = 0;
+  m_hWndTarget = NULL;
+  m_hWndHotChild = NULL;
+  g_arrParked.Add(this);
+}
+
+void CExtDynDockMarkerWnd::MakeOver(HWND hWndTarget, int nMarkerType, const CExtBitmap& bmpHover,
+                                    const CExtBitmap& bmpNormal, HRGN hRgn, int nLeft, int nTop,
+                                    int nRight, int nBottom, const CExtBitmap* pBmpBack,
+                                    int nImageOffsetX, int nImageOffsetY, bool bFrameMarker) {
+  m_bFrameMarker = bFrameMarker;
+  m_nMarkerType = nMarkerType;
+  m_hWndHotChild = NULL;
+  m_hWndTarget = hWndTarget;
+  m_nImageOffsetX = nImageOffsetX;
+  m_nImageOffsetY = nImageOffsetY;
+  m_nHoverState = 0;
+  m_nFadeFlags = 0;
+  m_nOpacity = 100;
+  m_bmpHover.AssignFrom(bmpHover);
+  m_bmpNormal.AssignFrom(bmpNormal);
+  if (pBmpBack != NULL)
+    m_bmpBack.AssignFrom(*pBmpBack);
+  else
+    m_bmpBack.Empty();
+  if ((GetExStyle() & WS_EX_LAYERED) != 0) ModifyStyleEx(WS_EX_LAYERED, 0);
+  // The window takes the region (and drops its old one).
+  if (::SetWindowRgn(m_hWnd, hRgn, FALSE) == 0 && hRgn != NULL) ::DeleteObject(hRgn);
+  // On top of the markers, as a new window would be.
+  SetWindowPos(&CWnd::wndTop, nLeft, nTop, nRight - nLeft, nBottom - nTop,
+               SWP_NOACTIVATE | SWP_NOREDRAW);
+  Invalidate(FALSE);
+  SetTimer(TIMER_HOVER, 50, NULL);
 }
 
 CExtDynDockMarkerWnd::~CExtDynDockMarkerWnd() {
@@ -375,6 +448,8 @@ void CExtDynDockMarkerWnd::DestroyMarkers(CExtDockMarkerWndArray& arrMarkers, bo
       delete pMarker;
     } else if ((pMarker->m_nFadeFlags & FADE_RUNNING) != 0) {
       pMarker->m_nFadeFlags |= FADE_DESTROY;
+    } else if (IsParkingAllowed()) {
+      pMarker->Park();
     } else {
       pMarker->DestroyWindow();  // PostNcDestroy deletes the object
     }
@@ -386,7 +461,13 @@ void CExtDynDockMarkerWnd::DestroyAllMarkers() {
   DestroyMarkers(g_arrBarMarkers, false);
   if (HWND hWndOwner = GetSharedOwner(false)) {
     g_hWndSharedOwner = NULL;
-    ::DestroyWindow(hWndOwner);  // and every marker still fading out with it
+    ::DestroyWindow(hWndOwner);  // and every marker still fading out or parked with it
+  }
+  // Parked windows of another owner (none normally) go as well.
+  while (g_arrParked.GetSize() > 0) {
+    CExtDynDockMarkerWnd* pMarker = g_arrParked[g_arrParked.GetSize() - 1];
+    g_arrParked.RemoveAt(g_arrParked.GetSize() - 1);
+    if (pMarker != NULL && pMarker->GetSafeHwnd() != NULL) pMarker->DestroyWindow();
   }
   g_hWndMarkedTarget = NULL;
 }
@@ -486,7 +567,12 @@ void CExtDynDockMarkerWnd::FinishFade() {
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
   }
   m_nFadeFlags &= ~BYTE(FADE_RUNNING);
-  if ((m_nFadeFlags & FADE_DESTROY) != 0) DestroyWindow();  // PostNcDestroy deletes this
+  if ((m_nFadeFlags & FADE_DESTROY) != 0) {
+    if (IsParkingAllowed())
+      Park();
+    else
+      DestroyWindow();  // PostNcDestroy deletes this
+  }
 }
 
 // Hover polling ---------------------------------------------------------------------------
@@ -606,7 +692,7 @@ LRESULT CExtDynDockMarkerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
 
 void CExtDynDockMarkerWnd::PostNcDestroy() {
   // A marker that goes while still in a set leaves it.
-  for (CExtDockMarkerWndArray* pArr : {&g_arrFrameMarkers, &g_arrBarMarkers})
+  for (CExtDockMarkerWndArray* pArr : {&g_arrFrameMarkers, &g_arrBarMarkers, &g_arrParked})
     for (INT_PTR i = pArr->GetSize() - 1; i >= 0; --i)
       if (pArr->GetAt(i) == this) pArr->RemoveAt(i);
   if (m_bAutoDelete) delete this;

@@ -36,6 +36,15 @@ class CExtDynDockMarkerWnd : public CWnd, public CExtPmBridge {
                        int nBottom, const CExtBitmap* pBmpBack, int nImageOffsetX,
                        int nImageOffsetY, bool bFrameMarker);
   virtual ~CExtDynDockMarkerWnd();
+  // A marker window for a set: during a drag, a window that an earlier set
+  // of the drag left behind is made over for this place and image; else a
+  // new one. Same arguments and failure as the constructor.
+  static CExtDynDockMarkerWnd* Make(HWND hWndTarget, int nMarkerType, const CExtBitmap& bmpHover,
+                                    const CExtBitmap& bmpNormal, HRGN hRgn, int nLeft, int nTop,
+                                    int nRight, int nBottom, const CExtBitmap* pBmpBack,
+                                    int nImageOffsetX, int nImageOffsetY, bool bFrameMarker);
+  // Windows left behind by the sets of the running drag, hidden.
+  static INT_PTR GetParkedCount();
 
   enum : UINT_PTR { TIMER_HOVER = 77, TIMER_FADE = 88 };
   // Bits of m_nFadeFlags.
@@ -134,6 +143,14 @@ class CExtDynDockMarkerWnd : public CWnd, public CExtPmBridge {
   // One fade step (timer 88).
   void StepFade();
   void PollHover();
+  // A marker that leaves its set during a drag is hidden and kept for the
+  // drag's next set (the shared owner takes it down after the drag).
+  static bool IsParkingAllowed();
+  void Park();
+  void MakeOver(HWND hWndTarget, int nMarkerType, const CExtBitmap& bmpHover,
+                const CExtBitmap& bmpNormal, HRGN hRgn, int nLeft, int nTop, int nRight,
+                int nBottom, const CExtBitmap* pBmpBack, int nImageOffsetX, int nImageOffsetY,
+                bool bFrameMarker);
 
  private:
   // Set once the window exists: from then on the window owns the object.

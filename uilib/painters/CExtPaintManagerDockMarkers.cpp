@@ -227,7 +227,7 @@ bool CExtPaintManager::DockMarkerBase::CreateWindows(CWnd* pWnd,
                                                      CExtDockMarkerWndArray& arrMarkerWnds) {
   bool bAll = true;
   if (!m_bmpNormal.IsEmpty()) {
-    CExtDynDockMarkerWnd* pMarkerWnd = new CExtDynDockMarkerWnd(
+    CExtDynDockMarkerWnd* pMarkerWnd = CExtDynDockMarkerWnd::Make(
         pWnd != NULL ? pWnd->GetSafeHwnd() : NULL, m_nType, m_bmpHover, m_bmpNormal,
         (HRGN)m_rgn.GetSafeHandle(), m_rcPosition.left, m_rcPosition.top, m_rcPosition.right,
         m_rcPosition.bottom, m_bmpPlate.IsEmpty() ? NULL : &m_bmpPlate, m_nPlateOffsetX, m_nPlateOffsetY,

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "classlib/CFrameWnd.h"
@@ -530,6 +531,90 @@ TEST_F(FadeTest, DestroyingWithTheFadeFlagLetsFadesFinish) {
   CExtDynDockMarkerWnd::DestroyAllMarkers();
   EXPECT_FALSE(::IsWindow(hWndOwner));
   EXPECT_FALSE(::IsWindow(hWndFading));
+}
+
+// During a drag a set that faded out leaves its windows for the next set,
+// which takes them over (same places, kinds and codes as new windows would
+// have) and fades in as a new set does; the drag's end takes them all.
+TEST_F(MarkerFrameTest, DuringADragAFadedSetsWindowsServeTheNextSet) {
+  DragStylePin style(3);  // markers that fade
+  auto pfnOld = CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes;
+  CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes = &RecordAlpha;
+  struct RestoreSeam {
+    CExtPaintManagerHolder::PFN_SetLayeredWindowAttributes p;
+    ~RestoreSeam() { CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes = p; }
+  } restore{pfnOld};
+  ASSERT_TRUE(CExtDynDockMarkerWnd::IsFadingPossible(g_PaintManagerHolder.GetManager()));
+  PretendDragging();
+  CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
+  struct Shot {
+    std::vector<HWND> hWnds;
+    std::vector<CRect> rects;
+    std::vector<int> kinds, codes;
+  };
+  auto Take = [&] {
+    Shot shot;
+    for (INT_PTR i = 0; i < arrSet.GetSize(); ++i) {
+      shot.hWnds.push_back(arrSet[i]->m_hWnd);
+      shot.rects.push_back(WindowRect(arrSet[i]->m_hWnd));
+    }
+    shot.kinds = Kinds(arrSet);
+    shot.codes = DropCodes(arrSet);
+    return shot;
+  };
+  auto FadesDone = [](const std::vector<HWND>& hWnds) {
+    for (HWND hWnd : hWnds) {
+      CExtDynDockMarkerWnd* p =
+          static_cast<CExtDynDockMarkerWnd*>(CWnd::FromHandlePermanent(hWnd));
+      if (p != NULL && (p->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) != 0) return false;
+    }
+    return true;
+  };
+  auto MoveTo = [&](CPoint pt) {
+    ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
+    CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+  };
+
+  MoveTo(Centre(m_pLeft->m_hWnd));
+  const Shot first = Take();
+  ASSERT_EQ(6u, first.hWnds.size());
+  ASSERT_TRUE(WaitFor([&] { return FadesDone(first.hWnds); }));
+  EXPECT_EQ(0, CExtDynDockMarkerWnd::GetParkedCount());
+
+  // Onto the client window: the first set fades out (its alphas reach the
+  // seam) and then waits, hidden, beside the new set.
+  g_alphas.clear();
+  MoveTo(Centre(m_hWndClient));
+  const Shot second = Take();
+  ASSERT_EQ(5u, second.hWnds.size());
+  ASSERT_TRUE(WaitFor([&] { return FadesDone(first.hWnds) && FadesDone(second.hWnds); }));
+  EXPECT_NE(g_alphas.end(), std::find(g_alphas.begin(), g_alphas.end(), 191)) << "faded out";
+  EXPECT_EQ(6, CExtDynDockMarkerWnd::GetParkedCount());
+  for (HWND hWnd : first.hWnds) {
+    EXPECT_TRUE(::IsWindow(hWnd));
+    EXPECT_FALSE(::IsWindowVisible(hWnd));
+  }
+
+  // Back onto the bar: the waiting windows make the set, as new ones would.
+  g_alphas.clear();
+  MoveTo(Centre(m_pLeft->m_hWnd));
+  const Shot third = Take();
+  EXPECT_EQ(first.kinds, third.kinds);
+  EXPECT_EQ(first.codes, third.codes);
+  EXPECT_EQ(first.rects, third.rects);
+  for (HWND hWnd : third.hWnds)
+    EXPECT_NE(first.hWnds.end(), std::find(first.hWnds.begin(), first.hWnds.end(), hWnd))
+        << "a window of the first set";
+  EXPECT_EQ(0, CExtDynDockMarkerWnd::GetParkedCount());
+  EXPECT_NE(g_alphas.end(), std::find(g_alphas.begin(), g_alphas.end(), 63)) << "fading in";
+  ASSERT_TRUE(WaitFor([&] { return FadesDone(third.hWnds); }));
+  for (HWND hWnd : third.hWnds) EXPECT_TRUE(::IsWindowVisible(hWnd));
+
+  // The drag's end takes the sets and the waiting windows.
+  CExtDynDockMarkerWnd::DestroyAllMarkers();
+  for (const Shot* pShot : {&first, &second})
+    for (HWND hWnd : pShot->hWnds) EXPECT_FALSE(::IsWindow(hWnd));
+  EXPECT_EQ(0, CExtDynDockMarkerWnd::GetParkedCount());
 }
 
 // A drag with real input ------------------------------------------------------------------
