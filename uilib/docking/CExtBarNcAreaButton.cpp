@@ -15,6 +15,7 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CExtBarNcAreaButton, CObject)
 IMPLEMENT_DYNCREATE(CExtBarNcAreaButtonClose, CExtBarNcAreaButton)
@@ -323,6 +324,11 @@ bool CExtBarNcAreaButtonMenu::HandleClick(int x, int y) {
                                    CExtControlBar::POPUP_MENU_EVENT_DATA::TYPE_NC_OPTIONS_BARS_SUBMENU,
                                    m_pBar, WM_NCLBUTTONDOWN, this);
     if (!pPopup->InsertSubMenu(pSub, -1, strText)) delete pSub;
+    // A customizable tool bar offers its "Add or Remove Buttons" too.
+    if (m_pBar->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)) &&
+        (static_cast<CExtToolControlBar*>(m_pBar)->m_nCustomizeFlags &
+         CExtToolControlBar::CUSTOMIZE_ALLOWED) != 0)
+      CExtDockBar::AppendAddRemoveButtonsMenu(pPopup, m_pBar);
   }
   data.SendToFrame(true);
   if (pPopup->GetItemCount() == 0) {

@@ -17,6 +17,7 @@
 #include "tests/support/TestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/foundation/CExtCmdItem.h"
@@ -665,5 +666,34 @@ TEST_F(ChevronTest, ScreenshotsOfThePopupWithItsBarEntries) {
       input::MoveTo({5, 5});
       PumpMessages(50);
     }
+  }
+}
+
+// The caption options menu of a customizable tool bar ends with the bar's
+// "Add or Remove Buttons"; a bar that is not customizable has none.
+TEST_F(BarsMenuTest, TheCaptionOptionsMenuOfACustomizableToolBarOffersAddOrRemove) {
+  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdA, kIdB});
+  EnableSite();
+  GiveNodes(pBar);
+  std::vector<std::vector<std::string>> built;
+  m_pFrame->fnAnswer = [&](EventData& data) {
+    if (data.IsAfter() && data.m_nHelperNotificationType == EventData::TYPE_NC_OPTIONS_MENU)
+      built.push_back(Texts(data.m_pPopupMenuWnd));
+    return false;
+  };
+  for (const bool bCustomizable : {true, false}) {
+    if (!bCustomizable) pBar->m_nCustomizeFlags &= BYTE(~CExtToolControlBar::CUSTOMIZE_ALLOWED);
+    CExtBarNcAreaButtonMenu button(pBar);
+    button.m_rc.SetRect(0, 0, 10, 10);
+    built.clear();
+    EXPECT_TRUE(button.HandleClick(5, 5));
+    ASSERT_EQ(1u, built.size()) << bCustomizable;
+    EXPECT_EQ(bCustomizable ? (std::vector<std::string>{">&Show or Hide Panels",
+                                                        ">&Add/remove buttons"})
+                            : (std::vector<std::string>{">&Show or Hide Panels"}),
+              built[0]);
+    CExtPopupMenuWnd::CancelMenuTracking();
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+    PumpMessages(20);
   }
 }
