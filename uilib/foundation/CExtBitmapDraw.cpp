@@ -79,6 +79,20 @@ class MemoryDcScope {
   bool ownsBitmap_ = false;
 };
 
+HBITMAP CreateTopDownSection(HDC hDC, int width, int height, DWORD** ppBits) {
+  BITMAPINFO bmi = {};
+  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bmi.bmiHeader.biWidth = width;
+  bmi.bmiHeader.biHeight = -height;
+  bmi.bmiHeader.biPlanes = 1;
+  bmi.bmiHeader.biBitCount = 32;
+  bmi.bmiHeader.biCompression = BI_RGB;
+  void* pBits = nullptr;
+  HBITMAP h = ::CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+  *ppBits = static_cast<DWORD*>(pBits);
+  return h;
+}
+
 // A 32-bit top-down section kept selected in a memory device context of
 // the thread, for blending small images without making and destroying a
 // section and a context on every draw. It grows to the largest image asked
@@ -102,22 +116,12 @@ class BlendScratch {
       Release();
       const int side = std::max(32, std::max(w, h));
       hDC_ = ::CreateCompatibleDC(nullptr);
-      BITMAPINFO bmi = {};
-      bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-      bmi.bmiHeader.biWidth = side;
-      bmi.bmiHeader.biHeight = -side;
-      bmi.bmiHeader.biPlanes = 1;
-      bmi.bmiHeader.biBitCount = 32;
-      bmi.bmiHeader.biCompression = BI_RGB;
-      void* pBits = nullptr;
-      hBitmap_ = hDC_ ? ::CreateDIBSection(hDC_, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0)
-                      : nullptr;
-      if (!hBitmap_ || !pBits) {
+      hBitmap_ = hDC_ ? CreateTopDownSection(hDC_, side, side, &pBits_) : nullptr;
+      if (!hBitmap_ || !pBits_) {
         Release();
         return nullptr;
       }
       hOld_ = ::SelectObject(hDC_, hBitmap_);
-      pBits_ = static_cast<DWORD*>(pBits);
       width_ = height_ = side;
     }
     ::GdiFlush();  // the section may still be read by a batched blend
@@ -161,20 +165,6 @@ HDC ScratchHolding(const BYTE* pRows, size_t srcStride, int w, int h) {
     std::memcpy(pBits + size_t(y) * nStride, pRows + srcStride * size_t(h - 1 - y),
                 size_t(w) * 4);
   return hDC;
-}
-
-HBITMAP CreateTopDownSection(HDC hDC, int width, int height, DWORD** ppBits) {
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.bmiHeader.biWidth = width;
-  bmi.bmiHeader.biHeight = -height;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
-  void* pBits = nullptr;
-  HBITMAP h = ::CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-  *ppBits = static_cast<DWORD*>(pBits);
-  return h;
 }
 
 // The region of a list of rectangles.

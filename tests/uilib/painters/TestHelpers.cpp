@@ -195,9 +195,9 @@ TEST(PainterHelpersTest, FitRectToMonitorMovesWithoutResizing) {
 
 // Windows --------------------------------------------------------------------------
 
-TEST(PainterHelpersTest, PumpPaintMessagesDispatchesOnlyTheSelected) {
-  int nPaints = 0;
-  TestWindow wnd({100, 100, 200, 200}, [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT* r) {
+// A window procedure that counts the window's paint messages and validates.
+auto CountingPaints(int& nPaints) {
+  return [&nPaints](HWND h, UINT m, WPARAM, LPARAM, LRESULT* r) {
     if (m != WM_PAINT) return false;
     ++nPaints;
     PAINTSTRUCT ps;
@@ -205,7 +205,12 @@ TEST(PainterHelpersTest, PumpPaintMessagesDispatchesOnlyTheSelected) {
     ::EndPaint(h, &ps);
     *r = 0;
     return true;
-  });
+  };
+}
+
+TEST(PainterHelpersTest, PumpPaintMessagesDispatchesOnlyTheSelected) {
+  int nPaints = 0;
+  TestWindow wnd({100, 100, 200, 200}, CountingPaints(nPaints));
   wnd.ShowAndWait();
   ::InvalidateRect(wnd.hwnd(), NULL, FALSE);
   EXPECT_EQ(0, CExtPaintManager::PumpPaintMessages(wnd.hwnd(), false, false, false));
@@ -221,15 +226,7 @@ TEST(PainterHelpersTest, PumpPaintMessagesDispatchesOnlyTheSelected) {
 // returns instead of taking it for a paint message again and again.
 TEST(PainterHelpersTest, PumpPaintMessagesLeavesAPendingQuitAndReturns) {
   int nPaints = 0;
-  TestWindow wnd({100, 100, 200, 200}, [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT* r) {
-    if (m != WM_PAINT) return false;
-    ++nPaints;
-    PAINTSTRUCT ps;
-    ::BeginPaint(h, &ps);
-    ::EndPaint(h, &ps);
-    *r = 0;
-    return true;
-  });
+  TestWindow wnd({100, 100, 200, 200}, CountingPaints(nPaints));
   wnd.ShowAndWait();
   ::InvalidateRect(wnd.hwnd(), NULL, FALSE);
   ::PostQuitMessage(7);
