@@ -62,6 +62,15 @@ class CExtGIE : public T {
   bool HasDarkFrame() const { return (m_nFrameFlags & GIE_FRAME_DARK) != 0; }
   CExtGridWnd* GetGrid() const { return m_pWndGrid; }
   CExtGridCell* GetCell() const { return m_pCell; }
+  // The cell's address and rectangles as the grid gave them.
+  LONG GetVisibleColNo() const { return m_nVisibleColNo; }
+  LONG GetVisibleRowNo() const { return m_nVisibleRowNo; }
+  LONG GetColNo() const { return m_nColNo; }
+  LONG GetRowNo() const { return m_nRowNo; }
+  INT GetColType() const { return m_nColType; }
+  INT GetRowType() const { return m_nRowType; }
+  const CRect& GetCellExtraRect() const { return m_rcCellExtra; }
+  const CRect& GetCellRect() const { return m_rcCell; }
   // The area flags the cell hooks get: 0x104 left, 0x108 right outer, with
   // 0x101 or 0x102 for top or bottom outer; 0x200 inner.
   DWORD GetAreaFlags() const { return CExtGridHitTestInfo::GetAreaFlags(m_nColType, m_nRowType); }

@@ -3,6 +3,8 @@
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/grid/CExtGridCellEx.h"
 #include "uilib/grid/CExtGridDataSortOrder.h"
+#include "uilib/gridcells/CExtGridCellBool.h"
+#include "uilib/gridcells/CExtGridCellCheckBox.h"
 #include "uilib/gridcells/CExtGridCellCurrency.h"
 #include "uilib/gridcells/CExtGridCellFraction.h"
 #include "uilib/gridcells/CExtGridCellHeader.h"
@@ -24,9 +26,12 @@ AFX_CLASSINIT g_initString(RUNTIME_CLASS(CExtGridCellString));
 AFX_CLASSINIT g_initStringDM(RUNTIME_CLASS(CExtGridCellStringDM));
 AFX_CLASSINIT g_initHeader(RUNTIME_CLASS(CExtGridCellHeader));
 AFX_CLASSINIT g_initVariant(RUNTIME_CLASS(CExtGridCellVariant));
+AFX_CLASSINIT g_initBool(RUNTIME_CLASS(CExtGridCellBool));
 const CString g_strTrue("True");
 const CString g_strFalse("False");
 AFX_CLASSINIT g_initPassword(RUNTIME_CLASS(CExtGridCellPassword));
+AFX_CLASSINIT g_initCheckBox(RUNTIME_CLASS(CExtGridCellCheckBox));
+AFX_CLASSINIT g_initRadioButton(RUNTIME_CLASS(CExtGridCellRadioButton));
 CExtCmdIcon g_iconFontType0;
 CExtCmdIcon g_iconFontType1;
 AFX_CLASSINIT g_initNumberBase(RUNTIME_CLASS(CExtGridCellNumberBase));

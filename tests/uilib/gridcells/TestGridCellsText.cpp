@@ -213,7 +213,11 @@ TEST(GridCellsText, AHeaderCellHasTheEllipsisLivesInItsAllocatorAndAsksThePainte
 
 TEST(GridCellsText, CellClassesAreKnownByNameAndTheSharedTextsExist) {
   for (const char* name : {"CExtGridCell", "CExtGridCellEx", "CExtGridCellString", "CExtGridCellStringDM",
-                           "CExtGridCellHeader", "CExtGridCellPassword", "CExtGridDataSortOrder"}) {
+                           "CExtGridCellHeader", "CExtGridCellPassword", "CExtGridDataSortOrder",
+                           "CExtGridCellVariant", "CExtGridCellNumberBase", "CExtGridCellNumber",
+                           "CExtGridCellCurrency", "CExtGridCellPercentage", "CExtGridCellFraction",
+                           "CExtGridCellScientific", "CExtGridCellBool", "CExtGridCellCheckBox",
+                           "CExtGridCellRadioButton"}) {
     CRuntimeClass* p = CRuntimeClass::FromName(name);
     ASSERT_NE(nullptr, p) << name;
     EXPECT_EQ(0x80000001u, p->m_wSchema) << name;
