@@ -1,10 +1,18 @@
 // The list-box popup: its callbacks before the registered messages, the
 // selection that ends once, a list that goes with its popup, and an empty
-// list that ignores the mouse.
+// list that ignores the mouse. As the drop-down of a command tree's combo
+// field: filled through the site while the menu is tracked, the field's
+// text following the hovered row, and a drag above the list.
 
 #include <gtest/gtest.h>
 
 #include "tests/support/TestSupport.h"
+#include "classlib/CFrameWnd.h"
+#include "tests/uilib/menus/MenuTestSupport.h"
+#include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/foundation/CExtCmdItem.h"
+#include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 
 #include <algorithm>
@@ -122,4 +130,177 @@ TEST(PopupListBoxTest, AnEmptyListIgnoresTheMouse) {
   EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
   CExtPopupMenuWnd::CancelMenuTracking();
   WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); });
+}
+
+namespace {
+
+typedef CExtCustomizeCmdTreeNode Node;
+const UINT kCombo = 6201;
+const char* const kComboProfile = "PopupListBoxComboProfile";
+const char* const kRows[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta",
+                             "eta",   "theta", "iota", "kappa", "lambda", "mu"};
+
+// Fills combo lists with twelve rows; may take the strings away.
+class ComboSite : public CExtCustomizeSite {
+ public:
+  bool InitPopupListBoxContent(CExtBarButton*, Node* pNode, CListBox& wnd) override {
+    ++m_nFills;
+    m_pNodeSeen = pNode;
+    m_bTrackedWhileFilled = CExtPopupMenuWnd::IsMenuTracking();
+    for (const char* psz : kRows) wnd.AddString(psz);
+    return true;
+  }
+  bool AdjustPopupListBoxStyle(CExtBarButton*, Node*, DWORD& dwStyle) override {
+    if (m_bNoStrings) dwStyle &= ~DWORD(LBS_HASSTRINGS);
+    return true;
+  }
+  int m_nFills = 0;
+  Node* m_pNodeSeen = NULL;
+  bool m_bTrackedWhileFilled = false;
+  bool m_bNoStrings = false;
+};
+
+// The receiver: a frame that runs the combo's command (so its item is
+// enabled) and names the site.
+class ComboFrame : public CFrameWnd {
+ public:
+  CExtCustomizeSite* m_pSite = NULL;
+  void OnCombo() {}
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == CExtCustomizeSite::g_nMsgQueryCustomizeSite) {
+      if (wParam != 0) *reinterpret_cast<CExtCustomizeSite**>(wParam) = m_pSite;
+      return 1;
+    }
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ComboFrame, CFrameWnd)
+  ON_COMMAND(kCombo, OnCombo)
+END_MESSAGE_MAP()
+
+// A menu of one combo field, built from a command tree for a frame that
+// names the site, tracked with the field highlighted.
+class ComboFieldTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_pFrame = new ComboFrame;
+    m_pFrame->m_pSite = &m_site;
+    ASSERT_TRUE(m_pFrame->Create(NULL, "Combo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(200, 150, 520, 390)));
+    ASSERT_TRUE(g_CmdManager->EnsureProfile(kComboProfile, m_pFrame->m_hWnd));
+    CExtCmdItem* pCmdItem = g_CmdManager->CreateCommand(kComboProfile, kCombo);
+    ASSERT_NE(nullptr, pCmdItem);
+    pCmdItem->m_sMenuText = "Combo";
+    m_pNode = new Node(kCombo, kCombo, NULL, Node::FLAG_TEXT_FIELD | Node::FLAG_COMBO_FIELD);
+    m_pNode->SetDropDownHeight(100);
+    m_pNode->GetFieldText() = "start";
+    m_root.InsertChildAt(NULL, m_pNode);
+    ASSERT_TRUE(WaitFor([&] {
+      ::SetForegroundWindow(m_pFrame->m_hWnd);
+      return ::GetForegroundWindow() == m_pFrame->m_hWnd;
+    }));
+    testing_support::input::MoveTo({700, 560});
+  }
+  void TearDown() override {
+    CExtPopupMenuWnd::CancelMenuTracking();
+    EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+    if (m_pFrame != NULL && ::IsWindow(m_pFrame->m_hWnd)) m_pFrame->DestroyWindow();
+    g_CmdManager->DeleteProfile(kComboProfile);
+  }
+  // Tracks the menu and opens the field's list with F4.
+  bool OpenList() {
+    m_pMenu = new CExtPopupMenuWnd;
+    if (!m_pMenu->InitTopLevel(m_pFrame->m_hWnd) || !m_pMenu->BuildFromCmdTree(NULL, &m_root)) {
+      delete m_pMenu;
+      return false;
+    }
+    if (!m_pMenu->TrackAtPoint(CExtPopupMenuWnd::TMF_SELECT_ANY, 230, 170) || !menu_test::WaitOpened()) return false;
+    if (m_pMenu->GetCurrentItemIndex() != 0) return false;
+    m_pPopup = dynamic_cast<CExtPopupListBoxMenuWnd*>(m_pMenu->GetItemSubMenu(0));
+    if (m_pPopup == NULL) return false;
+    menu_test::TapMenuKey(VK_F4);
+    if (!WaitFor([&] { return m_pPopup->GetInnerControl() != NULL && m_pPopup->IsWindowVisible(); })) return false;
+    m_pList = dynamic_cast<List*>(CWnd::FromHandlePermanent(m_pPopup->GetInnerControl()));
+    return m_pList != NULL;
+  }
+  POINT RowPoint(int nRow) {
+    CRect rc;
+    m_pList->GetItemRect(nRow, &rc);
+    m_pList->ClientToScreen(&rc);
+    return rc.CenterPoint();
+  }
+
+  ComboFrame* m_pFrame = NULL;  // deletes itself with its window
+  ComboSite m_site;
+  Node m_root;
+  Node* m_pNode = NULL;
+  CExtPopupMenuWnd* m_pMenu = NULL;
+  CExtPopupListBoxMenuWnd* m_pPopup = NULL;
+  List* m_pList = NULL;
+};
+
+}  // namespace
+
+TEST_F(ComboFieldTest, TheFieldOpensItsListFilledThroughTheSiteWhileTracked) {
+  ASSERT_TRUE(OpenList());
+  EXPECT_EQ(1, m_site.m_nFills);
+  EXPECT_EQ(m_pNode, m_site.m_pNodeSeen);
+  EXPECT_TRUE(m_site.m_bTrackedWhileFilled);
+  ASSERT_EQ(12, m_pList->GetCount());
+  CString s;
+  m_pList->GetText(1, s);
+  EXPECT_STREQ("beta", s);
+  const DWORD kListBits = LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL;
+  EXPECT_EQ(kListBits, m_pList->GetStyle() & kListBits) << "the default style of a combo field's list";
+  EXPECT_EQ(m_pMenu, m_pPopup->GetParentPopup());
+  EXPECT_EQ(CSize(m_pNode->GetFieldWidth(), 100), m_pPopup->m_sizeControl);
+}
+
+// Each hovered row becomes the field's own text; with a list that keeps no
+// strings each selection change drops the field's own text instead (the
+// field shows its bound text again).
+TEST_F(ComboFieldTest, TheHoveredRowIsTheFieldsTextAndAListWithoutStringsClearsIt) {
+  for (const bool bNoStrings : {false, true}) {
+    SCOPED_TRACE(bNoStrings);
+    m_site.m_bNoStrings = bNoStrings;
+    ASSERT_TRUE(OpenList());
+    EXPECT_EQ(bNoStrings, (m_pList->GetStyle() & LBS_HASSTRINGS) == 0);
+    CExtPopupMenuWnd::MENUITEMDATA& mi = m_pMenu->GetItemAt(0);
+    EXPECT_STREQ("start", mi.GetInplaceText());
+    for (const int nRow : {2, 4}) {
+      mi.SetInplaceEditText("typed");
+      testing_support::input::MoveTo(RowPoint(nRow));
+      ASSERT_TRUE(WaitFor([&] { return m_pList->GetCurSel() == nRow; }));
+      EXPECT_STREQ(bNoStrings ? "start" : kRows[nRow], mi.GetInplaceText());
+    }
+    CExtPopupMenuWnd::CancelMenuTracking();
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+    testing_support::input::MoveTo({700, 560});
+  }
+}
+
+// With the button held above the list, the row above the top one is
+// selected (the list scrolls towards the pointer).
+TEST_F(ComboFieldTest, DraggingAboveTheListSelectsTheRowAboveTheTop) {
+  ASSERT_TRUE(OpenList());
+  m_pList->SetTopIndex(4);
+  ASSERT_EQ(4, m_pList->GetTopIndex());
+  const POINT ptTop = RowPoint(4);
+  testing_support::input::MoveTo(ptTop);
+  ASSERT_TRUE(WaitFor([&] { return m_pList->GetCurSel() == 4; }));
+  testing_support::input::ButtonDown(ptTop);
+  ASSERT_TRUE(WaitFor([&] { return ::GetCapture() == m_pList->GetSafeHwnd(); }));
+  CRect rcList;
+  m_pList->GetWindowRect(&rcList);
+  const POINT ptAbove = {ptTop.x, rcList.top - 1};
+  ASSERT_EQ(m_pPopup->GetSafeHwnd(), ::WindowFromPoint(ptAbove));
+  testing_support::input::MoveTo(ptAbove);
+  EXPECT_TRUE(WaitFor([&] { return m_pList->GetCurSel() == 3; }));
+  EXPECT_LE(m_pList->GetTopIndex(), 3);
+  testing_support::input::ButtonUp(ptAbove);
+  ASSERT_TRUE(WaitFor([&] { return ::GetCapture() != m_pList->GetSafeHwnd(); }));
+  EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking()) << "a release off the rows chooses nothing";
 }
