@@ -697,3 +697,56 @@ TEST_F(BarsMenuTest, TheCaptionOptionsMenuOfACustomizableToolBarOffersAddOrRemov
     PumpMessages(20);
   }
 }
+
+namespace {
+
+// A site whose customize mode a test switches.
+class CModeSite : public CExtCustomizeSite {
+ public:
+  void SetMode(bool bOn) {
+    m_nState = BYTE(bOn ? (m_nState | STATE_CUSTOMIZE_MODE) : (m_nState & ~STATE_CUSTOMIZE_MODE));
+  }
+};
+
+}  // namespace
+
+// A right click on a dock bar beside its bars opens the bars menu (type 0)
+// with "&Customize ..."; in customize mode it opens nothing.
+TEST_F(BarsMenuTest, ARightClickOnADockBarOpensTheBarsMenuOutsideCustomizeMode) {
+  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdA});
+  CModeSite site;
+  ASSERT_TRUE(site.EnableCustomization(m_pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
+  CWnd* pDockBar = pBar->GetParent();
+  ASSERT_NE(nullptr, pDockBar);
+  CRect rcBar, rcDock;
+  pBar->GetWindowRect(&rcBar);
+  pDockBar->GetWindowRect(&rcDock);
+  ASSERT_GT(rcDock.right - rcBar.right, 40) << "room on the dock bar beside the bar";
+  const POINT pt = {rcBar.right + 20, rcBar.CenterPoint().y};
+  ASSERT_EQ(pDockBar->m_hWnd, ::WindowFromPoint(pt));
+  std::vector<std::string> texts;
+  m_pFrame->fnAnswer = [&](EventData& data) {
+    if (data.IsAfter()) texts = Texts(data.m_pPopupMenuWnd);
+    return false;
+  };
+  for (const bool bCustomizing : {false, true}) {
+    site.SetMode(bCustomizing);
+    m_pFrame->events.clear();
+    texts.clear();
+    input::Click(pt, true);
+    PumpMessages(100);
+    if (bCustomizing) {
+      EXPECT_TRUE(m_pFrame->events.empty());
+      EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
+      continue;
+    }
+    ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+    ASSERT_FALSE(m_pFrame->events.empty());
+    EXPECT_EQ(EventData::TYPE_DOCKBAR_CTX, m_pFrame->events[0].nType);
+    EXPECT_EQ((std::vector<std::string>{"Standard", "-", "&Customize ..."}), texts);
+    CExtPopupMenuWnd::CancelMenuTracking();
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  }
+  site.SetMode(false);
+  site.ReleaseCustomization();
+}
