@@ -4,6 +4,9 @@
 // library's menu is built from a command tree and runs the update pass
 // (the owner's update handler enables every command); it opens without
 // animation. The platform's menu is ended as soon as it waits for input.
+// Then a frame menu's first top-level menu (30 commands) opened by Alt and
+// its access key: from the menu bar of one frame, against the platform's
+// own menu bar of the same menu in another frame.
 // Run bench/menu_open.sh for the ratios.
 
 #include "bench/support/Bench.h"
@@ -16,6 +19,7 @@
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtPaintManagerNativeXP.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 
 #include <windows.h>
 
@@ -33,15 +37,22 @@ const char* const kProfile = "MenuOpenBench";
 // Posted before the platform's menu is tracked: it ends the menu should
 // the menu loop not report itself idle.
 const UINT kMsgEndMenu = WM_APP + 1;
+// The same for the platform's menu bar, whose keyboard entry posts itself
+// the key that opens the menu: a timer, not a message ahead of that key.
+const UINT_PTR kEndMenuTimer = 0x4D45;
 
 // The menus' owner: a frame whose update handler enables every command.
 class OwnerFrame : public CFrameWnd {
  public:
+  int m_nMenusOpened = 0;  // the platform's drop-down menus
   void OnUpdateAny(CCmdUI* pCmdUI, UINT) { pCmdUI->Enable(TRUE); }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if ((message == WM_ENTERIDLE && wParam == MSGF_MENU) || message == kMsgEndMenu) {
+    if (message == WM_INITMENUPOPUP) ++m_nMenusOpened;
+    if (message == WM_TIMER && wParam == kEndMenuTimer) ::KillTimer(m_hWnd, kEndMenuTimer);
+    if ((message == WM_ENTERIDLE && wParam == MSGF_MENU) || message == kMsgEndMenu ||
+        (message == WM_TIMER && wParam == kEndMenuTimer)) {
       ::EndMenu();
       return 0;
     }
@@ -137,6 +148,106 @@ void OpenPlatformMenu(int nSize) {
   ::GdiFlush();
 }
 
+// The frame menu: "&File" with the first 30 commands, then "&Edit" and
+// "&View" with ten each.
+HMENU FrameMenu() {
+  HMENU hMenu = ::CreateMenu();
+  const struct {
+    const char* caption;
+    int nFirst, nCount;
+  } popups[] = {{"&File", 0, 30}, {"&Edit", 30, 10}, {"&View", 40, 10}};
+  for (const auto& popup : popups) {
+    HMENU hPopup = ::CreatePopupMenu();
+    for (int i = popup.nFirst; i < popup.nFirst + popup.nCount; ++i) {
+      char szText[64];
+      std::snprintf(szText, sizeof(szText), "Command %d\tCtrl+%d", i + 1, i + 1);
+      ::AppendMenuA(hPopup, MF_STRING, kFirstCmdID + UINT(i), szText);
+    }
+    ::AppendMenuA(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hPopup), popup.caption);
+  }
+  return hMenu;
+}
+
+OwnerFrame* NewMenuFrame(const char* lpszTitle, int x) {
+  OwnerFrame* p = new OwnerFrame;
+  if (!p->Create(NULL, lpszTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(x, 0, x + 640, 480)) ||
+      !g_CmdManager->EnsureProfile(kProfile, p->m_hWnd)) {
+    std::fprintf(stderr, "menu bench: a menu frame could not be made\n");
+    std::exit(1);
+  }
+  ::SetMenu(p->m_hWnd, FrameMenu());
+  return p;
+}
+
+// A frame whose menu is shown by a menu bar.
+OwnerFrame& MenuBarFrame() {
+  static OwnerFrame* pFrame = [] {
+    Owner();
+    OwnerFrame* p = NewMenuFrame("Menu bar bench", 20);
+    CExtMenuControlBar* pBar = new CExtMenuControlBar;
+    pBar->m_bAutoDelete = TRUE;
+    if (!CExtControlBar::FrameEnableDocking(p) ||
+        !pBar->Create("menu bar", p, 0xE8FF,
+                      WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC)) {
+      std::fprintf(stderr, "menu bench: the menu bar could not be made\n");
+      std::exit(1);
+    }
+    pBar->EnableDocking(CBRS_ALIGN_ANY);
+    p->DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP);
+    p->RecalcLayout();
+    return p;
+  }();
+  return *pFrame;
+}
+
+// A frame with the same menu as its own native menu bar.
+OwnerFrame& NativeMenuFrame() {
+  static OwnerFrame* pFrame = [] {
+    Owner();
+    return NewMenuFrame("Native menu bench", 40);
+  }();
+  return *pFrame;
+}
+
+// Alt+F as the frame's window procedure gets it: the key with the Alt bit.
+const LPARAM kAltF = LPARAM(1) | (LPARAM(::MapVirtualKeyA('F', 0)) << 16) | (LPARAM(1) << 29);
+
+void OpenMenuBarMenu() {
+  OwnerFrame& frame = MenuBarFrame();
+  CExtMenuControlBar::g_bIgnoreAltUp = false;
+  frame.SendMessage(WM_SYSKEYDOWN, 'F', kAltF);
+  CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+  if (pMenu == NULL) {
+    std::fprintf(stderr, "menu bench: Alt+F opened no menu-bar menu\n");
+    std::exit(1);
+  }
+  ::UpdateWindow(pMenu->m_hWnd);
+  ::GdiFlush();
+  CExtToolControlBar::CancelAllButtonTracking();
+  CExtPopupMenuWnd::CancelMenuTracking();
+  PumpWhile([] { return CExtPopupMenuWnd::IsMenuTracking(); });
+}
+
+// The system's Alt+F path ends in SC_KEYMENU with the character: the
+// platform's menu loop opens File's menu, and is ended once it waits.
+void OpenNativeMenuBarMenu() {
+  OwnerFrame& frame = NativeMenuFrame();
+  const int nOpenedBefore = frame.m_nMenusOpened;
+  if (::GetForegroundWindow() != frame.m_hWnd) {
+    ::SetForegroundWindow(frame.m_hWnd);
+    PumpWhile([] { return false; });
+  }
+  ::SetFocus(frame.m_hWnd);
+  ::SetTimer(frame.m_hWnd, kEndMenuTimer, 1000, NULL);
+  frame.SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 'f');
+  ::KillTimer(frame.m_hWnd, kEndMenuTimer);
+  ::GdiFlush();
+  if (frame.m_nMenusOpened == nOpenedBefore) {
+    std::fprintf(stderr, "menu bench: Alt+F opened no menu of the platform's menu bar\n");
+    std::exit(1);
+  }
+}
+
 struct Look {
   const char* name;
   std::function<CExtPaintManager*()> create;
@@ -159,6 +270,23 @@ const Look kLooks[] = {
 };
 
 const bool g_registered = [] {
+  // The menu-bar figures first: the look of each case is installed anew.
+  bench::Registry().push_back({"menu_open/platform/bar", [] { OpenNativeMenuBarMenu(); }});
+  for (const Look& look : kLooks) {
+    const Look* pLook = &look;
+    bench::Registry().push_back({std::string("menu_open/") + look.name + "/bar", [pLook] {
+                                   static const Look* s_pInstalled = NULL;
+                                   if (s_pInstalled != pLook) {
+                                     if (!g_PaintManagerHolder.SelectPainter(pLook->create())) {
+                                       std::fprintf(stderr, "menu bench: no look %s\n",
+                                                    pLook->name);
+                                       std::exit(1);
+                                     }
+                                     s_pInstalled = pLook;
+                                   }
+                                   OpenMenuBarMenu();
+                                 }});
+  }
   for (int nSize : kSizes) {
     const std::string sSize = std::to_string(nSize);
     bench::Registry().push_back(

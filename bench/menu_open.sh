@@ -4,7 +4,9 @@
 # every look, the library's menu built from a command tree with the update
 # pass and no animation, against the platform's popup menu with the same
 # items in the same run, and prints ratio = our time / platform time per look
-# and size (below 1: the library is faster; the target is 2 or less).
+# and size (below 1: the library is faster; the target is 2 or less). The
+# "bar" columns time Alt+F opening the File menu of a frame's menu: from the
+# menu bar, against the platform's own menu bar of the same menu.
 #
 #   bench/menu_open.sh [runs]      best of <runs> runs each (default 3)
 set -euo pipefail
@@ -39,22 +41,26 @@ awk '
     if (look != "platform" && !(look in lseen)) { lseen[look] = 1; looks[++nl] = look }
   }
   END {
-    if (!(("platform" SUBSEP 30) in best) || !(("platform" SUBSEP 300) in best)) {
+    if (!(("platform" SUBSEP 30) in best) || !(("platform" SUBSEP 300) in best) ||
+        !(("platform" SUBSEP "bar") in best)) {
       print "menu_open.sh: no figure: the benchmark reported no platform times" > "/dev/stderr";
       exit 1;
     }
-    printf "%-26s %12s %8s %12s %8s\n", "look", "30 items us", "ratio", "300 items us", "ratio";
-    printf "%-26s %12.1f %8s %12.1f %8s\n", "platform", best["platform" SUBSEP 30], "",
-           best["platform" SUBSEP 300], "";
+    printf "%-26s %12s %8s %12s %8s %12s %8s\n", "look", "30 items us", "ratio",
+           "300 items us", "ratio", "bar Alt+F us", "ratio";
+    printf "%-26s %12.1f %8s %12.1f %8s %12.1f %8s\n", "platform", best["platform" SUBSEP 30], "",
+           best["platform" SUBSEP 300], "", best["platform" SUBSEP "bar"], "";
     worst = 0;
     for (i = 1; i <= nl; ++i) {
       l = looks[i];
       r30 = best[l SUBSEP 30] / best["platform" SUBSEP 30];
       r300 = best[l SUBSEP 300] / best["platform" SUBSEP 300];
-      printf "%-26s %12.1f %8.2f %12.1f %8.2f\n", l, best[l SUBSEP 30], r30,
-             best[l SUBSEP 300], r300;
+      rbar = best[l SUBSEP "bar"] / best["platform" SUBSEP "bar"];
+      printf "%-26s %12.1f %8.2f %12.1f %8.2f %12.1f %8.2f\n", l, best[l SUBSEP 30], r30,
+             best[l SUBSEP 300], r300, best[l SUBSEP "bar"], rbar;
       if (r30 > worst) worst = r30;
       if (r300 > worst) worst = r300;
+      if (rbar > worst) worst = rbar;
     }
     printf "ratio = our time / platform time; target 2 or less; worst %.2f; best of the runs.\n",
            worst;

@@ -505,6 +505,20 @@ TEST(MenuBarKeys, AccessKeysAndKeyboardSelectionOpenMenusAtOnceOrRunTheCommand) 
   sink.UnhookAllWindows();
 }
 
+TEST(MenuBarKeys, AltSpaceOpensTheFramesSystemMenuAndItStaysOpen) {
+  KeyboardFrame f;
+  input::Key(VK_MENU, true);
+  input::Tap(VK_SPACE);
+  input::Key(VK_MENU, false);
+  ASSERT_TRUE(WaitFor([&] { return SystemMenuOpen(f.pBar, -1); }));
+  EXPECT_GE(CExtPopupMenuWnd::GetTrackedMenu()->FindItemByCmdID(SC_CLOSE), 0);
+  PumpMessages(100);
+  EXPECT_TRUE(SystemMenuOpen(f.pBar, -1)) << "the space's character closes nothing";
+  EXPECT_EQ(0, f.keyMenuSink.m_nKeyMenus) << "no menu mode of the window's own";
+  CloseMenus();
+  EXPECT_EQ(0, f.pBar->m_nMenuTracking & CExtMenuControlBar::TRACKING_SYSTEM_MENU);
+}
+
 // A menu-bar menu opened by a click, as a user sees it, in three looks: the
 // pressed button stays visible above the menu it drops.
 TEST(MenuBarKeys, ScreenshotsOfAnOpenMenuInThreeLooks) {
