@@ -750,3 +750,27 @@ TEST_F(BarsMenuTest, ARightClickOnADockBarOpensTheBarsMenuOutsideCustomizeMode) 
   site.SetMode(false);
   site.ReleaseCustomization();
 }
+
+namespace {
+
+template <bool bJoined>
+class CChevronJointPainter : public CExtPaintManagerXP {
+ public:
+  bool IsContentExpandButtonJoined() override { return bJoined; }
+};
+
+}  // namespace
+
+// The chevron's popup lays out in rows on tool bars that ask for it, and
+// joins the chevron when the painter draws it so.
+TEST_F(ChevronTest, TrackAlignmentTakesTheRowFlagAndThePaintersJoint) {
+  CExtToolControlBar* pRows = NewToolBar("Rows", 0xE901, {kIdA});
+  CExtToolControlBar* pColumn = NewToolBar("Column", 0xE902, {kIdB}, new CColumnChevronBar);
+  g_PaintManager.SelectPainter(new CChevronJointPainter<false>);
+  const UINT nBase = pRows->GetChevronButton()->CExtBarButton::GetTrackAlignment();
+  EXPECT_EQ(nBase | 0x10000u, pRows->GetChevronButton()->GetTrackAlignment());
+  EXPECT_EQ(0u, pColumn->GetChevronButton()->GetTrackAlignment() & 0x10000u);
+  g_PaintManager.SelectPainter(new CChevronJointPainter<true>);
+  EXPECT_EQ(0x20u, pRows->GetChevronButton()->GetTrackAlignment() & 0x30u);
+  EXPECT_EQ(nBase & 0x0Fu, pRows->GetChevronButton()->GetTrackAlignment() & 0x0Fu);
+}
