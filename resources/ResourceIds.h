@@ -123,6 +123,9 @@
 #define IDC_EXT_CMD_COPY                        30209
 #define IDC_EXT_CMD_MOVE                        30211
 #define IDC_EXT_CMD_NO_DROP                     30212
+// The questions before deleting a user toolbar and resetting a toolbar.
+#define IDS_EXT_DELETE_TOOLBAR_ASK              30219
+#define IDS_EXT_RESET_TOOLBAR_ASK               30220
 #define IDC_EXT_COLOR_LABEL_COLORS              30291
 #define IDC_EXT_COLOR_COMBO_MODE                30014
 #define IDC_EXT_COLOR_PICKER                    30013

@@ -51,6 +51,9 @@ CExtCustomizeSite::CExtCustomizeSite()
       m_pFrame(NULL),
       m_hWndMdiClient(NULL),
       m_hWndOwner(NULL),
+      m_pMenuBar(NULL),
+      m_pNodeToolbarsInitial(NULL),
+      m_pNodeToolbarsCurrent(NULL),
       m_pActiveBar(NULL),
       m_cfCmdFormat(0),
       m_pDragSource(NULL),
@@ -230,13 +233,6 @@ CExtToolControlBar* CExtCustomizeSite::SetActiveBar(CExtToolControlBar* pBar) {
   return pOld;
 }
 
-bool CExtCustomizeSite::IsBarRegistered(const CExtControlBar* pBar) const {
-  if (pBar == NULL) return false;
-  for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i)
-    if (m_arrBars[i] == pBar) return true;
-  return false;
-}
-
 bool CExtCustomizeSite::IsCommandCustomizable(const CExtCmdItem* pCmdItem) const {
   if (pCmdItem == NULL) return false;
   const UINT nID = pCmdItem->m_nCmdID;
@@ -247,24 +243,13 @@ bool CExtCustomizeSite::IsCommandCustomizable(const CExtCmdItem* pCmdItem) const
   return true;
 }
 
-bool CExtCustomizeSite::RegisterBar(CExtToolControlBar* pBar) {
-  if (pBar == NULL) return false;
-  for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i)
-    if (m_arrBars[i] == pBar) return true;
-  if (!pBar->SetOwnerCustomizeSite(this)) {
-    pBar->SetOwnerCustomizeSite(NULL);
-    return false;
-  }
-  m_arrBars.Add(pBar);
-  return true;
-}
-
 void CExtCustomizeSite::ReleaseCustomization() {
   if (m_hWndOwner != NULL) {
     if ((m_nBehaviour & BEHAVIOUR_BIND_OWNER) != 0) g_CmdManager->UnbindWindow(m_hWndOwner);
     g_mapHwndToCustomizeSite.RemoveKey(m_hWndOwner);
     m_hWndOwner = NULL;
   }
+  RevokeDropTargets();
   for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) {
     CExtToolControlBar* pBar = m_arrBars[i];
     bool bLive = false;
@@ -273,7 +258,17 @@ void CExtCustomizeSite::ReleaseCustomization() {
     if (bLive && pBar->GetOwnerCustomizeSite() == this) pBar->SetOwnerCustomizeSite(NULL);
   }
   m_arrBars.RemoveAll();
+  for (INT_PTR i = 0; i < m_arrBarInfo.GetSize(); ++i) delete m_arrBarInfo[i];
+  m_arrBarInfo.RemoveAll();
+  m_arrUserBars.RemoveAll();
+  m_mapToggleCmds.RemoveAll();
+  m_pMenuBar = NULL;
+  delete m_pNodeToolbarsInitial;
+  delete m_pNodeToolbarsCurrent;
+  m_pNodeToolbarsInitial = m_pNodeToolbarsCurrent = NULL;
   m_pActiveBar = NULL;
+  m_pSelectedButton = NULL;
+  m_hWndSelectedBar = NULL;
   m_nState = 0;
 }
 
@@ -319,8 +314,8 @@ bool CExtCustomizeSite::OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT 
       return true;
     }
     if (nID == ID_EXT_RESET_TOOLBAR) {
-      // FIXME: resets the active bar (after asking) once bar records keep
-      // the button trees to reset to.
+      CExtToolControlBar* pBar = GetActiveBar();
+      if (pBar != NULL && ResetBarAsk(pBar)) ResetBar(pBar, true);
       lResult = 0;
       return true;
     }
@@ -382,10 +377,6 @@ CExtBarButton* CExtCustomizeSite::GetResizingButton() const { return m_pResizing
 void CExtCustomizeSite::OnNodeInserted(CExtCustomizeCmdTreeNode*) {}
 
 // Bars ---------------------------------------------------------------------------
-
-bool CExtCustomizeSite::IsBarToggleCommand(UINT) const { return false; }
-
-CExtControlBar* CExtCustomizeSite::GetBarByToggleCommand(UINT) const { return NULL; }
 
 // Fields -------------------------------------------------------------------------
 
@@ -531,17 +522,6 @@ bool CExtCustomizeSite::QueryColorItemHook(CExtCustomizeCmdTreeNode*) { return f
 void CExtCustomizeSite::SetSelectedButton(CExtBarButton* pButton, HWND hWndBar) {
   m_pSelectedButton = pButton;
   m_hWndSelectedBar = pButton != NULL ? hWndBar : NULL;
-}
-
-CExtBarButton* CExtCustomizeSite::CreateButtonForNode(CExtToolControlBar* pBar,
-                                                      CExtCustomizeCmdTreeNode* pNode) {
-  if (pBar == NULL || pNode == NULL) return NULL;
-  CExtBarButton* pButton = pBar->CreateBarButton(pNode->GetCmdId(false), 0);
-  if (pButton == NULL) return NULL;
-  pButton->AssignCommandId(pNode->GetCmdId(true), true, false);
-  pButton->AssignBasicNode(pNode);
-  pButton->AssignActiveNode(pNode);
-  return pButton;
 }
 
 CExtCustomizeCmdTreeNode* CExtCustomizeSite::CreateCmdTreeNode(

@@ -19,11 +19,9 @@
 // commands and the button context menu) into the frame's command profile.
 //
 // FIXME: still to come, each with the work it waits for: the command sets
-// and categories (CCmdSet, CCategory); the bar records with their initial
-// and current button trees, ResetBar and user toolbars (CBarInfo, which
-// waits for CExtBarButton::CreateCmdNodes and ResetButtonsFromNode); key
-// maps and the accelerator table; the drop targets and DoDragCommand; the
-// customize form, DoCustomize and the customize popups.
+// and categories (CCmdSet, CCategory); key maps and the accelerator table;
+// the customize form and DoCustomize; the items of the button context menu
+// (OnButtonContextCommand runs none until that menu is built).
 
 #include <windows.h>
 
@@ -175,7 +173,11 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   virtual CWnd* GetCustomizedWnd() const { return m_pFrame; }
   // Called when the frame's bars are registered; nothing by default.
   virtual void OnCustomizationEnabled() {}
-  // The frame's tool bars join the site.
+  // The frame's tool bars join the site: each gets a record with its
+  // initial and current button trees (the menu bar has none of its own),
+  // its display name and a drop target, and rebuilds its buttons from its
+  // current tree. A bar registered already is left alone; false when the
+  // bar refuses to be customized.
   virtual bool RegisterBar(CExtToolControlBar* pBar);
   // True while the customize form runs.
   virtual bool IsCustomizeMode() const;
@@ -188,6 +190,61 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   virtual CExtToolControlBar* SetActiveBar(CExtToolControlBar* pBar);
   // The menu bar or a bar that registered with the site.
   virtual bool IsBarRegistered(const CExtControlBar* pBar) const;
+
+  // The record of a registered bar.
+  class CBarInfo {
+   public:
+    enum : BYTE { FLAG_USER_BAR = 0x01 };
+    BYTE m_nFlags = 0;
+    CExtCustomizeCmdTreeNode* m_pNodeInitial = NULL;
+    CExtCustomizeCmdTreeNode* m_pNodeCurrent = NULL;
+    CString m_strName;
+    bool IsUserBar() const { return (m_nFlags & FLAG_USER_BAR) != 0; }
+  };
+  // The trees and the name of a registered bar (outputs may be NULL; all
+  // are cleared first); false for a bar that is not registered or has no
+  // trees.
+  virtual bool GetBarInfo(CExtToolControlBar* pBar, CExtCustomizeCmdTreeNode** ppNodeCurrent,
+                          CExtCustomizeCmdTreeNode** ppNodeInitial, CString* pStrName = NULL,
+                          bool* pbUserBar = NULL);
+  // The registered customizable bars: built-in ones and user ones (either
+  // array may be NULL).
+  virtual void CollectCustomizableBars(CArray<CExtToolControlBar*, CExtToolControlBar*>* pArrBuiltIn,
+                                       CArray<CExtToolControlBar*, CExtToolControlBar*>* pArrUser);
+  // Repaints the visible buttons of the command on the visible registered
+  // bars; returns how many.
+  virtual int InvalidateButtonsOfNode(UINT nCmdID, bool bUpdateNow);
+  // Runs the command-UI update of every visible registered bar; returns how
+  // many bars.
+  virtual int RecalcRegisteredBars();
+  // Inserts a deep clone of the dragged node into the bar's current tree
+  // and a button for it at the button index (with the group separator it
+  // needs).
+  virtual bool InsertNodeIntoBar(CCmdDragInfo& _dragInfo, CExtToolControlBar* pBar, int nBtnIdx,
+                                 bool bRecalc);
+  // Brings a registered bar back to its initial buttons (a user bar: to its
+  // current tree). Closes the customize popups.
+  virtual bool ResetBar(CExtToolControlBar* pBar, bool bRedraw = true);
+  // Asks whether to reset the bar; true on Yes.
+  virtual bool ResetBarAsk(CExtToolControlBar* pBar);
+
+// User tool bars
+  // Creates (or takes pBar and creates) a tool bar of the user docked at the
+  // top of the frame, with a new command nCmdID named lpszName; NULL when
+  // the frame, the command or the window cannot be made.
+  virtual CExtToolControlBar* CreateUserToolbar(LPCTSTR lpszName, UINT nCmdID = 0,
+                                                bool bHidden = false,
+                                                CExtToolControlBar* pBar = NULL);
+  virtual bool RenameUserToolbar(CExtToolControlBar* pBar, LPCTSTR lpszName);
+  // Deletes a user bar with its command and nodes; bAsk asks first (No:
+  // false), bKeepWindow leaves the window to the caller.
+  virtual bool DeleteUserToolbar(CExtToolControlBar* pBar, bool bAsk = false,
+                                 bool bKeepWindow = false);
+  virtual void DeleteAllUserBars();
+  // The bars of the user, in creation order.
+  const CArray<CExtToolControlBar*, CExtToolControlBar*>& GetUserBars() const {
+    return m_arrUserBars;
+  }
   // False for system commands, the window list, the MDI window items and the
   // recent-file list; true otherwise.
   virtual bool IsCommandCustomizable(const CExtCmdItem* pCmdItem) const;
@@ -256,12 +313,18 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   // when none.
   virtual CExtBarButton* GetSelectedButton() const { return m_pSelectedButton; }
   virtual void SetSelectedButton(CExtBarButton* pButton, HWND hWndBar);
-  // A new button of the bar for a node: its ids from the node and the node
-  // as its basic and active node.
-  // FIXME: the field, colour and other node kinds make their own button
-  // classes once the bar's node trees are registered (customization).
+  // A new button of the bar for a node, of the kind the node's command and
+  // flags ask for; pNodeBasic (when given) becomes its basic node, the node
+  // its active one.
   virtual CExtBarButton* CreateButtonForNode(CExtToolControlBar* pBar,
+                                             CExtCustomizeCmdTreeNode* pNodeBasic,
                                              CExtCustomizeCmdTreeNode* pNode);
+  // The context menu of a bar button in customize mode: true when a command
+  // ran; bDeleted tells that the button is to go.
+  virtual bool OnButtonContextCommand(CExtCustomizeCmdTreeNode* pNodeActive,
+                                      CExtCustomizeCmdTreeNode* pNodeBasic, CExtCmdItem* pCmdItem,
+                                      bool& bDeleted, bool bCanBeginGroup,
+                                      CExtToolControlBar* pBar);
 
   // The node factory: a new node with these values (by default a plain
   // CExtCustomizeCmdTreeNode).
@@ -370,6 +433,25 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   HWND m_hWndMdiClient;
   HWND m_hWndOwner;
   CArray<CExtToolControlBar*, CExtToolControlBar*> m_arrBars;
+  // The record of each registered bar (the same order as m_arrBars).
+  CArray<CBarInfo*, CBarInfo*> m_arrBarInfo;
+  CExtToolControlBar* m_pMenuBar;
+  // The roots of the tool bars' initial and current trees.
+  CExtCustomizeCmdTreeNode* m_pNodeToolbarsInitial;
+  CExtCustomizeCmdTreeNode* m_pNodeToolbarsCurrent;
+  // The user bars, and their toggle commands.
+  CArray<CExtToolControlBar*, CExtToolControlBar*> m_arrUserBars;
+  CMap<UINT, UINT, CExtToolControlBar*, CExtToolControlBar*> m_mapToggleCmds;
+  CBarInfo* FindBarInfo(const CExtControlBar* pBar) const;
+  // Revokes and deletes every drop target, whatever the state.
+  void RevokeDropTargets();
+
+ public:
+  // A registered bar is going away: its drop target, record, nodes and
+  // entries go with it.
+  void ForgetBar(CExtControlBar* pBar);
+
+ protected:
   CExtToolControlBar* m_pActiveBar;
   // The private format of command drag and drop, 0 until registered.
   WORD m_cfCmdFormat;

@@ -180,6 +180,10 @@ void CExtCustomizeSite::UnregisterDropTarget(ICustomizeDropTarget* pTarget) {
 
 void CExtCustomizeSite::UnregisterAllDropTargets() {
   if ((m_nState & STATE_ENABLED) == 0) return;
+  RevokeDropTargets();
+}
+
+void CExtCustomizeSite::RevokeDropTargets() {
   while (m_arrDropTargets.GetSize() > 0) {
     CCmdDropTarget* pDropTarget = m_arrDropTargets[m_arrDropTargets.GetSize() - 1];
     m_arrDropTargets.RemoveAt(m_arrDropTargets.GetSize() - 1);

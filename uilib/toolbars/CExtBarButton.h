@@ -17,8 +17,8 @@
 // Sources: CExtBarButton.cpp (state, measuring, painting),
 // CExtBarButtonCommands.cpp (hover, clicks, the drop-down menu, running the
 // command, command-UI updates, tips and help ids).
-//
-// FIXME: customize-mode drop positions and cursors come with customization.
+// CExtBarButtonCustomize.cpp (command nodes, customize selection, drop
+// positions and the customize cursor).
 
 #include "classlib/CArray.h"
 #include "classlib/CControlBar.h"
@@ -32,6 +32,7 @@ class CWnd;
 class CExtCmdIcon;
 class CExtCmdItem;
 class CExtCustomizeCmdTreeNode;
+class CExtCustomizeSite;
 class CExtPopupMenuWnd;
 class CExtToolControlBar;
 
@@ -193,15 +194,34 @@ class CExtBarButton : public CObject, public CExtAnimationClient {
   // The popup alignment code (1 right, 3 left, 4 below, 6 above) of the
   // button's menu, with a ribbon node's own flags.
   virtual UINT GetTrackAlignment() const;
-  // A cursor of its own over the point in customize mode, or NULL.
-  virtual HCURSOR SetCustomizeCursor(CPoint /*point*/) { return NULL; }
+  // Sets the sizing cursor over the edit area of the selected field button
+  // whose node may be resized; false when the cursor was left alone.
+  virtual bool SetCustomizeCursor(CPoint point);
   virtual bool IsCustomizable() const;
   virtual void SyncHiddenToNode();
   virtual CExtCustomizeCmdTreeNode* CommandNode(bool bBasic = false) const {
     return bBasic ? m_pNodeBasic : m_pNodeActive;
   }
   virtual void AssignBasicNode(CExtCustomizeCmdTreeNode* pNode) { m_pNodeBasic = pNode; }
-  virtual void AssignActiveNode(CExtCustomizeCmdTreeNode* pNode) { m_pNodeActive = pNode; }
+  // Stores the node; an auto-change button on a bar with a window takes the
+  // effective command's text into it.
+  virtual void AssignActiveNode(CExtCustomizeCmdTreeNode* pNode);
+  // A new node for this button under pParentNode (the basic node from now
+  // on): ids, group, texts and kind flags from the button and its command
+  // item; an attached menu becomes the node's children. NULL for a
+  // separator.
+  virtual CExtCustomizeCmdTreeNode* CreateCmdNodes(CExtCustomizeSite* pSite,
+                                                   CExtCustomizeCmdTreeNode* pParentNode);
+  // Takes the ids and the switch-on flags of the node (NULL: the basic node).
+  virtual void ApplyCmdNode(CExtCustomizeCmdTreeNode* pNode = NULL);
+  // Where a command dragged over the client point would go: -1 before, 1
+  // after, -2 onto the button (its popup), 0 nowhere. With bShowPopup the
+  // site opens the node's customize popup (or drops the open one).
+  virtual int QueryCustomizeDropPosition(CPoint point, CExtCustomizeCmdTreeNode* pNodeDragged,
+                                         bool bShowPopup);
+  // The site's selected button is this one.
+  virtual bool IsCustomizeSelected() const;
+  virtual void SelectInCustomize();
   virtual bool IsInCustomizeEditArea(CPoint /*point*/) const { return false; }
   virtual void RepaintButton(bool bUpdateNow);
   virtual bool IsAncestorOf(const CExtBarButton* pTBB, bool bDirectOnly = false) const;

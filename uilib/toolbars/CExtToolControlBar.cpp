@@ -119,6 +119,9 @@ CExtToolControlBar::CExtToolControlBar()
 }
 
 CExtToolControlBar::~CExtToolControlBar() {
+  // A bar that goes while its site lives leaves the site's records.
+  if (m_pCustomizeSite != NULL && CExtCustomizeSite::IsLiveSite(m_pCustomizeSite))
+    m_pCustomizeSite->ForgetBar(this);
   ClearButtons();
   for (INT_PTR i = 0; i < g_arrAllBars.GetSize(); ++i) {
     if (g_arrAllBars[i] == this) {
@@ -280,7 +283,7 @@ bool CExtToolControlBar::SetButtonsFromNode(CExtCustomizeCmdTreeNode* pNode) {
     CExtCustomizeCmdTreeNode* pChild = pNode->GetChildAt(i);
     if ((pChild->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_BEGIN_GROUP) != 0 && i > 0)
       AddButtonAt(bRtl ? 0 : -1, 0, false);
-    CExtBarButton* pTBB = m_pCustomizeSite->CreateButtonForNode(this, pChild);
+    CExtBarButton* pTBB = m_pCustomizeSite->CreateButtonForNode(this, NULL, pChild);
     if (pTBB == NULL) return false;
     m_buttons.InsertAt(bRtl ? 0 : m_buttons.GetSize(), pTBB);
   }
@@ -349,9 +352,15 @@ int CExtToolControlBar::BarDisplayName(BarNameRecord_t& record) {
   record.m_strName = strName;
   if (record.m_pNode == NULL) return 0;
   record.m_pNode->SetNameText(strName);
-  // FIXME: every button builds its command nodes under the record's node
-  // once buttons follow command nodes (customization).
-  return 0;
+  int nResult = 0;
+  const int nCount = CountButtons();
+  const bool bRtl = IsRtlButtonOrder();
+  for (int i = 0; i < nCount; ++i) {
+    CExtBarButton* pTBB = ButtonAt(bRtl ? nCount - 1 - i : i);
+    if (pTBB == m_pChevron) continue;
+    nResult = pTBB->CreateCmdNodes(m_pCustomizeSite, record.m_pNode) != NULL ? 1 : 0;
+  }
+  return nResult;
 }
 
 UINT CExtToolControlBar::GetButtonStyleAt(int nIndex) const {

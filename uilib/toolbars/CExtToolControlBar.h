@@ -14,9 +14,9 @@
 // CExtToolControlBarPaint.cpp (painting, the background of hosted
 // controls), CExtToolControlBarInput.cpp (hit testing, hover, mouse and
 // keyboard tracking, tips, context help, button menus, command-UI updates),
-// CExtPanelControlBar.cpp (the panel bar).
-//
-// FIXME: command drag and drop come with customization.
+// CExtPanelControlBar.cpp (the panel bar), CExtToolControlBarCustomize.cpp
+// (customize mode: buttons from command nodes, the bar as drop target and
+// drop source of dragged commands, the button context menu).
 
 #include "classlib/CArray.h"
 #include "classlib/CCmdTarget.h"
@@ -296,6 +296,31 @@ class CExtToolControlBar : public CExtControlBar {
   // One check item per such button, in bar order, that shows or hides it;
   // returns how many buttons were listed.
   virtual int FillButtonsVisibilityMenu(CExtPopupMenuWnd* pPopup);
+  // Every button with a node is made again by the site for that node, which
+  // becomes its basic node, with the node's next child as its active node.
+  virtual void ResetButtonsFromNode(CExtCustomizeCmdTreeNode* pNode, bool bRecalc);
+  // The buttons with a basic node before the index (after it in
+  // right-to-left order); bSeparatorNext tells whether the neighbour in
+  // that direction is a separator.
+  virtual int CountNodeButtonsBefore(int nIndex, bool& bSeparatorNext) const;
+
+// Customize mode (the customize site's drop target and drop source)
+  DWORD OnCustomizeDragOver(CExtCustomizeSite::CCmdDragInfo& _dragInfo, CPoint point,
+                            DWORD dwKeyState) override;
+  void OnCustomizeDragLeave() override;
+  bool OnCustomizeDrop(CExtCustomizeSite::CCmdDragInfo& _dragInfo, CPoint point,
+                       DWORD dropEffect) override;
+  void OnCustomizeDragEnd(DWORD dropEffect, bool bCanceled, bool& bKeepSelection) override;
+  void DisableChildWindow() override;
+  void EnableChildWindow() override;
+  // A press on the button at the index in customize mode (or with Alt):
+  // selects it and drags its command. True when handled.
+  virtual bool OnCustomizeLButtonDown(int nIndex, CPoint point);
+  // The button context menu in customize mode; true when handled.
+  virtual bool OnCustomizeRButtonUp(CPoint point);
+  CExtBarButton* GetDraggedButton() const { return m_pDraggedButton; }
+  CExtBarButton* GetDropTargetButton() const { return m_pDropTargetButton; }
+  int GetDropPosition() const { return m_nDropPosition; }
   virtual bool OnButtonCommand(CExtBarButton* /*pTBB*/) { return false; }
 
 // Painting and hosted-control backgrounds
@@ -353,6 +378,11 @@ class CExtToolControlBar : public CExtControlBar {
   LRESULT OnTrackButtonMenu(WPARAM wParam, LPARAM lParam);
   // The control bar is resizing a row, moving a splitter or dragging.
   bool IsBarTracking() const;
+  // Customize mode: the drag of the button's command; the repaint and
+  // layout after a change; the dragged button leaving the bar.
+  void StartCommandDrag(int nIndex);
+  void AfterCustomizeChange();
+  void RemoveDraggedButton(int nIndex);
 
   CExtBarContentExpandButton* m_pChevron;
   CArray<CExtBarButton*, CExtBarButton*> m_buttons;

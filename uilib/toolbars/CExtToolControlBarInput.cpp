@@ -187,9 +187,9 @@ void CExtToolControlBar::OnInputLButtonDown(UINT nFlags, CPoint point) {
   CExtCustomizeSite* pSite = GetOwnerCustomizeSite();
   if (pSite != NULL && pTBB->CommandNode(true) != NULL &&
       (pSite->IsCustomizeMode() || IsKeyDown(VK_MENU))) {
-    // FIXME: selecting the button and dragging its command come with the
-    // customize site's command drag.
+    const int nIndex = m_nBtnIdxPressed;
     m_nBtnIdxPressed = -1;
+    OnCustomizeLButtonDown(nIndex, point);
     return;
   }
   const HWND hWndOwn = m_hWnd;
@@ -367,8 +367,10 @@ bool CExtToolControlBar::HandleInputMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_LBUTTONDBLCLK:
       return OnInputLButtonDblClk(UINT(wParam), PointOf(lParam));
     case WM_RBUTTONUP:
-      // FIXME: the customize-mode button menu comes with customization.
-      return false;
+      if (!IsCustomizeModeActive()) return false;
+      OnCustomizeRButtonUp(PointOf(lParam));
+      lResult = 0;
+      return true;
     case WM_CANCELMODE:
       lResult = CExtControlBar::WindowProc(message, wParam, lParam);
       OnInputCancelMode();
@@ -478,10 +480,7 @@ int CExtToolControlBar::TrackHelpModeLoop(CExtToolControlBar* pBar) {
 
 void CExtToolControlBar::UpdateTrackingCursor(CPoint ptClient) {
   if (CExtBarButton* pTBB = ButtonAt(ButtonIndexAt(ptClient.x, ptClient.y))) {
-    if (HCURSOR hCursor = pTBB->SetCustomizeCursor(ptClient)) {
-      ::SetCursor(hCursor);
-      return;
-    }
+    if (pTBB->SetCustomizeCursor(ptClient)) return;
   }
   CExtControlBar::UpdateTrackingCursor(ptClient);
 }
