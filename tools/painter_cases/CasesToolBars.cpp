@@ -205,9 +205,52 @@ void AddBarCases() {
            }});
 }
 
+// The customize marks a bar paints over its buttons.
+struct CustomizeMarks : CExtToolControlBar {
+  static void Set(CExtToolControlBar& bar, int nDragged, int nTarget, int nPosition) {
+    CustomizeMarks& marks = static_cast<CustomizeMarks&>(bar);
+    marks.m_pDraggedButton = bar.ButtonAt(nDragged);
+    marks.m_pDropTargetButton = bar.ButtonAt(nTarget);
+    marks.m_nDropPosition = nPosition;
+  }
+};
+
+void AddCustomizeCases() {
+  AddCase({"Tool bars", "customize marks", "DoPaint",
+           {"insertion before", "insertion after", "dragged button framed",
+            "left bar, insertion after"},
+           CSize(110, 90), [](const Paint& p) {
+             ToolBarWindows& w = Windows();
+             CExtToolControlBar& bar = p.nState == 3 ? w.leftBar : w.topBar;
+             PaintBar(p, bar, {kIcon, kIcon + 1, 0, kIcon + 2}, [&] {
+               switch (p.nState) {
+                 case 0: CustomizeMarks::Set(bar, -1, 1, -1); break;
+                 case 1: CustomizeMarks::Set(bar, -1, 3, 1); break;
+                 case 2: CustomizeMarks::Set(bar, 1, -1, 0); break;
+                 default: CustomizeMarks::Set(bar, 0, 1, 1); break;
+               }
+             });
+             CustomizeMarks::Set(bar, -1, -1, 0);
+           }});
+  // The cursors of a dragged command, from the library's resources.
+  AddCase({"Tool bars", "command drag cursors", "DrawIconEx", {"copy", "move", "no drop"},
+           CSize(40, 40), [](const Paint& p) {
+             static const UINT kIds[] = {30209, 30211, 30212};
+             HCURSOR hCursor = static_cast<HCURSOR>(::LoadImageA(
+                 ::GetModuleHandleA(NULL), MAKEINTRESOURCEA(kIds[p.nState]), IMAGE_CURSOR, 32, 32,
+                 LR_DEFAULTCOLOR));
+             p.dc.FillSolidRect(&p.rc, RGB(255, 255, 255));
+             if (hCursor == NULL) return;
+             ::DrawIconEx(p.dc.GetSafeHdc(), p.rc.left + 4, p.rc.top + 4, hCursor, 32, 32, 0, NULL,
+                          DI_NORMAL);
+             ::DestroyCursor(hCursor);
+           }});
+}
+
 }  // namespace
 
 PAINTER_CASES(ToolBars) {
   AddButtonCases();
   AddBarCases();
+  AddCustomizeCases();
 }

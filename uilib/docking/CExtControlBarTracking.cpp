@@ -522,9 +522,9 @@ bool CExtControlBar::DispatchMouseMove(UINT nFlags, CPoint point) {
 }
 
 void CExtControlBar::UpdateTrackingCursor(CPoint ptClient) {
-  // FIXME: while the customize site drags a command the cursor is its own,
-  // once the site drags commands.
   CExtCustomizeSite* pSite = CExtCustomizeSite::LookupSiteForWindow(m_hWnd);
+  // A command drag sets its own cursors.
+  if (pSite != NULL && pSite->GetDraggedNode() != NULL) return;
   const bool bCustomize = pSite != NULL && pSite->IsCustomizeMode();
   if (!bCustomize && IsInContextHelpMode(m_hWnd)) return;
   const HCURSOR hClass = reinterpret_cast<HCURSOR>(::GetClassLongPtrA(m_hWnd, GCLP_HCURSOR));

@@ -455,8 +455,9 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
     return false;
   }
   const bool bCustomize = IsCustomizing();
-  // FIXME: while a command drag from the owner site runs nothing is
-  // filtered, once the site drags commands.
+  // While the owner site drags a command, its drag loop has the keys.
+  if (GetOwnerCustomizeSite() != NULL && GetOwnerCustomizeSite()->GetDraggedNode() != NULL)
+    return false;
   if (bCustomize && nMessage >= WM_KEYDOWN && nMessage <= WM_SYSDEADCHAR &&
       !CExtPopupMenuWnd::IsMenuTracking())
     return true;

@@ -358,6 +358,11 @@ TEST_F(BarsMenuTest, AddOrRemoveListsEveryToolBarOfTheRowEachWithReset) {
 TEST_F(BarsMenuTest, ButtonsVisibilityMenuSkipsStateNodesAndWithoutNodesThereIsNone) {
   CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdA, 0, kIdB, kIdC});
   EnableSite();
+  // The site links registered buttons to nodes; this bar's lose them.
+  for (int i = 0; i < pBar->CountButtons(); ++i) {
+    pBar->ButtonAt(i)->AssignBasicNode(NULL);
+    pBar->ButtonAt(i)->AssignActiveNode(NULL);
+  }
   EXPECT_FALSE(pBar->HasAddRemoveButtonsMenu()) << "no button has a node";
   CExtPopupMenuWnd* pPopup = NewPopup();
   ASSERT_TRUE(CExtDockBar::AppendAddRemoveButtonsMenu(pPopup, pBar));
