@@ -150,6 +150,22 @@ int CExtDynAutoHideSlider::GetSide() const {
   return pArea != NULL ? static_cast<int>(pArea->GetOrientation()) : 0;
 }
 
+namespace {
+bool IsMirrored(HWND hWnd) {
+  return hWnd != NULL && (::GetWindowLongA(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+}
+int MirroredSide(int nSide, bool bMirrored) {
+  if (!bMirrored) return nSide;
+  if (nSide == CExtTabWnd::ORIENT_LEFT) return CExtTabWnd::ORIENT_RIGHT;
+  if (nSide == CExtTabWnd::ORIENT_RIGHT) return CExtTabWnd::ORIENT_LEFT;
+  return nSide;
+}
+}  // namespace
+
+int CExtDynAutoHideSlider::GetLayoutSide() const {
+  return MirroredSide(GetSide(), IsMirrored(::GetParent(m_hWnd)));
+}
+
 // Frame metrics -------------------------------------------------------------------------------
 
 CRect CExtDynAutoHideSlider::GetBorderSizes() const {
@@ -238,6 +254,7 @@ bool CExtDynAutoHideSlider::Activate(CExtControlBar* pBar, bool bShow, bool bSli
   if (pArea == NULL || pFrame == NULL) return false;
 
   // The room inside the strips (or the outer dock bars of sides without one).
+  const bool bMirrored = IsMirrored(pFrame->m_hWnd);
   CRect rcAvail;
   pFrame->GetClientRect(&rcAvail);
   CExtDynAutoHideArea* arrAreas[4] = {};
@@ -254,7 +271,11 @@ bool CExtDynAutoHideSlider::Activate(CExtControlBar* pBar, bool bShow, bool bSli
     CRect rcEdge;
     pEdge->GetWindowRect(&rcEdge);
     pFrame->ScreenToClient(&rcEdge);
-    switch (i) {
+    rcEdge.NormalizeRect();
+    // A right-to-left frame's client coordinates are mirrored: its left
+    // strip stands at the right end of them, and the other way round.
+    const int k = bMirrored && i >= 2 ? 5 - i : i;
+    switch (k) {
       case 0: rcAvail.top = std::max(rcAvail.top, rcEdge.bottom); break;
       case 1: rcAvail.bottom = std::min(rcAvail.bottom, rcEdge.top); break;
       case 2: rcAvail.left = std::max(rcAvail.left, rcEdge.right); break;
@@ -286,7 +307,7 @@ bool CExtDynAutoHideSlider::Activate(CExtControlBar* pBar, bool bShow, bool bSli
   m_hWndArea = pArea->m_hWnd;
   m_rcAvailable = rcAvail;
   m_rcFull = rcAvail;
-  switch (nSide) {
+  switch (MirroredSide(nSide, bMirrored)) {
     case CExtTabWnd::ORIENT_TOP: m_rcFull.bottom = m_rcFull.top + nDepth; break;
     case CExtTabWnd::ORIENT_BOTTOM: m_rcFull.top = m_rcFull.bottom - nDepth; break;
     case CExtTabWnd::ORIENT_LEFT: m_rcFull.right = m_rcFull.left + nDepth; break;
@@ -334,7 +355,7 @@ void CExtDynAutoHideSlider::PlaceForFraction(int nNumerator, int nDenominator, b
   const bool bHorzSide = nSide == CExtTabWnd::ORIENT_TOP || nSide == CExtTabWnd::ORIENT_BOTTOM;
   const int nFull = bHorzSide ? rc.Height() : rc.Width();
   const int nDepth = ::MulDiv(nFull, nNumerator, nDenominator);
-  switch (nSide) {
+  switch (GetLayoutSide()) {
     case CExtTabWnd::ORIENT_TOP: rc.bottom = rc.top + nDepth; break;
     case CExtTabWnd::ORIENT_BOTTOM: rc.top = rc.bottom - nDepth; break;
     case CExtTabWnd::ORIENT_LEFT: rc.right = rc.left + nDepth; break;
@@ -594,7 +615,11 @@ bool CExtDynAutoHideSlider::OnHookMouseMove(bool /*bNonClient*/, int x, int y) {
     pt.x = std::max(rcLimit.left, std::min(pt.x, rcLimit.right));
     pt.y = std::max(rcLimit.top, std::min(pt.y, rcLimit.bottom));
     CRect rcNew = m_rcFull;
-    switch (m_nState) {
+    // The dragged edge in the frame's (mirrored, right to left) coordinates.
+    UINT nEdge = m_nState;
+    if (IsMirrored(pFrame->m_hWnd) && (nEdge == HTLEFT || nEdge == HTRIGHT))
+      nEdge = nEdge == HTLEFT ? HTRIGHT : HTLEFT;
+    switch (nEdge) {
       case HTLEFT: rcNew.left = pt.x; break;
       case HTRIGHT: rcNew.right = pt.x; break;
       case HTTOP: rcNew.top = pt.y; break;

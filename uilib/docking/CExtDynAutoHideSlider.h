@@ -121,6 +121,9 @@ class CExtDynAutoHideSlider : public CWnd, public CExtPmBridge {
   // The strip's side (0 top, 1 bottom, 2 left, 3 right) with right to left
   // left alone: the slider grows from its strip's edge.
   int GetSide() const;
+  // The side in the frame's client coordinates: in a right-to-left frame
+  // (mirrored client coordinates) left and right are exchanged.
+  int GetLayoutSide() const;
   // The slider and content rectangles for a fraction of the full depth.
   void PlaceForFraction(int nNumerator, int nDenominator, bool bFirstShow);
   // One slide step: paints, pumps paint messages and sleeps the rest of

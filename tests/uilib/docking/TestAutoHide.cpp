@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -695,4 +696,79 @@ TEST_F(AutoHideTest, AStripsRightClickTellsTheFrameBeforeAndAfterAndListsItsBars
   EXPECT_EQ(1, nItemsAfter) << "one item for the captioned bar";
   CExtPopupMenuWnd::CancelMenuTracking();
   WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); });
+}
+
+// In a right-to-left frame every strip stands on its side as the frame shows
+// it, and the slider comes out of its strip towards the frame's inside.
+TEST(AutoHideRightToLeft, TheSliderComesOutOfItsStripInAMirroredFrame) {
+  for (UINT nSide : {UINT(AFX_IDW_DOCKBAR_LEFT), UINT(AFX_IDW_DOCKBAR_RIGHT)}) {
+    SCOPED_TRACE(nSide == AFX_IDW_DOCKBAR_LEFT ? "left" : "right");
+    CFrameWnd* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(40, 40, 760, 560), NULL, NULL, WS_EX_LAYOUTRTL));
+    ::SetForegroundWindow(pFrame->m_hWnd);
+    ASSERT_TRUE(CExtControlBar::FrameEnableDocking(pFrame));
+    CExtDynAutoHideSlider slider;
+    ASSERT_TRUE(slider.Create(pFrame));
+    CExtDynAutoHideArea area;
+    ASSERT_TRUE(area.Create(pFrame, &slider, nSide));
+    CExtControlBar* pBar = new CExtControlBar;
+    pBar->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(pBar->Create("bar", pFrame, 971));
+    pFrame->DockControlBar(pBar, CExtDockBar::FindRingDockBar(pFrame, 1, nSide, true));
+    pFrame->RecalcLayout();
+    PumpMessages(30);
+    const CRect rcDocked = WindowRect(pBar->m_hWnd);
+    ASSERT_TRUE(pBar->SetAutoHide(true, 0, true, true));
+    pFrame->RecalcLayout();
+    PumpMessages(30);
+    const CRect rcFrame = WindowRect(pFrame->m_hWnd);
+    const CRect rcStrip = WindowRect(area.m_hWnd);
+    ASSERT_FALSE(rcStrip.IsRectEmpty());
+    // The strip stands where the docked bar stood: on the same half.
+    EXPECT_EQ(rcDocked.CenterPoint().x < rcFrame.CenterPoint().x,
+              rcStrip.CenterPoint().x < rcFrame.CenterPoint().x)
+        << "strip " << rcStrip.left << ".." << rcStrip.right << ", bar was " << rcDocked.left
+        << ".." << rcDocked.right;
+    const int nOldSteps = CExtControlBar::g_nAutoHideSlideSteps;
+    CExtControlBar::g_nAutoHideSlideSteps = 0;
+    const bool bShown = slider.Activate(pBar, true, false, false);
+    CExtControlBar::g_nAutoHideSlideSteps = nOldSteps;
+    ASSERT_TRUE(bShown);
+    const CRect rcSlider = WindowRect(slider.m_hWnd);
+    EXPECT_TRUE(rcSlider.left == rcStrip.right || rcSlider.right == rcStrip.left)
+        << "slider " << rcSlider.left << ".." << rcSlider.right << ", strip " << rcStrip.left
+        << ".." << rcStrip.right;
+    CRect rcClient;
+    pFrame->GetClientRect(&rcClient);
+    ::MapWindowPoints(pFrame->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcClient), 2);
+    rcClient.NormalizeRect();
+    CRect rcIn;
+    rcIn.IntersectRect(&rcClient, &rcSlider);
+    EXPECT_EQ(rcSlider, rcIn) << "inside the frame's client area";
+    EXPECT_GT(rcSlider.Width(), 20);
+
+    // The edge towards the frame's inside follows the pointer.
+    const bool bGrowsRight = rcSlider.left == rcStrip.right;
+    const CPoint ptEdge(bGrowsRight ? rcSlider.right - 2 : rcSlider.left + 1,
+                        rcSlider.CenterPoint().y);
+    ASSERT_EQ(bGrowsRight ? HTRIGHT : HTLEFT,
+              slider.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptEdge.x, ptEdge.y)));
+    input::MoveTo(ptEdge);
+    input::ButtonDown(ptEdge);
+    ASSERT_TRUE(WaitFor([&] { return slider.GetTrackState() == UINT(bGrowsRight ? HTRIGHT : HTLEFT); }));
+    const CPoint ptTo(ptEdge.x + (bGrowsRight ? 40 : -40), ptEdge.y);
+    input::MoveTo(ptTo);
+    EXPECT_TRUE(WaitFor([&] {
+      const CRect rc = WindowRect(slider.m_hWnd);
+      return std::abs((bGrowsRight ? rc.right : rc.left) - ptTo.x) <= 1;
+    })) << "slider " << WindowRect(slider.m_hWnd).left << ".." << WindowRect(slider.m_hWnd).right
+        << ", pointer " << ptTo.x;
+    input::ButtonUp(ptTo);
+    EXPECT_EQ(bGrowsRight ? rcStrip.right : rcStrip.left,
+              bGrowsRight ? WindowRect(slider.m_hWnd).left : WindowRect(slider.m_hWnd).right)
+        << "the strip's edge stays";
+    slider.Activate(pBar, false, false, false);
+    pFrame->DestroyWindow();
+  }
 }
