@@ -4,7 +4,7 @@
 
 IMPLEMENT_SERIAL(CExtGridCell, CObject, VERSIONABLE_SCHEMA | 1)
 
-CExtGridCell* CExtGridCell::g_pCellDropDown = NULL;
+CExtGridCell* CExtGridCell::g_GridCellWithOpenPopup = NULL;
 
 // Construction ---------------------------------------------------------------
 
@@ -17,7 +17,7 @@ CExtGridCell::CExtGridCell(CExtGridDataProvider* pDataProvider)
       m_lParam(0) {}
 
 CExtGridCell::~CExtGridCell() {
-  if (g_pCellDropDown == this) g_pCellDropDown = NULL;
+  if (g_GridCellWithOpenPopup == this) g_GridCellWithOpenPopup = NULL;
 }
 
 void CExtGridCell::Serialize(CArchive& ar) {

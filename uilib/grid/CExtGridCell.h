@@ -150,7 +150,7 @@ class CExtGridCell : public CObject {
 
   // The cell whose drop-down list is open, or null; a cell clears it when
   // it is destroyed while it is named here.
-  static CExtGridCell* g_pCellDropDown;
+  static CExtGridCell* g_GridCellWithOpenPopup;
 
   // Overrideables, in slot order
   void Serialize(CArchive& ar) override;

@@ -176,7 +176,7 @@ bool DropDownSelection(CExtPopupInplaceListBox* pList, void* pCookie, int eSelEv
   if (pList == NULL) return false;
   TCSI& tcsi = *static_cast<TCSI*>(pCookie);
   // The cell may be gone by now (destroyed inside an earlier event).
-  if (CExtGridCell::g_pCellDropDown != &tcsi.m_cell) return false;
+  if (CExtGridCell::g_GridCellWithOpenPopup != &tcsi.m_cell) return false;
   switch (eSelEvent) {
     case CExtPopupInplaceListBox::SEL_CHANGE:
       return tcsi.m_cell.OnDropDownSelChange(*pList, tcsi);
@@ -191,19 +191,19 @@ bool DropDownSelection(CExtPopupInplaceListBox* pList, void* pCookie, int eSelEv
 
 bool DropDownItemClick(CExtPopupInplaceListBox* pList, void* pCookie) {
   TCSI& tcsi = *static_cast<TCSI*>(pCookie);
-  if (pList == NULL || CExtGridCell::g_pCellDropDown != &tcsi.m_cell) return false;
+  if (pList == NULL || CExtGridCell::g_GridCellWithOpenPopup != &tcsi.m_cell) return false;
   return tcsi.m_cell.OnDropDownItemClick(*pList, tcsi, pList->GetCurSel());
 }
 
 bool DropDownDraw(CExtPopupInplaceListBox* pList, void* pCookie, LPDRAWITEMSTRUCT pDIS) {
   TCSI& tcsi = *static_cast<TCSI*>(pCookie);
-  if (pList == NULL || CExtGridCell::g_pCellDropDown != &tcsi.m_cell) return false;
+  if (pList == NULL || CExtGridCell::g_GridCellWithOpenPopup != &tcsi.m_cell) return false;
   return tcsi.m_cell.DrawDropDownItem(*pList, tcsi, pDIS);
 }
 
 bool DropDownMeasure(CExtPopupInplaceListBox* pList, void* pCookie, LPMEASUREITEMSTRUCT pMIS) {
   TCSI& tcsi = *static_cast<TCSI*>(pCookie);
-  if (pList == NULL || CExtGridCell::g_pCellDropDown != &tcsi.m_cell) return false;
+  if (pList == NULL || CExtGridCell::g_GridCellWithOpenPopup != &tcsi.m_cell) return false;
   return tcsi.m_cell.MeasureDropDownItem(*pList, tcsi, pMIS);
 }
 
@@ -238,20 +238,20 @@ bool CExtGridCell::TrackDropDown(TrackCellStateInfo_t& _tcsi) {
   pPopup->m_sizeControl.cy = sizeCalc.cy;
   CRect rcCellScreen = _tcsi.m_rcCell;
   wndGrid.ClientToScreen(&rcCellScreen);
-  g_pCellDropDown = this;
+  g_GridCellWithOpenPopup = this;
   const CPoint ptTrack = rcCellScreen.CenterPoint();
   if (!pPopup->TrackAtPoint(0x84, ptTrack.x, ptTrack.y, &rcCellScreen, this, NULL, NULL, true)) {
-    if (g_pCellDropDown == this) g_pCellDropDown = NULL;
+    if (g_GridCellWithOpenPopup == this) g_GridCellWithOpenPopup = NULL;
     delete pPopup;
     return !IsGridAlive(wndGrid, hWndGrid);
   }
   if (!IsGridAlive(wndGrid, hWndGrid)) return true;
   if ((_tcsi.m_nStateFlags & __TCSI_SEL_END_OK) != 0) {
-    if (g_pCellDropDown == NULL) return true;  // the cell went while its list was open
-    if (g_pCellDropDown == this) g_pCellDropDown = NULL;
+    if (g_GridCellWithOpenPopup == NULL) return true;  // the cell went while its list was open
+    if (g_GridCellWithOpenPopup == this) g_GridCellWithOpenPopup = NULL;
     return OnDropDownClosed(_tcsi);
   }
-  if (g_pCellDropDown == this) g_pCellDropDown = NULL;
+  if (g_GridCellWithOpenPopup == this) g_GridCellWithOpenPopup = NULL;
   return false;
 }
 

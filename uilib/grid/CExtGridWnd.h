@@ -83,7 +83,7 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   static CExtGridCell* g_pCellOuterDragTracking;
   // Library option: the grid's loops run the thread's idle processing
   // before they wait for a message.
-  static bool g_bGridLoopsRunIdle;
+  static bool g_GridModalLoopIdle;
   // The cursor over a place where a dragged outer cell is removed.
   enum : UINT { IDC_GRID_OUTER_REMOVE = 30290 };
 

@@ -34,7 +34,7 @@ CExtGridCell* CExtGridWnd::g_pCellInplaceEdit = NULL;
 CExtGridCell* CExtGridWnd::g_pCellButtonTracking = NULL;
 CExtGridCell* CExtGridWnd::g_pCellOuterPressTracking = NULL;
 CExtGridCell* CExtGridWnd::g_pCellOuterDragTracking = NULL;
-bool CExtGridWnd::g_bGridLoopsRunIdle = false;
+bool CExtGridWnd::g_GridModalLoopIdle = false;
 
 bool CExtGridWnd::IsHitOnCell(const CExtGridHitTestInfo& htInfo) {
   if (htInfo.IsEmpty()) return false;
@@ -271,7 +271,7 @@ void CExtGridWnd::RunInplaceEditLoop(HWND /*hWndFirstEditor*/) {
       if (!::IsWindow(hWndGrid) || g_pCellInplaceEdit != pCell) return;
     }
   };
-  loop.m_bRunIdle = g_bGridLoopsRunIdle;
+  loop.m_bRunIdle = g_GridModalLoopIdle;
   loop.m_fnFilter = [&](const MSG& msg) -> CExtModalLoop::Verdict {
     const HWND hWndEditor = editorOf();
     if (msg.message == WM_KILLFOCUS && msg.hwnd == hWndEditor) return CExtModalLoop::VERDICT_END_KEEP;
@@ -414,7 +414,7 @@ bool CExtGridWnd::TrackCellButtonPress(CExtGridCell* pCell, const CExtGridHitTes
   loop.m_hWndCapture = hWndGrid;
   loop.m_pCancelRules = kCancel;
   loop.m_nCancelRules = _countof(kCancel);
-  loop.m_bRunIdle = g_bGridLoopsRunIdle;
+  loop.m_bRunIdle = g_GridModalLoopIdle;
   bool bEnded = false;
   loop.m_fnTracking = [&]() { return !bEnded; };
   auto showPressed = [&](bool bNow) {

@@ -91,7 +91,7 @@ bool CExtGridWnd::TrackOuterCellPress(CExtGridCell* pCell, const CExtGridHitTest
   loop.m_hWndCapture = hWndGrid;
   loop.m_pCancelRules = kEndRules;
   loop.m_nCancelRules = _countof(kEndRules);
-  loop.m_bRunIdle = g_bGridLoopsRunIdle;
+  loop.m_bRunIdle = g_GridModalLoopIdle;
   loop.m_fnTracking = [&]() { return !bEnded; };
   loop.m_fnFilter = [&](const MSG& msg) -> CExtModalLoop::Verdict {
     const UINT m = msg.message;
@@ -286,7 +286,7 @@ void CExtGridWnd::DoOuterCellDrag(CExtGridCell* pCell, const CExtGridHitTestInfo
   loop.m_hWndCapture = hWndGrid;
   loop.m_pCancelRules = kEndRules;
   loop.m_nCancelRules = _countof(kEndRules);
-  loop.m_bRunIdle = g_bGridLoopsRunIdle;
+  loop.m_bRunIdle = g_GridModalLoopIdle;
   loop.m_fnTracking = [&]() { return !bEnded; };
   loop.m_fnFilter = [&](const MSG& msg) -> CExtModalLoop::Verdict {
     const UINT m = msg.message;

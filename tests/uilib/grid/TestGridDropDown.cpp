@@ -104,7 +104,7 @@ TEST(GridDropDown, TheListIsAtLeastTheCellWideLessThePopupMargins) {
     EXPECT_FALSE(fx.Track(pTcsi)) << nWidth;  // cancelled
     EXPECT_EQ(CSize(std::max<LONG>(150, nWidth - rcMargins.left - rcMargins.right), 100), sizeControl) << nWidth;
     EXPECT_EQ(0, pTcsi->m_nStateFlags & C::__TCSI_SEL_END_OK);
-    EXPECT_EQ(NULL, C::g_pCellDropDown);
+    EXPECT_EQ(NULL, C::g_GridCellWithOpenPopup);
     EXPECT_EQ("start", fx.Text(1, 1));
   }
 }
@@ -142,7 +142,7 @@ TEST(GridDropDown, ACellDestroyedInsideItsConfirmationIsNotTouchedAgain) {
   C::TrackCellStateInfo_t* pTcsi = NULL;
   EXPECT_TRUE(fx.Track(pTcsi));
   EXPECT_EQ(0, nClosed);
-  EXPECT_EQ(NULL, C::g_pCellDropDown);
+  EXPECT_EQ(NULL, C::g_GridCellWithOpenPopup);
 }
 
 TEST(GridDropDown, ItemsMeasureTheirTextAndAnEmptyOne12By12) {

@@ -104,7 +104,7 @@ TEST(GridScreenshots, AnOpenEditorADropDownListAndAHeaderDragInThreeLooks) {
       fx.m_grid.SetCellRange(1, 1, &cell, 1, 1, 0, 0, false);
       fx.m_grid.RedrawAfterLayout();
       bool bShot = false;
-      When([&] { return C::g_pCellDropDown != NULL && CExtPopupMenuWnd::IsMenuTracking(); },
+      When([&] { return C::g_GridCellWithOpenPopup != NULL && CExtPopupMenuWnd::IsMenuTracking(); },
            [&] {
              CExtPopupMenuWnd* pPopup = CExtPopupMenuWnd::GetTrackedMenu();
              auto* pList = pPopup != NULL ? dynamic_cast<CExtPopupListBoxMenuWnd*>(pPopup) : NULL;

@@ -1,0 +1,226 @@
+// The grid's cell types, each as an inner cell in the states a user meets
+// (normal, selected, hovered, focused, read-only, empty), and the text
+// editor over a cell. Header cells are drawn where they belong, in the
+// outer rows of the grid cases.
+
+#include "tools/painter_cases/PainterCases.h"
+
+#include "classlib/CWnd.h"
+#include "uilib/grid/CExtGridWnd.h"
+#include "uilib/gridcells/CExtGridCellBool.h"
+#include "uilib/gridcells/CExtGridCellCheckBox.h"
+#include "uilib/gridcells/CExtGridCellCurrency.h"
+#include "uilib/gridcells/CExtGridCellFraction.h"
+#include "uilib/gridcells/CExtGridCellNumber.h"
+#include "uilib/gridcells/CExtGridCellPassword.h"
+#include "uilib/gridcells/CExtGridCellPercentage.h"
+#include "uilib/gridcells/CExtGridCellString.h"
+#include "uilib/gridcells/CExtGridCellStringDM.h"
+#include "uilib/gridcells/CExtGridCellVariant.h"
+
+#include <oleauto.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using painter_cases::AddCase;
+using painter_cases::Paint;
+
+typedef std::function<CExtGridCell*(bool bEmpty)> MakeCell;
+
+VARIANT R8(double d) {
+  VARIANT v;
+  ::VariantInit(&v);
+  v.vt = VT_R8;
+  v.dblVal = d;
+  return v;
+}
+
+template <class T>
+CExtGridCell* Number(bool bEmpty, double d) {
+  T* p = new T;
+  if (!bEmpty) p->AssignValue(R8(d));
+  return p;
+}
+
+template <class T>
+CExtGridCell* Text(bool bEmpty, const char* s) {
+  T* p = new T;
+  if (!bEmpty) p->SetText(s);
+  return p;
+}
+
+// One column, one row, in a hidden window for the whole run.
+struct CellSample {
+  CWnd frame;
+  CExtGridWnd grid;
+  bool bReady = false;
+  CellSample() {
+    typedef CExtGridBaseWnd G;
+    typedef CExtScrollItemWnd SIW;
+    if (!frame.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "", WS_POPUP, 0, 0, 300, 100,
+                        NULL, NULL))
+      return;
+    grid.ModifyScrollItemWndStyleEx(G::GRID_EX_PAINTER_COLORS | G::GRID_EX_HOVER_INNER | G::GRID_EX_HL_HOVER_INNER,
+                                    0, false);
+    if (!grid.Create(&frame, CRect(0, 0, 300, 100), 100,
+                     SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS |
+                         G::GRID_SELECTION_WITHOUT_FOCUS,
+                     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS))
+      return;
+    grid.SetColumnCount(1, false);
+    grid.SetRowCount(1, false);
+    bReady = true;
+  }
+};
+
+void PaintCell(const Paint& p, const MakeCell& make) {
+  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
+  static CellSample sample;
+  if (!sample.bReady) return;
+  CExtGridWnd& grid = sample.grid;
+  std::unique_ptr<CExtGridCell> pCell(make(p.nState == 5));
+  if (!pCell) return;
+  if (p.nState == 4) pCell->ModifyStyle(CExtGridCell::__EGCS_READ_ONLY);
+  grid.SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  grid.SetDefaultColumnWidth(p.rc.Width(), false);
+  grid.SetDefaultRowHeight(p.rc.Height(), false);
+  grid.SetCellRange(0, 0, NULL, 1, 1, 0, 0, false);
+  grid.SetCellRange(0, 0, pCell.get(), 1, 1, 0, 0, false);
+  grid.UpdateScrollBars();
+  grid.ClearSelection(false, false);
+  grid.SetFocusedCell(CPoint(-1, -1), false, false, false, false);
+  grid.m_htHover.Empty();
+  if (p.nState == 1) grid.SelectRange(CRect(0, 0, 0, 0), true, false, false);
+  if (p.nState == 2) {
+    grid.m_htHover.m_dwAreaFlags = CExtGridHitTestInfo::AREA_INNER;
+    grid.m_htHover.m_nColNo = 0;
+    grid.m_htHover.m_nRowNo = 0;
+  }
+  if (p.nState == 3) grid.SetFocusedCell(CPoint(0, 0), false, false, false, false);
+  painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
+  if (surface.IsValid()) {
+    surface.dc().FillSolidRect(0, 0, p.rc.Width(), p.rc.Height(), RGB(255, 0, 255));
+    grid.SendMessage(WM_PRINTCLIENT, WPARAM(surface.dc().GetSafeHdc()), PRF_CLIENT);
+    ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), surface.dc().GetSafeHdc(), 0, 0,
+             SRCCOPY);
+  }
+  grid.m_htHover.Empty();
+  grid.SetCellRange(0, 0, NULL, 1, 1, 0, 0, false);
+}
+
+// The text editor open over a text cell of a shown grid, copied from the
+// screen (the editor is a window of its own).
+void PaintEditor(const Paint& p) {
+  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
+  typedef CExtGridBaseWnd G;
+  typedef CExtScrollItemWnd SIW;
+  CWnd frame;
+  if (!frame.CreateEx(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)),
+                      "", WS_POPUP, 0, 0, p.rc.Width(), p.rc.Height(), NULL, NULL))
+    return;
+  CExtGridWnd grid;
+  grid.ModifyScrollItemWndStyleEx(G::GRID_EX_PAINTER_COLORS, 0, false);
+  if (!grid.Create(&frame, CRect(0, 0, p.rc.Width(), p.rc.Height()), 100,
+                   SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS | G::GRID_HORZ_LINES |
+                       G::GRID_VERT_LINES,
+                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)) {
+    frame.DestroyWindow();
+    return;
+  }
+  grid.SetDefaultColumnWidth(p.rc.Width() - 4, false);
+  grid.SetDefaultRowHeight(p.rc.Height() / 2 - 2, false);
+  grid.SetColumnCount(1, false);
+  grid.SetRowCount(2, false);
+  CExtGridCellString cell;
+  cell.SetText(p.nState == 0 ? "Edited text" : "Read-only");
+  if (p.nState == 1) cell.ModifyStyle(CExtGridCell::__EGCS_READ_ONLY);
+  grid.SetCellRange(0, 0, &cell, 1, 2, 0, 0, false);
+  grid.UpdateScrollBars();
+  frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  CRect rcCell, rcInner;
+  LONG nVc = -1, nVr = -1;
+  HWND hEditor = NULL;
+  CExtGridCell* pStored = grid.GetCell(0, 0);
+  if (pStored != NULL && grid.CalcCellRects(0, 0, 0, 0, &rcCell, &rcInner, &nVc, &nVr))
+    hEditor = pStored->CreateInplaceEditor(grid, nVc, nVr, 0, 0, 0, 0, rcCell, rcInner, rcInner, -1, -1);
+  frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+  for (int i = 0; i < 4; ++i) {
+    ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessage(&msg);
+    }
+  }
+  CClientDC dcGrid(&grid);
+  ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), dcGrid.GetSafeHdc(), 0, 0, SRCCOPY);
+  if (hEditor != NULL && ::IsWindow(hEditor)) ::SendMessageA(hEditor, WM_KEYDOWN, VK_ESCAPE, 0);
+  grid.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+}  // namespace
+
+PAINTER_CASES(GridCells) {
+  const std::vector<std::string> kStates = {"normal", "selected", "hovered", "focused", "read-only", "empty"};
+  const CSize kCell(110, 22);
+  struct Kind {
+    const char* name;
+    MakeCell make;
+  };
+  const Kind kKinds[] = {
+      {"text cell", [](bool e) { return Text<CExtGridCellString>(e, "Text cell"); }},
+      {"text cell in provider memory", [](bool e) { return Text<CExtGridCellStringDM>(e, "Light text"); }},
+      {"password cell", [](bool e) { return Text<CExtGridCellPassword>(e, "secret"); }},
+      {"variant cell (number)", [](bool e) { return Number<CExtGridCellVariant>(e, 42.5); }},
+      {"number cell", [](bool e) { return Number<CExtGridCellNumberBase>(e, 1234.25); }},
+      {"currency cell", [](bool e) { return Number<CExtGridCellCurrency>(e, -1234.5); }},
+      {"percentage cell", [](bool e) { return Number<CExtGridCellPercentage>(e, 0.125); }},
+      {"fraction cell", [](bool e) { return Number<CExtGridCellFraction>(e, 2.75); }},
+      {"scientific cell", [](bool e) { return Number<CExtGridCellScientific>(e, 1234.5); }},
+      {"boolean cell",
+       [](bool e) {
+         CExtGridCellBool* p = new CExtGridCellBool;
+         if (!e) p->SetValue(true);
+         return static_cast<CExtGridCell*>(p);
+       }},
+      {"check box cell",
+       [](bool e) {
+         CExtGridCellCheckBox* p = new CExtGridCellCheckBox;
+         if (!e) {
+           p->SetText("Checked");
+           p->ApplyCheckState(1);
+         }
+         return static_cast<CExtGridCell*>(p);
+       }},
+      {"check box cell, three states",
+       [](bool e) {
+         CExtGridCellCheckBox* p = new CExtGridCellCheckBox;
+         p->SetThreeState(true);
+         if (!e) {
+           p->SetText("Indeterminate");
+           p->ApplyCheckState(2);
+         }
+         return static_cast<CExtGridCell*>(p);
+       }},
+      {"radio cell",
+       [](bool e) {
+         CExtGridCellRadioButton* p = new CExtGridCellRadioButton;
+         if (!e) {
+           p->SetText("Chosen");
+           p->ModifyStyle(CExtGridCell::__EGCS_CHECKED);
+         }
+         return static_cast<CExtGridCell*>(p);
+       }},
+  };
+  for (const Kind& k : kKinds) {
+    const MakeCell make = k.make;
+    AddCase({"Grid cells", k.name, "PaintContent", kStates, kCell,
+             [make](const Paint& p) { PaintCell(p, make); }});
+  }
+  AddCase({"Grid cells", "text editor over a cell", "CreateInplaceEditor", {"editing", "read-only"}, CSize(130, 48),
+           &PaintEditor});
+}
