@@ -108,6 +108,19 @@ void CExtToolControlBar::DoPaint(CDC* pDC) {
       pPM->DrawCustomizeSelectionFrame(dc, pSelected->CalcPaintRect());
     else if (m_pDraggedButton != NULL)
       pPM->DrawCustomizeSelectionFrame(dc, m_pDraggedButton->CalcPaintRect());
+    // The button whose customize popup the site shows is framed too.
+    CExtCustomizeCmdTreeNode* pPopupNode =
+        m_pCustomizeSite != NULL ? m_pCustomizeSite->GetCustomizePopupNode() : NULL;
+    for (int i = 0; pPopupNode != NULL && i < nCount; ++i) {
+      CExtBarButton* pTBB = m_buttons[i];
+      if (!pTBB->HasVisibleBit() || (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0 ||
+          pTBB->IsSeparatorItem() || pTBB->CommandNode(true) != pPopupNode)
+        continue;
+      const CRect rcButton = pTBB->CalcPaintRect();
+      if (!dc.RectVisible(&rcButton)) continue;
+      pPM->DrawCustomizeSelectionFrame(dc, rcButton);
+      break;
+    }
     if (hOldFont != NULL) ::SelectObject(dc.GetSafeHdc(), hOldFont);
   }
   pPM->OnPaintSessionComplete(this, 0);

@@ -274,8 +274,9 @@ TEST_F(BarsMenuTest, CustomizeFollowsTheBarsOfABarsContextMenuButNotTheChevronsA
                                                WM_RBUTTONUP, NULL));
     EXPECT_EQ(row.texts, Texts(pPopup)) << row.nType << " " << row.bFrameFills;
     const INT nLast = pPopup->GetItemCount() - 1;
-    if (pPopup->GetItemAt(nLast).GetCmdID() == kCmdCustomize)
+    if (pPopup->GetItemAt(nLast).GetCmdID() == kCmdCustomize) {
       EXPECT_TRUE(pPopup->GetItemAt(nLast).IsEnabledAlways());
+    }
     delete pPopup;
   }
 }

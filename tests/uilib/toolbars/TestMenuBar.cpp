@@ -355,6 +355,58 @@ TEST(MenuBarKeys, AltAloneHighlightsTheFirstButtonAndASecondAltRemovesIt) {
   EXPECT_EQ(0u, f.pBar->ButtonAt(0)->StyleBits() & CExtBarButton::STYLE_PRESSED);
 }
 
+namespace {
+
+// Counts the key messages that reach the frame's own procedure.
+class CKeyCountFrame : public CFrameWnd {
+ public:
+  int m_nKeys = 0;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) ++m_nKeys;
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+// A site whose customize mode the test switches without a customize form.
+class CModeSite : public CExtCustomizeSite {
+ public:
+  void SetMode(bool bOn) {
+    m_nState = BYTE(bOn ? (m_nState | STATE_CUSTOMIZE_MODE) : (m_nState & ~STATE_CUSTOMIZE_MODE));
+  }
+};
+
+}  // namespace
+
+TEST(MenuBarKeys, InCustomizeModeTheFramesKeysAreSwallowedWhileNoMenuIsOpen) {
+  MenuBarFrame<CKeyCountFrame> frame(MakeFrameMenu());
+  CExtMenuControlBar* pBar = frame.NewBar();
+  CKeyCountFrame* pFrame = frame.m_pFrame;
+  CModeSite site;
+  ASSERT_TRUE(site.EnableCustomization(pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
+  ::SetForegroundWindow(pFrame->m_hWnd);
+  ::SetFocus(pFrame->m_hWnd);
+  ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == pFrame->m_hWnd; }));
+  CExtMenuControlBar::g_bIgnoreAltUp = false;
+  // Outside customize mode a plain key reaches the frame.
+  input::Tap('Q');
+  ASSERT_TRUE(WaitFor([&] { return pFrame->m_nKeys > 0; }));
+  site.SetMode(true);
+  pFrame->m_nKeys = 0;
+  input::Tap('Q');
+  input::Tap(VK_MENU);
+  input::Key(VK_MENU, true);
+  input::Tap('F');
+  input::Key(VK_MENU, false);
+  PumpMessages(150);
+  EXPECT_EQ(0, pFrame->m_nKeys);
+  EXPECT_FALSE(pBar->IsMenuTrackPending()) << "Alt highlights nothing";
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking()) << "Alt+F opens nothing";
+  site.SetMode(false);
+  CExtPopupMenuWnd::CancelMenuTracking();
+  CExtToolControlBar::CancelAllButtonTracking();
+  PumpMessages(20);
+}
+
 TEST(MenuBarKeys, ThePointerMovesTheHighlightAndAClickReleaseEndsIt) {
   KeyboardFrame f;
   f.m_pFrame->RecalcLayout();

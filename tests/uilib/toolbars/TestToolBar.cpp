@@ -50,15 +50,20 @@ class CRecordingBarPainter : public CExtPaintManagerXP {
   struct Push {
     CRect rc;
     std::string text;
-    bool hover, pushed, enabled, dropDown;
+    bool hover, pushed, enabled, dropDown, indeterminate;
   };
   std::vector<Push> pushes;
   std::vector<CRect> separators;
+  std::vector<CRect> selectionFrames;
+  int gap = -1;  // the painter's own gap when negative
+  INT GetToolBarButtonGap(CExtToolControlBar* pBar) override {
+    return gap >= 0 ? gap : CExtPaintManagerXP::GetToolBarButtonGap(pBar);
+  }
   void DrawPushButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info) override {
     // The chevron's own drawing may use push buttons too.
     if (info.m_pSource == NULL || !info.m_pSource->IsKindOf(RUNTIME_CLASS(CExtBarContentExpandButton)))
       pushes.push_back({info.m_rcButton, info.m_pszText != NULL ? info.m_pszText : "", info.m_bHover,
-                      info.m_bPushed, info.m_bEnabled, info.m_bDropDown});
+                      info.m_bPushed, info.m_bEnabled, info.m_bDropDown, info.m_bIndeterminate});
     CExtPaintManagerXP::DrawPushButton(dc, info);
   }
   void DrawSeparator(CDC& dc, const RECT& rc, bool bVerticalLine, bool bNoBackground,
@@ -66,6 +71,29 @@ class CRecordingBarPainter : public CExtPaintManagerXP {
     separators.push_back(rc);
     CExtPaintManagerXP::DrawSeparator(dc, rc, bVerticalLine, bNoBackground, pHelperSrc, lParam);
   }
+  void DrawCustomizeSelectionFrame(CDC& dc, const RECT& rc) override {
+    selectionFrames.push_back(rc);
+    CExtPaintManagerXP::DrawCustomizeSelectionFrame(dc, rc);
+  }
+};
+
+// A site whose customize mode and shown customize popup the test sets
+// without a customize form.
+class CModeSite : public CExtCustomizeSite {
+ public:
+  CExtCustomizeCmdTreeNode* m_pPopupNode = NULL;
+  void SetMode(bool bOn) {
+    m_nState = BYTE(bOn ? (m_nState | STATE_CUSTOMIZE_MODE) : (m_nState & ~STATE_CUSTOMIZE_MODE));
+  }
+  CExtCustomizeCmdTreeNode* GetCustomizePopupNode(bool bPrimary) const override {
+    return bPrimary ? m_pPopupNode : NULL;
+  }
+};
+
+// A bar whose dragged button the test sets.
+class CMarkBar : public CExtToolControlBar {
+ public:
+  void SetDragged(CExtBarButton* pTBB) { m_pDraggedButton = pTBB; }
 };
 
 // A frame that counts the commands it receives.
@@ -289,6 +317,64 @@ TEST(BarButtonFlags, IdsStylesWrapsChildrenAndNodeFlags) {
   EXPECT_TRUE(menuButton.HasPopupMenu());
 }
 
+// Keyboard navigation ---------------------------------------------------------------
+
+namespace {
+
+// A bar whose confirmation of a navigation step the test sets.
+class CNavBar : public CExtToolControlBar {
+ public:
+  bool m_bConfirm = true;
+  bool QueryKeyNavOptionA(UINT, int, CExtBarButton*, CExtBarButton*) override { return m_bConfirm; }
+};
+
+}  // namespace
+
+TEST(ToolBarKeyNavigation, ArrowsMoveToTheNeighbourAndTabWalksTheLeafButtons) {
+  // Two rows: A B | separator, then C D below A and B.
+  CNavBar bar;
+  const UINT ids[] = {kIdA, kIdB, 0, kIdC, kIdA};
+  const CRect rects[] = {CRect(0, 0, 23, 22), CRect(23, 0, 46, 22), CRect(46, 0, 52, 22),
+                         CRect(0, 22, 23, 44), CRect(23, 22, 46, 44)};
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(bar.InsertButtonObject(-1, new CExtBarButton(&bar, ids[i]), false));
+    bar.ButtonAt(i)->PlaceAt(rects[i]);
+  }
+  ASSERT_TRUE(bar.ButtonAt(2)->IsSeparatorItem());
+  ASSERT_FALSE(::GetAsyncKeyState(VK_SHIFT) & 0x8000);
+  const BYTE kHorz = CExtToolControlBar::FLAG_KEY_NAV_HORZ;
+  const BYTE kVert = CExtToolControlBar::FLAG_KEY_NAV_VERT;
+  const struct {
+    BYTE flags;
+    UINT key;
+    int current, expected;
+    bool confirm;
+  } rows[] = {
+      {kHorz | kVert, VK_RIGHT, 0, 1, true},
+      {kHorz | kVert, VK_DOWN, 0, 3, true},
+      {kHorz | kVert, VK_LEFT, 1, 0, true},
+      {kHorz | kVert, VK_UP, 4, 1, true},
+      {kHorz | kVert, VK_LEFT, 0, -1, true},   // nothing there
+      {kHorz | kVert, VK_RIGHT, 1, -1, true},  // a separator is no leaf
+      {kHorz | kVert, VK_TAB, 1, 3, true},
+      {kHorz | kVert, VK_TAB, 4, 0, true},     // wraps
+      {kHorz | kVert, VK_TAB, -1, 0, true},    // no current: the top-left leaf
+      {kHorz | kVert, VK_DOWN, 2, 0, true},    // the current is no leaf
+      {kHorz | kVert, VK_RETURN, 0, -1, true},
+      {kHorz, VK_DOWN, 0, 0, true},            // the direction is off: stays
+      {kVert, VK_RIGHT, 0, 0, true},
+      {0, VK_RIGHT, 0, -1, true},
+      {kHorz | kVert, VK_RIGHT, 0, -1, false},  // the bar refuses the step
+  };
+  for (const auto& row : rows) {
+    bar.m_nToolBarFlags = row.flags;
+    bar.m_bConfirm = row.confirm;
+    EXPECT_EQ(row.expected, bar.OnKeyNavigate(row.key, row.current))
+        << &row - rows << ": key " << row.key << " from " << row.current;
+  }
+  bar.ClearButtons();
+}
+
 // Measuring -------------------------------------------------------------------
 
 TEST_F(ToolBarFrameTest, ButtonsMeasureFromTheirContent) {
@@ -489,6 +575,105 @@ TEST_F(ToolBarFrameTest, PaintingDrawsEveryVisibleButtonAndSeparatorWithItsState
   const HWND hWndEdit = pEdit->GetSafeHwnd();
   pBar->ButtonAt(3)->AttachControl(NULL);
   EXPECT_FALSE(::IsWindow(hWndEdit)) << "replacing the control destroys it";
+}
+
+TEST_F(ToolBarFrameTest, ARowEndingSeparatorSpansTheRowGapAndWithoutAGapIsNotDrawn) {
+  CRecordingBarPainter* pPainter = new CRecordingBarPainter;
+  g_PaintManager.SelectPainter(pPainter);
+  const UINT ids[] = {kIdA, 0, kIdB};
+  CExtToolControlBar* pBar = NewBar(0xE911, AFX_IDW_DOCKBAR_TOP, {ids, ids + 3});
+  ASSERT_EQ(0, pBar->GetWrapMode());
+  // Two rows by hand: A and the separator that ends the row, then B.
+  pBar->ButtonAt(0)->PlaceAt(CRect(0, 0, 23, 22));
+  pBar->ButtonAt(1)->PlaceAt(CRect(23, 0, 29, 22));
+  pBar->ButtonAt(1)->SetWrap(0, true);
+  pBar->ButtonAt(2)->PlaceAt(CRect(0, 22, 23, 44));
+  CRect rcClient;
+  pBar->GetClientRect(&rcClient);
+  for (const int nGap : {0, 4}) {
+    pPainter->gap = nGap;
+    pPainter->separators.clear();
+    pBar->RedrawBar();
+    if (nGap == 0) {
+      EXPECT_TRUE(pPainter->separators.empty());
+      continue;
+    }
+    // Across the bar below the row, deflated at its ends.
+    ASSERT_EQ(1u, pPainter->separators.size());
+    EXPECT_EQ(CRect(rcClient.left + 2, 22, rcClient.right - 2, 22 + nGap),
+              pPainter->separators[0]);
+  }
+  pPainter->gap = -1;
+}
+
+TEST_F(ToolBarFrameTest, InCustomizeModeButtonsPaintEnabledAndUnpushedAndTheMarkedOnesFramed) {
+  CRecordingBarPainter* pPainter = new CRecordingBarPainter;
+  g_PaintManager.SelectPainter(pPainter);
+  const UINT ids[] = {kIdA, kIdB, kIdC};
+  CMarkBar* pBar = static_cast<CMarkBar*>(
+      NewBar(0xE910, AFX_IDW_DOCKBAR_TOP, {ids, ids + 3}, new CMarkBar));
+  // The site rebuilds its registered bars when it is enabled: first the
+  // site, then the test's nodes and states.
+  CModeSite site;
+  ASSERT_TRUE(site.EnableCustomization(m_pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
+  ASSERT_EQ(&site, pBar->GetOwnerCustomizeSite());
+  CExtCustomizeCmdTreeNode nodeB(kIdB, kIdB), nodeC(kIdC, kIdC);
+  pBar->ButtonAt(1)->AssignActiveNode(&nodeB);
+  pBar->ButtonAt(2)->AssignActiveNode(&nodeC);
+  pBar->ButtonAt(2)->AssignBasicNode(&nodeC);
+  pBar->ButtonAt(0)->ChangeStyleBits(CExtBarButton::STYLE_CHECKED, 0);
+  pBar->ButtonAt(1)->ChangeStyleBits(
+      CExtBarButton::STYLE_DISABLED | CExtBarButton::STYLE_INDETERMINATE, 0);
+  pBar->ButtonAt(2)->SetHotState(true);
+  // Outside customize mode the states show; in it every button is enabled,
+  // nothing pushed, hot or indeterminate.
+  for (const bool bCustomizing : {false, true}) {
+    site.SetMode(bCustomizing);
+    pPainter->pushes.clear();
+    pBar->RedrawBar();
+    ASSERT_EQ(3u, pPainter->pushes.size()) << bCustomizing;
+    EXPECT_EQ(!bCustomizing, pPainter->pushes[0].pushed) << bCustomizing;
+    EXPECT_EQ(bCustomizing, pPainter->pushes[1].enabled) << bCustomizing;
+    EXPECT_EQ(!bCustomizing, pPainter->pushes[1].indeterminate) << bCustomizing;
+    EXPECT_EQ(!bCustomizing, pPainter->pushes[2].hover) << bCustomizing;
+  }
+  // Framed in customize mode: the button of the site's exclusive node; the
+  // selected button, else the dragged one; the button whose customize popup
+  // the site shows.
+  const struct {
+    CExtCustomizeCmdTreeNode* exclusive;
+    int selected, dragged;
+    CExtCustomizeCmdTreeNode* popup;
+    std::vector<int> framed;
+  } rows[] = {
+      {NULL, -1, -1, NULL, {}},
+      {&nodeB, -1, -1, NULL, {1}},
+      {NULL, 0, 2, NULL, {0}},
+      {NULL, -1, 2, NULL, {2}},
+      {NULL, -1, -1, &nodeC, {2}},
+      {&nodeB, 0, -1, &nodeC, {1, 0, 2}},
+  };
+  for (const auto& row : rows) {
+    ASSERT_TRUE(site.TrySetExclusiveContext(row.exclusive));
+    site.SetSelectedButton(pBar->ButtonAt(row.selected), pBar->m_hWnd);
+    pBar->SetDragged(pBar->ButtonAt(row.dragged));
+    site.m_pPopupNode = row.popup;
+    pPainter->selectionFrames.clear();
+    pBar->RedrawBar();
+    std::vector<CRect> expected;
+    for (int nIndex : row.framed) expected.push_back(pBar->ButtonAt(nIndex)->CalcPaintRect());
+    EXPECT_EQ(expected, pPainter->selectionFrames) << &row - rows;
+    site.TrySetExclusiveContext(NULL);
+  }
+  site.SetSelectedButton(NULL, NULL);
+  pBar->SetDragged(NULL);
+  site.m_pPopupNode = NULL;
+  site.SetMode(false);
+  for (int i = 1; i < 3; ++i) {
+    pBar->ButtonAt(i)->AssignActiveNode(NULL);
+    pBar->ButtonAt(i)->AssignBasicNode(NULL);
+  }
+  site.ReleaseCustomization();
 }
 
 TEST_F(ToolBarFrameTest, ARealClickOnAButtonSendsItsCommandToTheFrame) {

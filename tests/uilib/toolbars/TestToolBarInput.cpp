@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/CFrameWnd.h"
@@ -36,6 +37,10 @@ class CInputFrame : public CFrameWnd {
   std::vector<UINT> commands;
   std::vector<UINT> prompts;
   int nLayouts = 0;
+  // The covering events of bar buttons: (button, state); tips are
+  // suppressed while bSuppressTips is set.
+  std::vector<std::pair<CExtBarButton*, INT>> coverings;
+  bool bSuppressTips = false;
   // The drop-down items get an update handler that enables them.
   bool bItemsHandled = false;
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
@@ -52,6 +57,15 @@ class CInputFrame : public CFrameWnd {
       return 0;
     }
     if (message == WM_SETMESSAGESTRING) prompts.push_back(UINT(wParam));
+    if (message == CExtPopupMenuWnd::g_nMsgItemCoveringNotification) {
+      auto* pEvent = reinterpret_cast<CExtPopupMenuWnd::ITEM_COVERING_EVENT*>(wParam);
+      if (pEvent->m_pBarButton != NULL) {
+        coverings.push_back({pEvent->m_pBarButton, pEvent->m_nState});
+        if (bSuppressTips)
+          pEvent->m_nFlags |= CExtPopupMenuWnd::ITEM_COVERING_EVENT::FLAG_SUPPRESS_TIPS;
+      }
+      return 0;
+    }
     return CFrameWnd::WindowProc(message, wParam, lParam);
   }
   void RecalcLayout(BOOL bNotify = TRUE) override {
@@ -443,7 +457,9 @@ TEST_F(ToolBarInputTest, AnAutoChangeDropDownTakesTheCommandOnlyWhenOneIsChosen)
     EXPECT_EQ(kIdA, pTBB->CommandId(false)) << "the basic id stays: " << c.what;
     EXPECT_EQ(c.commands, m_pFrame->commands) << c.what;
     EXPECT_EQ(0u, pTBB->StyleBits() & TBBS_PRESSED) << c.what;
-    if (!c.commands.empty()) EXPECT_GT(m_pFrame->nLayouts, nLayoutsBefore) << c.what;
+    if (!c.commands.empty()) {
+      EXPECT_GT(m_pFrame->nLayouts, nLayoutsBefore) << c.what;
+    }
   }
 }
 
@@ -517,6 +533,49 @@ TEST_F(ToolBarInputTest, HoverFollowsTheMouseButNotWhileAnotherMenuIsTracked) {
   EXPECT_EQ(-1, pBar->m_nBtnIdxHover);
   EXPECT_FALSE(pBar->ButtonAt(0)->IsHotState());
   CloseMenus();
+}
+
+TEST_F(ToolBarInputTest, HoverTellsTheFrameOfTheCoveredButtonUnlessTheBarIsBusy) {
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  CExtBarButton* pB = pBar->ButtonAt(1);
+  typedef std::vector<std::pair<CExtBarButton*, INT>> Events;
+  m_pFrame->coverings.clear();
+  input::MoveTo(Center(pBar, 1));
+  ASSERT_TRUE(WaitFor([&] { return pBar->m_nBtnIdxHover == 1; }));
+  EXPECT_EQ((Events{{pB, 1}}), m_pFrame->coverings);
+  CRect rcFrame;
+  m_pFrame->GetWindowRect(&rcFrame);
+  input::MoveTo({rcFrame.CenterPoint().x, rcFrame.bottom - 30});
+  ASSERT_TRUE(WaitFor([&] { return pBar->m_nBtnIdxHover == -1; }));
+  EXPECT_EQ((Events{{pB, 1}, {pB, 0}}), m_pFrame->coverings);
+
+  // The receiver's answer reaches the caller; a bar resizing a row, moving
+  // a splitter or being dragged sends nothing.
+  const CPoint pt = pB->CalcPaintRect().CenterPoint();
+  const struct {
+    BYTE tracking;
+    bool suppress;
+    size_t events;
+    BYTE suppressed;
+  } rows[] = {
+      {0, true, 1, 1},
+      {0, false, 1, 0},
+      {CExtControlBar::TRACK_ROW_RESIZE, true, 0, 0},
+      {CExtControlBar::TRACK_SPLITTER, true, 0, 0},
+      {CExtControlBar::TRACK_DRAG, true, 0, 0},
+  };
+  for (const auto& row : rows) {
+    m_pFrame->coverings.clear();
+    m_pFrame->bSuppressTips = row.suppress;
+    pBar->ModifyTrackingFlags(0xFF, row.tracking);
+    BYTE nSuppressed = 0xFF;
+    pB->HandleHover(pt, true, nSuppressed);
+    pBar->ModifyTrackingFlags(0xFF, 0);
+    EXPECT_EQ(row.events, m_pFrame->coverings.size()) << int(row.tracking);
+    EXPECT_EQ(row.suppressed, nSuppressed) << int(row.tracking);
+    ::ReleaseCapture();
+  }
+  m_pFrame->bSuppressTips = false;
 }
 
 // Tips -----------------------------------------------------------------------------------
