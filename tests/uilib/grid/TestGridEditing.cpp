@@ -1,7 +1,9 @@
 // The grid window's editing: when an editor opens, the loop that lives as
 // long as it, what ends it, and the cell-button loop with its repeat.
 
+#include "tests/support/TestScript.h"
 #include "tests/uilib/grid/GridLoopTestSupport.h"
+#include "uilib/grid/CExtGridDataSortOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +263,48 @@ TEST(GridEditing, ReleasingOutsideTheButtonRunsNothingAndASecondPressIsRefused) 
   EXPECT_EQ(0, fx.m_grid.m_nButtonPressed);
   EXPECT_EQ(0u, cell.GetStyle() & C::__EGCS_PRESSED_UP);
   EXPECT_NE(fx.m_grid.GetSafeHwnd(), ::GetCapture());
+}
+
+// A quit posted while a press is tracked ends the press with nothing done:
+// no button action, no sorting, the capture let go and the quit posted
+// again once for the loop outside.
+TEST(GridEditing, APostedQuitEndsAButtonOrHeaderPressWithNothingDone) {
+  const struct Case {
+    const char* name;
+    bool bHeader;
+  } kCases[] = {{"a held up button", false}, {"a pressed header", true}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SpinFixture fx;
+    fx.m_grid.ModifyBehaviorStyle(W::GRID_BSE_SORT_COLUMNS_TOP, 0, false);
+    CLoopTextCell& cell = fx.Cell(2, 2);
+    cell.m_fnIncrement = [] { return true; };
+    const POINT pt = c.bHeader ? fx.At(1, 0, -1) : fx.m_ptUp;
+    auto tracking = [&] {
+      return c.bHeader ? W::g_pCellOuterPressTracking != NULL : W::g_pCellButtonTracking != NULL;
+    };
+    testing_support::Script script({[&] {
+      if (!tracking()) return false;
+      ::PostQuitMessage(9);
+      return true;
+    }});
+    RawMouse(pt, 0);
+    RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    EXPECT_TRUE(script.Pump([&] { return !tracking(); }));
+    EXPECT_EQ(1, script.QuitsSeen());
+    EXPECT_EQ(WPARAM(9), script.QuitCode());
+    EXPECT_NE(fx.m_grid.GetSafeHwnd(), ::GetCapture());
+    EXPECT_EQ(0, fx.m_grid.m_nButtonPressed);
+    EXPECT_EQ(0u, cell.GetStyle() & C::__EGCS_PRESSED_UP);
+    EXPECT_TRUE(fx.m_grid.GetPressedOuterHit().IsEmpty());
+    // The release that follows reaches no loop and sorts nothing either.
+    RawMouse(pt, MOUSEEVENTF_LEFTUP);
+    WaitFor([] { return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0 && HIWORD(::GetQueueStatus(QS_INPUT)) == 0; });
+    CExtGridDataSortOrder gdso;
+    EXPECT_TRUE(fx.m_grid.GetSortOrder(false, gdso));
+    EXPECT_TRUE(gdso.m_arrItems.GetSize() == 0);
+    EXPECT_EQ(0, fx.m_grid.m_nButtonPressed);
+  }
 }
 
 }  // namespace
