@@ -16,6 +16,7 @@
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using testing_support::TestWindow;
@@ -27,8 +28,14 @@ typedef CExtPopupInplaceListBox List;
 
 struct ListHost {
   std::vector<UINT> received;  // registered messages that reached the receiver
+  std::vector<std::pair<UINT, bool>> drawn;  // item records drawn here: item, selected
   TestWindow window{RECT{100, 100, 400, 300},
-                    [this](HWND, UINT msg, WPARAM, LPARAM, LRESULT*) {
+                    [this](HWND, UINT msg, WPARAM wp, LPARAM, LRESULT*) {
+                      if (msg == List::g_nMsgPopupListBoxItemDraw && wp != 0) {
+                        auto* pRecord = reinterpret_cast<List::ITEM_NOTIFICATION*>(wp);
+                        auto* pDIS = static_cast<DRAWITEMSTRUCT*>(pRecord->m_pItemStruct);
+                        drawn.push_back({pDIS->itemID, (pDIS->itemState & ODS_SELECTED) != 0});
+                      }
                       if (msg == List::g_nMsgPopupListBoxSelEndOK || msg == List::g_nMsgPopupListBoxSelEndCancel ||
                           msg == List::g_nMsgPopupListBoxSelChange || msg == List::g_nMsgPopupListBoxItemClick)
                         received.push_back(msg);
@@ -130,6 +137,47 @@ TEST(PopupListBoxTest, AnEmptyListIgnoresTheMouse) {
   EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
   CExtPopupMenuWnd::CancelMenuTracking();
   WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); });
+}
+
+namespace {
+
+std::vector<std::pair<UINT, bool>> g_drawn;
+bool DrawRecorded(List*, void*, LPDRAWITEMSTRUCT pDIS) {
+  g_drawn.push_back({pDIS->itemID, (pDIS->itemState & ODS_SELECTED) != 0});
+  return true;
+}
+
+}  // namespace
+
+// The owner-drawn list paints by sending its item records to itself: each
+// shown item reaches the draw callback or, without one, the receiver, the
+// current item drawn selected. The list never takes the activation.
+TEST(PopupListBoxTest, ShownItemsAreDrawnByTheCallbackOrTheReceiverAndTheListNeverActivates) {
+  for (const bool bCallback : {true, false}) {
+    SCOPED_TRACE(bCallback ? "callback" : "receiver");
+    ListHost host;
+    g_drawn.clear();
+    g_items = {"a", "b", "c"};
+    auto* pPopup = new CExtPopupListBoxMenuWnd(7, 0x50200160);
+    pPopup->m_pCbInitListBoxContent = &Fill;
+    if (bCallback) pPopup->m_pCbListBoxItemDraw = &DrawRecorded;
+    ASSERT_TRUE(pPopup->InitTopLevel(host.window.hwnd()));
+    ASSERT_TRUE(pPopup->TrackAtPoint(0, 150, 150, NULL));
+    ASSERT_TRUE(WaitFor([&] { return pPopup->GetInnerControl() != NULL; }));
+    List* pList = dynamic_cast<List*>(CWnd::FromHandlePermanent(pPopup->GetInnerControl()));
+    ASSERT_NE(nullptr, pList);
+    pList->SetCurSel(1);
+    std::vector<std::pair<UINT, bool>>& drawn = bCallback ? g_drawn : host.drawn;
+    drawn.clear();
+    pList->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    const std::vector<std::pair<UINT, bool>> expected = {{0, false}, {1, true}, {2, false}};
+    EXPECT_EQ(expected, drawn);
+    EXPECT_TRUE((bCallback ? host.drawn : g_drawn).empty());
+    EXPECT_EQ(MA_NOACTIVATE, pList->SendMessage(WM_MOUSEACTIVATE, WPARAM(host.window.hwnd()),
+                                                MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)));
+    CExtPopupMenuWnd::CancelMenuTracking();
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  }
 }
 
 namespace {

@@ -1,0 +1,358 @@
+// What a grid shows above its cells while the user works with it: a cell's
+// drop-down list with its items, the content-expand window over a cell whose
+// text does not fit, and a header cell being dragged with its drop marker.
+// Each comes from the grid's own code on a shown grid and is copied from the
+// screen or printed from its window, since these are windows of their own.
+
+#include "tools/painter_cases/PainterCases.h"
+
+#include "classlib/CWnd.h"
+#include "uilib/grid/CExtGridCell.h"
+#include "uilib/grid/CExtGridWnd.h"
+#include "uilib/gridcells/CExtGridCellHeader.h"
+#include "uilib/gridcells/CExtGridCellString.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+namespace {
+
+using painter_cases::AddCase;
+using painter_cases::Paint;
+typedef CExtGridBaseWnd G;
+typedef CExtScrollItemWnd SIW;
+typedef CExtGridHitTestInfo HT;
+
+
+void PumpRounds(int nRounds) {
+  for (int i = 0; i < nRounds; ++i) {
+    ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessage(&msg);
+    }
+  }
+}
+
+// The screen's pixels from a point on, into the top-left of a picture.
+void CopyScreen(CDC& dc, CPoint ptScreen, CSize size) {
+  const HDC hScreen = ::GetDC(NULL);
+  if (hScreen == NULL) return;
+  ::BitBlt(dc.GetSafeHdc(), 0, 0, size.cx, size.cy, hScreen, ptScreen.x, ptScreen.y, SRCCOPY);
+  ::ReleaseDC(NULL, hScreen);
+}
+
+// A picture of a case's state, made into (0, 0, size) of a device context.
+typedef void (*MakePicture)(CDC& dc, CSize size, int nState);
+
+// Each picture runs a grid's loops on the screen, so it is made once per
+// look and state and then copied into every rectangle the case is asked to
+// fill (the smoke test asks for many). Kept for the run, never freed.
+void PaintPicture(const Paint& p, CSize size, MakePicture make) {
+  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
+  typedef std::map<std::pair<MakePicture, int>, std::unique_ptr<painter_cases::Surface>> Pictures;
+  static Pictures* s_pPictures = new Pictures;
+  static std::string* s_pLook = new std::string;
+  const std::string strLook = std::string(typeid(p.pm).name()) + "@" +
+                              std::to_string(reinterpret_cast<std::uintptr_t>(&p.pm)) + "/" +
+                              std::to_string(p.pm.ColorByIndex(COLOR_3DFACE));
+  if (strLook != *s_pLook) {
+    s_pPictures->clear();
+    *s_pLook = strLook;
+  }
+  std::unique_ptr<painter_cases::Surface>& pPicture = (*s_pPictures)[std::make_pair(make, p.nState)];
+  if (!pPicture) {
+    pPicture.reset(new painter_cases::Surface(size.cx, size.cy));
+    if (pPicture->IsValid()) {
+      pPicture->dc().FillSolidRect(0, 0, size.cx, size.cy, p.pm.ColorByIndex(COLOR_3DFACE));
+      make(pPicture->dc(), size, p.nState);
+    }
+  }
+  if (!pPicture->IsValid()) return;
+  ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, std::min<int>(p.rc.Width(), size.cx),
+           std::min<int>(p.rc.Height(), size.cy), pPicture->dc().GetSafeHdc(), 0, 0, SRCCOPY);
+}
+
+// A shown, non-activating frame at the screen's top-left holding a grid of
+// text cells under one header row.
+struct ShownGrid {
+  CWnd frame;
+  CExtGridWnd grid;
+  bool bReady = false;
+
+  ShownGrid(CSize size, LONG nColumns, LONG nColumnWidth, LONG nRows, DWORD dwBehavior, DWORD dwBehaviorEx) {
+    if (!frame.CreateEx(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)),
+                        "", WS_POPUP, 0, 0, size.cx, size.cy, NULL, NULL))
+      return;
+    grid.ModifyScrollItemWndStyleEx(G::GRID_EX_PAINTER_COLORS | G::GRID_EX_EXPAND_INNER, 0, false);
+    grid.ModifyBehaviorStyle(dwBehavior, 0, false);
+    grid.ModifyBehaviorStyleEx(dwBehaviorEx, 0, false);
+    if (!grid.Create(&frame, CRect(0, 0, size.cx, size.cy), 100,
+                     SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS | G::GRID_HORZ_LINES |
+                         G::GRID_VERT_LINES,
+                     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS))
+      return;
+    grid.SetDefaultColumnWidth(nColumnWidth, false);
+    grid.SetDefaultRowHeight(20, false);
+    grid.SetColumnCount(nColumns, false);
+    grid.SetRowCount(nRows, false);
+    grid.SetOuterRowCountTop(1, false);
+    for (LONG c = 0; c < nColumns; ++c) {
+      CExtGridCellHeader header;
+      const char szName[] = {'C', 'o', 'l', 'u', 'm', 'n', ' ', char('A' + c), 0};
+      header.SetText(szName);
+      header.SetExtent(nColumnWidth);
+      grid.SetCellRange(c, 0, &header, 1, 1, 0, -1, false);
+      CExtGridCellString cell;
+      cell.SetText("Value");
+      grid.SetCellRange(c, 0, &cell, 1, nRows, 0, 0, false);
+    }
+    grid.UpdateScrollBars();
+    // Not top-most: the popups must be able to come over it.
+    frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpRounds(3);
+    bReady = true;
+  }
+  ~ShownGrid() {
+    if (grid.GetSafeHwnd() != NULL) grid.DestroyWindow();
+    if (frame.GetSafeHwnd() != NULL) frame.DestroyWindow();
+  }
+};
+
+// One step run from a thread timer, so also inside a loop the grid runs:
+// once `ready` holds, `act` runs and the timer ends; after about three
+// seconds `giveUp` runs instead.
+struct TimedStep {
+  std::function<bool()> ready;
+  std::function<void()> act, giveUp;
+  int nTicks = 0;
+  UINT_PTR nTimer = 0;
+
+  static TimedStep*& Current() {
+    static TimedStep* s_pCurrent = NULL;
+    return s_pCurrent;
+  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    TimedStep* pStep = Current();
+    if (pStep == NULL) return;
+    const bool bReady = pStep->ready();
+    if (!bReady && ++pStep->nTicks < 100) return;
+    pStep->Stop();
+    if (bReady)
+      pStep->act();
+    else if (pStep->giveUp)
+      pStep->giveUp();
+  }
+  void Start() {
+    Current() = this;
+    nTimer = ::SetTimer(NULL, 0, 30, &TimedStep::Tick);
+  }
+  void Stop() {
+    if (nTimer != 0) ::KillTimer(NULL, nTimer);
+    nTimer = 0;
+    if (Current() == this) Current() = NULL;
+  }
+  ~TimedStep() { Stop(); }
+};
+
+// A text cell whose list holds four directions; the owner-drawn one draws
+// its rows itself, taller, each with a colour swatch.
+class DirectionCell : public CExtGridCellString {
+ public:
+  bool m_bOwnerDrawn = false;
+
+  bool InitDropDownList(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& tcsi) override {
+    for (const char* s : {"North", "East", "South", "West"}) wndListBox.AddString(s);
+    return CExtGridCellString::InitDropDownList(wndListBox, tcsi);
+  }
+  bool MeasureDropDownItem(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& tcsi,
+                           LPMEASUREITEMSTRUCT pMIS) override {
+    if (!m_bOwnerDrawn || pMIS == NULL) return CExtGridCellString::MeasureDropDownItem(wndListBox, tcsi, pMIS);
+    pMIS->itemHeight = 22;
+    return true;
+  }
+  bool DrawDropDownItem(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& tcsi,
+                        LPDRAWITEMSTRUCT pDIS) override {
+    if (!m_bOwnerDrawn || pDIS == NULL) return CExtGridCellString::DrawDropDownItem(wndListBox, tcsi, pDIS);
+    const INT nItem = INT(pDIS->itemID);
+    if (nItem < 0 || nItem >= wndListBox.GetCount()) return true;
+    static const COLORREF kSwatches[] = {RGB(60, 120, 200), RGB(220, 150, 40), RGB(60, 160, 80), RGB(190, 60, 60)};
+    CDC dc;
+    dc.Attach(pDIS->hDC);
+    const bool bSelected = (pDIS->itemState & ODS_SELECTED) != 0;
+    CRect rc(pDIS->rcItem);
+    dc.FillSolidRect(&rc, tcsi.m_wndGrid.GetItemColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    CRect rcSwatch(rc.left + 3, rc.top + 3, rc.left + 3 + rc.Height() - 6, rc.bottom - 3);
+    dc.FillSolidRect(&rcSwatch, kSwatches[nItem % 4]);
+    CString strText;
+    wndListBox.GetText(nItem, strText);
+    CRect rcText(rcSwatch.right + 4, rc.top, rc.right - 2, rc.bottom);
+    CFont* pOldFont = dc.SelectObject(&g_PaintManager->m_FontNormal);
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF clrOld =
+        dc.SetTextColor(tcsi.m_wndGrid.GetItemColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    dc.DrawText(strText, &rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    dc.SetTextColor(clrOld);
+    dc.SetBkMode(nOldMode);
+    if (pOldFont != NULL) dc.SelectObject(pOldFont);
+    dc.Detach();
+    return true;
+  }
+};
+
+// The drop-down list of the first cell, opened by the cell and copied from
+// the screen once shown: no row current; the second row current; the third
+// current because the pointer is over it; rows the cell draws itself.
+void MakeDropDownList(CDC& dcOut, CSize size, int nState) {
+  ShownGrid shown(CSize(240, 84), 2, 110, 3, 0, 0);
+  if (!shown.bReady) return;
+  CExtGridWnd& grid = shown.grid;
+  DirectionCell cell;
+  cell.SetText("East");
+  cell.m_bOwnerDrawn = nState == 3;
+  CRect rcCell, rcInner;
+  LONG nVc = -1, nVr = -1;
+  if (!grid.CalcCellRects(0, 0, 0, 0, &rcCell, &rcInner, &nVc, &nVr)) return;
+  CExtGridCell::TrackCellStateInfo_t tcsi(cell, grid, rcCell, rcInner, nVc, nVr, 0, 0, 0, 0);
+  auto listOf = []() -> CExtPopupInplaceListBox* {
+    auto* pPopup = dynamic_cast<CExtPopupListBoxMenuWnd*>(CExtPopupMenuWnd::GetTrackedMenu());
+    const HWND hWndList = pPopup != NULL ? pPopup->GetInnerControl() : NULL;
+    if (hWndList == NULL || !::IsWindowVisible(hWndList)) return NULL;
+    return dynamic_cast<CExtPopupInplaceListBox*>(CWnd::FromHandlePermanent(hWndList));
+  };
+  TimedStep step;
+  step.ready = [&] { return listOf() != NULL; };
+  step.act = [&] {
+    CExtPopupInplaceListBox* pList = listOf();
+    CExtPopupMenuWnd* pPopup = CExtPopupMenuWnd::GetTrackedMenu();
+    if (pList == NULL || pPopup == NULL) return;
+    pList->SetCurSel(nState == 0 ? -1 : 1);
+    if (nState == 2) {
+      CRect rcItem;
+      pList->GetItemRect(2, &rcItem);
+      pList->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rcItem.CenterPoint().x, rcItem.CenterPoint().y));
+    }
+    pPopup->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    ::GdiFlush();
+    CRect rcPopup;
+    pPopup->GetWindowRect(&rcPopup);
+    CopyScreen(dcOut, rcPopup.TopLeft(),
+               CSize(std::min<int>(size.cx, rcPopup.Width()), std::min<int>(size.cy, rcPopup.Height())));
+    CExtPopupMenuWnd::CancelMenuTracking();
+  };
+  step.giveUp = [] { CExtPopupMenuWnd::CancelMenuTracking(); };
+  step.Start();
+  cell.TrackDropDown(tcsi);
+  for (int i = 0; i < 150 && (CExtPopupMenuWnd::IsMenuTracking() || step.nTimer != 0); ++i) PumpRounds(1);
+  step.Stop();
+  if (CExtPopupMenuWnd::IsMenuTracking()) CExtPopupMenuWnd::CancelMenuTracking();
+  PumpRounds(2);
+}
+
+// Content-expand windows over a cell whose text does not fit its column:
+// a left-aligned text grows to the right, a right-aligned one to the left.
+// The grid and then the window print into the case's rectangle.
+void MakeExpandedCell(CDC& dc, CSize size, int nState) {
+  ShownGrid shown(size, 3, std::max<LONG>(30, (size.cx - 4) / 3), 3, 0, 0);
+  if (!shown.bReady) return;
+  CExtGridWnd& grid = shown.grid;
+  const LONG nCol = nState == 0 ? 0 : 2;
+  CExtGridCell* pCell = grid.GetCell(nCol, 1);
+  if (pCell == NULL) return;
+  pCell->SetText(nState == 0 ? "A text wider than its column" : "Aligned to the right edge");
+  if (nState == 1) pCell->ModifyStyle(CExtGridCell::__EGCS_TA_HORZ_RIGHT, CExtGridCell::__EGCS_TA_HORZ_MASK);
+  grid.RedrawAfterLayout();
+  PumpRounds(3);
+  CRect rcCell;
+  if (!grid.CalcCellRects(nCol, 1, 0, 0, &rcCell, NULL, NULL, NULL)) return;
+  HT ht(CPoint(nState == 0 ? rcCell.left + 8 : rcCell.right - 8, rcCell.CenterPoint().y));
+  grid.HitTest(ht, false, true);
+  grid.SendMessage(WM_PRINTCLIENT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT);
+  // As the hover does: the hit the window paints for is recorded first.
+  grid.m_htContentExpand = ht;
+  if (grid.ShowCellContentExpand(ht, 0) && grid.m_wndContentExpand.GetSafeHwnd() != NULL) {
+    CRect rcPopup;
+    grid.m_wndContentExpand.GetWindowRect(&rcPopup);
+    grid.ScreenToClient(&rcPopup);
+    const int nSaved = dc.SaveDC();
+    CRgn rgn;
+    if (rgn.CreateRectRgn(0, 0, 0, 0) &&
+        ::GetWindowRgn(grid.m_wndContentExpand.GetSafeHwnd(), static_cast<HRGN>(rgn.GetSafeHandle())) != ERROR) {
+      rgn.OffsetRgn(rcPopup.left, rcPopup.top);
+      dc.SelectClipRgn(&rgn);
+    }
+    dc.SetViewportOrg(rcPopup.left, rcPopup.top);
+    grid.m_wndContentExpand.SendMessage(WM_PRINT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT | PRF_NONCLIENT);
+    dc.RestoreDC(nSaved);
+  }
+  grid.m_wndContentExpand.Dismiss();
+}
+
+// The header of the first column dragged by the grid's own drag loop, the
+// pointer over the left or the right half of the third header (the marker
+// at its left or right edge),
+// copied from the screen while the loop runs; a key then cancels the drag.
+void MakeHeaderDrag(CDC& dc, CSize size, int nState) {
+  const LONG nWidth = std::max<LONG>(30, (size.cx - 4) / 3);
+  ShownGrid shown(size, 3, nWidth, 2, CExtGridWnd::GRID_BSE_SORT_COLUMNS_TOP, 0x40);
+  if (!shown.bReady) return;
+  CExtGridWnd& grid = shown.grid;
+  CRect rcHeader, rcTarget;
+  if (!grid.CalcCellRects(0, 0, 0, -1, &rcHeader, NULL, NULL, NULL) ||
+      !grid.CalcCellRects(2, 0, 0, -1, &rcTarget, NULL, NULL, NULL))
+    return;
+  HT ht(rcHeader.CenterPoint());
+  grid.HitTest(ht, false, true);
+  CExtGridCell* pHeader = grid.GetCell(0, 0, 0, -1);
+  if (pHeader == NULL || ht.m_nColNo != 0) return;
+  CPoint ptSaved;
+  ::GetCursorPos(&ptSaved);
+  CPoint ptTarget(nState == 0 ? rcTarget.left + rcTarget.Width() / 4 : rcTarget.right - rcTarget.Width() / 4,
+                  rcTarget.CenterPoint().y);
+  grid.ClientToScreen(&ptTarget);
+  ::SetCursorPos(ptTarget.x, ptTarget.y);
+  // The move is taken here, not by the drag loop, which would end on a move
+  // aimed at another window.
+  PumpRounds(2);
+  TimedStep step;
+  int nDragTicks = 0;
+  step.ready = [&] { return CExtGridWnd::g_pCellOuterDragTracking != NULL && ++nDragTicks > 3; };
+  step.act = [&] {
+    CRect rcFrame;
+    shown.frame.GetWindowRect(&rcFrame);
+    ::GdiFlush();
+    CopyScreen(dc, rcFrame.TopLeft(), size);
+    grid.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+  };
+  step.giveUp = [&] { grid.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0); };
+  step.Start();
+  grid.DoOuterCellDrag(pHeader, ht, 1, 0);
+  step.Stop();
+  if (::GetCapture() == grid.GetSafeHwnd()) ::ReleaseCapture();
+  ::SetCursorPos(ptSaved.x, ptSaved.y);
+  PumpRounds(2);
+}
+
+}  // namespace
+
+PAINTER_CASES(GridPopups) {
+  AddCase({"Grid cells", "drop-down list", "CExtGridCell::DrawDropDownItem",
+           {"normal", "selected", "hovered", "owner-drawn"}, CSize(180, 130),
+           [](const Paint& p) { PaintPicture(p, CSize(180, 130), &MakeDropDownList); }});
+  AddCase({"Grid cells", "content expanded over a cell", "CExtGridCell::PaintExpandedContent",
+           {"left-aligned", "right-aligned"}, CSize(240, 84),
+           [](const Paint& p) { PaintPicture(p, CSize(240, 84), &MakeExpandedCell); }});
+  AddCase({"Grid cells", "header being dragged", "CExtGridWnd::DoOuterCellDrag",
+           {"before a column", "after a column"}, CSize(240, 84),
+           [](const Paint& p) { PaintPicture(p, CSize(240, 84), &MakeHeaderDrag); }});
+}
