@@ -7,20 +7,11 @@
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 
-#include <mbstring.h>
 #include <oleauto.h>
 
 #include <algorithm>
 
 IMPLEMENT_SERIAL(CExtGridCellBool, CExtGridCellEx, VERSIONABLE_SCHEMA | 1)
-
-namespace {
-
-bool SameTextNoCase(LPCSTR a, LPCSTR b) {
-  return _mbsicmp(reinterpret_cast<const unsigned char*>(a), reinterpret_cast<const unsigned char*>(b)) == 0;
-}
-
-}  // namespace
 
 CExtGridCellBool::CExtGridCellBool(CExtGridDataProvider* pDataProvider)
     : CExtGridCellEx(pDataProvider),
@@ -90,13 +81,16 @@ void CExtGridCellBool::GetText(CString& strCopy) const {
 
 void CExtGridCellBool::SetText(LPCSTR str, bool) {
   if (str == NULL || ParseText(str) != S_OK) return;
-  const bool bValue = SameTextNoCase(str, m_strTextTrue);
+  const bool bValue = CExtGridCellCatalogue::IsSameTextNoCase(str, m_strTextTrue);
   if (bValue != GetValue()) SetValue(bValue);
 }
 
 HRESULT CExtGridCellBool::ParseText(LPCSTR sText) const {
   if (sText == NULL) return E_INVALIDARG;
-  return SameTextNoCase(sText, m_strTextTrue) || SameTextNoCase(sText, m_strTextFalse) ? S_OK : E_FAIL;
+  return CExtGridCellCatalogue::IsSameTextNoCase(sText, m_strTextTrue) ||
+                 CExtGridCellCatalogue::IsSameTextNoCase(sText, m_strTextFalse)
+             ? S_OK
+             : E_FAIL;
 }
 
 void CExtGridCellBool::GetVariant(VARIANT& varCopy) const {

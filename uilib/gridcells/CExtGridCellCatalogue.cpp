@@ -15,6 +15,8 @@
 #include "uilib/gridcells/CExtGridCellStringDM.h"
 #include "uilib/gridcells/CExtGridCellVariant.h"
 
+#include <mbstring.h>
+
 // Static objects of one file are made in the order they are defined here
 // and destroyed in the reverse order. Cell types that are not part of the
 // library yet join the sequence at their place when they come.
@@ -52,6 +54,10 @@ CExtCmdIcon* CExtGridCellCatalogue::GetFontTypeIcon(int nIndex) {
   if (nIndex == 0) return &g_iconFontType0;
   if (nIndex == 1) return &g_iconFontType1;
   return NULL;
+}
+
+bool CExtGridCellCatalogue::IsSameTextNoCase(LPCSTR a, LPCSTR b) {
+  return _mbsicmp(reinterpret_cast<const unsigned char*>(a), reinterpret_cast<const unsigned char*>(b)) == 0;
 }
 
 void CExtGridCellCatalogue::EnsureLinked() {}

@@ -17,6 +17,9 @@ class CExtGridCellCatalogue {
   static const CString& GetFalseText();
   // nIndex 0 or 1; null for other indexes.
   static CExtCmdIcon* GetFontTypeIcon(int nIndex);
+  // Whether two texts are equal ignoring case, multi-byte aware: how cells
+  // match typed words against their own texts.
+  static bool IsSameTextNoCase(LPCSTR a, LPCSTR b);
   // Referenced where grids edit cells, so the catalogue is linked whenever
   // a grid is.
   static void EnsureLinked();

@@ -4,18 +4,9 @@
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/gridcells/CExtGridCellCatalogue.h"
 
-#include <mbstring.h>
 
 IMPLEMENT_SERIAL(CExtGridCellCheckBox, CExtGridCellString, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CExtGridCellRadioButton, CExtGridCellString, VERSIONABLE_SCHEMA | 1)
-
-namespace {
-
-bool SameTextNoCase(LPCSTR a, LPCSTR b) {
-  return _mbsicmp(reinterpret_cast<const unsigned char*>(a), reinterpret_cast<const unsigned char*>(b)) == 0;
-}
-
-}  // namespace
 
 // CExtGridCellCheckBox ---------------------------------------------------------------------------
 
@@ -104,7 +95,7 @@ void CExtGridCellCheckBox::SetText(LPCSTR str, bool bAllowChangeDataType) {
   }
   if (str != NULL && *str != '\0') {
     if (ParseText(str) != S_OK) return;
-    const INT nCheck = SameTextNoCase(str, CExtGridCellCatalogue::GetTrueText()) ? 1 : 0;
+    const INT nCheck = CExtGridCellCatalogue::IsSameTextNoCase(str, CExtGridCellCatalogue::GetTrueText()) ? 1 : 0;
     if (nCheck != GetCheckState()) ApplyCheckState(nCheck);
     return;
   }
@@ -114,8 +105,8 @@ void CExtGridCellCheckBox::SetText(LPCSTR str, bool bAllowChangeDataType) {
 HRESULT CExtGridCellCheckBox::ParseText(LPCSTR sText) const {
   if (!IsTextMode()) return S_OK;
   if (sText == NULL) sText = "";
-  return SameTextNoCase(sText, CExtGridCellCatalogue::GetTrueText()) ||
-                 SameTextNoCase(sText, CExtGridCellCatalogue::GetFalseText())
+  return CExtGridCellCatalogue::IsSameTextNoCase(sText, CExtGridCellCatalogue::GetTrueText()) ||
+                 CExtGridCellCatalogue::IsSameTextNoCase(sText, CExtGridCellCatalogue::GetFalseText())
              ? S_OK
              : E_FAIL;
 }

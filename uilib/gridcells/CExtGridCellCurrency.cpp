@@ -8,25 +8,14 @@
 IMPLEMENT_SERIAL(CExtGridCellCurrency, CExtGridCellNumberBase, VERSIONABLE_SCHEMA | 1)
 
 CExtGridCellCurrency::CExtGridCellCurrency(CExtGridDataProvider* pDataProvider)
-    : CExtGridCellNumberBase(pDataProvider) {
-  ResetCurrencyFields();
-}
+    : CExtGridCellNumberBase(pDataProvider), m_nPositiveOrder(-1) {}
 
 CExtGridCellCurrency::~CExtGridCellCurrency() {}
-
-void CExtGridCellCurrency::ResetCurrencyFields() {
-  m_nCurrencyFlags = 0;
-  m_nDigits = m_nLeadingZero = m_nNegativeOrder = m_nPositiveOrder = -1;
-  m_strGrouping.Empty();
-  m_strDecimalSeparator.Empty();
-  m_strThousandSeparator.Empty();
-  m_strCurrencySymbol.Empty();
-}
 
 int CExtGridCellCurrency::GetNumDigits() const {
   if (m_nDigits >= 0) return m_nDigits;
   const int nBase = QueryLocaleInt(LOCALE_ICURRDIGITS);
-  return (m_nCurrencyFlags & CURRENCY_AUTOMATIC_DIGITS) != 0 ? AutomaticDigits(nBase) : nBase;
+  return IsAutomaticDigits() ? AutomaticDigits(nBase) : nBase;
 }
 
 int CExtGridCellCurrency::GetLeadingZero() const {
@@ -60,26 +49,13 @@ int CExtGridCellCurrency::GetPositiveOrder() const {
 void CExtGridCellCurrency::GetText(CString& strCopy) const {
   strCopy.Empty();
   if ((GetStyleEx() & __EGCS_EX_UNDEFINED_ROLE) != 0) return;
-  VARIANT var;
-  ::VariantInit(&var);
   CString strPlain;
-  const bool bPlain = SUCCEEDED(::VariantCopy(&var, const_cast<VARIANT*>(&Value()))) && AdjustValueForText(var) &&
-                      FormatPlainNumber(var, strPlain);
-  ::VariantClear(&var);
-  if (!bPlain) return;
-  CString strGrouping, strDecimal, strThousand, strSymbol;
-  GetGrouping(strGrouping);
-  GetDecimalSeparator(strDecimal);
-  GetThousandSeparator(strThousand);
-  GetCurrencySymbol(strSymbol);
+  if (!PlainTextForDisplay(strPlain)) return;
   CURRENCYFMTA fmt = {};
-  const int nDigits = GetNumDigits();
-  fmt.NumDigits = UINT(nDigits < 0 ? 0 : nDigits);
-  fmt.LeadingZero = UINT(GetLeadingZero());
-  fmt.Grouping = GroupingValue(strGrouping);
-  fmt.lpDecimalSep = const_cast<LPSTR>(static_cast<LPCSTR>(strDecimal));
-  fmt.lpThousandSep = const_cast<LPSTR>(static_cast<LPCSTR>(strThousand));
-  fmt.NegativeOrder = UINT(GetNegativeOrder());
+  FormatTexts texts;
+  FillFormatRecord(fmt, texts);
+  CString strSymbol;
+  GetCurrencySymbol(strSymbol);
   fmt.PositiveOrder = UINT(GetPositiveOrder());
   fmt.lpCurrencySymbol = const_cast<LPSTR>(static_cast<LPCSTR>(strSymbol));
   char sz[CExtGridNumberText::MAX_TEXT + 1] = {0};
@@ -90,24 +66,21 @@ void CExtGridCellCurrency::GetText(CString& strCopy) const {
 void CExtGridCellCurrency::Serialize(CArchive& ar) {
   CExtGridCellNumberBase::Serialize(ar);
   if (ar.IsStoring()) {
-    ar << BYTE(m_nCurrencyFlags & CURRENCY_AUTOMATIC_DIGITS) << DWORD(m_nDigits) << DWORD(m_nLeadingZero)
-       << DWORD(m_nNegativeOrder) << DWORD(m_nPositiveOrder) << m_strGrouping << m_strDecimalSeparator
-       << m_strThousandSeparator << m_strCurrencySymbol;
+    StoreCounts(ar);
+    ar << DWORD(m_nPositiveOrder);
+    StoreTexts(ar);
+    ar << m_strCurrencySymbol;
     return;
   }
-  BYTE nFlags = 0;
-  DWORD nDigits = 0, nLeadingZero = 0, nNegativeOrder = 0, nPositiveOrder = 0;
-  CString strGrouping, strDecimal, strThousand, strSymbol;
-  ar >> nFlags >> nDigits >> nLeadingZero >> nNegativeOrder >> nPositiveOrder >> strGrouping >> strDecimal >>
-      strThousand >> strSymbol;
-  m_nCurrencyFlags = nFlags == 1 ? BYTE(CURRENCY_AUTOMATIC_DIGITS) : BYTE(0);
-  m_nDigits = int(nDigits);
-  m_nLeadingZero = int(nLeadingZero);
-  m_nNegativeOrder = int(nNegativeOrder);
+  CExtGridNumberFormat format;
+  DWORD nPositiveOrder = 0;
+  CString strSymbol;
+  format.LoadCounts(ar);
+  ar >> nPositiveOrder;
+  format.LoadTexts(ar);
+  ar >> strSymbol;
+  static_cast<CExtGridNumberFormat&>(*this) = format;
   m_nPositiveOrder = int(nPositiveOrder);
-  m_strGrouping = strGrouping;
-  m_strDecimalSeparator = strDecimal;
-  m_strThousandSeparator = strThousand;
   m_strCurrencySymbol = strSymbol;
 }
 
@@ -115,18 +88,14 @@ void CExtGridCellCurrency::Assign(const CExtGridCell& other) {
   CExtGridCellNumberBase::Assign(other);
   if (&other == this) return;
   if (!other.IsKindOf(RUNTIME_CLASS(CExtGridCellCurrency))) {
-    ResetCurrencyFields();
+    ResetFormat();
+    m_nPositiveOrder = -1;
+    m_strCurrencySymbol.Empty();
     return;
   }
   const CExtGridCellCurrency& o = static_cast<const CExtGridCellCurrency&>(other);
-  m_nCurrencyFlags = o.m_nCurrencyFlags;
-  m_nDigits = o.m_nDigits;
-  m_nLeadingZero = o.m_nLeadingZero;
-  m_nNegativeOrder = o.m_nNegativeOrder;
+  static_cast<CExtGridNumberFormat&>(*this) = o;
   m_nPositiveOrder = o.m_nPositiveOrder;
-  m_strGrouping = o.m_strGrouping;
-  m_strDecimalSeparator = o.m_strDecimalSeparator;
-  m_strThousandSeparator = o.m_strThousandSeparator;
   m_strCurrencySymbol = o.m_strCurrencySymbol;
 }
 

@@ -1,29 +1,20 @@
 #pragma once
-// CExtGridCellCurrency: an amount in the locale's currency format, with its
-// own digits, leading zero, negative and positive orders, grouping,
-// separators and symbol; -1 or an empty text leave a setting to the
-// locale. Automatic digits work as in the number cell.
+// CExtGridCellCurrency: an amount in the locale's currency format, with the
+// number cell's own format settings (CExtGridNumberFormat, read against the
+// locale's currency items) plus a positive order and a symbol; -1 or an
+// empty text leave a setting to the locale.
 
 #include "uilib/gridcells/CExtGridCellNumber.h"
 
-class CExtGridCellCurrency : public CExtGridCellNumberBase {
+class CExtGridCellCurrency : public CExtGridCellNumberBase, public CExtGridNumberFormat {
   DECLARE_SERIAL(CExtGridCellCurrency)
 
  public:
-  enum : BYTE { CURRENCY_AUTOMATIC_DIGITS = 0x01 };
-
   explicit CExtGridCellCurrency(CExtGridDataProvider* pDataProvider = NULL);
   ~CExtGridCellCurrency() override;
 
-  // Attributes (-1 or empty: the locale's)
-  BYTE m_nCurrencyFlags;
-  int m_nDigits;
-  int m_nLeadingZero;
-  int m_nNegativeOrder;
+  // Attributes beyond the shared format settings (-1 or empty: the locale's)
   int m_nPositiveOrder;
-  CString m_strGrouping;
-  CString m_strDecimalSeparator;
-  CString m_strThousandSeparator;
   CString m_strCurrencySymbol;
 
   // Overrideables
@@ -43,7 +34,4 @@ class CExtGridCellCurrency : public CExtGridCellNumberBase {
   void Serialize(CArchive& ar) override;
   void Assign(const CExtGridCell& other) override;
   CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override;
-
- protected:
-  void ResetCurrencyFields();
 };

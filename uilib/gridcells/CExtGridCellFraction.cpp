@@ -1,5 +1,6 @@
 #include "uilib/gridcells/CExtGridCellFraction.h"
 
+#include "uilib/gridcells/CExtGridNumberFormat.h"
 #include "uilib/gridcells/CExtGridNumberText.h"
 
 #include <oleauto.h>
@@ -141,13 +142,7 @@ void CExtGridCellFraction::GetText(CString& strCopy) const {
 
 void CExtGridCellFraction::Serialize(CArchive& ar) {
   CExtGridCellNumberBase::Serialize(ar);
-  if (ar.IsStoring()) {
-    ar << DWORD(m_nFractionType);
-  } else {
-    DWORD n = 0;
-    ar >> n;
-    m_nFractionType = int(n);
-  }
+  CExtGridNumberFormat::SerializeSetting(ar, m_nFractionType);
 }
 
 void CExtGridCellFraction::Assign(const CExtGridCell& other) {
@@ -178,13 +173,7 @@ void CExtGridCellScientific::GetText(CString& strCopy) const {
 
 void CExtGridCellScientific::Serialize(CArchive& ar) {
   CExtGridCellNumberBase::Serialize(ar);
-  if (ar.IsStoring()) {
-    ar << DWORD(m_nDecimals);
-  } else {
-    DWORD n = 0;
-    ar >> n;
-    m_nDecimals = int(n);
-  }
+  CExtGridNumberFormat::SerializeSetting(ar, m_nDecimals);
 }
 
 void CExtGridCellScientific::Assign(const CExtGridCell& other) {

@@ -157,26 +157,21 @@ int CExtGridCellNumberBase::AutomaticDigits(int nBase) const {
   return nAfter > nBase ? nAfter : nBase;
 }
 
-CString CExtGridCellNumberBase::FormatLocaleNumber() const {
+bool CExtGridCellNumberBase::PlainTextForDisplay(CString& strPlain) const {
   VARIANT var;
   ::VariantInit(&var);
-  CString strPlain;
   const bool bPlain = SUCCEEDED(::VariantCopy(&var, const_cast<VARIANT*>(&Value()))) && AdjustValueForText(var) &&
                       FormatPlainNumber(var, strPlain);
   ::VariantClear(&var);
-  if (!bPlain) return CString();
-  CString strGrouping, strDecimal, strThousand;
-  GetGrouping(strGrouping);
-  GetDecimalSeparator(strDecimal);
-  GetThousandSeparator(strThousand);
+  return bPlain;
+}
+
+CString CExtGridCellNumberBase::FormatLocaleNumber() const {
+  CString strPlain;
+  if (!PlainTextForDisplay(strPlain)) return CString();
   NUMBERFMTA fmt = {};
-  const int nDigits = GetNumDigits();
-  fmt.NumDigits = UINT(nDigits < 0 ? 0 : nDigits);
-  fmt.LeadingZero = UINT(GetLeadingZero());
-  fmt.Grouping = GroupingValue(strGrouping);
-  fmt.lpDecimalSep = const_cast<LPSTR>(static_cast<LPCSTR>(strDecimal));
-  fmt.lpThousandSep = const_cast<LPSTR>(static_cast<LPCSTR>(strThousand));
-  fmt.NegativeOrder = UINT(GetNegativeOrder());
+  FormatTexts texts;
+  FillFormatRecord(fmt, texts);
   char sz[CExtGridNumberText::MAX_TEXT + 1] = {0};
   if (g_ResourceManager->FormatNumberText(0, strPlain, &fmt, sz, int(sizeof(sz))) <= 0) return CString();
   return CString(sz);
@@ -217,19 +212,9 @@ CExtGridCell* CExtGridCellNumberBase::Clone(IMalloc* pMalloc) const {
 // CExtGridCellNumber -----------------------------------------------------------------------------
 
 CExtGridCellNumber::CExtGridCellNumber(CExtGridDataProvider* pDataProvider)
-    : CExtGridCellNumberBase(pDataProvider) {
-  ResetNumberFields();
-}
+    : CExtGridCellNumberBase(pDataProvider) {}
 
 CExtGridCellNumber::~CExtGridCellNumber() {}
-
-void CExtGridCellNumber::ResetNumberFields() {
-  m_nNumberFlags = 0;
-  m_nDigits = m_nLeadingZero = m_nNegativeOrder = -1;
-  m_strGrouping.Empty();
-  m_strDecimalSeparator.Empty();
-  m_strThousandSeparator.Empty();
-}
 
 int CExtGridCellNumber::GetNumDigits() const {
   if (m_nDigits >= 0) return m_nDigits;
@@ -269,38 +254,24 @@ int CExtGridCellNumber::GetNegativeOrder() const {
 void CExtGridCellNumber::Serialize(CArchive& ar) {
   CExtGridCellNumberBase::Serialize(ar);
   if (ar.IsStoring()) {
-    ar << BYTE(m_nNumberFlags & NUMBER_AUTOMATIC_DIGITS) << DWORD(m_nDigits) << DWORD(m_nLeadingZero)
-       << DWORD(m_nNegativeOrder) << m_strGrouping << m_strDecimalSeparator << m_strThousandSeparator;
+    StoreCounts(ar);
+    StoreTexts(ar);
     return;
   }
-  BYTE nFlags = 0;
-  DWORD nDigits = 0, nLeadingZero = 0, nNegativeOrder = 0;
-  CString strGrouping, strDecimal, strThousand;
-  ar >> nFlags >> nDigits >> nLeadingZero >> nNegativeOrder >> strGrouping >> strDecimal >> strThousand;
-  m_nNumberFlags = nFlags == 1 ? BYTE(NUMBER_AUTOMATIC_DIGITS) : BYTE(0);
-  m_nDigits = int(nDigits);
-  m_nLeadingZero = int(nLeadingZero);
-  m_nNegativeOrder = int(nNegativeOrder);
-  m_strGrouping = strGrouping;
-  m_strDecimalSeparator = strDecimal;
-  m_strThousandSeparator = strThousand;
+  CExtGridNumberFormat format;
+  format.LoadCounts(ar);
+  format.LoadTexts(ar);
+  static_cast<CExtGridNumberFormat&>(*this) = format;
 }
 
 void CExtGridCellNumber::Assign(const CExtGridCell& other) {
   CExtGridCellNumberBase::Assign(other);
   if (&other == this) return;
   if (!other.IsKindOf(RUNTIME_CLASS(CExtGridCellNumber))) {
-    ResetNumberFields();
+    ResetFormat();
     return;
   }
-  const CExtGridCellNumber& o = static_cast<const CExtGridCellNumber&>(other);
-  m_nNumberFlags = o.m_nNumberFlags;
-  m_nDigits = o.m_nDigits;
-  m_nLeadingZero = o.m_nLeadingZero;
-  m_nNegativeOrder = o.m_nNegativeOrder;
-  m_strGrouping = o.m_strGrouping;
-  m_strDecimalSeparator = o.m_strDecimalSeparator;
-  m_strThousandSeparator = o.m_strThousandSeparator;
+  static_cast<CExtGridNumberFormat&>(*this) = static_cast<const CExtGridCellNumber&>(other);
 }
 
 CExtGridCell* CExtGridCellNumber::Clone(IMalloc* pMalloc) const {

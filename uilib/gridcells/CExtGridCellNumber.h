@@ -4,16 +4,14 @@
 // what changes is how it becomes text and how typed text is read back.
 //   CExtGridCellNumberBase  the locale's number format, read from the
 //                           resource manager each time it is needed
-//   CExtGridCellNumber      the same with its own digits, leading zero,
-//                           negative order, grouping and separators; -1 or
-//                           an empty text leave a setting to the locale;
-//                           automatic digits show as many decimals as the
-//                           value has (up to 9)
+//   CExtGridCellNumber      the same with its own format settings
+//                           (CExtGridNumberFormat)
 // The edit text is the value's plain form with the locale's decimal
 // separator: no grouping, no symbols. Typed text is trimmed, an empty one
 // counts as 0, and the cell's decimal separator is read as ".".
 
 #include "uilib/gridcells/CExtGridCellVariant.h"
+#include "uilib/gridcells/CExtGridNumberFormat.h"
 
 class CExtGridCellNumberBase : public CExtGridCellVariant {
   DECLARE_SERIAL(CExtGridCellNumberBase)
@@ -55,33 +53,38 @@ class CExtGridCellNumberBase : public CExtGridCellVariant {
  protected:
   // The locale text of the value: empty when it has none.
   CString FormatLocaleNumber() const;
+  // The plain form of the value prepared for its text
+  // (AdjustValueForText); false when it has none.
+  bool PlainTextForDisplay(CString& strPlain) const;
+  // The parts a number and a currency format record share; the texts keep
+  // what the record points to.
+  struct FormatTexts {
+    CString strGrouping, strDecimal, strThousand;
+  };
+  template <class TFormat>
+  void FillFormatRecord(TFormat& fmt, FormatTexts& texts) const {
+    GetGrouping(texts.strGrouping);
+    GetDecimalSeparator(texts.strDecimal);
+    GetThousandSeparator(texts.strThousand);
+    const int nDigits = GetNumDigits();
+    fmt.NumDigits = UINT(nDigits < 0 ? 0 : nDigits);
+    fmt.LeadingZero = UINT(GetLeadingZero());
+    fmt.Grouping = GroupingValue(texts.strGrouping);
+    fmt.lpDecimalSep = const_cast<LPSTR>(static_cast<LPCSTR>(texts.strDecimal));
+    fmt.lpThousandSep = const_cast<LPSTR>(static_cast<LPCSTR>(texts.strThousand));
+    fmt.NegativeOrder = UINT(GetNegativeOrder());
+  }
   // Decimals with automatic digits: the plain form's count after the last
   // "." (at most 9) when it exceeds nBase.
   int AutomaticDigits(int nBase) const;
 };
 
-class CExtGridCellNumber : public CExtGridCellNumberBase {
+class CExtGridCellNumber : public CExtGridCellNumberBase, public CExtGridNumberFormat {
   DECLARE_SERIAL(CExtGridCellNumber)
 
  public:
-  enum : BYTE { NUMBER_AUTOMATIC_DIGITS = 0x01 };
-
   explicit CExtGridCellNumber(CExtGridDataProvider* pDataProvider = NULL);
   ~CExtGridCellNumber() override;
-
-  // Attributes (-1 or empty: the locale's)
-  BYTE m_nNumberFlags;
-  int m_nDigits;
-  int m_nLeadingZero;
-  int m_nNegativeOrder;
-  CString m_strGrouping;
-  CString m_strDecimalSeparator;
-  CString m_strThousandSeparator;
-
-  bool IsAutomaticDigits() const { return (m_nNumberFlags & NUMBER_AUTOMATIC_DIGITS) != 0; }
-  void SetAutomaticDigits(bool bOn) {
-    m_nNumberFlags = bOn ? BYTE(m_nNumberFlags | NUMBER_AUTOMATIC_DIGITS) : BYTE(m_nNumberFlags & ~NUMBER_AUTOMATIC_DIGITS);
-  }
 
   // CExtGridCellNumberBase overrides
   int GetNumDigits() const override;
@@ -95,7 +98,4 @@ class CExtGridCellNumber : public CExtGridCellNumberBase {
   void Serialize(CArchive& ar) override;
   void Assign(const CExtGridCell& other) override;
   CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override;
-
- protected:
-  void ResetNumberFields();
 };

@@ -61,13 +61,7 @@ void CExtGridCellPercentage::GetText(CString& strCopy) const {
 
 void CExtGridCellPercentage::Serialize(CArchive& ar) {
   CExtGridCellNumber::Serialize(ar);
-  if (ar.IsStoring()) {
-    ar << DWORD(m_nSignPosition);
-  } else {
-    DWORD n = 0;
-    ar >> n;
-    m_nSignPosition = int(n);
-  }
+  CExtGridNumberFormat::SerializeSetting(ar, m_nSignPosition);
 }
 
 void CExtGridCellPercentage::Assign(const CExtGridCell& other) {

@@ -3,7 +3,7 @@
 // fractions, exponent texts, oversized values and archives.
 
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
-#include "uilib/foundation/CExtResourceManager.h"
+#include "tests/uilib/gridcells/EnglishLanguage.h"
 #include "uilib/gridcells/CExtGridCellCurrency.h"
 #include "uilib/gridcells/CExtGridCellFraction.h"
 #include "uilib/gridcells/CExtGridCellNumber.h"
@@ -19,22 +19,10 @@ using namespace gridcells_tests;
 
 namespace {
 
-// Number texts come from the library's selected language: English (United
-// States) here, whatever the machine's.
+// English (United States) texts for every test here.
 class GridCellsNumber : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_bWasEnabled = g_ResourceManager->IsLanguageSelectionEnabled();
-    m_nWasLanguage = g_ResourceManager->GetSelectedLanguage();
-    g_ResourceManager->EnableLanguageSelection(true);
-    g_ResourceManager->SetSelectedLanguage(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
-  }
-  void TearDown() override {
-    g_ResourceManager->SetSelectedLanguage(m_nWasLanguage);
-    g_ResourceManager->EnableLanguageSelection(m_bWasEnabled);
-  }
-  bool m_bWasEnabled = false;
-  WORD m_nWasLanguage = 0;
+  ScopedEnglishLanguage m_language;
 };
 
 VARIANT I4(LONG n) {
@@ -167,6 +155,19 @@ TEST_F(GridCellsNumber, ExponentTextsAndOversizedValues) {
   EXPECT_EQ("1.00E+300", Shown<CExtGridCellScientific>(R8(1e300)).substr(0, 9));
   CExtGridCellScientific empty;
   EXPECT_STREQ("0.00E+000", TextOf(empty));
+  // NULL and text have no number: both cells show 0, as an empty scientific
+  // cell does (an empty fraction cell shows nothing).
+  VARIANT varNull, varText;
+  ::VariantInit(&varNull);
+  varNull.vt = VT_NULL;
+  ::VariantInit(&varText);
+  varText.vt = VT_BSTR;
+  varText.bstrVal = ::SysAllocString(L"abc");
+  for (const VARIANT* p : {&varNull, &varText}) {
+    EXPECT_EQ("0.00E+000", Shown<CExtGridCellScientific>(*p)) << p->vt;
+    EXPECT_EQ("0", Shown<CExtGridCellFraction>(*p)) << p->vt;
+  }
+  ::VariantClear(&varText);
   // Texts longer than the cells' buffers are not made.
   auto huge = [](CExtGridCellScientific& c) { c.m_nDecimals = 300; };
   EXPECT_EQ("", Shown<CExtGridCellScientific>(R8(1.5), huge));

@@ -1,0 +1,198 @@
+// A grid with a column of each cell type (values, other values, read-only
+// and empty rows), the number column's text editor open, saved in three
+// looks as gridcells-<look>.png for people to look at.
+
+#include "tests/uilib/grid/GridLoopTestSupport.h"
+#include "tests/uilib/gridcells/CellArchiveCheck.h"
+#include "tests/uilib/gridcells/EnglishLanguage.h"
+#include "tests/uilib/painters/ScreenshotLooks.h"
+#include "uilib/gridcells/CExtGridCellBool.h"
+#include "uilib/gridcells/CExtGridCellCheckBox.h"
+#include "uilib/gridcells/CExtGridCellCurrency.h"
+#include "uilib/gridcells/CExtGridCellFraction.h"
+#include "uilib/gridcells/CExtGridCellNumber.h"
+#include "uilib/gridcells/CExtGridCellPassword.h"
+#include "uilib/gridcells/CExtGridCellPercentage.h"
+
+#include <gtest/gtest.h>
+
+#include <oleauto.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace gridcells_tests;
+using grid_loop_tests::RawTap;
+using testing_support::WaitFor;
+
+typedef CExtGridCell C;
+
+namespace {
+
+std::function<bool()> g_fnReady;
+std::function<void()> g_fnShot;
+UINT_PTR g_nTimer = 0;
+
+// Runs the shot once from a thread timer, which the editor's loop
+// dispatches, when g_fnReady holds.
+void CALLBACK ShotTimer(HWND, UINT, UINT_PTR, DWORD) {
+  if (!g_fnShot || !g_fnReady || !g_fnReady()) return;
+  ::KillTimer(NULL, g_nTimer);
+  g_nTimer = 0;
+  auto fn = std::move(g_fnShot);
+  g_fnShot = nullptr;
+  fn();
+}
+
+VARIANT R8(double d) {
+  VARIANT v;
+  ::VariantInit(&v);
+  v.vt = VT_R8;
+  v.dblVal = d;
+  return v;
+}
+
+// One column: its header and how the cell of a row is made (row 3 stays
+// empty: a new cell of the type).
+struct Column {
+  const char* header;
+  std::function<std::unique_ptr<CExtGridCell>(int nRow)> make;
+};
+
+template <class T>
+std::function<std::unique_ptr<CExtGridCell>(int)> Texts(const char* a, const char* b) {
+  return [=](int nRow) {
+    std::unique_ptr<CExtGridCell> p(new T);
+    if (nRow < 3) p->SetText(nRow == 1 ? b : a);
+    return p;
+  };
+}
+
+template <class T>
+std::function<std::unique_ptr<CExtGridCell>(int)> Numbers(double a, double b) {
+  return [=](int nRow) {
+    std::unique_ptr<T> p(new T);
+    if (nRow < 3) p->AssignValue(R8(nRow == 1 ? b : a));
+    return std::unique_ptr<CExtGridCell>(p.release());
+  };
+}
+
+const int kNumberColumn = 3;
+
+std::vector<Column> Columns() {
+  return {
+      {"String", Texts<CExtGridCellString>("Grid", "cells")},
+      {"Password", Texts<CExtGridCellPassword>("secret", "pw")},
+      {"Variant", [](int nRow) {
+         std::unique_ptr<CExtGridCellVariant> p(new CExtGridCellVariant);
+         if (nRow < 3) p->AssignString(nRow == 1 ? "text" : "variant");
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+      {"Number", Numbers<CExtGridCellNumber>(1234.5, -7)},
+      {"Currency", Numbers<CExtGridCellCurrency>(19.99, -0.5)},
+      {"Percent", Numbers<CExtGridCellPercentage>(0.25, 0.125)},
+      {"Fraction", Numbers<CExtGridCellFraction>(2.75, 0.5)},
+      {"Scientific", Numbers<CExtGridCellScientific>(1234.5, 0.001)},
+      {"Bool", Texts<CExtGridCellBool>("True", "False")},
+      {"Check", [](int nRow) {
+         std::unique_ptr<CExtGridCellCheckBox> p(new CExtGridCellCheckBox);
+         if (nRow < 3) {
+           p->SetText(nRow == 1 ? "three" : "two");
+           p->SetThreeState(nRow == 1);
+           p->ApplyCheckState(nRow == 1 ? 2 : 1);
+         }
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+      {"Radio", [](int nRow) {
+         std::unique_ptr<CExtGridCellRadioButton> p(new CExtGridCellRadioButton);
+         if (nRow < 3) p->SetText("radio");
+         if (nRow == 0) p->ModifyStyle(C::__EGCS_CHECKED);
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+  };
+}
+
+}  // namespace
+
+TEST(GridCellsScreenshots, AColumnOfEachTypeWithAnOpenEditorInThreeLooks) {
+  ScopedEnglishLanguage language;
+  const std::vector<Column> columns = Columns();
+  const LONG nCols = LONG(columns.size());
+  for (const auto& look : screenshot_looks::kThreeLooks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.create());
+    {
+      grid_tests::CGridHost host(true, {20, 60, 20 + 92 * nCols, 60 + 130});
+      grid_loop_tests::CLoopGrid grid;
+      grid.SetDefaultColumnWidth(92, false);
+      grid.SetDefaultRowHeight(22, false);
+      ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 92 * nCols, 130,
+                                       CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_HORZ_LINES |
+                                           CExtGridBaseWnd::GRID_VERT_LINES));
+      grid.SetColumnCount(nCols, false);
+      grid.SetRowCount(4, false);
+      grid.SetOuterRowCountTop(1, false);
+      for (LONG c = 0; c < nCols; ++c) {
+        CExtGridCellHeader header;
+        header.SetText(columns[size_t(c)].header);
+        header.SetExtent(92);
+        grid.SetCellRange(c, 0, &header, 1, 1, 0, -1, false);
+        for (LONG r = 0; r < 4; ++r) {
+          std::unique_ptr<CExtGridCell> p = columns[size_t(c)].make(int(r));
+          if (r == 2) p->ModifyStyle(C::__EGCS_READ_ONLY);
+          grid.SetCellRange(c, r, p.get(), 1, 1, 0, 0, false);
+        }
+      }
+      grid.UpdateScrollBars();
+      grid.RedrawAfterLayout();
+      WaitFor([&] {
+        ::SetForegroundWindow(host.GetSafeHwnd());
+        return ::GetForegroundWindow() == host.GetSafeHwnd();
+      });
+      grid.SetFocus();
+      ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); }));
+
+      // The number cell of row 1 edits its plain value; the picture is taken
+      // while the editor shows, then Esc ends the edit.
+      std::string strEditor;
+      bool bPicture = false;
+      g_fnShot = [&] {
+        const HWND hEditor = grid.m_hWndInplaceEditor;
+        char sz[64] = {0};
+        ::GetWindowTextA(hEditor, sz, 63);
+        strEditor = sz;
+        host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        CRect rc;
+        host.GetWindowRect(&rc);
+        testing_support::DibSurface surface(rc.Width(), rc.Height());
+        testing_support::CaptureScreen(host.GetSafeHwnd(), surface);
+        surface.SavePng("gridcells-" + std::string(look.name) + ".png");
+        const COLORREF clr = surface.Pixel(0, 0);
+        for (int y = 0; y < surface.height() && !bPicture; y += 3)
+          for (int x = 0; x < surface.width() && !bPicture; x += 3) bPicture = surface.Pixel(x, y) != clr;
+        ::PostMessageA(hEditor, WM_KEYDOWN, VK_ESCAPE, 0);
+      };
+      // A few ticks after the editor shows, so its painting has reached the
+      // screen.
+      int nTicks = 0;
+      g_fnReady = [&] {
+        return grid.m_hWndInplaceEditor != NULL && ::IsWindowVisible(grid.m_hWndInplaceEditor) && ++nTicks > 5;
+      };
+      g_nTimer = ::SetTimer(NULL, 0, 30, &ShotTimer);
+      grid.SetFocusedCell(CPoint(kNumberColumn, 1), false, false, true, false);
+      RawTap(VK_F2);
+      ASSERT_TRUE(WaitFor([&] { return grid.m_nTextApplied == 1; }));
+      EXPECT_TRUE(bPicture);
+      EXPECT_EQ("-7", strEditor);
+      EXPECT_FALSE(grid.m_bAppliedSaved);
+      EXPECT_STREQ("-7.00", TextOf(*grid.GetCell(kNumberColumn, 1)));
+    }
+    if (g_nTimer != 0) ::KillTimer(NULL, g_nTimer);
+    g_nTimer = 0;
+    g_fnReady = nullptr;
+    g_fnShot = nullptr;
+  }
+  g_PaintManager.SelectPainter(NULL);
+}
