@@ -5,6 +5,8 @@
 #include "uilib/grid/CExtGridDataSortOrder.h"
 #include "uilib/gridcells/CExtGridCellBool.h"
 #include "uilib/gridcells/CExtGridCellCheckBox.h"
+#include "uilib/gridcells/CExtGridCellCheckListComboBox.h"
+#include "uilib/gridcells/CExtGridCellComboBox.h"
 #include "uilib/gridcells/CExtGridCellCurrency.h"
 #include "uilib/gridcells/CExtGridCellFraction.h"
 #include "uilib/gridcells/CExtGridCellHeader.h"
@@ -28,6 +30,9 @@ AFX_CLASSINIT g_initString(RUNTIME_CLASS(CExtGridCellString));
 AFX_CLASSINIT g_initStringDM(RUNTIME_CLASS(CExtGridCellStringDM));
 AFX_CLASSINIT g_initHeader(RUNTIME_CLASS(CExtGridCellHeader));
 AFX_CLASSINIT g_initVariant(RUNTIME_CLASS(CExtGridCellVariant));
+AFX_CLASSINIT g_initComboBox(RUNTIME_CLASS(CExtGridCellComboBox));
+AFX_CLASSINIT g_initDropListComboBox(RUNTIME_CLASS(CExtGridCellDropListComboBox));
+AFX_CLASSINIT g_initCheckListComboBox(RUNTIME_CLASS(CExtGridCellCheckListComboBox));
 AFX_CLASSINIT g_initBool(RUNTIME_CLASS(CExtGridCellBool));
 const CString g_strTrue("True");
 const CString g_strFalse("False");
