@@ -9,6 +9,8 @@
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/gridcells/CExtGridCellBool.h"
 #include "uilib/gridcells/CExtGridCellCheckBox.h"
+#include "uilib/gridcells/CExtGridCellCheckListComboBox.h"
+#include "uilib/gridcells/CExtGridCellComboBox.h"
 #include "uilib/gridcells/CExtGridCellCurrency.h"
 #include "uilib/gridcells/CExtGridCellFraction.h"
 #include "uilib/gridcells/CExtGridCellNumber.h"
@@ -16,6 +18,7 @@
 #include "uilib/gridcells/CExtGridCellPercentage.h"
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/gridcells/CExtGridCellStringDM.h"
+#include "uilib/gridcells/CExtGridCellUpDown.h"
 #include "uilib/gridcells/CExtGridCellVariant.h"
 
 #include <oleauto.h>
@@ -213,6 +216,48 @@ PAINTER_CASES(GridCells) {
            p->SetText("Chosen");
            p->ModifyStyle(CExtGridCell::__EGCS_CHECKED);
          }
+         return static_cast<CExtGridCell*>(p);
+       }},
+      {"combo box cell",
+       [](bool e) {
+         CExtGridCellComboBox* p = new CExtGridCellComboBox;
+         if (!e) {
+           for (const char* s : {"North", "East", "South"}) p->InsertString(s);
+           p->SetCurSel(1, true);
+         }
+         return static_cast<CExtGridCell*>(p);
+       }},
+      {"drop-down list cell",
+       [](bool e) {
+         CExtGridCellDropListComboBox* p = new CExtGridCellDropListComboBox;
+         if (!e) {
+           for (const char* s : {"North", "East", "South"}) p->InsertString(s);
+           p->SetCurSel(2, true);
+         }
+         return static_cast<CExtGridCell*>(p);
+       }},
+      {"check-list cell",
+       [](bool e) {
+         CExtGridCellCheckListComboBox* p = new CExtGridCellCheckListComboBox;
+         if (!e) {
+           for (const char* s : {"Red", "Green", "Blue"}) p->InsertString(s);
+           p->GetItemInfo(0)->m_nCheck = p->GetItemInfo(2)->m_nCheck = 1;
+         }
+         return static_cast<CExtGridCell*>(p);
+       }},
+      {"up-down cell", [](bool e) { return Number<CExtGridCellUpDown>(e, 7); }},
+      {"rectangle side cell",
+       [](bool e) {
+         CExtGridCellUpDownRectPart* p = new CExtGridCellUpDownRectPart;
+         p->m_nSide = CExtGridCellUpDownRectPart::SIDE_RIGHT;
+         if (!e) p->SetText("12");
+         return static_cast<CExtGridCell*>(p);
+       }},
+      {"colour channel cell",
+       [](bool e) {
+         CExtGridCellUpDownColorPart* p = new CExtGridCellUpDownColorPart;
+         p->m_nChannel = CExtGridCellUpDownColorPart::CHANNEL_GREEN;
+         if (!e) p->SetText("128");
          return static_cast<CExtGridCell*>(p);
        }},
   };

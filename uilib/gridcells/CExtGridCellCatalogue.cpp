@@ -15,6 +15,7 @@
 #include "uilib/gridcells/CExtGridCellPassword.h"
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/gridcells/CExtGridCellStringDM.h"
+#include "uilib/gridcells/CExtGridCellUpDown.h"
 #include "uilib/gridcells/CExtGridCellVariant.h"
 
 #include <mbstring.h>
@@ -37,10 +38,14 @@ AFX_CLASSINIT g_initBool(RUNTIME_CLASS(CExtGridCellBool));
 const CString g_strTrue("True");
 const CString g_strFalse("False");
 AFX_CLASSINIT g_initPassword(RUNTIME_CLASS(CExtGridCellPassword));
+AFX_CLASSINIT g_initUpDown(RUNTIME_CLASS(CExtGridCellUpDown));
 AFX_CLASSINIT g_initCheckBox(RUNTIME_CLASS(CExtGridCellCheckBox));
 AFX_CLASSINIT g_initRadioButton(RUNTIME_CLASS(CExtGridCellRadioButton));
 CExtCmdIcon g_iconFontType0;
 CExtCmdIcon g_iconFontType1;
+AFX_CLASSINIT g_initUpDownRectPart(RUNTIME_CLASS(CExtGridCellUpDownRectPart));
+AFX_CLASSINIT g_initUpDownColorPart(RUNTIME_CLASS(CExtGridCellUpDownColorPart));
+CExtCmdIcon g_arrIconRectSide[4];
 AFX_CLASSINIT g_initNumberBase(RUNTIME_CLASS(CExtGridCellNumberBase));
 AFX_CLASSINIT g_initNumber(RUNTIME_CLASS(CExtGridCellNumber));
 AFX_CLASSINIT g_initCurrency(RUNTIME_CLASS(CExtGridCellCurrency));
@@ -59,6 +64,87 @@ CExtCmdIcon* CExtGridCellCatalogue::GetFontTypeIcon(int nIndex) {
   if (nIndex == 0) return &g_iconFontType0;
   if (nIndex == 1) return &g_iconFontType1;
   return NULL;
+}
+
+namespace {
+
+// The picture of one side on magenta (the transparent colour): a dotted
+// rectangle in the lower right part, the side solid, an arrow inside it
+// pointing at the side.
+HBITMAP MakeRectSideBitmap(int nSide) {
+  const int kSize = 16;
+  BITMAPINFO bmi = {};
+  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bmi.bmiHeader.biWidth = kSize;
+  bmi.bmiHeader.biHeight = -kSize;
+  bmi.bmiHeader.biPlanes = 1;
+  bmi.bmiHeader.biBitCount = 24;
+  bmi.bmiHeader.biCompression = BI_RGB;
+  void* pBits = NULL;
+  HBITMAP hBitmap = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+  if (hBitmap == NULL || pBits == NULL) return NULL;
+  // Rows of 16 pixels of three bytes (blue, green, red): 48 bytes, no
+  // padding.
+  BYTE* p = static_cast<BYTE*>(pBits);
+  const COLORREF kMagenta = RGB(255, 0, 255), kLine = RGB(0, 0, 0), kDots = RGB(128, 128, 128),
+                 kArrow = RGB(0, 0, 192);
+  const auto put = [&](int x, int y, COLORREF clr) {
+    BYTE* q = p + (y * kSize + x) * 3;
+    q[0] = GetBValue(clr);
+    q[1] = GetGValue(clr);
+    q[2] = GetRValue(clr);
+  };
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) put(x, y, kMagenta);
+  const int l = 4, t = 4, r = 15, b = 15;
+  for (int x = l; x <= r; ++x) {
+    if (((x + t) & 1) == 0) put(x, t, kDots);
+    if (((x + b) & 1) == 0) put(x, b, kDots);
+  }
+  for (int y = t; y <= b; ++y) {
+    if (((l + y) & 1) == 0) put(l, y, kDots);
+    if (((r + y) & 1) == 0) put(r, y, kDots);
+  }
+  const int cx = (l + r) / 2, cy = (t + b) / 2;
+  switch (nSide) {
+    case 1:
+      for (int y = t; y <= b; ++y) put(l, y, kLine);
+      for (int x = l + 2; x <= r - 3; ++x) put(x, cy, kArrow);
+      for (int d = 1; d <= 2; ++d) put(l + 2 + d, cy - d, kArrow), put(l + 2 + d, cy + d, kArrow);
+      break;
+    case 2:
+      for (int x = l; x <= r; ++x) put(x, t, kLine);
+      for (int y = t + 2; y <= b - 3; ++y) put(cx, y, kArrow);
+      for (int d = 1; d <= 2; ++d) put(cx - d, t + 2 + d, kArrow), put(cx + d, t + 2 + d, kArrow);
+      break;
+    case 3:
+      for (int y = t; y <= b; ++y) put(r, y, kLine);
+      for (int x = l + 3; x <= r - 2; ++x) put(x, cy, kArrow);
+      for (int d = 1; d <= 2; ++d) put(r - 2 - d, cy - d, kArrow), put(r - 2 - d, cy + d, kArrow);
+      break;
+    default:
+      for (int x = l; x <= r; ++x) put(x, b, kLine);
+      for (int y = t + 3; y <= b - 2; ++y) put(cx, y, kArrow);
+      for (int d = 1; d <= 2; ++d) put(cx - d, b - 2 - d, kArrow), put(cx + d, b - 2 - d, kArrow);
+      break;
+  }
+  return hBitmap;
+}
+
+}  // namespace
+
+CExtCmdIcon* CExtGridCellCatalogue::GetRectSideIcon(int nSide) {
+  if (nSide < 1 || nSide > 4) return NULL;
+  CExtCmdIcon& icon = g_arrIconRectSide[nSide - 1];
+  if (icon.IsEmpty()) {
+    HBITMAP hBitmap = MakeRectSideBitmap(nSide);
+    if (hBitmap == NULL) return NULL;
+    // The icon keeps its own copy; the picture goes.
+    const bool bMade = icon.AssignFromBitmapHandle(hBitmap, RGB(255, 0, 255), NULL, true);
+    ::DeleteObject(hBitmap);
+    if (!bMade || icon.IsEmpty()) return NULL;
+  }
+  return &icon;
 }
 
 bool CExtGridCellCatalogue::IsSameTextNoCase(LPCSTR a, LPCSTR b) {
