@@ -53,10 +53,8 @@ bool AppendResetToolbarItem(CExtPopupMenuWnd* pPopup, CExtToolControlBar* pBar, 
 
 // Whether the site keeps the bar as one its user created.
 bool IsUserToolbar(CExtCustomizeSite* pSite, CExtToolControlBar* pBar) {
-  // FIXME: the site's bar records tell user toolbars apart once they exist;
-  // until then every registered bar is one the program made.
-  (void)pSite, (void)pBar;
-  return false;
+  bool bUserBar = false;
+  return pSite->GetBarInfo(pBar, NULL, NULL, NULL, &bUserBar) && bUserBar;
 }
 
 }  // namespace

@@ -498,8 +498,8 @@ void CExtControlBar::DoNcPaint() {
 // Mouse in the non-client area ---------------------------------------------------------
 
 void CExtControlBar::OnNcLButtonDown(UINT nHitTest, CPoint ptScreen) {
-  // FIXME: in customize mode the site drops its customize popup first, once
-  // the customize site has one.
+  CExtCustomizeSite* pSite = CExtCustomizeSite::LookupSiteForWindow(m_hWnd);
+  if (pSite != NULL && pSite->IsCustomizeMode()) pSite->DropCustomizePopup();
   if (IsFixedSizeBar() || IsInFloatingFrame()) return;
   CExtBarNcAreaButton* pButton = NULL;
   FindNcButtonAt(ptScreen.x, ptScreen.y, &pButton);

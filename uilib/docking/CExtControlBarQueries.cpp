@@ -20,11 +20,10 @@ bool IsSideDockBarId(UINT nID) {
   return nID >= AFX_IDW_DOCKBAR_TOP && nID <= AFX_IDW_DOCKBAR_BOTTOM;
 }
 
-// A floating frame of either kind: the class library's and the library's own
-// (which does not stand on the class library's yet).
+// A floating frame of either kind: the class library's and the library's own,
+// which stands on it.
 bool IsMiniDockFrame(const CWnd* pWnd) {
-  return pWnd != NULL && (pWnd->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)) ||
-                          pWnd->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)));
+  return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd));
 }
 
 }  // namespace

@@ -58,9 +58,11 @@ void CExtDynTabWnd::RestoreDraggedTab(CExtControlBar* pBar) {
 
 DROPEFFECT CExtDynTabWnd::HandleOleDragOver(CPoint ptClient) {
   if (m_hWnd == NULL) return DROPEFFECT_NONE;
-  // The customize site has no dragged-command query yet: customize mode
-  // alone keeps the tabs still.
+  // A command dragged by the customize site keeps the tabs still, as does
+  // customize mode.
   if (IsInCustomizeMode(m_hWnd)) return DROPEFFECT_NONE;
+  CExtCustomizeSite* pSite = CExtCustomizeSite::LookupSiteForWindow(m_hWnd);
+  if (pSite != NULL && pSite->GetDraggedNode() != NULL) return DROPEFFECT_NONE;
   const INT nHit = HitTest(ptClient);
   if (nHit < 0 || IsTemporaryTab(nHit)) return DROPEFFECT_NONE;
   CExtControlBar* pBar = reinterpret_cast<CExtControlBar*>(GetItemLParam(nHit));

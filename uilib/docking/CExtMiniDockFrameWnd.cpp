@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "classlib/CDC.h"
+#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
@@ -559,6 +560,8 @@ void CExtMiniDockFrameWnd::OnNcMouseMoveImpl(UINT /*nHitTest*/, CPoint ptScreen)
 }
 
 bool CExtMiniDockFrameWnd::OnNcLButtonDownImpl(UINT nHitTest, CPoint ptScreen) {
+  CExtCustomizeSite* pSite = CExtCustomizeSite::LookupSiteForWindow(m_hWnd);
+  if (pSite != NULL && pSite->IsCustomizeMode()) pSite->DropCustomizePopup();
   CRect rcWnd;
   GetWindowRect(&rcWnd);
   if (GetHostedBar() == NULL && m_rcCloseArea.PtInRect(CPoint(ptScreen.x - rcWnd.left, ptScreen.y - rcWnd.top))) return true;

@@ -9,6 +9,8 @@
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
+#include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDynamicControlBar.h"
@@ -378,6 +380,24 @@ TEST_F(ContainerTest, AnOleDragOverATabSelectsItByTheDelayAndIsRefused) {
   EXPECT_TRUE(WaitFor([&] { return pStrip->GetSelectedIndex() == 0; }, 5000));
   EXPECT_GE(::GetTickCount() - dwStart, 400u);
   EXPECT_FALSE(target.OnDrop(pStrip, NULL, DROPEFFECT_COPY, TabCentre(0)));
+
+  // While the frame's customize site drags a command the tabs stay still.
+  static const char kProfile[] = "container-ole-drag-profile";
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+  struct ProfileGuard {
+    ~ProfileGuard() { g_CmdManager->DeleteProfile(kProfile); }
+  } guard;
+  CExtCustomizeSite site;
+  ASSERT_TRUE(site.EnableCustomization(m_pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
+  CExtCustomizeCmdTreeNode node(0x6301, 0x6301);
+  CExtControlBar::g_nTabHoverActivateMs = 0;
+  site.SetDraggedNode(&node);
+  EXPECT_EQ(DROPEFFECT(DROPEFFECT_NONE), target.OnDragOver(pStrip, NULL, 0, TabCentre(1)));
+  EXPECT_EQ(0, pStrip->GetSelectedIndex()) << "a dragged command";
+  site.SetDraggedNode(NULL);
+  target.OnDragOver(pStrip, NULL, 0, TabCentre(1));
+  EXPECT_EQ(1, pStrip->GetSelectedIndex()) << "the drag over";
+  site.ReleaseCustomization();
 }
 
 TEST_F(ContainerTest, ATabbedContainerFloatingAloneShowsNoCaptionBand) {

@@ -51,7 +51,12 @@ IMPLEMENT_DYNCREATE(CCountingMiniFrame, CExtMiniDockFrameWnd)
 class CModeSite : public CExtCustomizeSite {
  public:
   bool m_bMode = false;
+  int m_nPopupDrops = 0;
   bool IsCustomizeMode() const override { return m_bMode; }
+  void DropCustomizePopup() override {
+    ++m_nPopupDrops;
+    CExtCustomizeSite::DropCustomizePopup();
+  }
 };
 
 // Pumps as the application's message loop does (each message is offered to
@@ -354,6 +359,65 @@ TEST_F(FloatingTest, ARightClickOnTheCaptionOpensTheBarsMenuButNotInCustomizeMod
   EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
 }
 
+// A press on the non-client area of a docked bar or a floating frame closes
+// the customize popup first, in customize mode only.
+TEST_F(FloatingTest, ANonClientPressInCustomizeModeDropsTheCustomizePopup) {
+  CExtControlBar* pDocked = NewBar(911, AFX_IDW_DOCKBAR_LEFT);
+  CExtControlBar* pFloated = NewBar(912, AFX_IDW_DOCKBAR_TOP);
+  pFloated->FloatAt(300, 240, CBRS_ALIGN_TOP);
+  CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pFloated);
+  ASSERT_NE(nullptr, pMini);
+  static const char kProfile[] = "floating-customize-press-profile";
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+  struct ProfileGuard {
+    ~ProfileGuard() { g_CmdManager->DeleteProfile(kProfile); }
+  } guard;
+  CModeSite site;
+  ASSERT_TRUE(site.EnableCustomization(m_pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
+  const struct {
+    const char* name;
+    CWnd* pWnd;
+    bool bMode;
+    int nDrops;
+  } kCases[] = {
+      {"docked bar, customize mode", pDocked, true, 1},
+      {"docked bar, normal mode", pDocked, false, 0},
+      {"floating frame, customize mode", pMini, true, 1},
+      {"floating frame, normal mode", pMini, false, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    site.m_bMode = c.bMode;
+    site.m_nPopupDrops = 0;
+    ASSERT_EQ(&site, CExtCustomizeSite::LookupSiteForWindow(c.pWnd->m_hWnd));
+    const CRect rc = WindowRect(c.pWnd);
+    c.pWnd->SendMessage(WM_NCLBUTTONDOWN, HTNOWHERE, MAKELPARAM(rc.left + 2, rc.top + 2));
+    EXPECT_EQ(c.nDrops, site.m_nPopupDrops);
+  }
+  EXPECT_EQ(::GetCapture(), (HWND)NULL);
+}
+
+// Floating the only bar of an outer ring leaves no empty ring: the inner
+// ring moves out in its place.
+TEST_F(FloatingTest, FloatingTheOnlyBarOfARingCompactsTheRings) {
+  CExtControlBar* pOuter = NewBar(913, AFX_IDW_DOCKBAR_LEFT);
+  CExtControlBar* pInner = NewBar(914, AFX_IDW_DOCKBAR_TOP);
+  ASSERT_TRUE(pInner->DockIntoFrameSide(AFX_IDW_DOCKBAR_LEFT, true));
+  testing_support::PumpMessages(30);
+  CExtDockBar* pInnerDockBar = static_cast<CExtDockBar*>(pInner->m_pDockBar);
+  ASSERT_EQ(CExtDockBar::FindRingDockBar(m_pFrame, 1, AFX_IDW_DOCKBAR_LEFT, false),
+            pOuter->m_pDockBar);
+  ASSERT_EQ(2, pInnerDockBar->GetRing());
+
+  pOuter->FloatAt(320, 260, CBRS_ALIGN_TOP);
+  testing_support::PumpMessages(30);
+  EXPECT_NE(nullptr, FloatingFrameOf(pOuter));
+  EXPECT_EQ(pInnerDockBar, pInner->m_pDockBar);
+  EXPECT_EQ(1, pInnerDockBar->GetRing()) << "the inner ring moved out";
+  EXPECT_EQ(pInnerDockBar, CExtDockBar::FindRingDockBar(m_pFrame, 1, AFX_IDW_DOCKBAR_LEFT, false));
+  EXPECT_EQ(nullptr, CExtDockBar::FindRingDockBar(m_pFrame, 2, AFX_IDW_DOCKBAR_LEFT, false));
+}
+
 TEST_F(FloatingTest, ABarAloneInItsFrameOnlyMovesTheFrameAndTellsIt) {
   CExtControlBar* pBar = NewBar(902, AFX_IDW_DOCKBAR_TOP);
   m_pFrame->m_pFloatingFrameClass = RUNTIME_CLASS(CCountingMiniFrame);
@@ -443,6 +507,35 @@ TEST_F(FloatingTest, ALeftBorderDragKeepsTheRightBorderAndAKeyEndsTheResize) {
   CRect rcClient;
   pMini->GetClientRect(&rcClient);
   EXPECT_EQ(rcClient.Size(), pBar->m_sizeFloated) << "the bar keeps the new size";
+}
+
+TEST_F(FloatingTest, APostedQuitEndsTheFramesResizeAndIsPassedOnOnce) {
+  CExtControlBar* pBar = NewBar(915, AFX_IDW_DOCKBAR_TOP);
+  pBar->m_sizeFloated = CSize(200, 150);
+  pBar->FloatAt(200, 150, CBRS_ALIGN_TOP);
+  CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pBar);
+  ASSERT_NE(nullptr, pMini);
+  testing_support::PumpMessages(30);
+  const CRect rcStart = WindowRect(pMini);
+  const CPoint ptPress(rcStart.left + 1, rcStart.CenterPoint().y);
+  ASSERT_EQ(HTLEFT, pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptPress.x, ptPress.y)));
+  const CPoint ptTo(ptPress.x - 30, ptPress.y);
+  Script script({
+      [&] { RawMouse(ptPress, 0); return true; },
+      [&] { RawMouse(ptPress, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { return pMini->GetResizingHitCode() == HTLEFT; },
+      [&] { RawMouse(ptTo, 0); return true; },
+      [&] { return WindowRect(pMini).left == ptTo.x; },
+      [&] { ::PostQuitMessage(9); return true; },
+      [&] { return pMini->GetResizingHitCode() == 0; },
+  });
+  ASSERT_TRUE(script.Pump()) << "step " << script.StepIndex();
+  RawMouse(ptTo, MOUSEEVENTF_LEFTUP);
+  testing_support::PumpMessages(30);
+  EXPECT_EQ(1, script.QuitsSeen()) << "the quit reaches the loop outside, once";
+  EXPECT_EQ(9u, script.QuitCode());
+  EXPECT_EQ(::GetCapture(), (HWND)NULL);
+  EXPECT_EQ(rcStart.right, WindowRect(pMini).right);
 }
 
 TEST_F(FloatingTest, TheFrameStaysReachableOnTheWorkArea) {

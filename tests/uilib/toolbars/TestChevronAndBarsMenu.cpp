@@ -356,6 +356,48 @@ TEST_F(BarsMenuTest, AddOrRemoveListsEveryToolBarOfTheRowEachWithReset) {
   delete pPopup;
 }
 
+// A bar the user made offers only "Customize" and is never listed in a row.
+TEST_F(BarsMenuTest, AddOrRemoveLeavesOutTheUsersOwnBars) {
+  CExtToolControlBar* pOne = NewToolBar("One", 0xE901, {kIdA});
+  EnableSite();
+  GiveNodes(pOne);
+  CExtToolControlBar* pUser = m_site.CreateUserToolbar("Mine");
+  ASSERT_NE(nullptr, pUser);
+  ASSERT_TRUE(pUser->InitButtonsFromIds(&kIdB, 1));
+  GiveNodes(pUser);  // it would have a visibility menu of its own
+  ASSERT_TRUE(pUser->HasAddRemoveButtonsMenu());
+  m_pFrame->RecalcLayout();
+  CRect rc;
+  pOne->GetWindowRect(&rc);
+  rc.OffsetRect(rc.Width() + 4, 0);
+  m_pFrame->DockControlBar(pUser, AFX_IDW_DOCKBAR_TOP, &rc);
+  m_pFrame->RecalcLayout();
+  PumpMessages(20);
+  CDockBar* pDockBar = pOne->m_pDockBar;
+  ASSERT_EQ(pDockBar, pUser->m_pDockBar);
+  ASSERT_EQ(pDockBar->FindBar(pOne) + 1, pDockBar->FindBar(pUser)) << "one row";
+
+  const struct {
+    const char* name;
+    CExtToolControlBar* pBar;
+    std::vector<std::string> texts;
+  } kCases[] = {
+      {"the user's bar", pUser, {"&Customize ..."}},
+      {"a bar in its row", pOne, {">One", "-", "&Customize ..."}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CExtPopupMenuWnd* pPopup = NewPopup();
+    ASSERT_TRUE(CExtDockBar::AppendAddRemoveButtonsMenu(pPopup, c.pBar));
+    EXPECT_EQ(c.pBar, m_site.GetActiveBar());
+    ASSERT_EQ(1, pPopup->GetItemCount());
+    CExtPopupMenuWnd* pSub = pPopup->GetItemAt(0).GetSubMenu();
+    ASSERT_NE(nullptr, pSub);
+    EXPECT_EQ(c.texts, Texts(pSub));
+    delete pPopup;
+  }
+}
+
 TEST_F(BarsMenuTest, ButtonsVisibilityMenuSkipsStateNodesAndWithoutNodesThereIsNone) {
   CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdA, 0, kIdB, kIdC});
   EnableSite();
