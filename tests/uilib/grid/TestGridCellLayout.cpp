@@ -288,7 +288,9 @@ TEST(GridCellMeasure, AHitIsRefinedToThePartUnderThePoint) {
     pCell->RefineHitTest(grid, ht);
     EXPECT_EQ(DWORD(HT::AREA_INNER) | p.dwPart, ht.m_dwAreaFlags);
     EXPECT_EQ(p.nIndex, ht.m_nPartIndex);
-    if (p.dwPart != 0) EXPECT_TRUE(ht.m_rcPart.PtInRect(ht.m_ptClient));
+    if (p.dwPart != 0) {
+      EXPECT_TRUE(ht.m_rcPart.PtInRect(ht.m_ptClient));
+    }
   }
 }
 

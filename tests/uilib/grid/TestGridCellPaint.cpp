@@ -360,7 +360,8 @@ TEST(GridCellPaint, ATenThousandRowGridInThreeLooks) {
         text.ModifyStyle(C::__EGCS_TA_HORZ_RIGHT);
         grid.SetCellRange(2, r, &text, 1, 1, 0, 0, false);
         text.ModifyStyle(0, C::__EGCS_TA_HORZ_MASK);
-        check.ModifyStyle(r % 3 == 0 ? C::__EGCS_CHECKED : 0, r % 3 == 0 ? 0 : C::__EGCS_CHECKED);
+        const DWORD dwChecked = C::__EGCS_CHECKED;
+        check.ModifyStyle(r % 3 == 0 ? dwChecked : 0, r % 3 == 0 ? 0 : dwChecked);
         grid.SetCellRange(3, r, &check, 1, 1, 0, 0, false);
       }
       CExtGridDataSortOrder gdso;
