@@ -1,6 +1,7 @@
-// A grid with a column of each cell type (values, other values, read-only
-// and empty rows), the number column's text editor open, saved in three
-// looks as gridcells-<look>.png for people to look at.
+// Grids with a column of each cell type (values, other values, read-only
+// and empty rows), saved in three looks for people to look at: the number
+// column's text editor open (gridcells-<look>.png), and the list cells,
+// up-down cells with a combo cell's list open (gridcells-lists-<look>.png).
 
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
@@ -8,11 +9,15 @@
 #include "tests/uilib/painters/ScreenshotLooks.h"
 #include "uilib/gridcells/CExtGridCellBool.h"
 #include "uilib/gridcells/CExtGridCellCheckBox.h"
+#include "uilib/gridcells/CExtGridCellCheckListComboBox.h"
+#include "uilib/gridcells/CExtGridCellComboBox.h"
 #include "uilib/gridcells/CExtGridCellCurrency.h"
 #include "uilib/gridcells/CExtGridCellFraction.h"
 #include "uilib/gridcells/CExtGridCellNumber.h"
 #include "uilib/gridcells/CExtGridCellPassword.h"
 #include "uilib/gridcells/CExtGridCellPercentage.h"
+#include "uilib/gridcells/CExtGridCellUpDown.h"
+#include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +193,138 @@ TEST(GridCellsScreenshots, AColumnOfEachTypeWithAnOpenEditorInThreeLooks) {
       EXPECT_EQ("-7", strEditor);
       EXPECT_FALSE(grid.m_bAppliedSaved);
       EXPECT_STREQ("-7.00", TextOf(*grid.GetCell(kNumberColumn, 1)));
+    }
+    if (g_nTimer != 0) ::KillTimer(NULL, g_nTimer);
+    g_nTimer = 0;
+    g_fnReady = nullptr;
+    g_fnShot = nullptr;
+  }
+  g_PaintManager.SelectPainter(NULL);
+}
+
+namespace {
+
+template <class T>
+std::function<std::unique_ptr<CExtGridCell>(int)> Listed(INT nCurrent) {
+  return [=](int nRow) {
+    std::unique_ptr<T> p(new T);
+    if (nRow < 3) {
+      for (const char* s : {"North", "East", "South", "West"}) p->InsertString(s);
+      p->SetCurSel(nRow == 1 ? 3 : nCurrent, true);
+    }
+    return std::unique_ptr<CExtGridCell>(p.release());
+  };
+}
+
+const int kComboColumn = 0;
+
+std::vector<Column> ListColumns() {
+  return {
+      {"Combo", Listed<CExtGridCellComboBox>(1)},
+      {"Drop list", Listed<CExtGridCellDropListComboBox>(2)},
+      {"Check list", [](int nRow) {
+         std::unique_ptr<CExtGridCellCheckListComboBox> p(new CExtGridCellCheckListComboBox);
+         if (nRow < 3) {
+           for (const char* s : {"Red", "Green", "Blue"}) p->InsertString(s);
+           p->SetText(nRow == 1 ? "Green" : "Red, Blue");
+         }
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+      {"Up-down", [](int nRow) {
+         std::unique_ptr<CExtGridCellUpDown> p(new CExtGridCellUpDown);
+         if (nRow < 3) p->AssignValue(R8(nRow == 1 ? -2.5 : 7));
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+      {"Side", [](int nRow) {
+         std::unique_ptr<CExtGridCellUpDownRectPart> p(new CExtGridCellUpDownRectPart);
+         p->m_nSide = 1 + nRow % 4;
+         if (nRow < 3) p->SetText(nRow == 1 ? "4" : "12");
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+      {"Channel", [](int nRow) {
+         std::unique_ptr<CExtGridCellUpDownColorPart> p(new CExtGridCellUpDownColorPart);
+         p->m_nChannel = 1 + nRow % 3;
+         if (nRow < 3) p->SetText(nRow == 1 ? "96" : "224");
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+  };
+}
+
+}  // namespace
+
+TEST(GridCellsScreenshots, ListAndUpDownCellsWithAnOpenListInThreeLooks) {
+  ScopedEnglishLanguage language;
+  const std::vector<Column> columns = ListColumns();
+  const LONG nCols = LONG(columns.size());
+  for (const auto& look : screenshot_looks::kThreeLooks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.create());
+    {
+      grid_tests::CGridHost host(true, {20, 60, 20 + 110 * nCols, 60 + 220});
+      grid_loop_tests::CLoopGrid grid;
+      grid.SetDefaultColumnWidth(110, false);
+      grid.SetDefaultRowHeight(22, false);
+      ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 110 * nCols, 220,
+                                       CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_HORZ_LINES |
+                                           CExtGridBaseWnd::GRID_VERT_LINES));
+      grid.SetColumnCount(nCols, false);
+      grid.SetRowCount(4, false);
+      grid.SetOuterRowCountTop(1, false);
+      for (LONG c = 0; c < nCols; ++c) {
+        CExtGridCellHeader header;
+        header.SetText(columns[size_t(c)].header);
+        header.SetExtent(110);
+        grid.SetCellRange(c, 0, &header, 1, 1, 0, -1, false);
+        for (LONG r = 0; r < 4; ++r) {
+          std::unique_ptr<CExtGridCell> p = columns[size_t(c)].make(int(r));
+          if (r == 2) p->ModifyStyle(C::__EGCS_READ_ONLY);
+          grid.SetCellRange(c, r, p.get(), 1, 1, 0, 0, false);
+        }
+      }
+      grid.UpdateScrollBars();
+      grid.RedrawAfterLayout();
+      WaitFor([&] {
+        ::SetForegroundWindow(host.GetSafeHwnd());
+        return ::GetForegroundWindow() == host.GetSafeHwnd();
+      });
+      grid.SetFocus();
+      ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); }));
+
+      // The combo cell of row 0 opens its list by Alt+Down; the picture is
+      // taken while the list shows, with the cell's item selected in it.
+      INT nSelected = -2, nItems = -1;
+      bool bPicture = false;
+      int nTicks = 0;
+      g_fnReady = [&] { return C::g_GridCellWithOpenPopup != NULL && CExtPopupMenuWnd::IsMenuTracking() && ++nTicks > 5; };
+      g_fnShot = [&] {
+        CExtPopupMenuWnd* pPopup = CExtPopupMenuWnd::GetTrackedMenu();
+        auto* pList = pPopup != NULL ? dynamic_cast<CExtPopupListBoxMenuWnd*>(pPopup) : NULL;
+        if (pList != NULL && pList->GetInnerControl() != NULL) {
+          nSelected = INT(::SendMessageA(pList->GetInnerControl(), LB_GETCURSEL, 0, 0));
+          nItems = INT(::SendMessageA(pList->GetInnerControl(), LB_GETCOUNT, 0, 0));
+        }
+        host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        CRect rc;
+        host.GetWindowRect(&rc);
+        rc.bottom += 120;  // the list hangs below the grid's rows
+        testing_support::DibSurface surface(rc.Width(), rc.Height());
+        testing_support::CaptureScreen(host.GetSafeHwnd(), surface);
+        surface.SavePng("gridcells-lists-" + std::string(look.name) + ".png");
+        const COLORREF clr = surface.Pixel(0, 0);
+        for (int y = 0; y < surface.height() && !bPicture; y += 3)
+          for (int x = 0; x < surface.width() && !bPicture; x += 3) bPicture = surface.Pixel(x, y) != clr;
+        CExtPopupMenuWnd::CancelMenuTracking();
+      };
+      g_nTimer = ::SetTimer(NULL, 0, 30, &ShotTimer);
+      grid.SetFocusedCell(CPoint(kComboColumn, 0), false, false, true, false);
+      grid_loop_tests::RawKey(VK_MENU, true);
+      RawTap(VK_DOWN);
+      grid_loop_tests::RawKey(VK_MENU, false);
+      ASSERT_TRUE(WaitFor([&] { return nItems >= 0 && !CExtPopupMenuWnd::IsMenuTracking(); }));
+      EXPECT_TRUE(bPicture);
+      EXPECT_EQ(4, nItems);
+      EXPECT_EQ(1, nSelected);
+      EXPECT_STREQ("East", TextOf(*grid.GetCell(kComboColumn, 0)));
     }
     if (g_nTimer != 0) ::KillTimer(NULL, g_nTimer);
     g_nTimer = 0;
