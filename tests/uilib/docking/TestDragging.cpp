@@ -203,8 +203,9 @@ TEST_F(DragTest, APostedQuitEndsTheDragAndIsPassedOn) {
       [&] { ::PostQuitMessage(5); return true; },
       [&] { return !m_pBar->IsDragging(); },
   });
-  drag.Pump();
+  const bool bPumped = drag.Pump();
   RawMouse(CPoint(m_ptCaption.x + 30, m_ptCaption.y + 30), MOUSEEVENTF_LEFTUP);
+  EXPECT_TRUE(bPumped) << "step " << drag.StepIndex();
   EXPECT_EQ(1, drag.QuitsSeen()) << "the quit reaches the loop outside, once";
   EXPECT_EQ(5u, drag.QuitCode());
   EXPECT_FALSE(m_pBar->IsDragging());

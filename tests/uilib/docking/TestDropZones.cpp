@@ -82,7 +82,9 @@ TEST(DropZones, ADockedTargetOffersItsCaptionBandThenItsHalves) {
     const Zone zone = DropGeometry::DockedTargetZone(t, row.bHorzSide, row.bLive, row.bTabsOnTop,
                                                      row.pt);
     EXPECT_EQ(row.nCode, zone.nCode) << row.name;
-    if (row.nCode != 0) EXPECT_EQ(row.rcArea, zone.rcArea) << row.name;
+    if (row.nCode != 0) {
+      EXPECT_EQ(row.rcArea, zone.rcArea) << row.name;
+    }
   }
 }
 
@@ -136,7 +138,9 @@ TEST(DropZones, TheFrameEdgeDocksOnTheOuterRingWithTheRememberedSize) {
   for (const auto& row : kRows) {
     const Zone zone = DropGeometry::FrameEdgeZone(I, row.dwAllowed, 50, 60, row.pt);
     EXPECT_EQ(row.nCode, zone.nCode) << row.name;
-    if (row.nCode != 0) EXPECT_EQ(row.rcArea, zone.rcArea) << row.name;
+    if (row.nCode != 0) {
+      EXPECT_EQ(row.rcArea, zone.rcArea) << row.name;
+    }
   }
   EXPECT_EQ(0, DropGeometry::FrameEdgeZone(CRect(), kAll, 50, 60, CPoint(0, 0)).nCode)
       << "no inner rectangle, no edge";
