@@ -16,6 +16,7 @@
 #include "uilib/gridcells/CExtGridCellNumber.h"
 #include "uilib/gridcells/CExtGridCellPassword.h"
 #include "uilib/gridcells/CExtGridCellPercentage.h"
+#include "uilib/gridcells/CExtGridCellProgress.h"
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/gridcells/CExtGridCellStringDM.h"
 #include "uilib/gridcells/CExtGridCellUpDown.h"
@@ -258,6 +259,27 @@ PAINTER_CASES(GridCells) {
          CExtGridCellUpDownColorPart* p = new CExtGridCellUpDownColorPart;
          p->m_nChannel = CExtGridCellUpDownColorPart::CHANNEL_GREEN;
          if (!e) p->SetText("128");
+         return static_cast<CExtGridCell*>(p);
+       }},
+      {"progress cell, 45 %",
+       [](bool e) {
+         CExtGridCellProgress* p = new CExtGridCellProgress;
+         p->m_nPos = e ? 0 : 45;
+         p->m_nTextMode = CExtGridCellProgress::TEXT_PERCENT;
+         p->ModifyStyle(CExtGridCell::__EGCS_TA_HORZ_CENTER);
+         return static_cast<CExtGridCell*>(p);
+       }},
+      {"progress cell, reversed, own colours",
+       [](bool e) {
+         CExtGridCellProgress* p = new CExtGridCellProgress;
+         p->m_nOrientationFlags = CExtGridCellProgress::PROGRESS_REVERSED;
+         p->m_nPos = e ? 0 : 60;
+         p->m_clrBar1 = RGB(0, 96, 0);
+         p->m_clrBar2 = RGB(160, 224, 160);
+         p->m_clrTextOverBar = RGB(255, 255, 255);
+         p->m_nTextMode = CExtGridCellProgress::TEXT_CELL_AND_PERCENT;
+         p->SetText("Copy");
+         p->ModifyStyle(CExtGridCell::__EGCS_TA_HORZ_RIGHT);
          return static_cast<CExtGridCell*>(p);
        }},
   };

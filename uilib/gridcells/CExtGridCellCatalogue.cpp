@@ -12,6 +12,7 @@
 #include "uilib/gridcells/CExtGridCellHeader.h"
 #include "uilib/gridcells/CExtGridCellNumber.h"
 #include "uilib/gridcells/CExtGridCellPercentage.h"
+#include "uilib/gridcells/CExtGridCellProgress.h"
 #include "uilib/gridcells/CExtGridCellPassword.h"
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/gridcells/CExtGridCellStringDM.h"
@@ -46,6 +47,7 @@ CExtCmdIcon g_iconFontType1;
 AFX_CLASSINIT g_initUpDownRectPart(RUNTIME_CLASS(CExtGridCellUpDownRectPart));
 AFX_CLASSINIT g_initUpDownColorPart(RUNTIME_CLASS(CExtGridCellUpDownColorPart));
 CExtCmdIcon g_arrIconRectSide[4];
+AFX_CLASSINIT g_initProgress(RUNTIME_CLASS(CExtGridCellProgress));
 AFX_CLASSINIT g_initNumberBase(RUNTIME_CLASS(CExtGridCellNumberBase));
 AFX_CLASSINIT g_initNumber(RUNTIME_CLASS(CExtGridCellNumber));
 AFX_CLASSINIT g_initCurrency(RUNTIME_CLASS(CExtGridCellCurrency));

@@ -1,7 +1,8 @@
 // Grids with a column of each cell type (values, other values, read-only
 // and empty rows), saved in three looks for people to look at: the number
-// column's text editor open (gridcells-<look>.png), and the list cells,
-// up-down cells with a combo cell's list open (gridcells-lists-<look>.png).
+// column's text editor open (gridcells-<look>.png), and the list, up-down
+// and progress cells with a combo cell's list open
+// (gridcells-lists-<look>.png).
 
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
@@ -16,6 +17,7 @@
 #include "uilib/gridcells/CExtGridCellNumber.h"
 #include "uilib/gridcells/CExtGridCellPassword.h"
 #include "uilib/gridcells/CExtGridCellPercentage.h"
+#include "uilib/gridcells/CExtGridCellProgress.h"
 #include "uilib/gridcells/CExtGridCellUpDown.h"
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 
@@ -245,6 +247,19 @@ std::vector<Column> ListColumns() {
          std::unique_ptr<CExtGridCellUpDownColorPart> p(new CExtGridCellUpDownColorPart);
          p->m_nChannel = 1 + nRow % 3;
          if (nRow < 3) p->SetText(nRow == 1 ? "96" : "224");
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+      {"Progress", [](int nRow) {
+         std::unique_ptr<CExtGridCellProgress> p(new CExtGridCellProgress);
+         p->m_nPos = nRow == 3 ? 0 : 25 * (nRow + 1);
+         p->m_nTextMode = CExtGridCellProgress::TEXT_PERCENT;
+         p->ModifyStyle(CExtGridCell::__EGCS_TA_HORZ_CENTER);
+         if (nRow == 1) {
+           p->m_nOrientationFlags = CExtGridCellProgress::PROGRESS_REVERSED;
+           p->m_clrBar1 = RGB(0, 96, 0);
+           p->m_clrBar2 = RGB(160, 224, 160);
+           p->m_clrTextOverBar = RGB(255, 255, 255);
+         }
          return std::unique_ptr<CExtGridCell>(p.release());
        }},
   };
