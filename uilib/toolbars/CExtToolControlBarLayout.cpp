@@ -8,6 +8,7 @@
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtBarMdiButtons.h"
 
 #include <algorithm>
 #include <vector>
@@ -685,19 +686,31 @@ void CExtToolControlBar::PlaceButtons() {
         if (visible[size_t(i)]) rects[size_t(i)].OffsetRect(bAlongY ? 0 : -nLead, bAlongY ? -nLead : 0);
   }
 
-  // Right-to-left rows.
+  // Right-to-left rows: each row goes to the right end; an MDI document
+  // button that starts a row stays at the left end, and the right button of
+  // a maximized document ends its row.
   const bool R = (H || F || P) && !(!H && W);
   if (IsRtlLayout() && R) {
+    const auto isDocButton = [](const CExtBarButton* pTBB) {
+      return pTBB->IsKindOf(RUNTIME_CLASS(CExtBarMdiDocButton)) &&
+             !pTBB->IsKindOf(RUNTIME_CLASS(CExtBarMdiRightButton));
+    };
     int nRowStart = 0;
     for (int i = 0; i < n; ++i) {
-      const bool bEnd = ((F || W || P) && m_buttons[i]->GetWrap(m)) || i == n - 1;
+      const bool bEnd = ((F || W || P) && m_buttons[i]->GetWrap(m)) ||
+                        m_buttons[i]->IsKindOf(RUNTIME_CLASS(CExtBarMdiRightButton)) || i == n - 1;
       if (!bEnd) continue;
+      int nDocWidth = 0;
+      if (isDocButton(m_buttons[nRowStart])) {
+        nDocWidth = rects[size_t(nRowStart)].Width();
+        if (nDocWidth == 0) nDocWidth = 20;
+      }
       int nSum = 0;
       for (int j = nRowStart; j <= i; ++j)
-        if (visible[size_t(j)]) nSum += rects[size_t(j)].Width();
-      const int nShift = client.Width() - nSum - 7;
+        if (visible[size_t(j)] && !isDocButton(m_buttons[j])) nSum += rects[size_t(j)].Width();
+      const int nShift = client.Width() - nSum - 7 - nDocWidth;
       for (int j = nRowStart; j <= i; ++j)
-        if (visible[size_t(j)]) rects[size_t(j)].OffsetRect(nShift, 0);
+        if (visible[size_t(j)] && !isDocButton(m_buttons[j])) rects[size_t(j)].OffsetRect(nShift, 0);
       nRowStart = i + 1;
     }
   }

@@ -746,6 +746,39 @@ TEST(MenuBarMdi, TheBarsEndTakesItsButtonCommandAndItsHooksAway) {
   EXPECT_TRUE(::IsWindow(f.m_pFrame->m_hWndMDIClient));
 }
 
+TEST(MenuBarMdi, RightToLeftRowsGoToTheRightEndAndTheDocumentButtonStaysLeft) {
+  MdiFrame f;
+  CMDIChildWnd* pChild = f.NewChild(WS_OVERLAPPEDWINDOW);
+  pChild->MDIMaximize();
+  ASSERT_TRUE(WaitFor([&] { return f.DocButton() != NULL && f.RightButton() != NULL; }));
+  f.m_pFrame->RecalcLayout();
+  PumpMessages(30);
+  const CRect rcDocLtr = f.DocButton()->CalcPaintRect();
+  const int nOldMode = g_ResourceManager->SetRightToLeftMode(1);
+  ASSERT_TRUE(f.pBar->RebuildMenuButtons(true));
+  f.m_pFrame->RecalcLayout();
+  PumpMessages(30);
+  ASSERT_TRUE(f.pBar->IsRtlLayout());
+  ASSERT_NE(nullptr, f.DocButton());
+  ASSERT_NE(nullptr, f.RightButton());
+  const CRect rcDoc = f.DocButton()->CalcPaintRect();
+  const int nCount = f.pBar->CountButtons();
+  const int nRight = f.pBar->FindButtonIndex(f.RightButton());
+  const CRect rcRight = f.RightButton()->CalcPaintRect();
+  const CRect rcLastMenu = f.pBar->ButtonAt(nRight - 1)->CalcPaintRect();
+  const CRect rcFirstMenu = f.pBar->ButtonAt(1)->CalcPaintRect();
+  CRect rcClient;
+  f.pBar->GetClientRect(&rcClient);
+  g_ResourceManager->SetRightToLeftMode(nOldMode);
+  f.pBar->RebuildMenuButtons(true);
+  EXPECT_EQ(rcDocLtr, rcDoc) << "the document button keeps the left end";
+  // The menus end 7 pixels and the right button's width before the client's
+  // end, counted from where the row starts.
+  EXPECT_EQ(rcClient.Width() - 7 - rcRight.Width(), rcLastMenu.right - rcDoc.left);
+  EXPECT_GT(rcFirstMenu.left, rcDoc.right) << "a gap opens after the document button";
+  EXPECT_EQ(nCount - 1, nRight);
+}
+
 TEST(MenuBarMdi, CaptionButtonsFollowTheDocumentsStylesAndSystemMenu) {
   MdiFrame f;
   // Without a minimize box: one restore (the maximize-only box) and close.
