@@ -13,6 +13,7 @@
 #include "uilib/gridcells/CExtGridCellComboBox.h"
 #include "uilib/gridcells/CExtGridCellCurrency.h"
 #include "uilib/gridcells/CExtGridCellFraction.h"
+#include "uilib/gridcells/CExtGridCellIPAddress.h"
 #include "uilib/gridcells/CExtGridCellNumber.h"
 #include "uilib/gridcells/CExtGridCellPassword.h"
 #include "uilib/gridcells/CExtGridCellPercentage.h"
@@ -261,6 +262,7 @@ PAINTER_CASES(GridCells) {
          if (!e) p->SetText("128");
          return static_cast<CExtGridCell*>(p);
        }},
+      {"IP address cell", [](bool e) { return Text<CExtGridCellIPAddress>(e, "192.168.0.1"); }},
       {"progress cell, 45 %",
        [](bool e) {
          CExtGridCellProgress* p = new CExtGridCellProgress;

@@ -10,6 +10,7 @@
 #include "uilib/gridcells/CExtGridCellCurrency.h"
 #include "uilib/gridcells/CExtGridCellFraction.h"
 #include "uilib/gridcells/CExtGridCellHeader.h"
+#include "uilib/gridcells/CExtGridCellIPAddress.h"
 #include "uilib/gridcells/CExtGridCellNumber.h"
 #include "uilib/gridcells/CExtGridCellPercentage.h"
 #include "uilib/gridcells/CExtGridCellProgress.h"
@@ -28,6 +29,7 @@ namespace {
 
 AFX_CLASSINIT g_initCell(RUNTIME_CLASS(CExtGridCell));
 AFX_CLASSINIT g_initCellEx(RUNTIME_CLASS(CExtGridCellEx));
+AFX_CLASSINIT g_initIPAddress(RUNTIME_CLASS(CExtGridCellIPAddress));
 AFX_CLASSINIT g_initString(RUNTIME_CLASS(CExtGridCellString));
 AFX_CLASSINIT g_initStringDM(RUNTIME_CLASS(CExtGridCellStringDM));
 AFX_CLASSINIT g_initHeader(RUNTIME_CLASS(CExtGridCellHeader));
