@@ -12,9 +12,10 @@
 #include "uilib/gridcells/CExtGridCellHeader.h"
 #include "uilib/gridcells/CExtGridCellIPAddress.h"
 #include "uilib/gridcells/CExtGridCellNumber.h"
+#include "uilib/gridcells/CExtGridCellPassword.h"
 #include "uilib/gridcells/CExtGridCellPercentage.h"
 #include "uilib/gridcells/CExtGridCellProgress.h"
-#include "uilib/gridcells/CExtGridCellPassword.h"
+#include "uilib/gridcells/CExtGridCellSlider.h"
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/gridcells/CExtGridCellStringDM.h"
 #include "uilib/gridcells/CExtGridCellUpDown.h"
@@ -56,6 +57,7 @@ AFX_CLASSINIT g_initCurrency(RUNTIME_CLASS(CExtGridCellCurrency));
 AFX_CLASSINIT g_initPercentage(RUNTIME_CLASS(CExtGridCellPercentage));
 AFX_CLASSINIT g_initFraction(RUNTIME_CLASS(CExtGridCellFraction));
 AFX_CLASSINIT g_initScientific(RUNTIME_CLASS(CExtGridCellScientific));
+AFX_CLASSINIT g_initSlider(RUNTIME_CLASS(CExtGridCellSlider));
 AFX_CLASSINIT g_initSortOrder(RUNTIME_CLASS(CExtGridDataSortOrder));
 
 }  // namespace

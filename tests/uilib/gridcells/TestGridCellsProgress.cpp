@@ -1,4 +1,4 @@
-// The progress cell: bar geometry, the classic bar and its two-coloured
+// The progress and slider cells: bar geometry, the classic bar and its two-coloured
 // text on a memory surface with themed drawing off, the themed chunks
 // through the "PROGRESS" class, no editor, comparisons and archives.
 
@@ -6,6 +6,7 @@
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
 #include "tests/uilib/painters_native/NativeTestSupport.h"
 #include "uilib/gridcells/CExtGridCellProgress.h"
+#include "uilib/gridcells/CExtGridCellSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -234,4 +235,63 @@ TEST(GridCellsProgress, NoEditorComparisonByFillAndArchives) {
   EXPECT_EQ(fields(Progress()), fields(copy));
   EXPECT_STREQ("t", TextOf(copy));
 
+}
+
+TEST(GridCellsSlider, PositionRangeCopiesAndArchives) {
+  CExtGridCellSlider cell;
+  ASSERT_NE(nullptr, cell.GetValue());
+  EXPECT_EQ(VT_I4, cell.GetValue()->vt);
+  EXPECT_EQ(0, cell.GetValue()->lVal);
+  EXPECT_EQ(0, cell.SetPos(150)) << "no range check";
+  EXPECT_EQ(150, cell.SetPos(7));
+  cell.AssignString("text");
+  EXPECT_EQ(0, cell.SetPos(3)) << "a value that is no integer counts as 0";
+  EXPECT_EQ(VT_I4, cell.GetValue()->vt);
+  cell.m_nLineSize = 2;
+  cell.m_nPageSize = 5;
+  cell.m_nRangeMin = -10;
+  cell.m_nRangeMax = 10;
+  const auto fields = [](const CExtGridCellSlider& s) {
+    return std::vector<INT>{s.m_nLineSize, s.m_nPageSize, s.m_nRangeMin, s.m_nRangeMax, INT(s.GetValue()->lVal)};
+  };
+  CExtGridCellSlider copy;
+  copy.Assign(cell);
+  EXPECT_EQ(fields(cell), fields(copy));
+  CExtGridCellString text;
+  copy.Assign(text);
+  const std::vector<INT> reset = fields(copy);
+  EXPECT_EQ((std::vector<INT>{1, 20, 0, 100}), std::vector<INT>(reset.begin(), reset.begin() + 4));
+  CheckArchive(cell, [&](const CExtGridCell& a, const CExtGridCell& b) {
+    return fields(static_cast<const CExtGridCellSlider&>(a)) == fields(static_cast<const CExtGridCellSlider&>(b));
+  });
+
+  // A progress cell's archive read as a slider's: a whole cell or the
+  // archive exception, never a crash or a leak.
+  Progress progress;
+  SetBar(progress, 40);
+  progress.SetText("forty");
+  const grid_test::Bytes bytes = grid_test::Store([&](CArchive& ar) { progress.Serialize(ar); });
+  CExtGridCellSlider loaded;
+  bool bLoaded = false, bRefused = false;
+  grid_test::Load(bytes, [&](CArchive& ar) {
+    try {
+      loaded.Serialize(ar);
+      bLoaded = true;
+    } catch (CArchiveException* e) {
+      bRefused = true;
+      e->Delete();
+    }
+  });
+  EXPECT_NE(bLoaded, bRefused);
+
+  // The applied position is stored only when saved.
+  grid_tests::CGridHost host(false);
+  CExtGridWnd grid;
+  ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 200, 100, 0));
+  const CRect rc(0, 0, 80, 20);
+  cell.SetPos(4);
+  cell.ApplyInplaceSliderPos(NULL, grid, 0, 0, 0, 0, 0, 0, rc, rc, 9, false);
+  EXPECT_EQ(4, cell.GetValue()->lVal);
+  cell.ApplyInplaceSliderPos(NULL, grid, 0, 0, 0, 0, 0, 0, rc, rc, 9, true);
+  EXPECT_EQ(9, cell.GetValue()->lVal);
 }
