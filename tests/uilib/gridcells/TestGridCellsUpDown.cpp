@@ -273,3 +273,26 @@ TEST(GridCellsUpDown, AColourPartStaysWithinALevel) {
     return ValueOf(static_cast<const CExtGridCellUpDown&>(a)) == ValueOf(static_cast<const CExtGridCellUpDown&>(b));
   });
 }
+
+TEST(GridCellsUpDown, HostileTextsLeaveTheValueAlone) {
+  const std::string strLong(100000, '9'), strLongText(100000, 'x');
+  const char embedded[] = "12\0abc";
+  struct Case {
+    const char* text;
+    bool accepted;
+    LONG value;
+  } cases[] = {
+      {strLong.c_str(), false, 7}, {strLongText.c_str(), false, 7}, {"99999999999999999999", false, 7},
+      {",,,", false, 7},           {"...", false, 7},               {embedded, true, 12},
+      {"-5", true, -5},            {NULL, false, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text != NULL ? std::string(c.text).substr(0, 12) : "null");
+    CExtGridCellUpDown cell;
+    cell.AssignValue(I4(7));
+    EXPECT_EQ(c.accepted, cell.ParseText(c.text) == S_OK);
+    EXPECT_EQ(7, ValueOf(cell)) << "parsing changes nothing";
+    cell.SetText(c.text);
+    EXPECT_EQ(c.value, ValueOf(cell));
+  }
+}
