@@ -10,6 +10,7 @@
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
+#include "uilib/toolbars/CExtPanelControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <stdlib.h>

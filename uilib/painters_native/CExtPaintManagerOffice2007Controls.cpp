@@ -18,6 +18,7 @@
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
+#include "uilib/toolbars/CExtPanelControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <string.h>

@@ -14,7 +14,6 @@
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CExtToolControlBar, CExtControlBar)
-IMPLEMENT_DYNCREATE(CExtPanelControlBar, CExtToolControlBar)
 
 CSize CExtToolControlBar::g_sizeDefaultButton(23, 22);
 BYTE CExtToolControlBar::g_bButtonMenuOpen = 0;
@@ -480,11 +479,4 @@ LRESULT CExtToolControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
       break;
   }
   return CExtControlBar::WindowProc(message, wParam, lParam);
-}
-
-// Bars recognised by run-time class
-
-CExtPanelControlBar::CExtPanelControlBar() {
-  m_nToolBarFlags |= FLAG_PANEL_LAYOUT;
-  m_nCustomizeFlags &= BYTE(~CUSTOMIZE_ALLOWED);
 }

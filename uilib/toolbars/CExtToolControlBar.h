@@ -5,18 +5,18 @@
 //   CExtToolControlBar    the tool bar: an ordered array of button objects
 //                         laid out by docking mode, wrapped, with the
 //                         overflow behind a chevron
-//   CExtPanelControlBar   a bar laid out as a panel
 //
-// The menu bar, a tool bar too, is in CExtMenuControlBar.h.
+// The menu bar, a tool bar too, is in CExtMenuControlBar.h; the panel bar,
+// which hosts one child window, in CExtPanelControlBar.h.
 //
 // Sources: CExtToolControlBar.cpp (object, button array, process-wide
 // options), CExtToolControlBarLayout.cpp (sizing, wrapping, placement),
 // CExtToolControlBarPaint.cpp (painting, the background of hosted
 // controls), CExtToolControlBarInput.cpp (hit testing, hover, mouse and
 // keyboard tracking, tips, context help, button menus, command-UI updates),
-// CExtPanelControlBar.cpp (the panel bar), CExtToolControlBarCustomize.cpp
-// (customize mode: buttons from command nodes, the bar as drop target and
-// drop source of dragged commands, the button context menu).
+// CExtToolControlBarCustomize.cpp (customize mode: buttons from command
+// nodes, the bar as drop target and drop source of dragged commands, the
+// button context menu).
 
 #include "classlib/CArray.h"
 #include "classlib/CCmdTarget.h"
@@ -391,11 +391,4 @@ class CExtToolControlBar : public CExtControlBar {
   CExtBarButton* m_pDraggedButton;
   CExtBarButton* m_pDropTargetButton;
   int m_nDropPosition;
-};
-
-class CExtPanelControlBar : public CExtToolControlBar {
-  DECLARE_DYNCREATE(CExtPanelControlBar)
-
- public:
-  CExtPanelControlBar();
 };

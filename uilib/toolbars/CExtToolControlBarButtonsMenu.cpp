@@ -7,6 +7,7 @@
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtBarMdiButtons.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
+#include "uilib/toolbars/CExtPanelControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
+#include "uilib/toolbars/CExtPanelControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <gtest/gtest.h>

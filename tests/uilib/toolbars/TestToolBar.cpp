@@ -25,6 +25,7 @@
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
+#include "uilib/toolbars/CExtPanelControlBar.h"
 
 using testing_support::PumpMessages;
 using testing_support::WaitFor;
