@@ -1,20 +1,13 @@
-// CFrameWnd and CMiniFrameWnd: frame creation, bar layout and the delayed
-// layout of idle time; CDocument.
+// CFrameWnd and CMiniFrameWnd: frame creation, the view and command routing,
+// bar layout and the delayed layout of idle time.
 #include "classlib/CFrameWnd.h"
 
 #include "classlib/CControlBar.h"
+#include "classlib/CView.h"
 #include "classlib/CWinApp.h"
 
-IMPLEMENT_DYNCREATE(CDocument, CCmdTarget)
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 IMPLEMENT_DYNCREATE(CMiniFrameWnd, CFrameWnd)
-
-// CDocument -------------------------------------------------------------------------
-
-CDocument::CDocument() {}
-CDocument::~CDocument() {}
-
-void CDocument::SetTitle(LPCSTR lpszTitle) { m_strTitle = lpszTitle != NULL ? lpszTitle : ""; }
 
 // CFrameWnd -------------------------------------------------------------------------
 
@@ -33,7 +26,7 @@ const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 CFrameWnd::CFrameWnd()
     : m_nWindow(-1), m_nIdleFlags(0), m_rectBorder(0, 0, 0, 0), m_bHelpMode(FALSE),
       m_bAutoMenuEnable(TRUE), m_pFloatingFrameClass(NULL), m_nIDLastMessage(0),
-      m_pDocument(NULL), m_bInRecalcLayout(FALSE), m_bHelpSysCommandQueued(FALSE) {}
+      m_pDocument(NULL), m_pViewActive(NULL), m_bInRecalcLayout(FALSE), m_bHelpSysCommandQueued(FALSE) {}
 
 void CFrameWnd::SetHelpMode(BOOL bOn) {
   m_bHelpMode = bOn;
@@ -124,11 +117,63 @@ void CFrameWnd::PostNcDestroy() { delete this; }
 
 BOOL CFrameWnd::IsFrameWnd() const { return TRUE; }
 
-CDocument* CFrameWnd::GetActiveDocument() { return m_pDocument; }
+CDocument* CFrameWnd::GetActiveDocument() {
+  // A view that lost its document shows none, whatever the frame was
+  // made with.
+  if (m_pViewActive != NULL) return m_pViewActive->GetDocument();
+  return m_pDocument;
+}
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
+  CView* pViewOld = m_pViewActive;
+  if (pViewNew == pViewOld) return;
+  m_pViewActive = pViewNew;
+  if (!bNotify) return;
+  if (pViewOld != NULL && pViewOld->GetSafeHwnd() != NULL)
+    pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
+  if (pViewNew != NULL && pViewNew->GetSafeHwnd() != NULL)
+    pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
+}
+
+CView* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
+  if (pContext == NULL || pContext->m_pNewViewClass == NULL ||
+      !pContext->m_pNewViewClass->IsDerivedFrom(RUNTIME_CLASS(CView))) {
+    TRACE("frame: no view class to make a view of\n");
+    return NULL;
+  }
+  CObject* pObject = pContext->m_pNewViewClass->CreateObject();
+  if (pObject == NULL) return NULL;
+  CView* pView = static_cast<CView*>(pObject);
+  // A view whose window is not made has its object deleted by CreateEx.
+  if (!pView->Create(NULL, NULL, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this, nID, pContext)) {
+    TRACE("frame: the view window could not be made\n");
+    return NULL;
+  }
+  return pView;
+}
+
+BOOL CFrameWnd::RouteCmdWithinFrame(UINT nID, int nCode, void* pExtra,
+                                    AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (m_pViewActive != NULL) {
+    if (m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  } else if (m_pDocument != NULL) {
+    if (m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  }
+  return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (RouteCmdWithinFrame(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  CWinApp* pApp = AfxGetApp();
+  return pApp != NULL && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
 
 CFrameWnd* CFrameWnd::GetActiveFrame() { return this; }
 
-BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) { return TRUE; }
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
+  if (pContext == NULL || pContext->m_pNewViewClass == NULL) return TRUE;
+  return CreateView(pContext) != NULL;
+}
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
   if (Default() == -1)
@@ -146,6 +191,12 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
     m_pDocument = pContext->m_pCurrentDoc;
   if (!OnCreateClient(lpcs, pContext))
     return -1;
+  // The view made for the frame is the one commands go to.
+  if (m_pViewActive == NULL) {
+    CWnd* pPane = CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST));
+    if (pPane != NULL && pPane->IsKindOf(RUNTIME_CLASS(CView)))
+      SetActiveView(static_cast<CView*>(pPane), FALSE);
+  }
   RecalcLayout();
   return 0;
 }

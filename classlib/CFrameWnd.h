@@ -1,7 +1,7 @@
 #pragma once
-// Frame windows and the least of documents:
-//   CDocument       a document; frames show its title
-//   CCreateContext  what a frame is made with: its document
+// Frame windows:
+//   CCreateContext  what a frame is made with: its document and the class
+//                   of its view
 //   CFrameWnd       a top-level window that lays out its control bars around
 //                   one pane
 //   CMiniFrameWnd   a small frame that floats over its owner
@@ -18,9 +18,15 @@
 // status prompts of WM_SETMESSAGESTRING in pane 0 of its status bar
 // (AFX_IDW_STATUS_BAR).
 //
+// Commands (OnCmdMsg) go to the frame's active view, which passes what it
+// leaves to its document (CView.h); a frame without a view offers them to
+// its document. Then the frame's own tables, then the application. An MDI
+// frame routes through its active child frame first (CMDIFrameWnd.h).
+//
 // A frame deletes its object after its window is destroyed: frames are made
 // with new and never deleted by their creator.
 
+#include "classlib/CDocument.h"
 #include "classlib/CList.h"
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
@@ -40,33 +46,16 @@ class CFrameWnd;
 class CControlBar;
 class CDockBar;
 class CMiniDockFrameWnd;
-
-// CDocument ------------------------------------------------------------------
-
-// FIXME: a document is only its title yet; views, file handling and the
-// frames a document knows of come with the first program that has documents.
-class CDocument : public CCmdTarget {
-  DECLARE_DYNCREATE(CDocument)
-
- public:
-  CDocument();
-  ~CDocument() override;
-
-// Attributes
-  const CString& GetTitle() const { return m_strTitle; }
-  virtual void SetTitle(LPCSTR lpszTitle);
-
- protected:
-  CString m_strTitle;
-};
+class CView;
 
 // CCreateContext -------------------------------------------------------------
 
 struct CCreateContext {
-  CDocument* m_pCurrentDoc;   // the document the new frame shows, or NULL
-  CFrameWnd* m_pCurrentFrame; // the frame the request came from, or NULL
+  CDocument* m_pCurrentDoc;       // the document the new frame shows, or NULL
+  CFrameWnd* m_pCurrentFrame;     // the frame the request came from, or NULL
+  CRuntimeClass* m_pNewViewClass; // the class of the frame's view (a CView), or NULL
 
-  CCreateContext() : m_pCurrentDoc(NULL), m_pCurrentFrame(NULL) {}
+  CCreateContext() : m_pCurrentDoc(NULL), m_pCurrentFrame(NULL), m_pNewViewClass(NULL) {}
 };
 
 // CFrameWnd ------------------------------------------------------------------
@@ -115,8 +104,14 @@ class CFrameWnd : public CWnd {
 
   const CString& GetTitle() const { return m_strTitle; }
   void SetTitle(LPCSTR lpszTitle) { m_strTitle = lpszTitle != NULL ? lpszTitle : ""; }
-  // The frame's document, NULL when it shows none.
+  // The active view's document; without a view, the document the frame
+  // was made with. NULL when it shows none.
   virtual CDocument* GetActiveDocument();
+  // The view commands go to first, or NULL.
+  CView* GetActiveView() const { return m_pViewActive; }
+  // Makes the view (one of this frame's, or NULL) the active one; the views
+  // are told (CView::OnActivateView) when bNotify is set.
+  virtual void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
   // The frame the user works in: this frame, or an MDI frame's active child.
   virtual CFrameWnd* GetActiveFrame();
   BOOL IsFrameWnd() const override;
@@ -156,8 +151,21 @@ class CFrameWnd : public CWnd {
   virtual CWnd* GetMessageBar();
 
 // Overrideables
-  // Makes what fills the client area; the base makes nothing.
+  // Makes what fills the client area: the context's view, when it names a
+  // view class, else nothing.
   virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+  // A view of the context's class as the child nID, joined to the
+  // context's document; NULL (and nothing left behind) when it cannot be
+  // made.
+  CView* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
+
+// Command routing
+  // The active view (and through it its document), else the frame's
+  // document, then the frame's own tables: the routing inside one frame,
+  // without the application.
+  BOOL RouteCmdWithinFrame(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+  // Within the frame, then the application.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 // CWnd overrides
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -178,6 +186,7 @@ class CFrameWnd : public CWnd {
   CString m_strTitle;
   UINT m_nIDLastMessage;
   CDocument* m_pDocument;
+  CView* m_pViewActive;
   BOOL m_bInRecalcLayout;
   // A system command of help mode waits in the queue.
   BOOL m_bHelpSysCommandQueued;

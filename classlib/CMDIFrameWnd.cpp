@@ -56,7 +56,12 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const {
   CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
   if (pWnd == NULL || !pWnd->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)))
     return NULL;
-  return static_cast<CMDIChildWnd*>(pWnd);
+  CMDIChildWnd* pChild = static_cast<CMDIChildWnd*>(pWnd);
+  if (pChild->m_bPseudoInactive && (::GetWindowLongA(hWnd, GWL_STYLE) & WS_VISIBLE) == 0) {
+    if (pbMaximized != NULL) *pbMaximized = FALSE;
+    return NULL;
+  }
+  return pChild;
 }
 
 void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
@@ -75,6 +80,13 @@ CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
   return this;
 }
 
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  CMDIChildWnd* pActive = MDIGetActive();
+  if (pActive != NULL && pActive->RouteCmdWithinFrame(nID, nCode, pExtra, pHandlerInfo))
+    return TRUE;
+  return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
   // The children's system keys (Ctrl+F4, Ctrl+F6) belong to the client.
   if (m_hWndMDIClient != NULL && pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST &&
@@ -91,9 +103,11 @@ LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
   ON_WM_SIZE()
+  ON_WM_WINDOWPOSCHANGED()
+  ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivate)
 END_MESSAGE_MAP()
 
-CMDIChildWnd::CMDIChildWnd() {}
+CMDIChildWnd::CMDIChildWnd() : m_bPseudoInactive(FALSE) {}
 CMDIChildWnd::~CMDIChildWnd() {}
 
 BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs) {
@@ -203,4 +217,53 @@ void CMDIChildWnd::OnSize(UINT nType, int cx, int cy) {
   // menu bar in step.
   Default();
   CFrameWnd::OnSize(nType, cx, cy);
+}
+
+void CMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
+  Default();
+  const HWND hWndClient = ::GetParent(m_hWnd);
+  if (lpwndpos == NULL || hWndClient == NULL) return;
+  if ((lpwndpos->flags & SWP_HIDEWINDOW) != 0) {
+    if (reinterpret_cast<HWND>(::SendMessageA(hWndClient, WM_MDIGETACTIVE, 0, 0)) != m_hWnd)
+      return;
+    // The next visible and enabled child in the z-order (the one used
+    // last) takes over; without one the client keeps this child.
+    HWND hWndNext = NULL;
+    for (HWND hWnd = ::GetWindow(hWndClient, GW_CHILD); hWnd != NULL;
+         hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+      const DWORD dwStyle = DWORD(::GetWindowLongA(hWnd, GWL_STYLE));
+      if (hWnd != m_hWnd && ::GetWindow(hWnd, GW_OWNER) == NULL && (dwStyle & WS_VISIBLE) != 0 &&
+          (dwStyle & WS_DISABLED) == 0) {
+        hWndNext = hWnd;
+        break;
+      }
+    }
+    if (hWndNext == NULL) {
+      m_bPseudoInactive = TRUE;
+      return;
+    }
+    ::SendMessageA(hWndClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hWndNext), 0);
+    // Leaving a maximized child, the client restores it, which shows it
+    // again: it stays hidden.
+    if (::IsWindowVisible(m_hWnd))
+      ::SetWindowPos(m_hWnd, NULL, 0, 0, 0, 0,
+                     SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  } else if ((lpwndpos->flags & SWP_SHOWWINDOW) != 0 && m_bPseudoInactive) {
+    m_bPseudoInactive = FALSE;
+    MDIActivate();
+  }
+}
+
+LRESULT CMDIChildWnd::OnMDIActivate(WPARAM, LPARAM lParam) {
+  // Another child activated: this one is simply inactive now.
+  if (reinterpret_cast<HWND>(lParam) != m_hWnd) m_bPseudoInactive = FALSE;
+  return Default();
+}
+
+BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (RouteCmdWithinFrame(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  CMDIFrameWnd* pFrame = GetMDIFrame();
+  if (pFrame != NULL && pFrame->CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  CWinApp* pApp = AfxGetApp();
+  return pApp != NULL && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }

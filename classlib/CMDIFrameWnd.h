@@ -7,6 +7,15 @@
 // layout gives it what the bars leave. Children are made and destroyed
 // through the client (WM_MDICREATE, WM_MDIDESTROY), so the client always
 // knows its children; closing a child destroys it through the client too.
+//
+// Commands go to the active child frame first (its view, document and own
+// tables), then to the MDI frame and the application. A command sent to a
+// child goes on to its MDI frame's tables and the application likewise.
+//
+// A pseudo-inactive child: the system's client keeps a hidden child as its
+// active one when no other child can take over. Such a child is marked
+// (m_bPseudoInactive) and counts as no active child (MDIGetActive answers
+// NULL) until it is shown again or another child is activated.
 
 #include "classlib/CFrameWnd.h"
 
@@ -23,8 +32,8 @@ class CMDIFrameWnd : public CFrameWnd {
 // Attributes
   HWND m_hWndMDIClient;
 
-  // The active child, NULL when there is none; *pbMaximized tells whether
-  // it is maximized.
+  // The active child, NULL when there is none or it is hidden and
+  // pseudo-inactive; *pbMaximized tells whether it is maximized.
   CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = NULL) const;
 
 // Operations
@@ -38,6 +47,8 @@ class CMDIFrameWnd : public CFrameWnd {
 
 // CFrameWnd overrides
   CFrameWnd* GetActiveFrame() override;
+  // The active child's routing first.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   // The client with the frame menu's last but one sub-menu as window menu.
   BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
 
@@ -62,12 +73,20 @@ class CMDIChildWnd : public CFrameWnd {
 
 // Attributes
   CMDIFrameWnd* GetMDIFrame() const;
+  // Hidden while it was the client's active child and no other child took
+  // over: the client still reports it, but it is not the active one.
+  BOOL m_bPseudoInactive;
 
 // Operations
   void MDIActivate();
   void MDIDestroy();
   void MDIMaximize();
   void MDIRestore();
+
+// CFrameWnd overrides
+  // Within this frame, then the MDI frame's own tables, then the
+  // application.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 // CWnd overrides
   // Destroys the child through the MDI client; the object is gone after.
@@ -77,6 +96,10 @@ class CMDIChildWnd : public CFrameWnd {
 
 // Implementation
   void OnSize(UINT nType, int cx, int cy);
+  // Hiding the active child hands the activation on, or marks the child
+  // pseudo-inactive; showing it again makes it active.
+  void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+  LRESULT OnMDIActivate(WPARAM wParam, LPARAM lParam);
 
   DECLARE_MESSAGE_MAP()
 };

@@ -172,9 +172,13 @@ HWND CExtDynamicBarSite::GetActiveMdiChild(bool* pbMaximized, CWnd** ppActiveFra
   if (pbMaximized != NULL) *pbMaximized = bMaximized != FALSE;
   CWnd* pActive = CWnd::FromHandlePermanent(hWndActive);
   if (pActive != NULL && pActive->IsKindOf(RUNTIME_CLASS(CMDIChildWnd))) {
-    // FIXME: a pseudo-inactive hidden child is no active frame; the class
-    // library's MDI child keeps no pseudo-inactive flag yet.
-    if (ppActiveFrame != NULL) *ppActiveFrame = pActive;
+    // A hidden pseudo-inactive child is no active frame.
+    if (static_cast<CMDIChildWnd*>(pActive)->m_bPseudoInactive &&
+        (::GetWindowLongA(hWndActive, GWL_STYLE) & WS_VISIBLE) == 0) {
+      if (pbMaximized != NULL) *pbMaximized = false;
+    } else if (ppActiveFrame != NULL) {
+      *ppActiveFrame = pActive;
+    }
   }
   return hWndActive;
 }

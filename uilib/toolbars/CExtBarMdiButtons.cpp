@@ -98,10 +98,12 @@ HWND CExtBarMdiDocButton::GetMdiChild() const {
   const HWND hWnd = reinterpret_cast<HWND>(::SendMessageA(hWndClient, WM_MDIGETACTIVE, 0, 0));
   if (hWnd == NULL || !::IsWindow(hWnd)) return NULL;
   if ((::GetWindowLongA(hWnd, GWL_STYLE) & WS_VISIBLE) == 0) {
-    // FIXME: a pseudo-inactive CMDIChildWnd is refused too once the class
-    // library's MDI children keep that flag.
     CWnd* pOwner = m_pBar != NULL ? m_pBar->GetOwner() : NULL;
     if (pOwner == NULL || !pOwner->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))) return NULL;
+    CWnd* pChild = CWnd::FromHandlePermanent(hWnd);
+    if (pChild != NULL && pChild->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) &&
+        static_cast<CMDIChildWnd*>(pChild)->m_bPseudoInactive)
+      return NULL;
   }
   return hWnd;
 }

@@ -255,11 +255,13 @@ HWND CExtMenuControlBar::ActiveMdiChild(bool& bMaximized) const {
   const HWND hWndChild = reinterpret_cast<HWND>(
       ::SendMessageA(hWndClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMax)));
   if (hWndChild == NULL || !::IsWindow(hWndChild)) return NULL;
-  // FIXME: a pseudo-inactive CMDIChildWnd is refused too once the class
-  // library's MDI children keep that flag.
-  if ((::GetWindowLongA(hWndChild, GWL_STYLE) & WS_VISIBLE) == 0 &&
-      !m_pDockSite->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)))
-    return NULL;
+  if ((::GetWindowLongA(hWndChild, GWL_STYLE) & WS_VISIBLE) == 0) {
+    if (!m_pDockSite->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))) return NULL;
+    CWnd* pChild = CWnd::FromHandlePermanent(hWndChild);
+    if (pChild != NULL && pChild->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) &&
+        static_cast<CMDIChildWnd*>(pChild)->m_bPseudoInactive)
+      return NULL;
+  }
   bMaximized = bMax != FALSE;
   return hWndChild;
 }

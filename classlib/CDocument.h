@@ -1,0 +1,47 @@
+#pragma once
+// CDocument: the data a program shows in one or more views. A document
+// knows its title and its views; the frames it is shown in are its views'
+// parent frames. A document takes part in command routing after its active
+// view: a command no view handles is offered to the view's document before
+// the frame (CView::OnCmdMsg).
+//
+// Reading and writing files, the modified flag and document templates are
+// not part of this layer: the programs built on it keep their data
+// themselves and create their frames and views directly.
+
+#include "classlib/CCmdTarget.h"
+#include "classlib/CList.h"
+#include "classlib/CString.h"
+
+class CView;
+
+class CDocument : public CCmdTarget {
+  DECLARE_DYNCREATE(CDocument)
+
+ public:
+  CDocument();
+  // The views stay, without a document.
+  ~CDocument() override;
+
+// Attributes
+  const CString& GetTitle() const { return m_strTitle; }
+  virtual void SetTitle(LPCSTR lpszTitle);
+
+// Views
+  // Attaches the view to this document (taking it from another document
+  // first); a view already attached stays once.
+  virtual void AddView(CView* pView);
+  // Detaches the view; nothing when it is not this document's.
+  virtual void RemoveView(CView* pView);
+  POSITION GetFirstViewPosition() const { return m_viewList.GetHeadPosition(); }
+  CView* GetNextView(POSITION& rPosition) const;
+  int GetViewCount() const { return int(m_viewList.GetCount()); }
+
+// Overrideables
+  // After a view came or went.
+  virtual void OnChangedViewList() {}
+
+ protected:
+  CString m_strTitle;
+  CPtrList m_viewList;
+};
