@@ -42,6 +42,7 @@ class CExtCustomizeCmdTreeNode;
 class CExtPopupMenuWnd;
 class CExtToolControlBar;
 class CListBox;
+class CObject;
 class CWnd;
 
 class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
@@ -253,8 +254,29 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   // Takes the node as the exclusive context; refused while another node is
   // held. NULL always clears it.
   virtual bool TrySetExclusiveContext(CExtCustomizeCmdTreeNode* pNode);
-  // The field button whose width is being dragged, NULL when none.
+  // The field button whose width is being dragged, NULL when none (a menu
+  // item's field resizes with no button).
   virtual CExtBarButton* GetResizingButton() const;
+
+// Field resizing (CExtCustomizeSiteResizer.cpp)
+  // The frame-shaped window that shows the new extent of a field while its
+  // edge is dragged.
+  class CResizerWnd;
+  // The width limits of a field resized in customize mode (pButton NULL for
+  // a menu item): twice the scroll thumb's width, and 0x7FFF.
+  virtual void GetFieldResizeLimits(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                    INT& nMin, INT& nMax);
+  // The modal width drag of a field whose rectangle rcField (pWnd's client
+  // coordinates) moves its left (nEdge -1) or right (1) edge with the mouse.
+  // pButton (NULL for a menu item) is the resizing button meanwhile. On
+  // success the node's field width grows by the change of the width,
+  // clamped to [nMin, nMax]. False when cancelled, when the width did not
+  // change, and while another field resize runs.
+  virtual bool TrackFieldResize(INT nEdge, CWnd* pWnd, CExtBarButton* pButton,
+                                CExtCustomizeCmdTreeNode* pNode, INT nMin, INT nMax,
+                                const RECT& rcField);
+  // A field resize runs now.
+  bool IsFieldResizing() const { return m_bFieldResizing; }
   // A node was inserted into pParent; nothing by default.
   virtual void OnNodeInserted(CExtCustomizeCmdTreeNode* pParent);
 
@@ -319,12 +341,13 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   virtual CExtBarButton* CreateButtonForNode(CExtToolControlBar* pBar,
                                              CExtCustomizeCmdTreeNode* pNodeBasic,
                                              CExtCustomizeCmdTreeNode* pNode);
-  // The context menu of a bar button in customize mode: true when a command
-  // ran; bDeleted tells that the button is to go.
+  // The context menu of a bar button or a menu item in customize mode: true
+  // when a command ran; bDeleted tells that the button or item is to go.
+  // pOwner is the tool bar, the bar button or the popup menu window the node
+  // belongs to; a menu item passes no reference node.
   virtual bool OnButtonContextCommand(CExtCustomizeCmdTreeNode* pNodeActive,
                                       CExtCustomizeCmdTreeNode* pNodeBasic, CExtCmdItem* pCmdItem,
-                                      bool& bDeleted, bool bCanBeginGroup,
-                                      CExtToolControlBar* pBar);
+                                      bool& bDeleted, bool bCanBeginGroup, CObject* pOwner);
 
   // The node factory: a new node with these values (by default a plain
   // CExtCustomizeCmdTreeNode).
@@ -453,6 +476,7 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
 
  protected:
   CExtToolControlBar* m_pActiveBar;
+  bool m_bFieldResizing = false;
   // The private format of command drag and drop, 0 until registered.
   WORD m_cfCmdFormat;
   // The drop targets registered now, each with its OLE wrapper.

@@ -470,7 +470,7 @@ void CExtCustomizeSite::DeleteAllUserBars() {
 // The button context menu ----------------------------------------------------------------
 
 bool CExtCustomizeSite::OnButtonContextCommand(Node*, Node*, CExtCmdItem*, bool& bDeleted, bool,
-                                               CExtToolControlBar*) {
+                                               CObject*) {
   bDeleted = false;
   return false;
 }

@@ -59,6 +59,7 @@ CExtPopupMenuWnd::~CExtPopupMenuWnd() {
   // Nothing may point at a deleted popup.
   g_TrackingState.ForgetPopup(this);
   g_FocusChangeMap.RemoveKey(this);
+  UnregisterCustomizeDropTarget();
   DestroyPopupChain(true);
   // Emptying deletes the sub-menus, recursively.
   FillFromMenu(NULL);
@@ -161,6 +162,23 @@ LRESULT CExtPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CANCELMODE:
       OnCancelMode();
       return 0;
+    // Customize mode has no hooks: the window's own presses edit the menu.
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      if (IsCustomizeMode()) {
+        const CPoint pt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        if (message == WM_LBUTTONDOWN)
+          OnCustomizeLButtonDown(UINT(wParam), pt);
+        else
+          OnCustomizeRButtonDown(UINT(wParam), pt);
+        return 0;
+      }
+      break;
+    case WM_DESTROY:
+      // A window destroyed from outside (with its owner) takes its drop
+      // target registration along.
+      UnregisterCustomizeDropTarget();
+      break;
     case WM_TIMER:
       if (OnMenuTimer(wParam)) return 0;
       break;

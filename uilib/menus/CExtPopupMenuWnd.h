@@ -485,6 +485,52 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd,
   // Shows the hidden items and grows the window.
   virtual void ExpandHiddenItems();
 
+// Operations: customizing by drag and drop (CExtPopupMenuWndCustomize.cpp).
+// A plain popup shown in customize mode is a drop target of its site while
+// its window lives; its items are nodes of its customize node that are
+// dragged out, dropped in, widened and changed through the site's context
+// menu. Derived popups keep the interfaces' defaults and take no drop; a
+// row layout refuses every drop.
+  // The effect over the point (client): 0 none, 1 copy (MK_CONTROL), 2
+  // move; sets the insertion mark and opens a sub-menu item under it.
+  DWORD OnCustomizeDragOver(CExtCustomizeSite::CCmdDragInfo& _dragInfo, CPoint point,
+                            DWORD dwKeyState) override;
+  void OnCustomizeDragLeave() override;
+  // Inserts a deep copy of the dragged node at the insertion mark; a drop
+  // of an item on its own place changes nothing.
+  bool OnCustomizeDrop(CExtCustomizeSite::CCmdDragInfo& _dragInfo, CPoint point,
+                       DWORD dropEffect) override;
+  // A drag out of this popup ended: a move or a drop nobody took removes
+  // the item (with its group separator); a copy, Esc or an in-place drop
+  // keeps it.
+  void OnCustomizeDragEnd(DWORD dropEffect, bool bCanceled, bool& bKeepSelection) override;
+  // ShowWindow with the command on this popup and the chain of sub-menus
+  // open below it, to the first one without a window.
+  virtual void ShowChain(int nCmdShow);
+  // Brings this popup and the visible sub-menus open below it to the top
+  // of the z-order, without activating them.
+  virtual void RaiseChain();
+  // The button presses of customize mode (client points): the left one
+  // widens a highlighted resizable field by its edge or drags the item's
+  // node; the right one runs the site's context menu for the node.
+  virtual void OnCustomizeLButtonDown(UINT nFlags, CPoint point);
+  virtual void OnCustomizeRButtonDown(UINT nFlags, CPoint point);
+  // Over a highlighted item whose node is a resizable field (0x4000): -1
+  // within the edge band of the item's left edge, 1 of its right edge, else
+  // 0. The band is half the painter's drop marker width, at least 2.
+  INT HitTestCustomizeFieldEdge(INT nIndex, POINT ptClient) const;
+  // The node of the item dragged out of this popup (or briefly of a field
+  // just resized), framed when painted; NULL otherwise.
+  CExtCustomizeCmdTreeNode* GetCustomizeSelectedNode() const { return m_pNodeCustomizeSelected; }
+  // The drag flags below, and the item being dragged out (-1 none).
+  enum : BYTE {
+    DRAG_KEEP_HIGHLIGHT = 0x01,
+    DRAG_ITEM_STAYS = 0x02,
+    DRAG_SEEN_AT_HOME = 0x04,
+  };
+  BYTE GetCustomizeDragFlags() const { return m_nCustomizeDragFlags; }
+  INT GetDraggedItemIndex() const { return m_nDraggedItem; }
+
 // Operations: painting (CExtPopupMenuWndPaint.cpp)
   virtual void CollectVisibleItems(CDC* pDC, VisibleItemDefinitionArray_t& arr);
   virtual void CollectVisibleItemsInRows(CDC* pDC, VisibleItemDefinitionArray_t& arr);
@@ -907,6 +953,20 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd,
   // Destroys the window (and the shadow window) without fading.
   void DestroyWindowNow();
   void DestroyInplaceEdits();
+  // Customize mode (CExtPopupMenuWndCustomize.cpp): only plain popups take
+  // part in command drag and drop.
+  bool TakesPartInCustomizeDrag() const;
+  void RegisterCustomizeDropTarget();
+  void UnregisterCustomizeDropTarget();
+  // After the items changed: measures again and places the window anew at
+  // its new size, shown without activation.
+  void ReplaceAfterCustomize();
+  // The popup empties and builds again from its customize node.
+  void RebuildFromCmdNode();
+  // Removes the item (its edit and sub-menu go with it).
+  void RemoveItemForCustomize(INT nIndex);
+  // The field rectangle (client) a resize of the item tracks.
+  CRect CalcCustomizeFieldRect(INT nIndex) const;
   // Makes the edit of every displayed in-place item (CExtPopupMenuInplaceEdit.cpp).
   void CreateInplaceEdits();
  public:
@@ -977,6 +1037,13 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd,
   CExtCustomizeCmdTreeNode* m_pNode;
   CExtCustomizeCmdTreeNode* m_pNodeCustomizeSelected;
   CExtCustomizeSite* m_pCustomizeSite;
+  // Customize drag data: the flags, where the left button went down to
+  // start a drag ((0, 0) none), the dragged item, and the site this popup
+  // registered its drop target with (NULL when not registered).
+  BYTE m_nCustomizeDragFlags = 0;
+  CPoint m_ptCustomizePress = CPoint(0, 0);
+  INT m_nDraggedItem = -1;
+  CExtCustomizeSite* m_pDropTargetSite = NULL;
   CString m_sCaption;
   mutable CSize m_sizeCaption;  // (0, 0) until measured
   bool m_bResizing;

@@ -11,6 +11,8 @@
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/foundation/CExtResourceManager.h"
+#include "resources/ResourceIds.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 
@@ -674,10 +676,20 @@ BOOL CExtPopupMenuWnd::OnMenuSetCursor() {
   POINT ptCursor = {0, 0};
   if (!::GetCursorPos(&ptCursor)) return FALSE;
   ScreenToClient(&ptCursor);
-  // FIXME: the edges of a resizable field in customize mode show the sizing
-  // cursor once menus can be customized by drag and drop.
   const INT nArea = ItemFromPoint(ptCursor);
   LPCTSTR lpszCursor = NULL;
+  if (nArea >= 0 && IsCustomizeMode() && HitTestCustomizeFieldEdge(nArea, ptCursor) != 0) {
+    static HCURSOR s_hCursor = NULL;
+    if (s_hCursor == NULL) {
+      LPCSTR lpszName = MAKEINTRESOURCEA(IDC_EXT_GRID_RESIZE_COLUMN);
+      HINSTANCE hInst = CExtResourceManagerHolder::GetManager()->LocateResource(
+          reinterpret_cast<LPCSTR>(RT_GROUP_CURSOR), lpszName);
+      s_hCursor = ::LoadCursorA(hInst != NULL ? hInst : AfxGetResourceHandle(), lpszName);
+      if (s_hCursor == NULL) s_hCursor = ::LoadCursor(NULL, IDC_SIZEWE);
+    }
+    ::SetCursor(s_hCursor);
+    return TRUE;
+  }
   if (nArea == AREA_TEAR_OFF && HasTearOffBar()) {
     lpszCursor = IDC_SIZEALL;
   } else if (nArea >= 0 && !IsCustomizeMode()) {

@@ -398,9 +398,10 @@ bool CExtPopupMenuWnd::TrackInternal(DWORD dwTrackFlags, int x, int y, const REC
                      SWP_NOOWNERZORDER);
   if (!g_PaintManager.m_bIsWin2000orLater) CExtPaintManager::PumpPaintMessagesAll(true, true, true);
   if (!IsLiveWindow(hWndOwn)) return false;
-  // FIXME: a customize-mode popup registers as a drop target of its site
-  // once menus can be customized by drag and drop.
-  if (!IsCustomizeMode()) MakeKeyboardFocus();
+  if (IsCustomizeMode())
+    RegisterCustomizeDropTarget();
+  else
+    MakeKeyboardFocus();
   return true;
 }
 
@@ -637,8 +638,7 @@ bool CExtPopupMenuWnd::IsFadeOutEnabled() const {
 void CExtPopupMenuWnd::DestroyWindowNow() {
   DestroyInplaceEdits();
   if (m_ShadowLayered.GetSafeHwnd() != NULL) m_ShadowLayered.DestroyWindow();
-  // FIXME: a customize-mode popup unregisters its drop target here once
-  // menus can be customized by drag and drop.
+  UnregisterCustomizeDropTarget();
   CExtPopupBaseWnd::DestroyWindow();
 }
 

@@ -43,7 +43,7 @@ class CTestSite : public CExtCustomizeSite {
   }
   std::function<bool(Node*, bool&)> m_contextCommand;
   bool OnButtonContextCommand(Node* pNodeActive, Node*, CExtCmdItem*, bool& bDeleted, bool,
-                              CExtToolControlBar*) override {
+                              CObject*) override {
     bDeleted = false;
     return m_contextCommand ? m_contextCommand(pNodeActive, bDeleted) : false;
   }
