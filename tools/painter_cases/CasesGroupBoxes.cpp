@@ -55,7 +55,7 @@ PAINTER_CASES(GroupBoxes) {
   AddCase({"Group boxes and grids", "report column header", "DrawReportColumnHeader",
            {"normal", "column dragged"}, CSize(80, 22), [](const Paint& p) {
              static CExtReportGridWnd grid;
-             static CExtReportGridColumn column(&grid);
+             static CExtReportGridColumn& column = *grid.RegisterColumn("Name", NULL, true, false);
              grid.m_nHeaderState =
                  p.nState == 1 ? CExtReportGridWnd::HEADER_STATE_DRAG : 0;
              p.pm.DrawReportColumnHeader(p.dc, p.rc, &column);

@@ -40,6 +40,7 @@ class CExtBarButton;
 class CExtBarNcAreaButton;
 class CExtBitmap;
 class CExtCmdIcon;
+class CExtReportGridColumn;
 class CExtControlBar;
 class CExtDynDockMarkerWnd;
 class CExtRibbonPage;
@@ -876,6 +877,10 @@ class CExtPaintManager : public CObject {
   virtual bool DrawReportGroupArea(CDC& dc, const RECT& rc, CObject* pReport,
                                    LPARAM lParam = 0);
   virtual COLORREF GetReportColumnTextColor(CObject* pHelperSrc, DWORD dwFlags);
+  // A report column's sort arrow; false leaves the column to draw its own
+  // glyph (the base and the Office XP family).
+  virtual bool DrawReportSortArrow(CDC& dc, const RECT& rc, bool bAscending,
+                                   CExtReportGridColumn* pColumn, LPARAM lParam = 0);
   // The colour of the lines between a grid's cells; -1: the grid's own.
   virtual COLORREF GetGridLineColor(CObject* pHelperSrc = NULL, LPARAM lParam = 0);
   // The lightness change, from -1 (black) to 1 (white), by which a grid

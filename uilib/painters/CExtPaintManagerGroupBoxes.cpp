@@ -237,6 +237,10 @@ bool CExtPaintManagerOffice2003::DrawReportColumnHeader(CDC& dc, const RECT& rc,
   return true;
 }
 
+bool CExtPaintManager::DrawReportSortArrow(CDC&, const RECT&, bool, CExtReportGridColumn*, LPARAM) {
+  return false;
+}
+
 bool CExtPaintManager::DrawReportColumnHeaderBackground(CDC& /*dc*/,
                                                         const RECT& /*rc*/,
                                                         CObject* /*pColumn*/,

@@ -152,6 +152,9 @@ class CExtPaintManagerNativeXP : public CExtPaintManager {
   virtual bool DrawReportColumnHeader(CDC& dc, const RECT& rc,
                                       CObject* pColumn, LPARAM lParam = 0);
   virtual COLORREF GetReportColumnTextColor(CObject* pHelperSrc, DWORD dwFlags);
+  // The header's own arrow, as DrawSortArrow draws it for a report column.
+  virtual bool DrawReportSortArrow(CDC& dc, const RECT& rc, bool bAscending,
+                                   CExtReportGridColumn* pColumn, LPARAM lParam = 0);
   virtual void GetRibbonPageMargins(RECT& rcMargins, CObject* pHelperSrc,
                                     LPARAM lParam = 0);
   virtual void DrawRibbonPageBackground(CDC& dc, const RECT& rc,

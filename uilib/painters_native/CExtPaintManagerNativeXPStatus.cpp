@@ -69,6 +69,11 @@ bool CExtPaintManagerNativeXP::DrawSortArrow(CDC& dc, const RECT& rc, bool bTurn
   return true;
 }
 
+bool CExtPaintManagerNativeXP::DrawReportSortArrow(CDC& dc, const RECT& rc, bool bAscending,
+                                                   CExtReportGridColumn* pColumn, LPARAM lParam) {
+  return DrawSortArrow(dc, rc, false, bAscending, NULL, pColumn, lParam);
+}
+
 COLORREF CExtPaintManagerNativeXP::GetGridHeaderTextColor(CObject* pHelperSrc,
                                                           DWORD dwFlags) {
   if (NATIVE_DOWNCAST(CExtGridCellHeader, pHelperSrc) == NULL) return COLORREF(-1);

@@ -357,6 +357,9 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
   virtual bool DrawReportGroupArea(CDC& dc, const RECT& rc, CObject* pReport,
                                    LPARAM lParam = 0);
   virtual COLORREF GetReportColumnTextColor(CObject* pHelperSrc, DWORD dwFlags);
+  // The header's own arrow, as DrawSortArrow draws it for a report column.
+  virtual bool DrawReportSortArrow(CDC& dc, const RECT& rc, bool bAscending,
+                                   CExtReportGridColumn* pColumn, LPARAM lParam = 0);
   virtual COLORREF GetGridLineColor(CObject* pHelperSrc = NULL, LPARAM lParam = 0);
   virtual double GetShadeFactor(CObject* pHelperSrc = NULL, LPARAM lParam = 0);
 

@@ -113,6 +113,11 @@ bool CExtPaintManagerOffice2007_Impl::DrawSortArrow(CDC& dc, const RECT& rc, boo
   return true;
 }
 
+bool CExtPaintManagerOffice2007_Impl::DrawReportSortArrow(CDC& dc, const RECT& rc, bool bAscending,
+                                                          CExtReportGridColumn* pColumn, LPARAM lParam) {
+  return DrawSortArrow(dc, rc, false, bAscending, NULL, pColumn, lParam);
+}
+
 // Cell backgrounds -------------------------------------------------------------------
 
 bool CExtPaintManagerOffice2007_Impl::DrawGridBackground(CDC& dc, const RECT& rc,

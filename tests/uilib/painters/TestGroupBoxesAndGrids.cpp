@@ -210,7 +210,9 @@ TEST(ReportHeaderTest, Office2003DrawsTheSharedImageAndSeparators) {
   CExtReportGridWnd grid;  // loads the shared image
   ASSERT_FALSE(CExtReportGridWnd::g_bmpHeaderImage.IsEmpty());
   EXPECT_EQ(CSize(8, 22), CExtReportGridWnd::g_bmpHeaderImage.GetSize());
-  CExtReportGridColumn column(&grid);
+  CExtReportGridColumn* pColumn = grid.RegisterColumn("Name", NULL, true, false);
+  ASSERT_NE(nullptr, pColumn);
+  CExtReportGridColumn& column = *pColumn;
   const CRect rc(0, 0, 40, 22);
 
   PinnedStyleLook<CExtPaintManagerXP> xp;

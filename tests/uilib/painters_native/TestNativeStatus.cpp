@@ -29,7 +29,9 @@ TEST_F(NativeLook, StatusBarPanesAndReportHeadersDrawTheirParts) {
   CExtReportGridWnd grid;
   testing_support::TestWindow gridWindow;
   grid.Attach(gridWindow.hwnd());
-  CExtReportGridColumn column(&grid);
+  CExtReportGridColumn* pColumn = grid.RegisterColumn("Name", NULL, true, false);
+  ASSERT_NE(nullptr, pColumn);
+  CExtReportGridColumn& column = *pColumn;
   CExtReportGridColumn columnOfNoWindow;
   auto header = [](CObject* pSource, LPARAM nFlags) {
     return [=](CExtPaintManagerNativeXP& pm, CDC& dc) {

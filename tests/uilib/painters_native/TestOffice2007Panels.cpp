@@ -377,7 +377,9 @@ TEST_F(Office2007PanelTest, GridButtonsAndSortArrows) {
 TEST_F(Office2007PanelTest, ReportHeaderFrameOrSeparator) {
   CExtReportGridWnd framedGrid, plainGrid;
   framedGrid.m_dwHeaderStyle = CExtReportGridWnd::HEADER_STYLE_FRAMED_FLAT;
-  CExtReportGridColumn column(&plainGrid);
+  CExtReportGridColumn* pColumn = plainGrid.RegisterColumn("Name", NULL, true, false);
+  ASSERT_NE(nullptr, pColumn);
+  CExtReportGridColumn& column = *pColumn;
   CWnd other;
   const COLORREF clrFrame = pm.m_clrGrid[8], clrSep = pm.m_clrGrid[9];
   const struct {

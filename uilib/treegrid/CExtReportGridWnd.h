@@ -1,0 +1,232 @@
+#pragma once
+// CExtReportGridWnd: a tree grid whose rows are report items grouped under
+// group rows and whose columns are report columns registered by name and
+// category. Shown columns are the provider's active columns; hidden ones
+// stay in its reserved columns, so their cells survive.
+//
+// Registry: m_mapCategories maps a category name to its columns in
+// registration order (a category exists while its list is not empty);
+// m_setColumns holds every registered column. Names and categories compare
+// exactly; two columns of one name in one category are allowed, and lookups
+// by name find the first. A registered column's active flag always equals
+// its place among the provider's active columns.
+//
+// Companions (the group area, the field chooser list and its category
+// combo box) are child windows made on first use through the Create...
+// operations; they take their place through WM_SIZEPARENT when the grid
+// lays itself out.
+//
+// Header-painting state the painters read: m_nHeaderState (HEADER_STATE_*)
+// is set only while the grid paints the header of a column being dragged;
+// m_dwHeaderStyle (HEADER_STYLE_*) frames every column header.
+
+#include "classlib/CMap.h"
+#include "uilib/dialogs/CExtScrollBar.h"
+#include "uilib/foundation/CExtBitmap.h"
+#include "uilib/treegrid/CExtReportGridDataProvider.h"
+#include "uilib/treegrid/CExtTreeGridWnd.h"
+
+class CExtReportGridColumn;
+class CExtReportGridItem;
+
+class CExtReportGridWnd : public CExtTreeGridWnd {
+  DECLARE_DYNCREATE(CExtReportGridWnd)
+
+ public:
+  // Report style bits (GetReportStyle, ModifyReportStyle).
+  enum : DWORD {
+    REPORT_STYLE_ITEM_PREVIEW = 0x01,
+    REPORT_STYLE_THEMED_GROUPS = 0x02,
+    REPORT_STYLE_AUTO_EXPAND = 0x04,
+    REPORT_STYLE_HEADER_MENU = 0x08,
+    REPORT_STYLE_COLUMNS_SUBMENU = 0x10,
+    REPORT_STYLE_BOLD_GROUPS = 0x20,
+    REPORT_STYLE_DEFAULT = 0x1E,
+  };
+  // m_nReportGridFlags
+  enum : BYTE {
+    REPORT_FLAG_PAINTING_GROUP_AREA = 0x01,
+    REPORT_FLAG_PAINTING_COLUMN_HEADER = 0x02,
+  };
+  // m_nReportState
+  enum : BYTE {
+    REPORT_STATE_SCROLLING_READY = 0x01,
+    REPORT_STATE_LAYOUT_ON_MENU_CLOSE = 0x02,
+  };
+  // Header state bits the painters read.
+  enum : BYTE {
+    HEADER_STATE_DRAG = 0x01,
+    // The native look shows the header row hot then.
+    HEADER_STATE_HOT = 0x02,
+  };
+  // Header style bits: either one frames every column header.
+  enum : DWORD {
+    HEADER_STYLE_FRAMED = 0x01,
+    HEADER_STYLE_FRAMED_FLAT = 0x02,
+  };
+  // Child window ids of the companions.
+  enum : UINT { IDC_COLUMN_CHOOSER = 7000, IDC_GROUP_AREA = 7001 };
+
+  typedef CTypedPtrArray<CPtrArray, CExtReportGridColumn*> ColumnArray;
+
+  CExtReportGridWnd();
+  ~CExtReportGridWnd() override;
+
+  // Attributes
+  DWORD m_dwReportGridStyle;
+  DWORD m_dwReportGridStyleEx;
+  BYTE m_nReportGridFlags;
+  INT m_nColumnsMenuFirstId;
+  INT m_nCellPaintDepth;
+  INT m_nRebuildDepth;
+  INT m_nGroupRowPaintDepth;
+  INT m_nLockEnsureColumnVisible;
+  INT m_nLockEnsureRowVisible;
+  INT m_nMaxGroupColumns;
+  CMapStringToPtr m_mapCategories;
+  CMapPtrToPtr m_setColumns;
+  BYTE m_nReportState;
+  CWnd* m_pCategoryComboBox;
+  CWnd* m_pColumnChooser;
+  CWnd* m_pGroupArea;
+  CExtScrollBar m_wndScrollBarH, m_wndScrollBarV;
+  CString m_strCommandProfileName;
+  CExtReportGridColumn* m_pContextMenuColumn;
+  BYTE m_nHeaderState;
+  DWORD m_dwHeaderStyle;
+
+  bool IsHeaderFramed() const {
+    return (m_dwHeaderStyle & (HEADER_STYLE_FRAMED | HEADER_STYLE_FRAMED_FLAT)) != 0;
+  }
+  bool IsHeaderHot() const { return (m_nHeaderState & HEADER_STATE_HOT) != 0; }
+  bool IsPaintingDraggedHeaders() const {
+    return (m_nHeaderState & (HEADER_STATE_DRAG | HEADER_STATE_HOT)) != 0;
+  }
+  // The header background of themed group rows every report grid shares:
+  // 8 x 22 pixels, 24 bits per pixel.
+  static CExtBitmap g_bmpHeaderImage;
+  // Loads the shared header image; false when it cannot be made.
+  static bool LoadHeaderImage();
+
+  // Overrideables: styles
+  virtual DWORD GetReportStyle() const;
+  virtual DWORD ModifyReportStyle(DWORD dwAdd, DWORD dwRemove = 0, bool bRedraw = true);
+  virtual DWORD GetReportStyleEx() const;
+  virtual DWORD ModifyReportStyleEx(DWORD dwAdd, DWORD dwRemove = 0, bool bRedraw = true);
+  // Grouping and sorting
+  virtual INT GetMaxGroupColumns() const;
+  virtual void SetMaxGroupColumns(INT nCount, bool bRedraw = true);
+  virtual void ShowGroupLimitMessage();
+  virtual CExtReportGridSortOrder& GetReportSortOrder();
+  virtual bool SetReportSortOrder(const CExtReportGridSortOrder& order, bool bInteractive, bool bRedraw = true);
+  virtual bool RebuildGroups(bool bRedraw = true);
+  virtual bool ApplyReportSortOrder(const CExtReportGridSortOrder& order, bool bInteractive);
+  // Companions
+  virtual CWnd* GetCategoryComboBox();
+  virtual bool IsCategoryComboBoxVisible();
+  virtual void ShowCategoryComboBox(bool bShow);
+  virtual CWnd* GetColumnChooser();
+  virtual bool IsColumnChooserVisible();
+  virtual void ShowColumnChooser(bool bShow);
+  virtual CWnd* GetGroupArea();
+  virtual bool IsGroupAreaVisible();
+  virtual void ShowGroupArea(bool bShow);
+  // Registry
+  virtual CExtReportGridColumn* RegisterColumn(LPCSTR sName, LPCSTR sCategory, bool bActive = true,
+                                               bool bRedraw = true, CRuntimeClass* pClass = NULL);
+  // Called by a registered column before its name or category changes; the
+  // column is named by its pointer.
+  virtual bool ReregisterColumn(CExtReportGridColumn* pColumn, LPCSTR sOldName, LPCSTR sOldCategory,
+                                LPCSTR sNewName, LPCSTR sNewCategory, bool bRedraw = true);
+  virtual bool ActivateColumn(LPCSTR sName, LPCSTR sCategory, bool bActivate = true, INT nPos = -1,
+                              bool bRedraw = true);
+  virtual bool IsColumnActive(LPCSTR sName, LPCSTR sCategory);
+  virtual CExtReportGridColumn* FindColumn(LPCSTR sName, LPCSTR sCategory);
+  virtual INT GetColumnCount(bool bActive, bool bInactive);
+  virtual POSITION FindFirstColumnPos(LPCSTR sCategory, bool bActive = true, bool bInactive = true);
+  virtual CExtReportGridColumn* FindNextColumn(POSITION& pos, LPCSTR sCategory, bool bActive = true,
+                                               bool bInactive = true);
+  virtual bool UnregisterColumn(CExtReportGridColumn* pColumn, bool bRedraw = true);
+  virtual bool IsOwnColumn(const CExtReportGridColumn* pColumn) const;
+  virtual INT ModifyColumnCellsStyle(CExtReportGridColumn* pColumn, CExtTreeGridCellNode* pNode, DWORD dwValue,
+                                     DWORD dwMask, bool bEx);
+  virtual void ModifyColumnCellsStyleAll(CExtReportGridColumn* pColumn, DWORD dwValue, DWORD dwMask, bool bEx,
+                                         bool bRedraw = true);
+  virtual void SetColumnCellsStyleBits300(CExtReportGridColumn* pColumn, DWORD dwValue, bool bRedraw = true);
+  virtual void SetColumnCellsStyleBits3000(CExtReportGridColumn* pColumn, DWORD dwValue, bool bRedraw = true);
+  virtual void SetColumnCellsHorzAlign(CExtReportGridColumn* pColumn, DWORD dwValue, bool bRedraw = true);
+  virtual void SetColumnCellsVertAlign(CExtReportGridColumn* pColumn, DWORD dwValue, bool bRedraw = true);
+  // Items
+  virtual bool InsertItems(CTypedPtrArray<CPtrArray, CExtReportGridItem*>& arrItems, bool bRebuild = true,
+                           bool bRedraw = true);
+  virtual bool RemoveItem(CExtReportGridItem* pItem, bool bMoveFocus = true, bool bRedraw = true);
+  virtual LONG SelectItem(CExtTreeGridCellNode* pNode);
+  virtual void RemoveItemAndRedraw(CExtReportGridItem* pItem, bool bRedraw = true);
+  virtual bool FindRowBesideSelection(bool bRedraw, CExtTreeGridCellNode** ppNode);
+  virtual bool RemoveSelectedItems(bool bRedraw = true);
+  virtual bool IsTopLevelItem(CExtTreeGridCellNode* pNode);
+  virtual CExtGridCell* GetItemCell(const CExtReportGridColumn* pColumn, CExtReportGridItem* pItem,
+                                    CRuntimeClass* pInitRTC = NULL);
+  virtual CExtReportGridItem* GetFocusedItem();
+  virtual CExtReportGridItem* ItemFromNode(CExtTreeGridCellNode* pNode);
+  // Companion creation points and category notifications
+  virtual CWnd* CreateColumnChooserFrame();
+  virtual CWnd* CreateColumnChooserList();
+  virtual CWnd* CreateCategoryComboBox();
+  virtual CWnd* CreateGroupArea();
+  virtual void OnCategoryAdded(LPCSTR sCategory);
+  virtual void OnCategoryRemoved(LPCSTR sCategory);
+  // Texts
+  virtual void GetNoFieldsText(CString& strText);
+  virtual void GetFieldChooserCaption(CString& strText);
+  virtual void GetGroupAreaEmptyText(CString& strText);
+  virtual void GetNoItemsText(CString& strText);
+  virtual void ShowCannotGroupMessage(const CExtReportGridSortOrder& order, INT nIndex, bool bGroup);
+  virtual void AutoExpandGroups();
+  // Painting
+  virtual INT QueryItemExtraSpace(CExtReportGridItem* pItem, bool bBefore);
+  // True: the background of the column's header was painted.
+  virtual bool PaintHeaderBackground(CDC& dc, const RECT& rcCell, CExtReportGridColumn* pColumn,
+                                     DWORD dwHelperPaintFlags);
+  // Header menu
+  virtual const CString& GetCommandProfileName() const;
+  virtual CExtReportGridColumn* GetContextMenuColumn();
+  virtual bool ShowHeaderContextMenu(CWnd* pWndSource, CExtReportGridColumn* pColumn, const POINT& ptScreen,
+                                     const RECT* prcContent, const RECT* prcCell, DWORD dwTrackFlags);
+
+  // Operations
+  CExtReportGridDataProvider* GetReportDataProvider();
+  void GetColumns(LPCSTR sCategory, ColumnArray& arrColumns, bool bActive = true, bool bInactive = true);
+  bool ActivateColumnCell(CExtReportGridColumn* pColumn, bool bActivate = true, INT nPos = -1, bool bRedraw = true);
+  bool IsColumnCellActive(CExtReportGridColumn* pColumn);
+  INT UnregisterColumnsByName(LPCSTR sName, LPCSTR sCategory, bool bRedraw = true);
+
+  // Grid overrides
+  CExtGridDataProvider* GetDataProvider() override;
+  LONG GetColumnCount() const override;
+  LONG GetRowCount() const override;
+  INT GetOuterColumnWidth(bool bLeft, LONG nIndex, bool bZeroWithoutRows = false) const override;
+  INT GetOuterRowHeight(bool bTop, LONG nIndex, bool bZeroWithoutColumns = true) const override;
+  bool EnsureColumnVisible(LONG nColumn, bool bRedraw = true) override;
+  bool EnsureRowVisible(LONG nRow, bool bRedraw = true) override;
+  void UpdateScrollBars() override;
+  bool ApplySortOrder(bool bColumns, const CExtGridDataSortOrder& gdso, bool bMerge = false, bool bToggle = false,
+                      bool bRedraw = true) override;
+  bool RefreshScrolling() override;
+  CScrollBar* GetScrollBarCtrl(int nBar) const override;
+  bool PaintCellContentExpand(CExtContentExpandWnd::PAINT_ITEM_CONTENT_DATA& data) override;
+  void PreSubclassWindow() override;
+  void PostNcDestroy() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  bool RedrawIfAsked(bool bRedraw);
+  bool ActivateOne(CExtReportGridColumn* pColumn, bool bActivate, INT nPos);
+  void RunCategorySelectionHandler();
+  // Removes one column from its category's list; an emptied category goes.
+  void RemoveFromCategory(CExtReportGridColumn* pColumn, const CString& strCategory);
+  void AddToCategory(CExtReportGridColumn* pColumn, const CString& strCategory);
+  void RaiseRebuildCounters();
+  void LowerRebuildCounters();
+
+};
