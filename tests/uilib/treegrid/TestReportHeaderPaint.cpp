@@ -1,0 +1,85 @@
+// The shared header image and a report column's sort arrow.
+#include <gtest/gtest.h>
+
+#include "classlib/CDC.h"
+#include "tests/support/TestSupport.h"
+#include "uilib/grid/CExtGridHitTestInfo.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/treegrid/CExtReportGridColumn.h"
+
+namespace {
+
+TEST(ReportHeaderImage, RowsAreTheHeaderColours) {
+  CExtReportGridWnd grid;  // the first grid loads the image
+  ASSERT_FALSE(CExtReportGridWnd::g_bmpHeaderImage.IsEmpty());
+  ASSERT_EQ(CSize(8, 22), CExtReportGridWnd::g_bmpHeaderImage.GetSize());
+  for (int y = 0; y < 22; ++y) {
+    const COLORREF expected = y < 19    ? RGB(236, 233, 216)
+                              : y == 19 ? RGB(220, 216, 200)
+                              : y == 20 ? RGB(210, 207, 190)
+                                        : RGB(197, 194, 178);
+    for (int x = 0; x < 8; ++x) {
+      RGBQUAD q = {};
+      ASSERT_TRUE(CExtReportGridWnd::g_bmpHeaderImage.GetPixelColor(x, y, q));
+      EXPECT_EQ(expected, RGB(q.rgbRed, q.rgbGreen, q.rgbBlue)) << x << "," << y;
+    }
+  }
+}
+
+// A painter whose report sort arrow answers as told and counts the calls.
+class CSortArrowPainter : public CExtPaintManager {
+ public:
+  static bool s_bAnswer;
+  static int s_nCalls;
+  static bool s_bAscending;
+  bool DrawReportSortArrow(CDC&, const RECT&, bool bAscending, CExtReportGridColumn*, LPARAM) override {
+    ++s_nCalls;
+    s_bAscending = bAscending;
+    return s_bAnswer;
+  }
+};
+bool CSortArrowPainter::s_bAnswer = false;
+int CSortArrowPainter::s_nCalls = 0;
+bool CSortArrowPainter::s_bAscending = false;
+
+TEST(ReportHeaderPaint, PainterArrowOrTheColumnsOwn) {
+  ASSERT_TRUE(g_PaintManager.SelectPainter(new CSortArrowPainter));
+  CExtReportGridWnd grid;
+  CExtReportGridColumn* pColumn = grid.RegisterColumn("A", NULL, true, false);
+  ASSERT_NE(nullptr, pColumn);
+  pColumn->ModifyStyle(CExtGridCell::__EGCS_SORT_ARROW | CExtGridCell::__EGCS_SORT_DESCENDING);
+  testing_support::DibSurface surface(20, 20);
+  CDC dc;
+  dc.Attach(surface.dc());
+  const CRect rc(0, 0, 20, 20);
+  const COLORREF clrBack = RGB(1, 2, 3);
+  struct { bool bPainterColors, bAnswer; int nCalls; bool bColumnDraws; } cases[] = {
+      {true, true, 1, false}, {true, false, 1, true}, {false, true, 0, true}};
+  for (const auto& k : cases) {
+    const DWORD dwPainterColors = CExtGridBaseWnd::GRID_EX_PAINTER_COLORS;
+    grid.ModifyScrollItemWndStyleEx(k.bPainterColors ? dwPainterColors : DWORD(0),
+                                    k.bPainterColors ? DWORD(0) : dwPainterColors, false);
+    CSortArrowPainter::s_bAnswer = k.bAnswer;
+    CSortArrowPainter::s_nCalls = 0;
+    surface.Fill(clrBack);
+    EXPECT_TRUE(pColumn->PaintSortArrow(rc, grid, dc, 0, 0, 0, 0, 0, -1, rc, rc, rc,
+                                        CExtGridHitTestInfo::OUTER_TOP, 0));
+    EXPECT_EQ(k.nCalls, CSortArrowPainter::s_nCalls);
+    if (k.nCalls > 0) {
+      EXPECT_FALSE(CSortArrowPainter::s_bAscending);
+    }
+    int nDrawn = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x)
+        if (surface.Pixel(x, y) != clrBack) ++nDrawn;
+    EXPECT_EQ(k.bColumnDraws, nDrawn > 0) << k.bPainterColors << k.bAnswer;
+  }
+  // No arrow without the sort style.
+  pColumn->ModifyStyle(0, CExtGridCell::__EGCS_SORT_ARROW);
+  EXPECT_FALSE(pColumn->PaintSortArrow(rc, grid, dc, 0, 0, 0, 0, 0, -1, rc, rc, rc, CExtGridHitTestInfo::OUTER_TOP, 0));
+  dc.Detach();
+  g_PaintManager.SelectPainter(NULL);
+}
+
+}  // namespace
