@@ -126,6 +126,8 @@
 // The questions before deleting a user toolbar and resetting a toolbar.
 #define IDS_EXT_DELETE_TOOLBAR_ASK              30219
 #define IDS_EXT_RESET_TOOLBAR_ASK               30220
+// The name of the category that holds every command.
+#define IDS_EXT_ALL_COMMANDS                    30235
 #define IDC_EXT_COLOR_LABEL_COLORS              30291
 #define IDC_EXT_COLOR_COMBO_MODE                30014
 #define IDC_EXT_COLOR_PICKER                    30013

@@ -55,6 +55,7 @@ CExtCustomizeSite::CExtCustomizeSite()
       m_pNodeToolbarsInitial(NULL),
       m_pNodeToolbarsCurrent(NULL),
       m_pActiveBar(NULL),
+      m_pCmdSetForced(NULL),
       m_cfCmdFormat(0),
       m_pDragSource(NULL),
       m_pDragNode(NULL),
@@ -132,6 +133,7 @@ bool CExtCustomizeSite::EnableCustomization(CWnd* pFrame, DWORD dwOptions) {
     m_pFrame = NULL;
     return false;
   }
+  RemoveAllCategories();
   // The site's own commands and the button context menu join the frame's
   // profile: the bars menu, customize mode and command dragging use them.
   LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(hWndFrame);
@@ -208,8 +210,7 @@ bool CExtCustomizeSite::EnableCustomization(CWnd* pFrame, DWORD dwOptions) {
     m_hWndMdiClient = hWndClient;
   }
   m_nState |= STATE_ENABLED;
-  // FIXME: option 0x8 installs the accelerators (deferred) once the site
-  // keeps key maps.
+  if ((m_dwOptions & OPTION_KEYBOARD_PAGE) != 0) InstallAccelerators(true);
   return true;
 }
 
@@ -269,6 +270,8 @@ void CExtCustomizeSite::ReleaseCustomization() {
   m_pActiveBar = NULL;
   m_pSelectedButton = NULL;
   m_hWndSelectedBar = NULL;
+  RemoveAllCategories();
+  RemoveCmdSets(0, -1);
   m_nState = 0;
 }
 
@@ -304,8 +307,13 @@ bool CExtCustomizeSite::OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT 
     lResult = 0;
     return true;
   }
-  // FIXME: the delayed-customization and accelerator messages answer once
-  // customize mode and key maps exist.
+  if (nMessage == g_nMsgSyncAccelTable) {
+    InstallAccelerators(false);
+    lResult = 0;
+    return true;
+  }
+  // FIXME: the delayed-customization message answers once customize mode
+  // exists.
   if (bFrame && nMessage == WM_COMMAND && !IsCustomizeMode()) {
     const UINT nID = LOWORD(wParam);
     if (nID == ID_EXT_CUSTOMIZE) {

@@ -18,10 +18,10 @@
 // and drop and loads the library's two customization menus (the site's own
 // commands and the button context menu) into the frame's command profile.
 //
-// FIXME: still to come, each with the work it waits for: the command sets
-// and categories (CCmdSet, CCategory); key maps and the accelerator table;
-// the customize form and DoCustomize; the items of the button context menu
-// (OnButtonContextCommand runs none until that menu is built).
+// FIXME: still to come, each with the work it waits for: installing the
+// accelerator tables (frames that keep one); the customize form and
+// DoCustomize; the items of the button context menu (OnButtonContextCommand
+// runs none until that menu is built).
 
 #include <windows.h>
 
@@ -40,6 +40,7 @@ class CExtCmdIcon;
 class CExtControlBar;
 class CExtCustomizeCmdTreeNode;
 class CExtPopupMenuWnd;
+class CArchive;
 class CExtToolControlBar;
 class CListBox;
 class CObject;
@@ -54,6 +55,10 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
     OPTION_KEYBOARD_PAGE = 0x08,
     OPTION_HOTKEY_FIELD = 0x10,
     OPTION_OPTIONS_PAGE = 0x20,
+    // The menu options and the bar options are left out of the options page
+    // and of the saved state.
+    OPTION_LOCK_MENU_OPTIONS = 0x40,
+    OPTION_LOCK_BAR_OPTIONS = 0x80,
   };
   // Behaviour bits: hook the frame; bind a child frame's top-level owner to
   // the frame's command profile.
@@ -67,9 +72,17 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
     STATE_CUSTOMIZE_MODE = 0x02,
   };
 
-  // A command set: the menu tree a frame shows for a kind of view.
-  // FIXME: defined with the command sets and categories of the site.
+  // A command set: the menu tree and key map a frame shows for a kind of
+  // view; a category: a named group of commands to drag from
+  // (CExtCustomizeSiteCmdSet.h).
   class CCmdSet;
+  class CCategory;
+  class ICustomizeCategoryEnumSite;
+  // Key chords and key maps (CExtCustomizeSiteKeys.h).
+  class CCmdKeyInfo;
+  class CCmdKeySet;
+  class CMapKey2Cmd;
+  class CMapCmd2KeySet;
 
   // What a drop target is told about the command dragged over it: the
   // dragged node and, for a drag out of a tool bar button, that button's
@@ -307,6 +320,90 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   // unreadable payload).
   CCmdDragInfo DecodeDragPayload(const void* pData, SIZE_T nSize) const;
 
+// Command sets (CExtCustomizeSiteCmdSets.cpp)
+  // Adds a set named lpszName (not empty) for the given classes (each may
+  // be NULL); its initial tree is built from the menu when one is given
+  // (in the frame's profile), its current tree is a copy. A default set
+  // goes first; a second default set, like an empty name or a menu that
+  // cannot be read, is refused.
+  virtual bool AddCmdSet(HMENU hMenu, LPCTSTR lpszName, bool bDefault = false,
+                         CRuntimeClass* pFrameClass = NULL, CRuntimeClass* pViewClass = NULL,
+                         CRuntimeClass* pDocClass = NULL);
+  // Deletes nCount sets from nFirst (negative: to the end); how many went.
+  int RemoveCmdSets(int nFirst = 0, int nCount = -1);
+  int GetCmdSetCount() const { return int(m_arrCmdSets.GetSize()); }
+  // NULL out of range.
+  CCmdSet* GetCmdSetAt(int nIndex) const;
+  // Set 0 when it is the default one, else NULL.
+  virtual CCmdSet* GetDefaultCmdSet() const;
+  // Exact comparison; NULL for an empty name or none.
+  virtual CCmdSet* FindCmdSetByName(LPCTSTR lpszName) const;
+  // The forced set; else the first set whose document, view, child frame
+  // or frame class matches the active MDI child; else the default set.
+  virtual CCmdSet* FindCmdSetForActiveView();
+  virtual CCmdSet* GetForcedCmdSet() const { return m_pCmdSetForced; }
+  // Forces the set (NULL: chosen by the active view again); the menu bar
+  // rebuilds and the customize popups close. Returns the previous one.
+  virtual CCmdSet* SetForcedCmdSet(CCmdSet* pCmdSet);
+  // The first popup node (flag 0x8) of the basic id in the sets' initial
+  // menu trees, then in the initial tool bar trees; NULL when none.
+  virtual CExtCustomizeCmdTreeNode* FindPopupNodeByCmdId(UINT nCmdID);
+
+// Categories (CExtCustomizeSiteCategories.cpp)
+  int GetCategoryCount() const { return int(m_arrCategories.GetSize()); }
+  // NULL out of range or when absent.
+  CExtCustomizeCmdTreeNode* GetCategoryRootByIndex(int nIndex) const;
+  CExtCustomizeCmdTreeNode* GetCategoryRootByName(LPCTSTR lpszName) const;
+  // Visits the categories until the visitor says stop; how many it saw.
+  int EnumCategories(ICustomizeCategoryEnumSite* pEnumSite);
+  // The commands of a category (or of all) once duplicates went.
+  int GetCategoryCommandCount(LPCTSTR lpszName);
+  int GetAllCategoriesCommandCount();
+  // The category (named lpszName, else by the node's name text) holds
+  // copies of the node's children; returns the node's child count.
+  int CategoryFromNode(CExtCustomizeCmdTreeNode* pNode, LPCTSTR lpszName = NULL);
+  // A category per top-level sub-menu (of the first sub-menu when asked),
+  // named by its text without "&", with the draggable commands below it;
+  // returns how many commands were added.
+  int CategoriesFromMenu(HMENU hMenu, bool bFromFirstSubMenu = false);
+  // Appends the draggable commands among the ids to the category (made on
+  // demand); 0, or -1 for bad arguments or a frame without a profile.
+  int CategoryAppendCommands(LPCTSTR lpszName, const UINT* pIDs, int nCount);
+  bool RemoveCategory(LPCTSTR lpszName);
+  void RemoveAllCategories();
+  // "All commands": every draggable command of the frame's profile, those
+  // with a text sorted by it, then those without.
+  virtual bool BuildAllCommandsCategory();
+  // "New Menu": one container node that drags in as an empty sub-menu.
+  virtual bool BuildNewMenuCategory();
+  // False for commands that may not be customized, for commands with state
+  // bit 0x40, 0x80 or 0x100, and for the site's own commands.
+  virtual bool IsCommandDraggable(const CExtCmdItem* pCmdItem) const;
+
+// Keys (CExtCustomizeSiteKeys.cpp)
+  // The modifiers (Ctrl, Shift, Alt, each with "+") and the key, by the
+  // names of the thread's keyboard layout.
+  virtual void FormatKeyChord(CString& strText, const CCmdKeyInfo& key) const;
+  // The index of the chord a command shows (negative: none); 0.
+  virtual int ChooseDisplayedKeyChord(const CExtCmdItem* pCmdItem, const CCmdKeySet& set);
+  // With OPTION_KEYBOARD_PAGE and at least one command set: the frame is
+  // offered the accelerator table of the set for the active view (else the
+  // default set) through g_nMsgAssignAccelTable, and the commands of the
+  // frame's profile show that set's shortcuts (system commands keep their
+  // texts). Deferred: posts g_nMsgSyncAccelTable to the frame, whose hook
+  // installs them then.
+  virtual void InstallAccelerators(bool bDeferred = true);
+
+// The saved state (CExtCustomizeSiteState.cpp)
+  // Stores or loads (by the archive's direction) the menu trees and key
+  // maps of the command sets, the button trees of the registered tool bars,
+  // the user's tool bars and, with OPTION_OPTIONS_PAGE, the menu and bar
+  // options. A load reads and checks everything before it changes
+  // anything: a state that does not fit (another version, set count or bar,
+  // damaged data) leaves menus, bars, keys and options as they were. A
+  // class-library exception gives false, or is thrown again with bRethrow.
+  virtual bool ArchiveCustomizationState(CArchive& ar, bool bRethrow = false);
+
 // Customize popups: the menus of nodes opened in customize mode, a primary
 // one and the secondary one it was opened from.
   // Opens the node's children as a customize-mode popup at (x, y) (screen)
@@ -477,6 +574,12 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
  protected:
   CExtToolControlBar* m_pActiveBar;
   bool m_bFieldResizing = false;
+  // The command sets (the default one first) and the forced one.
+  CArray<CCmdSet*, CCmdSet*> m_arrCmdSets;
+  CCmdSet* m_pCmdSetForced;
+  CArray<CCategory*, CCategory*> m_arrCategories;
+  // The category of the name (made on demand when asked).
+  CCategory* FindCategory(LPCTSTR lpszName, bool bCreate, BYTE nKind = 0);
   // The private format of command drag and drop, 0 until registered.
   WORD m_cfCmdFormat;
   // The drop targets registered now, each with its OLE wrapper.

@@ -24,11 +24,11 @@ const UINT CExtToolControlBar::g_nMsgTrackButtonMenu =
 const UINT CExtToolControlBar::g_nMsgContinueTrackMenu =
     ::RegisterWindowMessageA("CExtToolControlBar::g_nMsgContinueTrackMenu");
 
-namespace {
-
 BYTE g_bLargeToolbarIcons = 0;
 BYTE g_bToolbarTips = 1;
 BYTE g_bTipsWithShortcuts = 0;
+
+namespace {
 
 // The tool bars whose windows live (their handles map to them).
 template <class Fn>

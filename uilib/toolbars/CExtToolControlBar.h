@@ -35,6 +35,13 @@ class CExtCustomizeSite;
 class CExtMiniDockFrameWnd;
 class CExtPopupBaseWnd;
 
+// Process-wide switches of every tool bar (0 or 1), kept by the
+// customization state and its options page: large icons, screen tips, and
+// shortcut keys in the tips.
+extern BYTE g_bLargeToolbarIcons;
+extern BYTE g_bToolbarTips;
+extern BYTE g_bTipsWithShortcuts;
+
 class CExtToolControlBar : public CExtControlBar {
   DECLARE_DYNCREATE(CExtToolControlBar)
 

@@ -193,9 +193,14 @@ TEST_F(CommandDragTest, ATargetOfAnotherFramesSiteRefusesTheDragAndEscCancelsIt)
   ASSERT_TRUE(other.RegisterDropTarget(&foreign, pOther));
   ASSERT_TRUE(m_site.RegisterDropTarget(&own, m_pFrame));
 
-  // The selected button goes when the drag is cancelled.
+  // The selected button and the customize popup go when the drag is
+  // cancelled.
   CExtBarButton button(NULL, kCmd, 0);
   m_site.SetSelectedButton(&button, m_pFrame->m_hWnd);
+  CExtCustomizeCmdTreeNode popupNode(0x9102, 0x9102, NULL, CExtCustomizeCmdTreeNode::FLAG_POPUP);
+  popupNode.InsertChild(NULL, new CExtCustomizeCmdTreeNode(kCmd, kCmd));
+  m_site.ShowNodePopupInCustomizeMode(&popupNode, m_pFrame, 400, 360, 0);
+  ASSERT_NE(nullptr, m_site.GetCustomizePopupMenu(true));
   CRecordingSource source;
   const bool bTaken = Drag(m_pFrame, own, source, [&] {
     CPoint pt(100, 100);
@@ -213,6 +218,7 @@ TEST_F(CommandDragTest, ATargetOfAnotherFramesSiteRefusesTheDragAndEscCancelsIt)
   EXPECT_EQ(1, source.m_nEnds);
   EXPECT_TRUE(source.m_bCanceled);
   EXPECT_EQ(nullptr, m_site.GetSelectedButton());
+  EXPECT_EQ(nullptr, m_site.GetCustomizePopupMenu(true));
   other.ReleaseCustomization();
 }
 

@@ -378,6 +378,59 @@ TEST_F(ToolBarCustomizeTest, UserBarsAreCreatedRenamedResetAndDeletedDockedOrFlo
   EXPECT_TRUE(::HeapValidate(::GetProcessHeap(), 0, NULL));
 }
 
+TEST_F(ToolBarCustomizeTest, DeletingAUserBarAsksWhenToldAndMayLeaveTheWindowToTheCaller) {
+  Enable();
+  static int s_nAnswer;
+  static int s_nAsked;
+  static std::string s_text;
+  AFX_MESSAGE_BOX_PROC pOld = AfxSetMessageBoxProc([](LPCSTR lpszText, UINT, UINT) {
+    ++s_nAsked;
+    s_text = lpszText;
+    return s_nAnswer;
+  });
+  const struct {
+    bool bAsk;
+    int nAnswer;
+    bool bKeepWindow;
+    bool bDeleted;
+    const char* name;
+  } cases[] = {
+      {true, IDNO, false, false, "asked, No"},
+      {true, IDYES, false, true, "asked, Yes"},
+      {false, IDNO, false, true, "not asked"},
+      {false, IDNO, true, true, "window kept"},
+  };
+  UINT nID = 0x7F21;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CExtToolControlBar* pBar = m_site.CreateUserToolbar("Doomed", ++nID);
+    ASSERT_NE(nullptr, pBar);
+    const HWND hWndBar = pBar->GetSafeHwnd();
+    s_nAnswer = c.nAnswer;
+    s_nAsked = 0;
+    s_text.clear();
+    EXPECT_EQ(c.bDeleted, m_site.DeleteUserToolbar(pBar, c.bAsk, c.bKeepWindow));
+    EXPECT_EQ(c.bAsk ? 1 : 0, s_nAsked);
+    if (c.bAsk) {
+      EXPECT_EQ("Are you sure you want to delete the 'Doomed' toolbar?", s_text);
+    }
+    EXPECT_EQ(!c.bDeleted, m_site.IsBarToggleCommand(nID));
+    EXPECT_EQ(!c.bDeleted, g_CmdManager->FindCommand(kProfile, nID) != NULL);
+    EXPECT_EQ(!c.bDeleted || c.bKeepWindow, ::IsWindow(hWndBar) != FALSE);
+    if (c.bKeepWindow && ::IsWindow(hWndBar)) {
+      EXPECT_FALSE(m_site.IsBarRegistered(pBar));
+      EXPECT_EQ(nullptr, m_pFrame->GetControlBar(nID)) << "the frame forgot it";
+      pBar->DestroyWindow();  // the caller's part; the bar deletes itself
+    }
+    EXPECT_TRUE(::HeapValidate(::GetProcessHeap(), 0, NULL));
+  }
+  AfxSetMessageBoxProc(pOld);
+  m_site.DeleteAllUserBars();
+  EXPECT_EQ(0, int(m_site.GetUserBars().GetSize()));
+  PumpMessages(20);
+  EXPECT_TRUE(::HeapValidate(::GetProcessHeap(), 0, NULL));
+}
+
 // A real drag -------------------------------------------------------------------------------------
 
 TEST_F(ToolBarCustomizeTest, ARealDragMovesAButtonFromOneBarToAnother) {
