@@ -143,8 +143,10 @@ class ModalMenuKeys {
  private:
   static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
     CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+    // Keys go to the popup that holds the menu's keyboard, which it takes
+    // only after its opening effect: typed earlier they would be lost.
     if (s_nTyped < s_keys.size() && pMenu != NULL && pMenu->GetSafeHwnd() != NULL &&
-        pMenu->IsAnimationFinished()) {
+        pMenu->IsAnimationFinished() && pMenu->GetKeyboardFocus() == pMenu) {
       const WORD vk = s_keys[s_nTyped++];
       INPUT in[2] = {};
       for (int i = 0; i < 2; ++i) {
