@@ -165,8 +165,9 @@ TEST(GridCellActions, AltUpIsSwallowedAndAltDownOpensTheList) {
     return true;
   };
   auto holdAlt = [](bool bDown) {
-    testing_support::input::Key(VK_MENU, bDown);
-    return WaitFor([&] { return ((::GetKeyState(VK_MENU) & 0x8000) != 0) == bDown; });
+    if (bDown) return grid_tests::HoldModifier(VK_MENU);
+    testing_support::input::Key(VK_MENU, false);
+    return WaitFor([] { return (::GetKeyState(VK_MENU) & 0x8000) == 0; });
   };
   // Alt is always released after another key: alone it would open the
   // window's menu.
@@ -177,6 +178,7 @@ TEST(GridCellActions, AltUpIsSwallowedAndAltDownOpensTheList) {
   EXPECT_EQ(1, nDropped);
   EXPECT_EQ(1, nRowDropped);
   // Real keys through the grid: Alt+Up is swallowed, Alt+Down drops again.
+  ASSERT_TRUE(holdAlt(true));
   testing_support::input::Tap(VK_UP);
   testing_support::input::Tap(VK_DOWN);
   EXPECT_TRUE(WaitFor([&] { return nDropped == 2; }));
@@ -194,7 +196,7 @@ TEST(GridCellActions, ShiftClickOnAHeaderReplacesTheOrderUnlessMultiColumnSortin
     // The press loop runs inside the press: the whole click is queued first
     // (each round at another spot, so that it is no double click).
     const POINT pt = fx.At(2, 0, -1, bMulti ? 50 : 20);
-    testing_support::input::Key(VK_SHIFT, true);
+    ASSERT_TRUE(grid_tests::HoldModifier(VK_SHIFT));
     RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
     RawMouse(pt, MOUSEEVENTF_LEFTUP);
     const CExtGridDataSortOrder gdsoExpected = bMulti ? Order({{0, true}, {2, true}}) : Order({{2, true}});

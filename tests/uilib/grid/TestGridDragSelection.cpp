@@ -194,7 +194,7 @@ TEST_F(GridDragSelection, OuterCellPressesSelectRowsAndColumns) {
     // down until the press is handled: the grid reads it then.
     const POINT ptShift = ScreenPt(grid, OuterLeft(7).x, OuterLeft(7).y);
     input::MoveTo(ptShift);
-    input::Key(VK_SHIFT, true);
+    ASSERT_TRUE(grid_tests::HoldModifier(VK_SHIFT));
     input::ButtonDown(ptShift);
     ASSERT_TRUE(WaitFor([&] { return grid.GetSelectionArea(false, 0).bottom == 7; }));
     input::ButtonUp(ptShift);
@@ -214,7 +214,7 @@ TEST_F(GridDragSelection, OuterCellPressesSelectRowsAndColumns) {
     EXPECT_EQ(1, grid.GetFocusedCell().x);
     const POINT ptCtrl = ScreenPt(grid, OuterTop(4).x, OuterTop(4).y);
     input::MoveTo(ptCtrl);
-    input::Key(VK_CONTROL, true);
+    ASSERT_TRUE(grid_tests::HoldModifier(VK_CONTROL));
     input::ButtonDown(ptCtrl);
     ASSERT_TRUE(WaitFor([&] { return grid.GetFocusedCell().x == 4; }));
     input::ButtonUp(ptCtrl);

@@ -265,6 +265,14 @@ TEST(DateTimeWndTest, TheRangeClampsAndCalendarPicksKeepTheTime) {
   EXPECT_EQ("null", host.Value());
 }
 
+namespace {
+// The tracked popup is shown and its opening effect has ended.
+bool OpenedFully() {
+  CExtPopupMenuWnd* pPopup = CExtPopupMenuWnd::GetTrackedMenu();
+  return pPopup != nullptr && pPopup->GetSafeHwnd() != NULL && pPopup->IsAnimationFinished();
+}
+}  // namespace
+
 TEST(DateTimeWndTest, TheCalendarDropsDownByButtonAndByKey) {
   ScopedLocale locale;
   SetLocale(locale);
@@ -278,7 +286,9 @@ TEST(DateTimeWndTest, TheCalendarDropsDownByButtonAndByKey) {
   ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
   auto* pPopup = dynamic_cast<CExtPopupDatePickerMenuWnd*>(CExtPopupMenuWnd::GetTrackedMenu());
   ASSERT_NE(nullptr, pPopup);
-  ASSERT_TRUE(WaitFor([&] { return pPopup->GetPicker() != nullptr; }));
+  // Input that comes while the popup's opening effect runs is eaten: the
+  // effect ends on a timer tick, which a busy machine may hold back.
+  ASSERT_TRUE(WaitFor([&] { return pPopup->GetPicker() != nullptr && OpenedFully(); }));
   CExtPopupInplaceDatePicker* pPicker = pPopup->GetPicker();
   // The calendar shows the value's month with its day selected.
   EXPECT_TRUE(pPicker->IsDateSelected(COleDateTime(2023, 11, 14, 0, 0, 0)));
@@ -299,6 +309,7 @@ TEST(DateTimeWndTest, TheCalendarDropsDownByButtonAndByKey) {
   host.editor.SetFocus();
   input::Tap(VK_F4);
   ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  ASSERT_TRUE(WaitFor(OpenedFully));
   input::Tap(VK_ESCAPE);
   EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
   EXPECT_EQ("2023-11-22 16:20:00", host.Value());
