@@ -42,7 +42,9 @@ class GalleryCustomizePopup : public CExtPopupMenuWnd {
     SetTrackFlags(TMF_CUSTOMIZE | (p.nState == kTearOff ? DWORD(TMF_TEAR_OFF) : 0));
     m_nPopupFlags |= POPUP_EXPANDED;
     RecalcItemsLayout();
-    const CSize sizeWnd = CalcWindowSize();
+    CSize sizeWnd = CalcWindowSize();
+    // The window is placed with room for the tear-off bar above the items.
+    if (HasTearOffBar()) sizeWnd.cy += GetTearOffBarHeight();
     m_rcContent.SetRect(p.rc.left, p.rc.top, p.rc.left + sizeWnd.cx - GetShadowSize(),
                         p.rc.top + sizeWnd.cy - GetShadowSize());
     RecalcClientLayout();
