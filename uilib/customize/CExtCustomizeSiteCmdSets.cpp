@@ -7,6 +7,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "classlib/CMDIFrameWnd.h"
+#include "classlib/CView.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
@@ -217,10 +218,7 @@ CExtCustomizeSite::CCmdSet* CExtCustomizeSite::FindCmdSetForActiveView() {
     CMDIChildWnd* pChild = static_cast<CMDIFrameWnd*>(pFrame)->MDIGetActive();
     if (pChild != NULL && ::IsWindow(pChild->GetSafeHwnd())) {
       CDocument* pDoc = pChild->GetActiveDocument();
-      // FIXME: the view classes match the child's active view once the
-      // class library's frames know their views; the child's first child
-      // window stands in.
-      CWnd* pView = CWnd::FromHandlePermanent(::GetWindow(pChild->GetSafeHwnd(), GW_CHILD));
+      CWnd* pView = pChild->GetActiveView();
       for (INT_PTR i = 0; i < m_arrCmdSets.GetSize(); ++i)
         if (MatchesAny(pDoc, m_arrCmdSets[i]->m_arrDocClasses)) return m_arrCmdSets[i];
       for (INT_PTR i = 0; i < m_arrCmdSets.GetSize(); ++i)
