@@ -1,5 +1,7 @@
 #include "uilib/toolbars/CExtPopupControlMenuWnd.h"
 
+#include "uilib/foundation/CExtCmdItem.h"
+
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CExtPopupControlMenuWnd, CExtPopupMenuWnd)
@@ -306,7 +308,12 @@ bool CExtPopupControlMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool
   }
   CRect rcClient;
   GetClientRect(&rcClient);
-  if (rcClient.PtInRect(CPoint(x, y))) {
+  POINT ptScreen = {x, y};
+  ClientToScreen(&ptScreen);
+  // The button this popup dropped from, when the popup is drawn joined to
+  // it: the popup's window covers it, but it is not the control's.
+  const bool bInExcludeArea = IsExcludeAreaJoined() && GetExcludeArea().PtInRect(ptScreen);
+  if (rcClient.PtInRect(CPoint(x, y)) && !bInExcludeArea) {
     // The tear-off caption and the sizing border are the menu's.
     if (HasTearOffBar() || (GetTrackFlags() & 0x4000000) != 0)
       return CExtPopupMenuWnd::OnHookMouseClick(nMessage, x, y, bNoEat);
@@ -314,12 +321,17 @@ bool CExtPopupControlMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool
     CONTROLINPUTRETRANSLATEINFO info(this, CONTROLINPUTRETRANSLATEINFO::KIND_MOUSE_CLICK, nMessage, x, y, bNoEat);
     return SendToControl(info) != 0;
   }
+  if (bInExcludeArea && (nMessage == WM_LBUTTONDOWN || nMessage == WM_NCLBUTTONDOWN)) {
+    DestroyPopupChain();
+    return false;
+  }
   CExtPopupMenuWnd* pParent = GetParentPopup();
   if (pParent != NULL && pParent->GetSafeHwnd() != NULL) {
-    POINT pt = {x, y};
-    ClientToScreen(&pt);
+    POINT pt = ptScreen;
     pParent->ScreenToClient(&pt);
     const HWND hWndOwn = m_hWnd;
+    if (OnClickOnParentsEditPart(pParent, pt)) return true;
+    // This popup may be gone now: nothing of it is used below.
     bool bParentNoEat = false;
     if (pParent->OnHookMouseClick(nMessage, pt.x, pt.y, bParentNoEat) && !bParentNoEat) {
       if (::IsWindow(hWndOwn)) CancelMenuTracking();
@@ -330,6 +342,36 @@ bool CExtPopupControlMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool
   if (nMessage == WM_LBUTTONUP || nMessage == WM_RBUTTONUP) return true;
   DestroyPopupChain();
   return false;
+}
+
+bool CExtPopupControlMenuWnd::OnClickOnParentsEditPart(CExtPopupMenuWnd* pParent, POINT ptParent) {
+  const INT nItem = pParent->ItemFromPoint(ptParent);
+  if (nItem < 0 || nItem >= pParent->GetItemCount()) return false;
+  const MENUITEMDATA& mi = pParent->GetItemAt(nItem);
+  if (!mi.IsPopup() || mi.GetSubMenu() != this || !mi.IsInplaceEdit()) return false;
+  RECT rcItem = {0, 0, 0, 0};
+  pParent->GetItemRect(nItem, rcItem, false);
+  if (::IsRectEmpty(&rcItem)) return false;
+  const CRect rcEdit = mi.CalcInplaceEditRect(rcItem, pParent->IsRightToLeft());
+  if (!rcEdit.PtInRect(ptParent)) return false;
+  // The field is edited in its menu: the parent takes the keyboard, its item
+  // is selected again without opening (which closes this popup).
+  const HWND hWndParent = pParent->GetSafeHwnd();
+  pParent->MakeKeyboardFocus();
+  pParent->ClearCurrentItem(true, true);
+  if (!::IsWindow(hWndParent)) return true;
+  pParent->SetCurrentItem(nItem, false, true);
+  if (!::IsWindow(hWndParent)) return true;
+  const MENUITEMDATA& miNow = pParent->GetItemAt(nItem);
+  const HWND hWndEdit = miNow.GetInplaceEditWnd() != NULL ? miNow.GetInplaceEditWnd()->GetSafeHwnd() : NULL;
+  if (miNow.IsInplaceEditEnabled() && hWndEdit != NULL && ::IsWindow(hWndEdit)) {
+    if (!::IsWindowVisible(hWndEdit))
+      ::SetWindowPos(hWndEdit, NULL, rcEdit.left, rcEdit.top, rcEdit.Width(), rcEdit.Height(),
+                     SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOOWNERZORDER);
+    ::SetFocus(hWndEdit);
+  }
+  const CExtCmdItem* pCmdItem = miNow.GetCmdItem();
+  return pCmdItem == NULL || pCmdItem->GetStateFlag0x40();
 }
 
 HWND CExtPopupControlMenuWnd::CreateInnerControl(const RECT* /*prcControl*/) { return NULL; }

@@ -100,6 +100,11 @@ class CExtPopupControlMenuWnd : public CExtPopupMenuWnd {
   // The window under the point, the focus or the capture is the control or
   // one of its children: the event is the control's own.
   bool IsInputForControl(INT x, INT y) const;
+  // A click at the point (parent's client) on the in-place edit part of the
+  // parent's item that opened this popup: the parent edits the field and
+  // this popup closes. True when the click is used up here (the item's
+  // command is missing or not persistent).
+  bool OnClickOnParentsEditPart(CExtPopupMenuWnd* pParent, POINT ptParent);
 };
 
 // The record stays in the process; the 32-bit build keeps its known size.

@@ -160,7 +160,7 @@ TEST_F(GridMouse, ExclusiveOrCtrlClickDeselects) {
   const POINT pt = At(60 * 2 + 30, 20 + 20 * 3 + 10);
   input::Click(pt);
   ASSERT_TRUE(WaitFor([&] { return m_grid.IsCellSelected(2, 3); }));
-  input::Key(VK_CONTROL, true);
+  ASSERT_TRUE(grid_tests::HoldModifier(VK_CONTROL));
   input::Click(pt);
   input::Key(VK_CONTROL, false);
   EXPECT_TRUE(WaitFor([&] { return !m_grid.IsCellSelected(2, 3); }));

@@ -1,7 +1,8 @@
 // Control popups (a list popup stands for them) while tracked with real
 // input: Esc goes back to the parent menu or closes a top-level popup, a
-// click on the inner control's scroll bar reaches the control, and the
-// shadow option turns off the shadows of control popups only.
+// click on the inner control's scroll bar reaches the control, a press on
+// the button a joined popup dropped from closes it, and the shadow option
+// turns off the shadows of control popups only.
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,27 @@ TEST(PopupControlMenuTest, AClickOnTheInnerControlsScrollBarReachesTheControl) {
   ClickRaw(ptDownArrow);
   EXPECT_TRUE(WaitFor([&] { return pList->GetTopIndex() > 0; }));
   EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
+  CloseMenus();
+}
+
+// A popup drawn joined to the button it dropped from covers the button with
+// its window; a press there is not the control's: it closes the popup.
+TEST(PopupControlMenuTest, APressOnTheButtonAJoinedPopupDroppedFromClosesIt) {
+  Receiver receiver;
+  ASSERT_TRUE(Foreground(receiver));
+  const RECT rcButton = {200, 140, 264, 162};
+  CExtPopupListBoxMenuWnd* pPopup = NewListPopup(3);
+  ASSERT_TRUE(pPopup->InitTopLevel(receiver.hwnd()));
+  ASSERT_TRUE(pPopup->TrackAtPoint(CExtPopupMenuWnd::TMF_COMBINE | 4, rcButton.left, rcButton.bottom, &rcButton));
+  ASSERT_TRUE(WaitOpened());
+  ASSERT_TRUE(WaitFor([&] { return InnerList(pPopup) != nullptr; }));
+  ASSERT_TRUE(pPopup->IsExcludeAreaJoined());
+  const POINT ptButton = {(rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2};
+  ASSERT_EQ(pPopup->GetSafeHwnd(), ::WindowFromPoint(ptButton)) << "the joined popup's window covers its button";
+  input::ButtonDown(ptButton);
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  input::ButtonUp(ptButton);
+  EXPECT_TRUE(receiver.m_commands.empty());
   CloseMenus();
 }
 

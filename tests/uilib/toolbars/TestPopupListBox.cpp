@@ -213,10 +213,15 @@ class ComboSite : public CExtCustomizeSite {
 class ComboFrame : public CFrameWnd {
  public:
   CExtCustomizeSite* m_pSite = NULL;
+  std::vector<std::pair<const void*, UINT>> m_clicks;  // clicks offered to the receiver: popup, message
   void OnCombo() {}
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == CExtPopupBaseWnd::g_nMsgTranslateMouseClickEvent && wParam != 0) {
+      const auto* pEvent = reinterpret_cast<const CExtPopupBaseWnd::INPUT_EVENT_NOTIFICATION*>(wParam);
+      m_clicks.push_back({pEvent->m_pPopup, pEvent->m_nMessage});
+    }
     if (message == CExtCustomizeSite::g_nMsgQueryCustomizeSite) {
       if (wParam != 0) *reinterpret_cast<CExtCustomizeSite**>(wParam) = m_pSite;
       return 1;
@@ -351,4 +356,42 @@ TEST_F(ComboFieldTest, DraggingAboveTheListSelectsTheRowAboveTheTop) {
   testing_support::input::ButtonUp(ptAbove);
   ASSERT_TRUE(WaitFor([&] { return ::GetCapture() != m_pList->GetSafeHwnd(); }));
   EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking()) << "a release off the rows chooses nothing";
+}
+
+// A click on the field's edit part while its list is open closes the list:
+// the menu stays with the field selected and its edit focused. The press goes
+// on to the menu, and so to the edit, unless the field's command is not
+// persistent, which uses it up.
+TEST_F(ComboFieldTest, AClickOnTheFieldsEditPartClosesTheListAndEditsTheField) {
+  for (const bool bNotPersistent : {false, true}) {
+    SCOPED_TRACE(bNotPersistent);
+    g_CmdManager->FindCommand(kComboProfile, kCombo)->SetStateFlag0x40(bNotPersistent);
+    ASSERT_TRUE(OpenList());
+    RECT rcItem = {0, 0, 0, 0};
+    m_pMenu->GetItemRect(0, rcItem, false);
+    const CRect rcEdit = m_pMenu->GetItemAt(0).CalcInplaceEditRect(rcItem, false);
+    ASSERT_FALSE(rcEdit.IsRectEmpty());
+    POINT pt = rcEdit.CenterPoint();
+    m_pMenu->ClientToScreen(&pt);
+    const HWND hWndList = m_pPopup->GetSafeHwnd();
+    m_pFrame->m_clicks.clear();
+    // A press while the list's opening effect runs would be eaten.
+    ASSERT_TRUE(WaitFor([&] { return m_pPopup->IsAnimationFinished(); }));
+    testing_support::input::ButtonDown(pt);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hWndList) || !::IsWindowVisible(hWndList); }));
+    testing_support::input::ButtonUp(pt);
+    const CWnd* pEdit = m_pMenu->GetItemAt(0).GetInplaceEditWnd();
+    ASSERT_NE(nullptr, pEdit);
+    EXPECT_TRUE(WaitFor([&] { return ::GetFocus() == pEdit->GetSafeHwnd(); }));
+    EXPECT_TRUE(pEdit->IsWindowVisible());
+    EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
+    EXPECT_EQ(0, m_pMenu->GetCurrentItemIndex());
+    EXPECT_EQ(m_pMenu, CExtPopupMenuWnd::g_TrackingState.GetKeyboardFocusPopup());
+    const void* pMenuKey = static_cast<CExtPopupBaseWnd*>(m_pMenu);
+    const auto nMenuPresses = std::count(m_pFrame->m_clicks.begin(), m_pFrame->m_clicks.end(),
+                                         std::make_pair(pMenuKey, UINT(WM_LBUTTONDOWN)));
+    EXPECT_EQ(bNotPersistent ? 0 : 1, nMenuPresses);
+    CExtPopupMenuWnd::CancelMenuTracking();
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  }
 }
