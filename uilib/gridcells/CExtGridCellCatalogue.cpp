@@ -6,10 +6,13 @@
 #include "uilib/gridcells/CExtGridCellBool.h"
 #include "uilib/gridcells/CExtGridCellCheckBox.h"
 #include "uilib/gridcells/CExtGridCellCheckListComboBox.h"
+#include "uilib/gridcells/CExtGridCellColor.h"
 #include "uilib/gridcells/CExtGridCellComboBox.h"
 #include "uilib/gridcells/CExtGridCellCurrency.h"
+#include "uilib/gridcells/CExtGridCellFont.h"
 #include "uilib/gridcells/CExtGridCellFraction.h"
 #include "uilib/gridcells/CExtGridCellHeader.h"
+#include "uilib/gridcells/CExtGridCellHyperLink.h"
 #include "uilib/gridcells/CExtGridCellIPAddress.h"
 #include "uilib/gridcells/CExtGridCellNumber.h"
 #include "uilib/gridcells/CExtGridCellPassword.h"
@@ -19,6 +22,7 @@
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/gridcells/CExtGridCellStringDM.h"
 #include "uilib/gridcells/CExtGridCellUpDown.h"
+#include "uilib/gridcells/CExtGridCellUpDownFontWeight.h"
 #include "uilib/gridcells/CExtGridCellVariant.h"
 
 #include <mbstring.h>
@@ -58,6 +62,10 @@ AFX_CLASSINIT g_initPercentage(RUNTIME_CLASS(CExtGridCellPercentage));
 AFX_CLASSINIT g_initFraction(RUNTIME_CLASS(CExtGridCellFraction));
 AFX_CLASSINIT g_initScientific(RUNTIME_CLASS(CExtGridCellScientific));
 AFX_CLASSINIT g_initSlider(RUNTIME_CLASS(CExtGridCellSlider));
+AFX_CLASSINIT g_initHyperLink(RUNTIME_CLASS(CExtGridCellHyperLink));
+AFX_CLASSINIT g_initColor(RUNTIME_CLASS(CExtGridCellColor));
+AFX_CLASSINIT g_initFont(RUNTIME_CLASS(CExtGridCellFont));
+AFX_CLASSINIT g_initUpDownFontWeight(RUNTIME_CLASS(CExtGridCellUpDownFontWeight));
 AFX_CLASSINIT g_initSortOrder(RUNTIME_CLASS(CExtGridDataSortOrder));
 
 }  // namespace
