@@ -17,6 +17,7 @@
 #include "uilib/gridcells/CExtGridCellNumber.h"
 #include "uilib/gridcells/CExtGridCellPassword.h"
 #include "uilib/gridcells/CExtGridCellPercentage.h"
+#include "uilib/gridcells/CExtGridCellPicture.h"
 #include "uilib/gridcells/CExtGridCellProgress.h"
 #include "uilib/gridcells/CExtGridCellSlider.h"
 #include "uilib/gridcells/CExtGridCellString.h"
@@ -66,6 +67,9 @@ AFX_CLASSINIT g_initHyperLink(RUNTIME_CLASS(CExtGridCellHyperLink));
 AFX_CLASSINIT g_initColor(RUNTIME_CLASS(CExtGridCellColor));
 AFX_CLASSINIT g_initFont(RUNTIME_CLASS(CExtGridCellFont));
 AFX_CLASSINIT g_initUpDownFontWeight(RUNTIME_CLASS(CExtGridCellUpDownFontWeight));
+AFX_CLASSINIT g_initPictureBase(RUNTIME_CLASS(CExtGridCellPictureBase));
+AFX_CLASSINIT g_initPicture(RUNTIME_CLASS(CExtGridCellPicture));
+AFX_CLASSINIT g_initPictureRef(RUNTIME_CLASS(CExtGridCellPictureRef));
 AFX_CLASSINIT g_initSortOrder(RUNTIME_CLASS(CExtGridDataSortOrder));
 
 }  // namespace

@@ -176,7 +176,14 @@ TEST(CExtGridCellArchive, DamagedArchivesLoadNothingAndLeakNothing) {
   FillCell(ex);
   CExtGridCellHeader header;
   FillCell(header);
-  for (CExtGridCell* pCell : std::initializer_list<CExtGridCell*>{&ex, &header}) {
+  // A cell with a cursor: a cut inside its image is an archive error too.
+  CExtGridCellEx withCursor;
+  FillCell(withCursor);
+  BYTE andBits[32 * 4], xorBits[32 * 4];
+  std::memset(andBits, 0xCC, sizeof(andBits));
+  std::memset(xorBits, 0x33, sizeof(xorBits));
+  withCursor.SetCellCursor(::CreateCursor(::GetModuleHandle(NULL), 3, 9, 32, 32, andBits, xorBits));
+  for (CExtGridCell* pCell : std::initializer_list<CExtGridCell*>{&ex, &header, &withCursor}) {
     Bytes good = SaveCell(*pCell);
     // Every truncation: null, or the archive exception when asked.
     for (size_t n = 0; n < good.size(); ++n) {

@@ -193,9 +193,6 @@ TEST(GridCellsHyperLink, CopiesAndArchivesKeepTheLinkAndComeBackUnvisited) {
   cell.m_nUnderlineOnHover = 0;
   cell.m_nUseVisitedColor = 0;
   cell.m_nStateFlags = Link::STATE_VISITED;
-  // The cursor image the extended cell archives is left out: these checks
-  // are about the link's own data.
-  cell.SetCellCursor(NULL);
   CheckArchive(cell, [](const CExtGridCell& a, const CExtGridCell& b) {
     const Link& x = static_cast<const Link&>(a);
     const Link& y = static_cast<const Link&>(b);

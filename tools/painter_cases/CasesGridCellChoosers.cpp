@@ -1,0 +1,147 @@
+// Grid cells whose values come from choosers and links: hyperlink cells
+// (normal, hovered, visited), colour cells in several text forms and the
+// "?" box, font and font weight cells. Each is painted as the one inner
+// cell of a grid, in the state its columns name.
+
+#include "tools/painter_cases/PainterCases.h"
+
+#include "classlib/CWnd.h"
+#include "uilib/grid/CExtGridWnd.h"
+#include "uilib/gridcells/CExtGridCellColor.h"
+#include "uilib/gridcells/CExtGridCellFont.h"
+#include "uilib/gridcells/CExtGridCellHyperLink.h"
+#include "uilib/gridcells/CExtGridCellUpDownFontWeight.h"
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using painter_cases::AddCase;
+using painter_cases::Paint;
+
+// Makes the cell of a column (state); bHovered: paint it under the mouse.
+typedef std::function<CExtGridCell*(int nState, bool& bHovered)> MakeCell;
+
+// One column, one row, in a hidden window for the whole run.
+struct ChooserSample {
+  CWnd frame;
+  CExtGridWnd grid;
+  bool bReady = false;
+  ChooserSample() {
+    typedef CExtGridBaseWnd G;
+    typedef CExtScrollItemWnd SIW;
+    if (!frame.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "", WS_POPUP, 0, 0, 300, 100,
+                        NULL, NULL))
+      return;
+    grid.ModifyScrollItemWndStyleEx(G::GRID_EX_PAINTER_COLORS | G::GRID_EX_HOVER_INNER | G::GRID_EX_HL_HOVER_INNER,
+                                    0, false);
+    if (!grid.Create(&frame, CRect(0, 0, 300, 100), 100,
+                     SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS |
+                         G::GRID_SELECTION_WITHOUT_FOCUS,
+                     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS))
+      return;
+    grid.SetColumnCount(1, false);
+    grid.SetRowCount(1, false);
+    bReady = true;
+  }
+};
+
+void PaintChooserCell(const Paint& p, const MakeCell& make) {
+  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
+  static ChooserSample sample;
+  if (!sample.bReady) return;
+  CExtGridWnd& grid = sample.grid;
+  bool bHovered = false;
+  std::unique_ptr<CExtGridCell> pCell(make(p.nState, bHovered));
+  if (!pCell) return;
+  grid.SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  grid.SetDefaultColumnWidth(p.rc.Width(), false);
+  grid.SetDefaultRowHeight(p.rc.Height(), false);
+  grid.SetCellRange(0, 0, NULL, 1, 1, 0, 0, false);
+  grid.SetCellRange(0, 0, pCell.get(), 1, 1, 0, 0, false);
+  grid.UpdateScrollBars();
+  grid.ClearSelection(false, false);
+  grid.SetFocusedCell(CPoint(-1, -1), false, false, false, false);
+  grid.m_htHover.Empty();
+  if (bHovered) {
+    grid.m_htHover.m_dwAreaFlags = CExtGridHitTestInfo::AREA_INNER;
+    grid.m_htHover.m_nColNo = 0;
+    grid.m_htHover.m_nRowNo = 0;
+  }
+  painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
+  if (surface.IsValid()) {
+    surface.dc().FillSolidRect(0, 0, p.rc.Width(), p.rc.Height(), RGB(255, 0, 255));
+    grid.SendMessage(WM_PRINTCLIENT, WPARAM(surface.dc().GetSafeHdc()), PRF_CLIENT);
+    ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), surface.dc().GetSafeHdc(), 0, 0,
+             SRCCOPY);
+  }
+  grid.m_htHover.Empty();
+  grid.SetCellRange(0, 0, NULL, 1, 1, 0, 0, false);
+}
+
+CExtGridCell* Link(int nState, bool& bHovered) {
+  CExtGridCellHyperLink* p = new CExtGridCellHyperLink;
+  p->SetText("www.example.org");
+  bHovered = nState == 1;
+  if (nState == 2) p->m_nStateFlags |= CExtGridCellHyperLink::STATE_VISITED;
+  return p;
+}
+
+CExtGridCell* ColorIn(INT nMode, COLORREF clr) {
+  CExtGridCellColor* p = new CExtGridCellColor(NULL, clr);
+  p->m_nTextMode = nMode;
+  return p;
+}
+
+CExtGridCell* FontCell(const char* sFace, LONG nHeight, LONG nWeight) {
+  CExtGridCellFont* p = new CExtGridCellFont;
+  LOGFONTA lf;
+  std::memset(&lf, 0, sizeof lf);
+  std::strncpy(lf.lfFaceName, sFace, LF_FACESIZE - 1);
+  lf.lfHeight = nHeight;
+  lf.lfWeight = nWeight;
+  p->SetLogFont(lf);
+  return p;
+}
+
+}  // namespace
+
+PAINTER_CASES(GridCellChoosers) {
+  const CSize kCell(150, 22);
+  AddCase({"Grid cells", "hyperlink cell", "PaintContent", {"normal", "hovered", "visited"}, kCell,
+           [](const Paint& p) { PaintChooserCell(p, &Link); }});
+  AddCase({"Grid cells", "colour cell", "PaintContent", {"name", "numbers", "hexadecimal", "with alpha", "?"}, kCell,
+           [](const Paint& p) {
+             PaintChooserCell(p, [](int nState, bool&) -> CExtGridCell* {
+               typedef CExtGridCellColor C;
+               switch (nState) {
+                 case 0: return ColorIn(C::TEXT_NAME, RGB(0x64, 0x95, 0xED));
+                 case 1: return ColorIn(C::TEXT_RGB, RGB(255, 128, 0));
+                 case 2: return ColorIn(C::TEXT_HEX, RGB(0x2E, 0x8B, 0x57));
+                 case 3: return ColorIn(C::TEXT_NAME_ALPHA, RGB(255, 0, 0) | 0x80000000);
+                 default: {
+                   CExtGridCell* pCell = ColorIn(C::TEXT_NAME, RGB(255, 0, 0));
+                   pCell->ModifyStyleEx(CExtGridCell::__EGCS_EX_UNDEFINED_ROLE);
+                   return pCell;
+                 }
+               }
+             });
+           }});
+  AddCase({"Grid cells", "font cell", "PaintContent", {"Arial 12 pt", "Courier New bold", "empty"}, kCell,
+           [](const Paint& p) {
+             PaintChooserCell(p, [](int nState, bool&) -> CExtGridCell* {
+               if (nState == 0) return FontCell("Arial", -16, FW_NORMAL);
+               if (nState == 1) return FontCell("Courier New", -13, FW_BOLD);
+               return new CExtGridCellFont;
+             });
+           }});
+  AddCase({"Grid cells", "font weight cell", "PaintContent", {"400", "700"}, kCell, [](const Paint& p) {
+             PaintChooserCell(p, [](int nState, bool&) -> CExtGridCell* {
+               CExtGridCellUpDownFontWeight* pCell = new CExtGridCellUpDownFontWeight;
+               if (nState == 1) pCell->SetText("700");
+               return pCell;
+             });
+           }});
+}
