@@ -9,6 +9,7 @@
 #include "uilib/gridcells/CExtGridCellColor.h"
 #include "uilib/gridcells/CExtGridCellComboBox.h"
 #include "uilib/gridcells/CExtGridCellCurrency.h"
+#include "uilib/gridcells/CExtGridCellFile.h"
 #include "uilib/gridcells/CExtGridCellFont.h"
 #include "uilib/gridcells/CExtGridCellFraction.h"
 #include "uilib/gridcells/CExtGridCellHeader.h"
@@ -70,6 +71,9 @@ AFX_CLASSINIT g_initUpDownFontWeight(RUNTIME_CLASS(CExtGridCellUpDownFontWeight)
 AFX_CLASSINIT g_initPictureBase(RUNTIME_CLASS(CExtGridCellPictureBase));
 AFX_CLASSINIT g_initPicture(RUNTIME_CLASS(CExtGridCellPicture));
 AFX_CLASSINIT g_initPictureRef(RUNTIME_CLASS(CExtGridCellPictureRef));
+AFX_CLASSINIT g_initFolder(RUNTIME_CLASS(CExtGridCellFolder));
+AFX_CLASSINIT g_initFile(RUNTIME_CLASS(CExtGridCellFile));
+AFX_CLASSINIT g_initFileImage(RUNTIME_CLASS(CExtGridCellFileImage));
 AFX_CLASSINIT g_initSortOrder(RUNTIME_CLASS(CExtGridDataSortOrder));
 
 }  // namespace
