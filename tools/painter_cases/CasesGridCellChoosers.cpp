@@ -1,6 +1,7 @@
 // Grid cells whose values come from choosers and links: hyperlink cells
 // (normal, hovered, visited), colour cells in several text forms and the
-// "?" box, font and font weight cells. Each is painted as the one inner
+// "?" box, font, face name and font weight cells, folder, file and file image cells,
+// and picture cells in their three modes. Each is painted as the one inner
 // cell of a grid, in the state its columns name.
 
 #include "tools/painter_cases/PainterCases.h"
@@ -8,8 +9,11 @@
 #include "classlib/CWnd.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/gridcells/CExtGridCellColor.h"
+#include "uilib/gridcells/CExtGridCellFile.h"
 #include "uilib/gridcells/CExtGridCellFont.h"
+#include "uilib/gridcells/CExtGridCellFontFaceName.h"
 #include "uilib/gridcells/CExtGridCellHyperLink.h"
+#include "uilib/gridcells/CExtGridCellPicture.h"
 #include "uilib/gridcells/CExtGridCellUpDownFontWeight.h"
 
 #include <cstring>
@@ -106,6 +110,23 @@ CExtGridCell* FontCell(const char* sFace, LONG nHeight, LONG nWeight) {
   return p;
 }
 
+// A 12 x 10 picture: a blue frame around a yellow field with a red dot.
+void MakePicture(CExtBitmap& bmp) {
+  const HDC hScreen = ::GetDC(NULL);
+  const HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 12, 10);
+  const HDC hDC = ::CreateCompatibleDC(hScreen);
+  const HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+  CDC* pDC = CDC::FromHandle(hDC);
+  pDC->FillSolidRect(0, 0, 12, 10, RGB(0, 64, 192));
+  pDC->FillSolidRect(1, 1, 10, 8, RGB(255, 224, 64));
+  pDC->FillSolidRect(5, 4, 2, 2, RGB(192, 0, 0));
+  ::SelectObject(hDC, hOld);
+  ::DeleteDC(hDC);
+  ::ReleaseDC(NULL, hScreen);
+  bmp.AssignFromBitmapHandle(hBitmap);
+  ::DeleteObject(hBitmap);
+}
+
 }  // namespace
 
 PAINTER_CASES(GridCellChoosers) {
@@ -135,6 +156,34 @@ PAINTER_CASES(GridCellChoosers) {
                if (nState == 0) return FontCell("Arial", -16, FW_NORMAL);
                if (nState == 1) return FontCell("Courier New", -13, FW_BOLD);
                return new CExtGridCellFont;
+             });
+           }});
+  AddCase({"Grid cells", "folder, file and file image cells", "PaintContent", {"folder", "file", "file image"},
+           kCell, [](const Paint& p) {
+             PaintChooserCell(p, [](int nState, bool&) -> CExtGridCell* {
+               CExtGridCellString* pCell = NULL;
+               if (nState == 0) pCell = new CExtGridCellFolder;
+               if (nState == 1) pCell = new CExtGridCellFile;
+               if (nState == 2) pCell = new CExtGridCellFileImage;
+               if (pCell != NULL) pCell->SetText(nState == 0 ? "C:\\Projects" : "C:\\docs\\report.ico");
+               return pCell;
+             });
+           }});
+  AddCase({"Grid cells", "picture cell", "PaintText", {"natural, centred", "tiled", "stretched"}, CSize(60, 30),
+           [](const Paint& p) {
+             PaintChooserCell(p, [](int nState, bool&) -> CExtGridCell* {
+               CExtGridCellPicture* pCell = new CExtGridCellPicture;
+               MakePicture(*pCell->GetBitmap());
+               pCell->m_nDrawMode = nState;
+               pCell->ModifyStyle(CExtGridCell::__EGCS_TA_HORZ_CENTER | CExtGridCell::__EGCS_TA_VERT_MASK);
+               return pCell;
+             });
+           }});
+  AddCase({"Grid cells", "font face name cell", "PaintContent", {"a face", "no face"}, kCell, [](const Paint& p) {
+             PaintChooserCell(p, [](int nState, bool&) -> CExtGridCell* {
+               CExtGridCellFontFaceName* pCell = new CExtGridCellFontFaceName;
+               if (nState == 0 && pCell->GetCount() > 0) pCell->SetCurSel(0, true);
+               return pCell;
              });
            }});
   AddCase({"Grid cells", "font weight cell", "PaintContent", {"400", "700"}, kCell, [](const Paint& p) {

@@ -11,6 +11,7 @@
 #include "uilib/gridcells/CExtGridCellCurrency.h"
 #include "uilib/gridcells/CExtGridCellFile.h"
 #include "uilib/gridcells/CExtGridCellFont.h"
+#include "uilib/gridcells/CExtGridCellFontFaceName.h"
 #include "uilib/gridcells/CExtGridCellFraction.h"
 #include "uilib/gridcells/CExtGridCellHeader.h"
 #include "uilib/gridcells/CExtGridCellHyperLink.h"
@@ -67,6 +68,7 @@ AFX_CLASSINIT g_initSlider(RUNTIME_CLASS(CExtGridCellSlider));
 AFX_CLASSINIT g_initHyperLink(RUNTIME_CLASS(CExtGridCellHyperLink));
 AFX_CLASSINIT g_initColor(RUNTIME_CLASS(CExtGridCellColor));
 AFX_CLASSINIT g_initFont(RUNTIME_CLASS(CExtGridCellFont));
+AFX_CLASSINIT g_initFontFaceName(RUNTIME_CLASS(CExtGridCellFontFaceName));
 AFX_CLASSINIT g_initUpDownFontWeight(RUNTIME_CLASS(CExtGridCellUpDownFontWeight));
 AFX_CLASSINIT g_initPictureBase(RUNTIME_CLASS(CExtGridCellPictureBase));
 AFX_CLASSINIT g_initPicture(RUNTIME_CLASS(CExtGridCellPicture));

@@ -8,8 +8,11 @@
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/gridcells/CExtGridCellFont.h"
+#include "uilib/gridcells/CExtGridCellFontFaceName.h"
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/gridcells/CExtGridCellUpDownFontWeight.h"
+#include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 #include <oleauto.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 
 using namespace gridcells_tests;
@@ -274,4 +278,126 @@ TEST(GridCellsFontWeight, TheListNamesTheNineWeightsAndAChoiceSetsItsValue) {
   const CSize size = cell.CalcDropDownSize(tcsi, NULL);
   EXPECT_GE(size.cx, 50);
   EXPECT_GE(size.cy, 15);
+}
+
+// The face name cell ---------------------------------------------------------------------------------
+
+namespace {
+
+typedef CExtGridCellFontFaceName FaceName;
+
+struct CFaceFixture {
+  grid_tests::CGridHost host{true};
+  CExtGridWnd grid;
+  testing_support::DibSurface surface{40, 24};
+  const CRect rcIcon{4, 4, 28, 19};  // 24 x 15
+  CFaceFixture() { grid_tests::MakeGrid(grid, host, 300, 200, 0); }
+  void Paint(const FaceName& cell) {
+    surface.Fill(RGB(9, 9, 9));
+    const CRect rc(0, 0, 40, 24);
+    cell.PaintIcon(NULL, rcIcon, grid, *CDC::FromHandle(surface.dc()), 0, 0, 0, 0, 0, 0, rc, rc, rc, 0, 0);
+  }
+  int CountInner(COLORREF clr) const {
+    int n = 0;
+    for (int y = rcIcon.top + 1; y < rcIcon.bottom - 1; ++y)
+      for (int x = rcIcon.left + 1; x < rcIcon.right - 1; ++x) n += surface.Pixel(x, y) == clr;
+    return n;
+  }
+  bool Framed() const {
+    for (int x = rcIcon.left; x < rcIcon.right; ++x)
+      if (surface.Pixel(x, rcIcon.top) != 0 || surface.Pixel(x, rcIcon.bottom - 1) != 0) return false;
+    return surface.Pixel(rcIcon.left - 1, rcIcon.top) == RGB(9, 9, 9);
+  }
+};
+
+}  // namespace
+
+// Whatever fonts are installed: the list holds each face once and no
+// vertical "@" face.
+TEST(GridCellsFontFaceName, TheListHoldsEveryInstalledFaceOnceAndNoVerticalFaces) {
+  FaceName cell;
+  ASSERT_GT(cell.GetCount(), 0);
+  std::set<std::string> faces;
+  for (INT i = 0; i < cell.GetCount(); ++i) {
+    const std::string face = cell.GetItemString(i);
+    EXPECT_NE('@', face[0]) << face;
+    EXPECT_TRUE(faces.insert(face).second) << face << " twice";
+  }
+  // A face offered in several character sets is entered once, with the
+  // first one's data.
+  LOGFONTA lf = Face(cell.GetItemString(0), 0);
+  lf.lfCharSet = 0x77;
+  EXPECT_EQ(1, cell.OnEnumFontFace(lf, NULL, TRUETYPE_FONTTYPE));
+  lf = Face("@Vertical", 0);
+  EXPECT_EQ(1, cell.OnEnumFontFace(lf, NULL, TRUETYPE_FONTTYPE));
+  EXPECT_EQ(INT(faces.size()), cell.GetCount());
+}
+
+// Regression: a face of 40 characters left the font's field unterminated.
+TEST(GridCellsFontFaceName, ItemFontsAreTheNormalFontInTheFaceAndTallerWithTheFaceCut) {
+  FaceName cell;
+  cell.ResetContent();
+  LOGFONTA lfPrinter = Face("PrinterFace", 0);
+  lfPrinter.lfOutPrecision = 1;
+  lfPrinter.lfCharSet = SYMBOL_CHARSET;
+  cell.InsertString("PrinterFace", FaceName::PackFontInfo(lfPrinter));
+  cell.InsertString(std::string(40, 'F').c_str(), 0);
+  LOGFONTA lfNormal = {};
+  ASSERT_EQ(int(sizeof lfNormal), ::GetObjectA(g_PaintManager->m_FontNormal.GetSafeHandle(), sizeof lfNormal,
+                                               &lfNormal));
+  for (INT i = 0; i < 2; ++i) {
+    HFONT hFont = cell.GetItemFont(i);
+    ASSERT_NE(nullptr, hFont);
+    LOGFONTA lf = {};
+    ::GetObjectA(hFont, sizeof lf, &lf);
+    ::DeleteObject(hFont);
+    EXPECT_EQ(::MulDiv(lfNormal.lfHeight, 13, 8), lf.lfHeight);
+    EXPECT_EQ(PROOF_QUALITY, lf.lfQuality);
+    if (i == 0) {
+      EXPECT_STREQ("PrinterFace", lf.lfFaceName);
+      EXPECT_EQ(SYMBOL_CHARSET, lf.lfCharSet);
+    } else {
+      EXPECT_EQ(std::string(31, 'F'), std::string(lf.lfFaceName));
+    }
+  }
+  // The printer glyph for printer fonts, the outline glyph for the others;
+  // both 11 x 11.
+  CExtCmdIcon* pPrinter = cell.GetFontTypeGlyph(0);
+  CExtCmdIcon* pOutline = cell.GetFontTypeGlyph(1);
+  ASSERT_NE(nullptr, pPrinter);
+  ASSERT_NE(nullptr, pOutline);
+  EXPECT_NE(pPrinter, pOutline);
+  EXPECT_EQ(CSize(11, 11), pPrinter->GetSize());
+  EXPECT_EQ(CSize(11, 11), pOutline->GetSize());
+}
+
+TEST(GridCellsFontFaceName, TheBoxShowsASampleOrGreyOnlyOrCrossedLines) {
+  CFaceFixture fx;
+  const COLORREF clrFace = fx.grid.GetItemColor(COLOR_BTNFACE);
+  const int nInner = (fx.rcIcon.Width() - 2) * (fx.rcIcon.Height() - 2);
+  FaceName cell;
+  ASSERT_LT(cell.GetCurSel(), 0);
+  fx.Paint(cell);
+  EXPECT_EQ(nInner, fx.CountInner(clrFace)) << "no item: grey only";
+  EXPECT_TRUE(fx.Framed());
+  EXPECT_EQ(CSize(24, 15), cell.GetIconSize());
+
+  cell.SetCurSel(0, true);
+  ASSERT_EQ(0, cell.GetCurSel());
+  fx.Paint(cell);
+  EXPECT_LT(fx.CountInner(clrFace), nInner) << "the sample is drawn";
+  EXPECT_TRUE(fx.Framed());
+
+  cell.ModifyStyleEx(C::__EGCS_EX_UNDEFINED_ROLE);
+  fx.Paint(cell);
+  // Column left + 10 of a 24 x 15 box: one diagonal about 6 rows below
+  // the top, the other about 6 rows above the bottom.
+  const auto blackNear = [&](int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+      if (fx.surface.Pixel(x, y + dy) == RGB(0, 0, 0)) return true;
+    return false;
+  };
+  EXPECT_TRUE(blackNear(fx.rcIcon.left + 10, fx.rcIcon.top + 6)) << "a diagonal";
+  EXPECT_TRUE(blackNear(fx.rcIcon.left + 10, fx.rcIcon.bottom - 7)) << "the other diagonal";
+  EXPECT_EQ(clrFace, fx.surface.Pixel(fx.rcIcon.left + 12, fx.rcIcon.top + 2));
 }
