@@ -1,0 +1,232 @@
+// A grid with a column of each chooser and link cell type (hyperlink,
+// colour, font, face name, weight, folder, file, file image, picture), saved
+// in three looks for people to look at with a colour cell's popup open
+// (gridcells-colour-<look>.png) and a face name cell's list open
+// (gridcells-faces-<look>.png).
+
+#include "tests/uilib/grid/GridLoopTestSupport.h"
+#include "tests/uilib/gridcells/CellArchiveCheck.h"
+#include "tests/uilib/gridcells/EnglishLanguage.h"
+#include "tests/uilib/painters/ScreenshotLooks.h"
+#include "uilib/gridcells/CExtGridCellColor.h"
+#include "uilib/gridcells/CExtGridCellFile.h"
+#include "uilib/gridcells/CExtGridCellFont.h"
+#include "uilib/gridcells/CExtGridCellFontFaceName.h"
+#include "uilib/gridcells/CExtGridCellHyperLink.h"
+#include "uilib/gridcells/CExtGridCellPicture.h"
+#include "uilib/gridcells/CExtGridCellUpDownFontWeight.h"
+#include "uilib/menus/CExtPopupColorMenuWnd.h"
+#include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace gridcells_tests;
+using grid_loop_tests::RawKey;
+using grid_loop_tests::RawTap;
+using testing_support::WaitFor;
+
+typedef CExtGridCell C;
+
+namespace {
+
+std::function<bool()> g_fnReady;
+std::function<void()> g_fnShot;
+UINT_PTR g_nTimer = 0;
+
+// Runs the shot once from a thread timer, which the popup's loop
+// dispatches, when g_fnReady holds.
+void CALLBACK ShotTimer(HWND, UINT, UINT_PTR, DWORD) {
+  if (!g_fnShot || !g_fnReady || !g_fnReady()) return;
+  ::KillTimer(NULL, g_nTimer);
+  g_nTimer = 0;
+  auto fn = std::move(g_fnShot);
+  g_fnShot = nullptr;
+  fn();
+}
+
+CExtBitmap& SharedPicture() {
+  static CExtBitmap bmp;
+  if (bmp.IsEmpty()) {
+    const HDC hScreen = ::GetDC(NULL);
+    const HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 14, 12);
+    const HDC hDC = ::CreateCompatibleDC(hScreen);
+    const HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    CDC* pDC = CDC::FromHandle(hDC);
+    pDC->FillSolidRect(0, 0, 14, 12, RGB(0, 96, 160));
+    pDC->FillSolidRect(2, 2, 10, 8, RGB(255, 210, 0));
+    ::SelectObject(hDC, hOld);
+    ::DeleteDC(hDC);
+    ::ReleaseDC(NULL, hScreen);
+    bmp.AssignFromBitmapHandle(hBitmap);
+    ::DeleteObject(hBitmap);
+  }
+  return bmp;
+}
+
+struct Column {
+  const char* header;
+  std::function<std::unique_ptr<CExtGridCell>(int nRow)> make;
+};
+
+template <class T>
+std::function<std::unique_ptr<CExtGridCell>(int)> Texts(const char* a, const char* b) {
+  return [=](int nRow) {
+    std::unique_ptr<CExtGridCell> p(new T);
+    if (nRow < 3) p->SetText(nRow == 1 ? b : a);
+    return p;
+  };
+}
+
+const int kColorColumn = 1, kFaceColumn = 3;
+
+std::vector<Column> Columns() {
+  return {
+      {"Link", [](int nRow) {
+         std::unique_ptr<CExtGridCellHyperLink> p(new CExtGridCellHyperLink);
+         if (nRow < 3) p->SetText(nRow == 1 ? "mailto:team@example.org" : "www.example.org");
+         if (nRow == 1) p->m_nStateFlags |= CExtGridCellHyperLink::STATE_VISITED;
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+      {"Colour", [](int nRow) {
+         std::unique_ptr<CExtGridCellColor> p(new CExtGridCellColor(NULL, RGB(0x64, 0x95, 0xED), 20, 13, true));
+         if (nRow == 1) {
+           p->m_nTextMode = CExtGridCellColor::TEXT_RGB;
+           p->SetColor(RGB(255, 128, 0));
+         }
+         if (nRow == 3) p->ModifyStyleEx(C::__EGCS_EX_UNDEFINED_ROLE);
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+      {"Font", [](int nRow) {
+         std::unique_ptr<CExtGridCellFont> p(new CExtGridCellFont);
+         if (nRow < 3) {
+           LOGFONTA lf;
+           std::memset(&lf, 0, sizeof lf);
+           std::strcpy(lf.lfFaceName, nRow == 1 ? "Courier New" : "Arial");
+           lf.lfHeight = nRow == 1 ? -13 : -16;
+           p->SetLogFont(lf);
+         }
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+      {"Face", [](int nRow) {
+         std::unique_ptr<CExtGridCellFontFaceName> p(new CExtGridCellFontFaceName);
+         if (nRow < 3 && p->GetCount() > nRow) p->SetCurSel(nRow, true);
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+      {"Weight", Texts<CExtGridCellUpDownFontWeight>("400", "700")},
+      {"Folder", Texts<CExtGridCellFolder>("C:\\Projects", "C:\\Windows")},
+      {"File", Texts<CExtGridCellFile>("C:\\docs\\report.txt", "C:\\a.txt")},
+      {"Image", Texts<CExtGridCellFileImage>("C:\\no\\such.ico", "C:\\x.ico")},
+      {"Picture", [](int nRow) {
+         std::unique_ptr<CExtGridCellPictureRef> p(new CExtGridCellPictureRef);
+         if (nRow < 3) p->SetBitmap(&SharedPicture());
+         p->m_nDrawMode = nRow % 3;
+         p->ModifyStyle(C::__EGCS_TA_HORZ_CENTER | C::__EGCS_TA_VERT_MASK);
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+  };
+}
+
+// Opens the drop-down of a cell by Alt+Down and saves the picture while it
+// shows; fnPopupOk checks the popup that is open.
+void ShootOpenDropDown(grid_tests::CGridHost& host, grid_loop_tests::CLoopGrid& grid, LONG nColumn,
+                       const std::string& strFile, const std::function<bool(CExtPopupMenuWnd*)>& fnPopupOk,
+                       bool& bShot) {
+  int nTicks = 0;
+  bool bPopupOk = false;
+  g_fnReady = [&] {
+    CExtPopupMenuWnd* pPopup = CExtPopupMenuWnd::GetTrackedMenu();
+    return C::g_GridCellWithOpenPopup != NULL && pPopup != NULL && pPopup->IsAnimationFinished() && ++nTicks > 5;
+  };
+  g_fnShot = [&] {
+    bPopupOk = fnPopupOk(CExtPopupMenuWnd::GetTrackedMenu());
+    host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    CRect rc;
+    host.GetWindowRect(&rc);
+    rc.bottom += 220;  // the popup hangs below the grid's rows
+    testing_support::DibSurface surface(rc.Width(), rc.Height());
+    testing_support::CaptureScreen(host.GetSafeHwnd(), surface);
+    surface.SavePng(strFile);
+    const COLORREF clr = surface.Pixel(0, 0);
+    for (int y = 0; y < surface.height() && !bShot; y += 3)
+      for (int x = 0; x < surface.width() && !bShot; x += 3) bShot = surface.Pixel(x, y) != clr;
+    CExtPopupMenuWnd::CancelMenuTracking();
+  };
+  g_nTimer = ::SetTimer(NULL, 0, 30, &ShotTimer);
+  grid.SetFocusedCell(CPoint(nColumn, 0), false, false, true, false);
+  RawKey(VK_MENU, true);
+  RawTap(VK_DOWN);
+  RawKey(VK_MENU, false);
+  EXPECT_TRUE(WaitFor([&] { return !g_fnShot && !CExtPopupMenuWnd::IsMenuTracking(); }));
+  EXPECT_TRUE(bPopupOk) << strFile;
+  if (g_nTimer != 0) ::KillTimer(NULL, g_nTimer);
+  g_nTimer = 0;
+  g_fnReady = nullptr;
+  g_fnShot = nullptr;
+}
+
+}  // namespace
+
+TEST(GridCellsScreenshots, ChooserAndLinkCellsWithTheColourPopupAndTheFaceListInThreeLooks) {
+  ScopedEnglishLanguage language;
+  const std::vector<Column> columns = Columns();
+  const LONG nCols = LONG(columns.size());
+  for (const auto& look : screenshot_looks::kThreeLooks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.create());
+    {
+      grid_tests::CGridHost host(true, {10, 40, 10 + 118 * nCols, 40 + 130});
+      grid_loop_tests::CLoopGrid grid;
+      grid.SetDefaultColumnWidth(118, false);
+      grid.SetDefaultRowHeight(24, false);
+      ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 118 * nCols, 130,
+                                       CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_HORZ_LINES |
+                                           CExtGridBaseWnd::GRID_VERT_LINES));
+      grid.SetColumnCount(nCols, false);
+      grid.SetRowCount(4, false);
+      grid.SetOuterRowCountTop(1, false);
+      for (LONG c = 0; c < nCols; ++c) {
+        CExtGridCellHeader header;
+        header.SetText(columns[size_t(c)].header);
+        header.SetExtent(118);
+        grid.SetCellRange(c, 0, &header, 1, 1, 0, -1, false);
+        for (LONG r = 0; r < 4; ++r) {
+          std::unique_ptr<CExtGridCell> p = columns[size_t(c)].make(int(r));
+          if (r == 2) p->ModifyStyle(C::__EGCS_READ_ONLY);
+          grid.SetCellRange(c, r, p.get(), 1, 1, 0, 0, false);
+        }
+      }
+      grid.UpdateScrollBars();
+      grid.RedrawAfterLayout();
+      WaitFor([&] {
+        ::SetForegroundWindow(host.GetSafeHwnd());
+        return ::GetForegroundWindow() == host.GetSafeHwnd();
+      });
+      grid.SetFocus();
+      ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); }));
+
+      bool bColourShot = false, bFacesShot = false;
+      ShootOpenDropDown(host, grid, kColorColumn, "gridcells-colour-" + std::string(look.name) + ".png",
+                        [](CExtPopupMenuWnd* p) { return dynamic_cast<CExtPopupColorMenuWnd*>(p) != nullptr; },
+                        bColourShot);
+      EXPECT_TRUE(bColourShot);
+      ShootOpenDropDown(host, grid, kFaceColumn, "gridcells-faces-" + std::string(look.name) + ".png",
+                        [](CExtPopupMenuWnd* p) {
+                          auto* pList = dynamic_cast<CExtPopupListBoxMenuWnd*>(p);
+                          return pList != nullptr && pList->GetInnerControl() != NULL &&
+                                 ::SendMessageA(pList->GetInnerControl(), LB_GETCOUNT, 0, 0) > 0;
+                        },
+                        bFacesShot);
+      EXPECT_TRUE(bFacesShot);
+      EXPECT_EQ(RGB(0x64, 0x95, 0xED),
+                static_cast<CExtGridCellColor*>(grid.GetCell(kColorColumn, 0))->GetColorData().GetValue())
+          << "a closed popup changes nothing";
+    }
+    g_PaintManager.SelectPainter(NULL);
+  }
+}
