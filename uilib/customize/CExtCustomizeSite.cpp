@@ -251,6 +251,7 @@ void CExtCustomizeSite::ReleaseCustomization() {
     m_hWndOwner = NULL;
   }
   RevokeDropTargets();
+  CloseCustomizePopups();
   for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) {
     CExtToolControlBar* pBar = m_arrBars[i];
     bool bLive = false;

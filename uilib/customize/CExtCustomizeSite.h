@@ -565,6 +565,8 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   CBarInfo* FindBarInfo(const CExtControlBar* pBar) const;
   // Revokes and deletes every drop target, whatever the state.
   void RevokeDropTargets();
+  // Closes and deletes both customize popups, whatever the state.
+  void CloseCustomizePopups();
 
  public:
   // A registered bar is going away: its drop target, record, nodes and

@@ -10,17 +10,24 @@
 
 namespace {
 
+// The site owns the popups it opens: no tracking state ends them and their
+// windows do not delete them, so forgetting one deletes it, window or not.
+// A popup whose handler closed it checks its window before touching itself
+// again, as it does when a tracked menu ends under it.
 void ClosePopup(CExtPopupMenuWnd*& pPopup, HWND& hWnd, CExtCustomizeCmdTreeNode*& pNode) {
+  CExtPopupMenuWnd* const pOwned = pPopup;
   const HWND hWndPopup = hWnd;
   pPopup = NULL;
   hWnd = NULL;
   pNode = NULL;
-  if (hWndPopup == NULL || !::IsWindow(hWndPopup)) return;
-  CWnd* pWnd = CWnd::FromHandlePermanent(hWndPopup);
-  if (pWnd != NULL)
-    pWnd->DestroyWindow();
-  else
-    ::DestroyWindow(hWndPopup);
+  if (hWndPopup != NULL && ::IsWindow(hWndPopup)) {
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWndPopup);
+    if (pWnd != NULL)
+      pWnd->DestroyWindow();
+    else
+      ::DestroyWindow(hWndPopup);
+  }
+  delete pOwned;
 }
 
 }  // namespace
@@ -41,9 +48,9 @@ void CExtCustomizeSite::SetCustomizePopupsState(int nCode) {
   if ((m_nState & STATE_ENABLED) == 0) return;
   // Popups whose windows closed on their own are forgotten first.
   if (GetCustomizePopupMenu(true) == NULL)
-    m_pPopupPrimary = NULL, m_hWndPopupPrimary = NULL, m_pNodePopupPrimary = NULL;
+    ClosePopup(m_pPopupPrimary, m_hWndPopupPrimary, m_pNodePopupPrimary);
   if (GetCustomizePopupMenu(false) == NULL)
-    m_pPopupSecondary = NULL, m_hWndPopupSecondary = NULL, m_pNodePopupSecondary = NULL;
+    ClosePopup(m_pPopupSecondary, m_hWndPopupSecondary, m_pNodePopupSecondary);
   if (nCode == -3) {
     ClosePopup(m_pPopupSecondary, m_hWndPopupSecondary, m_pNodePopupSecondary);
     if (m_hWndPopupPrimary != NULL) ::ShowWindow(m_hWndPopupPrimary, SW_SHOW);
@@ -74,6 +81,11 @@ void CExtCustomizeSite::SetCustomizePopupsState(int nCode) {
     const HWND hWndBar = m_arrBars[i]->GetSafeHwnd();
     if (hWndBar != NULL && ::IsWindowVisible(hWndBar)) ::InvalidateRect(hWndBar, NULL, TRUE);
   }
+}
+
+void CExtCustomizeSite::CloseCustomizePopups() {
+  ClosePopup(m_pPopupSecondary, m_hWndPopupSecondary, m_pNodePopupSecondary);
+  ClosePopup(m_pPopupPrimary, m_hWndPopupPrimary, m_pNodePopupPrimary);
 }
 
 void CExtCustomizeSite::DropCustomizePopup() {

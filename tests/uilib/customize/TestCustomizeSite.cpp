@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "classlib/CFrameWnd.h"
@@ -15,6 +16,8 @@
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 namespace {
@@ -303,4 +306,47 @@ TEST(CustomizeSite, AScreenTipTakesTheCommandsTextElseTheNodesWithoutAmpersands)
   EXPECT_TRUE(tipIcon.IsEmpty()) << "no owner, no icon";
   ownerWnd.Detach();
   g_CmdManager->DeleteProfile(kProfile);
+}
+
+TEST_F(CustomizeSiteFrameTest, TheSiteDeletesEveryCustomizePopupItForgets) {
+  CModeSite site;
+  ASSERT_TRUE(site.EnableCustomization(m_pFrame, CExtCustomizeSite::OPTION_COMMANDS_PAGE));
+  site.SetMode(true);
+  std::vector<std::unique_ptr<CExtCustomizeCmdTreeNode>> roots;
+  for (UINT nID = 0x7301; nID <= 0x7303; ++nID) {
+    roots.emplace_back(
+        new CExtCustomizeCmdTreeNode(nID, nID, NULL, CExtCustomizeCmdTreeNode::FLAG_POPUP));
+    roots.back()->InsertChild(NULL, new CExtCustomizeCmdTreeNode(0x7310, 0x7310));
+  }
+  // A popup's bridge registration lives exactly as long as its object.
+  auto open = [&](CExtCustomizeCmdTreeNode& node) -> CExtPmBridge* {
+    site.ShowNodePopupInCustomizeMode(&node, m_pFrame, 200, 200,
+                                      CExtPopupMenuWnd::TMF_NO_ANIMATION);
+    CExtPopupMenuWnd* pPopup = site.GetCustomizePopupMenu(true);
+    EXPECT_NE(nullptr, pPopup);
+    return pPopup;
+  };
+  auto alive = [](CExtPmBridge* pBridge) { return g_PaintManager.IsBridgeRegistered(pBridge); };
+
+  // Each check comes before the next popup is made: a new one may take a
+  // deleted one's address.
+  CExtPmBridge* pFirst = open(*roots[0]);
+  CExtPmBridge* pSecond = open(*roots[1]);  // the first becomes the secondary popup
+  ASSERT_EQ(pFirst, static_cast<CExtPmBridge*>(site.GetCustomizePopupMenu(false)));
+  ASSERT_TRUE(alive(pFirst) && alive(pSecond));
+  site.SetCustomizePopupsState(0);
+  EXPECT_FALSE(alive(pSecond)) << "a closed primary popup is deleted";
+  EXPECT_TRUE(alive(pFirst));
+
+  // A window destroyed from outside: its object goes when the site next looks.
+  ::DestroyWindow(site.GetCustomizePopupMenu(false)->GetSafeHwnd());
+  EXPECT_TRUE(alive(pFirst));
+  site.SetCustomizePopupsState(-3);
+  EXPECT_FALSE(alive(pFirst));
+
+  // Releasing the site deletes what is still open.
+  CExtPmBridge* pLast = open(*roots[2]);
+  ASSERT_TRUE(alive(pLast));
+  site.ReleaseCustomization();
+  EXPECT_FALSE(alive(pLast));
 }
