@@ -314,3 +314,34 @@ TEST(DateTimeWndTest, TheCalendarDropsDownByButtonAndByKey) {
   EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
   EXPECT_EQ("2023-11-22 16:20:00", host.Value());
 }
+
+// The open calendar is a control popup: the keys the menu's keyboard hook
+// hands to the popup are retranslated to the picker, which uses them; Esc
+// stays the popup's and closes it.
+TEST(DateTimeWndTest, TheOpenCalendarTakesTheKeysTheMenuHookHandsItsPopup) {
+  ScopedLocale locale;
+  SetLocale(locale);
+  DateTimeHost host;
+  host.editor.SetDateTime(COleDateTime(2023, 11, 14, 16, 20, 0));
+  host.editor.SetFocus();
+  input::Tap(VK_F4);
+  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+  auto* pPopup = dynamic_cast<CExtPopupDatePickerMenuWnd*>(CExtPopupMenuWnd::GetTrackedMenu());
+  ASSERT_NE(nullptr, pPopup);
+  ASSERT_TRUE(WaitFor([&] { return pPopup->GetPicker() != nullptr && OpenedFully(); }));
+  CExtPopupInplaceDatePicker* pPicker = pPopup->GetPicker();
+  const struct {
+    UINT vk;
+    int day;
+  } keys[] = {{VK_RIGHT, 15}, {VK_DOWN, 22}, {VK_LEFT, 21}};
+  for (const auto& k : keys) {
+    bool bNoEat = true;
+    EXPECT_TRUE(pPopup->OnHookKeyboard(k.vk, 1, 0, bNoEat)) << k.vk;
+    EXPECT_FALSE(bNoEat) << k.vk;
+    EXPECT_TRUE(pPicker->IsDateSelected(COleDateTime(2023, 11, k.day, 0, 0, 0))) << k.vk;
+  }
+  bool bNoEat = true;
+  EXPECT_TRUE(pPopup->OnHookKeyboard(VK_ESCAPE, 1, 0, bNoEat));
+  EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  EXPECT_EQ("2023-11-14 16:20:00", host.Value()) << "Esc changes nothing";
+}
