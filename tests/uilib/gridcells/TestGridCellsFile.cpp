@@ -5,6 +5,7 @@
 // nothing, the icon preview of missing and damaged files, copies and
 // archives.
 
+#include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
 #include "classlib/CFileDialog.h"
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 using namespace gridcells_tests;
@@ -252,4 +254,81 @@ TEST(GridCellsFile, CopiesAndArchivesKeepThePathAndTheDialogSettings) {
   loaded.m_bOpenFileDialog = FALSE;
   Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
   EXPECT_EQ(TRUE, loaded.m_bOpenFileDialog);
+}
+
+namespace {
+
+int g_nDialogTicks = 0;
+std::function<bool()> g_fnDialogStep;
+
+void CALLBACK DialogStepTimer(HWND, UINT, UINT_PTR, DWORD) {
+  if (++g_nDialogTicks > 400) {
+    // A dialog that never came or never closed: cancel, so that the test
+    // fails instead of hanging.
+    if (HWND hWnd = ::GetActiveWindow()) ::PostMessageA(hWnd, WM_COMMAND, IDCANCEL, 0);
+    return;
+  }
+  if (g_fnDialogStep && g_fnDialogStep()) g_fnDialogStep = nullptr;
+}
+
+// The system's file dialog while it is the active window: its file name
+// field (the combo box of the explorer layout, else the plain edit).
+HWND FileNameField(HWND hDialog) {
+  char szClass[16] = {0};
+  if (hDialog == NULL || ::GetClassNameA(hDialog, szClass, 15) == 0 || std::strcmp(szClass, "#32770") != 0)
+    return NULL;
+  HWND hField = ::GetDlgItem(hDialog, 0x47C);  // cmb13
+  if (hField == NULL) hField = ::GetDlgItem(hDialog, 0x480);  // edt1
+  return hField != NULL && ::IsWindowVisible(hField) ? hField : NULL;
+}
+
+}  // namespace
+
+// The real open dialog, answered by the test: the cell's path puts its file
+// name in the name field, and the file chosen there is stored with its full
+// path.
+TEST(GridCellsFile, TheRealDialogShowsTheFileNameAndStoresTheChosenFullPath) {
+  using grid_loop_tests::CLoopFixture;
+  char szTemp[MAX_PATH] = {0}, szChosen[MAX_PATH] = {0};
+  ::GetTempPathA(MAX_PATH, szTemp);
+  ASSERT_NE(0u, ::GetTempFileNameA(szTemp, "grd", 0, szChosen));
+  CLoopFixture fx;
+  File cell;
+  cell.SetText("C:\\a.txt");
+  fx.m_grid.SetCellRange(1, 1, NULL, 1, 1, 0, 0, false);
+  fx.m_grid.SetCellRange(1, 1, &cell, 1, 1, 0, 0, false);
+  fx.m_grid.RedrawAfterLayout();
+  std::string strShown;
+  bool bAnswered = false;
+  g_nDialogTicks = 0;
+  g_fnDialogStep = [&] {
+    const HWND hDialog = ::GetActiveWindow();
+    const HWND hField = FileNameField(hDialog);
+    if (hField == NULL) return false;
+    char sz[MAX_PATH] = {0};
+    ::GetWindowTextA(hField, sz, MAX_PATH - 1);
+    strShown = sz;
+    ::SetWindowTextA(hField, szChosen);
+    ::PostMessageA(hDialog, WM_COMMAND, IDOK, LPARAM(::GetDlgItem(hDialog, IDOK)));
+    bAnswered = true;
+    return true;
+  };
+  const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, &DialogStepTimer);
+  CRect rcEllipsis;
+  ASSERT_TRUE(fx.m_grid.CalcCellPartRects(1, 1, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+                                          NULL, &rcEllipsis));
+  const POINT pt = grid_tests::ScreenPt(fx.m_grid, rcEllipsis.CenterPoint().x, rcEllipsis.CenterPoint().y);
+  grid_loop_tests::RawMouse(pt, 0);
+  grid_loop_tests::RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
+  grid_loop_tests::RawMouse(pt, MOUSEEVENTF_LEFTUP);
+  const auto stored = [&] { return std::string(TextOf(*fx.m_grid.GetCell(1, 1))); };
+  EXPECT_TRUE(testing_support::WaitFor([&] { return bAnswered && stored() != "C:\\a.txt"; }));
+  ::KillTimer(NULL, nTimer);
+  g_fnDialogStep = nullptr;
+  EXPECT_EQ("a.txt", strShown);
+  char szLong[MAX_PATH] = {0};
+  ::GetLongPathNameA(szChosen, szLong, MAX_PATH);
+  const std::string strStored = stored();
+  EXPECT_TRUE(strStored == szChosen || strStored == szLong) << strStored << " / " << szChosen;
+  ::DeleteFileA(szChosen);
 }
