@@ -4,6 +4,7 @@
 // archives (also archives with overlong faces); the weight cell's limits,
 // typed texts and its list of named weights.
 
+#include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
 #include "uilib/grid/CExtGridWnd.h"
@@ -22,6 +23,7 @@
 #include <oleauto.h>
 
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -400,4 +402,67 @@ TEST(GridCellsFontFaceName, TheBoxShowsASampleOrGreyOnlyOrCrossedLines) {
   EXPECT_TRUE(blackNear(fx.rcIcon.left + 10, fx.rcIcon.top + 6)) << "a diagonal";
   EXPECT_TRUE(blackNear(fx.rcIcon.left + 10, fx.rcIcon.bottom - 7)) << "the other diagonal";
   EXPECT_EQ(clrFace, fx.surface.Pixel(fx.rcIcon.left + 12, fx.rcIcon.top + 2));
+}
+
+// The font dialog ------------------------------------------------------------------------------------
+
+namespace {
+
+class CCountingGrid : public grid_loop_tests::CLoopGrid {
+ public:
+  int m_nDataChanged = 0;
+  void OnCellDataChanged(CExtGridCell& cell, LONG nVc, LONG nVr, LONG nC, LONG nR, INT nCt, INT nRt) override {
+    ++m_nDataChanged;
+    grid_loop_tests::CLoopGrid::OnCellDataChanged(cell, nVc, nVr, nC, nR, nCt, nRt);
+  }
+};
+
+int g_nFontTicks = 0;
+std::function<bool()> g_fnFontStep;
+
+void CALLBACK FontStepTimer(HWND, UINT, UINT_PTR, DWORD) {
+  if (++g_nFontTicks > 400) {
+    if (HWND hWnd = ::GetActiveWindow()) ::PostMessageA(hWnd, WM_COMMAND, IDCANCEL, 0);
+    return;
+  }
+  if (g_fnFontStep && g_fnFontStep()) g_fnFontStep = nullptr;
+}
+
+}  // namespace
+
+// The real font dialog, answered by the test: OK keeps a face and tells the
+// grid; Cancel changes nothing and tells nobody.
+TEST(GridCellsFont, TheEllipsisRunsTheFontDialogAndOnlyOKChangesTheCell) {
+  grid_tests::CGridHost host(true, {60, 60, 460, 260});
+  CCountingGrid grid;
+  ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 400, 200, CExtGridBaseWnd::GRID_FOCUS_CELLS));
+  grid.SetColumnCount(1, false);
+  grid.SetRowCount(1, false);
+  for (const int nAnswer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(nAnswer);
+    Font cell;
+    cell.SetLogFont(Face("Courier New", -13));
+    const int nChangedBefore = grid.m_nDataChanged;
+    bool bAnswered = false;
+    g_nFontTicks = 0;
+    g_fnFontStep = [&] {
+      const HWND hDialog = ::GetActiveWindow();
+      char szClass[16] = {0};
+      if (hDialog == NULL || ::GetClassNameA(hDialog, szClass, 15) == 0 || std::strcmp(szClass, "#32770") != 0 ||
+          !::IsWindowVisible(hDialog))
+        return false;
+      ::PostMessageA(hDialog, WM_COMMAND, WPARAM(nAnswer), LPARAM(::GetDlgItem(hDialog, nAnswer)));
+      bAnswered = true;
+      return true;
+    };
+    const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, &FontStepTimer);
+    const CRect rc(0, 0, 100, 20);
+    cell.OnButtonPressed(grid, 0, rc, rc, 0, 0, 0, 0, 0, 0);
+    ::KillTimer(NULL, nTimer);
+    g_fnFontStep = nullptr;
+    EXPECT_TRUE(bAnswered);
+    EXPECT_EQ(nAnswer == IDOK ? 1 : 0, grid.m_nDataChanged - nChangedBefore);
+    EXPECT_NE('\0', cell.GetLogFont().lfFaceName[0]);
+    if (nAnswer == IDCANCEL) EXPECT_STREQ("Courier New", cell.GetLogFont().lfFaceName);
+  }
 }
