@@ -332,3 +332,38 @@ TEST(GridCellsFile, TheRealDialogShowsTheFileNameAndStoresTheChosenFullPath) {
   EXPECT_TRUE(strStored == szChosen || strStored == szLong) << strStored << " / " << szChosen;
   ::DeleteFileA(szChosen);
 }
+
+// The real folder browser, answered by the test with OK at once: an
+// existing folder in the cell opens selected, so OK gives it back.
+TEST(GridCellsFolder, TheRealBrowserOpensWithTheCellsFolderSelected) {
+  CHiddenGrid g;
+  char szTemp[MAX_PATH] = {0};
+  ::GetTempPathA(MAX_PATH, szTemp);
+  std::string strFolder = szTemp;
+  while (!strFolder.empty() && strFolder.back() == '\\') strFolder.pop_back();
+  char szLong[MAX_PATH] = {0};
+  ::GetLongPathNameA(strFolder.c_str(), szLong, MAX_PATH);
+  Folder cell;
+  cell.SetText(strFolder.c_str());
+  bool bAnswered = false;
+  g_nDialogTicks = 0;
+  g_fnDialogStep = [&] {
+    const HWND hDialog = ::GetActiveWindow();
+    char szClass[16] = {0};
+    if (hDialog == NULL || ::GetClassNameA(hDialog, szClass, 15) == 0 || std::strcmp(szClass, "#32770") != 0 ||
+        !::IsWindowVisible(hDialog) || g_nDialogTicks < 10)
+      return false;
+    ::PostMessageA(hDialog, WM_COMMAND, IDOK, LPARAM(::GetDlgItem(hDialog, IDOK)));
+    bAnswered = true;
+    return true;
+  };
+  const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, &DialogStepTimer);
+  g.PressEllipsis(cell);
+  ::KillTimer(NULL, nTimer);
+  g_fnDialogStep = nullptr;
+  EXPECT_TRUE(bAnswered);
+  const std::string strStored = std::string(TextOf(cell));
+  EXPECT_TRUE(_stricmp(strStored.c_str(), strFolder.c_str()) == 0 || _stricmp(strStored.c_str(), szLong) == 0)
+      << strStored << " / " << strFolder;
+  EXPECT_EQ(1, g.grid.m_nDataChanged);
+}
