@@ -342,7 +342,7 @@ void CExtGridCellColor::FormatColor(CString& strText, COLORREF clr) const {
         strText = strName;
         return;
       }
-      // fall through: without a name the numbers
+      [[fallthrough]];  // without a name, the numbers
     case TEXT_RGB:
       std::snprintf(sz, sizeof sz, "%d%s %d%s %d", R, S, G, S, B);
       break;
