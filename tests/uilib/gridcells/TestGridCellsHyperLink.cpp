@@ -4,6 +4,7 @@
 // colour, the underlined hover font, copies and archives, and the browser
 // command line, which holds the target as one quoted argument or is not run.
 
+#include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
 #include "uilib/grid/CExtGridHitTestInfo.h"
@@ -281,4 +282,31 @@ TEST(GridCellsHyperLink, ErrorTextsAreTheFixedEnglishOnes) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(std::string("Unable to open hyper link:\n") + c.reason, std::string(Link::FormatOpenError(c.code)));
+}
+
+// With the real pointer over a shown grid: the link shows its hand cursor,
+// and a cell without a target keeps the grid's.
+TEST(GridCellsHyperLink, ThePointerOverALinkShowsTheHandCursor) {
+  grid_loop_tests::CLoopFixture fx;
+  Link link;
+  link.SetText("www.example.org");
+  fx.m_grid.SetCellRange(1, 1, NULL, 1, 1, 0, 0, false);
+  fx.m_grid.SetCellRange(1, 1, &link, 1, 1, 0, 0, false);
+  Link empty;
+  empty.SetText("   ");
+  fx.m_grid.SetCellRange(2, 1, NULL, 1, 1, 0, 0, false);
+  fx.m_grid.SetCellRange(2, 1, &empty, 1, 1, 0, 0, false);
+  fx.m_grid.RedrawAfterLayout();
+  const Link* pStored = dynamic_cast<const Link*>(fx.m_grid.GetCell(1, 1));
+  ASSERT_NE(nullptr, pStored);
+  ASSERT_NE(nullptr, pStored->GetCellCursor());
+  testing_support::input::MoveTo(fx.At(1, 1));
+  EXPECT_TRUE(testing_support::WaitFor([&] { return ::GetCursor() == pStored->GetCellCursor(); }));
+  const Link* pEmpty = dynamic_cast<const Link*>(fx.m_grid.GetCell(2, 1));
+  ASSERT_NE(nullptr, pEmpty);
+  testing_support::input::MoveTo(fx.At(2, 1));
+  EXPECT_TRUE(testing_support::WaitFor([&] {
+    return ::GetCursor() != pEmpty->GetCellCursor() && ::GetCursor() != pStored->GetCellCursor();
+  }));
+  testing_support::input::MoveTo({700, 560});
 }
