@@ -12,7 +12,7 @@ using painter_cases::Paint;
 
 // The source of the field cases.
 CExtBarTextFieldButton& FieldButton() {
-  static CExtBarTextFieldButton button(NULL, 1);
+  static CExtBarTextFieldButton button(false, 100, NULL, 1);
   return button;
 }
 

@@ -220,10 +220,15 @@ CExtBarButton* CExtCustomizeSite::CreateButtonForNode(CExtToolControlBar* pBar, 
   CExtBarButton* pTBB = NULL;
   if (pCmdItem != NULL && (pCmdItem->IsTextFieldKind() || pCmdItem->IsComboFieldKind() ||
                            pCmdItem->IsDateFieldKind())) {
-    // FIXME: the date field button, the combo kind, the field sizes and the
-    // option bit of node flag 0x1000 come with the field buttons of tool
-    // bars; a plain text field stands in.
-    pTBB = new CExtBarTextFieldButton(pBar, nCmdID, 0);
+    // FIXME: a date field makes the date field button once tool bars have
+    // it; a combo field without strings stands in.
+    auto* pField = new CExtBarTextFieldButton(
+        pCmdItem->IsComboFieldKind() || pCmdItem->IsDateFieldKind(), pNode->GetFieldWidth(), pBar,
+        nCmdID, 0);
+    pField->m_nDropDownWidth = pNode->GetDropDownWidth();
+    pField->m_nDropDownHeightMax = pNode->GetDropDownHeight();
+    pField->SetTextEditable((dwFlags & Node::FLAG_FIELD_READ_ONLY) == 0);
+    pTBB = pField;
   } else if ((dwFlags & Node::FLAG_COLOR) != 0) {
     pNode->ResetIcon();
     pTBB = new CExtBarColorButton(pBar, nCmdID, 0);

@@ -18,7 +18,6 @@
 
 IMPLEMENT_DYNCREATE(CExtBarButton, CObject)
 IMPLEMENT_DYNCREATE(CExtBarColorButton, CExtBarButton)
-IMPLEMENT_DYNCREATE(CExtBarTextFieldButton, CExtBarButton)
 IMPLEMENT_DYNCREATE(CExtBarSliderButton, CExtBarButton)
 
 namespace {
@@ -647,10 +646,6 @@ const CExtAnimationParameters* CExtBarButton::QueryAnimationParameters(int eAnim
 // Kinds recognised by run-time class
 
 CExtBarColorButton::CExtBarColorButton(CExtToolControlBar* pBar, UINT nCmdID, UINT nStyle)
-    : CExtBarButton(pBar, nCmdID, nStyle) {}
-
-CExtBarTextFieldButton::CExtBarTextFieldButton(CExtToolControlBar* pBar, UINT nCmdID,
-                                               UINT nStyle)
     : CExtBarButton(pBar, nCmdID, nStyle) {}
 
 CExtBarSliderButton::CExtBarSliderButton(CExtToolControlBar* pBar, UINT nCmdID, UINT nStyle)

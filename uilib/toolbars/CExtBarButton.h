@@ -222,7 +222,8 @@ class CExtBarButton : public CObject, public CExtAnimationClient {
   // The site's selected button is this one.
   virtual bool IsCustomizeSelected() const;
   virtual void SelectInCustomize();
-  virtual bool IsInCustomizeEditArea(CPoint /*point*/) const { return false; }
+  // -1 or 1 over the left or right edge band of a resizable field, else 0.
+  virtual int IsInCustomizeEditArea(CPoint /*point*/) const { return 0; }
   virtual void RepaintButton(bool bUpdateNow);
   virtual bool IsAncestorOf(const CExtBarButton* pTBB, bool bDirectOnly = false) const;
   virtual CExtBarButton* GetParentButton() const { return m_pParentButton; }
@@ -296,14 +297,6 @@ class CExtBarColorButton : public CExtBarButton {
                               UINT nStyle = 0);
 };
 
-class CExtBarTextFieldButton : public CExtBarButton {
-  DECLARE_DYNCREATE(CExtBarTextFieldButton)
-
- public:
-  explicit CExtBarTextFieldButton(CExtToolControlBar* pBar = NULL,
-                                  UINT nCmdID = 0, UINT nStyle = 0);
-};
-
 class CExtBarSliderButton : public CExtBarButton {
   DECLARE_DYNCREATE(CExtBarSliderButton)
 
@@ -312,5 +305,6 @@ class CExtBarSliderButton : public CExtBarButton {
                                UINT nStyle = 0);
 };
 
-// The chevron, a button kind of its own file.
+// Button kinds of their own files.
 #include "uilib/toolbars/CExtBarContentExpandButton.h"
+#include "uilib/toolbars/CExtBarTextFieldButton.h"

@@ -430,7 +430,7 @@ TEST_F(Office2007DrawingTest, NcFrameCaptionTextNeedsAColour) {
 TEST_F(Office2007DrawingTest, DropButtonWidthBySource) {
   CExtRibbonPage page;
   CExtToolControlBar bar;
-  CExtBarTextFieldButton field(&page);
+  CExtBarTextFieldButton field(false, 100, &page);
   CExtRibbonButtonToolGroup group(&page);
   CExtBarButton grouped(&page), onRibbon(&page), onBar(&bar);
   grouped.SetParentButton(&group);
@@ -445,7 +445,7 @@ TEST_F(Office2007DrawingTest, TextFieldButtonFrameAndFill) {
   MakeStrip(pm.m_bmpComboDropButton, 15, 19, 5);
   CExtRibbonPage page;
   CExtToolControlBar bar;
-  CExtBarTextFieldButton onRibbon(&page), onBar(&bar);
+  CExtBarTextFieldButton onRibbon(false, 100, &page), onBar(false, 100, &bar);
   const struct {
     const char* name;
     CExtBarButton* pButton;
