@@ -466,3 +466,52 @@ TEST(GridCellsFont, TheEllipsisRunsTheFontDialogAndOnlyOKChangesTheCell) {
     if (nAnswer == IDCANCEL) EXPECT_STREQ("Courier New", cell.GetLogFont().lfFaceName);
   }
 }
+
+// A list item: the glyph of its font technology (the printer's two red
+// lights, or the grey and black letters), the highlight when selected.
+TEST(GridCellsFontFaceName, ListItemsShowTheirGlyphAndTheSelection) {
+  grid_tests::CGridHost host{true};
+  CExtGridWnd grid;
+  grid_tests::MakeGrid(grid, host, 300, 200, 0);
+  FaceName cell;
+  cell.ResetContent();
+  LOGFONTA lfPrinter = Face("PrinterFace", 0);
+  lfPrinter.lfOutPrecision = 1;
+  cell.InsertString("PrinterFace", FaceName::PackFontInfo(lfPrinter));
+  cell.InsertString("OutlineFace", FaceName::PackFontInfo(Face("OutlineFace", 0)));
+  CExtPopupInplaceListBox list;
+  ASSERT_TRUE(list.Create(WS_CHILD | LBS_HASSTRINGS, CRect(0, 0, 200, 100), &grid, 78));
+  list.AddString("PrinterFace");
+  list.AddString("OutlineFace");
+  const CRect rc(0, 0, 80, 20);
+  C::TrackCellStateInfo_t tcsi(cell, grid, rc, rc, 0, 0, 0, 0, 0, 0);
+  testing_support::DibSurface surface(200, 24);
+  const auto count = [&](COLORREF clr) {
+    int n = 0;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 200; ++x) n += surface.Pixel(x, y) == clr;
+    return n;
+  };
+  const struct {
+    UINT item;
+    bool selected;
+    int red;
+  } cases[] = {{0, false, 2}, {1, false, 0}, {0, true, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.item) + (c.selected ? " selected" : ""));
+    surface.Fill(RGB(9, 9, 9));
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_LISTBOX;
+    dis.itemID = c.item;
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = c.selected ? ODS_SELECTED : 0;
+    dis.hDC = surface.dc();
+    dis.rcItem = CRect(0, 0, 200, 24);
+    EXPECT_TRUE(cell.DrawDropDownItem(list, tcsi, &dis));
+    EXPECT_EQ(c.red, count(RGB(255, 0, 0)));
+    EXPECT_GT(count(RGB(128, 128, 128)), 0) << "grey of the glyph";
+    EXPECT_EQ(c.selected, count(grid.GetItemColor(COLOR_HIGHLIGHT)) > 100);
+    EXPECT_EQ(0, count(RGB(9, 9, 9))) << "the whole item is painted";
+  }
+  list.DestroyWindow();
+}
