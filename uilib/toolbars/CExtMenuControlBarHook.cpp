@@ -103,8 +103,11 @@ void CExtMenuControlBar::ReleaseAndFlush(bool bChildCase) {
 
 bool CExtMenuControlBar::OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT nMessage,
                                          WPARAM& wParam, LPARAM& lParam) {
+  // The customize-site query goes straight on: filtering it asks the frame
+  // the same query again (IsCustomizing), once more for every level.
   if (m_hWnd == NULL || CWnd::FromHandlePermanent(m_hWnd) != this ||
-      CExtControlBar::GetDraggedBar() != NULL)
+      CExtControlBar::GetDraggedBar() != NULL ||
+      nMessage == CExtCustomizeSite::g_nMsgQueryCustomizeSite)
     return CExtHookSink::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
   const bool bFixed = IsFixedMode();
   const HWND hWndFrame = FrameHwnd();

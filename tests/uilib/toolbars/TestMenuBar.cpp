@@ -178,6 +178,43 @@ TEST(MenuBar, AFrameWithoutAMenuGivesNoButtons) {
   EXPECT_EQ(0, pBar->CountButtons());
 }
 
+namespace {
+
+// Counts the customize-site queries that reach the frame's own procedure.
+class CQueryCountFrame : public CFrameWnd {
+ public:
+  int m_nQueries = 0;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == CExtCustomizeSite::g_nMsgQueryCustomizeSite) ++m_nQueries;
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+}  // namespace
+
+// Regression: the bar's frame hook asks for the customize site with a query
+// sent to the frame, which the hook filtered again, nesting once per level
+// for every message the frame got.
+TEST(MenuBar, AMessageToTheFrameAsksForTheCustomizeSiteAtMostOnce) {
+  MenuBarFrame<CQueryCountFrame> frame(MakeFrameMenu());
+  frame.NewBar();
+  CQueryCountFrame* pFrame = frame.m_pFrame;
+  const struct {
+    UINT nMessage;
+    const char* name;
+  } cases[] = {{WM_NULL, "WM_NULL"},
+               {WM_TIMER, "WM_TIMER of another id"},
+               {CExtCustomizeSite::g_nMsgQueryCustomizeSite, "the query itself"}};
+  for (const auto& c : cases) {
+    pFrame->m_nQueries = 0;
+    CExtCustomizeSite* pSite = NULL;
+    pFrame->SendMessage(c.nMessage, c.nMessage == WM_TIMER ? 0x7E57 : reinterpret_cast<WPARAM>(&pSite), 0);
+    EXPECT_GE(1, pFrame->m_nQueries) << c.name;
+    if (c.nMessage == CExtCustomizeSite::g_nMsgQueryCustomizeSite)
+      EXPECT_EQ(1, pFrame->m_nQueries) << "the query reaches the frame";
+  }
+}
+
 TEST(MenuBar, TheWindowListPopupIsFoundByItsCaptionWithoutAmpersandsOrBlanks) {
   MenuBarFrame<CMDIFrameWnd> frame(MakeFrameMenu(" Window "));
   CExtMenuControlBar* pBar = frame.NewBar();
