@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -300,12 +301,20 @@ TEST(GridCellsHyperLink, ThePointerOverALinkShowsTheHandCursor) {
   const Link* pStored = dynamic_cast<const Link*>(fx.m_grid.GetCell(1, 1));
   ASSERT_NE(nullptr, pStored);
   ASSERT_NE(nullptr, pStored->GetCellCursor());
-  testing_support::input::MoveTo(fx.At(1, 1));
-  EXPECT_TRUE(testing_support::WaitFor([&] { return ::GetCursor() == pStored->GetCellCursor(); }));
+  // The pointer moves by a pixel back and forth until the cursor shows: a
+  // pointer already resting there gives the grid no move to answer.
+  const auto hoverUntil = [&](POINT pt, const std::function<bool()>& fnShown) {
+    int n = 0;
+    return testing_support::WaitFor([&] {
+      if (fnShown()) return true;
+      testing_support::input::MoveTo({pt.x + (n++ % 2), pt.y});
+      return false;
+    });
+  };
+  EXPECT_TRUE(hoverUntil(fx.At(1, 1), [&] { return ::GetCursor() == pStored->GetCellCursor(); }));
   const Link* pEmpty = dynamic_cast<const Link*>(fx.m_grid.GetCell(2, 1));
   ASSERT_NE(nullptr, pEmpty);
-  testing_support::input::MoveTo(fx.At(2, 1));
-  EXPECT_TRUE(testing_support::WaitFor([&] {
+  EXPECT_TRUE(hoverUntil(fx.At(2, 1), [&] {
     return ::GetCursor() != pEmpty->GetCellCursor() && ::GetCursor() != pStored->GetCellCursor();
   }));
   testing_support::input::MoveTo({700, 560});
