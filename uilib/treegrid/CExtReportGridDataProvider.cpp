@@ -3,6 +3,9 @@
 
 #include "uilib/treegrid/CExtReportGridColumn.h"
 
+#include <algorithm>
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CExtReportGridDataProvider, CExtTreeGridDataProvider)
 
 CExtReportGridDataProvider::CExtReportGridDataProvider() : m_nBaseReservedColumns(m_nReservedColumns) {
@@ -175,7 +178,7 @@ void CExtReportGridDataProvider::RelinkRecordsFlat() {
 }
 
 bool CExtReportGridDataProvider::RegroupAndSort(CExtReportGridWnd* pGrid) {
-  CExtGridDataProviderMemory& storage = GetStorageProvider();
+  GetStorageProvider();
   if (m_pRoot == NULL) return false;
   // 1. Sort marks on every header.
   const bool bHasEntries = !m_order.IsEmpty();
@@ -194,23 +197,21 @@ bool CExtReportGridDataProvider::RegroupAndSort(CExtReportGridWnd* pGrid) {
   };
   for (INT i = 0; i < GetActiveColumnCount(); ++i) mark(GetActiveColumnCell(i));
   for (INT i = 0; i < GetInactiveColumnCount(); ++i) mark(GetInactiveColumnCell(i));
-  // 2. Flatten: group rows go with their cells, runs at a time.
+  // 2. Flatten: the group rows go with their cells, every record row moves
+  // once. The records still name the group rows as parents; they are
+  // relinked before anything reads the links.
+  CExtTreeGridStorage& storage = m_storage;
   const ULONG r = StorageReservedRows();
-  for (ULONG j = r; j < storage.GetRowCount();) {
-    const CExtTreeGridCellNode* pNode = static_cast<const CExtTreeGridCellNode*>(storage.GetCell(0, j));
-    if (pNode == NULL || pNode->GetChildCount() == 0) {
-      ++j;
-      continue;
+  {
+    std::vector<ULONG> arrRecords;
+    arrRecords.reserve(storage.GetRowCount() - r);
+    for (ULONG j = r; j < storage.GetRowCount(); ++j) {
+      const CExtTreeGridCellNode* pNode = static_cast<const CExtTreeGridCellNode*>(storage.GetCell(0, j));
+      if (pNode == NULL || pNode->GetChildCount() == 0) arrRecords.push_back(j);
     }
-    ULONG nRun = 1;
-    while (j + nRun < storage.GetRowCount()) {
-      const CExtTreeGridCellNode* pNext = static_cast<const CExtTreeGridCellNode*>(storage.GetCell(0, j + nRun));
-      if (pNext == NULL || pNext->GetChildCount() == 0) break;
-      ++nRun;
-    }
-    // The records still name these group rows as parents; they are
-    // relinked before anything reads the links.
-    storage.RemoveRows(j, nRun);
+    if (arrRecords.size() != storage.GetRowCount() - r &&
+        !storage.RearrangeRows(r, arrRecords.data(), ULONG(arrRecords.size())))
+      return false;
   }
   RelinkRecordsFlat();
   // 3. No entries: flat and in the current order.
@@ -236,68 +237,91 @@ bool CExtReportGridDataProvider::RegroupAndSort(CExtReportGridWnd* pGrid) {
   RelinkRecordsFlat();
   const INT nGroups = INT(arrGroupColumns.GetSize());
   if (nGroups == 0) return true;
-  // 7. One pass: a group row above each run of equal group values.
-  CExtTreeGridCellNode* pRoot = m_pRoot;
-  pRoot->m_arrChildren.RemoveAll();
-  pRoot->m_nDescendants = pRoot->m_nShownDescendants = 0;
-  CArray<CExtGridCell*, CExtGridCell*> arrKeys;
-  arrKeys.SetSize(nGroups);
-  CExtTreeGridCellNode* pParent = pRoot;
-  CExtTreeGridCellNode* pPrevRecord = NULL;
-  auto growUpward = [](CExtTreeGridCellNode* p) {
-    for (; p != NULL; p = p->m_pParent) {
-      ++p->m_nDescendants;
-      ++p->m_nShownDescendants;
+  // 7. A group row above each run of equal group values: first the new
+  // row sequence with the level of each row (records at level nGroups),
+  // then one rearrangement of the storage, then the links.
+  const ULONG nRecords = storage.GetRowCount() - r;
+  std::vector<ULONG> arrSource;
+  std::vector<unsigned char> arrLevel;
+  arrSource.reserve(nRecords + nRecords / 4);
+  arrLevel.reserve(nRecords + nRecords / 4);
+  std::vector<CExtGridCell*> arrKeys(size_t(nGroups), NULL);
+  for (ULONG j = r; j < storage.GetRowCount(); ++j) {
+    INT k = nGroups;
+    for (INT l = 0; l < nGroups; ++l) {
+      CExtGridCell* pCell = storage.GetCell(arrGroupColumns[l], j, RUNTIME_CLASS(CExtGridCell));
+      if (k == nGroups) {
+        const CExtGridCell* pKey = arrKeys[size_t(l)];
+        const int nCmp = j == r ? 1
+                         : (pKey == NULL || pCell == NULL)
+                             ? (pKey == pCell ? 0 : 1)
+                             : pKey->Compare(*pCell, CExtGridCell::__EGCS_COMPARE_MASK);
+        if (nCmp != 0) k = l;
+      }
+      if (k != nGroups) arrKeys[size_t(l)] = pCell;
     }
-  };
-  auto appendChild = [](CExtTreeGridCellNode* pParentNode, CExtTreeGridCellNode* pNode) {
-    const INT nIndex = pParentNode->GetChildCount();
-    CExtTreeGridCellNode* pLast = nIndex > 0 ? pParentNode->m_arrChildren[nIndex - 1] : NULL;
-    pNode->m_pParent = pParentNode;
+    for (INT l = k; l < nGroups; ++l) {
+      arrSource.push_back(CExtTreeGridStorage::NO_ROW);
+      arrLevel.push_back((unsigned char)l);
+    }
+    arrSource.push_back(j);
+    arrLevel.push_back((unsigned char)nGroups);
+  }
+  // The records are linked flat under the root: a refusal leaves a
+  // consistent flat tree.
+  if (!storage.RearrangeRows(r, arrSource.data(), ULONG(arrSource.size()))) return false;
+  const size_t nRows = arrSource.size();
+  std::vector<CExtTreeGridCellNode*> arrNodes(nRows, NULL);
+  std::vector<INT> arrParent(nRows, -1), arrChildCount(nRows, 0);
+  std::vector<INT> arrOpen(size_t(nGroups) + 1, -1);
+  INT nRootChildren = 0;
+  for (size_t k = 0; k < nRows; ++k) {
+    const INT nLevel = arrLevel[k];
+    const INT nParent = arrOpen[size_t(nLevel)];
+    arrParent[k] = nParent;
+    ++(nParent < 0 ? nRootChildren : arrChildCount[size_t(nParent)]);
+    if (nLevel < nGroups) {
+      arrOpen[size_t(nLevel) + 1] = INT(k);
+      CExtReportGridItem* pGroup = TREEGRID_DOWNCAST(
+          CExtReportGridItem, storage.GetCell(0, r + ULONG(k), RUNTIME_CLASS(CExtReportGridItem)));
+      if (pGroup == NULL) AfxThrowMemoryException();
+      pGroup->SetReportGrid(pGrid);
+      OnNodeCreated(pGroup);
+      pGroup->SetExpanded(true);
+      arrNodes[k] = pGroup;
+    } else {
+      arrNodes[k] = static_cast<CExtTreeGridCellNode*>(storage.GetCell(0, r + ULONG(k)));
+    }
+  }
+  CExtTreeGridCellNode* pRoot = m_pRoot;
+  pRoot->m_arrChildren.SetSize(nRootChildren);
+  pRoot->m_nDescendants = pRoot->m_nShownDescendants = 0;
+  for (size_t k = 0; k < nRows; ++k) {
+    CExtTreeGridCellNode* pNode = arrNodes[k];
+    pNode->m_arrChildren.SetSize(arrChildCount[k]);
+    pNode->m_nDescendants = pNode->m_nShownDescendants = 0;
+  }
+  // Filling counts down again: arrChildCount ends at zero.
+  m_arrShown.SetSize(INT_PTR(nRows));
+  std::fill(arrChildCount.begin(), arrChildCount.end(), 0);
+  INT nRootFilled = 0;
+  for (size_t k = 0; k < nRows; ++k) {
+    CExtTreeGridCellNode* pNode = arrNodes[k];
+    const INT nParent = arrParent[k];
+    CExtTreeGridCellNode* pParent = nParent < 0 ? pRoot : arrNodes[size_t(nParent)];
+    const INT nIndex = nParent < 0 ? nRootFilled++ : arrChildCount[size_t(nParent)]++;
+    CExtTreeGridCellNode* pLast = nIndex > 0 ? pParent->m_arrChildren[nIndex - 1] : NULL;
+    pNode->m_pParent = pParent;
     pNode->m_nSiblingIndex = nIndex;
     pNode->m_pPrev = pLast;
     pNode->m_pNext = NULL;
     if (pLast != NULL) pLast->m_pNext = pNode;
-    pParentNode->m_arrChildren.Add(pNode);
-  };
-  for (ULONG j = r; j < storage.GetRowCount(); ++j) {
-    CExtTreeGridCellNode* pRec = static_cast<CExtTreeGridCellNode*>(storage.GetCell(0, j));
-    pRec->m_nDescendants = pRec->m_nShownDescendants = 0;
-    pRec->m_arrChildren.RemoveAll();
-    INT k = nGroups;
-    if (pPrevRecord == NULL) {
-      k = 0;
-    } else {
-      for (INT l = 0; l < nGroups; ++l) {
-        CExtGridCell* pCell = storage.GetCell(arrGroupColumns[l], j, RUNTIME_CLASS(CExtGridCell));
-        const CExtGridCell* pKey = arrKeys[l];
-        const int nCmp = (pKey == NULL || pCell == NULL) ? (pKey == pCell ? 0 : 1)
-                                                         : pKey->Compare(*pCell, CExtGridCell::__EGCS_COMPARE_MASK);
-        if (nCmp != 0) {
-          k = l;
-          break;
-        }
-      }
-      for (INT l = k; l < nGroups; ++l) pParent = pParent->m_pParent;
+    pParent->m_arrChildren[nIndex] = pNode;
+    for (CExtTreeGridCellNode* p = pParent; p != NULL; p = p->m_pParent) {
+      ++p->m_nDescendants;
+      ++p->m_nShownDescendants;
     }
-    for (INT l = k; l < nGroups; ++l) {
-      arrKeys[l] = storage.GetCell(arrGroupColumns[l], j, RUNTIME_CLASS(CExtGridCell));
-      if (!storage.InsertRows(j, 1)) AfxThrowMemoryException();
-      CExtReportGridItem* pGroup =
-          TREEGRID_DOWNCAST(CExtReportGridItem, storage.GetCell(0, j, RUNTIME_CLASS(CExtReportGridItem)));
-      if (pGroup == NULL) AfxThrowMemoryException();
-      pGroup->SetReportGrid(pGrid);
-      OnNodeCreated(pGroup);
-      m_arrShown.InsertAt(INT_PTR(j - r), pGroup);
-      pGroup->SetExpanded(true);
-      appendChild(pParent, pGroup);
-      growUpward(pParent);
-      ++j;
-      pParent = pGroup;
-    }
-    appendChild(pParent, pRec);
-    growUpward(pParent);
-    pPrevRecord = pRec;
+    m_arrShown[INT_PTR(k)] = pNode;
   }
   return true;
 }

@@ -193,6 +193,16 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
   virtual CExtReportGridColumn* GetContextMenuColumn();
   virtual bool ShowHeaderContextMenu(CWnd* pWndSource, CExtReportGridColumn* pColumn, const POINT& ptScreen,
                                      const RECT* prcContent, const RECT* prcCell, DWORD dwTrackFlags);
+  // State
+  // Writes or reads the column layout, widths, alignments (bSerializeStyles),
+  // the sort order (bSerializeSortOrder), the preview style and the group
+  // area's visibility. A load reads everything before it changes anything:
+  // a damaged state or one whose columns contradict the registered ones
+  // changes nothing. Failures throw the archive exception with
+  // bEnableThrowExceptions, else answer false; *pbMismatch tells a
+  // contradiction from damage.
+  virtual bool SerializeReportState(CArchive& ar, bool bSerializeStyles = true, bool bSerializeSortOrder = true,
+                                    bool bEnableThrowExceptions = false, bool* pbMismatch = NULL);
 
   // Operations
   CExtReportGridDataProvider* GetReportDataProvider();
@@ -228,5 +238,7 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
   void AddToCategory(CExtReportGridColumn* pColumn, const CString& strCategory);
   void RaiseRebuildCounters();
   void LowerRebuildCounters();
+  void SaveReportState(CArchive& ar, bool bSerializeStyles, bool bSerializeSortOrder);
+  bool LoadReportState(CArchive& ar, bool bSerializeStyles, bool bSerializeSortOrder, bool* pbMismatch);
 
 };

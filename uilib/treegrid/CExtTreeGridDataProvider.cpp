@@ -4,8 +4,7 @@
 IMPLEMENT_DYNCREATE(CExtTreeGridDataProvider, CExtGridDataProvider)
 
 CExtTreeGridDataProvider::CExtTreeGridDataProvider()
-    : m_storage(NULL, NULL, NULL, 32),
-      m_pRoot(NULL),
+    : m_pRoot(NULL),
       m_nReservedColumns(1),
       m_nReservedRows(1),
       m_pNodeClass(RUNTIME_CLASS(CExtTreeGridCellNode)),

@@ -12,6 +12,7 @@
 // list and the counters; no cell moves.
 
 #include "uilib/grid/CExtGridDataProviderMemory.h"
+#include "uilib/treegrid/CExtTreeGridStorage.h"
 #include "uilib/treegrid/CExtTreeGridCellNode.h"
 
 class CExtTreeGridDataProvider : public CExtGridDataProvider {
@@ -119,7 +120,7 @@ class CExtTreeGridDataProvider : public CExtGridDataProvider {
   void LinkNewChild(CExtTreeGridCellNode* pParent, CExtTreeGridCellNode* pNode, INT nIndex);
 
   // Mutable: the const queries set the storage up on first use too.
-  mutable CExtGridDataProviderMemory m_storage;
+  mutable CExtTreeGridStorage m_storage;
   CExtTreeGridCellNode* m_pRoot;
   CArray<CExtTreeGridCellNode*, CExtTreeGridCellNode*> m_arrShown;
   ULONG m_nReservedColumns;

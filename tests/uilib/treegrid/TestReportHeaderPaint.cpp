@@ -1,8 +1,12 @@
 // The shared header image and a report column's sort arrow.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "classlib/CDC.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "uilib/grid/CExtGridHitTestInfo.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -80,6 +84,78 @@ TEST(ReportHeaderPaint, PainterArrowOrTheColumnsOwn) {
   EXPECT_FALSE(pColumn->PaintSortArrow(rc, grid, dc, 0, 0, 0, 0, 0, -1, rc, rc, rc, CExtGridHitTestInfo::OUTER_TOP, 0));
   dc.Detach();
   g_PaintManager.SelectPainter(NULL);
+}
+
+// Records, for every column header it paints, the header state and
+// whether the header went into the image of a column being dragged.
+class CHeaderStateGrid : public CExtReportGridWnd {
+ public:
+  struct Call {
+    bool bDragImage;
+    BYTE nState;
+  };
+  std::vector<Call> m_calls;
+  bool m_bInContentExpand = false;
+  bool PaintHeaderBackground(CDC& dc, const RECT& rc, CExtReportGridColumn* pColumn, DWORD dwFlags) override {
+    m_calls.push_back({m_bInContentExpand && CExtGridWnd::g_pCellOuterDragTracking != NULL, m_nHeaderState});
+    return CExtReportGridWnd::PaintHeaderBackground(dc, rc, pColumn, dwFlags);
+  }
+  bool PaintCellContentExpand(CExtContentExpandWnd::PAINT_ITEM_CONTENT_DATA& data) override {
+    m_bInContentExpand = true;
+    const bool bResult = CExtReportGridWnd::PaintCellContentExpand(data);
+    m_bInContentExpand = false;
+    return bResult;
+  }
+};
+
+TEST(ReportHeaderPaint, HeaderStateIsSetOnlyForTheDraggedHeadersImage) {
+  using namespace grid_loop_tests;
+  std::unique_ptr<grid_tests::CGridHost> host(new grid_tests::CGridHost(true, {60, 60, 560, 360}));
+  CHeaderStateGrid grid;
+  ASSERT_TRUE(grid_tests::MakeGrid(grid, *host, 500, 300, 0));
+  for (const char* name : {"A", "B", "C"}) {
+    CExtReportGridColumn* pColumn = grid.RegisterColumn(name, NULL, true, false);
+    ASSERT_NE(nullptr, pColumn);
+    pColumn->SetExtent(100);
+  }
+  grid.UpdateScrollBars();
+  grid.RedrawAfterLayout();
+  testing_support::WaitFor([&] {
+    ::SetForegroundWindow(host->GetSafeHwnd());
+    return ::GetForegroundWindow() == host->GetSafeHwnd();
+  });
+  grid.UpdateWindow();
+  const size_t nBefore = grid.m_calls.size();
+  ASSERT_GT(nBefore, 0u);
+  auto header = [&](LONG c, LONG dx) {
+    CRect rc;
+    grid.CalcCellRects(c, 0, 0, -1, &rc, NULL, NULL, NULL);
+    return grid_tests::ScreenPt(grid, rc.left + dx, rc.top + 8);
+  };
+  const POINT ptFrom = header(0, 30), ptTo = header(2, 60);
+  RawMouse(ptFrom, 0);
+  RawMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
+  RawMouse({ptFrom.x + 10, ptFrom.y}, 0);
+  RawMouse({ptFrom.x + 40, ptFrom.y}, 0);
+  RawMouse(ptTo, 0);
+  RawMouse(ptTo, MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(testing_support::WaitFor([&] {
+    return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0 && CExtGridWnd::g_pCellOuterPressTracking == NULL &&
+           CExtGridWnd::g_pCellOuterDragTracking == NULL && HIWORD(::GetQueueStatus(QS_INPUT)) == 0;
+  }));
+  grid.UpdateWindow();
+  EXPECT_EQ(0, grid.m_nHeaderState);
+  int nImage = 0;
+  for (size_t i = 0; i < grid.m_calls.size(); ++i) {
+    const CHeaderStateGrid::Call& call = grid.m_calls[i];
+    if (call.bDragImage) ++nImage;
+    const BYTE nExpected =
+        call.bDragImage ? BYTE(CExtReportGridWnd::HEADER_STATE_DRAG | CExtReportGridWnd::HEADER_STATE_HOT) : BYTE(0);
+    EXPECT_EQ(nExpected, call.nState) << i << (call.bDragImage ? " image" : " grid");
+  }
+  EXPECT_GT(nImage, 0);
+  EXPECT_GT(grid.m_calls.size(), nBefore + size_t(nImage));
+  grid.DestroyWindow();
 }
 
 }  // namespace
