@@ -3,6 +3,7 @@
 
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CSliderCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CIPAddressCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 
 // CSpinButtonCtrl ---------------------------------------------------------------
@@ -62,6 +63,46 @@ void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
 void CSpinButtonCtrl::GetRange32(int& lower, int& upper) const {
   SendMessage(UDM_GETRANGE32, (WPARAM)&lower, (LPARAM)&upper);
 }
+
+// CIPAddressCtrl ----------------------------------------------------------------
+
+BOOL CIPAddressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+  // The class is registered only by this group of the common controls.
+  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_INTERNET_CLASSES};
+  ::InitCommonControlsEx(&icc);
+  return CWnd::Create(WC_IPADDRESSA, NULL, dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CIPAddressCtrl::IsBlank() const { return (BOOL)SendMessage(IPM_ISBLANK, 0, 0); }
+
+int CIPAddressCtrl::GetAddress(DWORD& dwAddress) const {
+  dwAddress = 0;
+  return (int)SendMessage(IPM_GETADDRESS, 0, (LPARAM)&dwAddress);
+}
+
+int CIPAddressCtrl::GetAddress(BYTE& nField0, BYTE& nField1, BYTE& nField2, BYTE& nField3) const {
+  DWORD dwAddress = 0;
+  const int nFilled = GetAddress(dwAddress);
+  nField0 = (BYTE)FIRST_IPADDRESS(dwAddress);
+  nField1 = (BYTE)SECOND_IPADDRESS(dwAddress);
+  nField2 = (BYTE)THIRD_IPADDRESS(dwAddress);
+  nField3 = (BYTE)FOURTH_IPADDRESS(dwAddress);
+  return nFilled;
+}
+
+void CIPAddressCtrl::SetAddress(DWORD dwAddress) { SendMessage(IPM_SETADDRESS, 0, (LPARAM)dwAddress); }
+
+void CIPAddressCtrl::SetAddress(BYTE nField0, BYTE nField1, BYTE nField2, BYTE nField3) {
+  SetAddress((DWORD)MAKEIPADDRESS(nField0, nField1, nField2, nField3));
+}
+
+void CIPAddressCtrl::SetFieldRange(int nField, BYTE nLower, BYTE nUpper) {
+  SendMessage(IPM_SETRANGE, (WPARAM)nField, (LPARAM)MAKEIPRANGE(nLower, nUpper));
+}
+
+void CIPAddressCtrl::ClearAddress() { SendMessage(IPM_CLEARADDRESS, 0, 0); }
+
+void CIPAddressCtrl::SetFieldFocus(WORD nField) { SendMessage(IPM_SETFOCUS, (WPARAM)nField, 0); }
 
 // CSliderCtrl -------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 // Wrappers of the common controls the library builds on:
 //   CSpinButtonCtrl  up-down control
 //   CSliderCtrl      track bar
+//   CIPAddressCtrl   IPv4 address field of four octets
 //   CToolTipCtrl     tool tips of a window's tools
 // The common controls library must be initialised (InitCommonControls)
 // before they are created.
@@ -73,6 +74,31 @@ class CSliderCtrl : public CWnd {
 // Operations
   void ClearSel(BOOL bRedraw = FALSE);
   void ClearTics(BOOL bRedraw = FALSE);
+};
+
+// CIPAddressCtrl ----------------------------------------------------------------
+
+// Addresses are 32-bit, the first octet in the most significant byte.
+class CIPAddressCtrl : public CWnd {
+  DECLARE_DYNAMIC(CIPAddressCtrl)
+
+ public:
+  CIPAddressCtrl() {}
+
+  virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+// Attributes
+  BOOL IsBlank() const;
+  // The number of fields that are not blank; blank fields read as 0.
+  int GetAddress(DWORD& dwAddress) const;
+  int GetAddress(BYTE& nField0, BYTE& nField1, BYTE& nField2, BYTE& nField3) const;
+  void SetAddress(DWORD dwAddress);
+  void SetAddress(BYTE nField0, BYTE nField1, BYTE nField2, BYTE nField3);
+  void SetFieldRange(int nField, BYTE nLower, BYTE nUpper);
+
+// Operations
+  void ClearAddress();
+  void SetFieldFocus(WORD nField);
 };
 
 // CToolTipCtrl ------------------------------------------------------------------

@@ -192,6 +192,29 @@ TEST_F(ControlsTest, EachWrapperCreatesItsControlAndDrivesIt) {
          slider.SetPageSize(7);
          EXPECT_EQ(7, slider.GetPageSize());
        }},
+      {"ip address", "SysIPAddress32",
+       [](CWnd& parent, const CRect& r) {
+         auto* p = new CIPAddressCtrl;
+         EXPECT_TRUE(p->Create(WS_CHILD | WS_VISIBLE, r, &parent, 9));
+         return p;
+       },
+       [](CWnd& c) {
+         CIPAddressCtrl& ip = static_cast<CIPAddressCtrl&>(c);
+         EXPECT_TRUE(ip.IsBlank());
+         DWORD dw = 1;
+         EXPECT_EQ(0, ip.GetAddress(dw));
+         EXPECT_EQ(0u, dw);
+         ip.SetAddress(0xC0A80001);
+         EXPECT_FALSE(ip.IsBlank());
+         BYTE b[4] = {};
+         EXPECT_EQ(4, ip.GetAddress(b[0], b[1], b[2], b[3]));
+         EXPECT_EQ((std::vector<int>{192, 168, 0, 1}), (std::vector<int>{b[0], b[1], b[2], b[3]}));
+         ip.SetAddress(10, 0, 0, 255);
+         EXPECT_EQ(4, ip.GetAddress(dw));
+         EXPECT_EQ(0x0A0000FFu, dw);
+         ip.ClearAddress();
+         EXPECT_TRUE(ip.IsBlank());
+       }},
   };
 
   for (const Case& c : cases) {

@@ -37,6 +37,8 @@ class CExtSliderWnd : public CSliderCtrl, public CExtWindowlessPmBridge {
 // Operations
   // Stores the colour and refreshes the window; the old colour.
   COLORREF SetBackgroundColor(COLORREF clr);
+  // The same under the name the grid's slider editor uses.
+  COLORREF SetBkColor(COLORREF clr) { return SetBackgroundColor(clr); }
   // Moves the focus away and back so that the system control asks again for
   // its background brush, then redraws at once.
   void UpdateSliderWindow();

@@ -13,6 +13,14 @@
 // colour. The cell sees every pre-translated message first. Editors live
 // on the heap and own themselves once their window exists: PostNcDestroy
 // deletes the object.
+//
+// Arrow keys may carry an edit to the neighbouring cell: with the grid's
+// behaviour bits 0x20 (Left, Right) and 0x40 (Up, Down), in an inner cell,
+// without Ctrl or Shift, on an axis that does not scroll virtually, and not
+// out of the first or last column. Each editor adds its own condition for
+// Left and Right (a text editor's caret at the text's start or end, a field
+// editor's first or last field) and uses IsArrowKeyLeaving and then
+// ContinueEditAfterArrowKey once its edit has ended.
 
 #include "classlib/CGdiObject.h"
 #include "uilib/grid/CExtGridCell.h"
@@ -28,6 +36,8 @@ class CExtGIE : public T {
   enum : BYTE { GIE_FRAME_DARK = 0x01, GIE_FRAME_CREATING = 0x02 };
   // The cell's extended style bit that takes the dark frame away.
   enum : DWORD { GIE_CELL_NO_DARK_FRAME = 0x00000004 };
+  // Grid behaviour bits that let arrow keys leave the editor.
+  enum : DWORD { GRID_BSE_LEAVE_LEFT_RIGHT = 0x00000020, GRID_BSE_LEAVE_UP_DOWN = 0x00000040 };
 
   CExtGIE(CExtGridWnd& wndGrid, CExtGridCell& cell, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo,
           LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra, const RECT& rcCell,
@@ -74,6 +84,72 @@ class CExtGIE : public T {
   // The area flags the cell hooks get: 0x104 left, 0x108 right outer, with
   // 0x101 or 0x102 for top or bottom outer; 0x200 inner.
   DWORD GetAreaFlags() const { return CExtGridHitTestInfo::GetAreaFlags(m_nColType, m_nRowType); }
+
+  // Whether the arrow key nVirtKey leaves the editor for the neighbouring
+  // cell; bMayLeaveLeft and bMayLeaveRight are the editor's own conditions.
+  bool IsArrowKeyLeaving(WPARAM nVirtKey, bool bMayLeaveLeft, bool bMayLeaveRight) const {
+    CExtGridWnd* pGrid = m_pWndGrid;
+    if (pGrid == NULL || m_nColType != 0 || m_nRowType != 0) return false;
+    if (::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_SHIFT) < 0) return false;
+    const DWORD dwBehavior = pGrid->GetBehaviorStyle();
+    if (nVirtKey == VK_UP || nVirtKey == VK_DOWN)
+      return (dwBehavior & GRID_BSE_LEAVE_UP_DOWN) != 0 &&
+             pGrid->GetVertScrollType() != CExtScrollItemWnd::SCROLL_TYPE_VIRTUAL;
+    if (nVirtKey != VK_LEFT && nVirtKey != VK_RIGHT) return false;
+    if ((dwBehavior & GRID_BSE_LEAVE_LEFT_RIGHT) == 0 ||
+        pGrid->GetHorzScrollType() == CExtScrollItemWnd::SCROLL_TYPE_VIRTUAL)
+      return false;
+    if (nVirtKey == VK_LEFT) return bMayLeaveLeft && m_nColNo != 0;
+    return bMayLeaveRight && m_nColNo != pGrid->GetColumnCount() - 1;
+  }
+  // After an arrow key ended the edit of hWndEditor: hands the key to the
+  // grid and continues editing in the cell the grid focuses then. Static:
+  // the editor object is gone with its window by now.
+  static LRESULT ContinueEditAfterArrowKey(CExtGridWnd* pGrid, HWND hWndGrid, HWND hWndEditor, WPARAM wParam,
+                                           LPARAM lParam) {
+    if (hWndGrid == NULL || !::IsWindow(hWndGrid)) return 0;
+    const LRESULT lResult = ::SendMessageA(hWndGrid, WM_KEYDOWN, wParam, lParam);
+    if (!::IsWindow(hWndGrid) || ::IsWindow(hWndEditor) || CWnd::FromHandlePermanent(hWndGrid) != pGrid)
+      return lResult;
+    const CPoint ptFocus = pGrid->GetFocusedCell();
+    if (ptFocus.x < 0 || ptFocus.y < 0) return lResult;
+    if (!pGrid->EnsureColumnVisible(ptFocus.x) || !pGrid->EnsureRowVisible(ptFocus.y)) return lResult;
+    CRect rcCellExtra, rcCell;
+    LONG nVisibleColNo = -1, nVisibleRowNo = -1;
+    if (pGrid->CalcCellRects(ptFocus.x, ptFocus.y, 0, 0, &rcCellExtra, &rcCell, &nVisibleColNo, &nVisibleRowNo))
+      pGrid->BeginInplaceEdit(nVisibleColNo, nVisibleRowNo, ptFocus.x, ptFocus.y, 0, 0, rcCellExtra, rcCell,
+                              CRect(0, 0, 0, 0), true, NULL);
+    return lResult;
+  }
+  // The editor's font, made from the cell's font, else the grid's default
+  // font, else a stock one. False when none can be made.
+  bool CreateEditorFont() {
+    CExtGridWnd* pGrid = m_pWndGrid;
+    if (pGrid == NULL || m_pCell == NULL) return false;
+    bool bDestroyFont = false;
+    HFONT hFont = m_pCell->QueryCellFont(*pGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo,
+                                         m_nColType, m_nRowType, GetAreaFlags(), bDestroyFont);
+    if (hFont == NULL) {
+      bDestroyFont = false;
+      CFont* pFont = pGrid->GetDefaultFont();
+      if (pFont != NULL) hFont = static_cast<HFONT>(pFont->GetSafeHandle());
+    }
+    if (hFont == NULL) hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    if (hFont == NULL) hFont = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
+    if (hFont == NULL) return false;
+    LOGFONT lf;
+    const int nGot = ::GetObjectA(hFont, sizeof(lf), &lf);
+    if (bDestroyFont) ::DeleteObject(hFont);
+    return nGot != 0 && m_fontEditor.CreateFontIndirect(&lf);
+  }
+  // Tab: the focus goes to the next (Shift: previous) control of the dialog
+  // that holds the grid, which ends the edit through the focus loss.
+  void MoveFocusToNextControl() const {
+    const HWND hWndParent = ::GetParent(this->m_hWnd);
+    if (hWndParent == NULL || (::GetWindowLongA(hWndParent, GWL_STYLE) & WS_POPUP) != 0) return;
+    const HWND hWndOwner = ::GetParent(hWndParent);
+    if (hWndOwner != NULL) ::SendMessageA(hWndOwner, WM_NEXTDLGCTL, ::GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
+  }
 
   // CWnd overrides
   BOOL PreTranslateMessage(MSG* pMsg) override {
@@ -154,3 +230,29 @@ class CExtGIE : public T {
   CFont m_fontEditor;
   BYTE m_nFrameFlags;
 };
+
+// What CExtGridCell::CreateInplaceEditor does with an editor class of its
+// own: no editor for a cell without one (style 0x80000000), the grid's hook
+// first, then a new editor of class TEditor and its window (null when the
+// window could not be made; the editor has deleted itself then).
+template <class TEditor>
+HWND CreateGridCellEditor(CExtGridCell& cell, CExtGridWnd& wndGrid, LONG nVisibleColNo, LONG nVisibleRowNo,
+                          LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra,
+                          const RECT& rcCell, const RECT& rcInplaceControl, LONG nLastEditedColNo,
+                          LONG nLastEditedRowNo) {
+  if ((cell.GetStyle() & CExtGridCell::__EGCS_NO_INPLACE_CONTROL) != 0) return NULL;
+  const HWND hWndHooked =
+      wndGrid.OnCreateInplaceEditorHook(cell, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
+                                        rcCellExtra, rcCell, rcInplaceControl, nLastEditedColNo, nLastEditedRowNo);
+  if (hWndHooked != NULL) return hWndHooked;
+  try {
+    TEditor* pEditor = new TEditor(wndGrid, cell, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
+                                   rcCellExtra, rcCell, rcInplaceControl, nLastEditedColNo, nLastEditedRowNo);
+    if (!pEditor->CreateEditorWindow()) return NULL;
+    return pEditor->GetSafeHwnd();
+  } catch (CException* e) {
+    e->Delete();
+  } catch (...) {
+  }
+  return NULL;
+}

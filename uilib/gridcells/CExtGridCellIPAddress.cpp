@@ -1,6 +1,7 @@
 #include "uilib/gridcells/CExtGridCellIPAddress.h"
 
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/gridcells/CExtGridInplaceEditIPAddress.h"
 
 #include <oleauto.h>
 
@@ -9,10 +10,6 @@
 #include <cstring>
 
 IMPLEMENT_SERIAL(CExtGridCellIPAddress, CExtGridCellEx, VERSIONABLE_SCHEMA | 1)
-
-// FIXME: the IP address editor over the platform's control (special in-place
-// editors) is not built yet; until it is, the cell is edited by the text
-// editor, which checks the final text with ParseText.
 
 CExtGridCellIPAddress::CExtGridCellIPAddress(CExtGridDataProvider* pDataProvider)
     : CExtGridCellEx(pDataProvider), m_dwAddress(0) {}
@@ -127,4 +124,14 @@ void CExtGridCellIPAddress::ApplyInplaceIPAddress(HWND hWndInplaceControl, CExtG
   if (bSave) m_dwAddress = dwIPAddress;
   wndGrid.OnInplaceIPAddressApplied(*this, hWndInplaceControl, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo,
                                     nColType, nRowType, rcCellExtra, rcCell, dwIPAddress, bSave);
+}
+
+HWND CExtGridCellIPAddress::CreateInplaceEditor(CExtGridWnd& wndGrid, LONG nVisibleColNo, LONG nVisibleRowNo,
+                                                LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                                const RECT& rcCellExtra, const RECT& rcCell,
+                                                const RECT& rcInplaceControl, LONG nLastEditedColNo,
+                                                LONG nLastEditedRowNo) {
+  return CreateGridCellEditor<CExtGridInplaceEditIPAddress>(*this, wndGrid, nVisibleColNo, nVisibleRowNo, nColNo,
+                                                             nRowNo, nColType, nRowType, rcCellExtra, rcCell,
+                                                             rcInplaceControl, nLastEditedColNo, nLastEditedRowNo);
 }

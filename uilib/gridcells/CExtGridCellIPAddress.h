@@ -1,7 +1,8 @@
 #pragma once
 // CExtGridCellIPAddress: one IPv4 address, the first octet in the most
 // significant byte (192.168.0.1 is 0xC0A80001), shown in dotted decimal
-// form and sorted numerically. Typed text is read leniently: blanks are
+// form, sorted numerically and edited in place in the system's IP address
+// control (CExtGridInplaceEditIPAddress). Typed text is read leniently: blanks are
 // ignored, each octet is the leading digits of its part clamped to 0..255,
 // an empty fourth part is 0; three dots must be there.
 
@@ -32,6 +33,10 @@ class CExtGridCellIPAddress : public CExtGridCellEx {
   void GetVariant(VARIANT& varCopy) const override;
   CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override;
   HRESULT ParseText(LPCSTR sText) const override;
+  // The IP address editor (CExtGridInplaceEditIPAddress).
+  HWND CreateInplaceEditor(CExtGridWnd& wndGrid, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
+                           INT nColType, INT nRowType, const RECT& rcCellExtra, const RECT& rcCell,
+                           const RECT& rcInplaceControl, LONG nLastEditedColNo, LONG nLastEditedRowNo) override;
   void ApplyInplaceIPAddress(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo, LONG nVisibleRowNo,
                              LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra,
                              const RECT& rcCell, DWORD dwIPAddress, bool bSave) override;

@@ -1,14 +1,11 @@
 #include "uilib/gridcells/CExtGridCellSlider.h"
 
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/gridcells/CExtGridInplaceSlider.h"
 
 #include <oleauto.h>
 
 IMPLEMENT_SERIAL(CExtGridCellSlider, CExtGridCellVariant, VERSIONABLE_SCHEMA | 1)
-
-// FIXME: the slider editor over the themed slider (special in-place editors)
-// is not built yet; until it is, the cell is edited by the variant cell's
-// text editor, which keeps the value an integer.
 
 CExtGridCellSlider::CExtGridCellSlider(CExtGridDataProvider* pDataProvider) : CExtGridCellVariant(pDataProvider) {
   ResetRange();
@@ -74,4 +71,14 @@ void CExtGridCellSlider::ApplyInplaceSliderPos(HWND hWndInplaceControl, CExtGrid
   if (bSave) SetPos(nPos);
   wndGrid.OnInplaceSliderApplied(*this, hWndInplaceControl, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType,
                                  nRowType, rcCellExtra, rcCell, nPos, bSave);
+}
+
+HWND CExtGridCellSlider::CreateInplaceEditor(CExtGridWnd& wndGrid, LONG nVisibleColNo, LONG nVisibleRowNo,
+                                             LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
+                                             const RECT& rcCellExtra, const RECT& rcCell,
+                                             const RECT& rcInplaceControl, LONG nLastEditedColNo,
+                                             LONG nLastEditedRowNo) {
+  return CreateGridCellEditor<CExtGridInplaceSlider>(*this, wndGrid, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo,
+                                                      nColType, nRowType, rcCellExtra, rcCell, rcInplaceControl,
+                                                      nLastEditedColNo, nLastEditedRowNo);
 }

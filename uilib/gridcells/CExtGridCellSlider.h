@@ -1,7 +1,7 @@
 #pragma once
 // CExtGridCellSlider: a variant cell whose integer value is a position in a
 // range, with a line size and a page size for stepping it; shown as the
-// number.
+// number and edited in place with a slider (CExtGridInplaceSlider).
 
 #include "uilib/gridcells/CExtGridCellVariant.h"
 
@@ -25,6 +25,10 @@ class CExtGridCellSlider : public CExtGridCellVariant {
   void Serialize(CArchive& ar) override;
   void Assign(const CExtGridCell& other) override;
   CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override;
+  // The slider editor (CExtGridInplaceSlider).
+  HWND CreateInplaceEditor(CExtGridWnd& wndGrid, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
+                           INT nColType, INT nRowType, const RECT& rcCellExtra, const RECT& rcCell,
+                           const RECT& rcInplaceControl, LONG nLastEditedColNo, LONG nLastEditedRowNo) override;
   void ApplyInplaceSliderPos(HWND hWndInplaceControl, CExtGridWnd& wndGrid, LONG nVisibleColNo, LONG nVisibleRowNo,
                              LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra,
                              const RECT& rcCell, INT nPos, bool bSave) override;

@@ -30,26 +30,7 @@ bool CExtGridInplaceEdit::CreateEditorWindow() {
   }
   CExtGridCell& cell = *m_pCell;
   const DWORD dwAreaFlags = GetAreaFlags();
-
-  // The font: the cell's, the grid's, then the stock ones.
-  bool bDestroyFont = false;
-  HFONT hFont = cell.QueryCellFont(*pGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType,
-                                   m_nRowType, dwAreaFlags, bDestroyFont);
-  if (hFont == NULL) {
-    bDestroyFont = false;
-    CFont* pFont = pGrid->GetDefaultFont();
-    if (pFont != NULL) hFont = static_cast<HFONT>(pFont->GetSafeHandle());
-  }
-  if (hFont == NULL) hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-  if (hFont == NULL) hFont = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
-  if (hFont == NULL) {
-    delete this;
-    return false;
-  }
-  LOGFONT lf;
-  const int nGot = ::GetObjectA(hFont, sizeof(lf), &lf);
-  if (bDestroyFont) ::DeleteObject(hFont);
-  if (nGot == 0 || !m_fontEditor.CreateFontIndirect(&lf)) {
+  if (!CreateEditorFont()) {
     delete this;
     return false;
   }
@@ -174,43 +155,19 @@ LRESULT CExtGridInplaceEdit::ProcessTextChange(UINT message, WPARAM wParam, LPAR
 }
 
 LRESULT CExtGridInplaceEdit::ProcessArrowKey(WPARAM wParam, LPARAM lParam) {
-  const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0, bShift = ::GetKeyState(VK_SHIFT) < 0;
-  if (m_nColType != 0 || m_nRowType != 0 || bCtrl || bShift) return ProcessTextChange(WM_KEYDOWN, wParam, lParam);
+  if (m_nColType != 0 || m_nRowType != 0 || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_SHIFT) < 0)
+    return ProcessTextChange(WM_KEYDOWN, wParam, lParam);
+  // Left and Right leave only from a caret (no selection) at the text's ends.
+  int nStart = 0, nEnd = 0;
+  GetSelection(nStart, nEnd);
+  const bool bCaret = nStart == nEnd;
+  if (!IsArrowKeyLeaving(wParam, bCaret && nStart == 0, bCaret && nStart >= GetWindowTextLength()))
+    return CExtGIE<CExtEditBase>::WindowProc(WM_KEYDOWN, wParam, lParam);
   CExtGridWnd* pGrid = m_pWndGrid;
-  const DWORD dwBehavior = pGrid->GetBehaviorStyle();
-  bool bLeave = false;
-  if (wParam == VK_UP || wParam == VK_DOWN) {
-    bLeave = (dwBehavior & GRID_BSE_LEAVE_UP_DOWN) != 0 &&
-             pGrid->GetVertScrollType() != CExtScrollItemWnd::SCROLL_TYPE_VIRTUAL;
-  } else if ((dwBehavior & GRID_BSE_LEAVE_LEFT_RIGHT) != 0 &&
-             pGrid->GetHorzScrollType() != CExtScrollItemWnd::SCROLL_TYPE_VIRTUAL) {
-    int nStart = 0, nEnd = 0;
-    GetSelection(nStart, nEnd);
-    if (nStart == nEnd) {
-      if (wParam == VK_LEFT)
-        bLeave = nStart == 0 && m_nColNo != 0;
-      else
-        bLeave = nStart >= GetWindowTextLength() && m_nColNo != pGrid->GetColumnCount() - 1;
-    }
-  }
-  const HWND hWndGrid = pGrid->GetSafeHwnd();
-  if (!bLeave || hWndGrid == NULL) return CExtGIE<CExtEditBase>::WindowProc(WM_KEYDOWN, wParam, lParam);
-
-  const HWND hWndEditor = m_hWnd;
+  const HWND hWndGrid = pGrid->GetSafeHwnd(), hWndEditor = m_hWnd;
   EndEditOnce(true);
   // The object is gone now; only the saved handles and the grid remain.
-  const LRESULT lResult = ::SendMessageA(hWndGrid, WM_KEYDOWN, wParam, lParam);
-  if (!::IsWindow(hWndGrid) || ::IsWindow(hWndEditor) || CWnd::FromHandlePermanent(hWndGrid) != pGrid)
-    return lResult;
-  const CPoint ptFocus = pGrid->GetFocusedCell();
-  if (ptFocus.x < 0 || ptFocus.y < 0) return lResult;
-  if (!pGrid->EnsureColumnVisible(ptFocus.x) || !pGrid->EnsureRowVisible(ptFocus.y)) return lResult;
-  CRect rcCellExtra, rcCell;
-  LONG nVisibleColNo = -1, nVisibleRowNo = -1;
-  if (pGrid->CalcCellRects(ptFocus.x, ptFocus.y, 0, 0, &rcCellExtra, &rcCell, &nVisibleColNo, &nVisibleRowNo))
-    pGrid->BeginInplaceEdit(nVisibleColNo, nVisibleRowNo, ptFocus.x, ptFocus.y, 0, 0, rcCellExtra, rcCell,
-                            CRect(0, 0, 0, 0), true, NULL);
-  return lResult;
+  return ContinueEditAfterArrowKey(pGrid, hWndGrid, hWndEditor, wParam, lParam);
 }
 
 LRESULT CExtGridInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -255,15 +212,9 @@ LRESULT CExtGridInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
       break;
     case WM_KEYDOWN:
       switch (wParam) {
-        case VK_TAB: {
-          const HWND hWndParent = ::GetParent(m_hWnd);
-          if (hWndParent != NULL && (::GetWindowLongA(hWndParent, GWL_STYLE) & WS_POPUP) == 0) {
-            const HWND hWndOwner = ::GetParent(hWndParent);
-            if (hWndOwner != NULL)
-              ::SendMessageA(hWndOwner, WM_NEXTDLGCTL, ::GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
-          }
+        case VK_TAB:
+          MoveFocusToNextControl();
           return 0;
-        }
         case VK_RETURN:
           // Ctrl counts in the thread's key state too: that is the state the
           // key was typed with, also when keys were typed ahead.

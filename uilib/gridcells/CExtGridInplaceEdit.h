@@ -23,8 +23,6 @@ class CExtGridInplaceEdit : public CExtGIE<CExtEditBase> {
 
  public:
   enum : BYTE { TEXT_CHANGING = 0x01 };
-  // Grid behaviour bits that let arrow keys leave the editor.
-  enum : DWORD { GRID_BSE_LEAVE_LEFT_RIGHT = 0x00000020, GRID_BSE_LEAVE_UP_DOWN = 0x00000040 };
 
   CExtGridInplaceEdit(CExtGridWnd& wndGrid, CExtGridCell& cell, LONG nVisibleColNo, LONG nVisibleRowNo,
                       LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra,

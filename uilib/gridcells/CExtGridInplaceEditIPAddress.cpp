@@ -1,0 +1,225 @@
+#include "uilib/gridcells/CExtGridInplaceEditIPAddress.h"
+
+#include "uilib/gridcells/CExtGridCellCatalogue.h"
+#include "uilib/gridcells/CExtGridCellIPAddress.h"
+
+// The run-time class names the frame's control class as its base.
+IMPLEMENT_DYNAMIC(CExtGridInplaceEditIPAddress, CIPAddressCtrl)
+
+CExtGridInplaceEditIPAddress* CExtGridInplaceEditIPAddress::g_pActiveEditor = NULL;
+
+CExtGridInplaceEditIPAddress::CExtGridInplaceEditIPAddress(CExtGridWnd& wndGrid, CExtGridCell& cell,
+                                                           LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo,
+                                                           LONG nRowNo, INT nColType, INT nRowType,
+                                                           const RECT& rcCellExtra, const RECT& rcCell,
+                                                           const RECT& rcInplaceControl, LONG nLastEditedColNo,
+                                                           LONG nLastEditedRowNo)
+    : CExtGIE<CIPAddressCtrl>(wndGrid, cell, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
+                              rcCellExtra, rcCell, rcInplaceControl, nLastEditedColNo, nLastEditedRowNo),
+      m_dwAddressLastValid(0),
+      m_dwAddressInitial(0),
+      m_arrFieldProcs{NULL, NULL, NULL, NULL},
+      m_arrFieldWnds{NULL, NULL, NULL, NULL} {
+  CExtGridCellCatalogue::EnsureLinked();
+}
+
+CExtGridInplaceEditIPAddress::~CExtGridInplaceEditIPAddress() {
+  if (g_pActiveEditor == this) g_pActiveEditor = NULL;
+}
+
+COLORREF CExtGridInplaceEditIPAddress::GetEditorBackColor() const { return COLORREF(-1); }
+
+bool CExtGridInplaceEditIPAddress::CreateEditorWindow() {
+  CExtGridWnd* pGrid = m_pWndGrid;
+  if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL || m_pCell == NULL || !CreateEditorFont()) {
+    delete this;
+    return false;
+  }
+  CExtGridCell& cell = *m_pCell;
+  CExtGridCell::InplaceEditOptions_t options;
+  cell.QueryInplaceEditOptions(NULL, *pGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType,
+                               m_nRowType, m_rcCellExtra, m_rcCell, options);
+  m_nFrameFlags |= GIE_FRAME_CREATING;
+  if (!Create(WS_CHILD | WS_VISIBLE, m_rcInplaceControl, pGrid, 0xFFFF)) {
+    delete this;
+    return false;
+  }
+  const HWND hWnd = m_hWnd;
+  SendMessage(WM_SETFONT, WPARAM(m_fontEditor.GetSafeHandle()), TRUE);
+  if ((cell.GetStyle() & CExtGridCell::__EGCS_READ_ONLY) != 0 || options.m_bReadOnly) EnableWindow(FALSE);
+  if (const CExtGridCellIPAddress* pCell =
+          cell.IsKindOf(RUNTIME_CLASS(CExtGridCellIPAddress))
+              ? static_cast<const CExtGridCellIPAddress*>(&cell)
+              : NULL)
+    m_dwAddressInitial = pCell->GetAddress();
+  m_dwAddressLastValid = m_dwAddressInitial;
+  SendMessage(IPM_SETADDRESS, 0, LPARAM(m_dwAddressInitial));
+  ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+  ::SetFocus(hWnd);
+  // Taking the focus may have ended the editor already.
+  if (!::IsWindow(hWnd)) return false;
+  m_nFrameFlags &= BYTE(~GIE_FRAME_CREATING);
+  g_pActiveEditor = this;
+  HWND hWndField = ::GetWindow(hWnd, GW_CHILD);
+  for (int i = 0; i < 4 && hWndField != NULL; ++i, hWndField = ::GetWindow(hWndField, GW_HWNDNEXT)) {
+    m_arrFieldWnds[i] = hWndField;
+    m_arrFieldProcs[i] = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(hWndField, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FieldWindowProc)));
+  }
+  return true;
+}
+
+bool CExtGridInplaceEditIPAddress::VerifyAddress(DWORD, DWORD, DWORD& dwNew, bool bEndEdit) {
+  return m_pCell->VerifyInplaceIPAddress(m_hWnd, *m_pWndGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo,
+                                         m_nRowNo, m_nColType, m_nRowType, m_rcCellExtra, m_rcCell, dwNew,
+                                         bEndEdit);
+}
+
+bool CExtGridInplaceEditIPAddress::VerifyCurrentAddress(bool bEndEdit) {
+  const HWND hWnd = m_hWnd;
+  if (hWnd == NULL) return false;
+  DWORD dwAddress = 0;
+  SendMessage(IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&dwAddress));
+  const bool bAccepted = VerifyAddress(m_dwAddressInitial, m_dwAddressLastValid, dwAddress, bEndEdit);
+  // A hook that destroyed the window took the object with it.
+  if (!::IsWindow(hWnd)) return false;
+  if (bAccepted) m_dwAddressLastValid = dwAddress;
+  return bAccepted;
+}
+
+void CExtGridInplaceEditIPAddress::EndEditOnce(bool bSave) {
+  if (IsEnding()) return;
+  m_nEndingFlags |= GIE_ENDING;
+  const HWND hWnd = m_hWnd;
+  if (bSave) {
+    bSave = VerifyCurrentAddress(true);
+    if (!::IsWindow(hWnd)) return;
+  }
+  EndEdit(bSave);
+}
+
+void CExtGridInplaceEditIPAddress::EndEdit(bool bSave) {
+  const HWND hWnd = m_hWnd;
+  m_pCell->ApplyInplaceIPAddress(hWnd, *m_pWndGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo,
+                                 m_nColType, m_nRowType, m_rcCellExtra, m_rcCell, m_dwAddressLastValid, bSave);
+  // From here on the object may be gone with its window.
+  if (hWnd != NULL && ::IsWindow(hWnd)) ::DestroyWindow(hWnd);
+}
+
+bool CExtGridInplaceEditIPAddress::IsOwnWindow(HWND hWnd) const {
+  return hWnd != NULL && (hWnd == m_hWnd || ::IsChild(m_hWnd, hWnd));
+}
+
+void CExtGridInplaceEditIPAddress::UnsubclassFields() {
+  for (int i = 0; i < 4; ++i) {
+    if (m_arrFieldWnds[i] != NULL && m_arrFieldProcs[i] != NULL && ::IsWindow(m_arrFieldWnds[i]))
+      ::SetWindowLongPtrA(m_arrFieldWnds[i], GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_arrFieldProcs[i]));
+    m_arrFieldWnds[i] = NULL;
+    m_arrFieldProcs[i] = NULL;
+  }
+}
+
+LRESULT CALLBACK CExtGridInplaceEditIPAddress::FieldWindowProc(HWND hWnd, UINT message, WPARAM wParam,
+                                                               LPARAM lParam) {
+  // A window procedure: no exception may leave it.
+  try {
+    CExtGridInplaceEditIPAddress* pEditor = g_pActiveEditor;
+    if (pEditor == NULL || !::IsWindow(pEditor->m_hWnd)) return 0;
+    for (int i = 0; i < 4; ++i)
+      if (pEditor->m_arrFieldWnds[i] == hWnd) return pEditor->HandleFieldMessage(i, message, wParam, lParam);
+  } catch (CException* e) {
+    MSG msg = {hWnd, message, wParam, lParam, 0, {0, 0}};
+    const LRESULT lResult = AfxProcessWndProcException(e, &msg);
+    e->Delete();
+    return lResult;
+  } catch (...) {
+  }
+  return 0;
+}
+
+LRESULT CExtGridInplaceEditIPAddress::HandleFieldMessage(int nField, UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND hWndField = m_arrFieldWnds[nField];
+  // Saved first: the editor may be gone after the messages below.
+  const WNDPROC pfnPrevious = m_arrFieldProcs[nField];
+  switch (message) {
+    case WM_KILLFOCUS:
+      if (!IsOwnWindow(reinterpret_cast<HWND>(wParam))) {
+        EndEditOnce(true);
+        return 0;
+      }
+      break;
+    case WM_KEYDOWN:
+      ::SendMessageA(m_hWnd, WM_KEYDOWN, wParam, lParam);
+      if (!::IsWindow(hWndField)) return 0;
+      break;
+    default:
+      break;
+  }
+  return ::CallWindowProcA(pfnPrevious, hWndField, message, wParam, lParam);
+}
+
+LRESULT CExtGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The cell is asked first, also while the edit ends.
+  if (m_pCell != NULL && m_pWndGrid != NULL) {
+    LRESULT lResult = 0;
+    if (m_pCell->InplaceEditorWindowProc(lResult, message, wParam, lParam, m_hWnd, *m_pWndGrid, m_nVisibleColNo,
+                                         m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType, m_nRowType,
+                                         m_rcCellExtra, m_rcCell, m_rcInplaceControl))
+      return lResult;
+  }
+  switch (message) {
+    case WM_DESTROY:
+      UnsubclassFields();
+      break;
+    case WM_GETDLGCODE:
+      // Arrow keys are not claimed: the dialog manager's moves stay possible.
+      return DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+    case WM_KILLFOCUS:
+      // The focus going to one of the fields keeps the edit open.
+      if (::IsWindow(m_hWnd) && !IsOwnWindow(reinterpret_cast<HWND>(wParam))) EndEditOnce(true);
+      return 0;
+    case WM_ACTIVATEAPP:
+    case WM_CANCELMODE:
+      // Disabling a read-only editor while it is made sends cancel-mode; that
+      // one does not end the edit.
+      if ((m_nFrameFlags & GIE_FRAME_CREATING) != 0) break;
+      if ((message == WM_CANCELMODE || wParam == 0) && !IsEnding()) {
+        m_nEndingFlags |= GIE_ENDING;
+        EndEdit(false);
+      }
+      return 0;
+    case WM_KEYDOWN:
+      switch (wParam) {
+        case VK_TAB:
+          MoveFocusToNextControl();
+          return 0;
+        case VK_RETURN:
+          EndEditOnce(true);
+          return 0;
+        case VK_ESCAPE:
+          if (!IsEnding()) {
+            m_nEndingFlags |= GIE_ENDING;
+            EndEdit(false);
+          }
+          return 0;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+          if (IsArrowKeyLeaving(wParam, true, true)) {
+            CExtGridWnd* pGrid = m_pWndGrid;
+            const HWND hWndGrid = pGrid->GetSafeHwnd(), hWndEditor = m_hWnd;
+            EndEditOnce(true);
+            return ContinueEditAfterArrowKey(pGrid, hWndGrid, hWndEditor, wParam, lParam);
+          }
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+  return CExtGIE<CIPAddressCtrl>::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// CExtGridInplaceEditIPAddress: the in-place editor of IP address cells, the
+// system's IP address control under the editor frame. The control's four
+// field windows are subclassed while the editor lives, so that keys typed
+// into a field reach the editor first (Enter, Esc, Tab and arrow keys that
+// leave the cell) and a focus change between fields keeps the edit open;
+// the focus leaving the control ends the edit with the address saved. The
+// address is checked and handed to the cell once, when the edit ends.
+
+#include "classlib/CCommonControls.h"
+#include "uilib/gridcells/CExtGIE.h"
+
+class CExtGridInplaceEditIPAddress : public CExtGIE<CIPAddressCtrl> {
+  DECLARE_DYNAMIC(CExtGridInplaceEditIPAddress)
+
+ public:
+  CExtGridInplaceEditIPAddress(CExtGridWnd& wndGrid, CExtGridCell& cell, LONG nVisibleColNo, LONG nVisibleRowNo,
+                               LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra,
+                               const RECT& rcCell, const RECT& rcInplaceControl, LONG nLastEditedColNo = -1,
+                               LONG nLastEditedRowNo = -1);
+  ~CExtGridInplaceEditIPAddress() override;
+
+  // Overrideables
+  // Creates, fills and shows the window, takes the focus and subclasses
+  // the four fields. On failure the editor deletes itself and the answer is
+  // false.
+  virtual bool CreateEditorWindow();
+  // Hands the last valid address to the cell (stored when bSave), then
+  // destroys the window if it still exists.
+  virtual void EndEdit(bool bSave);
+  // The cell's verdict on an address.
+  virtual bool VerifyAddress(DWORD dwInitial, DWORD dwPrevious, DWORD& dwNew, bool bEndEdit);
+
+  // Operations
+  // Verifies the window's address; an accepted one becomes the last valid.
+  bool VerifyCurrentAddress(bool bEndEdit);
+  // The single end path, as the text editor's.
+  void EndEditOnce(bool bSave);
+  DWORD GetLastValidAddress() const { return m_dwAddressLastValid; }
+  DWORD GetInitialAddress() const { return m_dwAddressInitial; }
+  // The editor whose fields are subclassed now, or null.
+  static CExtGridInplaceEditIPAddress* GetActiveEditor() { return g_pActiveEditor; }
+
+  // CExtGIE overrides
+  COLORREF GetEditorBackColor() const override;
+
+ protected:
+  // CWnd overrides
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // The procedure of the four field windows of the active editor.
+  static LRESULT CALLBACK FieldWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleFieldMessage(int nField, UINT message, WPARAM wParam, LPARAM lParam);
+  // Gives the fields their own procedures back.
+  void UnsubclassFields();
+  bool IsOwnWindow(HWND hWnd) const;
+
+  DWORD m_dwAddressLastValid;
+  DWORD m_dwAddressInitial;
+  WNDPROC m_arrFieldProcs[4];
+  HWND m_arrFieldWnds[4];
+
+  static CExtGridInplaceEditIPAddress* g_pActiveEditor;
+};
