@@ -1,6 +1,6 @@
 // The grid's cell types, each as an inner cell in the states a user meets
-// (normal, selected, hovered, focused, read-only, empty), and the text
-// editor over a cell. Header cells are drawn where they belong, in the
+// (normal, selected, hovered, focused, read-only, empty), and the
+// editors over cells. Header cells are drawn where they belong, in the
 // outer rows of the grid cases.
 
 #include "tools/painter_cases/PainterCases.h"
@@ -12,12 +12,15 @@
 #include "uilib/gridcells/CExtGridCellCheckListComboBox.h"
 #include "uilib/gridcells/CExtGridCellComboBox.h"
 #include "uilib/gridcells/CExtGridCellCurrency.h"
+#include "uilib/gridcells/CExtGridCellDateTime.h"
+#include "uilib/gridcells/CExtGridCellDuration.h"
 #include "uilib/gridcells/CExtGridCellFraction.h"
 #include "uilib/gridcells/CExtGridCellIPAddress.h"
 #include "uilib/gridcells/CExtGridCellNumber.h"
 #include "uilib/gridcells/CExtGridCellPassword.h"
 #include "uilib/gridcells/CExtGridCellPercentage.h"
 #include "uilib/gridcells/CExtGridCellProgress.h"
+#include "uilib/gridcells/CExtGridCellSlider.h"
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/gridcells/CExtGridCellStringDM.h"
 #include "uilib/gridcells/CExtGridCellUpDown.h"
@@ -54,6 +57,24 @@ template <class T>
 CExtGridCell* Text(bool bEmpty, const char* s) {
   T* p = new T;
   if (!bEmpty) p->SetText(s);
+  return p;
+}
+
+CExtGridCell* Slider(bool bEmpty) {
+  CExtGridCellSlider* p = new CExtGridCellSlider;
+  if (!bEmpty) p->SetPos(35);
+  return p;
+}
+
+CExtGridCell* DateTime(bool bEmpty) {
+  CExtGridCellDateTime* p = new CExtGridCellDateTime;
+  if (!bEmpty) p->SetValue(COleDateTime(2026, 12, 13, 11, 20, 0));
+  return p;
+}
+
+CExtGridCell* Duration(bool bEmpty) {
+  CExtGridCellDuration* p = new CExtGridCellDuration;
+  if (!bEmpty) p->SetValue(COleDateTimeSpan(1.5));
   return p;
 }
 
@@ -116,9 +137,9 @@ void PaintCell(const Paint& p, const MakeCell& make) {
   grid.SetCellRange(0, 0, NULL, 1, 1, 0, 0, false);
 }
 
-// The text editor open over a text cell of a shown grid, copied from the
-// screen (the editor is a window of its own).
-void PaintEditor(const Paint& p) {
+// An editor open over a cell of a shown grid (state 1: a read-only cell),
+// copied from the screen (the editor is a window of its own).
+void PaintEditor(const Paint& p, const MakeCell& make) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
   typedef CExtGridBaseWnd G;
   typedef CExtScrollItemWnd SIW;
@@ -139,10 +160,9 @@ void PaintEditor(const Paint& p) {
   grid.SetDefaultRowHeight(p.rc.Height() / 2 - 2, false);
   grid.SetColumnCount(1, false);
   grid.SetRowCount(2, false);
-  CExtGridCellString cell;
-  cell.SetText(p.nState == 0 ? "Edited text" : "Read-only");
-  if (p.nState == 1) cell.ModifyStyle(CExtGridCell::__EGCS_READ_ONLY);
-  grid.SetCellRange(0, 0, &cell, 1, 2, 0, 0, false);
+  std::unique_ptr<CExtGridCell> pCell(make(false));
+  if (p.nState == 1) pCell->ModifyStyle(CExtGridCell::__EGCS_READ_ONLY);
+  grid.SetCellRange(0, 0, pCell.get(), 1, 2, 0, 0, false);
   grid.UpdateScrollBars();
   frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   CRect rcCell, rcInner;
@@ -263,6 +283,9 @@ PAINTER_CASES(GridCells) {
          return static_cast<CExtGridCell*>(p);
        }},
       {"IP address cell", [](bool e) { return Text<CExtGridCellIPAddress>(e, "192.168.0.1"); }},
+      {"slider cell", &Slider},
+      {"date-time cell", &DateTime},
+      {"duration cell", &Duration},
       {"progress cell, 45 %",
        [](bool e) {
          CExtGridCellProgress* p = new CExtGridCellProgress;
@@ -290,6 +313,16 @@ PAINTER_CASES(GridCells) {
     AddCase({"Grid cells", k.name, "PaintContent", kStates, kCell,
              [make](const Paint& p) { PaintCell(p, make); }});
   }
-  AddCase({"Grid cells", "text editor over a cell", "CreateInplaceEditor", {"editing", "read-only"}, CSize(130, 48),
-           &PaintEditor});
+  const Kind kEditors[] = {
+      {"text editor over a cell", [](bool) { return Text<CExtGridCellString>(false, "Edited text"); }},
+      {"slider editor over a cell", [](bool) { return Slider(false); }},
+      {"IP address editor over a cell", [](bool) { return Text<CExtGridCellIPAddress>(false, "10.0.12.255"); }},
+      {"date-time editor over a cell", [](bool) { return DateTime(false); }},
+      {"duration editor over a cell", [](bool) { return Duration(false); }},
+  };
+  for (const Kind& k : kEditors) {
+    const MakeCell make = k.make;
+    AddCase({"Grid cells", k.name, "CreateInplaceEditor", {"editing", "read-only"}, CSize(130, 48),
+             [make](const Paint& p) { PaintEditor(p, make); }});
+  }
 }

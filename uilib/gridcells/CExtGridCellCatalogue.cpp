@@ -9,6 +9,8 @@
 #include "uilib/gridcells/CExtGridCellColor.h"
 #include "uilib/gridcells/CExtGridCellComboBox.h"
 #include "uilib/gridcells/CExtGridCellCurrency.h"
+#include "uilib/gridcells/CExtGridCellDateTime.h"
+#include "uilib/gridcells/CExtGridCellDuration.h"
 #include "uilib/gridcells/CExtGridCellFile.h"
 #include "uilib/gridcells/CExtGridCellFont.h"
 #include "uilib/gridcells/CExtGridCellFontFaceName.h"
@@ -52,6 +54,8 @@ AFX_CLASSINIT g_initPassword(RUNTIME_CLASS(CExtGridCellPassword));
 AFX_CLASSINIT g_initUpDown(RUNTIME_CLASS(CExtGridCellUpDown));
 AFX_CLASSINIT g_initCheckBox(RUNTIME_CLASS(CExtGridCellCheckBox));
 AFX_CLASSINIT g_initRadioButton(RUNTIME_CLASS(CExtGridCellRadioButton));
+AFX_CLASSINIT g_initDateTime(RUNTIME_CLASS(CExtGridCellDateTime));
+AFX_CLASSINIT g_initDuration(RUNTIME_CLASS(CExtGridCellDuration));
 CExtCmdIcon g_iconFontType0;
 CExtCmdIcon g_iconFontType1;
 AFX_CLASSINIT g_initUpDownRectPart(RUNTIME_CLASS(CExtGridCellUpDownRectPart));

@@ -55,6 +55,8 @@ class CExtDateTimeWnd : public CExtDurationWnd {
   void SetMode(int nMode);
   int GetMode() const { return m_nMode; }
   void SetClockMode(int nClockMode);
+  // The same under the name the grid's date-time editor uses.
+  void SetTimeFormat(int nClockMode) { SetClockMode(nClockMode); }
   void SetRange(const COleDateTime& dtMin, const COleDateTime& dtMax);
   void SetDateTime(const COleDateTime& dt, bool bClearBlanks = true, bool bRedraw = true);
   void SetDateTime(int nYear, int nMonth, int nDay, int nHour, int nMinute, int nSecond,

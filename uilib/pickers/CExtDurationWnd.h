@@ -152,6 +152,9 @@ class CExtDurationWnd : public CWnd, public CExtPmBridge {
   virtual int GetSpinButtonWidth() const;
   virtual int GetDropDownButtonWidth() const;
   virtual CRect GetTextMargins(const ITEM_INFO* pItem) const;
+  // The room left between neighbouring items: cx across the row; cy is
+  // there for overriders (the fields stand in one row).
+  virtual void GetFieldSpacing(SIZE& sizeSpacing) const;
   virtual CString GetItemText(const ITEM_INFO* pItem) const;
   virtual CString GetLocaleTimeSeparator() const;
   virtual CString GetLocaleDateSeparator() const;
@@ -186,6 +189,8 @@ class CExtDurationWnd : public CWnd, public CExtPmBridge {
   void SetAlignment(int nAlignment);
   void SetCarryOver(bool bCarryOver = true);
   bool IsCarryOver() const { return (m_nFlags & DWS_CARRY_OVER) != 0; }
+  // The same under the name the grid's duration editor uses.
+  void SetContinuousStep(bool bContinuous = true) { SetCarryOver(bContinuous); }
   void ShowField(ITEM_TYPE eType, bool bShow, bool bRedraw = true);
   void SetDuration(const COleDateTimeSpan& span);
   void SetDurationSeconds(long nSeconds);

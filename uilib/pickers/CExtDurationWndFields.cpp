@@ -337,11 +337,16 @@ void CExtDurationWnd::RecalcLayout() {
   if (GetValueStatus() == COleDateTime::valid) {
     CClientDC dc(this);
     CExtDcSelectScope font(dc.GetSafeHdc(), GetEditorFont());
+    SIZE sizeSpacing = {0, 0};
+    GetFieldSpacing(sizeSpacing);
     int nRight = r.right;
     int nLeftmost = r.right;
+    bool bFirstPlaced = true;
     for (INT_PTR i = m_arrItems.GetSize() - 1; i >= 0; --i) {
       ITEM_INFO* pItem = m_arrItems[i];
       if (!pItem->IsVisible()) continue;
+      if (!bFirstPlaced) nRight -= sizeSpacing.cx;
+      bFirstPlaced = false;
       const CString strText = GetItemText(pItem);
       CRect rcText(0, 0, 0, 0);
       if (!strText.IsEmpty()) dc.DrawText(strText, &rcText, DT_CALCRECT | DT_SINGLELINE);
@@ -366,10 +371,13 @@ void CExtDurationWnd::RecalcLayout() {
 
 CSize CExtDurationWnd::GetFieldsExtent() const {
   const CSize sizeBorder = GetBorderSize();
-  int cx = 0, cy = 0;
+  SIZE sizeSpacing = {0, 0};
+  GetFieldSpacing(sizeSpacing);
+  int cx = 0, cy = 0, nPlaced = 0;
   for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
     const ITEM_INFO* pItem = m_arrItems[i];
     if (!pItem->IsVisible()) continue;
+    if (nPlaced++ > 0) cx += sizeSpacing.cx;
     cx += pItem->m_rcItem.Width();
     cy = std::max(cy, pItem->m_rcItem.Height());
   }
@@ -494,6 +502,11 @@ CString CExtDurationWnd::GetLocaleAmDesignator() const { return QueryLocale(LOCA
 CString CExtDurationWnd::GetLocalePmDesignator() const { return QueryLocale(LOCALE_S2359); }
 CString CExtDurationWnd::GetLocaleDesignatorPosition() const {
   return QueryLocale(LOCALE_ITIMEMARKPOSN);
+}
+
+void CExtDurationWnd::GetFieldSpacing(SIZE& sizeSpacing) const {
+  sizeSpacing.cx = 1;
+  sizeSpacing.cy = 1;
 }
 
 CRect CExtDurationWnd::GetTextMargins(const ITEM_INFO* pItem) const {

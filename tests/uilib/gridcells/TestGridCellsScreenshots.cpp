@@ -2,7 +2,8 @@
 // and empty rows), saved in three looks for people to look at: the number
 // column's text editor open (gridcells-<look>.png), and the list, up-down
 // and progress cells with a combo cell's list open
-// (gridcells-lists-<look>.png).
+// (gridcells-lists-<look>.png), and the cells with editors of their own
+// with the date-time editor open (gridcells-editors-<look>.png).
 
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
@@ -13,11 +14,15 @@
 #include "uilib/gridcells/CExtGridCellCheckListComboBox.h"
 #include "uilib/gridcells/CExtGridCellComboBox.h"
 #include "uilib/gridcells/CExtGridCellCurrency.h"
+#include "uilib/gridcells/CExtGridCellDateTime.h"
+#include "uilib/gridcells/CExtGridCellDuration.h"
 #include "uilib/gridcells/CExtGridCellFraction.h"
+#include "uilib/gridcells/CExtGridCellIPAddress.h"
 #include "uilib/gridcells/CExtGridCellNumber.h"
 #include "uilib/gridcells/CExtGridCellPassword.h"
 #include "uilib/gridcells/CExtGridCellPercentage.h"
 #include "uilib/gridcells/CExtGridCellProgress.h"
+#include "uilib/gridcells/CExtGridCellSlider.h"
 #include "uilib/gridcells/CExtGridCellUpDown.h"
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 
@@ -86,6 +91,70 @@ std::function<std::unique_ptr<CExtGridCell>(int)> Numbers(double a, double b) {
   };
 }
 
+
+// A shown grid with a header row and four rows of each column's cells (row 2
+// read-only), focused, in a host of its size. Going, it stops the shot
+// timer and forgets the shot.
+struct CShotGrid {
+  grid_tests::CGridHost host;
+  grid_loop_tests::CLoopGrid grid;
+  bool bShown = false;
+  CShotGrid(const std::vector<Column>& columns, int cxColumn, int cy)
+      : host(true, {20, 60, 20 + cxColumn * int(columns.size()), 60 + cy}) {
+    const LONG nCols = LONG(columns.size());
+    grid.SetDefaultColumnWidth(cxColumn, false);
+    grid.SetDefaultRowHeight(22, false);
+    if (!grid_tests::MakeGrid(grid, host, cxColumn * nCols, cy,
+                              CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_HORZ_LINES |
+                                  CExtGridBaseWnd::GRID_VERT_LINES))
+      return;
+    grid.SetColumnCount(nCols, false);
+    grid.SetRowCount(4, false);
+    grid.SetOuterRowCountTop(1, false);
+    for (LONG c = 0; c < nCols; ++c) {
+      CExtGridCellHeader header;
+      header.SetText(columns[size_t(c)].header);
+      header.SetExtent(cxColumn);
+      grid.SetCellRange(c, 0, &header, 1, 1, 0, -1, false);
+      for (LONG r = 0; r < 4; ++r) {
+        std::unique_ptr<CExtGridCell> p = columns[size_t(c)].make(int(r));
+        if (r == 2) p->ModifyStyle(C::__EGCS_READ_ONLY);
+        grid.SetCellRange(c, r, p.get(), 1, 1, 0, 0, false);
+      }
+    }
+    grid.UpdateScrollBars();
+    grid.RedrawAfterLayout();
+    WaitFor([&] {
+      ::SetForegroundWindow(host.GetSafeHwnd());
+      return ::GetForegroundWindow() == host.GetSafeHwnd();
+    });
+    grid.SetFocus();
+    bShown = WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); });
+  }
+  ~CShotGrid() {
+    if (g_nTimer != 0) ::KillTimer(NULL, g_nTimer);
+    g_nTimer = 0;
+    g_fnReady = nullptr;
+    g_fnShot = nullptr;
+  }
+  // Saves the host's screen area, cyBelow pixels more at the bottom, as
+  // NAME.png; true when the picture shows more than one colour.
+  bool Save(const std::string& strName, int cyBelow = 0) {
+    host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    CRect rc;
+    host.GetWindowRect(&rc);
+    rc.bottom += cyBelow;
+    testing_support::DibSurface surface(rc.Width(), rc.Height());
+    testing_support::CaptureScreen(host.GetSafeHwnd(), surface);
+    surface.SavePng(strName + ".png");
+    const COLORREF clr = surface.Pixel(0, 0);
+    for (int y = 0; y < surface.height(); y += 3)
+      for (int x = 0; x < surface.width(); x += 3)
+        if (surface.Pixel(x, y) != clr) return true;
+    return false;
+  }
+};
+
 const int kNumberColumn = 3;
 
 std::vector<Column> Columns() {
@@ -126,40 +195,13 @@ std::vector<Column> Columns() {
 TEST(GridCellsScreenshots, AColumnOfEachTypeWithAnOpenEditorInThreeLooks) {
   ScopedEnglishLanguage language;
   const std::vector<Column> columns = Columns();
-  const LONG nCols = LONG(columns.size());
   for (const auto& look : screenshot_looks::kThreeLooks) {
     SCOPED_TRACE(look.name);
     g_PaintManager.SelectPainter(look.create());
     {
-      grid_tests::CGridHost host(true, {20, 60, 20 + 92 * nCols, 60 + 130});
-      grid_loop_tests::CLoopGrid grid;
-      grid.SetDefaultColumnWidth(92, false);
-      grid.SetDefaultRowHeight(22, false);
-      ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 92 * nCols, 130,
-                                       CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_HORZ_LINES |
-                                           CExtGridBaseWnd::GRID_VERT_LINES));
-      grid.SetColumnCount(nCols, false);
-      grid.SetRowCount(4, false);
-      grid.SetOuterRowCountTop(1, false);
-      for (LONG c = 0; c < nCols; ++c) {
-        CExtGridCellHeader header;
-        header.SetText(columns[size_t(c)].header);
-        header.SetExtent(92);
-        grid.SetCellRange(c, 0, &header, 1, 1, 0, -1, false);
-        for (LONG r = 0; r < 4; ++r) {
-          std::unique_ptr<CExtGridCell> p = columns[size_t(c)].make(int(r));
-          if (r == 2) p->ModifyStyle(C::__EGCS_READ_ONLY);
-          grid.SetCellRange(c, r, p.get(), 1, 1, 0, 0, false);
-        }
-      }
-      grid.UpdateScrollBars();
-      grid.RedrawAfterLayout();
-      WaitFor([&] {
-        ::SetForegroundWindow(host.GetSafeHwnd());
-        return ::GetForegroundWindow() == host.GetSafeHwnd();
-      });
-      grid.SetFocus();
-      ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); }));
+      CShotGrid shot(columns, 92, 130);
+      ASSERT_TRUE(shot.bShown);
+      grid_loop_tests::CLoopGrid& grid = shot.grid;
 
       // The number cell of row 1 edits its plain value; the picture is taken
       // while the editor shows, then Esc ends the edit.
@@ -170,15 +212,7 @@ TEST(GridCellsScreenshots, AColumnOfEachTypeWithAnOpenEditorInThreeLooks) {
         char sz[64] = {0};
         ::GetWindowTextA(hEditor, sz, 63);
         strEditor = sz;
-        host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        CRect rc;
-        host.GetWindowRect(&rc);
-        testing_support::DibSurface surface(rc.Width(), rc.Height());
-        testing_support::CaptureScreen(host.GetSafeHwnd(), surface);
-        surface.SavePng("gridcells-" + std::string(look.name) + ".png");
-        const COLORREF clr = surface.Pixel(0, 0);
-        for (int y = 0; y < surface.height() && !bPicture; y += 3)
-          for (int x = 0; x < surface.width() && !bPicture; x += 3) bPicture = surface.Pixel(x, y) != clr;
+        bPicture = shot.Save("gridcells-" + std::string(look.name));
         ::PostMessageA(hEditor, WM_KEYDOWN, VK_ESCAPE, 0);
       };
       // A few ticks after the editor shows, so its painting has reached the
@@ -196,10 +230,6 @@ TEST(GridCellsScreenshots, AColumnOfEachTypeWithAnOpenEditorInThreeLooks) {
       EXPECT_FALSE(grid.m_bAppliedSaved);
       EXPECT_STREQ("-7.00", TextOf(*grid.GetCell(kNumberColumn, 1)));
     }
-    if (g_nTimer != 0) ::KillTimer(NULL, g_nTimer);
-    g_nTimer = 0;
-    g_fnReady = nullptr;
-    g_fnShot = nullptr;
   }
   g_PaintManager.SelectPainter(NULL);
 }
@@ -270,40 +300,13 @@ std::vector<Column> ListColumns() {
 TEST(GridCellsScreenshots, ListAndUpDownCellsWithAnOpenListInThreeLooks) {
   ScopedEnglishLanguage language;
   const std::vector<Column> columns = ListColumns();
-  const LONG nCols = LONG(columns.size());
   for (const auto& look : screenshot_looks::kThreeLooks) {
     SCOPED_TRACE(look.name);
     g_PaintManager.SelectPainter(look.create());
     {
-      grid_tests::CGridHost host(true, {20, 60, 20 + 110 * nCols, 60 + 220});
-      grid_loop_tests::CLoopGrid grid;
-      grid.SetDefaultColumnWidth(110, false);
-      grid.SetDefaultRowHeight(22, false);
-      ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 110 * nCols, 220,
-                                       CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_HORZ_LINES |
-                                           CExtGridBaseWnd::GRID_VERT_LINES));
-      grid.SetColumnCount(nCols, false);
-      grid.SetRowCount(4, false);
-      grid.SetOuterRowCountTop(1, false);
-      for (LONG c = 0; c < nCols; ++c) {
-        CExtGridCellHeader header;
-        header.SetText(columns[size_t(c)].header);
-        header.SetExtent(110);
-        grid.SetCellRange(c, 0, &header, 1, 1, 0, -1, false);
-        for (LONG r = 0; r < 4; ++r) {
-          std::unique_ptr<CExtGridCell> p = columns[size_t(c)].make(int(r));
-          if (r == 2) p->ModifyStyle(C::__EGCS_READ_ONLY);
-          grid.SetCellRange(c, r, p.get(), 1, 1, 0, 0, false);
-        }
-      }
-      grid.UpdateScrollBars();
-      grid.RedrawAfterLayout();
-      WaitFor([&] {
-        ::SetForegroundWindow(host.GetSafeHwnd());
-        return ::GetForegroundWindow() == host.GetSafeHwnd();
-      });
-      grid.SetFocus();
-      ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); }));
+      CShotGrid shot(columns, 110, 220);
+      ASSERT_TRUE(shot.bShown);
+      grid_loop_tests::CLoopGrid& grid = shot.grid;
 
       // The combo cell of row 0 opens its list by Alt+Down; the picture is
       // taken while the list shows, with the cell's item selected in it.
@@ -318,16 +321,8 @@ TEST(GridCellsScreenshots, ListAndUpDownCellsWithAnOpenListInThreeLooks) {
           nSelected = INT(::SendMessageA(pList->GetInnerControl(), LB_GETCURSEL, 0, 0));
           nItems = INT(::SendMessageA(pList->GetInnerControl(), LB_GETCOUNT, 0, 0));
         }
-        host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        CRect rc;
-        host.GetWindowRect(&rc);
-        rc.bottom += 120;  // the list hangs below the grid's rows
-        testing_support::DibSurface surface(rc.Width(), rc.Height());
-        testing_support::CaptureScreen(host.GetSafeHwnd(), surface);
-        surface.SavePng("gridcells-lists-" + std::string(look.name) + ".png");
-        const COLORREF clr = surface.Pixel(0, 0);
-        for (int y = 0; y < surface.height() && !bPicture; y += 3)
-          for (int x = 0; x < surface.width() && !bPicture; x += 3) bPicture = surface.Pixel(x, y) != clr;
+        // The list hangs below the grid's rows.
+        bPicture = shot.Save("gridcells-lists-" + std::string(look.name), 120);
         CExtPopupMenuWnd::CancelMenuTracking();
       };
       g_nTimer = ::SetTimer(NULL, 0, 30, &ShotTimer);
@@ -341,10 +336,69 @@ TEST(GridCellsScreenshots, ListAndUpDownCellsWithAnOpenListInThreeLooks) {
       EXPECT_EQ(1, nSelected);
       EXPECT_STREQ("East", TextOf(*grid.GetCell(kComboColumn, 0)));
     }
-    if (g_nTimer != 0) ::KillTimer(NULL, g_nTimer);
-    g_nTimer = 0;
-    g_fnReady = nullptr;
-    g_fnShot = nullptr;
+  }
+  g_PaintManager.SelectPainter(NULL);
+}
+
+namespace {
+
+std::vector<Column> EditorColumns() {
+  return {
+      {"IP address", Texts<CExtGridCellIPAddress>("192.168.0.1", "10.0.0.255")},
+      {"Slider", [](int nRow) {
+         std::unique_ptr<CExtGridCellSlider> p(new CExtGridCellSlider);
+         p->SetPos(nRow == 3 ? 0 : 30 * (nRow + 1));
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+      {"Date and time", [](int nRow) {
+         std::unique_ptr<CExtGridCellDateTime> p(new CExtGridCellDateTime);
+         if (nRow < 3) p->SetValue(COleDateTime(2026, 12, 13 - nRow, 11 + nRow, 20, 5));
+         if (nRow == 1) p->SetMode(CExtGridCellDateTime::MODE_DATE);
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+      {"Duration", [](int nRow) {
+         std::unique_ptr<CExtGridCellDuration> p(new CExtGridCellDuration);
+         if (nRow < 3) p->SetValue(COleDateTimeSpan(nRow == 1 ? 0.25 : 1.5));
+         return std::unique_ptr<CExtGridCell>(p.release());
+       }},
+  };
+}
+
+const int kDateTimeColumn = 2;
+
+}  // namespace
+
+TEST(GridCellsScreenshots, CellsWithEditorsOfTheirOwnAndTheDateTimeEditorOpenInThreeLooks) {
+  ScopedEnglishLanguage language;
+  const std::vector<Column> columns = EditorColumns();
+  for (const auto& look : screenshot_looks::kThreeLooks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.create());
+    {
+      CShotGrid shot(columns, 150, 130);
+      ASSERT_TRUE(shot.bShown);
+      grid_loop_tests::CLoopGrid& grid = shot.grid;
+      bool bPicture = false;
+      std::string strEditorClass;
+      g_fnShot = [&] {
+        const HWND hEditor = grid.m_hWndInplaceEditor;
+        CWnd* pEditor = CWnd::FromHandlePermanent(hEditor);
+        if (pEditor != NULL) strEditorClass = pEditor->GetRuntimeClass()->m_lpszClassName;
+        bPicture = shot.Save("gridcells-editors-" + std::string(look.name));
+        ::PostMessageA(hEditor, WM_KEYDOWN, VK_ESCAPE, 0);
+      };
+      int nTicks = 0;
+      g_fnReady = [&] {
+        return grid.m_hWndInplaceEditor != NULL && ::IsWindowVisible(grid.m_hWndInplaceEditor) && ++nTicks > 5;
+      };
+      g_nTimer = ::SetTimer(NULL, 0, 30, &ShotTimer);
+      grid.SetFocusedCell(CPoint(kDateTimeColumn, 0), false, false, true, false);
+      RawTap(VK_F2);
+      ASSERT_TRUE(WaitFor([&] { return !strEditorClass.empty() && grid.m_hWndInplaceEditor == NULL; }));
+      EXPECT_TRUE(bPicture);
+      EXPECT_EQ("CExtGridInplaceDateTime", strEditorClass);
+      EXPECT_STREQ("12/13/2026 11:20:05 AM", TextOf(*grid.GetCell(kDateTimeColumn, 0)));
+    }
   }
   g_PaintManager.SelectPainter(NULL);
 }
