@@ -14,6 +14,7 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtBarCheckBoxButton.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
@@ -234,10 +235,13 @@ CExtBarButton* CExtCustomizeSite::CreateButtonForNode(CExtToolControlBar* pBar, 
     pTBB = new CExtBarColorButton(pBar, nCmdID, 0);
     // FIXME: the colour button takes its colours (GetColorItemColor 0 and 1)
     // and its value from the node once it keeps them.
+  } else if ((dwFlags & Node::FLAG_CHECK_BOX) != 0) {
+    pTBB = new CExtBarCheckBoxButton(pBar, nCmdID, 0);
+  } else if ((dwFlags & Node::FLAG_RADIO_BOX) != 0) {
+    pTBB = new CExtBarRadioBoxButton(pBar, nCmdID, 0);
   } else {
-    // FIXME: undo/redo (0x100000), check box (0x2000000) and radio box
-    // (0x4000000) nodes make their own button kinds once those exist; the
-    // bar's factory stands in.
+    // FIXME: undo/redo nodes (0x100000) make the undo/redo button once it
+    // exists; the bar's factory stands in.
     pTBB = pBar->CreateBarButton(nCmdID, 0);
   }
   if (pTBB == NULL) return NULL;
