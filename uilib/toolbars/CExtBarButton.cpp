@@ -18,7 +18,6 @@
 
 IMPLEMENT_DYNCREATE(CExtBarButton, CObject)
 IMPLEMENT_DYNCREATE(CExtBarColorButton, CExtBarButton)
-IMPLEMENT_DYNCREATE(CExtBarSliderButton, CExtBarButton)
 
 namespace {
 
@@ -648,5 +647,3 @@ const CExtAnimationParameters* CExtBarButton::QueryAnimationParameters(int eAnim
 CExtBarColorButton::CExtBarColorButton(CExtToolControlBar* pBar, UINT nCmdID, UINT nStyle)
     : CExtBarButton(pBar, nCmdID, nStyle) {}
 
-CExtBarSliderButton::CExtBarSliderButton(CExtToolControlBar* pBar, UINT nCmdID, UINT nStyle)
-    : CExtBarButton(pBar, nCmdID, nStyle) {}

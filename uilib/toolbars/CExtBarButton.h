@@ -5,8 +5,8 @@
 //   CExtBarButton                the plain button (and the separator)
 //   CExtBarContentExpandButton   the chevron at the end of a bar
 //   CExtBarColorButton           a button with a colour drop-down
-//   CExtBarTextFieldButton       a text, combo or date field
-//   CExtBarSliderButton          a button that hosts a slider
+//   CExtBarTextFieldButton       a text, combo or date field (own file)
+//   CExtBarSliderButton          a button that hosts a slider (own file)
 //
 // A button is no window: it keeps its command ids, its style (TBBS_*), its
 // rectangle in the bar, layout and behaviour flags, optional command tree
@@ -297,14 +297,7 @@ class CExtBarColorButton : public CExtBarButton {
                               UINT nStyle = 0);
 };
 
-class CExtBarSliderButton : public CExtBarButton {
-  DECLARE_DYNCREATE(CExtBarSliderButton)
-
- public:
-  explicit CExtBarSliderButton(CExtToolControlBar* pBar = NULL, UINT nCmdID = 0,
-                               UINT nStyle = 0);
-};
-
 // Button kinds of their own files.
 #include "uilib/toolbars/CExtBarContentExpandButton.h"
+#include "uilib/toolbars/CExtBarSliderButton.h"
 #include "uilib/toolbars/CExtBarTextFieldButton.h"
