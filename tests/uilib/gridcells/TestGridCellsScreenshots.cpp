@@ -4,6 +4,8 @@
 // and progress cells with a combo cell's list open
 // (gridcells-lists-<look>.png), and the cells with editors of their own
 // with the date-time editor open (gridcells-editors-<look>.png).
+// The cell types share these grids and the choosers' one: a single grid of
+// every type would be far wider than the 1280-pixel test display.
 
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
