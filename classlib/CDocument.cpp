@@ -1,13 +1,15 @@
 // CDocument: the title and the list of views.
 #include "classlib/CDocument.h"
 
+#include "classlib/CDocTemplate.h"
 #include "classlib/CView.h"
 
 IMPLEMENT_DYNCREATE(CDocument, CCmdTarget)
 
-CDocument::CDocument() {}
+CDocument::CDocument() : m_bAutoDelete(FALSE), m_pDocTemplate(NULL) {}
 
 CDocument::~CDocument() {
+  if (m_pDocTemplate != NULL) m_pDocTemplate->RemoveDocument(this);
   while (!m_viewList.IsEmpty()) {
     CView* pView = static_cast<CView*>(m_viewList.RemoveHead());
     pView->m_pDocument = NULL;
@@ -32,6 +34,7 @@ void CDocument::RemoveView(CView* pView) {
   m_viewList.RemoveAt(pos);
   pView->m_pDocument = NULL;
   OnChangedViewList();
+  if (m_bAutoDelete && m_viewList.IsEmpty()) delete this;
 }
 
 CView* CDocument::GetNextView(POSITION& rPosition) const {

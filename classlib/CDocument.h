@@ -5,14 +5,18 @@
 // view: a command no view handles is offered to the view's document before
 // the frame (CView::OnCmdMsg).
 //
-// Reading and writing files, the modified flag and document templates are
-// not part of this layer: the programs built on it keep their data
-// themselves and create their frames and views directly.
+// A document made by its template (CDocTemplate.h) knows the template and
+// goes with its last view (m_bAutoDelete); one a program makes itself is
+// the program's to delete.
+//
+// Reading and writing files and the modified flag are not part of this
+// layer: the programs built on it keep their data themselves.
 
 #include "classlib/CCmdTarget.h"
 #include "classlib/CList.h"
 #include "classlib/CString.h"
 
+class CDocTemplate;
 class CView;
 
 class CDocument : public CCmdTarget {
@@ -24,6 +28,10 @@ class CDocument : public CCmdTarget {
   ~CDocument() override;
 
 // Attributes
+  // Deleted when its last view leaves; set for documents a template makes.
+  BOOL m_bAutoDelete;
+  // The template that made the document, or NULL.
+  CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
   const CString& GetTitle() const { return m_strTitle; }
   virtual void SetTitle(LPCSTR lpszTitle);
 
@@ -31,7 +39,9 @@ class CDocument : public CCmdTarget {
   // Attaches the view to this document (taking it from another document
   // first); a view already attached stays once.
   virtual void AddView(CView* pView);
-  // Detaches the view; nothing when it is not this document's.
+  // Detaches the view; nothing when it is not this document's. An
+  // auto-deleting document without views is deleted (and leaves its
+  // template).
   virtual void RemoveView(CView* pView);
   POSITION GetFirstViewPosition() const { return m_viewList.GetHeadPosition(); }
   CView* GetNextView(POSITION& rPosition) const;
@@ -44,4 +54,6 @@ class CDocument : public CCmdTarget {
  protected:
   CString m_strTitle;
   CPtrList m_viewList;
+  CDocTemplate* m_pDocTemplate;
+  friend class CDocTemplate;
 };

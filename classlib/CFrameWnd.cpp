@@ -3,6 +3,7 @@
 #include "classlib/CFrameWnd.h"
 
 #include "classlib/CControlBar.h"
+#include "classlib/CMDIFrameWnd.h"
 #include "classlib/CView.h"
 #include "classlib/CWinApp.h"
 
@@ -13,6 +14,8 @@ IMPLEMENT_DYNCREATE(CMiniFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_WM_CREATE()
+  ON_WM_DESTROY()
+  ON_WM_NCDESTROY()
   ON_WM_SETCURSOR()
   ON_WM_SYSCOMMAND()
   ON_WM_SIZE()
@@ -25,7 +28,8 @@ const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 
 CFrameWnd::CFrameWnd()
     : m_nWindow(-1), m_nIdleFlags(0), m_rectBorder(0, 0, 0, 0), m_bHelpMode(FALSE),
-      m_bAutoMenuEnable(TRUE), m_pFloatingFrameClass(NULL), m_nIDLastMessage(0),
+      m_bAutoMenuEnable(TRUE), m_pFloatingFrameClass(NULL), m_hMenuDefault(NULL),
+      m_hAccelTable(NULL), m_nIDLastMessage(0),
       m_pDocument(NULL), m_pViewActive(NULL), m_bInRecalcLayout(FALSE), m_bHelpSysCommandQueued(FALSE) {}
 
 void CFrameWnd::SetHelpMode(BOOL bOn) {
@@ -178,6 +182,8 @@ BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
   if (Default() == -1)
     return -1;
+  if ((lpcs->style & WS_CHILD) == 0 && m_hMenuDefault == NULL)
+    m_hMenuDefault = ::GetMenu(m_hWnd);
   // An MDI child gets its context through the MDI creation record.
   CCreateContext* pContext = NULL;
   if (lpcs->lpCreateParams != NULL) {
@@ -207,6 +213,68 @@ void CFrameWnd::OnSize(UINT nType, int, int) {
 }
 
 void CFrameWnd::OnClose() { DestroyWindow(); }
+
+void CFrameWnd::OnDestroy() {
+  const HMENU hMenu = (GetStyle() & WS_CHILD) == 0 ? ::GetMenu(m_hWnd) : NULL;
+  if (hMenu != NULL && m_hMenuDefault != NULL && hMenu != m_hMenuDefault &&
+      ::IsMenu(m_hMenuDefault)) {
+    // An MDI client that set the menu keeps track of it: it is told too.
+    if (IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)))
+      static_cast<CMDIFrameWnd*>(this)->SetMDIMenu(m_hMenuDefault);
+    else
+      ::SetMenu(m_hWnd, m_hMenuDefault);
+  }
+  if (IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))) {
+    CMDIFrameWnd* pMdiFrame = static_cast<CMDIFrameWnd*>(this);
+    pMdiFrame->m_bDestroying = TRUE;
+    // The documents go before their client: a client destroyed first may
+    // still list them in its window menu, and the system's client then
+    // reads its freed list of children.
+    const HWND hWndClient = pMdiFrame->m_hWndMDIClient;
+    for (HWND hWndChild = hWndClient != NULL ? ::GetWindow(hWndClient, GW_CHILD) : NULL;
+         hWndChild != NULL && ::DestroyWindow(hWndChild);
+         hWndChild = ::GetWindow(hWndClient, GW_CHILD)) {
+    }
+  }
+  Default();
+}
+
+void CFrameWnd::OnNcDestroy() {
+  // The system destroys the window's menu after this message; one it does
+  // not hold is the frame's to free.
+  if (m_hMenuDefault != NULL) {
+    const HMENU hMenu = (GetStyle() & WS_CHILD) == 0 ? ::GetMenu(m_hWnd) : NULL;
+    if (hMenu != m_hMenuDefault && ::IsMenu(m_hMenuDefault)) ::DestroyMenu(m_hMenuDefault);
+    m_hMenuDefault = NULL;
+  }
+  CWnd::OnNcDestroy();
+}
+
+BOOL CFrameWnd::LoadAccelTable(LPCSTR lpszResourceName) {
+  HINSTANCE hInst =
+      AfxFindResourceHandle(lpszResourceName, MAKEINTRESOURCEA(9) /* RT_ACCELERATOR */);
+  HACCEL hAccel = hInst != NULL ? ::LoadAcceleratorsA(hInst, lpszResourceName) : NULL;
+  if (hAccel == NULL) return FALSE;
+  m_hAccelTable = hAccel;
+  return TRUE;
+}
+
+HACCEL CFrameWnd::GetDefaultAccelerator() { return m_hAccelTable; }
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+    HACCEL hAccel = GetDefaultAccelerator();
+    if (hAccel != NULL && ::TranslateAcceleratorA(m_hWnd, hAccel, pMsg)) return TRUE;
+  }
+  return CWnd::PreTranslateMessage(pMsg);
+}
+
+void CFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
+  if (m_hWnd == NULL || (GetStyle() & WS_CHILD) != 0) return;
+  const HMENU hMenu = hMenuAlt != NULL ? hMenuAlt : m_hMenuDefault;
+  const HMENU hMenuNow = ::GetMenu(m_hWnd);
+  if (hMenuNow != NULL && hMenu != NULL && hMenu != hMenuNow) ::SetMenu(m_hWnd, hMenu);
+}
 
 void CFrameWnd::RecalcLayout(BOOL) {
   // A bar that resizes the frame while it is placed must not start a

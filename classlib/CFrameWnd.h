@@ -18,6 +18,14 @@
 // status prompts of WM_SETMESSAGESTRING in pane 0 of its status bar
 // (AFX_IDW_STATUS_BAR).
 //
+// Menus and keys. The menu a frame is made with is its default menu
+// (m_hMenuDefault), which the frame frees when it no longer holds it as its
+// window menu at the end (a menu bar may have taken it off). Keys are
+// offered to the frame's accelerator table (GetDefaultAccelerator) before
+// they are dispatched; its WM_COMMAND goes to the frame. The table is not
+// the frame's to destroy: a loaded table belongs to the module, and whoever
+// sets a table of their own destroys it.
+//
 // Commands (OnCmdMsg) go to the frame's active view, which passes what it
 // leaves to its document (CView.h); a frame without a view offers them to
 // its document. Then the frame's own tables, then the application. An MDI
@@ -44,6 +52,7 @@
 
 class CFrameWnd;
 class CControlBar;
+class CDocTemplate;
 class CDockBar;
 class CMiniDockFrameWnd;
 class CView;
@@ -54,8 +63,12 @@ struct CCreateContext {
   CDocument* m_pCurrentDoc;       // the document the new frame shows, or NULL
   CFrameWnd* m_pCurrentFrame;     // the frame the request came from, or NULL
   CRuntimeClass* m_pNewViewClass; // the class of the frame's view (a CView), or NULL
+  // The template making the frame: an MDI child shares its menu and
+  // accelerator table. NULL for frames a program makes itself.
+  CDocTemplate* m_pNewDocTemplate;
 
-  CCreateContext() : m_pCurrentDoc(NULL), m_pCurrentFrame(NULL), m_pNewViewClass(NULL) {}
+  CCreateContext()
+      : m_pCurrentDoc(NULL), m_pCurrentFrame(NULL), m_pNewViewClass(NULL), m_pNewDocTemplate(NULL) {}
 };
 
 // CFrameWnd ------------------------------------------------------------------
@@ -101,6 +114,11 @@ class CFrameWnd : public CWnd {
   CPtrList m_listControlBars;
   // The class of the floating frames EnableDocking's bars float in.
   CRuntimeClass* m_pFloatingFrameClass;
+  // The menu the frame shows when no document frame gives its own: the menu
+  // it was made with, or NULL.
+  HMENU m_hMenuDefault;
+  // The frame's accelerator table, or NULL.
+  HACCEL m_hAccelTable;
 
   const CString& GetTitle() const { return m_strTitle; }
   void SetTitle(LPCSTR lpszTitle) { m_strTitle = lpszTitle != NULL ? lpszTitle : ""; }
@@ -117,6 +135,9 @@ class CFrameWnd : public CWnd {
   BOOL IsFrameWnd() const override;
 
 // Operations
+  // Loads the accelerator table resource as the frame's table; FALSE when
+  // it is missing (the table the frame had stays).
+  BOOL LoadAccelTable(LPCSTR lpszResourceName);
   // Enters or leaves context help mode.
   virtual void SetHelpMode(BOOL bOn);
   // Lays the bars and the pane out now. bNotify is kept for frames that
@@ -151,6 +172,12 @@ class CFrameWnd : public CWnd {
   virtual CWnd* GetMessageBar();
 
 // Overrideables
+  // The table keys are translated with: the frame's own.
+  virtual HACCEL GetDefaultAccelerator();
+  // Puts the frame's menu up to date: hMenuAlt, else the default menu, when
+  // the frame shows a window menu (a menu bar that took it away gets its
+  // menus otherwise). An MDI frame shows its active document's menu.
+  virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
   // Makes what fills the client area: the context's view, when it names a
   // view class, else nothing.
   virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
@@ -169,10 +196,17 @@ class CFrameWnd : public CWnd {
 
 // CWnd overrides
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // Keys through the frame's accelerator table.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
   void PostNcDestroy() override;
 
 // Implementation
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  // A document's menu still shown goes back to its owner: the frame shows
+  // its default menu again before the window (and its menu) is destroyed.
+  void OnDestroy();
+  // The default menu no longer held by the window is freed.
+  void OnNcDestroy();
   BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
   void OnSysCommand(UINT nID, LPARAM lParam);
   void OnSize(UINT nType, int cx, int cy);

@@ -2,6 +2,7 @@
 // destruction through it, and the system's MDI default procedures.
 #include "classlib/CMDIFrameWnd.h"
 
+#include "classlib/CDocTemplate.h"
 #include "classlib/CMenu.h"
 #include "classlib/CWinApp.h"
 
@@ -10,7 +11,7 @@ IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
 // CMDIFrameWnd ----------------------------------------------------------------------
 
-CMDIFrameWnd::CMDIFrameWnd() : m_hWndMDIClient(NULL) {}
+CMDIFrameWnd::CMDIFrameWnd() : m_hWndMDIClient(NULL), m_bDestroying(FALSE) {}
 CMDIFrameWnd::~CMDIFrameWnd() {}
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*) {
@@ -88,11 +89,46 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
 }
 
 BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
-  // The children's system keys (Ctrl+F4, Ctrl+F6) belong to the client.
-  if (m_hWndMDIClient != NULL && pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST &&
-      ::TranslateMDISysAccel(m_hWndMDIClient, pMsg))
-    return TRUE;
-  return CFrameWnd::PreTranslateMessage(pMsg);
+  if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+    // The children's system keys (Ctrl+F4, Ctrl+F6) belong to the client.
+    if (m_hWndMDIClient != NULL && ::TranslateMDISysAccel(m_hWndMDIClient, pMsg)) return TRUE;
+    CMDIChildWnd* pActive = MDIGetActive();
+    HACCEL hAccel = pActive != NULL ? pActive->GetDefaultAccelerator() : NULL;
+    // A template's document shows the template's table as it is now (a
+    // program may replace or clear the tables of its templates).
+    CDocument* pDoc = pActive != NULL && hAccel == NULL ? pActive->GetActiveDocument() : NULL;
+    CDocTemplate* pTemplate = pDoc != NULL ? pDoc->GetDocTemplate() : NULL;
+    if (pTemplate != NULL && pTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate)))
+      hAccel = static_cast<CMultiDocTemplate*>(pTemplate)->m_hAccelTable;
+    if (hAccel == NULL) hAccel = GetDefaultAccelerator();
+    if (hAccel != NULL && ::TranslateAcceleratorA(m_hWnd, hAccel, pMsg)) return TRUE;
+  }
+  return CWnd::PreTranslateMessage(pMsg);
+}
+
+HMENU CMDIFrameWnd::FindWindowMenu(HMENU hMenu) {
+  if (hMenu == NULL || !::IsMenu(hMenu)) return NULL;
+  const int nCount = ::GetMenuItemCount(hMenu);
+  return nCount >= 2 ? ::GetSubMenu(hMenu, nCount - 2) : NULL;
+}
+
+HMENU CMDIFrameWnd::SetMDIMenu(HMENU hMenu) {
+  if (m_hWndMDIClient == NULL || m_bDestroying) return NULL;
+  const HMENU hMenuOld = reinterpret_cast<HMENU>(
+      ::SendMessageA(m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hMenu),
+                     reinterpret_cast<LPARAM>(FindWindowMenu(hMenu))));
+  ::DrawMenuBar(m_hWnd);
+  return hMenuOld;
+}
+
+void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
+  CMDIChildWnd* pActive = MDIGetActive();
+  if (pActive != NULL) {
+    pActive->OnUpdateFrameMenu(TRUE, pActive, hMenuAlt);
+    return;
+  }
+  const HMENU hMenu = hMenuAlt != NULL ? hMenuAlt : m_hMenuDefault;
+  if (hMenu != NULL) SetMDIMenu(hMenu);
 }
 
 LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -107,7 +143,7 @@ BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
   ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivate)
 END_MESSAGE_MAP()
 
-CMDIChildWnd::CMDIChildWnd() : m_bPseudoInactive(FALSE) {}
+CMDIChildWnd::CMDIChildWnd() : m_hMenuShared(NULL), m_bPseudoInactive(FALSE) {}
 CMDIChildWnd::~CMDIChildWnd() {}
 
 BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs) {
@@ -145,6 +181,13 @@ BOOL CMDIChildWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwS
     return FALSE;
   }
   m_strTitle = lpszWindowName != NULL ? lpszWindowName : "";
+  // A template's frame shares its menu (a menu the maker set stays); its
+  // keys are read from the template when they are needed (PreTranslateMessage
+  // of the MDI frame).
+  if (pContext != NULL && pContext->m_pNewDocTemplate != NULL &&
+      pContext->m_pNewDocTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate)) &&
+      m_hMenuShared == NULL)
+    m_hMenuShared = static_cast<CMultiDocTemplate*>(pContext->m_pNewDocTemplate)->m_hMenuShared;
 
   MDICREATESTRUCTA mcs;
   mcs.szClass = cs.lpszClass;
@@ -254,11 +297,30 @@ void CMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
   }
 }
 
-LRESULT CMDIChildWnd::OnMDIActivate(WPARAM, LPARAM lParam) {
+LRESULT CMDIChildWnd::OnMDIActivate(WPARAM wParam, LPARAM lParam) {
   // Another child activated: this one is simply inactive now.
   if (reinterpret_cast<HWND>(lParam) != m_hWnd) m_bPseudoInactive = FALSE;
-  return Default();
+  const LRESULT lResult = Default();
+  (void)wParam;
+  const BOOL bActivate = reinterpret_cast<HWND>(lParam) == m_hWnd;
+  // Deactivated in favour of another child: that child shows its menu.
+  if (bActivate || lParam == 0) OnUpdateFrameMenu(bActivate, bActivate ? this : NULL, NULL);
+  return lResult;
 }
+
+void CMDIChildWnd::OnUpdateFrameMenu(BOOL bActivate, CWnd* pActivateWnd, HMENU hMenuAlt) {
+  CMDIFrameWnd* pFrame = GetMDIFrame();
+  if (pFrame == NULL) return;
+  HMENU hMenu = NULL;
+  if (bActivate)
+    hMenu = hMenuAlt != NULL ? hMenuAlt
+                             : (m_hMenuShared != NULL ? m_hMenuShared : pFrame->m_hMenuDefault);
+  else if (pActivateWnd == NULL)
+    hMenu = pFrame->m_hMenuDefault;
+  if (hMenu != NULL) pFrame->SetMDIMenu(hMenu);
+}
+
+BOOL CMDIChildWnd::PreTranslateMessage(MSG* pMsg) { return CWnd::PreTranslateMessage(pMsg); }
 
 BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
   if (RouteCmdWithinFrame(nID, nCode, pExtra, pHandlerInfo)) return TRUE;

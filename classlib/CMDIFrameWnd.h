@@ -12,6 +12,16 @@
 // tables), then to the MDI frame and the application. A command sent to a
 // child goes on to its MDI frame's tables and the application likewise.
 //
+// Menus and keys. A child shows its shared menu (m_hMenuShared, from its
+// document template, or set by whoever makes it) in the frame while it is
+// the active child: activating it sends WM_MDISETMENU with that menu to the
+// client, and the frame's default menu comes back when the last child
+// stops being active. The shared menu belongs to whoever gave it. Keys go
+// to the client's child keys (Ctrl+F4, Ctrl+F6) first, then to the active
+// child's accelerator table, else its document template's, else the
+// frame's; the command goes to the MDI frame, which routes it through the
+// child.
+//
 // A pseudo-inactive child: the system's client keeps a hidden child as its
 // active one when no other child can take over. Such a child is marked
 // (m_bPseudoInactive) and counts as no active child (MDIGetActive answers
@@ -31,6 +41,9 @@ class CMDIFrameWnd : public CFrameWnd {
 
 // Attributes
   HWND m_hWndMDIClient;
+  // Set once the frame is being destroyed: its client, gone with it, takes
+  // no menus any more (its children are destroyed after it).
+  BOOL m_bDestroying;
 
   // The active child, NULL when there is none or it is hidden and
   // pseudo-inactive; *pbMaximized tells whether it is maximized.
@@ -41,11 +54,22 @@ class CMDIFrameWnd : public CFrameWnd {
   void MDINext();
   void MDIPrev();
 
+// Operations: menus
+  // Shows the menu in the frame through the client (WM_MDISETMENU); the
+  // client lists the children in the menu's window menu (FindWindowMenu).
+  // Answers the menu shown before.
+  HMENU SetMDIMenu(HMENU hMenu);
+  // The sub-menu of a frame menu that lists the children: the last but one.
+  static HMENU FindWindowMenu(HMENU hMenu);
+
 // Overrideables
   // Makes the MDI client; its window menu lists the children (NULL: none).
   virtual BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu);
 
 // CFrameWnd overrides
+  // The active child's menu (hMenuAlt in its place when given), else the
+  // default menu.
+  void OnUpdateFrameMenu(HMENU hMenuAlt) override;
   CFrameWnd* GetActiveFrame() override;
   // The active child's routing first.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -73,6 +97,9 @@ class CMDIChildWnd : public CFrameWnd {
 
 // Attributes
   CMDIFrameWnd* GetMDIFrame() const;
+  // The menu the frame shows while this child is active; NULL: the frame's
+  // default menu. Not owned.
+  HMENU m_hMenuShared;
   // Hidden while it was the client's active child and no other child took
   // over: the client still reports it, but it is not the active one.
   BOOL m_bPseudoInactive;
@@ -83,12 +110,20 @@ class CMDIChildWnd : public CFrameWnd {
   void MDIMaximize();
   void MDIRestore();
 
+// Overrideables
+  // The frame's menu follows the child's activation: activated, the shared
+  // menu (hMenuAlt in its place when given); deactivated with no child
+  // taking over (pActivateWnd NULL), the frame's default menu.
+  virtual void OnUpdateFrameMenu(BOOL bActivate, CWnd* pActivateWnd, HMENU hMenuAlt);
+
 // CFrameWnd overrides
   // Within this frame, then the MDI frame's own tables, then the
   // application.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 // CWnd overrides
+  // Keys are the MDI frame's to translate (the client's child keys first).
+  BOOL PreTranslateMessage(MSG* pMsg) override;
   // Destroys the child through the MDI client; the object is gone after.
   BOOL DestroyWindow() override;
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;

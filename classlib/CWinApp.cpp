@@ -2,6 +2,7 @@
 // file, message boxes and the global accessors.
 #include "classlib/CWinApp.h"
 
+#include "classlib/CDocTemplate.h"
 #include "classlib/CException.h"
 #include "classlib/CHandleMap.h"
 
@@ -64,6 +65,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName)
 }
 
 CWinApp::~CWinApp() {
+  while (!m_templateList.IsEmpty()) delete static_cast<CDocTemplate*>(m_templateList.RemoveHead());
   if (g_pApp == this) {
     g_pApp = NULL;
     AfxSetMessageBoxProc(m_pOldMessageBoxProc);
@@ -73,6 +75,18 @@ CWinApp::~CWinApp() {
   FreeString(m_pszProfileName);
   FreeString(m_pszExeName);
   FreeString(m_pszHelpFilePath);
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
+  if (pTemplate == NULL || m_templateList.Find(pTemplate) != NULL) return;
+  pTemplate->LoadTemplate();
+  m_templateList.AddTail(pTemplate);
+}
+
+POSITION CWinApp::GetFirstDocTemplatePosition() const { return m_templateList.GetHeadPosition(); }
+
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPos) const {
+  return static_cast<CDocTemplate*>(m_templateList.GetNext(rPos));
 }
 
 BOOL CWinApp::AfxWinInit(HINSTANCE hInstance, LPSTR lpCmdLine, int nCmdShow) {

@@ -11,8 +11,10 @@
 //
 // Index: AFX_THREAD_STATE, CWinThread, CWinApp, accessors.
 
+#include "classlib/CList.h"
 #include "classlib/CWnd.h"
 
+class CDocTemplate;
 class CWinThread;
 class CWinApp;
 
@@ -135,6 +137,14 @@ class CWinApp : public CWinThread {
   void SaveStdProfileSettings();
   virtual void AddToRecentFileList(LPCSTR lpszPathName);
 
+// Operations: document templates
+  // The application's kinds of documents; the application owns the
+  // templates and deletes them with itself. AddDocTemplate loads what the
+  // template shares (CDocTemplate::LoadTemplate).
+  void AddDocTemplate(CDocTemplate* pTemplate);
+  POSITION GetFirstDocTemplatePosition() const;
+  CDocTemplate* GetNextDocTemplate(POSITION& rPos) const;
+
 // Operations: messages
   // A message box titled with the application's name, owned by the main
   // window (or the active one).
@@ -157,6 +167,9 @@ class CWinApp : public CWinThread {
   BOOL AfxWinInit(HINSTANCE hInstance, LPSTR lpCmdLine, int nCmdShow);
 
   AFX_MESSAGE_BOX_PROC m_pOldMessageBoxProc;
+
+ protected:
+  CPtrList m_templateList;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -17,9 +17,20 @@ const UINT CExtDynamicBarSite::g_nMsgFindDynamicBarSite =
 
 IMPLEMENT_DYNCREATE(CExtDynamicMDIChildWnd, CMDIChildWnd)
 
-CExtDynamicMDIChildWnd::CExtDynamicMDIChildWnd(CExtDynamicControlBar* pBar) : m_pBar(pBar) {}
+CExtDynamicMDIChildWnd::CExtDynamicMDIChildWnd(CExtDynamicControlBar* pBar)
+    : m_pBar(pBar), m_hMenuOwned(NULL), m_hAccelOwned(NULL) {}
 
-CExtDynamicMDIChildWnd::~CExtDynamicMDIChildWnd() {}
+CExtDynamicMDIChildWnd::~CExtDynamicMDIChildWnd() { TakeMenuAndKeys(NULL, NULL); }
+
+void CExtDynamicMDIChildWnd::TakeMenuAndKeys(HMENU hMenu, HACCEL hAccel) {
+  if (m_hMenuOwned != NULL && m_hMenuOwned != hMenu && ::IsMenu(m_hMenuOwned))
+    ::DestroyMenu(m_hMenuOwned);
+  if (m_hAccelOwned != NULL && m_hAccelOwned != hAccel) ::DestroyAcceleratorTable(m_hAccelOwned);
+  if (m_hMenuShared == m_hMenuOwned && m_hMenuOwned != hMenu) m_hMenuShared = NULL;
+  if (m_hAccelTable == m_hAccelOwned && m_hAccelOwned != hAccel) m_hAccelTable = NULL;
+  m_hMenuOwned = hMenu;
+  m_hAccelOwned = hAccel;
+}
 
 LRESULT CExtDynamicMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

@@ -31,8 +31,16 @@ class CExtDynamicMDIChildWnd : public CMDIChildWnd {
   CExtDynamicControlBar* m_pBar;
   CExtCmdIcon m_icon;
 
+// Operations
+  // The menu and accelerator table loaded for this frame: destroyed with
+  // it (or when others are taken). Either may be NULL.
+  void TakeMenuAndKeys(HMENU hMenu, HACCEL hAccel);
+
 // Implementation
  protected:
+  HMENU m_hMenuOwned;
+  HACCEL m_hAccelOwned;
+
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void PostNcDestroy() override;
 };

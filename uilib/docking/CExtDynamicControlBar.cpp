@@ -335,9 +335,25 @@ void CExtDynamicControlBar::EnterDocumentMode() {
     return;
   }
   pDocFrame->SetWindowText(strText);
-  // FIXME: the frame's menu resource (m_nMdiMenuResourceID, falling back to
-  // the frame's default menu) and accelerators become the document frame's
-  // shared menu and table once the class library's MDI child keeps them.
+  CMDIFrameWnd* pMdiFrame = static_cast<CMDIFrameWnd*>(pDockSite);
+  // The bar's menu and keys, loaded for the document frame, which destroys
+  // them with itself; else the main frame's. A frame of another class (an
+  // override of CreateDocumentFrame) has nothing to free them with and
+  // shares the main frame's.
+  CExtDynamicMDIChildWnd* pOwner = pDocFrame->IsKindOf(RUNTIME_CLASS(CExtDynamicMDIChildWnd))
+                                        ? static_cast<CExtDynamicMDIChildWnd*>(pDocFrame)
+                                        : NULL;
+  HMENU hMenu = NULL;
+  HACCEL hAccel = NULL;
+  if (pOwner != NULL && m_nMdiMenuResourceID != 0) {
+    CMenu menu;
+    if (g_ResourceManager->LoadMenuById(&menu, m_nMdiMenuResourceID)) hMenu = menu.Detach();
+    if (m_nMdiAccelTableFlag != 0)
+      hAccel = g_ResourceManager->LoadAcceleratorsById(m_nMdiMenuResourceID);
+    pOwner->TakeMenuAndKeys(hMenu, hAccel);
+  }
+  pDocFrame->m_hMenuShared = hMenu != NULL ? hMenu : pMdiFrame->m_hMenuDefault;
+  pDocFrame->m_hAccelTable = hAccel != NULL ? hAccel : pMdiFrame->m_hAccelTable;
   ::ShowWindow(hWndContent, SW_HIDE);
   ::SetParent(hWndContent, pDocFrame->m_hWnd);
   ::SetWindowLongA(hWndContent, GWL_ID, AFX_IDW_PANE_FIRST);
@@ -346,6 +362,8 @@ void CExtDynamicControlBar::EnterDocumentMode() {
   if (pSite->m_hWndMdiClient != NULL)
     ::SendMessageA(pSite->m_hWndMdiClient, WM_MDIACTIVATE,
                    reinterpret_cast<WPARAM>(pDocFrame->m_hWnd), 0);
+  // Made active while it had no menu of its own yet: the frame shows it now.
+  if (pDocFrame->m_hMenuShared != NULL) pMdiFrame->OnUpdateFrameMenu(NULL);
 }
 
 void CExtDynamicControlBar::LeaveDocumentMode() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "classlib/CFile.h"
@@ -48,10 +49,10 @@ class DynamicBarTest : public ::testing::Test {
     CExtControlBar::g_nDockingStyle = m_nOldStyle;
     CExtControlBar::g_bBarsLayoutLocked = 0;
   }
-  void MakeFrame(bool bMdi, bool bTabPages) {
+  void MakeFrame(bool bMdi, bool bTabPages, LPCSTR lpszMenu = NULL) {
     m_pFrame = bMdi ? new CMDIFrameWnd : new CFrameWnd;
     ASSERT_TRUE(m_pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                 CRect(60, 60, 700, 520)));
+                                 CRect(60, 60, 700, 520), NULL, lpszMenu));
     ::SetForegroundWindow(m_pFrame->m_hWnd);
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
     m_pSlider.reset(new CExtDynAutoHideSlider);
@@ -455,6 +456,65 @@ TEST_F(DynamicBarTest, AnMdiDocumentIsAChildFrameAndClosingItGivesTheContentBack
   EXPECT_FALSE(::IsWindow(hWndChild));
   EXPECT_EQ(m_pBar->m_hWnd, ::GetParent(m_hWndEdit));
   EXPECT_TRUE(m_pBar->IsVisible());
+}
+
+// The top-level captions of a menu, as "&File|&Tools|..." (the items the
+// client adds for a maximized document have none).
+std::string Captions(HMENU hMenu) {
+  std::string s;
+  for (int i = 0; hMenu != NULL && i < ::GetMenuItemCount(hMenu); ++i) {
+    char sz[64] = "";
+    ::GetMenuStringA(hMenu, UINT(i), sz, sizeof sz, MF_BYPOSITION);
+    if (sz[0] != '\0') s += (s.empty() ? "" : "|") + std::string(sz);
+  }
+  return s;
+}
+
+// The command of a table's first key, 0 for none.
+UINT FirstKeyCommand(HACCEL hAccel) {
+  ACCEL entry = {};
+  return hAccel != NULL && ::CopyAcceleratorTableA(hAccel, &entry, 1) == 1 ? entry.cmd : 0;
+}
+
+TEST_F(DynamicBarTest, AnMdiDocumentShowsTheBarsMenuAndKeysOrTheFramesAndFreesWhatItLoaded) {
+  MakeFrame(true, false, MAKEINTRESOURCEA(5400));
+  ASSERT_TRUE(m_pFrame->LoadAccelTable(MAKEINTRESOURCEA(5400)));
+  const HMENU hMenuDefault = m_pFrame->m_hMenuDefault;
+  ASSERT_NE(static_cast<HMENU>(NULL), hMenuDefault);
+  const std::string kFrame = "&File|&Window", kBar = "&File|&Tools|&Window";
+  const struct {
+    const char* name;
+    UINT nMenuId, nAccelFlag;
+    std::string captions;  // the frame's menu while the document is active
+    UINT nKeyCommand;      // the document's keys: Ctrl+R runs this
+  } cases[] = {
+      {"no menu of the bar's own", 0, 0, kFrame, 5410},
+      {"keys asked without a menu id", 0, 1, kFrame, 5410},
+      {"a menu id with no such menu", 4242, 1, kFrame, 5410},
+      {"the bar's menu, the frame's keys", 5401, 0, kBar, 5410},
+      {"the bar's menu and keys", 5401, 1, kBar, 5411},
+  };
+  for (const auto& c : cases) {
+    m_pBar->m_nMdiMenuResourceID = c.nMenuId;
+    m_pBar->m_nMdiAccelTableFlag = c.nAccelFlag;
+    Command(DynBar::ID_MDI_DOCUMENT);
+    testing_support::PumpMessages(20);
+    CWnd* pWnd = NULL;
+    const HWND hWndDoc = m_pSite->GetActiveMdiChild(NULL, &pWnd);
+    ASSERT_TRUE(hWndDoc != NULL && pWnd != NULL) << c.name;
+    CMDIChildWnd* pDocFrame = static_cast<CMDIChildWnd*>(pWnd);
+    const HMENU hMenuShown = ::GetMenu(m_pFrame->m_hWnd);
+    EXPECT_EQ(c.captions, Captions(hMenuShown)) << c.name;
+    EXPECT_EQ(hMenuShown, pDocFrame->m_hMenuShared) << c.name;
+    EXPECT_EQ(c.nKeyCommand, FirstKeyCommand(pDocFrame->GetDefaultAccelerator())) << c.name;
+    // Closed: the frame's menu again, and a menu loaded for the document
+    // went with it.
+    ::SendMessageA(hWndDoc, WM_CLOSE, 0, 0);
+    testing_support::PumpMessages(20);
+    EXPECT_FALSE(::IsWindow(hWndDoc)) << c.name;
+    EXPECT_EQ(hMenuDefault, ::GetMenu(m_pFrame->m_hWnd)) << c.name;
+    EXPECT_EQ(hMenuShown == hMenuDefault, ::IsMenu(hMenuShown) != FALSE) << c.name;
+  }
 }
 
 TEST_F(DynamicBarTest, TheCaptionMenuButtonOpensTheStateMenuForARealClick) {
