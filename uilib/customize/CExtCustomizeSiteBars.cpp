@@ -6,6 +6,7 @@
 #include "classlib/CFrameWnd.h"
 #include "resources/ResourceIds.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CExtCustomizeSiteCmdSet.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
 #include "uilib/foundation/CExtCmdItem.h"
@@ -147,8 +148,18 @@ bool CExtCustomizeSite::GetBarInfo(CExtToolControlBar* pBar, Node** ppNodeCurren
   if (pbUserBar != NULL) *pbUserBar = false;
   const CBarInfo* pInfo = FindBarInfo(pBar);
   if (pInfo == NULL) return false;
-  // FIXME: the menu bar's trees are those of its command set once the site
-  // keeps command sets; until then it has none.
+  if (pBar == m_pMenuBar) {
+    // The menu bar's trees are those of its command set, else the default set's.
+    CCmdSet* pSet = m_pMenuBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar))
+                        ? static_cast<CExtMenuControlBar*>(m_pMenuBar)->GetCustomizeMenuInfo()
+                        : NULL;
+    if (pSet == NULL) pSet = GetDefaultCmdSet();
+    if (pSet == NULL) return false;
+    if (ppNodeCurrent != NULL) *ppNodeCurrent = pSet->GetMenuTree(false);
+    if (ppNodeInitial != NULL) *ppNodeInitial = pSet->GetMenuTree(true);
+    if (pStrName != NULL) *pStrName = pInfo->m_strName;
+    return true;
+  }
   if (pInfo->m_pNodeCurrent == NULL || pInfo->m_pNodeInitial == NULL) return false;
   if (ppNodeCurrent != NULL) *ppNodeCurrent = pInfo->m_pNodeCurrent;
   if (ppNodeInitial != NULL) *ppNodeInitial = pInfo->m_pNodeInitial;

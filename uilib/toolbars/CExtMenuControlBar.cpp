@@ -2,6 +2,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "classlib/CMDIFrameWnd.h"
+#include "uilib/customize/CExtCustomizeSiteCmdSet.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
@@ -102,8 +103,10 @@ CExtCustomizeSite::CCmdSet* CExtMenuControlBar::SetCustomizeMenuInfo(
 }
 
 void CExtMenuControlBar::SyncCustomizeMenuInfo() {
-  // FIXME: takes the site's command set for the active view once the site
-  // keeps command sets; until then the bar shows its menu handles.
+  CExtCustomizeSite* pSite = GetOwnerCustomizeSite();
+  if (pSite == NULL) return;
+  CExtCustomizeSite::CCmdSet* pCmdSet = pSite->FindCmdSetForActiveView();
+  if (pCmdSet != m_pCustomizeCmdSet) m_pCustomizeCmdSet = pCmdSet;
 }
 
 bool CExtMenuControlBar::RebuildMenuButtons(bool bRecalc) {
@@ -113,10 +116,11 @@ bool CExtMenuControlBar::RebuildMenuButtons(bool bRecalc) {
   // The commands the last rebuild made for the popup buttons.
   g_CmdManager->RemoveCommandsByMask(strProfile, 0x40, 0, false, false);
   SyncCustomizeMenuInfo();
-  CMenu* pMenu = ActiveMenu();
-  // FIXME: with a customize command set the buttons come from its menu tree
-  // (SetButtonsFromNode) once the site keeps command sets.
-  if (pMenu != NULL && ::IsMenu(pMenu->GetSafeHmenu())) {
+  CMenu* pMenu = m_pCustomizeCmdSet == NULL ? ActiveMenu() : NULL;
+  if (m_pCustomizeCmdSet != NULL) {
+    // The set's menu tree stands for the menu handles.
+    if (!SetButtonsFromNode(m_pCustomizeCmdSet->GetMenuTree(false))) return false;
+  } else if (pMenu != NULL && ::IsMenu(pMenu->GetSafeHmenu())) {
     const HMENU hMenu = pMenu->GetSafeHmenu();
     const int nCount = ::GetMenuItemCount(hMenu);
     const bool bRtl = IsRtlButtonOrder();
