@@ -45,11 +45,11 @@ struct SampleRibbon {
         medium(&page, "Copy"),
         small(&page, ""),
         tab(*new CExtRibbonButtonTabPage(&page, 2)) {
-    nodeMedium.m_nLevelValue = 1;
-    nodeSmall.m_nLevelValue = 0;
-    large.SetRibbonNode(&nodeLarge);
-    medium.SetRibbonNode(&nodeMedium);
-    small.SetRibbonNode(&nodeSmall);
+    nodeMedium.SetLevelValue(1, 0);
+    nodeSmall.SetLevelValue(0, 0);
+    large.AssignActiveNode(&nodeLarge);
+    medium.AssignActiveNode(&nodeMedium);
+    small.AssignActiveNode(&nodeSmall);
     large.SetParentButton(&group);
     medium.SetParentButton(&group);
     toolGroup.SetParentButton(&group);

@@ -43,7 +43,7 @@ const SIZE kLauncherDefault = {17, 15};
 
 bool IsCollectionNode(const CObject* pNode) {
   if (pNode == NULL || !pNode->IsKindOf(RUNTIME_CLASS(CExtRibbonNode))) return false;
-  const CExtRibbonNode* pParent = static_cast<const CExtRibbonNode*>(pNode)->GetParentNode();
+  const CExtCustomizeCmdTreeNode* pParent = static_cast<const CExtRibbonNode*>(pNode)->GetParentNode();
   return pParent != NULL &&
          (pParent->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeRightButtonsCollection)) ||
           pParent->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeQuickAccessButtonsCollection)));

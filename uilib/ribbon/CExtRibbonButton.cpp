@@ -22,25 +22,29 @@ IMPLEMENT_DYNCREATE(CExtRibbonButton, CExtBarButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonGroup, CExtRibbonButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonToolGroup, CExtRibbonButtonGroup)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonDialogLauncher, CExtRibbonButton)
+IMPLEMENT_DYNCREATE(CExtRibbonButtonGallery, CExtRibbonButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonTabPage, CExtRibbonButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonFile, CExtRibbonButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonQuickAccessContentExpand, CExtRibbonButton)
 
 CExtRibbonButton::CExtRibbonButton(CExtToolControlBar* pBar, UINT nCmdID,
                                    UINT nStyle)
-    : CExtBarButton(pBar, nCmdID, nStyle), m_pRibbonNode(NULL) {}
+    : CExtBarButton(pBar, nCmdID, nStyle) {}
 CExtRibbonButton::~CExtRibbonButton() {}
 
-CObject* CExtRibbonButton::GetRibbonNode() const { return m_pRibbonNode; }
+CExtRibbonNode* CExtRibbonButton::RibbonNode() const {
+  return static_cast<CExtRibbonNode*>(GetRibbonNode());
+}
 
-INT CExtRibbonButton::GetRibbonLevelValue(INT /*nLevel*/) const {
-  if (m_pRibbonNode == NULL) return 2;
-  const CExtRibbonNode* pParent = m_pRibbonNode->GetParentNode();
+INT CExtRibbonButton::GetRibbonLevelValue(INT nLevel) const {
+  const CExtRibbonNode* pNode = RibbonNode();
+  if (pNode == NULL) return 2;
+  const CExtCustomizeCmdTreeNode* pParent = pNode->GetParentNode();
   if (pParent != NULL &&
       (pParent->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeRightButtonsCollection)) ||
        pParent->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeQuickAccessButtonsCollection))))
     return 0;
-  return m_pRibbonNode->m_nLevelValue;
+  return CExtBarButton::GetRibbonLevelValue(nLevel);
 }
 
 CExtRibbonPage* CExtRibbonButton::GetRibbonPage(const CExtBarButton* pTBB) {
@@ -65,7 +69,7 @@ CExtRibbonButtonGroup::~CExtRibbonButtonGroup() {}
 
 bool CExtRibbonButtonGroup::IsCollapsed() const {
   if (m_bCollapsed) return true;
-  const CExtRibbonNode* pNode = static_cast<const CExtRibbonNode*>(GetRibbonNode());
+  const CExtRibbonNode* pNode = RibbonNode();
   return pNode != NULL && pNode->GetParentNode() != NULL &&
          pNode->GetParentNode()->IsKindOf(
              RUNTIME_CLASS(CExtRibbonNodeQuickAccessButtonsCollection));
@@ -77,6 +81,7 @@ CRect CExtRibbonButtonGroup::GetCaptionRect() const { return m_rcCaption; }
 
 VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonToolGroup, CExtRibbonButtonGroup)
 VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonDialogLauncher, CExtRibbonButton)
+VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonGallery, CExtRibbonButton)
 CExtRibbonButtonTabPage::CExtRibbonButtonTabPage(CExtToolControlBar* pBar, UINT nCmdID,
                                                  UINT nStyle)
     : CExtRibbonButton(pBar, nCmdID, nStyle), m_bSelectedTab(false), m_nTabRowAlpha(255) {}

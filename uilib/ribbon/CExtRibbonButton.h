@@ -27,17 +27,14 @@ class CExtRibbonButton : public CExtBarButton {
   // The page that holds the button, or null when it is not on a page.
   static CExtRibbonPage* GetRibbonPage(const CExtBarButton* pTBB);
 
-  // The model node the button shows; not owned.
-  void SetRibbonNode(CExtRibbonNode* pNode) { m_pRibbonNode = pNode; }
+  // The button's node (its basic and active command node) as a ribbon
+  // node; null without one.
+  CExtRibbonNode* RibbonNode() const;
 
 // CExtBarButton overrides
-  CObject* GetRibbonNode() const override;
-  // 2 without a node, 0 for a button of the quick access or right-end
-  // collections, else the node's current size.
+  // The node's level value; 0 for a button of the quick access or
+  // right-end collections.
   INT GetRibbonLevelValue(INT nLevel = 0) const override;
-
- private:
-  CExtRibbonNode* m_pRibbonNode;
 };
 
 class CExtRibbonButtonGroup : public CExtRibbonButton {
@@ -70,6 +67,17 @@ class CExtRibbonButtonToolGroup : public CExtRibbonButtonGroup {
   explicit CExtRibbonButtonToolGroup(CExtToolControlBar* pBar = NULL,
                                      UINT nCmdID = 0, UINT nStyle = 0);
   ~CExtRibbonButtonToolGroup() override;
+};
+
+// FIXME: the in-place gallery window, its scroll bar and the popup come
+// with the gallery work; the button is made for gallery nodes already.
+class CExtRibbonButtonGallery : public CExtRibbonButton {
+  DECLARE_DYNCREATE(CExtRibbonButtonGallery)
+
+ public:
+  explicit CExtRibbonButtonGallery(CExtToolControlBar* pBar = NULL, UINT nCmdID = 0,
+                                   UINT nStyle = 0);
+  ~CExtRibbonButtonGallery() override;
 };
 
 class CExtRibbonButtonDialogLauncher : public CExtRibbonButton {

@@ -11,6 +11,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerRecords.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
 
 #include <algorithm>
 #include <memory>
@@ -600,9 +601,9 @@ CObject* CExtBarButton::GetRibbonNode() const {
   return pNode != NULL && s_pRibbonNode != NULL && pNode->IsKindOf(s_pRibbonNode) ? pNode : NULL;
 }
 
-INT CExtBarButton::GetRibbonLevelValue(INT /*nLevel*/) const {
-  // FIXME: ribbon buttons answer from their node's size classes.
-  return 2;
+INT CExtBarButton::GetRibbonLevelValue(INT nLevel) const {
+  const CObject* pNode = GetRibbonNode();
+  return pNode != NULL ? static_cast<const CExtRibbonNode*>(pNode)->GetLevelValue(nLevel) : 2;
 }
 
 void CExtBarButton::CalcRibbonContentRect(RECT& rcMargins) const {

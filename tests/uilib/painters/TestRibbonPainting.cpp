@@ -155,7 +155,7 @@ TEST(RibbonMetricsTest, ButtonSizes) {
   Canvas canvas(10, 10);
   CExtRibbonNode node;
   TestButton button;
-  button.SetRibbonNode(&node);
+  button.AssignActiveNode(&node);
   CSize size;
 
   // The smallest large and small buttons.
@@ -185,7 +185,7 @@ TEST(RibbonMetricsTest, ButtonSizes) {
   EXPECT_LT(sizeLargeThree.cx, sizeLargeOne.cx);
 
   // The button's own level: medium here.
-  node.m_nLevelValue = 1;
+  node.SetLevelValue(1, 0);
   pm->CalcRibbonButtonSize(size, canvas.dc(), -1, &button);
   EXPECT_EQ(sizeOneLine.cy, size.cy);
   EXPECT_GE(size.cy, 22);
@@ -240,7 +240,7 @@ TEST(RibbonMetricsTest, LargeIconMadeOnceFromTheSmallOne) {
   TestButton button;
   EXPECT_EQ(nullptr, pm.GetRibbonButtonIcon(&button));
   EXPECT_EQ(nullptr, pm.GetRibbonButtonIcon(nullptr));
-  button.SetRibbonNode(&node);
+  button.AssignActiveNode(&node);
   EXPECT_EQ(nullptr, pm.GetRibbonButtonIcon(&button));  // both icons empty
   MakeIcon(node.m_iconSmall, RGB(0, 160, 0));
   CExtCmdIcon* pIcon = pm.GetRibbonButtonIcon(&button);
@@ -349,12 +349,12 @@ TEST(RibbonPaintTest, ButtonFacesByLayoutKind) {
   CExtRibbonNode node;
   TestButton large(&page), medium(&page), small(&page);
   large.SetParentButton(&group);
-  large.SetRibbonNode(&node);  // size 2
+  large.AssignActiveNode(&node);  // size 2
   medium.SetParentButton(&group);
   small.SetParentButton(&toolGroup);
   CExtRibbonNode mediumNode;
-  mediumNode.m_nLevelValue = 1;
-  medium.SetRibbonNode(&mediumNode);
+  mediumNode.SetLevelValue(1, 0);
+  medium.AssignActiveNode(&mediumNode);
   Canvas canvas(80, 80);
   auto draw = [&](CExtBarButton& button, bool bHover, bool bDropDown) {
     pm.m_buttons.clear();
