@@ -44,6 +44,8 @@ class CExtReportGridColumn;
 class CExtControlBar;
 class CExtDynDockMarkerWnd;
 class CExtRibbonPage;
+class CExtRibbonButtonGroup;
+class CExtRibbonButtonToolGroup;
 class CExtStatusControlBar;
 class CExtTabWnd;
 class CExtToolControlBar;
@@ -907,6 +909,19 @@ class CExtPaintManager : public CObject {
   virtual void CalcRibbonButtonSize(SIZE& size, CDC& dc, INT nLevel,
                                     CExtBarButton* pTBB, LPARAM lParam = 0);
   virtual INT GetRibbonButtonTextHeight(CExtBarButton* pTBB, LPARAM lParam = 0);
+  // The drop-down part of a large ribbon button: its rectangle from 39
+  // (scaled) below its top down to its bottom.
+  virtual void GetRibbonDropDownRect(RECT& rcDropDown, CExtBarButton* pTBB,
+                                     LPARAM lParam = 0);
+  // The gap between neighbouring groups.
+  virtual INT GetRibbonGroupSpacing(CExtRibbonButtonGroup* pGroup, INT nValue,
+                                    LPARAM lParam = 0);
+  // Added to the first row's top of a top-level tool group whose children
+  // are not all tool groups, and the extra gap between its rows.
+  virtual INT GetRibbonToolGroupTopOffset(CExtRibbonButtonToolGroup* pGroup,
+                                          LPARAM lParam = 0);
+  virtual INT GetRibbonToolGroupRowGap(CExtRibbonButtonToolGroup* pGroup,
+                                       LPARAM lParam = 0);
   virtual bool IsRibbonGroupCaptionAtTop(CExtBarButton* pGroup,
                                          LPARAM lParam = 0);
   virtual CExtCmdIcon* GetRibbonButtonIcon(CExtBarButton* pTBB,

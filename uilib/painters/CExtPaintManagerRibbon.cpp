@@ -47,6 +47,7 @@ enum : INT {
   kLauncherWidth = 17,
   kLauncherHeight = 15,
   kFallbackTextHeight = 17,
+  kDropDownTop = 39,
 };
 const RECT kPageMargins = {3, 3, 3, 3};
 const RECT kPopupMargins = {2, 2, 2, 2};
@@ -269,6 +270,30 @@ void CExtPaintManager::CalcRibbonButtonSize(SIZE& size, CDC& dc, INT nLevel,
   size.cy = std::max(sizeIcon.cy, sizeText.cy) + rcContent.top + rcContent.bottom;
   size.cx = std::max<LONG>(size.cx, ScaleForDpi(kSmallMinWidth, 0));
   size.cy = std::max<LONG>(size.cy, ScaleForDpi(kSmallMinHeight, 1));
+}
+
+void CExtPaintManager::GetRibbonDropDownRect(RECT& rcDropDown, CExtBarButton* pTBB,
+                                             LPARAM /*lParam*/) {
+  ::SetRectEmpty(&rcDropDown);
+  if (pTBB == NULL) return;
+  CRect rc = pTBB->CalcPaintRect();
+  rc.top = std::min(rc.bottom, rc.top + ScaleForDpi(kDropDownTop, 1));
+  rcDropDown = rc;
+}
+
+INT CExtPaintManager::GetRibbonGroupSpacing(CExtRibbonButtonGroup* /*pGroup*/, INT /*nValue*/,
+                                            LPARAM /*lParam*/) {
+  return 1;
+}
+
+INT CExtPaintManager::GetRibbonToolGroupTopOffset(CExtRibbonButtonToolGroup* /*pGroup*/,
+                                                  LPARAM /*lParam*/) {
+  return -1;
+}
+
+INT CExtPaintManager::GetRibbonToolGroupRowGap(CExtRibbonButtonToolGroup* /*pGroup*/,
+                                               LPARAM /*lParam*/) {
+  return 1;
 }
 
 INT CExtPaintManager::GetRibbonButtonTextHeight(CExtBarButton* pTBB, LPARAM /*lParam*/) {

@@ -366,6 +366,8 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
 // CExtPaintManager overrides: ribbon bar, pages and caption
   virtual HBRUSH GetRibbonPageFillBrush(CExtRibbonPage* pPage);
   virtual INT GetRibbonPageBodyHeight(CObject* pHelperSrc);
+  virtual INT GetRibbonToolGroupTopOffset(CExtRibbonButtonToolGroup* pGroup,
+                                          LPARAM lParam = 0);
   virtual bool IsRibbonQuickAccessBelow(CObject* pHelperSrc, LPARAM lParam = 0);
   virtual void GetRibbonPageMargins(RECT& rcMargins, CObject* pHelperSrc,
                                     LPARAM lParam = 0);
@@ -602,6 +604,10 @@ class CExtPaintManagerOffice2007_R1 : public CExtPaintManagerOffice2007_Impl {
   virtual CExtCmdIcon* GetRibbonButtonIcon(CExtBarButton* pTBB,
                                            LPARAM lParam = 0);
   virtual bool CalcRibbonFileButtonSize(CExtBarButton* pTBB, LPARAM lParam = 0);
+  virtual INT GetRibbonGroupSpacing(CExtRibbonButtonGroup* pGroup, INT nValue,
+                                    LPARAM lParam = 0);
+  virtual INT GetRibbonToolGroupRowGap(CExtRibbonButtonToolGroup* pGroup,
+                                       LPARAM lParam = 0);
   // lParam: the caption rectangle (const RECT*).
   virtual void DrawRibbonContextTabs(CDC& dc, const RECT& rc,
                                      CObject* pHelperSrc, LPARAM lParam = 0);

@@ -115,6 +115,11 @@ HBRUSH CExtPaintManagerOffice2007_Impl::GetRibbonPageFillBrush(CExtRibbonPage* /
   return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(m_nRibbonPageFillBrush));
 }
 
+INT CExtPaintManagerOffice2007_Impl::GetRibbonToolGroupTopOffset(
+    CExtRibbonButtonToolGroup* /*pGroup*/, LPARAM /*lParam*/) {
+  return 0;
+}
+
 INT CExtPaintManagerOffice2007_Impl::GetRibbonPageBodyHeight(CObject* pHelperSrc) {
   INT nHeight =
       ScaleForDpi(GetThemeNameStringId() == kThemeR1 ? kPageBodyHeightR1 : kPageBodyHeight, 1);

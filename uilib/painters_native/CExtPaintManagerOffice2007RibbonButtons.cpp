@@ -455,6 +455,16 @@ bool CExtPaintManagerOffice2007_R1::CalcRibbonFileButtonSize(CExtBarButton* /*pT
   return false;
 }
 
+INT CExtPaintManagerOffice2007_R1::GetRibbonGroupSpacing(CExtRibbonButtonGroup* /*pGroup*/,
+                                                         INT /*nValue*/, LPARAM /*lParam*/) {
+  return 0;
+}
+
+INT CExtPaintManagerOffice2007_R1::GetRibbonToolGroupRowGap(
+    CExtRibbonButtonToolGroup* /*pGroup*/, LPARAM /*lParam*/) {
+  return 0;
+}
+
 bool CExtPaintManagerOffice2007_Impl::DrawRibbonFileButton(CDC& dc, const RECT& /*rc*/,
                                                            CExtBarButton* pTBB,
                                                            LPARAM /*lParam*/) {

@@ -1,5 +1,8 @@
 #include "uilib/ribbon/CExtRibbonButton.h"
 
+#include "uilib/foundation/CExtResourceManager.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 
@@ -24,7 +27,7 @@ IMPLEMENT_DYNCREATE(CExtRibbonButtonToolGroup, CExtRibbonButtonGroup)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonDialogLauncher, CExtRibbonButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonGallery, CExtRibbonButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonTabPage, CExtRibbonButton)
-IMPLEMENT_DYNCREATE(CExtRibbonButtonFile, CExtRibbonButton)
+IMPLEMENT_DYNCREATE(CExtRibbonButtonFile, CExtRibbonButtonGallery)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonQuickAccessContentExpand, CExtRibbonButton)
 
 CExtRibbonButton::CExtRibbonButton(CExtToolControlBar* pBar, UINT nCmdID,
@@ -45,6 +48,61 @@ INT CExtRibbonButton::GetRibbonLevelValue(INT nLevel) const {
        pParent->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeQuickAccessButtonsCollection))))
     return 0;
   return CExtBarButton::GetRibbonLevelValue(nLevel);
+}
+
+namespace {
+
+CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
+
+// The library's "File" text.
+const UINT kStringFile = 30519;
+
+// Buttons made with command id 0 are no separators on the ribbon.
+void ClearSeparatorStyle(CExtBarButton* pTBB) {
+  pTBB->ChangeStyleBits(0, CExtBarButton::STYLE_SEPARATOR);
+}
+
+// Removes style bits without running any command update.
+void RemoveStyleBits(CExtBarButton* pTBB, UINT nBits) {
+  if ((pTBB->StyleBits() & nBits) != 0) pTBB->ChangeStyleBits(0, nBits);
+}
+
+}  // namespace
+
+CString CExtRibbonButton::CaptionText() const {
+  if (GetRibbonLevelValue(0) == 0) return CString();
+  return CExtBarButton::CaptionText();
+}
+
+CRect CExtRibbonButton::DropDownArea() const {
+  if (GetRibbonLevelValue(0) != 2) return CExtBarButton::DropDownArea();
+  CRect rc(0, 0, 0, 0);
+  Painter()->GetRibbonDropDownRect(rc, const_cast<CExtRibbonButton*>(this));
+  return rc;
+}
+
+CExtCmdIcon* CExtRibbonButton::FindIcon() const {
+  CExtRibbonNode* pNode = RibbonNode();
+  if (pNode == NULL || (pNode->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_COLOR) != 0)
+    return CExtBarButton::FindIcon();
+  CExtRibbonButton* pThis = const_cast<CExtRibbonButton*>(this);
+  const bool bLarge = GetRibbonLevelValue(0) == 2;
+  CExtCmdIcon& icon = bLarge ? pNode->m_iconLarge : pNode->m_iconSmall;
+  const CExtCmdIcon& other = bLarge ? pNode->m_iconSmall : pNode->m_iconLarge;
+  if (icon.IsEmpty() && !other.IsEmpty()) {
+    CSize size(0, 0);
+    Painter()->GetRibbonIconSize(size, pThis, bLarge ? 2 : 0);
+    icon.AssignFrom(other);
+    icon.Scale(size);
+  }
+  // A node with neither icon shows its command's icon.
+  if (icon.IsEmpty()) return CExtBarButton::FindIcon();
+  return &icon;
+}
+
+bool CExtRibbonButton::HasPopupMenu(bool /*bCustomizeMode*/) const {
+  const CExtCustomizeCmdTreeNode* pNode = CommandNode(true);
+  return pNode != NULL && pNode->GetChildCount() > 0;
 }
 
 CExtRibbonPage* CExtRibbonButton::GetRibbonPage(const CExtBarButton* pTBB) {
@@ -77,17 +135,73 @@ bool CExtRibbonButtonGroup::IsCollapsed() const {
 
 void CExtRibbonButtonGroup::SetCollapsed(bool bCollapsed) { m_bCollapsed = bCollapsed; }
 
+void CExtRibbonButtonGroup::RefreshCmdUI(CWnd*, bool, int) {
+  RemoveStyleBits(this, STYLE_DISABLED);
+}
+
 CRect CExtRibbonButtonGroup::GetCaptionRect() const { return m_rcCaption; }
 
 VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonToolGroup, CExtRibbonButtonGroup)
-VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonDialogLauncher, CExtRibbonButton)
+CExtRibbonButtonDialogLauncher::CExtRibbonButtonDialogLauncher(CExtToolControlBar* pBar,
+                                                               UINT nCmdID, UINT nStyle)
+    : CExtRibbonButton(pBar, nCmdID, nStyle) {
+  ClearSeparatorStyle(this);
+}
+CExtRibbonButtonDialogLauncher::~CExtRibbonButtonDialogLauncher() {}
 VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonGallery, CExtRibbonButton)
 CExtRibbonButtonTabPage::CExtRibbonButtonTabPage(CExtToolControlBar* pBar, UINT nCmdID,
                                                  UINT nStyle)
-    : CExtRibbonButton(pBar, nCmdID, nStyle), m_bSelectedTab(false), m_nTabRowAlpha(255) {}
+    : CExtRibbonButton(pBar, nCmdID, nStyle), m_bSelectedTab(false), m_nTabRowAlpha(255) {
+  ClearSeparatorStyle(this);
+}
 CExtRibbonButtonTabPage::~CExtRibbonButtonTabPage() {}
-VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonFile, CExtRibbonButton)
-VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonQuickAccessContentExpand,
-                           CExtRibbonButton)
+
+CString CExtRibbonButtonTabPage::CaptionText() const {
+  if (const CExtCustomizeCmdTreeNode* pNode = CommandNode(true)) {
+    CString s = pNode->GetToolbarText(NULL, true);
+    if (s.IsEmpty()) s = pNode->GetMenuText(NULL);
+    if (s.IsEmpty()) s = pNode->GetNameText();
+    if (!s.IsEmpty()) return s;
+  }
+  return CExtBarButton::CaptionText();
+}
+
+void CExtRibbonButtonTabPage::RefreshCmdUI(CWnd*, bool, int) {
+  RemoveStyleBits(this, STYLE_CHECKED | STYLE_PRESSED | STYLE_DISABLED);
+}
+
+bool CExtRibbonButtonTabPage::IsSelectedTab() const {
+  const CExtCustomizeCmdTreeNode* pNode = CommandNode(true);
+  if (pNode == NULL || !pNode->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeTabPage)))
+    return m_bSelectedTab;
+  return static_cast<const CExtRibbonNodeTabPage*>(pNode)->IsSelectedPage();
+}
+
+CExtRibbonButtonFile::CExtRibbonButtonFile(CExtToolControlBar* pBar, UINT nCmdID, UINT nStyle)
+    : CExtRibbonButtonGallery(pBar, nCmdID, nStyle) {
+  ClearSeparatorStyle(this);
+}
+CExtRibbonButtonFile::~CExtRibbonButtonFile() {}
+
+CString CExtRibbonButtonFile::CaptionText() const {
+  CString s;
+  if (!g_ResourceManager->LoadStringById(s, kStringFile) || s.IsEmpty()) s = "File";
+  return s;
+}
+
+void CExtRibbonButtonFile::RefreshCmdUI(CWnd*, bool, int) {
+  RemoveStyleBits(this, STYLE_DISABLED);
+}
+
+CExtRibbonButtonQuickAccessContentExpand::CExtRibbonButtonQuickAccessContentExpand(
+    CExtToolControlBar* pBar, UINT nCmdID, UINT nStyle)
+    : CExtRibbonButton(pBar, nCmdID, nStyle) {
+  ClearSeparatorStyle(this);
+}
+CExtRibbonButtonQuickAccessContentExpand::~CExtRibbonButtonQuickAccessContentExpand() {}
+
+void CExtRibbonButtonQuickAccessContentExpand::RefreshCmdUI(CWnd*, bool, int) {
+  RemoveStyleBits(this, STYLE_DISABLED);
+}
 
 bool CExtRibbonButtonDialogLauncher::IsCheckStyleButton() const { return true; }

@@ -35,6 +35,15 @@ class CExtRibbonButton : public CExtBarButton {
   // The node's level value; 0 for a button of the quick access or
   // right-end collections.
   INT GetRibbonLevelValue(INT nLevel = 0) const override;
+  // Empty at size 0 (small).
+  CString CaptionText() const override;
+  // At size 2 the part below the large icon.
+  CRect DropDownArea() const override;
+  // The node's large icon at size 2, else its small one; a missing one is
+  // made once by scaling the other and kept in the node.
+  CExtCmdIcon* FindIcon() const override;
+  // The basic node has children.
+  bool HasPopupMenu(bool bCustomizeMode = false) const override;
 };
 
 class CExtRibbonButtonGroup : public CExtRibbonButton {
@@ -44,6 +53,10 @@ class CExtRibbonButtonGroup : public CExtRibbonButton {
   explicit CExtRibbonButtonGroup(CExtToolControlBar* pBar = NULL,
                                  UINT nCmdID = 0, UINT nStyle = 0);
   ~CExtRibbonButtonGroup() override;
+
+// CExtBarButton overrides
+  // Only the disabled bit goes; groups show no command state.
+  void RefreshCmdUI(CWnd* pTarget, bool bDisableIfNoHandler, int nIndex) override;
 
 // Overrideables
   // Shown as one button that opens the group in a popup: when set so, or
@@ -90,6 +103,10 @@ class CExtRibbonButtonDialogLauncher : public CExtRibbonButton {
 
 // CExtBarButton overrides
   bool IsCheckStyleButton() const override;
+  CString CaptionText() const override { return CString(); }
+  CExtCmdIcon* FindIcon() const override { return NULL; }
+  bool IsSeparatorItem() const override { return false; }
+  INT GetRibbonLevelValue(INT) const override { return 0; }
 };
 
 class CExtRibbonButtonTabPage : public CExtRibbonButton {
@@ -104,21 +121,39 @@ class CExtRibbonButtonTabPage : public CExtRibbonButton {
   bool m_bSelectedTab;
   BYTE m_nTabRowAlpha;
 
+// CExtBarButton overrides
+  // The node's toolbar, menu or name text, else the command's.
+  CString CaptionText() const override;
+  CExtCmdIcon* FindIcon() const override { return CExtBarButton::FindIcon(); }
+  bool IsSeparatorItem() const override { return false; }
+  bool HasPopupMenu(bool) const override { return false; }
+  // Tabs show no command state: checked, pressed and disabled go.
+  void RefreshCmdUI(CWnd* pTarget, bool bDisableIfNoHandler, int nIndex) override;
+
 // Overrideables
-  // The tab of the page the ribbon shows.
-  virtual bool IsSelectedTab() const { return m_bSelectedTab; }
+  // The tab of the page the ribbon shows: the tab page collection's
+  // selected page is this button's node (the stored flag without one).
+  virtual bool IsSelectedTab() const;
   // The opacity of the tab separators: 255, less while the tab row is
   // narrower than its tabs (the separators fade as the tabs shrink).
   virtual BYTE IsTabRowOverflowed() const { return m_nTabRowAlpha; }
 };
 
-class CExtRibbonButtonFile : public CExtRibbonButton {
+class CExtRibbonButtonFile : public CExtRibbonButtonGallery {
   DECLARE_DYNCREATE(CExtRibbonButtonFile)
 
  public:
   explicit CExtRibbonButtonFile(CExtToolControlBar* pBar = NULL,
                                 UINT nCmdID = 0, UINT nStyle = 0);
   ~CExtRibbonButtonFile() override;
+
+// CExtBarButton overrides
+  // The library's "File" text.
+  CString CaptionText() const override;
+  INT GetRibbonLevelValue(INT) const override { return 1; }
+  bool HasPopupMenu(bool) const override { return true; }
+  bool IsSeparatorItem() const override { return false; }
+  void RefreshCmdUI(CWnd* pTarget, bool bDisableIfNoHandler, int nIndex) override;
 };
 
 class CExtRibbonButtonQuickAccessContentExpand : public CExtRibbonButton {
@@ -128,4 +163,12 @@ class CExtRibbonButtonQuickAccessContentExpand : public CExtRibbonButton {
   explicit CExtRibbonButtonQuickAccessContentExpand(
       CExtToolControlBar* pBar = NULL, UINT nCmdID = 0, UINT nStyle = 0);
   ~CExtRibbonButtonQuickAccessContentExpand() override;
+
+// CExtBarButton overrides
+  bool HasPopupMenu(bool) const override { return true; }
+  bool IsSeparatorItem() const override { return false; }
+  bool IsDisabledItem() const override { return false; }
+  CString CaptionText() const override { return CString(); }
+  INT GetRibbonLevelValue(INT) const override { return 0; }
+  void RefreshCmdUI(CWnd* pTarget, bool bDisableIfNoHandler, int nIndex) override;
 };

@@ -1,0 +1,193 @@
+// Ribbon buttons answer from their node: size, caption, icons, drop-down
+// part; the fixed answers of tabs, launchers, the File and the quick access
+// buttons; the painter's ribbon values in every look.
+
+#include "uilib/ribbon/CExtRibbonButton.h"
+
+#include "tests/support/TestSupport.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
+#include "uilib/ribbon/CExtRibbonPage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+void MakeIcon(CExtCmdIcon& icon, COLORREF clr) {
+  HICON hIcon = CExtPaintManager::CreateColorSwatchIcon(clr);
+  ASSERT_NE(nullptr, hIcon);
+  icon.AssignFromIconHandle(hIcon, false);
+  ::DestroyIcon(hIcon);
+}
+
+void Bind(CExtBarButton& button, CExtCustomizeCmdTreeNode* pNode) {
+  button.AssignBasicNode(pNode);
+  button.AssignActiveNode(pNode);
+}
+
+}  // namespace
+
+TEST(RibbonButtonTest, SizeCaptionAndDropDownFollowTheNode) {
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
+  CExtRibbonNode node(5, 5, NULL, 0, _T("Paste"));
+  CExtRibbonButton button(NULL, 5);
+  EXPECT_EQ(2, button.GetRibbonLevelValue(0));  // no node
+  Bind(button, &node);
+  button.PlaceAt(CRect(10, 20, 60, 86));
+  const struct {
+    INT nVisualLevel;
+    INT nSize;
+    const char* caption;
+  } kLevels[] = {{10, 2, "Paste"}, {8, 1, "Paste"}, {7, 0, ""}, {9, 2, "Paste"}};
+  for (const auto& c : kLevels) {
+    node.SetVisualLevel(c.nVisualLevel);
+    EXPECT_EQ(c.nSize, button.GetRibbonLevelValue(0)) << c.nVisualLevel;
+    EXPECT_EQ(c.nSize, static_cast<CExtBarButton&>(button).GetRibbonLevelValue(0));
+    EXPECT_STREQ(c.caption, button.CaptionText()) << c.nVisualLevel;
+  }
+  // Large: the drop-down part lies below 39 pixels (96 dpi).
+  EXPECT_EQ(CRect(10, 59, 60, 86), button.DropDownArea());
+  node.SetVisualLevel(8);
+  EXPECT_NE(CRect(10, 59, 60, 86), button.DropDownArea());
+  // A plain bar button asks the node as well.
+  CExtBarButton plain(NULL, 6);
+  Bind(plain, &node);
+  EXPECT_EQ(1, plain.GetRibbonLevelValue(0));
+  EXPECT_EQ(2, plain.GetRibbonLevelValue(1));
+  // Buttons of the quick access collection are small.
+  CExtRibbonNodeQuickAccessButtonsCollection qatb;
+  node.SetParentNode(&qatb);
+  EXPECT_EQ(0, button.GetRibbonLevelValue(0));
+  node.SetParentNode(NULL);
+  // A popup: the basic node has children.
+  EXPECT_FALSE(button.HasPopupMenu());
+  node.InsertChild(NULL, new CExtRibbonNode(7));
+  EXPECT_TRUE(button.HasPopupMenu());
+}
+
+TEST(RibbonButtonTest, AMissingIconIsScaledOnceFromTheOther) {
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
+  CExtRibbonNode node(5, 5);
+  CExtRibbonButton button(NULL, 5);
+  Bind(button, &node);
+  MakeIcon(node.m_iconSmall, RGB(0, 160, 0));
+  CExtCmdIcon* pLarge = button.FindIcon();
+  ASSERT_EQ(&node.m_iconLarge, pLarge);
+  EXPECT_EQ(CSize(32, 32), pLarge->GetSize());
+  EXPECT_EQ(CSize(16, 16), node.m_iconSmall.GetSize());
+  // Made once: with the small icon gone the large one stays.
+  node.m_iconSmall.Empty();
+  EXPECT_EQ(pLarge, button.FindIcon());
+  EXPECT_EQ(CSize(32, 32), pLarge->GetSize());
+  // Medium and small sizes take the small icon, made from the large one.
+  node.SetVisualLevel(8);
+  ASSERT_EQ(&node.m_iconSmall, button.FindIcon());
+  EXPECT_EQ(CSize(16, 16), node.m_iconSmall.GetSize());
+  // A colour node keeps the bar button's own choice.
+  node.ModifyFlags(CExtCustomizeCmdTreeNode::FLAG_COLOR);
+  EXPECT_EQ(NULL, button.FindIcon());
+}
+
+TEST(RibbonButtonTest, FixedAnswersOfTheSpecialButtons) {
+  CExtRibbonButtonTabPage tab;
+  CExtRibbonButtonDialogLauncher launcher;
+  CExtRibbonButtonQuickAccessContentExpand expand;
+  CExtRibbonButtonFile file;
+  const struct {
+    const char* name;
+    CExtBarButton* pButton;
+    INT nLevel;
+    bool bPopup;
+  } kCases[] = {
+      {"tab", &tab, 2, false},
+      {"launcher", &launcher, 0, false},
+      {"expand", &expand, 0, true},
+      {"file", &file, 1, true},
+  };
+  for (const auto& c : kCases) {
+    // Made with command id 0, yet no separator.
+    EXPECT_FALSE(c.pButton->IsSeparatorItem()) << c.name;
+    EXPECT_EQ(0u, c.pButton->StyleBits() & CExtBarButton::STYLE_SEPARATOR) << c.name;
+    EXPECT_EQ(c.nLevel, c.pButton->GetRibbonLevelValue(0)) << c.name;
+    EXPECT_EQ(c.bPopup, c.pButton->HasPopupMenu()) << c.name;
+  }
+  EXPECT_STREQ("File", file.CaptionText());
+  EXPECT_STREQ("", launcher.CaptionText());
+  EXPECT_EQ(NULL, launcher.FindIcon());
+  EXPECT_STREQ("", expand.CaptionText());
+  // Tabs, groups, the File and the expand button drop command states.
+  CExtRibbonButtonGroup group(NULL, 3);
+  const struct {
+    const char* name;
+    CExtBarButton* pButton;
+    UINT nKept;
+  } kStates[] = {
+      {"tab", &tab, 0u},
+      {"group", &group, CExtBarButton::STYLE_CHECKED | CExtBarButton::STYLE_PRESSED},
+      {"file", &file, CExtBarButton::STYLE_CHECKED | CExtBarButton::STYLE_PRESSED},
+      {"expand", &expand, CExtBarButton::STYLE_CHECKED | CExtBarButton::STYLE_PRESSED},
+  };
+  const UINT nStates =
+      CExtBarButton::STYLE_CHECKED | CExtBarButton::STYLE_PRESSED | CExtBarButton::STYLE_DISABLED;
+  for (const auto& c : kStates) {
+    c.pButton->ChangeStyleBits(nStates, 0);
+    c.pButton->RefreshCmdUI(NULL, true, 0);
+    EXPECT_EQ(c.nKept, c.pButton->StyleBits() & nStates) << c.name;
+  }
+}
+
+TEST(RibbonButtonTest, TabCaptionAndSelectionComeFromThePageNode) {
+  CExtRibbonNodeTabPageCollection pages;
+  auto* pHome = new CExtRibbonNodeTabPage(0, 0, NULL, 0, NULL, NULL, _T("Home"));
+  auto* pView = new CExtRibbonNodeTabPage(0, 0, NULL, 0, NULL, _T("&View"));
+  pages.InsertChild(NULL, pHome);
+  pages.InsertChild(NULL, pView);
+  CExtRibbonButtonTabPage home, view;
+  Bind(home, pHome);
+  Bind(view, pView);
+  EXPECT_STREQ("Home", home.CaptionText());
+  EXPECT_STREQ("&View", view.CaptionText());
+  const struct {
+    INT nSelected;
+    bool bHome, bView;
+  } kCases[] = {{-1, false, false}, {0, true, false}, {1, false, true}, {5, false, false}};
+  for (const auto& c : kCases) {
+    pages.SetSelectedPageIndex(c.nSelected);
+    EXPECT_EQ(c.bHome, home.IsSelectedTab()) << c.nSelected;
+    EXPECT_EQ(c.bView, view.IsSelectedTab()) << c.nSelected;
+  }
+}
+
+TEST(RibbonPainterValuesTest, GroupSpacingAndToolGroupRowsPerLook) {
+  CExtPaintManager classic;
+  CExtPaintManagerXP xp;
+  CExtPaintManagerOffice2003 office2003;
+  CExtPaintManagerOffice2007_R1 r1;
+  CExtPaintManagerOffice2007_R2_LunaBlue r2;
+  CExtPaintManagerOffice2007_R3_Obsidian r3;
+  const struct {
+    const char* name;
+    CExtPaintManager* pPM;
+    INT nSpacing, nTopOffset, nRowGap;
+  } kLooks[] = {
+      {"classic", &classic, 1, -1, 1},     {"xp", &xp, 1, -1, 1},
+      {"2003", &office2003, 1, -1, 1},     {"2007 r1", &r1, 0, 0, 0},
+      {"2007 r2", &r2, 1, 0, 1},           {"2007 r3", &r3, 1, 0, 1},
+  };
+  CExtRibbonButton button(NULL, 1);
+  button.PlaceAt(CRect(0, 0, 40, 30));
+  for (const auto& c : kLooks) {
+    EXPECT_EQ(c.nSpacing, c.pPM->GetRibbonGroupSpacing(NULL, 0)) << c.name;
+    EXPECT_EQ(c.nTopOffset, c.pPM->GetRibbonToolGroupTopOffset(NULL)) << c.name;
+    EXPECT_EQ(c.nRowGap, c.pPM->GetRibbonToolGroupRowGap(NULL)) << c.name;
+    // A button lower than the icon part has an empty drop-down part.
+    CRect rc;
+    c.pPM->GetRibbonDropDownRect(rc, &button);
+    EXPECT_TRUE(rc.IsRectEmpty()) << c.name;
+    EXPECT_EQ(30, rc.top) << c.name;
+  }
+}
