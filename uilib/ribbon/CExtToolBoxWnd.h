@@ -4,11 +4,11 @@
 // class, TOOLBOX_ITEM_DATA, under an invisible root record the window owns:
 // the root's children are the groups, theirs the items.
 //
-// FIXME: only what the painters read stands yet: the record tree with its
-// links, icons, texts and flags, the tool box style, the item fonts and the
-// expand glyph a group caption shows at its left end. Layout, painting of
-// the items, scrolling, the accordion, tips, the mouse and the keyboard
-// come with the tool box work.
+// The records keep their links, flags (with the exclusive selection and
+// expansion and the window's hot record), relations and removal.
+// FIXME: layout, painting of the items, scrolling, the accordion, tips, the
+// mouse, the keyboard and the records' state animation come with the tool
+// box work; until then the window paints the expand glyph of a caption.
 
 #include "classlib/CString.h"
 #include "uilib/dialogs/CExtScrollWnd.h"
@@ -33,6 +33,7 @@ class CExtToolBoxWnd : public CExtScrollWnd {
     STYLE_BOLD_ITEMS = 0x00000800,
     STYLE_FLAT_CAPTIONS = 0x00001000,       // captions without a frame
     STYLE_BUTTON_ITEMS = 0x00004000,        // items drawn as push buttons
+    STYLE_KEYS_ACROSS_GROUPS = 0x00008000,  // up and down move across groups
     STYLE_HIDDEN_CAPTIONS = 0x00010000,     // captions measured as 0 x 0
     STYLE_DEFAULT = 0x0000001F,
   };
@@ -45,16 +46,38 @@ class CExtToolBoxWnd : public CExtScrollWnd {
     enum : DWORD {
       FLAG_VISIBLE = 0x0001,
       FLAG_ENABLED = 0x0002,
-      FLAG_HOT = 0x0004,
-      FLAG_SELECTED = 0x0008,
-      FLAG_EXPANDED = 0x0010,        // the expanded group in the accordion
+      FLAG_HOT = 0x0004,             // under the mouse; one per window
+      FLAG_SELECTED = 0x0008,        // one among siblings
+      FLAG_EXPANDED = 0x0010,        // the expanded group in the accordion,
+                                     // the active one in the tree; one
+                                     // among siblings
+      FLAG_COLLAPSING = 0x0020,      // while the accordion slides
       FLAG_PRESSED = 0x0040,
+      FLAG_MARK_EXPANDED = 0x0080,   // layout: the expanded group
+      FLAG_MARK_AFTER_EXPANDED = 0x0100,  // layout: the group after it
       FLAG_LIST_VIEW = 0x0200,       // a group showing its items as a list
+      FLAG_ROW_END = 0x0400,         // layout: the item ends a row of icons
+      FLAG_DARK_SHADOW = 0x0800,
+      FLAG_SHADOW = 0x1000,
+      FLAG_EDITABLE = 0x2000,        // the text can be edited in place
       FLAG_TREE_EXPANDED = 0x4000,   // a group expanded in the tree mode
       FLAGS_DEFAULT = FLAG_VISIBLE | FLAG_ENABLED | FLAG_LIST_VIEW,
     };
     // Relation codes of GetRelatedItem.
-    enum : INT { RELATION_SIBLING = 1, RELATION_CHILD = 2, RELATION_PARENT = 3 };
+    enum : INT {
+      RELATION_SIBLING = 1,       // the count-th sibling (back when negative)
+      RELATION_CHILD = 2,         // the same from the first child
+      RELATION_PARENT = 3,
+      RELATION_FIRST_SIBLING = 4,
+      RELATION_LAST_SIBLING = 5,
+      RELATION_FIRST_CHILD = 6,
+      RELATION_LAST_CHILD = 7,
+      RELATION_VERTICAL = 8,      // the item above (count < 0) or below
+      RELATION_ROW_START = 9,
+      RELATION_ROW_END = 10,
+      RELATION_PAGE_UP = 11,
+      RELATION_PAGE_DOWN = 12,
+    };
 
     TOOLBOX_ITEM_DATA(CExtToolBoxWnd* pWnd, TOOLBOX_ITEM_DATA* pParent);
     virtual ~TOOLBOX_ITEM_DATA();
@@ -63,21 +86,39 @@ class CExtToolBoxWnd : public CExtScrollWnd {
     virtual void SetIcon(const CExtCmdIcon& icon);
     virtual LPCTSTR GetText() const;
     virtual void SetText(LPCTSTR lpszText);
-    // RELATION_SIBLING: the nCount-th (visible) sibling after this record,
-    // before it for a negative count, the record itself for 0, null when
-    // the list ends first; RELATION_CHILD: the same from the first (visible)
-    // child; RELATION_PARENT: the parent. Other codes: null.
-    // FIXME: the row, page and edge relations come with the tool box's
-    // keyboard navigation.
+    // A record related to this one by a relation code; null when there is
+    // none (see the codes). With bVisibleOnly only visible records count.
+    // FIXME: page up and down (11, 12) need the items area of the tool
+    // box's layout; they answer the record itself until it exists.
     virtual TOOLBOX_ITEM_DATA* GetRelatedItem(INT nRelation, INT nCount = 0,
                                               bool bVisibleOnly = false);
+    // Siblings before this record in its row of icons; 0 for groups and in
+    // list groups.
+    virtual INT GetColumnInRow(bool bVisibleOnly = false);
+    virtual INT GetIndexInParent(bool bVisibleOnly = false) const;
     virtual DWORD GetFlags() const;
     // The flags become (old & ~dwRemove) | dwAdd; returns the old flags.
-    // FIXME: the selection and expansion stay exclusive among siblings,
-    // notify the window and animate once the tool box tracks them.
+    // The selection (0x8) and the expansion (0x10) stay exclusive among
+    // siblings and are reported to the window; the window's hot record is
+    // the one record with 0x4.
+    // FIXME: hot, selected and pressed changes cross-fade through the
+    // animation client once the tool box paints its items.
     virtual DWORD ModifyFlags(DWORD dwAdd, DWORD dwRemove);
     virtual INT GetChildCount(bool bVisibleOnly = false) const;
+    virtual INT GetSiblingCount(bool bVisibleOnly = false) const;
+    // Deletes the children, each reported to the window.
+    virtual void RemoveAllChildren();
+    // Deletes the record and its children: the window forgets it (hot,
+    // pressed, expanded, collapsing) and hears of it; with bUnlink its
+    // neighbours are linked to each other.
+    virtual void Remove(bool bUnlink = true);
     virtual CExtToolBoxWnd* GetToolBoxWnd() const;
+    // 0 with flag 0x10, -1 when an earlier sibling has it, else 1.
+    virtual INT GetSideOfExpanded() const;
+    // The first visible child with flag 0x8.
+    virtual TOOLBOX_ITEM_DATA* GetSelectedChild();
+    // Has a parent and flag 0x1, and the parent is the root or visible.
+    virtual bool IsVisibleInTree() const;
     // The window's font for the record (CExtToolBoxWnd::GetItemFont).
     virtual HFONT GetFont();
     virtual LPARAM GetUserData() const;
@@ -85,6 +126,21 @@ class CExtToolBoxWnd : public CExtScrollWnd {
 
    private:
     friend class CExtToolBoxWnd;
+    bool IsGroup() const { return m_pParent != NULL && m_pParent->m_pParent == NULL; }
+    bool IsVisible(bool bVisibleOnly) const {
+      return !bVisibleOnly || (m_dwFlags & FLAG_VISIBLE) != 0;
+    }
+    TOOLBOX_ITEM_DATA* RowStart();
+    TOOLBOX_ITEM_DATA* RowEnd();
+    // The item nColumn (visible) steps into the row starting at pStart,
+    // clamped to the row's end.
+    static TOOLBOX_ITEM_DATA* StepInRow(TOOLBOX_ITEM_DATA* pStart, INT nColumn,
+                                        bool bVisibleOnly);
+    TOOLBOX_ITEM_DATA* VerticalNeighbour(bool bDown, bool bVisibleOnly);
+    // Clears the flag directly on the first other sibling that has it
+    // (earlier siblings first, nearest first); that sibling or null.
+    TOOLBOX_ITEM_DATA* ClearOnSiblings(DWORD dwFlag);
+
     TOOLBOX_ITEM_DATA(const TOOLBOX_ITEM_DATA&) = delete;
     TOOLBOX_ITEM_DATA& operator=(const TOOLBOX_ITEM_DATA&) = delete;
 
@@ -113,6 +169,21 @@ class CExtToolBoxWnd : public CExtScrollWnd {
                                         const CExtCmdIcon* pIcon = NULL, INT nPos = -1,
                                         bool bUpdate = false);
   virtual void RemoveAllItems(bool bUpdate = false);
+  // Removes a record (not the root) with its children.
+  virtual void RemoveItem(TOOLBOX_ITEM_DATA* pItem, bool bUpdate = false);
+  // The record with flag 0x4, the one the mouse button is held on, the
+  // expanded and the collapsing group; null when none.
+  TOOLBOX_ITEM_DATA* GetHotItem() const { return m_pItemHot; }
+  TOOLBOX_ITEM_DATA* GetPressedItem() const { return m_pItemPressed; }
+  void SetPressedItem(TOOLBOX_ITEM_DATA* pItem) { m_pItemPressed = pItem; }
+  TOOLBOX_ITEM_DATA* GetExpandedItem() const { return m_pItemExpanded; }
+  TOOLBOX_ITEM_DATA* GetCollapsingItem() const { return m_pItemCollapsing; }
+
+// Notifications (nothing here; for subclasses)
+  virtual void OnItemSelectionChanged(TOOLBOX_ITEM_DATA* /*pOld*/, TOOLBOX_ITEM_DATA* /*pNew*/) {}
+  virtual void OnItemExpandedChanged(TOOLBOX_ITEM_DATA* /*pOld*/, TOOLBOX_ITEM_DATA* /*pNew*/) {}
+  virtual void OnItemHoverChanged(TOOLBOX_ITEM_DATA* /*pOld*/, TOOLBOX_ITEM_DATA* /*pNew*/) {}
+  virtual void OnItemRemoved(TOOLBOX_ITEM_DATA* /*pItem*/) {}
   // The painter's bold font for a group caption with STYLE_BOLD_CAPTIONS or
   // an item with STYLE_BOLD_ITEMS, else its base font. The painter owns it.
   virtual HFONT GetItemFont(TOOLBOX_ITEM_DATA* pItem);
@@ -124,4 +195,8 @@ class CExtToolBoxWnd : public CExtScrollWnd {
  protected:
   DWORD m_dwToolBoxStyle;
   TOOLBOX_ITEM_DATA* m_pRoot;
+  TOOLBOX_ITEM_DATA* m_pItemHot;
+  TOOLBOX_ITEM_DATA* m_pItemPressed;
+  TOOLBOX_ITEM_DATA* m_pItemExpanded;
+  TOOLBOX_ITEM_DATA* m_pItemCollapsing;
 };
