@@ -221,3 +221,55 @@
 #define ID_EXT_DYN_BAR_MDI_DOCUMENT             30382
 #define ID_EXT_DYN_BAR_AUTO_HIDE                30383
 #define ID_EXT_DYN_BAR_HIDE                     30384
+
+// The customize form: its caption and Close button, its four pages (template
+// and caption each) with their controls, the toolbar name dialogs and the
+// questions and messages the pages show.
+#define IDS_EXT_CUSTOMIZE_FORM                  30191
+#define IDD_EXT_CUSTOMIZE_PAGE_TOOLBARS         30192
+#define IDD_EXT_CUSTOMIZE_PAGE_COMMANDS         30193
+#define IDD_EXT_CUSTOMIZE_PAGE_KEYBOARD         30194
+#define IDD_EXT_CUSTOMIZE_PAGE_OPTIONS          30195
+#define IDS_EXT_CUSTOMIZE_PAGE_TOOLBARS         30196
+#define IDS_EXT_CUSTOMIZE_PAGE_COMMANDS         30197
+#define IDS_EXT_CUSTOMIZE_PAGE_KEYBOARD         30198
+#define IDS_EXT_CUSTOMIZE_PAGE_OPTIONS          30199
+#define IDS_EXT_CUSTOMIZE_CLOSE                 30200
+#define IDC_EXT_TOOLBARS_LIST                   30201
+#define IDC_EXT_TOOLBAR_CREATE                  30202
+#define IDC_EXT_TOOLBAR_RENAME                  30203
+#define IDC_EXT_TOOLBAR_DELETE                  30204
+#define IDC_EXT_TOOLBAR_RESET                   30205
+#define IDC_EXT_SHOW_MENU_COMBO                 30206
+#define IDC_EXT_CATEGORIES_LIST                 30207
+#define IDC_EXT_COMMANDS_LIST                   30208
+#define IDC_EXT_CURRENT_KEYS_LIST               30210
+#define IDC_EXT_SHOW_MENU_LABEL                 30214
+#define IDS_EXT_TOOLBAR_NAME_BLANK              30215
+#define IDC_EXT_TOOLBAR_NAME                    30216
+#define IDD_EXT_TOOLBAR_NAME_NEW                30217
+#define IDD_EXT_TOOLBAR_NAME_RENAME             30218
+#define IDS_EXT_RESET_KEYS_ASK                  30237
+#define IDC_EXT_COMMAND_DESCRIPTION             30238
+#define IDC_EXT_CMD_SET_COMBO                   30239
+#define IDC_EXT_CATEGORY_COMBO                  30240
+#define IDC_EXT_CMD_SET_LABEL                   30241
+#define IDC_EXT_HOTKEY_FIELD                    30242
+#define IDC_EXT_KEY_ASSIGN                      30243
+#define IDC_EXT_KEY_REMOVE                      30244
+#define IDC_EXT_KEY_RESET_ALL                   30245
+#define IDC_EXT_KEY_USED_BY                     30246
+#define IDC_EXT_OPT_FULL_MENUS                  30247
+#define IDC_EXT_OPT_FULL_MENUS_DELAY            30248
+#define IDC_EXT_OPT_RESET_USAGE                 30249
+#define IDC_EXT_OPT_MENU_LARGE_ICONS            30250
+#define IDC_EXT_OPT_BAR_LARGE_ICONS             30251
+#define IDC_EXT_OPT_MENU_TIPS                   30252
+#define IDC_EXT_OPT_BAR_TIPS                    30253
+#define IDC_EXT_OPT_BAR_TIPS_SHORTCUTS          30254
+#define IDC_EXT_OPT_MENU_ANIMATION              30255
+#define IDC_EXT_OPT_HIGHLIGHT_RARELY_USED       30256
+#define IDC_EXT_OPT_ANIMATE_EXPANDING           30257
+#define IDC_EXT_OPT_MENU_SHADOWS                30258
+#define IDS_EXT_RESET_USAGE_ASK                 30259
+#define IDS_EXT_COMMAND_SEPARATOR               30546

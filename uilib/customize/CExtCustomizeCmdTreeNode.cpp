@@ -1,5 +1,7 @@
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 
+#include "uilib/customize/CExtCustomizeCommandListBox.h"
+
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
@@ -649,4 +651,12 @@ bool CExtCustomizeCmdTreeNode::GetScreenTipInfo(CWnd* pTipOwner, CExtCustomizeSi
     }
   }
   return true;
+}
+
+void CExtCustomizeCmdTreeNode::AddToCommandListBox(CExtCustomizeCommandListBox* pList, int nIndex,
+                                                   bool bAddSelf, bool bRecurse) {
+  if (pList == NULL) return;
+  if (bAddSelf) pList->AddNode(this, nIndex);
+  if (!bRecurse) return;
+  for (int i = 0; i < GetChildCount(); ++i) GetChildAt(i)->AddToCommandListBox(pList, -1, true, true);
 }

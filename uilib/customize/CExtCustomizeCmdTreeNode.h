@@ -7,9 +7,6 @@
 //
 // Nodes are serializable: the customization state stores the trees, and a
 // child comes back as the class it was stored as.
-//
-// FIXME: AddToCommandListBox waits for the customize form's command list
-// box (CExtCustomizeCommandListBox), whose rows it adds.
 
 #include "classlib/CArray.h"
 #include "classlib/CObject.h"
@@ -23,6 +20,7 @@ class CExtCmdProfile;
 class CArchive;
 class CWnd;
 class CExtCustomizeSite;
+class CExtCustomizeCommandListBox;
 
 class CExtCustomizeCmdTreeNode : public CObject {
   DECLARE_SERIAL(CExtCustomizeCmdTreeNode)
@@ -204,6 +202,11 @@ class CExtCustomizeCmdTreeNode : public CObject {
   CExtCustomizeCmdTreeNode* SearchNodeByCmdId(UINT nCmdID, int nStart = -1, bool bEffective = true,
                                               bool bRecursive = true);
   bool RegisterCommandsForWindow(HWND hWnd, bool bRegister = true);
+  // A row of the command list for this node (bAddSelf) at the index
+  // (negative: appended), then, with bRecurse, rows for every descendant,
+  // appended in tree order.
+  void AddToCommandListBox(CExtCustomizeCommandListBox* pList, int nIndex = -1,
+                           bool bAddSelf = true, bool bRecurse = false);
   // The text and icon a tip or a command row shows for the node. False when
   // the site refuses to customize the command. The text (when asked for) is
   // the command's display text, else the node's toolbar or menu text, with

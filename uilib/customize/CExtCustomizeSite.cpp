@@ -273,6 +273,7 @@ void CExtCustomizeSite::ReleaseCustomization() {
   m_hWndSelectedBar = NULL;
   RemoveAllCategories();
   RemoveCmdSets(0, -1);
+  m_arrCustomizeStateBars.RemoveAll();
   m_nState = 0;
 }
 
@@ -313,12 +314,17 @@ bool CExtCustomizeSite::OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT 
     lResult = 0;
     return true;
   }
-  // FIXME: the delayed-customization message answers once customize mode
-  // exists.
-  if (bFrame && nMessage == WM_COMMAND && !IsCustomizeMode()) {
+  if (nMessage == g_nMsgDelayCustomization) {
+    DoCustomize(false);
+    lResult = 1;
+    return true;
+  }
+  // The site's commands and the toggles of the bars; in customize mode too
+  // (the Toolbars page shows and hides bars through their commands).
+  if (bFrame && nMessage == WM_COMMAND) {
     const UINT nID = LOWORD(wParam);
     if (nID == ID_EXT_CUSTOMIZE) {
-      // FIXME: starts customize mode once the customize form exists.
+      if (!IsCustomizeMode()) DoCustomize(false);
       lResult = 0;
       return true;
     }

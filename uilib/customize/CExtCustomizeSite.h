@@ -18,10 +18,13 @@
 // and drop and loads the library's two customization menus (the site's own
 // commands and the button context menu) into the frame's command profile.
 //
+// Customize mode (CExtCustomizeSiteMode.cpp) runs a message loop while the
+// customize form (CExtCustomizeForm) is open; bars and menus ask
+// IsCustomizeMode and stop running commands meanwhile.
+//
 // FIXME: still to come, each with the work it waits for: installing the
-// accelerator tables (frames that keep one); the customize form and
-// DoCustomize; the items of the button context menu (OnButtonContextCommand
-// runs none until that menu is built).
+// accelerator tables (frames that keep one); the items of the button
+// context menu (OnButtonContextCommand runs none until that menu is built).
 
 #include <windows.h>
 
@@ -37,6 +40,7 @@
 class CExtBarButton;
 class CExtCmdItem;
 class CExtCmdIcon;
+class CExtCustomizeForm;
 class CExtControlBar;
 class CExtCustomizeCmdTreeNode;
 class CExtPopupMenuWnd;
@@ -52,6 +56,9 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   enum : DWORD {
     OPTION_TOOLBARS_PAGE = 0x01,
     OPTION_COMMANDS_PAGE = 0x02,
+    // The Toolbars page offers creating, renaming and deleting tool bars of
+    // the user (without it only resetting the built-in ones).
+    OPTION_USER_TOOLBARS = 0x04,
     OPTION_KEYBOARD_PAGE = 0x08,
     OPTION_HOTKEY_FIELD = 0x10,
     OPTION_OPTIONS_PAGE = 0x20,
@@ -197,6 +204,42 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   virtual bool IsCustomizeMode() const;
   // Ends customize mode (enabled sites) and wakes the customize loop.
   virtual void EndCustomize();
+  DWORD GetCustomizeOptions() const { return m_dwOptions; }
+
+// Customize mode (CExtCustomizeSiteMode.cpp)
+  // Runs customize mode: the form opens and a message loop runs until the
+  // form is closed or destroyed, EndCustomize is called or WM_QUIT comes
+  // (posted again once). False for a site that is not enabled, while
+  // customizing, or when the form cannot be made. bDeferred posts
+  // g_nMsgDelayCustomization to the frame and answers true.
+  virtual bool DoCustomize(bool bDeferred = false);
+  // Begin: categories refreshed, child windows of the bars disabled, the
+  // Toolbars page's bars collected, the menu bar's command set forced, bars
+  // with CUSTOMIZE_SHOW_WHILE_CUSTOMIZING shown.
+  virtual void OnBeginCustomize();
+  // End: the forced set and the selection cleared, bars with
+  // CUSTOMIZE_HIDE_AFTER_CUSTOMIZING hidden, child windows enabled again.
+  virtual void OnEndCustomize();
+  // The customize form with the pages the options ask for (Toolbars,
+  // Commands, Keyboard, Options); NULL when it cannot be made.
+  virtual HWND CreateCustomizeForm();
+  // The form's pages refill themselves; false outside customize mode or
+  // without a form.
+  virtual bool SyncCustomizeForm();
+  // A bar was shown or hidden: the Toolbars page's checks follow.
+  virtual void NotifyBarStateChanged(CExtControlBar* pBar);
+  // The form's window while it exists, else NULL.
+  HWND GetCustomizeFormHwnd() const;
+  // The bars the Toolbars page lists, collected when customize mode began.
+  const CArray<CExtControlBar*, CExtControlBar*>& GetCustomizeStateBars() const {
+    return m_arrCustomizeStateBars;
+  }
+  // The registered bars (the menu bar among them), in registration order.
+  const CArray<CExtToolControlBar*, CExtToolControlBar*>& GetRegisteredBars() const {
+    return m_arrBars;
+  }
+  // Lays the customized frame out again.
+  virtual void RecalcFrameLayout();
   // The bar last activated in customize mode or by its "Reset Toolbar"
   // item; only registered bars become active, any other clears it. Returns
   // the previous one.
@@ -384,6 +427,8 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   // The modifiers (Ctrl, Shift, Alt, each with "+") and the key, by the
   // names of the thread's keyboard layout.
   virtual void FormatKeyChord(CString& strText, const CCmdKeyInfo& key) const;
+  // The default text of FormatKeyChord, for callers without a site.
+  static void FormatKeyChordText(CString& strText, const CCmdKeyInfo& key);
   // The index of the chord a command shows (negative: none); 0.
   virtual int ChooseDisplayedKeyChord(const CExtCmdItem* pCmdItem, const CCmdKeySet& set);
   // With OPTION_KEYBOARD_PAGE and at least one command set: the frame is
@@ -576,6 +621,10 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
  protected:
   CExtToolControlBar* m_pActiveBar;
   bool m_bFieldResizing = false;
+  // The customize form while customize mode runs, with its window.
+  CExtCustomizeForm* m_pCustomizeForm = NULL;
+  HWND m_hWndCustomizeForm = NULL;
+  CArray<CExtControlBar*, CExtControlBar*> m_arrCustomizeStateBars;
   // The command sets (the default one first) and the forced one.
   CArray<CCmdSet*, CCmdSet*> m_arrCmdSets;
   CCmdSet* m_pCmdSetForced;

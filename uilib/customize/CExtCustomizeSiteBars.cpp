@@ -126,6 +126,8 @@ void CExtCustomizeSite::ForgetBar(CExtControlBar* pBar) {
   }
   for (INT_PTR i = m_arrUserBars.GetSize() - 1; i >= 0; --i)
     if (m_arrUserBars[i] == pBar) m_arrUserBars.RemoveAt(i);
+  for (INT_PTR i = m_arrCustomizeStateBars.GetSize() - 1; i >= 0; --i)
+    if (m_arrCustomizeStateBars[i] == pBar) m_arrCustomizeStateBars.RemoveAt(i);
   for (POSITION pos = m_mapToggleCmds.GetStartPosition(); pos != NULL;) {
     UINT nCmd = 0;
     CExtToolControlBar* pToggled = NULL;
@@ -397,9 +399,11 @@ CExtToolControlBar* CExtCustomizeSite::CreateUserToolbar(LPCTSTR lpszName, UINT 
   if (!bHidden) pFrame->ShowControlBar(pBar, TRUE, FALSE);
   pFrame->RecalcLayout();
   if (!bHidden) pBar->ShowWindow(SW_SHOWNA);
-  // FIXME: in customize mode the bar joins the form's bar list and the form
-  // refreshes, and the frame's OLE-container flags follow, once the
-  // customize form exists.
+  if (GetCustomizeFormHwnd() != NULL) {
+    m_arrCustomizeStateBars.Add(pBar);
+    SyncCustomizeForm();
+  }
+  CExtControlBar::SyncOleContainerFlags(pFrame);
   return pBar;
 }
 
@@ -477,7 +481,11 @@ bool CExtCustomizeSite::DeleteUserToolbar(CExtToolControlBar* pBar, bool bAsk, b
       ::DestroyWindow(hWndDestroy);
   }
   // The bar may be gone now: only the frame is used.
-  if (::IsWindow(pFrame->GetSafeHwnd())) pFrame->RecalcLayout();
+  if (::IsWindow(pFrame->GetSafeHwnd())) {
+    pFrame->RecalcLayout();
+    SyncCustomizeForm();
+    CExtControlBar::SyncOleContainerFlags(pFrame);
+  }
   return true;
 }
 

@@ -231,6 +231,10 @@ void AppendName(CString& strText, const CString& strName, bool bPlus) {
 }  // namespace
 
 void CExtCustomizeSite::FormatKeyChord(CString& strText, const CCmdKeyInfo& key) const {
+  FormatKeyChordText(strText, key);
+}
+
+void CExtCustomizeSite::FormatKeyChordText(CString& strText, const CCmdKeyInfo& key) {
   strText.Empty();
   if (key.IsCtrl()) AppendName(strText, KeyName(VK_CONTROL), true);
   if (key.IsShift()) AppendName(strText, KeyName(VK_SHIFT), true);

@@ -191,10 +191,9 @@ void CExtDockOuterBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
     Default();
     return;
   }
-  // FIXME: a site not in customize mode starts customization here once the
-  // customize form exists; until then the double click does nothing.
   (void)nFlags;
   (void)point;
+  if (!pSite->IsCustomizeMode()) pSite->DoCustomize(false);
 }
 
 // Layout -----------------------------------------------------------------------------------

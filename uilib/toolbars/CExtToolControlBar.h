@@ -68,6 +68,9 @@ class CExtToolControlBar : public CExtControlBar {
   enum : BYTE {
     CUSTOMIZE_DROPPED_INTO_SELF = 0x01,
     CUSTOMIZE_ALLOWED = 0x02,
+    // Shown when customize mode begins; hidden again when it ends.
+    CUSTOMIZE_SHOW_WHILE_CUSTOMIZING = 0x04,
+    CUSTOMIZE_HIDE_AFTER_CUSTOMIZING = 0x08,
   };
 
   // The tool-bar background behind one child window hosted on a bar that

@@ -1,0 +1,250 @@
+// The Keyboard page and its hot-key field, with real keys: the default Ctrl
+// for accepted keys, keys that empty the field, keys that never arrive,
+// releases, assigning a chord that another command holds, removing it, and
+// a site whose only set is not forced.
+
+#include <gtest/gtest.h>
+
+#include "tests/classlib/Watchdog.h"
+#include "tests/uilib/customize/CustomizeFixtures.h"
+#include "uilib/customize/CExtCustomizePageKeyboard.h"
+
+namespace {
+
+namespace input = testing_support::input;
+namespace raw = customize_fixtures::raw;
+using customize_fixtures::CenterOf;
+using customize_fixtures::CustomizeWorld;
+using customize_fixtures::IsShown;
+using customize_fixtures::MessageBoxAnswer;
+using Step = customize_fixtures::StepRunner::Step;
+using Site = CExtCustomizeSite;
+using Key = CExtCustomizeSite::CCmdKeyInfo;
+
+// A frame whose one command set holds kA-kD; the set is the default one
+// (forced while customizing) unless told otherwise.
+void Prepare(CustomizeWorld& world, bool bDefaultSet) {
+  const HMENU hMenu = ::CreateMenu();
+  ::AppendMenuA(hMenu, MF_STRING, CustomizeWorld::kA, "&A");
+  world.m_pSite->AddCmdSet(hMenu, "Main", bDefaultSet);
+  ::DestroyMenu(hMenu);
+  const UINT ids[] = {CustomizeWorld::kA, CustomizeWorld::kB, CustomizeWorld::kC};
+  world.m_pSite->CategoryAppendCommands("Edit", ids, 3);
+}
+
+CExtCustomizePageKeyboard* KeyboardPage(const CustomizeWorld& world) {
+  return static_cast<CExtCustomizePageKeyboard*>(
+      world.ShowPage(RUNTIME_CLASS(CExtCustomizePageKeyboard)));
+}
+
+POINT RowPoint(CListBox& list, int nRow) {
+  RECT rc = {};
+  list.GetItemRect(nRow, &rc);
+  POINT pt = {rc.left + 12, (rc.top + rc.bottom) / 2};
+  list.ClientToScreen(&pt);
+  return pt;
+}
+
+std::string FieldText(CExtCustomizePageKeyboard& page) {
+  CString str;
+  page.m_wndHotKey.GetWindowText(str);
+  return static_cast<const char*>(str);
+}
+
+std::string ChordText(BYTE fVirt, WORD key) {
+  ACCEL accel = {fVirt, key, 0};
+  CString str;
+  CExtCustomizeSite::FormatKeyChordText(str, Key(accel));
+  return static_cast<const char*>(str);
+}
+
+
+}  // namespace
+
+TEST(CustomizePageKeyboardTest, TheFieldTakesChordsFromRealKeys) {
+  CustomizeWorld world(Site::OPTION_KEYBOARD_PAGE);
+  ASSERT_TRUE(world.m_bOk);
+  Prepare(world, true);
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    BYTE fVirt;
+    WORD key;
+  };
+  // Each case starts from the chord the one before left.
+  const Case cases[] = {
+      {"A alone gets Ctrl", [] { raw::Tap('A'); }, FVIRTKEY | FCONTROL, 'A'},
+      {"Backspace empties", [] { raw::Tap(VK_BACK); }, 0, 0},
+      {"F5 stays F5", [] { raw::Tap(VK_F5); }, FVIRTKEY, VK_F5},
+      {"Pause never arrives", [] { raw::Tap(VK_PAUSE); }, FVIRTKEY, VK_F5},
+      {"Num Lock never arrives", [] { raw::Tap(VK_NUMLOCK); raw::Tap(VK_NUMLOCK); }, FVIRTKEY, VK_F5},
+      {"Esc empties", [] { raw::Tap(VK_ESCAPE); }, 0, 0},
+      {"Delete gets Ctrl", [] { raw::Tap(VK_DELETE); }, FVIRTKEY | FCONTROL, VK_DELETE},
+  };
+  CExtCustomizePageKeyboard* pPage = nullptr;
+  std::vector<std::pair<int, int>> seen;  // (fVirt, key) per case
+  std::vector<std::string> texts;
+  bool bAssignWithCtrlOnly = true;
+  int nCtrlOnlyKey = -1, nCtrlOnlyVirt = -1, nAfterRelease = -1;
+  std::vector<Step> steps;
+  steps.push_back({"the field has the focus",
+                   [&] { return IsShown(world.FormHwnd()) && (pPage = KeyboardPage(world)) != nullptr &&
+                                ::GetForegroundWindow() == world.FormHwnd(); },
+                   [&] {
+                     // A command is chosen: Assign waits only for a key.
+                     raw::Click(RowPoint(pPage->m_wndCommands, 0));
+                     raw::Click(CenterOf(pPage->m_wndHotKey.m_hWnd));
+                   }});
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    steps.push_back({std::string(c.name) + ": ready",
+                     [&, i] { return ::GetFocus() == pPage->m_wndHotKey.m_hWnd &&
+                                  seen.size() == i && pPage->m_nCmdID == CustomizeWorld::kA; },
+                     [&] { c.press(); }});
+    steps.push_back({std::string(c.name) + ": pressed",
+                     [&] {
+                       const ACCEL& a = pPage->m_wndHotKey.GetChord();
+                       return a.fVirt == c.fVirt && a.key == c.key;
+                     },
+                     [&] {
+                       const ACCEL& a = pPage->m_wndHotKey.GetChord();
+                       seen.push_back({a.fVirt, a.key});
+                       texts.push_back(FieldText(*pPage));
+                     }});
+  }
+  steps.push_back({"Ctrl alone", nullptr, [&] { raw::Key(VK_CONTROL, true); }});
+  steps.push_back({"Ctrl is held", [&] { return pPage->m_wndHotKey.GetChord().fVirt == FCONTROL; },
+                   [&] {
+                     nCtrlOnlyKey = pPage->m_wndHotKey.GetChord().key;
+                     nCtrlOnlyVirt = pPage->m_wndHotKey.GetChord().fVirt;
+                     bAssignWithCtrlOnly = pPage->m_btnAssign.IsWindowEnabled() != FALSE;
+                     raw::Key(VK_CONTROL, false);
+                   }});
+  steps.push_back({"Ctrl released",
+                   [&] { return !raw::IsDown(VK_CONTROL) && HIWORD(::GetQueueStatus(QS_KEY)) == 0; },
+                   [&] {
+                     nAfterRelease = pPage->m_wndHotKey.GetChord().fVirt;
+                     world.m_pSite->EndCustomize();
+                   }});
+  std::string stuck;
+  const Watchdog watchdog("customize mode does not end");
+  world.Run(std::move(steps), &stuck);
+  EXPECT_EQ("", stuck);
+  ASSERT_EQ(std::size(cases), seen.size());
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(ChordText(cases[i].fVirt, cases[i].key), texts[i]);
+  }
+  EXPECT_NE(std::string::npos, texts[0].find('+')) << "modifier + key";
+  EXPECT_EQ("", texts[1]);
+  EXPECT_EQ(0, nCtrlOnlyKey);
+  EXPECT_EQ(FCONTROL, nCtrlOnlyVirt);
+  EXPECT_FALSE(bAssignWithCtrlOnly) << "no key yet";
+  EXPECT_EQ(FCONTROL, nAfterRelease) << "a release changes nothing";
+}
+
+TEST(CustomizePageKeyboardTest, AChordHeldByAnotherCommandMovesOnAssignAndRemoveTakesItAway) {
+  CustomizeWorld world(Site::OPTION_KEYBOARD_PAGE);
+  ASSERT_TRUE(world.m_bOk);
+  Prepare(world, true);
+  Site::CCmdSet* pSet = world.m_pSite->GetCmdSetAt(0);
+  ASSERT_NE(nullptr, pSet);
+  const Key ctrlS(Key::KEY_VIRTUAL | Key::KEY_CTRL, 'S');
+  CExtCustomizePageKeyboard* pPage = nullptr;
+  std::string usedBy;
+  int nKeysOfA = -1, nRowsOfB = -1;
+  UINT nHolderAfterAssign = 0, nHolderAfterRemove = 1;
+  std::string stuck;
+  const Watchdog watchdog("customize mode does not end");
+  world.Run(
+      {{"the page is shown",
+        [&] { return IsShown(world.FormHwnd()) && (pPage = KeyboardPage(world)) != nullptr &&
+                     ::GetForegroundWindow() == world.FormHwnd(); },
+        [&] {
+          raw::Click(RowPoint(pPage->m_wndCommands, 0));
+          raw::Click(CenterOf(pPage->m_wndHotKey.m_hWnd));
+        }},
+       {"A chosen", [&] { return pPage->m_nCmdID == CustomizeWorld::kA && ::GetFocus() == pPage->m_wndHotKey.m_hWnd; },
+        [&] { raw::Tap('S'); }},
+       {"Ctrl+S typed", [&] { return pPage->m_btnAssign.IsWindowEnabled() != FALSE; },
+        [&] { raw::Click(CenterOf(pPage->m_btnAssign.m_hWnd)); }},
+       {"Ctrl+S assigned to A", [&] { return pPage->m_wndCurrentKeys.GetCount() == 1; },
+        [&] {
+          raw::Click(RowPoint(pPage->m_wndCommands, 1));
+          raw::Click(CenterOf(pPage->m_wndHotKey.m_hWnd));
+        }},
+       {"B chosen", [&] { return pPage->m_nCmdID == CustomizeWorld::kB && ::GetFocus() == pPage->m_wndHotKey.m_hWnd; },
+        [&] { raw::Tap('S'); }},
+       {"Ctrl+S typed for B", [&] { return pPage->m_btnAssign.IsWindowEnabled() != FALSE; },
+        [&] {
+          CString str;
+          pPage->m_wndUsedBy.GetWindowText(str);
+          usedBy = static_cast<const char*>(str);
+          raw::Click(CenterOf(pPage->m_btnAssign.m_hWnd));
+        }},
+       {"Ctrl+S assigned to B", [&] { return pPage->m_wndCurrentKeys.GetCount() == 1; },
+        [&] {
+          Site::CCmdKeySet keys;
+          nKeysOfA = pSet->GetCmdKeySet(CustomizeWorld::kA, keys) ? int(keys.GetSize()) : 0;
+          nHolderAfterAssign = 0;
+          pSet->GetKeyMap().Lookup(ctrlS.GetPacked(), nHolderAfterAssign);
+          raw::Click(RowPoint(pPage->m_wndCurrentKeys, 0));
+        }},
+       {"the key row chosen", [&] { return pPage->m_btnRemove.IsWindowEnabled() != FALSE; },
+        [&] { raw::Click(CenterOf(pPage->m_btnRemove.m_hWnd)); }},
+       {"removed", [&] { return pPage->m_wndCurrentKeys.GetCount() == 0; },
+        [&] {
+          nRowsOfB = pPage->m_wndCurrentKeys.GetCount();
+          nHolderAfterRemove = 0;
+          pSet->GetKeyMap().Lookup(ctrlS.GetPacked(), nHolderAfterRemove);
+          world.m_pSite->EndCustomize();
+        }}},
+      &stuck);
+  EXPECT_EQ("", stuck);
+  EXPECT_EQ("Command 1\r\n(Runs command 1)", usedBy);
+  EXPECT_EQ(0, nKeysOfA) << "taken from A";
+  EXPECT_EQ(CustomizeWorld::kB, nHolderAfterAssign);
+  EXPECT_EQ(0, nRowsOfB);
+  EXPECT_EQ(0u, nHolderAfterRemove);
+  Site::CCmdKeySet keys;
+  EXPECT_FALSE(pSet->GetCmdKeySet(CustomizeWorld::kB, keys)) << "the last chord removed the command";
+}
+
+TEST(CustomizePageKeyboardTest, OneSetThatIsNotForcedHidesTheComboAndDisablesTheButtons) {
+  CustomizeWorld world(Site::OPTION_KEYBOARD_PAGE);
+  ASSERT_TRUE(world.m_bOk);
+  Prepare(world, false);
+  CExtCustomizePageKeyboard* pPage = nullptr;
+  bool bCombo = true, bLabel = true, bAssign = true, bRemove = true, bReset = true;
+  Site::CCmdSet* pChosen = reinterpret_cast<Site::CCmdSet*>(1);
+  std::string stuck;
+  const Watchdog watchdog("customize mode does not end");
+  world.Run(
+      {{"the page is shown",
+        [&] { return IsShown(world.FormHwnd()) && (pPage = KeyboardPage(world)) != nullptr &&
+                     ::GetForegroundWindow() == world.FormHwnd(); },
+        [&] {
+          raw::Click(RowPoint(pPage->m_wndCommands, 0));
+          raw::Click(CenterOf(pPage->m_wndHotKey.m_hWnd));
+        }},
+       {"in the field", [&] { return ::GetFocus() == pPage->m_wndHotKey.m_hWnd; },
+        [&] { raw::Tap('S'); }},
+       {"a chord typed", [&] { return pPage->m_wndHotKey.GetChord().key == 'S'; },
+        [&] {
+          bCombo = IsShown(pPage->m_wndCmdSets.m_hWnd);
+          bLabel = IsShown(pPage->m_wndCmdSetLabel.m_hWnd);
+          bAssign = pPage->m_btnAssign.IsWindowEnabled() != FALSE;
+          bRemove = pPage->m_btnRemove.IsWindowEnabled() != FALSE;
+          bReset = pPage->m_btnResetAll.IsWindowEnabled() != FALSE;
+          pChosen = pPage->m_pCmdSet;
+          world.m_pSite->EndCustomize();
+        }}},
+      &stuck);
+  EXPECT_EQ("", stuck);
+  EXPECT_FALSE(bCombo);
+  EXPECT_FALSE(bLabel);
+  EXPECT_EQ(nullptr, pChosen);
+  EXPECT_FALSE(bAssign);
+  EXPECT_FALSE(bRemove);
+  EXPECT_FALSE(bReset);
+}
