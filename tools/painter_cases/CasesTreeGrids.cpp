@@ -70,7 +70,7 @@ struct TreeSample {
                          G::GRID_VERT_LINES | G::GRID_SELECTION_WITHOUT_FOCUS,
                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS))
       return;
-    grid.SetDefaultColumnWidth(150, false);
+    grid.SetDefaultColumnWidth(140, false);
     grid.SetDefaultRowHeight(18, false);
     grid.InsertColumns(0, 2, false);
     Node* pTop = grid.InsertNodes(NULL, -1, 3, false);
@@ -178,7 +178,7 @@ void PaintReportHeaders(const Paint& p) {
 
 PAINTER_CASES(TreeGrids) {
   AddCase({"Group boxes and grids", "tree grid outline", "CExtTreeGridWnd::PaintNodeOutline",
-           {"box buttons", "two icons"}, CSize(300, 124), [](const Paint& p) { PaintTreeOutline(p); }});
+           {"box buttons", "two icons"}, CSize(300, 140), [](const Paint& p) { PaintTreeOutline(p); }});
   AddCase({"Group boxes and grids", "report grid headers", "CExtReportGridColumn::PaintBackground",
            {"sorted by From"}, CSize(300, 110), [](const Paint& p) { PaintReportHeaders(p); }});
 }
