@@ -65,6 +65,10 @@ void PaintChooserCell(const Paint& p, const MakeCell& make) {
   grid.SetDefaultRowHeight(p.rc.Height(), false);
   grid.SetCellRange(0, 0, NULL, 1, 1, 0, 0, false);
   grid.SetCellRange(0, 0, pCell.get(), 1, 1, 0, 0, false);
+  // The grid keeps a copy, and a copied link starts unvisited.
+  auto* pLink = dynamic_cast<CExtGridCellHyperLink*>(pCell.get());
+  auto* pStoredLink = dynamic_cast<CExtGridCellHyperLink*>(grid.GetCell(0, 0));
+  if (pLink != NULL && pStoredLink != NULL) pStoredLink->m_nStateFlags = pLink->m_nStateFlags;
   grid.UpdateScrollBars();
   grid.ClearSelection(false, false);
   grid.SetFocusedCell(CPoint(-1, -1), false, false, false, false);
