@@ -514,7 +514,15 @@ void CExtBitmap::Serialize(CArchive& ar) {
   ar >> flag;
   if (flag & 1)
     return;
-  m_pBIH = ReadBmpImage(ar, true, false);
+  // A damaged image is a damaged archive, whatever the reader found wrong.
+  try {
+    m_pBIH = ReadBmpImage(ar, true, false);
+  } catch (CArchiveException*) {
+    throw;
+  } catch (CException* e) {
+    e->Delete();
+    AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+  }
   OnContentChanged();
 }
 

@@ -84,16 +84,8 @@ void CExtGridCellEx::Serialize(CArchive& ar) {
   DWORD x = 0, y = 0;
   ar >> flags >> x >> y;
   CExtBitmap bmpColor, bmpMask;
-  // A damaged image is an archive error like any other damage.
-  try {
-    if ((flags & CURSOR_HAS_COLOR) != 0) bmpColor.Serialize(ar);
-    if ((flags & CURSOR_HAS_MASK) != 0) bmpMask.Serialize(ar);
-  } catch (CArchiveException*) {
-    throw;
-  } catch (CException* e) {
-    e->Delete();
-    AfxThrowArchiveException(CArchiveException::badSchema);
-  }
+  if ((flags & CURSOR_HAS_COLOR) != 0) bmpColor.Serialize(ar);
+  if ((flags & CURSOR_HAS_MASK) != 0) bmpMask.Serialize(ar);
   ICONINFO ii;
   ii.fIcon = (flags & CURSOR_IS_ICON) != 0;
   ii.xHotspot = x;

@@ -117,15 +117,7 @@ void CExtGridCellPictureBase::Serialize(CArchive& ar) {
   DWORD dwMode = 0, dwFollows = 0;
   ar >> dwMode >> dwFollows;
   CExtBitmap bmpRead;
-  // A damaged image is an archive error like any other damage.
-  try {
-    if ((dwFollows & 1) != 0) bmpRead.Serialize(ar);
-  } catch (CArchiveException*) {
-    throw;
-  } catch (CException* e) {
-    e->Delete();
-    AfxThrowArchiveException(CArchiveException::badSchema);
-  }
+  if ((dwFollows & 1) != 0) bmpRead.Serialize(ar);
   m_nDrawMode = INT(dwMode);
   CExtBitmap* pOwn = OwnsBitmap() ? GetBitmap() : NULL;
   if (pOwn == NULL) return;

@@ -428,7 +428,7 @@ TEST(BitmapFormats, BadFilesFailCleanly) {
     // The same bytes as the image of an archive.
     Bytes stored = {0, 0, 0, 0};
     stored.insert(stored.end(), row.file.begin(), row.file.end());
-    EXPECT_NE("", LoadStored(bmp, stored)) << row.name;
+    EXPECT_EQ("CArchiveException", LoadStored(bmp, stored)) << row.name;
     EXPECT_TRUE(bmp.IsEmpty()) << row.name;
   }
 }
