@@ -185,19 +185,25 @@ bool CExtRibbonNode::CreateButtonTree(CExtRibbonPage* pPage, CExtBarButton* pPar
   // The children of a popup node are menu items, not ribbon buttons.
   if (pParentNode != NULL && (pParentNode->GetFlags() & FLAG_POPUP) != 0) return true;
   CExtBarButton* pTBB = bCreateOwnButton ? CreateButton(pPage, pParentTBB) : NULL;
-  for (int i = 0; i < GetChildCount(); ++i) {
-    CExtCustomizeCmdTreeNode* pChild = GetChildAt(i);
-    if (!pChild->IsKindOf(RUNTIME_CLASS(CExtRibbonNode))) continue;
-    if (pParentTBB == NULL && (pChild->GetFlags() & FLAG_HIDDEN) != 0) continue;
-    if (!static_cast<CExtRibbonNode*>(pChild)->CreateButtonTree(pPage, pTBB, true)) {
-      DeleteUnfinishedButton(pTBB);
-      return false;
-    }
+  if (!CreateChildButtonTrees(pPage, pTBB, pParentTBB == NULL)) {
+    DeleteUnfinishedButton(pTBB);
+    return false;
   }
   if (pTBB == NULL) return true;
   if (pPage == NULL || !pPage->InsertButtonObject(-1, pTBB, false)) {
     DeleteUnfinishedButton(pTBB);
     return false;
+  }
+  return true;
+}
+
+bool CExtRibbonNode::CreateChildButtonTrees(CExtRibbonPage* pPage, CExtBarButton* pTBB,
+                                            bool bSkipHidden) {
+  for (int i = 0; i < GetChildCount(); ++i) {
+    CExtCustomizeCmdTreeNode* pChild = GetChildAt(i);
+    if (!pChild->IsKindOf(RUNTIME_CLASS(CExtRibbonNode))) continue;
+    if (bSkipHidden && (pChild->GetFlags() & FLAG_HIDDEN) != 0) continue;
+    if (!static_cast<CExtRibbonNode*>(pChild)->CreateButtonTree(pPage, pTBB, true)) return false;
   }
   return true;
 }
@@ -433,16 +439,9 @@ bool CExtRibbonNodeTabPage::CreateButtonTree(CExtRibbonPage* pPage, CExtBarButto
                                              bool /*bCreateOwnButton*/) {
   if (GetParentNode() == NULL) return false;
   CExtBarButton* pTBB = CreateButton(pPage, NULL);
-  if (IsSelectedPage()) {
-    for (int i = 0; i < GetChildCount(); ++i) {
-      CExtCustomizeCmdTreeNode* pChild = GetChildAt(i);
-      if (!pChild->IsKindOf(RUNTIME_CLASS(CExtRibbonNode))) continue;
-      if (pParentTBB == NULL && (pChild->GetFlags() & FLAG_HIDDEN) != 0) continue;
-      if (!static_cast<CExtRibbonNode*>(pChild)->CreateButtonTree(pPage, NULL, true)) {
-        DeleteUnfinishedButton(pTBB);
-        return false;
-      }
-    }
+  if (IsSelectedPage() && !CreateChildButtonTrees(pPage, NULL, pParentTBB == NULL)) {
+    DeleteUnfinishedButton(pTBB);
+    return false;
   }
   if (pTBB == NULL) return false;
   pTBB->AssignBasicNode(this);
@@ -455,21 +454,6 @@ bool CExtRibbonNodeTabPage::CreateButtonTree(CExtRibbonPage* pPage, CExtBarButto
 }
 
 // The collections
-
-namespace {
-
-bool CreateChildTrees(CExtRibbonNode* pNode, CExtRibbonPage* pPage, CExtBarButton* pParentTBB) {
-  for (int i = 0; i < pNode->GetChildCount(); ++i) {
-    CExtCustomizeCmdTreeNode* pChild = pNode->GetChildAt(i);
-    if (!pChild->IsKindOf(RUNTIME_CLASS(CExtRibbonNode))) continue;
-    if (pParentTBB == NULL && (pChild->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_HIDDEN) != 0)
-      continue;
-    if (!static_cast<CExtRibbonNode*>(pChild)->CreateButtonTree(pPage, NULL, true)) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 CExtRibbonNodeTabPageCollection::CExtRibbonNodeTabPageCollection(
     UINT nCmdIdBasic, UINT nCmdIdEffective, CExtRibbonNode* pParentNode, DWORD dwFlags,
@@ -493,7 +477,7 @@ void CExtRibbonNodeTabPageCollection::AssignFrom(const CExtCustomizeCmdTreeNode*
 
 bool CExtRibbonNodeTabPageCollection::CreateButtonTree(CExtRibbonPage* pPage,
                                                        CExtBarButton* pParentTBB, bool) {
-  return CreateChildTrees(this, pPage, pParentTBB);
+  return CreateChildButtonTrees(pPage, NULL, pParentTBB == NULL);
 }
 
 void CExtRibbonNodeTabPageCollection::SerializeRibbonData(CArchive& ar) {
@@ -512,14 +496,14 @@ VANTREX_RIBBON_NODE_CTOR(CExtRibbonNodeQuickAccessButtonsCollection)
 bool CExtRibbonNodeQuickAccessButtonsCollection::CreateButtonTree(CExtRibbonPage* pPage,
                                                                   CExtBarButton* pParentTBB,
                                                                   bool) {
-  return CreateChildTrees(this, pPage, pParentTBB);
+  return CreateChildButtonTrees(pPage, NULL, pParentTBB == NULL);
 }
 
 VANTREX_RIBBON_NODE_CTOR(CExtRibbonNodeRightButtonsCollection)
 
 bool CExtRibbonNodeRightButtonsCollection::CreateButtonTree(CExtRibbonPage* pPage,
                                                             CExtBarButton* pParentTBB, bool) {
-  return CreateChildTrees(this, pPage, pParentTBB);
+  return CreateChildButtonTrees(pPage, NULL, pParentTBB == NULL);
 }
 
 // CExtRibbonNodeGallery, CExtRibbonNodeFile

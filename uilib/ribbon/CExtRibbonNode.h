@@ -116,6 +116,10 @@ class CExtRibbonNode : public CExtCustomizeCmdTreeNode {
   // The ribbon fields of the archive, after the command node's; derived
   // kinds append theirs.
   virtual void SerializeRibbonData(CArchive& ar);
+  // The button trees of the ribbon children, their buttons appended to
+  // pTBB's children when given; hidden children are left out with
+  // bSkipHidden. False as soon as one fails.
+  bool CreateChildButtonTrees(CExtRibbonPage* pPage, CExtBarButton* pTBB, bool bSkipHidden);
   // Deletes a button whose tree could not be finished: it leaves its
   // parent's children, and its own children (already on the page) lose it.
   static void DeleteUnfinishedButton(CExtBarButton* pTBB);
