@@ -8,8 +8,11 @@
 //   CExtRibbonButtonFile                       the file button
 //   CExtRibbonButtonQuickAccessContentExpand   the quick access chevron
 //
-// FIXME: only the run-time classes and the queries the painters make stand
-// yet; the buttons come with the ribbon work.
+// The buttons answer from their node (size, caption, drop-down part, icon)
+// and give their fixed answers.
+// FIXME: measuring, painting and acting, with the quick access and File
+// menus, come with the rest of the ribbon buttons; the groups' layouts and
+// the collapsed group's popup with the ribbon groups.
 
 #include "uilib/toolbars/CExtBarButton.h"
 
@@ -64,7 +67,8 @@ class CExtRibbonButtonGroup : public CExtRibbonButton {
   virtual bool IsCollapsed() const;
   virtual void SetCollapsed(bool bCollapsed);
   // The band of the group's caption in the bar's client coordinates.
-  // FIXME: stored by the caller until the page lays its groups out.
+  // FIXME: stored by the caller until the ribbon groups lay themselves out
+  // with their captions.
   virtual CRect GetCaptionRect() const;
   void SetCaptionRect(const RECT& rc) { m_rcCaption = rc; }
 
@@ -82,8 +86,9 @@ class CExtRibbonButtonToolGroup : public CExtRibbonButtonGroup {
   ~CExtRibbonButtonToolGroup() override;
 };
 
-// FIXME: the in-place gallery window, its scroll bar and the popup come
-// with the gallery work; the button is made for gallery nodes already.
+// FIXME: the in-place gallery window and its scroll bar come with the ribbon
+// gallery, its popup with the ribbon bar's popups; the button is made for
+// gallery nodes already.
 class CExtRibbonButtonGallery : public CExtRibbonButton {
   DECLARE_DYNCREATE(CExtRibbonButtonGallery)
 
@@ -117,8 +122,9 @@ class CExtRibbonButtonTabPage : public CExtRibbonButton {
                                    UINT nCmdID = 0, UINT nStyle = 0);
   ~CExtRibbonButtonTabPage() override;
 
-  // FIXME: stored until the ribbon tracks its pages and its tab row.
+  // Answers IsSelectedTab only for a button without a tab page node.
   bool m_bSelectedTab;
+  // FIXME: stored by the caller until the page lays out its tab row.
   BYTE m_nTabRowAlpha;
 
 // CExtBarButton overrides
