@@ -91,13 +91,9 @@ CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetRelated
       return pFound != NULL ? pFound : this;
     }
     case RELATION_ROW_START:
-      return m_pParent == NULL || IsGroup() || (m_pParent->m_dwFlags & FLAG_LIST_VIEW) != 0
-                 ? this
-                 : RowStart();
+      return InIconGroup() ? RowStart() : this;
     case RELATION_ROW_END:
-      return m_pParent == NULL || IsGroup() || (m_pParent->m_dwFlags & FLAG_LIST_VIEW) != 0
-                 ? this
-                 : RowEnd();
+      return InIconGroup() ? RowEnd() : this;
     case RELATION_PAGE_UP:
     case RELATION_PAGE_DOWN:
       return this;
@@ -134,7 +130,7 @@ CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtToolBoxWnd::TOOLBOX_ITEM_DATA::StepInRow(
 }
 
 INT CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetColumnInRow(bool bVisibleOnly) {
-  if (m_pParent == NULL || IsGroup() || (m_pParent->m_dwFlags & FLAG_LIST_VIEW) != 0) return 0;
+  if (!InIconGroup()) return 0;
   INT nColumn = 0;
   for (TOOLBOX_ITEM_DATA* pItem = RowStart(); pItem != this; pItem = pItem->m_pNext)
     if (pItem->IsVisible(bVisibleOnly)) ++nColumn;
@@ -236,7 +232,7 @@ DWORD CExtToolBoxWnd::TOOLBOX_ITEM_DATA::ModifyFlags(DWORD dwAdd, DWORD dwRemove
 INT CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetChildCount(bool bVisibleOnly) const {
   INT nCount = 0;
   for (const TOOLBOX_ITEM_DATA* pChild = m_pFirstChild; pChild != NULL; pChild = pChild->m_pNext)
-    if (!bVisibleOnly || (pChild->m_dwFlags & FLAG_VISIBLE) != 0) ++nCount;
+    if (pChild->IsVisible(bVisibleOnly)) ++nCount;
   return nCount;
 }
 

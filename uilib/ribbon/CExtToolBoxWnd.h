@@ -130,6 +130,10 @@ class CExtToolBoxWnd : public CExtScrollWnd {
     bool IsVisible(bool bVisibleOnly) const {
       return !bVisibleOnly || (m_dwFlags & FLAG_VISIBLE) != 0;
     }
+    // An item of a group that shows its items as rows of icons.
+    bool InIconGroup() const {
+      return m_pParent != NULL && !IsGroup() && (m_pParent->m_dwFlags & FLAG_LIST_VIEW) == 0;
+    }
     TOOLBOX_ITEM_DATA* RowStart();
     TOOLBOX_ITEM_DATA* RowEnd();
     // The item nColumn (visible) steps into the row starting at pStart,
