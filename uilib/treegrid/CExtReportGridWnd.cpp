@@ -578,6 +578,16 @@ void CExtReportGridWnd::AddToCategory(CExtReportGridColumn* pColumn, const CStri
   OnCategoryAdded(strCategory);
 }
 
+bool CExtReportGridWnd::IsInCategory(const CExtReportGridColumn* pColumn,
+                                     const CString& strCategory) const {
+  void* pValue = NULL;
+  if (!m_mapCategories.Lookup(strCategory, pValue)) return false;
+  const ColumnArray* pList = static_cast<const ColumnArray*>(pValue);
+  for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+    if (pList->GetAt(i) == pColumn) return true;
+  return false;
+}
+
 void CExtReportGridWnd::RemoveFromCategory(CExtReportGridColumn* pColumn, const CString& strCategory) {
   void* pValue = NULL;
   if (!m_mapCategories.Lookup(strCategory, pValue)) return;
@@ -627,22 +637,12 @@ bool CExtReportGridWnd::ReregisterColumn(CExtReportGridColumn* pColumn, LPCSTR s
                                          LPCSTR sNewName, LPCSTR sNewCategory, bool bRedraw) {
   if (!IsOwnColumn(pColumn)) return false;
   const CString strOldCategory = Text(sOldCategory), strNewCategory = Text(sNewCategory);
-  void* pValue = NULL;
-  if (strOldCategory != strNewCategory) {
-    if (!m_mapCategories.Lookup(strOldCategory, pValue)) return false;
-    ColumnArray* pList = static_cast<ColumnArray*>(pValue);
-    bool bFound = false;
-    for (INT_PTR i = 0; i < pList->GetSize() && !bFound; ++i) bFound = pList->GetAt(i) == pColumn;
-    if (!bFound) return false;
+  const bool bSameCategory = strOldCategory == strNewCategory;
+  if (bSameCategory && Text(sOldName) == Text(sNewName)) return true;
+  if (!IsInCategory(pColumn, strOldCategory)) return false;
+  if (!bSameCategory) {
     RemoveFromCategory(pColumn, strOldCategory);
     AddToCategory(pColumn, strNewCategory);
-  } else {
-    if (Text(sOldName) == Text(sNewName)) return true;
-    if (!m_mapCategories.Lookup(strOldCategory, pValue)) return false;
-    ColumnArray* pList = static_cast<ColumnArray*>(pValue);
-    bool bFound = false;
-    for (INT_PTR i = 0; i < pList->GetSize() && !bFound; ++i) bFound = pList->GetAt(i) == pColumn;
-    if (!bFound) return false;
   }
   m_setColumns.SetAt(pColumn, pColumn);
   RedrawIfAsked(bRedraw);

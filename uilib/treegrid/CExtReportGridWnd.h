@@ -236,6 +236,8 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
   // Removes one column from its category's list; an emptied category goes.
   void RemoveFromCategory(CExtReportGridColumn* pColumn, const CString& strCategory);
   void AddToCategory(CExtReportGridColumn* pColumn, const CString& strCategory);
+  // The column is in the category's list.
+  bool IsInCategory(const CExtReportGridColumn* pColumn, const CString& strCategory) const;
   void RaiseRebuildCounters();
   void LowerRebuildCounters();
   void SaveReportState(CArchive& ar, bool bSerializeStyles, bool bSerializeSortOrder);
