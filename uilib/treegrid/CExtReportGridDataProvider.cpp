@@ -301,7 +301,8 @@ bool CExtReportGridDataProvider::RegroupAndSort(CExtReportGridWnd* pGrid) {
     pNode->m_arrChildren.SetSize(arrChildCount[k]);
     pNode->m_nDescendants = pNode->m_nShownDescendants = 0;
   }
-  // Filling counts down again: arrChildCount ends at zero.
+  // The child counts start again at zero and count each parent's children
+  // as they are linked: the index of the next child.
   m_arrShown.SetSize(INT_PTR(nRows));
   std::fill(arrChildCount.begin(), arrChildCount.end(), 0);
   INT nRootFilled = 0;
