@@ -131,8 +131,8 @@ TEST(ToolBoxRecordsTest, VerticalNeighboursInRowsAndAcrossGroups) {
       {pIcons, 1, true, "G"},    // groups are their own neighbours
   };
   for (const auto& c : kCases) {
-    box.ModifyToolBoxStyle(c.bAcross ? CExtToolBoxWnd::STYLE_KEYS_ACROSS_GROUPS : 0,
-                           c.bAcross ? 0 : CExtToolBoxWnd::STYLE_KEYS_ACROSS_GROUPS);
+    const DWORD dwAcross = CExtToolBoxWnd::STYLE_KEYS_ACROSS_GROUPS;
+    box.ModifyToolBoxStyle(c.bAcross ? dwAcross : 0, c.bAcross ? 0 : dwAcross);
     EXPECT_STREQ(c.expected,
                  Text(c.pFrom->GetRelatedItem(Item::RELATION_VERTICAL, c.nCount, true)))
         << Text(c.pFrom) << " " << c.nCount << " " << c.bAcross;

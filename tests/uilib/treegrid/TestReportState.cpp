@@ -247,7 +247,9 @@ TEST(ReportState, DamagedStatesChangeNothing) {
       flipped[i] ^= mask;
       StateReport fresh;
       const std::string freshBefore = fresh.Dump();
-      if (!fresh.Load(flipped, true, true)) EXPECT_EQ(freshBefore, fresh.Dump()) << "byte " << i << " ^ " << int(mask);
+      if (!fresh.Load(flipped, true, true)) {
+        EXPECT_EQ(freshBefore, fresh.Dump()) << "byte " << i << " ^ " << int(mask);
+      }
       EXPECT_TRUE(TreeIsConsistent(*fresh.grid.GetReportDataProvider())) << i;
     }
   }
