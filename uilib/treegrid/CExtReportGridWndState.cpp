@@ -158,9 +158,8 @@ bool CExtReportGridWnd::LoadReportState(CArchive& ar, bool bSerializeStyles, boo
     // A column named twice is shown once, where it is first named.
     if (pColumn != NULL && IsOwnColumn(pColumn) && setActive.insert(pColumn).second) arrActive.push_back(pColumn);
   }
-  // The ascending flags are kept aside and set in the apply step: a failed
-  // load leaves the columns' flags as they were.
-  std::vector<std::pair<CExtReportGridColumn*, bool>> arrAscending;
+  // The scratch order sets the ascending flags of the columns it takes; the
+  // guard puts them back unless the load is applied.
   AscendingFlagsGuard guard;
   CExtReportGridSortOrder order;
   const bool bSortSection = (dwHeader & STATE_SORT_ORDER) != 0;
@@ -175,8 +174,7 @@ bool CExtReportGridWnd::LoadReportState(CArchive& ar, bool bSerializeStyles, boo
       CExtReportGridColumn* pColumn = FindColumn(strName, strCategory);
       if (pColumn == NULL || order.Find(pColumn) >= 0) continue;
       guard.Remember(pColumn);
-      if (!order.InsertAt(pColumn, order.GetCount(), nAscending != 0)) continue;
-      arrAscending.push_back(std::make_pair(pColumn, nAscending != 0));
+      order.InsertAt(pColumn, order.GetCount(), nAscending != 0);
     }
     if (nGroups <= DWORD(order.GetCount())) order.SetGroupCount(INT(nGroups));
   }
@@ -210,7 +208,6 @@ bool CExtReportGridWnd::LoadReportState(CArchive& ar, bool bSerializeStyles, boo
     pColumn->SetProportionalExtent(rec.lfProportion);
   }
   for (CExtReportGridColumn* pColumn : arrActive) ActivateColumnCell(pColumn, true, -1, false);
-  for (const auto& entry : arrAscending) entry.first->SetSortAscending(entry.second);
   if (bApplyOrder)
     SetReportSortOrder(order, false, true);
   else
