@@ -159,7 +159,7 @@ bool CExtReportGridWnd::LoadReportState(CArchive& ar, bool bSerializeStyles, boo
     if (pColumn != NULL && IsOwnColumn(pColumn) && setActive.insert(pColumn).second) arrActive.push_back(pColumn);
   }
   // The scratch order sets the ascending flags of the columns it takes; the
-  // guard puts them back unless the load is applied.
+  // guard puts them back unless the order is applied.
   AscendingFlagsGuard guard;
   CExtReportGridSortOrder order;
   const bool bSortSection = (dwHeader & STATE_SORT_ORDER) != 0;
@@ -189,7 +189,7 @@ bool CExtReportGridWnd::LoadReportState(CArchive& ar, bool bSerializeStyles, boo
   if (bMismatch) return false;
 
   // 2. Apply.
-  guard.Keep();
+  if (bApplyOrder) guard.Keep();
   ColumnArray arrShown;
   GetColumns(NULL, arrShown, true, false);
   for (INT_PTR i = 0; i < arrShown.GetSize(); ++i) ActivateColumnCell(arrShown[i], false, -1, false);

@@ -155,6 +155,11 @@ TEST(ReportState, TheSavedHeaderDecidesWhatIsRead) {
           EXPECT_EQ(140, n);
           EXPECT_EQ(bSavedStyles && bStyles ? 0x2u : 0u, target.a->GetStyle() & 0x3u);
           EXPECT_EQ(bSavedSort && bSort ? 2 : 0, target.grid.GetReportSortOrder().GetCount());
+          // B is sorted descending in the saved order; without the order its
+          // flag stays as a fresh grid has it.
+          StateReport fresh;
+          EXPECT_EQ(bSavedSort && bSort ? false : fresh.b->IsSortAscending(), target.b->IsSortAscending())
+              << bSavedStyles << bSavedSort << " loaded with " << bStyles << bSort;
           // A is a group column, and group columns are never shown.
           EXPECT_TRUE(target.d->IsActiveFlag() && !target.a->IsActiveFlag() && !target.b->IsActiveFlag());
         }
