@@ -179,6 +179,12 @@ bool CExtReportGridWnd::RedrawIfAsked(bool bRedraw) {
   return true;
 }
 
+void CExtReportGridWnd::RelayoutAndRedraw() {
+  CalcViewRect(true, NULL);
+  UpdateScrollBars();
+  RedrawAfterLayout();
+}
+
 void CExtReportGridWnd::RaiseRebuildCounters() {
   ++m_nRebuildDepth;
   ++m_nLockEnsureColumnVisible;
@@ -363,9 +369,7 @@ CWnd* CExtReportGridWnd::CreateCategoryComboBox() { return NULL; }
 
 CWnd* CExtReportGridWnd::CreateColumnChooserFrame() {
   if (GetSafeHwnd() == NULL) return NULL;
-  CalcViewRect(true, NULL);
-  UpdateScrollBars();
-  RedrawAfterLayout();
+  RelayoutAndRedraw();
   return m_pColumnChooser;
 }
 
@@ -393,9 +397,7 @@ void CExtReportGridWnd::ShowGroupArea(bool bShow) {
   if (pArea == NULL || IsGroupAreaVisible() == bShow) return;
   const bool bChildOfGrid = pArea->GetParent() == this;
   pArea->ShowWindow(bShow ? (bChildOfGrid ? SW_SHOWNA : SW_SHOWNOACTIVATE) : SW_HIDE);
-  CalcViewRect(true, NULL);
-  UpdateScrollBars();
-  RedrawAfterLayout();
+  RelayoutAndRedraw();
 }
 
 void CExtReportGridWnd::ShowColumnChooser(bool bShow) {
@@ -403,9 +405,7 @@ void CExtReportGridWnd::ShowColumnChooser(bool bShow) {
   if (pList == NULL || IsColumnChooserVisible() == bShow) return;
   if (pList->GetParent() == this) {
     pList->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
-    CalcViewRect(true, NULL);
-    UpdateScrollBars();
-    RedrawAfterLayout();
+    RelayoutAndRedraw();
     return;
   }
   pList->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
@@ -417,9 +417,7 @@ void CExtReportGridWnd::ShowCategoryComboBox(bool bShow) {
   if (pBox == NULL || IsCategoryComboBoxVisible() == bShow) return;
   if (pBox->GetParent() == this) {
     pBox->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
-    CalcViewRect(true, NULL);
-    UpdateScrollBars();
-    RedrawAfterLayout();
+    RelayoutAndRedraw();
     return;
   }
   pBox->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);

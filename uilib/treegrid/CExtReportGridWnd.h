@@ -231,6 +231,9 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
 
  protected:
   bool RedrawIfAsked(bool bRedraw);
+  // After a companion window was shown, hidden or made: the view rectangle,
+  // the scroll bars and the picture.
+  void RelayoutAndRedraw();
   bool ActivateOne(CExtReportGridColumn* pColumn, bool bActivate, INT nPos);
   void RunCategorySelectionHandler();
   // Removes one column from its category's list; an emptied category goes.
