@@ -124,9 +124,9 @@ void CExtReportGridColumn::Serialize(CArchive& ar) {
   DWORD dwFlags = 0;
   ar >> strCategory;
   ar >> dwFlags;
-  const CString strName = scratch.GetColumnName();
-  // The name goes through SetText, which re-keys a registered column; the
-  // category through SetCategoryName for the same reason.
+  // The name comes with the header's own fields: the grid's registry holds
+  // columns by pointer. The category goes through SetCategoryName, which
+  // moves a registered column to the other category's list.
   Base::Assign(scratch);
   if (m_pReportGrid == NULL || strCategory == m_strCategory) {
     m_strCategory = strCategory;
@@ -138,7 +138,6 @@ void CExtReportGridColumn::Serialize(CArchive& ar) {
   m_nFlags = BYTE(dwFlags & FLAGS_MASK);
   if (m_pReportGrid != NULL) m_nFlags = BYTE((m_nFlags & ~FLAG_ACTIVE) | nActive);
   m_nMenuCommandId = 0;
-  (void)strName;
 }
 
 // Painting ---------------------------------------------------------------------------------------

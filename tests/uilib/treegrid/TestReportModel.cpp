@@ -116,6 +116,14 @@ TEST(ReportColumn, ArchiveRoundTripAndDamagedArchives) {
   EXPECT_EQ(CString("Mail"), loaded.GetCategoryName());
   EXPECT_EQ(pSource->GetColumnFlags(), loaded.GetColumnFlags());
   EXPECT_EQ(0u, loaded.GetMenuCommandId());
+  // Loaded into a column registered with another grid: the grid finds it
+  // by the loaded name and category, and no longer by the old ones.
+  Report other;
+  Column* pRegistered = other.Add("Other", "Misc");
+  grid_test::Load(bytes, [&](CArchive& ar) { pRegistered->Serialize(ar); });
+  EXPECT_EQ(pRegistered, other.grid.FindColumn("Subject", "Mail"));
+  EXPECT_EQ(nullptr, other.grid.FindColumn("Other", "Misc"));
+  EXPECT_TRUE(pRegistered->IsActiveFlag());
   // Every truncation and every flipped byte: either the archive exception
   // and the column as it was, or a complete load.
   Column target;
