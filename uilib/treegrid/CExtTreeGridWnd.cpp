@@ -356,9 +356,8 @@ void CExtTreeGridWnd::PaintCell(CDC& dc, LONG nVisibleColumn, LONG nVisibleRow, 
       }
     }
     if (p == pNode && pNode->GetExpandState() != 0) {
-      CRect rcButton(x - w, top, x, bottom);
-      if (w == 0 && (m_nTreeOptions & TREE_OPT_BUTTON_AT_ZERO_INDENT) != 0)
-        rcButton.left -= GetTreeDataProvider()->GetDefaultIndent();
+      // The rectangle HitTest finds the button in.
+      const CRect rcButton = CalcExpandButtonRect(pNode, rcInner);
       if (!rcButton.IsRectEmpty()) PaintExpandButton(dc, pNode, pNode->GetExpandState() == 1, rcButton);
     }
     x -= w;
