@@ -21,6 +21,11 @@
 // Left and Right (a text editor's caret at the text's start or end, a field
 // editor's first or last field) and uses IsArrowKeyLeaving and then
 // ContinueEditAfterArrowKey once its edit has ended.
+//
+// A derived editor reads and verifies its value (VerifyCurrentValue) and
+// hands it to the cell (EndEdit); EndEditOnce and CancelEdit are the end
+// paths over them. Editors that hand their value over once, when the edit
+// ends, take their end keys and messages through HandleEndMessage.
 
 #include "classlib/CGdiObject.h"
 #include "uilib/grid/CExtGridCell.h"
@@ -151,6 +156,36 @@ class CExtGIE : public T {
     if (hWndOwner != NULL) ::SendMessageA(hWndOwner, WM_NEXTDLGCTL, ::GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
   }
 
+  // Overrideables
+  // Verifies the window's value; an accepted one becomes the last valid.
+  virtual bool VerifyCurrentValue(bool bEndEdit) = 0;
+  // Hands the last valid value to the cell (stored when bSave), then
+  // destroys the window if it still exists.
+  virtual void EndEdit(bool bSave) = 0;
+  // The editor's own condition for Left (bRight false) or Right to leave
+  // the cell, on top of IsArrowKeyLeaving's; HandleEndMessage asks it.
+  virtual bool MayArrowKeyLeave(bool /*bRight*/) const { return true; }
+
+  // Operations
+  // The single end path: verifies a value to be saved (a rejected one
+  // cancels) and ends the edit; nothing when the edit is already ending.
+  void EndEditOnce(bool bSave) {
+    if (IsEnding()) return;
+    m_nEndingFlags |= GIE_ENDING;
+    const HWND hWnd = this->m_hWnd;
+    if (bSave) {
+      bSave = VerifyCurrentValue(true);
+      if (!::IsWindow(hWnd)) return;
+    }
+    EndEdit(bSave);
+  }
+  // Ends the edit without saving; nothing when it is already ending.
+  void CancelEdit() {
+    if (IsEnding()) return;
+    m_nEndingFlags |= GIE_ENDING;
+    EndEdit(false);
+  }
+
   // CWnd overrides
   BOOL PreTranslateMessage(MSG* pMsg) override {
     if (IsEnding()) return FALSE;
@@ -190,6 +225,105 @@ class CExtGIE : public T {
     }
   }
   void PostNcDestroy() override { delete this; }
+
+  // The cell's hook on the editor's messages: true when the cell took
+  // message, lResult is its answer then.
+  bool CellWindowProc(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_pCell != NULL && m_pWndGrid != NULL &&
+           m_pCell->InplaceEditorWindowProc(lResult, message, wParam, lParam, this->m_hWnd, *m_pWndGrid,
+                                            m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType,
+                                            m_nRowType, m_rcCellExtra, m_rcCell, m_rcInplaceControl);
+  }
+  // The end keys and messages of an editor that hands its value over once,
+  // when the edit ends: Enter, Tab (through the focus change), focus loss
+  // and an arrow key leaving the cell save it; Esc, cancel-mode and
+  // application deactivation drop it. True when message was taken, lResult
+  // is its answer then.
+  bool HandleEndMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam) {
+    lResult = 0;
+    switch (message) {
+      case WM_GETDLGCODE:
+        // Arrow keys are not claimed: the dialog manager's moves stay possible.
+        lResult = DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+        return true;
+      case WM_KILLFOCUS:
+        EndEditOnce(true);
+        return true;
+      case WM_ACTIVATEAPP:
+      case WM_CANCELMODE:
+        // Not while the window is made: disabling a read-only editor or
+        // another state change then may send cancel-mode.
+        if ((m_nFrameFlags & GIE_FRAME_CREATING) != 0) return false;
+        if (message == WM_CANCELMODE || wParam == 0) CancelEdit();
+        return true;
+      case WM_KEYDOWN:
+        switch (wParam) {
+          case VK_TAB:
+            MoveFocusToNextControl();
+            return true;
+          case VK_RETURN:
+            EndEditOnce(true);
+            return true;
+          case VK_ESCAPE:
+            CancelEdit();
+            return true;
+          case VK_LEFT:
+          case VK_UP:
+          case VK_RIGHT:
+          case VK_DOWN: {
+            // IsArrowKeyLeaving reads the Left condition for Left only and
+            // the Right one for Right only.
+            const bool bSideways = wParam == VK_LEFT || wParam == VK_RIGHT;
+            const bool bMayLeave = !bSideways || MayArrowKeyLeave(wParam == VK_RIGHT);
+            if (!IsArrowKeyLeaving(wParam, bMayLeave, bMayLeave)) return false;
+            CExtGridWnd* pGrid = m_pWndGrid;
+            const HWND hWndGrid = pGrid->GetSafeHwnd(), hWndEditor = this->m_hWnd;
+            EndEditOnce(true);
+            lResult = ContinueEditAfterArrowKey(pGrid, hWndGrid, hWndEditor, wParam, lParam);
+            return true;
+          }
+          default:
+            return false;
+        }
+      default:
+        return false;
+    }
+  }
+  // The first creation steps: a grid with a window, a cell, the editor's
+  // font and the cell's edit options. On failure the editor has deleted
+  // itself and the answer is false.
+  bool BeginEditorWindow(CExtGridCell::InplaceEditOptions_t& options) {
+    CExtGridWnd* pGrid = m_pWndGrid;
+    if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL || m_pCell == NULL || !CreateEditorFont()) {
+      delete this;
+      return false;
+    }
+    m_pCell->QueryInplaceEditOptions(NULL, *pGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo,
+                                     m_nColType, m_nRowType, m_rcCellExtra, m_rcCell, options);
+    return true;
+  }
+  // The cell's own text and background colours (normal, then the second
+  // set), else the edit options'; -1 where none is given.
+  void QueryEditorColors(const CExtGridCell::InplaceEditOptions_t& options, COLORREF& clrText,
+                         COLORREF& clrBack) const {
+    clrText = m_pCell->GetTextColor(0);
+    if (clrText == COLORREF(-1)) clrText = m_pCell->GetTextColor(1);
+    if (clrText == COLORREF(-1)) clrText = options.m_clrText;
+    clrBack = m_pCell->GetBackColor(0);
+    if (clrBack == COLORREF(-1)) clrBack = m_pCell->GetBackColor(1);
+    if (clrBack == COLORREF(-1)) clrBack = options.m_clrBack;
+  }
+  // The last creation steps: the window on top with its frame, shown, and
+  // the focus taken. False when taking the focus ended the editor.
+  bool ShowEditorWindow() {
+    const HWND hWnd = this->m_hWnd;
+    ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    ::SetFocus(hWnd);
+    if (!::IsWindow(hWnd)) return false;
+    m_nFrameFlags &= BYTE(~GIE_FRAME_CREATING);
+    return true;
+  }
 
   void PaintFrameArea() {
     const HWND hWnd = this->m_hWnd;

@@ -32,7 +32,7 @@ class CExtGridInplaceDateTime : public CExtGIED<CExtGIE<CExtDateTimeWnd>> {
   const COleDateTime& GetLastValidDateTime() const { return m_dtLastValid; }
   const COleDateTime& GetInitialDateTime() const { return m_dtInitial; }
 
-  // CExtGIED overrides
+  // CExtGIE overrides
   bool VerifyCurrentValue(bool bEndEdit) override { return VerifyCurrentDateTime(bEndEdit); }
   void EndEdit(bool bSave) override;
   // CExtDurationWnd overrides

@@ -30,7 +30,7 @@ class CExtGridInplaceDuration : public CExtGIED<CExtGIE<CExtDurationWnd>> {
   const COleDateTimeSpan& GetLastValidDuration() const { return m_spanLastValid; }
   const COleDateTimeSpan& GetInitialDuration() const { return m_spanInitial; }
 
-  // CExtGIED overrides
+  // CExtGIE overrides
   bool VerifyCurrentValue(bool bEndEdit) override { return VerifyCurrentDuration(bEndEdit); }
   void EndEdit(bool bSave) override;
 

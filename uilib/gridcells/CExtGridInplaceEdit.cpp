@@ -23,31 +23,15 @@ CExtGridInplaceEdit::~CExtGridInplaceEdit() {}
 COLORREF CExtGridInplaceEdit::GetEditorBackColor() const { return m_clrBack; }
 
 bool CExtGridInplaceEdit::CreateEditorWindow() {
+  CExtGridCell::InplaceEditOptions_t options;
+  if (!BeginEditorWindow(options)) return false;
   CExtGridWnd* pGrid = m_pWndGrid;
-  if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL || m_pCell == NULL) {
-    delete this;
-    return false;
-  }
   CExtGridCell& cell = *m_pCell;
-  const DWORD dwAreaFlags = GetAreaFlags();
-  if (!CreateEditorFont()) {
-    delete this;
-    return false;
-  }
-
   const UINT nDrawTextFlags =
       cell.QueryDrawTextFlags(m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType, m_nRowType,
-                              dwAreaFlags);
-  CExtGridCell::InplaceEditOptions_t options;
-  cell.QueryInplaceEditOptions(NULL, *pGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType,
-                               m_nRowType, m_rcCellExtra, m_rcCell, options);
-
-  COLORREF clrText = cell.GetTextColor(0);
-  if (clrText == COLORREF(-1)) clrText = cell.GetTextColor(1);
-  if (clrText == COLORREF(-1)) clrText = options.m_clrText;
-  COLORREF clrBack = cell.GetBackColor(0);
-  if (clrBack == COLORREF(-1)) clrBack = cell.GetBackColor(1);
-  if (clrBack == COLORREF(-1)) clrBack = options.m_clrBack;
+                              GetAreaFlags());
+  COLORREF clrText = COLORREF(-1), clrBack = COLORREF(-1);
+  QueryEditorColors(options, clrText, clrBack);
   if (clrBack == COLORREF(-1) && options.m_bReadOnly) clrBack = pGrid->GetItemColor(COLOR_WINDOW);
   if (clrText != COLORREF(-1)) m_clrText = clrText;
   if (clrBack != COLORREF(-1)) m_clrBack = clrBack;
@@ -84,13 +68,7 @@ bool CExtGridInplaceEdit::CreateEditorWindow() {
   else
     SendMessage(EM_SETSEL, 0, LPARAM(-1));
   SendMessage(EM_SCROLLCARET, 0, 0);
-  ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-  ::SetFocus(hWnd);
-  // Taking the focus may have ended the editor already.
-  if (!::IsWindow(hWnd)) return false;
-  m_nFrameFlags &= BYTE(~GIE_FRAME_CREATING);
-  return true;
+  return ShowEditorWindow();
 }
 
 bool CExtGridInplaceEdit::VerifyText(LPCSTR, LPCSTR, CString& strTextNew, bool bEndEdit) {
@@ -109,17 +87,6 @@ bool CExtGridInplaceEdit::VerifyCurrentText(bool bEndEdit) {
   if (!::IsWindow(hWnd)) return false;
   if (bAccepted) m_strLastValid = strText;
   return bAccepted;
-}
-
-void CExtGridInplaceEdit::EndEditOnce(bool bSave) {
-  if (IsEnding()) return;
-  m_nEndingFlags |= GIE_ENDING;
-  const HWND hWnd = m_hWnd;
-  if (bSave) {
-    bSave = VerifyCurrentText(true);
-    if (!::IsWindow(hWnd)) return;
-  }
-  EndEdit(bSave);
 }
 
 void CExtGridInplaceEdit::EndEdit(bool bSave) {
@@ -171,31 +138,17 @@ LRESULT CExtGridInplaceEdit::ProcessArrowKey(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CExtGridInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!IsEnding() && m_pCell != NULL && m_pWndGrid != NULL) {
-    LRESULT lResult = 0;
-    if (m_pCell->InplaceEditorWindowProc(lResult, message, wParam, lParam, m_hWnd, *m_pWndGrid, m_nVisibleColNo,
-                                         m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType, m_nRowType,
-                                         m_rcCellExtra, m_rcCell, m_rcInplaceControl))
-      return lResult;
-  }
+  LRESULT lResult = 0;
+  if (!IsEnding() && CellWindowProc(lResult, message, wParam, lParam)) return lResult;
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
-    case WM_KILLFOCUS: {
-      if (IsEnding()) return 0;
-      m_nEndingFlags |= GIE_ENDING;
-      const HWND hWnd = m_hWnd;
-      const bool bSave = VerifyCurrentText(true);
-      if (!::IsWindow(hWnd)) return 0;
-      EndEdit(bSave);
+    case WM_KILLFOCUS:
+      EndEditOnce(true);
       return 0;
-    }
     case WM_ACTIVATEAPP:
     case WM_CANCELMODE:
-      if ((message == WM_CANCELMODE || wParam == 0) && !IsEnding()) {
-        m_nEndingFlags |= GIE_ENDING;
-        EndEdit(false);
-      }
+      if (message == WM_CANCELMODE || wParam == 0) CancelEdit();
       return 0;
     case WM_CHAR:
       return ProcessTextChange(message, wParam, lParam);
@@ -224,10 +177,7 @@ LRESULT CExtGridInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
           EndEditOnce(true);
           return 0;
         case VK_ESCAPE:
-          if (!IsEnding()) {
-            m_nEndingFlags |= GIE_ENDING;
-            EndEdit(false);
-          }
+          CancelEdit();
           return 0;
         case VK_LEFT:
         case VK_UP:

@@ -34,23 +34,21 @@ class CExtGridInplaceEdit : public CExtGIE<CExtEditBase> {
   // Creates, fills and shows the window and takes the focus. On failure the
   // editor deletes itself and the answer is false.
   virtual bool CreateEditorWindow();
-  // Hands the last valid text to the cell (stored when bSave), then
-  // destroys the window if it still exists.
-  virtual void EndEdit(bool bSave);
   // The cell's verdict on a text (intermediate, or final with bEndEdit).
   virtual bool VerifyText(LPCSTR sTextInitial, LPCSTR sTextPrevious, CString& strTextNew, bool bEndEdit);
 
   // Operations
   // Verifies the window's text; an accepted one becomes the last valid text.
   bool VerifyCurrentText(bool bEndEdit);
-  // The single end path: verifies a text to be saved (a rejected one
-  // cancels) and ends the edit; nothing when the edit is already ending.
-  void EndEditOnce(bool bSave);
   const CString& GetLastValidText() const { return m_strLastValid; }
   const CString& GetInitialText() const { return m_strInitial; }
 
   // CExtGIE overrides
   COLORREF GetEditorBackColor() const override;
+  bool VerifyCurrentValue(bool bEndEdit) override { return VerifyCurrentText(bEndEdit); }
+  // Hands the last valid text to the cell (stored when bSave), then
+  // destroys the window if it still exists.
+  void EndEdit(bool bSave) override;
 
  protected:
   // CWnd overrides

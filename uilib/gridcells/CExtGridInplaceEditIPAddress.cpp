@@ -30,15 +30,10 @@ CExtGridInplaceEditIPAddress::~CExtGridInplaceEditIPAddress() {
 COLORREF CExtGridInplaceEditIPAddress::GetEditorBackColor() const { return COLORREF(-1); }
 
 bool CExtGridInplaceEditIPAddress::CreateEditorWindow() {
-  CExtGridWnd* pGrid = m_pWndGrid;
-  if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL || m_pCell == NULL || !CreateEditorFont()) {
-    delete this;
-    return false;
-  }
-  CExtGridCell& cell = *m_pCell;
   CExtGridCell::InplaceEditOptions_t options;
-  cell.QueryInplaceEditOptions(NULL, *pGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType,
-                               m_nRowType, m_rcCellExtra, m_rcCell, options);
+  if (!BeginEditorWindow(options)) return false;
+  CExtGridWnd* pGrid = m_pWndGrid;
+  CExtGridCell& cell = *m_pCell;
   m_nFrameFlags |= GIE_FRAME_CREATING;
   if (!Create(WS_CHILD | WS_VISIBLE, m_rcInplaceControl, pGrid, 0xFFFF)) {
     delete this;
@@ -54,12 +49,7 @@ bool CExtGridInplaceEditIPAddress::CreateEditorWindow() {
     m_dwAddressInitial = pCell->GetAddress();
   m_dwAddressLastValid = m_dwAddressInitial;
   SendMessage(IPM_SETADDRESS, 0, LPARAM(m_dwAddressInitial));
-  ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-  ::SetFocus(hWnd);
-  // Taking the focus may have ended the editor already.
-  if (!::IsWindow(hWnd)) return false;
-  m_nFrameFlags &= BYTE(~GIE_FRAME_CREATING);
+  if (!ShowEditorWindow()) return false;
   g_pActiveEditor = this;
   HWND hWndField = ::GetWindow(hWnd, GW_CHILD);
   for (int i = 0; i < 4 && hWndField != NULL; ++i, hWndField = ::GetWindow(hWndField, GW_HWNDNEXT)) {
@@ -86,17 +76,6 @@ bool CExtGridInplaceEditIPAddress::VerifyCurrentAddress(bool bEndEdit) {
   if (!::IsWindow(hWnd)) return false;
   if (bAccepted) m_dwAddressLastValid = dwAddress;
   return bAccepted;
-}
-
-void CExtGridInplaceEditIPAddress::EndEditOnce(bool bSave) {
-  if (IsEnding()) return;
-  m_nEndingFlags |= GIE_ENDING;
-  const HWND hWnd = m_hWnd;
-  if (bSave) {
-    bSave = VerifyCurrentAddress(true);
-    if (!::IsWindow(hWnd)) return;
-  }
-  EndEdit(bSave);
 }
 
 void CExtGridInplaceEditIPAddress::EndEdit(bool bSave) {
@@ -161,64 +140,18 @@ LRESULT CExtGridInplaceEditIPAddress::HandleFieldMessage(int nField, UINT messag
 
 LRESULT CExtGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // The cell is asked first, also while the edit ends.
-  if (m_pCell != NULL && m_pWndGrid != NULL) {
-    LRESULT lResult = 0;
-    if (m_pCell->InplaceEditorWindowProc(lResult, message, wParam, lParam, m_hWnd, *m_pWndGrid, m_nVisibleColNo,
-                                         m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType, m_nRowType,
-                                         m_rcCellExtra, m_rcCell, m_rcInplaceControl))
-      return lResult;
-  }
+  LRESULT lResult = 0;
+  if (CellWindowProc(lResult, message, wParam, lParam)) return lResult;
   switch (message) {
     case WM_DESTROY:
       UnsubclassFields();
       break;
-    case WM_GETDLGCODE:
-      // Arrow keys are not claimed: the dialog manager's moves stay possible.
-      return DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
     case WM_KILLFOCUS:
       // The focus going to one of the fields keeps the edit open.
       if (::IsWindow(m_hWnd) && !IsOwnWindow(reinterpret_cast<HWND>(wParam))) EndEditOnce(true);
       return 0;
-    case WM_ACTIVATEAPP:
-    case WM_CANCELMODE:
-      // Disabling a read-only editor while it is made sends cancel-mode; that
-      // one does not end the edit.
-      if ((m_nFrameFlags & GIE_FRAME_CREATING) != 0) break;
-      if ((message == WM_CANCELMODE || wParam == 0) && !IsEnding()) {
-        m_nEndingFlags |= GIE_ENDING;
-        EndEdit(false);
-      }
-      return 0;
-    case WM_KEYDOWN:
-      switch (wParam) {
-        case VK_TAB:
-          MoveFocusToNextControl();
-          return 0;
-        case VK_RETURN:
-          EndEditOnce(true);
-          return 0;
-        case VK_ESCAPE:
-          if (!IsEnding()) {
-            m_nEndingFlags |= GIE_ENDING;
-            EndEdit(false);
-          }
-          return 0;
-        case VK_LEFT:
-        case VK_UP:
-        case VK_RIGHT:
-        case VK_DOWN:
-          if (IsArrowKeyLeaving(wParam, true, true)) {
-            CExtGridWnd* pGrid = m_pWndGrid;
-            const HWND hWndGrid = pGrid->GetSafeHwnd(), hWndEditor = m_hWnd;
-            EndEditOnce(true);
-            return ContinueEditAfterArrowKey(pGrid, hWndGrid, hWndEditor, wParam, lParam);
-          }
-          break;
-        default:
-          break;
-      }
-      break;
     default:
+      if (HandleEndMessage(lResult, message, wParam, lParam)) return lResult;
       break;
   }
   return CExtGIE<CIPAddressCtrl>::WindowProc(message, wParam, lParam);

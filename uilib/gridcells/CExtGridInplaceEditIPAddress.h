@@ -25,17 +25,12 @@ class CExtGridInplaceEditIPAddress : public CExtGIE<CIPAddressCtrl> {
   // the four fields. On failure the editor deletes itself and the answer is
   // false.
   virtual bool CreateEditorWindow();
-  // Hands the last valid address to the cell (stored when bSave), then
-  // destroys the window if it still exists.
-  virtual void EndEdit(bool bSave);
   // The cell's verdict on an address.
   virtual bool VerifyAddress(DWORD dwInitial, DWORD dwPrevious, DWORD& dwNew, bool bEndEdit);
 
   // Operations
   // Verifies the window's address; an accepted one becomes the last valid.
   bool VerifyCurrentAddress(bool bEndEdit);
-  // The single end path, as the text editor's.
-  void EndEditOnce(bool bSave);
   DWORD GetLastValidAddress() const { return m_dwAddressLastValid; }
   DWORD GetInitialAddress() const { return m_dwAddressInitial; }
   // The editor whose fields are subclassed now, or null.
@@ -43,6 +38,10 @@ class CExtGridInplaceEditIPAddress : public CExtGIE<CIPAddressCtrl> {
 
   // CExtGIE overrides
   COLORREF GetEditorBackColor() const override;
+  bool VerifyCurrentValue(bool bEndEdit) override { return VerifyCurrentAddress(bEndEdit); }
+  // Hands the last valid address to the cell (stored when bSave), then
+  // destroys the window if it still exists.
+  void EndEdit(bool bSave) override;
 
  protected:
   // CWnd overrides

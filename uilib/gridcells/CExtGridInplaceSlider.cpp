@@ -25,18 +25,12 @@ CExtGridInplaceSlider::~CExtGridInplaceSlider() {}
 COLORREF CExtGridInplaceSlider::GetEditorBackColor() const { return m_clrBackground; }
 
 bool CExtGridInplaceSlider::CreateEditorWindow() {
-  CExtGridWnd* pGrid = m_pWndGrid;
-  if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL || m_pCell == NULL || !CreateEditorFont()) {
-    delete this;
-    return false;
-  }
-  CExtGridCell& cell = *m_pCell;
   CExtGridCell::InplaceEditOptions_t options;
-  cell.QueryInplaceEditOptions(NULL, *pGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType,
-                               m_nRowType, m_rcCellExtra, m_rcCell, options);
-  COLORREF clrBack = cell.GetBackColor(0);
-  if (clrBack == COLORREF(-1)) clrBack = cell.GetBackColor(1);
-  if (clrBack == COLORREF(-1)) clrBack = options.m_clrBack;
+  if (!BeginEditorWindow(options)) return false;
+  CExtGridWnd* pGrid = m_pWndGrid;
+  CExtGridCell& cell = *m_pCell;
+  COLORREF clrText = COLORREF(-1), clrBack = COLORREF(-1);
+  QueryEditorColors(options, clrText, clrBack);
   if (clrBack == COLORREF(-1)) clrBack = pGrid->GetItemColor(COLOR_WINDOW);
   SetBkColor(clrBack);
 
@@ -45,7 +39,6 @@ bool CExtGridInplaceSlider::CreateEditorWindow() {
     delete this;
     return false;
   }
-  const HWND hWnd = m_hWnd;
   SendMessage(WM_SETFONT, WPARAM(m_fontEditor.GetSafeHandle()), TRUE);
   SendMessage(TBM_SETTIPSIDE, TBTS_BOTTOM, 0);
   if ((cell.GetStyle() & CExtGridCell::__EGCS_READ_ONLY) != 0 || options.m_bReadOnly) EnableWindow(FALSE);
@@ -72,13 +65,7 @@ bool CExtGridInplaceSlider::CreateEditorWindow() {
   SendMessage(TBM_SETRANGEMAX, FALSE, LPARAM(nMax));
   SendMessage(TBM_SETPOS, TRUE, LPARAM(nPos));
   m_nPosInitial = m_nPosLastValid = nPos;
-  ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-  ::SetFocus(hWnd);
-  // Taking the focus may have ended the editor already.
-  if (!::IsWindow(hWnd)) return false;
-  m_nFrameFlags &= BYTE(~GIE_FRAME_CREATING);
-  return true;
+  return ShowEditorWindow();
 }
 
 bool CExtGridInplaceSlider::VerifyPos(INT, INT, INT& nPosNew, bool bEndEdit) {
@@ -97,17 +84,6 @@ bool CExtGridInplaceSlider::VerifyCurrentPos(bool bEndEdit) {
   return bAccepted;
 }
 
-void CExtGridInplaceSlider::EndEditOnce(bool bSave) {
-  if (IsEnding()) return;
-  m_nEndingFlags |= GIE_ENDING;
-  const HWND hWnd = m_hWnd;
-  if (bSave) {
-    bSave = VerifyCurrentPos(true);
-    if (!::IsWindow(hWnd)) return;
-  }
-  EndEdit(bSave);
-}
-
 void CExtGridInplaceSlider::EndEdit(bool bSave) {
   const HWND hWnd = m_hWnd;
   m_pCell->ApplyInplaceSliderPos(hWnd, *m_pWndGrid, m_nVisibleColNo, m_nVisibleRowNo, m_nColNo, m_nRowNo,
@@ -118,61 +94,8 @@ void CExtGridInplaceSlider::EndEdit(bool bSave) {
 
 LRESULT CExtGridInplaceSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // The cell is asked first, also while the edit ends.
-  if (m_pCell != NULL && m_pWndGrid != NULL) {
-    LRESULT lResult = 0;
-    if (m_pCell->InplaceEditorWindowProc(lResult, message, wParam, lParam, m_hWnd, *m_pWndGrid, m_nVisibleColNo,
-                                         m_nVisibleRowNo, m_nColNo, m_nRowNo, m_nColType, m_nRowType,
-                                         m_rcCellExtra, m_rcCell, m_rcInplaceControl))
-      return lResult;
-  }
-  switch (message) {
-    case WM_GETDLGCODE:
-      // Arrow keys are not claimed: the dialog manager's moves stay possible.
-      return DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
-    case WM_KILLFOCUS:
-      EndEditOnce(true);
-      return 0;
-    case WM_ACTIVATEAPP:
-    case WM_CANCELMODE:
-      // Disabling a read-only editor while it is made sends cancel-mode; that
-      // one does not end the edit.
-      if ((m_nFrameFlags & GIE_FRAME_CREATING) != 0) break;
-      if ((message == WM_CANCELMODE || wParam == 0) && !IsEnding()) {
-        m_nEndingFlags |= GIE_ENDING;
-        EndEdit(false);
-      }
-      return 0;
-    case WM_KEYDOWN:
-      switch (wParam) {
-        case VK_TAB:
-          MoveFocusToNextControl();
-          return 0;
-        case VK_RETURN:
-          EndEditOnce(true);
-          return 0;
-        case VK_ESCAPE:
-          if (!IsEnding()) {
-            m_nEndingFlags |= GIE_ENDING;
-            EndEdit(false);
-          }
-          return 0;
-        case VK_LEFT:
-        case VK_UP:
-        case VK_RIGHT:
-        case VK_DOWN:
-          if (IsArrowKeyLeaving(wParam, true, true)) {
-            CExtGridWnd* pGrid = m_pWndGrid;
-            const HWND hWndGrid = pGrid->GetSafeHwnd(), hWndEditor = m_hWnd;
-            EndEditOnce(true);
-            return ContinueEditAfterArrowKey(pGrid, hWndGrid, hWndEditor, wParam, lParam);
-          }
-          break;
-        default:
-          break;
-      }
-      break;
-    default:
-      break;
-  }
+  LRESULT lResult = 0;
+  if (CellWindowProc(lResult, message, wParam, lParam) || HandleEndMessage(lResult, message, wParam, lParam))
+    return lResult;
   return CExtGIE<CExtSliderWnd>::WindowProc(message, wParam, lParam);
 }

@@ -24,22 +24,21 @@ class CExtGridInplaceSlider : public CExtGIE<CExtSliderWnd> {
   // Creates, fills and shows the window and takes the focus. On failure the
   // editor deletes itself and the answer is false.
   virtual bool CreateEditorWindow();
-  // Hands the last valid position to the cell (stored when bSave), then
-  // destroys the window if it still exists.
-  virtual void EndEdit(bool bSave);
   // The cell's verdict on a position.
   virtual bool VerifyPos(INT nPosInitial, INT nPosPrevious, INT& nPosNew, bool bEndEdit);
 
   // Operations
   // Verifies the window's position; an accepted one becomes the last valid.
   bool VerifyCurrentPos(bool bEndEdit);
-  // The single end path, as the text editor's.
-  void EndEditOnce(bool bSave);
   INT GetLastValidPos() const { return m_nPosLastValid; }
   INT GetInitialPos() const { return m_nPosInitial; }
 
   // CExtGIE overrides
   COLORREF GetEditorBackColor() const override;
+  bool VerifyCurrentValue(bool bEndEdit) override { return VerifyCurrentPos(bEndEdit); }
+  // Hands the last valid position to the cell (stored when bSave), then
+  // destroys the window if it still exists.
+  void EndEdit(bool bSave) override;
 
  protected:
   // CWnd overrides
