@@ -128,7 +128,7 @@ bool CExtHyperLinkButton::OpenUrl(LPCTSTR lpszUrl, int nVerb, bool bShowErrors) 
   return bOpened;
 }
 
-bool CExtHyperLinkButton::OpenUrlViaShortcut(LPCTSTR lpszUrl, int nVerb, bool) {
+bool CExtHyperLinkButton::InvokeInternetShortcut(LPCTSTR lpszUrl, int nVerb) {
   IUniformResourceLocatorA* pUrl = NULL;
   if (FAILED(::CoCreateInstance(kClsidInternetShortcut, NULL, CLSCTX_INPROC_SERVER,
                                 kIidUniformResourceLocatorA, reinterpret_cast<void**>(&pUrl))) ||
@@ -147,9 +147,17 @@ bool CExtHyperLinkButton::OpenUrlViaShortcut(LPCTSTR lpszUrl, int nVerb, bool) {
   return bOpened;
 }
 
-bool CExtHyperLinkButton::OpenUrlViaShell(LPCTSTR lpszUrl, int nVerb, bool bShowErrors) {
-  const UINT nResult = UINT(reinterpret_cast<UINT_PTR>(
+UINT CExtHyperLinkButton::ShellExecuteVerb(LPCTSTR lpszUrl, int nVerb) {
+  return UINT(reinterpret_cast<UINT_PTR>(
       ::ShellExecuteA(::GetDesktopWindow(), VerbName(nVerb), lpszUrl, NULL, NULL, SW_SHOW)));
+}
+
+bool CExtHyperLinkButton::OpenUrlViaShortcut(LPCTSTR lpszUrl, int nVerb, bool) {
+  return InvokeInternetShortcut(lpszUrl, nVerb);
+}
+
+bool CExtHyperLinkButton::OpenUrlViaShell(LPCTSTR lpszUrl, int nVerb, bool bShowErrors) {
+  const UINT nResult = ShellExecuteVerb(lpszUrl, nVerb);
   if (nResult > kLaunchSucceeded) return true;
   if (bShowErrors) ShowOpenError(nResult);
   return false;

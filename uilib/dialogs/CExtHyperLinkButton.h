@@ -66,6 +66,12 @@ class CExtHyperLinkButton : public CExtButton {
   static CString QuoteForCommandLine(LPCTSTR lpszUrl);
   // "Unable to open hyper link:\n" and the reason of a launching error code.
   static CString FormatOpenError(UINT nCode);
+  // Opens lpszUrl with the verb through the shell's Internet shortcut
+  // object, its protocol guessed; true when the object took the command.
+  static bool InvokeInternetShortcut(LPCTSTR lpszUrl, int nVerb);
+  // Starts lpszUrl with the verb through the shell; the shell's result,
+  // above 32 on success.
+  static UINT ShellExecuteVerb(LPCTSTR lpszUrl, int nVerb);
 
 // CExtButton overrides
   void HandleClick(bool bByKeyboard, bool bDropDownPart) override;

@@ -7,10 +7,6 @@
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 
-#include <intshcut.h>
-#include <objbase.h>
-#include <shellapi.h>
-
 #include <mbstring.h>
 
 #include <cstring>
@@ -19,25 +15,8 @@ IMPLEMENT_SERIAL(CExtGridCellHyperLink, CExtGridCellString, VERSIONABLE_SCHEMA |
 
 namespace {
 
-// The shell's Internet shortcut object and its narrow interface.
-const CLSID kClsidInternetShortcut = {
-    0xFBF23B40, 0xE3F0, 0x101B, {0x84, 0x88, 0x00, 0xAA, 0x00, 0x3E, 0x56, 0xF8}};
-const IID kIidUniformResourceLocatorA = {
-    0xFBF23B80, 0xE3F0, 0x101B, {0x84, 0x88, 0x00, 0xAA, 0x00, 0x3E, 0x56, 0xF8}};
-
 // Start results above this value are successes.
 const UINT kStarted = 32;
-
-LPCSTR VerbName(int nVerb) {
-  switch (nVerb) {
-    case CExtGridCellHyperLink::VERB_EDIT:
-      return "edit";
-    case CExtGridCellHyperLink::VERB_PRINT:
-      return "print";
-    default:
-      return "open";
-  }
-}
 
 // The default string value of a key under HKEY_CLASSES_ROOT, at most 260
 // bytes; false when the key or the value is missing.
@@ -118,27 +97,11 @@ bool CExtGridCellHyperLink::OpenHyperLink(LPCSTR sTarget, int nVerb, bool bShowE
 }
 
 bool CExtGridCellHyperLink::OpenUrlViaShortcut(LPCSTR sTarget, int nVerb, bool) {
-  IUniformResourceLocatorA* pUrl = NULL;
-  if (FAILED(::CoCreateInstance(kClsidInternetShortcut, NULL, CLSCTX_INPROC_SERVER, kIidUniformResourceLocatorA,
-                                reinterpret_cast<void**>(&pUrl))) ||
-      pUrl == NULL)
-    return false;
-  bool bOpened = false;
-  if (SUCCEEDED(pUrl->SetURL(sTarget, IURL_SETURL_FL_GUESS_PROTOCOL))) {
-    URLINVOKECOMMANDINFOA info = {};
-    info.dwcbSize = sizeof(info);
-    info.dwFlags = IURL_INVOKECOMMAND_FL_ALLOW_UI;
-    info.hwndParent = ::GetDesktopWindow();
-    info.pcszVerb = VerbName(nVerb);
-    bOpened = SUCCEEDED(pUrl->InvokeCommand(&info));
-  }
-  pUrl->Release();
-  return bOpened;
+  return CExtHyperLinkButton::InvokeInternetShortcut(sTarget, nVerb);
 }
 
 bool CExtGridCellHyperLink::OpenUrlViaShellExecute(LPCSTR sTarget, int nVerb, bool bShowErrors) {
-  const UINT nResult = UINT(
-      reinterpret_cast<UINT_PTR>(::ShellExecuteA(::GetDesktopWindow(), VerbName(nVerb), sTarget, NULL, NULL, SW_SHOW)));
+  const UINT nResult = CExtHyperLinkButton::ShellExecuteVerb(sTarget, nVerb);
   if (nResult > kStarted) return true;
   if (bShowErrors) ShowOpenError(nResult);
   return false;
