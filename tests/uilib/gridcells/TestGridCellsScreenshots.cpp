@@ -10,6 +10,7 @@
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
 #include "tests/uilib/gridcells/EnglishLanguage.h"
+#include "tests/uilib/gridcells/ShotGridTestSupport.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
 #include "uilib/gridcells/CExtGridCellBool.h"
 #include "uilib/gridcells/CExtGridCellCheckBox.h"
@@ -45,43 +46,12 @@ typedef CExtGridCell C;
 
 namespace {
 
-std::function<bool()> g_fnReady;
-std::function<void()> g_fnShot;
-UINT_PTR g_nTimer = 0;
-
-// Runs the shot once from a thread timer, which the editor's loop
-// dispatches, when g_fnReady holds.
-void CALLBACK ShotTimer(HWND, UINT, UINT_PTR, DWORD) {
-  if (!g_fnShot || !g_fnReady || !g_fnReady()) return;
-  ::KillTimer(NULL, g_nTimer);
-  g_nTimer = 0;
-  auto fn = std::move(g_fnShot);
-  g_fnShot = nullptr;
-  fn();
-}
-
 VARIANT R8(double d) {
   VARIANT v;
   ::VariantInit(&v);
   v.vt = VT_R8;
   v.dblVal = d;
   return v;
-}
-
-// One column: its header and how the cell of a row is made (row 3 stays
-// empty: a new cell of the type).
-struct Column {
-  const char* header;
-  std::function<std::unique_ptr<CExtGridCell>(int nRow)> make;
-};
-
-template <class T>
-std::function<std::unique_ptr<CExtGridCell>(int)> Texts(const char* a, const char* b) {
-  return [=](int nRow) {
-    std::unique_ptr<CExtGridCell> p(new T);
-    if (nRow < 3) p->SetText(nRow == 1 ? b : a);
-    return p;
-  };
 }
 
 template <class T>
@@ -93,69 +63,6 @@ std::function<std::unique_ptr<CExtGridCell>(int)> Numbers(double a, double b) {
   };
 }
 
-
-// A shown grid with a header row and four rows of each column's cells (row 2
-// read-only), focused, in a host of its size. Going, it stops the shot
-// timer and forgets the shot.
-struct CShotGrid {
-  grid_tests::CGridHost host;
-  grid_loop_tests::CLoopGrid grid;
-  bool bShown = false;
-  CShotGrid(const std::vector<Column>& columns, int cxColumn, int cy)
-      : host(true, {20, 60, 20 + cxColumn * int(columns.size()), 60 + cy}) {
-    const LONG nCols = LONG(columns.size());
-    grid.SetDefaultColumnWidth(cxColumn, false);
-    grid.SetDefaultRowHeight(22, false);
-    if (!grid_tests::MakeGrid(grid, host, cxColumn * nCols, cy,
-                              CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_HORZ_LINES |
-                                  CExtGridBaseWnd::GRID_VERT_LINES))
-      return;
-    grid.SetColumnCount(nCols, false);
-    grid.SetRowCount(4, false);
-    grid.SetOuterRowCountTop(1, false);
-    for (LONG c = 0; c < nCols; ++c) {
-      CExtGridCellHeader header;
-      header.SetText(columns[size_t(c)].header);
-      header.SetExtent(cxColumn);
-      grid.SetCellRange(c, 0, &header, 1, 1, 0, -1, false);
-      for (LONG r = 0; r < 4; ++r) {
-        std::unique_ptr<CExtGridCell> p = columns[size_t(c)].make(int(r));
-        if (r == 2) p->ModifyStyle(C::__EGCS_READ_ONLY);
-        grid.SetCellRange(c, r, p.get(), 1, 1, 0, 0, false);
-      }
-    }
-    grid.UpdateScrollBars();
-    grid.RedrawAfterLayout();
-    WaitFor([&] {
-      ::SetForegroundWindow(host.GetSafeHwnd());
-      return ::GetForegroundWindow() == host.GetSafeHwnd();
-    });
-    grid.SetFocus();
-    bShown = WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); });
-  }
-  ~CShotGrid() {
-    if (g_nTimer != 0) ::KillTimer(NULL, g_nTimer);
-    g_nTimer = 0;
-    g_fnReady = nullptr;
-    g_fnShot = nullptr;
-  }
-  // Saves the host's screen area, cyBelow pixels more at the bottom, as
-  // NAME.png; true when the picture shows more than one colour.
-  bool Save(const std::string& strName, int cyBelow = 0) {
-    host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    CRect rc;
-    host.GetWindowRect(&rc);
-    rc.bottom += cyBelow;
-    testing_support::DibSurface surface(rc.Width(), rc.Height());
-    testing_support::CaptureScreen(host.GetSafeHwnd(), surface);
-    surface.SavePng(strName + ".png");
-    const COLORREF clr = surface.Pixel(0, 0);
-    for (int y = 0; y < surface.height(); y += 3)
-      for (int x = 0; x < surface.width(); x += 3)
-        if (surface.Pixel(x, y) != clr) return true;
-    return false;
-  }
-};
 
 const int kNumberColumn = 3;
 
@@ -209,7 +116,7 @@ TEST(GridCellsScreenshots, AColumnOfEachTypeWithAnOpenEditorInThreeLooks) {
       // while the editor shows, then Esc ends the edit.
       std::string strEditor;
       bool bPicture = false;
-      g_fnShot = [&] {
+      auto fnShot = [&] {
         const HWND hEditor = grid.m_hWndInplaceEditor;
         char sz[64] = {0};
         ::GetWindowTextA(hEditor, sz, 63);
@@ -220,10 +127,10 @@ TEST(GridCellsScreenshots, AColumnOfEachTypeWithAnOpenEditorInThreeLooks) {
       // A few ticks after the editor shows, so its painting has reached the
       // screen.
       int nTicks = 0;
-      g_fnReady = [&] {
+      auto fnReady = [&] {
         return grid.m_hWndInplaceEditor != NULL && ::IsWindowVisible(grid.m_hWndInplaceEditor) && ++nTicks > 5;
       };
-      g_nTimer = ::SetTimer(NULL, 0, 30, &ShotTimer);
+      StartShot(fnReady, fnShot);
       grid.SetFocusedCell(CPoint(kNumberColumn, 1), false, false, true, false);
       RawTap(VK_F2);
       ASSERT_TRUE(WaitFor([&] { return grid.m_nTextApplied == 1; }));
@@ -315,8 +222,8 @@ TEST(GridCellsScreenshots, ListAndUpDownCellsWithAnOpenListInThreeLooks) {
       INT nSelected = -2, nItems = -1;
       bool bPicture = false;
       int nTicks = 0;
-      g_fnReady = [&] { return C::g_GridCellWithOpenPopup != NULL && CExtPopupMenuWnd::IsMenuTracking() && ++nTicks > 5; };
-      g_fnShot = [&] {
+      auto fnReady = [&] { return C::g_GridCellWithOpenPopup != NULL && CExtPopupMenuWnd::IsMenuTracking() && ++nTicks > 5; };
+      auto fnShot = [&] {
         CExtPopupMenuWnd* pPopup = CExtPopupMenuWnd::GetTrackedMenu();
         auto* pList = pPopup != NULL ? dynamic_cast<CExtPopupListBoxMenuWnd*>(pPopup) : NULL;
         if (pList != NULL && pList->GetInnerControl() != NULL) {
@@ -327,7 +234,7 @@ TEST(GridCellsScreenshots, ListAndUpDownCellsWithAnOpenListInThreeLooks) {
         bPicture = shot.Save("gridcells-lists-" + std::string(look.name), 120);
         CExtPopupMenuWnd::CancelMenuTracking();
       };
-      g_nTimer = ::SetTimer(NULL, 0, 30, &ShotTimer);
+      StartShot(fnReady, fnShot);
       grid.SetFocusedCell(CPoint(kComboColumn, 0), false, false, true, false);
       grid_loop_tests::RawKey(VK_MENU, true);
       RawTap(VK_DOWN);
@@ -382,7 +289,7 @@ TEST(GridCellsScreenshots, CellsWithEditorsOfTheirOwnAndTheDateTimeEditorOpenInT
       grid_loop_tests::CLoopGrid& grid = shot.grid;
       bool bPicture = false;
       std::string strEditorClass;
-      g_fnShot = [&] {
+      auto fnShot = [&] {
         const HWND hEditor = grid.m_hWndInplaceEditor;
         CWnd* pEditor = CWnd::FromHandlePermanent(hEditor);
         if (pEditor != NULL) strEditorClass = pEditor->GetRuntimeClass()->m_lpszClassName;
@@ -390,10 +297,10 @@ TEST(GridCellsScreenshots, CellsWithEditorsOfTheirOwnAndTheDateTimeEditorOpenInT
         ::PostMessageA(hEditor, WM_KEYDOWN, VK_ESCAPE, 0);
       };
       int nTicks = 0;
-      g_fnReady = [&] {
+      auto fnReady = [&] {
         return grid.m_hWndInplaceEditor != NULL && ::IsWindowVisible(grid.m_hWndInplaceEditor) && ++nTicks > 5;
       };
-      g_nTimer = ::SetTimer(NULL, 0, 30, &ShotTimer);
+      StartShot(fnReady, fnShot);
       grid.SetFocusedCell(CPoint(kDateTimeColumn, 0), false, false, true, false);
       RawTap(VK_F2);
       ASSERT_TRUE(WaitFor([&] { return !strEditorClass.empty() && grid.m_hWndInplaceEditor == NULL; }));

@@ -7,6 +7,7 @@
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
 #include "tests/uilib/gridcells/EnglishLanguage.h"
+#include "tests/uilib/gridcells/ShotGridTestSupport.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
 #include "uilib/gridcells/CExtGridCellColor.h"
 #include "uilib/gridcells/CExtGridCellFile.h"
@@ -35,21 +36,6 @@ typedef CExtGridCell C;
 
 namespace {
 
-std::function<bool()> g_fnReady;
-std::function<void()> g_fnShot;
-UINT_PTR g_nTimer = 0;
-
-// Runs the shot once from a thread timer, which the popup's loop
-// dispatches, when g_fnReady holds.
-void CALLBACK ShotTimer(HWND, UINT, UINT_PTR, DWORD) {
-  if (!g_fnShot || !g_fnReady || !g_fnReady()) return;
-  ::KillTimer(NULL, g_nTimer);
-  g_nTimer = 0;
-  auto fn = std::move(g_fnShot);
-  g_fnShot = nullptr;
-  fn();
-}
-
 CExtBitmap& SharedPicture() {
   static CExtBitmap bmp;
   if (bmp.IsEmpty()) {
@@ -67,20 +53,6 @@ CExtBitmap& SharedPicture() {
     ::DeleteObject(hBitmap);
   }
   return bmp;
-}
-
-struct Column {
-  const char* header;
-  std::function<std::unique_ptr<CExtGridCell>(int nRow)> make;
-};
-
-template <class T>
-std::function<std::unique_ptr<CExtGridCell>(int)> Texts(const char* a, const char* b) {
-  return [=](int nRow) {
-    std::unique_ptr<CExtGridCell> p(new T);
-    if (nRow < 3) p->SetText(nRow == 1 ? b : a);
-    return p;
-  };
 }
 
 const int kColorColumn = 1, kFaceColumn = 3;
@@ -133,41 +105,29 @@ std::vector<Column> Columns() {
 }
 
 // Opens the drop-down of a cell by Alt+Down and saves the picture while it
-// shows; fnPopupOk checks the popup that is open.
-void ShootOpenDropDown(grid_tests::CGridHost& host, grid_loop_tests::CLoopGrid& grid, LONG nColumn,
-                       const std::string& strFile, const std::function<bool(CExtPopupMenuWnd*)>& fnPopupOk,
-                       bool& bShot) {
+// shows as NAME.png; fnPopupOk checks the popup that is open.
+void ShootOpenDropDown(CShotGrid& shot, LONG nColumn, const std::string& strName,
+                       const std::function<bool(CExtPopupMenuWnd*)>& fnPopupOk, bool& bShot) {
   int nTicks = 0;
   bool bPopupOk = false;
-  g_fnReady = [&] {
-    CExtPopupMenuWnd* pPopup = CExtPopupMenuWnd::GetTrackedMenu();
-    return C::g_GridCellWithOpenPopup != NULL && pPopup != NULL && pPopup->IsAnimationFinished() && ++nTicks > 5;
-  };
-  g_fnShot = [&] {
-    bPopupOk = fnPopupOk(CExtPopupMenuWnd::GetTrackedMenu());
-    host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    CRect rc;
-    host.GetWindowRect(&rc);
-    rc.bottom += 220;  // the popup hangs below the grid's rows
-    testing_support::DibSurface surface(rc.Width(), rc.Height());
-    testing_support::CaptureScreen(host.GetSafeHwnd(), surface);
-    surface.SavePng(strFile);
-    const COLORREF clr = surface.Pixel(0, 0);
-    for (int y = 0; y < surface.height() && !bShot; y += 3)
-      for (int x = 0; x < surface.width() && !bShot; x += 3) bShot = surface.Pixel(x, y) != clr;
-    CExtPopupMenuWnd::CancelMenuTracking();
-  };
-  g_nTimer = ::SetTimer(NULL, 0, 30, &ShotTimer);
-  grid.SetFocusedCell(CPoint(nColumn, 0), false, false, true, false);
+  StartShot(
+      [&] {
+        CExtPopupMenuWnd* pPopup = CExtPopupMenuWnd::GetTrackedMenu();
+        return C::g_GridCellWithOpenPopup != NULL && pPopup != NULL && pPopup->IsAnimationFinished() &&
+               ++nTicks > 5;
+      },
+      [&] {
+        bPopupOk = fnPopupOk(CExtPopupMenuWnd::GetTrackedMenu());
+        bShot = shot.Save(strName, 220);  // the popup hangs below the grid's rows
+        CExtPopupMenuWnd::CancelMenuTracking();
+      });
+  shot.grid.SetFocusedCell(CPoint(nColumn, 0), false, false, true, false);
   RawKey(VK_MENU, true);
   RawTap(VK_DOWN);
   RawKey(VK_MENU, false);
-  EXPECT_TRUE(WaitFor([&] { return !g_fnShot && !CExtPopupMenuWnd::IsMenuTracking(); }));
-  EXPECT_TRUE(bPopupOk) << strFile;
-  if (g_nTimer != 0) ::KillTimer(NULL, g_nTimer);
-  g_nTimer = 0;
-  g_fnReady = nullptr;
-  g_fnShot = nullptr;
+  EXPECT_TRUE(WaitFor([&] { return IsShotTaken() && !CExtPopupMenuWnd::IsMenuTracking(); }));
+  EXPECT_TRUE(bPopupOk) << strName;
+  StopShot();
 }
 
 }  // namespace
@@ -175,47 +135,20 @@ void ShootOpenDropDown(grid_tests::CGridHost& host, grid_loop_tests::CLoopGrid& 
 TEST(GridCellsScreenshots, ChooserAndLinkCellsWithTheColourPopupAndTheFaceListInThreeLooks) {
   ScopedEnglishLanguage language;
   const std::vector<Column> columns = Columns();
-  const LONG nCols = LONG(columns.size());
   for (const auto& look : screenshot_looks::kThreeLooks) {
     SCOPED_TRACE(look.name);
     g_PaintManager.SelectPainter(look.create());
     {
-      grid_tests::CGridHost host(true, {10, 40, 10 + 118 * nCols, 40 + 130});
-      grid_loop_tests::CLoopGrid grid;
-      grid.SetDefaultColumnWidth(118, false);
-      grid.SetDefaultRowHeight(24, false);
-      ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 118 * nCols, 130,
-                                       CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_HORZ_LINES |
-                                           CExtGridBaseWnd::GRID_VERT_LINES));
-      grid.SetColumnCount(nCols, false);
-      grid.SetRowCount(4, false);
-      grid.SetOuterRowCountTop(1, false);
-      for (LONG c = 0; c < nCols; ++c) {
-        CExtGridCellHeader header;
-        header.SetText(columns[size_t(c)].header);
-        header.SetExtent(118);
-        grid.SetCellRange(c, 0, &header, 1, 1, 0, -1, false);
-        for (LONG r = 0; r < 4; ++r) {
-          std::unique_ptr<CExtGridCell> p = columns[size_t(c)].make(int(r));
-          if (r == 2) p->ModifyStyle(C::__EGCS_READ_ONLY);
-          grid.SetCellRange(c, r, p.get(), 1, 1, 0, 0, false);
-        }
-      }
-      grid.UpdateScrollBars();
-      grid.RedrawAfterLayout();
-      WaitFor([&] {
-        ::SetForegroundWindow(host.GetSafeHwnd());
-        return ::GetForegroundWindow() == host.GetSafeHwnd();
-      });
-      grid.SetFocus();
-      ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); }));
+      CShotGrid shot(columns, 118, 130, 24);
+      ASSERT_TRUE(shot.bShown);
+      grid_loop_tests::CLoopGrid& grid = shot.grid;
 
       bool bColourShot = false, bFacesShot = false;
-      ShootOpenDropDown(host, grid, kColorColumn, "gridcells-colour-" + std::string(look.name) + ".png",
+      ShootOpenDropDown(shot, kColorColumn, "gridcells-colour-" + std::string(look.name),
                         [](CExtPopupMenuWnd* p) { return dynamic_cast<CExtPopupColorMenuWnd*>(p) != nullptr; },
                         bColourShot);
       EXPECT_TRUE(bColourShot);
-      ShootOpenDropDown(host, grid, kFaceColumn, "gridcells-faces-" + std::string(look.name) + ".png",
+      ShootOpenDropDown(shot, kFaceColumn, "gridcells-faces-" + std::string(look.name),
                         [](CExtPopupMenuWnd* p) {
                           auto* pList = dynamic_cast<CExtPopupListBoxMenuWnd*>(p);
                           return pList != nullptr && pList->GetInnerControl() != NULL &&
