@@ -333,7 +333,9 @@ TEST(GridInplaceEditIPAddress, MovingBetweenFieldsKeepsTheEditAndEachEndAppliesO
     EXPECT_EQ(c.bSaved, fx.pCell->m_bSaved);
     EXPECT_EQ(c.bSaved ? 0xC0A80007u : 0xC0A80001u, fx.pCell->GetAddress());
     EXPECT_EQ(nullptr, CExtGridInplaceEditIPAddress::GetActiveEditor());
-    if (std::string(c.name) == "tab") EXPECT_EQ(fx.host.m_hWndNext, ::GetFocus());
+    if (std::string(c.name) == "tab") {
+      EXPECT_EQ(fx.host.m_hWndNext, ::GetFocus());
+    }
   }
 }
 
