@@ -4,9 +4,8 @@
 // and picture cells in their three modes. Each is painted as the one inner
 // cell of a grid, in the state its columns name.
 
-#include "tools/painter_cases/PainterCases.h"
+#include "tools/painter_cases/GridCellSample.h"
 
-#include "classlib/CWnd.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/gridcells/CExtGridCellColor.h"
 #include "uilib/gridcells/CExtGridCellFile.h"
@@ -28,65 +27,16 @@ using painter_cases::Paint;
 // Makes the cell of a column (state); bHovered: paint it under the mouse.
 typedef std::function<CExtGridCell*(int nState, bool& bHovered)> MakeCell;
 
-// One column, one row, in a hidden window for the whole run.
-struct ChooserSample {
-  CWnd frame;
-  CExtGridWnd grid;
-  bool bReady = false;
-  ChooserSample() {
-    typedef CExtGridBaseWnd G;
-    typedef CExtScrollItemWnd SIW;
-    if (!frame.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "", WS_POPUP, 0, 0, 300, 100,
-                        NULL, NULL))
-      return;
-    grid.ModifyScrollItemWndStyleEx(G::GRID_EX_PAINTER_COLORS | G::GRID_EX_HOVER_INNER | G::GRID_EX_HL_HOVER_INNER,
-                                    0, false);
-    if (!grid.Create(&frame, CRect(0, 0, 300, 100), 100,
-                     SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS |
-                         G::GRID_SELECTION_WITHOUT_FOCUS,
-                     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS))
-      return;
-    grid.SetColumnCount(1, false);
-    grid.SetRowCount(1, false);
-    bReady = true;
-  }
-};
-
 void PaintChooserCell(const Paint& p, const MakeCell& make) {
-  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
-  static ChooserSample sample;
-  if (!sample.bReady) return;
-  CExtGridWnd& grid = sample.grid;
   bool bHovered = false;
   std::unique_ptr<CExtGridCell> pCell(make(p.nState, bHovered));
   if (!pCell) return;
-  grid.SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-  grid.SetDefaultColumnWidth(p.rc.Width(), false);
-  grid.SetDefaultRowHeight(p.rc.Height(), false);
-  grid.SetCellRange(0, 0, NULL, 1, 1, 0, 0, false);
-  grid.SetCellRange(0, 0, pCell.get(), 1, 1, 0, 0, false);
-  // The grid keeps a copy, and a copied link starts unvisited.
-  auto* pLink = dynamic_cast<CExtGridCellHyperLink*>(pCell.get());
-  auto* pStoredLink = dynamic_cast<CExtGridCellHyperLink*>(grid.GetCell(0, 0));
-  if (pLink != NULL && pStoredLink != NULL) pStoredLink->m_nStateFlags = pLink->m_nStateFlags;
-  grid.UpdateScrollBars();
-  grid.ClearSelection(false, false);
-  grid.SetFocusedCell(CPoint(-1, -1), false, false, false, false);
-  grid.m_htHover.Empty();
-  if (bHovered) {
-    grid.m_htHover.m_dwAreaFlags = CExtGridHitTestInfo::AREA_INNER;
-    grid.m_htHover.m_nColNo = 0;
-    grid.m_htHover.m_nRowNo = 0;
-  }
-  painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
-  if (surface.IsValid()) {
-    surface.dc().FillSolidRect(0, 0, p.rc.Width(), p.rc.Height(), RGB(255, 0, 255));
-    grid.SendMessage(WM_PRINTCLIENT, WPARAM(surface.dc().GetSafeHdc()), PRF_CLIENT);
-    ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), surface.dc().GetSafeHdc(), 0, 0,
-             SRCCOPY);
-  }
-  grid.m_htHover.Empty();
-  grid.SetCellRange(0, 0, NULL, 1, 1, 0, 0, false);
+  painter_cases::PaintOneCellGrid(p, *pCell, bHovered, [&](CExtGridWnd& grid) {
+    // The grid keeps a copy, and a copied link starts unvisited.
+    auto* pLink = dynamic_cast<CExtGridCellHyperLink*>(pCell.get());
+    auto* pStoredLink = dynamic_cast<CExtGridCellHyperLink*>(grid.GetCell(0, 0));
+    if (pLink != NULL && pStoredLink != NULL) pStoredLink->m_nStateFlags = pLink->m_nStateFlags;
+  });
 }
 
 CExtGridCell* Link(int nState, bool& bHovered) {

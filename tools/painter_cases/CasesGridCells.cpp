@@ -3,7 +3,7 @@
 // editors over cells. Header cells are drawn where they belong, in the
 // outer rows of the grid cases.
 
-#include "tools/painter_cases/PainterCases.h"
+#include "tools/painter_cases/GridCellSample.h"
 
 #include "classlib/CWnd.h"
 #include "uilib/grid/CExtGridWnd.h"
@@ -78,63 +78,14 @@ CExtGridCell* Duration(bool bEmpty) {
   return p;
 }
 
-// One column, one row, in a hidden window for the whole run.
-struct CellSample {
-  CWnd frame;
-  CExtGridWnd grid;
-  bool bReady = false;
-  CellSample() {
-    typedef CExtGridBaseWnd G;
-    typedef CExtScrollItemWnd SIW;
-    if (!frame.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "", WS_POPUP, 0, 0, 300, 100,
-                        NULL, NULL))
-      return;
-    grid.ModifyScrollItemWndStyleEx(G::GRID_EX_PAINTER_COLORS | G::GRID_EX_HOVER_INNER | G::GRID_EX_HL_HOVER_INNER,
-                                    0, false);
-    if (!grid.Create(&frame, CRect(0, 0, 300, 100), 100,
-                     SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS |
-                         G::GRID_SELECTION_WITHOUT_FOCUS,
-                     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS))
-      return;
-    grid.SetColumnCount(1, false);
-    grid.SetRowCount(1, false);
-    bReady = true;
-  }
-};
-
 void PaintCell(const Paint& p, const MakeCell& make) {
-  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
-  static CellSample sample;
-  if (!sample.bReady) return;
-  CExtGridWnd& grid = sample.grid;
   std::unique_ptr<CExtGridCell> pCell(make(p.nState == 5));
   if (!pCell) return;
   if (p.nState == 4) pCell->ModifyStyle(CExtGridCell::__EGCS_READ_ONLY);
-  grid.SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-  grid.SetDefaultColumnWidth(p.rc.Width(), false);
-  grid.SetDefaultRowHeight(p.rc.Height(), false);
-  grid.SetCellRange(0, 0, NULL, 1, 1, 0, 0, false);
-  grid.SetCellRange(0, 0, pCell.get(), 1, 1, 0, 0, false);
-  grid.UpdateScrollBars();
-  grid.ClearSelection(false, false);
-  grid.SetFocusedCell(CPoint(-1, -1), false, false, false, false);
-  grid.m_htHover.Empty();
-  if (p.nState == 1) grid.SelectRange(CRect(0, 0, 0, 0), true, false, false);
-  if (p.nState == 2) {
-    grid.m_htHover.m_dwAreaFlags = CExtGridHitTestInfo::AREA_INNER;
-    grid.m_htHover.m_nColNo = 0;
-    grid.m_htHover.m_nRowNo = 0;
-  }
-  if (p.nState == 3) grid.SetFocusedCell(CPoint(0, 0), false, false, false, false);
-  painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
-  if (surface.IsValid()) {
-    surface.dc().FillSolidRect(0, 0, p.rc.Width(), p.rc.Height(), RGB(255, 0, 255));
-    grid.SendMessage(WM_PRINTCLIENT, WPARAM(surface.dc().GetSafeHdc()), PRF_CLIENT);
-    ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), surface.dc().GetSafeHdc(), 0, 0,
-             SRCCOPY);
-  }
-  grid.m_htHover.Empty();
-  grid.SetCellRange(0, 0, NULL, 1, 1, 0, 0, false);
+  painter_cases::PaintOneCellGrid(p, *pCell, p.nState == 2, [&](CExtGridWnd& grid) {
+    if (p.nState == 1) grid.SelectRange(CRect(0, 0, 0, 0), true, false, false);
+    if (p.nState == 3) grid.SetFocusedCell(CPoint(0, 0), false, false, false, false);
+  });
 }
 
 // An editor open over a cell of a shown grid (state 1: a read-only cell),
@@ -188,6 +139,70 @@ void PaintEditor(const Paint& p, const MakeCell& make) {
 }
 
 }  // namespace
+
+namespace painter_cases {
+
+namespace {
+
+// One column, one row, in a hidden window for the whole run.
+struct CellSample {
+  CWnd frame;
+  CExtGridWnd grid;
+  bool bReady = false;
+  CellSample() {
+    typedef CExtGridBaseWnd G;
+    typedef CExtScrollItemWnd SIW;
+    if (!frame.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "", WS_POPUP, 0, 0, 300, 100,
+                        NULL, NULL))
+      return;
+    grid.ModifyScrollItemWndStyleEx(G::GRID_EX_PAINTER_COLORS | G::GRID_EX_HOVER_INNER | G::GRID_EX_HL_HOVER_INNER,
+                                    0, false);
+    if (!grid.Create(&frame, CRect(0, 0, 300, 100), 100,
+                     SIW::SCROLL_TYPE_ITEM | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS |
+                         G::GRID_SELECTION_WITHOUT_FOCUS,
+                     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS))
+      return;
+    grid.SetColumnCount(1, false);
+    grid.SetRowCount(1, false);
+    bReady = true;
+  }
+};
+
+}  // namespace
+
+void PaintOneCellGrid(const Paint& p, CExtGridCell& cell, bool bHovered,
+                      const std::function<void(CExtGridWnd&)>& fnState) {
+  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
+  static CellSample sample;
+  if (!sample.bReady) return;
+  CExtGridWnd& grid = sample.grid;
+  grid.SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  grid.SetDefaultColumnWidth(p.rc.Width(), false);
+  grid.SetDefaultRowHeight(p.rc.Height(), false);
+  grid.SetCellRange(0, 0, NULL, 1, 1, 0, 0, false);
+  grid.SetCellRange(0, 0, &cell, 1, 1, 0, 0, false);
+  grid.UpdateScrollBars();
+  grid.ClearSelection(false, false);
+  grid.SetFocusedCell(CPoint(-1, -1), false, false, false, false);
+  grid.m_htHover.Empty();
+  if (fnState) fnState(grid);
+  if (bHovered) {
+    grid.m_htHover.m_dwAreaFlags = CExtGridHitTestInfo::AREA_INNER;
+    grid.m_htHover.m_nColNo = 0;
+    grid.m_htHover.m_nRowNo = 0;
+  }
+  Surface surface(p.rc.Width(), p.rc.Height());
+  if (surface.IsValid()) {
+    surface.dc().FillSolidRect(0, 0, p.rc.Width(), p.rc.Height(), RGB(255, 0, 255));
+    grid.SendMessage(WM_PRINTCLIENT, WPARAM(surface.dc().GetSafeHdc()), PRF_CLIENT);
+    ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), surface.dc().GetSafeHdc(), 0, 0,
+             SRCCOPY);
+  }
+  grid.m_htHover.Empty();
+  grid.SetCellRange(0, 0, NULL, 1, 1, 0, 0, false);
+}
+
+}  // namespace painter_cases
 
 PAINTER_CASES(GridCells) {
   const std::vector<std::string> kStates = {"normal", "selected", "hovered", "focused", "read-only", "empty"};
