@@ -97,6 +97,18 @@ bool CExtGridCellUpDown::InplaceEditorPreTranslate(MSG* pMsg, HWND hWndInplaceCo
                                                         rcCellExtra, rcCell, rcInplaceControl);
 }
 
+LONG CExtGridCellUpDown::IntValue() const {
+  const VARIANT* p = GetValue();
+  if (p == NULL) return 0;
+  if (p->vt == VT_I4) return p->lVal;
+  VARIANT v;
+  ::VariantInit(&v);
+  LONG n = 0;
+  if (SUCCEEDED(::VariantChangeType(&v, const_cast<VARIANT*>(p), 0, VT_I4))) n = v.lVal;
+  ::VariantClear(&v);
+  return n;
+}
+
 // CExtGridCellUpDownRectPart ---------------------------------------------------------------------
 
 CExtGridCellUpDownRectPart::CExtGridCellUpDownRectPart(CExtGridDataProvider* pDataProvider)
@@ -141,18 +153,6 @@ CExtGridCellUpDownColorPart::CExtGridCellUpDownColorPart(CExtGridDataProvider* p
 }
 
 CExtGridCellUpDownColorPart::~CExtGridCellUpDownColorPart() {}
-
-LONG CExtGridCellUpDownColorPart::IntValue() const {
-  const VARIANT* p = GetValue();
-  if (p == NULL) return 0;
-  if (p->vt == VT_I4) return p->lVal;
-  VARIANT v;
-  ::VariantInit(&v);
-  LONG n = 0;
-  if (SUCCEEDED(::VariantChangeType(&v, const_cast<VARIANT*>(p), 0, VT_I4))) n = v.lVal;
-  ::VariantClear(&v);
-  return n;
-}
 
 COLORREF CExtGridCellUpDownColorPart::LevelColor(INT nLevel) const {
   const BYTE v = BYTE(nLevel & 0xFF);

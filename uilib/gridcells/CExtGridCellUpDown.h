@@ -32,6 +32,10 @@ class CExtGridCellUpDown : public CExtGridCellVariant {
                                  LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
                                  const RECT& rcCellExtra, const RECT& rcCell,
                                  const RECT& rcInplaceControl) override;
+
+ protected:
+  // The 32-bit value (0 when the value has none).
+  LONG IntValue() const;
 };
 
 class CExtGridCellUpDownRectPart : public CExtGridCellUpDown {
@@ -91,8 +95,4 @@ class CExtGridCellUpDownColorPart : public CExtGridCellUpDown {
   void Assign(const CExtGridCell& other) override;
   void Serialize(CArchive& ar) override;
   CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override;
-
- protected:
-  // The 32-bit value (0 when the value has none).
-  LONG IntValue() const;
 };

@@ -39,18 +39,6 @@ void CExtGridCellUpDownFontWeight::GetFontWeightList(CStringArray& arrNames, CAr
   }
 }
 
-LONG CExtGridCellUpDownFontWeight::IntValue() const {
-  const VARIANT* p = GetValue();
-  if (p == NULL) return 0;
-  if (p->vt == VT_I4) return p->lVal;
-  VARIANT v;
-  ::VariantInit(&v);
-  LONG n = 0;
-  if (SUCCEEDED(::VariantChangeType(&v, const_cast<VARIANT*>(p), 0, VT_I4))) n = v.lVal;
-  ::VariantClear(&v);
-  return n;
-}
-
 bool CExtGridCellUpDownFontWeight::CanIncrement() { return IntValue() < 900; }
 
 bool CExtGridCellUpDownFontWeight::CanDecrement() { return IntValue() > 1; }

@@ -27,8 +27,4 @@ class CExtGridCellUpDownFontWeight : public CExtGridCellUpDown {
   bool InitDropDownList(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& _tcsi) override;
   bool OnDropDownSelEndOK(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& _tcsi) override;
   CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override;
-
- protected:
-  // The 32-bit value (0 when the value has none).
-  LONG IntValue() const;
 };
