@@ -7,6 +7,7 @@
 #include "uilib/grid/CExtGridDataSortOrder.h"
 #include "uilib/grid/CExtGridHitTestInfo.h"
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/grid/GridCellSteps.h"
 
 #include <string>
 
@@ -14,25 +15,7 @@ namespace {
 
 typedef CExtGridHitTestInfo HT;
 
-bool IsGridAlive(CExtGridWnd& wndGrid, HWND hWndGrid) {
-  return hWndGrid != NULL && ::IsWindow(hWndGrid) && CWnd::FromHandlePermanent(hWndGrid) == &wndGrid;
-}
-
-// Makes the cell the focused one and the only selection when it is not yet.
-void FocusAndSelectOnly(CExtGridWnd& wndGrid, LONG nColNo, LONG nRowNo) {
-  bool bChanged = false;
-  const CPoint ptCell(nColNo, nRowNo);
-  if (wndGrid.GetFocusedCell() != ptCell) {
-    wndGrid.SetFocusedCell(ptCell, true, true, true, false);
-    bChanged = true;
-  }
-  const CRect rcOnly(nColNo, nRowNo, nColNo, nRowNo);
-  if (wndGrid.GetSelectionAreaCount() != 1 || wndGrid.GetSelectionArea(true, 0) != rcOnly) {
-    wndGrid.SelectRange(rcOnly, true, false, false);
-    bChanged = true;
-  }
-  if (bChanged && wndGrid.GetSafeHwnd() != NULL) wndGrid.RedrawAfterLayout();
-}
+using namespace grid_cell_steps;
 
 }  // namespace
 
@@ -82,7 +65,7 @@ void CExtGridCell::OnButtonPressed(CExtGridWnd& wndGrid, INT nButtonType, const 
     return;
   const HWND hWndGrid = wndGrid.GetSafeHwnd();
   // Only inner cells: an outer cell has no focus position.
-  if (nColType == 0 && nRowType == 0) FocusAndSelectOnly(wndGrid, nColNo, nRowNo);
+  FocusAndSelectOnly(wndGrid, nColNo, nRowNo, nColType, nRowType);
   bool bChanged = false, bDropped = false;
   switch (nButtonType) {
     case 1: {
@@ -153,7 +136,7 @@ bool CExtGridCell::OnClick(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htIn
     }
     if ((htInfo.m_dwAreaFlags & HT::PART_CHECK) != 0 && (dwStyle & __EGCS_CHECK_MASK) != 0) {
       const HWND hWndGrid = wndGrid.GetSafeHwnd();
-      if (nColType == 0 && nRowType == 0) FocusAndSelectOnly(wndGrid, htInfo.m_nColNo, htInfo.m_nRowNo);
+      FocusAndSelectOnly(wndGrid, htInfo.m_nColNo, htInfo.m_nRowNo, nColType, nRowType);
       // An indeterminate box counts as checked: a click clears it.
       SetCheck(GetCheck() == 0 ? 1 : 0, wndGrid, htInfo.m_nColNo, htInfo.m_nRowNo, nColType, nRowType,
                htInfo.m_rcCell, htInfo.m_rcInner);

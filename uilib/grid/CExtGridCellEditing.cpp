@@ -5,6 +5,7 @@
 #include "classlib/CWnd.h"
 #include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/grid/GridCellSteps.h"
 #include "uilib/gridcells/CExtGridInplaceEdit.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
@@ -207,9 +208,7 @@ bool DropDownMeasure(CExtPopupInplaceListBox* pList, void* pCookie, LPMEASUREITE
   return tcsi.m_cell.MeasureDropDownItem(*pList, tcsi, pMIS);
 }
 
-bool IsGridAlive(CExtGridWnd& wndGrid, HWND hWndGrid) {
-  return ::IsWindow(hWndGrid) && CWnd::FromHandlePermanent(hWndGrid) == &wndGrid;
-}
+using grid_cell_steps::IsGridAlive;
 
 }  // namespace
 

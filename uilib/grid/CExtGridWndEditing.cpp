@@ -7,6 +7,7 @@
 #include "uilib/foundation/CExtModalLoop.h"
 #include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/grid/GridCellSteps.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 namespace {
 
 typedef CExtGridHitTestInfo HT;
+
+using grid_cell_steps::IsGridAlive;
 
 bool IsKeyDown(int nVirtualKey) { return (::GetKeyState(nVirtualKey) & 0x8000) != 0; }
 
@@ -228,7 +231,7 @@ bool CExtGridWnd::BeginInplaceEdit(LONG nVisibleColNo, LONG nVisibleRowNo, LONG 
   const HWND hWndGrid = m_hWnd;
   RunInplaceEditLoop(hWndEditor);
   g_pCellInplaceEdit = NULL;
-  if (!::IsWindow(hWndGrid) || CWnd::FromHandlePermanent(hWndGrid) != this) return true;
+  if (!IsGridAlive(*this, hWndGrid)) return true;
   m_nLastEditedColNo = m_nLastEditedRowNo = -1;
   if (m_hWndInplaceEditor != NULL && ::IsWindow(m_hWndInplaceEditor)) {
     const HWND hWndLeft = m_hWndInplaceEditor;
@@ -458,14 +461,14 @@ bool CExtGridWnd::TrackCellButtonPress(CExtGridCell* pCell, const CExtGridHitTes
   loop.Run();
 
   g_pCellButtonTracking = NULL;
-  if (!::IsWindow(hWndGrid) || CWnd::FromHandlePermanent(hWndGrid) != this) return true;
+  if (!IsGridAlive(*this, hWndGrid)) return true;
   KillTimer(m_nTimerButtonRepeat);
   if (::GetCapture() == hWndGrid) ::ReleaseCapture();
   if (bReleasedInside) {
     if (!bStayPressed) showPressed(false);
     pCell->OnButtonPressed(*this, nButton, htInfo.m_rcCell, htInfo.m_rcInner, htInfo.m_nVisibleColNo,
                            htInfo.m_nVisibleRowNo, htInfo.m_nColNo, htInfo.m_nRowNo, nColType, nRowType);
-    if (!::IsWindow(hWndGrid) || CWnd::FromHandlePermanent(hWndGrid) != this) return true;
+    if (!IsGridAlive(*this, hWndGrid)) return true;
   }
   // The action may have replaced or freed the cell: it is asked again.
   CExtGridCell* pCellNow = GetCell(htInfo.m_nColNo, htInfo.m_nRowNo, nColType, nRowType, NULL, false, false);

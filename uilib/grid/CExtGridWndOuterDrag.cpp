@@ -7,6 +7,7 @@
 #include "uilib/foundation/CExtModalLoop.h"
 #include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/grid/GridCellSteps.h"
 #include "uilib/painters/CExtPaintManager.h"
 
 #include <cstdlib>
@@ -43,9 +44,7 @@ const CExtModalLoop::CANCEL_RULE kEndRules[] = {
     {WM_SYSCOMMAND, WM_SYSCOMMAND, false},
 };
 
-bool IsGridAlive(CExtGridWnd* pGrid, HWND hWndGrid) {
-  return ::IsWindow(hWndGrid) && CWnd::FromHandlePermanent(hWndGrid) == pGrid;
-}
+using grid_cell_steps::IsGridAlive;
 
 }  // namespace
 
@@ -120,7 +119,7 @@ bool CExtGridWnd::TrackOuterCellPress(CExtGridCell* pCell, const CExtGridHitTest
           }
         }
         pCell->OnOuterPressStateChange(*this, htInfo, nMouseButton, nMouseEventFlags, bNowInside);
-        if (!IsGridAlive(this, hWndGrid)) return CExtModalLoop::VERDICT_END;
+        if (!IsGridAlive(*this, hWndGrid)) return CExtModalLoop::VERDICT_END;
         if (bHighlight) RedrawAfterLayout();
       }
       if (bCanDrag &&
@@ -150,7 +149,7 @@ bool CExtGridWnd::TrackOuterCellPress(CExtGridCell* pCell, const CExtGridHitTest
   const CExtModalLoop::Result nResult = loop.Run();
 
   g_pCellOuterPressTracking = NULL;
-  if (!IsGridAlive(this, hWndGrid)) return true;
+  if (!IsGridAlive(*this, hWndGrid)) return true;
   if (nResult == CExtModalLoop::RESULT_QUIT) bReleasedInside = bDragging = false;
   if (bHighlight && !bKeepPressed) RedrawAfterLayout();
   if (::GetCapture() == hWndGrid) ::ReleaseCapture();
@@ -160,7 +159,7 @@ bool CExtGridWnd::TrackOuterCellPress(CExtGridCell* pCell, const CExtGridHitTest
     else if (bDragging)
       DoOuterCellDrag(pCell, htInfo, nMouseButton, nMouseEventFlags);
   }
-  if (!IsGridAlive(this, hWndGrid)) return true;
+  if (!IsGridAlive(*this, hWndGrid)) return true;
   m_htPressedOuter.Empty();
   if (bHighlight) RedrawAfterLayout();
   CExtGridHitTestInfo htNone(CPoint(-1, -1));
@@ -262,7 +261,7 @@ void CExtGridWnd::DoOuterCellDrag(CExtGridCell* pCell, const CExtGridHitTestInfo
     } else {
       htTarget.Empty();
       const LONG nPos = OnOuterCellDropAt(false, nInsertPos, pt, pCell, htInfo, wndMarker, wndImage);
-      if (!IsGridAlive(this, hWndGrid)) return;
+      if (!IsGridAlive(*this, hWndGrid)) return;
       if (nPos != nInsertPos) bDropOnCell = bRemoveOnRelease = false;
       nInsertPos = nPos;
       if (nPos < 0) {
@@ -314,7 +313,7 @@ void CExtGridWnd::DoOuterCellDrag(CExtGridCell* pCell, const CExtGridHitTestInfo
       MSG msgTaken;
       ::PeekMessageA(&msgTaken, hWndGrid, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
       onMove(CPoint(short(LOWORD(msg.lParam)), short(HIWORD(msg.lParam))));
-      if (!IsGridAlive(this, hWndGrid)) bEnded = true;
+      if (!IsGridAlive(*this, hWndGrid)) bEnded = true;
       return CExtModalLoop::VERDICT_TAKEN;
     }
     return CExtModalLoop::VERDICT_PUMP;
@@ -333,7 +332,7 @@ void CExtGridWnd::DoOuterCellDrag(CExtGridCell* pCell, const CExtGridHitTestInfo
     nInsertPos = -1;
   }
 
-  const bool bAlive = IsGridAlive(this, hWndGrid);
+  const bool bAlive = IsGridAlive(*this, hWndGrid);
   if (bAlive) m_htPressedOuter.Empty();
   g_pCellOuterDragTracking = NULL;
   wndMarker.Dismiss();
@@ -349,7 +348,7 @@ void CExtGridWnd::DoOuterCellDrag(CExtGridCell* pCell, const CExtGridHitTestInfo
     OnOuterCellDropAt(true, nInsertPos, ptNow, pCell, htInfo, wndMarker, wndImage);
   else if (bRemoveOnRelease)
     RemoveSeriesDraggedOut(htInfo);
-  if (!IsGridAlive(this, hWndGrid)) return;
+  if (!IsGridAlive(*this, hWndGrid)) return;
   UpdateHover();
   RedrawAfterLayout();
 }

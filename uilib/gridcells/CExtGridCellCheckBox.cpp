@@ -2,6 +2,7 @@
 
 #include "uilib/grid/CExtGridHitTestInfo.h"
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/grid/GridCellSteps.h"
 #include "uilib/gridcells/CExtGridCellCatalogue.h"
 
 
@@ -133,7 +134,7 @@ void CExtGridCellCheckBox::ToggleAt(CExtGridWnd& wndGrid, LONG nVisibleColNo, LO
   const INT nNew = IsThreeState() ? (nState + 1) % 3 : (nState == 0 ? 1 : 0);
   const HWND hWndGrid = wndGrid.GetSafeHwnd();
   SetCheck(nNew, wndGrid, nColNo, nRowNo, nColType, nRowType, rcCellExtra, rcCell);
-  if (::IsWindow(hWndGrid) && CWnd::FromHandlePermanent(hWndGrid) == &wndGrid)
+  if (grid_cell_steps::IsGridAlive(wndGrid, hWndGrid))
     wndGrid.OnCellDataChanged(*this, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType);
 }
 
@@ -146,20 +147,7 @@ bool CExtGridCellCheckBox::OnClick(CExtGridWnd& wndGrid, const CExtGridHitTestIn
                        (dwStyle & __EGCS_CHECK_MASK) != 0 && (nKeyFlags & (MK_SHIFT | MK_CONTROL)) == 0;
   if (!bOnMark) return CExtGridCellString::OnClick(wndGrid, htInfo, nMouseButton, nClickCount, nKeyFlags);
   const INT nColType = htInfo.GetColumnType(), nRowType = htInfo.GetRowType();
-  if (nColType == 0 && nRowType == 0) {
-    const CPoint ptCell(htInfo.m_nColNo, htInfo.m_nRowNo);
-    bool bChanged = false;
-    if (wndGrid.GetFocusedCell() != ptCell) {
-      wndGrid.SetFocusedCell(ptCell, true, true, true, false);
-      bChanged = true;
-    }
-    const CRect rcOnly(ptCell.x, ptCell.y, ptCell.x, ptCell.y);
-    if (wndGrid.GetSelectionAreaCount() != 1 || wndGrid.GetSelectionArea(true, 0) != rcOnly) {
-      wndGrid.SelectRange(rcOnly, true, false, false);
-      bChanged = true;
-    }
-    if (bChanged && wndGrid.GetSafeHwnd() != NULL) wndGrid.RedrawAfterLayout();
-  }
+  grid_cell_steps::FocusAndSelectOnly(wndGrid, htInfo.m_nColNo, htInfo.m_nRowNo, nColType, nRowType);
   ToggleAt(wndGrid, htInfo.m_nVisibleColNo, htInfo.m_nVisibleRowNo, htInfo.m_nColNo, htInfo.m_nRowNo, nColType,
            nRowType, htInfo.m_rcCell, htInfo.m_rcInner);
   return true;

@@ -4,7 +4,8 @@
 #include "uilib/foundation/CExtBitmap.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/grid/CExtGridWnd.h"
-#include "uilib/gridcells/CExtGridInplaceEdit.h"
+#include "uilib/grid/GridCellSteps.h"
+#include "uilib/gridcells/GridCellButtonSteps.h"
 #include "uilib/menus/CExtPopupColorMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/pickers/CExtColorDlg.h"
@@ -22,6 +23,8 @@ const COLORREF CExtGridCellColor::RANDOM_COLOR = COLORREF(-100);
 CExtGridCellColor::PFN_RANDOM CExtGridCellColor::g_pfnRandom = &std::rand;
 
 namespace {
+
+using namespace grid_cell_steps;
 
 struct NamedColor {
   const char* m_pszName;
@@ -203,28 +206,6 @@ const NamedColor g_arrPalette[40] = {
     {"Lavender", RGB(0xE6, 0xE6, 0xFA)},
     {"White", RGB(0xFF, 0xFF, 0xFF)},
 };
-
-bool IsGridAlive(CExtGridWnd& wndGrid, HWND hWndGrid) {
-  return hWndGrid != NULL && ::IsWindow(hWndGrid) && CWnd::FromHandlePermanent(hWndGrid) == &wndGrid;
-}
-
-// Makes the cell the focused one and the only selection, as the grid's own
-// buttons do.
-void FocusAndSelectOnly(CExtGridWnd& wndGrid, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType) {
-  if (nColType != 0 || nRowType != 0) return;
-  bool bChanged = false;
-  const CPoint ptCell(nColNo, nRowNo);
-  if (wndGrid.GetFocusedCell() != ptCell) {
-    wndGrid.SetFocusedCell(ptCell, true, true, true, false);
-    bChanged = true;
-  }
-  const CRect rcOnly(nColNo, nRowNo, nColNo, nRowNo);
-  if (wndGrid.GetSelectionAreaCount() != 1 || wndGrid.GetSelectionArea(true, 0) != rcOnly) {
-    wndGrid.SelectRange(rcOnly, true, false, false);
-    bChanged = true;
-  }
-  if (bChanged && wndGrid.GetSafeHwnd() != NULL) wndGrid.RedrawAfterLayout();
-}
 
 // A number of a colour text: values of 255 and more are 255, smaller ones
 // give their low byte (so -1 is 255). Out-of-range texts saturate rather
@@ -507,17 +488,7 @@ bool CExtGridCellColor::InplaceEditorPreTranslate(MSG* pMsg, HWND hWndInplaceCon
       nButton = 1;
     else if ((GetStyle() & __EGCS_BUTTON_ELLIPSIS) != 0 && IsButtonEnabled(0))
       nButton = 0;
-    CExtGridInplaceEdit* pEdit = dynamic_cast<CExtGridInplaceEdit*>(CWnd::FromHandlePermanent(hWndInplaceControl));
-    if (nButton >= 0 && pEdit != NULL && !pEdit->IsEnding()) {
-      // The editor knows where its cell is; the caller may not.
-      const CRect rcExtra = pEdit->GetCellExtraRect(), rcInner = pEdit->GetCellRect();
-      const LONG nVc = pEdit->GetVisibleColNo(), nVr = pEdit->GetVisibleRowNo();
-      const LONG nC = pEdit->GetColNo(), nR = pEdit->GetRowNo();
-      const INT nCt = pEdit->GetColType(), nRt = pEdit->GetRowType();
-      pEdit->EndEditOnce(true);
-      OnButtonPressed(wndGrid, nButton, rcExtra, rcInner, nVc, nVr, nC, nR, nCt, nRt);
-      return true;
-    }
+    if (nButton >= 0 && PressButtonAfterEdit(*this, hWndInplaceControl, wndGrid, nButton)) return true;
   }
   return CExtGridCellEx::InplaceEditorPreTranslate(pMsg, hWndInplaceControl, wndGrid, nVisibleColNo, nVisibleRowNo,
                                                    nColNo, nRowNo, nColType, nRowType, rcCellExtra, rcCell,
@@ -548,15 +519,9 @@ void CExtGridCellColor::OnButtonPressed(CExtGridWnd& wndGrid, INT nButtonType, c
                                     nColNo, nRowNo, nColType, nRowType);
     return;
   }
-  if (wndGrid.OnCellButtonPressedHook(*this, nButtonType, rcCellExtra, rcCell, nVisibleColNo, nVisibleRowNo,
-                                      nColNo, nRowNo, nColType, nRowType))
-    return;
-  const HWND hWndGrid = wndGrid.GetSafeHwnd();
-  FocusAndSelectOnly(wndGrid, nColNo, nRowNo, nColType, nRowType);
-  if (!IsGridAlive(wndGrid, hWndGrid)) return;
-  if (!ChooseInDialog(wndGrid) || !IsGridAlive(wndGrid, hWndGrid)) return;
-  wndGrid.InvalidateRect(&rcCellExtra);
-  wndGrid.OnCellDataChanged(*this, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType);
+  PressDialogEllipsis(
+      *this, wndGrid, rcCellExtra, rcCell, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
+      [&] { return ChooseInDialog(wndGrid); }, nullptr);
 }
 
 bool CExtGridCellColor::TrackDropDown(TrackCellStateInfo_t& _tcsi) {

@@ -2,6 +2,7 @@
 
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/grid/GridCellSteps.h"
 #include "uilib/gridcells/CExtGridInplaceDateTime.h"
 #include "uilib/toolbars/CExtPopupDatePickerMenuWnd.h"
 
@@ -13,6 +14,8 @@
 IMPLEMENT_SERIAL(CExtGridCellDateTime, CExtGridCellEx, VERSIONABLE_SCHEMA | 1)
 
 namespace {
+
+using namespace grid_cell_steps;
 
 COleDateTime NullNow() {
   COleDateTime dt(std::time(NULL));
@@ -45,10 +48,6 @@ bool CalendarSelection(const CExtDatePickerWnd::SELECTION_NOTIFICATION* pRecord,
 
 bool CalendarInit(CExtPopupInplaceDatePicker* pPicker, LPVOID pCookie) {
   return pCookie != NULL && static_cast<CExtGridCellDateTime*>(pCookie)->InitDatePicker(pPicker);
-}
-
-bool IsGridAlive(CExtGridWnd& wndGrid, HWND hWndGrid) {
-  return hWndGrid != NULL && ::IsWindow(hWndGrid) && CWnd::FromHandlePermanent(hWndGrid) == &wndGrid;
 }
 
 }  // namespace
@@ -346,13 +345,8 @@ bool CExtGridCellDateTime::TrackDropDown(TrackCellStateInfo_t& _tcsi) {
   CExtGridWnd& wndGrid = _tcsi.m_wndGrid;
   const HWND hWndGrid = wndGrid.GetSafeHwnd();
   if (hWndGrid == NULL) return false;
-  // The cell becomes the focused one and the only selection.
-  const CPoint ptCell(_tcsi.m_nColNo, _tcsi.m_nRowNo);
-  if (wndGrid.GetFocusedCell() != ptCell) wndGrid.SetFocusedCell(ptCell, true, true, true, false);
-  const CRect rcOnly(ptCell.x, ptCell.y, ptCell.x, ptCell.y);
-  if (wndGrid.GetSelectionAreaCount() != 1 || wndGrid.GetSelectionArea(true, 0) != rcOnly)
-    wndGrid.SelectRange(rcOnly, true, false, false);
-  wndGrid.RedrawAfterLayout();
+  FocusAndSelectOnly(wndGrid, _tcsi.m_nColNo, _tcsi.m_nRowNo, _tcsi.m_nColType, _tcsi.m_nRowType);
+  if (!IsGridAlive(wndGrid, hWndGrid)) return true;
   wndGrid.InvalidateRect(&_tcsi.m_rcCellExtra, TRUE);
   wndGrid.UpdateWindow();
 

@@ -2,7 +2,8 @@
 
 #include "classlib/CFileDialog.h"
 #include "uilib/grid/CExtGridWnd.h"
-#include "uilib/gridcells/CExtGridInplaceEdit.h"
+#include "uilib/grid/GridCellSteps.h"
+#include "uilib/gridcells/GridCellButtonSteps.h"
 #include "uilib/painters/CExtPaintManager.h"
 
 #include <objbase.h>
@@ -17,54 +18,45 @@ IMPLEMENT_SERIAL(CExtGridCellFileImage, CExtGridCellFile, VERSIONABLE_SCHEMA | 1
 
 namespace {
 
+using namespace grid_cell_steps;
+
 const UINT kFolderFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX;  // 0x11
 const DWORD kFileFlags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;  // 0x81800
 const char kAllFiles[] = "All Files (*.*)|*.*||";
 
 DWORD QueryCommonControlsVersion() { return CExtPaintManager::GetDllVersion("COMCTL32.DLL"); }
 
-bool IsGridAlive(CExtGridWnd& wndGrid, HWND hWndGrid) {
-  return hWndGrid != NULL && ::IsWindow(hWndGrid) && CWnd::FromHandlePermanent(hWndGrid) == &wndGrid;
+// What the folder and file cells do with a message for their editor: F4
+// with an enabled ellipsis ends the edit with saving and runs the ellipsis;
+// other messages go as a string cell's. Nothing for a read-only cell.
+bool PreTranslatePathCell(CExtGridCellString& cell, MSG* pMsg, HWND hWndInplaceControl, CExtGridWnd& wndGrid,
+                          LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType,
+                          INT nRowType, const RECT& rcCellExtra, const RECT& rcCell, const RECT& rcInplaceControl) {
+  if ((cell.GetStyle() & CExtGridCell::__EGCS_READ_ONLY) != 0) return false;
+  if (pMsg != NULL && pMsg->hwnd == hWndInplaceControl && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F4 &&
+      (cell.GetStyle() & CExtGridCell::__EGCS_BUTTON_ELLIPSIS) != 0 && cell.IsButtonEnabled(0) &&
+      PressButtonAfterEdit(cell, hWndInplaceControl, wndGrid, 0))
+    return true;
+  return cell.CExtGridCellString::InplaceEditorPreTranslate(pMsg, hWndInplaceControl, wndGrid, nVisibleColNo,
+                                                            nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
+                                                            rcCellExtra, rcCell, rcInplaceControl);
 }
 
-// F4 in the editor of a cell with an enabled ellipsis: the edit ends with
-// saving and the ellipsis runs.
-bool OpenDialogByF4(CExtGridCell& cell, MSG* pMsg, HWND hWndInplaceControl, CExtGridWnd& wndGrid) {
-  if ((cell.GetStyle() & CExtGridCell::__EGCS_READ_ONLY) != 0 || pMsg == NULL ||
-      pMsg->hwnd != hWndInplaceControl || pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_F4 ||
-      (cell.GetStyle() & CExtGridCell::__EGCS_BUTTON_ELLIPSIS) == 0 || !cell.IsButtonEnabled(0))
-    return false;
-  CExtGridInplaceEdit* pEdit = dynamic_cast<CExtGridInplaceEdit*>(CWnd::FromHandlePermanent(hWndInplaceControl));
-  if (pEdit == NULL || pEdit->IsEnding()) return false;
-  const CRect rcExtra = pEdit->GetCellExtraRect(), rcInner = pEdit->GetCellRect();
-  const LONG nVc = pEdit->GetVisibleColNo(), nVr = pEdit->GetVisibleRowNo();
-  const LONG nC = pEdit->GetColNo(), nR = pEdit->GetRowNo();
-  const INT nCt = pEdit->GetColType(), nRt = pEdit->GetRowType();
-  pEdit->EndEditOnce(true);
-  cell.OnButtonPressed(wndGrid, 0, rcExtra, rcInner, nVc, nVr, nC, nR, nCt, nRt);
-  return true;
-}
-
-// The ellipsis of a path cell: focus and select the cell, run the dialog,
-// store a chosen path and tell the grid.
-void RunEllipsis(CExtGridCell& cell, CExtGridWnd& wndGrid, const RECT& rcCellExtra, LONG nVisibleColNo,
-                 LONG nVisibleRowNo, LONG nColNo, LONG nRowNo, INT nColType, INT nRowType,
-                 const std::function<bool(CString&)>& choose) {
-  const HWND hWndGrid = wndGrid.GetSafeHwnd();
-  if (nColType == 0 && nRowType == 0) {
-    const CPoint ptCell(nColNo, nRowNo);
-    if (wndGrid.GetFocusedCell() != ptCell) wndGrid.SetFocusedCell(ptCell, true, true, true, false);
-    const CRect rcOnly(nColNo, nRowNo, nColNo, nRowNo);
-    if (wndGrid.GetSelectionAreaCount() != 1 || wndGrid.GetSelectionArea(true, 0) != rcOnly)
-      wndGrid.SelectRange(rcOnly, true, false, false);
-    if (IsGridAlive(wndGrid, hWndGrid)) wndGrid.RedrawAfterLayout();
+// What the folder and file cells do with a pressed button: the ellipsis
+// runs the dialog (choose) and stores a chosen path; other buttons go as a
+// string cell's.
+void PressPathButton(CExtGridCellString& cell, CExtGridWnd& wndGrid, INT nButtonType, const RECT& rcCellExtra,
+                     const RECT& rcCell, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
+                     INT nColType, INT nRowType, const std::function<bool(CString&)>& choose) {
+  if (nButtonType != 0) {
+    cell.CExtGridCellString::OnButtonPressed(wndGrid, nButtonType, rcCellExtra, rcCell, nVisibleColNo,
+                                             nVisibleRowNo, nColNo, nRowNo, nColType, nRowType);
+    return;
   }
-  if (!IsGridAlive(wndGrid, hWndGrid)) return;
   CString strPath;
-  if (!choose(strPath) || !IsGridAlive(wndGrid, hWndGrid)) return;
-  cell.SetText(strPath);
-  wndGrid.InvalidateRect(&rcCellExtra);
-  wndGrid.OnCellDataChanged(cell, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType);
+  PressDialogEllipsis(
+      cell, wndGrid, rcCellExtra, rcCell, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
+      [&] { return choose(strPath); }, [&] { cell.SetText(strPath); });
 }
 
 int CALLBACK BrowseCallback(HWND hWnd, UINT uMsg, LPARAM lParam, LPARAM lpData) {
@@ -155,26 +147,15 @@ bool CExtGridCellFolder::InplaceEditorPreTranslate(MSG* pMsg, HWND hWndInplaceCo
                                                    LONG nRowNo, INT nColType, INT nRowType,
                                                    const RECT& rcCellExtra, const RECT& rcCell,
                                                    const RECT& rcInplaceControl) {
-  if ((GetStyle() & __EGCS_READ_ONLY) != 0) return false;
-  if (OpenDialogByF4(*this, pMsg, hWndInplaceControl, wndGrid)) return true;
-  return CExtGridCellString::InplaceEditorPreTranslate(pMsg, hWndInplaceControl, wndGrid, nVisibleColNo,
-                                                       nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
-                                                       rcCellExtra, rcCell, rcInplaceControl);
+  return PreTranslatePathCell(*this, pMsg, hWndInplaceControl, wndGrid, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo,
+                              nColType, nRowType, rcCellExtra, rcCell, rcInplaceControl);
 }
 
 void CExtGridCellFolder::OnButtonPressed(CExtGridWnd& wndGrid, INT nButtonType, const RECT& rcCellExtra,
                                          const RECT& rcCell, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo,
                                          LONG nRowNo, INT nColType, INT nRowType) {
-  if (wndGrid.OnCellButtonPressedHook(*this, nButtonType, rcCellExtra, rcCell, nVisibleColNo, nVisibleRowNo,
-                                      nColNo, nRowNo, nColType, nRowType))
-    return;
-  if (nButtonType != 0) {
-    CExtGridCellString::OnButtonPressed(wndGrid, nButtonType, rcCellExtra, rcCell, nVisibleColNo, nVisibleRowNo,
-                                        nColNo, nRowNo, nColType, nRowType);
-    return;
-  }
-  RunEllipsis(*this, wndGrid, rcCellExtra, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
-              [&](CString& strPath) { return ChoosePath(wndGrid, strPath); });
+  PressPathButton(*this, wndGrid, nButtonType, rcCellExtra, rcCell, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo,
+                  nColType, nRowType, [&](CString& strPath) { return ChoosePath(wndGrid, strPath); });
 }
 
 void CExtGridCellFolder::Assign(const CExtGridCell& other) {
@@ -243,26 +224,15 @@ bool CExtGridCellFile::InplaceEditorPreTranslate(MSG* pMsg, HWND hWndInplaceCont
                                                  LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
                                                  INT nColType, INT nRowType, const RECT& rcCellExtra,
                                                  const RECT& rcCell, const RECT& rcInplaceControl) {
-  if ((GetStyle() & __EGCS_READ_ONLY) != 0) return false;
-  if (OpenDialogByF4(*this, pMsg, hWndInplaceControl, wndGrid)) return true;
-  return CExtGridCellString::InplaceEditorPreTranslate(pMsg, hWndInplaceControl, wndGrid, nVisibleColNo,
-                                                       nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
-                                                       rcCellExtra, rcCell, rcInplaceControl);
+  return PreTranslatePathCell(*this, pMsg, hWndInplaceControl, wndGrid, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo,
+                              nColType, nRowType, rcCellExtra, rcCell, rcInplaceControl);
 }
 
 void CExtGridCellFile::OnButtonPressed(CExtGridWnd& wndGrid, INT nButtonType, const RECT& rcCellExtra,
                                        const RECT& rcCell, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo,
                                        LONG nRowNo, INT nColType, INT nRowType) {
-  if (wndGrid.OnCellButtonPressedHook(*this, nButtonType, rcCellExtra, rcCell, nVisibleColNo, nVisibleRowNo,
-                                      nColNo, nRowNo, nColType, nRowType))
-    return;
-  if (nButtonType != 0) {
-    CExtGridCellString::OnButtonPressed(wndGrid, nButtonType, rcCellExtra, rcCell, nVisibleColNo, nVisibleRowNo,
-                                        nColNo, nRowNo, nColType, nRowType);
-    return;
-  }
-  RunEllipsis(*this, wndGrid, rcCellExtra, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
-              [&](CString& strPath) { return ChoosePath(wndGrid, strPath); });
+  PressPathButton(*this, wndGrid, nButtonType, rcCellExtra, rcCell, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo,
+                  nColType, nRowType, [&](CString& strPath) { return ChoosePath(wndGrid, strPath); });
 }
 
 void CExtGridCellFile::Assign(const CExtGridCell& other) {

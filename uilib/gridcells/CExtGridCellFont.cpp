@@ -2,7 +2,8 @@
 
 #include "classlib/CFontDialog.h"
 #include "uilib/grid/CExtGridWnd.h"
-#include "uilib/gridcells/CExtGridInplaceEdit.h"
+#include "uilib/grid/GridCellSteps.h"
+#include "uilib/gridcells/GridCellButtonSteps.h"
 
 #include <mbstring.h>
 #include <ocidl.h>
@@ -17,9 +18,7 @@ IMPLEMENT_SERIAL(CExtGridCellFont, CExtGridCellEx, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
-bool IsGridAlive(CExtGridWnd& wndGrid, HWND hWndGrid) {
-  return hWndGrid != NULL && ::IsWindow(hWndGrid) && CWnd::FromHandlePermanent(hWndGrid) == &wndGrid;
-}
+using namespace grid_cell_steps;
 
 // A face name into the font's field: at most 31 bytes and the terminator,
 // whatever the source holds.
@@ -110,18 +109,9 @@ bool CExtGridCellFont::InplaceEditorPreTranslate(MSG* pMsg, HWND hWndInplaceCont
                                                  const RECT& rcCell, const RECT& rcInplaceControl) {
   if ((GetStyle() & __EGCS_READ_ONLY) != 0) return false;
   if (pMsg != NULL && pMsg->hwnd == hWndInplaceControl && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F4 &&
-      (GetStyle() & __EGCS_BUTTON_ELLIPSIS) != 0 && IsButtonEnabled(0)) {
-    CExtGridInplaceEdit* pEdit = dynamic_cast<CExtGridInplaceEdit*>(CWnd::FromHandlePermanent(hWndInplaceControl));
-    if (pEdit != NULL && !pEdit->IsEnding()) {
-      const CRect rcExtra = pEdit->GetCellExtraRect(), rcInner = pEdit->GetCellRect();
-      const LONG nVc = pEdit->GetVisibleColNo(), nVr = pEdit->GetVisibleRowNo();
-      const LONG nC = pEdit->GetColNo(), nR = pEdit->GetRowNo();
-      const INT nCt = pEdit->GetColType(), nRt = pEdit->GetRowType();
-      pEdit->EndEditOnce(true);
-      OnButtonPressed(wndGrid, 0, rcExtra, rcInner, nVc, nVr, nC, nR, nCt, nRt);
-      return true;
-    }
-  }
+      (GetStyle() & __EGCS_BUTTON_ELLIPSIS) != 0 && IsButtonEnabled(0) &&
+      PressButtonAfterEdit(*this, hWndInplaceControl, wndGrid, 0))
+    return true;
   return CExtGridCellEx::InplaceEditorPreTranslate(pMsg, hWndInplaceControl, wndGrid, nVisibleColNo, nVisibleRowNo,
                                                    nColNo, nRowNo, nColType, nRowType, rcCellExtra, rcCell,
                                                    rcInplaceControl);
@@ -135,31 +125,26 @@ void CExtGridCellFont::OnButtonPressed(CExtGridWnd& wndGrid, INT nButtonType, co
                                     nColNo, nRowNo, nColType, nRowType);
     return;
   }
-  if (wndGrid.OnCellButtonPressedHook(*this, nButtonType, rcCellExtra, rcCell, nVisibleColNo, nVisibleRowNo,
-                                      nColNo, nRowNo, nColType, nRowType))
-    return;
-  const HWND hWndGrid = wndGrid.GetSafeHwnd();
-  if (nColType == 0 && nRowType == 0) {
-    const CPoint ptCell(nColNo, nRowNo);
-    if (wndGrid.GetFocusedCell() != ptCell) wndGrid.SetFocusedCell(ptCell, true, true, true, false);
-    const CRect rcOnly(nColNo, nRowNo, nColNo, nRowNo);
-    if (wndGrid.GetSelectionAreaCount() != 1 || wndGrid.GetSelectionArea(true, 0) != rcOnly)
-      wndGrid.SelectRange(rcOnly, true, false, false);
-    if (IsGridAlive(wndGrid, hWndGrid)) wndGrid.RedrawAfterLayout();
-  }
-  if (!IsGridAlive(wndGrid, hWndGrid)) return;
-  const bool bColor = m_clrText != COLORREF(-1);
-  CFontDialog dlg(&m_lf, CF_SCREENFONTS | (bColor ? CF_EFFECTS : 0), NULL, &wndGrid);
-  if (bColor) dlg.m_cf.rgbColors = m_clrText;
-  if (dlg.DoModal() != IDOK || !IsGridAlive(wndGrid, hWndGrid)) return;
-  LOGFONTA lf;
-  dlg.GetCurrentFont(&lf);
-  if (lf.lfFaceName[0] != '\0') {
-    SetLogFont(lf);
-    if (bColor) m_clrText = dlg.GetColor();
-  }
-  wndGrid.InvalidateRect(&rcCellExtra);
-  wndGrid.OnCellDataChanged(*this, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType);
+  // The dialog's choice is kept until the grid is known to live on.
+  bool bColor = false;
+  LOGFONTA lf = {};
+  COLORREF clrChosen = COLORREF(-1);
+  PressDialogEllipsis(
+      *this, wndGrid, rcCellExtra, rcCell, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
+      [&] {
+        bColor = m_clrText != COLORREF(-1);
+        CFontDialog dlg(&m_lf, CF_SCREENFONTS | (bColor ? CF_EFFECTS : 0), NULL, &wndGrid);
+        if (bColor) dlg.m_cf.rgbColors = m_clrText;
+        if (dlg.DoModal() != IDOK) return false;
+        dlg.GetCurrentFont(&lf);
+        clrChosen = dlg.GetColor();
+        return true;
+      },
+      [&] {
+        if (lf.lfFaceName[0] == '\0') return;
+        SetLogFont(lf);
+        if (bColor) m_clrText = clrChosen;
+      });
 }
 
 int CExtGridCellFont::Compare(const CExtGridCell& other, DWORD dwStyleMask, DWORD dwStyleExMask) const {

@@ -10,7 +10,9 @@
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
 #include "classlib/CFileDialog.h"
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/gridcells/CExtGridCellColor.h"
 #include "uilib/gridcells/CExtGridCellFile.h"
+#include "uilib/gridcells/CExtGridCellFont.h"
 #include "uilib/gridcells/CExtGridCellString.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +34,17 @@ namespace {
 class CDataGrid : public CExtGridWnd {
  public:
   int m_nDataChanged = 0;
+  // The button hook: how often it was asked, and whether it takes a press.
+  int m_nHookAsked = 0;
+  bool m_bHookTakes = false;
   void OnCellDataChanged(CExtGridCell& cell, LONG nVc, LONG nVr, LONG nC, LONG nR, INT nCt, INT nRt) override {
     ++m_nDataChanged;
     CExtGridWnd::OnCellDataChanged(cell, nVc, nVr, nC, nR, nCt, nRt);
+  }
+  bool OnCellButtonPressedHook(CExtGridCell&, INT, const RECT&, const RECT&, LONG, LONG, LONG, LONG, INT,
+                               INT) override {
+    ++m_nHookAsked;
+    return m_bHookTakes;
   }
 };
 
@@ -46,10 +56,11 @@ struct CHiddenGrid {
     grid.SetColumnCount(1, false);
     grid.SetRowCount(1, false);
   }
-  void PressEllipsis(C& cell) {
+  void PressButton(C& cell, INT nButton) {
     const CRect rc(0, 0, 100, 20);
-    cell.OnButtonPressed(grid, 0, rc, rc, 0, 0, 0, 0, 0, 0);
+    cell.OnButtonPressed(grid, nButton, rc, rc, 0, 0, 0, 0, 0, 0);
   }
+  void PressEllipsis(C& cell) { PressButton(cell, 0); }
 };
 
 // The browser replaced: records what it was given and answers a choice.
@@ -163,6 +174,45 @@ TEST(GridCellsFile, TheTextIsTheInitialNameAndTheChosenFullPathIsStored) {
   cell.SetText(("C:\\" + std::string(400, 'n')).c_str());
   g.PressEllipsis(cell);
   EXPECT_EQ("", cell.m_initial);
+}
+
+// Regression: the folder and file cells asked the hook twice for a button
+// other than the ellipsis. The cells with dialogs of their own ask it once
+// for every button; a hook that takes the ellipsis keeps the dialog shut.
+TEST(GridCellsFile, EachButtonPressAsksTheHookOnceAndATakenEllipsisOpensNoDialog) {
+  CHiddenGrid g;
+  CRecordingFolder folder;
+  CRecordingFile file;
+  CExtGridCellFont font;
+  CExtGridCellColor color;
+  const struct {
+    const char* name;
+    C* cell;
+    std::function<bool()> opened;  // null: a real dialog, its ellipsis not pressed untaken
+  } cells[] = {
+      {"folder", &folder, [&] { return !folder.m_start.empty(); }},
+      {"file", &file, [&] { return !file.m_initial.empty(); }},
+      {"font", &font, nullptr},
+      {"colour", &color, nullptr},
+  };
+  for (const auto& c : cells)
+    for (const INT nButton : {0, 2, 3})
+      for (const bool bTakes : {false, true}) {
+        if (nButton == 0 && !bTakes && !c.opened) continue;
+        SCOPED_TRACE(std::string(c.name) + " button " + std::to_string(nButton) + (bTakes ? " taken" : ""));
+        folder.SetText("C:\\start");
+        file.SetText("C:\\start.txt");
+        folder.m_start.clear();
+        file.m_initial.clear();
+        g.grid.m_bHookTakes = bTakes;
+        const int nAskedBefore = g.grid.m_nHookAsked, nChangedBefore = g.grid.m_nDataChanged;
+        g.PressButton(*c.cell, nButton);
+        EXPECT_EQ(1, g.grid.m_nHookAsked - nAskedBefore);
+        EXPECT_EQ(0, g.grid.m_nDataChanged - nChangedBefore);
+        if (c.opened) {
+          EXPECT_EQ(nButton == 0 && !bTakes, c.opened());
+        }
+      }
 }
 
 TEST(GridCellsFileImage, AMissingOrDamagedFilePaintsTheEmptyWhiteBox) {
