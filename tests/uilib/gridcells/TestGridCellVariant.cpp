@@ -3,6 +3,7 @@
 // archives.
 
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
+#include "tests/uilib/gridcells/CellTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/gridcells/CExtGridCellString.h"
@@ -17,22 +18,6 @@ using namespace gridcells_tests;
 typedef CExtGridCell C;
 
 namespace {
-
-VARIANT I4(LONG n) {
-  VARIANT v;
-  ::VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = n;
-  return v;
-}
-
-VARIANT R8(double d, VARTYPE vt = VT_R8) {
-  VARIANT v;
-  ::VariantInit(&v);
-  v.vt = vt;
-  v.dblVal = d;
-  return v;
-}
 
 VARIANT Str(const wchar_t* s) {
   VARIANT v;

@@ -3,6 +3,7 @@
 // their text mode, Shift and Ctrl clicks, and archives.
 
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
+#include "tests/uilib/gridcells/CellTestSupport.h"
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "uilib/gridcells/CExtGridCellBool.h"
 #include "uilib/gridcells/CExtGridCellCheckBox.h"
@@ -20,19 +21,6 @@ using namespace gridcells_tests;
 using testing_support::WaitFor;
 
 typedef CExtGridCell C;
-
-namespace {
-
-class CDataGrid : public CExtGridWnd {
- public:
-  int m_nDataChanged = 0;
-  void OnCellDataChanged(CExtGridCell& cell, LONG nVc, LONG nVr, LONG nC, LONG nR, INT nCt, INT nRt) override {
-    ++m_nDataChanged;
-    CExtGridWnd::OnCellDataChanged(cell, nVc, nVr, nC, nR, nCt, nRt);
-  }
-};
-
-}  // namespace
 
 TEST(GridCellsCheck, StyleChangesAddAfterRemoving) {
   // A bit given to add and to remove ends set: add | (style & ~remove).

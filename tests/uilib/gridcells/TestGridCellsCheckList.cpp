@@ -5,6 +5,7 @@
 
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
+#include "tests/uilib/gridcells/CellTestSupport.h"
 #include "tests/uilib/gridcells/EnglishLanguage.h"
 #include "uilib/gridcells/CExtGridCellCheckListComboBox.h"
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
@@ -98,14 +99,7 @@ TEST(GridCellsCheckList, CopiesAndArchivesKeepTheChecks) {
 
 TEST(GridCellsCheckList, ListClicksToggleAndClosingTellsTheGrid) {
   grid_tests::CGridHost host(true);
-  class CDataGrid : public CExtGridWnd {
-   public:
-    int m_nDataChanged = 0;
-    void OnCellDataChanged(CExtGridCell& cell, LONG nVc, LONG nVr, LONG nC, LONG nR, INT nCt, INT nRt) override {
-      ++m_nDataChanged;
-      CExtGridWnd::OnCellDataChanged(cell, nVc, nVr, nC, nR, nCt, nRt);
-    }
-  } grid;
+  CDataGrid grid;
   ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 300, 200, 0));
   CExtPopupInplaceListBox list;
   ASSERT_TRUE(list.Create(WS_CHILD | LBS_HASSTRINGS | LBS_NOTIFY | LBS_OWNERDRAWVARIABLE, CRect(0, 0, 100, 100),

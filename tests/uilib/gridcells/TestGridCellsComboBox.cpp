@@ -5,6 +5,7 @@
 #include "classlib/CImageList.h"
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
+#include "tests/uilib/gridcells/CellTestSupport.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/gridcells/CExtGridCellComboBox.h"
 #include "uilib/gridcells/CExtGridInplaceEdit.h"
@@ -27,21 +28,6 @@ typedef CExtGridCellComboBox Combo;
 
 namespace {
 
-class CDataGrid : public CExtGridWnd {
- public:
-  int m_nDataChanged = 0, m_nTextApplied = 0;
-  void OnCellDataChanged(CExtGridCell& cell, LONG nVc, LONG nVr, LONG nC, LONG nR, INT nCt, INT nRt) override {
-    ++m_nDataChanged;
-    CExtGridWnd::OnCellDataChanged(cell, nVc, nVr, nC, nR, nCt, nRt);
-  }
-  bool OnInplaceTextApplied(CExtGridCell& cell, HWND hWnd, LONG nVc, LONG nVr, LONG nC, LONG nR, INT nCt, INT nRt,
-                            const RECT& rcCellExtra, const RECT& rcCell, LPCSTR sTextNew, bool bSaved) override {
-    ++m_nTextApplied;
-    return CExtGridWnd::OnInplaceTextApplied(cell, hWnd, nVc, nVr, nC, nR, nCt, nRt, rcCellExtra, rcCell, sTextNew,
-                                             bSaved);
-  }
-};
-
 void Fill(Combo& cell, std::initializer_list<const char*> items) {
   DWORD dw = 100;
   for (const char* s : items) cell.InsertString(s, dw++);
@@ -49,28 +35,6 @@ void Fill(Combo& cell, std::initializer_list<const char*> items) {
 
 // A hidden grid and the editor of a free-standing cell, fed messages as the
 // editing loop's pre-translation gives them.
-struct CEditorFixture {
-  grid_tests::CGridHost host{true};
-  CDataGrid grid;
-  const CRect rc{10, 10, 110, 30};
-  CEditorFixture() { grid_tests::MakeGrid(grid, host, 300, 200, 0); }
-  HWND Open(C& cell) { return cell.CreateInplaceEditor(grid, 0, 0, 0, 0, 0, 0, rc, rc, rc, -1, -1); }
-  static bool Send(HWND hWnd, UINT message, WPARAM wParam) {
-    MSG msg = {hWnd, message, wParam, 0, 0, {0, 0}};
-    return CWnd::FromHandlePermanent(hWnd)->PreTranslateMessage(&msg) != FALSE;
-  }
-  static std::string Text(HWND hWnd) {
-    char sz[64] = {0};
-    ::GetWindowTextA(hWnd, sz, 63);
-    return sz;
-  }
-  static bool AllSelected(HWND hWnd) {
-    DWORD s = 9, e = 0;
-    ::SendMessageA(hWnd, EM_GETSEL, WPARAM(&s), LPARAM(&e));
-    return s == 0 && e == DWORD(::GetWindowTextLengthA(hWnd));
-  }
-};
-
 // Three 16 x 16 images of different colours.
 void MakeImages(CImageList& images) {
   ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 3, 1));

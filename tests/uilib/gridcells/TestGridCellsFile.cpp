@@ -8,6 +8,7 @@
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
+#include "tests/uilib/gridcells/CellTestSupport.h"
 #include "classlib/CFileDialog.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/gridcells/CExtGridCellColor.h"
@@ -30,23 +31,6 @@ typedef CExtGridCellFile File;
 typedef CExtGridCellFileImage FileImage;
 
 namespace {
-
-class CDataGrid : public CExtGridWnd {
- public:
-  int m_nDataChanged = 0;
-  // The button hook: how often it was asked, and whether it takes a press.
-  int m_nHookAsked = 0;
-  bool m_bHookTakes = false;
-  void OnCellDataChanged(CExtGridCell& cell, LONG nVc, LONG nVr, LONG nC, LONG nR, INT nCt, INT nRt) override {
-    ++m_nDataChanged;
-    CExtGridWnd::OnCellDataChanged(cell, nVc, nVr, nC, nR, nCt, nRt);
-  }
-  bool OnCellButtonPressedHook(CExtGridCell&, INT, const RECT&, const RECT&, LONG, LONG, LONG, LONG, INT,
-                               INT) override {
-    ++m_nHookAsked;
-    return m_bHookTakes;
-  }
-};
 
 struct CHiddenGrid {
   grid_tests::CGridHost host{true};

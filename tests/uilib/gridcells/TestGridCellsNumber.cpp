@@ -3,6 +3,7 @@
 // fractions, exponent texts, oversized values and archives.
 
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
+#include "tests/uilib/gridcells/CellTestSupport.h"
 #include "tests/uilib/gridcells/EnglishLanguage.h"
 #include "uilib/gridcells/CExtGridCellCurrency.h"
 #include "uilib/gridcells/CExtGridCellFraction.h"
@@ -24,22 +25,6 @@ class GridCellsNumber : public ::testing::Test {
  protected:
   ScopedEnglishLanguage m_language;
 };
-
-VARIANT I4(LONG n) {
-  VARIANT v;
-  ::VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = n;
-  return v;
-}
-
-VARIANT R8(double d) {
-  VARIANT v;
-  ::VariantInit(&v);
-  v.vt = VT_R8;
-  v.dblVal = d;
-  return v;
-}
 
 template <class T>
 std::string Shown(const VARIANT& v, void (*fnSetUp)(T&) = nullptr) {

@@ -9,6 +9,7 @@
 
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
+#include "tests/uilib/gridcells/CellTestSupport.h"
 #include "tests/uilib/gridcells/EnglishLanguage.h"
 #include "tests/uilib/gridcells/ShotGridTestSupport.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
@@ -45,14 +46,6 @@ using testing_support::WaitFor;
 typedef CExtGridCell C;
 
 namespace {
-
-VARIANT R8(double d) {
-  VARIANT v;
-  ::VariantInit(&v);
-  v.vt = VT_R8;
-  v.dblVal = d;
-  return v;
-}
 
 template <class T>
 std::function<std::unique_ptr<CExtGridCell>(int)> Numbers(double a, double b) {

@@ -4,6 +4,7 @@
 
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
+#include "tests/uilib/gridcells/CellTestSupport.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/gridcells/CExtGridCellUpDown.h"
 #include "uilib/gridcells/CExtGridInplaceEdit.h"
@@ -23,49 +24,10 @@ typedef CExtGridCell C;
 
 namespace {
 
-VARIANT I4(LONG n) {
-  VARIANT v;
-  ::VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = n;
-  return v;
-}
-
 LONG ValueOf(const CExtGridCellVariant& cell) {
   const VARIANT* p = cell.GetValue();
   return p != NULL && p->vt == VT_I4 ? p->lVal : -999;
 }
-
-class CDataGrid : public CExtGridWnd {
- public:
-  int m_nDataChanged = 0;
-  void OnCellDataChanged(CExtGridCell& cell, LONG nVc, LONG nVr, LONG nC, LONG nR, INT nCt, INT nRt) override {
-    ++m_nDataChanged;
-    CExtGridWnd::OnCellDataChanged(cell, nVc, nVr, nC, nR, nCt, nRt);
-  }
-};
-
-struct CEditorFixture {
-  grid_tests::CGridHost host{true};
-  CDataGrid grid;
-  const CRect rc{10, 10, 110, 30};
-  CEditorFixture() { grid_tests::MakeGrid(grid, host, 300, 200, 0); }
-  HWND Open(C& cell) { return cell.CreateInplaceEditor(grid, 0, 0, 0, 0, 0, 0, rc, rc, rc, -1, -1); }
-  static bool Send(HWND hWnd, UINT message, WPARAM wParam) {
-    MSG msg = {hWnd, message, wParam, 0, 0, {0, 0}};
-    return CWnd::FromHandlePermanent(hWnd)->PreTranslateMessage(&msg) != FALSE;
-  }
-  static std::string Text(HWND hWnd) {
-    char sz[64] = {0};
-    ::GetWindowTextA(hWnd, sz, 63);
-    return sz;
-  }
-  static std::pair<DWORD, DWORD> Sel(HWND hWnd) {
-    DWORD s = 9, e = 9;
-    ::SendMessageA(hWnd, EM_GETSEL, WPARAM(&s), LPARAM(&e));
-    return {s, e};
-  }
-};
 
 }  // namespace
 
