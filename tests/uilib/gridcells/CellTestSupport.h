@@ -5,10 +5,16 @@
 //                   button presses its hook is asked about (and may take)
 //   CEditorFixture  a hidden grid and the editor of a free-standing cell, fed
 //                   messages as the editing loop's pre-translation gives them
+//   CListFixture    a hidden grid and an owner-drawn drop-down list box
+//   PutCell         a copy of a cell put into a loop fixture's grid
+//   OpenEditor      the editor of a loop fixture's cell, opened as the grid
+//                   opens it
 
+#include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 
 #include <oleauto.h>
 
@@ -82,5 +88,37 @@ struct CEditorFixture {
     return sel.first == 0 && sel.second == DWORD(::GetWindowTextLengthA(hWnd));
   }
 };
+
+struct CListFixture {
+  grid_tests::CGridHost host{true};
+  CDataGrid grid;
+  CExtPopupInplaceListBox list;
+  bool bReady = false;
+  CListFixture() {
+    bReady = grid_tests::MakeGrid(grid, host, 300, 200, 0) &&
+             list.Create(WS_CHILD | LBS_HASSTRINGS | LBS_NOTIFY | LBS_OWNERDRAWVARIABLE, CRect(0, 0, 100, 100),
+                         &host, 7);
+  }
+};
+
+// Puts a copy of cell at (c, r) of the fixture's grid; the answer is the copy.
+template <class TCell>
+TCell& PutCell(grid_loop_tests::CLoopFixture& fx, LONG c, LONG r, const TCell& cell) {
+  fx.m_grid.SetCellRange(c, r, NULL, 1, 1, 0, 0, false);
+  fx.m_grid.SetCellRange(c, r, &cell, 1, 1, 0, 0, false);
+  fx.m_grid.RedrawAfterLayout();
+  return *static_cast<TCell*>(fx.m_grid.GetCell(c, r));
+}
+
+// The editor of the grid's cell (c, r), opened as the grid opens it; the
+// grid's focus is put on the cell first.
+inline HWND OpenEditor(grid_loop_tests::CLoopFixture& fx, LONG c, LONG r) {
+  fx.m_grid.SetFocusedCell(CPoint(c, r), false, false, true, false);
+  CRect rcCell, rcInner;
+  LONG nVc = -1, nVr = -1;
+  if (!fx.m_grid.CalcCellRects(c, r, 0, 0, &rcCell, &rcInner, &nVc, &nVr)) return NULL;
+  return fx.m_grid.GetCell(c, r)->CreateInplaceEditor(fx.m_grid, nVc, nVr, c, r, 0, 0, rcCell, rcInner, rcInner,
+                                                      -1, -1);
+}
 
 }  // namespace gridcells_tests

@@ -264,12 +264,10 @@ TEST(GridCellsComboBox, AnEditedTextPicksItsItemWhenSaved) {
 }
 
 TEST(GridCellsComboBox, TheListIsFilledSizedDrawnAndGivesTheChoice) {
-  grid_tests::CGridHost host(true);
-  CDataGrid grid;
-  ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 300, 200, 0));
-  CExtPopupInplaceListBox list;
-  ASSERT_TRUE(list.Create(WS_CHILD | LBS_HASSTRINGS | LBS_NOTIFY | LBS_OWNERDRAWVARIABLE, CRect(0, 0, 100, 100),
-                          &host, 7));
+  CListFixture fx;
+  ASSERT_TRUE(fx.bReady);
+  CDataGrid& grid = fx.grid;
+  CExtPopupInplaceListBox& list = fx.list;
   Combo cell;
   Fill(cell, {"Abc", "Bcd", "Cde"});
   cell.SetCurSel(2, true);

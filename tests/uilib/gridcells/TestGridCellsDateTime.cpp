@@ -5,6 +5,7 @@
 
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
+#include "tests/uilib/gridcells/CellTestSupport.h"
 #include "tests/uilib/gridcells/EnglishLanguage.h"
 #include "uilib/gridcells/CExtGridCellDateTime.h"
 #include "uilib/gridcells/CExtGridCellDuration.h"
@@ -58,23 +59,6 @@ class CDateTimeProbe : public CExtGridCellDateTime {
 COleDateTime Date(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return COleDateTime(y, mo, d, h, mi, s); }
 
 std::string Text(const CExtGridCell& cell) { return std::string(TextOf(cell)); }
-
-template <class TCell>
-TCell& PutCell(CLoopFixture& fx, LONG c, LONG r, const TCell& cell) {
-  fx.m_grid.SetCellRange(c, r, NULL, 1, 1, 0, 0, false);
-  fx.m_grid.SetCellRange(c, r, &cell, 1, 1, 0, 0, false);
-  fx.m_grid.RedrawAfterLayout();
-  return *static_cast<TCell*>(fx.m_grid.GetCell(c, r));
-}
-
-HWND OpenEditor(CLoopFixture& fx, LONG c, LONG r) {
-  fx.m_grid.SetFocusedCell(CPoint(c, r), false, false, true, false);
-  CRect rcCell, rcInner;
-  LONG nVc = -1, nVr = -1;
-  if (!fx.m_grid.CalcCellRects(c, r, 0, 0, &rcCell, &rcInner, &nVc, &nVr)) return NULL;
-  return fx.m_grid.GetCell(c, r)->CreateInplaceEditor(fx.m_grid, nVc, nVr, c, r, 0, 0, rcCell, rcInner, rcInner,
-                                                      -1, -1);
-}
 
 template <class TEditor>
 TEditor* EditorOf(HWND hWnd) {

@@ -5,6 +5,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/grid/GridLoopTestSupport.h"
+#include "tests/uilib/gridcells/CellTestSupport.h"
 #include "uilib/gridcells/CExtGridCellIPAddress.h"
 #include "uilib/gridcells/CExtGridCellSlider.h"
 #include "uilib/gridcells/CExtGridInplaceEditIPAddress.h"
@@ -20,6 +21,8 @@
 #include <vector>
 
 using namespace grid_loop_tests;
+using gridcells_tests::OpenEditor;
+using gridcells_tests::PutCell;
 using testing_support::WaitFor;
 namespace input = testing_support::input;
 typedef CExtGridCell C;
@@ -55,25 +58,6 @@ class CSliderProbe : public CApplyProbe<CExtGridCellSlider, INT> {
                                               bSave);
   }
 };
-
-// The editor of the grid's cell (c, r), opened as the grid opens it; the
-// grid's focus is put on the cell first.
-HWND OpenEditor(CLoopFixture& fx, LONG c, LONG r) {
-  fx.m_grid.SetFocusedCell(CPoint(c, r), false, false, true, false);
-  CRect rcCell, rcInner;
-  LONG nVc = -1, nVr = -1;
-  if (!fx.m_grid.CalcCellRects(c, r, 0, 0, &rcCell, &rcInner, &nVc, &nVr)) return NULL;
-  return fx.m_grid.GetCell(c, r)->CreateInplaceEditor(fx.m_grid, nVc, nVr, c, r, 0, 0, rcCell, rcInner, rcInner,
-                                                      -1, -1);
-}
-
-template <class TCell>
-TCell& PutCell(CLoopFixture& fx, LONG c, LONG r, const TCell& cell) {
-  fx.m_grid.SetCellRange(c, r, NULL, 1, 1, 0, 0, false);
-  fx.m_grid.SetCellRange(c, r, &cell, 1, 1, 0, 0, false);
-  fx.m_grid.RedrawAfterLayout();
-  return *static_cast<TCell*>(fx.m_grid.GetCell(c, r));
-}
 
 INT PosOf(HWND hWnd) { return INT(::SendMessageA(hWnd, TBM_GETPOS, 0, 0)); }
 
