@@ -245,6 +245,7 @@ bool CExtCustomizeSite::IsCommandCustomizable(const CExtCmdItem* pCmdItem) const
 }
 
 void CExtCustomizeSite::ReleaseCustomization() {
+  ReleaseFrameAccelCopy();
   if (m_hWndOwner != NULL) {
     if ((m_nBehaviour & BEHAVIOUR_BIND_OWNER) != 0) g_CmdManager->UnbindWindow(m_hWndOwner);
     g_mapHwndToCustomizeSite.RemoveKey(m_hWndOwner);
@@ -309,6 +310,12 @@ bool CExtCustomizeSite::OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT 
     lResult = 0;
     return true;
   }
+  // Another child may be the active one: its set's keys come.
+  if (hWndHooked == m_hWndMdiClient && m_hWndMdiClient != NULL &&
+      (nMessage == WM_MDICREATE || nMessage == WM_MDIDESTROY || nMessage == WM_MDIACTIVATE ||
+       nMessage == WM_MDINEXT) &&
+      (m_dwOptions & OPTION_KEYBOARD_PAGE) != 0)
+    InstallAccelerators(true);
   if (nMessage == g_nMsgSyncAccelTable) {
     InstallAccelerators(false);
     lResult = 0;

@@ -22,9 +22,8 @@
 // customize form (CExtCustomizeForm) is open; bars and menus ask
 // IsCustomizeMode and stop running commands meanwhile.
 //
-// FIXME: still to come, each with the work it waits for: installing the
-// accelerator tables (frames that keep one); the items of the button
-// context menu (OnButtonContextCommand runs none until that menu is built).
+// FIXME: the items of the button context menu (OnButtonContextCommand runs
+// none until that menu is built).
 
 #include <windows.h>
 
@@ -435,8 +434,13 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   // offered the accelerator table of the set for the active view (else the
   // default set) through g_nMsgAssignAccelTable, and the commands of the
   // frame's profile show that set's shortcuts (system commands keep their
-  // texts). Deferred: posts g_nMsgSyncAccelTable to the frame, whose hook
-  // installs them then.
+  // texts). A class-library frame first loses its table, the document
+  // templates and an MDI frame's active child theirs; when it does not
+  // take the offered table (answers 0) it gets a copy as its own, which
+  // the site destroys with the next install or when it lets the frame go.
+  // A frame of another kind is offered the default set's table. Deferred:
+  // posts g_nMsgSyncAccelTable to the frame, whose hook installs them then;
+  // the MDI client's creating, destroying and activating children does so.
   virtual void InstallAccelerators(bool bDeferred = true);
 
 // The saved state (CExtCustomizeSiteState.cpp)
@@ -620,6 +624,12 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
 
  protected:
   CExtToolControlBar* m_pActiveBar;
+  // The copy of a set's table the frame keeps as its own, NULL when none,
+  // and the frame's window that got it.
+  HACCEL m_hAccelFrameCopy = NULL;
+  HWND m_hWndAccelFrameCopy = NULL;
+  // Takes the copy from the frame (when it still holds it) and destroys it.
+  void ReleaseFrameAccelCopy();
   bool m_bFieldResizing = false;
   // The customize form while customize mode runs, with its window.
   CExtCustomizeForm* m_pCustomizeForm = NULL;

@@ -1,7 +1,11 @@
 // Key chords, chord sets and the two key maps of a command set.
 #include "uilib/customize/CExtCustomizeSiteKeys.h"
 
+#include "classlib/CDocTemplate.h"
 #include "classlib/CException.h"
+#include "classlib/CFrameWnd.h"
+#include "classlib/CMDIFrameWnd.h"
+#include "classlib/CWinApp.h"
 #include "classlib/CWnd.h"
 #include "uilib/customize/CExtCustomizeSiteCmdSet.h"
 #include "uilib/foundation/CExtCmdItem.h"
@@ -262,16 +266,38 @@ void CExtCustomizeSite::InstallAccelerators(bool bDeferred) {
     ::PostMessageA(hWndFrame, g_nMsgSyncAccelTable, 0, 0);
     return;
   }
-  CCmdSet* pSet = FindCmdSetForActiveView();
+  CFrameWnd* pFrameWnd =
+      pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(pFrame) : NULL;
+  if (pFrameWnd != NULL) {
+    // The set's keys replace every table the frame's keys would meet first.
+    // Tables of others are only let go, not destroyed: a loaded one belongs
+    // to its module, a set one to whoever set it.
+    ReleaseFrameAccelCopy();
+    pFrameWnd->m_hAccelTable = NULL;
+    if (CWinApp* pApp = AfxGetApp()) {
+      for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos != NULL;) {
+        CDocTemplate* pTemplate = pApp->GetNextDocTemplate(pos);
+        if (pTemplate != NULL && pTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate)))
+          static_cast<CMultiDocTemplate*>(pTemplate)->m_hAccelTable = NULL;
+      }
+    }
+    CFrameWnd* pActive = pFrameWnd->GetActiveFrame();
+    if (pActive != NULL && pActive != pFrameWnd) pActive->m_hAccelTable = NULL;
+  }
+  // A frame of another kind gets the default set's table and texts.
+  CCmdSet* pSet = pFrameWnd != NULL ? FindCmdSetForActiveView() : NULL;
   if (pSet == NULL) pSet = GetDefaultCmdSet();
   if (pSet == NULL) return;
   if (HACCEL hAccel = pSet->GetAccelTable(false)) {
     const LRESULT lTaken =
         ::SendMessageA(hWndFrame, g_nMsgAssignAccelTable, reinterpret_cast<WPARAM>(hAccel), 0);
-    // FIXME: a frame that does not take the table itself gets a copy as its
-    // own accelerator table (and the document templates and the active MDI
-    // child lose theirs) once the class library's frames keep one.
-    (void)lTaken;
+    if (pFrameWnd != NULL && lTaken == 0) {
+      // The copy is the site's until the next one comes or the site lets
+      // the frame go (ReleaseFrameAccelCopy).
+      m_hAccelFrameCopy = pSet->GetAccelTable(true);
+      m_hWndAccelFrameCopy = m_hAccelFrameCopy != NULL ? hWndFrame : NULL;
+      pFrameWnd->m_hAccelTable = m_hAccelFrameCopy;
+    }
   }
   LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(hWndFrame);
   CExtCmdProfile* pProfile = strProfile != NULL ? g_CmdManager->FindProfile(strProfile) : NULL;
@@ -293,4 +319,19 @@ void CExtCustomizeSite::InstallAccelerators(bool bDeferred) {
     if (nIndex < 0 || nIndex >= pKeys->GetSize()) continue;
     FormatKeyChord(pCmdItem->m_sAccelText, pKeys->GetAt(nIndex));
   }
+}
+
+void CExtCustomizeSite::ReleaseFrameAccelCopy() {
+  if (m_hAccelFrameCopy == NULL) return;
+  // The frame object is looked up by its window: one already gone left no
+  // object behind to clear.
+  CWnd* pFrame = m_hWndAccelFrameCopy != NULL && ::IsWindow(m_hWndAccelFrameCopy)
+                     ? CWnd::FromHandlePermanent(m_hWndAccelFrameCopy)
+                     : NULL;
+  if (pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)) &&
+      static_cast<CFrameWnd*>(pFrame)->m_hAccelTable == m_hAccelFrameCopy)
+    static_cast<CFrameWnd*>(pFrame)->m_hAccelTable = NULL;
+  ::DestroyAcceleratorTable(m_hAccelFrameCopy);
+  m_hAccelFrameCopy = NULL;
+  m_hWndAccelFrameCopy = NULL;
 }
