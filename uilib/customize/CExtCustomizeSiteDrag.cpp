@@ -91,11 +91,11 @@ class CExtCustomizeSite::CCmdDropTarget : public COleDropTarget {
   DROPEFFECT Effect(DWORD dwAnswer) const {
     if (dwAnswer == DRAG_EFFECT_COPY) return DROPEFFECT_COPY;
     if (dwAnswer == DRAG_EFFECT_MOVE) {
-      // The source is asked, as a source may watch for moves; the target's
-      // answer stands.
+      // A move offered to a source that only lends its commands (the command
+      // list) is a copy: the platform drops nothing but an effect the source
+      // allows, so such a drag would land only with Ctrl held.
       ICustomizeDropSource* pSource = m_pSite->GetDragSource();
-      if (pSource != NULL) pSource->IsMoveAllowed();
-      return DROPEFFECT_MOVE;
+      return pSource != NULL && !pSource->IsMoveAllowed() ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
     }
     return DROPEFFECT_NONE;
   }

@@ -1,9 +1,11 @@
 // The Commands page and its command list, with real input: categories and
 // their commands (an empty one included), texts on one line, descriptions,
 // the drag threshold (2 pixels start nothing, 3 do, a press below the rows
-// never) and copy as the only effect.
+// never), copy as the only effect, and a command dragged onto a tool bar.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "tests/classlib/Watchdog.h"
 #include "tests/uilib/customize/CustomizeFixtures.h"
@@ -193,4 +195,83 @@ TEST(CustomizePageCommandsTest, ADragStartsThreePixelsFromAPressOnARowAndOnlyCop
   EXPECT_EQ(CustomizeWorld::kB, site.m_drags[0].nCmdID);
   EXPECT_EQ(CustomizeWorld::kC, site.m_drags[1].nCmdID);
   for (const CRecordingSite::Drag& drag : site.m_drags) EXPECT_FALSE(drag.bMoveAllowed) << "copy only";
+}
+
+TEST(CustomizePageCommandsTest, ACommandDraggedFromTheListOntoAToolbarLandsWhereItIsDropped) {
+  CustomizeWorld world(kOptions);
+  ASSERT_TRUE(world.m_bOk);
+  AddCategories(world);
+  CExtToolControlBar& bar = *world.m_pBar;
+  const std::vector<UINT> idsBefore = Ids(bar);
+  const int nTarget = bar.FindButtonByCommand(CustomizeWorld::kB);
+  ASSERT_GE(nTarget, 0);
+  CExtCustomizePageCommands* pPage = nullptr;
+  POINT ptPress = {}, ptDrop = {};
+  int nRowsBefore = -1, nRowsAfter = -2;
+  const CExtBarButton* pOver = nullptr;
+  int nPositionOver = 0;
+  std::vector<Step> steps;
+  steps.push_back({"the page is shown",
+                   [&] { return IsShown(world.FormHwnd()) && (pPage = CommandsPage(world)) != nullptr &&
+                                ::GetForegroundWindow() == world.FormHwnd(); },
+                   [&] {
+                     // The form goes below the bar so that the bar shows.
+                     RECT rcBar = {}, rcForm = {};
+                     bar.GetWindowRect(&rcBar);
+                     ::GetWindowRect(world.FormHwnd(), &rcForm);
+                     ::SetWindowPos(world.FormHwnd(), NULL, rcForm.left, rcBar.bottom + 40, 0, 0,
+                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                   }});
+  steps.push_back({"the form is out of the bar's way",
+                   [&] {
+                     RECT rcBar = {}, rcForm = {};
+                     bar.GetWindowRect(&rcBar);
+                     ::GetWindowRect(world.FormHwnd(), &rcForm);
+                     return rcForm.top > rcBar.bottom;
+                   },
+                   [&] {
+                     nRowsBefore = pPage->m_wndCommands.GetCount();
+                     // The third command, "Command 3".
+                     ptPress = RowPoint(pPage->m_wndCommands, 2);
+                     raw::MoveTo(ptPress);
+                     raw::Down(ptPress);
+                   }});
+  steps.push_back({"pressed",
+                   [&] { return raw::IsDown(VK_LBUTTON) && HIWORD(::GetQueueStatus(QS_MOUSEBUTTON)) == 0; },
+                   [&] { raw::MoveTo(POINT{ptPress.x + 6, ptPress.y}); }});
+  steps.push_back({"the drag runs", [&] { return world.m_pSite->GetDraggedNode() != nullptr; },
+                   [&] {
+                     // Over the right end of the button: after it.
+                     const CRect rc = bar.ButtonAt(nTarget)->CalcPaintRect();
+                     ptDrop = POINT{rc.right - 3, rc.CenterPoint().y};
+                     bar.ClientToScreen(&ptDrop);
+                     raw::MoveTo(ptDrop);
+                   }});
+  steps.push_back({"the bar marks its button",
+                   [&] { return bar.GetDropTargetButton() == bar.ButtonAt(nTarget); },
+                   [&] {
+                     pOver = bar.GetDropTargetButton();
+                     nPositionOver = bar.GetDropPosition();
+                     raw::Up(ptDrop);
+                   }});
+  steps.push_back({"dropped",
+                   [&] { return world.m_pSite->GetDraggedNode() == nullptr && !raw::IsDown(VK_LBUTTON); },
+                   [&] {
+                     nRowsAfter = pPage->m_wndCommands.GetCount();
+                     world.m_pSite->EndCustomize();
+                   }});
+  std::string stuck;
+  const Watchdog watchdog("customize mode does not end");
+  world.Run(std::move(steps), &stuck);
+  EXPECT_EQ("", stuck);
+  EXPECT_NE(nullptr, pOver);
+  EXPECT_GT(nPositionOver, 0) << "the mark stands after the button";
+  std::vector<UINT> idsExpected = idsBefore;
+  const auto itB = std::find(idsExpected.begin(), idsExpected.end(), CustomizeWorld::kB);
+  ASSERT_NE(idsExpected.end(), itB);
+  idsExpected.insert(itB + 1, CustomizeWorld::kC);
+  EXPECT_EQ(idsExpected, Ids(bar));
+  EXPECT_EQ(nullptr, bar.GetDropTargetButton()) << "no mark stays";
+  EXPECT_EQ(4, nRowsBefore);
+  EXPECT_EQ(nRowsBefore, nRowsAfter) << "the list only lent its command";
 }
