@@ -1,9 +1,13 @@
 // The Keyboard page and its hot-key field, with real keys: the default Ctrl
 // for accepted keys, keys that empty the field, keys that never arrive,
-// releases, assigning a chord that another command holds, removing it, and
-// a site whose only set is not forced.
+// releases, assigning a chord that another command holds, removing it, a
+// site whose only set is not forced, Tab and the clipboard.
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "tests/classlib/Watchdog.h"
 #include "tests/uilib/customize/CustomizeFixtures.h"
@@ -247,4 +251,201 @@ TEST(CustomizePageKeyboardTest, OneSetThatIsNotForcedHidesTheComboAndDisablesThe
   EXPECT_FALSE(bAssign);
   EXPECT_FALSE(bRemove);
   EXPECT_FALSE(bReset);
+}
+
+namespace {
+
+// Puts the text on the clipboard; false when the clipboard is not ours.
+bool SetClipboardText(const char* psz) {
+  if (!::OpenClipboard(NULL)) return false;
+  ::EmptyClipboard();
+  const size_t nSize = strlen(psz) + 1;
+  HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
+  bool bSet = false;
+  if (void* p = hText != NULL ? ::GlobalLock(hText) : NULL) {
+    memcpy(p, psz, nSize);
+    ::GlobalUnlock(hText);
+    bSet = ::SetClipboardData(CF_TEXT, hText) != NULL;
+  }
+  if (!bSet && hText != NULL) ::GlobalFree(hText);
+  ::CloseClipboard();
+  return bSet;
+}
+
+std::string ClipboardText() {
+  std::string str;
+  if (!::OpenClipboard(NULL)) return "<not opened>";
+  if (HANDLE hText = ::GetClipboardData(CF_TEXT)) {
+    if (const char* p = static_cast<const char*>(::GlobalLock(hText))) str = p;
+    ::GlobalUnlock(hText);
+  }
+  ::CloseClipboard();
+  return str;
+}
+
+// The thread's visible popup menu window, NULL when none shows.
+HWND ShownMenuWindow() {
+  HWND hWndFound = NULL;
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND hWnd, LPARAM lParam) -> BOOL {
+        char szClass[16] = {};
+        ::GetClassNameA(hWnd, szClass, sizeof(szClass));
+        if (::IsWindowVisible(hWnd) && lstrcmpA(szClass, "#32768") == 0) {
+          *reinterpret_cast<HWND*>(lParam) = hWnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&hWndFound));
+  return hWndFound;
+}
+
+}  // namespace
+
+TEST(CustomizePageKeyboardTest, TabMovesTheFocusAndTheClipboardAndContextMenuDoNothing) {
+  CustomizeWorld world(Site::OPTION_KEYBOARD_PAGE);
+  ASSERT_TRUE(world.m_bOk);
+  Prepare(world, true);
+  const char* const kClip = "clipboard text";
+  ASSERT_TRUE(SetClipboardText(kClip));
+  CExtCustomizePageKeyboard* pPage = nullptr;
+  HWND hWndField = NULL, hWndNext = NULL, hWndPrev = NULL;
+  const auto inField = [&] { return ::GetFocus() == hWndField && hWndField != NULL; };
+  const auto keysDone = [] {
+    return !raw::IsDown(VK_CONTROL) && !raw::IsDown(VK_SHIFT) && !raw::IsDown(VK_TAB) &&
+           HIWORD(::GetQueueStatus(QS_KEY)) == 0;
+  };
+  const auto mouseDone = [] {
+    return !raw::IsDown(VK_LBUTTON) && !raw::IsDown(VK_RBUTTON) &&
+           HIWORD(::GetQueueStatus(QS_MOUSEBUTTON | QS_MOUSEMOVE)) == 0;
+  };
+  const ACCEL ctrlA = {FVIRTKEY | FCONTROL, 'A', 0};
+  const ACCEL shiftInsert = {FVIRTKEY | FSHIFT, VK_INSERT, 0};
+  std::string textCtrlA;
+  // What each message left: the field's text and chord, the clipboard.
+  struct Left {
+    const char* name;
+    UINT nMessage;
+    std::string text, clip;
+    ACCEL chord;
+  };
+  std::vector<Left> messages = {
+      {"paste", WM_PASTE}, {"cut", WM_CUT}, {"copy", WM_COPY}, {"clear", WM_CLEAR}, {"undo", EM_UNDO}};
+  HWND hWndFocusAfterTab = NULL, hWndFocusAfterShiftTab = NULL, hWndFocusAfterCtrlTab = NULL;
+  HWND hWndMenuAfterRightClick = reinterpret_cast<HWND>(1);
+  int nPageAfterCtrlTab = -1, nPageBefore = -2;
+  ACCEL chordBeforeCtrlTab = {}, chordAfterCtrlTab = {}, chordAfterShiftInsert = {};
+  std::string textAfterShiftInsert;
+  std::vector<Step> steps;
+  steps.push_back({"the page is shown",
+                   [&] { return IsShown(world.FormHwnd()) && (pPage = KeyboardPage(world)) != nullptr &&
+                                ::GetForegroundWindow() == world.FormHwnd(); },
+                   [&] {
+                     hWndField = pPage->m_wndHotKey.m_hWnd;
+                     raw::Click(RowPoint(pPage->m_wndCommands, 0));
+                     raw::Click(CenterOf(hWndField));
+                   }});
+  steps.push_back({"in the field", [&] { return inField() && pPage->m_nCmdID == CustomizeWorld::kA; },
+                   [&] { raw::Tap('A'); }});
+  steps.push_back({"Ctrl+A typed",
+                   [&] { return pPage->m_wndHotKey.GetChord().key == 'A'; },
+                   [&] {
+                     textCtrlA = FieldText(*pPage);
+                     pPage->m_wndHotKey.SetSel(0, -1);
+                     for (Left& left : messages) {
+                       pPage->m_wndHotKey.SendMessage(left.nMessage, 0, 0);
+                       left.text = FieldText(*pPage);
+                       left.clip = ClipboardText();
+                       left.chord = pPage->m_wndHotKey.GetChord();
+                     }
+                     // The next control in the tab order, as the page has it
+                     // now (a disabled button is passed over).
+                     hWndNext = ::GetNextDlgTabItem(pPage->m_hWnd, hWndField, FALSE);
+                     raw::Tap(VK_TAB);
+                   }});
+  steps.push_back({"Tab", [&] { return keysDone() && ::GetFocus() != hWndField; },
+                   [&] {
+                     hWndFocusAfterTab = ::GetFocus();
+                     raw::Click(CenterOf(hWndField), true);
+                   }});
+  // The field reads the modifiers as they are when it takes the key: each
+  // is held until the key was taken.
+  const auto held = [](int vk) {
+    return raw::IsDown(vk) && HIWORD(::GetQueueStatus(QS_KEY)) == 0;
+  };
+  steps.push_back({"a right click", [&] { return mouseDone() && inField(); },
+                   [&] {
+                     hWndMenuAfterRightClick = ShownMenuWindow();
+                     raw::Key(VK_SHIFT, true);
+                   }});
+  steps.push_back({"Shift held", [&] { return held(VK_SHIFT); },
+                   [&] {
+                     // Shift alone emptied the chord, which disabled Assign.
+                     hWndPrev = ::GetNextDlgTabItem(pPage->m_hWnd, hWndField, TRUE);
+                     raw::Tap(VK_TAB);
+                   }});
+  steps.push_back({"Shift+Tab",
+                   [&] { return HIWORD(::GetQueueStatus(QS_KEY)) == 0 && ::GetFocus() != hWndField; },
+                   [&] {
+                     hWndFocusAfterShiftTab = ::GetFocus();
+                     raw::Key(VK_SHIFT, false);
+                   }});
+  steps.push_back({"Shift released", keysDone, [&] { raw::Click(CenterOf(hWndField)); }});
+  steps.push_back({"back in the field", [&] { return mouseDone() && inField(); },
+                   [&] {
+                     nPageBefore = world.Form()->GetActiveIndex();
+                     raw::Key(VK_CONTROL, true);
+                   }});
+  steps.push_back({"Ctrl held", [&] { return held(VK_CONTROL); },
+                   [&] {
+                     // Ctrl alone is a chord of its own already.
+                     chordBeforeCtrlTab = pPage->m_wndHotKey.GetChord();
+                     raw::Tap(VK_TAB);
+                   }});
+  steps.push_back({"Ctrl+Tab",
+                   [&] { return !raw::IsDown(VK_TAB) && HIWORD(::GetQueueStatus(QS_KEY)) == 0; },
+                   [&] {
+                     hWndFocusAfterCtrlTab = ::GetFocus();
+                     nPageAfterCtrlTab = world.Form()->GetActiveIndex();
+                     chordAfterCtrlTab = pPage->m_wndHotKey.GetChord();
+                     raw::Key(VK_CONTROL, false);
+                   }});
+  steps.push_back({"Ctrl released", keysDone, [&] { raw::Key(VK_SHIFT, true); }});
+  steps.push_back({"Shift held again", [&] { return held(VK_SHIFT); }, [&] { raw::Tap(VK_INSERT); }});
+  steps.push_back({"Shift+Insert",
+                   [&] { return HIWORD(::GetQueueStatus(QS_KEY)) == 0 &&
+                                pPage->m_wndHotKey.GetChord().key == VK_INSERT; },
+                   [&] {
+                     chordAfterShiftInsert = pPage->m_wndHotKey.GetChord();
+                     textAfterShiftInsert = FieldText(*pPage);
+                     raw::Key(VK_SHIFT, false);
+                   }});
+  steps.push_back({"all released", keysDone, [&] { world.m_pSite->EndCustomize(); }});
+  std::string stuck;
+  const Watchdog watchdog("customize mode does not end");
+  world.Run(std::move(steps), &stuck);
+  EXPECT_EQ("", stuck);
+  EXPECT_EQ(ChordText(ctrlA.fVirt, ctrlA.key), textCtrlA);
+  for (const Left& left : messages) {
+    SCOPED_TRACE(left.name);
+    EXPECT_EQ(textCtrlA, left.text);
+    EXPECT_EQ(kClip, left.clip);
+    EXPECT_EQ(ctrlA.fVirt, left.chord.fVirt);
+    EXPECT_EQ(ctrlA.key, left.chord.key);
+  }
+  ASSERT_NE(static_cast<HWND>(NULL), hWndNext);
+  ASSERT_NE(static_cast<HWND>(NULL), hWndPrev);
+  EXPECT_NE(hWndNext, hWndPrev);
+  EXPECT_EQ(hWndNext, hWndFocusAfterTab);
+  EXPECT_EQ(hWndPrev, hWndFocusAfterShiftTab);
+  EXPECT_EQ(static_cast<HWND>(NULL), hWndMenuAfterRightClick) << "no context menu";
+  EXPECT_EQ(hWndField, hWndFocusAfterCtrlTab) << "Ctrl+Tab does nothing";
+  EXPECT_EQ(nPageBefore, nPageAfterCtrlTab) << "not even turn the page";
+  EXPECT_EQ(FCONTROL, chordBeforeCtrlTab.fVirt);
+  EXPECT_EQ(chordBeforeCtrlTab.fVirt, chordAfterCtrlTab.fVirt) << "Tab is not taken as a key";
+  EXPECT_EQ(chordBeforeCtrlTab.key, chordAfterCtrlTab.key);
+  EXPECT_EQ(shiftInsert.fVirt, chordAfterShiftInsert.fVirt) << "a key, not a paste";
+  EXPECT_EQ(ChordText(shiftInsert.fVirt, shiftInsert.key), textAfterShiftInsert);
+  EXPECT_EQ(kClip, ClipboardText());
 }
