@@ -16,6 +16,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtBarCheckBoxButton.h"
+#include "uilib/toolbars/CExtBarDateFieldButton.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
@@ -234,20 +235,25 @@ CExtBarButton* CExtCustomizeSite::CreateButtonForNode(CExtToolControlBar* pBar, 
   CExtBarButton* pTBB = NULL;
   if (pCmdItem != NULL && (pCmdItem->IsTextFieldKind() || pCmdItem->IsComboFieldKind() ||
                            pCmdItem->IsDateFieldKind())) {
-    // FIXME: a date field makes the date field button once tool bars have
-    // it; a combo field without strings stands in.
-    auto* pField = new CExtBarTextFieldButton(
-        pCmdItem->IsComboFieldKind() || pCmdItem->IsDateFieldKind(), pNode->GetFieldWidth(), pBar,
-        nCmdID, 0);
-    pField->m_nDropDownWidth = pNode->GetDropDownWidth();
-    pField->m_nDropDownHeightMax = pNode->GetDropDownHeight();
+    CExtBarTextFieldButton* pField = NULL;
+    if (pCmdItem->IsDateFieldKind()) {
+      pField = new CExtBarDateFieldButton(pNode->GetFieldWidth(), pBar, nCmdID, 0);
+      pField->m_nDropDownWidth = pNode->GetDropDownWidth();
+    } else {
+      pField = new CExtBarTextFieldButton(pCmdItem->IsComboFieldKind(), pNode->GetFieldWidth(),
+                                          pBar, nCmdID, 0);
+      pField->m_nDropDownWidth = pNode->GetDropDownWidth();
+      pField->m_nDropDownHeightMax = pNode->GetDropDownHeight();
+    }
     pField->SetTextEditable((dwFlags & Node::FLAG_FIELD_READ_ONLY) == 0);
     pTBB = pField;
   } else if ((dwFlags & Node::FLAG_COLOR) != 0) {
     pNode->ResetIcon();
-    pTBB = new CExtBarColorButton(pBar, nCmdID, 0);
-    // FIXME: the colour button takes its colours (GetColorItemColor 0 and 1)
-    // and its value from the node once it keeps them.
+    COLORREF clrCurrent = 0, clrDefault = 0;
+    GetColorItemColor(NULL, pNode, clrCurrent, 0);
+    GetColorItemColor(NULL, pNode, clrDefault, 1);
+    pTBB = new CExtBarColorButton(pBar, nCmdID, 0, clrCurrent, clrDefault,
+                                  LPARAM(pNode->GetUserData()));
   } else if ((dwFlags & Node::FLAG_CHECK_BOX) != 0) {
     pTBB = new CExtBarCheckBoxButton(pBar, nCmdID, 0);
   } else if ((dwFlags & Node::FLAG_RADIO_BOX) != 0) {

@@ -278,6 +278,8 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd,
   INT GetScrollPos() const { return m_nScrollPos; }
   // The customize node the popup was built from, or null.
   CExtCustomizeCmdTreeNode* GetCmdNode() const { return m_pNode; }
+  // Set by openers that build the popup themselves (colour buttons).
+  void SetCmdNode(CExtCustomizeCmdTreeNode* pNode) { m_pNode = pNode; }
   // Track flag 0x4000, else the parent popup's answer.
   bool IsCustomizeMode() const override;
   // Track flag 0x2000, else the parent popup's answer.

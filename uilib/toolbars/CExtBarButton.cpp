@@ -18,7 +18,6 @@
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CExtBarButton, CObject)
-IMPLEMENT_DYNCREATE(CExtBarColorButton, CExtBarButton)
 
 namespace {
 
@@ -642,9 +641,3 @@ const CExtAnimationParameters* CExtBarButton::QueryAnimationParameters(int eAnim
                                                    const_cast<CExtBarButton*>(this))
                      : NULL;
 }
-
-// Kinds recognised by run-time class
-
-CExtBarColorButton::CExtBarColorButton(CExtToolControlBar* pBar, UINT nCmdID, UINT nStyle)
-    : CExtBarButton(pBar, nCmdID, nStyle) {}
-

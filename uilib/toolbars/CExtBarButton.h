@@ -4,7 +4,7 @@
 //
 //   CExtBarButton                the plain button (and the separator)
 //   CExtBarContentExpandButton   the chevron at the end of a bar
-//   CExtBarColorButton           a button with a colour drop-down
+//   CExtBarColorButton           a button with a colour drop-down (own file)
 //   CExtBarTextFieldButton       a text, combo or date field (own file)
 //   CExtBarSliderButton          a button that hosts a slider (own file)
 //
@@ -289,15 +289,8 @@ class CExtBarButton : public CObject, public CExtAnimationClient {
   HMENU m_hMenu;
 };
 
-class CExtBarColorButton : public CExtBarButton {
-  DECLARE_DYNCREATE(CExtBarColorButton)
-
- public:
-  explicit CExtBarColorButton(CExtToolControlBar* pBar = NULL, UINT nCmdID = 0,
-                              UINT nStyle = 0);
-};
-
 // Button kinds of their own files.
+#include "uilib/toolbars/CExtBarColorButton.h"
 #include "uilib/toolbars/CExtBarContentExpandButton.h"
 #include "uilib/toolbars/CExtBarSliderButton.h"
 #include "uilib/toolbars/CExtBarTextFieldButton.h"

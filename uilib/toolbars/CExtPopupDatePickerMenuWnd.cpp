@@ -91,8 +91,13 @@ bool CExtPopupDatePickerMenuWnd::OnHookMouseWheel(UINT nMessage, const MOUSEHOOK
     bNoEat = true;
     return false;
   }
-  (void)nMessage;
-  (void)pMHS;
+  if (GetSafeHwnd() != NULL) {
+    WHEEL_EVENT_NOTIFICATION notification(this, nMessage, pMHS, bNoEat);
+    if (notification.Notify()) {
+      bNoEat = notification.IsPassOn();
+      return true;
+    }
+  }
   // The calendar does not scroll by the wheel.
   bNoEat = false;
   return true;

@@ -7,10 +7,9 @@
 // no margins; the calendar's selection records go to the popup's selection
 // callback or, when it has none or it declines, on to the popup's command
 // receiver. A final selection closes the popup (the calendar cancels its
-// parent's mode).
-//
-// FIXME: the popup's resizing and the toolbar's date field button
-// come with the toolbar work.
+// parent's mode). The mouse reaches the calendar and its month list
+// directly; the wheel, once the receiver has seen it, is used up (the
+// calendar does not scroll by it).
 
 #include "uilib/pickers/CExtDatePickerWnd.h"
 #include "uilib/toolbars/CExtPopupControlMenuWnd.h"

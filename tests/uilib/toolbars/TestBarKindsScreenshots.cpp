@@ -1,0 +1,189 @@
+// Screenshots for people to look at, in three looks: a tool bar with every
+// kind of field and button, and a date field's open calendar. Each also
+// checks the pixels that show the kinds are painted by their own code.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "classlib/CFrameWnd.h"
+#include "tests/support/TestScript.h"
+#include "tests/support/TestSupport.h"
+#include "uilib/foundation/CExtCmdItem.h"
+#include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
+#include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtBarCheckBoxButton.h"
+#include "uilib/toolbars/CExtBarDateFieldButton.h"
+#include "uilib/toolbars/CExtPopupDatePickerMenuWnd.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
+
+using testing_support::DibSurface;
+using testing_support::RawMouse;
+using testing_support::Script;
+using testing_support::WaitFor;
+
+namespace {
+
+const UINT kIdPlain = 0x6801, kIdText = 0x6802, kIdCombo = 0x6803, kIdDate = 0x6804,
+           kIdCheck = 0x6805, kIdRadio = 0x6806, kIdColor = 0x6807, kIdSlider = 0x6808;
+const COLORREF kSwatch = RGB(200, 30, 30);
+
+const struct {
+  const char* name;
+  CExtPaintManager* (*make)();
+} kLooks[] = {
+    {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
+    {"studio2005", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerStudio2005); }},
+    {"office2007-luna",
+     [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue); }},
+};
+
+class BarKindsScreenshotTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kProfile = "bar-kinds-profile";
+  void SetUp() override {
+    m_pFrame = new CFrameWnd;
+    ASSERT_TRUE(m_pFrame->Create(NULL, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 CRect(40, 40, 760, 480)));
+    m_pFrame->m_bAutoMenuEnable = FALSE;
+    ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
+    ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+    const struct {
+      UINT nID;
+      const char* text;
+    } kCommands[] = {{kIdPlain, "Plain"},   {kIdText, NULL},      {kIdCombo, NULL},
+                     {kIdDate, NULL},     {kIdCheck, "Bold"},   {kIdRadio, "Left"},
+                     {kIdColor, NULL},    {kIdSlider, "Zoom"}};
+    for (const auto& c : kCommands) {
+      CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, c.nID);
+      ASSERT_NE(nullptr, pCmd);
+      if (c.text != NULL) pCmd->m_sToolbarText = c.text;
+    }
+    g_CmdManager->FindCommand(kProfile, kIdDate)->SetDateFieldKind(true);
+    m_pBar = new CExtToolControlBar;
+    m_pBar->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(m_pBar->Create("tool bar", m_pFrame, 0xE907,
+                               WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC));
+    const UINT ids[] = {kIdPlain};
+    ASSERT_TRUE(m_pBar->InitButtonsFromIds(ids, 1));
+    auto* pText = new CExtBarTextFieldButton(false, 80, m_pBar, kIdText);
+    auto* pCombo = new CExtBarTextFieldButton(true, 80, m_pBar, kIdCombo);
+    m_pDate = new CExtBarDateFieldButton(90, m_pBar, kIdDate);
+    pText->SetFieldText("Text", false);
+    pCombo->SetFieldText("Combo", false);
+    m_pDate->SetFieldText("2026-12-13", false);
+    auto* pCheck = new CExtBarCheckBoxButton(m_pBar, kIdCheck);
+    pCheck->ChangeStyleBits(CExtBarButton::STYLE_CHECKED, 0);
+    auto* pRadio = new CExtBarRadioBoxButton(m_pBar, kIdRadio);
+    m_pColor = new CExtBarColorButton(m_pBar, kIdColor, 0, kSwatch, 0);
+    m_pColor->SetSplitDropDown(true);
+    auto* pSlider = new CExtBarSliderButton(m_pBar, kIdSlider, 0, 100, 40, 10, 12, 12, 100, 100);
+    for (CExtBarButton* pButton : std::initializer_list<CExtBarButton*>{
+             pText, pCombo, m_pDate, pCheck, pRadio, m_pColor, pSlider})
+      ASSERT_TRUE(m_pBar->InsertButtonObject(-1, pButton, false));
+    m_pBar->EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->DockControlBar(m_pBar, AFX_IDW_DOCKBAR_TOP);
+    m_pFrame->RecalcLayout();
+  }
+  void TearDown() override {
+    CExtPopupMenuWnd::CancelMenuTracking();
+    WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); });
+    g_PaintManager.SelectPainter(NULL);
+    if (::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
+    g_CmdManager->DeleteProfile(kProfile);
+  }
+  void Show(CExtPaintManager* pPM) {
+    g_PaintManager.SelectPainter(pPM);
+    m_pFrame->RecalcLayout();
+    m_pBar->RedrawBar();
+    m_pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+  // A client rectangle of the bar in the frame window's coordinates.
+  CRect InFrame(CRect rc) {
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    m_pBar->ClientToScreen(&rc);
+    rc.OffsetRect(-rcFrame.left, -rcFrame.top);
+    return rc;
+  }
+
+  CFrameWnd* m_pFrame = NULL;
+  CExtToolControlBar* m_pBar = NULL;
+  CExtBarDateFieldButton* m_pDate = NULL;
+  CExtBarColorButton* m_pColor = NULL;
+};
+
+}  // namespace
+
+TEST_F(BarKindsScreenshotTest, AToolBarWithEveryKindOfFieldAndButton) {
+  for (const auto& look : kLooks) {
+    SCOPED_TRACE(look.name);
+    Show(look.make());
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    DibSurface surface(rcFrame.Width(), rcFrame.Height());
+    testing_support::CaptureScreen(m_pFrame->m_hWnd, surface);
+    surface.SavePng(std::string("toolbar-button-kinds-") + look.name + ".png");
+    // Every button stands in the bar, side by side.
+    for (int i = 1; i < m_pBar->CountButtons() - 1; ++i)
+      EXPECT_LE(m_pBar->ButtonAt(i)->CalcPaintRect().right,
+                m_pBar->ButtonAt(i + 1)->CalcPaintRect().left + 1)
+          << i;
+    // The colour button shows its swatch; the field's inside is not the bar.
+    const CRect rcColor = InFrame(m_pColor->CalcPaintRect());
+    const CRect rcColorMain(rcColor.left, rcColor.top,
+                            InFrame(m_pColor->DropDownArea()).left, rcColor.bottom);
+    EXPECT_EQ(kSwatch, surface.Pixel(rcColorMain.CenterPoint().x, rcColorMain.CenterPoint().y));
+    const CRect rcField = InFrame(m_pDate->GetEditRect(m_pDate->CalcPaintRect()));
+    const CRect rcLast = InFrame(m_pBar->ButtonAt(m_pBar->CountButtons() - 1)->CalcPaintRect());
+    EXPECT_NE(surface.Pixel(rcLast.right + 3, rcLast.top + 2),
+              surface.Pixel(rcField.right - 2, rcField.CenterPoint().y));
+  }
+}
+
+TEST_F(BarKindsScreenshotTest, ADateFieldsOpenCalendar) {
+  for (const auto& look : kLooks) {
+    SCOPED_TRACE(look.name);
+    Show(look.make());
+    bool bShot = false;
+    COLORREF clrInside = 0, clrOutside = 0;
+    Script script({[&] {
+                     CPoint pt = m_pDate->GetDropButtonRect(m_pDate->CalcPaintRect()).CenterPoint();
+                     m_pBar->ClientToScreen(&pt);
+                     RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
+                     RawMouse(pt, MOUSEEVENTF_LEFTUP);
+                     return true;
+                   },
+                   [&] {
+                     auto* pPopup = dynamic_cast<CExtPopupDatePickerMenuWnd*>(
+                         CExtPopupMenuWnd::GetTrackedMenu());
+                     if (pPopup == NULL || pPopup->GetPicker() == NULL ||
+                         !pPopup->IsAnimationFinished())
+                       return false;
+                     pPopup->RedrawWindow(NULL, NULL,
+                                          RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                     // The frame and the calendar below the field, as a user sees them.
+                     CRect rcFrame, rcPopup;
+                     m_pFrame->GetWindowRect(&rcFrame);
+                     pPopup->GetWindowRect(&rcPopup);
+                     DibSurface surface(rcFrame.Width(), rcFrame.Height());
+                     testing_support::CaptureScreen(m_pFrame->m_hWnd, surface);
+                     surface.SavePng(std::string("toolbar-date-calendar-") + look.name + ".png");
+                     // The popup covers the frame's window below the field.
+                     const CPoint ptIn(rcPopup.CenterPoint() - rcFrame.TopLeft());
+                     clrInside = surface.Pixel(ptIn.x, ptIn.y);
+                     clrOutside = surface.Pixel(ptIn.x, rcPopup.bottom - rcFrame.top + 20);
+                     bShot = true;
+                     CExtPopupMenuWnd::CancelMenuTracking();
+                     return true;
+                   }});
+    ASSERT_TRUE(script.Pump([] { return !CExtPopupMenuWnd::IsMenuTracking(); }))
+        << "stopped at step " << script.StepIndex();
+    EXPECT_TRUE(bShot);
+    EXPECT_NE(clrInside, clrOutside);
+  }
+}
