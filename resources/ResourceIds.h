@@ -273,3 +273,32 @@
 #define IDC_EXT_OPT_MENU_SHADOWS                30258
 #define IDS_EXT_RESET_USAGE_ASK                 30259
 #define IDS_EXT_COMMAND_SEPARATOR               30546
+
+// The report grid's header menu: its images (five 16 x 16 cells on magenta,
+// for the two sort commands, Group By, the group-by box and the field
+// chooser), the menu, its commands and the grid's texts.
+#define IDB_EXT_REPORT_HEADER_MENU              30450
+#define IDR_EXT_MENU_REPORT_HEADER              30451
+#define ID_EXT_REPORT_ARRANGE_BY                30452
+#define ID_EXT_REPORT_SORT_ASCENDING            30453
+#define ID_EXT_REPORT_SORT_DESCENDING           30454
+#define ID_EXT_REPORT_GROUP_BY                  30455
+#define ID_EXT_REPORT_GROUP_BY_BOX              30456
+#define ID_EXT_REPORT_BEST_FIT                  30457
+#define ID_EXT_REPORT_COLUMNS                   30458
+#define ID_EXT_REPORT_REMOVE_COLUMN             30459
+#define ID_EXT_REPORT_FIELD_CHOOSER             30460
+#define ID_EXT_REPORT_ALIGN_LEFT                30461
+#define ID_EXT_REPORT_ALIGN_CENTER              30462
+#define ID_EXT_REPORT_ALIGN_RIGHT               30463
+#define ID_EXT_REPORT_ALIGN_BY_TYPE             30464
+#define IDS_EXT_REPORT_SORT_BY                  30500
+#define IDS_EXT_REPORT_FIELD_CHOOSER            30501
+#define IDS_EXT_REPORT_GROUP_AREA_EMPTY         30502
+#define IDS_EXT_REPORT_NO_ITEMS                 30503
+#define IDS_EXT_REPORT_CANNOT_GROUP             30504
+#define IDS_EXT_REPORT_CANNOT_SORT              30505
+#define IDS_EXT_REPORT_CANNOT_GROUP_NAMED       30506
+#define IDS_EXT_REPORT_CANNOT_SORT_NAMED        30507
+#define IDS_EXT_REPORT_NO_FIELDS                30508
+#define IDS_EXT_REPORT_GROUP_LIMIT              30509

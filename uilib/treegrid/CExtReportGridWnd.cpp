@@ -4,12 +4,21 @@
 #include <string.h>
 
 #include "classlib/CWinApp.h"
+#include "resources/ResourceIds.h"
+#include "uilib/foundation/CExtCmdItem.h"
+#include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/foundation/CExtCmdProfile.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 #include "uilib/treegrid/CExtReportGridItem.h"
 
 IMPLEMENT_DYNCREATE(CExtReportGridWnd, CExtTreeGridWnd)
+
+BEGIN_MESSAGE_MAP(CExtReportGridWnd, CExtTreeGridWnd)
+ON_COMMAND_RANGE(ID_EXT_REPORT_SORT_ASCENDING, ID_EXT_REPORT_ALIGN_BY_TYPE, OnHeaderMenuCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_EXT_REPORT_SORT_ASCENDING, ID_EXT_REPORT_ALIGN_BY_TYPE, OnUpdateHeaderMenuCommand)
+END_MESSAGE_MAP()
 
 CExtBitmap CExtReportGridWnd::g_bmpHeaderImage;
 
@@ -251,15 +260,17 @@ void CExtReportGridWnd::ShowCannotGroupMessage(const CExtReportGridSortOrder& or
   } else {
     LoadText(strText, 30505, "You cannot sort items by this column.");
   }
-  ::AfxMessageBox(strText, MB_OK | MB_ICONINFORMATION);
+  OnReportMessageBox(strText, MB_OK | MB_ICONINFORMATION);
 }
 
 void CExtReportGridWnd::ShowGroupLimitMessage() {
   CString strFormat, strText;
   LoadText(strFormat, 30509, "You cannot group items by more than %d fields.");
   strText.Format(strFormat, GetMaxGroupColumns());
-  ::AfxMessageBox(strText, MB_OK | MB_ICONINFORMATION);
+  OnReportMessageBox(strText, MB_OK | MB_ICONINFORMATION);
 }
+
+int CExtReportGridWnd::OnReportMessageBox(LPCSTR sText, UINT nType) { return ::AfxMessageBox(sText, nType); }
 
 // Window -----------------------------------------------------------------------------------------
 
@@ -296,10 +307,12 @@ bool CExtReportGridWnd::RefreshScrolling() {
 void CExtReportGridWnd::PreSubclassWindow() {
   CExtTreeGridWnd::PreSubclassWindow();
   m_nReportState &= BYTE(~REPORT_STATE_LAYOUT_ON_MENU_CLOSE);
-  // FIXME: the header menu's commands are registered with the header menu.
+  RegisterMenuCommands();
 }
 
 void CExtReportGridWnd::PostNcDestroy() {
+  UnregisterMenuCommands();
+  m_pContextMenuColumn = NULL;
   m_nReportState &= BYTE(~(REPORT_STATE_LAYOUT_ON_MENU_CLOSE | REPORT_STATE_SCROLLING_READY));
   m_pCategoryComboBox = m_pColumnChooser = m_pGroupArea = NULL;
   CExtTreeGridWnd::PostNcDestroy();
@@ -471,11 +484,6 @@ const CString& CExtReportGridWnd::GetCommandProfileName() const { return m_strCo
 
 CExtReportGridColumn* CExtReportGridWnd::GetContextMenuColumn() { return m_pContextMenuColumn; }
 
-bool CExtReportGridWnd::ShowHeaderContextMenu(CWnd*, CExtReportGridColumn*, const POINT&, const RECT*, const RECT*,
-                                              DWORD) {
-  // FIXME: the header context menu comes with grouping by menu commands.
-  return false;
-}
 
 // Sort order -------------------------------------------------------------------------------------
 

@@ -23,6 +23,7 @@
 #include "classlib/CMap.h"
 #include "uilib/dialogs/CExtScrollBar.h"
 #include "uilib/foundation/CExtBitmap.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/treegrid/CExtReportGridDataProvider.h"
 #include "uilib/treegrid/CExtTreeGridWnd.h"
 
@@ -190,9 +191,19 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
                                      DWORD dwHelperPaintFlags);
   // Header menu
   virtual const CString& GetCommandProfileName() const;
+  // The grid's own command profile (bound to its window) with the header
+  // menu's commands, their images, all of them always visible.
+  virtual bool RegisterMenuCommands();
+  virtual void UnregisterMenuCommands();
   virtual CExtReportGridColumn* GetContextMenuColumn();
   virtual bool ShowHeaderContextMenu(CWnd* pWndSource, CExtReportGridColumn* pColumn, const POINT& ptScreen,
                                      const RECT* prcContent, const RECT* prcCell, DWORD dwTrackFlags);
+  // Fills the header menu for the column; false leaves it unshown.
+  virtual bool OnPrepareHeaderMenu(CExtPopupMenuWnd* pPopup, CWnd* pWndSource, CExtReportGridColumn* pColumn,
+                                   DWORD* pdwTrackFlags);
+  // Every refusal and limit message of the grid goes through here (the
+  // default shows a message box); answers the box's result.
+  virtual int OnReportMessageBox(LPCSTR sText, UINT nType);
   // State
   // Writes or reads the column layout, widths, alignments (bSerializeStyles),
   // the sort order (bSerializeSortOrder), the preview style and the group
@@ -245,5 +256,12 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
   void LowerRebuildCounters();
   void SaveReportState(CArchive& ar, bool bSerializeStyles, bool bSerializeSortOrder);
   bool LoadReportState(CArchive& ar, bool bSerializeStyles, bool bSerializeSortOrder, bool* pbMismatch);
+  // The header menu's commands and their update handlers.
+  void OnHeaderMenuCommand(UINT nID);
+  void OnUpdateHeaderMenuCommand(CCmdUI* pCmdUI, UINT nID);
+  // The Columns sub-menu's click callback.
+  static bool ColumnsMenuItemClicked(CExtPopupMenuWnd* pPopup, CExtPopupMenuWnd::MENUITEMDATA* pItem);
+
+  DECLARE_MESSAGE_MAP()
 
 };
