@@ -151,7 +151,11 @@ bool CExtPaintManagerOffice2007_Impl::DrawGalleryItem(CDC& dc, const RECT& rc,
     if ((pBox->GetToolBoxStyle() & CExtToolBoxWnd::STYLE_CAPTION_GLYPH) != 0) {
       const LONG nSquare = std::max<LONG>(rcItem.Height(), kCaptionGlyphMin);
       const CRect rcGlyph(rcItem.left, rcItem.top, rcItem.left + nSquare, rcItem.bottom);
-      pBox->PaintItemBackground(dc, pItem, rcGlyph);
+      const DWORD dwExpanded =
+          (pBox->GetToolBoxStyle() & CExtToolBoxWnd::STYLE_TREE_MODE) != 0
+              ? DWORD(Item::FLAG_TREE_EXPANDED)
+              : DWORD(Item::FLAG_EXPANDED);
+      pBox->PaintExpandGlyph(pItem, rcGlyph, (pItem->GetFlags() & dwExpanded) != 0, dc);
       rcContent.left = rcGlyph.right;
     }
     DrawListItem(*this, dc, pBox, pItem, rcContent);

@@ -1,16 +1,12 @@
 #include "uilib/ribbon/CExtToolBoxWnd.h"
 
 #include "classlib/CDC.h"
+#include "uilib/foundation/CExtWndClass.h"
 #include "uilib/painters/CExtPaintManager.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CExtToolBoxWnd, CExtScrollWnd)
-
-namespace {
-
-// The colour of the expand glyph's box and sign, a logical colour.
-const INT kGlyphInkColor = 1010;
-
-}  // namespace
 
 // CExtToolBoxWnd::TOOLBOX_ITEM_DATA ---------------------------------------------------
 
@@ -22,7 +18,10 @@ CExtToolBoxWnd::TOOLBOX_ITEM_DATA::TOOLBOX_ITEM_DATA(CExtToolBoxWnd* pWnd,
       m_pNext(NULL),
       m_pPrev(NULL),
       m_lParam(0),
-      m_dwFlags(FLAGS_DEFAULT) {}
+      m_dwFlags(FLAGS_DEFAULT),
+      m_sizeMeasured(0, 0),
+      m_nPosX(0),
+      m_nPosY(0) {}
 
 CExtToolBoxWnd::TOOLBOX_ITEM_DATA::~TOOLBOX_ITEM_DATA() {
   for (TOOLBOX_ITEM_DATA* pChild = m_pFirstChild; pChild != NULL;) {
@@ -32,16 +31,30 @@ CExtToolBoxWnd::TOOLBOX_ITEM_DATA::~TOOLBOX_ITEM_DATA() {
   }
 }
 
-CExtCmdIcon* CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetIcon() { return &m_icon; }
+CExtCmdIcon* CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetIcon() {
+  return m_pWnd != NULL ? m_pWnd->GetItemIcon(this) : &m_icon;
+}
 
 void CExtToolBoxWnd::TOOLBOX_ITEM_DATA::SetIcon(const CExtCmdIcon& icon) {
   m_icon.AssignFrom(icon);
 }
 
-LPCTSTR CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetText() const { return m_sText; }
+LPCTSTR CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetText() const {
+  TOOLBOX_ITEM_DATA* pThis = const_cast<TOOLBOX_ITEM_DATA*>(this);
+  return m_pWnd != NULL ? m_pWnd->GetItemText(pThis) : static_cast<LPCTSTR>(m_sText);
+}
 
 void CExtToolBoxWnd::TOOLBOX_ITEM_DATA::SetText(LPCTSTR lpszText) {
-  m_sText = lpszText != NULL ? lpszText : _T("");
+  if (m_pWnd != NULL)
+    m_pWnd->SetItemText(this, m_sText, lpszText);
+  else
+    m_sText = lpszText != NULL ? lpszText : _T("");
+}
+
+void CExtToolBoxWnd::TOOLBOX_ITEM_DATA::RefreshIcons() {
+  m_icon.DiscardGeneratedImages();
+  for (TOOLBOX_ITEM_DATA* pChild = m_pFirstChild; pChild != NULL; pChild = pChild->m_pNext)
+    if ((pChild->m_dwFlags & FLAG_VISIBLE) != 0) pChild->RefreshIcons();
 }
 
 CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetRelatedItem(
@@ -96,7 +109,7 @@ CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetRelated
       return InIconGroup() ? RowEnd() : this;
     case RELATION_PAGE_UP:
     case RELATION_PAGE_DOWN:
-      return this;
+      return PageNeighbour(nRelation == RELATION_PAGE_DOWN, bVisibleOnly);
     default:
       return NULL;
   }
@@ -127,6 +140,55 @@ CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtToolBoxWnd::TOOLBOX_ITEM_DATA::StepInRow(
     if (pItem == pEnd) break;
   }
   return pFound;
+}
+
+CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtToolBoxWnd::TOOLBOX_ITEM_DATA::PageNeighbour(
+    bool bDown, bool bVisibleOnly) {
+  if (!bVisibleOnly || m_pParent == NULL || IsGroup() || (m_dwFlags & FLAG_VISIBLE) == 0 ||
+      m_pWnd == NULL)
+    return this;
+  const INT nPage = m_pWnd->GetItemsRect().Height();
+  if (nPage <= 0) return this;
+  if (nPage < m_sizeMeasured.cy) return GetRelatedItem(RELATION_VERTICAL, bDown ? 1 : -1, true);
+  const bool bIcons = InIconGroup();
+  const INT nColumn = GetColumnInRow(true);
+  // Rows of the group: one visible item each in a list, else the marked
+  // rows of icons; a row is its start and answers its top and height.
+  auto rowTop = [](TOOLBOX_ITEM_DATA* pStart) { return pStart->m_nPosY; };
+  auto rowHeight = [bIcons](TOOLBOX_ITEM_DATA* pStart) {
+    if (!bIcons) return INT(pStart->m_sizeMeasured.cy);
+    INT nHeight = 0;
+    TOOLBOX_ITEM_DATA* pEnd = pStart->RowEnd();
+    for (TOOLBOX_ITEM_DATA* pItem = pStart;; pItem = pItem->m_pNext) {
+      if ((pItem->m_dwFlags & FLAG_VISIBLE) != 0)
+        nHeight = std::max(nHeight, INT(pItem->m_sizeMeasured.cy));
+      if (pItem == pEnd) break;
+    }
+    return nHeight;
+  };
+  auto nextRow = [bIcons, bDown](TOOLBOX_ITEM_DATA* pStart) -> TOOLBOX_ITEM_DATA* {
+    if (!bIcons) return pStart->GetRelatedItem(RELATION_SIBLING, bDown ? 1 : -1, true);
+    for (TOOLBOX_ITEM_DATA* pRow = bDown ? pStart->RowEnd()->m_pNext : pStart->m_pPrev;
+         pRow != NULL; pRow = bDown ? pRow->RowEnd()->m_pNext : pRow->RowStart()->m_pPrev) {
+      TOOLBOX_ITEM_DATA* pRowStart = bDown ? pRow : pRow->RowStart();
+      if (StepInRow(pRowStart, 0, true) != NULL) return pRowStart;
+      if (!bDown) pRow = pRowStart;
+    }
+    return NULL;
+  };
+  TOOLBOX_ITEM_DATA* pStart = bIcons ? RowStart() : this;
+  const INT nTop = m_nPosY;
+  TOOLBOX_ITEM_DATA* pBest = pStart;
+  for (TOOLBOX_ITEM_DATA* pRow = nextRow(pStart); pRow != NULL; pRow = nextRow(pRow)) {
+    const bool bWithin = bDown ? rowTop(pRow) + rowHeight(pRow) <= nTop + nPage
+                               : rowTop(pRow) >= nTop - nPage;
+    if (!bWithin) break;
+    pBest = pRow;
+  }
+  if (pBest == pStart) return this;
+  if (!bIcons) return pBest;
+  TOOLBOX_ITEM_DATA* pFound = StepInRow(pBest, nColumn, true);
+  return pFound != NULL ? pFound : this;
 }
 
 INT CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetColumnInRow(bool bVisibleOnly) {
@@ -258,6 +320,11 @@ void CExtToolBoxWnd::TOOLBOX_ITEM_DATA::Remove(bool bUnlink) {
   if (m_pWnd != NULL) m_pWnd->OnItemRemoved(this);
   if (m_pParent != NULL && m_pParent->m_pFirstChild == this) m_pParent->m_pFirstChild = m_pNext;
   if (CExtToolBoxWnd* pWnd = m_pWnd) {
+    if (pWnd->m_hWndEditor != NULL) {
+      auto* pEditor =
+          dynamic_cast<CItemTextEditWnd*>(CWnd::FromHandlePermanent(pWnd->m_hWndEditor));
+      if (pEditor != NULL && pEditor->GetItem() == this) pWnd->DestroyItemEditor(pWnd->m_hWndEditor);
+    }
     if (pWnd->m_pItemExpanded == this) pWnd->m_pItemExpanded = NULL;
     if (pWnd->m_pItemCollapsing == this) pWnd->m_pItemCollapsing = NULL;
     if (pWnd->m_pItemHot == this) pWnd->m_pItemHot = NULL;
@@ -301,31 +368,227 @@ LPARAM CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetUserData() const { return m_lParam;
 
 void CExtToolBoxWnd::TOOLBOX_ITEM_DATA::SetUserData(LPARAM lParam) { m_lParam = lParam; }
 
+CSize CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetMeasuredSize() const { return m_sizeMeasured; }
+
+CSize CExtToolBoxWnd::TOOLBOX_ITEM_DATA::Measure(CDC& dc) {
+  if (m_pWnd != NULL) m_sizeMeasured = m_pWnd->MeasureItem(this, dc);
+  return m_sizeMeasured;
+}
+
+void CExtToolBoxWnd::TOOLBOX_ITEM_DATA::Paint(CDC& dc, const RECT& rc) {
+  if (m_pWnd != NULL) m_pWnd->PaintItemContent(this, rc, dc);
+}
+
+INT CExtToolBoxWnd::TOOLBOX_ITEM_DATA::SetPosY(INT nPosY) {
+  const INT nOld = m_nPosY;
+  m_nPosY = nPosY;
+  return nOld;
+}
+
+INT CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetPosY() const { return m_nPosY; }
+
+INT CExtToolBoxWnd::TOOLBOX_ITEM_DATA::SetPosX(INT nPosX) {
+  const INT nOld = m_nPosX;
+  m_nPosX = nPosX;
+  return nOld;
+}
+
+INT CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetPosX() const { return m_nPosX; }
+
+bool CExtToolBoxWnd::TOOLBOX_ITEM_DATA::NeedsContentExpand() {
+  if (m_pParent == NULL || m_pWnd == NULL || !IsVisibleInTree()) return false;
+  const DWORD dwStyle = m_pWnd->GetToolBoxStyle();
+  if (IsGroup()) {
+    if ((dwStyle & STYLE_EXPAND_CAPTION) == 0) return false;
+  } else if (InIconGroup() || (dwStyle & STYLE_EXPAND_LIST_ITEM) == 0) {
+    return false;
+  }
+  return IsTextClipped();
+}
+
+bool CExtToolBoxWnd::TOOLBOX_ITEM_DATA::NeedsToolTip() {
+  if (m_pParent == NULL || m_pWnd == NULL || !IsVisibleInTree()) return false;
+  const LPCTSTR lpszText = GetText();
+  if (lpszText == NULL || lpszText[0] == _T('\0')) return false;
+  const DWORD dwStyle = m_pWnd->GetToolBoxStyle();
+  if (IsGroup()) return (dwStyle & STYLE_TIP_CAPTION) != 0 && IsTextClipped();
+  if (InIconGroup()) return (dwStyle & STYLE_TIP_ICON_ITEM) != 0;
+  return (dwStyle & STYLE_TIP_LIST_ITEM) != 0 && IsTextClipped();
+}
+
+bool CExtToolBoxWnd::TOOLBOX_ITEM_DATA::IsTextClipped() {
+  if (m_pParent == NULL || m_pWnd == NULL || !IsVisibleInTree()) return false;
+  return m_pWnd->GetItemRect(this).Width() < m_sizeMeasured.cx;
+}
+
 // CExtToolBoxWnd ------------------------------------------------------------------------
 
+const char* const CExtToolBoxWnd::g_szClassName = "Vantrex-ToolBoxWnd";
+
+bool CExtToolBoxWnd::RegisterToolBoxWndClass() {
+  return ExtRegisterWndClass(g_szClassName,
+                             CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW | CS_GLOBALCLASS);
+}
+
 CExtToolBoxWnd::CExtToolBoxWnd()
-    : m_dwToolBoxStyle(STYLE_DEFAULT),
+    : m_clrBkgnd1(COLORREF(-1)),
+      m_clrBkgnd2(COLORREF(-1)),
+      m_nGradientDirection(0),
+      m_nStateBits(STATE_LAYOUT_NEEDED),
+      m_dwToolBoxStyle(STYLE_DEFAULT),
       m_pRoot(NULL),
-      m_pItemHot(NULL),
-      m_pItemPressed(NULL),
       m_pItemExpanded(NULL),
-      m_pItemCollapsing(NULL) {
+      m_pItemCollapsing(NULL),
+      m_pItemPressed(NULL),
+      m_pItemHot(NULL),
+      m_nUpperCaptionsHeight(0),
+      m_nLowerCaptionsHeight(0),
+      m_nTreeContentHeight(0),
+      m_nItemsHeight(0),
+      m_nCollapsingItemsHeight(0),
+      m_nScrollRepeatCount(0),
+      m_nScrollOffset(0),
+      m_nScrollLimit(0),
+      m_nCollapsingOffset(0),
+      m_nCollapsingLimit(0),
+      m_nLowerCaptionsTop(0),
+      m_rcItems(0, 0, 0, 0),
+      m_rcCollapsingItems(0, 0, 0, 0),
+      m_rcButtonUp(0, 0, 0, 0),
+      m_rcButtonDown(0, 0, 0, 0),
+      m_rcCollapsingButtonUp(0, 0, 0, 0),
+      m_rcCollapsingButtonDown(0, 0, 0, 0),
+      m_nSlideProgress(-1),
+      m_hWndEditor(NULL),
+      m_ptDragStart(-1, -1),
+      m_sizeIconMargins(6, 5) {
   m_pRoot = new TOOLBOX_ITEM_DATA(this, NULL);
   m_pRoot->m_dwFlags &= ~TOOLBOX_ITEM_DATA::FLAG_VISIBLE;
 }
 
-CExtToolBoxWnd::~CExtToolBoxWnd() { delete m_pRoot; }
+CExtToolBoxWnd::~CExtToolBoxWnd() {
+  if (GetSafeHwnd() != NULL && ::IsWindow(m_hWnd)) DestroyWindow();
+  m_pItemExpanded = NULL;
+  RemoveAllItems(false);
+  delete m_pRoot;
+  m_pRoot = NULL;
+}
+
+BOOL CExtToolBoxWnd::Create(CWnd* pParentWnd, const RECT& rc, UINT nID, DWORD dwWindowStyle,
+                            DWORD dwToolBoxStyle) {
+  if (!RegisterToolBoxWndClass()) return FALSE;
+  m_dwToolBoxStyle = dwToolBoxStyle;
+  m_nStateBits |= STATE_STYLE_GIVEN;
+  if (!CWnd::Create(g_szClassName, NULL, dwWindowStyle, rc, pParentWnd, nID)) return FALSE;
+  if (!InitAfterCreate()) AfxThrowMemoryException();
+  return TRUE;
+}
+
+BOOL CExtToolBoxWnd::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!RegisterToolBoxWndClass()) return FALSE;
+  cs.lpszClass = g_szClassName;
+  return CExtScrollWnd::PreCreateWindow(cs);
+}
+
+void CExtToolBoxWnd::PreSubclassWindow() {
+  CExtScrollWnd::PreSubclassWindow();
+  if ((m_nStateBits & STATE_STYLE_GIVEN) != 0) return;
+  // A window made elsewhere (a dialog template) carries the tool box style
+  // in the low word of its window style.
+  const DWORD dwStyle = GetStyle();
+  m_dwToolBoxStyle = dwStyle & 0xFFFF;
+  ModifyStyle(0xFFFF, 0);
+  // No exception here: this may run inside the creation hook of the window;
+  // a window without its tip control and bar still works.
+  InitAfterCreate();
+}
+
+bool CExtToolBoxWnd::InitAfterCreate() {
+  if (GetSafeHwnd() == NULL) return false;
+  EnableToolTips(TRUE);
+  if (m_wndToolTip.GetSafeHwnd() == NULL && m_wndToolTip.Create(this))
+    m_wndToolTip.Activate(TRUE);
+  if (!CreateScrollBarCtrl()) return false;
+  UpdateToolBox(false, false);
+  return true;
+}
+
+bool CExtToolBoxWnd::CreateScrollBarCtrl() {
+  if (m_wndScrollBar.GetSafeHwnd() != NULL) return true;
+  m_wndScrollBar.m_nSide = 3;
+  if (!m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0),
+                             this, 1))
+    return false;
+  EnableScrollBars(SB_VERT, false);
+  CalcViewRect(true, NULL);
+  return true;
+}
+
+CScrollBar* CExtToolBoxWnd::GetScrollBarCtrl(int nBar) const {
+  if (nBar != SB_VERT || GetSafeHwnd() == NULL || m_wndScrollBar.GetSafeHwnd() == NULL)
+    return NULL;
+  return const_cast<CExtScrollBar*>(&m_wndScrollBar);
+}
+
+void CExtToolBoxWnd::UpdateToolBox(bool bUpdateNow, bool bRevealSelection) {
+  m_nStateBits |= STATE_LAYOUT_NEEDED;
+  if (!bUpdateNow || GetSafeHwnd() == NULL || !IsWindowVisible()) return;
+  if ((GetToolBoxStyle() & STYLE_TREE_SCROLL_BAR) != 0) UpdateScrollBars();
+  RecalcLayout(bRevealSelection, 0);
+  Invalidate(TRUE);
+}
 
 DWORD CExtToolBoxWnd::GetToolBoxStyle() const { return m_dwToolBoxStyle; }
 
 DWORD CExtToolBoxWnd::ModifyToolBoxStyle(DWORD dwAdd, DWORD dwRemove, bool bUpdate) {
   const DWORD dwOld = m_dwToolBoxStyle;
   m_dwToolBoxStyle = (dwOld | dwAdd) & ~dwRemove;
-  if (bUpdate && GetSafeHwnd() != NULL) Invalidate();
+  UpdateToolBox(bUpdate, false);
   return dwOld;
 }
 
+CToolTipCtrl& CExtToolBoxWnd::GetToolTipCtrl() { return m_wndToolTip; }
+
+CExtContentExpandWnd& CExtToolBoxWnd::GetContentExpandWnd() { return m_wndContentExpand; }
+
+HWND CExtToolBoxWnd::GetItemEditorHwnd() const { return m_hWndEditor; }
+
+CRect CExtToolBoxWnd::GetItemsRect() const { return m_rcItems; }
+
+void CExtToolBoxWnd::SetScrollOffset(INT nOffset, bool bUpdate) {
+  m_nScrollOffset = std::max(0, std::min(nOffset, m_nScrollLimit));
+  UpdateToolBox(bUpdate, false);
+}
+
+INT CExtToolBoxWnd::GetScrollOffset() const { return m_nScrollOffset; }
+
+INT CExtToolBoxWnd::GetScrollLimit() const { return m_nScrollLimit; }
+
+bool CExtToolBoxWnd::CanScroll(bool bTowardsStart) const {
+  return bTowardsStart ? m_nScrollOffset > 0 : m_nScrollOffset < m_nScrollLimit;
+}
+
+bool CExtToolBoxWnd::CanScrollSecondary(bool bTowardsStart) const {
+  return bTowardsStart ? m_nCollapsingOffset > 0 : m_nCollapsingOffset < m_nCollapsingLimit;
+}
+
 CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtToolBoxWnd::GetRootItem() { return m_pRoot; }
+
+CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtToolBoxWnd::GetExpandedGroup() { return m_pItemExpanded; }
+
+CExtCmdIcon* CExtToolBoxWnd::GetItemIcon(TOOLBOX_ITEM_DATA* pItem) {
+  return pItem != NULL ? &pItem->m_icon : NULL;
+}
+
+LPCTSTR CExtToolBoxWnd::GetItemText(TOOLBOX_ITEM_DATA* pItem) {
+  return pItem != NULL ? static_cast<LPCTSTR>(pItem->m_sText) : _T("");
+}
+
+void CExtToolBoxWnd::SetItemText(TOOLBOX_ITEM_DATA*, CString& sTextMember, LPCTSTR lpszText) {
+  sTextMember = lpszText != NULL ? lpszText : _T("");
+}
+
+CSize CExtToolBoxWnd::GetIconItemMargins(TOOLBOX_ITEM_DATA*) { return m_sizeIconMargins; }
 
 CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtToolBoxWnd::InsertItem(TOOLBOX_ITEM_DATA* pParent,
                                                               LPCTSTR lpszText,
@@ -353,48 +616,41 @@ CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtToolBoxWnd::InsertItem(TOOLBOX_ITEM_DATA*
     pLast->m_pNext = pItem;
     pItem->m_pPrev = pLast;
   }
-  if (bUpdate && GetSafeHwnd() != NULL) Invalidate();
+  OnItemInserted(pItem);
+  UpdateToolBox(bUpdate, true);
   return pItem;
 }
 
-void CExtToolBoxWnd::RemoveAllItems(bool bUpdate) {
-  m_pRoot->RemoveAllChildren();
-  if (bUpdate && GetSafeHwnd() != NULL) Invalidate();
+CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtToolBoxWnd::InsertItem(TOOLBOX_ITEM_DATA* pParent,
+                                                              LPCTSTR lpszText, HICON hIcon,
+                                                              bool bKeepHandle, INT nPos,
+                                                              bool bUpdate) {
+  CExtCmdIcon icon;
+  if (hIcon != NULL) icon.AssignFromIconHandle(hIcon, bKeepHandle);
+  return InsertItem(pParent, lpszText, &icon, nPos, bUpdate);
 }
 
-void CExtToolBoxWnd::RemoveItem(TOOLBOX_ITEM_DATA* pItem, bool bUpdate) {
-  if (pItem == NULL || pItem == m_pRoot) return;
-  pItem->Remove(true);
-  if (bUpdate && GetSafeHwnd() != NULL) Invalidate();
+void CExtToolBoxWnd::RemoveAllItems(bool bUpdate) {
+  m_pItemExpanded = NULL;
+  m_pRoot->RemoveAllChildren();
+  UpdateToolBox(bUpdate, false);
+}
+
+void CExtToolBoxWnd::RemoveItem(TOOLBOX_ITEM_DATA* pItem, bool bChildrenOnly, bool bUpdate) {
+  if (pItem == NULL) return;
+  if (bChildrenOnly) {
+    pItem->RemoveAllChildren();
+  } else {
+    if (pItem == m_pRoot) return;  // the root stays; its children go with RemoveAllItems
+    pItem->Remove(true);
+  }
+  UpdateToolBox(bUpdate, true);
 }
 
 HFONT CExtToolBoxWnd::GetItemFont(TOOLBOX_ITEM_DATA* pItem) {
   CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
-  const bool bCaption = pItem != NULL && pItem->m_pParent == m_pRoot;
+  const bool bCaption = IsCaption(pItem);
   const DWORD dwBold = bCaption ? STYLE_BOLD_CAPTIONS : STYLE_BOLD_ITEMS;
   CFont& font = (GetToolBoxStyle() & dwBold) != 0 ? pPM->m_FontBold : pPM->m_FontNormal;
   return static_cast<HFONT>(font.GetSafeHandle());
-}
-
-void CExtToolBoxWnd::PaintItemBackground(CDC& dc, TOOLBOX_ITEM_DATA* pItem, const RECT& rc) {
-  if (pItem == NULL || ::IsRectEmpty(&rc)) return;
-  const DWORD dwExpanded = (GetToolBoxStyle() & STYLE_TREE_MODE) != 0
-                               ? TOOLBOX_ITEM_DATA::FLAG_TREE_EXPANDED
-                               : TOOLBOX_ITEM_DATA::FLAG_EXPANDED;
-  const bool bExpanded = (pItem->GetFlags() & dwExpanded) != 0;
-  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
-  const CExtPaintManager::INDEXED_GLYPH& glyph =
-      *CExtPaintManager::g_StockGlyphs[bExpanded ? CExtPaintManager::STOCK_GLYPH_BOXED_MINUS
-                                                 : CExtPaintManager::STOCK_GLYPH_BOXED_PLUS];
-  const CSize sizeGlyph(glyph.m_nWidth, glyph.m_nHeight);
-  const CRect rcArea = rc;
-  const CRect rcGlyph(CPoint(rcArea.left + (rcArea.Width() - sizeGlyph.cx) / 2,
-                             rcArea.top + (rcArea.Height() - sizeGlyph.cy) / 2),
-                      sizeGlyph);
-  // The box's inside in the window colour, then its border and sign.
-  CRect rcInside = rcGlyph;
-  rcInside.DeflateRect(1, 1);
-  dc.FillSolidRect(&rcInside, pPM->ColorByIndex(COLOR_WINDOW, this));
-  const COLORREF arrColors[2] = {0, pPM->ColorByIndex(kGlyphInkColor, this)};
-  pPM->DrawIndexedGlyph(dc, rcGlyph.left, rcGlyph.top, glyph, arrColors);
 }

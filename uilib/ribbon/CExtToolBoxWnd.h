@@ -5,12 +5,23 @@
 // the root's children are the groups, theirs the items.
 //
 // The records keep their links, flags (with the exclusive selection and
-// expansion and the window's hot record), relations and removal.
-// FIXME: layout, painting of the items, scrolling, the accordion, tips, the
-// mouse, the keyboard and the records' state animation come with the tool
-// box work; until then the window paints the expand glyph of a caption.
+// expansion and the window's hot record), relations, measured size, layout
+// position and removal. The window lays them out in one of two modes: the
+// accordion (one expanded group whose items scroll between the captions
+// above and below it, with two scroll buttons on the caption rows) or the
+// tree (every group expands on its own; the whole window scrolls). Every
+// metric, font and drawing step is an overrideable of the window, so a
+// subclass restyles the items without touching the records.
+// The window's sources: CExtToolBoxWnd.cpp (records, items), ...Layout.cpp,
+// ...Paint.cpp, ...Input.cpp (mouse, keys, timers, tips, renaming).
+// FIXME: hot, selected and pressed changes cross-fade through the animation
+// client (CExtAnimationSite/Client) in a later step; they repaint at once.
 
+#include "classlib/CCommonControls.h"
+#include "classlib/CGdiObject.h"
 #include "classlib/CString.h"
+#include "uilib/dialogs/CExtContentExpandWnd.h"
+#include "uilib/dialogs/CExtScrollBar.h"
 #include "uilib/dialogs/CExtScrollWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 
@@ -27,16 +38,39 @@ class CExtToolBoxWnd : public CExtScrollWnd {
     STYLE_TIP_LIST_ITEM = 0x00000004,       // tip on a clipped list item
     STYLE_EXPAND_LIST_ITEM = 0x00000008,    // content-expand popup, list item
     STYLE_EXPAND_CAPTION = 0x00000010,      // content-expand popup, caption
+    STYLE_DRAG_CAPTIONS = 0x00000020,       // captions report a drag start
+    STYLE_DRAG_ITEMS = 0x00000040,          // items report a drag start
     STYLE_TREE_MODE = 0x00000080,           // else the accordion
     STYLE_CAPTION_GLYPH = 0x00000100,       // plus/minus glyph left on captions
+    STYLE_TREE_SCROLL_BAR = 0x00000200,     // tree: bar when the content is taller
     STYLE_BOLD_CAPTIONS = 0x00000400,
     STYLE_BOLD_ITEMS = 0x00000800,
     STYLE_FLAT_CAPTIONS = 0x00001000,       // captions without a frame
+    STYLE_GLYPH_BITMAPS = 0x00002000,       // the painter's expand bitmaps as glyphs
     STYLE_BUTTON_ITEMS = 0x00004000,        // items drawn as push buttons
-    STYLE_KEYS_ACROSS_GROUPS = 0x00008000,  // up and down move across groups
+    STYLE_KEYS_ACROSS_GROUPS = 0x00008000,  // one selection; keys cross groups
     STYLE_HIDDEN_CAPTIONS = 0x00010000,     // captions measured as 0 x 0
     STYLE_DEFAULT = 0x0000001F,
   };
+  // Window timers.
+  enum : UINT {
+    TIMER_HOVER = 101,        // ends the hover when the cursor leaves
+    TIMER_SCROLL = 102,       // repeats while a scroll button is held
+    TIMER_FRAME = 103,        // one deferred redraw of the frame
+    TIMER_HOVER_PERIOD = 50,
+  };
+  // m_nStateBits.
+  enum : BYTE {
+    STATE_STYLE_GIVEN = 0x01,      // Create took the tool box style
+    STATE_LAYOUT_NEEDED = 0x02,
+    STATE_UP_PRESSED = 0x04,       // drawn pressed
+    STATE_DOWN_PRESSED = 0x08,
+    STATE_UP_HELD = 0x10,          // scrolling with the button held
+    STATE_DOWN_HELD = 0x20,
+    STATES_SCROLL_BUTTONS = 0x3C,
+  };
+  // SetGroupExpanded actions.
+  enum : INT { EXPAND_COLLAPSE = 1, EXPAND_EXPAND = 2, EXPAND_TOGGLE = 3 };
 
   // One group or item. Records are made by the window (InsertItem) and own
   // their children.
@@ -86,10 +120,11 @@ class CExtToolBoxWnd : public CExtScrollWnd {
     virtual void SetIcon(const CExtCmdIcon& icon);
     virtual LPCTSTR GetText() const;
     virtual void SetText(LPCTSTR lpszText);
+    // Drops the generated state images of the icon, here and in every
+    // visible child.
+    virtual void RefreshIcons();
     // A record related to this one by a relation code; null when there is
     // none (see the codes). With bVisibleOnly only visible records count.
-    // FIXME: page up and down (11, 12) need the items area of the tool
-    // box's layout; they answer the record itself until it exists.
     virtual TOOLBOX_ITEM_DATA* GetRelatedItem(INT nRelation, INT nCount = 0,
                                               bool bVisibleOnly = false);
     // Siblings before this record in its row of icons; 0 for groups and in
@@ -101,8 +136,6 @@ class CExtToolBoxWnd : public CExtScrollWnd {
     // The selection (0x8) and the expansion (0x10) stay exclusive among
     // siblings and are reported to the window; the window's hot record is
     // the one record with 0x4.
-    // FIXME: hot, selected and pressed changes cross-fade through the
-    // animation client once the tool box paints its items.
     virtual DWORD ModifyFlags(DWORD dwAdd, DWORD dwRemove);
     virtual INT GetChildCount(bool bVisibleOnly = false) const;
     virtual INT GetSiblingCount(bool bVisibleOnly = false) const;
@@ -123,6 +156,26 @@ class CExtToolBoxWnd : public CExtScrollWnd {
     virtual HFONT GetFont();
     virtual LPARAM GetUserData() const;
     virtual void SetUserData(LPARAM lParam);
+    // The size the last Measure gave; (0, 0) before.
+    virtual CSize GetMeasuredSize() const;
+    // The window's MeasureItem, stored.
+    virtual CSize Measure(CDC& dc);
+    // The window's PaintItemContent.
+    virtual void Paint(CDC& dc, const RECT& rc);
+    // Layout position, relative values the window's layout sets; the
+    // setters return the old value.
+    virtual INT SetPosY(INT nPosY);
+    virtual INT GetPosY() const;
+    virtual INT SetPosX(INT nPosX);
+    virtual INT GetPosX() const;
+    // A clipped caption (style 0x10) or list item (style 0x8) shown whole
+    // in the content-expand popup.
+    virtual bool NeedsContentExpand();
+    // A tip: a clipped caption (0x1), a clipped list item (0x4), any icon
+    // item (0x2); never without text.
+    virtual bool NeedsToolTip();
+    // The window's rectangle of the record is narrower than its measure.
+    virtual bool IsTextClipped();
 
    private:
     friend class CExtToolBoxWnd;
@@ -141,6 +194,8 @@ class CExtToolBoxWnd : public CExtScrollWnd {
     static TOOLBOX_ITEM_DATA* StepInRow(TOOLBOX_ITEM_DATA* pStart, INT nColumn,
                                         bool bVisibleOnly);
     TOOLBOX_ITEM_DATA* VerticalNeighbour(bool bDown, bool bVisibleOnly);
+    // Relations 11 and 12 over the height of the window's items area.
+    TOOLBOX_ITEM_DATA* PageNeighbour(bool bDown, bool bVisibleOnly);
     // Clears the flag directly on the first other sibling that has it
     // (earlier siblings first, nearest first); that sibling or null.
     TOOLBOX_ITEM_DATA* ClearOnSiblings(DWORD dwFlag);
@@ -157,24 +212,144 @@ class CExtToolBoxWnd : public CExtScrollWnd {
     CString m_sText;
     LPARAM m_lParam;
     DWORD m_dwFlags;
+    CSize m_sizeMeasured;
+    INT m_nPosX, m_nPosY;
+  };
+
+  // The rename editor of a caption or a list item: a child edit over the
+  // record that ends on Enter, on losing the focus, or on keys that move the
+  // selection, and deletes itself after its window is gone.
+  class CItemTextEditWnd : public CEdit {
+   public:
+    explicit CItemTextEditWnd(TOOLBOX_ITEM_DATA* pItem);
+    ~CItemTextEditWnd() override;
+    // Runs once: with bApply the tool box's CloseItemEditor decides whether
+    // the text becomes the record's; the window is destroyed in every case.
+    virtual void EndEdit(bool bApply);
+    TOOLBOX_ITEM_DATA* GetItem() const { return m_pItem; }
+
+   protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
+
+   private:
+    friend class CExtToolBoxWnd;
+    CExtToolBoxWnd* ToolBox() const;
+    TOOLBOX_ITEM_DATA* m_pItem;
+    BYTE m_nEditFlags;  // 0x1: the edit has ended
   };
 
   CExtToolBoxWnd();
   ~CExtToolBoxWnd() override;
 
+  static const char* const g_szClassName;  // "Vantrex-ToolBoxWnd"
+  static bool RegisterToolBoxWndClass();
+
+// Attributes
+  // Background: a gradient between two colours (-1: none), vertical when
+  // m_nGradientDirection is 0, else horizontal.
+  COLORREF m_clrBkgnd1, m_clrBkgnd2;
+  BYTE m_nGradientDirection;
+
 // Overrideables
+  // Marks the layout needed; with bUpdateNow on a visible window lays it out
+  // and invalidates the client area.
+  virtual void UpdateToolBox(bool bUpdateNow = true, bool bRevealSelection = false);
+  // Throws the memory exception when the window exists but its tip control
+  // or bar cannot be made.
+  virtual BOOL Create(CWnd* pParentWnd, const RECT& rc, UINT nID, DWORD dwWindowStyle,
+                      DWORD dwToolBoxStyle = STYLE_DEFAULT);
+  using CExtScrollWnd::Create;
   virtual DWORD GetToolBoxStyle() const;
   // The style becomes (old | dwAdd) & ~dwRemove; returns the old style.
   virtual DWORD ModifyToolBoxStyle(DWORD dwAdd, DWORD dwRemove, bool bUpdate = false);
+  virtual CToolTipCtrl& GetToolTipCtrl();
+  virtual CExtContentExpandWnd& GetContentExpandWnd();
+  // Keyboard selection; each answers the expanded group or the item it
+  // selected (null when there is none).
+  virtual TOOLBOX_ITEM_DATA* SelectNextGroup(bool bPrevious);
+  virtual TOOLBOX_ITEM_DATA* SelectEdgeGroup(bool bFirst);
+  virtual TOOLBOX_ITEM_DATA* SelectNextItem(bool bBackward, bool bVertical,
+                                            bool bSkipInIconGroups, bool bSkipInListGroups);
+  virtual TOOLBOX_ITEM_DATA* SelectEdgeItem(bool bFirst);
+  virtual TOOLBOX_ITEM_DATA* SelectItemByPage(bool bUp);
+  virtual HWND GetItemEditorHwnd() const;
+  // The area the expanded group's items show in (accordion).
+  virtual CRect GetItemsRect() const;
+  virtual void SetScrollOffset(INT nOffset, bool bUpdate = true);
+  virtual INT GetScrollOffset() const;
+  virtual INT GetScrollLimit() const;
+  // Selects the record, lays out and opens its rename editor.
+  virtual bool EditItemText(TOOLBOX_ITEM_DATA* pItem);
+  virtual bool InitAfterCreate();
+  virtual bool CreateScrollBarCtrl();
+  // nPass: 0 a fresh layout, 1 with the tree's bar shown, -1 with it hidden.
+  virtual void RecalcLayout(bool bRevealSelection, INT nPass);
+  virtual bool CanScroll(bool bTowardsStart) const;
+  virtual bool CanScrollSecondary(bool bTowardsStart) const;
+  virtual bool HandleMouseWheel(UINT nKeyFlags, short nDelta, bool bForce);
+  virtual bool HandleKeyDown(UINT nVirtualKey);
+  virtual void PaintBackground(CDC& dc, const RECT& rc) override;
+  virtual void PaintItems(CDC& dc, const RECT& rcView, const RECT& rcItems, CRgn& rgnItems,
+                          const RECT& rcCollapsing, CRgn& rgnCollapsing);
+  virtual CExtCmdIcon* GetItemIcon(TOOLBOX_ITEM_DATA* pItem);
+  virtual LPCTSTR GetItemText(TOOLBOX_ITEM_DATA* pItem);
+  // The painter's bold font for a group caption with STYLE_BOLD_CAPTIONS or
+  // an item with STYLE_BOLD_ITEMS, else its base font. The painter owns it.
+  virtual HFONT GetItemFont(TOOLBOX_ITEM_DATA* pItem);
+  virtual CSize MeasureItem(TOOLBOX_ITEM_DATA* pItem, CDC& dc);
+  // Background and highlight of a record.
+  virtual void PaintItem(TOOLBOX_ITEM_DATA* pItem, const RECT& rc, CDC& dc);
+  // The whole record: background, glyph, icon, text, frame.
+  virtual void PaintItemContent(TOOLBOX_ITEM_DATA* pItem, const RECT& rc, CDC& dc);
+  // The plus box of a collapsed group or the minus box of an expanded one,
+  // 9 x 9, centred in rc (the painter's bitmaps with STYLE_GLYPH_BITMAPS).
+  virtual void PaintExpandGlyph(TOOLBOX_ITEM_DATA* pItem, const RECT& rc, bool bExpanded,
+                                CDC& dc);
+  virtual void FillBackground(CDC& dc, const RECT& rc);
+  virtual void PaintScrollButton(CDC& dc, const RECT& rc, bool bUp, bool bEnabled,
+                                 bool bPressed);
+  virtual INT GetScrollStep(bool bTowardsStart, INT nRepeatCount);
+  virtual UINT GetScrollTimerElapse(bool bTowardsStart);
+  virtual bool CanShowTips();
+  // Posts WM_CLOSE to the running editor and accepts the text.
+  virtual bool CloseItemEditor(TOOLBOX_ITEM_DATA* pItem, bool bApply);
+  virtual HWND StartItemRename(TOOLBOX_ITEM_DATA* pItem);
+  virtual void DestroyItemEditor(HWND hWndEditor);
+  virtual void SetItemText(TOOLBOX_ITEM_DATA* pItem, CString& sTextMember, LPCTSTR lpszText);
+  virtual bool IsDragStartDistance(TOOLBOX_ITEM_DATA* pItem, INT nStartX, INT nStartY, INT x,
+                                   INT y, UINT nKeyFlags);
+  virtual void SetFocusSafe();
   virtual TOOLBOX_ITEM_DATA* GetRootItem();
   // A new record under pParent (null: a group under the root), inserted
   // before the nPos-th child, or appended for a negative or too large nPos.
   virtual TOOLBOX_ITEM_DATA* InsertItem(TOOLBOX_ITEM_DATA* pParent, LPCTSTR lpszText,
                                         const CExtCmdIcon* pIcon = NULL, INT nPos = -1,
                                         bool bUpdate = false);
+  // The same from an icon handle (kept as it is with bKeepHandle).
+  TOOLBOX_ITEM_DATA* InsertItem(TOOLBOX_ITEM_DATA* pParent, LPCTSTR lpszText, HICON hIcon,
+                                bool bKeepHandle, INT nPos = -1, bool bUpdate = false);
   virtual void RemoveAllItems(bool bUpdate = false);
-  // Removes a record (not the root) with its children.
-  virtual void RemoveItem(TOOLBOX_ITEM_DATA* pItem, bool bUpdate = false);
+  // Removes a record (not the root) with its children, or its children only.
+  virtual void RemoveItem(TOOLBOX_ITEM_DATA* pItem, bool bChildrenOnly = false,
+                          bool bUpdate = false);
+  virtual TOOLBOX_ITEM_DATA* GetExpandedGroup();
+  // The record under a client point; null over the scroll buttons.
+  virtual TOOLBOX_ITEM_DATA* HitTest(INT x, INT y);
+  virtual bool ActivateItem(TOOLBOX_ITEM_DATA* pItem, bool bAnimate = true,
+                            bool bRevealSelection = true);
+  virtual bool IsGroupExpanded(TOOLBOX_ITEM_DATA* pItem);
+  virtual bool SetGroupExpanded(TOOLBOX_ITEM_DATA* pItem, INT nAction, bool bUpdate = true,
+                                bool bRevealSelection = true);
+  virtual bool SetAllGroupsExpanded(INT nAction, bool bUpdate = true,
+                                    bool bRevealSelection = true);
+  // Client coordinates; empty for records of a group that is not shown.
+  virtual CRect GetItemRect(TOOLBOX_ITEM_DATA* pItem);
+  virtual CSize GetIconItemMargins(TOOLBOX_ITEM_DATA* pItem);
+  // Waits out the rest of one accordion frame that started at dwFrameStart
+  // (at least 10 ms a frame); tests replace it.
+  virtual void WaitSlideFrame(DWORD dwFrameStart);
+
   // The record with flag 0x4, the one the mouse button is held on, the
   // expanded and the collapsing group; null when none.
   TOOLBOX_ITEM_DATA* GetHotItem() const { return m_pItemHot; }
@@ -182,25 +357,82 @@ class CExtToolBoxWnd : public CExtScrollWnd {
   void SetPressedItem(TOOLBOX_ITEM_DATA* pItem) { m_pItemPressed = pItem; }
   TOOLBOX_ITEM_DATA* GetExpandedItem() const { return m_pItemExpanded; }
   TOOLBOX_ITEM_DATA* GetCollapsingItem() const { return m_pItemCollapsing; }
+  // The accordion slide's progress, -1 when none runs.
+  INT GetSlideProgress() const { return m_nSlideProgress; }
+  // The up and down scroll buttons of the items area (accordion).
+  CRect GetScrollButtonRect(bool bUp) const { return bUp ? m_rcButtonUp : m_rcButtonDown; }
+  BYTE GetStateBits() const { return m_nStateBits; }
 
 // Notifications (nothing here; for subclasses)
+  virtual void OnItemInvoked(TOOLBOX_ITEM_DATA* /*pItem*/) {}
+  virtual void OnItemInserted(TOOLBOX_ITEM_DATA* /*pItem*/) {}
   virtual void OnItemSelectionChanged(TOOLBOX_ITEM_DATA* /*pOld*/, TOOLBOX_ITEM_DATA* /*pNew*/) {}
   virtual void OnItemExpandedChanged(TOOLBOX_ITEM_DATA* /*pOld*/, TOOLBOX_ITEM_DATA* /*pNew*/) {}
-  virtual void OnItemHoverChanged(TOOLBOX_ITEM_DATA* /*pOld*/, TOOLBOX_ITEM_DATA* /*pNew*/) {}
   virtual void OnItemRemoved(TOOLBOX_ITEM_DATA* /*pItem*/) {}
-  // The painter's bold font for a group caption with STYLE_BOLD_CAPTIONS or
-  // an item with STYLE_BOLD_ITEMS, else its base font. The painter owns it.
-  virtual HFONT GetItemFont(TOOLBOX_ITEM_DATA* pItem);
-  // The expand glyph at the left end of a group caption: the painter's 9 x 9
-  // plus box for a collapsed group, the minus box for an expanded one,
-  // centred in rc.
-  virtual void PaintItemBackground(CDC& dc, TOOLBOX_ITEM_DATA* pItem, const RECT& rc);
+  virtual void OnItemDragStart(TOOLBOX_ITEM_DATA* /*pItem*/, INT /*nStartX*/, INT /*nStartY*/,
+                               INT /*x*/, INT /*y*/, UINT /*nKeyFlags*/) {}
+  // Tips and the content-expand popup of the new hot record.
+  virtual void OnItemHoverChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* pNew);
+
+// CExtScrollWnd overrides
+  CSize GetScrollTotalSize() override;
+  CSize GetScrollPageSize(int nDirection) override;
+  CSize GetScrollLineSize(int nDirection) override;
+  // The layout places records in client coordinates already.
+  CPoint GetPaintOffset() override;
+  bool HandleMouseWheel(UINT nFlags, short zDelta, CPoint point) override;
+  void OnPaintScrollContent(CDC& dc) override;
+  void RefreshForPaintManager(CExtPaintManager* pPM) override;
+
+// CWnd overrides
+  CScrollBar* GetScrollBarCtrl(int nBar) const override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  void PreSubclassWindow() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
+  bool IsTreeMode() const { return (GetToolBoxStyle() & STYLE_TREE_MODE) != 0; }
+  bool IsCaption(const TOOLBOX_ITEM_DATA* pItem) const {
+    return pItem != NULL && pItem->m_pParent == m_pRoot;
+  }
+  // Lays the visible items of a group out from y 0 over nWidth: list
+  // items one a row, icons flowing in rows (0x400 ends a row); the height.
+  INT LayoutGroupItems(TOOLBOX_ITEM_DATA* pGroup, CDC& dc, INT nWidth, INT nOriginY,
+                       bool bMeasure);
+  void RecalcTreeLayout(bool bRevealSelection, INT nPass, CDC& dc, const CRect& rcView);
+  void RecalcAccordionLayout(bool bRevealSelection, CDC& dc, const CRect& rcView);
+  // The message handlers (CExtToolBoxWndInput.cpp).
+  void HandleLButtonDown(CPoint point);
+  void HandleLButtonUp(CPoint point);
+  void HandleMouseMove(CPoint point, UINT nKeyFlags);
+  void HandleCancelMode();
+  void HandleTimer(UINT_PTR nIDEvent);
+  void ReleaseScrollButton();
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  bool HasTipStyle() const;
+
+  CExtCmdIcon m_iconExpanded, m_iconCollapsed;
+  CExtScrollBar m_wndScrollBar;
+  CToolTipCtrl m_wndToolTip;
+  CExtContentExpandWnd m_wndContentExpand;
+  BYTE m_nStateBits;
   DWORD m_dwToolBoxStyle;
   TOOLBOX_ITEM_DATA* m_pRoot;
-  TOOLBOX_ITEM_DATA* m_pItemHot;
-  TOOLBOX_ITEM_DATA* m_pItemPressed;
   TOOLBOX_ITEM_DATA* m_pItemExpanded;
   TOOLBOX_ITEM_DATA* m_pItemCollapsing;
+  TOOLBOX_ITEM_DATA* m_pItemPressed;
+  TOOLBOX_ITEM_DATA* m_pItemHot;
+  // Layout results.
+  INT m_nUpperCaptionsHeight, m_nLowerCaptionsHeight, m_nTreeContentHeight;
+  INT m_nItemsHeight, m_nCollapsingItemsHeight, m_nScrollRepeatCount;
+  INT m_nScrollOffset, m_nScrollLimit, m_nCollapsingOffset, m_nCollapsingLimit;
+  INT m_nLowerCaptionsTop;
+  CRect m_rcItems, m_rcCollapsingItems;
+  CRgn m_rgnItems, m_rgnCollapsingItems;
+  CRect m_rcButtonUp, m_rcButtonDown, m_rcCollapsingButtonUp, m_rcCollapsingButtonDown;
+  INT m_nSlideProgress;
+  HWND m_hWndEditor;
+  CPoint m_ptDragStart;
+  CSize m_sizeIconMargins;
 };

@@ -117,20 +117,24 @@ TEST(ToolBoxItemsTest, FontsByStyleAndTheCaptionExpandGlyph) {
        Item::FLAG_EXPANDED, true},
       {"tree, expanded", CExtToolBoxWnd::STYLE_TREE_MODE, Item::FLAG_TREE_EXPANDED, false},
   };
+  // A caption 19 pixels high puts its glyph in the 19 x 19 square at its
+  // left end.
+  const COLORREF clrCaption = pPM->ColorByIndex(1000, &box);
   for (const auto& row : kGlyphs) {
-    box.ModifyToolBoxStyle(row.dwStyle, ~row.dwStyle);
+    const DWORD dwStyle = row.dwStyle | CExtToolBoxWnd::STYLE_CAPTION_GLYPH;
+    box.ModifyToolBoxStyle(dwStyle, ~dwStyle);
     pGroup->ModifyFlags(row.dwGroupFlags, Item::FLAG_EXPANDED | Item::FLAG_TREE_EXPANDED);
-    testing_support::DibSurface surface(19, 19);
+    testing_support::DibSurface surface(60, 19);
     surface.Fill(RGB(1, 2, 3));
     CDC dc;
     dc.Attach(surface.dc());
-    box.PaintItemBackground(dc, pGroup, CRect(0, 0, 19, 19));
+    box.PaintItemContent(pGroup, CRect(0, 0, 60, 19), dc);
     dc.Detach();
     // The 9 x 9 box from (5, 5): border, inside, sign.
     EXPECT_EQ(clrInk, surface.Pixel(5, 9)) << row.name;
     EXPECT_EQ(clrInside, surface.Pixel(7, 7)) << row.name;
     EXPECT_EQ(clrInk, surface.Pixel(9, 9)) << row.name;
     EXPECT_EQ(row.bPlus ? clrInk : clrInside, surface.Pixel(9, 7)) << row.name;
-    EXPECT_EQ(RGB(1, 2, 3), surface.Pixel(4, 9)) << row.name;
+    EXPECT_EQ(clrCaption, surface.Pixel(4, 9)) << row.name;
   }
 }

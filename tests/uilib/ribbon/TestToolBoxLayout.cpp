@@ -1,0 +1,214 @@
+// The tool box's layout: measured sizes by kind and style, the accordion's
+// captions around the expanded group's items area, icon rows, the smallest
+// items area and the tree mode's scroll bar.
+
+#include "tests/uilib/ribbon/TestToolBoxSupport.h"
+
+using namespace toolbox_test;
+
+TEST(ToolBoxMeasureTest, SizesByKindAndStyle) {
+  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+  CExtToolBoxWnd box;
+  Item* pCaption = box.InsertItem(NULL, _T("Caption text"));
+  Item* pList = box.InsertItem(pCaption, _T("List item"));
+  Item* pIconGroup = box.InsertItem(NULL, _T("Icons"));
+  pIconGroup->ModifyFlags(0, Item::FLAG_LIST_VIEW);
+  Item* pIconItem = box.InsertItem(pIconGroup, _T("Tool"));
+  CExtCmdIcon icon;
+  ASSERT_TRUE(icon.CreateTransparentIcon(pPM, COLORREF(-1), 24, 24));
+  const CSize sizeIcon(pPM->ScaleForDpi(24, 0), pPM->ScaleForDpi(24, 1));
+  const INT nEmpty = pPM->ScaleForDpi(16, 1);  // an empty icon counts as 16 x 16
+  const HFONT hFont = static_cast<HFONT>(pPM->m_FontNormal.GetSafeHandle());
+  const CSize tCaption = TextSize(hFont, _T("Caption text"));
+  const CSize tList = TextSize(hFont, _T("List item"));
+  const INT hCaption = std::max(nEmpty, INT(tCaption.cy));
+  const INT hGlyph = std::max(hCaption, 16);
+  const struct {
+    const char* name;
+    Item* pItem;
+    DWORD dwStyle;
+    bool bIcon;
+    CSize expected;
+  } kRows[] = {
+      {"caption", pCaption, 0, false, CSize(6 + tCaption.cx + 2, hCaption + 2)},
+      {"caption with glyph", pCaption, CExtToolBoxWnd::STYLE_CAPTION_GLYPH, false,
+       CSize(6 + tCaption.cx + 2 + hGlyph, hGlyph + 2)},
+      {"flat caption", pCaption, CExtToolBoxWnd::STYLE_FLAT_CAPTIONS, false,
+       CSize(6 + tCaption.cx + 2 + 4, hCaption + 2)},
+      {"hidden caption", pCaption, CExtToolBoxWnd::STYLE_HIDDEN_CAPTIONS, false, CSize(0, 0)},
+      {"list item with icon", pList, 0, true,
+       CSize(sizeIcon.cx + 6 + tList.cx + 2 + 3, std::max(INT(sizeIcon.cy), INT(tList.cy)) + 2)},
+      {"button list item", pList, CExtToolBoxWnd::STYLE_BUTTON_ITEMS, false,
+       CSize(6 + tList.cx + 2 + 4, std::max(nEmpty, INT(tList.cy)) + 2)},
+      {"icon item without icon", pIconItem, CExtToolBoxWnd::STYLE_BUTTON_ITEMS, false,
+       CSize(0 + 6 + 2 * 6, nEmpty + 2 * 5 + 2)},
+      {"icon item", pIconItem, 0, true, CSize(sizeIcon.cx + 6 + 12, sizeIcon.cy + 10 + 2)},
+  };
+  CClientDC dc(NULL);
+  for (const auto& row : kRows) {
+    box.ModifyToolBoxStyle(row.dwStyle, ~row.dwStyle);
+    CExtCmdIcon none;
+    row.pItem->SetIcon(row.bIcon ? icon : none);
+    EXPECT_EQ(row.expected, row.pItem->Measure(dc)) << row.name;
+    EXPECT_EQ(row.expected, row.pItem->GetMeasuredSize()) << row.name;
+  }
+}
+
+class ToolBoxLayoutTest : public ToolBoxFixture {};
+
+TEST_F(ToolBoxLayoutTest, EmptyBoxesAndAnAccordionWithoutAnExpandedGroup) {
+  Make(CExtToolBoxWnd::STYLE_DEFAULT);
+  EXPECT_TRUE(m_box.GetItemsRect().IsRectEmpty());
+  EXPECT_TRUE(m_box.GetScrollButtonRect(true).IsRectEmpty());
+  EXPECT_EQ(NULL, m_box.HitTest(20, 20));
+  Fill(3, 2);
+  ASSERT_EQ(NULL, m_box.GetExpandedGroup());
+  EXPECT_TRUE(m_box.GetItemsRect().IsRectEmpty());
+  EXPECT_TRUE(m_box.GetScrollButtonRect(true).IsRectEmpty());
+  EXPECT_TRUE(m_box.GetScrollButtonRect(false).IsRectEmpty());
+  // The captions stack from the top; no item is shown.
+  const INT ch = Group(0)->GetMeasuredSize().cy;
+  ASSERT_GT(ch, 0);
+  for (INT g = 0; g < 3; ++g) {
+    EXPECT_EQ(CRect(0, g * (ch + 1), 160, g * (ch + 1) + ch), m_box.GetItemRect(Group(g))) << g;
+    EXPECT_TRUE(m_box.GetItemRect(Child(g, 0)).IsRectEmpty()) << g;
+    EXPECT_EQ(Group(g), m_box.HitTest(5, g * (ch + 1) + 2)) << g;
+  }
+  // The tree mode lays out nothing either without groups. The window's
+  // style rule removes what it adds when both name a bit.
+  m_box.RemoveAllItems(true);
+  const DWORD dwTree = CExtToolBoxWnd::STYLE_TREE_MODE | CExtToolBoxWnd::STYLE_TREE_SCROLL_BAR;
+  m_box.ModifyToolBoxStyle(dwTree, CExtToolBoxWnd::STYLE_TREE_MODE, true);
+  EXPECT_EQ(CExtToolBoxWnd::STYLE_DEFAULT | CExtToolBoxWnd::STYLE_TREE_SCROLL_BAR,
+            m_box.GetToolBoxStyle());
+  m_box.ModifyToolBoxStyle(dwTree, 0, true);
+  EXPECT_EQ(0, m_box.TreeContentHeight());
+  EXPECT_FALSE(m_box.IsScrollEnabled(false));
+}
+
+TEST_F(ToolBoxLayoutTest, AccordionCaptionsSurroundTheExpandedItemsArea) {
+  Make(CExtToolBoxWnd::STYLE_DEFAULT, 160, 240);
+  Fill(3, 3);
+  ASSERT_TRUE(m_box.ActivateItem(Group(1), false, false));
+  Lay();
+  EXPECT_EQ(Group(1), m_box.GetExpandedGroup());
+  const INT ch = Group(0)->GetMeasuredSize().cy, ih = Child(1, 0)->GetMeasuredSize().cy;
+  const INT nUpper = 2 * (ch + 1), nLowerTop = 240 - (ch + 1);
+  EXPECT_EQ(nLowerTop, m_box.LowerCaptionsTop());
+  EXPECT_EQ(CRect(0, nUpper, 160, nLowerTop - 2), m_box.GetItemsRect());
+  // The scroll buttons sit at the right end of the expanded caption and of
+  // the caption after it, whose rows end before them.
+  const CRect rcUp(160 - ch - 1, ch + 1, 160, 2 * ch + 1);
+  EXPECT_EQ(rcUp, m_box.GetScrollButtonRect(true));
+  EXPECT_EQ(CRect(rcUp.left, nLowerTop, 160, nLowerTop + ch), m_box.GetScrollButtonRect(false));
+  EXPECT_EQ(CRect(0, 0, 160, ch), m_box.GetItemRect(Group(0)));
+  EXPECT_EQ(CRect(0, ch + 1, 160 - rcUp.Width() - 2, 2 * ch + 1), m_box.GetItemRect(Group(1)));
+  EXPECT_EQ(CRect(0, nLowerTop, 160 - rcUp.Width() - 2, nLowerTop + ch), m_box.GetItemRect(Group(2)));
+  for (INT i = 0; i < 3; ++i) {
+    EXPECT_EQ(CRect(0, nUpper + i * (ih + 1), 160, nUpper + i * (ih + 1) + ih),
+              m_box.GetItemRect(Child(1, i)))
+        << i;
+    EXPECT_TRUE(m_box.GetItemRect(Child(0, i)).IsRectEmpty()) << "a collapsed group's item";
+  }
+  EXPECT_EQ(0, m_box.GetScrollLimit());
+  EXPECT_EQ(NULL, m_box.HitTest(rcUp.left + 2, rcUp.top + 2)) << "the scroll button";
+  EXPECT_EQ(Child(1, 2), m_box.HitTest(10, nUpper + 2 * (ih + 1) + 1));
+
+  // Thirty items scroll inside the area, clamped to their limit.
+  for (INT i = 3; i < 30; ++i) m_box.InsertItem(Group(1), _T("x"));
+  Lay();
+  const INT nArea = nLowerTop - nUpper;
+  const INT nLimit = 30 * (ih + 1) - nArea + 2;
+  EXPECT_EQ(nLimit, m_box.GetScrollLimit());
+  m_box.SetScrollOffset(nLimit + 50, true);
+  EXPECT_EQ(nLimit, m_box.GetScrollOffset());
+  EXPECT_EQ(nUpper - nLimit, m_box.GetItemRect(Child(1, 0)).top);
+  EXPECT_FALSE(m_box.CanScroll(false));
+  EXPECT_TRUE(m_box.CanScroll(true));
+}
+
+TEST_F(ToolBoxLayoutTest, TheItemsAreaHoldsTheSelectedRowEvenPastTheBottom) {
+  Make(CExtToolBoxWnd::STYLE_DEFAULT, 160, 50);
+  Fill(3, 4);
+  ASSERT_TRUE(m_box.ActivateItem(Child(1, 2), false, false));
+  m_box.UpdateToolBox(true, true);
+  const INT ch = Group(0)->GetMeasuredSize().cy, ih = Child(1, 0)->GetMeasuredSize().cy;
+  const INT nUpper = 2 * (ch + 1);
+  ASSERT_LT(50 - (ch + 1) - nUpper, ih + 2) << "the window is too low for the row";
+  EXPECT_EQ(nUpper + ih + 2, m_box.LowerCaptionsTop());
+  EXPECT_EQ(CRect(0, nUpper, 160, nUpper + ih), m_box.GetItemsRect());
+  // The selected item is revealed in it.
+  EXPECT_EQ(CRect(0, nUpper, 160, nUpper + ih), m_box.GetItemRect(Child(1, 2)));
+}
+
+TEST_F(ToolBoxLayoutTest, IconRowsWrapAtTheWidthAndNeverStartEmpty) {
+  const struct {
+    INT nWidth;
+    INT nPerRow;
+  } kRows[] = {{160, 8}, {100, 5}, {40, 2}, {10, 1}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.nWidth);
+    if (m_box.GetSafeHwnd() == NULL) {
+      Make(CExtToolBoxWnd::STYLE_DEFAULT, row.nWidth, 200);
+      Fill(1, 9, true);
+      ASSERT_TRUE(m_box.ActivateItem(Group(0), false, false));
+    } else {
+      m_box.SetWindowPos(NULL, 0, 0, row.nWidth, 200, SWP_NOMOVE | SWP_NOZORDER);
+    }
+    Lay();
+    const CSize size = Child(0, 0)->GetMeasuredSize();
+    ASSERT_EQ(18, size.cx);
+    const INT nTop = m_box.GetItemRect(Child(0, 0)).top;
+    for (INT i = 0; i < 9; ++i) {
+      const INT nRow = i / row.nPerRow, nColumn = i % row.nPerRow;
+      EXPECT_EQ(CRect(CPoint(nColumn * size.cx, nTop + nRow * (size.cy + 1)), size),
+                m_box.GetItemRect(Child(0, i)))
+          << i;
+      const bool bRowEnd = nColumn == row.nPerRow - 1 && i < 8;
+      EXPECT_EQ(bRowEnd, (Child(0, i)->GetFlags() & Item::FLAG_ROW_END) != 0) << i;
+      EXPECT_EQ(nColumn, Child(0, i)->GetColumnInRow(true)) << i;
+    }
+  }
+}
+
+TEST_F(ToolBoxLayoutTest, TheTreeScrollBarComesAndGoesWithTheContent) {
+  const DWORD dwTree = CExtToolBoxWnd::STYLE_TREE_MODE | CExtToolBoxWnd::STYLE_TREE_SCROLL_BAR;
+  Make(dwTree, 160, 240);
+  Fill(3, 10);
+  const INT ch = Group(0)->GetMeasuredSize().cy;
+  EXPECT_EQ(3 * (ch + 1), m_box.TreeContentHeight());
+  EXPECT_FALSE(m_box.IsScrollEnabled(false));
+  EXPECT_EQ(160, m_box.GetViewRect().Width());
+
+  ASSERT_TRUE(m_box.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_EXPAND, true, false));
+  m_box.UpdateWindow();
+  const INT ih = Child(0, 0)->GetMeasuredSize().cy;
+  EXPECT_EQ(3 * (ch + 1) + 30 * (ih + 1) + 3, m_box.TreeContentHeight());
+  EXPECT_TRUE(m_box.IsScrollEnabled(false));
+  EXPECT_TRUE(::IsWindowVisible(m_box.GetScrollBarCtrl(SB_VERT)->GetSafeHwnd()));
+  const INT nView = m_box.GetViewRect().Width();
+  EXPECT_LT(nView, 160);
+  EXPECT_EQ(nView, m_box.GetItemRect(Child(2, 9)).Width()) << "items span the narrowed view";
+  // Group by group down the content: G1 starts after G0's ten items.
+  EXPECT_EQ((ch + 1) + 10 * (ih + 1) + 1, m_box.GetItemRect(Group(1)).top);
+
+  m_box.SendMessage(WM_VSCROLL, SB_BOTTOM, LPARAM(m_box.GetScrollBarCtrl(SB_VERT)->GetSafeHwnd()));
+  m_box.UpdateWindow();
+  const INT nPos = m_box.GetScrollPosEx(SB_VERT, false);
+  EXPECT_GT(nPos, 0);
+  EXPECT_EQ(-nPos, m_box.GetItemRect(Group(0)).top) << "the content moves with the bar";
+
+  ASSERT_TRUE(m_box.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_COLLAPSE, true, false));
+  m_box.UpdateWindow();
+  EXPECT_FALSE(m_box.IsScrollEnabled(false));
+  EXPECT_EQ(0, m_box.GetScrollPosEx(SB_VERT, false));
+  EXPECT_EQ(0, m_box.GetItemRect(Group(0)).top) << "back at the top";
+  EXPECT_EQ(160, m_box.GetViewRect().Width());
+
+  // Without the bar style the content is cut, never scrolled.
+  m_box.ModifyToolBoxStyle(0, CExtToolBoxWnd::STYLE_TREE_SCROLL_BAR, false);
+  ASSERT_TRUE(m_box.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_EXPAND, true, false));
+  m_box.UpdateWindow();
+  EXPECT_FALSE(m_box.IsScrollEnabled(false));
+  EXPECT_EQ(0, m_box.TreeContentHeight());
+}

@@ -1,0 +1,82 @@
+// The tool box window in both modes, printed from a box of its own in a
+// hidden window: the accordion with its expanded group's items (normal, hot,
+// pressed, selected, disabled) and scroll buttons, the tree with two
+// expanded groups, one of icons, and the captions' expand glyphs.
+
+#include "tools/painter_cases/PainterCases.h"
+
+#include "classlib/CWnd.h"
+#include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/ribbon/CExtToolBoxWnd.h"
+
+namespace {
+
+using painter_cases::AddCase;
+using painter_cases::Paint;
+typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
+
+struct ToolBoxSample {
+  CWnd frame;
+  CExtToolBoxWnd box;
+  Item* arrItems[5] = {};
+  Item* pIcons = NULL;
+  bool bReady = false;
+
+  ToolBoxSample() {
+    if (!frame.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "", WS_POPUP, 0,
+                        0, 200, 200, NULL, NULL))
+      return;
+    if (!box.Create(&frame, CRect(0, 0, 200, 200), 100, WS_CHILD | WS_VISIBLE,
+                    CExtToolBoxWnd::STYLE_DEFAULT | CExtToolBoxWnd::STYLE_CAPTION_GLYPH))
+      return;
+    Item* pCommon = box.InsertItem(NULL, _T("Common Controls"));
+    const LPCTSTR kTexts[] = {_T("Pointer"), _T("Button (hot)"), _T("Check box (pressed)"),
+                              _T("Label (selected)"), _T("List (disabled)")};
+    for (int i = 0; i < 5; ++i)
+      arrItems[i] = box.InsertItem(pCommon, kTexts[i], &painter_cases::SampleIcon());
+    for (int i = 0; i < 12; ++i) box.InsertItem(pCommon, _T("More controls"));
+    pIcons = box.InsertItem(NULL, _T("Icons"));
+    pIcons->ModifyFlags(0, Item::FLAG_LIST_VIEW);
+    for (int i = 0; i < 9; ++i) box.InsertItem(pIcons, _T("Icon"), &painter_cases::SampleIcon());
+    box.InsertItem(NULL, _T("Data"));
+    box.InsertItem(NULL, _T("General"));
+    bReady = box.ActivateItem(arrItems[3], false, false);
+  }
+};
+
+// States: 0 the accordion, 1 the tree.
+void PaintToolBox(const Paint& p) {
+  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
+  static ToolBoxSample sample;
+  if (!sample.bReady) return;
+  CExtToolBoxWnd& box = sample.box;
+  const DWORD dwTree = CExtToolBoxWnd::STYLE_TREE_MODE | CExtToolBoxWnd::STYLE_TREE_SCROLL_BAR;
+  box.ModifyToolBoxStyle(p.nState == 1 ? dwTree : 0, p.nState == 1 ? 0 : dwTree, false);
+  if (p.nState == 1) {
+    box.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_COLLAPSE, false, false);
+    box.SetGroupExpanded(sample.arrItems[0]->GetRelatedItem(Item::RELATION_PARENT),
+                         CExtToolBoxWnd::EXPAND_EXPAND, false, false);
+    box.SetGroupExpanded(sample.pIcons, CExtToolBoxWnd::EXPAND_EXPAND, false, false);
+  }
+  box.SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  // The states the mouse would give, set on the records for the picture.
+  sample.arrItems[1]->ModifyFlags(Item::FLAG_HOT, 0);
+  sample.arrItems[2]->ModifyFlags(Item::FLAG_PRESSED, 0);
+  sample.arrItems[4]->ModifyFlags(0, Item::FLAG_ENABLED);
+  box.UpdateToolBox(true, false);
+  painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
+  if (!surface.IsValid()) return;
+  box.SendMessage(WM_PRINTCLIENT, WPARAM(surface.dc().GetSafeHdc()), PRF_CLIENT);
+  ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(),
+           surface.dc().GetSafeHdc(), 0, 0, SRCCOPY);
+  sample.arrItems[1]->ModifyFlags(0, Item::FLAG_HOT);
+  sample.arrItems[2]->ModifyFlags(0, Item::FLAG_PRESSED);
+}
+
+}  // namespace
+
+PAINTER_CASES(ToolBox) {
+  AddCase({"Ribbon galleries", "tool box", "CExtToolBoxWnd::PaintItems",
+           {"accordion", "tree"}, CSize(200, 240), [](const Paint& p) { PaintToolBox(p); }});
+}
