@@ -4,6 +4,8 @@
 
 #include "tests/uilib/ribbon/TestToolBoxSupport.h"
 
+#include "tests/uilib/painters/ScreenshotLooks.h"
+
 using namespace toolbox_test;
 
 TEST(ToolBoxMeasureTest, SizesByKindAndStyle) {
@@ -211,4 +213,52 @@ TEST_F(ToolBoxLayoutTest, TheTreeScrollBarComesAndGoesWithTheContent) {
   m_box.UpdateWindow();
   EXPECT_FALSE(m_box.IsScrollEnabled(false));
   EXPECT_EQ(0, m_box.TreeContentHeight());
+}
+
+// The tool box in both modes in three looks, with a hot, a pressed, a
+// selected and a disabled item: captions wear a raised frame, the pressed
+// item a sunken one. Screenshots are saved beside the test
+// (toolbox-<mode>-<look>.png) for people to look at.
+TEST_F(ToolBoxLayoutTest, BothModesInThreeLooks) {
+  Make(CExtToolBoxWnd::STYLE_DEFAULT | CExtToolBoxWnd::STYLE_CAPTION_GLYPH, 180, 240);
+  Fill(3, 12);
+  Group(1)->ModifyFlags(0, Item::FLAG_LIST_VIEW);
+  CExtCmdIcon icon;
+  ASSERT_TRUE(icon.CreateCheckMarkIcon(g_PaintManagerHolder.GetManager()));
+  for (INT i = 0; i < 12; ++i) Child(1, i)->SetIcon(icon);
+  const struct {
+    const char* name;
+    DWORD dwStyle;
+  } kModes[] = {{"accordion", 0},
+                {"tree", CExtToolBoxWnd::STYLE_TREE_MODE | CExtToolBoxWnd::STYLE_TREE_SCROLL_BAR}};
+  for (const auto& look : screenshot_looks::kThreeLooks) {
+    g_PaintManager.SelectPainter(look.create());
+    CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+    for (const auto& mode : kModes) {
+      SCOPED_TRACE(std::string(look.name) + " " + mode.name);
+      m_box.ModifyToolBoxStyle(mode.dwStyle, CExtToolBoxWnd::STYLE_TREE_MODE & ~mode.dwStyle);
+      m_box.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_EXPAND, false, false);
+      ASSERT_TRUE(m_box.ActivateItem(Child(0, 3), false, false));
+      Child(0, 1)->ModifyFlags(Item::FLAG_HOT, 0);
+      Child(0, 2)->ModifyFlags(Item::FLAG_PRESSED, 0);
+      Child(0, 4)->ModifyFlags(0, Item::FLAG_ENABLED);
+      Lay();
+      ::RedrawWindow(m_box.m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      testing_support::DibSurface surface(180, 240);
+      testing_support::RenderWindow(m_box.m_hWnd, surface);
+      const COLORREF clrLight = pPM->ColorByIndex(COLOR_3DHIGHLIGHT, &m_box);
+      const COLORREF clrShadow = pPM->ColorByIndex(COLOR_3DSHADOW, &m_box);
+      const CRect rcCaption = m_box.GetItemRect(Group(0));
+      EXPECT_EQ(clrLight, surface.Pixel(rcCaption.left + 30, rcCaption.top));
+      EXPECT_EQ(clrShadow, surface.Pixel(rcCaption.left + 30, rcCaption.bottom - 1));
+      const CRect rcPressed = m_box.GetItemRect(Child(0, 2));
+      EXPECT_EQ(clrShadow, surface.Pixel(rcPressed.left + 30, rcPressed.top));
+      EXPECT_EQ(clrLight, surface.Pixel(rcPressed.left + 30, rcPressed.bottom - 1));
+      surface.SavePng(std::string("toolbox-") + mode.name + "-" + look.name + ".png");
+      Child(0, 1)->ModifyFlags(0, Item::FLAG_HOT);
+      Child(0, 2)->ModifyFlags(0, Item::FLAG_PRESSED);
+      Child(0, 4)->ModifyFlags(Item::FLAG_ENABLED, 0);
+    }
+  }
+  g_PaintManager.SelectPainter(NULL);
 }
