@@ -1,7 +1,8 @@
 // Tool bar cases: a tool bar painting itself (its background, row ends,
 // buttons and separators) with buttons in every state, drop-down and split
 // buttons, separators in horizontal and vertical bars, the chevron empty and
-// holding buttons, and whole bars docked and floating.
+// holding buttons, whole bars docked and floating, and the button kinds that
+// host fields, glyphs, colours and sliders.
 //
 // The bars are hidden windows like those of the bar cases: a frame with a
 // top and a left dock bar and a floating frame, each with a tool bar whose
@@ -17,9 +18,12 @@
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtBarCheckBoxButton.h"
+#include "uilib/toolbars/CExtBarDateFieldButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -31,6 +35,8 @@ const char* const kProfile = "painter-cases-tool-bars";
 const UINT kIcon = 0x7A00;      // icons kIcon .. kIcon + 9
 const UINT kText = 0x7A10;      // an icon and a text
 const UINT kTextOnly = 0x7A11;  // a text only
+const UINT kField = 0x7A12;     // a text, a combo and a date field
+const UINT kColor = 0x7A20;     // colour buttons kColor .. kColor + 2, icons made by them
 
 class FrameWnd : public CFrameWnd {};
 
@@ -57,8 +63,8 @@ struct ToolBarWindows {
     floatDockBar.Attach(NewWindow(mini.m_hWnd, AFX_IDW_DOCKBAR_FLOAT, WS_CHILD | WS_VISIBLE));
     Dock(floatBar, floatDockBar, 3, CBRS_ALIGN_TOP | CBRS_FLOATING);
     g_CmdManager->EnsureProfile(kProfile, frame.m_hWnd);
-    for (UINT nID = kIcon; nID <= kTextOnly; ++nID) {
-      if (nID > kIcon + 9 && nID < kText) continue;
+    for (UINT nID = kIcon; nID <= kColor + 2; ++nID) {
+      if ((nID > kIcon + 9 && nID < kText) || (nID > kField + 2 && nID < kColor)) continue;
       CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, nID);
       if (pCmd == NULL) continue;
       pCmd->m_sMenuText = "Command";
@@ -67,6 +73,7 @@ struct ToolBarWindows {
         pCmd->m_sToolbarText = "Text";
         continue;
       }
+      if (nID >= kField) continue;
       g_CmdManager->AssignCommandIcon(kProfile, nID, painter_cases::SampleIcon());
     }
   }
@@ -247,10 +254,154 @@ void AddCustomizeCases() {
            }});
 }
 
+// Protected state that a case sets directly: an open editor over a field
+// (any child window stands for it; the bar paints the field beneath), the
+// pressed part of a slider.
+struct FieldLook : CExtBarTextFieldButton {
+  static void SetEditor(CExtBarTextFieldButton& field, CWnd* pEditor) {
+    static_cast<FieldLook&>(field).m_pCtrl = pEditor;
+  }
+  static void SetDropped(CExtBarTextFieldButton& field) {
+    static_cast<FieldLook&>(field).m_nFieldFlags |= FIELD_DROPPED;
+    static_cast<FieldLook&>(field).m_sEditText = field.GetFieldText();
+    field.ChangeStyleBits(CExtBarButton::STYLE_PRESSED, 0);
+  }
+};
+struct SliderLook : CExtBarSliderButton {
+  static void SetPressedPart(CExtBarSliderButton& slider, int nPart) {
+    static_cast<SliderLook&>(slider).m_nPressedPart = nPart;
+  }
+};
+
+CWnd& EditorStandIn() {
+  static CWnd* s_pWnd = [] {
+    auto* pWnd = new CWnd;  // lives as long as the program
+    pWnd->Attach(NewWindow(Windows().topBar.m_hWnd, 0x7A7F, WS_CHILD));
+    return pWnd;
+  }();
+  return *s_pWnd;
+}
+
+// Replaces the bar's buttons by these (the bar owns them).
+void SetButtons(CExtToolControlBar& bar, std::initializer_list<CExtBarButton*> buttons) {
+  bar.ClearButtons();
+  for (CExtBarButton* pButton : buttons) bar.InsertButtonObject(-1, pButton, false);
+}
+
+void AddFieldCases() {
+  AddCase({"Tool bars", "text, combo and date fields", "DoPaint",
+           {"normal", "hovered", "editing", "dropped down", "disabled"}, CSize(330, 30),
+           [](const Paint& p) {
+             CExtToolControlBar& bar = Windows().topBar;
+             PaintBar(p, bar, {}, [&] {
+               auto* pText = new CExtBarTextFieldButton(false, 90, &bar, kField);
+               auto* pCombo = new CExtBarTextFieldButton(true, 90, &bar, kField + 1);
+               auto* pDate = new CExtBarDateFieldButton(90, &bar, kField + 2);
+               pText->SetFieldText("Arial", false);
+               pCombo->SetFieldText("12 pt", false);
+               pDate->SetFieldText("2026-12-13", false);
+               SetButtons(bar, {pText, pCombo, pDate});
+               for (CExtBarTextFieldButton* pField :
+                    std::initializer_list<CExtBarTextFieldButton*>{pText, pCombo, pDate}) {
+                 switch (p.nState) {
+                   case 1: pField->SetHotState(true); break;
+                   case 2: FieldLook::SetEditor(*pField, &EditorStandIn()); break;
+                   case 3:
+                     if (pField != pText) FieldLook::SetDropped(*pField);
+                     break;
+                   case 4: pField->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0); break;
+                   default: break;
+                 }
+               }
+             });
+             if (EditorStandIn().GetSafeHwnd() != NULL) EditorStandIn().ShowWindow(SW_HIDE);
+           }});
+  AddCase({"Tool bars", "check and radio buttons", "DoPaint",
+           {"unchecked", "checked", "indeterminate", "hovered", "pressed", "disabled",
+            "disabled, checked"},
+           CSize(150, 30), [](const Paint& p) {
+             CExtToolControlBar& bar = Windows().topBar;
+             PaintBar(p, bar, {}, [&] {
+               auto* pCheck = new CExtBarCheckBoxButton(&bar, kText);
+               auto* pRadio = new CExtBarRadioBoxButton(&bar, kTextOnly);
+               SetButtons(bar, {pCheck, pRadio});
+               for (CExtBarButton* pButton :
+                    std::initializer_list<CExtBarButton*>{pCheck, pRadio}) {
+                 const UINT C = CExtBarButton::STYLE_CHECKED, D = CExtBarButton::STYLE_DISABLED;
+                 switch (p.nState) {
+                   case 1: pButton->ChangeStyleBits(C, 0); break;
+                   case 2: pButton->ChangeStyleBits(CExtBarButton::STYLE_INDETERMINATE, 0); break;
+                   case 3: pButton->SetHotState(true); break;
+                   case 4:
+                     pButton->SetHotState(true);
+                     pButton->ChangeStyleBits(CExtBarButton::STYLE_PRESSED, 0);
+                     break;
+                   case 5: pButton->ChangeStyleBits(D, 0); break;
+                   case 6: pButton->ChangeStyleBits(C | D, 0); break;
+                   default: break;
+                 }
+               }
+             });
+           }});
+  AddCase({"Tool bars", "colour buttons: swatch, frame, letter", "DoPaint",
+           {"normal", "hovered", "arrow pressed", "disabled"}, CSize(140, 30),
+           [](const Paint& p) {
+             CExtToolControlBar& bar = Windows().topBar;
+             PaintBar(p, bar, {}, [&] {
+               static const COLORREF kColors[] = {RGB(220, 40, 40), RGB(40, 120, 220),
+                                                  RGB(40, 160, 60)};
+               std::vector<CExtBarButton*> buttons;
+               for (int i = 0; i < 3; ++i)
+                 buttons.push_back(new CExtBarColorButton(&bar, kColor + i, 0, kColors[i], 0, 0,
+                                                          true, true, NULL, NULL, i));
+               bar.ClearButtons();
+               for (CExtBarButton* pButton : buttons) {
+                 pButton->SetSplitDropDown(true);
+                 bar.InsertButtonObject(-1, pButton, false);
+                 switch (p.nState) {
+                   case 1: pButton->SetHotState(true); break;
+                   case 2:
+                     pButton->ChangeStyleBits(CExtBarButton::STYLE_PRESSED, 0);
+                     pButton->SetArrowPressed(true);
+                     break;
+                   case 3: pButton->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0); break;
+                   default: break;
+                 }
+               }
+             });
+           }});
+  AddCase({"Tool bars", "slider button", "DoPaint",
+           {"normal", "hovered", "thumb pressed", "arrow pressed", "page pressed", "disabled",
+            "no arrows"},
+           CSize(190, 30), [](const Paint& p) {
+             CExtToolControlBar& bar = Windows().topBar;
+             PaintBar(p, bar, {}, [&] {
+               const int nArrow = p.nState == 6 ? 0 : 12;
+               auto* pSlider =
+                   new CExtBarSliderButton(&bar, kText, 0, 100, 30, 10, nArrow, nArrow, 120, 120);
+               SetButtons(bar, {pSlider});
+               // A part is pressed under the cursor: the button is hot then.
+               if (p.nState >= 1 && p.nState <= 4) pSlider->SetHotState(true);
+               switch (p.nState) {
+                 case 2: SliderLook::SetPressedPart(*pSlider, CExtBarSliderButton::PART_THUMB); break;
+                 case 3:
+                   SliderLook::SetPressedPart(*pSlider, CExtBarSliderButton::PART_ARROW_FORWARD);
+                   break;
+                 case 4:
+                   SliderLook::SetPressedPart(*pSlider, CExtBarSliderButton::PART_PAGE_FORWARD);
+                   break;
+                 case 5: pSlider->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0); break;
+                 default: break;
+               }
+             });
+           }});
+}
+
 }  // namespace
 
 PAINTER_CASES(ToolBars) {
   AddButtonCases();
   AddBarCases();
   AddCustomizeCases();
+  AddFieldCases();
 }
