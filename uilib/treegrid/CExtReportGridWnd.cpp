@@ -11,6 +11,7 @@
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
+#include "uilib/treegrid/CExtReportGridGroupAreaWnd.h"
 #include "uilib/treegrid/CExtReportGridItem.h"
 
 IMPLEMENT_DYNCREATE(CExtReportGridWnd, CExtTreeGridWnd)
@@ -373,10 +374,26 @@ CWnd* CExtReportGridWnd::GetCategoryComboBox() {
   return m_pCategoryComboBox;
 }
 
-// FIXME: the group area, the field chooser list, its frame and its category
-// combo box come with their own windows; until then the grid works without
-// them, as it does when their creation fails.
-CWnd* CExtReportGridWnd::CreateGroupArea() { return NULL; }
+CWnd* CExtReportGridWnd::CreateGroupArea() {
+  if (GetSafeHwnd() == NULL) return NULL;
+  CExtReportGridGroupAreaWnd* pArea = new CExtReportGridGroupAreaWnd(this);
+  try {
+    if (pArea->Create(this, CRect(0, 0, 0, 0), IDC_GROUP_AREA, WS_CHILD | WS_CLIPSIBLINGS)) return pArea;
+  } catch (CException* e) {
+    e->Delete();
+    // A made window deletes its object when it goes.
+    if (pArea->GetSafeHwnd() != NULL) {
+      pArea->DestroyWindow();
+      return NULL;
+    }
+  }
+  delete pArea;
+  return NULL;
+}
+
+// FIXME: the field chooser list, its frame and its category combo box come
+// with their own windows; until then the grid works without them, as it
+// does when their creation fails.
 CWnd* CExtReportGridWnd::CreateColumnChooserList() { return NULL; }
 CWnd* CExtReportGridWnd::CreateCategoryComboBox() { return NULL; }
 
