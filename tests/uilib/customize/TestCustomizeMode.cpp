@@ -1,8 +1,9 @@
 // Customize mode and the customize form: the loop that runs while the form
 // is open and the ways it ends (Close, Esc, the close box, a destroyed form,
 // WM_QUIT), what the frame refuses meanwhile, the form's one Close button,
-// its right-to-left layout, the bars shown while customizing, and the double
-// click on the top dock bar that opens it.
+// its right-to-left layout, the close command only when exact, the bars
+// shown while customizing, and the double click on the top dock bar that
+// opens it.
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,74 @@ TEST(CustomizeModeTest, EscTheCloseBoxAndADestroyedFormEndTheModeLikeClose) {
     EXPECT_TRUE(bModeSeen);
     EXPECT_FALSE(world.m_pSite->IsCustomizeMode());
     EXPECT_EQ(NULL, world.m_pSite->GetCustomizeFormHwnd());
+  }
+}
+
+namespace {
+
+// A form that refuses to close and counts the requests.
+class CRefusingForm : public CExtCustomizeForm {
+ public:
+  int* m_pnAsked = nullptr;
+  bool QueryClose() override {
+    ++*m_pnAsked;
+    return false;
+  }
+};
+
+// A site that makes the refusing form.
+class CRefusingFormSite : public CExtCustomizeSite {
+ public:
+  int m_nAsked = 0;
+  HWND CreateCustomizeForm() override {
+    CRefusingForm* pForm = new CRefusingForm;
+    pForm->m_pnAsked = &m_nAsked;
+    pForm->AddFormPage(new CExtCustomizePageParms);
+    pForm->m_nFormFlags &= BYTE(~CExtCustomizeForm::FORM_AUTO_DELETE);
+    if (!pForm->Create(GetCustomizedWnd(), DWORD(-1), 0)) {
+      delete pForm;
+      return NULL;
+    }
+    pForm->m_nFormFlags |= CExtCustomizeForm::FORM_AUTO_DELETE;
+    m_pCustomizeForm = pForm;
+    m_hWndCustomizeForm = pForm->m_hWnd;
+    return m_hWndCustomizeForm;
+  }
+};
+
+}  // namespace
+
+TEST(CustomizeModeTest, OnlyTheExactCloseCommandAsksTheFormWhetherItMayClose) {
+  const struct {
+    const char* name;
+    WPARAM wParam;
+    int nAsked;
+  } cases[] = {{"SC_CLOSE", SC_CLOSE, 1}, {"SC_CLOSE with another bit", SC_CLOSE | 0x0002, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRefusingFormSite site;
+    CustomizeWorld world(Site::OPTION_OPTIONS_PAGE, &site);
+    ASSERT_TRUE(world.m_bOk);
+    std::string stuck;
+    const Watchdog watchdog("customize mode does not end");
+    bool bOpenAfter = false;
+    int nAsked = -1;
+    // The request is handled while it is sent: the window's own handling of
+    // another command may close the form, which ends the loop at once.
+    world.Run({{"the form is shown", [&] { return IsShown(world.FormHwnd()); },
+                [&] {
+                  const HWND hWndForm = world.FormHwnd();
+                  ::SendMessageA(hWndForm, WM_SYSCOMMAND, c.wParam, 0);
+                  nAsked = site.m_nAsked;
+                  bOpenAfter = ::IsWindow(hWndForm) && site.IsCustomizeMode();
+                  if (site.IsCustomizeMode()) site.EndCustomize();
+                }}},
+              &stuck);
+    EXPECT_EQ("", stuck);
+    EXPECT_EQ(c.nAsked, nAsked);
+    if (c.nAsked > 0) {
+      EXPECT_TRUE(bOpenAfter) << "a refused close leaves the form open";
+    }
   }
 }
 

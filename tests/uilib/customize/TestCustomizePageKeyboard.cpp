@@ -82,6 +82,7 @@ TEST(CustomizePageKeyboardTest, TheFieldTakesChordsFromRealKeys) {
       {"F5 stays F5", [] { raw::Tap(VK_F5); }, FVIRTKEY, VK_F5},
       {"Pause never arrives", [] { raw::Tap(VK_PAUSE); }, FVIRTKEY, VK_F5},
       {"Num Lock never arrives", [] { raw::Tap(VK_NUMLOCK); raw::Tap(VK_NUMLOCK); }, FVIRTKEY, VK_F5},
+      {"Print never arrives", [] { raw::Tap(VK_PRINT); }, FVIRTKEY, VK_F5},
       {"Esc empties", [] { raw::Tap(VK_ESCAPE); }, 0, 0},
       {"Delete gets Ctrl", [] { raw::Tap(VK_DELETE); }, FVIRTKEY | FCONTROL, VK_DELETE},
   };
