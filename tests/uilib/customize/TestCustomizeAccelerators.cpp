@@ -121,6 +121,16 @@ class CustomizeAccelerators : public testing::Test {
     };
     if (!bFocusInFrame()) ::SetFocus(m_hWndFrame);
     if (!WaitFor(bFocusInFrame)) return 0;
+    // A modifier an earlier test left down would change the chord.
+    const int modifiers[] = {VK_MENU, VK_SHIFT, VK_CONTROL, VK_LWIN};
+    for (int vk : modifiers)
+      if ((::GetAsyncKeyState(vk) & 0x8000) != 0) testing_support::input::Key(WORD(vk), false);
+    if (!WaitFor([&] {
+          for (int vk : modifiers)
+            if ((::GetAsyncKeyState(vk) & 0x8000) != 0) return false;
+          return true;
+        }))
+      return 0;
     const int nKeyed = m_pFrame->m_nKeyed;
     testing_support::input::Key(VK_CONTROL, true);
     testing_support::input::Tap('Q');
