@@ -22,8 +22,8 @@
 // customize form (CExtCustomizeForm) is open; bars and menus ask
 // IsCustomizeMode and stop running commands meanwhile.
 //
-// FIXME: the items of the button context menu (OnButtonContextCommand runs
-// none until that menu is built).
+// FIXME: the items of the button context menu (menu 30221):
+// OnButtonContextCommand runs none until that menu is built.
 
 #include <windows.h>
 
