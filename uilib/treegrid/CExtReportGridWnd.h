@@ -183,6 +183,8 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
   virtual void GetGroupAreaEmptyText(CString& strText);
   virtual void GetNoItemsText(CString& strText);
   virtual void ShowCannotGroupMessage(const CExtReportGridSortOrder& order, INT nIndex, bool bGroup);
+  // "Sort by: <name>" for the column ("" for none).
+  virtual void FormatSortByText(CString& strText, const CExtReportGridColumn* pColumn);
   virtual void AutoExpandGroups();
   // Painting
   virtual INT QueryItemExtraSpace(CExtReportGridItem* pItem, bool bBefore);
@@ -236,6 +238,11 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
   bool RefreshScrolling() override;
   CScrollBar* GetScrollBarCtrl(int nBar) const override;
   bool PaintCellContentExpand(CExtContentExpandWnd::PAINT_ITEM_CONTENT_DATA& data) override;
+  // A column dragged out of the header is hidden, never removed.
+  bool RemoveSeriesDraggedOut(const CExtGridHitTestInfo& htInfoDragged) override;
+  // Over the header of a column that may sort: its "Sort by" text.
+  bool OnQueryCellTooltipHook(const CExtGridCell& cell, const CExtGridHitTestInfo& htInfo,
+                              CString& strToolTipText) override;
   void PreSubclassWindow() override;
   void PostNcDestroy() override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

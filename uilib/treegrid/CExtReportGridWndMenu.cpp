@@ -286,3 +286,31 @@ void CExtReportGridWnd::OnHeaderMenuCommand(UINT nID) {
       return;
   }
 }
+
+// Header behaviours ------------------------------------------------------------------------------
+
+void CExtReportGridWnd::FormatSortByText(CString& strText, const CExtReportGridColumn* pColumn) {
+  CString strFormat;
+  if (!g_ResourceManager->LoadStringById(strFormat, IDS_EXT_REPORT_SORT_BY) || strFormat.IsEmpty())
+    strFormat = "Sort by: %s";
+  const CString strName = pColumn != NULL ? pColumn->GetColumnName() : CString();
+  strText.Format(strFormat, (LPCSTR)strName);
+}
+
+bool CExtReportGridWnd::RemoveSeriesDraggedOut(const CExtGridHitTestInfo& htInfoDragged) {
+  CExtReportGridColumn* pColumn = TREEGRID_DOWNCAST(CExtReportGridColumn, GetCellFromHit(htInfoDragged));
+  if (!IsOwnColumn(pColumn)) return CExtTreeGridWnd::RemoveSeriesDraggedOut(htInfoDragged);
+  // By pointer: names may repeat within a category.
+  return ActivateColumnCell(pColumn, false, -1, true);
+}
+
+bool CExtReportGridWnd::OnQueryCellTooltipHook(const CExtGridCell& cell, const CExtGridHitTestInfo& htInfo,
+                                               CString& strToolTipText) {
+  const CExtReportGridColumn* pColumn =
+      TREEGRID_DOWNCAST(CExtReportGridColumn, const_cast<CExtGridCell*>(&cell));
+  if (pColumn != NULL && IsOwnColumn(pColumn) && htInfo.GetRowType() == -1 && pColumn->CanSortBy()) {
+    FormatSortByText(strToolTipText, pColumn);
+    return true;
+  }
+  return CExtTreeGridWnd::OnQueryCellTooltipHook(cell, htInfo, strToolTipText);
+}

@@ -334,3 +334,34 @@ TEST(ReportHeaderMenu, ProfileGoesWithTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportHeaderBehaviour, DraggedOutColumnIsHiddenAndHeadersTellTheirSort) {
+  MenuFixture fx;
+  fx.cols[2]->SetSortByAllowed(false);
+  for (int c = 0; c < 4; ++c) {
+    CExtGridHitTestInfo ht;
+    ht.m_dwAreaFlags = CExtGridHitTestInfo::OUTER_TOP;
+    ht.m_nColNo = c;
+    ht.m_nRowNo = 0;
+    CString strTip;
+    const bool bTip = fx.grid.OnQueryCellTooltipHook(*fx.cols[c], ht, strTip);
+    EXPECT_EQ(c != 2, bTip) << c;
+    if (bTip) EXPECT_EQ("Sort by: " + std::string((LPCSTR)fx.cols[c]->GetColumnName()), std::string(strTip));
+  }
+  // Dragging B out of the header hides it; it stays registered with its
+  // cells, and can be shown again.
+  CExtGridHitTestInfo ht;
+  ht.m_dwAreaFlags = CExtGridHitTestInfo::OUTER_TOP;
+  ht.m_nColNo = 1;
+  ht.m_nRowNo = 0;
+  EXPECT_TRUE(fx.grid.RemoveSeriesDraggedOut(ht));
+  EXPECT_EQ("g:| ; shown A C D", fx.Describe());
+  EXPECT_EQ(fx.cols[1], fx.grid.FindColumn("B", "F"));
+  EXPECT_TRUE(fx.grid.ActivateColumnCell(fx.cols[1], true, 1, true));
+  EXPECT_EQ("g:| ; shown A B C D", fx.Describe());
+  EXPECT_TRUE(TreeIsConsistent(*fx.grid.GetReportDataProvider()));
+}
+
+}  // namespace
