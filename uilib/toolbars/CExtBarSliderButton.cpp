@@ -351,8 +351,11 @@ void CExtBarSliderButton::DrawSliderPart(CDC* pDC, int nPart, bool bHorizontal) 
   // Arrow buttons and the thumb: push buttons without text or icon.
   const bool bArrow = nPart == PART_ARROW_BACK || nPart == PART_ARROW_FORWARD;
   CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
-  info.Init(this, bHorizontal, rc, NULL, NULL, true, bHot, bArrow && bPressed, false, bActive,
-            true, false, false, 9, NULL, false, 0, !(bHot || (bArrow && bPressed)));
+  // The thumb is a raised button: a flat one shows nothing until hovered, and
+  // the slider would not show its position in the flat looks.
+  const bool bFlat = bArrow;
+  info.Init(this, bHorizontal, rc, NULL, NULL, bFlat, bHot, bArrow && bPressed, false, bActive,
+            true, false, false, 9, NULL, false, 0, bFlat && !(bHot || bPressed));
   info.m_lParam = nPart;
   pPM->DrawPushButton(*pDC, info);
   if (!bArrow) return;

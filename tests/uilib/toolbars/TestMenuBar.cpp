@@ -210,8 +210,9 @@ TEST(MenuBar, AMessageToTheFrameAsksForTheCustomizeSiteAtMostOnce) {
     CExtCustomizeSite* pSite = NULL;
     pFrame->SendMessage(c.nMessage, c.nMessage == WM_TIMER ? 0x7E57 : reinterpret_cast<WPARAM>(&pSite), 0);
     EXPECT_GE(1, pFrame->m_nQueries) << c.name;
-    if (c.nMessage == CExtCustomizeSite::g_nMsgQueryCustomizeSite)
+    if (c.nMessage == CExtCustomizeSite::g_nMsgQueryCustomizeSite) {
       EXPECT_EQ(1, pFrame->m_nQueries) << "the query reaches the frame";
+    }
   }
 }
 
