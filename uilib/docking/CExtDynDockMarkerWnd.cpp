@@ -416,7 +416,7 @@ void CExtDynDockMarkerWnd::ShowAllMarkers(bool bShow) {
 
 void CExtDynDockMarkerWnd::ShowMarkers(CExtDockMarkerWndArray& arrMarkers, bool bShow,
                                        bool bAllowFade) {
-  if (arrMarkers.GetSize() == 0) return;
+  bool bChanged = false;
   for (INT_PTR i = 0; i < arrMarkers.GetSize(); ++i) {
     CExtDynDockMarkerWnd* pMarker = arrMarkers[i];
     if (pMarker == NULL || pMarker->GetSafeHwnd() == NULL) continue;
@@ -426,12 +426,15 @@ void CExtDynDockMarkerWnd::ShowMarkers(CExtDockMarkerWndArray& arrMarkers, bool 
         (pMarker->m_nFadeFlags & (FADE_RUNNING | FADE_IN)) == FADE_RUNNING;
     const bool bVisible = pMarker->IsWindowVisible() != FALSE && !bFadingOut;
     if (bVisible == bShow) continue;
+    bChanged = true;
     if (bAllowFade && IsFadingPossible(pMarker->GetBridgePaintManager()))
       pMarker->StartFade(bShow);
     else
       pMarker->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
   }
-  PumpPaint();
+  // Paints are pumped only for a change here; a drag step calls this for
+  // both sets on every move, most often with nothing to show or hide.
+  if (bChanged) PumpPaint();
 }
 
 void CExtDynDockMarkerWnd::DestroyMarkers(CExtDockMarkerWndArray& arrMarkers, bool bAllowFade) {
