@@ -608,8 +608,13 @@ void CExtDynDockMarkerWnd::PollHover() {
     }
     return;
   }
+  // The window's rectangle first: the pointer lies outside most markers,
+  // and asking for the window under it costs far more.
   POINT pt;
-  const int nState = ::GetCursorPos(&pt) && ::WindowFromPoint(pt) == m_hWnd ? 1 : 2;
+  const int nState = ::GetCursorPos(&pt) && WindowRectOf(m_hWnd).PtInRect(pt) &&
+                             ::WindowFromPoint(pt) == m_hWnd
+                         ? 1
+                         : 2;
   if (nState == m_nHoverState) return;
   m_nHoverState = nState;
   // Hovering alone never makes a preview: the drag does when its drop
