@@ -934,12 +934,16 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
   } else {
     const bool bLive = IsLiveDragEnabled();
     const bool bTabCode = applied.m_nCode >= 28 && applied.m_nCode <= 30;
+    // Paints are pumped round the feedback so that an outline is drawn over
+    // finished paints; markers draw no outline, and only tab previews (which
+    // insert and remove tabs) need the pumps then.
+    const bool bPumpForFeedback = !bMarkers || bTabCode || bCandTabCode;
     if (!applied.IsEmpty() &&
         !(!cand.IsEmpty() && (applied.m_nCode == 29 || applied.m_nCode == 30) &&
           applied.m_pTarget == cand.m_pTarget)) {
-      if (!bTabCode) PumpPaint();
+      if (!bTabCode && bPumpForFeedback) PumpPaint();
       applied.DrawTrackedArea(true);
-      PumpPaint();
+      if (bPumpForFeedback) PumpPaint();
     }
     // Preview tabs repaint: the strips that showed or will show them and
     // the dragged bar's own (every strip of the site on each step would
@@ -956,7 +960,7 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
     }
     if (!cand.IsEmpty()) {
       if (!applied.IsEmpty() && bTabCode) applied.SetTarget(NULL, false);
-      if (!(cand.m_nCode >= 28 && cand.m_nCode <= 30)) PumpPaint();
+      if (!(cand.m_nCode >= 28 && cand.m_nCode <= 30) && bPumpForFeedback) PumpPaint();
       cand.DrawTrackedArea(false);
     }
     if (bLive && bCandTabCode) {
