@@ -83,10 +83,8 @@ HWND FindTargetBarInContainer(CExtDynControlBar* C, const POINT& pt) {
   return NULL;
 }
 
-// The target under the point: another floating bar first, then the frame's
-// client window or a bar in an inner dock ring.
-HWND FindTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt, bool& bClient) {
-  bClient = false;
+// Another floating bar under the point, or NULL.
+HWND FindFloatingTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt) {
   CFrameWnd* pOwnFloat = B->GetParentFrame();
   for (POSITION pos = F->m_listControlBars.GetHeadPosition(); pos != NULL;) {
     CControlBar* p = static_cast<CControlBar*>(F->m_listControlBars.GetNext(pos));
@@ -103,6 +101,12 @@ HWND FindTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt, bool& bCl
     if (!WindowRectOf(pFloat->m_hWnd).PtInRect(pt)) continue;
     if (HWND hWnd = TargetOfBar(pBar, pt)) return hWnd;
   }
+  return NULL;
+}
+
+// The frame's client window or a bar in an inner dock ring under the point.
+HWND FindDockedTargetUnder(CFrameWnd* F, const POINT& pt, bool& bClient) {
+  bClient = false;
   for (HWND hChild = ::GetTopWindow(F->m_hWnd); hChild != NULL;
        hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
     if (!::IsWindowVisible(hChild) || !WindowRectOf(hChild).PtInRect(pt)) continue;
@@ -128,6 +132,37 @@ HWND FindTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt, bool& bCl
   }
   return NULL;
 }
+
+// The docked target found last. The frame's client window and its docked
+// bars never overlap, so while the pointer stays inside that target, which
+// stays where it was, the walk of the frame's windows would find it again.
+struct DockedTargetMemo {
+  HWND hWndFrame = NULL;
+  HWND hWnd = NULL;
+  CRect rc;
+  bool bClient = false;
+} g_DockedTargetMemo;
+
+// The target under the point: another floating bar first, then the frame's
+// client window or a bar in an inner dock ring.
+HWND FindTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt, bool& bClient) {
+  bClient = false;
+  if (HWND hWnd = FindFloatingTargetUnder(F, B, pt)) return hWnd;
+  DockedTargetMemo& m = g_DockedTargetMemo;
+  if (m.hWndFrame == F->m_hWnd && m.hWnd != NULL && m.rc.PtInRect(pt) && ::IsWindow(m.hWnd) &&
+      ::IsWindowVisible(m.hWnd) && WindowRectOf(m.hWnd) == m.rc) {
+    bClient = m.bClient;
+    return m.hWnd;
+  }
+  const HWND hWnd = FindDockedTargetUnder(F, pt, bClient);
+  m.hWndFrame = F->m_hWnd;
+  m.hWnd = hWnd;
+  m.rc = WindowRectOf(hWnd);
+  m.bClient = bClient;
+  return hWnd;
+}
+
+void ForgetDockedTarget() { g_DockedTargetMemo = DockedTargetMemo(); }
 
 }  // namespace
 
@@ -473,6 +508,7 @@ void CExtDynDockMarkerWnd::DestroyAllMarkers() {
     if (pMarker != NULL && pMarker->GetSafeHwnd() != NULL) pMarker->DestroyWindow();
   }
   g_hWndMarkedTarget = NULL;
+  ForgetDockedTarget();
 }
 
 void CExtDynDockMarkerWnd::UnhoverMarkers(CExtDockMarkerWndArray& arrMarkers,

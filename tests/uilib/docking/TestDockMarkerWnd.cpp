@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "classlib/CFrameWnd.h"
@@ -186,6 +187,39 @@ TEST_F(MarkerFrameTest, TheInnerSetStandsOverTheClientWindowOrABarThatAcceptsThe
   ASSERT_TRUE(::SetCursorPos(ptOther.x, ptOther.y));
   CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
   EXPECT_EQ(pOther->m_hWnd, CExtDynDockMarkerWnd::GetMarkedTarget());
+}
+
+// The pointer stays where it is while the layout under it changes: the
+// target is whatever lies under the pointer now, not the one found before.
+TEST_F(MarkerFrameTest, AfterALayoutChangeTheTargetUnderAStillPointerIsFoundAgain) {
+  DragStylePin style(1);
+  PretendDragging();
+  // Near a corner of the bar: the set's compass covers its centre.
+  const CRect rcLeft = WindowRect(m_pLeft->m_hWnd);
+  const CPoint pt(rcLeft.left + 3, rcLeft.bottom - 3);
+  ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+  ASSERT_EQ(m_pLeft->m_hWnd, CExtDynDockMarkerWnd::GetMarkedTarget());
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    HWND hWndTarget;
+  } kRows[] = {
+      {"the bar hidden: the client window takes its place",
+       [&] { m_pFrame->ShowControlBar(m_pLeft, FALSE, FALSE); }, m_hWndClient},
+      {"shown again", [&] { m_pFrame->ShowControlBar(m_pLeft, TRUE, FALSE); }, m_pLeft->m_hWnd},
+      {"docked at the other side", [&] { m_pLeft->DockIntoFrameSide(AFX_IDW_DOCKBAR_RIGHT, false); },
+       m_hWndClient},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    row.change();
+    m_pFrame->RecalcLayout();
+    testing_support::PumpMessages(30);
+    ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
+    CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+    EXPECT_EQ(row.hWndTarget, CExtDynDockMarkerWnd::GetMarkedTarget());
+  }
 }
 
 TEST_F(MarkerFrameTest, InsideContainersTheTabbedContainerOrTheInnermostBarIsTheTarget) {
