@@ -586,11 +586,11 @@ void CExtDynDockMarkerWnd::StepFade() {
     return;
   }
   m_nOpacity += bIn ? 25 : -25;
-  if (IsLayeringAvailable()) {
+  // No repaint per tick: a new alpha shows the picture the window already
+  // has (painted when the fade started) more or less opaque.
+  if (IsLayeringAvailable())
     CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes(
         m_hWnd, 0, static_cast<BYTE>(m_nOpacity * 255 / 100), LWA_ALPHA);
-    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-  }
 }
 
 void CExtDynDockMarkerWnd::FinishFade() {
