@@ -478,13 +478,8 @@ void CExtBarButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChild
   }
   const bool bIndeterminate = IsIndeterminateItem() && !bCustomizing;
   const CString strCaption = CaptionText();
-  CExtCmdIcon* pIcon = FindIcon();
   std::unique_ptr<CExtCmdIcon> pLarge;
-  if (pIcon != NULL && !pIcon->IsEmpty() && UsesLargeIcon()) {
-    pLarge.reset(new CExtCmdIcon);
-    const CSize sizeIcon = pIcon->GetSize();
-    if (pLarge->AssignScaled(*pIcon, CSize(sizeIcon.cx * 2, sizeIcon.cy * 2))) pIcon = pLarge.get();
-  }
+  CExtCmdIcon* pIcon = FindPaintIcon(pLarge);
   const bool bHorizontal = IsHorizontalLayout();
   CFont* pFont = m_pBar != NULL ? m_pBar->GetBarFont(!bHorizontal, true) : NULL;
   const bool bDropDown = HasPopupMenu() && (m_pBar == NULL || !m_pBar->HidesDropDownArrows());
@@ -501,14 +496,26 @@ void CExtBarButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChild
   info.m_lParam = QueryPaintValue(dc);
   info.m_bChecked = (m_nStyle & STYLE_CHECKED) != 0;
   pPM->DrawPushButton(dc, info);
-  if (m_pBar != NULL && bCustomizing) {
-    CExtCustomizeSite* pSite = m_pBar->GetOwnerCustomizeSite();
-    if (pSite != NULL && pSite->GetExclusiveContext() != NULL &&
-        pSite->GetExclusiveContext() == m_pNodeActive)
-      pPM->DrawCustomizeSelectionFrame(dc, m_rcButton);
-  }
+  DrawCustomizeSelection(dc, pPM);
   pLarge.reset();
   if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
+}
+
+CExtCmdIcon* CExtBarButton::FindPaintIcon(std::unique_ptr<CExtCmdIcon>& pLarge) const {
+  CExtCmdIcon* pIcon = FindIcon();
+  if (pIcon == NULL || pIcon->IsEmpty() || !UsesLargeIcon()) return pIcon;
+  pLarge.reset(new CExtCmdIcon);
+  const CSize sizeIcon = pIcon->GetSize();
+  return pLarge->AssignScaled(*pIcon, CSize(sizeIcon.cx * 2, sizeIcon.cy * 2)) ? pLarge.get()
+                                                                               : pIcon;
+}
+
+void CExtBarButton::DrawCustomizeSelection(CDC& dc, CExtPaintManager* pPM) const {
+  if (pPM == NULL || m_pBar == NULL || !m_pBar->IsCustomizeModeActive()) return;
+  CExtCustomizeSite* pSite = m_pBar->GetOwnerCustomizeSite();
+  if (pSite != NULL && pSite->GetExclusiveContext() != NULL &&
+      pSite->GetExclusiveContext() == m_pNodeActive)
+    pPM->DrawCustomizeSelectionFrame(dc, m_rcButton);
 }
 
 int CExtBarButton::QueryPaintValue(CDC& dc) const {

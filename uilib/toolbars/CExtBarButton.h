@@ -27,12 +27,15 @@
 #include "classlib/CString.h"
 #include "uilib/foundation/CExtAnimation.h"
 
+#include <memory>
+
 class CDC;
 class CWnd;
 class CExtCmdIcon;
 class CExtCmdItem;
 class CExtCustomizeCmdTreeNode;
 class CExtCustomizeSite;
+class CExtPaintManager;
 class CExtPopupMenuWnd;
 class CExtToolControlBar;
 
@@ -272,6 +275,12 @@ class CExtBarButton : public CObject, public CExtAnimationClient {
   bool ReadTwoWayFlag(DWORD dwNodeFlag, BYTE nOwnBit) const;
   // The caption with "&&" kept as "&" and mnemonic "&" removed.
   static CString StripMnemonics(const CString& strText);
+  // The icon to paint: FindIcon's, or a copy of it at twice its size kept
+  // in pLarge when the button uses large icons.
+  CExtCmdIcon* FindPaintIcon(std::unique_ptr<CExtCmdIcon>& pLarge) const;
+  // In customize mode, the frame around a button whose node is the site's
+  // selected one.
+  void DrawCustomizeSelection(CDC& dc, CExtPaintManager* pPM) const;
 
   CExtToolControlBar* m_pBar;
   CExtBarButton* m_pParentButton;

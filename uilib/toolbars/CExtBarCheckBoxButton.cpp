@@ -1,7 +1,6 @@
 #include "uilib/toolbars/CExtBarCheckBoxButton.h"
 
 #include "classlib/CDC.h"
-#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerRecords.h"
@@ -17,6 +16,14 @@ IMPLEMENT_DYNCREATE(CExtBarRadioBoxButton, CExtBarCheckBoxButton)
 namespace {
 
 CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
+
+// The painter's glyph record of a check or radio button of the bar.
+CExtPaintManager::CHECK_RADIO_DRAW_INFO BoxInfo(CExtToolControlBar* pBar, INT nGlyphState) {
+  CExtPaintManager::CHECK_RADIO_DRAW_INFO info;
+  info.m_pSource = pBar;
+  info.m_nGlyphState = nGlyphState;
+  return info;
+}
 
 }  // namespace
 
@@ -56,18 +63,13 @@ INT CExtBarCheckBoxButton::GetBoxState() const { return CalcBoxState(false); }
 CSize CExtBarCheckBoxButton::CalcBoxSize(CDC* pDC) const {
   CExtPaintManager* pPM = Painter();
   if (pPM == NULL || pDC == NULL) return CSize(0, 0);
-  CExtPaintManager::CHECK_RADIO_DRAW_INFO info;
-  info.m_pSource = m_pBar;
-  info.m_nGlyphState = GetBoxState();
-  return pPM->CalcCheckBoxGlyphSize(*pDC, info);
+  return pPM->CalcCheckBoxGlyphSize(*pDC, BoxInfo(m_pBar, GetBoxState()));
 }
 
 void CExtBarCheckBoxButton::DrawBox(CDC* pDC, const RECT& rcBox) {
   CExtPaintManager* pPM = Painter();
   if (pPM == NULL || pDC == NULL) return;
-  CExtPaintManager::CHECK_RADIO_DRAW_INFO info;
-  info.m_pSource = m_pBar;
-  info.m_nGlyphState = GetBoxState();
+  CExtPaintManager::CHECK_RADIO_DRAW_INFO info = BoxInfo(m_pBar, GetBoxState());
   // The glyph fills the whole rectangle.
   info.m_rcItem = info.m_rcGlyph = rcBox;
   pPM->DrawCheckBoxGlyph(*pDC, info);
@@ -116,13 +118,8 @@ void CExtBarCheckBoxButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPa
   const bool bEnabled = !IsDisabledItem() || bCustomizing;
   const bool bIndeterminate = IsIndeterminateItem() && !bCustomizing;
   const CString strCaption = CaptionText();
-  CExtCmdIcon* pIcon = FindIcon();
   std::unique_ptr<CExtCmdIcon> pLarge;
-  if (pIcon != NULL && !pIcon->IsEmpty() && UsesLargeIcon()) {
-    pLarge.reset(new CExtCmdIcon);
-    const CSize sizeIcon = pIcon->GetSize();
-    if (pLarge->AssignScaled(*pIcon, CSize(sizeIcon.cx * 2, sizeIcon.cy * 2))) pIcon = pLarge.get();
-  }
+  CExtCmdIcon* pIcon = FindPaintIcon(pLarge);
   CFont* pFont = m_pBar != NULL ? m_pBar->GetBarFont(!bHorizontal, true) : NULL;
   const bool bDropDown = HasPopupMenu() && (m_pBar == NULL || !m_pBar->HidesDropDownArrows());
   // The frame is never drawn hovered or pushed: the glyph shows both.
@@ -133,12 +130,7 @@ void CExtBarCheckBoxButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPa
   if ((m_nBehaviourFlags & BEHAVIOUR_SPLIT) != 0) info.m_bSeparatedDropDown = true;
   info.m_lParam = QueryPaintValue(dc);
   pPM->DrawPushButton(dc, info);
-  if (m_pBar != NULL && bCustomizing) {
-    CExtCustomizeSite* pSite = m_pBar->GetOwnerCustomizeSite();
-    if (pSite != NULL && pSite->GetExclusiveContext() != NULL &&
-        pSite->GetExclusiveContext() == m_pNodeActive)
-      pPM->DrawCustomizeSelectionFrame(dc, m_rcButton);
-  }
+  DrawCustomizeSelection(dc, pPM);
   pLarge.reset();
   if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
 }
@@ -151,19 +143,13 @@ CExtBarRadioBoxButton::CExtBarRadioBoxButton(CExtToolControlBar* pBar, UINT nCmd
 CSize CExtBarRadioBoxButton::CalcBoxSize(CDC* pDC) const {
   CExtPaintManager* pPM = Painter();
   if (pPM == NULL || pDC == NULL) return CSize(0, 0);
-  CExtPaintManager::CHECK_RADIO_DRAW_INFO info;
-  info.m_pSource = m_pBar;
-  info.m_nGlyphState = GetBoxState();
-  return pPM->CalcRadioBoxGlyphSize(*pDC, info);
+  return pPM->CalcRadioBoxGlyphSize(*pDC, BoxInfo(m_pBar, GetBoxState()));
 }
 
 void CExtBarRadioBoxButton::DrawBox(CDC* pDC, const RECT& rcBox) {
   CExtPaintManager* pPM = Painter();
   if (pPM == NULL || pDC == NULL) return;
-  CExtPaintManager::CHECK_RADIO_DRAW_INFO info;
-  info.m_pSource = m_pBar;
-  info.m_nGlyphState = GetBoxState();
-  // The glyph fills the whole rectangle.
+  CExtPaintManager::CHECK_RADIO_DRAW_INFO info = BoxInfo(m_pBar, GetBoxState());
   info.m_rcItem = info.m_rcGlyph = rcBox;
   pPM->DrawRadioBoxGlyph(*pDC, info);
 }

@@ -1,7 +1,6 @@
 #include "uilib/toolbars/CExtBarSliderButton.h"
 
 #include "classlib/CDC.h"
-#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/foundation/CExtModalLoop.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -71,53 +70,32 @@ CRect CExtBarSliderButton::GetPartRect(int nPart) const {
 }
 
 UINT CExtBarSliderButton::SetScrollTotal(UINT nScrollTotal) {
-  const UINT nOld = m_nScrollTotal;
   if (m_nScrollPos > nScrollTotal) SetScrollPos(nScrollTotal);
-  m_nScrollTotal = nScrollTotal;
-  RecalcSliderLayout();
-  return nOld;
+  return ExchangeAndRelayout(m_nScrollTotal, nScrollTotal);
 }
 
 UINT CExtBarSliderButton::SetScrollPos(UINT nScrollPos) {
-  const UINT nOld = m_nScrollPos;
-  m_nScrollPos = nScrollPos;
-  RecalcSliderLayout();
-  return nOld;
+  return ExchangeAndRelayout(m_nScrollPos, nScrollPos);
 }
 
 UINT CExtBarSliderButton::SetScrollPageSize(UINT nScrollPageSize) {
-  const UINT nOld = m_nScrollPageSize;
-  m_nScrollPageSize = nScrollPageSize;
-  RecalcSliderLayout();
-  return nOld;
+  return ExchangeAndRelayout(m_nScrollPageSize, nScrollPageSize);
 }
 
 int CExtBarSliderButton::SetArrowExtentH(int nExtent) {
-  const int nOld = m_nArrowExtentH;
-  m_nArrowExtentH = nExtent;
-  RecalcSliderLayout();
-  return nOld;
+  return ExchangeAndRelayout(m_nArrowExtentH, nExtent);
 }
 
 int CExtBarSliderButton::SetArrowExtentV(int nExtent) {
-  const int nOld = m_nArrowExtentV;
-  m_nArrowExtentV = nExtent;
-  RecalcSliderLayout();
-  return nOld;
+  return ExchangeAndRelayout(m_nArrowExtentV, nExtent);
 }
 
 int CExtBarSliderButton::SetSliderExtentH(int nExtent) {
-  const int nOld = m_nSliderExtentH;
-  m_nSliderExtentH = nExtent;
-  RecalcSliderLayout();
-  return nOld;
+  return ExchangeAndRelayout(m_nSliderExtentH, nExtent);
 }
 
 int CExtBarSliderButton::SetSliderExtentV(int nExtent) {
-  const int nOld = m_nSliderExtentV;
-  m_nSliderExtentV = nExtent;
-  RecalcSliderLayout();
-  return nOld;
+  return ExchangeAndRelayout(m_nSliderExtentV, nExtent);
 }
 
 void CExtBarSliderButton::RecalcSliderLayout() {
@@ -188,10 +166,7 @@ void CExtBarSliderButton::RecalcSliderLayout() {
 }
 
 void CExtBarSliderButton::PlaceAt(const RECT& rc) {
-  if (CExtAnimationSite* pSite = GetSite()) pSite->StopClientAnimation(this);
-  ClearSnapshots();
-  SetTargetRect(&rc);
-  m_rcButton = rc;
+  CExtBarButton::PlaceAt(rc);
   RecalcSliderLayout();
 }
 
@@ -258,14 +233,8 @@ void CExtBarSliderButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPain
   const bool bHorizontal = IsSliderHorizontal();
   const CRect rcContent = m_arrPartRects[PART_BUTTON];
   if (!rcContent.IsRectEmpty() && dc.RectVisible(&rcContent)) {
-    CExtCmdIcon* pIcon = FindIcon();
     std::unique_ptr<CExtCmdIcon> pLarge;
-    if (pIcon != NULL && !pIcon->IsEmpty() && UsesLargeIcon()) {
-      pLarge.reset(new CExtCmdIcon);
-      const CSize sizeIcon = pIcon->GetSize();
-      if (pLarge->AssignScaled(*pIcon, CSize(sizeIcon.cx * 2, sizeIcon.cy * 2)))
-        pIcon = pLarge.get();
-    }
+    CExtCmdIcon* pIcon = FindPaintIcon(pLarge);
     CFont* pFont = m_pBar != NULL ? m_pBar->GetBarFont(!bHorizontal, true) : NULL;
     CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
     info.Init(this, bHorizontal, rcContent, CaptionText(), pIcon, true, false, false, false,
@@ -276,17 +245,12 @@ void CExtBarSliderButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPain
   }
   const CRect& rcStrip = m_arrPartRects[PART_STRIP];
   if (!rcStrip.IsRectEmpty() && dc.RectVisible(&rcStrip)) {
-    for (int nPart = PART_STRIP; nPart < PART_COUNT; ++nPart) {
+    for (int nPart = PART_TRACK; nPart < PART_COUNT; ++nPart) {
       const CRect& rcPart = m_arrPartRects[nPart];
       if (!rcPart.IsRectEmpty() && dc.RectVisible(&rcPart)) DrawSliderPart(&dc, nPart, bHorizontal);
     }
   }
-  if (m_pBar != NULL && bCustomizing) {
-    CExtCustomizeSite* pSite = m_pBar->GetOwnerCustomizeSite();
-    if (pSite != NULL && pSite->GetExclusiveContext() != NULL &&
-        pSite->GetExclusiveContext() == m_pNodeActive)
-      pPM->DrawCustomizeSelectionFrame(dc, m_rcButton);
-  }
+  DrawCustomizeSelection(dc, pPM);
   if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
 }
 
@@ -445,10 +409,7 @@ void CExtBarSliderButton::TrackPart(int nPart, CPoint ptPress) {
     const long long nPos = m_nScrollPos;
     const long long nNew =
         bBackwards ? std::max<long long>(0, nPos - nStep) : std::min<long long>(nLimit, nPos + nStep);
-    if (nNew != nPos) {
-      SetScrollPos(UINT(nNew));
-      RecalcSliderLayout();
-    }
+    if (nNew != nPos) SetScrollPos(UINT(nNew));
     rcPart = m_arrPartRects[nPart];
     m_nPressedPart = nPart;
     RepaintButton(true);
@@ -469,10 +430,7 @@ void CExtBarSliderButton::TrackPart(int nPart, CPoint ptPress) {
     const long long nChange = ::MulDiv(int(nLimit), std::abs(nOffset), nFree);
     long long nNew = nOffset < 0 ? (long long)nPosAtPress - nChange : (long long)nPosAtPress + nChange;
     nNew = std::max<long long>(0, std::min<long long>(nLimit, nNew));
-    if (UINT(nNew) != m_nScrollPos) {
-      SetScrollPos(UINT(nNew));
-      RecalcSliderLayout();
-    }
+    if (UINT(nNew) != m_nScrollPos) SetScrollPos(UINT(nNew));
     m_nPressedPart = PART_THUMB;
     RepaintButton(true);
     return true;

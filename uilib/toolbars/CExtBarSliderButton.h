@@ -93,6 +93,15 @@ class CExtBarSliderButton : public CExtBarButton {
   bool IsSliderHorizontal() const;
   // The tracking loop of a press on nPart at the client point.
   void TrackPart(int nPart, CPoint ptPress);
+  // Stores the value in the member, lays the parts out again and answers
+  // the old value.
+  template <class T>
+  T ExchangeAndRelayout(T& member, T value) {
+    const T old = member;
+    member = value;
+    RecalcSliderLayout();
+    return old;
+  }
 
   UINT m_nScrollTotal;
   UINT m_nScrollPos;
