@@ -28,7 +28,6 @@ namespace {
 typedef CExtPopupInplaceListBox List;
 
 const UINT kIdleMessage = 0xE001;  // AFX_IDS_IDLEMESSAGE
-const DWORD kNodeResizableField = 0x00004000;
 
 CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
 
@@ -297,10 +296,14 @@ bool CExtBarTextFieldButton::HookEditorMessage(LRESULT* pResult, UINT message, W
 
 // The drop-down list ------------------------------------------------------------------
 
-CExtPopupMenuWnd* CExtBarTextFieldButton::CreateDropDownPopup(bool /*bForTracking*/) {
+HWND CExtBarTextFieldButton::CommandTargetHwnd() const {
   CWnd* pTarget = CommandTarget();
-  const HWND hWndTarget = pTarget != NULL ? pTarget->GetSafeHwnd()
-                                          : (m_pBar != NULL ? m_pBar->GetSafeHwnd() : NULL);
+  if (pTarget != NULL) return pTarget->GetSafeHwnd();
+  return m_pBar != NULL ? m_pBar->GetSafeHwnd() : NULL;
+}
+
+CExtPopupMenuWnd* CExtBarTextFieldButton::CreateDropDownPopup(bool /*bForTracking*/) {
+  const HWND hWndTarget = CommandTargetHwnd();
   CExtCustomizeSite* pSite = GetCustomizeSite();
   if (pSite != NULL) {
     if (CExtPopupMenuWnd* pPopup = pSite->CreateFieldDropDown(this, m_pNodeActive, hWndTarget))
@@ -352,8 +355,8 @@ CSize CExtBarTextFieldButton::GetDropDownSize() {
       const int nFrame = ::GetSystemMetrics(SM_CXFRAME);
       nWidth = nWidest + 2 * nFrame;
       if (bCut || (m_dwListBoxStyles & LBS_DISABLENOSCROLL) != 0) nWidth += nDropButton + nFrame;
-    } else if (m_nDropDownWidth == -2 || m_nDropDownWidth <= 0) {
-      // Any other width that is no size reads as the field's own.
+    } else if (m_nDropDownWidth <= 0) {
+      // -2, or any other width that is no size: the field's own.
       nWidth = nDropButton + GetFieldWidth();
     }
     return CSize(nWidth, nHeight);
@@ -505,10 +508,6 @@ CSize CExtBarTextFieldButton::MeasureButton(CDC& dc, const SIZE& sizeDefault, bo
   return m_size;
 }
 
-void CExtBarTextFieldButton::PlaceAt(const RECT& rc) {
-  CExtBarButton::PlaceAt(rc);
-}
-
 void CExtBarTextFieldButton::SyncCtrlWindow() {
   if (m_pCtrl == NULL || !IsLiveWindow(m_pCtrl->GetSafeHwnd())) return;
   const bool bShow = HasVisibleBit() && (m_nStyle & STYLE_HIDDEN) == 0 && !IsVerticalWithoutCtrl();
@@ -557,12 +556,7 @@ void CExtBarTextFieldButton::RenderButton(CDC& dc, bool bRepaintParents, bool bP
   CExtPaintManager::TEXT_FIELD_DRAW_INFO info;
   info.Init(this, sText, m_rcButton, GetEditRect(m_rcButton), bCombo, bHot, bPushed, bEnabled);
   pPM->DrawTextField(dc, info);
-  if (bCustomizing) {
-    CExtCustomizeSite* pSite = GetCustomizeSite();
-    if (pSite != NULL && pSite->GetExclusiveContext() != NULL &&
-        pSite->GetExclusiveContext() == m_pNodeActive)
-      pPM->DrawCustomizeSelectionFrame(dc, m_rcButton);
-  }
+  DrawCustomizeSelection(dc, pPM);
   if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
 }
 
@@ -591,11 +585,10 @@ void CExtBarTextFieldButton::HandleClick(CPoint point, bool bDown) {
     OpenPopup(point, false, false);
 }
 
-void CExtBarTextFieldButton::HandleHover(CPoint point, bool bEnter, BYTE& bSuppressTips) {
+void CExtBarTextFieldButton::HandleHover(CPoint /*point*/, bool bEnter, BYTE& bSuppressTips) {
   bSuppressTips = 0;
   CExtToolControlBar* pBar = m_pBar;
   if (pBar == NULL || !IsLiveWindow(pBar->GetSafeHwnd()) || pBar->IsCustomizeModeActive()) return;
-  (void)point;
   const HWND hWndBar = pBar->GetSafeHwnd();
   if (!CExtControlBar::IsInContextHelpMode(hWndBar) && !CExtPopupMenuWnd::IsMenuTracking()) {
     CExtPopupMenuWnd::ITEM_COVERING_EVENT event(this, bEnter);
@@ -667,9 +660,7 @@ UINT CExtBarTextFieldButton::OpenPopup(CPoint point, bool bSelectFirst, bool bNo
 bool CExtBarTextFieldButton::InsertIntoMenu(CExtPopupMenuWnd* pPopup) {
   if (pPopup == NULL) return false;
   CancelEditing();
-  CWnd* pTarget = CommandTarget();
-  const HWND hWndTarget = pTarget != NULL ? pTarget->GetSafeHwnd()
-                                          : (m_pBar != NULL ? m_pBar->GetSafeHwnd() : NULL);
+  const HWND hWndTarget = CommandTargetHwnd();
   if (IsComboField()) {
     CString sText;
     if (const CExtCmdItem* pCmdItem = FindCmdItem())
@@ -697,7 +688,7 @@ int CExtBarTextFieldButton::IsInCustomizeEditArea(CPoint point) const {
   if (!m_rcButton.PtInRect(point)) return 0;
   CExtCustomizeSite* pSite = GetCustomizeSite();
   if (pSite == NULL || m_pNodeActive == NULL ||
-      (m_pNodeActive->GetFlags() & kNodeResizableField) == 0)
+      (m_pNodeActive->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_RESIZABLE_FIELD) == 0)
     return 0;
   CExtPaintManager* pPM = Painter();
   const int nBand = std::max<int>(2, pPM != NULL ? pPM->GetDropMarkerSize().cx / 2 : 2);
@@ -813,6 +804,15 @@ LRESULT CExtBarTextFieldButton::CInPlaceEditWnd::WindowProc(UINT message, WPARAM
       (CExtPopupMenuWnd::IsMenuTracking() || CExtControlBar::GetDraggedBar() != NULL))
     BeginEnding();
   CExtBarTextFieldButton* pTBB = m_pTBB;
+  // Up, Down and F4 (with or without Alt) commit a combo field's text and
+  // open its list.
+  const auto opensList = [&] {
+    if ((wParam != VK_UP && wParam != VK_DOWN && wParam != VK_F4) || !pTBB->IsComboField())
+      return false;
+    pTBB->CommitEditing();
+    if (pTBB->IsInBar()) pTBB->OpenPopup(CPoint(0, 0), true, false);
+    return true;
+  };
   switch (message) {
     case WM_NCCALCSIZE: {
       RECT* pRect = wParam != 0 ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
@@ -855,11 +855,7 @@ LRESULT CExtBarTextFieldButton::CInPlaceEditWnd::WindowProc(UINT message, WPARAM
         pTBB->CancelEditing();
         return 0;
       }
-      if ((wParam == VK_UP || wParam == VK_DOWN || wParam == VK_F4) && pTBB->IsComboField()) {
-        pTBB->CommitEditing();
-        if (pTBB->IsInBar()) pTBB->OpenPopup(CPoint(0, 0), true, false);
-        return 0;
-      }
+      if (opensList()) return 0;
       if (wParam == VK_RETURN) {
         CString sText;
         GetWindowText(sText);
@@ -879,11 +875,7 @@ LRESULT CExtBarTextFieldButton::CInPlaceEditWnd::WindowProc(UINT message, WPARAM
       // Keys pressed with Alt come as system keys: Alt+Up, Alt+Down and
       // Alt+F4 open a combo field's list, Alt alone waits for the next key,
       // any other key with Alt ends editing.
-      if ((wParam == VK_UP || wParam == VK_DOWN || wParam == VK_F4) && pTBB->IsComboField()) {
-        pTBB->CommitEditing();
-        if (pTBB->IsInBar()) pTBB->OpenPopup(CPoint(0, 0), true, false);
-        return 0;
-      }
+      if (opensList()) return 0;
       if (wParam != VK_MENU && (::GetKeyState(VK_CONTROL) & 0x8000) == 0) {
         pTBB->CancelEditing();
         return 0;

@@ -145,7 +145,6 @@ class CExtBarTextFieldButton : public CExtBarButton {
   HMENU AttachedMenu() const override { return NULL; }
   bool HasPopupMenu(bool bCustomizeMode = false) const override;
   CSize MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHorizontal) override;
-  void PlaceAt(const RECT& rc) override;
   void SyncCtrlWindow() override;
   void RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
                     bool bChildrenFlag) override;
@@ -168,6 +167,8 @@ class CExtBarTextFieldButton : public CExtBarButton {
   bool IsVerticalWithoutCtrl() const {
     return IsVerticalLayout() && !ShowsCtrlWhenVertical();
   }
+  // The window of the command target, else the bar's.
+  HWND CommandTargetHwnd() const;
   // The editing loop of StartEditing; ends with the editor's window.
   void RunEditingLoop(HWND hWndEdit);
 

@@ -105,8 +105,7 @@ CExtCustomizeSite::CCmdSet* CExtMenuControlBar::SetCustomizeMenuInfo(
 void CExtMenuControlBar::SyncCustomizeMenuInfo() {
   CExtCustomizeSite* pSite = GetOwnerCustomizeSite();
   if (pSite == NULL) return;
-  CExtCustomizeSite::CCmdSet* pCmdSet = pSite->FindCmdSetForActiveView();
-  if (pCmdSet != m_pCustomizeCmdSet) m_pCustomizeCmdSet = pCmdSet;
+  m_pCustomizeCmdSet = pSite->FindCmdSetForActiveView();
 }
 
 bool CExtMenuControlBar::RebuildMenuButtons(bool bRecalc) {
