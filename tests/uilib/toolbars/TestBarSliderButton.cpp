@@ -6,18 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <utility>
-#include <vector>
-
 #include "classlib/CFrameWnd.h"
+#include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 using testing_support::PumpMessages;
-using testing_support::WaitFor;
+using testing_support::RawKey;
+using testing_support::RawMouse;
+using testing_support::Script;
 namespace input = testing_support::input;
 
 namespace {
@@ -34,73 +33,6 @@ struct LooseSlider {
     s.PlaceAt(CRect(0, 0, nWidth, 20));
   }
 };
-
-// Raw input for a loop that runs inside a dispatched message.
-void RawMouse(POINT screen, DWORD flags) {
-  const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = (screen.x * 65535 + cx / 2) / (cx - 1);
-  in.mi.dy = (screen.y * 65535 + cy / 2) / (cy - 1);
-  in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-  ::SendInput(1, &in, sizeof in);
-}
-void RawKey(WORD vk, bool down) {
-  INPUT in = {};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.wScan = WORD(::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-  in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-  ::SendInput(1, &in, sizeof in);
-}
-
-// Steps run by a thread timer inside the loop under test, each once its
-// condition holds; after a deadline the left button goes up so the loop
-// ends.
-class Script {
- public:
-  struct Step {
-    std::function<bool()> ready;
-    std::function<void()> act;
-  };
-  explicit Script(std::vector<Step> steps) : m_steps(std::move(steps)) {
-    s_pThis = this;
-    m_dwStart = ::GetTickCount();
-    m_nTimer = ::SetTimer(NULL, 0, 15, &Script::OnTimer);
-  }
-  ~Script() {
-    ::KillTimer(NULL, m_nTimer);
-    s_pThis = NULL;
-  }
-  bool Done() const { return m_nNext == m_steps.size(); }
-  size_t StuckAt() const { return m_nStuckAt; }
-  bool TimedOut() const { return m_bTimedOut; }
-
- private:
-  static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
-    Script* p = s_pThis;
-    if (p == NULL || p->Done()) return;
-    if (p->m_steps[p->m_nNext].ready()) {
-      Step& step = p->m_steps[p->m_nNext++];
-      if (step.act) step.act();
-    } else if (::GetTickCount() - p->m_dwStart > 15000) {
-      p->m_bTimedOut = true;
-      p->m_nStuckAt = p->m_nNext;
-      p->m_nNext = p->m_steps.size();
-      POINT pt;
-      ::GetCursorPos(&pt);
-      RawMouse(pt, MOUSEEVENTF_LEFTUP);
-    }
-  }
-  static Script* s_pThis;
-  std::vector<Step> m_steps;
-  size_t m_nNext = 0;
-  size_t m_nStuckAt = 0;
-  bool m_bTimedOut = false;
-  DWORD m_dwStart = 0;
-  UINT_PTR m_nTimer = 0;
-};
-Script* Script::s_pThis = NULL;
 
 class SliderInputTest : public ::testing::Test {
  protected:
@@ -217,25 +149,27 @@ TEST_F(SliderInputTest, HoldingAnArrowRepeatsAndPausesOffIt) {
   UINT nPaused = 0, nAfterPause = 0;
   DWORD dwPause = 0;
   Script script({
-      {[&] { return m_pSlider->GetScrollPos() >= 3; }, [&] { RawMouse(ptOff, 0); }},
-      {[&] { return m_pSlider->GetPressedPart() == -1; },
-       [&] {
-         nPaused = m_pSlider->GetScrollPos();
-         dwPause = ::GetTickCount();
-       }},
-      {[&] { return ::GetTickCount() - dwPause >= 300; },
-       [&] {
-         nAfterPause = m_pSlider->GetScrollPos();
-         RawMouse(ptArrow, 0);
-       }},
-      {[&] { return m_pSlider->GetScrollPos() >= nAfterPause + 3; },
-       [&] { RawMouse(ptArrow, MOUSEEVENTF_LEFTUP); }},
-      {[&] { return !m_pSlider->IsTracking(); }, nullptr},
+      [&] { return m_pSlider->GetScrollPos() >= 3; },
+      [&] { RawMouse(ptOff, 0); return true; },
+      [&] { return m_pSlider->GetPressedPart() == -1; },
+      [&] {
+        nPaused = m_pSlider->GetScrollPos();
+        dwPause = ::GetTickCount();
+        return true;
+      },
+      [&] { return ::GetTickCount() - dwPause >= 300; },
+      [&] {
+        nAfterPause = m_pSlider->GetScrollPos();
+        RawMouse(ptArrow, 0);
+        return true;
+      },
+      [&] { return m_pSlider->GetScrollPos() >= nAfterPause + 3; },
+      [&] { RawMouse(ptArrow, MOUSEEVENTF_LEFTUP); return true; },
+      [&] { return !m_pSlider->IsTracking(); },
   });
   input::MoveTo(ptArrow);
   input::ButtonDown(ptArrow);
-  ASSERT_TRUE(WaitFor([&] { return script.Done(); }));
-  ASSERT_FALSE(script.TimedOut()) << "stuck at step " << script.StuckAt();
+  ASSERT_TRUE(script.Pump()) << "stuck at step " << script.StepIndex();
   EXPECT_EQ(nPaused, nAfterPause) << "no steps off the arrow";
   EXPECT_GE(m_pSlider->GetScrollPos(), nAfterPause + 3);
   EXPECT_EQ(-1, m_pSlider->GetPressedPart());
@@ -248,18 +182,19 @@ TEST_F(SliderInputTest, DraggingTheThumbPastTheEndGivesTheLimit) {
   const POINT ptFar = Screen(CPoint(m_pSlider->GetPartRect(Slider::PART_STRIP).right + 60, 2));
   bool bThumbPressed = false;
   Script script({
-      {[&] { return m_pSlider->IsTracking(); },
-       [&] {
-         bThumbPressed = m_pSlider->GetPressedPart() == Slider::PART_THUMB;
-         RawMouse(ptFar, 0);
-       }},
-      {[&] { return m_pSlider->GetScrollPos() == 90; }, [&] { RawMouse(ptFar, MOUSEEVENTF_LEFTUP); }},
-      {[&] { return !m_pSlider->IsTracking(); }, nullptr},
+      [&] { return m_pSlider->IsTracking(); },
+      [&] {
+        bThumbPressed = m_pSlider->GetPressedPart() == Slider::PART_THUMB;
+        RawMouse(ptFar, 0);
+        return true;
+      },
+      [&] { return m_pSlider->GetScrollPos() == 90; },
+      [&] { RawMouse(ptFar, MOUSEEVENTF_LEFTUP); return true; },
+      [&] { return !m_pSlider->IsTracking(); },
   });
   input::MoveTo(ptThumb);
   input::ButtonDown(ptThumb);
-  ASSERT_TRUE(WaitFor([&] { return script.Done(); }));
-  ASSERT_FALSE(script.TimedOut()) << "stuck at step " << script.StuckAt();
+  ASSERT_TRUE(script.Pump()) << "stuck at step " << script.StepIndex();
   EXPECT_TRUE(bThumbPressed);
   EXPECT_EQ(90u, m_pSlider->GetScrollPos());
   EXPECT_EQ(m_pSlider->GetPartRect(Slider::PART_TRACK).right,
@@ -271,22 +206,24 @@ TEST_F(SliderInputTest, AKeyEndsTracking) {
   UINT nAtEnd = 0;
   DWORD dwEnd = 0;
   Script script({
-      {[&] { return m_pSlider->GetScrollPos() >= 2; }, [] { RawKey(VK_SHIFT, true); }},
-      {[&] { return !m_pSlider->IsTracking(); },
-       [&] {
-         nAtEnd = m_pSlider->GetScrollPos();
-         dwEnd = ::GetTickCount();
-       }},
-      {[&] { return ::GetTickCount() - dwEnd >= 200; },
-       [&] {
-         RawKey(VK_SHIFT, false);
-         RawMouse(ptArrow, MOUSEEVENTF_LEFTUP);
-       }},
+      [&] { return m_pSlider->GetScrollPos() >= 2; },
+      [] { RawKey(VK_SHIFT, true); return true; },
+      [&] { return !m_pSlider->IsTracking(); },
+      [&] {
+        nAtEnd = m_pSlider->GetScrollPos();
+        dwEnd = ::GetTickCount();
+        return true;
+      },
+      [&] { return ::GetTickCount() - dwEnd >= 200; },
+      [&] {
+        RawKey(VK_SHIFT, false);
+        RawMouse(ptArrow, MOUSEEVENTF_LEFTUP);
+        return true;
+      },
   });
   input::MoveTo(ptArrow);
   input::ButtonDown(ptArrow);
-  ASSERT_TRUE(WaitFor([&] { return script.Done(); }));
-  ASSERT_FALSE(script.TimedOut()) << "stuck at step " << script.StuckAt();
+  ASSERT_TRUE(script.Pump()) << "stuck at step " << script.StepIndex();
   PumpMessages(50);
   EXPECT_EQ(nAtEnd, m_pSlider->GetScrollPos()) << "no steps after the key, the button still down";
 }

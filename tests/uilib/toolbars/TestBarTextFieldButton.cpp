@@ -6,12 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "classlib/CFrameWnd.h"
+#include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -20,7 +16,8 @@
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 using testing_support::PumpMessages;
-using testing_support::WaitFor;
+using testing_support::RawKey;
+using testing_support::Script;
 namespace input = testing_support::input;
 
 namespace {
@@ -49,74 +46,14 @@ class CTestField : public CExtBarTextFieldButton {
   }
 };
 
-// Input for a nested loop that has not started yet: a thread timer runs the
-// steps in order, each once its condition holds. Keys and clicks go in as
-// raw input (the loop under test dispatches them). After a deadline the
-// timer ends editing and menus, so a test never stays in a loop.
-class Script {
- public:
-  struct Step {
-    std::function<bool()> ready;
-    std::function<void()> act;
-  };
-  explicit Script(std::vector<Step> steps) {
-    s_pThis = this;
-    m_steps = std::move(steps);
-    m_dwStart = ::GetTickCount();
-    m_nTimer = ::SetTimer(NULL, 0, 20, &Script::OnTimer);
-  }
-  ~Script() {
-    ::KillTimer(NULL, m_nTimer);
-    s_pThis = NULL;
-  }
-  bool Done() const { return m_nNext == m_steps.size(); }
-  bool TimedOut() const { return m_bTimedOut; }
-  // The step that never got ready.
-  size_t StuckAt() const { return m_nStuckAt; }
-
-  static void Key(WORD vk, bool down) {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = WORD(::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    ::SendInput(1, &in, sizeof in);
-  }
-  static void Tap(WORD vk) {
-    Key(vk, true);
-    Key(vk, false);
-  }
-  static void Type(const char* psz) {
-    for (; *psz != 0; ++psz) Tap(WORD(::VkKeyScanA(*psz) & 0xFF));
-  }
-
- private:
-  static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
-    Script* p = s_pThis;
-    if (p == NULL || p->m_bInStep) return;
-    p->m_bInStep = true;
-    if (!p->Done() && p->m_steps[p->m_nNext].ready()) {
-      Step& step = p->m_steps[p->m_nNext++];
-      if (step.act) step.act();
-    } else if (!p->Done() && ::GetTickCount() - p->m_dwStart > 15000) {
-      p->m_bTimedOut = true;
-      p->m_nStuckAt = p->m_nNext;
-      p->m_nNext = p->m_steps.size();
-      if (Editor::g_pActiveEdit != NULL) Editor::g_pActiveEdit->PostMessage(WM_CANCELMODE);
-      CExtPopupMenuWnd::CancelMenuTracking();
-    }
-    p->m_bInStep = false;
-  }
-  static Script* s_pThis;
-  std::vector<Step> m_steps;
-  size_t m_nNext = 0;
-  bool m_bTimedOut = false;
-  size_t m_nStuckAt = 0;
-  bool m_bInStep = false;
-  DWORD m_dwStart = 0;
-  UINT_PTR m_nTimer = 0;
-};
-Script* Script::s_pThis = NULL;
+// Keys for a loop that runs inside a dispatched message: queued, not pumped.
+void Tap(WORD vk) {
+  RawKey(vk, true);
+  RawKey(vk, false);
+}
+void Type(const char* psz) {
+  for (; *psz != 0; ++psz) Tap(WORD(::VkKeyScanA(*psz) & 0xFF));
+}
 
 HWND EditorWnd() {
   return Editor::g_pActiveEdit != NULL ? Editor::g_pActiveEdit->GetSafeHwnd() : NULL;
@@ -193,18 +130,26 @@ TEST_F(TextFieldTest, ARefusedCharacterLeavesTextAndCaretAndEnterCommits) {
   pField->sRefused = "xX";
   CString sAfterRefusal;
   int nStart = -1, nEnd = -1;
-  Script script({{[] { return EditorUp(); }, [] { Script::Tap(VK_END); Script::Type("x"); Script::Type("c"); }},
-                 {[] { return EditorText() == "abc"; },
-                  [&] {
-                    sAfterRefusal = EditorText();
-                    Editor::g_pActiveEdit->GetSel(nStart, nEnd);
-                    Script::Tap(VK_RETURN);
-                  }},
-                 {[] { return EditorWnd() == NULL; }, nullptr}});
+  Script script({
+      [] { return EditorUp(); },
+      [] {
+        Tap(VK_END);
+        Type("x");
+        Type("c");
+        return true;
+      },
+      [] { return EditorText() == "abc"; },
+      [&] {
+        sAfterRefusal = EditorText();
+        Editor::g_pActiveEdit->GetSel(nStart, nEnd);
+        Tap(VK_RETURN);
+        return true;
+      },
+      [] { return EditorWnd() == NULL; },
+  });
   const CRect rcEdit = pField->GetEditRect(pField->CalcPaintRect());
   input::Click(ScreenPoint(rcEdit.CenterPoint()));
-  ASSERT_TRUE(WaitFor([&] { return script.Done(); }));
-  ASSERT_FALSE(script.TimedOut()) << "stuck at step " << script.StuckAt();
+  ASSERT_TRUE(script.Pump()) << "stuck at step " << script.StepIndex();
   EXPECT_EQ(CString("abc"), sAfterRefusal) << "the x went nowhere, the c after the b";
   EXPECT_EQ(3, nStart);
   EXPECT_EQ(3, nEnd);
@@ -216,18 +161,21 @@ TEST_F(TextFieldTest, ARefusedCharacterLeavesTextAndCaretAndEnterCommits) {
 TEST_F(TextFieldTest, EscKeepsTheOldText) {
   CTestField* pField = NewField(true, "old");
   bool bEditingSeen = false;
-  Script script({{[] { return EditorUp(); }, [] { Script::Type("new"); }},
-                 {[] { return EditorText() == "new"; },
-                  [&] {
-                    bEditingSeen = CExtBarTextFieldButton::g_pEditingButton == pField &&
-                                   pField->GetEditedText() == "new";
-                    Script::Tap(VK_ESCAPE);
-                  }},
-                 {[] { return EditorWnd() == NULL; }, nullptr}});
+  Script script({
+      [] { return EditorUp(); },
+      [] { Type("new"); return true; },
+      [] { return EditorText() == "new"; },
+      [&] {
+        bEditingSeen = CExtBarTextFieldButton::g_pEditingButton == pField &&
+                       pField->GetEditedText() == "new";
+        Tap(VK_ESCAPE);
+        return true;
+      },
+      [] { return EditorWnd() == NULL; },
+  });
   const CRect rcEdit = pField->GetEditRect(pField->CalcPaintRect());
   input::Click(ScreenPoint(rcEdit.CenterPoint()));
-  ASSERT_TRUE(WaitFor([&] { return script.Done(); }));
-  ASSERT_FALSE(script.TimedOut()) << "stuck at step " << script.StuckAt();
+  ASSERT_TRUE(script.Pump()) << "stuck at step " << script.StepIndex();
   EXPECT_TRUE(bEditingSeen) << "the edit text follows the editor";
   EXPECT_EQ(CString("old"), CString(pField->GetFieldText()));
   EXPECT_TRUE(pField->GetEditedText().IsEmpty());
@@ -238,25 +186,30 @@ TEST_F(TextFieldTest, AltDownCommitsAndOpensTheListWithTheTextSelected) {
   CTestField* pField = NewField(true, "one");
   for (const char* psz : {"one", "two", "three"}) pField->m_arrLbItems.Add(psz);
   bool bDroppedWhileOpen = false, bPressedWhileOpen = false;
-  Script script(
-      {{[] { return EditorUp(); }, [] { Script::Type("two"); }},
-       {[] { return EditorText() == "two"; },
-        [] {
-          Script::Key(VK_MENU, true);
-          Script::Tap(VK_DOWN);
-          Script::Key(VK_MENU, false);
-        }},
-       {[&] { return pField->nListSelAtInit != -2 && (MenuReady() || !CExtPopupMenuWnd::IsMenuTracking()); },
-        [&] {
-          bDroppedWhileOpen = pField->IsDroppedDown();
-          bPressedWhileOpen = (pField->StyleBits() & TBBS_PRESSED) != 0;
-          if (CExtPopupMenuWnd::IsMenuTracking()) Script::Tap(VK_ESCAPE);
-        }},
-       {[] { return !CExtPopupMenuWnd::IsMenuTracking() && EditorWnd() == NULL; }, nullptr}});
+  Script script({
+      [] { return EditorUp(); },
+      [] { Type("two"); return true; },
+      [] { return EditorText() == "two"; },
+      [] {
+        RawKey(VK_MENU, true);
+        Tap(VK_DOWN);
+        RawKey(VK_MENU, false);
+        return true;
+      },
+      [&] {
+        if (pField->nListSelAtInit == -2 ||
+            (!MenuReady() && CExtPopupMenuWnd::IsMenuTracking()))
+          return false;
+        bDroppedWhileOpen = pField->IsDroppedDown();
+        bPressedWhileOpen = (pField->StyleBits() & TBBS_PRESSED) != 0;
+        if (CExtPopupMenuWnd::IsMenuTracking()) Tap(VK_ESCAPE);
+        return true;
+      },
+      [] { return !CExtPopupMenuWnd::IsMenuTracking() && EditorWnd() == NULL; },
+  });
   const CRect rcEdit = pField->GetEditRect(pField->CalcPaintRect());
   input::Click(ScreenPoint(rcEdit.CenterPoint()));
-  ASSERT_TRUE(WaitFor([&] { return script.Done(); }));
-  ASSERT_FALSE(script.TimedOut()) << "stuck at step " << script.StuckAt();
+  ASSERT_TRUE(script.Pump()) << "stuck at step " << script.StepIndex();
   EXPECT_EQ(CString("two"), CString(pField->GetFieldText())) << "committed before the list";
   EXPECT_EQ(1, pField->nListSelAtInit);
   EXPECT_EQ(CString("two"), pField->sListSelAtInit);
@@ -285,23 +238,24 @@ TEST_F(TextFieldTest, ClicksOpenTheListWhereTheFieldSaysSo) {
     pField->SetTextEditable(row.bEditable);
     bool bList = false;
     CSize sizeList(0, 0);
-    Script script({{[] { return MenuReady() || EditorUp(); },
-                    [&] {
-                      auto* pPopup =
-                          dynamic_cast<CExtPopupListBoxMenuWnd*>(CExtPopupMenuWnd::GetTrackedMenu());
-                      bList = pPopup != NULL;
-                      if (pPopup != NULL) sizeList = pPopup->m_sizeControl;
-                      Script::Tap(VK_ESCAPE);
-                    }},
-                   {[] { return !CExtPopupMenuWnd::IsMenuTracking() && EditorWnd() == NULL; },
-                    nullptr}});
+    Script script({
+        [&] {
+          if (!MenuReady() && !EditorUp()) return false;
+          auto* pPopup =
+              dynamic_cast<CExtPopupListBoxMenuWnd*>(CExtPopupMenuWnd::GetTrackedMenu());
+          bList = pPopup != NULL;
+          if (pPopup != NULL) sizeList = pPopup->m_sizeControl;
+          Tap(VK_ESCAPE);
+          return true;
+        },
+        [] { return !CExtPopupMenuWnd::IsMenuTracking() && EditorWnd() == NULL; },
+    });
     const CRect rcPaint = pField->CalcPaintRect();
     const CRect rcEdit = pField->GetEditRect(rcPaint);
     const CRect rcDrop = pField->GetDropButtonRect(rcPaint);
     input::Click(ScreenPoint(row.bOnDropButton ? rcDrop.CenterPoint()
                                                : CPoint(rcEdit.left + 3, rcEdit.CenterPoint().y)));
-    ASSERT_TRUE(WaitFor([&] { return script.Done(); }));
-    ASSERT_FALSE(script.TimedOut()) << "stuck at step " << script.StuckAt();
+    ASSERT_TRUE(script.Pump()) << "stuck at step " << script.StepIndex();
     EXPECT_EQ(row.bListExpected, bList);
     if (bList) {
       EXPECT_EQ(CSize(150, 100), sizeList) << "a list without strings";
@@ -357,9 +311,12 @@ TEST_F(TextFieldTest, DropDownSizes) {
 
 TEST_F(TextFieldTest, APostedQuitEndsEditingAndIsPostedAgainOnce) {
   CTestField* pField = NewField(false, "text");
-  Script script({{[] { return EditorUp(); }, [] { ::PostQuitMessage(7); }}});
+  Script script({
+      [] { return EditorUp(); },
+      [] { ::PostQuitMessage(7); return true; },
+  });
   pField->StartEditing();  // returns when the loop ends
-  ASSERT_TRUE(script.Done());
+  ASSERT_TRUE(script.Succeeded()) << "stuck at step " << script.StepIndex();
   MSG msg;
   ASSERT_TRUE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(7u, msg.wParam);
@@ -382,19 +339,22 @@ TEST_F(TextFieldTest, TheEditingLoopWaitsWhileIdle) {
   };
   double dStart = 0, dUsed = -1;
   DWORD dwStart = 0;
-  Script script({{[] { return EditorUp(); },
-                  [&] {
-                    dStart = cpuMs();
-                    dwStart = ::GetTickCount();
-                  }},
-                 {[&] { return ::GetTickCount() - dwStart >= 200; },
-                  [&] {
-                    dUsed = cpuMs() - dStart;
-                    ::PostMessageA(EditorWnd(), WM_CANCELMODE, 0, 0);
-                  }}});
+  Script script({
+      [&] {
+        if (!EditorUp()) return false;
+        dStart = cpuMs();
+        dwStart = ::GetTickCount();
+        return true;
+      },
+      [&] {
+        if (::GetTickCount() - dwStart < 200) return false;
+        dUsed = cpuMs() - dStart;
+        ::PostMessageA(EditorWnd(), WM_CANCELMODE, 0, 0);
+        return true;
+      },
+  });
   pField->StartEditing();
-  ASSERT_TRUE(script.Done());
-  ASSERT_FALSE(script.TimedOut()) << "stuck at step " << script.StuckAt();
+  ASSERT_TRUE(script.Succeeded()) << "stuck at step " << script.StepIndex();
   EXPECT_GE(dUsed, 0.0);
   EXPECT_LT(dUsed, 60.0) << "a spinning loop uses the whole 200 ms";
   EXPECT_EQ(nullptr, pField->AttachedControl());

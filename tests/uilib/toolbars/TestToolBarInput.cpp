@@ -13,6 +13,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "classlib/CMenu.h"
+#include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdItem.h"
@@ -24,6 +25,7 @@
 #include "uilib/toolbars/CExtBarButton.h"
 
 using testing_support::PumpMessages;
+using testing_support::RawMouse;
 using testing_support::WaitFor;
 namespace input = testing_support::input;
 
@@ -110,17 +112,6 @@ POINT Center(CExtToolControlBar* pBar, int nIndex) {
   CRect rc = pBar->ButtonAt(nIndex)->CalcPaintRect();
   pBar->ClientToScreen(&rc);
   return rc.CenterPoint();
-}
-
-// Mouse input queued for a modal loop that has not started yet.
-void RawMouse(POINT screen, DWORD flags) {
-  const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = (screen.x * 65535 + cx / 2) / (cx - 1);
-  in.mi.dy = (screen.y * 65535 + cy / 2) / (cy - 1);
-  in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-  ::SendInput(1, &in, sizeof in);
 }
 
 // Types keys into a modal menu that has not opened yet: a thread timer sends
