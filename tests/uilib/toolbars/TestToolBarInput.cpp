@@ -136,8 +136,14 @@ class ModalMenuKeys {
     CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
     // Keys go to the popup that holds the menu's keyboard, which it takes
     // only after its opening effect: typed earlier they would be lost.
+    // The menu eats a key that comes too soon after the one before: the next
+    // key waits until the menu took the last one and the pause is over.
+    const int nSince = int(::GetTickCount()) - CExtPopupMenuWnd::g_nLastKeyClock;
+    const bool bKeyTaken = s_nTyped == 0 || CExtPopupMenuWnd::g_nLastKeyClock != s_nClockAtSend;
     if (s_nTyped < s_keys.size() && pMenu != NULL && pMenu->GetSafeHwnd() != NULL &&
-        pMenu->IsAnimationFinished() && pMenu->GetKeyboardFocus() == pMenu) {
+        pMenu->IsAnimationFinished() && pMenu->GetKeyboardFocus() == pMenu && bKeyTaken &&
+        (nSince < 0 || nSince > CExtPopupMenuWnd::g_nKeyRepeatMinTime)) {
+      s_nClockAtSend = CExtPopupMenuWnd::g_nLastKeyClock;
       const WORD vk = s_keys[s_nTyped++];
       INPUT in[2] = {};
       for (int i = 0; i < 2; ++i) {
@@ -158,12 +164,14 @@ class ModalMenuKeys {
   static size_t s_nTyped;
   static bool s_bTimedOut;
   static DWORD s_dwStart;
+  static int s_nClockAtSend;
   UINT_PTR m_nTimer;
 };
 std::vector<WORD> ModalMenuKeys::s_keys;
 size_t ModalMenuKeys::s_nTyped = 0;
 bool ModalMenuKeys::s_bTimedOut = false;
 DWORD ModalMenuKeys::s_dwStart = 0;
+int ModalMenuKeys::s_nClockAtSend = 0;
 
 class ToolBarInputTest : public ::testing::Test {
  protected:
