@@ -15,6 +15,7 @@
 #include "uilib/foundation/CExtWndClass.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/toolbars/CExtBarTextFieldButton.h"
 
 namespace {
 
@@ -253,8 +254,15 @@ bool CExtCustomizeSite::TrackFieldResize(INT nEdge, CWnd* pWnd, CExtBarButton* p
   if (!bTracked) return false;
   const INT nDiff = rcTrack.Width() - (rcField.right - rcField.left);
   if (nDiff == 0) return false;
-  const INT nWidth = std::min(std::max(pNode->GetFieldWidth() + nDiff, nMin), nMax);
-  if (nWidth == pNode->GetFieldWidth()) return false;
-  pNode->SetFieldWidth(nWidth);
+  // A field button keeps its width and gives it to its node; a menu item's
+  // field has only the node.
+  auto* pField = dynamic_cast<CExtBarTextFieldButton*>(pButton);
+  const INT nOld = pField != NULL ? pField->GetFieldWidth() : pNode->GetFieldWidth();
+  const INT nWidth = std::min(std::max(nOld + nDiff, nMin), nMax);
+  if (nWidth == nOld) return false;
+  if (pField != NULL)
+    pField->SetFieldWidth(nWidth);
+  else
+    pNode->SetFieldWidth(nWidth);
   return true;
 }

@@ -225,8 +225,13 @@ class CExtBarButton : public CObject, public CExtAnimationClient {
   // The site's selected button is this one.
   virtual bool IsCustomizeSelected() const;
   virtual void SelectInCustomize();
-  // -1 or 1 over the left or right edge band of a resizable field, else 0.
-  virtual int IsInCustomizeEditArea(CPoint /*point*/) const { return 0; }
+  // -1 or 1 over the left or right edge band of a resizable field, else 0;
+  // for -1 and 1 the site's resize limits of the field go to the pointers
+  // given.
+  virtual int IsInCustomizeEditArea(CPoint /*point*/, INT* /*pnMin*/ = NULL,
+                                    INT* /*pnMax*/ = NULL) const {
+    return 0;
+  }
   virtual void RepaintButton(bool bUpdateNow);
   virtual bool IsAncestorOf(const CExtBarButton* pTBB, bool bDirectOnly = false) const;
   virtual CExtBarButton* GetParentButton() const { return m_pParentButton; }

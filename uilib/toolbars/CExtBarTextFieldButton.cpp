@@ -684,7 +684,7 @@ bool CExtBarTextFieldButton::InsertIntoMenu(CExtPopupMenuWnd* pPopup) {
   return true;
 }
 
-int CExtBarTextFieldButton::IsInCustomizeEditArea(CPoint point) const {
+int CExtBarTextFieldButton::IsInCustomizeEditArea(CPoint point, INT* pnMin, INT* pnMax) const {
   if (!m_rcButton.PtInRect(point)) return 0;
   CExtCustomizeSite* pSite = GetCustomizeSite();
   if (pSite == NULL || m_pNodeActive == NULL ||
@@ -692,9 +692,19 @@ int CExtBarTextFieldButton::IsInCustomizeEditArea(CPoint point) const {
     return 0;
   CExtPaintManager* pPM = Painter();
   const int nBand = std::max<int>(2, pPM != NULL ? pPM->GetDropMarkerSize().cx / 2 : 2);
-  if (point.x < m_rcButton.left + nBand) return -1;
-  if (point.x >= m_rcButton.right - nBand) return 1;
-  return 0;
+  int nEdge = 0;
+  if (point.x < m_rcButton.left + nBand)
+    nEdge = -1;
+  else if (point.x >= m_rcButton.right - nBand)
+    nEdge = 1;
+  if (nEdge != 0 && (pnMin != NULL || pnMax != NULL)) {
+    INT nMin = 0, nMax = 0;
+    pSite->GetFieldResizeLimits(const_cast<CExtBarTextFieldButton*>(this), m_pNodeActive, nMin,
+                                nMax);
+    if (pnMin != NULL) *pnMin = nMin;
+    if (pnMax != NULL) *pnMax = nMax;
+  }
+  return nEdge;
 }
 
 bool CExtBarTextFieldButton::SetCustomizeCursor(CPoint point) {

@@ -152,7 +152,7 @@ class CExtBarTextFieldButton : public CExtBarButton {
   void HandleHover(CPoint point, bool bEnter, BYTE& bSuppressTips) override;
   UINT OpenPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
   bool InsertIntoMenu(CExtPopupMenuWnd* pPopup) override;
-  int IsInCustomizeEditArea(CPoint point) const override;
+  int IsInCustomizeEditArea(CPoint point, INT* pnMin = NULL, INT* pnMax = NULL) const override;
   bool SetCustomizeCursor(CPoint point) override;
   bool TakeSnapshotAndAnimate(CDC* pDC, const RECT* pRect, bool bStart,
                               int eAnimationKind) override;

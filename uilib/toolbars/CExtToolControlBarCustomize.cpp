@@ -311,8 +311,27 @@ bool CExtToolControlBar::OnCustomizeLButtonDown(int nIndex, CPoint point) {
     StartCommandDrag(nIndex);
     return true;
   }
-  // FIXME: a press in the edit area of the selected field button resizes
-  // the field once tool-bar field buttons can be resized.
+  // A press on an edge of the selected field widens the field.
+  const bool bModifiers = (::GetKeyState(VK_MENU) & 0x8000) != 0 ||
+                          (::GetKeyState(VK_CONTROL) & 0x8000) != 0 ||
+                          (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+  INT nMin = 0, nMax = 0;
+  const int nEdge =
+      pTBB->IsCustomizeSelected() && !bModifiers ? pTBB->IsInCustomizeEditArea(point, &nMin, &nMax) : 0;
+  if (nEdge != 0) {
+    const HWND hWndOwn = m_hWnd;
+    CExtCustomizeSite* pSite = m_pCustomizeSite;
+    if (pSite->TrackFieldResize(nEdge, this, pTBB, pTBB->CommandNode(false), nMin, nMax,
+                                pTBB->CalcPaintRect()) &&
+        ::IsWindow(hWndOwn)) {
+      if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->RecalcLayout();
+      else
+        RequestFrameRecalc();
+      pSite->SetSelectedButton(pTBB, hWndOwn);
+    }
+    return true;
+  }
   pTBB->SelectInCustomize();
   const HWND hWndOwn = m_hWnd;
   SendMessage(WM_CANCELMODE);

@@ -15,6 +15,7 @@
 #include "classlib/CStdControls.h"
 #include "resources/ResourceIds.h"
 #include "tests/classlib/Watchdog.h"
+#include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
@@ -24,6 +25,9 @@
 #include "uilib/toolbars/CExtBarMdiButtons.h"
 
 using testing_support::PumpMessages;
+using testing_support::RawKey;
+using testing_support::RawMouse;
+using testing_support::Script;
 using testing_support::WaitFor;
 namespace input = testing_support::input;
 
@@ -467,4 +471,91 @@ TEST_F(ToolBarCustomizeTest, ARealDragMovesAButtonFromOneBarToAnother) {
   EXPECT_EQ(std::vector<UINT>({kC, kD, kA}), Ids(*pTarget));
   EXPECT_EQ((std::vector<UINT>{kC, kD, kA}), ChildIds(Current(pTarget)));
   EXPECT_EQ((std::vector<UINT>{kB}), ChildIds(Current(pSource)));
+}
+
+// Field resizing -------------------------------------------------------------------------
+
+// The selected resizable field is widened by its right edge with real
+// input; the button is the site's resizing button meanwhile. Esc keeps the
+// width, a quit request ends the drag (and stays for the loops outside),
+// and no drag goes below the minimum.
+TEST_F(ToolBarCustomizeTest, TheSelectedFieldIsResizedByItsEdgeWithRealInput) {
+  CExtToolControlBar* pBar = NewBar(0xE901, {kA, kField});
+  Enable();
+  auto* pField = dynamic_cast<CExtBarTextFieldButton*>(pBar->ButtonAt(1));
+  ASSERT_NE(nullptr, pField);
+  Node* pNode = pField->CommandNode(false);
+  ASSERT_NE(nullptr, pNode);
+  pNode->ModifyFlags(Node::FLAG_RESIZABLE_FIELD);
+  pField->SelectInCustomize();
+  ASSERT_TRUE(pField->IsCustomizeSelected());
+  const auto edge = [&] {
+    CRect rc = pField->CalcPaintRect();
+    CPoint pt(rc.right - 2, rc.CenterPoint().y);
+    pBar->ClientToScreen(&pt);
+    return POINT(pt);
+  };
+  INT nMin = 0, nMax = 0;
+  CRect rcButton = pField->CalcPaintRect();
+  EXPECT_EQ(1, pField->IsInCustomizeEditArea(CPoint(rcButton.right - 2, rcButton.CenterPoint().y),
+                                             &nMin, &nMax));
+  EXPECT_EQ(2 * ::GetSystemMetrics(SM_CXHTHUMB), nMin);
+  EXPECT_EQ(0x7FFF, nMax);
+  EXPECT_EQ(-1, pField->IsInCustomizeEditArea(CPoint(rcButton.left + 1, rcButton.CenterPoint().y)));
+  EXPECT_EQ(0, pField->IsInCustomizeEditArea(rcButton.CenterPoint()));
+
+  const int nWidth = pField->GetFieldWidth();
+  const int nButtonWidth = rcButton.Width();
+  // A drag: the press on the edge, a move and a release (or what ends it).
+  DWORD dwLastEnd = 0;
+  const auto drag = [&](int dx, std::function<void()> fnEnd) {
+    const POINT pt = edge();
+    bool bNamed = false;
+    Script script({
+        // A press at the place of the last one soon after would be a double
+        // click.
+        [&] { return ::GetTickCount() - dwLastEnd > ::GetDoubleClickTime() + 50; },
+        [&] { RawMouse(pt, MOUSEEVENTF_LEFTDOWN); return true; },
+        [&] { return m_site.IsFieldResizing(); },
+        [&] {
+          bNamed = m_site.GetResizingButton() == pField;
+          RawMouse({pt.x + dx, pt.y + 2}, 0);
+          return true;
+        },
+        [&] { fnEnd(); return true; },
+        [&] { return !m_site.IsFieldResizing(); },
+    });
+    const bool bDone = script.Pump();
+    RawMouse({pt.x + dx, pt.y + 2}, MOUSEEVENTF_LEFTUP);
+    PumpMessages(30);
+    dwLastEnd = ::GetTickCount();
+    EXPECT_TRUE(bDone) << "stopped at step " << script.StepIndex();
+    EXPECT_TRUE(bNamed) << "the button is the resizing button during the drag";
+    EXPECT_EQ(nullptr, m_site.GetResizingButton()) << "and no more after it";
+    return script.QuitsSeen();
+  };
+  const auto release = [&](int dx) {
+    return [&, dx] {
+      const POINT pt = edge();
+      RawMouse({pt.x + dx, pt.y + 2}, MOUSEEVENTF_LEFTUP);
+    };
+  };
+
+  EXPECT_EQ(0, drag(30, release(30)));
+  EXPECT_EQ(nWidth + 30, pField->GetFieldWidth());
+  EXPECT_EQ(nWidth + 30, pNode->GetFieldWidth()) << "the node follows";
+  EXPECT_EQ(nButtonWidth + 30, pField->CalcPaintRect().Width()) << "the bar laid out again";
+  EXPECT_EQ(pField, m_site.GetSelectedButton());
+
+  EXPECT_EQ(0, drag(-20, [] {
+    RawKey(VK_ESCAPE, true);
+    RawKey(VK_ESCAPE, false);
+  }));
+  EXPECT_EQ(nWidth + 30, pField->GetFieldWidth()) << "Esc keeps the width";
+
+  EXPECT_EQ(1, drag(-20, [] { ::PostQuitMessage(3); }));
+  EXPECT_EQ(nWidth + 30, pField->GetFieldWidth()) << "a quit request cancels";
+
+  EXPECT_EQ(0, drag(-(nWidth + 100), release(-(nWidth + 100))));
+  EXPECT_EQ(nMin, pField->GetFieldWidth()) << "never below the minimum";
 }
