@@ -506,6 +506,11 @@ bool CExtCustomizeSite::OnDatePickerSelection(CExtBarButton*, CExtCustomizeCmdTr
   return false;
 }
 
+bool CExtCustomizeSite::QueryFieldHook(CExtBarButton*, CExtCustomizeCmdTreeNode*, CString&,
+                                       CObject*) {
+  return false;
+}
+
 // Colour items ---------------------------------------------------------------------------
 
 bool CExtCustomizeSite::GetColorItemColor(CExtBarButton*, CExtCustomizeCmdTreeNode*, COLORREF&,

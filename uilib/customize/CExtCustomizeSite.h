@@ -565,6 +565,11 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   virtual bool OnDatePickerSelection(
       CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
       const CExtDatePickerWnd::SELECTION_NOTIFICATION* pSelection);
+  // A field's general question, for what the hooks above do not ask (an
+  // undo list's information line asks for its text in sText, pSource the
+  // popup); false (not answered) by default.
+  virtual bool QueryFieldHook(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                              CString& sText, CObject* pSource);
 
 // Overrideables: colour items
   // The current (nWhich 0) or default (1) colour of a colour item; false

@@ -17,6 +17,7 @@
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtBarCheckBoxButton.h"
 #include "uilib/toolbars/CExtBarDateFieldButton.h"
+#include "uilib/toolbars/CExtBarUndoRedoButton.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
@@ -258,9 +259,9 @@ CExtBarButton* CExtCustomizeSite::CreateButtonForNode(CExtToolControlBar* pBar, 
     pTBB = new CExtBarCheckBoxButton(pBar, nCmdID, 0);
   } else if ((dwFlags & Node::FLAG_RADIO_BOX) != 0) {
     pTBB = new CExtBarRadioBoxButton(pBar, nCmdID, 0);
+  } else if ((dwFlags & Node::FLAG_UNDO_REDO) != 0) {
+    pTBB = new CExtBarUndoRedoButton(pBar, nCmdID, 0);
   } else {
-    // FIXME: undo/redo nodes (0x100000) make the undo/redo button once it
-    // exists; the bar's factory stands in.
     pTBB = pBar->CreateBarButton(nCmdID, 0);
   }
   if (pTBB == NULL) return NULL;

@@ -113,11 +113,7 @@ bool CExtPopupMenuWnd::BuildFromCmdTree(HWND hWndCmdReceiver, CExtCustomizeCmdTr
 
 // A colour item's drop-down colour grid: CExtPopupMenuWndColorItem.cpp.
 
-// FIXME: an undo or redo list comes with the toolbars' undo buttons.
-bool CExtPopupMenuWnd::BuildUndoRedoItem(MENUITEMDATA& mi, HWND hWndCmdReceiver,
-                                         CExtCustomizeCmdTreeNode* pNode) {
-  return mi.UpdateFromCmdTreeNodeAsCommand(hWndCmdReceiver, pNode, this);
-}
+// An undo or redo item's drop-down list of actions: CExtPopupMenuWndUndoRedo.cpp.
 
 // One item ------------------------------------------------------------------------------------
 

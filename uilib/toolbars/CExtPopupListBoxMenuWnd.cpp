@@ -43,13 +43,13 @@ CExtPopupInplaceListBox::~CExtPopupInplaceListBox() {}
 
 void CExtPopupInplaceListBox::PostNcDestroy() { delete this; }
 
-CExtPopupListBoxMenuWnd* CExtPopupInplaceListBox::GetPopup() const {
+CExtPopupControlMenuWnd* CExtPopupInplaceListBox::GetPopup() const {
   if (m_hWnd == NULL) return NULL;
-  return dynamic_cast<CExtPopupListBoxMenuWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+  return dynamic_cast<CExtPopupControlMenuWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
 }
 
 HWND CExtPopupInplaceListBox::GetReceiver() const {
-  CExtPopupListBoxMenuWnd* pPopup = GetPopup();
+  CExtPopupControlMenuWnd* pPopup = GetPopup();
   const HWND hWnd = pPopup != NULL ? pPopup->GetCmdReceiverHWND() : NULL;
   return hWnd != NULL && ::IsWindow(hWnd) ? hWnd : NULL;
 }
@@ -82,7 +82,7 @@ void CExtPopupInplaceListBox::OnSelEndOK() {
   if (m_pCbListBoxSelection != NULL && m_pCbListBoxSelection(this, m_pSelectionCookie, SEL_END_OK)) return;
   if (m_hWnd != NULL && ::IsWindow(m_hWnd)) {
     SELECTION_NOTIFICATION sn = MakeSelection();
-    CExtPopupListBoxMenuWnd* pPopup = GetPopup();
+    CExtPopupControlMenuWnd* pPopup = GetPopup();
     if (const HWND hWnd = GetReceiver())
       ::SendMessageA(hWnd, g_nMsgPopupListBoxSelEndOK, WPARAM(&sn), m_lParamCookie);
     if (pPopup != NULL && pPopup->GetSafeHwnd() != NULL) {
@@ -105,7 +105,7 @@ void CExtPopupInplaceListBox::OnSelEndCancel(bool bDestroying) {
   if (m_pCbListBoxSelection != NULL && m_pCbListBoxSelection(this, m_pSelectionCookie, SEL_END_CANCEL)) return;
   if (m_hWnd != NULL && ::IsWindow(m_hWnd)) {
     SELECTION_NOTIFICATION sn = MakeSelection();
-    CExtPopupListBoxMenuWnd* pPopup = GetPopup();
+    CExtPopupControlMenuWnd* pPopup = GetPopup();
     if (const HWND hWnd = GetReceiver())
       ::SendMessageA(hWnd, g_nMsgPopupListBoxSelEndCancel, WPARAM(&sn), m_lParamCookie);
     if (pPopup != NULL && pPopup->GetSafeHwnd() != NULL) pPopup->SendMessage(WM_CANCELMODE);
@@ -116,7 +116,7 @@ void CExtPopupInplaceListBox::OnSelEndCancel(bool bDestroying) {
 LRESULT CExtPopupInplaceListBox::OnSelChange() {
   if (m_pCbListBoxSelection != NULL && m_pCbListBoxSelection(this, m_pSelectionCookie, SEL_CHANGE)) return 1;
   if (m_hWnd == NULL || !::IsWindow(m_hWnd)) return 0;
-  CExtPopupListBoxMenuWnd* pPopup = GetPopup();
+  CExtPopupControlMenuWnd* pPopup = GetPopup();
   CExtPopupMenuWnd* pParentMenu = pPopup != NULL ? pPopup->GetParentPopup() : NULL;
   if (pParentMenu != NULL && pParentMenu->GetSafeHwnd() != NULL) {
     const INT nItem = pParentMenu->GetCurrentItemIndex();
@@ -257,7 +257,7 @@ LRESULT CExtPopupInplaceListBox::OnControlInput(CExtPopupControlMenuWnd::CONTROL
       OnItemClick();
       return 1;
     case VK_LEFT: {
-      CExtPopupListBoxMenuWnd* pPopup = GetPopup();
+      CExtPopupControlMenuWnd* pPopup = GetPopup();
       CExtPopupMenuWnd* pParent = pPopup != NULL ? pPopup->GetParentPopup() : NULL;
       if (pParent != NULL && pParent->GetSafeHwnd() != NULL) {
         const INT nItem = pParent->GetCurrentItemIndex();

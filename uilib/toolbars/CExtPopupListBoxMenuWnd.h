@@ -67,8 +67,8 @@ class CExtPopupInplaceListBox : public CListBox {
   enum : BYTE { FLAG_SELECTION_ENDED = 0x01 };
   BYTE m_nFlags;
 
-  // The popup that holds the list, or null.
-  CExtPopupListBoxMenuWnd* GetPopup() const;
+  // The control popup that holds the list, or null.
+  CExtPopupControlMenuWnd* GetPopup() const;
   HWND GetReceiver() const;
 
 // Overrideables

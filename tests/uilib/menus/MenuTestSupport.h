@@ -7,6 +7,7 @@
 //                   separator and "&Quit"
 //   WaitOpened      waits until the tracked menu's opening effect has ended
 //   TapMenuKey      a key press the menu's key throttle lets through
+//   TapMenuKeyTaken the same, and waits until the menu has taken it
 
 #include <windows.h>
 
@@ -139,6 +140,15 @@ inline void TapMenuKey(WORD vk) {
     return nSince < 0 || nSince > CExtPopupMenuWnd::g_nKeyRepeatMinTime;
   });
   testing_support::input::Tap(vk);
+}
+
+// TapMenuKey, then waits until the menu has taken the key: for keys whose
+// effect cannot be waited for (a key that changes nothing), so that the
+// next key is not eaten as coming too soon.
+inline bool TapMenuKeyTaken(WORD vk) {
+  const int nClockBefore = CExtPopupMenuWnd::g_nLastKeyClock;
+  TapMenuKey(vk);
+  return WaitFor([&] { return CExtPopupMenuWnd::g_nLastKeyClock != nClockBefore; });
 }
 
 // The client point of an item's centre on the screen.

@@ -19,6 +19,7 @@
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupColorMenuWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/toolbars/CExtPopupUndoRedoMenuWnd.h"
 
 using namespace menu_test;
 namespace input = testing_support::input;
@@ -204,31 +205,27 @@ TEST_F(CmdTreeTest, RefusedCommandIdLeavesTheRecordUnfilled) {
   EXPECT_TRUE(mi.IsSeparator());
 }
 
-// Until its drop-down exists, an undo list node is a plain command item; the
-// popup's step for the kind decides, and can be overridden. (A combo field's
-// list: TestPopupListBox.cpp.)
-TEST_F(CmdTreeTest, DeferredNodeKindsArePlainCommandItems) {
-  struct Case {
-    const char* name;
-    DWORD dwFlags;
-  } cases[] = {
-      {"undo list", Node::FLAG_UNDO_REDO},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Node root;
-    root.InsertChildAt(NULL, new Node(kPlain, kSecond, NULL, c.dwFlags));
-    CExtPopupMenuWnd popup;
-    ASSERT_TRUE(popup.InitTopLevel(Frame()));
-    ASSERT_TRUE(popup.BuildFromCmdTree(NULL, &root));
-    ASSERT_EQ(1, popup.GetItemCount());
-    const Item& mi = popup.GetItemAt(0);
-    EXPECT_FALSE(mi.IsPopup());
-    EXPECT_FALSE(mi.IsInplaceEdit());
-    const bool bField = (c.dwFlags & Node::FLAG_TEXT_FIELD) != 0;
-    EXPECT_EQ(bField ? kPlain : kSecond, mi.GetCmdID()) << "fields run their basic command";
-    EXPECT_EQ(bField ? "Command 6101" : "Command 6108", std::string(mi.GetText()));
-  }
+// An undo list node is a drop-down of its actions (filled and opened with a
+// site: TestBarUndoRedoButton.cpp); without a site the drop-down stays and
+// the fill reports the missing site. The popup's step for the kind decides,
+// and can be overridden. (A combo field's list: TestPopupListBox.cpp.)
+TEST_F(CmdTreeTest, AnUndoListNodeIsADropDownOfItsActions) {
+  Node undoRoot;
+  Node* pNode = new Node(kPlain, kSecond, NULL, Node::FLAG_UNDO_REDO);
+  undoRoot.InsertChildAt(NULL, pNode);
+  CExtPopupMenuWnd popup;
+  ASSERT_TRUE(popup.InitTopLevel(Frame()));
+  ASSERT_TRUE(popup.BuildFromCmdTree(NULL, &undoRoot));
+  ASSERT_EQ(1, popup.GetItemCount());
+  const Item& mi = popup.GetItemAt(0);
+  EXPECT_TRUE(mi.IsPopup());
+  EXPECT_FALSE(mi.IsInplaceEdit());
+  EXPECT_EQ(pNode, mi.GetCmdNode());
+  EXPECT_EQ(kSecond, mi.GetCmdID()) << "the item runs the effective command";
+  EXPECT_NE(nullptr, dynamic_cast<const CExtPopupUndoRedoMenuWnd*>(popup.GetItemSubMenuConst(0)));
+  Item record;
+  EXPECT_FALSE(record.UpdateFromCmdTreeNode(Frame(), pNode, 0, &popup)) << "no site";
+  EXPECT_TRUE(record.IsPopup());
 
   // A popup that builds colour items its own way.
   class ColorPopup : public CExtPopupMenuWnd {

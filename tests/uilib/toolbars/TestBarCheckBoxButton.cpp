@@ -20,6 +20,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerRecords.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
+#include "uilib/toolbars/CExtBarUndoRedoButton.h"
 
 using testing_support::PumpMessages;
 
@@ -196,6 +197,7 @@ TEST_F(CheckBoxButtonTest, CommandNodesMakeTheirButtonKinds) {
       {"radio box", kB, Node::FLAG_RADIO_BOX, RUNTIME_CLASS(CExtBarRadioBoxButton)},
       {"plain", kA, 0, RUNTIME_CLASS(CExtBarButton)},
       {"combo field", kField, 0, RUNTIME_CLASS(CExtBarTextFieldButton)},
+      {"undo list", kA, Node::FLAG_UNDO_REDO, RUNTIME_CLASS(CExtBarUndoRedoButton)},
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
