@@ -6,6 +6,7 @@
 
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonGalleryWnd.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/ribbon/CExtRibbonPage.h"

@@ -12,6 +12,7 @@
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters/CExtPaintManagerRibbonDetail.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonGalleryWnd.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/ribbon/CExtRibbonPage.h"

@@ -15,6 +15,7 @@
 #include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"

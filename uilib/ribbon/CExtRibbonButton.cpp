@@ -4,26 +4,11 @@
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
-
-IMPLEMENT_DYNCREATE(CExtRibbonPage, CExtMenuControlBar)
-
-CExtRibbonPage::CExtRibbonPage()
-    : m_nRibbonPageFlags(0), m_bQatbBelowRibbon(false), m_nCaptionHeight(0) {
-  m_nToolBarFlags = BYTE((m_nToolBarFlags | FLAG_PARENT_BACKGROUND | 0x40) & ~FLAG_UNDOCKED_GRADIENT);
-  m_nCustomizeFlags &= BYTE(~CUSTOMIZE_ALLOWED);
-  m_nMenuBarOptions2 |= OPTION2_RIBBON_MODE;
-}
-CExtRibbonPage::~CExtRibbonPage() {}
-
-IMPLEMENT_DYNCREATE(CExtRibbonBar, CExtRibbonPage)
-
-CExtRibbonBar::CExtRibbonBar() : m_pFileButton(NULL) {}
-CExtRibbonBar::~CExtRibbonBar() {}
+#include "classlib/CDC.h"
 
 IMPLEMENT_DYNCREATE(CExtRibbonButton, CExtBarButton)
-IMPLEMENT_DYNCREATE(CExtRibbonButtonGroup, CExtRibbonButton)
-IMPLEMENT_DYNCREATE(CExtRibbonButtonToolGroup, CExtRibbonButtonGroup)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonDialogLauncher, CExtRibbonButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonGallery, CExtRibbonButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonTabPage, CExtRibbonButton)
@@ -118,30 +103,6 @@ CExtRibbonPage* CExtRibbonButton::GetRibbonPage(const CExtBarButton* pTBB) {
       : base_class_name(pBar, nCmdID, nStyle) {}                             \
   class_name::~class_name() {}
 
-CExtRibbonButtonGroup::CExtRibbonButtonGroup(CExtToolControlBar* pBar,
-                                             UINT nCmdID, UINT nStyle)
-    : CExtRibbonButton(pBar, nCmdID, nStyle),
-      m_bCollapsed(false),
-      m_rcCaption(0, 0, 0, 0) {}
-CExtRibbonButtonGroup::~CExtRibbonButtonGroup() {}
-
-bool CExtRibbonButtonGroup::IsCollapsed() const {
-  if (m_bCollapsed) return true;
-  const CExtRibbonNode* pNode = RibbonNode();
-  return pNode != NULL && pNode->GetParentNode() != NULL &&
-         pNode->GetParentNode()->IsKindOf(
-             RUNTIME_CLASS(CExtRibbonNodeQuickAccessButtonsCollection));
-}
-
-void CExtRibbonButtonGroup::SetCollapsed(bool bCollapsed) { m_bCollapsed = bCollapsed; }
-
-void CExtRibbonButtonGroup::RefreshCmdUI(CWnd*, bool, int) {
-  RemoveStyleBits(this, STYLE_DISABLED);
-}
-
-CRect CExtRibbonButtonGroup::GetCaptionRect() const { return m_rcCaption; }
-
-VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonToolGroup, CExtRibbonButtonGroup)
 CExtRibbonButtonDialogLauncher::CExtRibbonButtonDialogLauncher(CExtToolControlBar* pBar,
                                                                UINT nCmdID, UINT nStyle)
     : CExtRibbonButton(pBar, nCmdID, nStyle) {
@@ -205,3 +166,70 @@ void CExtRibbonButtonQuickAccessContentExpand::RefreshCmdUI(CWnd*, bool, int) {
 }
 
 bool CExtRibbonButtonDialogLauncher::IsCheckStyleButton() const { return true; }
+
+CSize CExtRibbonButton::MeasureButton(CDC& dc, const SIZE&, bool) { return CalcRibbonSize(dc, -1); }
+
+void CExtRibbonButton::CalcRibbonContentRect(RECT& rcMargins) const {
+  CExtRibbonPage* pPage = GetRibbonPage(this);
+  if (pPage == NULL) {
+    CExtBarButton::CalcRibbonContentRect(rcMargins);
+    return;
+  }
+  rcMargins = pPage->GetGroupMargins(const_cast<CExtRibbonButton*>(this));
+}
+
+INT CExtRibbonButton::GetRibbonSpacing(bool bHorizontal) const {
+  CExtRibbonPage* pPage = GetRibbonPage(this);
+  if (pPage == NULL) return CExtBarButton::GetRibbonSpacing(bHorizontal);
+  return pPage->GetButtonSpacing(const_cast<CExtRibbonButton*>(this), bHorizontal ? 1 : 0);
+}
+
+void CExtRibbonButton::MeasureTextExtent(SIZE& size, CDC& dc) {
+  size.cx = size.cy = 0;
+  const CString sCaption = CaptionText();
+  if (sCaption.IsEmpty()) return;
+  CFont* pFont = OwnerBar() != NULL ? OwnerBar()->GetBarFont(false, true) : NULL;
+  HGDIOBJ hOld = pFont != NULL && pFont->GetSafeHandle() != NULL
+                     ? ::SelectObject(dc.GetSafeHdc(), pFont->GetSafeHandle())
+                     : NULL;
+  CRect rc(0, 0, 0, 0);
+  dc.DrawText(sCaption, &rc, DT_CALCRECT);
+  if (hOld != NULL) ::SelectObject(dc.GetSafeHdc(), hOld);
+  CSize sizeMargins(0, 0);
+  Painter()->GetRibbonTextMargins(sizeMargins, dc, 2, this);
+  size.cx = rc.Width() + sizeMargins.cx;
+  size.cy = rc.Height();
+}
+
+bool CExtRibbonButtonDialogLauncher::HasVisibleBit() const {
+  CExtRibbonButtonDialogLauncher* pThis = const_cast<CExtRibbonButtonDialogLauncher*>(this);
+  if (!Painter()->IsDialogLauncherVisible(pThis)) return false;
+  CExtRibbonPage* pPage = GetRibbonPage(this);
+  if (pPage == NULL) return false;
+  CExtBarButton* pParent = GetParentButton();
+  if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGroup)) &&
+      !pPage->HasGroupCaption(pParent))
+    return false;
+  if (pPage->IsGroupPopupCopy() && !Painter()->IsRibbonGroupCollapsed(pPage)) return false;
+  return CExtRibbonButton::HasVisibleBit();
+}
+
+CSize CExtRibbonButtonDialogLauncher::CalcRibbonSize(CDC& dc, INT) {
+  CSize size(0, 0);
+  Painter()->GetDialogLauncherSize(size, &dc, this);
+  return size;
+}
+
+CSize CExtRibbonButtonDialogLauncher::MeasureButton(CDC& dc, const SIZE&, bool) {
+  const CSize size = CalcRibbonSize(dc, -1);
+  SetCustomSize(size);
+  return size;
+}
+
+void CExtRibbonButtonDialogLauncher::RenderButton(CDC& dc, bool bRepaintParents,
+                                                  bool bPaintChildren, bool bChildrenFlag) {
+  if (!IsPaintNeeded(dc) || PaintFrame(&dc)) return;
+  if (bRepaintParents) UpdateParentChain(dc);
+  Painter()->DrawDialogLauncher(dc, this);
+  if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
+}

@@ -1,18 +1,15 @@
 #pragma once
 // The ribbon button classes the painters recognise by run-time class:
 //   CExtRibbonButton                           a ribbon button
-//   CExtRibbonButtonGroup                      a group of buttons
-//   CExtRibbonButtonToolGroup                  a tool group
 //   CExtRibbonButtonDialogLauncher             a group's dialog launcher
 //   CExtRibbonButtonTabPage                    a page tab
 //   CExtRibbonButtonFile                       the file button
 //   CExtRibbonButtonQuickAccessContentExpand   the quick access chevron
 //
 // The buttons answer from their node (size, caption, drop-down part, icon)
-// and give their fixed answers.
-// FIXME: measuring, painting and acting, with the quick access and File
-// menus, come with the rest of the ribbon buttons; the groups' layouts and
-// the collapsed group's popup with the ribbon groups.
+// and give their fixed answers. The groups are CExtRibbonButtonGroup.h's.
+// FIXME: painting and acting, with the quick access and File menus, come
+// with the rest of the ribbon buttons.
 
 #include "uilib/toolbars/CExtBarButton.h"
 
@@ -47,43 +44,17 @@ class CExtRibbonButton : public CExtBarButton {
   CExtCmdIcon* FindIcon() const override;
   // The basic node has children.
   bool HasPopupMenu(bool bCustomizeMode = false) const override;
-};
-
-class CExtRibbonButtonGroup : public CExtRibbonButton {
-  DECLARE_DYNCREATE(CExtRibbonButtonGroup)
-
- public:
-  explicit CExtRibbonButtonGroup(CExtToolControlBar* pBar = NULL,
-                                 UINT nCmdID = 0, UINT nStyle = 0);
-  ~CExtRibbonButtonGroup() override;
-
-// CExtBarButton overrides
-  // Only the disabled bit goes; groups show no command state.
-  void RefreshCmdUI(CWnd* pTarget, bool bDisableIfNoHandler, int nIndex) override;
+  // The ribbon size at the current size code.
+  CSize MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHorizontal) override;
+  // The page's group margins for the button (the painter's off a page).
+  void CalcRibbonContentRect(RECT& rcMargins) const override;
+  // The page's button spacing (2 off a page).
+  INT GetRibbonSpacing(bool bHorizontal) const override;
 
 // Overrideables
-  // Shown as one button that opens the group in a popup: when set so, or
-  // when the group sits in the quick access toolbar.
-  virtual bool IsCollapsed() const;
-  virtual void SetCollapsed(bool bCollapsed);
-  // The band of the group's caption in the bar's client coordinates.
-  // FIXME: stored by the caller until the ribbon groups lay themselves out
-  // with their captions.
-  virtual CRect GetCaptionRect() const;
-  void SetCaptionRect(const RECT& rc) { m_rcCaption = rc; }
-
- private:
-  bool m_bCollapsed;
-  CRect m_rcCaption;
-};
-
-class CExtRibbonButtonToolGroup : public CExtRibbonButtonGroup {
-  DECLARE_DYNCREATE(CExtRibbonButtonToolGroup)
-
- public:
-  explicit CExtRibbonButtonToolGroup(CExtToolControlBar* pBar = NULL,
-                                     UINT nCmdID = 0, UINT nStyle = 0);
-  ~CExtRibbonButtonToolGroup() override;
+  // The caption measured with the bar's font, the painter's large-size text
+  // margin added to the width; 0 x 0 without a caption.
+  virtual void MeasureTextExtent(SIZE& size, CDC& dc);
 };
 
 // FIXME: the in-place gallery window and its scroll bar come with the ribbon
@@ -108,6 +79,16 @@ class CExtRibbonButtonDialogLauncher : public CExtRibbonButton {
 
 // CExtBarButton overrides
   bool IsCheckStyleButton() const override;
+  // Hidden where the painter refuses it, off a ribbon page, in a group that
+  // shows no caption, and in a popup of one group whose look drops the
+  // group's caption; else the visible bit.
+  bool HasVisibleBit() const override;
+  // The painter's launcher size.
+  CSize CalcRibbonSize(CDC& dc, INT nLevel = -1) override;
+  // The launcher size, kept as the custom size.
+  CSize MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHorizontal) override;
+  void RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
+                    bool bChildrenFlag) override;
   CString CaptionText() const override { return CString(); }
   CExtCmdIcon* FindIcon() const override { return NULL; }
   bool IsSeparatorItem() const override { return false; }

@@ -8,6 +8,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 
 // Registered at start-up in this order (definition order within this file).
@@ -132,6 +133,19 @@ CExtBarButton* CExtRibbonNode::CreateButton(CExtRibbonPage* pPage, CExtBarButton
     const UINT nBasic = GetCmdId(false);
     UINT nEffective = GetCmdId(true);
     if (nBasic != 0 && nEffective == 0) nEffective = nBasic;
+    CExtCustomizeSite* pSite = NULL;
+    if (pClass == NULL) {
+      // FIXME: the page becomes its own customize site with the page
+      // behaviour; until then the site the page (or, for a popup copy, the
+      // page it copies) is registered with, else a plain ribbon button.
+      pSite = pPage != NULL ? pPage->GetOwnerCustomizeSite() : NULL;
+      if (pSite == NULL && pPage != NULL && pPage->m_hWndOwnerPage != NULL) {
+        CWnd* pOwner = CWnd::FromHandlePermanent(pPage->m_hWndOwnerPage);
+        if (pOwner != NULL && pOwner->IsKindOf(RUNTIME_CLASS(CExtRibbonPage)))
+          pSite = static_cast<CExtRibbonPage*>(pOwner)->GetOwnerCustomizeSite();
+      }
+      if (pSite == NULL) pClass = RUNTIME_CLASS(CExtRibbonButton);
+    }
     if (pClass != NULL) {
       CObject* pObject = pClass->CreateObject();
       if (pObject == NULL) return NULL;
@@ -149,10 +163,6 @@ CExtBarButton* CExtRibbonNode::CreateButton(CExtRibbonPage* pPage, CExtBarButton
       }
       if ((dwFlags & FLAG_DROP_DOWN) != 0) pTBB->SetSplitDropDown(true);
     } else {
-      // FIXME: the page becomes its own customize site with the page
-      // behaviour; until then the site the page is registered with.
-      CExtCustomizeSite* pSite = pPage != NULL ? pPage->GetOwnerCustomizeSite() : NULL;
-      if (pSite == NULL) return NULL;
       pTBB = pSite->CreateButtonForNode(pPage, this, this);
       if (pTBB == NULL) return NULL;
     }

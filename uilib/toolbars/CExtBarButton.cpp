@@ -621,6 +621,59 @@ bool CExtBarButton::IsRibbonLeaf() const {
          GetChildCount() == 0;
 }
 
+CSize CExtBarButton::CalcRibbonSize(CDC& dc, INT nLevel) {
+  CSize size(0, 0);
+  if (!HasVisibleBit() || (m_nStyle & STYLE_HIDDEN) != 0) return size;
+  if (CExtPaintManager* pPM = Painter()) pPM->CalcRibbonButtonSize(size, dc, nLevel, this);
+  return size;
+}
+
+namespace {
+
+CExtRibbonNode* RibbonNodeOf(const CExtBarButton* pTBB) {
+  return static_cast<CExtRibbonNode*>(pTBB->GetRibbonNode());
+}
+
+}  // namespace
+
+bool CExtBarButton::RibbonSizeForLevelFlag(INT nVisualLevel) const {
+  const CExtRibbonNode* pNode = RibbonNodeOf(this);
+  if (pNode == NULL) return false;
+  BYTE nFlag = 0;
+  pNode->GetSizeForLevel(nVisualLevel, &nFlag);
+  return nFlag != 0;
+}
+
+INT CExtBarButton::GetRibbonVisualLevel() const {
+  const CExtRibbonNode* pNode = RibbonNodeOf(this);
+  return pNode != NULL ? pNode->GetVisualLevel() : 10;
+}
+
+bool CExtBarButton::SetRibbonVisualLevel(INT nVisualLevel) {
+  CExtRibbonNode* pNode = RibbonNodeOf(this);
+  return pNode != NULL && pNode->SetVisualLevel(nVisualLevel);
+}
+
+INT CExtBarButton::GetRibbonLayoutParam() const {
+  const CExtRibbonNode* pNode = RibbonNodeOf(this);
+  return pNode != NULL ? pNode->GetLayoutParam() : 10;
+}
+
+bool CExtBarButton::SetRibbonLayoutParam(INT nParam) {
+  if (CExtRibbonNode* pNode = RibbonNodeOf(this)) pNode->SetLayoutParam(nParam);
+  return false;
+}
+
+void CExtBarButton::LayoutRibbonContent(CDC& dc) {
+  for (INT_PTR i = 0; i < m_arrChildren.GetSize(); ++i) {
+    CExtBarButton* pChild = m_arrChildren[i];
+    if (pChild->HasVisibleBit() && (pChild->StyleBits() & STYLE_HIDDEN) == 0)
+      pChild->LayoutRibbonContent(dc);
+  }
+}
+
+INT CExtBarButton::GetRibbonSpacing(bool /*bHorizontal*/) const { return 2; }
+
 // CExtAnimationClient overrides
 
 bool CExtBarButton::TakeSnapshotAndAnimate(CDC* pDC, const RECT* pRect, bool bStart,

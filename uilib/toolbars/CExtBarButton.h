@@ -253,6 +253,25 @@ class CExtBarButton : public CObject, public CExtAnimationClient {
   // margins for it.
   virtual void CalcRibbonContentRect(RECT& rcMargins) const;
   virtual bool IsRibbonLeaf() const;
+  // The painter's ribbon size at a size code (-1: the current one) for a
+  // visible, not hidden button; 0 x 0 otherwise.
+  virtual CSize CalcRibbonSize(CDC& dc, INT nLevel = -1);
+  // The row-break flag of the level rule that applies at a visual level;
+  // false without a ribbon node.
+  virtual bool RibbonSizeForLevelFlag(INT nVisualLevel) const;
+  // The ribbon node's visual level; 10 without a node.
+  virtual INT GetRibbonVisualLevel() const;
+  // Stores the level in the node; true when the button's size changed.
+  virtual bool SetRibbonVisualLevel(INT nVisualLevel);
+  // The ribbon node's layout parameter; 10 without a node.
+  virtual INT GetRibbonLayoutParam() const;
+  // Stores the parameter in the node; false.
+  virtual bool SetRibbonLayoutParam(INT nParam);
+  // Called after the button was placed: the visible, not hidden children
+  // lay out their content.
+  virtual void LayoutRibbonContent(CDC& dc);
+  // The thickness of a ribbon separator, the gap of a ribbon element: 2.
+  virtual INT GetRibbonSpacing(bool bHorizontal) const;
 
 // CExtAnimationClient overrides
   bool TakeSnapshotAndAnimate(CDC* pDC, const RECT* pRect, bool bStart,

@@ -86,6 +86,7 @@ TEST(PaintManagerTest, FreshPainterFollowsTheHoldersFlags) {
 // Animation parameters -------------------------------------------------------------
 
 #include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 

@@ -9,6 +9,7 @@
 #include "tests/uilib/painters_native/Office2007TestSupport.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"

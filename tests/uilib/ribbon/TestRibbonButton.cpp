@@ -3,6 +3,7 @@
 // buttons; the painter's ribbon values in every look.
 
 #include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
 
 #include "tests/support/TestSupport.h"
 #include "uilib/painters/CExtPaintManager.h"

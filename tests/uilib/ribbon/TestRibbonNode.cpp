@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 
 #include <gtest/gtest.h>

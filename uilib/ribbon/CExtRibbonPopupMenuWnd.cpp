@@ -1,0 +1,164 @@
+#include "uilib/ribbon/CExtRibbonPopupMenuWnd.h"
+
+#include "classlib/CDC.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
+
+IMPLEMENT_DYNCREATE(CExtRibbonPopupMenuWnd, CExtPopupControlMenuWnd)
+
+namespace {
+
+CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
+
+// The id and style of the page window inside the popup.
+const UINT kPageId = 0xE805;
+const DWORD kPageStyle = 0x56002034;
+
+}  // namespace
+
+CExtRibbonPopupMenuWnd::CExtRibbonPopupMenuWnd(HWND hWndOwnerPage, CExtBarButton* pGroupButton,
+                                               CExtBarButton* pTabButton)
+    : m_pGroupButton(pGroupButton), m_pTabButton(pTabButton), m_nOpeningIndex(-1) {
+  m_page.m_hWndOwnerPage = hWndOwnerPage;
+  m_page.m_nRibbonPageFlags |= CExtRibbonPage::FLAG_POPUP_COPY;
+  // Escape closes the popup rather than reaching the page.
+  m_dwControlFlags |= 1;
+  if (CExtRibbonPage* pOwner = GetOwnerPage()) m_nOpeningIndex = pOwner->m_nBtnIdxMenuTracking;
+}
+
+CExtRibbonPopupMenuWnd::~CExtRibbonPopupMenuWnd() {
+  CExtRibbonPage* pOwner = GetOwnerPage();
+  if (pOwner != NULL && pOwner->m_pGroupPopup == this) pOwner->m_pGroupPopup = NULL;
+}
+
+CExtRibbonPage* CExtRibbonPopupMenuWnd::GetOwnerPage() const {
+  const HWND hWnd = m_page.m_hWndOwnerPage;
+  if (hWnd == NULL || !::IsWindow(hWnd)) return NULL;
+  CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+  return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CExtRibbonPage)) ? static_cast<CExtRibbonPage*>(pWnd)
+                                                                     : NULL;
+}
+
+void CExtRibbonPopupMenuWnd::ForgetOwnerPage(CExtRibbonPage* pPage) {
+  if (pPage == NULL || pPage->GetSafeHwnd() != m_page.m_hWndOwnerPage) return;
+  m_page.m_hWndOwnerPage = m_page.m_hWndParentPage = NULL;
+  m_pGroupButton = m_pTabButton = NULL;
+}
+
+CExtRibbonButtonGroup* CExtRibbonPopupMenuWnd::OpeningGroup() const {
+  CExtRibbonPage* pOwner = GetOwnerPage();
+  if (pOwner == NULL || m_pGroupButton == NULL || pOwner->ButtonAt(m_nOpeningIndex) != m_pGroupButton)
+    return NULL;
+  if (!m_pGroupButton->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGroup))) return NULL;
+  return static_cast<CExtRibbonButtonGroup*>(m_pGroupButton);
+}
+
+HWND CExtRibbonPopupMenuWnd::CreateInnerControl(const RECT* prcControl) {
+  const CRect rc = prcControl != NULL ? CRect(*prcControl) : CRect(0, 0, 0, 0);
+  if (!m_page.Create(NULL, this, kPageId, kPageStyle)) return NULL;
+  m_page.SetWindowPos(NULL, rc.left, rc.top, rc.Width(), rc.Height(),
+                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  m_page.PlaceButtons();
+  return m_page.GetSafeHwnd();
+}
+
+void CExtRibbonPopupMenuWnd::GetContentMargins(RECT& rcMargins) const {
+  ::SetRectEmpty(&rcMargins);
+  Painter()->GetRibbonPopupMargins(rcMargins, const_cast<CExtRibbonPage*>(&m_page));
+}
+
+LRESULT CExtRibbonPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) {
+    if (CExtRibbonButtonGroup* pGroup = OpeningGroup()) pGroup->SetPopupOpen(true);
+  } else if (message == WM_DESTROY) {
+    CExtRibbonPage* pOwner = GetOwnerPage();
+    if (pOwner != NULL && (m_page.m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT) == 0) {
+      if (m_pGroupButton != NULL) {
+        m_pGroupButton->SetHotState(false);
+        m_pGroupButton->ChangeStyleBits(0, CExtBarButton::STYLE_PRESSED);
+        CRect rc = m_pGroupButton->CalcPaintRect();
+        pOwner->InvalidateRect(&rc);
+      } else {
+        pOwner->Invalidate();
+      }
+      if (pOwner->m_nBtnIdxMenuTracking >= 0 && pOwner->m_nBtnIdxMenuTracking == m_nOpeningIndex)
+        pOwner->SetTrackedButton(-1);
+    }
+    if (CExtRibbonButtonGroup* pGroup = OpeningGroup()) pGroup->SetPopupOpen(false);
+  }
+  return CExtPopupControlMenuWnd::WindowProc(message, wParam, lParam);
+}
+
+UINT CExtRibbonPopupMenuWnd::OpenGroupPopup(CExtRibbonButtonGroup* pGroup, CPoint point,
+                                            bool bSelectFirst, bool /*bNoAnimation*/) {
+  const UINT kNothing = UINT(-1);
+  CExtRibbonPage* pPage = CExtRibbonButton::GetRibbonPage(pGroup);
+  if (pPage == NULL || pPage->GetSafeHwnd() == NULL || pPage->IsCustomizeModeActive()) return kNothing;
+  if (pGroup->IsDisabledItem() && !pGroup->CanTrackMenu()) return kNothing;
+  if (CWnd* pCtrl = pGroup->AttachedControl()) {
+    pCtrl->SendMessage(CExtToolControlBar::g_nMsgContinueTrackMenu, WPARAM(pGroup), bSelectFirst ? 1 : 0);
+    return kNothing;
+  }
+  if (!pGroup->HasPopupMenu()) return kNothing;
+  CExtRibbonNode* pNode = pGroup->RibbonNode();
+  if (pNode == NULL) return kNothing;
+  const int nIndex = pPage->FindButtonIndex(pGroup);
+  if (CExtToolControlBar::g_bButtonMenuOpen && pPage->m_nBtnIdxMenuTracking == nIndex) return kNothing;
+  const BYTE bMenuOpen = CExtToolControlBar::g_bButtonMenuOpen;
+  CExtToolControlBar::CancelAllButtonTracking();
+  CExtToolControlBar::g_bButtonMenuOpen = bMenuOpen;
+  CRect rcScreen = pGroup->CalcPaintRect();
+  pPage->ClientToScreen(&rcScreen);
+  pPage->ClientToScreen(&point);
+  // Tracked as a menu, not nested: until the popup closes itself on outside
+  // input and keys, the menu tracking does it (and owns the popup).
+  const DWORD dwFlags = pGroup->GetTrackAlignment() | (0x188100 & ~DWORD(TMF_NESTED));
+  pPage->SetTrackedButton(nIndex);
+
+  // One group popup per page. A shown one belongs to the menu tracking,
+  // which deletes it as it closes: it is let go, and a new one is made.
+  if (pPage->m_pGroupPopup != NULL) {
+    pPage->m_pGroupPopup->ForgetOwnerPage(pPage);
+    pPage->m_pGroupPopup = NULL;
+  }
+  auto* pPopup = new CExtRibbonPopupMenuWnd(pPage->GetSafeHwnd(), pGroup, NULL);
+  pPopup->m_nOpeningIndex = nIndex;
+  pPopup->m_page.m_nRibbonPageFlags &= BYTE(~CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT);
+  pPopup->m_page.m_hWndParentPage = pPage->GetSafeHwnd();
+  CWnd* pTarget = pGroup->CommandTarget();
+  bool bDone = pPopup->InitTopLevel(pTarget != NULL ? pTarget->GetSafeHwnd() : pPage->GetSafeHwnd());
+  if (bDone) {
+    auto* pRoot = new CExtRibbonNode;
+    CExtCustomizeCmdTreeNode* pCopy = CExtCustomizeCmdTreeNode::CloneBySerialization(pNode);
+    if (pCopy != NULL) pRoot->InsertChild(NULL, pCopy);
+    // The popup copy owns the root from here.
+    bDone = pCopy != NULL && pPopup->m_page.SetButtonsFromNode(pRoot);
+    if (pCopy == NULL) delete pRoot;
+  }
+  if (bDone) {
+    CExtRibbonPage& page = pPopup->m_page;
+    page.ApplyVisualLevel(NULL, 10, true, false, true);
+    CClientDC dc(pPage);
+    CSize size = page.MeasureGroupRow(dc, 0, 0, true);
+    size.cy = page.GetPageBodyHeight(NULL);
+    if ((pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT) == 0 &&
+        !Painter()->IsRibbonGroupCollapsed(&page))
+      size.cy -= pPage->GetGroupCaptionHeight(pGroup);
+    pPopup->m_sizeControl = size;
+    pPage->m_pGroupPopup = pPopup;
+    bDone = pPopup->TrackAtPoint(dwFlags, point.x, point.y, &rcScreen, pPage, NULL, NULL, true);
+    if (!bDone) pPage->m_pGroupPopup = NULL;
+  }
+  if (!bDone) {
+    delete pPopup;
+    CExtToolControlBar::CancelAllButtonTracking();
+    return kNothing;
+  }
+  // FIXME: with bSelectFirst the page's keyboard selection starts at its
+  // first button; the page's keyboard comes with the ribbon page.
+  CExtToolControlBar::g_bButtonMenuOpen = 1;
+  pPage->SetTrackedButton(nIndex);
+  return kNothing;
+}
