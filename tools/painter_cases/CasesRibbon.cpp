@@ -11,6 +11,8 @@
 #include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 
+#include <algorithm>
+
 namespace {
 
 using painter_cases::AddCase;
@@ -62,6 +64,57 @@ struct SampleRibbon {
 SampleRibbon& Ribbon() {
   static SampleRibbon ribbon;
   return ribbon;
+}
+
+// A group of the page with three commands and a dialog launcher, laid out
+// by the group itself at a visual level or collapsed.
+struct SampleGroupRow {
+  CExtRibbonNodeGroup node;
+  CExtRibbonPage page;
+  CExtRibbonButtonGroup* pGroup = NULL;
+  SampleGroupRow() : node(3000, 0, NULL, 0, "Clipboard") {
+    pGroup = new CExtRibbonButtonGroup(&page, 3000);
+    Bind(pGroup, &node);
+    const char* const kCommands[] = {"Paste", "Cut", "Copy"};
+    UINT nId = 3001;
+    for (const char* pszText : kCommands) {
+      auto* pNode = new CExtRibbonNode(nId, nId, NULL, 0, pszText);
+      pNode->m_iconSmall.AssignFrom(SampleIcon());
+      node.InsertChild(NULL, pNode);
+      Append(new CExtRibbonButton(&page, nId++), pNode);
+    }
+    auto* pLauncherNode = new CExtRibbonNodeDialogLauncher(nId, nId);
+    node.InsertChild(NULL, pLauncherNode);
+    Append(new CExtRibbonButtonDialogLauncher(&page, nId), pLauncherNode);
+    page.InsertButtonObject(-1, pGroup, false);
+  }
+  static void Bind(CExtBarButton* pTBB, CExtRibbonNode* pNode) {
+    pTBB->AssignBasicNode(pNode);
+    pTBB->AssignActiveNode(pNode);
+  }
+  void Append(CExtBarButton* pTBB, CExtRibbonNode* pNode) {
+    Bind(pTBB, pNode);
+    pGroup->AppendChildButton(pTBB);
+    page.InsertButtonObject(-1, pTBB, false);
+  }
+  // Lays the group out over the rectangle's height and paints it.
+  void Paint(const painter_cases::Paint& p, INT nLevel, bool bCollapsed) {
+    page.ApplyVisualLevel(pGroup, nLevel, true, false, false);
+    pGroup->SetCollapsed(bCollapsed);
+    CSize size(0, 0);
+    pGroup->CalcLayout(size, p.dc, p.rc.TopLeft(), true);
+    CRect rc = pGroup->CalcPaintRect();
+    if (!bCollapsed) rc.bottom = rc.top + std::max<LONG>(0, p.rc.Height());
+    pGroup->PlaceAt(rc);
+    pGroup->LayoutRibbonContent(p.dc);
+    pGroup->RenderButton(p.dc, false, true, false);
+    pGroup->SetCollapsed(false);
+  }
+};
+
+SampleGroupRow& GroupRow() {
+  static SampleGroupRow row;
+  return row;
 }
 
 void PaintButton(const Paint& p, CExtBarButton& button) {
@@ -224,5 +277,10 @@ PAINTER_CASES(Ribbon) {
              static CExtRibbonGalleryWnd gallery;
              gallery.m_dwGalleryFlags = p.nState == 0 ? DWORD(CExtRibbonGalleryWnd::FLAG_INPLACE) : 0u;
              p.pm.DrawGalleryBackground(p.dc, p.rc, false, &gallery);
+           }});
+  AddCase({"Ribbon", "group at visual levels", "CExtRibbonButtonGroup::CalcLayout, RenderButton",
+           {"level 10", "level 8", "level 7", "collapsed"}, CSize(150, 95), [](const Paint& p) {
+             const INT kLevels[] = {10, 8, 7, 10};
+             GroupRow().Paint(p, kLevels[p.nState], p.nState == 3);
            }});
 }

@@ -42,7 +42,8 @@ CExtRibbonPage* CExtRibbonPopupMenuWnd::GetOwnerPage() const {
 }
 
 void CExtRibbonPopupMenuWnd::ForgetOwnerPage(CExtRibbonPage* pPage) {
-  if (pPage == NULL || pPage->GetSafeHwnd() != m_page.m_hWndOwnerPage) return;
+  // The page may have lost its window already (it goes as it is destroyed).
+  if (pPage == NULL || pPage->m_pGroupPopup != this) return;
   m_page.m_hWndOwnerPage = m_page.m_hWndParentPage = NULL;
   m_pGroupButton = m_pTabButton = NULL;
 }

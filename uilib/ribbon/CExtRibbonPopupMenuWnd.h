@@ -34,7 +34,8 @@ class CExtRibbonPopupMenuWnd : public CExtPopupControlMenuWnd {
 
   // The page that opened the popup; null once it is gone.
   CExtRibbonPage* GetOwnerPage() const;
-  // The page goes: the popup keeps no link to it or its buttons.
+  // The page whose group popup this is lets it go (it closes, or the page
+  // goes): the popup keeps no link to the page or its buttons.
   void ForgetOwnerPage(CExtRibbonPage* pPage);
 
 // Operations
