@@ -158,12 +158,13 @@ void CExtReportGridDataProvider::RelinkRecordsFlat() {
   CExtTreeGridCellNode* pRoot = m_pRoot;
   pRoot->m_arrChildren.RemoveAll();
   pRoot->m_arrChildren.SetSize(INT_PTR(nRows - r));
-  m_arrShown.SetSize(INT_PTR(nRows - r));
+  pRoot->InvalidateChildSums();
   CExtTreeGridCellNode* pPrev = NULL;
   for (ULONG j = r; j < nRows; ++j) {
     CExtTreeGridCellNode* pNode = static_cast<CExtTreeGridCellNode*>(storage.GetCell(0, j));
     const INT nIndex = INT(j - r);
     pNode->m_arrChildren.RemoveAll();
+    pNode->InvalidateChildSums();
     pNode->m_nDescendants = pNode->m_nShownDescendants = 0;
     pNode->m_pParent = pRoot;
     pNode->m_nSiblingIndex = nIndex;
@@ -171,7 +172,6 @@ void CExtReportGridDataProvider::RelinkRecordsFlat() {
     pNode->m_pNext = NULL;
     if (pPrev != NULL) pPrev->m_pNext = pNode;
     pRoot->m_arrChildren[nIndex] = pNode;
-    m_arrShown[nIndex] = pNode;
     pPrev = pNode;
   }
   pRoot->m_nDescendants = pRoot->m_nShownDescendants = nRows - r;
@@ -295,15 +295,16 @@ bool CExtReportGridDataProvider::RegroupAndSort(CExtReportGridWnd* pGrid) {
   }
   CExtTreeGridCellNode* pRoot = m_pRoot;
   pRoot->m_arrChildren.SetSize(nRootChildren);
+  pRoot->InvalidateChildSums();
   pRoot->m_nDescendants = pRoot->m_nShownDescendants = 0;
   for (size_t k = 0; k < nRows; ++k) {
     CExtTreeGridCellNode* pNode = arrNodes[k];
     pNode->m_arrChildren.SetSize(arrChildCount[k]);
+    pNode->InvalidateChildSums();
     pNode->m_nDescendants = pNode->m_nShownDescendants = 0;
   }
   // The child counts start again at zero and count each parent's children
   // as they are linked: the index of the next child.
-  m_arrShown.SetSize(INT_PTR(nRows));
   std::fill(arrChildCount.begin(), arrChildCount.end(), 0);
   INT nRootFilled = 0;
   for (size_t k = 0; k < nRows; ++k) {
@@ -322,7 +323,6 @@ bool CExtReportGridDataProvider::RegroupAndSort(CExtReportGridWnd* pGrid) {
       ++p->m_nDescendants;
       ++p->m_nShownDescendants;
     }
-    m_arrShown[INT_PTR(k)] = pNode;
   }
   return true;
 }

@@ -1,6 +1,71 @@
 #include "uilib/treegrid/CExtTreeGridCellNode.h"
 
+#include <new>
+
 IMPLEMENT_DYNCREATE(CExtTreeGridCellNode, CExtGridCell)
+
+// Two binary indexed trees over the children, one entry per child: the rows
+// of the child's subtree among all nodes (1 + descendants) and among shown
+// rows (1 + shown descendants). Entry i of a tree holds the sum of the
+// (i & -i) children ending with child i - 1.
+struct CExtTreeGridCellNode::ChildSums {
+  INT n;
+  ULONG* pAll;
+  ULONG* pShown;
+
+  static ChildSums* Build(const CArray<CExtTreeGridCellNode*, CExtTreeGridCellNode*>& arr) {
+    const INT nCount = INT(arr.GetSize());
+    ChildSums* p = new (std::nothrow) ChildSums;
+    if (p == NULL) return NULL;
+    p->n = nCount;
+    p->pAll = new (std::nothrow) ULONG[size_t(nCount) * 2 + 1];
+    if (p->pAll == NULL) {
+      delete p;
+      return NULL;
+    }
+    p->pShown = p->pAll + nCount;
+    for (INT i = 0; i < nCount; ++i) {
+      p->pAll[i] = 1 + arr[i]->m_nDescendants;
+      p->pShown[i] = 1 + arr[i]->m_nShownDescendants;
+    }
+    for (INT i = 1; i <= nCount; ++i) {
+      const INT j = i + (i & -i);
+      if (j <= nCount) {
+        p->pAll[j - 1] += p->pAll[i - 1];
+        p->pShown[j - 1] += p->pShown[i - 1];
+      }
+    }
+    return p;
+  }
+  ~ChildSums() { delete[] pAll; }
+
+  void Add(INT nIndex, ULONG nAll, ULONG nShown) {
+    for (INT i = nIndex + 1; i <= n; i += i & -i) {
+      pAll[i - 1] += nAll;
+      pShown[i - 1] += nShown;
+    }
+  }
+  ULONG Prefix(INT nCount, bool bShownOnly) const {
+    const ULONG* p = bShownOnly ? pShown : pAll;
+    ULONG nSum = 0;
+    for (INT i = nCount; i > 0; i -= i & -i) nSum += p[i - 1];
+    return nSum;
+  }
+  // The most children whose shown rows together are at most nRow; nRow
+  // loses them.
+  INT CountShownUpTo(ULONG& nRow) const {
+    INT nStep = 1;
+    while (nStep * 2 <= n) nStep *= 2;
+    INT nPos = 0;
+    for (; nStep > 0; nStep /= 2) {
+      if (nPos + nStep <= n && pShown[nPos + nStep - 1] <= nRow) {
+        nPos += nStep;
+        nRow -= pShown[nPos - 1];
+      }
+    }
+    return nPos;
+  }
+};
 
 CExtTreeGridCellNode::CExtTreeGridCellNode(CExtGridDataProvider* pDataProvider)
     : CExtGCE<CExtGridCell>(pDataProvider),
@@ -11,9 +76,61 @@ CExtTreeGridCellNode::CExtTreeGridCellNode(CExtGridDataProvider* pDataProvider)
       m_pPrev(NULL),
       m_nIndent(INDENT_DEFAULT),
       m_nSiblingIndex(0),
-      m_nFlags(0) {}
+      m_nFlags(0),
+      m_pChildSums(NULL) {}
 
-CExtTreeGridCellNode::~CExtTreeGridCellNode() {}
+CExtTreeGridCellNode::~CExtTreeGridCellNode() { delete m_pChildSums; }
+
+void CExtTreeGridCellNode::InvalidateChildSums() const {
+  delete m_pChildSums;
+  m_pChildSums = NULL;
+}
+
+const CExtTreeGridCellNode::ChildSums* CExtTreeGridCellNode::EnsureChildSums() const {
+  if (m_pChildSums != NULL && m_pChildSums->n != INT(m_arrChildren.GetSize())) InvalidateChildSums();
+  // Without memory for the sums the callers walk the children instead.
+  if (m_pChildSums == NULL) m_pChildSums = ChildSums::Build(m_arrChildren);
+  return m_pChildSums;
+}
+
+void CExtTreeGridCellNode::AdjustCounts(LONG nAll, LONG nShown) {
+  m_nDescendants += ULONG(nAll);
+  m_nShownDescendants += ULONG(nShown);
+  if (m_pParent != NULL && m_pParent->m_pChildSums != NULL && m_nSiblingIndex < m_pParent->m_pChildSums->n)
+    m_pParent->m_pChildSums->Add(m_nSiblingIndex, ULONG(nAll), ULONG(nShown));
+}
+
+ULONG CExtTreeGridCellNode::SumOfChildrenBefore(INT nIndex, bool bShownOnly) const {
+  if (const ChildSums* pSums = EnsureChildSums()) return pSums->Prefix(nIndex, bShownOnly);
+  ULONG nSum = 0;
+  for (INT i = 0; i < nIndex; ++i)
+    nSum += 1 + (bShownOnly ? m_arrChildren[i]->m_nShownDescendants : m_arrChildren[i]->m_nDescendants);
+  return nSum;
+}
+
+INT CExtTreeGridCellNode::FindChildOfShownRow(ULONG& nShownRow, ULONG& nAllBefore) const {
+  const INT nCount = INT(m_arrChildren.GetSize());
+  if (const ChildSums* pSums = EnsureChildSums()) {
+    ULONG nRow = nShownRow;
+    const INT i = pSums->CountShownUpTo(nRow);
+    if (i >= nCount) return -1;
+    nShownRow = nRow;
+    nAllBefore = pSums->Prefix(i, false);
+    return i;
+  }
+  ULONG nAll = 0;
+  for (INT i = 0; i < nCount; ++i) {
+    const CExtTreeGridCellNode* pChild = m_arrChildren[i];
+    const ULONG nRows = 1 + pChild->m_nShownDescendants;
+    if (nShownRow < nRows) {
+      nAllBefore = nAll;
+      return i;
+    }
+    nShownRow -= nRows;
+    nAll += 1 + pChild->m_nDescendants;
+  }
+  return -1;
+}
 
 INT CExtTreeGridCellNode::GetLevel() const {
   INT nLevel = 0;
@@ -51,10 +168,9 @@ INT CExtTreeGridCellNode::CalcFlatIndex(bool bShownOnly) const {
   INT nIndex = 0;
   const CExtTreeGridCellNode* pCurrent = this;
   for (;;) {
-    for (const CExtTreeGridCellNode* p = pCurrent->m_pPrev; p != NULL; p = p->m_pPrev)
-      nIndex += 1 + INT(bShownOnly ? p->m_nShownDescendants : p->m_nDescendants);
     const CExtTreeGridCellNode* pParent = pCurrent->m_pParent;
-    if (pParent == NULL || pParent->m_pParent == NULL) break;
+    nIndex += INT(pParent->SumOfChildrenBefore(pCurrent->m_nSiblingIndex, bShownOnly));
+    if (pParent->m_pParent == NULL) break;
     nIndex += 1;
     pCurrent = pParent;
   }
@@ -65,8 +181,7 @@ CExtGridCell* CExtTreeGridCellNode::Clone(IMalloc* pMalloc) const { return Clone
 
 void CExtTreeGridCellNode::IncrementCountsUpward(ULONG n, bool bShownOnly) {
   for (CExtTreeGridCellNode* p = this; p != NULL;) {
-    p->m_nShownDescendants += n;
-    if (!bShownOnly) p->m_nDescendants += n;
+    p->AdjustCounts(bShownOnly ? 0 : LONG(n), LONG(n));
     p = p->m_pParent;
     if (p == NULL || !p->IsExpanded()) break;
   }
@@ -74,19 +189,18 @@ void CExtTreeGridCellNode::IncrementCountsUpward(ULONG n, bool bShownOnly) {
 
 void CExtTreeGridCellNode::DecrementCountsUpward(ULONG n, bool bShownOnly) {
   for (CExtTreeGridCellNode* p = this; p != NULL;) {
-    p->m_nShownDescendants -= n;
-    if (!bShownOnly) p->m_nDescendants -= n;
+    p->AdjustCounts(bShownOnly ? 0 : -LONG(n), -LONG(n));
     p = p->m_pParent;
     if (p == NULL || !p->IsExpanded()) break;
   }
 }
 
 void CExtTreeGridCellNode::IncrementDescendantCountUpward(ULONG n) {
-  for (CExtTreeGridCellNode* p = this; p != NULL; p = p->m_pParent) p->m_nDescendants += n;
+  for (CExtTreeGridCellNode* p = this; p != NULL; p = p->m_pParent) p->AdjustCounts(LONG(n), 0);
 }
 
 void CExtTreeGridCellNode::DecrementDescendantCountUpward(ULONG n) {
-  for (CExtTreeGridCellNode* p = this; p != NULL; p = p->m_pParent) p->m_nDescendants -= n;
+  for (CExtTreeGridCellNode* p = this; p != NULL; p = p->m_pParent) p->AdjustCounts(-LONG(n), 0);
 }
 
 CExtTreeGridCellNode* CExtTreeGridCellNode::GetTopNode() {
@@ -104,23 +218,13 @@ ULONG CExtTreeGridCellNode::CountShownDescendants() const {
   return n;
 }
 
-ULONG CExtTreeGridCellNode::CollectShownDescendants(CArray<CExtTreeGridCellNode*, CExtTreeGridCellNode*>& arr,
-                                                    INT_PTR& nPos) const {
-  for (INT_PTR i = 0; i < m_arrChildren.GetSize(); ++i) {
-    CExtTreeGridCellNode* pChild = m_arrChildren[i];
-    arr.SetAt(nPos++, pChild);
-    if (pChild->IsExpanded()) pChild->CollectShownDescendants(arr, nPos);
-  }
-  return (ULONG)m_arrChildren.GetSize();
-}
-
 void CExtTreeGridCellNode::RecalcShownCountsUpward() {
   for (CExtTreeGridCellNode* p = this; p != NULL; p = p->m_pParent) {
     if (p->m_arrChildren.GetSize() > 0) {
-      p->m_nShownDescendants = p->IsExpanded() ? p->CountShownDescendants() : 0;
+      const ULONG nShown = p->IsExpanded() ? p->CountShownDescendants() : 0;
+      p->AdjustCounts(0, LONG(nShown - p->m_nShownDescendants));
     } else {
-      p->m_nShownDescendants = 0;
-      p->m_nDescendants = 0;
+      p->AdjustCounts(-LONG(p->m_nDescendants), -LONG(p->m_nShownDescendants));
       if (p->m_pParent != NULL) p->SetExpanded(false);
     }
   }

@@ -10,6 +10,12 @@
 // shown-descendant count is the number of rows the subtree occupies below the
 // node's row while the node is expanded (0 while it is collapsed), kept also
 // for expanded nodes under a collapsed ancestor.
+//
+// Positions: a node with children keeps, once asked, running sums over its
+// children of the rows each occupies (1 + its counter, among all nodes and
+// among shown rows), updated in place when a child's counters change and
+// dropped when the children change. A flat index or the node of a shown row
+// then costs a few steps per level, whatever the number of siblings.
 
 #include "classlib/CArray.h"
 #include "uilib/grid/CExtGridCellLayers.h"
@@ -57,6 +63,17 @@ class CExtTreeGridCellNode : public CExtGCE<CExtGridCell> {
   INT GetSiblingIndex() const { return m_pParent != NULL ? m_nSiblingIndex : 0; }
 
   // Operations the provider keeps the tree with
+  // Adds to this node's counters and to its parent's running sums.
+  void AdjustCounts(LONG nAll, LONG nShown);
+  // The children changed: the running sums are rebuilt when next asked.
+  void InvalidateChildSums() const;
+  // Rows of the children before child nIndex: all nodes or shown rows.
+  ULONG SumOfChildrenBefore(INT nIndex, bool bShownOnly) const;
+  // The child whose shown rows hold nShownRow, counted from this node's
+  // first child; nShownRow becomes the offset inside the child's rows (0 for
+  // its own row) and nAllBefore the rows of all nodes of the children before
+  // it. Answers -1 past the children's rows.
+  INT FindChildOfShownRow(ULONG& nShownRow, ULONG& nAllBefore) const;
   void IncrementCountsUpward(ULONG n, bool bShownOnly);
   void DecrementCountsUpward(ULONG n, bool bShownOnly);
   void IncrementDescendantCountUpward(ULONG n);
@@ -64,9 +81,6 @@ class CExtTreeGridCellNode : public CExtGCE<CExtGridCell> {
   CExtTreeGridCellNode* GetTopNode();
   // Rows of the expanded subtree, counted from the structure.
   ULONG CountShownDescendants() const;
-  // Stores the shown subtree at arr[nPos...], advancing nPos; answers the
-  // child count.
-  ULONG CollectShownDescendants(CArray<CExtTreeGridCellNode*, CExtTreeGridCellNode*>& arr, INT_PTR& nPos) const;
   void RecalcShownCountsUpward();
   CExtTreeGridCellNode* FindNextNode(bool bSiblingsOnly, bool bWalkUp, bool bDescend) const;
   CExtTreeGridCellNode* FindPrevNode(bool bSiblingsOnly, bool bExpandedOnly) const;
@@ -74,6 +88,9 @@ class CExtTreeGridCellNode : public CExtGCE<CExtGridCell> {
  protected:
   friend class CExtTreeGridDataProvider;
   friend class CExtReportGridDataProvider;
+  struct ChildSums;
+  // The running sums over the children, or null.
+  const ChildSums* EnsureChildSums() const;
 
   ULONG m_nDescendants;
   ULONG m_nShownDescendants;
@@ -84,4 +101,6 @@ class CExtTreeGridCellNode : public CExtGCE<CExtGridCell> {
   INT m_nIndent;
   INT m_nSiblingIndex;
   BYTE m_nFlags;
+  // Null until asked; not copied by clones.
+  mutable ChildSums* m_pChildSums;
 };

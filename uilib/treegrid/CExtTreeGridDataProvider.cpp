@@ -13,7 +13,6 @@ CExtTreeGridDataProvider::CExtTreeGridDataProvider()
 CExtTreeGridDataProvider::~CExtTreeGridDataProvider() {
   // The storage frees every cell, the nodes included; their children
   // arrays go with their destructors.
-  m_arrShown.RemoveAll();
   m_pRoot = NULL;
 }
 
@@ -84,7 +83,7 @@ ULONG CExtTreeGridDataProvider::GetColumnCount() const {
 }
 
 ULONG CExtTreeGridDataProvider::GetRowCount() const {
-  return StorageReservedRows() - m_nReservedRows + ULONG(m_arrShown.GetSize());
+  return StorageReservedRows() - m_nReservedRows + GetVisibleNodeCount();
 }
 
 CExtGridCell* CExtTreeGridDataProvider::GetCell(ULONG nColNo, ULONG nRowNo, CRuntimeClass* pInitRTC,
@@ -183,7 +182,8 @@ CExtTreeGridCellNode* CExtTreeGridDataProvider::GetNodeAtRow(ULONG nRowNo) {
 }
 
 INT CExtTreeGridDataProvider::CalcRowIndent(ULONG nInnerRowNo) {
-  const CExtTreeGridCellNode* pNode = m_arrShown.GetAt(INT_PTR(nInnerRowNo));
+  const CExtTreeGridCellNode* pNode = FindShownNode(nInnerRowNo);
+  if (pNode == NULL) AfxThrowInvalidArgException();
   INT nIndent = 0;
   for (; pNode != NULL && pNode->GetParent() != NULL; pNode = pNode->GetParent()) {
     const INT n = pNode->GetIndent();
@@ -192,7 +192,39 @@ INT CExtTreeGridDataProvider::CalcRowIndent(ULONG nInnerRowNo) {
   return nIndent;
 }
 
-ULONG CExtTreeGridDataProvider::GetVisibleNodeCount() const { return ULONG(m_arrShown.GetSize()); }
+ULONG CExtTreeGridDataProvider::GetVisibleNodeCount() const {
+  // The root is always expanded: its shown descendants are the shown rows.
+  return m_pRoot != NULL ? m_pRoot->GetShownDescendantCount() : 0;
+}
+
+CExtTreeGridCellNode* CExtTreeGridDataProvider::FindShownNode(ULONG nRow, ULONG* pFlatIndex) const {
+  const CExtTreeGridCellNode* pNode = m_pRoot;
+  if (pNode == NULL || nRow >= pNode->GetShownDescendantCount()) return NULL;
+  ULONG nFlat = 0;  // the flat index of pNode's first child
+  for (;;) {
+    ULONG nAllBefore = 0;
+    const INT i = pNode->FindChildOfShownRow(nRow, nAllBefore);
+    if (i < 0) return NULL;
+    CExtTreeGridCellNode* pChild = pNode->GetChildAt(i);
+    nFlat += nAllBefore;
+    if (nRow == 0) {
+      if (pFlatIndex != NULL) *pFlatIndex = nFlat;
+      return pChild;
+    }
+    if (!pChild->IsExpanded()) return NULL;
+    nRow -= 1;
+    nFlat += 1;
+    pNode = pChild;
+  }
+}
+
+INT_PTR CExtTreeGridShownRows::GetSize() const { return INT_PTR(m_dp.GetVisibleNodeCount()); }
+
+CExtTreeGridCellNode* CExtTreeGridShownRows::GetAt(INT_PTR nIndex) const {
+  CExtTreeGridCellNode* pNode = nIndex >= 0 ? m_dp.FindShownNode(ULONG(nIndex)) : NULL;
+  if (pNode == NULL) AfxThrowInvalidArgException();
+  return pNode;
+}
 
 ULONG CExtTreeGridDataProvider::MapColumnToStorageColumn(ULONG nColNo) const { return nColNo + m_nReservedColumns; }
 
@@ -200,13 +232,15 @@ ULONG CExtTreeGridDataProvider::MapRowToStorageRow(ULONG nRowNo) const {
   const ULONG nOuter = StorageReservedRows() - m_nReservedRows;
   // Outer rows keep one storage row each right after the reserved rows.
   if (nRowNo < nOuter) return m_nReservedRows + nRowNo;
-  const CExtTreeGridCellNode* pNode = m_arrShown.GetAt(INT_PTR(nRowNo - nOuter));
-  return m_nReservedRows + nOuter + ULONG(pNode->CalcFlatIndex(false));
+  ULONG nFlat = 0;
+  if (FindShownNode(nRowNo - nOuter, &nFlat) == NULL) AfxThrowInvalidArgException();
+  return m_nReservedRows + nOuter + nFlat;
 }
 
 void CExtTreeGridDataProvider::LinkNewChild(CExtTreeGridCellNode* pParent, CExtTreeGridCellNode* pNode, INT nIndex) {
   pNode->m_pParent = pParent;
   pParent->m_arrChildren.InsertAt(nIndex, pNode);
+  pParent->InvalidateChildSums();
   pNode->m_nSiblingIndex = nIndex;
   CExtTreeGridCellNode* pPrev = nIndex > 0 ? pParent->m_arrChildren[nIndex - 1] : NULL;
   CExtTreeGridCellNode* pNext =
@@ -227,20 +261,17 @@ CExtTreeGridCellNode* CExtTreeGridDataProvider::InsertNodes(CExtTreeGridCellNode
   const bool bParentIsRoot = pParent->GetParent() == NULL;
   const ULONG r = StorageReservedRows();
   const CExtTreeGridCellNode* pAnchor = pParent;
-  ULONG nAllOffset = 0, nShownOffset = 0;
+  ULONG nAllOffset = 0;
   if (nPos == 0) {
-    nAllOffset = nShownOffset = bParentIsRoot ? 0 : 1;
+    nAllOffset = bParentIsRoot ? 0 : 1;
   } else if (nPos == nChildren) {
     nAllOffset = pParent->m_nDescendants + (bParentIsRoot ? 0 : 1);
-    nShownOffset = pParent->m_nShownDescendants + (bParentIsRoot ? 0 : 1);
   } else {
     pAnchor = pParent->m_arrChildren[nPos];
   }
   const ULONG nFirstRow = r + ULONG(pAnchor->CalcFlatIndex(false)) + nAllOffset;
   const bool bShown = pParent->IsShownInTree() && pParent->IsExpanded();
-  const INT_PTR nFirstShown = bShown ? INT_PTR(pAnchor->CalcFlatIndex(true)) + INT_PTR(nShownOffset) : -1;
   if (!storage.InsertRows(nFirstRow, nCount)) return NULL;
-  if (bShown) m_arrShown.InsertAt(nFirstShown, (CExtTreeGridCellNode*)NULL, INT_PTR(nCount));
   CExtTreeGridCellNode* pFirst = NULL;
   for (ULONG j = 0; j < nCount; ++j) {
     CExtTreeGridCellNode* pNode =
@@ -248,16 +279,15 @@ CExtTreeGridCellNode* CExtTreeGridDataProvider::InsertNodes(CExtTreeGridCellNode
     if (pNode == NULL) AfxThrowMemoryException();
     if (j == 0) pFirst = pNode;
     OnNodeCreated(pNode);
-    if (bShown) m_arrShown.SetAt(nFirstShown + INT_PTR(j), pNode);
     LinkNewChild(pParent, pNode, nPos + INT(j));
   }
   for (INT i = nPos; i < pParent->GetChildCount(); ++i) pParent->m_arrChildren[i]->m_nSiblingIndex = i;
-  pParent->m_nDescendants += nCount;
   CExtTreeGridCellNode* pGrand = pParent->m_pParent;
   if (bShown) {
-    pParent->m_nShownDescendants += nCount;
+    pParent->AdjustCounts(LONG(nCount), LONG(nCount));
     if (pGrand != NULL && pGrand->IsExpanded()) pGrand->IncrementCountsUpward(nCount, false);
   } else {
+    pParent->AdjustCounts(LONG(nCount), 0);
     if (pGrand != NULL) pGrand->IncrementDescendantCountUpward(nCount);
     if (pParent->IsExpanded()) pParent->IncrementCountsUpward(nCount, true);
   }
@@ -280,16 +310,16 @@ ULONG CExtTreeGridDataProvider::RemoveNode(CExtTreeGridCellNode* pNode, bool bCh
   const ULONG f = ULONG(pNode->CalcFlatIndex(false));
   const bool bShown = pNode->IsShownInTree();
   const bool bExpanded = pNode->IsExpanded();
-  const INT_PTR s = bShown ? INT_PTR(pNode->CalcFlatIndex(true)) : -1;
   if (d > 0) {
     if (bShown && bExpanded) {
       const ULONG k = pNode->CountShownDescendants();
-      m_arrShown.RemoveAt(s + INT_PTR(nRowOffset), INT_PTR(k));
       pNode->DecrementCountsUpward(k, false);
       pNode->m_arrChildren.RemoveAll();
+      pNode->InvalidateChildSums();
     } else {
       pNode->m_arrChildren.RemoveAll();
-      pNode->m_nDescendants -= d;
+      pNode->InvalidateChildSums();
+      pNode->AdjustCounts(-LONG(d), 0);
       if (pNode->m_pParent != NULL) pNode->m_pParent->DecrementDescendantCountUpward(d);
       pNode->RecalcShownCountsUpward();
     }
@@ -302,16 +332,15 @@ ULONG CExtTreeGridDataProvider::RemoveNode(CExtTreeGridCellNode* pNode, bool bCh
   if (pNode->m_pNext != NULL) pNode->m_pNext->m_pPrev = pNode->m_pPrev;
   const INT nIndex = pNode->m_nSiblingIndex;
   pParent->m_arrChildren.RemoveAt(nIndex);
+  pParent->InvalidateChildSums();
   for (INT i = nIndex; i < pParent->GetChildCount(); ++i) pParent->m_arrChildren[i]->m_nSiblingIndex = i;
   pNode->m_pParent = pNode->m_pPrev = pNode->m_pNext = NULL;
   CExtTreeGridCellNode* pGrand = pParent->m_pParent;
   if (bShown) {
-    m_arrShown.RemoveAt(s);
-    pParent->m_nShownDescendants -= 1;
-    pParent->m_nDescendants -= 1;
+    pParent->AdjustCounts(-1, -1);
     if (pGrand != NULL && pGrand->IsExpanded()) pGrand->DecrementCountsUpward(1, false);
   } else {
-    pParent->m_nDescendants -= 1;
+    pParent->AdjustCounts(-1, 0);
     if (pGrand != NULL) pGrand->DecrementDescendantCountUpward(1);
     pParent->RecalcShownCountsUpward();
   }
@@ -334,19 +363,12 @@ bool CExtTreeGridDataProvider::ExpandNode(CExtTreeGridCellNode* pNode, INT nActi
   }
   pNode->SetExpanded(bExpand);
   const ULONG c = pNode->CountShownDescendants();
-  const bool bShown = pNode->IsShownInTree();
   CExtTreeGridCellNode* pParent = pNode->m_pParent;
   if (bExpand) {
-    if (bShown && c > 0) {
-      INT_PTR nPos = INT_PTR(pNode->CalcFlatIndex(true)) + 1;
-      m_arrShown.InsertAt(nPos, (CExtTreeGridCellNode*)NULL, INT_PTR(c));
-      pNode->CollectShownDescendants(m_arrShown, nPos);
-    }
-    pNode->m_nShownDescendants += c;
+    pNode->AdjustCounts(0, LONG(c));
     if (pParent != NULL && pParent->IsExpanded()) pParent->IncrementCountsUpward(c, true);
   } else {
-    if (bShown && c > 0) m_arrShown.RemoveAt(INT_PTR(pNode->CalcFlatIndex(true)) + 1, INT_PTR(c));
-    pNode->m_nShownDescendants -= c;
+    pNode->AdjustCounts(0, -LONG(c));
     if (pParent != NULL && pParent->IsExpanded()) pParent->DecrementCountsUpward(c, true);
   }
   return true;

@@ -8,12 +8,31 @@
 // grid's outer columns, then its inner columns. Storage rows: the reserved
 // rows (row 0 holds the invisible root), then the grid's outer rows, then
 // one row per node of the whole tree in depth-first pre-order, collapsed
-// subtrees included. Expanding and collapsing change only the shown-row
-// list and the counters; no cell moves.
+// subtrees included. Expanding and collapsing change only the counters; no
+// cell moves. The shown-row list is read through the counters: the node of a
+// shown row and its storage row are found by descending from the root with
+// each node's running sums over its children, so neither expanding a large
+// branch nor painting a row costs more in a larger tree.
 
 #include "uilib/grid/CExtGridDataProviderMemory.h"
 #include "uilib/treegrid/CExtTreeGridStorage.h"
 #include "uilib/treegrid/CExtTreeGridCellNode.h"
+
+class CExtTreeGridDataProvider;
+
+// The shown rows of a tree provider as a list: entry k is the node of inner
+// row k. An index outside the list raises the collection's invalid-argument
+// exception.
+class CExtTreeGridShownRows {
+ public:
+  explicit CExtTreeGridShownRows(const CExtTreeGridDataProvider& dp) : m_dp(dp) {}
+  INT_PTR GetSize() const;
+  CExtTreeGridCellNode* GetAt(INT_PTR nIndex) const;
+  CExtTreeGridCellNode* operator[](INT_PTR nIndex) const { return GetAt(nIndex); }
+
+ private:
+  const CExtTreeGridDataProvider& m_dp;
+};
 
 class CExtTreeGridDataProvider : public CExtGridDataProvider {
   DECLARE_DYNCREATE(CExtTreeGridDataProvider)
@@ -112,7 +131,10 @@ class CExtTreeGridDataProvider : public CExtGridDataProvider {
   // position among all nodes.
   ULONG CalcStorageRow(const CExtTreeGridCellNode* pNode);
   // The shown-row list, entry k being the node of inner row k.
-  const CArray<CExtTreeGridCellNode*, CExtTreeGridCellNode*>& GetShownNodes() const { return m_arrShown; }
+  CExtTreeGridShownRows GetShownNodes() const { return CExtTreeGridShownRows(*this); }
+  // The node of inner row nRow (outer rows not counted), null past the
+  // shown rows; *pFlatIndex gets its position among all nodes.
+  CExtTreeGridCellNode* FindShownNode(ULONG nRow, ULONG* pFlatIndex = NULL) const;
 
  protected:
   ULONG StorageReservedRows() const;
@@ -122,7 +144,6 @@ class CExtTreeGridDataProvider : public CExtGridDataProvider {
   // Mutable: the const queries set the storage up on first use too.
   mutable CExtTreeGridStorage m_storage;
   CExtTreeGridCellNode* m_pRoot;
-  CArray<CExtTreeGridCellNode*, CExtTreeGridCellNode*> m_arrShown;
   ULONG m_nReservedColumns;
   ULONG m_nReservedRows;
   CRuntimeClass* m_pNodeClass;

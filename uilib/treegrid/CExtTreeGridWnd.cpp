@@ -36,8 +36,8 @@ CExtTreeGridDataProvider* CExtTreeGridWnd::GetTreeDataProvider() {
 
 CExtTreeGridCellNode* CExtTreeGridWnd::NodeOfInnerRow(LONG nRowNo) const {
   const CExtTreeGridDataProvider* pDP = static_cast<const CExtTreeGridDataProvider*>(m_pDataProvider);
-  if (pDP == NULL || nRowNo < 0 || nRowNo >= LONG(pDP->GetShownNodes().GetSize())) return NULL;
-  return pDP->GetShownNodes()[nRowNo];
+  if (pDP == NULL || nRowNo < 0) return NULL;
+  return pDP->FindShownNode(ULONG(nRowNo));
 }
 
 INT CExtTreeGridWnd::NodeIndent(const CExtTreeGridCellNode* pNode) const {
