@@ -11,6 +11,7 @@
 #include "uilib/menus/CExtPopupMenuWndItem.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerRecords.h"
+#include "uilib/toolbars/BarListItemSteps.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
@@ -50,13 +51,7 @@ CFont* BarFont(CExtToolControlBar* pBar) {
 
 // Measures a single line of text with the bar's font.
 CSize MeasureLine(CExtToolControlBar* pBar, const CString& sText) {
-  CWindowDC dc(NULL);
-  CFont* pOld = NULL;
-  if (CFont* pFont = BarFont(pBar)) pOld = dc.SelectObject(pFont);
-  CRect rc(0, 0, 0, 0);
-  dc.DrawText(sText, &rc, DT_CALCRECT | DT_SINGLELINE);
-  if (pOld != NULL) dc.SelectObject(pOld);
-  return rc.Size();
+  return bar_list_items::MeasureLine(BarFont(pBar), sText);
 }
 
 // The editor's callbacks: the button answers through its overrideables.
@@ -97,12 +92,6 @@ bool ListDraw(List* pList, void* pCookie, LPDRAWITEMSTRUCT pDIS) {
 bool ListMeasure(List* pList, void* pCookie, LPMEASUREITEMSTRUCT pMIS) {
   auto* pTBB = static_cast<CExtBarTextFieldButton*>(pCookie);
   return pTBB != NULL && pList != NULL && pTBB->MeasureListBoxItem(*pList, pMIS);
-}
-
-CString ListItemText(CListBox& wndListBox, int nItem) {
-  CString sText;
-  if (nItem >= 0 && nItem < wndListBox.GetCount()) wndListBox.GetText(nItem, sText);
-  return sText;
 }
 
 }  // namespace
@@ -385,7 +374,7 @@ bool CExtBarTextFieldButton::OnListBoxSelChange(CExtPopupInplaceListBox& wndList
   }
   const int nSel = wndListBox.GetCurSel();
   if ((wndListBox.GetStyle() & LBS_HASSTRINGS) != 0 && nSel >= 0) {
-    m_sEditText = ListItemText(wndListBox, nSel);
+    m_sEditText = bar_list_items::ListItemText(wndListBox, nSel);
     RepaintButton(true);
   }
   return false;
@@ -398,7 +387,7 @@ bool CExtBarTextFieldButton::OnListBoxSelAccept(CExtPopupInplaceListBox& wndList
   const int nSel = wndListBox.GetCurSel();
   if ((wndListBox.GetStyle() & LBS_HASSTRINGS) != 0 && nSel >= 0) {
     const HWND hWndList = wndListBox.GetSafeHwnd();
-    m_sEditText = ListItemText(wndListBox, nSel);
+    m_sEditText = bar_list_items::ListItemText(wndListBox, nSel);
     SetFieldText(m_sEditText, true);
     if (IsLiveWindow(hWndList)) RepaintButton(false);
   }
@@ -423,40 +412,8 @@ bool CExtBarTextFieldButton::DrawListBoxItem(CExtPopupInplaceListBox& wndListBox
   if (CExtCustomizeSite* pSite = GetCustomizeSite()) {
     if (pSite->DrawPopupListBoxItem(this, m_pNodeActive, wndListBox, pDIS)) return true;
   }
-  if ((wndListBox.GetStyle() & LBS_HASSTRINGS) == 0 || pDIS == NULL) return false;
-  const int nItem = int(pDIS->itemID);
-  if (nItem < 0 || nItem >= wndListBox.GetCount()) return true;
-  CExtPaintManager* pPM = Painter();
-  if (pPM == NULL) return false;
-  CDC* pDC = CDC::FromHandle(pDIS->hDC);
-  CRect rcItem(pDIS->rcItem);
-  const bool bSelected = (pDIS->itemState & ODS_SELECTED) != 0;
-  if ((pDIS->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) != 0) {
-    if (nItem == wndListBox.GetCount() - 1) {
-      CRect rcClient;
-      wndListBox.GetClientRect(&rcClient);
-      CRect rcRest(rcItem.left, rcItem.bottom, rcItem.right, rcClient.bottom);
-      if (!rcRest.IsRectEmpty()) pDC->FillSolidRect(&rcRest, pPM->ColorByIndex(COLOR_WINDOW, this));
-    }
-    pDC->FillSolidRect(&rcItem, pPM->ColorByIndex(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW, this));
-    const CString sText = ListItemText(wndListBox, nItem);
-    if (!sText.IsEmpty()) {
-      const CSize sizeMargins = GetListItemTextMargins();
-      CRect rcText(rcItem);
-      rcText.DeflateRect(sizeMargins.cx, sizeMargins.cy);
-      const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-      const COLORREF clrOld = pDC->SetTextColor(
-          pPM->ColorByIndex(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT, this));
-      CFont* pOld = NULL;
-      if (CFont* pFont = BarFont(m_pBar)) pOld = pDC->SelectObject(pFont);
-      pDC->DrawText(sText, &rcText, DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
-      if (pOld != NULL) pDC->SelectObject(pOld);
-      pDC->SetTextColor(clrOld);
-      pDC->SetBkMode(nOldMode);
-    }
-    if (bSelected) pDC->DrawFocusRect(&rcItem);
-  }
-  return true;
+  return bar_list_items::DrawTextItem(wndListBox, pDIS, this, GetListItemTextMargins(),
+                                      BarFont(m_pBar), true);
 }
 
 bool CExtBarTextFieldButton::MeasureListBoxItem(CExtPopupInplaceListBox& wndListBox,
@@ -464,24 +421,12 @@ bool CExtBarTextFieldButton::MeasureListBoxItem(CExtPopupInplaceListBox& wndList
   if (CExtCustomizeSite* pSite = GetCustomizeSite()) {
     if (pSite->MeasurePopupListBoxItem(this, m_pNodeActive, wndListBox, pMIS)) return true;
   }
-  if ((wndListBox.GetStyle() & LBS_HASSTRINGS) == 0 || pMIS == NULL) return false;
-  pMIS->itemWidth = pMIS->itemHeight = 10;
-  const CString sText = ListItemText(wndListBox, int(pMIS->itemID));
-  if (!sText.IsEmpty()) {
-    const CSize sizeMargins = GetListItemTextMargins();
-    const CSize size = MeasureLine(m_pBar, sText);
-    pMIS->itemWidth = UINT(size.cx + 2 * sizeMargins.cx);
-    pMIS->itemHeight = UINT(size.cy + 2 * sizeMargins.cy);
-  }
-  return true;
+  return bar_list_items::MeasureTextItem(wndListBox, pMIS, GetListItemTextMargins(),
+                                         BarFont(m_pBar));
 }
 
 CSize CExtBarTextFieldButton::GetListItemTextMargins() {
-  if (CExtCustomizeSite* pSite = GetCustomizeSite()) {
-    const CSize size = pSite->GetListItemTextMargins(this, m_pNodeActive);
-    if (size.cx > 0 && size.cy > 0) return size;
-  }
-  return CSize(2, 1);
+  return bar_list_items::ListItemMargins(GetCustomizeSite(), this, m_pNodeActive);
 }
 
 // CExtBarButton overrides ----------------------------------------------------------------

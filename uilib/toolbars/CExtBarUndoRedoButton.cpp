@@ -7,6 +7,7 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/menus/CExtPopupMenuWndItem.h"
 #include "uilib/painters/CExtPaintManager.h"
+#include "uilib/toolbars/BarListItemSteps.h"
 #include "uilib/toolbars/CExtPopupUndoRedoMenuWnd.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
@@ -22,19 +23,14 @@ CExtPaintManager* Painter() { return g_PaintManager.GetManager(); }
 
 bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
 
-// One line of text in the painter's normal font, measured on a screen DC.
-CSize MeasureLine(const CString& sText) {
-  CWindowDC dc(NULL);
+// The list's items are in the painter's normal font.
+CFont* ListFont() {
   CExtPaintManager* pPM = Painter();
-  const HFONT hFont = pPM != NULL ? static_cast<HFONT>(pPM->m_FontNormal.GetSafeHandle()) : NULL;
-  return CExtPaintManager::MeasureTextRect(dc, hFont, sText, DT_SINGLELINE).Size();
+  return pPM != NULL ? &pPM->m_FontNormal : NULL;
 }
 
-CString ItemText(CListBox& wndListBox, int nItem) {
-  CString sText;
-  if (nItem >= 0 && nItem < wndListBox.GetCount()) wndListBox.GetText(nItem, sText);
-  return sText;
-}
+// One line of text in the list's font, measured on a screen DC.
+CSize MeasureLine(const CString& sText) { return bar_list_items::MeasureLine(ListFont(), sText); }
 
 // The popup list's callbacks, cookie the button.
 CExtBarUndoRedoButton* ButtonOf(void* pCookie) {
@@ -200,11 +196,7 @@ bool CExtBarUndoRedoButton::OnListClosed(CExtPopupInplaceListBox& wndListBox) {
 }
 
 CSize CExtBarUndoRedoButton::GetListItemTextMargins() {
-  if (CExtCustomizeSite* pSite = GetCustomizeSite()) {
-    const CSize size = pSite->GetListItemTextMargins(this, m_pNodeActive);
-    if (size.cx > 0 && size.cy > 0) return size;
-  }
-  return CSize(2, 1);
+  return bar_list_items::ListItemMargins(GetCustomizeSite(), this, m_pNodeActive);
 }
 
 bool CExtBarUndoRedoButton::DrawListItem(CExtPopupInplaceListBox& wndListBox,
@@ -212,38 +204,8 @@ bool CExtBarUndoRedoButton::DrawListItem(CExtPopupInplaceListBox& wndListBox,
   if (CExtCustomizeSite* pSite = GetCustomizeSite()) {
     if (pSite->DrawPopupListBoxItem(this, m_pNodeActive, wndListBox, pDIS)) return true;
   }
-  if ((wndListBox.GetStyle() & LBS_HASSTRINGS) == 0 || pDIS == NULL) return false;
-  const int nItem = int(pDIS->itemID);
-  const int nCount = wndListBox.GetCount();
-  if (nItem < 0 || nItem >= nCount) return true;
-  if ((pDIS->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) == 0) return true;
-  CExtPaintManager* pPM = Painter();
-  if (pPM == NULL) return false;
-  CDC* pDC = CDC::FromHandle(pDIS->hDC);
-  const CRect rcItem(pDIS->rcItem);
-  const bool bSelected = (pDIS->itemState & ODS_SELECTED) != 0;
-  if (nItem == nCount - 1) {
-    CRect rcClient;
-    wndListBox.GetClientRect(&rcClient);
-    const CRect rcRest(rcItem.left, rcItem.top, rcItem.right, rcClient.bottom);
-    pDC->FillSolidRect(&rcRest, pPM->ColorByIndex(COLOR_WINDOW, this));
-  }
-  pDC->FillSolidRect(&rcItem, pPM->ColorByIndex(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW, this));
-  const CString sText = ItemText(wndListBox, nItem);
-  if (!sText.IsEmpty()) {
-    const CSize sizeMargins = GetListItemTextMargins();
-    CRect rcText(rcItem);
-    rcText.DeflateRect(sizeMargins.cx, sizeMargins.cy);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF clrOld = pDC->SetTextColor(
-        pPM->ColorByIndex(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT, this));
-    CFont* pOld = pDC->SelectObject(&pPM->m_FontNormal);
-    pDC->DrawText(sText, &rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    pDC->SelectObject(pOld);
-    pDC->SetTextColor(clrOld);
-    pDC->SetBkMode(nOldMode);
-  }
-  return true;
+  return bar_list_items::DrawTextItem(wndListBox, pDIS, this, GetListItemTextMargins(), ListFont(),
+                                      false);
 }
 
 bool CExtBarUndoRedoButton::MeasureListItem(CExtPopupInplaceListBox& wndListBox,
@@ -251,16 +213,7 @@ bool CExtBarUndoRedoButton::MeasureListItem(CExtPopupInplaceListBox& wndListBox,
   if (CExtCustomizeSite* pSite = GetCustomizeSite()) {
     if (pSite->MeasurePopupListBoxItem(this, m_pNodeActive, wndListBox, pMIS)) return true;
   }
-  if ((wndListBox.GetStyle() & LBS_HASSTRINGS) == 0 || pMIS == NULL) return false;
-  pMIS->itemWidth = pMIS->itemHeight = 10;
-  const CString sText = ItemText(wndListBox, int(pMIS->itemID));
-  if (!sText.IsEmpty()) {
-    const CSize sizeMargins = GetListItemTextMargins();
-    const CSize size = MeasureLine(sText);
-    pMIS->itemWidth = UINT(size.cx + 2 * sizeMargins.cx);
-    pMIS->itemHeight = UINT(size.cy + 2 * sizeMargins.cy);
-  }
-  return true;
+  return bar_list_items::MeasureTextItem(wndListBox, pMIS, GetListItemTextMargins(), ListFont());
 }
 
 CSize CExtBarUndoRedoButton::CalcListSize() {
