@@ -152,7 +152,9 @@ TEST_F(BrowserPaneTest, TheWrittenPageIsShownWhereverTheBrowserGivesNoDocument) 
   pane.WriteHtml("<p>late</p>");
   EXPECT_EQ(nullptr, pane.GetSafeHwnd());
   EXPECT_EQ(nullptr, pane.m_wndFallback.GetSafeHwnd());
-  if (bFallback) EXPECT_EQ("Heading\nBody text\n", pane.m_wndFallback.m_document.GetText());
+  if (bFallback) {
+    EXPECT_EQ("Heading\nBody text\n", pane.m_wndFallback.m_document.GetText());
+  }
 }
 
 }  // namespace

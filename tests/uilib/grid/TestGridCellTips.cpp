@@ -100,7 +100,9 @@ TEST(GridCellTips, ClippedTextsExpandOverTheirTextAndFittingOnesDoNot) {
     } else {
       EXPECT_EQ(rcPart.left - 2, rcWnd.left);
     }
-    if (c.c != 3) EXPECT_GE(rcWnd.Width(), sizeLong.cx + 4 + nExtra);
+    if (c.c != 3) {
+      EXPECT_GE(rcWnd.Width(), sizeLong.cx + 4 + nExtra);
+    }
     // Over the text's rows, with room for the shadow below.
     EXPECT_LE(rcWnd.top, rcPart.top + (rcPart.Height() - sizeLong.cy) / 2);
     EXPECT_GE(rcWnd.bottom, rcPart.top + (rcPart.Height() + sizeLong.cy) / 2 + nExtra);

@@ -82,7 +82,9 @@ TEST_F(GridOuterAreas, ZigZagFollowsPixelScrollingOnly) {
   const int arrDepth[8] = {1, 1, 1, 1, 0, 0, 1, 1};
   for (int y = 1; y < 8; ++y) {
     EXPECT_EQ(Shadow(), surface.Pixel(19 - arrDepth[y], y)) << y;
-    if (arrDepth[y] != 0) EXPECT_EQ(Face(), surface.Pixel(19, y)) << y;
+    if (arrDepth[y] != 0) {
+      EXPECT_EQ(Face(), surface.Pixel(19, y)) << y;
+    }
   }
   // The top-right corner's left edge zig-zags while content lies beyond.
   PaintArea(surface, HT::OUTER_TOP_RIGHT);

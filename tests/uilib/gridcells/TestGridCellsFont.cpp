@@ -463,7 +463,9 @@ TEST(GridCellsFont, TheEllipsisRunsTheFontDialogAndOnlyOKChangesTheCell) {
     EXPECT_TRUE(bAnswered);
     EXPECT_EQ(nAnswer == IDOK ? 1 : 0, grid.m_nDataChanged - nChangedBefore);
     EXPECT_NE('\0', cell.GetLogFont().lfFaceName[0]);
-    if (nAnswer == IDCANCEL) EXPECT_STREQ("Courier New", cell.GetLogFont().lfFaceName);
+    if (nAnswer == IDCANCEL) {
+      EXPECT_STREQ("Courier New", cell.GetLogFont().lfFaceName);
+    }
   }
 }
 

@@ -645,7 +645,9 @@ TEST_F(ColorItemTest, SiteThatTakesChangesOrTheCustomButtonLeavesNothingToPost) 
     input::MoveTo(pt);
     input::Click(pt);
     ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
-    if (c.nNotices > 0) EXPECT_TRUE(WaitFor([&] { return ColorNotices() >= c.nNotices; }));
+    if (c.nNotices > 0) {
+      EXPECT_TRUE(WaitFor([&] { return ColorNotices() >= c.nNotices; }));
+    }
     if (c.nDialogs > 0) {
       // The dialog runs after the menu closed; its colour goes to the site.
       ASSERT_TRUE(WaitFor([&] { return g_nColorDialogs == c.nDialogs; }));

@@ -223,7 +223,9 @@ TEST_F(BarPartsTest, Office2003VerticalChevronPlacesEachGlyphByItsOwnSize) {
     // The chevron's cell has clear columns: its pixels lie inside the cell.
     const CRect rcDrawn = BoxOf(surface, kGlyph, rcNear);
     EXPECT_EQ(row.rcNearGlyph.IsRectEmpty(), rcDrawn.IsRectEmpty());
-    if (!rcDrawn.IsRectEmpty()) EXPECT_EQ(Str(row.rcNearGlyph), Str(rcDrawn | row.rcNearGlyph));
+    if (!rcDrawn.IsRectEmpty()) {
+      EXPECT_EQ(Str(row.rcNearGlyph), Str(rcDrawn | row.rcNearGlyph));
+    }
   }
 
   // The Office XP body of the same look (disabled): the arrow in the far slot
