@@ -10,7 +10,6 @@
 
 IMPLEMENT_DYNCREATE(CExtRibbonButton, CExtBarButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonDialogLauncher, CExtRibbonButton)
-IMPLEMENT_DYNCREATE(CExtRibbonButtonGallery, CExtRibbonButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonTabPage, CExtRibbonButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonFile, CExtRibbonButtonGallery)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonQuickAccessContentExpand, CExtRibbonButton)
@@ -109,7 +108,6 @@ CExtRibbonButtonDialogLauncher::CExtRibbonButtonDialogLauncher(CExtToolControlBa
   ClearSeparatorStyle(this);
 }
 CExtRibbonButtonDialogLauncher::~CExtRibbonButtonDialogLauncher() {}
-VANTREX_RIBBON_BUTTON_CTOR(CExtRibbonButtonGallery, CExtRibbonButton)
 CExtRibbonButtonTabPage::CExtRibbonButtonTabPage(CExtToolControlBar* pBar, UINT nCmdID,
                                                  UINT nStyle)
     : CExtRibbonButton(pBar, nCmdID, nStyle), m_bSelectedTab(false), m_nTabRowAlpha(255) {

@@ -3,7 +3,8 @@
 //   CExtRibbonButton                           a ribbon button
 //   CExtRibbonButtonDialogLauncher             a group's dialog launcher
 //   CExtRibbonButtonTabPage                    a page tab
-//   CExtRibbonButtonFile                       the file button
+//   CExtRibbonButtonFile                       the file button (declared with
+//                                              the gallery button it derives from)
 //   CExtRibbonButtonQuickAccessContentExpand   the quick access chevron
 //
 // The buttons answer from their node (size, caption, drop-down part, icon)
@@ -55,18 +56,6 @@ class CExtRibbonButton : public CExtBarButton {
   // The caption measured with the bar's font, the painter's large-size text
   // margin added to the width; 0 x 0 without a caption.
   virtual void MeasureTextExtent(SIZE& size, CDC& dc);
-};
-
-// FIXME: the in-place gallery window and its scroll bar come with the ribbon
-// gallery, its popup with the ribbon bar's popups; the button is made for
-// gallery nodes already.
-class CExtRibbonButtonGallery : public CExtRibbonButton {
-  DECLARE_DYNCREATE(CExtRibbonButtonGallery)
-
- public:
-  explicit CExtRibbonButtonGallery(CExtToolControlBar* pBar = NULL, UINT nCmdID = 0,
-                                   UINT nStyle = 0);
-  ~CExtRibbonButtonGallery() override;
 };
 
 class CExtRibbonButtonDialogLauncher : public CExtRibbonButton {
@@ -126,23 +115,6 @@ class CExtRibbonButtonTabPage : public CExtRibbonButton {
   virtual BYTE IsTabRowOverflowed() const { return m_nTabRowAlpha; }
 };
 
-class CExtRibbonButtonFile : public CExtRibbonButtonGallery {
-  DECLARE_DYNCREATE(CExtRibbonButtonFile)
-
- public:
-  explicit CExtRibbonButtonFile(CExtToolControlBar* pBar = NULL,
-                                UINT nCmdID = 0, UINT nStyle = 0);
-  ~CExtRibbonButtonFile() override;
-
-// CExtBarButton overrides
-  // The library's "File" text.
-  CString CaptionText() const override;
-  INT GetRibbonLevelValue(INT) const override { return 1; }
-  bool HasPopupMenu(bool) const override { return true; }
-  bool IsSeparatorItem() const override { return false; }
-  void RefreshCmdUI(CWnd* pTarget, bool bDisableIfNoHandler, int nIndex) override;
-};
-
 class CExtRibbonButtonQuickAccessContentExpand : public CExtRibbonButton {
   DECLARE_DYNCREATE(CExtRibbonButtonQuickAccessContentExpand)
 
@@ -159,3 +131,6 @@ class CExtRibbonButtonQuickAccessContentExpand : public CExtRibbonButton {
   INT GetRibbonLevelValue(INT) const override { return 0; }
   void RefreshCmdUI(CWnd* pTarget, bool bDisableIfNoHandler, int nIndex) override;
 };
+
+// The gallery button and the File button that derives from it.
+#include "uilib/ribbon/CExtRibbonButtonGallery.h"
