@@ -5,6 +5,7 @@
 #include "tools/painter_cases/PainterCases.h"
 
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/ribbon/CExtRibbonBar.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonGalleryWnd.h"

@@ -10,6 +10,7 @@
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters/CExtPaintManagerRibbonDetail.h"
+#include "uilib/ribbon/CExtRibbonBar.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonNode.h"

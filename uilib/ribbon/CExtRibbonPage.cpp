@@ -226,8 +226,3 @@ void CExtRibbonPage::PlaceButtons() {
   rcGroups.bottom = std::max<LONG>(rcGroups.bottom, rcGroups.top + size.cy);
   PlaceGroups(dc, rcGroups);
 }
-
-IMPLEMENT_DYNCREATE(CExtRibbonBar, CExtRibbonPage)
-
-CExtRibbonBar::CExtRibbonBar() : m_pFileButton(NULL) {}
-CExtRibbonBar::~CExtRibbonBar() {}

@@ -4,9 +4,6 @@
 // metrics every ribbon button asks of its page: body height, group margins,
 // spacing and captions, display flags. A popup copy of a page shows one
 // collapsed group in a ribbon popup.
-// CExtRibbonBar: the ribbon bar, the page that also holds the tab row, the
-// quick access toolbar and the file button.
-//
 // FIXME: the adaptive layout (lowering visual levels and collapsing groups
 // to fit the width), the tab row, the quick access row, the customize site,
 // the state archive and the page's mouse and keyboard come with the ribbon
@@ -112,17 +109,4 @@ class CExtRibbonPage : public CExtMenuControlBar {
  protected:
   CExtRibbonNode* m_pRibbonRoot;
   CArray<CExtRibbonButtonGroup*, CExtRibbonButtonGroup*> m_arrGroups;
-};
-
-// FIXME: only the run-time class and the file button stand yet.
-class CExtRibbonBar : public CExtRibbonPage {
-  DECLARE_DYNCREATE(CExtRibbonBar)
-
- public:
-  CExtRibbonBar();
-  ~CExtRibbonBar() override;
-
-  // Not owned; null without a file button.
-  CExtRibbonButtonFile* m_pFileButton;
-  CExtRibbonButtonFile* GetFileButton() const { return m_pFileButton; }
 };

@@ -5,6 +5,7 @@
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 #include "tests/uilib/painters_native/Office2007TestSupport.h"
+#include "uilib/ribbon/CExtRibbonBar.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonPage.h"

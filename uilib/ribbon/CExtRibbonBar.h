@@ -1,0 +1,18 @@
+#pragma once
+// CExtRibbonBar: the ribbon bar, the page that also holds the tab row, the
+// quick access toolbar and the file button.
+
+#include "uilib/ribbon/CExtRibbonPage.h"
+
+// FIXME: only the run-time class and the file button stand yet.
+class CExtRibbonBar : public CExtRibbonPage {
+  DECLARE_DYNCREATE(CExtRibbonBar)
+
+ public:
+  CExtRibbonBar();
+  ~CExtRibbonBar() override;
+
+  // Not owned; null without a file button.
+  CExtRibbonButtonFile* m_pFileButton;
+  CExtRibbonButtonFile* GetFileButton() const { return m_pFileButton; }
+};
