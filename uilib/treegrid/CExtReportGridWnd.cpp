@@ -99,7 +99,9 @@ CExtReportGridWnd::CExtReportGridWnd()
       m_pGroupArea(NULL),
       m_pContextMenuColumn(NULL),
       m_nHeaderState(0),
-      m_dwHeaderStyle(0) {
+      m_dwHeaderStyle(0),
+      m_pPreviewCell(NULL),
+      m_clrPreviewText(COLORREF(-1)) {
   m_strCommandProfileName.Format("Vantrex-Report-Grid-%p", (void*)this);
   if (g_bmpHeaderImage.IsEmpty()) LoadHeaderImage();
 }
@@ -488,14 +490,6 @@ void CExtReportGridWnd::AutoExpandGroups() {
   if ((GetReportStyle() & REPORT_STYLE_AUTO_EXPAND) != 0)
     ExpandNodeRecursive(GetRootNode(), TreeDP::EXPAND_EXPAND, false);
 }
-
-INT CExtReportGridWnd::QueryItemExtraSpace(CExtReportGridItem*, bool) {
-  // FIXME: the item preview line adds its height below an item once item
-  // previews are painted.
-  return 0;
-}
-
-bool CExtReportGridWnd::PaintHeaderBackground(CDC&, const RECT&, CExtReportGridColumn*, DWORD) { return false; }
 
 const CString& CExtReportGridWnd::GetCommandProfileName() const { return m_strCommandProfileName; }
 

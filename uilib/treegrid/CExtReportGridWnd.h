@@ -186,11 +186,23 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
   // "Sort by: <name>" for the column ("" for none).
   virtual void FormatSortByText(CString& strText, const CExtReportGridColumn* pColumn);
   virtual void AutoExpandGroups();
-  // Painting
+  // Painting (CExtReportGridWndPaint.cpp)
+  // A group row's caption across the row: rcCell is the whole row part of
+  // the cell (extra space included), rcContent the indented content whose
+  // left edge the expand button stands before.
+  virtual void PaintGroupRow(CDC& dc, CExtReportGridItem* pItem, LONG nVisibleColumn, LONG nVisibleRow,
+                             LONG nColumn, LONG nRow, const RECT& rcCell, const RECT& rcContent,
+                             const RECT& rcVisibleRange, DWORD dwAreaFlags, DWORD dwPaintFlags);
+  // "<column name> : <text of the group's first record>" for the group
+  // column at nLevel of the sort order; empty when the record has no cell.
+  virtual void FormatGroupRowText(CExtReportGridItem* pItem, CString& strText, INT nLevel);
   virtual INT QueryItemExtraSpace(CExtReportGridItem* pItem, bool bBefore);
-  // True: the background of the column's header was painted.
-  virtual bool PaintHeaderBackground(CDC& dc, const RECT& rcCell, CExtReportGridColumn* pColumn,
-                                     DWORD dwHelperPaintFlags);
+  // The background of a column header (pObject a column) or of the whole
+  // header strip (pObject the grid). True: painted, nothing more to do.
+  virtual bool PaintHeaderBackground(CDC& dc, const RECT& rcCell, CObject* pObject, DWORD dwHelperPaintFlags);
+  // An item's preview line: its extra cell painted in rcPreview.
+  virtual void PaintItemPreview(CDC& dc, const RECT& rcPreview, CExtReportGridItem* pItem, CExtGridCell* pCell);
+  virtual COLORREF QueryItemPreviewTextColor(CExtReportGridItem* pItem, CExtGridCell* pCell);
   // Header menu
   virtual const CString& GetCommandProfileName() const;
   // The grid's own command profile (bound to its window) with the header
@@ -243,6 +255,37 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
   // Over the header of a column that may sort: its "Sort by" text.
   bool OnQueryCellTooltipHook(const CExtGridCell& cell, const CExtGridHitTestInfo& htInfo,
                               CString& strToolTipText) override;
+  // Painting and row selection (CExtReportGridWndPaint.cpp)
+  bool PaintNodeOutline(CDC& dc, LONG nVisibleColumn, LONG nVisibleRow, LONG nColumn, LONG nRow,
+                        const RECT& rcCell, const RECT& rcInner, const RECT& rcVisibleRange, DWORD dwAreaFlags,
+                        DWORD dwPaintFlags) override;
+  void PaintExpandButton(CDC& dc, CExtTreeGridCellNode* pNode, bool bExpanded, const RECT& rcButton) override;
+  // The first column shows the outline only while there are group columns.
+  bool IsOutlineColumn(LONG nColNo) override;
+  bool CanCollapseNode(CExtTreeGridCellNode* pNode, LONG nFocusColNo) override;
+  bool CanFocusParentNode(CExtTreeGridCellNode* pNode, LONG nFocusColNo) override;
+  void AdjustCellContentRect(LONG nColumn, LONG nRow, INT nColType, INT nRowType, RECT& rcCell,
+                             RECT& rcInner) override;
+  void PaintCell(CDC& dc, LONG nVisibleColumn, LONG nVisibleRow, LONG nColumn, LONG nRow, const RECT& rcCell,
+                 const RECT& rcInner, const RECT& rcVisibleRange, DWORD dwAreaFlags, DWORD dwPaintFlags) override;
+  bool AreGridLinesVisible(bool bHorz, CDC& dc, LONG nVisibleColumn, LONG nVisibleRow, LONG nColumn, LONG nRow,
+                           INT nColType, INT nRowType, DWORD dwAreaFlags, DWORD dwPaintFlags) override;
+  void PaintFocusRect(CDC& dc, const RECT& rc, LPARAM lParam1 = 0, LPARAM lParam2 = 0) override;
+  bool OnPaintCellBackgroundHook(const CExtGridCell& cell, CDC& dc, LONG nVisibleColNo, LONG nVisibleRowNo,
+                                 LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, const RECT& rcCellExtra,
+                                 const RECT& rcCell, const RECT& rcVisibleRange, DWORD dwAreaFlags,
+                                 DWORD dwHelperPaintFlags) const override;
+  COLORREF OnQueryCellTextColorHook(const CExtGridCell& cell, CDC& dc, LONG nVisibleColNo, LONG nVisibleRowNo,
+                                    LONG nColNo, LONG nRowNo, INT nColType, INT nRowType, DWORD dwAreaFlags,
+                                    DWORD dwHelperPaintFlags) const override;
+  void PaintOuterAreas(CDC& dc, const RECT& rcArea, DWORD dwAreaFlags) override;
+  bool PaintItemsAlongRow(CDC& dc, LPARAM lReserved, const RECT& rcRow, const RECT& rcItemArea, int nRowOrdinal,
+                          int nRow, const RECT& rcVisibleRange, bool& bStop, DWORD dwFlags, bool bFocus) override;
+  void PaintVisibleItems(CDC& dc, bool bFocus) override;
+  // A selection always spans every column: rows are selected whole.
+  void AdjustSelectionRect(RECT& rc) const override;
+  bool IsCellSelected(LONG nColumn, LONG nRow) const override;
+  bool IsCellSelectedForPaint(LONG nColumn, LONG nRow) const override;
   void PreSubclassWindow() override;
   void PostNcDestroy() override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -268,6 +311,18 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
   void OnUpdateHeaderMenuCommand(CCmdUI* pCmdUI, UINT nID);
   // The Columns sub-menu's click callback.
   static bool ColumnsMenuItemClicked(CExtPopupMenuWnd* pPopup, CExtPopupMenuWnd::MENUITEMDATA* pItem);
+  // Painting helpers (CExtReportGridWndPaint.cpp).
+  // A node's indent as report painting uses it: the provider's default for
+  // an indent below 1.
+  INT ReportIndent(const CExtTreeGridCellNode* pNode) const;
+  // The x of the first column's left edge, scrolling included.
+  LONG ColumnsOriginX();
+  // The first column with width that reaches into the view; -1: none.
+  LONG FirstShownColumn();
+  bool IsFocusSelectionMode() const;
+  // The extra cell whose preview is being painted, and its text colour.
+  const CExtGridCell* m_pPreviewCell;
+  COLORREF m_clrPreviewText;
 
   DECLARE_MESSAGE_MAP()
 

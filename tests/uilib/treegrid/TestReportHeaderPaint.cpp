@@ -96,9 +96,10 @@ class CHeaderStateGrid : public CExtReportGridWnd {
   };
   std::vector<Call> m_calls;
   bool m_bInContentExpand = false;
-  bool PaintHeaderBackground(CDC& dc, const RECT& rc, CExtReportGridColumn* pColumn, DWORD dwFlags) override {
-    m_calls.push_back({m_bInContentExpand && CExtGridWnd::g_pCellOuterDragTracking != NULL, m_nHeaderState});
-    return CExtReportGridWnd::PaintHeaderBackground(dc, rc, pColumn, dwFlags);
+  bool PaintHeaderBackground(CDC& dc, const RECT& rc, CObject* pObject, DWORD dwFlags) override {
+    if (pObject != this)
+      m_calls.push_back({m_bInContentExpand && CExtGridWnd::g_pCellOuterDragTracking != NULL, m_nHeaderState});
+    return CExtReportGridWnd::PaintHeaderBackground(dc, rc, pObject, dwFlags);
   }
   bool PaintCellContentExpand(CExtContentExpandWnd::PAINT_ITEM_CONTENT_DATA& data) override {
     m_bInContentExpand = true;
