@@ -208,13 +208,18 @@ void CExtReportGridGroupAreaWnd::OnPaintArea() {
   CRect rcClient;
   GetClientRect(&rcClient);
   if (m_pReportGrid == NULL || rcClient.IsRectEmpty()) return;
+  CExtMemoryDC dc(&dcPaint, &rcClient, CExtMemoryDC::MEMDC_BUFFERED);
+  PaintArea(dc, rcClient);
+}
+
+void CExtReportGridGroupAreaWnd::PaintArea(CDC& dc, const CRect& rcClient) {
+  if (m_pReportGrid == NULL || rcClient.IsRectEmpty()) return;
   // The grid knows it paints its group area while this runs.
   struct PaintingFlag {
     BYTE& nFlags;
     explicit PaintingFlag(BYTE& n) : nFlags(n) { nFlags |= CExtReportGridWnd::REPORT_FLAG_PAINTING_GROUP_AREA; }
     ~PaintingFlag() { nFlags &= BYTE(~CExtReportGridWnd::REPORT_FLAG_PAINTING_GROUP_AREA); }
   } flag(m_pReportGrid->m_nReportGridFlags);
-  CExtMemoryDC dc(&dcPaint, &rcClient, CExtMemoryDC::MEMDC_BUFFERED);
   dc.FillSolidRect(&rcClient, ::GetSysColor(COLOR_BTNSHADOW));
   const int nOldMode = dc.SetBkMode(TRANSPARENT);
   const COLORREF clrOldText = dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
@@ -297,6 +302,13 @@ LRESULT CExtReportGridGroupAreaWnd::WindowProc(UINT message, WPARAM wParam, LPAR
     case WM_PAINT:
       OnPaintArea();
       return 0;
+    case WM_PRINTCLIENT: {
+      CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+      CRect rcClient;
+      GetClientRect(&rcClient);
+      if (pDC != NULL) PaintArea(*pDC, rcClient);
+      return 0;
+    }
     case WM_SIZEPARENT:
       OnSizeParent(reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam));
       return 0;

@@ -74,6 +74,9 @@ class CExtReportGridGroupAreaWnd : public CWnd, public CExtMouseCaptureSink {
 
  protected:
   void OnPaintArea();
+  // The band's picture into any context (the window's paint and
+  // WM_PRINTCLIENT).
+  void PaintArea(CDC& dc, const CRect& rcClient);
   void OnSizeParent(AFX_SIZEPARENTPARAMS* pParams);
   bool OnRightButtonUp(POINT ptClient);
   LRESULT OnPaintItemContent(WPARAM wParam);

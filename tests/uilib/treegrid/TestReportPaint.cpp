@@ -15,8 +15,10 @@
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
+#include "uilib/treegrid/CExtReportGridGroupAreaWnd.h"
 #include "uilib/treegrid/CExtReportGridItem.h"
 #include "uilib/treegrid/CExtReportGridWnd.h"
+#include "uilib/treegrid/TreeGridCast.h"
 
 using testing_support::DibSurface;
 
@@ -345,6 +347,36 @@ TEST(ReportPaint, EmptyReportTextCentredAndNothingInATinyView) {
       CString strText;
       grid.GetNoItemsText(strText);
       EXPECT_STREQ("There are no items to show in this view.", strText);
+    }
+    grid.DestroyWindow();
+  }
+}
+
+TEST(ReportPaint, GroupByBoxPrintsItsItems) {
+  for (int nGroups : {0, 2}) {
+    SCOPED_TRACE(nGroups);
+    Report report;
+    ASSERT_TRUE(report.Make(nGroups, 0, 0));
+    CPaintGrid& grid = report.grid;
+    grid.ShowGroupArea(true);
+    CExtReportGridGroupAreaWnd* pArea = TREEGRID_DOWNCAST(CExtReportGridGroupAreaWnd, grid.GetGroupArea());
+    ASSERT_NE(nullptr, pArea);
+    CRect rcClient;
+    pArea->GetClientRect(&rcClient);
+    ASSERT_FALSE(rcClient.IsRectEmpty());
+    DibSurface surface(rcClient.Width(), rcClient.Height());
+    const COLORREF clrUnpainted = RGB(1, 2, 3);
+    surface.Fill(clrUnpainted);
+    pArea->SendMessage(WM_PRINTCLIENT, WPARAM(surface.dc()), PRF_CLIENT);
+    EXPECT_EQ(0, CountColour(surface, rcClient, clrUnpainted));
+    // Each group column's picture stands in its cascade place: the band's
+    // own colour does not fill it.
+    const COLORREF clrBand = surface.Pixel(rcClient.right - 2, rcClient.bottom - 2);
+    for (int i = 0; i < nGroups; ++i) {
+      CRect rcItem;
+      ASSERT_TRUE(pArea->GetItemRect(i, rcItem));
+      const CRect rcInside(rcItem.left + 2, rcItem.top + 2, rcItem.right - 2, rcItem.bottom - 2);
+      EXPECT_LT(CountColour(surface, rcInside, clrBand), rcInside.Width() * rcInside.Height() / 2) << i;
     }
     grid.DestroyWindow();
   }
