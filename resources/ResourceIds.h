@@ -123,6 +123,18 @@
 #define IDC_EXT_CMD_COPY                        30209
 #define IDC_EXT_CMD_MOVE                        30211
 #define IDC_EXT_CMD_NO_DROP                     30212
+// The cursors of the image editor's tools.
+#define IDC_EXT_IMAGE_EDIT_RECT                 30176
+#define IDC_EXT_IMAGE_EDIT_ELLIPSE              30177
+#define IDC_EXT_IMAGE_EDIT_FILL                 30178
+#define IDC_EXT_IMAGE_EDIT_LINE                 30179
+#define IDC_EXT_IMAGE_EDIT_PENCIL               30180
+#define IDC_EXT_IMAGE_EDIT_PICKER               30181
+#define IDC_EXT_IMAGE_EDIT_ZOOM                 30182
+#define IDC_EXT_IMAGE_EDIT_AIRBRUSH             30183
+#define IDC_EXT_IMAGE_EDIT_ROUND_RECT           30184
+#define IDC_EXT_IMAGE_EDIT_BRUSH                30185
+#define IDC_EXT_IMAGE_EDIT_SELECT               30186
 // The questions before deleting a user toolbar and resetting a toolbar.
 #define IDS_EXT_DELETE_TOOLBAR_ASK              30219
 #define IDS_EXT_RESET_TOOLBAR_ASK               30220
