@@ -18,8 +18,16 @@ using painter_cases::AddCase;
 using painter_cases::Paint;
 typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
 
+// An in-place gallery whose popup the case opens (the ribbon answers it
+// from the gallery button's page).
+class OpenableGallery : public CExtRibbonGalleryWnd {
+ public:
+  bool m_bPopupOpen = false;
+  bool IsPopupOpenFromRibbon() const override { return IsInplaceGallery() && m_bPopupOpen; }
+};
+
 struct SampleGallery {
-  CExtRibbonGalleryWnd gallery;
+  OpenableGallery gallery;
   CExtRibbonGalleryInplaceScrollBar bar;
   Item* pIconGroup = NULL;
   Item* pIconItem = NULL;

@@ -1,19 +1,82 @@
 #pragma once
-// CExtRibbonButtonGallery: the ribbon button of a gallery node. It shows the
-// gallery in place inside the ribbon when its size code is a width (above
-// 2), else acts as a plain ribbon button that drops the gallery popup down.
+// CExtRibbonButtonGallery: the ribbon button of a gallery node. A size code
+// above 2 is the width of a gallery shown in place inside the ribbon (with
+// its three-button scroll bar); sizes 0 to 2 make a plain ribbon button
+// that drops the gallery popup down.
 // CExtRibbonButtonFile: the File button, a gallery button whose popup is the
 // application menu (its code lives with the other ribbon buttons).
 
 #include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonGalleryWnd.h"
+
+class CExtRibbonGalleryPopupMenuWnd;
 
 class CExtRibbonButtonGallery : public CExtRibbonButton {
   DECLARE_DYNCREATE(CExtRibbonButtonGallery)
 
  public:
+  typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
+  enum : BYTE { FLAG_POPUP_OPEN = 0x01 };
+
   explicit CExtRibbonButtonGallery(CExtToolControlBar* pBar = NULL, UINT nCmdID = 0,
                                    UINT nStyle = 0);
   ~CExtRibbonButtonGallery() override;
+
+// Overrideables
+  // Lets the page fill a gallery: the in-place one, or one in a popup.
+  virtual void OnInitGalleryContent(CExtRibbonGalleryWnd& wndGallery,
+                                    CExtRibbonGalleryPopupMenuWnd* pPopup = NULL);
+  // The popup opened (drawn pressed) or closed (no longer hot).
+  virtual void SetPopupOpen(bool bOpen);
+  bool IsPopupOpen() const { return (m_nGalleryFlags & FLAG_POPUP_OPEN) != 0; }
+  // A popup copy of one group shows the gallery when it exists; elsewhere
+  // the button and its parents are shown, the group is not collapsed and
+  // the size code is a width.
+  virtual bool HasInplaceGallery() const;
+  virtual CExtRibbonGalleryWnd* GetGalleryWnd();
+  // Creates the in-place gallery once, for a gallery node with a rule
+  // whose size is a width, on a bar with a window.
+  virtual bool CreateInplaceGallery();
+  // Each passes its arguments with this button to the page.
+  virtual void OnGalleryItemInvoked(CExtRibbonGalleryWnd* pGallery,
+                                    CExtRibbonGalleryPopupMenuWnd* pPopup, Item* pItem);
+  virtual void OnGalleryItemInserted(CExtRibbonGalleryWnd* pGallery,
+                                     CExtRibbonGalleryPopupMenuWnd* pPopup, Item* pItem);
+  virtual void OnGalleryItemRemoved(CExtRibbonGalleryWnd* pGallery,
+                                    CExtRibbonGalleryPopupMenuWnd* pPopup, Item* pItem);
+  virtual void OnGalleryItemExpanded(CExtRibbonGalleryWnd* pGallery,
+                                     CExtRibbonGalleryPopupMenuWnd* pPopup, Item* pOld,
+                                     Item* pNew);
+  virtual void OnGalleryItemSelected(CExtRibbonGalleryWnd* pGallery,
+                                     CExtRibbonGalleryPopupMenuWnd* pPopup, Item* pOld,
+                                     Item* pNew);
+  virtual void OnGalleryItemHovered(CExtRibbonGalleryWnd* pGallery,
+                                    CExtRibbonGalleryPopupMenuWnd* pPopup, Item* pOld,
+                                    Item* pNew);
+
+// CExtBarButton overrides
+  // Then the in-place gallery, for a button with a command id.
+  void AssignBar(CExtToolControlBar* pBar) override;
+  // In place: the size code scaled wide, 52 scaled + 8 tall.
+  CSize CalcRibbonSize(CDC& dc, INT nLevel = -1) override;
+  // Nothing while the in-place gallery shows (it paints itself).
+  void RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
+                    bool bChildrenFlag) override;
+  bool IsCheckedOrPressed() const override;
+  // A gallery node always has its popup: the gallery itself, above the
+  // node's children as menu items.
+  bool HasPopupMenu(bool bCustomizeMode = false) const override;
+  // The shown gallery window is invalidated instead.
+  bool IsInvalidateSuppressed() const override;
+  // Creates, shows or hides and places the in-place gallery.
+  void LayoutRibbonContent(CDC& dc) override;
+  // Opens the gallery popup; at (-32767, -32767) over a shown in-place
+  // gallery, as wide as it. Always -1.
+  UINT OpenPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
+
+ protected:
+  CExtRibbonGalleryWnd m_wndGallery;
+  BYTE m_nGalleryFlags;
 };
 
 class CExtRibbonButtonFile : public CExtRibbonButtonGallery {

@@ -1,20 +1,233 @@
 #include "uilib/ribbon/CExtRibbonGalleryPopupMenuWnd.h"
 
-IMPLEMENT_DYNCREATE(CExtRibbonGalleryPopupMenuWnd, CExtPopupMenuWnd)
+#include "uilib/ribbon/CExtRibbonButtonGallery.h"
+#include "uilib/ribbon/CExtRibbonPage.h"
+#include "uilib/ribbon/CExtRibbonPopupMenuWnd.h"
 
-CExtRibbonGalleryPopupMenuWnd::CExtRibbonGalleryPopupMenuWnd()
-    : m_sizeFixedContent(0, 0), m_hWndFixedContent(NULL) {}
+#include <algorithm>
 
-CExtRibbonGalleryPopupMenuWnd::~CExtRibbonGalleryPopupMenuWnd() {}
+IMPLEMENT_DYNCREATE(CExtRibbonGalleryPopupMenuWnd, CExtPopupControlMenuWnd)
 
-void CExtRibbonGalleryPopupMenuWnd::SetFixedContent(const SIZE& sizeContent, HWND hWndContent) {
-  m_sizeFixedContent = sizeContent;
-  m_hWndFixedContent = hWndContent;
+namespace {
+
+// The page object behind a window handle, when it is a live ribbon page.
+CExtRibbonPage* PageOf(HWND hWnd) {
+  if (hWnd == NULL || !::IsWindow(hWnd)) return NULL;
+  CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+  if (pWnd == NULL || !pWnd->IsKindOf(RUNTIME_CLASS(CExtRibbonPage))) return NULL;
+  return static_cast<CExtRibbonPage*>(pWnd);
+}
+
+}  // namespace
+
+CExtRibbonGalleryPopupMenuWnd::CExtRibbonGalleryPopupMenuWnd(HWND hWndPage,
+                                                             CExtRibbonButtonGallery* pButton)
+    : CExtHookSpy(false),
+      m_hWndPage(hWndPage),
+      m_nGalleryFlags(GALLERY_HAS_FOCUS),
+      m_pGalleryButton(pButton),
+      m_nOpeningIndex(-1) {}
+
+CExtRibbonGalleryPopupMenuWnd::~CExtRibbonGalleryPopupMenuWnd() { UnregisterSpy(); }
+
+CExtRibbonPage* CExtRibbonGalleryPopupMenuWnd::GetGalleryMainPage() const {
+  CExtRibbonPage* pPage = PageOf(m_hWndPage);
+  if (pPage == NULL) return NULL;
+  if ((pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_COPY) == 0) return pPage;
+  // A popup copy: the page that its ribbon popup was opened from.
+  const HWND hWndParent = ::GetParent(pPage->GetSafeHwnd());
+  CWnd* pParent = hWndParent != NULL ? CWnd::FromHandlePermanent(hWndParent) : NULL;
+  if (pParent == NULL || !pParent->IsKindOf(RUNTIME_CLASS(CExtRibbonPopupMenuWnd))) return NULL;
+  CExtRibbonPage* pMain = PageOf(pPage->m_hWndParentPage);
+  return pMain != NULL && (pMain->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_COPY) == 0
+             ? pMain
+             : NULL;
+}
+
+// The inner gallery -------------------------------------------------------------------------
+
+HWND CExtRibbonGalleryPopupMenuWnd::CreateInnerControl(const RECT* prcControl) {
+  if (m_wndGallery.GetSafeHwnd() != NULL) return m_wndGallery.GetSafeHwnd();
+  const CRect rc = prcControl != NULL ? CRect(*prcControl) : CRect(0, 0, 0, 0);
+  // The gallery throws when its parts cannot be made; this runs inside the
+  // popup's creation, so a failure only leaves the popup without a gallery.
+  try {
+    if (!m_wndGallery.Create(this, rc, GALLERY_ID, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS |
+                                                        WS_CLIPCHILDREN,
+                             CExtRibbonGalleryWnd::STYLE_GALLERY))
+      return NULL;
+  } catch (CException* e) {
+    e->Delete();
+    return NULL;
+  }
+  if (CWnd* pPage = CWnd::FromHandle(m_hWndPage)) {
+    CWnd* pOwner = pPage->GetOwner();
+    if (pOwner == NULL) pOwner = pPage->GetParent();
+    if (pOwner != NULL) m_wndGallery.SetOwner(pOwner);
+  }
+  if (m_pGalleryButton != NULL)
+    m_pGalleryButton->OnInitGalleryContent(m_wndGallery, this);
+  else if (CExtRibbonPage* pMain = GetGalleryMainPage())
+    pMain->OnInitGalleryContent(m_wndGallery, this, NULL);
+  m_wndGallery.UpdateToolBox(true, true);
+  return m_wndGallery.GetSafeHwnd();
+}
+
+void CExtRibbonGalleryPopupMenuWnd::GetContentMargins(RECT& rcMargins) const {
+  CExtPopupMenuWnd::GetContentMargins(rcMargins);
+  if ((m_nGalleryFlags & GALLERY_AT_RIGHT) != 0)
+    rcMargins.right += m_sizeControl.cx;
+  else
+    rcMargins.top += m_sizeControl.cy;
+}
+
+CRect CExtRibbonGalleryPopupMenuWnd::GetControlRect() const {
+  CRect rc = CExtPopupControlMenuWnd::GetControlRect();
+  if ((m_nGalleryFlags & GALLERY_AT_RIGHT) == 0) {
+    rc.OffsetRect(0, -m_sizeControl.cy);
+    return rc;
+  }
+  CRect rcClient(0, 0, 0, 0);
+  if (GetSafeHwnd() != NULL) GetClientRect(&rcClient);
+  CRect rcMargins(0, 0, 0, 0);
+  CExtPopupMenuWnd::GetContentMargins(rcMargins);
+  const LONG nRight = rcClient.right - GetShadowSize() - rcMargins.right;
+  rc.OffsetRect(nRight - rc.right, 0);
+  return rc;
+}
+
+CSize CExtRibbonGalleryPopupMenuWnd::CalcWindowSize() const {
+  CSize size = CExtPopupMenuWnd::CalcWindowSize();
+  CRect rcMargins(0, 0, 0, 0);
+  GetContentMargins(rcMargins);
+  const INT nShadow = GetShadowSize();
+  CSize& sizeControl = const_cast<CSize&>(m_sizeControl);
+  if ((m_nGalleryFlags & GALLERY_AT_RIGHT) == 0) {
+    size.cx = std::max<LONG>(size.cx, sizeControl.cx + rcMargins.left + rcMargins.right + nShadow);
+    sizeControl.cx = size.cx - rcMargins.left - rcMargins.right - nShadow;
+  } else {
+    size.cy = std::max<LONG>(size.cy, sizeControl.cy + rcMargins.top + rcMargins.bottom + nShadow);
+  }
+  return size;
+}
+
+void CExtRibbonGalleryPopupMenuWnd::RecalcClientLayout() {
+  CExtPopupControlMenuWnd::RecalcClientLayout();
+  if (m_wndGallery.GetSafeHwnd() == NULL) return;
+  m_wndGallery.SetRedraw(FALSE);
+  m_wndGallery.UpdateToolBox(true, true);
+  m_wndGallery.SetRedraw(TRUE);
+  m_wndGallery.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 bool CExtRibbonGalleryPopupMenuWnd::QueryFixedContent(CSize& sizeContent,
                                                       HWND& hWndContent) const {
-  sizeContent = m_sizeFixedContent;
-  hWndContent = m_hWndFixedContent;
+  sizeContent = m_sizeControl;
+  hWndContent = m_wndGallery.GetSafeHwnd();
   return true;
+}
+
+// Closing ------------------------------------------------------------------------------------
+
+void CExtRibbonGalleryPopupMenuWnd::NotifyButtonClosed() {
+  CExtRibbonButtonGallery* pButton = m_pGalleryButton;
+  m_pGalleryButton = NULL;
+  if (pButton == NULL) return;
+  CExtRibbonPage* pMain = GetGalleryMainPage();
+  if (pMain != NULL && pMain->ButtonAt(m_nOpeningIndex) == pButton) pButton->SetPopupOpen(false);
+}
+
+BOOL CExtRibbonGalleryPopupMenuWnd::DestroyWindow() {
+  UnregisterSpy();
+  if (GetSafeHwnd() != NULL) NotifyButtonClosed();
+  return CExtPopupControlMenuWnd::DestroyWindow();
+}
+
+LRESULT CExtRibbonGalleryPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE: {
+      const LRESULT lResult = CExtPopupControlMenuWnd::WindowProc(message, wParam, lParam);
+      if (lResult == -1) return lResult;
+      RegisterSpy();
+      if (CExtRibbonPage* pMain = GetGalleryMainPage()) {
+        m_nOpeningIndex = pMain->m_nBtnIdxMenuTracking;
+        if (m_pGalleryButton != NULL && pMain->ButtonAt(m_nOpeningIndex) == m_pGalleryButton)
+          m_pGalleryButton->SetPopupOpen(true);
+      }
+      return lResult;
+    }
+    case WM_DESTROY:
+      NotifyButtonClosed();
+      UnregisterSpy();
+      break;
+    default:
+      break;
+  }
+  return CExtPopupControlMenuWnd::WindowProc(message, wParam, lParam);
+}
+
+// Menu hooks ----------------------------------------------------------------------------------
+
+bool CExtRibbonGalleryPopupMenuWnd::IsOverGallery(INT x, INT y) const {
+  if (m_wndGallery.GetSafeHwnd() == NULL || GetSafeHwnd() == NULL) return false;
+  POINT pt = {x, y};
+  ::ClientToScreen(m_hWnd, &pt);
+  const HWND hWndOver = ::WindowFromPoint(pt);
+  return hWndOver == m_wndGallery.GetSafeHwnd() || ::IsChild(m_wndGallery.GetSafeHwnd(), hWndOver);
+}
+
+bool CExtRibbonGalleryPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat) {
+  if (IsOverGallery(x, y)) {
+    bNoEat = true;
+    return false;
+  }
+  return CExtPopupControlMenuWnd::OnHookMouseMove(nMessage, x, y, bNoEat);
+}
+
+bool CExtRibbonGalleryPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) {
+  if (IsOverGallery(x, y)) {
+    bNoEat = true;
+    return false;
+  }
+  return CExtPopupControlMenuWnd::OnHookMouseClick(nMessage, x, y, bNoEat);
+}
+
+bool CExtRibbonGalleryPopupMenuWnd::OnHookMouseWheel(UINT, const MOUSEHOOKSTRUCT*, bool& bNoEat) {
+  // The window under the cursor has it; the gallery scrolls through the spy.
+  bNoEat = true;
+  return false;
+}
+
+bool CExtRibbonGalleryPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount,
+                                                   UINT nKeyFlags, bool& bNoEat) {
+  m_nGalleryFlags |= GALLERY_KEY_INPUT;
+  // FIXME: Up and Down hand the focus between the menu items and the
+  // gallery (the items do not wrap into the gallery yet); the gallery keeps
+  // the keys it has at the start.
+  if ((m_nGalleryFlags & GALLERY_HAS_FOCUS) != 0 && nVirtualKey != VK_ESCAPE &&
+      m_wndGallery.GetSafeHwnd() != NULL) {
+    if ((nKeyFlags & 0x8000) == 0) m_wndGallery.HandleKeyDown(nVirtualKey);
+    bNoEat = false;
+    return true;
+  }
+  return CExtPopupControlMenuWnd::OnHookKeyboard(nVirtualKey, nRepeatCount, nKeyFlags, bNoEat);
+}
+
+// Spy ---------------------------------------------------------------------------------------------
+
+bool CExtRibbonGalleryPopupMenuWnd::FilterWheelMessage(MSG& msg) {
+  m_nGalleryFlags &= BYTE(~GALLERY_KEY_INPUT);
+  if (m_wndGallery.GetSafeHwnd() == NULL || !m_wndGallery.IsWindowVisible()) return false;
+  const CPoint point(short(LOWORD(msg.lParam)), short(HIWORD(msg.lParam)));
+  // The gallery leaves the wheel alone in its window; here it scrolls.
+  if (!m_wndGallery.CExtToolBoxWnd::HandleMouseWheel(UINT(LOWORD(msg.wParam)),
+                                                     short(HIWORD(msg.wParam)), point))
+    return false;
+  m_wndGallery.UpdateToolBox(true, false);
+  return true;
+}
+
+bool CExtRibbonGalleryPopupMenuWnd::FilterMoveMessage(MSG&) {
+  m_nGalleryFlags &= BYTE(~GALLERY_KEY_INPUT);
+  return false;
 }

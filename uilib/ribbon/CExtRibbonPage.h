@@ -12,9 +12,13 @@
 #include "classlib/CArray.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
+#include "uilib/ribbon/CExtToolBoxWnd.h"
 
 class CExtRibbonButtonGroup;
 class CExtRibbonButtonFile;
+class CExtRibbonButtonGallery;
+class CExtRibbonGalleryPopupMenuWnd;
+class CExtRibbonGalleryWnd;
 class CExtRibbonNode;
 class CExtRibbonPopupMenuWnd;
 
@@ -105,6 +109,31 @@ class CExtRibbonPage : public CExtMenuControlBar {
   // (a popup copy brings every group to level 10 first); without groups the
   // menu bar's placement.
   void PlaceButtons() override;
+
+// Gallery hooks: gallery buttons and gallery popups report here (the
+// button is null for a gallery of a popup without one). A main page does
+// nothing; an application fills its galleries in OnInitGalleryContent.
+  // FIXME: a popup copy passes these to its main page, and an invoked item
+  // closes the menus, with the rest of the page behaviour.
+  typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA GalleryItem;
+  virtual void OnInitGalleryContent(CExtRibbonGalleryWnd& /*wndGallery*/,
+                                    CExtRibbonGalleryPopupMenuWnd* /*pPopup*/,
+                                    CExtRibbonButtonGallery* /*pButton*/) {}
+  virtual void OnGalleryItemInvoked(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd*,
+                                    CExtRibbonButtonGallery*, GalleryItem*) {}
+  virtual void OnGalleryItemInserted(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd*,
+                                     CExtRibbonButtonGallery*, GalleryItem*) {}
+  virtual void OnGalleryItemRemoved(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd*,
+                                    CExtRibbonButtonGallery*, GalleryItem*) {}
+  virtual void OnGalleryItemExpanded(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd*,
+                                     CExtRibbonButtonGallery*, GalleryItem* /*pOld*/,
+                                     GalleryItem* /*pNew*/) {}
+  virtual void OnGalleryItemSelected(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd*,
+                                     CExtRibbonButtonGallery*, GalleryItem* /*pOld*/,
+                                     GalleryItem* /*pNew*/) {}
+  virtual void OnGalleryItemHovered(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd*,
+                                    CExtRibbonButtonGallery*, GalleryItem* /*pOld*/,
+                                    GalleryItem* /*pNew*/) {}
 
  protected:
   CExtRibbonNode* m_pRibbonRoot;

@@ -463,6 +463,14 @@ TEST(RibbonPaintTest, TabsQuickAccessLauncherAndFileButtons) {
 namespace {
 
 // A parent that says it is a frame, so that the gallery finds its frame.
+// An in-place gallery whose popup the test opens and closes (the ribbon
+// answers it from the gallery button's page).
+class OpenableGallery : public CExtRibbonGalleryWnd {
+ public:
+  bool m_bPopupOpen = false;
+  bool IsPopupOpenFromRibbon() const override { return IsInplaceGallery() && m_bPopupOpen; }
+};
+
 class FrameLike : public CWnd {
  public:
   BOOL IsFrameWnd() const override { return TRUE; }
@@ -477,7 +485,7 @@ TEST(RibbonPaintTest, GalleryBackgroundLayoutAndScrollButtons) {
   FrameLike frame;
   ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), "frame", WS_POPUP | WS_VISIBLE,
                              CRect(40, 40, 300, 200), NULL, 0));
-  CExtRibbonGalleryWnd gallery;
+  OpenableGallery gallery;
   ASSERT_TRUE(gallery.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE,
                                CRect(0, 0, 120, 60), &frame, 1));
   CExtRibbonGalleryInplaceScrollBar bar;

@@ -29,6 +29,14 @@ int CountColor(const DibSurface& surface, COLORREF clr) {
   return n;
 }
 
+// An in-place gallery whose popup the test opens and closes (the ribbon
+// answers it from the gallery button's page).
+class OpenableGallery : public CExtRibbonGalleryWnd {
+ public:
+  bool m_bPopupOpen = false;
+  bool IsPopupOpenFromRibbon() const override { return IsInplaceGallery() && m_bPopupOpen; }
+};
+
 class Office2007GalleryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -44,7 +52,7 @@ class Office2007GalleryTest : public ::testing::Test {
     return bDrawn;
   }
   CExtPaintManagerOffice2007_R2_LunaBlue pm;
-  CExtRibbonGalleryWnd gallery;
+  OpenableGallery gallery;
   Item* pGroup = NULL;
   Item* pItem = NULL;
 };

@@ -1,0 +1,353 @@
+// The ribbon gallery: a gallery node's button shows the gallery in place for
+// size codes that are widths, with the three-button scroll bar driven by real
+// input (the up button off at the top, a released down button scrolling on
+// to the next row), no wheel and no activation, groups that never collapse,
+// and the menu button that opens the gallery popup over the gallery, which
+// an outside click closes and whose gallery the wheel scrolls.
+
+#include "uilib/ribbon/CExtRibbonButtonGallery.h"
+
+#include "classlib/CDC.h"
+#include "classlib/CFrameWnd.h"
+#include "tests/support/TestSupport.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
+#include "uilib/ribbon/CExtRibbonGalleryPopupMenuWnd.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
+#include "uilib/ribbon/CExtRibbonPage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace input = testing_support::input;
+using testing_support::WaitFor;
+
+namespace {
+
+typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
+typedef CExtRibbonGalleryInplaceScrollBar Bar;
+
+void Wheel(short nDelta) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dwFlags = MOUSEEVENTF_WHEEL;
+  in.mi.mouseData = DWORD(nDelta);
+  ::SendInput(1, &in, sizeof(in));
+}
+
+// The left button goes down or up where the cursor is.
+void SendLeftButton(bool bDown) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dwFlags = bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  ::SendInput(1, &in, sizeof(in));
+}
+
+// Dispatches one message at a time until the condition holds: a held
+// scroll button's timer keeps the queue full, so a pump that empties the
+// queue before it looks would only look again once the scrolling stopped.
+bool PumpUntil(const std::function<bool()>& condition) {
+  const DWORD dwStart = ::GetTickCount();
+  while (!condition()) {
+    if (::GetTickCount() - dwStart > testing_support::kWaitMs) return false;
+    MSG msg;
+    if (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    } else {
+      ::MsgWaitForMultipleObjects(0, NULL, FALSE, 5, QS_ALLINPUT);
+    }
+  }
+  return true;
+}
+
+// A rule giving a size at every visual level.
+DWORD RuleOfSize(INT nSize) { return DWORD(nSize) << 5; }
+
+// Fills every gallery with three groups of forty icon items and records
+// what the galleries report.
+class GalleryPage : public CExtRibbonPage {
+ public:
+  std::vector<std::string> m_events;
+  INT m_nFills = 0;
+  void OnInitGalleryContent(CExtRibbonGalleryWnd& wndGallery, CExtRibbonGalleryPopupMenuWnd* pPopup,
+                            CExtRibbonButtonGallery*) override {
+    ++m_nFills;
+    m_events.push_back(pPopup != NULL ? "fill popup" : "fill in place");
+    CExtCmdIcon icon;
+    icon.CreateTransparentIcon(g_PaintManagerHolder.GetManager(), COLORREF(-1), 16, 16);
+    for (INT g = 0; g < 3; ++g) {
+      Item* pGroup = wndGallery.InsertItem(NULL, ("Group " + std::to_string(g)).c_str());
+      pGroup->ModifyFlags(0, Item::FLAG_LIST_VIEW);
+      for (INT i = 0; i < 40; ++i)
+        wndGallery.InsertItem(pGroup, (std::string(1, char('a' + g)) + std::to_string(i)).c_str(),
+                              &icon);
+    }
+    wndGallery.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_EXPAND, true, false);
+  }
+  void OnGalleryItemInvoked(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd* pPopup,
+                            CExtRibbonButtonGallery* pButton, GalleryItem* pItem) override {
+    m_events.push_back(std::string("invoked ") + pItem->GetText() +
+                       (pPopup != NULL ? " in popup" : " in place") +
+                       (pButton != NULL ? "" : " without button"));
+  }
+};
+
+// A frame holding a ribbon page with one group holding one gallery.
+class RibbonGalleryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
+  }
+  void TearDown() override {
+    CExtPopupMenuWnd::CancelMenuTracking();
+    WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); });
+    // Each frame deletes itself with its page and the page's buttons.
+    for (HWND hWnd : m_frames)
+      if (::IsWindow(hWnd)) ::DestroyWindow(hWnd);
+  }
+  // The page with a group holding a gallery whose one rule has nSize.
+  void MakePage(INT nSize) {
+    m_pFrame = new CFrameWnd;
+    ASSERT_TRUE(m_pFrame->Create(NULL, "ribbon frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 CRect(60, 60, 660, 400)));
+    m_pFrame->m_bAutoMenuEnable = FALSE;
+    m_frames.push_back(m_pFrame->m_hWnd);
+    m_roots.emplace_back(new CExtRibbonNode);
+    CExtRibbonNode& root = *m_roots.back();
+    m_pPage = new GalleryPage;
+    m_pPage->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(m_pPage->Create("ribbon page", m_pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    auto* pGroupNode = new CExtRibbonNodeGroup(2000, 0, NULL, 0, "Styles");
+    root.InsertChild(NULL, pGroupNode);
+    m_pNode = new CExtRibbonNodeGallery(2001, 0, NULL, 0, "Quick Styles");
+    CExtRibbonNode::CLayoutRules arrRules;
+    arrRules.Add(RuleOfSize(nSize));
+    m_pNode->SetLayoutRules(arrRules);
+    // The size follows the rules once the level changes, as in a layout pass.
+    m_pNode->SetVisualLevel(0);
+    m_pNode->SetVisualLevel(10);
+    pGroupNode->InsertChild(NULL, m_pNode);
+    ASSERT_TRUE(m_pPage->SetButtonsFromNode(&root));
+    ASSERT_EQ(1, m_pPage->GetGroupButtonCount());
+    CExtRibbonButtonGroup* pGroup = m_pPage->GetGroupButtonAt(0);
+    ASSERT_EQ(1, pGroup->GetChildCount());
+    ASSERT_TRUE(pGroup->GetChild(0)->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGallery)));
+    m_pButton = static_cast<CExtRibbonButtonGallery*>(pGroup->GetChild(0));
+    m_pPage->SetWindowPos(NULL, 0, 0, 560, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The page's layout brings its groups to their fullest first.
+    m_pPage->ApplyVisualLevel(NULL, 10, true, false, true);
+    m_pPage->PlaceButtons();
+    ASSERT_TRUE(WaitFor([&] {
+      ::SetForegroundWindow(m_pFrame->m_hWnd);
+      return ::GetForegroundWindow() == m_pFrame->m_hWnd && !m_pButton->CalcPaintRect().IsRectEmpty();
+    }));
+  }
+  CExtRibbonGalleryWnd& Gallery() { return *m_pButton->GetGalleryWnd(); }
+  Bar& ScrollBar() { return Gallery().m_wndInplaceScrollBar; }
+  INT Pos() { return ScrollBar().GetScrollPos(); }
+  POINT ButtonCentre(INT nButton) {
+    CPoint pt = ScrollBar().GetButtonRect(nButton).CenterPoint();
+    ScrollBar().ClientToScreen(&pt);
+    return pt;
+  }
+  // The scroll positions at which the view starts at a caption or an item
+  // row, from the layout at position 0.
+  std::vector<INT> RowTops() {
+    std::vector<INT> tops;
+    const LONG nViewTop = Gallery().GetViewRect().top;
+    for (Item* pGroup = Gallery().GetRootItem()->GetRelatedItem(Item::RELATION_FIRST_CHILD);
+         pGroup != NULL; pGroup = pGroup->GetRelatedItem(Item::RELATION_SIBLING, 1)) {
+      tops.push_back(Gallery().GetItemRect(pGroup).top - nViewTop);
+      for (Item* p = pGroup->GetRelatedItem(Item::RELATION_FIRST_CHILD); p != NULL;
+           p = p->GetRelatedItem(Item::RELATION_SIBLING, 1))
+        if (tops.back() != Gallery().GetItemRect(p).top - nViewTop)
+          tops.push_back(Gallery().GetItemRect(p).top - nViewTop);
+    }
+    return tops;
+  }
+  std::string Rows() {
+    std::string s;
+    for (INT n : m_rowTops) s += std::to_string(n) + " ";
+    return s;
+  }
+  bool IsRowTop(INT nPos) {
+    for (INT n : m_rowTops)
+      if (n == nPos) return true;
+    return false;
+  }
+  bool TimersStopped() {
+    MSG msg;
+    return !::PeekMessage(&msg, ScrollBar().GetSafeHwnd(), WM_TIMER, WM_TIMER, PM_NOREMOVE);
+  }
+  CExtRibbonGalleryPopupMenuWnd* OpenGalleryPopup() {
+    CExtPopupMenuWnd* pTop = CExtPopupMenuWnd::IsMenuTracking()
+                                 ? CExtPopupMenuWnd::g_TrackingState.GetTopMenu()
+                                 : NULL;
+    return pTop != NULL && pTop->IsKindOf(RUNTIME_CLASS(CExtRibbonGalleryPopupMenuWnd))
+               ? static_cast<CExtRibbonGalleryPopupMenuWnd*>(pTop)
+               : NULL;
+  }
+
+  // The trees outlive the frames (TearDown), whose pages point into them.
+  std::vector<std::unique_ptr<CExtRibbonNode>> m_roots;
+  std::vector<HWND> m_frames;
+  CExtRibbonNodeGallery* m_pNode = NULL;
+  CFrameWnd* m_pFrame = NULL;
+  GalleryPage* m_pPage = NULL;
+  CExtRibbonButtonGallery* m_pButton = NULL;
+  std::vector<INT> m_rowTops;
+};
+
+}  // namespace
+
+TEST_F(RibbonGalleryTest, SizesUpToTwoMakeAPlainButtonAndAWidthMakesTheGalleryInPlace) {
+  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+  const struct {
+    INT nSize;
+    bool bInPlace;
+  } rows[] = {{0, false}, {1, false}, {2, false}, {200, true}, {120, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.nSize);
+    MakePage(row.nSize);
+    EXPECT_EQ(row.bInPlace, Gallery().GetSafeHwnd() != NULL);
+    EXPECT_EQ(row.bInPlace, m_pButton->HasInplaceGallery());
+    CClientDC dc(m_pPage);
+    const CSize size = m_pButton->CalcRibbonSize(dc);
+    if (row.bInPlace) {
+      EXPECT_EQ(CSize(pPM->ScaleForDpi(row.nSize, 0), pPM->ScaleForDpi(52, 1) + 8), size);
+      EXPECT_TRUE(Gallery().IsWindowVisible());
+      CRect rcGallery;
+      Gallery().GetWindowRect(&rcGallery);
+      m_pPage->ScreenToClient(&rcGallery);
+      EXPECT_EQ(m_pButton->CalcPaintRect(), rcGallery);
+      EXPECT_EQ(1, m_pPage->m_nFills);
+      EXPECT_TRUE(Gallery().IsInplaceGallery());
+      EXPECT_EQ(&Gallery().m_wndInplaceScrollBar, Gallery().GetScrollBarCtrl(SB_VERT));
+    } else {
+      EXPECT_NE(CSize(0, 0), size);
+      EXPECT_EQ(0, m_pPage->m_nFills);
+    }
+  }
+}
+
+TEST_F(RibbonGalleryTest, TheUpButtonIsOffAtTheTopAndAReleasedDownButtonScrollsOnToARowTop) {
+  MakePage(200);
+  ASSERT_TRUE(WaitFor([&] { return Gallery().IsScrollEnabled(false); }));
+  m_rowTops = RowTops();
+  ASSERT_GT(m_rowTops.size(), 3u);
+  ASSERT_TRUE(WaitFor([&] { return ScrollBar().m_arrButtonStates[Bar::BUTTON_DOWN] == Bar::STATE_NORMAL; }));
+  EXPECT_EQ(Bar::STATE_DISABLED, ScrollBar().m_arrButtonStates[Bar::BUTTON_UP]);
+  EXPECT_EQ(Bar::STATE_NORMAL, ScrollBar().m_arrButtonStates[Bar::BUTTON_MENU]);
+
+  // A press held until the view stands between two rows, then released:
+  // the view goes on to the next row top and stops there.
+  input::MoveTo(ButtonCentre(Bar::BUTTON_DOWN));
+  SendLeftButton(true);
+  ASSERT_TRUE(PumpUntil([&] { return ScrollBar().m_arrButtonStates[Bar::BUTTON_DOWN] == Bar::STATE_PRESSED; }));
+  ASSERT_TRUE(PumpUntil([&] { return Pos() > m_rowTops[1] && !IsRowTop(Pos()); }));
+  SendLeftButton(false);
+  ASSERT_TRUE(PumpUntil([&] { return (ScrollBar().m_nTrackingFlags & 0x1) == 0; }));
+  const INT nReleasedAt = Pos();
+  INT nNextTop = -1;
+  for (INT n : m_rowTops)
+    if (n > nReleasedAt && nNextTop < 0) nNextTop = n;
+  // (the press may have moved a little further before the release landed)
+  ASSERT_TRUE(WaitFor([&] { return IsRowTop(Pos()) && TimersStopped(); }))
+      << "at " << Pos() << ", released at " << nReleasedAt << ", rows " << Rows();
+  EXPECT_GE(Pos(), nNextTop);
+  EXPECT_LE(Pos() - nReleasedAt, 40) << "stops at the first row top reached";
+  EXPECT_EQ(Pos(), Gallery().GetScrollPosEx(SB_VERT, false)) << "the gallery scrolled with its bar";
+  EXPECT_TRUE(WaitFor([&] { return ScrollBar().m_arrButtonStates[Bar::BUTTON_UP] != Bar::STATE_DISABLED; }));
+
+  // Back up with clicks: each stops at a row top, and the up button goes
+  // off again at the top.
+  // (Clicks alternate between two points apart: two presses on one spot
+  // would make a double click, which the bar swallows.)
+  for (INT n = 0; n < 40 && Pos() > 0; ++n) {
+    const INT nBefore = Pos();
+    POINT pt = ButtonCentre(Bar::BUTTON_UP);
+    pt.y += n % 2 == 0 ? -5 : 5;
+    input::Click(pt);
+    ASSERT_TRUE(WaitFor([&] { return Pos() < nBefore && IsRowTop(Pos()) && TimersStopped(); }));
+  }
+  EXPECT_EQ(0, Pos());
+  EXPECT_TRUE(WaitFor([&] { return ScrollBar().m_arrButtonStates[Bar::BUTTON_UP] == Bar::STATE_DISABLED; }));
+}
+
+TEST_F(RibbonGalleryTest, TheGalleryTakesNoWheelNoActivationAndKeepsItsGroupsExpanded) {
+  MakePage(200);
+  ASSERT_TRUE(WaitFor([&] { return Gallery().IsScrollEnabled(false); }));
+  CRect rcGallery;
+  Gallery().GetWindowRect(&rcGallery);
+  input::MoveTo(CPoint(rcGallery.left + 20, rcGallery.top + 20));
+  Wheel(-WHEEL_DELTA);
+  testing_support::PumpMessages(200);
+  EXPECT_EQ(0, Pos());
+  EXPECT_EQ(MA_NOACTIVATE, Gallery().SendMessage(WM_MOUSEACTIVATE, WPARAM(m_pFrame->m_hWnd),
+                                                  MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)));
+
+  Item* pGroup = Gallery().GetRootItem()->GetRelatedItem(Item::RELATION_FIRST_CHILD);
+  for (INT nAction : {CExtToolBoxWnd::EXPAND_COLLAPSE, CExtToolBoxWnd::EXPAND_TOGGLE}) {
+    Gallery().SetGroupExpanded(pGroup, nAction);
+    EXPECT_TRUE(Gallery().IsGroupExpanded(pGroup)) << nAction;
+    Gallery().SetAllGroupsExpanded(nAction);
+    for (Item* p = pGroup; p != NULL; p = p->GetRelatedItem(Item::RELATION_SIBLING, 1))
+      EXPECT_TRUE(Gallery().IsGroupExpanded(p)) << nAction;
+  }
+}
+
+TEST_F(RibbonGalleryTest, TheMenuButtonOpensThePopupOverTheGalleryAndAnOutsideClickClosesIt) {
+  MakePage(200);
+  ASSERT_TRUE(WaitFor([&] { return Gallery().IsWindowVisible(); }));
+  input::Click(ButtonCentre(Bar::BUTTON_MENU));
+  ASSERT_TRUE(WaitFor([&] { return OpenGalleryPopup() != NULL && OpenGalleryPopup()->IsWindowVisible(); }));
+  CExtRibbonGalleryPopupMenuWnd* pPopup = OpenGalleryPopup();
+  EXPECT_TRUE(m_pButton->IsPopupOpen());
+  EXPECT_TRUE(m_pButton->IsCheckedOrPressed());
+  EXPECT_TRUE(Gallery().IsPopupOpenFromRibbon());
+  EXPECT_EQ("fill popup", m_pPage->m_events.back());
+
+  // Over the gallery, as wide as it plus the menu borders.
+  CRect rcBorders(0, 0, 0, 0);
+  g_PaintManagerHolder.GetManager()->GetMenuBorderMetrics(rcBorders, pPopup);
+  CRect rcGallery, rcPopupGallery;
+  Gallery().GetWindowRect(&rcGallery);
+  pPopup->m_wndGallery.GetWindowRect(&rcPopupGallery);
+  EXPECT_EQ(rcGallery.Width() + rcBorders.left + rcBorders.right, pPopup->m_sizeControl.cx);
+  EXPECT_EQ(rcGallery.left, rcPopupGallery.left);
+  EXPECT_EQ(rcGallery.top, rcPopupGallery.top);
+  EXPECT_FALSE(pPopup->m_wndGallery.IsInplaceGallery());
+
+  // The wheel scrolls the popup's gallery.
+  input::MoveTo(CPoint(rcPopupGallery.left + 20, rcPopupGallery.top + 20));
+  Wheel(-WHEEL_DELTA);
+  EXPECT_TRUE(WaitFor([&] { return pPopup->m_wndGallery.GetScrollPosEx(SB_VERT, false) > 0; }));
+
+  // A click outside closes it; the button is no longer drawn pressed.
+  CRect rcFrame;
+  m_pFrame->GetWindowRect(&rcFrame);
+  input::Click(CPoint(rcFrame.right - 20, rcFrame.bottom - 20));
+  EXPECT_TRUE(WaitFor([&] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  EXPECT_TRUE(WaitFor([&] { return !m_pButton->IsPopupOpen(); }));
+  EXPECT_FALSE(Gallery().IsPopupOpenFromRibbon());
+}
+
+TEST_F(RibbonGalleryTest, AClickOnAnItemIsReportedToThePageWithTheButton) {
+  MakePage(200);
+  ASSERT_TRUE(WaitFor([&] { return Gallery().IsWindowVisible(); }));
+  Item* pGroup = Gallery().GetRootItem()->GetRelatedItem(Item::RELATION_FIRST_CHILD);
+  Item* pItem = pGroup->GetRelatedItem(Item::RELATION_CHILD, 1);
+  CPoint pt = Gallery().GetItemRect(pItem).CenterPoint();
+  Gallery().ClientToScreen(&pt);
+  input::Click(pt);
+  EXPECT_TRUE(WaitFor([&] { return m_pPage->m_events.back() == "invoked a1 in place"; }))
+      << m_pPage->m_events.back();
+  EXPECT_EQ(m_pFrame->m_hWnd, ::GetForegroundWindow()) << "the click did not activate anything";
+}
