@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
+#include "tests/uilib/treegrid/TreeScreenshotSupport.h"
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
@@ -33,10 +34,7 @@ class CPaintGrid : public CExtReportGridWnd {
   bool HasFocusWithin() override { return m_bFocus; }
 };
 
-struct LookScope {
-  explicit LookScope(const screenshot_looks::Look& look) { g_PaintManager.SelectPainter(look.create()); }
-  ~LookScope() { g_PaintManager.SelectPainter(NULL); }
-};
+using treegrid_tests::LookScope;
 
 const int kColumns = 4;
 const char* const kNames[kColumns] = {"Region", "Kind", "Subject", "Size"};

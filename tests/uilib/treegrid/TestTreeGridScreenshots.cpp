@@ -13,6 +13,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
+#include "tests/uilib/treegrid/TreeScreenshotSupport.h"
 #include "tests/uilib/treegrid/TreeTestSupport.h"
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -21,7 +22,6 @@
 #include "uilib/treegrid/CExtTreeGridWnd.h"
 
 using testing_support::DibSurface;
-using testing_support::WaitFor;
 using treegrid_tests::TreeIsConsistent;
 
 namespace {
@@ -29,22 +29,8 @@ namespace {
 typedef CExtTreeGridCellNode Node;
 typedef CExtTreeGridDataProvider TreeDP;
 
-struct LookScope {
-  explicit LookScope(const screenshot_looks::Look& look) { g_PaintManager.SelectPainter(look.create()); }
-  ~LookScope() { g_PaintManager.SelectPainter(NULL); }
-};
-
-// Brings the host to the front, paints it and takes it from the screen.
-void Shoot(CWnd& host, CWnd& grid, DibSurface& surface) {
-  WaitFor([&] {
-    ::SetForegroundWindow(host.GetSafeHwnd());
-    return ::GetForegroundWindow() == host.GetSafeHwnd();
-  });
-  grid.SetFocus();
-  WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); });
-  ::RedrawWindow(host.GetSafeHwnd(), NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  testing_support::CaptureScreen(host.GetSafeHwnd(), surface);
-}
+using treegrid_tests::LookScope;
+using treegrid_tests::Shoot;
 
 // Pixels inside a rectangle of the surface other than a given colour.
 int PixelsOtherThan(const DibSurface& surface, const CRect& rc, COLORREF clr) {
