@@ -10,6 +10,7 @@
 #include "classlib/CDC.h"
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/painters/ScreenshotLooks.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +69,17 @@ bool PumpUntil(const std::function<bool()>& condition) {
   return true;
 }
 
+// The number of different colours in a rectangle of the surface.
+size_t ColourCount(const testing_support::DibSurface& surface, const CRect& rc) {
+  std::vector<COLORREF> seen;
+  for (LONG y = rc.top; y < rc.bottom; ++y)
+    for (LONG x = rc.left; x < rc.right; ++x) {
+      const COLORREF clr = surface.Pixel(x, y);
+      if (std::find(seen.begin(), seen.end(), clr) == seen.end()) seen.push_back(clr);
+    }
+  return seen.size();
+}
+
 // A rule giving a size at every visual level.
 DWORD RuleOfSize(INT nSize) { return DWORD(nSize) << 5; }
 
@@ -81,7 +94,7 @@ class GalleryPage : public CExtRibbonPage {
     ++m_nFills;
     m_events.push_back(pPopup != NULL ? "fill popup" : "fill in place");
     CExtCmdIcon icon;
-    icon.CreateTransparentIcon(g_PaintManagerHolder.GetManager(), COLORREF(-1), 16, 16);
+    icon.CreateCheckMarkIcon(g_PaintManagerHolder.GetManager());
     for (INT g = 0; g < 3; ++g) {
       Item* pGroup = wndGallery.InsertItem(NULL, ("Group " + std::to_string(g)).c_str());
       pGroup->ModifyFlags(0, Item::FLAG_LIST_VIEW);
@@ -350,4 +363,51 @@ TEST_F(RibbonGalleryTest, AClickOnAnItemIsReportedToThePageWithTheButton) {
   EXPECT_TRUE(WaitFor([&] { return m_pPage->m_events.back() == "invoked a1 in place"; }))
       << m_pPage->m_events.back();
   EXPECT_EQ(m_pFrame->m_hWnd, ::GetForegroundWindow()) << "the click did not activate anything";
+}
+
+TEST_F(RibbonGalleryTest, InPlaceAndInItsPopupInThreeLooks) {
+  for (const auto& look : screenshot_looks::kThreeLooks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.create());
+    MakePage(200);
+    ASSERT_TRUE(WaitFor([&] { return Gallery().IsWindowVisible(); }));
+    Item* pGroup = Gallery().GetRootItem()->GetRelatedItem(Item::RELATION_FIRST_CHILD);
+    pGroup->GetRelatedItem(Item::RELATION_CHILD, 1)->ModifyFlags(Item::FLAG_SELECTED, 0);
+    ::RedrawWindow(Gallery().m_hWnd, NULL, NULL,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    CRect rcGallery;
+    Gallery().GetClientRect(&rcGallery);
+    testing_support::DibSurface inPlace(rcGallery.Width(), rcGallery.Height());
+    testing_support::CaptureScreen(Gallery().m_hWnd, inPlace);
+    inPlace.SavePng(std::string("gallery-inplace-") + look.name + ".png");
+    // The three scroll buttons and the items are drawn.
+    CRect rcBar;
+    ScrollBar().GetWindowRect(&rcBar);
+    Gallery().ScreenToClient(&rcBar);
+    for (INT i = 0; i < Bar::BUTTON_COUNT; ++i) {
+      CRect rcButton = ScrollBar().GetButtonRect(i);
+      rcButton.OffsetRect(rcBar.TopLeft());
+      EXPECT_GE(ColourCount(inPlace, rcButton), 2u) << "scroll button " << i;
+    }
+    EXPECT_GE(ColourCount(inPlace, Gallery().GetItemRect(pGroup->GetRelatedItem(Item::RELATION_CHILD, 1))),
+              2u);
+
+    input::Click(ButtonCentre(Bar::BUTTON_MENU));
+    ASSERT_TRUE(WaitFor([&] { return OpenGalleryPopup() != NULL && OpenGalleryPopup()->IsWindowVisible(); }));
+    CExtRibbonGalleryPopupMenuWnd* pPopup = OpenGalleryPopup();
+    ::RedrawWindow(pPopup->m_hWnd, NULL, NULL,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    CRect rcPopup;
+    pPopup->GetWindowRect(&rcPopup);
+    testing_support::DibSurface popup(rcPopup.Width(), rcPopup.Height());
+    testing_support::CaptureScreen(pPopup->m_hWnd, popup);
+    popup.SavePng(std::string("gallery-popup-") + look.name + ".png");
+    CRect rcPopupGallery;
+    pPopup->m_wndGallery.GetWindowRect(&rcPopupGallery);
+    rcPopupGallery.OffsetRect(-rcPopup.TopLeft());
+    EXPECT_GE(ColourCount(popup, rcPopupGallery), 2u);
+    CExtPopupMenuWnd::CancelMenuTracking();
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  }
+  g_PaintManager.SelectPainter(NULL);
 }
