@@ -30,7 +30,8 @@ CExtReportGridGroupAreaWnd::CExtReportGridGroupAreaWnd(CExtReportGridWnd* pRepor
       m_bCreating(0),
       m_nMinHeight(34),
       m_nMaxItemWidth(200),
-      m_rcMargins(10, 8, 10, 7) {
+      m_rcMargins(10, 8, 10, 7),
+      m_nDragPhase(DRAG_NONE) {
   RegisterGroupAreaClass();
 }
 
@@ -282,6 +283,9 @@ LRESULT CExtReportGridGroupAreaWnd::OnPaintItemContent(WPARAM wParam) {
   CExtContentExpandWnd::PAINT_ITEM_CONTENT_DATA* pData =
       reinterpret_cast<CExtContentExpandWnd::PAINT_ITEM_CONTENT_DATA*>(wParam);
   if (m_pPaintedColumn == NULL || pData == NULL || pData->m_pDC == NULL || m_pReportGrid == NULL) return 0;
+  // A column unregistered while its image shows is gone.
+  void* pValue = NULL;
+  if (!m_pReportGrid->m_setColumns.Lookup(m_pPaintedColumn, pValue)) return 0;
   CDC& dc = *pData->m_pDC;
   const int nOldMode = dc.SetBkMode(TRANSPARENT);
   const COLORREF clrOldText = dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
@@ -315,12 +319,19 @@ LRESULT CExtReportGridGroupAreaWnd::WindowProc(UINT message, WPARAM wParam, LPAR
     case WM_RBUTTONUP:
       if (OnRightButtonUp(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))))) return 0;
       break;
+    case WM_LBUTTONDOWN:
+      if (TrackItemPress(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))))) return 0;
+      break;
+    case WM_CANCELMODE:
+    case WM_CAPTURECHANGED:
+    case WM_KILLFOCUS:
+    case WM_ACTIVATEAPP:
+    case WM_SYSCOMMAND:
+      OnDragCancelMessage(message, lParam);
+      break;
     default:
       if (message == CExtContentExpandWnd::g_nMsgPaintItemContent) return OnPaintItemContent(wParam);
       break;
   }
-  // FIXME: dragging a group item (WM_LBUTTONDOWN's modal loop: reorder,
-  // ungroup onto the header or out of the band, a click reverses the
-  // direction) comes with the drag loop.
   return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -35,6 +35,10 @@ class CExtReportGridGroupAreaWnd : public CWnd, public CExtMouseCaptureSink {
   INT m_nMaxItemWidth;
   CRect m_rcMargins;
 
+  // The group column being dragged from any group-by box; null when none.
+  // A new drag starts only while it is null.
+  static CExtReportGridColumn* g_pDraggedColumn;
+
   // Registers "Vantrex-ReportGroupArea" once per process (an existing
   // registration is reused); false when it cannot be registered.
   static bool RegisterGroupAreaClass();
@@ -80,4 +84,14 @@ class CExtReportGridGroupAreaWnd : public CWnd, public CExtMouseCaptureSink {
   void OnSizeParent(AFX_SIZEPARENTPARAMS* pParams);
   bool OnRightButtonUp(POINT ptClient);
   LRESULT OnPaintItemContent(WPARAM wParam);
+
+  // The press on a group item (CExtReportGridGroupAreaWndDrag.cpp): a click
+  // reverses the item's direction; a drag regroups, shows the column in
+  // the header or ungroups it; false when the press starts neither.
+  bool TrackItemPress(CPoint ptClient);
+  // While a press or a drag runs: the cancelling messages the window itself
+  // receives end it with nothing done.
+  void OnDragCancelMessage(UINT message, LPARAM lParam);
+  enum : BYTE { DRAG_NONE, DRAG_WAITING, DRAG_MOVING, DRAG_ENDED, DRAG_CANCELLED };
+  BYTE m_nDragPhase;
 };

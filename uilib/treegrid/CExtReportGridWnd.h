@@ -70,6 +70,27 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
 
   typedef CTypedPtrArray<CPtrArray, CExtReportGridColumn*> ColumnArray;
 
+  // Where a report column dragged from outside the header (a group-by box
+  // item, a field of the chooser) goes when it is dropped at a point of
+  // the screen (HitTestColumnDrop, DropColumn).
+  struct COLUMN_DROP {
+    enum Kind : INT {
+      DROP_NOWHERE,     // nothing under the point takes the column
+      DROP_IN_PLACE,    // a group column over its own place in the box: nothing moves
+      DROP_HEADER,      // shown in the header at m_nIndex (a shown-column index)
+      DROP_GROUP_AREA,  // grouped at m_nIndex of the group columns
+      DROP_UNGROUP,     // set by a caller, never hit: a group column stops grouping and stays hidden
+    };
+    Kind m_nKind;
+    INT m_nIndex;
+    // The drop marker, a vertical line of no width in screen coordinates;
+    // empty when the drop shows none.
+    CRect m_rcMarker;
+    COLUMN_DROP() : m_nKind(DROP_NOWHERE), m_nIndex(-1), m_rcMarker(0, 0, 0, 0) {}
+    bool IsSameTarget(const COLUMN_DROP& other) const { return m_nKind == other.m_nKind && m_nIndex == other.m_nIndex; }
+    bool HasMarker() const { return m_nKind == DROP_HEADER || m_nKind == DROP_GROUP_AREA; }
+  };
+
   CExtReportGridWnd();
   ~CExtReportGridWnd() override;
 
@@ -230,6 +251,23 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
                                     bool bEnableThrowExceptions = false, bool* pbMismatch = NULL);
 
   // Operations
+  // Dropping columns dragged from outside the header (CExtReportGridWndDrag.cpp).
+  // Which target the screen point names for the column: a header position
+  // (the header's drop target), else an insertion index of the shown
+  // group-by box; false for DROP_NOWHERE.
+  bool HitTestColumnDrop(const CExtReportGridColumn* pColumn, const POINT& ptScreen, COLUMN_DROP& drop);
+  // Applies a drop: shows the column at a header position (a group column
+  // stops grouping), groups it at an index (a column already in the order
+  // leaves its place first), or ungroups it. Refusals are reported through
+  // the grid's messages; false when nothing changed.
+  bool DropColumn(CExtReportGridColumn* pColumn, const COLUMN_DROP& drop);
+  // Shows the drop's marker line over pWndOwner's client area, above the
+  // drag image hWndImage when given; hides it for a drop without marker.
+  bool ShowColumnDropMarker(CExtContentExpandWnd& wndMarker, CWnd* pWndOwner, const COLUMN_DROP& drop,
+                            HWND hWndImage);
+  // The cursors of a column drag: the arrow, or the removal cursor over a
+  // place where the dragged column is taken away.
+  HCURSOR GetColumnDragCursor(bool bRemove);
   CExtReportGridDataProvider* GetReportDataProvider();
   void GetColumns(LPCSTR sCategory, ColumnArray& arrColumns, bool bActive = true, bool bInactive = true);
   bool ActivateColumnCell(CExtReportGridColumn* pColumn, bool bActivate = true, INT nPos = -1, bool bRedraw = true);
@@ -252,6 +290,17 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
   bool PaintCellContentExpand(CExtContentExpandWnd::PAINT_ITEM_CONTENT_DATA& data) override;
   // A column dragged out of the header is hidden, never removed.
   bool RemoveSeriesDraggedOut(const CExtGridHitTestInfo& htInfoDragged) override;
+  // Header drags (CExtReportGridWndDrag.cpp): a column that does not use
+  // the grid's drag stays put; a header column dropped on the group-by box
+  // groups by it; with no column shown the empty header strip is a target.
+  void DoOuterCellDrag(CExtGridCell* pCell, const CExtGridHitTestInfo& htInfo, INT nMouseButton,
+                       UINT nMouseEventFlags) override;
+  bool CanDropOnGroupArea() override;
+  void HitTestOuterDropTarget(const CExtGridHitTestInfo& htInfoDragged, CExtGridHitTestInfo& htInfoTarget, INT x,
+                              INT y) override;
+  LONG OnOuterCellDropAt(bool bPerform, LONG nPrevPos, CPoint ptClient, CExtGridCell* pCell,
+                         const CExtGridHitTestInfo& htInfo, CExtContentExpandWnd& wndDropMarker,
+                         CExtContentExpandWnd& wndDragImage) override;
   // Over the header of a column that may sort: its "Sort by" text.
   bool OnQueryCellTooltipHook(const CExtGridCell& cell, const CExtGridHitTestInfo& htInfo,
                               CString& strToolTipText) override;
@@ -320,6 +369,8 @@ class CExtReportGridWnd : public CExtTreeGridWnd {
   // The first column with width that reaches into the view; -1: none.
   LONG FirstShownColumn();
   bool IsFocusSelectionMode() const;
+  // The group-by box's part of HitTestColumnDrop.
+  bool HitTestGroupAreaDrop(const CExtReportGridColumn* pColumn, const POINT& ptScreen, COLUMN_DROP& drop);
   // The extra cell whose preview is being painted, and its text colour.
   const CExtGridCell* m_pPreviewCell;
   COLORREF m_clrPreviewText;
