@@ -224,6 +224,10 @@ bool CExtReportGridGroupAreaWnd::TrackItemPress(CPoint ptClient) {
         return end(false);
       }
       if (m == WM_RBUTTONUP || m == WM_MBUTTONUP) return end(false);
+      // On purpose another button's press is swallowed, not an end: its release then ends the press with
+      // nothing done, where it would otherwise open the item's menu.
+      if (m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN || m == WM_RBUTTONDBLCLK || m == WM_MBUTTONDBLCLK)
+        return CExtModalLoop::VERDICT_REMOVE;
       if (IsButtonDown(m)) {
         m_nDragPhase = DRAG_CANCELLED;
         return CExtModalLoop::VERDICT_END_KEEP;

@@ -466,6 +466,19 @@ TEST(ReportDrag, AShortPressReversesTheItemsDirection) {
       fx.Drag({ptFrom, Offset(ptFrom, k.dx, k.dy)});
     EXPECT_EQ(k.expected, fx.Describe()) << k.dx << "," << k.dy;
   }
+  // A right click during the press does nothing: no direction changes and
+  // no menu opens, though the pointer stands on the item.
+  DragFixture fx;
+  ASSERT_TRUE(fx.GroupBy("AB"));
+  const POINT ptOn = fx.OnItem(1, 20);
+  fx.Drag({ptOn}, [&] {
+    RawMouse(ptOn, MOUSEEVENTF_RIGHTDOWN);
+    RawMouse(ptOn, MOUSEEVENTF_RIGHTUP);
+    RawMouse(ptOn, MOUSEEVENTF_LEFTUP);
+  });
+  EXPECT_EQ("AB ; C D", fx.Describe());
+  testing_support::PumpMessages(100);
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
 }
 
 TEST(ReportDrag, CancellingMessagesDuringADragChangeNothing) {
