@@ -511,6 +511,19 @@ TEST(ReportDrag, CancellingMessagesDuringADragChangeNothing) {
   }
 }
 
+TEST(ReportDrag, AColumnUnregisteredDuringItsDragEndsTheDrag) {
+  DragFixture fx;
+  ASSERT_TRUE(fx.GroupBy("ABC"));
+  fx.Box().m_fnDuringDrag = [&] { EXPECT_TRUE(fx.grid.UnregisterColumn(fx.cols[0], true)); };
+  const POINT ptFrom = fx.OnItem(0, 20);
+  fx.Drag({ptFrom, Offset(ptFrom, 0, 6), fx.PastLastItem()});
+  EXPECT_FALSE(fx.Box().m_fnDuringDrag);
+  EXPECT_EQ("BC ; D", fx.Describe());
+  EXPECT_NE(fx.Box().GetSafeHwnd(), ::GetCapture());
+  EXPECT_EQ(nullptr, Area::g_pDraggedColumn);
+  EXPECT_EQ(nullptr, fx.Box().m_pPaintedColumn);
+}
+
 TEST(ReportDrag, APostedQuitEndsTheDragWithNothingDone) {
   DragFixture fx;
   ASSERT_TRUE(fx.GroupBy("ABC"));
