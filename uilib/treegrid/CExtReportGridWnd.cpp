@@ -10,7 +10,10 @@
 #include "uilib/foundation/CExtCmdProfile.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/treegrid/CExtReportGridCategoryComboBox.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
+#include "uilib/treegrid/CExtReportGridColumnChooserMiniFrameWnd.h"
+#include "uilib/treegrid/CExtReportGridColumnChooserWnd.h"
 #include "uilib/treegrid/CExtReportGridGroupAreaWnd.h"
 #include "uilib/treegrid/CExtReportGridItem.h"
 
@@ -324,6 +327,13 @@ void CExtReportGridWnd::PostNcDestroy() {
 LRESULT CExtReportGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
     if (!RefreshScrolling()) return 0;
+  } else if (message == WM_DESTROY) {
+    // The floating chooser's frame is owned by the top-level window, not by
+    // the grid: it goes with the grid, and the list and its box with it.
+    CWnd* pList = m_pColumnChooser;
+    CWnd* pFrame = pList != NULL && pList->GetSafeHwnd() != NULL ? pList->GetParent() : NULL;
+    if (pFrame != NULL && pFrame != this && TREEGRID_DOWNCAST(CExtReportGridColumnChooserMiniFrameWnd, pFrame))
+      pFrame->DestroyWindow();
   } else if (message == CExtPopupMenuWnd::g_nMsgNotifyMenuClosed) {
     if ((m_nReportState & REPORT_STATE_LAYOUT_ON_MENU_CLOSE) != 0) {
       m_nReportState &= BYTE(~REPORT_STATE_LAYOUT_ON_MENU_CLOSE);
@@ -393,14 +403,76 @@ CWnd* CExtReportGridWnd::CreateGroupArea() {
   return NULL;
 }
 
-// FIXME: the field chooser list, its frame and its category combo box come
-// with their own windows; until then the grid works without them, as it
-// does when their creation fails.
-CWnd* CExtReportGridWnd::CreateColumnChooserList() { return NULL; }
-CWnd* CExtReportGridWnd::CreateCategoryComboBox() { return NULL; }
+CWnd* CExtReportGridWnd::CreateColumnChooserList() {
+  if (GetSafeHwnd() == NULL) return NULL;
+  CExtReportGridColumnChooserWnd* pList = new CExtReportGridColumnChooserWnd(this);
+  try {
+    if (pList->Create(this, CRect(0, 0, 0, 0), IDC_COLUMN_CHOOSER, 0,
+                      WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP)) {
+      ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+      return pList;
+    }
+  } catch (CException* e) {
+    e->Delete();
+    // A made window deletes its object when it goes.
+    if (pList->GetSafeHwnd() != NULL) {
+      pList->DestroyWindow();
+      return NULL;
+    }
+  }
+  // A window that failed while being made has deleted its object already.
+  return NULL;
+}
+
+CWnd* CExtReportGridWnd::CreateCategoryComboBox() {
+  CWnd* pList = GetColumnChooser();
+  if (pList == NULL || pList->GetSafeHwnd() == NULL) return NULL;
+  CExtReportGridCategoryComboBox* pBox = new CExtReportGridCategoryComboBox(this);
+  if (!pBox->Create(pList, true)) {
+    if (pBox->GetSafeHwnd() != NULL) {
+      pBox->DestroyWindow();
+    } else {
+      delete pBox;
+    }
+    return NULL;
+  }
+  pList->ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+  // Categories registered before the box existed are listed too.
+  POSITION pos = m_mapCategories.GetStartPosition();
+  while (pos != NULL) {
+    CString strCategory;
+    void* pValue = NULL;
+    m_mapCategories.GetNextAssoc(pos, strCategory, pValue);
+    pBox->AddString(strCategory);
+  }
+  if (pBox->GetCount() > 0) {
+    pBox->SetCurSel(0);
+    pBox->OnCategorySelected();
+  } else {
+    pBox->EnableWindow(FALSE);
+  }
+  return pBox;
+}
 
 CWnd* CExtReportGridWnd::CreateColumnChooserFrame() {
   if (GetSafeHwnd() == NULL) return NULL;
+  CExtReportGridColumnChooserWnd* pList = TREEGRID_DOWNCAST(CExtReportGridColumnChooserWnd, m_pColumnChooser);
+  if (pList != NULL && pList->GetSafeHwnd() != NULL) {
+    CWnd* pParent = pList->GetParent();
+    CExtReportGridColumnChooserMiniFrameWnd* pFrame =
+        TREEGRID_DOWNCAST(CExtReportGridColumnChooserMiniFrameWnd, pParent);
+    if (pList->GetDockSide() != AFX_IDW_DOCKBAR_FLOAT) {
+      if (pFrame != NULL) {
+        pList->SetParent(this);
+        pFrame->DestroyWindow();
+      }
+    } else if (pParent == this) {
+      pFrame = new CExtReportGridColumnChooserMiniFrameWnd(this);
+      // A frame whose window was never made is deleted here; a made one
+      // deletes itself when it goes.
+      if (!pFrame->CreateChooserFrame() && pFrame->GetSafeHwnd() == NULL) delete pFrame;
+    }
+  }
   RelayoutAndRedraw();
   return m_pColumnChooser;
 }
@@ -456,8 +528,8 @@ void CExtReportGridWnd::ShowCategoryComboBox(bool bShow) {
 }
 
 void CExtReportGridWnd::RunCategorySelectionHandler() {
-  // FIXME: the chooser list is refilled by the category combo box's own
-  // selection handler, which comes with the field chooser.
+  CExtReportGridCategoryComboBox* pBox = TREEGRID_DOWNCAST(CExtReportGridCategoryComboBox, m_pCategoryComboBox);
+  if (pBox != NULL && pBox->GetSafeHwnd() != NULL) pBox->OnCategorySelected();
 }
 
 void CExtReportGridWnd::OnCategoryAdded(LPCSTR sCategory) {
@@ -530,7 +602,10 @@ bool CExtReportGridWnd::SetReportSortOrder(const CExtReportGridSortOrder& order,
   }
   const bool bMessages = bInteractive && GetSafeHwnd() != NULL;
   if (!GetReportDataProvider()->SetReportSortOrder(order, false, bMessages ? this : NULL)) return false;
-  return RebuildGroups(bRedraw);
+  const bool bRebuilt = RebuildGroups(bRedraw);
+  // Columns that left or joined the groups leave or join the chooser.
+  if (m_pCategoryComboBox != NULL) RunCategorySelectionHandler();
+  return bRebuilt;
 }
 
 bool CExtReportGridWnd::RebuildGroups(bool bRedraw) {
