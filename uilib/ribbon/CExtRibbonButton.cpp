@@ -136,6 +136,11 @@ bool CExtRibbonButtonTabPage::IsSelectedTab() const {
   return static_cast<const CExtRibbonNodeTabPage*>(pNode)->IsSelectedPage();
 }
 
+BYTE CExtRibbonButtonTabPage::IsTabRowOverflowed() const {
+  const CExtRibbonPage* pPage = GetRibbonPage(this);
+  return pPage != NULL ? pPage->GetTabSeparatorOpacity(this) : m_nTabRowAlpha;
+}
+
 CExtRibbonButtonFile::CExtRibbonButtonFile(CExtToolControlBar* pBar, UINT nCmdID, UINT nStyle)
     : CExtRibbonButtonGallery(pBar, nCmdID, nStyle) {
   ClearSeparatorStyle(this);

@@ -94,7 +94,7 @@ class CExtRibbonButtonTabPage : public CExtRibbonButton {
 
   // Answers IsSelectedTab only for a button without a tab page node.
   bool m_bSelectedTab;
-  // FIXME: stored by the caller until the page lays out its tab row.
+  // Answers IsTabRowOverflowed only for a button off a ribbon page.
   BYTE m_nTabRowAlpha;
 
 // CExtBarButton overrides
@@ -110,9 +110,10 @@ class CExtRibbonButtonTabPage : public CExtRibbonButton {
   // The tab of the page the ribbon shows: the tab page collection's
   // selected page is this button's node (the stored flag without one).
   virtual bool IsSelectedTab() const;
-  // The opacity of the tab separators: 255, less while the tab row is
-  // narrower than its tabs (the separators fade as the tabs shrink).
-  virtual BYTE IsTabRowOverflowed() const { return m_nTabRowAlpha; }
+  // The opacity of the tab separators: the page's answer from its last
+  // tab-row placement (0 while the tabs keep most of their width, up to
+  // 255 when no room is left); the stored value off a page.
+  virtual BYTE IsTabRowOverflowed() const;
 };
 
 class CExtRibbonButtonQuickAccessContentExpand : public CExtRibbonButton {

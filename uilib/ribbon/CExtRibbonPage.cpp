@@ -15,10 +15,6 @@ namespace {
 
 CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
 
-bool IsShown(const CExtBarButton* pTBB) {
-  return pTBB->HasVisibleBit() && (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0;
-}
-
 }  // namespace
 
 CExtRibbonPage::CExtRibbonPage()
@@ -26,9 +22,12 @@ CExtRibbonPage::CExtRibbonPage()
       m_hWndOwnerPage(NULL),
       m_hWndParentPage(NULL),
       m_pGroupPopup(NULL),
-      m_bQatbBelowRibbon(false),
-      m_nCaptionHeight(0),
-      m_pRibbonRoot(NULL) {
+      m_pRibbonRoot(NULL),
+      m_pQatbExpandButton(NULL),
+      m_nVisualLevelUpper(10),
+      m_nVisualLevelLower(10),
+      m_nRibbonState(STATE_EXPANDED | STATE_QATB_ABOVE),
+      m_nTabSeparatorOpacity(0) {
   m_nToolBarFlags = BYTE((m_nToolBarFlags | FLAG_PARENT_BACKGROUND | 0x40) & ~FLAG_UNDOCKED_GRADIENT);
   m_nCustomizeFlags &= BYTE(~CUSTOMIZE_ALLOWED);
   m_nMenuBarOptions2 |= OPTION2_RIBBON_MODE;
@@ -38,26 +37,179 @@ CExtRibbonPage::~CExtRibbonPage() {
   // The popup outlives no page: it is closed, and forgets the page.
   if (m_pGroupPopup != NULL) m_pGroupPopup->ForgetOwnerPage(this);
   m_pGroupPopup = NULL;
-  m_arrGroups.RemoveAll();
+  ForgetButtonLists();
   ClearButtons();
   if ((m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0) delete m_pRibbonRoot;
   m_pRibbonRoot = NULL;
 }
 
-CExtRibbonButtonGroup* CExtRibbonPage::GetGroupButtonAt(int nIndex) const {
-  if (nIndex < 0 || nIndex >= GetGroupButtonCount()) return NULL;
-  return m_arrGroups[nIndex];
-}
+// Button lists ------------------------------------------------------------------------------
 
-int CExtRibbonPage::FindGroupButton(const CExtBarButton* pTBB) const {
-  for (int i = 0; i < GetGroupButtonCount(); ++i)
-    if (m_arrGroups[i] == pTBB) return i;
+namespace {
+
+template <class TArray>
+int FindIn(const TArray& arr, const CExtBarButton* pTBB) {
+  if (pTBB == NULL) return -1;
+  for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+    if (static_cast<const CExtBarButton*>(arr[i]) == pTBB) return int(i);
   return -1;
 }
 
+template <class T>
+T* At(const CArray<T*, T*>& arr, int nIndex) {
+  if (nIndex < 0 || nIndex >= arr.GetSize()) return NULL;
+  return arr[nIndex];
+}
+
+}  // namespace
+
+int CExtRibbonPage::FindRightButton(const CExtBarButton* pTBB) const {
+  return FindIn(m_arrRightButtons, pTBB);
+}
+CExtBarButton* CExtRibbonPage::GetRightButtonAt(int nIndex) const {
+  return At(m_arrRightButtons, nIndex);
+}
+int CExtRibbonPage::GetRightButtonCount() const { return int(m_arrRightButtons.GetSize()); }
+
+int CExtRibbonPage::FindQatbButton(const CExtBarButton* pTBB) const {
+  return FindIn(m_arrQatbButtons, pTBB);
+}
+CExtBarButton* CExtRibbonPage::GetQatbButtonAt(int nIndex) const {
+  return At(m_arrQatbButtons, nIndex);
+}
+int CExtRibbonPage::GetQatbButtonCount() const { return int(m_arrQatbButtons.GetSize()); }
+
+int CExtRibbonPage::FindTabPageButton(const CExtBarButton* pTBB) const {
+  return FindIn(m_arrTabPages, pTBB);
+}
+CExtRibbonButtonTabPage* CExtRibbonPage::GetTabPageButtonAt(int nIndex) const {
+  return At(m_arrTabPages, nIndex);
+}
+int CExtRibbonPage::GetTabPageButtonCount() const { return int(m_arrTabPages.GetSize()); }
+
+int CExtRibbonPage::FindGroupButton(const CExtBarButton* pTBB) const {
+  return FindIn(m_arrGroups, pTBB);
+}
+CExtRibbonButtonGroup* CExtRibbonPage::GetGroupButtonAt(int nIndex) const {
+  return At(m_arrGroups, nIndex);
+}
+int CExtRibbonPage::GetGroupButtonCount() const { return int(m_arrGroups.GetSize()); }
+
+void CExtRibbonPage::ForgetButtonLists() {
+  m_arrGroups.RemoveAll();
+  m_arrTabPages.RemoveAll();
+  m_arrRightButtons.RemoveAll();
+  m_arrQatbButtons.RemoveAll();
+  m_pQatbExpandButton = NULL;
+}
+
+void CExtRibbonPage::ClassifyButton(CExtBarButton* pTBB) {
+  if (pTBB == NULL || pTBB->GetParentButton() != NULL) return;
+  if (pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGroup))) {
+    m_arrGroups.Add(static_cast<CExtRibbonButtonGroup*>(pTBB));
+    return;
+  }
+  if (pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonTabPage))) {
+    m_arrTabPages.Add(static_cast<CExtRibbonButtonTabPage*>(pTBB));
+    return;
+  }
+  const CExtCustomizeCmdTreeNode* pNode = pTBB->CommandNode(false);
+  const CExtCustomizeCmdTreeNode* pParentNode = pNode != NULL ? pNode->GetParentNode() : NULL;
+  if (pParentNode == NULL) return;
+  if (pParentNode->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeRightButtonsCollection))) {
+    m_arrRightButtons.Add(pTBB);
+    return;
+  }
+  if (!pParentNode->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeQuickAccessButtonsCollection))) return;
+  if (m_pQatbExpandButton != NULL) {
+    // Later buttons go just before the expand button, which stays last.
+    const int nExpand = FindQatbButton(m_pQatbExpandButton);
+    m_arrQatbButtons.InsertAt(nExpand >= 0 ? nExpand : m_arrQatbButtons.GetSize(), pTBB);
+    return;
+  }
+  m_arrQatbButtons.Add(pTBB);
+  auto* pExpand = new CExtRibbonButtonQuickAccessContentExpand(this);
+  // Set before the insertion, which classifies the expand button too.
+  m_pQatbExpandButton = pExpand;
+  if (!CExtMenuControlBar::InsertButtonObject(0, pExpand, false)) {
+    m_pQatbExpandButton = NULL;
+    delete pExpand;
+    return;
+  }
+  m_arrQatbButtons.Add(pExpand);
+}
+
+bool CExtRibbonPage::InsertButtonObject(int nIndex, CExtBarButton* pTBB, bool bRecalc) {
+  if (!CExtMenuControlBar::InsertButtonObject(nIndex, pTBB, bRecalc)) return false;
+  ClassifyButton(pTBB);
+  return true;
+}
+
+// Page state ----------------------------------------------------------------------------------
+
+bool CExtRibbonPage::IsRibbonExpanded() const { return (m_nRibbonState & STATE_EXPANDED) != 0; }
+
+void CExtRibbonPage::SetRibbonExpanded(bool bExpanded, bool bRecalc) {
+  if (bExpanded == IsRibbonExpanded()) return;
+  if (bExpanded)
+    m_nRibbonState |= STATE_EXPANDED;
+  else
+    m_nRibbonState &= BYTE(~STATE_EXPANDED);
+  for (int i = 0; i < GetGroupButtonCount(); ++i) {
+    CExtRibbonButtonGroup* pGroup = GetGroupButtonAt(i);
+    if (pGroup == NULL) continue;
+    if (!bExpanded)
+      pGroup->SetVisibleBit(false);
+    else if ((pGroup->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0)
+      pGroup->SetVisibleBit(true);
+  }
+  // FIXME: expanding destroys an open page popup once the collapsed ribbon
+  // shows its pages in popups.
+  if (bRecalc) RecalcRibbonLayout();
+}
+
+bool CExtRibbonPage::IsQatbAboveRibbon() const { return (m_nRibbonState & STATE_QATB_ABOVE) != 0; }
+
+void CExtRibbonPage::SetQatbAboveRibbon(bool bAbove, bool bRecalc) {
+  if (bAbove == IsQatbAboveRibbon()) return;
+  if (bAbove)
+    m_nRibbonState |= STATE_QATB_ABOVE;
+  else
+    m_nRibbonState &= BYTE(~STATE_QATB_ABOVE);
+  if (bRecalc) RecalcRibbonLayout();
+}
+
+// Metrics ---------------------------------------------------------------------------------------
+
+bool CExtRibbonPage::QueryGripperMetrics() {
+  m_cxLeftBorder = m_cyTopBorder = m_cxRightBorder = m_cyBottomBorder = 0;
+  m_nSideCaptionWidth = m_nTopCaptionHeight = 0;
+  return true;
+}
+
+INT CExtRibbonPage::GetQatbHeight() const {
+  return Painter()->GetRibbonQuickAccessHeight(const_cast<CExtRibbonPage*>(this));
+}
+
+INT CExtRibbonPage::GetQatbBelowHeight() const {
+  return IsQatbAboveRibbon() ? 0 : GetQatbHeight();
+}
+
 INT CExtRibbonPage::GetPageBodyHeight(CExtBarButton* pTBB) {
-  CObject* pHelper = pTBB;
-  return Painter()->GetRibbonPageBodyHeight(pHelper);
+  if (IsRibbonExpanded()) {
+    CObject* pHelper = pTBB;
+    return Painter()->GetRibbonPageBodyHeight(pHelper);
+  }
+  // FIXME: the strip a collapsed page keeps under its tabs while the quick
+  // access toolbar is above comes with the painters' collapsed-page height;
+  // 0 (the base look's) until then.
+  return 0;
+}
+
+CRect CExtRibbonPage::GetPageContentMargins() {
+  CRect rc(0, 0, 0, 0);
+  Painter()->GetRibbonPageMargins(rc, this);
+  return rc;
 }
 
 CRect CExtRibbonPage::GetGroupMargins(CExtBarButton* pTBB) {
@@ -122,107 +274,20 @@ void CExtRibbonPage::GetButtonDisplayFlags(CExtBarButton* pTBB, bool* pbCenter, 
     *pbCenterInRows = (dwFlags & CExtRibbonNode::FLAG_RIBBON_CENTER_IN_ROW) != 0;
 }
 
-void CExtRibbonPage::ApplyVisualLevel(CExtBarButton* pParent, INT nLevel, bool bShow, bool bHide,
-                                      bool bUncollapse) {
-  LockButtonCtrls();
-  const int nCount = pParent != NULL ? pParent->GetChildCount() : GetGroupButtonCount();
-  for (int i = 0; i < nCount; ++i) {
-    CExtBarButton* pTBB = pParent != NULL ? pParent->GetChild(i) : GetGroupButtonAt(i);
-    if (pTBB == NULL || (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0) continue;
-    pTBB->SetRibbonVisualLevel(nLevel);
-    if (pParent != NULL) {
-      if (bShow)
-        pTBB->SetVisibleBit(true);
-      else if (bHide)
-        pTBB->SetVisibleBit(false);
-    } else if (bUncollapse && pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGroup))) {
-      static_cast<CExtRibbonButtonGroup*>(pTBB)->SetCollapsed(false);
-    }
-    ApplyVisualLevel(pTBB, nLevel, bShow, bHide, false);
-  }
-  UnlockButtonCtrls();
-}
-
-CSize CExtRibbonPage::MeasureGroupRow(CDC& dc, INT x, INT y, bool bPlace, INT* pnCount) {
-  LockButtonCtrls();
-  INT nCount = 0;
-  CSize size(0, 0);
-  // FIXME: a collapsed ribbon measures no groups; the expanded state comes
-  // with the collapsed ribbon.
-  CRect rcMargins(0, 0, 0, 0);
-  Painter()->GetRibbonPageMargins(rcMargins, this);
-  CPoint pt(x + rcMargins.left, y + rcMargins.top);
-  for (int i = 0; i < GetGroupButtonCount(); ++i) {
-    CExtRibbonButtonGroup* pGroup = GetGroupButtonAt(i);
-    if (!IsShown(pGroup)) continue;
-    CSize sizeGroup(0, 0);
-    pGroup->CalcLayout(sizeGroup, dc, pt, bPlace);
-    ++nCount;
-    pt.x += sizeGroup.cx;
-    size.cx += sizeGroup.cx;
-    size.cy = std::max(size.cy, sizeGroup.cy);
-  }
-  size.cx += rcMargins.left + rcMargins.right;
-  size.cy += rcMargins.top + rcMargins.bottom;
-  if (pnCount != NULL) *pnCount = nCount;
-  UnlockButtonCtrls();
-  return size;
-}
-
-void CExtRibbonPage::PlaceGroups(CDC& dc, const RECT& rcGroupArea) {
-  LockButtonCtrls();
-  CRect rcMargins(0, 0, 0, 0);
-  Painter()->GetRibbonPageMargins(rcMargins, this);
-  for (int i = 0; i < GetGroupButtonCount(); ++i) {
-    CExtRibbonButtonGroup* pGroup = GetGroupButtonAt(i);
-    if (!IsShown(pGroup)) continue;
-    CRect rc = pGroup->CalcPaintRect();
-    rc.top = rcGroupArea.top + rcMargins.top;
-    rc.bottom = rcGroupArea.bottom - rcMargins.bottom;
-    pGroup->PlaceAt(rc);
-    pGroup->LayoutRibbonContent(dc);
-  }
-  UnlockButtonCtrls();
-  SyncButtonCtrls();
-}
-
 bool CExtRibbonPage::SetButtonsFromNode(CExtCustomizeCmdTreeNode* pNode) {
-  m_arrGroups.RemoveAll();
-  InitButtonsFromIds(NULL, 0);
-  if (pNode == m_pRibbonRoot && pNode != NULL) return true;
+  // Emptying the lists before this comparison would leave the page with
+  // its buttons but none of them listed: the shown tree is kept as it is.
+  if (pNode != NULL && pNode == m_pRibbonRoot) return true;
+  ForgetButtonLists();
+  CExtMenuControlBar::InitButtonsFromIds(NULL, 0);
   if ((m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0) delete m_pRibbonRoot;
   m_pRibbonRoot = NULL;
   if (pNode == NULL) return true;
   if (!pNode->IsKindOf(RUNTIME_CLASS(CExtRibbonNode))) return false;
   m_pRibbonRoot = static_cast<CExtRibbonNode*>(pNode);
+  // The buttons enter their lists as they are inserted.
   const bool bDone = m_pRibbonRoot->CreateButtonTree(this, NULL, false);
-  // The top-level groups, in order.
-  for (int i = 0; i < CountButtons(); ++i) {
-    CExtBarButton* pTBB = ButtonAt(i);
-    if (pTBB != NULL && pTBB->GetParentButton() == NULL &&
-        pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGroup)))
-      m_arrGroups.Add(static_cast<CExtRibbonButtonGroup*>(pTBB));
-  }
+  ComputeVisualLevelRange();
   return bDone;
 }
 
-void CExtRibbonPage::PlaceButtons() {
-  if (GetSafeHwnd() == NULL) return;
-  if (GetGroupButtonCount() == 0) {
-    CExtMenuControlBar::PlaceButtons();
-    return;
-  }
-  // FIXME: the level and collapse passes that fit the row into the width
-  // come with the page layout; until then a main page keeps the levels and
-  // collapsed states its groups have.
-  if ((m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0) ApplyVisualLevel(NULL, 10, true, false, true);
-  CRect rcGroups;
-  GetClientRect(&rcGroups);
-  rcGroups.top += std::max<INT>(0, GetCaptionHeight());
-  CClientDC dc(this);
-  INT nCount = 0;
-  const CSize size = MeasureGroupRow(dc, 0, 0, true, &nCount);
-  if (nCount == 0) return;
-  rcGroups.bottom = std::max<LONG>(rcGroups.bottom, rcGroups.top + size.cy);
-  PlaceGroups(dc, rcGroups);
-}

@@ -3,11 +3,15 @@
 // and their children are buttons of the one flat list) and answers the
 // metrics every ribbon button asks of its page: body height, group margins,
 // spacing and captions, display flags. A popup copy of a page shows one
-// collapsed group in a ribbon popup.
-// FIXME: the adaptive layout (lowering visual levels and collapsing groups
-// to fit the width), the tab row, the quick access row, the customize site,
-// the state archive and the page's mouse and keyboard come with the ribbon
-// page and bar; the page places its row of groups as they are.
+// collapsed group, or a whole tab page, in a ribbon popup.
+//
+// Layout (CExtRibbonPageLayout.cpp): every placement starts with all groups
+// at visual level 10 and expanded, lowers whole groups one at a time,
+// rightmost first, level by level, then collapses groups into single
+// buttons until the row fits; the tab row above narrows its tabs when they
+// do not fit and fades the separators between them.
+// FIXME: the customize site, the state archive and the page's mouse and
+// keyboard come with the rest of the page behaviour.
 
 #include "classlib/CArray.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
@@ -15,6 +19,8 @@
 #include "uilib/ribbon/CExtToolBoxWnd.h"
 
 class CExtRibbonButtonGroup;
+class CExtRibbonButtonTabPage;
+class CExtRibbonButtonQuickAccessContentExpand;
 class CExtRibbonButtonFile;
 class CExtRibbonButtonGallery;
 class CExtRibbonGalleryPopupMenuWnd;
@@ -35,6 +41,12 @@ class CExtRibbonPage : public CExtMenuControlBar {
     FLAG_POPUP_FULL_LAYOUT = 0x02,
   };
 
+  // Ribbon state bits.
+  enum : BYTE {
+    STATE_EXPANDED = 0x01,
+    STATE_QATB_ABOVE = 0x02,
+  };
+
   CExtRibbonPage();
   ~CExtRibbonPage() override;
 
@@ -47,28 +59,45 @@ class CExtRibbonPage : public CExtMenuControlBar {
   // The popup of a collapsed group while it exists; the popup clears the
   // link when it goes.
   CExtRibbonPopupMenuWnd* m_pGroupPopup;
-  // FIXME: stored until the ribbon lays itself out.
-  bool m_bQatbBelowRibbon;
-  INT m_nCaptionHeight;
 
   // A popup copy showing one collapsed group.
   bool IsGroupPopupCopy() const {
     return (m_nRibbonPageFlags & (FLAG_POPUP_COPY | FLAG_POPUP_FULL_LAYOUT)) == FLAG_POPUP_COPY;
   }
   CExtRibbonNode* GetRibbonRoot() const { return m_pRibbonRoot; }
-  int GetGroupButtonCount() const { return int(m_arrGroups.GetSize()); }
-  CExtRibbonButtonGroup* GetGroupButtonAt(int nIndex) const;
-  int FindGroupButton(const CExtBarButton* pTBB) const;
+  // The range of visual levels the last ComputeVisualLevelRange found.
+  INT GetUpperVisualLevel() const { return m_nVisualLevelUpper; }
+  INT GetLowerVisualLevel() const { return m_nVisualLevelLower; }
+  // The quick access toolbar sits below the ribbon.
+  bool IsQatbBelowRibbon() const { return !IsQatbAboveRibbon(); }
+  CExtRibbonButtonQuickAccessContentExpand* GetQatbExpandButton() const { return m_pQatbExpandButton; }
 
 // Overrideables
-  // The quick access toolbar sits below the ribbon (else in or above the
-  // caption).
-  virtual bool IsQatbBelowRibbon() const { return m_bQatbBelowRibbon; }
-  // Height of the caption band the ribbon draws into; 0 without one.
-  virtual INT GetCaptionHeight() const { return m_nCaptionHeight; }
-  // Height of the row of groups: the painter's page body height for the
-  // button (or the page).
-  virtual INT GetPageBodyHeight(CExtBarButton* pTBB);
+  // Places the buttons, relayouts the frame around the page and redraws.
+  virtual void RecalcRibbonLayout();
+  // The four button lists: the index of a button or -1; the button at an
+  // index or null out of range; the count.
+  virtual int FindRightButton(const CExtBarButton* pTBB) const;
+  virtual CExtBarButton* GetRightButtonAt(int nIndex) const;
+  virtual int GetRightButtonCount() const;
+  virtual bool IsRibbonExpanded() const;
+  // Collapsed, the groups are hidden and only the tab row is placed.
+  virtual void SetRibbonExpanded(bool bExpanded, bool bRecalc);
+  // SetRibbonExpanded with a relayout (the bar adds its own steps).
+  virtual void SetRibbonExpandedRecalc(bool bExpanded) { SetRibbonExpanded(bExpanded, true); }
+  virtual bool IsQatbAboveRibbon() const;
+  virtual void SetQatbAboveRibbon(bool bAbove, bool bRecalc);
+  // The height of a quick access toolbar row: the painter's.
+  virtual INT GetQatbHeight() const;
+  virtual int FindQatbButton(const CExtBarButton* pTBB) const;
+  virtual CExtBarButton* GetQatbButtonAt(int nIndex) const;
+  virtual int GetQatbButtonCount() const;
+  virtual int FindTabPageButton(const CExtBarButton* pTBB) const;
+  virtual CExtRibbonButtonTabPage* GetTabPageButtonAt(int nIndex) const;
+  virtual int GetTabPageButtonCount() const;
+  virtual int FindGroupButton(const CExtBarButton* pTBB) const;
+  virtual CExtRibbonButtonGroup* GetGroupButtonAt(int nIndex) const;
+  virtual int GetGroupButtonCount() const;
   // Margins inside a group (or around a button): the painter's.
   virtual CRect GetGroupMargins(CExtBarButton* pTBB);
   // The gap beside a top-level group: the painter's group spacing.
@@ -94,21 +123,62 @@ class CExtRibbonPage : public CExtMenuControlBar {
   // bShow shows and bHide hides; at the top bUncollapse expands groups.
   virtual void ApplyVisualLevel(CExtBarButton* pParent, INT nLevel, bool bShow, bool bHide,
                                 bool bUncollapse);
+  // One reduction step over the children of the parent (the groups for
+  // null), last to first: the level pass lowers buttons above the level to
+  // it (a whole group at the top), the collapse pass collapses groups whose
+  // collapse level is above it. Returns how many buttons changed, stopping
+  // at nCount. With bRaise the comparison is reversed.
+  virtual INT ReduceGroups(CExtBarButton* pParent, INT nLevel, INT nCount, bool bRaise,
+                           bool bCollapsePass);
+  // Margins between the page body and its groups: the painter's.
+  virtual CRect GetPageContentMargins();
+  // The range of levels at which the groups change: every level where a
+  // group's or a descendant's size changes, and the groups' collapse levels.
+  virtual void ComputeVisualLevelRange();
   // The size of the row of visible groups from (x, y), placing them with
-  // bPlace; the number of groups measured goes to pnCount.
+  // bPlace; the number of groups measured goes to pnCount. A collapsed page
+  // measures nothing.
   virtual CSize MeasureGroupRow(CDC& dc, INT x, INT y, bool bPlace, INT* pnCount = NULL);
   // Stretches every visible group over the group area and lets it lay out
-  // its buttons.
+  // its buttons; a collapsed page hides its groups.
   virtual void PlaceGroups(CDC& dc, const RECT& rcGroupArea);
+  // Right buttons from the right end, tabs from the left; tabs that do not
+  // fit are narrowed (not below 20 pixels) and the separator opacity set.
+  virtual void PlaceTabRow(CDC& dc, const RECT& rcTabRow);
+  // The opacity of the separators between the tabs after the last
+  // placement of the tab row: 0 while the tabs lost at most about a quarter
+  // of their width, up to 255 when no width was left.
+  virtual BYTE GetTabSeparatorOpacity(const CExtBarButton* pTabButton) const;
+  // The page is drawn into the frame's caption: false on a page.
+  virtual bool IsInFrameCaption() const { return false; }
+  // Adjusts the tab-row rectangle before it is used: nothing on a page.
+  virtual void AdjustTabRowRect(RECT* /*pRect*/) {}
+  // How far the tabs reach below the tab row, the tab row's height and the
+  // caption band's: 0 on a page.
+  virtual INT GetTabExtraHeight() const { return 0; }
+  virtual INT GetTabRowHeight() const { return 0; }
+  virtual INT GetCaptionHeight() const { return 0; }
+  // The quick access row below the ribbon: 0 while it sits above.
+  virtual INT GetQatbBelowHeight() const;
+  // Expanded: the painter's page body height for the button (or the page);
+  // collapsed: the strip left under the tabs.
+  virtual INT GetPageBodyHeight(CExtBarButton* pTBB);
 
 // CExtToolControlBar overrides
+  // No gripper and no borders.
+  bool QueryGripperMetrics() override;
+  // The toolbar's insertion; a top-level button also enters its list.
+  bool InsertButtonObject(int nIndex, CExtBarButton* pTBB, bool bRecalc = true) override;
   // Rebuilds the buttons from a ribbon node tree (null: no buttons); false
   // for a node that is no ribbon node. A popup copy owns its root.
   bool SetButtonsFromNode(CExtCustomizeCmdTreeNode* pNode) override;
-  // With groups: the row of groups over the client area below the caption
-  // (a popup copy brings every group to level 10 first); without groups the
-  // menu bar's placement.
+  // Fits the row of groups into the client width (a group popup copy keeps
+  // its group at level 10), then places the galleries, the groups and the
+  // tab row.
   void PlaceButtons() override;
+  // The length wide (the parent's client width for a negative length), as
+  // high as the page body, tab row, caption and quick access row below.
+  CSize CalcLayoutByMode(DWORD dwMode, int nLength) override;
 
 // Gallery hooks: gallery buttons and gallery popups report here (the
 // button is null for a gallery of a popup without one). A main page does
@@ -136,6 +206,20 @@ class CExtRibbonPage : public CExtMenuControlBar {
                                     GalleryItem* /*pNew*/) {}
 
  protected:
+  // Enters a top-level button into its list: groups, tabs, right buttons,
+  // or quick access buttons (which get the expand button, kept last).
+  void ClassifyButton(CExtBarButton* pTBB);
+  // Empties the four lists (the buttons stay with the toolbar).
+  void ForgetButtonLists();
+
   CExtRibbonNode* m_pRibbonRoot;
   CArray<CExtRibbonButtonGroup*, CExtRibbonButtonGroup*> m_arrGroups;
+  CArray<CExtRibbonButtonTabPage*, CExtRibbonButtonTabPage*> m_arrTabPages;
+  CArray<CExtBarButton*, CExtBarButton*> m_arrRightButtons;
+  CArray<CExtBarButton*, CExtBarButton*> m_arrQatbButtons;
+  CExtRibbonButtonQuickAccessContentExpand* m_pQatbExpandButton;
+  INT m_nVisualLevelUpper;
+  INT m_nVisualLevelLower;
+  BYTE m_nRibbonState;
+  BYTE m_nTabSeparatorOpacity;
 };

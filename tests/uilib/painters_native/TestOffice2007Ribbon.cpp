@@ -132,10 +132,21 @@ TEST(Office2007RibbonMetrics, ReleaseOneGroupMarginsAndLauncherVisibility) {
   EXPECT_FALSE(r1.IsDialogLauncherVisible(&offPage));
 }
 
+namespace {
+
+// A ribbon bar with a caption band of a chosen height.
+class CaptionRibbonBar : public CExtRibbonBar {
+ public:
+  INT m_nCaption = 0;
+  INT GetCaptionHeight() const override { return m_nCaption; }
+};
+
+}  // namespace
+
 TEST(Office2007RibbonMetrics, QuickAccessPlacementInTheCaption) {
   CExtPaintManagerOffice2007_R3_LunaBlue pm;
   pm.m_sizeQuickAccessExpandButton.SetSize(10, 4);
-  CExtRibbonBar ribbon;
+  CaptionRibbonBar ribbon;
   CExtRibbonButton button(&ribbon);
   const struct {
     bool bBelow;
@@ -148,8 +159,8 @@ TEST(Office2007RibbonMetrics, QuickAccessPlacementInTheCaption) {
       {true, 30, false, false},
   };
   for (const auto& row : kRows) {
-    ribbon.m_bQatbBelowRibbon = row.bBelow;
-    ribbon.m_nCaptionHeight = row.nCaption;
+    ribbon.SetQatbAboveRibbon(!row.bBelow, false);
+    ribbon.m_nCaption = row.nCaption;
     pm.m_bRibbonIntegratedInFrame = row.bIntegrated;
     SIZE size = {-1, -1};
     pm.GetQuickAccessExpandButtonSize(size, NULL, &button);
@@ -633,7 +644,7 @@ TEST_F(Office2007RibbonDrawingTest, QuickAccessPartsInTheCaption) {
       {"release 3, toolbar below", &r3, true, true, true},
   };
   for (const auto& row : kRows) {
-    ribbon.m_bQatbBelowRibbon = row.bQatbBelow;
+    ribbon.SetQatbAboveRibbon(!row.bQatbBelow, false);
     DibSurface surface(160, 30);
     Paint(surface, [&](CDC& dc) {
       row.pPainter->DrawRibbonFrameIntegration(dc, CRect(0, 0, 120, 30), &ribbon,

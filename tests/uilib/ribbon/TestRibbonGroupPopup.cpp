@@ -45,12 +45,22 @@ class RibbonGroupPopupTest : public ::testing::Test {
     m_pGroup = m_pPage->GetGroupButtonAt(0);
     ASSERT_EQ(2, m_pGroup->GetChildCount());
     ASSERT_EQ(3, m_pGroup->GetChild(0)->GetChildCount());
-    // The page collapses the group as its layout would at level 10.
-    m_pGroupNode->SetLayoutParam(10);
-    ASSERT_TRUE(m_pGroup->SetRibbonLayoutParam(10));
-    m_pPage->ApplyVisualLevel(m_pGroup, 10, false, true, false);
-    m_pPage->SetWindowPos(NULL, 0, 0, 500, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The page's layout collapses the group: a collapse level of 11 lets it
+    // collapse at level 10, and the page is as wide as the one-button form,
+    // narrower than the group at its smallest.
+    m_pGroupNode->SetLayoutParam(11);
+    m_pPage->ComputeVisualLevelRange();
+    {
+      CClientDC dc(m_pPage);
+      m_pPage->ApplyVisualLevel(NULL, m_pPage->GetLowerVisualLevel(), true, false, true);
+      const LONG cxSmallest = m_pPage->MeasureGroupRow(dc, 0, 0, false).cx;
+      ASSERT_TRUE(m_pGroup->SetRibbonLayoutParam(10));
+      const LONG cxCollapsed = m_pPage->MeasureGroupRow(dc, 0, 0, false).cx;
+      ASSERT_LT(cxCollapsed, cxSmallest);
+      m_pPage->SetWindowPos(NULL, 0, 0, cxCollapsed, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     m_pPage->PlaceButtons();
+    ASSERT_TRUE(m_pGroup->IsCollapsed());
     ASSERT_TRUE(WaitFor([&] {
       ::SetForegroundWindow(m_pFrame->m_hWnd);
       return ::GetForegroundWindow() == m_pFrame->m_hWnd && !m_pGroup->CalcPaintRect().IsRectEmpty();
@@ -137,10 +147,10 @@ TEST_F(RibbonGroupPopupTest, AClickOpensACopyOfTheGroupAndEscapeClosesIt) {
   EXPECT_EQ(0, m_pGroup->GetGroupState() & CExtRibbonButtonGroup::STATE_POPUP_OPEN);
   EXPECT_GT(0, m_pPage->m_nBtnIdxMenuTracking);
 
-  // An expanded group opens nothing.
-  ASSERT_TRUE(m_pGroup->SetRibbonLayoutParam(11));
-  m_pPage->ApplyVisualLevel(m_pGroup, 10, true, false, false);
+  // An expanded group opens nothing: a wide page keeps it expanded.
+  m_pPage->SetWindowPos(NULL, 0, 0, 500, 120, SWP_NOZORDER | SWP_NOACTIVATE);
   m_pPage->PlaceButtons();
+  ASSERT_FALSE(m_pGroup->IsCollapsed());
   EXPECT_EQ(UINT(-1), m_pGroup->OpenPopup(m_pGroup->CalcPaintRect().CenterPoint(), false, false));
   EXPECT_EQ(NULL, m_pPage->m_pGroupPopup);
   EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());

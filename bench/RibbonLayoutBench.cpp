@@ -1,0 +1,118 @@
+// Relayout of a ribbon page while the user drags the frame's edge: a page of
+// 8 tab pages, each with 6 groups of 8 buttons, laid out at every width from
+// 300 to 1,600 pixels in steps of 20 (the selected page's groups lose levels
+// and collapse as the page narrows). One call lays the page out at all 66
+// widths, in the classic and Office 2007 looks. Run bench/ribbon_layout.sh
+// for the time per layout as a share of a 60 Hz frame.
+
+#include "bench/support/Bench.h"
+#include "classlib/CFrameWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
+#include "uilib/ribbon/CExtRibbonPage.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+const int kTabs = 8, kGroups = 6, kButtons = 8;
+const int kFirstWidth = 300, kLastWidth = 1600, kWidthStep = 20;
+
+void Fail(const char* pszWhat) {
+  std::fprintf(stderr, "ribbon layout bench: %s\n", pszWhat);
+  std::exit(1);
+}
+
+struct Host {
+  CFrameWnd* pFrame = NULL;
+  CExtRibbonPage* pPage = NULL;
+  CExtRibbonNode root;
+};
+
+Host& TheHost() {
+  static Host* pHost = [] {
+    Host* h = new Host;
+    h->pFrame = new CFrameWnd;
+    if (!h->pFrame->Create(NULL, "Ribbon layout bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                           CRect(0, 0, 1700, 300)))
+      Fail("the frame could not be made");
+    h->pPage = new CExtRibbonPage;
+    if (!h->pPage->Create("ribbon", h->pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP))
+      Fail("the page could not be made");
+    // Tab pages of groups; in each group the buttons fall from large to
+    // medium to small with the default rules, and later groups collapse
+    // earlier.
+    UINT nId = 0x7000;
+    auto* pTabs = new CExtRibbonNodeTabPageCollection;
+    h->root.InsertChild(NULL, pTabs);
+    for (int t = 0; t < kTabs; ++t) {
+      CString strTab;
+      strTab.Format("Tab %d", t + 1);
+      auto* pTab = new CExtRibbonNodeTabPage(++nId, 0, NULL, 0, strTab);
+      pTabs->InsertChild(NULL, pTab);
+      for (int g = 0; g < kGroups; ++g) {
+        CString strGroup;
+        strGroup.Format("Group %d", g + 1);
+        auto* pGroup = new CExtRibbonNodeGroup(++nId, 0, NULL, 0, strGroup);
+        pGroup->SetLayoutParam(10 - g % 3);
+        pTab->InsertChild(NULL, pGroup);
+        for (int b = 0; b < kButtons; ++b) {
+          CString strButton;
+          strButton.Format("Command %d", b + 1);
+          pGroup->InsertChild(NULL, new CExtRibbonNode(++nId, 0, NULL, 0, strButton));
+        }
+      }
+    }
+    pTabs->SetSelectedPageIndex(0);
+    if (!h->pPage->SetButtonsFromNode(&h->root) || h->pPage->GetGroupButtonCount() != kGroups ||
+        h->pPage->GetTabPageButtonCount() != kTabs)
+      Fail("the page's buttons could not be made");
+    return h;
+  }();
+  return *pHost;
+}
+
+// The page's height at each width; the page is sized without moving
+// anything else, then laid out.
+void LayOutAtEveryWidth() {
+  Host& h = TheHost();
+  const int cy = h.pPage->CalcLayoutByMode(0, kFirstWidth).cy;
+  for (int cx = kFirstWidth; cx <= kLastWidth; cx += kWidthStep) {
+    h.pPage->SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    h.pPage->PlaceButtons();
+  }
+}
+
+struct Look {
+  const char* name;
+  std::function<CExtPaintManager*()> create;
+};
+
+const Look kLooks[] = {
+    {"Office 2000", [] { return new CExtPaintManager; }},
+    {"Office 2007 R2 Luna Blue", [] { return new CExtPaintManagerOffice2007_R2_LunaBlue; }},
+};
+
+const bool g_registered = [] {
+  for (const Look& look : kLooks) {
+    const Look* pLook = &look;
+    bench::Registry().push_back({std::string("ribbon_layout/") + look.name, [pLook] {
+                                   // Installed once for its case's run.
+                                   static const Look* s_pInstalled = NULL;
+                                   if (s_pInstalled != pLook) {
+                                     if (!g_PaintManagerHolder.SelectPainter(pLook->create()))
+                                       Fail("a look could not be installed");
+                                     s_pInstalled = pLook;
+                                   }
+                                   LayOutAtEveryWidth();
+                                 }});
+  }
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,327 @@
+// Ribbon page layout on a hidden page with the base painter: the order in
+// which groups lose size and collapse, where the passes stop, the level
+// range, the collapsed page, the narrowed tab row and its separator
+// opacity, and the page size.
+
+#include "uilib/ribbon/CExtRibbonPage.h"
+
+#include "classlib/CDC.h"
+#include "classlib/CFrameWnd.h"
+#include "tests/support/TestSupport.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A level rule: the size code from the level down.
+DWORD Rule(INT nLevel, INT nSize) { return DWORD(nLevel) | (DWORD(nSize) << 5); }
+
+// A page that records the state of its groups at every measurement of the
+// row: per group its name and the size code of its first button, or "c"
+// when collapsed; and the measured width.
+class RecordingPage : public CExtRibbonPage {
+ public:
+  struct Measurement {
+    std::string strState;
+    LONG nWidth;
+  };
+  std::vector<Measurement> m_measurements;
+  INT m_nTabRow = 0;
+
+  std::string State() const {
+    std::string s;
+    for (int i = 0; i < GetGroupButtonCount(); ++i) {
+      CExtRibbonButtonGroup* pGroup = GetGroupButtonAt(i);
+      if (!s.empty()) s += ' ';
+      s += std::string(pGroup->CaptionText().GetString());
+      if (pGroup->IsCollapsed())
+        s += 'c';
+      else if (pGroup->GetChildCount() > 0)
+        s += std::to_string(pGroup->GetChild(0)->GetRibbonLevelValue(0));
+    }
+    return s;
+  }
+  CSize MeasureGroupRow(CDC& dc, INT x, INT y, bool bPlace, INT* pnCount = NULL) override {
+    const CSize size = CExtRibbonPage::MeasureGroupRow(dc, x, y, bPlace, pnCount);
+    m_measurements.push_back({State(), size.cx});
+    return size;
+  }
+  INT GetTabRowHeight() const override { return m_nTabRow; }
+};
+
+// A tab or right-end button of a fixed width.
+template <class TBase>
+class FixedButton : public TBase {
+ public:
+  FixedButton(CExtToolControlBar* pBar, INT nWidth) : TBase(pBar, 0), m_nWidth(nWidth) {}
+  CSize MeasureButton(CDC&, const SIZE& sizeDefault, bool) override {
+    return CSize(m_nWidth, sizeDefault.cy);
+  }
+  INT m_nWidth;
+};
+typedef FixedButton<CExtRibbonButtonTabPage> FixedTab;
+typedef FixedButton<CExtRibbonButton> FixedRightButton;
+
+// One group of the page: its name, its buttons' level rules (empty: the
+// defaults, large from 9, medium at 8, small from 7) and its collapse level.
+struct GroupSpec {
+  const char* name;
+  std::vector<DWORD> rules;
+  INT nCollapseLevel;
+};
+
+class RibbonPageLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
+    m_pFrame = new CFrameWnd;
+    ASSERT_TRUE(m_pFrame->Create(NULL, "hidden ribbon frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 300)));
+    m_pPage = new RecordingPage;
+    m_pPage->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(m_pPage->Create("ribbon page", m_pFrame, 0xE810, WS_CHILD | CBRS_TOP));
+  }
+  void TearDown() override {
+    if (::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
+  }
+  // Builds the page from groups of three commands each.
+  void Build(const std::vector<GroupSpec>& groups, bool bFixedGroupRules = false) {
+    m_root.reset(new CExtRibbonNode);
+    UINT nId = 3000;
+    for (const GroupSpec& g : groups) {
+      auto* pGroup = new CExtRibbonNodeGroup(++nId, 0, NULL, 0, g.name);
+      pGroup->SetLayoutParam(g.nCollapseLevel);
+      if (bFixedGroupRules) {
+        CExtRibbonNode::CLayoutRules arr;
+        arr.Add(Rule(10, 2));
+        pGroup->SetLayoutRules(arr);
+      }
+      m_root->InsertChild(NULL, pGroup);
+      for (int i = 0; i < 3; ++i) {
+        auto* pNode = new CExtRibbonNode(++nId, 0, NULL, 0, "Command");
+        if (!g.rules.empty()) {
+          CExtRibbonNode::CLayoutRules arr;
+          for (DWORD dw : g.rules) arr.Add(dw);
+          pNode->SetLayoutRules(arr);
+        }
+        pGroup->InsertChild(NULL, pNode);
+      }
+    }
+    ASSERT_TRUE(m_pPage->SetButtonsFromNode(m_root.get()));
+    ASSERT_EQ(int(groups.size()), m_pPage->GetGroupButtonCount());
+  }
+  void Place(INT nWidth) {
+    m_pPage->m_measurements.clear();
+    m_pPage->SetWindowPos(NULL, 0, 0, nWidth, 160, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pPage->PlaceButtons();
+  }
+  std::vector<std::string> States() const {
+    std::vector<std::string> v;
+    for (const auto& m : m_pPage->m_measurements) v.push_back(m.strState);
+    return v;
+  }
+
+  std::unique_ptr<CExtRibbonNode> m_root;
+  CFrameWnd* m_pFrame = NULL;
+  RecordingPage* m_pPage = NULL;
+};
+
+std::string Join(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& x : v) s += "[" + x + "]";
+  return s;
+}
+
+}  // namespace
+
+TEST_F(RibbonPageLayoutTest, GroupsShrinkRightmostFirstLevelByLevelThenCollapse) {
+  const std::vector<DWORD> kDefault;
+  const std::vector<DWORD> kAlwaysLarge = {Rule(10, 2)};
+  const struct {
+    const char* name;
+    std::vector<GroupSpec> groups;
+    INT nUpper, nLower;
+    std::vector<std::string> states;  // at each measurement of a row too wide
+  } kCases[] = {
+      {"three groups: C, B, A at each level, then collapsed C, B, A",
+       {{"A", kDefault, 10}, {"B", kDefault, 10}, {"C", kDefault, 10}},
+       10, 7,
+       {"A2 B2 C2", "A2 B2 C1", "A2 B1 C1", "A1 B1 C1", "A1 B1 C0", "A1 B0 C0", "A0 B0 C0",
+        "A0 B0 C0", "A0 B0 Cc", "A0 Bc Cc", "Ac Bc Cc"}},
+      {"a group that keeps its size is passed over for its left neighbour",
+       {{"A", kDefault, 10}, {"B", kAlwaysLarge, 10}, {"C", kDefault, 10}},
+       10, 7,
+       {"A2 B2 C2", "A2 B2 C1", "A1 B2 C1", "A1 B2 C0", "A0 B2 C0", "A0 B2 C0", "A0 B2 Cc",
+        "A0 Bc Cc", "Ac Bc Cc"}},
+      {"a collapse level of 11 widens the range and collapses first; 10 collapses below 10",
+       {{"A", kDefault, 11}, {"B", kDefault, 10}, {"C", kDefault, 10}},
+       11, 7,
+       {"A2 B2 C2", "A2 B2 C1", "A2 B1 C1", "A1 B1 C1", "A1 B1 C0", "A1 B0 C0", "A0 B0 C0",
+        "A0 B0 C0", "Ac B0 C0", "Ac B0 Cc", "Ac Bc Cc"}},
+      {"a collapse level of 8 waits for level 8",
+       {{"A", kAlwaysLarge, 10}, {"B", kAlwaysLarge, 8}},
+       10, 7,
+       {"A2 B2", "A2 B2", "Ac B2", "Ac Bc"}},
+  };
+  for (const auto& c : kCases) {
+    Build(c.groups);
+    EXPECT_EQ(c.nUpper, m_pPage->GetUpperVisualLevel()) << c.name;
+    EXPECT_EQ(c.nLower, m_pPage->GetLowerVisualLevel()) << c.name;
+    Place(1);
+    EXPECT_EQ(Join(c.states), Join(States())) << c.name;
+    const std::vector<RecordingPage::Measurement> all = m_pPage->m_measurements;
+    // At any width the passes stop at the first state that fits, and the
+    // page keeps that state.
+    for (size_t k = 0; k < all.size(); ++k) {
+      size_t nFirstFit = 0;
+      while (all[nFirstFit].nWidth > all[k].nWidth) ++nFirstFit;
+      Place(all[k].nWidth);
+      ASSERT_EQ(nFirstFit + 1, m_pPage->m_measurements.size()) << c.name << " at " << all[k].nWidth;
+      EXPECT_EQ(all[nFirstFit].strState, m_pPage->State()) << c.name << " at " << all[k].nWidth;
+    }
+    // Wide again: every group back at its fullest after one measurement.
+    Place(4000);
+    ASSERT_EQ(1u, m_pPage->m_measurements.size()) << c.name;
+    EXPECT_EQ(all[0].strState, m_pPage->State()) << c.name;
+  }
+}
+
+TEST_F(RibbonPageLayoutTest, RulesAllAtLevelTenGiveNoRangeAndTheRowOverflows) {
+  Build({{"A", {Rule(10, 2)}, 10}, {"B", {Rule(10, 2)}, 10}}, true);
+  EXPECT_EQ(10, m_pPage->GetUpperVisualLevel());
+  EXPECT_EQ(10, m_pPage->GetLowerVisualLevel());
+  Place(1);
+  // One measurement per pass, nothing reduced or collapsed.
+  EXPECT_EQ("[A2 B2][A2 B2]", Join(States()));
+  EXPECT_EQ("A2 B2", m_pPage->State());
+}
+
+TEST_F(RibbonPageLayoutTest, ACollapsedPageHidesItsGroupsAndStillPlacesItsTabs) {
+  Build({{"A", {}, 10}, {"B", {}, 10}});
+  auto* pTab = new FixedTab(m_pPage, 50);
+  ASSERT_TRUE(m_pPage->InsertButtonObject(-1, pTab, false));
+  ASSERT_EQ(0, m_pPage->FindTabPageButton(pTab));
+  m_pPage->m_nTabRow = 24;
+  EXPECT_EQ(CSize(300, m_pPage->GetPageBodyHeight(NULL) + 24), m_pPage->CalcLayoutByMode(0, 300));
+  m_pPage->SetRibbonExpanded(false, false);
+  EXPECT_FALSE(m_pPage->IsRibbonExpanded());
+  pTab->PlaceAt(CRect(1, 1, 2, 2));
+  Place(300);
+  EXPECT_TRUE(m_pPage->m_measurements.empty());
+  for (int i = 0; i < m_pPage->GetGroupButtonCount(); ++i)
+    EXPECT_FALSE(m_pPage->GetGroupButtonAt(i)->HasVisibleBit()) << i;
+  EXPECT_EQ(CRect(0, 0, 50, 24), pTab->CalcPaintRect());
+  // Collapsed with the quick access toolbar above, only the tab row is
+  // left of the page's height.
+  EXPECT_EQ(CSize(300, 24), m_pPage->CalcLayoutByMode(0, 300));
+
+  m_pPage->SetRibbonExpanded(true, false);
+  Place(2000);
+  EXPECT_EQ(1u, m_pPage->m_measurements.size());
+  for (int i = 0; i < m_pPage->GetGroupButtonCount(); ++i)
+    EXPECT_TRUE(m_pPage->GetGroupButtonAt(i)->HasVisibleBit()) << i;
+}
+
+TEST_F(RibbonPageLayoutTest, APageWithoutVisibleGroupsStillPlacesItsTabRow) {
+  Build({{"A", {}, 10}});
+  m_pPage->GetGroupButtonAt(0)->ChangeStyleBits(CExtBarButton::STYLE_HIDDEN, 0);
+  auto* pTab = new FixedTab(m_pPage, 40);
+  ASSERT_TRUE(m_pPage->InsertButtonObject(-1, pTab, false));
+  m_pPage->m_nTabRow = 22;
+  pTab->PlaceAt(CRect(5, 5, 6, 6));
+  Place(300);
+  EXPECT_EQ(CRect(0, 0, 40, 22), pTab->CalcPaintRect());
+}
+
+TEST_F(RibbonPageLayoutTest, TabsThatDoNotFitAreNarrowedAndTheSeparatorsFadeIn) {
+  const struct {
+    const char* name;
+    INT nRow, nRight;
+    std::vector<INT> tabs, narrowed;
+    BYTE nOpacity;
+  } kCases[] = {
+      {"fits", 200, 0, {60, 60}, {60, 60}, 0},
+      {"one step, remainder to the first", 149, 0, {60, 60, 15, 60}, {44, 45, 15, 45}, 0},
+      {"lost a quarter: 255 - 191 = 64 stays hidden", 300, 0, {100, 100, 100, 100}, {75, 75, 75, 75}, 0},
+      {"lost half", 200, 0, {100, 100, 100, 100}, {50, 50, 50, 50}, 127},
+      {"not below 20", 40, 0, {30, 30, 30}, {20, 20, 20}, 142},
+      {"right buttons take the row", 100, 100, {60, 60}, {20, 20}, 255},
+      {"right buttons take part of it: 255 - 213 = 42 stays hidden", 130, 30, {60, 60}, {50, 50}, 0},
+      {"right buttons take more of it", 130, 50, {60, 60}, {40, 40}, 85},
+  };
+  for (const auto& c : kCases) {
+    ASSERT_TRUE(m_pPage->SetButtonsFromNode(NULL));
+    std::vector<FixedTab*> tabs;
+    for (INT n : c.tabs) {
+      tabs.push_back(new FixedTab(m_pPage, n));
+      ASSERT_TRUE(m_pPage->InsertButtonObject(-1, tabs.back(), false));
+    }
+    // A right-end button is one whose node lies in the right-end collection.
+    CExtRibbonNodeRightButtonsCollection right;
+    auto* pRightNode = new CExtRibbonNode(3100);
+    right.InsertChild(NULL, pRightNode);
+    auto* pRight = new FixedRightButton(m_pPage, c.nRight);
+    pRight->AssignActiveNode(pRightNode);
+    if (c.nRight > 0) ASSERT_TRUE(m_pPage->InsertButtonObject(-1, pRight, false));
+    ASSERT_EQ(c.nRight > 0 ? 1 : 0, m_pPage->GetRightButtonCount()) << c.name;
+    ASSERT_EQ(int(c.tabs.size()), m_pPage->GetTabPageButtonCount()) << c.name;
+    CClientDC dc(m_pPage);
+    m_pPage->PlaceTabRow(dc, CRect(10, 4, 10 + c.nRow, 28));
+    INT x = 10;
+    for (size_t i = 0; i < tabs.size(); ++i) {
+      EXPECT_EQ(CRect(x, 4, x + c.narrowed[i], 28), tabs[i]->CalcPaintRect()) << c.name << " tab " << i;
+      x += c.narrowed[i];
+      // The tab draws its separator with the page's opacity.
+      EXPECT_EQ(c.nOpacity, tabs[i]->IsTabRowOverflowed()) << c.name;
+    }
+    EXPECT_EQ(c.nOpacity, m_pPage->GetTabSeparatorOpacity(tabs[0])) << c.name;
+    // Right buttons at the default height, centred in the row.
+    const INT nTop = 4 + (24 - m_pPage->GetDefaultButtonSize().cy) / 2;
+    if (c.nRight > 0)
+      EXPECT_EQ(CRect(10 + c.nRow - c.nRight, nTop, 10 + c.nRow, nTop + m_pPage->GetDefaultButtonSize().cy),
+                pRight->CalcPaintRect())
+          << c.name;
+    else
+      delete pRight;
+    // The button still refers to the node: drop it before the collection goes.
+    ASSERT_TRUE(m_pPage->SetButtonsFromNode(NULL));
+  }
+  // Off a page a tab answers its stored opacity.
+  FixedTab offPage(NULL, 10);
+  offPage.m_nTabRowAlpha = 77;
+  EXPECT_EQ(77, offPage.IsTabRowOverflowed());
+}
+
+TEST_F(RibbonPageLayoutTest, ThePageIsTheLengthWideOrItsParentsWidthAndStacksItsRows) {
+  CRect rcParent;
+  m_pFrame->GetClientRect(&rcParent);
+  const INT nBody = m_pPage->GetPageBodyHeight(NULL);
+  const INT nQatb = m_pPage->GetQatbHeight();
+  ASSERT_GT(nBody, 0);
+  ASSERT_GT(nQatb, 0);
+  const struct {
+    int nLength;
+    INT nTabRow;
+    bool bQatbAbove;
+    LONG cx, cy;
+  } kCases[] = {
+      {250, 0, true, 250, nBody},
+      {-1, 0, true, rcParent.Width(), nBody},
+      {-1, 24, true, rcParent.Width(), nBody + 24},
+      {400, 24, false, 400, nBody + 24 + nQatb},
+  };
+  for (const auto& c : kCases) {
+    m_pPage->m_nTabRow = c.nTabRow;
+    m_pPage->SetQatbAboveRibbon(c.bQatbAbove, false);
+    EXPECT_EQ(!c.bQatbAbove, m_pPage->IsQatbBelowRibbon());
+    EXPECT_EQ(c.bQatbAbove ? 0 : nQatb, m_pPage->GetQatbBelowHeight());
+    EXPECT_EQ(CSize(c.cx, c.cy), m_pPage->CalcLayoutByMode(0, c.nLength)) << c.nLength << "/" << c.nTabRow;
+  }
+}
