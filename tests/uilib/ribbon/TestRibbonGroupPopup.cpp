@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace input = testing_support::input;
 using testing_support::WaitFor;
 
@@ -31,9 +33,14 @@ class RibbonGroupPopupTest : public ::testing::Test {
     ASSERT_TRUE(m_pFrame->Create(NULL, "ribbon frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                  CRect(60, 60, 660, 400)));
     m_pFrame->m_bAutoMenuEnable = FALSE;
+    // The page sits in a plain window, where the frame's layout leaves its
+    // width alone (in the frame it would be as wide as the frame).
+    m_host.reset(new CWnd);
+    ASSERT_TRUE(m_host->CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE,
+                                 CRect(0, 0, 580, 300), m_pFrame, 1));
     m_pPage = new CExtRibbonPage;
     m_pPage->m_bAutoDelete = TRUE;
-    ASSERT_TRUE(m_pPage->Create("ribbon page", m_pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(m_pPage->Create("ribbon page", m_host.get(), 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));
     m_pGroupNode = new CExtRibbonNodeGroup(2000, 0, NULL, 0, "Arrange");
     m_root.InsertChild(NULL, m_pGroupNode);
     auto* pTools = new CExtRibbonNodeToolGroup(2010);
@@ -80,6 +87,7 @@ class RibbonGroupPopupTest : public ::testing::Test {
   CExtRibbonNode m_root;
   CExtRibbonNodeGroup* m_pGroupNode = NULL;
   CFrameWnd* m_pFrame = NULL;
+  std::unique_ptr<CWnd> m_host;
   CExtRibbonPage* m_pPage = NULL;
   CExtRibbonButtonGroup* m_pGroup = NULL;
 };

@@ -118,8 +118,10 @@ class RibbonPageLayoutTest : public ::testing::Test {
     ASSERT_EQ(int(groups.size()), m_pPage->GetGroupButtonCount());
   }
   void Place(INT nWidth) {
-    m_pPage->m_measurements.clear();
+    // Sizing the window places the buttons too: only the placement below
+    // is recorded.
     m_pPage->SetWindowPos(NULL, 0, 0, nWidth, 160, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pPage->m_measurements.clear();
     m_pPage->PlaceButtons();
   }
   std::vector<std::string> States() const {
