@@ -22,10 +22,8 @@ namespace {
 
 typedef CExtGridHitTestInfo HT;
 
-// The image and marker popups look as the grid's own header drag shows
-// them.
+// The image looks as the grid's own header drag shows it.
 const DWORD kImageFlags = 0x03EFE05F;
-const DWORD kMarkerFlags = CExtContentExpandWnd::kFlagsDropMarker;
 
 bool IsButtonDown(UINT m) {
   return m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN || m == WM_LBUTTONDBLCLK ||
@@ -48,24 +46,6 @@ const CExtModalLoop::CANCEL_RULE kCancelRules[] = {
 
 bool IsMenuOrAcceleratorCommand(const MSG& msg) {
   return msg.message == WM_COMMAND && HIWORD(msg.wParam) <= 1 && msg.lParam == 0;
-}
-
-// Groups the grid by pColumn at group index nIndex: the column leaves its
-// old place in the order first.
-void GroupByColumnAt(CExtReportGridWnd& grid, CExtReportGridColumn* pColumn, INT nIndex) {
-  CExtReportGridSortOrder order(grid.GetReportSortOrder());
-  INT nGroups = order.GetGroupCount();
-  const INT nOld = order.Find(pColumn);
-  if (nOld >= 0) {
-    if (nOld < nGroups && nOld < nIndex) --nIndex;
-    order.RemoveAt(nOld);
-    nGroups = order.GetGroupCount();
-  }
-  if (nIndex < 0) nIndex = 0;
-  if (nIndex > nGroups) nIndex = nGroups;
-  if (!order.InsertAt(pColumn, nIndex, pColumn->IsSortAscending())) return;
-  order.SetGroupCount(nGroups + 1);
-  grid.SetReportSortOrder(order, true, true);
 }
 
 }  // namespace
@@ -266,11 +246,8 @@ void CExtReportGridColumnChooserWnd::DoItemDrag(const CExtGridHitTestInfo& htSta
   g_pDraggedColumn = pColumn;
   ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
 
-  enum Target { TARGET_NONE, TARGET_HEADER, TARGET_GROUP };
-  Target eTarget = TARGET_NONE;
-  CExtGridHitTestInfo htHeader;
-  htHeader.Empty();
-  INT nGroupIndex = -1;
+  typedef CExtReportGridWnd::COLUMN_DROP Drop;
+  Drop drop;
   bool bDrop = false;
   const CPoint ptStart = htStart.m_ptClient;
   CPoint ptOffsetLast(0, 0);
@@ -279,12 +256,6 @@ void CExtReportGridColumnChooserWnd::DoItemDrag(const CExtGridHitTestInfo& htSta
   wndImage.GetWindowRect(&rcImageWnd);
   const CPoint ptImageStart = rcImageWnd.TopLeft();
 
-  auto showMarker = [&](CWnd* pOwner, const CRect& rcLine) {
-    wndMarker.Dismiss();
-    if (wndMarker.ShowOverItem(rcLine, pOwner, kMarkerFlags) && wndImage.GetSafeHwnd() != NULL)
-      ::SetWindowPos(wndMarker.GetSafeHwnd(), wndImage.GetSafeHwnd(), 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  };
   auto onMove = [&](CPoint pt) {
     const CPoint ptOffset(pt.x - ptStart.x, pt.y - ptStart.y);
     if (!bFirstMove && ptOffset == ptOffsetLast) return;
@@ -292,59 +263,21 @@ void CExtReportGridColumnChooserWnd::DoItemDrag(const CExtGridHitTestInfo& htSta
     ptOffsetLast = ptOffset;
     CPoint ptScreen = pt;
     ::ClientToScreen(hWndList, &ptScreen);
-    CPoint ptGrid = ptScreen;
-    ::ScreenToClient(hWndGrid, &ptGrid);
-    CRect rcGrid;
-    ::GetClientRect(hWndGrid, &rcGrid);
-    CExtGridHitTestInfo ht(ptGrid);
-    ht.Empty();
-    // The list (or its frame) may stand over the grid: a point over it is
-    // not over the header.
+    // The list (or its frame) may stand over the grid: a point over it
+    // names no target.
     CRect rcOwn;
-    ::GetWindowRect(::GetAncestor(hWndList, GA_ROOT) == ::GetAncestor(hWndGrid, GA_ROOT) ? hWndList
-                                                                                    : ::GetAncestor(hWndList, GA_ROOT),
-                    &rcOwn);
-    if (rcGrid.PtInRect(ptGrid) && !rcOwn.PtInRect(ptScreen)) {
-      ht.m_ptClient = ptGrid;
-      pGrid->HitTest(ht, false, true, true);
+    const HWND hWndRoot = ::GetAncestor(hWndList, GA_ROOT);
+    ::GetWindowRect(hWndRoot == ::GetAncestor(hWndGrid, GA_ROOT) ? hWndList : hWndRoot, &rcOwn);
+    Drop dropNew;
+    if (!rcOwn.PtInRect(ptScreen)) pGrid->HitTestColumnDrop(pColumn, ptScreen, dropNew);
+    if (!dropNew.IsSameTarget(drop) || (dropNew.HasMarker() && !wndMarker.IsShown())) {
+      drop = dropNew;
+      CWnd* pOwner = drop.m_nKind == Drop::DROP_GROUP_AREA && pArea != NULL && ::IsWindow(hWndArea)
+                         ? static_cast<CWnd*>(pArea)
+                         : static_cast<CWnd*>(pGrid);
+      pGrid->ShowColumnDropMarker(wndMarker, pOwner, drop, wndImage.GetSafeHwnd());
     }
-    const bool bOverHeader = !ht.IsEmpty() && ht.GetRowType() == -1 && ht.GetColumnType() == 0 && ht.m_nColNo >= 0;
-    if (bOverHeader) {
-      const bool bSame = eTarget == TARGET_HEADER && ht.m_nColNo == htHeader.m_nColNo &&
-                         (ht.m_dwAreaFlags & HT::DROP_AFTER) == (htHeader.m_dwAreaFlags & HT::DROP_AFTER);
-      if (!bSame) {
-        eTarget = TARGET_HEADER;
-        htHeader = ht;
-        nGroupIndex = -1;
-        CRect rcLine = ht.m_rcInner;
-        rcLine.left = rcLine.right = (ht.m_dwAreaFlags & HT::DROP_AFTER) != 0 ? ht.m_rcInner.right : ht.m_rcInner.left;
-        showMarker(pGrid, rcLine);
-      }
-    } else {
-      INT nIndex = -1;
-      CPoint ptDrop;
-      INT nHeight = 0;
-      if (pArea != NULL && ::IsWindow(hWndArea)) {
-        CPoint ptArea = ptScreen;
-        ::ScreenToClient(hWndArea, &ptArea);
-        nIndex = pArea->HitTestDropIndex(ptArea);
-        if (nIndex >= 0 && !pArea->GetDropPosition(nIndex, &ptDrop, &nHeight)) nIndex = -1;
-      }
-      if (nIndex >= 0) {
-        if (eTarget != TARGET_GROUP || nIndex != nGroupIndex) {
-          eTarget = TARGET_GROUP;
-          nGroupIndex = nIndex;
-          htHeader.Empty();
-          showMarker(pArea, CRect(ptDrop.x, ptDrop.y, ptDrop.x, ptDrop.y + nHeight));
-        }
-      } else {
-        eTarget = TARGET_NONE;
-        nGroupIndex = -1;
-        htHeader.Empty();
-        wndMarker.Dismiss();
-      }
-    }
-    ::SetCursor(::LoadCursor(NULL, eTarget == TARGET_NONE ? IDC_NO : IDC_ARROW));
+    ::SetCursor(drop.m_nKind == Drop::DROP_NOWHERE ? ::LoadCursor(NULL, IDC_NO) : pGrid->GetColumnDragCursor(false));
     if (wndImage.GetSafeHwnd() != NULL) {
       ::SetWindowPos(wndImage.GetSafeHwnd(), NULL, ptImageStart.x + ptOffset.x, ptImageStart.y + ptOffset.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -409,14 +342,7 @@ void CExtReportGridColumnChooserWnd::DoItemDrag(const CExtGridHitTestInfo& htSta
   m_htDragStart.Empty();
   if (::GetCapture() == hWndList) ::ReleaseCapture();
   const bool bGridAlive = ::IsWindow(hWndGrid) && CWnd::FromHandlePermanent(hWndGrid) == pGrid;
-  if (bDrop && bGridAlive && pGrid->IsOwnColumn(pColumn)) {
-    if (eTarget == TARGET_HEADER) {
-      const INT nPos = htHeader.m_nColNo + ((htHeader.m_dwAreaFlags & HT::DROP_AFTER) != 0 ? 1 : 0);
-      pGrid->ActivateColumn(pColumn->GetColumnName(), pColumn->GetCategoryName(), true, nPos, true);
-    } else if (eTarget == TARGET_GROUP) {
-      GroupByColumnAt(*pGrid, pColumn, nGroupIndex);
-    }
-  }
+  if (bDrop && bGridAlive && pGrid->IsOwnColumn(pColumn)) pGrid->DropColumn(pColumn, drop);
   if (!::IsWindow(hWndList)) return;
   ResetHover(true);
   RedrawAfterLayout();
