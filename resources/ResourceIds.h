@@ -224,6 +224,10 @@
 #define ID_EXT_BTN_STYLE_IMAGE_AND_TEXT         30232
 #define ID_EXT_BTN_BEGIN_GROUP                  30233
 #define ID_EXT_BTN_CHANGE_IMAGE                 30401
+// The caption of the icon editor opened for a button's image, and the stock
+// button images (42 cells of 16 x 16 on magenta, six to a menu row).
+#define IDS_EXT_BUTTON_EDITOR                   30234
+#define IDB_EXT_BUTTON_IMAGE_PALETTE            30400
 
 // The state menu of a dynamic bar and its commands.
 #define IDR_EXT_MENU_DYNAMIC_BAR                30378

@@ -22,8 +22,9 @@
 // customize form (CExtCustomizeForm) is open; bars and menus ask
 // IsCustomizeMode and stop running commands meanwhile.
 //
-// FIXME: the items of the button context menu (menu 30221):
-// OnButtonContextCommand runs none until that menu is built.
+// The button context menu (CExtCustomizeSiteButtonMenu.cpp) resets, deletes,
+// renames and restyles the node of a bar button or menu item, copies and
+// pastes its image through the clipboard and offers the stock button images.
 
 #include <windows.h>
 
@@ -31,6 +32,7 @@
 #include "classlib/CMap.h"
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
+#include "uilib/foundation/CExtBitmap.h"
 #include "uilib/foundation/CExtHookSink.h"
 #include "uilib/foundation/CExtPmBridge.h"
 // The selection record a date field's calendar reports.
@@ -487,13 +489,30 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   virtual CExtBarButton* CreateButtonForNode(CExtToolControlBar* pBar,
                                              CExtCustomizeCmdTreeNode* pNodeBasic,
                                              CExtCustomizeCmdTreeNode* pNode);
-  // The context menu of a bar button or a menu item in customize mode: true
-  // when a command ran; bDeleted tells that the button or item is to go.
-  // pOwner is the tool bar, the bar button or the popup menu window the node
-  // belongs to; a menu item passes no reference node.
+  // The context menu of a bar button or a menu item in customize mode
+  // (CExtCustomizeSiteButtonMenu.cpp): true when a command ran or the name
+  // changed, false when the menu was dismissed; bDeleted tells that the
+  // button or item is to go. pOwner is the tool bar, the bar button or the
+  // popup menu window the node belongs to. A bar button passes the node it
+  // shows (its active node) and the node it was made from (its basic node,
+  // what "Reset" brings back); a menu item passes only its node, as the
+  // second.
   virtual bool OnButtonContextCommand(CExtCustomizeCmdTreeNode* pNodeActive,
                                       CExtCustomizeCmdTreeNode* pNodeBasic, CExtCmdItem* pCmdItem,
                                       bool& bDeleted, bool bCanBeginGroup, CObject* pOwner);
+  // The stock button images the context menu offers: the id of the first
+  // (10000; image i is first id + i), a copy of the bitmap strip (image i
+  // at x = cell width * i), the columns and rows (6 x 7), the cell size
+  // (16 x 16) and the transparent colour (magenta). The strip is loaded
+  // from the library's bitmap 30400 on first use; when that fails the copy
+  // is empty.
+  virtual void GetButtonImagePalette(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                     CExtCmdItem* pCmdItem, CExtToolControlBar* pBar,
+                                     UINT& nFirstID, CExtBitmap& bmpPalette, CSize& sizeCount,
+                                     CSize& sizeCell, COLORREF& clrTransparent);
+  // Edits a button's image in the icon editor titled lpszCaption, a modal
+  // child of pParent; IDOK when the icon was changed, IDCANCEL otherwise.
+  virtual INT_PTR EditButtonImage(CExtCmdIcon& icon, CWnd* pParent, LPCTSTR lpszCaption);
 
   // The node factory: a new node with these values (by default a plain
   // CExtCustomizeCmdTreeNode).
@@ -664,6 +683,8 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   CExtCustomizeCmdTreeNode* m_pNodePopupSecondary;
   HWND m_hWndPopupPrimary;
   HWND m_hWndPopupSecondary;
+  // The stock button images, loaded on first use.
+  CExtBitmap m_bmpButtonImagePalette;
 
   // Registers the clipboard format on first use; false when that fails.
   bool RegisterCommandClipboardFormat();

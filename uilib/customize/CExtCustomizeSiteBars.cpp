@@ -501,11 +501,3 @@ void CExtCustomizeSite::DeleteAllUserBars() {
   arrBars.Copy(m_arrUserBars);
   for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) DeleteUserToolbar(arrBars[i], false, false);
 }
-
-// The button context menu ----------------------------------------------------------------
-
-bool CExtCustomizeSite::OnButtonContextCommand(Node*, Node*, CExtCmdItem*, bool& bDeleted, bool,
-                                               CObject*) {
-  bDeleted = false;
-  return false;
-}

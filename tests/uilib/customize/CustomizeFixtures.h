@@ -136,12 +136,15 @@ class CustomizeWorld {
   static constexpr UINT kA = 0x6A01, kB = 0x6A02, kC = 0x6A03, kD = 0x6A04;
   static constexpr UINT kBarID = 0xE930;
 
-  explicit CustomizeWorld(DWORD dwOptions, CExtCustomizeSite* pSite = nullptr)
+  // A frame of the caller's class (pFrame, not yet created) may stand in
+  // for the plain one.
+  explicit CustomizeWorld(DWORD dwOptions, CExtCustomizeSite* pSite = nullptr,
+                          CFrameWnd* pFrame = nullptr)
       : m_pSite(pSite != nullptr ? pSite : &m_ownSite) {
     static int s_nWorld = 0;
     m_strProfile = "customize-form-profile-" + std::to_string(++s_nWorld);
     const char* kProfile = m_strProfile.c_str();
-    m_pFrame = new CFrameWnd;
+    m_pFrame = pFrame != nullptr ? pFrame : new CFrameWnd;
     m_bOk = m_pFrame->Create(NULL, "customize", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                              CRect(20, 20, 620, 420)) &&
             CExtControlBar::FrameEnableDocking(m_pFrame) &&
