@@ -98,14 +98,16 @@ struct SampleGroupRow {
     pGroup->AppendChildButton(pTBB);
     page.InsertButtonObject(-1, pTBB, false);
   }
-  // Lays the group out over the rectangle's height and paints it.
+  // Lays the group out and stretches it over the rectangle's height, as the
+  // page does with every group of its row (collapsed ones too), and paints
+  // it.
   void Paint(const painter_cases::Paint& p, INT nLevel, bool bCollapsed) {
     page.ApplyVisualLevel(pGroup, nLevel, true, false, false);
     pGroup->SetCollapsed(bCollapsed);
     CSize size(0, 0);
     pGroup->CalcLayout(size, p.dc, p.rc.TopLeft(), true);
     CRect rc = pGroup->CalcPaintRect();
-    if (!bCollapsed) rc.bottom = rc.top + std::max<LONG>(0, p.rc.Height());
+    rc.bottom = rc.top + std::max<LONG>(0, p.rc.Height());
     pGroup->PlaceAt(rc);
     pGroup->LayoutRibbonContent(p.dc);
     pGroup->RenderButton(p.dc, false, true, false);

@@ -571,9 +571,17 @@ void CExtPaintManager::DrawRibbonButtonGroup(CDC& dc, const RECT& rcGroup,
     rcBand.bottom = rcBand.top + nBandHeight;
   else
     rcBand.top = rcBand.bottom - nBandHeight;
+  // The text keeps clear of the dialog launchers the layout put in the band.
+  CRect rcText = rcBand;
   if (pGroup->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGroup))) {
-    const CRect rcCaption = static_cast<CExtRibbonButtonGroup*>(pGroup)->GetCaptionRect();
-    if (!rcCaption.IsRectEmpty()) rcBand = rcCaption;
+    const CExtRibbonButtonGroup* pRibbonGroup = static_cast<CExtRibbonButtonGroup*>(pGroup);
+    const CRect rcCaption = pRibbonGroup->GetCaptionRect();
+    if (!rcCaption.IsRectEmpty()) rcBand = rcText = rcCaption;
+    const CRect rcCaptionText = pRibbonGroup->GetCaptionTextRect();
+    if (!rcCaptionText.IsRectEmpty()) {
+      rcText.left = rcCaptionText.left;
+      rcText.right = rcCaptionText.right;
+    }
   }
   dc.FillSolidRect(&rcBand, ColorByIndex(COLOR_BTNSHADOW, pGroup, lParam));
   const COLORREF clrFrame = ColorByIndex(bHover ? COLOR_3DDKSHADOW : COLOR_BTNSHADOW, pGroup, lParam);
@@ -583,11 +591,10 @@ void CExtPaintManager::DrawRibbonButtonGroup(CDC& dc, const RECT& rcGroup,
   CExtDcSelectScope fontScope(dc.GetSafeHdc(), hCaptionFont);
   CExtDcBkModeScope modeScope(dc.GetSafeHdc(), TRANSPARENT);
   CExtDcTextColorScope colorScope(dc.GetSafeHdc(), ColorByIndex(COLOR_3DDKSHADOW, pGroup, lParam));
-  CRect rcShadow = rcBand;
+  CRect rcShadow = rcText;
   rcShadow.OffsetRect(1, 1);
   dc.DrawText(sCaption, &rcShadow, nFlags);
   dc.SetTextColor(ColorByIndex(COLOR_BTNHIGHLIGHT, pGroup, lParam));
-  CRect rcText = rcBand;
   dc.DrawText(sCaption, &rcText, nFlags);
 }
 

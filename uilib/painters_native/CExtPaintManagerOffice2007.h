@@ -369,6 +369,9 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
   virtual INT GetRibbonToolGroupTopOffset(CExtRibbonButtonToolGroup* pGroup,
                                           LPARAM lParam = 0);
   virtual bool IsRibbonQuickAccessBelow(CObject* pHelperSrc, LPARAM lParam = 0);
+  // The caption band lies where the skin draws it: at the top only with the
+  // quick access toolbar below (option bit 0), else at the bottom.
+  virtual bool IsRibbonGroupCaptionAtTop(CExtBarButton* pGroup, LPARAM lParam = 0);
   virtual void GetRibbonPageMargins(RECT& rcMargins, CObject* pHelperSrc,
                                     LPARAM lParam = 0);
   virtual void GetRibbonPopupMargins(RECT& rcMargins, CObject* pHelperSrc,

@@ -139,6 +139,11 @@ bool CExtPaintManagerOffice2007_Impl::IsRibbonQuickAccessBelow(CObject* /*pHelpe
   return (m_bRibbonQuickAccessBelow & 0x01) != 0;
 }
 
+bool CExtPaintManagerOffice2007_Impl::IsRibbonGroupCaptionAtTop(CExtBarButton* pGroup,
+                                                                LPARAM lParam) {
+  return IsRibbonQuickAccessBelow(pGroup, lParam);
+}
+
 void CExtPaintManagerOffice2007_Impl::GetRibbonPageMargins(RECT& rcMargins,
                                                            CObject* /*pHelperSrc*/,
                                                            LPARAM /*lParam*/) {

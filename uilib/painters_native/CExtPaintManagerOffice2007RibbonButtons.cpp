@@ -334,7 +334,9 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonButtonGroup(CDC& dc, const RECT&
   if (bmp.IsEmpty()) return;
   const CSize sizeSkin = bmp.GetSize();
   const INT nSplit = std::min<INT>(m_arrRibbonGroupMetrics[1], sizeSkin.cy);
-  const bool bBelow = IsRibbonQuickAccessBelow(pGroup, lParam);
+  // The band lies where the layout reserved it (at the top with the quick
+  // access toolbar below).
+  const bool bBelow = IsRibbonGroupCaptionAtTop(pGroup, lParam);
   const INT nBand = sCaption.IsEmpty() ? 0 : GetRibbonButtonTextHeight(pGroup, lParam);
   if (nBand <= 0) {
     CRect rcSrc(0, 0, sizeSkin.cx, sizeSkin.cy);
@@ -363,8 +365,15 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonButtonGroup(CDC& dc, const RECT&
   rcText.DeflateRect(m_rcRibbonGroupPadding.left, 2, m_rcRibbonGroupPadding.right, 2);
   if (!bBelow) rcText.OffsetRect(0, -1);
   if (pGroup->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGroup))) {
-    const CRect rcLimit = static_cast<CExtRibbonButtonGroup*>(pGroup)->GetCaptionRect();
-    if (!rcLimit.IsRectEmpty()) rcText.IntersectRect(&rcText, &rcLimit);
+    // The text keeps clear of the dialog launchers: the laid-out caption
+    // text rectangle when there is one, else the whole caption strip.
+    const CExtRibbonButtonGroup* pRibbonGroup = static_cast<CExtRibbonButtonGroup*>(pGroup);
+    CRect rcLimit = pRibbonGroup->GetCaptionTextRect();
+    if (rcLimit.IsRectEmpty()) rcLimit = pRibbonGroup->GetCaptionRect();
+    if (!rcLimit.IsRectEmpty()) {
+      rcText.left = std::max(rcText.left, rcLimit.left);
+      rcText.right = std::min(rcText.right, rcLimit.right);
+    }
   }
   CExtDcSelectScope fontScope(dc.GetSafeHdc(), m_FontClearType2.GetSafeHandle());
   CExtDcBkModeScope modeScope(dc.GetSafeHdc(), TRANSPARENT);

@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 
@@ -378,6 +379,99 @@ TEST_F(RibbonGroupTest, CentreAndSpreadAlignTheColumns) {
     } else {
       EXPECT_EQ(rcWide.top, pWide->CalcPaintRect().top) << dwFlags;
       EXPECT_EQ(rcNarrow.top, pNarrow->CalcPaintRect().top) << dwFlags;
+    }
+  }
+}
+
+namespace {
+
+// The bounding box of the pixels that differ between two surfaces; empty
+// when none do.
+CRect DifferingPixels(const testing_support::DibSurface& a, const testing_support::DibSurface& b) {
+  CRect rc(0, 0, 0, 0);
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y)) {
+        const CRect rcPixel(x, y, x + 1, y + 1);
+        if (rc.IsRectEmpty())
+          rc = rcPixel;
+        else
+          rc.UnionRect(rc, rcPixel);
+      }
+  return rc;
+}
+
+}  // namespace
+
+// A group laid out as the page lays it out (placed, stretched over the page
+// body, aligned) keeps its buttons out of the caption band, puts its
+// launcher at the band's right end and draws its caption inside what the
+// launcher leaves, on the side where the look paints the band.
+TEST_F(RibbonGroupTest, ButtonsLauncherAndCaptionKeepToTheBandTheLookPaints) {
+  const struct {
+    const char* name;
+    CRuntimeClass* pLook;
+    bool bCaptionAtTop;
+  } kLooks[] = {
+      {"classic", RUNTIME_CLASS(CExtPaintManager), true},
+      {"office 2003", RUNTIME_CLASS(CExtPaintManagerOffice2003), true},
+      // Release 1 puts the quick access toolbar below, and the band on top.
+      {"office 2007 r1", RUNTIME_CLASS(CExtPaintManagerOffice2007_R1), true},
+      {"office 2007 r2", RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue), false},
+      {"office 2007 r3", RUNTIME_CLASS(CExtPaintManagerOffice2007_R3_Obsidian), false},
+  };
+  for (const auto& look : kLooks) {
+    ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(look.pLook)) << look.name;
+    for (INT nLevel : {10, 8, 7}) {
+      const std::string where = std::string(look.name) + " level " + std::to_string(nLevel);
+      CExtRibbonButtonGroup* pGroup = Group();
+      std::vector<CExtBarButton*> buttons;
+      for (int i = 0; i < 3; ++i) buttons.push_back(Button(pGroup, nLevel, "Paste"));
+      CExtRibbonButtonDialogLauncher* pLauncher = Launcher(pGroup);
+      CSize size(0, 0);
+      pGroup->CalcLayout(size, m_dc, CPoint(4, 2), true);
+      CRect rcGroup = pGroup->CalcPaintRect();
+      rcGroup.bottom = rcGroup.top + m_page.GetPageBodyHeight(pGroup);
+      pGroup->PlaceAt(rcGroup);
+      pGroup->LayoutRibbonContent(m_dc);
+
+      EXPECT_EQ(look.bCaptionAtTop, m_page.IsGroupCaptionAtTop(pGroup)) << where;
+      const CRect rcBand = m_page.GetGroupCaptionRect(pGroup);
+      ASSERT_FALSE(rcBand.IsRectEmpty()) << where;
+      EXPECT_EQ(look.bCaptionAtTop ? rcGroup.top : rcGroup.bottom - rcBand.Height(), rcBand.top) << where;
+      for (size_t i = 0; i < buttons.size(); ++i) {
+        const CRect rc = buttons[i]->CalcPaintRect();
+        CRect rcInside;
+        EXPECT_TRUE(rcInside.IntersectRect(rc, rcGroup) && rcInside == rc) << where << " button " << i;
+        EXPECT_FALSE(rcInside.IntersectRect(rc, rcBand)) << where << " button " << i << " reaches the band";
+      }
+      const CRect m = Margins(pGroup);
+      ASSERT_TRUE(pLauncher->HasVisibleBit()) << where;
+      const CRect rcLauncher = pLauncher->CalcPaintRect();
+      EXPECT_EQ(rcBand.right - m.right, rcLauncher.right) << where;
+      EXPECT_TRUE(rcLauncher.top >= rcBand.top && rcLauncher.bottom <= rcBand.bottom) << where;
+      const CRect rcText = pGroup->GetCaptionTextRect();
+      EXPECT_EQ(CRect(rcBand.left + m.left, rcBand.top, rcLauncher.left, rcBand.bottom), rcText) << where;
+
+      // Two short captions that differ in their first letter: the pictures
+      // differ, and only inside the caption text rectangle.
+      CExtRibbonNode* pNode = pGroup->RibbonNode();
+      testing_support::DibSurface first(rcGroup.right + 8, rcGroup.bottom + 8),
+          second(rcGroup.right + 8, rcGroup.bottom + 8);
+      for (auto* pSurface : {&first, &second}) {
+        pSurface->Fill(RGB(255, 255, 255));
+        pNode->SetToolbarText(pSurface == &first ? "Ab" : "Xb");
+        CDC dc;
+        dc.Attach(pSurface->dc());
+        pGroup->RenderButton(dc, false, true, false);
+        dc.Detach();
+      }
+      const CRect rcDiff = DifferingPixels(first, second);
+      EXPECT_FALSE(rcDiff.IsRectEmpty()) << where << ": no caption text drawn";
+      CRect rcUnion;
+      rcUnion.UnionRect(rcDiff, rcText);
+      EXPECT_EQ(rcText, rcUnion) << where << ": caption text at " << rcDiff.left << "," << rcDiff.top
+                                 << "-" << rcDiff.right << "," << rcDiff.bottom;
     }
   }
 }
