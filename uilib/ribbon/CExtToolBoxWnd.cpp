@@ -3,6 +3,7 @@
 #include "classlib/CDC.h"
 #include "uilib/foundation/CExtWndClass.h"
 #include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
 
 #include <algorithm>
 
@@ -12,7 +13,8 @@ IMPLEMENT_DYNCREATE(CExtToolBoxWnd, CExtScrollWnd)
 
 CExtToolBoxWnd::TOOLBOX_ITEM_DATA::TOOLBOX_ITEM_DATA(CExtToolBoxWnd* pWnd,
                                                      TOOLBOX_ITEM_DATA* pParent)
-    : m_pWnd(pWnd),
+    : CExtAnimationClient(pWnd, true, false, 0, 10, 20),
+      m_pWnd(pWnd),
       m_pParent(pParent),
       m_pFirstChild(NULL),
       m_pNext(NULL),
@@ -263,6 +265,17 @@ CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtToolBoxWnd::TOOLBOX_ITEM_DATA::ClearOnSib
 DWORD CExtToolBoxWnd::TOOLBOX_ITEM_DATA::ModifyFlags(DWORD dwAdd, DWORD dwRemove) {
   const DWORD dwOld = m_dwFlags;
   const DWORD dwNew = (dwOld & ~dwRemove) | dwAdd;
+  // A hot, selected or pressed change cross-fades from the look before it.
+  const DWORD kAnimatedFlags = FLAG_HOT | FLAG_SELECTED | FLAG_PRESSED;
+  const bool bSnapshots = ((dwOld ^ dwNew) & kAnimatedFlags) != 0 && !IsSnapshotLocked();
+  const int eKind = (dwNew & (FLAG_HOT | FLAG_SELECTED | FLAG_EXPANDED)) != 0 ? 0 : 1;
+  if (bSnapshots) {
+    LockSnapshots();
+    ClearSnapshots();
+    const RECT rcTarget = GetTargetRect();
+    SetTargetRect(&rcTarget);
+    CaptureSiteAndAnimate(false, eKind);
+  }
   m_dwFlags = dwNew;
   const DWORD dwSet = dwNew & ~dwOld, dwCleared = dwOld & ~dwNew;
   CExtToolBoxWnd* pWnd = m_pWnd;
@@ -288,7 +301,42 @@ DWORD CExtToolBoxWnd::TOOLBOX_ITEM_DATA::ModifyFlags(DWORD dwAdd, DWORD dwRemove
       pWnd->m_pItemHot = NULL;
     }
   }
+  if (bSnapshots) {
+    CaptureSiteAndAnimate(true, eKind);
+    UnlockSnapshots();
+  }
   return dwOld;
+}
+
+RECT CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetTargetRect() const {
+  if (m_pWnd == NULL) return CExtAnimationClient::GetTargetRect();
+  return m_pWnd->GetItemRect(const_cast<TOOLBOX_ITEM_DATA*>(this));
+}
+
+bool CExtToolBoxWnd::TOOLBOX_ITEM_DATA::TakeSnapshotAndAnimate(CDC* pDC, const RECT* pRect,
+                                                               bool bStart, int eAnimationKind) {
+  if (pDC != NULL && pDC->GetSafeHdc() != NULL && m_pWnd != NULL && m_pWnd->GetSafeHwnd() != NULL)
+    m_pWnd->OnPaintScrollContent(*pDC);
+  return CExtAnimationClient::TakeSnapshotAndAnimate(pDC, pRect, bStart, eAnimationKind);
+}
+
+const CExtAnimationParameters* CExtToolBoxWnd::TOOLBOX_ITEM_DATA::QueryAnimationParameters(
+    int eAnimationKind) const {
+  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+  if (m_pWnd == NULL || pPM == NULL) return NULL;
+  return pPM->GetAnimationParameters(eAnimationKind, m_pWnd, this, 0);
+}
+
+bool CExtToolBoxWnd::TOOLBOX_ITEM_DATA::PaintAnimationFrame(CDC& dc, const RECT& rc) {
+  if (IsSnapshotLocked() || !IsAnimating(GetAnimationKind())) return false;
+  if (!::EqualRect(&rc, &m_rcTarget)) {
+    // The layout moved the record: its snapshots show another place.
+    if (m_pWnd != NULL) m_pWnd->StopClientAnimation(this);
+    ClearSnapshots();
+    FinishAnimation(GetAnimationKind());
+    return false;
+  }
+  return PaintFrame(&dc);
 }
 
 INT CExtToolBoxWnd::TOOLBOX_ITEM_DATA::GetChildCount(bool bVisibleOnly) const {
@@ -462,9 +510,14 @@ CExtToolBoxWnd::CExtToolBoxWnd()
       m_hWndEditor(NULL),
       m_ptDragStart(-1, -1),
       m_sizeIconMargins(6, 5) {
+  // The scroll window's bridge hears of painter changes; the site needs no
+  // second one.
+  CExtAnimationSite::UnregisterBridge();
   m_pRoot = new TOOLBOX_ITEM_DATA(this, NULL);
   m_pRoot->m_dwFlags &= ~TOOLBOX_ITEM_DATA::FLAG_VISIBLE;
 }
+
+HWND CExtToolBoxWnd::GetSiteWindow() const { return m_hWnd; }
 
 CExtToolBoxWnd::~CExtToolBoxWnd() {
   if (GetSafeHwnd() != NULL && ::IsWindow(m_hWnd)) DestroyWindow();
@@ -505,6 +558,7 @@ void CExtToolBoxWnd::PreSubclassWindow() {
 
 bool CExtToolBoxWnd::InitAfterCreate() {
   if (GetSafeHwnd() == NULL) return false;
+  HookSiteWindow(true);
   EnableToolTips(TRUE);
   if (m_wndToolTip.GetSafeHwnd() == NULL && m_wndToolTip.Create(this))
     m_wndToolTip.Activate(TRUE);

@@ -12,10 +12,12 @@
 // tree (every group expands on its own; the whole window scrolls). Every
 // metric, font and drawing step is an overrideable of the window, so a
 // subclass restyles the items without touching the records.
+// The window is the animation site of its records: a record's hot,
+// selected and pressed changes cross-fade from a snapshot of the window
+// before the change to one after it, with the steps the painter answers for
+// the window (none in the classic looks, so those repaint at once).
 // The window's sources: CExtToolBoxWnd.cpp (records, items), ...Layout.cpp,
 // ...Paint.cpp, ...Input.cpp (mouse, keys, timers, tips, renaming).
-// FIXME: hot, selected and pressed changes cross-fade through the animation
-// client (CExtAnimationSite/Client) in a later step; they repaint at once.
 
 #include "classlib/CCommonControls.h"
 #include "classlib/CGdiObject.h"
@@ -23,11 +25,12 @@
 #include "uilib/dialogs/CExtContentExpandWnd.h"
 #include "uilib/dialogs/CExtScrollBar.h"
 #include "uilib/dialogs/CExtScrollWnd.h"
+#include "uilib/foundation/CExtAnimation.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 
 class CDC;
 
-class CExtToolBoxWnd : public CExtScrollWnd {
+class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
   DECLARE_DYNCREATE(CExtToolBoxWnd)
 
  public:
@@ -73,8 +76,9 @@ class CExtToolBoxWnd : public CExtScrollWnd {
   enum : INT { EXPAND_COLLAPSE = 1, EXPAND_EXPAND = 2, EXPAND_TOGGLE = 3 };
 
   // One group or item. Records are made by the window (InsertItem) and own
-  // their children.
-  class TOOLBOX_ITEM_DATA {
+  // their children. Each is an animation client of its window (10 steps of
+  // 20 ms unless the painter answers otherwise).
+  class TOOLBOX_ITEM_DATA : public CExtAnimationClient {
    public:
     // Flag bits (GetFlags).
     enum : DWORD {
@@ -177,6 +181,16 @@ class CExtToolBoxWnd : public CExtScrollWnd {
     // The window's rectangle of the record is narrower than its measure.
     virtual bool IsTextClipped();
 
+// CExtAnimationClient overrides
+    // The window's rectangle of the record.
+    RECT GetTargetRect() const override;
+    // Paints the whole window content into pDC first, then captures.
+    bool TakeSnapshotAndAnimate(CDC* pDC, const RECT* pRect, bool bStart,
+                                int eAnimationKind) override;
+    // The painter's answer for the window and this record; the record's own
+    // steps without a window.
+    const CExtAnimationParameters* QueryAnimationParameters(int eAnimationKind) const override;
+
    private:
     friend class CExtToolBoxWnd;
     bool IsGroup() const { return m_pParent != NULL && m_pParent->m_pParent == NULL; }
@@ -199,6 +213,9 @@ class CExtToolBoxWnd : public CExtScrollWnd {
     // Clears the flag directly on the first other sibling that has it
     // (earlier siblings first, nearest first); that sibling or null.
     TOOLBOX_ITEM_DATA* ClearOnSiblings(DWORD dwFlag);
+    // A running cross-fade painted at rc; false (and the fade stopped) when
+    // the record has moved since its snapshots were taken, or none runs.
+    bool PaintAnimationFrame(CDC& dc, const RECT& rc);
 
     TOOLBOX_ITEM_DATA(const TOOLBOX_ITEM_DATA&) = delete;
     TOOLBOX_ITEM_DATA& operator=(const TOOLBOX_ITEM_DATA&) = delete;
@@ -373,6 +390,9 @@ class CExtToolBoxWnd : public CExtScrollWnd {
                                INT /*x*/, INT /*y*/, UINT /*nKeyFlags*/) {}
   // Tips and the content-expand popup of the new hot record.
   virtual void OnItemHoverChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* pNew);
+
+// CExtAnimationSite overrides
+  HWND GetSiteWindow() const override;
 
 // CExtScrollWnd overrides
   CSize GetScrollTotalSize() override;

@@ -160,6 +160,11 @@ LRESULT CExtToolBoxWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 void CExtToolBoxWnd::RefreshForPaintManager(CExtPaintManager* pPM) {
+  // The snapshots show the old look: the next change starts afresh.
+  for (INT_PTR i = 0; i < m_arrClients.GetSize(); ++i) {
+    StopClientAnimation(m_arrClients[i]);
+    m_arrClients[i]->ClearSnapshots();
+  }
   m_pRoot->RefreshIcons();
   m_iconExpanded.Empty();
   m_iconCollapsed.Empty();

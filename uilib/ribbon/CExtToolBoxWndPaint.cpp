@@ -65,7 +65,7 @@ void CExtToolBoxWnd::PaintItems(CDC& dc, const RECT& rcView, const RECT& rcItems
   PaintBackground(dc, rcView);
   auto paintRecord = [this, &dc](TOOLBOX_ITEM_DATA* pItem) {
     const CRect rc = GetItemRect(pItem);
-    if (!rc.IsRectEmpty()) pItem->Paint(dc, rc);
+    if (!rc.IsRectEmpty() && !pItem->PaintAnimationFrame(dc, rc)) pItem->Paint(dc, rc);
   };
   auto paintItemsOf = [&](TOOLBOX_ITEM_DATA* pGroup) {
     for (TOOLBOX_ITEM_DATA* pItem = pGroup->GetRelatedItem(TOOLBOX_ITEM_DATA::RELATION_FIRST_CHILD,
