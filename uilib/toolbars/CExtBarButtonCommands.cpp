@@ -9,6 +9,7 @@
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/menus/CExtPopupMenuWndNotify.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
@@ -101,9 +102,10 @@ void CExtBarButton::HandleClick(CPoint point, bool bDown) {
 
 UINT CExtBarButton::GetTrackAlignment() const {
   CExtToolControlBar* pBar = m_pBar;
-  if (pBar == NULL) return 4;
   UINT nAlign = 4;
-  if (pBar->IsFixedMode()) {
+  if (pBar == NULL) {
+    nAlign = 4;
+  } else if (pBar->IsFixedMode()) {
     nAlign = pBar->IsRightDocked() ? 3 : pBar->IsLeftDocked() ? 1 : pBar->IsBottomDocked() ? 6 : 4;
   } else {
     switch (pBar->GetDockSideId()) {
@@ -113,7 +115,12 @@ UINT CExtBarButton::GetTrackAlignment() const {
       default: nAlign = 4; break;
     }
   }
-  // FIXME: a ribbon node's own popup alignment flags come with the ribbon.
+  // A ribbon node adds its own track flags: its ribbon style word, which
+  // holds them (a File node's make the popup the application menu with its
+  // Options and Exit buttons).
+  const CExtCustomizeCmdTreeNode* pNode = CommandNode(false);
+  if (pNode != NULL && pNode->IsKindOf(RUNTIME_CLASS(CExtRibbonNode)))
+    nAlign |= static_cast<const CExtRibbonNode*>(pNode)->GetRibbonStyle();
   return nAlign;
 }
 

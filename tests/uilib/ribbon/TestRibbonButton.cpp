@@ -192,3 +192,28 @@ TEST(RibbonPainterValuesTest, GroupSpacingAndToolGroupRowsPerLook) {
     EXPECT_EQ(30, rc.top) << c.name;
   }
 }
+
+TEST(RibbonButtonTest, ARibbonNodeAddsItsTrackFlagsToThePopupAlignment) {
+  CExtRibbonNode plain(5, 5);
+  CExtRibbonNodeFile file(6);
+  CExtCustomizeCmdTreeNode command(7, 7);
+  const struct {
+    const char* name;
+    CExtCustomizeCmdTreeNode* pNode;
+    DWORD dwStyle;  // the node's style word as set, 0: keep
+    UINT nFlags;
+  } kCases[] = {
+      {"no node", NULL, 0, 0},
+      {"command node", &command, 0, 0},
+      {"ribbon node", &plain, 0, 0x100000},
+      {"file node", &file, 0, 0xF00000},
+      {"ribbon node with the application menu bits", &plain, 0x300000, 0x300000},
+  };
+  for (const auto& c : kCases) {
+    if (c.dwStyle != 0) static_cast<CExtRibbonNode*>(c.pNode)->SetRibbonStyle(c.dwStyle);
+    CExtBarButton button(NULL, 5);
+    Bind(button, c.pNode);
+    // Below the button (4), off any bar.
+    EXPECT_EQ(4u | c.nFlags, button.GetTrackAlignment()) << c.name;
+  }
+}
