@@ -318,3 +318,11 @@
 #define IDS_EXT_REPORT_CANNOT_SORT_NAMED        30507
 #define IDS_EXT_REPORT_NO_FIELDS                30508
 #define IDS_EXT_REPORT_GROUP_LIMIT              30509
+
+// The ribbon's options dialog: its template and controls, the header band
+// of its pages and the header text control a page may carry.
+#define IDB_EXT_RIBBON_OPTIONS_HEADER           29514
+#define IDD_EXT_RIBBON_OPTIONS                  30524
+#define IDC_EXT_RIBBON_OPTIONS_PAGE_LIST        30526
+#define IDC_EXT_RIBBON_OPTIONS_EMPTY            30527
+#define IDC_EXT_RIBBON_OPTIONS_HEADER_TEXT      30543

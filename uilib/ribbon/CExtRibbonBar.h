@@ -15,4 +15,6 @@ class CExtRibbonBar : public CExtRibbonPage {
   // Not owned; null without a file button.
   CExtRibbonButtonFile* m_pFileButton;
   CExtRibbonButtonFile* GetFileButton() const { return m_pFileButton; }
+  // Will append the quick access toolbar page's class; until that page exists the bar registers none.
+  void RegisterOptionsPages(CArray<CRuntimeClass*, CRuntimeClass*>& arr) override { CExtRibbonPage::RegisterOptionsPages(arr); }
 };

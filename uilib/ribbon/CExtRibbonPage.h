@@ -205,6 +205,10 @@ class CExtRibbonPage : public CExtMenuControlBar {
                                     CExtRibbonButtonGallery*, GalleryItem* /*pOld*/,
                                     GalleryItem* /*pNew*/) {}
 
+  // The page classes of the options dialog, appended in their order; a page
+  // registers none.
+  virtual void RegisterOptionsPages(CArray<CRuntimeClass*, CRuntimeClass*>& /*arrPageRTCs*/) {}
+
  protected:
   // Enters a top-level button into its list: groups, tabs, right buttons,
   // or quick access buttons (which get the expand button, kept last).
