@@ -77,15 +77,13 @@ Host& TheHost() {
   return *pHost;
 }
 
-// The page's height at each width; the page is sized without moving
-// anything else, then laid out.
+// Each width as a drag step gives it: sizing the page's window lays the
+// page out (once, from its size message).
 void LayOutAtEveryWidth() {
   Host& h = TheHost();
   const int cy = h.pPage->CalcLayoutByMode(0, kFirstWidth).cy;
-  for (int cx = kFirstWidth; cx <= kLastWidth; cx += kWidthStep) {
+  for (int cx = kFirstWidth; cx <= kLastWidth; cx += kWidthStep)
     h.pPage->SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-    h.pPage->PlaceButtons();
-  }
 }
 
 struct Look {

@@ -135,15 +135,9 @@ CExtBarButton* CExtRibbonNode::CreateButton(CExtRibbonPage* pPage, CExtBarButton
     if (nBasic != 0 && nEffective == 0) nEffective = nBasic;
     CExtCustomizeSite* pSite = NULL;
     if (pClass == NULL) {
-      // FIXME: the page becomes its own customize site with the page
-      // behaviour; until then the site the page (or, for a popup copy, the
-      // page it copies) is registered with, else a plain ribbon button.
-      pSite = pPage != NULL ? pPage->GetOwnerCustomizeSite() : NULL;
-      if (pSite == NULL && pPage != NULL && pPage->m_hWndOwnerPage != NULL) {
-        CWnd* pOwner = CWnd::FromHandlePermanent(pPage->m_hWndOwnerPage);
-        if (pOwner != NULL && pOwner->IsKindOf(RUNTIME_CLASS(CExtRibbonPage)))
-          pSite = static_cast<CExtRibbonPage*>(pOwner)->GetOwnerCustomizeSite();
-      }
+      // The page is its own customize site (a popup copy answers through
+      // its main page's).
+      if (pPage != NULL) pSite = static_cast<CExtCustomizeSite*>(pPage);
       if (pSite == NULL) pClass = RUNTIME_CLASS(CExtRibbonButton);
     }
     if (pClass != NULL) {

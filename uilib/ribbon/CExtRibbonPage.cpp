@@ -1,6 +1,8 @@
 #include "uilib/ribbon/CExtRibbonPage.h"
 
 #include "classlib/CDC.h"
+#include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
@@ -22,6 +24,7 @@ CExtRibbonPage::CExtRibbonPage()
       m_hWndOwnerPage(NULL),
       m_hWndParentPage(NULL),
       m_pGroupPopup(NULL),
+      m_pPagePopup(NULL),
       m_pRibbonRoot(NULL),
       m_pQatbExpandButton(NULL),
       m_nVisualLevelUpper(10),
@@ -275,19 +278,89 @@ void CExtRibbonPage::GetButtonDisplayFlags(CExtBarButton* pTBB, bool* pbCenter, 
 }
 
 bool CExtRibbonPage::SetButtonsFromNode(CExtCustomizeCmdTreeNode* pNode) {
-  // Emptying the lists before this comparison would leave the page with
-  // its buttons but none of them listed: the shown tree is kept as it is.
+  // Emptying the lists, sets and categories before this comparison would
+  // leave the page with its buttons but none of them listed: the shown
+  // tree is kept as it is.
   if (pNode != NULL && pNode == m_pRibbonRoot) return true;
   ForgetButtonLists();
+  RemoveCmdSets(0, -1);
+  RemoveAllCategories();
   CExtMenuControlBar::InitButtonsFromIds(NULL, 0);
-  if ((m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0) delete m_pRibbonRoot;
+  const bool bPopupCopy = (m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0;
+  if (bPopupCopy) delete m_pRibbonRoot;
   m_pRibbonRoot = NULL;
   if (pNode == NULL) return true;
   if (!pNode->IsKindOf(RUNTIME_CLASS(CExtRibbonNode))) return false;
   m_pRibbonRoot = static_cast<CExtRibbonNode*>(pNode);
+  // The commands join the profile of the window the site customizes (the
+  // main page's for a popup copy).
+  if (CWnd* pCustomized = GetCustomizedWnd())
+    m_pRibbonRoot->RegisterCommandsForWindow(pCustomized->GetSafeHwnd());
   // The buttons enter their lists as they are inserted.
-  const bool bDone = m_pRibbonRoot->CreateButtonTree(this, NULL, false);
+  const bool bDone = (m_nRibbonPageFlags & FLAG_POPUP_FULL_LAYOUT) != 0
+                         ? m_pRibbonRoot->CExtRibbonNode::CreateButtonTree(this, NULL, false)
+                         : m_pRibbonRoot->CreateButtonTree(this, NULL, false);
+  if (!bPopupCopy) {
+    AddCmdSet(NULL, "Default", true);
+    BuildCategoriesFromRibbonTree(m_pRibbonRoot, NULL);
+    BuildAllCommandsCategory();
+    InstallAccelerators(true);
+  }
   ComputeVisualLevelRange();
   return bDone;
 }
 
+CExtBarButton* CExtRibbonPage::CreateBarButton(UINT nCmdID, UINT nStyle) {
+  return new CExtRibbonButton(this, nCmdID, nStyle);
+}
+
+bool CExtRibbonPage::InitButtonsFromIds(const UINT* /*pIDs*/, int /*nCount*/) {
+  return SetButtonsFromNode(NULL);
+}
+
+CExtCustomizeSite* CExtRibbonPage::GetOwnerCustomizeSite() const {
+  CExtRibbonPage* pMain = GetMainRibbonPage();
+  if (pMain != NULL && pMain != this) return pMain->GetOwnerCustomizeSite();
+  return CExtMenuControlBar::GetOwnerCustomizeSite();
+}
+
+void CExtRibbonPage::PreSubclassWindow() {
+  CExtMenuControlBar::PreSubclassWindow();
+  if ((m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0) return;
+  if (LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(m_hWnd))
+    g_CmdManager->BindWindowToProfile(strProfile, m_hWnd);
+  EnableCustomization(this, 0x2F);
+}
+
+LRESULT CExtRibbonPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == CExtPopupMenuWnd::g_nMsgNotifyMenuClosed) return OnMenuClosedNotify(wParam, lParam);
+  if (message == CExtCustomizeSite::g_nMsgSyncAccelTable) {
+    if ((m_nRibbonPageFlags & FLAG_POPUP_COPY) == 0) InstallAccelerators(false);
+    return 0;
+  }
+  if (message == WM_MOUSEACTIVATE && (m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0) return MA_NOACTIVATE;
+  if (message == WM_DESTROY) {
+    if (CExtRibbonPage* pParentPage = GetParentRibbonPage()) {
+      pParentPage->Invalidate();
+      if ((m_nRibbonPageFlags & FLAG_POPUP_FULL_LAYOUT) != 0) CExtToolControlBar::CancelAllButtonTracking();
+    }
+  }
+  return CExtMenuControlBar::WindowProc(message, wParam, lParam);
+}
+
+bool CExtRibbonPage::OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT nMessage,
+                                     WPARAM& wParam, LPARAM& lParam) {
+  if (nMessage == CExtPopupMenuWnd::g_nMsgPopupNext || nMessage == CExtPopupMenuWnd::g_nMsgPopupPrev)
+    return false;
+  if (nMessage == CExtCustomizeSite::g_nMsgQueryCustomizeSite && hWndHooked == GetSafeHwnd() &&
+      CExtControlBar::GetDraggedBar() == NULL) {
+    if (wParam != 0) *reinterpret_cast<CExtCustomizeSite**>(wParam) = this;
+    lResult = 1;
+    return true;
+  }
+  // The windows only the site hooks (its owner) keep the site's handling,
+  // so that customization still ends with them.
+  if (CExtCustomizeSite::IsWindowHooked(hWndHooked) && !CExtMenuControlBar::IsWindowHooked(hWndHooked))
+    return CExtCustomizeSite::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+  return CExtMenuControlBar::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
+}

@@ -10,10 +10,20 @@
 // rightmost first, level by level, then collapses groups into single
 // buttons until the row fits; the tab row above narrows its tabs when they
 // do not fit and fades the separators between them.
-// FIXME: the customize site, the state archive and the page's mouse and
-// keyboard come with the rest of the page behaviour.
+//
+// Behaviour (CExtRibbonPage.cpp, CExtRibbonPageSite.cpp): the page builds
+// its buttons from a ribbon node tree and enters the top-level ones into
+// four lists (groups, tabs, right-end buttons, quick access buttons). A
+// main page is its own customize site: a default command set, a category
+// per tab page, and a state word (quick access placement, expanded) after
+// the site's saved state. A popup copy answers every field and popup hook
+// and gallery notification through its main page and closes its chain of
+// popups when one of its commands runs.
+// FIXME: the page's painting, mouse and keyboard specifics come with the
+// tab pages and the ribbon bar.
 
 #include "classlib/CArray.h"
+#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 #include "uilib/ribbon/CExtToolBoxWnd.h"
@@ -30,7 +40,7 @@ class CExtRibbonPopupMenuWnd;
 
 // The page is a menu bar: the button whose popup (a collapsed group's page,
 // the file menu) is open is its pending-track button.
-class CExtRibbonPage : public CExtMenuControlBar {
+class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   DECLARE_DYNCREATE(CExtRibbonPage)
 
  public:
@@ -59,6 +69,8 @@ class CExtRibbonPage : public CExtMenuControlBar {
   // The popup of a collapsed group while it exists; the popup clears the
   // link when it goes.
   CExtRibbonPopupMenuWnd* m_pGroupPopup;
+  // The popup of a whole tab page while the ribbon is collapsed, or null.
+  CExtRibbonPopupMenuWnd* m_pPagePopup;
 
   // A popup copy showing one collapsed group.
   bool IsGroupPopupCopy() const {
@@ -72,7 +84,25 @@ class CExtRibbonPage : public CExtMenuControlBar {
   bool IsQatbBelowRibbon() const { return !IsQatbAboveRibbon(); }
   CExtRibbonButtonQuickAccessContentExpand* GetQatbExpandButton() const { return m_pQatbExpandButton; }
 
+  // The main page of a popup copy: up the owner links to the first page
+  // that is not a popup copy; a page with an owner link that is no popup
+  // copy answers itself; null without a live owner link (a main page) and
+  // for a dead or foreign link on the way.
+  CExtRibbonPage* GetMainRibbonPage() const;
+  // The page behind the parent link, or null.
+  CExtRibbonPage* GetParentRibbonPage() const;
+  // From a popup copy up the parent links: WM_CLOSE is posted to each
+  // popup copy's popup window.
+  void ClosePopupChain();
+  // A menu closed (g_nMsgNotifyMenuClosed, or called with (0xFFFF, 0)):
+  // the hover goes; with wParam a popup copy closes its chain; open group
+  // and page popups are told too. 0.
+  LRESULT OnMenuClosedNotify(WPARAM wParam, LPARAM lParam);
+
 // Overrideables
+  // A category per tab page (and per group straight under the root) named
+  // by string 30545 ("%s Tab"), holding the customizable commands below.
+  virtual void BuildCategoriesFromRibbonTree(CExtCustomizeCmdTreeNode* pNode, LPCTSTR lpszCategory);
   // Places the buttons, relayouts the frame around the page and redraws.
   virtual void RecalcRibbonLayout();
   // The four button lists: the index of a button or -1; the button at an
@@ -165,6 +195,16 @@ class CExtRibbonPage : public CExtMenuControlBar {
   virtual INT GetPageBodyHeight(CExtBarButton* pTBB);
 
 // CExtToolControlBar overrides
+  // A ribbon button.
+  CExtBarButton* CreateBarButton(UINT nCmdID, UINT nStyle) override;
+  // The ids are ignored: no buttons (SetButtonsFromNode (null)).
+  bool InitButtonsFromIds(const UINT* pIDs, int nCount) override;
+  // No chevron.
+  CExtBarContentExpandButton* CreateChevronButton() override { return NULL; }
+  // A popup copy closes its chain of popups; false: the command runs.
+  bool OnButtonCommand(CExtBarButton* pTBB) override;
+  // The main page's site for a popup copy, else the toolbar's.
+  CExtCustomizeSite* GetOwnerCustomizeSite() const override;
   // No gripper and no borders.
   bool QueryGripperMetrics() override;
   // The toolbar's insertion; a top-level button also enters its list.
@@ -181,35 +221,114 @@ class CExtRibbonPage : public CExtMenuControlBar {
   CSize CalcLayoutByMode(DWORD dwMode, int nLength) override;
 
 // Gallery hooks: gallery buttons and gallery popups report here (the
-// button is null for a gallery of a popup without one). A main page does
-// nothing; an application fills its galleries in OnInitGalleryContent.
-  // FIXME: a popup copy passes these to its main page, and an invoked item
-  // closes the menus, with the rest of the page behaviour.
+// button is null for a gallery of a popup without one). A popup copy passes
+// them to its main page; a main page does nothing (an application fills
+// its galleries in OnInitGalleryContent). An invoked item closes the menus.
   typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA GalleryItem;
-  virtual void OnInitGalleryContent(CExtRibbonGalleryWnd& /*wndGallery*/,
-                                    CExtRibbonGalleryPopupMenuWnd* /*pPopup*/,
-                                    CExtRibbonButtonGallery* /*pButton*/) {}
-  virtual void OnGalleryItemInvoked(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd*,
-                                    CExtRibbonButtonGallery*, GalleryItem*) {}
-  virtual void OnGalleryItemInserted(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd*,
-                                     CExtRibbonButtonGallery*, GalleryItem*) {}
-  virtual void OnGalleryItemRemoved(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd*,
-                                    CExtRibbonButtonGallery*, GalleryItem*) {}
-  virtual void OnGalleryItemExpanded(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd*,
-                                     CExtRibbonButtonGallery*, GalleryItem* /*pOld*/,
-                                     GalleryItem* /*pNew*/) {}
-  virtual void OnGalleryItemSelected(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd*,
-                                     CExtRibbonButtonGallery*, GalleryItem* /*pOld*/,
-                                     GalleryItem* /*pNew*/) {}
-  virtual void OnGalleryItemHovered(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd*,
-                                    CExtRibbonButtonGallery*, GalleryItem* /*pOld*/,
-                                    GalleryItem* /*pNew*/) {}
+  virtual void OnInitGalleryContent(CExtRibbonGalleryWnd& wndGallery, CExtRibbonGalleryPopupMenuWnd* pPopup,
+                                    CExtRibbonButtonGallery* pButton);
+  virtual void OnGalleryItemInvoked(CExtRibbonGalleryWnd* pGallery, CExtRibbonGalleryPopupMenuWnd* pPopup,
+                                    CExtRibbonButtonGallery* pButton, GalleryItem* pItem);
+  virtual void OnGalleryItemInserted(CExtRibbonGalleryWnd* pGallery, CExtRibbonGalleryPopupMenuWnd* pPopup,
+                                     CExtRibbonButtonGallery* pButton, GalleryItem* pItem);
+  virtual void OnGalleryItemRemoved(CExtRibbonGalleryWnd* pGallery, CExtRibbonGalleryPopupMenuWnd* pPopup,
+                                    CExtRibbonButtonGallery* pButton, GalleryItem* pItem);
+  virtual void OnGalleryItemExpanded(CExtRibbonGalleryWnd* pGallery, CExtRibbonGalleryPopupMenuWnd* pPopup,
+                                     CExtRibbonButtonGallery* pButton, GalleryItem* pOld, GalleryItem* pNew);
+  virtual void OnGalleryItemSelected(CExtRibbonGalleryWnd* pGallery, CExtRibbonGalleryPopupMenuWnd* pPopup,
+                                     CExtRibbonButtonGallery* pButton, GalleryItem* pOld, GalleryItem* pNew);
+  virtual void OnGalleryItemHovered(CExtRibbonGalleryWnd* pGallery, CExtRibbonGalleryPopupMenuWnd* pPopup,
+                                    CExtRibbonButtonGallery* pButton, GalleryItem* pOld, GalleryItem* pNew);
+
+// CExtCustomizeSite overrides
+  // The ribbon always uses its default command set.
+  CCmdSet* GetDefaultCmdSet() const override;
+  CCmdSet* FindCmdSetForActiveView() override;
+  CCmdSet* GetForcedCmdSet() const override;
+  // Nothing is forced: null.
+  CCmdSet* SetForcedCmdSet(CCmdSet* pCmdSet) override;
+  // The main page's for a popup copy; else the page while it has a window.
+  CWnd* GetCustomizedWnd() const override;
+  // Commands are not dragged out of the ribbon: false.
+  bool DoDragCommand(CExtCustomizeSite::ICustomizeDropSource* pSource, CExtCustomizeCmdTreeNode* pNodeBasic,
+                     CExtCustomizeCmdTreeNode* pNode, const RECT& rcItem) override;
+  // The page registers as a bar of its own site.
+  void OnCustomizationEnabled() override;
+  // The site's state, then the page's state word: bit 0 quick access
+  // toolbar above, bit 1 expanded.
+  bool ArchiveCustomizationState(CArchive& ar, bool bRethrow = false) override;
+  // Field and popup hooks: a popup copy answers through its main page;
+  // after an accepted or cancelled list and a set field text it closes its
+  // chain of popups. The field-resizing hooks are the site's.
+  bool VerifyFieldText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                       const CString& sTextBefore, const CString& sTextAfter) override;
+  void PrepareFieldText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                        CString& sFieldText) override;
+  void SetFieldText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode, CString& sFieldText,
+                    LPCTSTR lpszNewText) override;
+  bool HookFieldEditorMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam,
+                              CWnd* pEditor, CExtCustomizeCmdTreeNode* pNode,
+                              CExtBarButton* pButton) override;
+  CExtPopupMenuWnd* CreateFieldDropDown(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                        HWND hWndCmdReceiver) override;
+  bool AdjustPopupListBoxStyle(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                               DWORD& dwListBoxStyle) override;
+  void GetPopupListBoxSize(CSize& sizeListBox, CExtBarButton* pButton,
+                           CExtCustomizeCmdTreeNode* pNode) override;
+  bool InitPopupListBoxContent(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                               CListBox& wndListBox) override;
+  bool OnPopupListBoxSelChange(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                               CListBox& wndListBox) override;
+  bool OnPopupListBoxSelAccept(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                               CListBox& wndListBox) override;
+  bool OnPopupListBoxSelCancel(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                               CListBox& wndListBox) override;
+  bool OnPopupListBoxClosed(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                            CListBox& wndListBox) override;
+  bool DrawPopupListBoxItem(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                            CListBox& wndListBox, LPDRAWITEMSTRUCT pDIS) override;
+  bool MeasurePopupListBoxItem(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                               CListBox& wndListBox, LPMEASUREITEMSTRUCT pMIS) override;
+  CSize GetListItemTextMargins(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode) override;
+  bool GetDatePickerPopupLayout(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                CSize& sizeCalendarGrid, DWORD& dwDatePickerStyle) override;
+  bool InitDatePickerPopup(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                           CExtDatePickerWnd* pDatePicker) override;
+  bool OnDatePickerSelection(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                             const CExtDatePickerWnd::SELECTION_NOTIFICATION* pSelection) override;
+  bool QueryFieldHook(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode, CString& sText,
+                      CObject* pSource) override;
+  bool GetColorItemColor(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode, COLORREF& clr,
+                         int nWhich) override;
+  bool GetColorDefaultButtonText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                 CString& sText) override;
+  bool GetColorCustomButtonText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                CString& sText) override;
+  void MakeColorItemIcon(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode, COLORREF clr,
+                         CExtCmdIcon& icon) override;
+  bool OnColorItemChanged(CExtCustomizeCmdTreeNode* pNode, COLORREF clr) override;
+  bool NotifyColorItemChanged(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode, bool bNotify,
+                              COLORREF clr, LPARAM lParam) override;
+  bool QueryColorItemHook(CExtCustomizeCmdTreeNode* pNode) override;
+
+// CExtHookSink overrides (of the menu bar's and the site's sinks)
+  // The site query at the page's own window is answered with this page;
+  // the popup chain messages are left alone; the rest to the menu bar's.
+  bool OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,
+                       LPARAM& lParam) override;
 
   // The page classes of the options dialog, appended in their order; a page
   // registers none.
   virtual void RegisterOptionsPages(CArray<CRuntimeClass*, CRuntimeClass*>& /*arrPageRTCs*/) {}
 
  protected:
+  // A main page binds itself to its frame's command profile and enables
+  // customization on itself.
+  void PreSubclassWindow() override;
+  // The menu-closed notification, the accelerator sync of a main page, no
+  // activation of a popup copy, and the parent page repainted when a popup
+  // copy goes.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Enters a top-level button into its list: groups, tabs, right buttons,
   // or quick access buttons (which get the expand button, kept last).
   void ClassifyButton(CExtBarButton* pTBB);

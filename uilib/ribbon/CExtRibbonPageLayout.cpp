@@ -326,5 +326,5 @@ void CExtRibbonPage::RecalcRibbonLayout() {
   else if (CWnd* pParent = GetParent())
     pParent->RepositionBars(0, 0xFFFF, 0);
   Invalidate(TRUE);
-  RefreshForPaintManager(Painter());
+  CExtMenuControlBar::RefreshForPaintManager(Painter());
 }
