@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "resources/ResourceIds.h"
 #include "tests/uilib/customize/ImageEditFixtures.h"
 
 namespace input = testing_support::input;
@@ -305,4 +308,52 @@ TEST_F(ToolsTest, PencilFollowsARealMouseDrag) {
             Map());
   EXPECT_EQ(Editor::ACTION_PENCIL, m_editor.GetActionType());
   EXPECT_TRUE(::GetCapture() == NULL);
+}
+
+TEST_F(ToolsTest, EachToolShowsItsOwnCursorOverTheImage) {
+  struct Case {
+    int nTool;
+    UINT nCursor;
+  } cases[] = {
+      {Editor::TOOL_SELECT, IDC_EXT_IMAGE_EDIT_SELECT},
+      {Editor::TOOL_PICKER, IDC_EXT_IMAGE_EDIT_PICKER},
+      {Editor::TOOL_FILL, IDC_EXT_IMAGE_EDIT_FILL},
+      {Editor::TOOL_ZOOM, IDC_EXT_IMAGE_EDIT_ZOOM},
+      {Editor::TOOL_PENCIL, IDC_EXT_IMAGE_EDIT_PENCIL},
+      {Editor::TOOL_BRUSH_RIGHT_DIAG + 2, IDC_EXT_IMAGE_EDIT_BRUSH},
+      {Editor::TOOL_AIRBRUSH + 1, IDC_EXT_IMAGE_EDIT_AIRBRUSH},
+      {Editor::TOOL_LINE_SQUARE, IDC_EXT_IMAGE_EDIT_LINE},
+      {Editor::TOOL_RECT_FILLED + 4, IDC_EXT_IMAGE_EDIT_RECT},
+      {Editor::TOOL_RECT_SOLID, IDC_EXT_IMAGE_EDIT_RECT},
+      {Editor::TOOL_ROUND_RECT, IDC_EXT_IMAGE_EDIT_ROUND_RECT},
+      {Editor::TOOL_ROUND_RECT_SOLID, IDC_EXT_IMAGE_EDIT_ROUND_RECT},
+      {Editor::TOOL_ELLIPSE_FILLED, IDC_EXT_IMAGE_EDIT_ELLIPSE},
+      {Editor::TOOL_ELLIPSE_SOLID, IDC_EXT_IMAGE_EDIT_ELLIPSE},
+  };
+  SetMap(std::vector<std::string>(8, "........"), 8);
+  std::set<HCURSOR> shapes;
+  int nStep = 0;
+  for (const Case& c : cases) {
+    const HCURSOR hExpected = static_cast<HCURSOR>(
+        ::LoadImageA(::GetModuleHandleA(NULL), MAKEINTRESOURCEA(c.nCursor), IMAGE_CURSOR, 0, 0,
+                     LR_DEFAULTSIZE | LR_SHARED));
+    ASSERT_TRUE(hExpected != NULL) << c.nCursor;
+    shapes.insert(hExpected);
+    m_editor.SetCurrentTool(c.nTool);
+    ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    // The window sets the cursor when the real mouse moves over the image.
+    input::MoveTo(ScreenOf(3 + nStep % 2, 4));
+    ++nStep;
+    EXPECT_TRUE(WaitFor([&] { return ::GetCursor() == hExpected; })) << c.nTool;
+  }
+  EXPECT_EQ(size_t(11), shapes.size());
+  // Over a selection's handle the handle's sizing cursor wins over the tool.
+  m_editor.SetCurrentTool(Editor::TOOL_SELECT);
+  Drag({{2, 2}, {5, 5}});
+  ASSERT_TRUE(m_editor.HasSelection());
+  const CPoint ptHandle = m_editor.ImageToClientPoint(CPoint(6, 4)) + CSize(3, 0);
+  POINT pt = {ptHandle.x, ptHandle.y};
+  m_editor.ClientToScreen(&pt);
+  input::MoveTo(pt);
+  EXPECT_TRUE(WaitFor([&] { return ::GetCursor() == ::LoadCursor(NULL, IDC_SIZEWE); }));
 }
