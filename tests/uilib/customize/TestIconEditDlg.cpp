@@ -1,0 +1,352 @@
+// The icon editor dialog run modally with real keys and mouse input: the
+// zoom it opens at, its keys, what OK and Cancel leave in the icon, and its
+// state in the application profile, including damaged state text.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "classlib/CWinApp.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/TestScript.h"
+#include "tests/support/TestSupport.h"
+#include "uilib/customize/CExtIconEditDlg.h"
+
+using testing_support::RawKey;
+using testing_support::RawMouse;
+using testing_support::Script;
+
+namespace {
+
+const COLORREF kKey = RGB(255, 0, 255);
+
+// A square icon: white, a red pixel at (1, 1), the top-left pixel
+// transparent (drawn in magenta).
+void MakeIcon(CExtCmdIcon& icon, int nSide) {
+  HDC hScreen = ::GetDC(NULL);
+  HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, nSide, nSide);
+  HDC hDC = ::CreateCompatibleDC(hScreen);
+  ::ReleaseDC(NULL, hScreen);
+  HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+  const RECT rc = {0, 0, nSide, nSide};
+  ::FillRect(hDC, &rc, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+  ::SetPixel(hDC, 1, 1, RGB(255, 0, 0));
+  ::SetPixel(hDC, 0, 0, kKey);
+  ::SelectObject(hDC, hOld);
+  ::DeleteDC(hDC);
+  icon.AssignFromBitmapHandle(hBitmap, kKey, NULL, false);
+}
+
+// The icon's pixel, or -1 for a transparent one.
+COLORREF IconPixel(const CExtCmdIcon& icon, int x, int y) {
+  HBITMAP hBitmap = NULL;
+  COLORREF clrKey = COLORREF(-1);
+  if (!icon.CreateKeyedBitmap(&hBitmap, &clrKey, NULL) || hBitmap == NULL) return CLR_INVALID;
+  HDC hDC = ::CreateCompatibleDC(NULL);
+  HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+  const COLORREF clr = ::GetPixel(hDC, x, y);
+  ::SelectObject(hDC, hOld);
+  ::DeleteDC(hDC);
+  ::DeleteObject(hBitmap);
+  return clr == clrKey ? COLORREF(-1) : clr;
+}
+
+void TapRaw(WORD vk, std::initializer_list<WORD> modifiers = {}) {
+  for (WORD m : modifiers) RawKey(m, true);
+  RawKey(vk, true);
+  RawKey(vk, false);
+  for (WORD m : modifiers) RawKey(m, false);
+}
+
+bool Ready(CExtIconEditDlg& dlg) {
+  if (dlg.GetSafeHwnd() == NULL || !::IsWindowVisible(dlg.m_hWnd)) return false;
+  if (::GetForegroundWindow() != dlg.m_hWnd) {
+    dlg.SetForegroundWindow();
+    return false;
+  }
+  if (::GetFocus() != dlg.m_wndEditor.m_hWnd) {
+    dlg.m_wndEditor.SetFocus();
+    return false;
+  }
+  return true;
+}
+
+POINT ScreenOfPixel(CExtIconEditDlg& dlg, int x, int y) {
+  const int z = dlg.m_wndEditor.GetZoom();
+  POINT pt = dlg.m_wndEditor.ImageToClientPoint(CPoint(x, y)) + CSize(z / 2, z / 2);
+  ::ClientToScreen(dlg.m_wndEditor.m_hWnd, &pt);
+  return pt;
+}
+
+// Runs the dialog with the script; a script that gives up ends the dialog.
+INT_PTR RunScripted(CExtIconEditDlg& dlg, Script& script) {
+  static Script* s_pScript = nullptr;
+  static CExtIconEditDlg* s_pDlg = nullptr;
+  s_pScript = &script;
+  s_pDlg = &dlg;
+  const UINT_PTR nTimer = ::SetTimer(NULL, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+    if (s_pScript->Done() && !s_pScript->Succeeded() && s_pDlg->GetSafeHwnd() != NULL)
+      s_pDlg->EndDialog(-1);
+  });
+  const INT_PTR nResult = dlg.DoModal();
+  ::KillTimer(NULL, nTimer);
+  return nResult;
+}
+
+// An application whose profile lives in a registry sandbox.
+class ScopedApp {
+ public:
+  ScopedApp() : m_app("IconEditTests") {
+    m_app.SetRegistryKey(m_sandbox.softwareRelativePath().c_str());
+  }
+  CWinApp& app() { return m_app; }
+
+ private:
+  testing_support::RegistrySandbox m_sandbox;
+  CWinApp m_app;
+};
+
+}  // namespace
+
+TEST(IconEditDlgTest, OpensAtTheZoomOfItsImageSizeAndEscapeCancels) {
+  struct Case {
+    int nSide;
+    int nZoom;
+  } cases[] = {{16, 8}, {17, 4}, {48, 2}, {64, 2}, {128, 1}};
+  for (const Case& c : cases) {
+    CExtIconEditDlg dlg;
+    MakeIcon(dlg.m_icon, c.nSide);
+    int nZoom = 0;
+    CSize sizeImage(0, 0);
+    CString strSize;
+    Script script({
+        [&] { return Ready(dlg); },
+        [&] {
+          nZoom = dlg.m_wndEditor.GetZoom();
+          sizeImage = dlg.m_wndEditor.GetImageSize();
+          dlg.m_wndInfoSize.GetWindowText(strSize);
+          TapRaw(VK_ESCAPE);
+          return true;
+        },
+    });
+    EXPECT_EQ(IDCANCEL, RunScripted(dlg, script)) << c.nSide;
+    EXPECT_TRUE(script.Succeeded()) << c.nSide;
+    EXPECT_EQ(c.nZoom, nZoom) << c.nSide;
+    EXPECT_EQ(CSize(c.nSide, c.nSide), sizeImage);
+    EXPECT_EQ(" " + std::to_string(c.nSide) + " x " + std::to_string(c.nSide) + " ",
+              std::string(strSize));
+  }
+}
+
+TEST(IconEditDlgTest, ZoomKeysEscapeSwitchesToSelectionThenCancels) {
+  CExtIconEditDlg dlg;
+  MakeIcon(dlg.m_icon, 16);
+  std::vector<int> zooms;
+  int nToolAfterFirstEsc = -1;
+  Script script({
+      [&] { return Ready(dlg); },
+      [&] {
+        TapRaw('0', {VK_CONTROL});
+        return true;
+      },
+      [&] { return dlg.m_wndEditor.GetZoom() == 10; },
+      [&] {
+        zooms.push_back(dlg.m_wndEditor.GetZoom());
+        TapRaw('5', {VK_CONTROL});
+        return true;
+      },
+      [&] { return dlg.m_wndEditor.GetZoom() == 5; },
+      [&] {
+        zooms.push_back(dlg.m_wndEditor.GetZoom());
+        dlg.m_wndEditor.SetZoom(15, true);
+        TapRaw(VK_ADD);
+        // A tool key after it shows that the keypad key was handled first.
+        TapRaw('P');
+        return true;
+      },
+      [&] { return dlg.m_wndEditor.GetCurrentTool() == CExtImageEditWnd::TOOL_PENCIL; },
+      [&] {
+        zooms.push_back(dlg.m_wndEditor.GetZoom());
+        TapRaw(VK_SUBTRACT);
+        return true;
+      },
+      [&] { return dlg.m_wndEditor.GetZoom() == 14; },
+      [&] {
+        zooms.push_back(dlg.m_wndEditor.GetZoom());
+        TapRaw(VK_ESCAPE);
+        return true;
+      },
+      [&] { return dlg.m_wndEditor.GetCurrentTool() == CExtImageEditWnd::TOOL_SELECT; },
+      [&] {
+        nToolAfterFirstEsc = dlg.m_wndEditor.GetCurrentTool();
+        TapRaw(VK_ESCAPE);
+        return true;
+      },
+  });
+  EXPECT_EQ(IDCANCEL, RunScripted(dlg, script));
+  EXPECT_TRUE(script.Succeeded()) << script.StepIndex();
+  EXPECT_EQ((std::vector<int>{10, 5, 15, 14}), zooms);
+  EXPECT_EQ(CExtImageEditWnd::TOOL_SELECT, nToolAfterFirstEsc);
+}
+
+TEST(IconEditDlgTest, OkWithoutAChangeAnswersCancelAndOkAfterDrawingWritesTheIcon) {
+  for (bool bDraw : {false, true}) {
+    CExtCmdIcon icon;
+    MakeIcon(icon, 16);
+    INT_PTR nResult = 0;
+    Script script({
+        [&] {
+          HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
+          CExtIconEditDlg* pDlg =
+              hWnd != NULL ? dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(hWnd))
+                           : NULL;
+          if (pDlg == NULL || !Ready(*pDlg)) return false;
+          if (bDraw) {
+            pDlg->m_wndEditor.SetPrimaryColor(RGB(0, 0, 255));
+            TapRaw('P');
+          }
+          return true;
+        },
+        [&] {
+          if (!bDraw) return true;
+          HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
+          auto* pDlg = dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(hWnd));
+          if (pDlg->m_wndEditor.GetCurrentTool() != CExtImageEditWnd::TOOL_PENCIL) return false;
+          const POINT pt = ScreenOfPixel(*pDlg, 5, 6);
+          RawMouse(pt, 0);
+          RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
+          RawMouse(pt, MOUSEEVENTF_LEFTUP);
+          return true;
+        },
+        [&] {
+          if (!bDraw) return true;
+          HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
+          auto* pDlg = dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(hWnd));
+          return pDlg->m_wndEditor.GetUndoCount() > 0 && !pDlg->m_wndEditor.IsTracking();
+        },
+        [&] {
+          TapRaw(VK_RETURN);
+          return true;
+        },
+    });
+    static Script* s_pScript = nullptr;
+    s_pScript = &script;
+    const UINT_PTR nTimer = ::SetTimer(NULL, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+      HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
+      if (s_pScript->Done() && !s_pScript->Succeeded() && hWnd != NULL)
+        ::PostMessage(hWnd, WM_COMMAND, IDCANCEL, 0);
+    });
+    nResult = CExtIconEditDlg::EditIcon(icon, NULL);
+    ::KillTimer(NULL, nTimer);
+    EXPECT_TRUE(script.Succeeded()) << bDraw << " " << script.StepIndex();
+    EXPECT_EQ(bDraw ? IDOK : IDCANCEL, nResult);
+    EXPECT_EQ(COLORREF(-1), IconPixel(icon, 0, 0)) << bDraw;
+    EXPECT_EQ(RGB(255, 0, 0), IconPixel(icon, 1, 1)) << bDraw;
+    EXPECT_EQ(bDraw ? RGB(0, 0, 255) : RGB(255, 255, 255), IconPixel(icon, 5, 6)) << bDraw;
+  }
+  // An empty icon opens nothing.
+  CExtCmdIcon empty;
+  EXPECT_EQ(IDCANCEL, CExtIconEditDlg::EditIcon(empty, NULL));
+  EXPECT_TRUE(::FindWindowA(NULL, "Icon Editor") == NULL);
+}
+
+TEST(IconEditDlgTest, EditorStateTextParsesOnlySixteenDecimalNumbers) {
+  const long kAll[16] = {3, 0, 0, 0, 255, 4, 7, 18, 20, 32, 37, 42, 47, 52, 57, 1};
+  long values[16] = {};
+  EXPECT_EQ(std::string("3,0,0,0,255,4,7,18,20,32,37,42,47,52,57,1"),
+            std::string(CExtIconEditDlg::FormatEditorState(kAll)));
+  struct Row {
+    const char* name;
+    const char* text;
+    bool bParses;
+  } rows[] = {
+      {"as written", "3,0,0,0,255,4,7,18,20,32,37,42,47,52,57,1", true},
+      {"spaces and signs", " 3, +0,0 ,0,255,4,7,18,20,32,37,42,47,52,57,-1", true},
+      {"fifteen numbers", "3,0,0,0,255,4,7,18,20,32,37,42,47,52,57", false},
+      {"seventeen numbers", "3,0,0,0,255,4,7,18,20,32,37,42,47,52,57,1,1", false},
+      {"a letter", "3,0,0,0,25x,4,7,18,20,32,37,42,47,52,57,1", false},
+      {"hexadecimal", "3,0,0,0,0xFF,4,7,18,20,32,37,42,47,52,57,1", false},
+      {"an empty field", "3,,0,0,255,4,7,18,20,32,37,42,47,52,57,1", false},
+      {"beyond 32 bits", "3,0,0,0,99999999999,4,7,18,20,32,37,42,47,52,57,1", false},
+      {"empty", "", false},
+      {"a sign alone", "3,0,0,0,-,4,7,18,20,32,37,42,47,52,57,1", false},
+  };
+  for (const Row& r : rows) {
+    for (long& v : values) v = 77;
+    EXPECT_EQ(r.bParses, CExtIconEditDlg::ParseEditorState(r.text, values)) << r.name;
+    // A refused text writes nothing.
+    EXPECT_EQ(r.bParses ? 3 : 77, values[0]) << r.name;
+  }
+}
+
+TEST(IconEditDlgTest, StateRoundTripsThroughTheProfileAndDamagedFieldsFallBackOneByOne) {
+  ScopedApp app;
+  const char* const kSection = "Editors";
+  const char* const kPlacement = "IconEditPlacement";
+  const char* const kState = "IconEditState";
+  // Defaults of a 16 x 16 icon: zoom 8, black and white, selection, the
+  // family defaults, the grid on (editor style 0xED).
+  struct Row {
+    const char* name;
+    const char* stored;
+    int nZoom;
+    COLORREF clrPrimary;
+    COLORREF clrSecondary;
+    int nTool;
+    int nBrush;
+    bool bGrid;
+  } rows[] = {
+      {"nothing stored", NULL, 8, RGB(0, 0, 0), RGB(255, 255, 255), 0, 7, true},
+      {"all valid", "3,0,0,255,16711680,4,9,18,20,32,37,42,47,52,57,0", 3, RGB(255, 0, 0),
+       RGB(0, 0, 255), 4, 9, false},
+      {"zoom out of range", "17,0,0,255,16711680,4,9,18,20,32,37,42,47,52,57,0", 8,
+       RGB(255, 0, 0), RGB(0, 0, 255), 4, 9, false},
+      {"colour not in the palette", "3,0,0,1193046,16711680,4,9,18,20,32,37,42,47,52,57,0", 3,
+       RGB(0, 0, 0), RGB(0, 0, 255), 4, 9, false},
+      {"colour beyond 24 bits", "3,0,0,16777216,-1,4,9,18,20,32,37,42,47,52,57,0", 3,
+       RGB(0, 0, 0), RGB(255, 255, 255), 4, 9, false},
+      {"tool out of range", "3,0,0,255,16711680,65,9,18,20,32,37,42,47,52,57,0", 3,
+       RGB(255, 0, 0), RGB(0, 0, 255), 0, 9, false},
+      {"brush of another family", "3,0,0,255,16711680,4,40,18,20,32,37,42,47,52,57,0", 3,
+       RGB(255, 0, 0), RGB(0, 0, 255), 4, 7, false},
+      {"fifteen numbers", "3,0,0,255,16711680,4,9,18,20,32,37,42,47,52,57", 8, RGB(0, 0, 0),
+       RGB(255, 255, 255), 0, 7, true},
+      {"a letter", "3,0,0,255,16711680,4,9,18,20,32,37,42,47,52,57,O", 8, RGB(0, 0, 0),
+       RGB(255, 255, 255), 0, 7, true},
+  };
+  for (const Row& r : rows) {
+    if (r.stored != NULL)
+      app.app().WriteProfileString(kSection, kState, r.stored);
+    else
+      app.app().WriteProfileString(kSection, kState, NULL);
+    CExtIconEditDlg dlg;
+    MakeIcon(dlg.m_icon, 16);
+    dlg.m_strProfileSection = kSection;
+    dlg.m_strPlacementEntry = kPlacement;
+    dlg.m_strEditorStateEntry = kState;
+    long seen[16] = {};
+    Script script({
+        [&] { return Ready(dlg); },
+        [&] {
+          dlg.GetEditorState(seen);
+          dlg.PostMessage(WM_COMMAND, IDCANCEL);
+          return true;
+        },
+    });
+    EXPECT_EQ(IDCANCEL, RunScripted(dlg, script)) << r.name;
+    EXPECT_TRUE(script.Succeeded()) << r.name;
+    EXPECT_EQ(r.nZoom, seen[0]) << r.name;
+    EXPECT_EQ(long(r.clrPrimary), seen[3]) << r.name;
+    EXPECT_EQ(long(r.clrSecondary), seen[4]) << r.name;
+    EXPECT_EQ(r.nTool, seen[5]) << r.name;
+    EXPECT_EQ(r.nBrush, seen[6]) << r.name;
+    EXPECT_EQ(r.bGrid ? 1 : 0, seen[15]) << r.name;
+    // Closing wrote the state the dialog had back.
+    long stored[16] = {};
+    ASSERT_TRUE(CExtIconEditDlg::ParseEditorState(
+        app.app().GetProfileString(kSection, kState, ""), stored))
+        << r.name;
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(seen[i], stored[i]) << r.name << " " << i;
+  }
+}
