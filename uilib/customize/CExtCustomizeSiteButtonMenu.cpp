@@ -6,6 +6,7 @@
 #include "classlib/CFrameWnd.h"
 #include "resources/ResourceIds.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CExtIconEditDlg.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtCmdProfile.h"
@@ -204,10 +205,9 @@ void CExtCustomizeSite::GetButtonImagePalette(CExtBarButton*, CExtCustomizeCmdTr
   bmpPalette.AssignFrom(m_bmpButtonImagePalette);
 }
 
-INT_PTR CExtCustomizeSite::EditButtonImage(CExtCmdIcon&, CWnd*, LPCTSTR) {
-  // FIXME: the icon editor dialog (CExtIconEditDlg::EditIcon) opens here
-  // once it exists; until then no image is edited.
-  return IDCANCEL;
+INT_PTR CExtCustomizeSite::EditButtonImage(CExtCmdIcon& icon, CWnd* pParent,
+                                           LPCTSTR lpszCaption) {
+  return CExtIconEditDlg::EditIcon(icon, pParent, lpszCaption);
 }
 
 // The button context menu ---------------------------------------------------------------------
