@@ -629,8 +629,12 @@ bool CExtPopupMenuWnd::IsFadeOutEnabled() const {
     return false;
   if (m_nFadeOutStepCount <= 0 || m_nFadeOutStepTime <= 0) return false;
   if ((GetTrackFlags() & TMF_NO_FADE_OUT) != 0) return false;
-  // FIXME: a ribbon page that closes its popups without fading is asked
-  // here once the ribbon comes.
+  if (IsLiveWindow(m_hWndNotifyMenuClosed)) {
+    CWnd* pNotify = CWnd::FromHandlePermanent(m_hWndNotifyMenuClosed);
+    if (pNotify != NULL && pNotify->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)) &&
+        static_cast<CExtToolControlBar*>(pNotify)->ClosesMenusWithoutFading())
+      return false;
+  }
   if ((m_dwTrackFlags & TMF_FORCE_EXPAND_EFFECT) != 0) return true;
   return m_pWndParentMenu != NULL && m_pWndParentMenu->IsFadeOutEnabled();
 }

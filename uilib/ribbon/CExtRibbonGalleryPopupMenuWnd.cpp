@@ -1,5 +1,6 @@
 #include "uilib/ribbon/CExtRibbonGalleryPopupMenuWnd.h"
 
+#include "uilib/menus/CExtMenuTrackingState.h"
 #include "uilib/ribbon/CExtRibbonButtonGallery.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/ribbon/CExtRibbonPopupMenuWnd.h"
@@ -200,17 +201,104 @@ bool CExtRibbonGalleryPopupMenuWnd::OnHookMouseWheel(UINT, const MOUSEHOOKSTRUCT
 
 bool CExtRibbonGalleryPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount,
                                                    UINT nKeyFlags, bool& bNoEat) {
-  m_nGalleryFlags |= GALLERY_KEY_INPUT;
-  // FIXME: Up and Down hand the focus between the menu items and the
-  // gallery (the items do not wrap into the gallery yet); the gallery keeps
-  // the keys it has at the start.
-  if ((m_nGalleryFlags & GALLERY_HAS_FOCUS) != 0 && nVirtualKey != VK_ESCAPE &&
-      m_wndGallery.GetSafeHwnd() != NULL) {
-    if ((nKeyFlags & 0x8000) == 0) m_wndGallery.HandleKeyDown(nVirtualKey);
+  // The spy's key handling first (it has not seen the key when the menu's
+  // hook runs before the spy's).
+  if ((nKeyFlags & 0x8000) == 0 && HandleGalleryPopupKey(nVirtualKey, nRepeatCount, nKeyFlags)) {
+    bNoEat = false;
+    return true;
+  }
+  if ((m_nGalleryFlags & GALLERY_HAS_FOCUS) != 0 && nVirtualKey != VK_ESCAPE) {
+    // The gallery had the key and left it: no menu item moves.
     bNoEat = false;
     return true;
   }
   return CExtPopupControlMenuWnd::OnHookKeyboard(nVirtualKey, nRepeatCount, nKeyFlags, bNoEat);
+}
+
+// Keyboard focus between the items and the gallery --------------------------------------------
+
+void CExtRibbonGalleryPopupMenuWnd::MoveFocusIntoGallery(bool bFirst) {
+  ClearCurrentItem(true, true);
+  m_nGalleryFlags |= GALLERY_HAS_FOCUS;
+  if (m_wndGallery.GetSafeHwnd() == NULL) return;
+  typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
+  const INT nEdge = bFirst ? Item::RELATION_FIRST_CHILD : Item::RELATION_LAST_CHILD;
+  Item* pRoot = m_wndGallery.GetRootItem();
+  Item* pGroup = pRoot != NULL ? pRoot->GetRelatedItem(nEdge, 0, true) : NULL;
+  Item* pItem = pGroup != NULL ? pGroup->GetRelatedItem(nEdge, 0, true) : NULL;
+  if (pItem == NULL) return;
+  // Selecting reports nothing by itself: the selection is reported here.
+  m_wndGallery.ActivateItem(pItem, false, true);
+  m_wndGallery.OnItemSelectionChanged(NULL, pItem);
+  m_wndGallery.UpdateToolBox(true, true);
+}
+
+void CExtRibbonGalleryPopupMenuWnd::MoveFocusToItems(bool bFirst) {
+  m_nGalleryFlags &= BYTE(~GALLERY_HAS_FOCUS);
+  typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
+  if (Item* pRoot = m_wndGallery.GetSafeHwnd() != NULL ? m_wndGallery.GetRootItem() : NULL) {
+    for (Item* pGroup = pRoot->GetRelatedItem(Item::RELATION_FIRST_CHILD); pGroup != NULL;
+         pGroup = pGroup->GetRelatedItem(Item::RELATION_SIBLING, 1)) {
+      for (Item* pItem = pGroup->GetRelatedItem(Item::RELATION_FIRST_CHILD); pItem != NULL;
+           pItem = pItem->GetRelatedItem(Item::RELATION_SIBLING, 1))
+        if ((pItem->GetFlags() & Item::FLAG_SELECTED) != 0) pItem->ModifyFlags(0, Item::FLAG_SELECTED);
+    }
+    m_wndGallery.UpdateToolBox(true, false);
+  }
+  INT nItem = -1;
+  for (INT i = 0; i < GetItemCount(); ++i) {
+    const INT nIndex = bFirst ? i : GetItemCount() - 1 - i;
+    if (IsItemSelectable(nIndex)) {
+      nItem = nIndex;
+      break;
+    }
+  }
+  if (nItem >= 0) SetCurrentItem(nItem, false, true);
+}
+
+bool CExtRibbonGalleryPopupMenuWnd::HandleGalleryPopupKey(UINT nVirtualKey, UINT nRepeatCount,
+                                                          UINT nKeyFlags) {
+  if (GetSafeHwnd() == NULL || g_TrackingState.GetKeyboardFocusPopup() != this) return false;
+  m_nGalleryFlags |= GALLERY_KEY_INPUT;
+  const bool bUp = nVirtualKey == VK_UP, bDown = nVirtualKey == VK_DOWN;
+  if ((m_nGalleryFlags & GALLERY_HAS_FOCUS) == 0) {
+    const INT nCurrent = GetCurrentItemIndex();
+    if (nCurrent < 0 && (m_nGalleryFlags & GALLERY_AT_RIGHT) == 0) return false;
+    // From the first item up, or from the last one down, the highlight
+    // would wrap: the gallery takes the focus instead.
+    if (bUp || bDown) {
+      const INT nNext = GetNextNavigableItem(bUp ? NAV_PREV : NAV_NEXT);
+      const bool bWraps = nCurrent >= 0 && (nNext == -1 || nNext == nCurrent);
+      if (bWraps || (nNext >= 0 && (bUp ? nNext > nCurrent : nNext < nCurrent))) {
+        MoveFocusIntoGallery(bDown);
+        return true;
+      }
+    }
+    bool bNoEat = false;
+    if (CExtPopupControlMenuWnd::OnHookKeyboard(nVirtualKey, nRepeatCount, nKeyFlags, bNoEat) &&
+        !bNoEat)
+      return true;
+    if (GetSafeHwnd() != NULL) m_nGalleryFlags |= GALLERY_HAS_FOCUS;
+    return true;
+  }
+  if (m_wndGallery.GetSafeHwnd() == NULL) return false;
+  if (m_wndGallery.HandleKeyDown(nVirtualKey)) {
+    m_wndGallery.UpdateToolBox(true, true);
+    return true;
+  }
+  if (nVirtualKey == VK_RETURN) {
+    CExtToolBoxWnd::TOOLBOX_ITEM_DATA* pGroup = m_wndGallery.GetExpandedItem();
+    CExtToolBoxWnd::TOOLBOX_ITEM_DATA* pItem = pGroup != NULL ? pGroup->GetSelectedChild() : NULL;
+    if (pItem == NULL) return false;
+    m_nGalleryFlags &= BYTE(~GALLERY_KEY_INPUT);
+    m_wndGallery.OnItemInvoked(pItem);
+    return true;
+  }
+  if (bUp || bDown) {
+    MoveFocusToItems(bDown);
+    return true;
+  }
+  return false;
 }
 
 // Spy ---------------------------------------------------------------------------------------------
@@ -225,6 +313,11 @@ bool CExtRibbonGalleryPopupMenuWnd::FilterWheelMessage(MSG& msg) {
     return false;
   m_wndGallery.UpdateToolBox(true, false);
   return true;
+}
+
+bool CExtRibbonGalleryPopupMenuWnd::FilterKeyMessage(MSG& msg) {
+  if (msg.message != WM_KEYDOWN) return false;
+  return HandleGalleryPopupKey(UINT(msg.wParam), LOWORD(msg.lParam), HIWORD(msg.lParam));
 }
 
 bool CExtRibbonGalleryPopupMenuWnd::FilterMoveMessage(MSG&) {

@@ -63,6 +63,9 @@ class CExtRibbonGalleryPopupMenuWnd : public CExtPopupControlMenuWnd, public CEx
   // Scrolls the gallery; eaten when it scrolled.
   bool FilterWheelMessage(MSG& msg) override;
   bool FilterMoveMessage(MSG& msg) override;
+  // Key presses while this popup has the keyboard: Up and Down hand the
+  // focus between the menu items and the gallery.
+  bool FilterKeyMessage(MSG& msg) override;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -72,4 +75,10 @@ class CExtRibbonGalleryPopupMenuWnd : public CExtPopupControlMenuWnd, public CEx
   // main page's button at the opening index.
   void NotifyButtonClosed();
   bool IsOverGallery(INT x, INT y) const;
+  // One key press; true when it was used.
+  bool HandleGalleryPopupKey(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags);
+  // The gallery takes the focus with its first or last item selected.
+  void MoveFocusIntoGallery(bool bFirst);
+  // The menu items take the focus back, the first or the last current.
+  void MoveFocusToItems(bool bFirst);
 };

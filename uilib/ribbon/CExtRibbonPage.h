@@ -219,6 +219,10 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // The length wide (the parent's client width for a negative length), as
   // high as the page body, tab row, caption and quick access row below.
   CSize CalcLayoutByMode(DWORD dwMode, int nLength) override;
+  // A popup copy: the menus it opens close without fading.
+  bool ClosesMenusWithoutFading() const override {
+    return (m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0;
+  }
 
 // Gallery hooks: gallery buttons and gallery popups report here (the
 // button is null for a gallery of a popup without one). A popup copy passes

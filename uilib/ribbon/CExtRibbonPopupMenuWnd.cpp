@@ -1,6 +1,7 @@
 #include "uilib/ribbon/CExtRibbonPopupMenuWnd.h"
 
 #include "classlib/CDC.h"
+#include "uilib/menus/CExtMenuTrackingState.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
@@ -16,11 +17,40 @@ CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
 const UINT kPageId = 0xE805;
 const DWORD kPageStyle = 0x56002034;
 
+// The page object behind a window handle, when it is a live ribbon page.
+CExtRibbonPage* PageOf(HWND hWnd) {
+  if (hWnd == NULL || !::IsWindow(hWnd)) return NULL;
+  CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+  return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CExtRibbonPage)) ? static_cast<CExtRibbonPage*>(pWnd)
+                                                                     : NULL;
+}
+
+// The window or one of its ancestors is a popup window of the library.
+bool IsInsideLibraryPopup(HWND hWnd) {
+  for (; hWnd != NULL; hWnd = ::GetAncestor(hWnd, GA_PARENT)) {
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CExtPopupBaseWnd))) return true;
+  }
+  return false;
+}
+
+// Posts WM_CLOSE to the popup of every popup copy from the page up its
+// parent links, so that the whole chain of ribbon popups closes.
+void ClosePopupChain(CExtRibbonPage* pPage) {
+  // A chain is short; the bound only guards against a looping link.
+  for (int nDepth = 0; pPage != NULL && nDepth < 32; ++nDepth) {
+    if ((pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_COPY) == 0) return;
+    const HWND hWndPopup = ::GetParent(pPage->GetSafeHwnd());
+    if (hWndPopup != NULL) ::PostMessageA(hWndPopup, WM_CLOSE, 0, 0);
+    pPage = PageOf(pPage->m_hWndParentPage);
+  }
+}
+
 }  // namespace
 
 CExtRibbonPopupMenuWnd::CExtRibbonPopupMenuWnd(HWND hWndOwnerPage, CExtBarButton* pGroupButton,
                                                CExtBarButton* pTabButton)
-    : m_pGroupButton(pGroupButton), m_pTabButton(pTabButton), m_nOpeningIndex(-1) {
+    : CExtHookSpy(false), m_pGroupButton(pGroupButton), m_pTabButton(pTabButton), m_nOpeningIndex(-1) {
   m_page.m_hWndOwnerPage = hWndOwnerPage;
   m_page.m_nRibbonPageFlags |= CExtRibbonPage::FLAG_POPUP_COPY;
   // Escape closes the popup rather than reaching the page.
@@ -29,17 +59,12 @@ CExtRibbonPopupMenuWnd::CExtRibbonPopupMenuWnd(HWND hWndOwnerPage, CExtBarButton
 }
 
 CExtRibbonPopupMenuWnd::~CExtRibbonPopupMenuWnd() {
+  UnregisterSpy();
   CExtRibbonPage* pOwner = GetOwnerPage();
   if (pOwner != NULL && pOwner->m_pGroupPopup == this) pOwner->m_pGroupPopup = NULL;
 }
 
-CExtRibbonPage* CExtRibbonPopupMenuWnd::GetOwnerPage() const {
-  const HWND hWnd = m_page.m_hWndOwnerPage;
-  if (hWnd == NULL || !::IsWindow(hWnd)) return NULL;
-  CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-  return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CExtRibbonPage)) ? static_cast<CExtRibbonPage*>(pWnd)
-                                                                     : NULL;
-}
+CExtRibbonPage* CExtRibbonPopupMenuWnd::GetOwnerPage() const { return PageOf(m_page.m_hWndOwnerPage); }
 
 void CExtRibbonPopupMenuWnd::ForgetOwnerPage(CExtRibbonPage* pPage) {
   // The page may have lost its window already (it goes as it is destroyed).
@@ -70,12 +95,21 @@ void CExtRibbonPopupMenuWnd::GetContentMargins(RECT& rcMargins) const {
   Painter()->GetRibbonPopupMargins(rcMargins, const_cast<CExtRibbonPage*>(&m_page));
 }
 
+BOOL CExtRibbonPopupMenuWnd::DestroyWindow() {
+  UnregisterSpy();
+  if (GetSafeHwnd() != NULL) {
+    if (CExtRibbonButtonGroup* pGroup = OpeningGroup()) pGroup->SetPopupOpen(false);
+  }
+  return CExtPopupControlMenuWnd::DestroyWindow();
+}
+
 LRESULT CExtRibbonPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
+    RegisterSpy();
     if (CExtRibbonButtonGroup* pGroup = OpeningGroup()) pGroup->SetPopupOpen(true);
   } else if (message == WM_DESTROY) {
     CExtRibbonPage* pOwner = GetOwnerPage();
-    if (pOwner != NULL && (m_page.m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT) == 0) {
+    if (pOwner != NULL && !IsWholePagePopup()) {
       if (m_pGroupButton != NULL) {
         m_pGroupButton->SetHotState(false);
         m_pGroupButton->ChangeStyleBits(0, CExtBarButton::STYLE_PRESSED);
@@ -84,12 +118,98 @@ LRESULT CExtRibbonPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
       } else {
         pOwner->Invalidate();
       }
+      pOwner->FlushPendingMenuTrack(false);
+      // The tracked menu is this popup only while its own window goes: that
+      // ends the tracking after the window is gone, not from inside it.
+      if (CExtPopupMenuWnd::g_TrackingState.GetTopMenu() != this) CExtPopupMenuWnd::CancelMenuTracking();
+      CExtToolControlBar::CancelAllButtonTracking();
       if (pOwner->m_nBtnIdxMenuTracking >= 0 && pOwner->m_nBtnIdxMenuTracking == m_nOpeningIndex)
         pOwner->SetTrackedButton(-1);
+      pOwner->SendMessage(WM_CANCELMODE);
     }
     if (CExtRibbonButtonGroup* pGroup = OpeningGroup()) pGroup->SetPopupOpen(false);
+    UnregisterSpy();
   }
   return CExtPopupControlMenuWnd::WindowProc(message, wParam, lParam);
+}
+
+// Spy -----------------------------------------------------------------------------------------
+
+bool CExtRibbonPopupMenuWnd::IsOwnMessage(const MSG& msg) const {
+  return msg.hwnd != NULL && (msg.hwnd == m_hWnd || ::IsChild(m_hWnd, msg.hwnd));
+}
+
+bool CExtRibbonPopupMenuWnd::HasOpenGroupPopup() const {
+  const CExtRibbonPopupMenuWnd* pGroupPopup = m_page.m_pGroupPopup;
+  return pGroupPopup != NULL && pGroupPopup != this && pGroupPopup->GetSafeHwnd() != NULL;
+}
+
+bool CExtRibbonPopupMenuWnd::IsInsideWholePagePopup() const {
+  // A chain is short; the bound only guards against a looping link.
+  CExtRibbonPage* pPage = PageOf(m_page.m_hWndParentPage);
+  for (int nDepth = 0; pPage != NULL && nDepth < 32; ++nDepth) {
+    if ((pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT) != 0) return true;
+    pPage = PageOf(pPage->m_hWndParentPage);
+  }
+  return false;
+}
+
+void CExtRibbonPopupMenuWnd::CloseFromSpy() {
+  if (GetSafeHwnd() != NULL) DestroyWindow();
+  CExtToolControlBar::CancelAllButtonTracking();
+}
+
+bool CExtRibbonPopupMenuWnd::FilterWheelMessage(MSG& msg) {
+  if (GetSafeHwnd() == NULL || IsOwnMessage(msg)) return false;
+  if (CExtPopupMenuWnd::IsMenuTracking() && IsInsideLibraryPopup(msg.hwnd)) return false;
+  // Closed by a posted WM_CLOSE: the spy's wheel run goes on after this
+  // filter, and the tracking deletes the popup together with its window.
+  ::PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+  CExtToolControlBar::CancelAllButtonTracking();
+  return false;
+}
+
+bool CExtRibbonPopupMenuWnd::FilterClickMessage(MSG& msg) {
+  if (GetSafeHwnd() == NULL || IsOwnMessage(msg)) return false;
+  if (IsWholePagePopup() ? HasOpenGroupPopup() : IsInsideWholePagePopup()) return false;
+  CExtRibbonPage* pOwner = GetOwnerPage();
+  const UINT nMessage = msg.message;
+  if (pOwner != NULL && msg.hwnd == pOwner->GetSafeHwnd() &&
+      (nMessage == WM_LBUTTONDOWN || nMessage == WM_LBUTTONUP)) {
+    // The owner page's tracked button: the group that opened the popup lies
+    // on the owner page, the main page unless that is a popup copy itself.
+    const int nOpen = pOwner->m_nBtnIdxMenuTracking;
+    const bool bOverOpen = nOpen >= 0 && pOwner->ButtonIndexAt(msg.pt.x, msg.pt.y) == nOpen;
+    if (bOverOpen && nMessage == WM_LBUTTONUP) return false;
+    CloseFromSpy();
+    // The press that closes the popup must not open it again.
+    return bOverOpen;
+  }
+  if (CExtPopupMenuWnd::IsMenuTracking() && IsInsideLibraryPopup(msg.hwnd)) return false;
+  CloseFromSpy();
+  return false;
+}
+
+bool CExtRibbonPopupMenuWnd::FilterKeyMessage(MSG& msg) {
+  if (GetSafeHwnd() == NULL) return false;
+  if (msg.hwnd != NULL && ::IsChild(m_hWnd, msg.hwnd)) return false;
+  if (msg.wParam == VK_ESCAPE) {
+    ClosePopupChain(&m_page);
+    if (GetSafeHwnd() != NULL) DestroyWindow();
+    return true;
+  }
+  if (IsWholePagePopup() && HasOpenGroupPopup()) {
+    CExtRibbonPage& page = m_page.m_pGroupPopup->m_page;
+    if (page.GetSafeHwnd() == NULL) return false;
+    page.FilterFrameKeyboard(&msg);
+    return true;
+  }
+  if (!IsWholePagePopup() && IsInsideWholePagePopup()) return false;
+  if (msg.hwnd != m_hWnd && CExtPopupMenuWnd::IsMenuTracking() && IsInsideLibraryPopup(msg.hwnd))
+    return false;
+  m_page.SetMenuTrackPending(true);
+  m_page.FilterFrameKeyboard(&msg);
+  return true;
 }
 
 UINT CExtRibbonPopupMenuWnd::OpenGroupPopup(CExtRibbonButtonGroup* pGroup, CPoint point,
@@ -113,8 +233,7 @@ UINT CExtRibbonPopupMenuWnd::OpenGroupPopup(CExtRibbonButtonGroup* pGroup, CPoin
   CRect rcScreen = pGroup->CalcPaintRect();
   pPage->ClientToScreen(&rcScreen);
   pPage->ClientToScreen(&point);
-  // Tracked as a menu, not nested: until the popup closes itself on outside
-  // input and keys, the menu tracking does it (and owns the popup).
+  // Tracked as a menu, not nested: the menu tracking owns and deletes the popup, so no page keeps one between openings.
   const DWORD dwFlags = pGroup->GetTrackAlignment() | (0x188100 & ~DWORD(TMF_NESTED));
   pPage->SetTrackedButton(nIndex);
 

@@ -1,18 +1,20 @@
 #pragma once
 // CExtRibbonPopupMenuWnd: the ribbon popup that holds a popup copy of a
 // ribbon page. A collapsed group opens one with a copy of the group; the
-// popup tells the group while it is open, so the group draws pressed.
+// popup tells the group while it is open, so the group draws pressed. A
+// collapsed ribbon shows a whole tab page in one.
 //
-// FIXME: the thread input spy (outside clicks and wheels close the popup,
-// keys reach the page) and the whole-page popup of a collapsed ribbon come
-// with the ribbon popups.
+// While its window exists the popup spies on the thread's input: a click or
+// a wheel outside closes it, a press on the group button that opened it
+// closes it without opening it again, and keys go to its page.
 
+#include "uilib/foundation/CExtHookSpy.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtPopupControlMenuWnd.h"
 
 class CExtRibbonButtonGroup;
 
-class CExtRibbonPopupMenuWnd : public CExtPopupControlMenuWnd {
+class CExtRibbonPopupMenuWnd : public CExtPopupControlMenuWnd, public CExtHookSpy {
   DECLARE_DYNCREATE(CExtRibbonPopupMenuWnd)
 
  public:
@@ -34,6 +36,10 @@ class CExtRibbonPopupMenuWnd : public CExtPopupControlMenuWnd {
 
   // The page that opened the popup; null once it is gone.
   CExtRibbonPage* GetOwnerPage() const;
+  // The popup shows a whole tab page (else one collapsed group).
+  bool IsWholePagePopup() const {
+    return (m_page.m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT) != 0;
+  }
   // The page whose group popup this is lets it go (it closes, or the page
   // goes): the popup keeps no link to the page or its buttons.
   void ForgetOwnerPage(CExtRibbonPage* pPage);
@@ -49,9 +55,31 @@ class CExtRibbonPopupMenuWnd : public CExtPopupControlMenuWnd {
   HWND CreateInnerControl(const RECT* prcControl) override;
   // The painter's ribbon popup margins.
   void GetContentMargins(RECT& rcMargins) const override;
+  // Unregisters the spy and tells the group its popup closed.
+  BOOL DestroyWindow() override;
+
+// CExtHookSpy overrides
+  // A wheel outside the popup closes it.
+  bool FilterWheelMessage(MSG& msg) override;
+  // A click outside the popup closes it; a press on the opening group
+  // button also is eaten.
+  bool FilterClickMessage(MSG& msg) override;
+  // Escape closes the popup chain; other keys go to the page.
+  bool FilterKeyMessage(MSG& msg) override;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // The group still is the owner page's button at the opening index.
   CExtRibbonButtonGroup* OpeningGroup() const;
+
+ private:
+  // The message is aimed at the popup or one of its children.
+  bool IsOwnMessage(const MSG& msg) const;
+  // A whole-page popup whose page has its group popup open.
+  bool HasOpenGroupPopup() const;
+  // A page up the parent links of the embedded page shows a whole tab page.
+  bool IsInsideWholePagePopup() const;
+  // Closes the popup and cancels all button tracking. The tracking state
+  // may delete this popup with its window: nothing of it is used after.
+  void CloseFromSpy();
 };

@@ -289,6 +289,9 @@ class CExtToolControlBar : public CExtControlBar {
   virtual bool IsDockedWrapAllowed() const;
   virtual bool HidesDropDownArrows() const { return false; }
   virtual bool KeepsHoverWhileMenuOpen() const { return false; }
+  // Menus that name the bar as their second notification window close at
+  // once instead of fading out (a ribbon page shown in a popup answers so).
+  virtual bool ClosesMenusWithoutFading() const { return false; }
   // The font the bar's buttons are measured and drawn with: null when not
   // asked to create one; else the painter's tool-bar font when it gives
   // one, else its vertical or normal font. The painter owns the font.
