@@ -7,6 +7,9 @@
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
+#include "uilib/ribbon/CExtRibbonBar.h"
+#include "uilib/ribbon/CExtRibbonButtonGallery.h"
+#include "uilib/ribbon/CExtRibbonGalleryPopupMenuWnd.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
@@ -90,6 +93,31 @@ void CExtPaintManagerOffice2007_Impl::GetMenuBorderMetrics(RECT& rcBorders,
   rcBorders = IsRibbonAppMenu(pMenu) ? m_rcRibbonMenuPadding : m_rcMenuBorderMetrics;
 }
 
+// The round file button of a ribbon bar paints itself over the top edge of
+// its application menu, where the menu's frame reaches under it.
+static void DrawFileButtonOverMenu(CExtPaintManager* pPM, CDC& dc, const RECT& rcBorder,
+                                   CExtPopupMenuWnd* pMenu) {
+  if (!pMenu->IsKindOf(RUNTIME_CLASS(CExtRibbonGalleryPopupMenuWnd)) || pMenu->GetSafeHwnd() == NULL)
+    return;
+  CExtRibbonButtonGallery* pButton = static_cast<CExtRibbonGalleryPopupMenuWnd*>(pMenu)->m_pGalleryButton;
+  if (pButton == NULL || !pButton->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonFile))) return;
+  CExtToolControlBar* pBar = pButton->GetBarOf();
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CExtRibbonBar)))
+    return;
+  if (pPM->GetRibbonFileButtonOffset(pBar) == 0) return;
+  const CRect rcButton = pButton->CalcPaintRect();
+  CRect rcInMenu = rcButton;
+  pBar->ClientToScreen(&rcInMenu);
+  pMenu->ScreenToClient(&rcInMenu);
+  if (rcBorder.top < rcInMenu.top || rcBorder.top > rcInMenu.bottom) return;
+  // The button paints at its place in the bar: the origin moves the bar's
+  // client coordinates onto the menu's.
+  const CSize sizeShift = rcInMenu.TopLeft() - rcButton.TopLeft();
+  const CPoint ptOld = dc.OffsetViewportOrg(sizeShift.cx, sizeShift.cy);
+  pButton->DrawButtonDefault(dc);
+  dc.SetViewportOrg(ptOld);
+}
+
 void CExtPaintManagerOffice2007_Impl::DrawMenuBorder(CDC& dc, const RECT& rc,
                                                      CObject* pHelperSrc, LPARAM lParam) {
   if (::IsRectEmpty(&rc)) return;
@@ -97,10 +125,9 @@ void CExtPaintManagerOffice2007_Impl::DrawMenuBorder(CDC& dc, const RECT& rc,
   const bool bRibbonPopupR1 = IsKindOfClassName(pHelperSrc, "CExtRibbonPopupMenuWnd") &&
                               GetThemeNameStringId() == kThemeNameR1;
   if (pMenu != NULL && IsRibbonAppMenu(pMenu) && !m_bmpRibbonMenuFrame.IsEmpty()) {
-    // FIXME: the round file button painted over the menu's top edge comes
-    // with the ribbon bar.
     m_bmpRibbonMenuFrame.AlphaDrawNinePartTiledWhole(dc.GetSafeHdc(), rc, m_rcRibbonMenuPadding,
                                                      2, true, false);
+    DrawFileButtonOverMenu(this, dc, rc, pMenu);
     return;
   }
   if (pMenu == NULL || bRibbonPopupR1 || m_bmpMenuBorderGripper.IsEmpty()) {
