@@ -162,9 +162,9 @@ void CExtRibbonPopupMenuWnd::CloseFromSpy() {
 bool CExtRibbonPopupMenuWnd::FilterWheelMessage(MSG& msg) {
   if (GetSafeHwnd() == NULL || IsOwnMessage(msg)) return false;
   if (CExtPopupMenuWnd::IsMenuTracking() && IsInsideLibraryPopup(msg.hwnd)) return false;
-  // Closed by a posted WM_CLOSE: the spy's wheel run goes on after this
-  // filter, and the tracking deletes the popup together with its window.
-  ::PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+  // Closed through a posted cancel: the spy's wheel run goes on after this
+  // filter, and the tracking would delete the popup together with its window.
+  ::PostMessageA(m_hWnd, WM_CANCELMODE, 0, 0);
   CExtToolControlBar::CancelAllButtonTracking();
   return false;
 }
@@ -194,7 +194,9 @@ bool CExtRibbonPopupMenuWnd::FilterKeyMessage(MSG& msg) {
   if (GetSafeHwnd() == NULL) return false;
   if (msg.hwnd != NULL && ::IsChild(m_hWnd, msg.hwnd)) return false;
   if (msg.wParam == VK_ESCAPE) {
-    ClosePopupChain(&m_page);
+    // The popups up the chain close; this one goes at once, through the
+    // menu's own closing.
+    ClosePopupChain(PageOf(m_page.m_hWndParentPage));
     if (GetSafeHwnd() != NULL) DestroyWindow();
     return true;
   }
