@@ -227,9 +227,8 @@ void CExtRibbonGalleryPopupMenuWnd::MoveFocusIntoGallery(bool bFirst) {
   Item* pGroup = pRoot != NULL ? pRoot->GetRelatedItem(nEdge, 0, true) : NULL;
   Item* pItem = pGroup != NULL ? pGroup->GetRelatedItem(nEdge, 0, true) : NULL;
   if (pItem == NULL) return;
-  // Selecting reports nothing by itself: the selection is reported here.
+  // Selecting reports the selection.
   m_wndGallery.ActivateItem(pItem, false, true);
-  m_wndGallery.OnItemSelectionChanged(NULL, pItem);
   m_wndGallery.UpdateToolBox(true, true);
 }
 
@@ -274,9 +273,10 @@ bool CExtRibbonGalleryPopupMenuWnd::HandleGalleryPopupKey(UINT nVirtualKey, UINT
         return true;
       }
     }
+    // The menu items' own navigation, not the control popup's hand-over
+    // of keys to its control.
     bool bNoEat = false;
-    if (CExtPopupControlMenuWnd::OnHookKeyboard(nVirtualKey, nRepeatCount, nKeyFlags, bNoEat) &&
-        !bNoEat)
+    if (CExtPopupMenuWnd::OnHookKeyboard(nVirtualKey, nRepeatCount, nKeyFlags, bNoEat) && !bNoEat)
       return true;
     if (GetSafeHwnd() != NULL) m_nGalleryFlags |= GALLERY_HAS_FOCUS;
     return true;

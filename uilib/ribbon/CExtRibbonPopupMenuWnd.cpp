@@ -133,6 +133,67 @@ LRESULT CExtRibbonPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
   return CExtPopupControlMenuWnd::WindowProc(message, wParam, lParam);
 }
 
+// Menu hooks ----------------------------------------------------------------------------------
+
+bool CExtRibbonPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) {
+  const HWND hWndOwn = m_hWnd;
+  if (hWndOwn != NULL && IsSpyRegistered()) {
+    POINT ptScreen = {x, y};
+    ::ClientToScreen(hWndOwn, &ptScreen);
+    MSG msg;
+    ::memset(&msg, 0, sizeof(msg));
+    msg.hwnd = ::WindowFromPoint(ptScreen);
+    msg.message = nMessage;
+    msg.lParam = MAKELPARAM(ptScreen.x, ptScreen.y);
+    msg.pt = ptScreen;
+    if (msg.hwnd != NULL) ::ScreenToClient(msg.hwnd, &msg.pt);
+    if (FilterClickMessage(msg)) {
+      bNoEat = false;
+      return true;
+    }
+    // Closed by the filter (the popup may be gone): the click goes on.
+    if (!::IsWindow(hWndOwn) || !IsSpyRegistered()) {
+      bNoEat = true;
+      return false;
+    }
+  }
+  return CExtPopupControlMenuWnd::OnHookMouseClick(nMessage, x, y, bNoEat);
+}
+
+bool CExtRibbonPopupMenuWnd::OnHookMouseWheel(UINT nMessage, const MOUSEHOOKSTRUCT* pMHS, bool& bNoEat) {
+  if (pMHS != NULL && IsSpyRegistered()) {
+    MSG msg;
+    ::memset(&msg, 0, sizeof(msg));
+    msg.hwnd = pMHS->hwnd;
+    msg.message = WM_MOUSEWHEEL;
+    msg.lParam = MAKELPARAM(pMHS->pt.x, pMHS->pt.y);
+    if (IsClosingWheel(msg)) {
+      FilterWheelMessage(msg);
+      bNoEat = true;
+      return false;
+    }
+  }
+  return CExtPopupControlMenuWnd::OnHookMouseWheel(nMessage, pMHS, bNoEat);
+}
+
+bool CExtRibbonPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags,
+                                            bool& bNoEat) {
+  if (IsSpyRegistered()) {
+    MSG msg;
+    ::memset(&msg, 0, sizeof(msg));
+    msg.hwnd = ::GetFocus();
+    msg.message = (nKeyFlags & 0x8000) != 0 ? WM_KEYUP : WM_KEYDOWN;
+    msg.wParam = nVirtualKey;
+    msg.lParam = MAKELPARAM(nRepeatCount, nKeyFlags);
+    // Eaten, the popup may be gone: nothing of it is used after.
+    if (FilterKeyMessage(msg)) {
+      bNoEat = false;
+      return true;
+    }
+  }
+  return CExtPopupControlMenuWnd::OnHookKeyboard(nVirtualKey, nRepeatCount, nKeyFlags, bNoEat);
+}
+
 // Spy -----------------------------------------------------------------------------------------
 
 bool CExtRibbonPopupMenuWnd::IsOwnMessage(const MSG& msg) const {
@@ -159,9 +220,13 @@ void CExtRibbonPopupMenuWnd::CloseFromSpy() {
   CExtToolControlBar::CancelAllButtonTracking();
 }
 
-bool CExtRibbonPopupMenuWnd::FilterWheelMessage(MSG& msg) {
+bool CExtRibbonPopupMenuWnd::IsClosingWheel(const MSG& msg) const {
   if (GetSafeHwnd() == NULL || IsOwnMessage(msg)) return false;
-  if (CExtPopupMenuWnd::IsMenuTracking() && IsInsideLibraryPopup(msg.hwnd)) return false;
+  return !CExtPopupMenuWnd::IsMenuTracking() || !IsInsideLibraryPopup(msg.hwnd);
+}
+
+bool CExtRibbonPopupMenuWnd::FilterWheelMessage(MSG& msg) {
+  if (!IsClosingWheel(msg)) return false;
   // Closed through a posted cancel: the spy's wheel run goes on after this
   // filter, and the tracking would delete the popup together with its window.
   ::PostMessageA(m_hWnd, WM_CANCELMODE, 0, 0);
@@ -174,8 +239,10 @@ bool CExtRibbonPopupMenuWnd::FilterClickMessage(MSG& msg) {
   if (IsWholePagePopup() ? HasOpenGroupPopup() : IsInsideWholePagePopup()) return false;
   CExtRibbonPage* pOwner = GetOwnerPage();
   const UINT nMessage = msg.message;
-  if (pOwner != NULL && msg.hwnd == pOwner->GetSafeHwnd() &&
-      (nMessage == WM_LBUTTONDOWN || nMessage == WM_LBUTTONUP)) {
+  // A press soon after the one that opened the popup comes as a double
+  // click (through the menu's hook): it is a press all the same.
+  const bool bPress = nMessage == WM_LBUTTONDOWN || nMessage == WM_LBUTTONDBLCLK;
+  if (pOwner != NULL && msg.hwnd == pOwner->GetSafeHwnd() && (bPress || nMessage == WM_LBUTTONUP)) {
     // The owner page's tracked button: the group that opened the popup lies
     // on the owner page, the main page unless that is a popup copy itself.
     const int nOpen = pOwner->m_nBtnIdxMenuTracking;

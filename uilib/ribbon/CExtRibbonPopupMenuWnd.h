@@ -57,6 +57,11 @@ class CExtRibbonPopupMenuWnd : public CExtPopupControlMenuWnd, public CExtHookSp
   void GetContentMargins(RECT& rcMargins) const override;
   // Unregisters the spy and tells the group its popup closed.
   BOOL DestroyWindow() override;
+  // The menu's hooks may run before the spy's: what they catch is offered
+  // to the spy's filters first.
+  bool OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) override;
+  bool OnHookMouseWheel(UINT nMessage, const MOUSEHOOKSTRUCT* pMHS, bool& bNoEat) override;
+  bool OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags, bool& bNoEat) override;
 
 // CExtHookSpy overrides
   // A wheel outside the popup closes it.
@@ -79,6 +84,8 @@ class CExtRibbonPopupMenuWnd : public CExtPopupControlMenuWnd, public CExtHookSp
   bool HasOpenGroupPopup() const;
   // A page up the parent links of the embedded page shows a whole tab page.
   bool IsInsideWholePagePopup() const;
+  // A wheel message that closes the popup.
+  bool IsClosingWheel(const MSG& msg) const;
   // Closes the popup and cancels all button tracking. The tracking state
   // may delete this popup with its window: nothing of it is used after.
   void CloseFromSpy();

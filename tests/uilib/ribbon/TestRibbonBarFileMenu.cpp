@@ -1,5 +1,5 @@
 // The ribbon bar's File button and its application menu: in the Office
-// 2007 looks that integrate the ribbon into the frame, the round File button
+// 2007 looks whose File button reaches over the menu, the round File button
 // paints itself over the top edge of the menu it opened.
 
 #include "uilib/ribbon/CExtRibbonBar.h"
@@ -26,10 +26,13 @@ TEST(RibbonBarFileMenu, TheFileButtonPaintsOverTheTopEdgeOfItsMenuInTheIntegrate
     bool bOverTheEdge;
   };
   const Row kRows[] = {
-      {"release 1 (not integrated)", RUNTIME_CLASS(CExtPaintManagerOffice2007_R1), false},
-      {"luna blue", RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue), true},
-      {"obsidian", RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_Obsidian), true},
-      {"silver", RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_Silver), true},
+      // Release 1 does not draw the ribbon into the frame; release 2 draws
+      // its File button inside the caption, clear of the menu.
+      {"release 1", RUNTIME_CLASS(CExtPaintManagerOffice2007_R1), false},
+      {"release 2 luna blue", RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue), false},
+      {"release 3 luna blue", RUNTIME_CLASS(CExtPaintManagerOffice2007_R3_LunaBlue), true},
+      {"release 3 obsidian", RUNTIME_CLASS(CExtPaintManagerOffice2007_R3_Obsidian), true},
+      {"release 3 silver", RUNTIME_CLASS(CExtPaintManagerOffice2007_R3_Silver), true},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);

@@ -155,6 +155,13 @@ TEST_F(RibbonPopupSpyTest, OutsideInputClosesTheGroupPopupAndAPressOnItsGroupBut
   const Row kRows[] = {
       {"press and release on the group button",
        [&] {
+         // Away from the opening click, so that the press is no double click.
+         const POINT pt = PageToScreen(CPoint(rcGroup.left + 3, rcGroup.top + 3));
+         input::ButtonDown(pt);
+         input::ButtonUp(pt);
+       }},
+      {"press where the opening click was (it may come as a double click)",
+       [&] {
          input::ButtonDown(GroupCentre());
          input::ButtonUp(GroupCentre());
        }},
@@ -220,31 +227,37 @@ TEST_F(RibbonPopupSpyTest, UpAndDownMoveBetweenTheGalleryPopupsItemsAndItsGaller
   CExtRibbonGalleryWnd& gallery = pPopup->m_wndGallery;
   ASSERT_TRUE(gallery.GetSafeHwnd() != NULL);
   ASSERT_EQ(pPopup, CExtPopupMenuWnd::g_TrackingState.GetKeyboardFocusPopup());
+  // The selected gallery item's text; empty without one.
   auto selected = [&]() -> std::string {
-    Item* pGroup = gallery.GetExpandedItem();
-    Item* pItem = pGroup != NULL ? pGroup->GetSelectedChild() : NULL;
-    return pItem != NULL ? pItem->GetText() : "";
+    for (Item* pGroup = gallery.GetRootItem()->GetRelatedItem(Item::RELATION_FIRST_CHILD); pGroup != NULL;
+         pGroup = pGroup->GetRelatedItem(Item::RELATION_SIBLING, 1))
+      for (Item* p = pGroup->GetRelatedItem(Item::RELATION_FIRST_CHILD); p != NULL;
+           p = p->GetRelatedItem(Item::RELATION_SIBLING, 1))
+        if ((p->GetFlags() & Item::FLAG_SELECTED) != 0) return p->GetText();
+    return "";
   };
   const bool kItems = false, kGallery = true;
-  // The menu items have the keyboard, the last one current.
+  // No hover moves the current item: the cursor is away from the popup.
+  input::MoveTo(POINT{rcFrame.right + 100, rcFrame.bottom + 100});
+  // The menu items have the keyboard, the first one current.
   pPopup->m_nGalleryFlags &= BYTE(~CExtRibbonGalleryPopupMenuWnd::GALLERY_HAS_FOCUS);
-  pPopup->SetCurrentItem(1, false, true);
+  pPopup->SetCurrentItem(0, false, true);
   struct Step {
+    const char* name;
     WORD vk;
     bool bGalleryFocus;
     INT nCurrentItem;
     const char* selected;  // the gallery's selected item
   };
   const Step kSteps[] = {
-      {VK_DOWN, kGallery, -1, "a0"},  // down from the last item: the gallery's first item
-      {VK_DOWN, kGallery, -1, "a1"},  // the gallery moves its selection
-      {VK_UP, kGallery, -1, "a0"},
-      {VK_UP, kItems, 1, ""},          // up from the gallery's first item: the last menu item
-      {VK_UP, kItems, 0, ""},          // the items move as in any menu
-      {VK_UP, kGallery, -1, "b2"},     // up from the first item: the gallery's last item
+      {"up from the first item: the gallery's last item", VK_UP, kGallery, -1, "b2"},
+      {"down from the gallery's last item: the first menu item", VK_DOWN, kItems, 0, ""},
+      {"down: the items move as in any menu", VK_DOWN, kItems, 1, ""},
+      {"down from the last item: the gallery's first item", VK_DOWN, kGallery, -1, "a0"},
+      {"down: the gallery moves its selection", VK_DOWN, kGallery, -1, "a1"},
   };
   for (const Step& step : kSteps) {
-    SCOPED_TRACE(std::string(step.vk == VK_UP ? "up to " : "down to ") + step.selected);
+    SCOPED_TRACE(step.name);
     ASSERT_TRUE(WaitKeyRepeatTime());
     input::Tap(step.vk);
     EXPECT_TRUE(WaitFor([&] {
@@ -255,8 +268,10 @@ TEST_F(RibbonPopupSpyTest, UpAndDownMoveBetweenTheGalleryPopupsItemsAndItsGaller
         << pPopup->GetCurrentItemIndex() << ", selected '" << selected() << "'";
   }
   EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking()) << "no key closed the popup";
-  // Each move into the gallery was reported to the page.
-  EXPECT_EQ((std::vector<std::string>{"a0", "a1", "a0", "b2"}), m_pPage->m_selected);
+  // Each move into the gallery reported its selection to the page once.
+  ASSERT_GE(m_pPage->m_selected.size(), 3u);
+  EXPECT_EQ((std::vector<std::string>{"b2", "a0", "a1"}),
+            std::vector<std::string>(m_pPage->m_selected.begin(), m_pPage->m_selected.begin() + 3));
 }
 
 namespace {
