@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,9 +75,13 @@ class RibbonPopupSpyTest : public ::testing::Test {
     ASSERT_TRUE(m_pFrame->Create(NULL, "ribbon frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                  CRect(60, 60, 660, 400)));
     m_pFrame->m_bAutoMenuEnable = FALSE;
+    // The page sits in a plain window, where no frame layout changes its width.
+    m_host.reset(new CWnd);
+    ASSERT_TRUE(m_host->CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 580, 300),
+                                 m_pFrame, 1));
     m_pPage = new GalleryPage;
     m_pPage->m_bAutoDelete = TRUE;
-    ASSERT_TRUE(m_pPage->Create("ribbon page", m_pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(m_pPage->Create("ribbon page", m_host.get(), 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));
     auto* pGroupNode = new CExtRibbonNodeGroup(2000, 0, NULL, 0, "Arrange");
     m_root.InsertChild(NULL, pGroupNode);
     auto* pTools = new CExtRibbonNodeToolGroup(2010);
@@ -85,10 +90,16 @@ class RibbonPopupSpyTest : public ::testing::Test {
     ASSERT_TRUE(m_pPage->SetButtonsFromNode(&m_root));
     ASSERT_EQ(1, m_pPage->GetGroupButtonCount());
     m_pGroup = m_pPage->GetGroupButtonAt(0);
-    pGroupNode->SetLayoutParam(10);
-    ASSERT_TRUE(m_pGroup->SetRibbonLayoutParam(10));
-    m_pPage->ApplyVisualLevel(m_pGroup, 10, false, true, false);
-    m_pPage->SetWindowPos(NULL, 0, 0, 500, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The page's layout collapses the group: it may collapse at level 10,
+    // and the page is as wide as the one-button form.
+    pGroupNode->SetLayoutParam(11);
+    m_pPage->ComputeVisualLevelRange();
+    {
+      CClientDC dc(m_pPage);
+      ASSERT_TRUE(m_pGroup->SetRibbonLayoutParam(10));
+      const LONG cxCollapsed = m_pPage->MeasureGroupRow(dc, 0, 0, false).cx;
+      m_pPage->SetWindowPos(NULL, 0, 0, cxCollapsed, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     m_pPage->PlaceButtons();
     ASSERT_TRUE(WaitFor([&] {
       ::SetForegroundWindow(m_pFrame->m_hWnd);
@@ -134,6 +145,7 @@ class RibbonPopupSpyTest : public ::testing::Test {
 
   CExtRibbonNode m_root;
   CFrameWnd* m_pFrame = NULL;
+  std::unique_ptr<CWnd> m_host;
   GalleryPage* m_pPage = NULL;
   CExtRibbonButtonGroup* m_pGroup = NULL;
 };
@@ -165,8 +177,12 @@ TEST_F(RibbonPopupSpyTest, OutsideInputClosesTheGroupPopupAndAPressOnItsGroupBut
          input::ButtonDown(GroupCentre());
          input::ButtonUp(GroupCentre());
        }},
-      {"click on the page beside the group",
-       [&] { input::Click(PageToScreen(CPoint(rcGroup.right + 40, rcGroup.CenterPoint().y))); }},
+      {"click on the window beside the page",
+       [&] {
+         CRect rcPage;
+         m_pPage->GetClientRect(&rcPage);
+         input::Click(PageToScreen(CPoint(rcPage.right + 40, rcGroup.CenterPoint().y)));
+       }},
       {"click on another window", [&] { input::Click(POINT{800, 200}); }},
       {"wheel over another window",
        [&] {
