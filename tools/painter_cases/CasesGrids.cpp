@@ -10,6 +10,12 @@
 #include "uilib/gridcells/CExtGridCellStringDM.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 
+namespace painter_cases {
+// The group-by box of an ungrouped report as its window paints it
+// (CasesTreeGrids.cpp).
+void PrintReportGroupBand(const Paint& p, bool bEmptyText);
+}  // namespace painter_cases
+
 namespace {
 
 using painter_cases::AddCase;
@@ -473,8 +479,11 @@ PAINTER_CASES(Grids) {
            }});
   AddCase({"Group boxes and grids", "report group-by area", "DrawReportGroupArea",
            {"prompt", "empty"}, CSize(200, 30), [](const Paint& p) {
-             p.pm.DrawReportGroupArea(
-                 p.dc, p.rc, NULL,
-                 p.nState == 0 ? LPARAM(_T("Drag a column header here to group by it")) : 0);
+             // A look without a band of its own shows the band the group-by
+             // box paints itself.
+             if (!p.pm.DrawReportGroupArea(
+                     p.dc, p.rc, NULL,
+                     p.nState == 0 ? LPARAM(_T("Drag a column header here to group by it")) : 0))
+               painter_cases::PrintReportGroupBand(p, p.nState == 0);
            }});
 }
