@@ -123,16 +123,8 @@ bool IconFromClipboard(HWND hWnd, const CSize& size, CExtCmdIcon& icon) {
     return false;
   ClipboardScope clipboard(hWnd);
   if (!clipboard.IsOpen()) return false;
-  HANDLE hData = ::GetClipboardData(CF_DIB);
-  if (hData == NULL) return false;
-  const SIZE_T nSize = ::GlobalSize(hData);
-  const BYTE* pData = static_cast<const BYTE*>(::GlobalLock(hData));
-  if (pData == NULL) return false;
   CExtBitmap bitmap;
-  const bool bLoaded = nSize >= sizeof(BITMAPINFOHEADER) &&
-                       bitmap.LoadBmpFromMemory(pData, nSize, false, false, true);
-  ::GlobalUnlock(hData);
-  if (!bLoaded || bitmap.IsEmpty()) return false;
+  if (!ReadClipboardDib(bitmap)) return false;
   const CSize sizeClip = bitmap.GetSize();
   if (sizeClip.cx < size.cx || sizeClip.cy < size.cy) return false;
   return CutIcon(bitmap, CRect(0, 0, size.cx, size.cy), kMagenta, icon);

@@ -36,22 +36,11 @@ class ClipboardScope {
   bool m_bOpen;
 };
 
-// The clipboard's bitmap as a device bitmap, read from its packed DIB
-// through the library's bitmap reader, which checks the header, the colour
-// table and the pixel data against the block's size; NULL for anything it
-// refuses.
+// The clipboard's bitmap as a device bitmap, read through the checked
+// reader; NULL for anything it refuses.
 HBITMAP ReadClipboardBitmap() {
-  HANDLE hData = ::GetClipboardData(CF_DIB);
-  if (hData == NULL) return NULL;
-  const SIZE_T nSize = ::GlobalSize(hData);
-  const BYTE* pData = static_cast<const BYTE*>(::GlobalLock(hData));
-  if (pData == NULL) return NULL;
   CExtBitmap bitmap;
-  const bool bLoaded = nSize >= sizeof(BITMAPINFOHEADER) &&
-                       bitmap.LoadBmpFromMemory(pData, nSize, false, false, true);
-  ::GlobalUnlock(hData);
-  if (!bLoaded || bitmap.IsEmpty()) return NULL;
-  return bitmap.CreateDeviceBitmap(true);
+  return ReadClipboardDib(bitmap) ? bitmap.CreateDeviceBitmap(true) : NULL;
 }
 
 }  // namespace

@@ -299,6 +299,10 @@ class CExtBitmap {
 // A packed DIB (header, colour table, bits) of a device bitmap in global
 // memory, or null.
 HGLOBAL DeviceBitmapToDib(HBITMAP hBitmap, HPALETTE hPalette = nullptr);
+// The open clipboard's packed DIB, which may come from any program, read
+// through the checked reader (header, colour table and bits against the
+// block's size); false, with the bitmap empty, for none or one it refuses.
+bool ReadClipboardDib(CExtBitmap& bitmap);
 // A copy of the bitmap or of a rectangle of it: a 32-bpp DIB section when
 // bits are asked for, else a bitmap compatible with the source.
 HBITMAP CopyBitmapArea(HBITMAP hBitmap, const RECT* pRect = nullptr, void** ppBits = nullptr);

@@ -425,6 +425,23 @@ int CExtBitmap::CollectColors(std::vector<COLORREF>& colors) const {
 
 // Helpers on handles
 
+bool ReadClipboardDib(CExtBitmap& bitmap) {
+  bitmap.Empty();
+  HANDLE hData = ::GetClipboardData(CF_DIB);
+  if (hData == nullptr) return false;
+  const SIZE_T nSize = ::GlobalSize(hData);
+  const BYTE* pData = static_cast<const BYTE*>(::GlobalLock(hData));
+  if (pData == nullptr) return false;
+  const bool bLoaded = nSize >= sizeof(BITMAPINFOHEADER) &&
+                       bitmap.LoadBmpFromMemory(pData, nSize, false, false, true);
+  ::GlobalUnlock(hData);
+  if (!bLoaded || bitmap.IsEmpty()) {
+    bitmap.Empty();
+    return false;
+  }
+  return true;
+}
+
 HGLOBAL DeviceBitmapToDib(HBITMAP hBitmap, HPALETTE hPalette) {
   BITMAP bm = {};
   if (!hBitmap || !::GetObject(hBitmap, sizeof(bm), &bm))
