@@ -150,9 +150,10 @@ UINT CExtBarUndoRedoButton::OpenPopup(CPoint point, bool bSelectFirst, bool bNoA
   const int nIndex = pBar->FindButtonIndex(this);
   pBar->SetTrackedButton(nIndex);
   pPopup->SetCmdReceiverHWND(hWndBar);
-  UINT nResult = UINT(-1);
+  // No result variable: the tracking outlives this call and would write the
+  // chosen id into a variable that is gone; the list reports by itself.
   if (pPopup->TrackAtPoint(dwFlags, ptScreen.x, ptScreen.y, &rcExclude, pBar,
-                           &CExtToolControlBar::PaintTrackedButtonCallback, &nResult, true)) {
+                           &CExtToolControlBar::PaintTrackedButtonCallback, NULL, true)) {
     CExtToolControlBar::g_bButtonMenuOpen = 1;
     if (IsLiveWindow(hWndBar)) pBar->SetTrackedButton(nIndex);
   } else {

@@ -10,6 +10,12 @@ const UINT CExtPopupControlMenuWnd::g_nMsgControlInputRetranslate =
     ::RegisterWindowMessageA("CExtPopupControlMenuWnd::g_nMsgControlInputRetranslate");
 bool CExtPopupControlMenuWnd::g_bControlMenuWithShadows = true;
 
+namespace {
+
+bool IsKeyDown(int nVirtualKey) { return (::GetAsyncKeyState(nVirtualKey) & 0x8000) != 0; }
+
+}  // namespace
+
 INT CalcAutoScrollPeriod(INT nDistance) {
   switch (nDistance / 10) {
     case 0:
@@ -372,6 +378,21 @@ bool CExtPopupControlMenuWnd::OnClickOnParentsEditPart(CExtPopupMenuWnd* pParent
   }
   const CExtCmdItem* pCmdItem = miNow.GetCmdItem();
   return pCmdItem == NULL || pCmdItem->GetStateFlag0x40();
+}
+
+void CExtPopupControlMenuWnd::FreeAnimationFrames() {
+  CExtPopupMenuWnd::FreeAnimationFrames();
+  if (GetSafeHwnd() == NULL || !IsMenuTracking() || g_TrackingState.GetKeyboardFocusPopup() != this)
+    return;
+  // Not while a button is held: a press outside would be taken for a drag
+  // into the control.
+  if (IsKeyDown(VK_LBUTTON) || IsKeyDown(VK_RBUTTON) || IsKeyDown(VK_MBUTTON)) return;
+  POINT pt = {0, 0};
+  if (!::GetCursorPos(&pt)) return;
+  const HWND hWndUnder = ::WindowFromPoint(pt);
+  if (!IsControlOrDescendant(hWndUnder) || ::GetCapture() != NULL) return;
+  ::ScreenToClient(hWndUnder, &pt);
+  ::SendMessageA(hWndUnder, WM_MOUSEMOVE, 0, MAKELPARAM(short(pt.x), short(pt.y)));
 }
 
 HWND CExtPopupControlMenuWnd::CreateInnerControl(const RECT* /*prcControl*/) { return NULL; }

@@ -91,7 +91,10 @@ class CExtPopupControlMenuWnd : public CExtPopupMenuWnd {
   bool OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat) override;
   bool OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) override;
   bool OnHookMouseWheel(UINT nMessage, const MOUSEHOOKSTRUCT* pMHS, bool& bNoEat) override;
-
+  // Also shows the control where the pointer rests: the moves that came
+  // while the popup opened were the parent menu's (opened by a click, it
+  // keeps the keyboard until then) and never reached the control.
+  void FreeAnimationFrames() override;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1,6 +1,7 @@
 // Screenshots for people to look at, in three looks: a tool bar with every
-// kind of field and button, and a date field's open calendar. Each also
-// checks the pixels that show the kinds are painted by their own code.
+// kind of field and button, a date field's open calendar and an undo
+// button's open list. Each also checks the pixels that show the kinds are
+// painted by their own code.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -18,10 +19,13 @@
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtBarCheckBoxButton.h"
 #include "uilib/toolbars/CExtBarDateFieldButton.h"
+#include "uilib/toolbars/CExtBarUndoRedoButton.h"
 #include "uilib/toolbars/CExtPopupDatePickerMenuWnd.h"
+#include "uilib/toolbars/CExtPopupUndoRedoMenuWnd.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 using testing_support::DibSurface;
+using testing_support::RawKey;
 using testing_support::RawMouse;
 using testing_support::Script;
 using testing_support::WaitFor;
@@ -29,7 +33,8 @@ using testing_support::WaitFor;
 namespace {
 
 const UINT kIdPlain = 0x6801, kIdText = 0x6802, kIdCombo = 0x6803, kIdDate = 0x6804,
-           kIdCheck = 0x6805, kIdRadio = 0x6806, kIdColor = 0x6807, kIdSlider = 0x6808;
+           kIdCheck = 0x6805, kIdRadio = 0x6806, kIdColor = 0x6807, kIdSlider = 0x6808,
+           kIdUndo = 0x6809;
 const COLORREF kSwatch = RGB(200, 30, 30);
 
 const struct {
@@ -57,7 +62,7 @@ class BarKindsScreenshotTest : public ::testing::Test {
       const char* text;
     } kCommands[] = {{kIdPlain, "Plain"},   {kIdText, NULL},      {kIdCombo, NULL},
                      {kIdDate, NULL},     {kIdCheck, "Bold"},   {kIdRadio, "Left"},
-                     {kIdColor, NULL},    {kIdSlider, "Zoom"}};
+                     {kIdColor, NULL},    {kIdSlider, "Zoom"}, {kIdUndo, "Undo"}};
     for (const auto& c : kCommands) {
       CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, c.nID);
       ASSERT_NE(nullptr, pCmd);
@@ -82,8 +87,12 @@ class BarKindsScreenshotTest : public ::testing::Test {
     m_pColor = new CExtBarColorButton(m_pBar, kIdColor, 0, kSwatch, 0);
     m_pColor->SetSplitDropDown(true);
     auto* pSlider = new CExtBarSliderButton(m_pBar, kIdSlider, 0, 100, 40, 10, 12, 12, 100, 100);
+    m_pUndo = new CExtBarUndoRedoButton(m_pBar, kIdUndo, 0);
+    for (const char* pszAction : {"Typing", "Bold", "Paste", "Delete", "Indent", "Move"})
+      m_pUndo->m_arrLbItems.Add(pszAction);
+    m_pUndo->SetSplitDropDown(true);
     for (CExtBarButton* pButton : std::initializer_list<CExtBarButton*>{
-             pText, pCombo, m_pDate, pCheck, pRadio, m_pColor, pSlider})
+             pText, pCombo, m_pDate, pCheck, pRadio, m_pColor, pSlider, m_pUndo})
       ASSERT_TRUE(m_pBar->InsertButtonObject(-1, pButton, false));
     m_pBar->EnableDocking(CBRS_ALIGN_ANY);
     m_pFrame->DockControlBar(m_pBar, AFX_IDW_DOCKBAR_TOP);
@@ -115,6 +124,7 @@ class BarKindsScreenshotTest : public ::testing::Test {
   CExtToolControlBar* m_pBar = NULL;
   CExtBarDateFieldButton* m_pDate = NULL;
   CExtBarColorButton* m_pColor = NULL;
+  CExtBarUndoRedoButton* m_pUndo = NULL;
 };
 
 }  // namespace
@@ -185,5 +195,92 @@ TEST_F(BarKindsScreenshotTest, ADateFieldsOpenCalendar) {
         << "stopped at step " << script.StepIndex();
     EXPECT_TRUE(bShot);
     EXPECT_NE(clrInside, clrOutside);
+  }
+}
+
+// The list open under the undo button, the pointer over the third action:
+// the first three rows in the selection colour, the rest in the window
+// colour, and the information line on the menu background with its text.
+TEST_F(BarKindsScreenshotTest, AnUndoButtonsOpenList) {
+  DWORD dwLastClick = 0;
+  for (const auto& look : kLooks) {
+    SCOPED_TRACE(look.name);
+    Show(look.make());
+    CExtPaintManager* pPM = g_PaintManager.GetManager();
+    ASSERT_NE(nullptr, pPM);
+    CExtPopupUndoRedoMenuWnd* pPopup = NULL;
+    CExtPopupUndoRedoListBox* pList = NULL;
+    const auto itemPoint = [&](int nItem) {
+      CRect rc;
+      pList->GetItemRect(nItem, &rc);
+      pList->ClientToScreen(&rc);
+      return CPoint(rc.CenterPoint());
+    };
+    bool bShot = false;
+    // A click at the place of the last one soon after would be a double click.
+    Script script({[&] { return ::GetTickCount() - dwLastClick > ::GetDoubleClickTime() + 50; },
+                   [&] {
+                     CPoint pt = m_pUndo->DropDownArea().CenterPoint();
+                     m_pBar->ClientToScreen(&pt);
+                     RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
+                     RawMouse(pt, MOUSEEVENTF_LEFTUP);
+                     dwLastClick = ::GetTickCount();
+                     return true;
+                   },
+                   [&] {
+                     pPopup = dynamic_cast<CExtPopupUndoRedoMenuWnd*>(
+                         CExtPopupMenuWnd::GetTrackedMenu());
+                     if (pPopup == NULL || !pPopup->IsAnimationFinished() ||
+                         pPopup->GetInnerControl() == NULL)
+                       return false;
+                     pList = dynamic_cast<CExtPopupUndoRedoListBox*>(
+                         CWnd::FromHandlePermanent(pPopup->GetInnerControl()));
+                     return pList != NULL && pList->GetCount() == 6;
+                   },
+                   [&] {
+                     RawMouse(itemPoint(2), 0);
+                     return true;
+                   },
+                   [&] { return pPopup->m_nSelCount == 3; },
+                   [&] {
+                     pPopup->RedrawWindow(NULL, NULL,
+                                          RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                     CRect rcFrame;
+                     m_pFrame->GetWindowRect(&rcFrame);
+                     DibSurface surface(rcFrame.Width(), rcFrame.Height());
+                     testing_support::CaptureScreen(m_pFrame->m_hWnd, surface);
+                     surface.SavePng(std::string("toolbar-undo-list-") + look.name + ".png");
+                     const COLORREF clrSelected = pPM->ColorByIndex(COLOR_HIGHLIGHT, m_pUndo);
+                     const COLORREF clrPlain = pPM->ColorByIndex(COLOR_WINDOW, m_pUndo);
+                     for (int i = 0; i < pList->GetCount(); ++i) {
+                       CRect rc;
+                       pList->GetItemRect(i, &rc);
+                       pList->ClientToScreen(&rc);
+                       rc.OffsetRect(-rcFrame.TopLeft());
+                       EXPECT_EQ(i < 3 ? clrSelected : clrPlain,
+                                 surface.Pixel(rc.left + 1, rc.CenterPoint().y))
+                           << "row " << i;
+                     }
+                     CRect rcInfo(pPopup->m_rcInfo);
+                     pPopup->ClientToScreen(&rcInfo);
+                     rcInfo.OffsetRect(-rcFrame.TopLeft());
+                     EXPECT_EQ(pPM->GetMenuBackgroundColor(pPopup),
+                               surface.Pixel(rcInfo.left + 1, rcInfo.top + 1));
+                     int nText = 0;
+                     for (int x = rcInfo.left + 4; x < rcInfo.right - 4; ++x)
+                       if (surface.Pixel(x, rcInfo.CenterPoint().y) !=
+                           surface.Pixel(rcInfo.left + 1, rcInfo.top + 1))
+                         ++nText;
+                     EXPECT_GT(nText, 5) << "the line shows its text";
+                     bShot = true;
+                     // Esc closes the list as a user does.
+                     RawKey(VK_ESCAPE, true);
+                     RawKey(VK_ESCAPE, false);
+                     return true;
+                   }});
+    ASSERT_TRUE(script.Pump([] { return !CExtPopupMenuWnd::IsMenuTracking(); }))
+        << "stopped at step " << script.StepIndex();
+    EXPECT_TRUE(bShot);
+    RawMouse({5, 5}, 0);
   }
 }

@@ -435,7 +435,8 @@ END_MESSAGE_MAP()
 }  // namespace
 
 // A menu built from a command tree opens an undo node's list, filled by the
-// site and counted on its line.
+// site and counted on its line, and the selection follows the pointer however
+// the list was opened: by the Right key, a click or resting on the item.
 TEST_F(UndoRedoTest, AnUndoNodeOfACommandTreeMenuOpensItsListFilledByTheSite) {
   typedef CExtCustomizeCmdTreeNode Node;
   CHistorySite site;
@@ -452,31 +453,63 @@ TEST_F(UndoRedoTest, AnUndoNodeOfACommandTreeMenuOpensItsListFilledByTheSite) {
   Node root;
   auto* pNode = new Node(kIdUndo, kIdUndo, NULL, Node::FLAG_UNDO_REDO, NULL, "Undo", NULL, 42);
   root.InsertChildAt(NULL, pNode);
-  auto* pMenu = new CExtPopupMenuWnd;
-  ASSERT_TRUE(pMenu->InitTopLevel(pFrame->m_hWnd));
-  ASSERT_TRUE(pMenu->BuildFromCmdTree(NULL, &root));
-  ASSERT_EQ(1, pMenu->GetItemCount());
-  auto* pPopup = dynamic_cast<CExtPopupUndoRedoMenuWnd*>(pMenu->GetItemSubMenu(0));
-  ASSERT_NE(nullptr, pPopup);
-  EXPECT_EQ(42, pPopup->m_lParamCookie) << "the node's user value";
-  EXPECT_EQ(pNode, pPopup->GetCmdNode());
-  EXPECT_EQ(kIdUndo, pMenu->GetItemCmdID(0));
-  ASSERT_TRUE(pMenu->TrackAtPoint(CExtPopupMenuWnd::TMF_SELECT_ANY, 230, 170));
-  ASSERT_TRUE(menu_test::WaitOpened());
-  ASSERT_TRUE(pMenu->GetItemAt(0).IsEnabled());
-  input::MoveTo(menu_test::ItemCenter(pMenu, 0));
-  ASSERT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == 0; }));
-  menu_test::TapMenuKey(VK_RIGHT);
-  ASSERT_TRUE(WaitFor([&] { return pPopup->GetInnerControl() != NULL && pPopup->IsWindowVisible(); }));
-  auto* pList = dynamic_cast<UndoList*>(CWnd::FromHandlePermanent(pPopup->GetInnerControl()));
-  ASSERT_NE(nullptr, pList);
-  EXPECT_EQ(1, site.nFills);
-  ASSERT_EQ(2, pList->GetCount());
-  input::MoveTo(ItemPoint(pList, 1));
-  ASSERT_TRUE(WaitFor([&] { return pPopup->m_nSelCount == 2; }));
-  EXPECT_TRUE(IsPrefix(pList, 2));
-  EXPECT_STREQ("Undo 2 Actions", pPopup->GetInfoText()) << "no button: the popup's own count";
-  CExtPopupMenuWnd::CancelMenuTracking();
-  ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  enum Opener { BY_RIGHT_KEY, BY_CLICK, BY_HOVER };
+  // With the first item current from the start, resting on it opens nothing.
+  const DWORD kFirstCurrent = CExtPopupMenuWnd::TMF_SELECT_ANY;
+  const struct {
+    const char* name;
+    Opener opener;
+    DWORD dwTrackFlags;
+  } kRows[] = {
+      {"Right key", BY_RIGHT_KEY, kFirstCurrent},
+      {"click, first item current", BY_CLICK, kFirstCurrent},
+      {"click", BY_CLICK, 0},
+      {"hover", BY_HOVER, 0},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    site.nFills = 0;
+    input::MoveTo({5, 5});
+    auto* pMenu = new CExtPopupMenuWnd;
+    ASSERT_TRUE(pMenu->InitTopLevel(pFrame->m_hWnd));
+    ASSERT_TRUE(pMenu->BuildFromCmdTree(NULL, &root));
+    ASSERT_EQ(1, pMenu->GetItemCount());
+    auto* pPopup = dynamic_cast<CExtPopupUndoRedoMenuWnd*>(pMenu->GetItemSubMenu(0));
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(42, pPopup->m_lParamCookie) << "the node's user value";
+    EXPECT_EQ(pNode, pPopup->GetCmdNode());
+    EXPECT_EQ(kIdUndo, pMenu->GetItemCmdID(0));
+    ASSERT_TRUE(pMenu->TrackAtPoint(row.dwTrackFlags, 230, 170));
+    ASSERT_TRUE(menu_test::WaitOpened());
+    ASSERT_TRUE(pMenu->GetItemAt(0).IsEnabled());
+    const POINT ptItem = menu_test::ItemCenter(pMenu, 0);
+    switch (row.opener) {
+      case BY_RIGHT_KEY:
+        input::MoveTo(ptItem);
+        ASSERT_TRUE(WaitFor([&] { return pMenu->GetCurrentItemIndex() == 0; }));
+        menu_test::TapMenuKey(VK_RIGHT);
+        break;
+      case BY_CLICK:
+        input::Click(ptItem);
+        break;
+      case BY_HOVER:
+        input::MoveTo(ptItem);
+        break;
+    }
+    ASSERT_TRUE(WaitFor([&] { return pPopup->GetInnerControl() != NULL && pPopup->IsWindowVisible(); }));
+    auto* pList = dynamic_cast<UndoList*>(CWnd::FromHandlePermanent(pPopup->GetInnerControl()));
+    ASSERT_NE(nullptr, pList);
+    EXPECT_EQ(1, site.nFills);
+    ASSERT_EQ(2, pList->GetCount());
+    input::MoveTo(ItemPoint(pList, 1));
+    ASSERT_TRUE(WaitFor([&] { return pPopup->m_nSelCount == 2; }));
+    EXPECT_TRUE(IsPrefix(pList, 2));
+    EXPECT_STREQ("Undo 2 Actions", pPopup->GetInfoText()) << "no button: the popup's own count";
+    input::MoveTo(ItemPoint(pList, 0));
+    ASSERT_TRUE(WaitFor([&] { return pPopup->m_nSelCount == 1; }));
+    EXPECT_TRUE(IsPrefix(pList, 1));
+    CExtPopupMenuWnd::CancelMenuTracking();
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  }
   pFrame->DestroyWindow();
 }
