@@ -500,10 +500,11 @@ TEST(MenuBarKeys, InFixedModeAltSpaceOpensNoSystemMenu) {
   input::Key(VK_MENU, true);
   input::Tap(VK_SPACE);
   input::Key(VK_MENU, false);
-  PumpMessages(150);
+  // The window's own menu key comes after the keys; under load that takes
+  // longer than any fixed pause.
+  EXPECT_TRUE(WaitFor([&] { return keyMenuSink.m_nKeyMenus > 0; })) << "left to the window's own menu";
   EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
   EXPECT_EQ(0, pBar->m_nMenuTracking & CExtMenuControlBar::TRACKING_SYSTEM_MENU);
-  EXPECT_GT(keyMenuSink.m_nKeyMenus, 0) << "left to the window's own menu";
   pBar->DestroyWindow();
 }
 
