@@ -1,8 +1,8 @@
 // Tool bar cases: a tool bar painting itself (its background, row ends,
 // buttons and separators) with buttons in every state, drop-down and split
 // buttons, separators in horizontal and vertical bars, the chevron empty and
-// holding buttons, whole bars docked and floating, and the button kinds that
-// host fields, glyphs, colours and sliders.
+// holding buttons, whole bars docked and floating, the button kinds that
+// host fields, glyphs, colours and sliders, and the undo and redo buttons.
 //
 // The bars are hidden windows like those of the bar cases: a frame with a
 // top and a left dock bar and a floating frame, each with a tool bar whose
@@ -20,6 +20,7 @@
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtBarCheckBoxButton.h"
 #include "uilib/toolbars/CExtBarDateFieldButton.h"
+#include "uilib/toolbars/CExtBarUndoRedoButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <algorithm>
@@ -397,6 +398,39 @@ void AddFieldCases() {
            }});
 }
 
+// Undo and redo ------------------------------------------------------------------------------
+
+CExtBarUndoRedoButton* NewUndoButton(CExtToolControlBar& bar, UINT nID) {
+  auto* pButton = new CExtBarUndoRedoButton(&bar, nID, 0);
+  for (const char* pszAction : {"Typing", "Bold", "Paste", "Delete"}) pButton->m_arrLbItems.Add(pszAction);
+  pButton->SetSplitDropDown(true);
+  return pButton;
+}
+
+void AddUndoCases() {
+  AddCase({"Tool bars", "undo and redo buttons", "DoPaint",
+           {"normal", "hovered", "arrow pressed", "disabled"}, CSize(90, 30),
+           [](const Paint& p) {
+             CExtToolControlBar& bar = Windows().topBar;
+             PaintBar(p, bar, {}, [&] {
+               CExtBarButton* pUndo = NewUndoButton(bar, kIcon + 7);
+               CExtBarButton* pRedo = NewUndoButton(bar, kIcon + 8);
+               SetButtons(bar, {pUndo, pRedo});
+               for (CExtBarButton* pButton : std::initializer_list<CExtBarButton*>{pUndo, pRedo}) {
+                 switch (p.nState) {
+                   case 1: pButton->SetHotState(true); break;
+                   case 2:
+                     pButton->ChangeStyleBits(CExtBarButton::STYLE_PRESSED, 0);
+                     pButton->SetArrowPressed(true);
+                     break;
+                   case 3: pButton->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0); break;
+                   default: break;
+                 }
+               }
+             });
+           }});
+}
+
 }  // namespace
 
 PAINTER_CASES(ToolBars) {
@@ -404,4 +438,5 @@ PAINTER_CASES(ToolBars) {
   AddBarCases();
   AddCustomizeCases();
   AddFieldCases();
+  AddUndoCases();
 }
