@@ -106,6 +106,10 @@ class BarKindsScreenshotTest : public ::testing::Test {
     g_CmdManager->DeleteProfile(kProfile);
   }
   void Show(CExtPaintManager* pPM) {
+    // The pointer rests away from the frame, so no button shows hovered or
+    // opens a tip over what the pictures check.
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
+    RawMouse(CPoint(cx - 4, cy - 4), 0);
     g_PaintManager.SelectPainter(pPM);
     m_pFrame->RecalcLayout();
     m_pBar->RedrawBar();
@@ -136,18 +140,23 @@ TEST_F(BarKindsScreenshotTest, AToolBarWithEveryKindOfFieldAndButton) {
     CRect rcFrame;
     m_pFrame->GetWindowRect(&rcFrame);
     DibSurface surface(rcFrame.Width(), rcFrame.Height());
-    testing_support::CaptureScreen(m_pFrame->m_hWnd, surface);
+    // The colour button shows its swatch; the screen may show the new look
+    // only once the painting has reached it.
+    const CRect rcColor = InFrame(m_pColor->CalcPaintRect());
+    const CRect rcColorMain(rcColor.left, rcColor.top,
+                            InFrame(m_pColor->DropDownArea()).left, rcColor.bottom);
+    WaitFor([&] {
+      testing_support::CaptureScreen(m_pFrame->m_hWnd, surface);
+      return surface.Pixel(rcColorMain.CenterPoint().x, rcColorMain.CenterPoint().y) == kSwatch;
+    });
     surface.SavePng(std::string("toolbar-button-kinds-") + look.name + ".png");
+    EXPECT_EQ(kSwatch, surface.Pixel(rcColorMain.CenterPoint().x, rcColorMain.CenterPoint().y));
     // Every button stands in the bar, side by side.
     for (int i = 1; i < m_pBar->CountButtons() - 1; ++i)
       EXPECT_LE(m_pBar->ButtonAt(i)->CalcPaintRect().right,
                 m_pBar->ButtonAt(i + 1)->CalcPaintRect().left + 1)
           << i;
-    // The colour button shows its swatch; the field's inside is not the bar.
-    const CRect rcColor = InFrame(m_pColor->CalcPaintRect());
-    const CRect rcColorMain(rcColor.left, rcColor.top,
-                            InFrame(m_pColor->DropDownArea()).left, rcColor.bottom);
-    EXPECT_EQ(kSwatch, surface.Pixel(rcColorMain.CenterPoint().x, rcColorMain.CenterPoint().y));
+    // The field's inside is not the bar.
     const CRect rcField = InFrame(m_pDate->GetEditRect(m_pDate->CalcPaintRect()));
     const CRect rcLast = InFrame(m_pBar->ButtonAt(m_pBar->CountButtons() - 1)->CalcPaintRect());
     EXPECT_NE(surface.Pixel(rcLast.right + 3, rcLast.top + 2),
