@@ -30,7 +30,8 @@ CExtRibbonPage::CExtRibbonPage()
       m_nVisualLevelUpper(10),
       m_nVisualLevelLower(10),
       m_nRibbonState(STATE_EXPANDED | STATE_QATB_ABOVE),
-      m_nTabSeparatorOpacity(0) {
+      m_nTabSeparatorOpacity(0),
+      m_bSiteHooking(false) {
   m_nToolBarFlags = BYTE((m_nToolBarFlags | FLAG_PARENT_BACKGROUND | 0x40) & ~FLAG_UNDOCKED_GRADIENT);
   m_nCustomizeFlags &= BYTE(~CUSTOMIZE_ALLOWED);
   m_nMenuBarOptions2 |= OPTION2_RIBBON_MODE;
@@ -329,10 +330,15 @@ void CExtRibbonPage::PreSubclassWindow() {
   if ((m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0) return;
   if (LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(m_hWnd))
     g_CmdManager->BindWindowToProfile(strProfile, m_hWnd);
+  // The site's hooks stay with its own sink (HookWindow).
+  m_bSiteHooking = true;
   EnableCustomization(this, 0x2F);
+  m_bSiteHooking = false;
 }
 
 LRESULT CExtRibbonPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT lResult = 0;
+  if (HandlePageMessage(message, wParam, lParam, lResult)) return lResult;
   if (message == CExtPopupMenuWnd::g_nMsgNotifyMenuClosed) return OnMenuClosedNotify(wParam, lParam);
   if (message == CExtCustomizeSite::g_nMsgSyncAccelTable) {
     if ((m_nRibbonPageFlags & FLAG_POPUP_COPY) == 0) InstallAccelerators(false);

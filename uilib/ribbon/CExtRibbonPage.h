@@ -19,11 +19,16 @@
 // the site's saved state. A popup copy answers every field and popup hook
 // and gallery notification through its main page and closes its chain of
 // popups when one of its commands runs.
-// FIXME: the page's painting, mouse and keyboard specifics come with the
-// tab pages and the ribbon bar.
+//
+// Painting and input (CExtRibbonPagePaint.cpp, CExtRibbonPageInput.cpp):
+// the page paints its group area, tab row and quick access row through the
+// painter and then its listed buttons; a popup copy hooks no window, keeps
+// its hover while its menus are closed and hands the File menu's bottom
+// buttons to the page's options dialog and frame closing.
 
 #include "classlib/CArray.h"
 #include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 #include "uilib/ribbon/CExtToolBoxWnd.h"
@@ -321,9 +326,66 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   bool OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,
                        LPARAM& lParam) override;
 
+// Tab row wheel and the File menu's bottom buttons
+  // The wheel over the tab row moves the tab selection: a page declines
+  // (false). x and y are the screen point of WM_MOUSEWHEEL.
+  virtual bool HandleTabMouseWheel(UINT nKeys, INT nDelta, INT x, INT y);
+  typedef CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY FileMenuQuery;
+  typedef CExtPopupMenuWnd::RIBBON_FILE_BUTTON_INVOCATION FileMenuInvocation;
+  // Measures or paints a bottom button of the File menu: nothing on a page.
+  virtual void PrepareFileMenuItem(FileMenuQuery& /*query*/, CExtCmdIcon& /*icon*/, CString& /*sText*/) {}
+  // Options opens the options dialog, Exit closes the frame; true (and the
+  // record marked handled) when the button was one of the two.
+  virtual bool OnFileMenuCommand(FileMenuInvocation& invocation);
+  // SC_CLOSE to the parent window unless that is a child window.
+  virtual void CloseFrame();
+  // Runs the options dialog on the page with the id: nothing on a page.
+  virtual void ShowOptionsDialog(UINT /*nPageId*/) {}
   // The page classes of the options dialog, appended in their order; a page
   // registers none.
   virtual void RegisterOptionsPages(CArray<CRuntimeClass*, CRuntimeClass*>& /*arrPageRTCs*/) {}
+
+// CExtToolControlBar overrides (painting and input)
+  // Closing a tracked menu closes an open group popup, and the page popup
+  // unless its own group popup is open.
+  void OnTrackingMenuClosed() override;
+  // A page inside a popup keeps its hover while none of its menus is open.
+  bool KeepsHoverWhileMenuOpen() const override;
+  // The painter's standard font, whatever the orientation.
+  CFont* GetBarFont(bool bVert = false, bool bCreate = true) override;
+  // Keys also move onto small and medium ribbon buttons and into tool groups.
+  bool QueryKeyNavOptionB(CExtBarButton* pTBB, UINT nKey) override;
+
+// CExtMenuControlBar overrides
+  // No menu buttons: the ribbon keeps its buttons; with bRecalc the page is
+  // redrawn and its frame relayouts. True.
+  bool RebuildMenuButtons(bool bRecalc = true) override;
+  // The wheel over the page goes to HandleTabMouseWheel; the rest to the
+  // menu bar's.
+  bool FilterFrameKeyboard(MSG* pMsg) override;
+
+// CExtControlBar overrides
+  // A move while a menu track is pending is swallowed.
+  bool DispatchMouseMove(UINT nFlags, CPoint point) override;
+  // Only a main page gives the focus back.
+  void RestoreFocus() override;
+  // The bar's fill, the group area, the tab row and the quick access row
+  // below the ribbon.
+  void PaintClientBackground(CDC& dc) override;
+
+// CControlBar overrides
+  // The background, then the groups (while expanded), tabs, right buttons and
+  // quick access buttons (unless drawn in the frame caption).
+  void DoPaint(CDC* pDC) override;
+
+// CWnd overrides
+  // In a whole-page popup keys go to the open group popup's page first.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
+// CExtHookSink overrides (of both sinks)
+  // A popup copy hooks nothing (its main page hooks the frame); a main page
+  // hooks like the menu bar.
+  bool HookWindow(HWND hWnd, bool bUnhook = false, bool bAddFirst = false) override;
 
  protected:
   // A main page binds itself to its frame's command profile and enables
@@ -338,6 +400,11 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   void ClassifyButton(CExtBarButton* pTBB);
   // Empties the four lists (the buttons stay with the toolbar).
   void ForgetButtonLists();
+  // The page's own messages (CExtRibbonPageInput.cpp): true when handled,
+  // with the result.
+  bool HandlePageMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
+  // A right press in a popup copy opens the ribbon bar's context menus.
+  void OnPageRButtonDown(UINT nFlags, CPoint point);
 
   CExtRibbonNode* m_pRibbonRoot;
   CArray<CExtRibbonButtonGroup*, CExtRibbonButtonGroup*> m_arrGroups;
@@ -349,4 +416,6 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   INT m_nVisualLevelLower;
   BYTE m_nRibbonState;
   BYTE m_nTabSeparatorOpacity;
+  // Set while the site hooks its windows, which stay with the site's sink.
+  bool m_bSiteHooking;
 };
