@@ -399,3 +399,39 @@
 #define IDC_EXT_RIBBON_OPTIONS_PAGE_LIST        30526
 #define IDC_EXT_RIBBON_OPTIONS_EMPTY            30527
 #define IDC_EXT_RIBBON_OPTIONS_HEADER_TEXT      30543
+
+// The ribbon's quick access commands: the menu of the ribbon's buttons, its
+// empty areas and the quick access expand button, its commands, the reset
+// confirmation and the quick access expand button's menu caption.
+#define IDR_EXT_MENU_RIBBON_QATB                30510
+#define ID_EXT_RIBBON_QATB_ADD                  30511
+#define ID_EXT_RIBBON_QATB_REMOVE               30512
+#define ID_EXT_RIBBON_QATB_CUSTOMIZE            30513
+#define ID_EXT_RIBBON_QATB_RESET                30514
+#define ID_EXT_RIBBON_QATB_PLACE_BELOW          30515
+#define ID_EXT_RIBBON_QATB_PLACE_ABOVE          30516
+#define IDS_EXT_RIBBON_QATB_RESET_ASK           30517
+#define IDS_EXT_RIBBON_QATB_RESET_CAPTION       30518
+#define ID_EXT_RIBBON_MINIMIZE                  30522
+#define IDS_EXT_RIBBON_QATB_MENU_CAPTION        30523
+
+// The quick access toolbar page of the ribbon's options dialog, its
+// controls, its title and the category name format of a tab page.
+#define IDD_EXT_RIBBON_PAGE_QATB                30525
+#define IDC_EXT_RIBBON_QATB_ADD                 30528
+#define IDC_EXT_RIBBON_QATB_REMOVE              30529
+#define IDC_EXT_RIBBON_QATB_CHOOSE_LABEL        30530
+#define IDC_EXT_RIBBON_QATB_TOOLBAR_LABEL       30531
+#define IDC_EXT_RIBBON_QATB_CATEGORIES          30532
+#define IDC_EXT_RIBBON_QATB_TOOLBARS            30533
+#define IDC_EXT_RIBBON_QATB_COMMANDS            30534
+#define IDC_EXT_RIBBON_QATB_TOOLBAR_COMMANDS    30535
+#define IDC_EXT_RIBBON_QATB_RESET               30536
+#define IDC_EXT_RIBBON_QATB_MODIFY              30537
+#define IDC_EXT_RIBBON_QATB_BELOW               30538
+#define IDC_EXT_RIBBON_QATB_KEYBOARD_LABEL      30539
+#define IDC_EXT_RIBBON_QATB_KEYBOARD            30540
+#define IDC_EXT_RIBBON_QATB_MOVE_UP             30541
+#define IDC_EXT_RIBBON_QATB_MOVE_DOWN           30542
+#define IDS_EXT_RIBBON_QATB_PAGE_TITLE          30544
+#define IDS_EXT_RIBBON_TAB_CATEGORY             30545
