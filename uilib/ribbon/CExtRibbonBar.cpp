@@ -5,6 +5,8 @@
 #include "uilib/ribbon/CExtRibbonButtonGallery.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 
+#include <new>
+
 IMPLEMENT_DYNCREATE(CExtRibbonBar, CExtRibbonPage)
 
 namespace {
@@ -80,4 +82,30 @@ void CExtRibbonBar::PostNcDestroy() {
   m_rcQatb.SetRectEmpty();
   m_rcCaptionText.SetRectEmpty();
   CExtRibbonPage::PostNcDestroy();
+}
+
+LRESULT CExtRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_RBUTTONDOWN: {
+      bool bShown = false;
+      // Nothing may escape the window procedure.
+      try {
+        bShown = OnRibbonRButtonDown(UINT(wParam), CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
+      } catch (CException* e) {
+        AfxProcessWndProcException(e, NULL);
+        e->Delete();
+        bShown = true;
+      } catch (const std::bad_alloc&) {
+        bShown = true;
+      }
+      if (bShown) return 0;
+      break;
+    }
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+      return 0;
+    default:
+      break;
+  }
+  return CExtRibbonPage::WindowProc(message, wParam, lParam);
 }

@@ -3,15 +3,18 @@
 // quick access toolbar and the File button. An application docks it at the
 // top of its frame; the File button stands first in the tab row.
 //
+// The quick access commands, the context menus and the bar's saved state
+// are CExtRibbonBarQatb.cpp's.
 // FIXME: the caption row (File button, quick access toolbar above or below),
 // the bridge into the skinned frame's caption with the relay of its mouse
-// messages and the cover window, the File menu's bottom buttons, the quick
-// access commands and context menus, and the tab pages with the collapsed
-// ribbon and its keyboard come with the rest of the bar.
+// messages and the cover window, the File menu's bottom buttons, and the tab
+// pages with the collapsed ribbon and its keyboard come with the rest of the
+// bar.
 
 #include "uilib/ribbon/CExtRibbonPage.h"
 
 class CExtRibbonNode;
+class CArchive;
 
 class CExtRibbonBar : public CExtRibbonPage {
   DECLARE_DYNCREATE(CExtRibbonBar)
@@ -59,6 +62,54 @@ class CExtRibbonBar : public CExtRibbonPage {
   virtual bool CreateFileButton();
   virtual CExtRibbonButtonFile* GetFileButton() const { return m_pFileButton; }
 
+// Quick access toolbar commands, context menus and the bar's saved state
+// (CExtRibbonBarQatb.cpp). The menus send their commands to the bar window.
+  enum : DWORD {
+    // Node flag of a quick access command the user added.
+    NODE_FLAG_QATB_USER_ADDED = 0x01000000,
+  };
+  enum : UINT {
+    // The track flags of the context menus.
+    QATB_MENU_TRACK_FLAGS = 0x108900,
+  };
+  // The menu of a ribbon button (x, y in client coordinates): none for the
+  // File button, the quick access expand button, tabs and right buttons; a
+  // launcher stands for its group, a group for its top-level group, and a
+  // button with children that is no group gets none. True when shown.
+  virtual bool TrackButtonContextMenu(CExtBarButton* pTBB, UINT nFlags, int x, int y);
+  // The menu of an empty ribbon area: not over the caption text, and only
+  // where the parent window's hit test answers client. True when shown.
+  virtual bool TrackRibbonContextMenu(UINT nFlags, int x, int y);
+  // A right press after the caption relay: the button menu of the button
+  // under the point, else the area menu. True when a menu opened.
+  virtual bool OnRibbonRButtonDown(UINT nFlags, CPoint point);
+  // The button menu of a ribbon button pressed in another window (a
+  // gallery, its scroll bar): the button's ribbon bar, or for a button of a
+  // popup page the main bar's button of the same command, tracks it at the
+  // point (in that window's client coordinates). True when shown.
+  static bool TrackButtonContextMenuFrom(CExtBarButton* pTBB, HWND hWndFrom, UINT nFlags, CPoint point);
+  // A quick access button whose command node the user added.
+  bool IsUserAddedQatbButton(const CExtBarButton* pTBB) const;
+  // The commands (the menus' receiver is the bar window).
+  virtual void OnQatbAddCommand();
+  virtual void OnQatbRemoveCommand();
+  virtual void OnQatbCustomize();
+  virtual void OnQatbReset();
+  virtual void OnQatbPlacement(bool bAbove);
+  virtual void OnRibbonMinimize();
+  // Runs the options dialog for this bar with the page of the dialog id
+  // (0: the quick access toolbar page).
+  void ShowOptionsDialog(UINT nPageId) override;
+  // The bar's commands and their update (enabled; Minimize checked while
+  // collapsed), then the bar's usual routing.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+  // The page's state, then the quick access toolbar: the count of built-in
+  // entries, the (command id, kind) pairs in toolbar order (kind 0
+  // user-added, 1 built-in, 3 hidden built-in), the user-added nodes. A
+  // loaded archive is checked whole before the toolbar changes: a bad one
+  // answers false and leaves the toolbar and the page state as they were.
+  bool ArchiveCustomizationState(CArchive& ar, bool bRethrow = false) override;
+
 // CExtRibbonPage overrides
   // Will append the quick access toolbar page's class; until that page exists the bar registers none.
   void RegisterOptionsPages(CArray<CRuntimeClass*, CRuntimeClass*>& arr) override { CExtRibbonPage::RegisterOptionsPages(arr); }
@@ -70,4 +121,25 @@ class CExtRibbonBar : public CExtRibbonPage {
 
  protected:
   void PostNcDestroy() override;
+  // A right press goes to OnRibbonRButtonDown; the right release and
+  // double click are swallowed.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+// Quick access toolbar internals (CExtRibbonBarQatb.cpp)
+  // Loads menu 30510 and keeps the items for a button menu (bButtonMenu,
+  // bQatbTarget) or the area menu, then tracks it at the client point.
+  bool TrackQatbMenu(bool bButtonMenu, bool bQatbTarget, int x, int y);
+  // A new quick access button for the node (which becomes a user-added
+  // command of the quick access collection), placed at the end of the
+  // toolbar and before the expand button; false, with nothing changed, on
+  // failure (the node stays the caller's).
+  bool AppendUserQatbButton(CExtRibbonNode* pNode);
+  // Takes a user-added quick access button off the list and the toolbar
+  // and deletes its node.
+  void DeleteUserQatbButton(CExtBarButton* pTBB);
+  // User-added buttons go, built-in ones are shown again.
+  void ResetQatbButtons();
+  // The relayout after a quick access change, with the caption repainted
+  // when the toolbar lies in it.
+  void RecalcAfterQatbChange();
 };

@@ -3,11 +3,13 @@
 #include "classlib/CDC.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonBar.h"
 #include "uilib/ribbon/CExtRibbonButtonGallery.h"
 #include "uilib/ribbon/CExtRibbonGalleryPopupMenuWnd.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 
 #include <algorithm>
+#include <new>
 
 IMPLEMENT_DYNAMIC(CExtRibbonGalleryWnd, CExtToolBoxWnd)
 
@@ -181,9 +183,18 @@ LRESULT CExtRibbonGalleryWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
     case WM_RBUTTONDOWN:
-      // FIXME: the ribbon bar's button context menu opens here for the
-      // gallery button once the bar tracks it; the press is taken meanwhile.
-      if (m_pGalleryButton != NULL) return 0;
+      // The gallery button's menu of the ribbon bar; the press is taken.
+      if (m_pGalleryButton != NULL) {
+        try {
+          CExtRibbonBar::TrackButtonContextMenuFrom(m_pGalleryButton, m_hWnd, UINT(wParam),
+                                                    CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
+        } catch (CException* e) {
+          AfxProcessWndProcException(e, NULL);
+          e->Delete();
+        } catch (const std::bad_alloc&) {
+        }
+        return 0;
+      }
       break;
     default:
       break;

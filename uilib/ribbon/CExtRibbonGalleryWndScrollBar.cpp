@@ -7,6 +7,8 @@
 #include "classlib/CDC.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonBar.h"
+#include "uilib/ribbon/CExtRibbonButtonGallery.h"
 
 IMPLEMENT_DYNAMIC(CExtRibbonGalleryInplaceScrollBar, CExtScrollBar)
 
@@ -317,8 +319,9 @@ LRESULT CExtRibbonGalleryInplaceScrollBar::HandleMessage(UINT message, WPARAM wP
       OnButtonUp(point);
       return 0;
     case WM_RBUTTONDOWN:
-      // FIXME: the ribbon bar's button context menu of the gallery button
-      // opens here once the bar tracks it.
+      // The gallery button's menu of the ribbon bar.
+      if (CExtRibbonGalleryWnd* pGallery = GetGallery())
+        CExtRibbonBar::TrackButtonContextMenuFrom(pGallery->m_pGalleryButton, m_hWnd, UINT(wParam), point);
       return 0;
     case WM_TIMER:
       if (wParam >= m_nTimerIdBase && wParam < m_nTimerIdBase + BUTTON_COUNT) {

@@ -1,0 +1,138 @@
+// The ribbon bar's context menus: which buttons get the button menu and
+// which button it targets, the items each menu keeps, and real right clicks
+// on a button and on an empty ribbon area.
+
+#include "tests/uilib/ribbon/TestRibbonQatSupport.h"
+
+using namespace ribbon_qat;
+using testing_support::WaitFor;
+
+namespace {
+
+const UINT kAdd = ID_EXT_RIBBON_QATB_ADD, kRemove = ID_EXT_RIBBON_QATB_REMOVE,
+           kCustomize = ID_EXT_RIBBON_QATB_CUSTOMIZE, kReset = ID_EXT_RIBBON_QATB_RESET,
+           kBelow = ID_EXT_RIBBON_QATB_PLACE_BELOW, kAbove = ID_EXT_RIBBON_QATB_PLACE_ABOVE,
+           kMinimize = ID_EXT_RIBBON_MINIMIZE;
+
+class RibbonContextMenuTest : public RibbonQatFixture {};
+
+}  // namespace
+
+TEST_F(RibbonContextMenuTest, TheButtonMenuTargetsTheRightButtonAndKeepsItsItems) {
+  CExtBarButton* pLauncher = NULL;
+  CExtBarButton* pTools = NULL;
+  for (int i = 0; i < m_pBar->CountButtons(); ++i) {
+    CExtBarButton* pTBB = m_pBar->ButtonAt(i);
+    if (pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonDialogLauncher))) pLauncher = pTBB;
+    if (pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonToolGroup))) pTools = pTBB;
+  }
+  ASSERT_NE(nullptr, pLauncher);
+  ASSERT_NE(nullptr, pTools);
+  ASSERT_NE(nullptr, m_pBar->GetQatbExpandButton());
+  ASSERT_GT(m_pBar->GetTabPageButtonCount(), 0);
+  const std::vector<UINT> kAddMenu = {kAdd, 0, kCustomize, kReset, 0, kMinimize};
+  const std::vector<UINT> kNone;
+  const struct Row {
+    const char* name;
+    CExtBarButton* pButton;
+    bool bQatbAbove, bExpanded;
+    std::vector<UINT> items;
+    CExtBarButton* pTarget;
+  } kRows[] = {
+      {"File button", m_pBar->GetFileButton(), true, true, kNone, NULL},
+      {"expand button", m_pBar->GetQatbExpandButton(), true, true, kNone, NULL},
+      {"tab", m_pBar->GetTabPageButtonAt(0), true, true, kNone, NULL},
+      {"right button", Button(ID_RIGHT_A), true, true, kNone, NULL},
+      // A button with a menu of its own is no group: nothing to add.
+      {"button with children", Button(ID_CUT), true, true, kNone, NULL},
+      {"plain button", Button(ID_PASTE), true, true, kAddMenu, Button(ID_PASTE)},
+      // Collapsed, Minimize carries its check mark (checked below).
+      {"plain button, collapsed", Button(ID_PASTE), true, false, kAddMenu, Button(ID_PASTE)},
+      {"group", Button(ID_CLIPBOARD), true, true, kAddMenu, Button(ID_CLIPBOARD)},
+      {"launcher stands for its group", pLauncher, true, true, kAddMenu, Button(ID_CLIPBOARD)},
+      {"tool group climbs to its group", pTools, true, true, kAddMenu, Button(ID_FONT)},
+      // The childless tool is a command of its own (the tool group rule).
+      {"tool inside a tool group", Button(ID_BOLD), true, true, kAddMenu, Button(ID_BOLD)},
+      {"quick access, above", Button(ID_SAVE), true, true,
+       {kRemove, 0, kCustomize, kReset, kBelow, 0, kMinimize}, Button(ID_SAVE)},
+      {"quick access, below", Button(ID_UNDO), false, true,
+       {kRemove, 0, kCustomize, kReset, kAbove, 0, kMinimize}, Button(ID_UNDO)},
+      {"group, below: no placement", Button(ID_FONT), false, true, kAddMenu, Button(ID_FONT)},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NE(nullptr, row.pButton);
+    m_pBar->SetQatbAboveRibbon(row.bQatbAbove, false);
+    m_pBar->SetRibbonExpanded(row.bExpanded, false);
+    m_pBar->m_nContextButtonIndex = -1;
+    const bool bShown = m_pBar->TrackButtonContextMenu(row.pButton, 0, 10, 10);
+    EXPECT_EQ(!row.items.empty(), bShown);
+    if (!bShown) {
+      EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
+      EXPECT_EQ(-1, m_pBar->m_nContextButtonIndex);
+      continue;
+    }
+    ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::GetTrackedMenu() != NULL; }));
+    EXPECT_EQ(row.items, MenuIds());
+    EXPECT_EQ(m_pBar->FindButtonIndex(row.pTarget), m_pBar->m_nContextButtonIndex);
+    CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+    const INT nMinimize = pMenu->FindItemByCmdID(kMinimize);
+    ASSERT_GE(nMinimize, 0);
+    EXPECT_TRUE(pMenu->IsItemEnabled(nMinimize));
+    EXPECT_EQ(!row.bExpanded, pMenu->GetItemAt(nMinimize).IsChecked());
+    CloseMenu();
+  }
+}
+
+TEST_F(RibbonContextMenuTest, TheAreaMenuOffersThePlacementAwayFromWhereTheToolbarIs) {
+  for (const bool bAbove : {true, false}) {
+    SCOPED_TRACE(bAbove ? "above" : "below");
+    m_pBar->SetQatbAboveRibbon(bAbove, false);
+    ASSERT_TRUE(m_pBar->TrackRibbonContextMenu(0, 5, 5));
+    ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::GetTrackedMenu() != NULL; }));
+    EXPECT_EQ((std::vector<UINT>{kCustomize, kReset, bAbove ? kBelow : kAbove, 0, kMinimize}), MenuIds());
+    CloseMenu();
+  }
+  // Where the frame does not answer client (its caption), no menu.
+  CRect rcWindow;
+  m_pFrame->GetWindowRect(&rcWindow);
+  CPoint ptCaption(rcWindow.CenterPoint().x, rcWindow.top + ::GetSystemMetrics(SM_CYCAPTION) / 2 + 2);
+  m_pBar->ScreenToClient(&ptCaption);
+  EXPECT_FALSE(m_pBar->TrackRibbonContextMenu(0, ptCaption.x, ptCaption.y));
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
+}
+
+TEST_F(RibbonContextMenuTest, ARightClickOnAButtonOpensItsMenuAndItsAccessKeyAddsIt) {
+  CExtBarButton* pPaste = Button(ID_PASTE);
+  ASSERT_NE(nullptr, pPaste);
+  CRect rc = pPaste->CalcPaintRect();
+  ASSERT_FALSE(rc.IsRectEmpty());
+  m_pBar->ClientToScreen(&rc);
+  // The key goes to the foreground window's thread.
+  ::SetForegroundWindow(m_pFrame->m_hWnd);
+  ASSERT_TRUE(WaitFor([&] { return ::GetForegroundWindow() == m_pFrame->m_hWnd; }));
+  testing_support::input::Click(rc.CenterPoint(), true);
+  ASSERT_TRUE(WaitFor([] {
+    CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+    return pMenu != NULL && pMenu->IsWindowVisible() && pMenu->IsAnimationFinished();
+  }));
+  EXPECT_EQ(ID_EXT_RIBBON_QATB_ADD, MenuIds().front());
+  // "&Add to Quick Access Toolbar": the command reaches the bar.
+  testing_support::input::Tap('A');
+  ASSERT_TRUE(WaitFor([&] { return Qatb().size() == 3; }));
+  EXPECT_EQ((QatbEntry{ID_PASTE, true, false}), Qatb().back());
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
+}
+
+TEST_F(RibbonContextMenuTest, ARightClickOnEmptyRibbonSpaceOpensTheAreaMenu) {
+  // The right end of the group row holds no button.
+  CRect rcClient;
+  m_pBar->GetClientRect(&rcClient);
+  CPoint pt(rcClient.right - 6, rcClient.bottom - 6);
+  ASSERT_EQ(-1, m_pBar->ButtonIndexAt(pt.x, pt.y));
+  m_pBar->ClientToScreen(&pt);
+  testing_support::input::Click(pt, true);
+  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::GetTrackedMenu() != NULL; }));
+  EXPECT_EQ((std::vector<UINT>{kCustomize, kReset, kBelow, 0, kMinimize}), MenuIds());
+  EXPECT_EQ(-1, m_pBar->m_nContextButtonIndex);
+}
