@@ -927,7 +927,9 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
       if (ResolveDockingStyle() == 1) UnhoverBothMarkerSets();
       if (cand.m_nCode != 30) CExtDynDockMarkerWnd::ShowAllMarkers(false);
     } else if (bMarkers) {
-      CExtDynDockMarkerWnd::UpdateBarMarkers(GetDockSiteFrame(), false);
+      // Built shown, not hidden and then shown: a new inner set moves the
+      // windows of the set before, which would fade out and in again.
+      CExtDynDockMarkerWnd::UpdateBarMarkers(GetDockSiteFrame(), true);
       CExtDynDockMarkerWnd::ShowAllMarkers(true);
     }
     PumpPaint();
@@ -969,7 +971,8 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
       if (cand.m_nCode != 30) CExtDynDockMarkerWnd::ShowAllMarkers(false);
     } else if (bLive) {
       if (bMarkers && cand.m_nCode != 26) {
-        CExtDynDockMarkerWnd::UpdateBarMarkers(GetDockSiteFrame(), false);
+        // Built shown unless docking is off (see above).
+        CExtDynDockMarkerWnd::UpdateBarMarkers(GetDockSiteFrame(), !bNoDocking);
         if (!bNoDocking) CExtDynDockMarkerWnd::ShowAllMarkers(true);
       }
       if (!applied.IsEmpty() && !applied.IsEqual(cand)) ApplyDragState(cand, false);

@@ -29,6 +29,42 @@ HWND g_hWndMarkedTarget = NULL;
 // Marker windows that left their sets during the running drag, hidden, for
 // the next sets to take: a window made over costs far less than a new one.
 CExtDockMarkerWndArray g_arrParked;
+// The inner set before the one the painter is building: its windows move to
+// the new target instead of fading out while new ones fade in.
+CExtDockMarkerWndArray g_arrHandover;
+// Markers whose fade runs, in or out of a set: the shared owner's fade timer
+// steps them all on one tick.
+CExtDockMarkerWndArray g_arrFading;
+// The shared owner's fade timer is set.
+bool g_bFadeTimerSet = false;
+// While ShowMarkers starts fades, which leave the paint pump to it; and
+// while a new inner set takes over the windows of the one before, which is
+// painted once at the end.
+int g_nPaintHeld = 0;
+struct PaintHold {
+  PaintHold() { ++g_nPaintHeld; }
+  ~PaintHold() { --g_nPaintHeld; }
+};
+
+// The shared owner's object. Its window also holds the markers' two timers:
+// one fade tick steps every fading marker, one hover tick polls every
+// visible marker with one look at the window under the pointer.
+class CMarkerOwnerWnd : public CWnd {
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_TIMER && (wParam == CExtDynDockMarkerWnd::TIMER_FADE ||
+                                wParam == CExtDynDockMarkerWnd::TIMER_HOVER)) {
+      CExtDynDockMarkerWnd::OnSharedTimer(static_cast<UINT_PTR>(wParam));
+      return 0;
+    }
+    if (message == WM_NCDESTROY && g_hWndSharedOwner == m_hWnd) {
+      g_hWndSharedOwner = NULL;
+      g_bFadeTimerSet = false;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+  void PostNcDestroy() override { delete this; }
+};
 
 void PumpPaint() { CExtPaintManager::PumpPaintMessagesAll(true, true, true); }
 
@@ -175,11 +211,79 @@ bool CExtDynDockMarkerWnd::RegisterWindowClass() {
 HWND CExtDynDockMarkerWnd::GetSharedOwner(bool bCreate) {
   if (g_hWndSharedOwner != NULL && ::IsWindow(g_hWndSharedOwner)) return g_hWndSharedOwner;
   g_hWndSharedOwner = NULL;
+  g_bFadeTimerSet = false;
   if (!bCreate || !RegisterWindowClass()) return NULL;
-  g_hWndSharedOwner = ::CreateWindowExA(WS_EX_TOPMOST, kMarkerClassName, "", WS_POPUP, 0, 0, 0,
-                                        0, ::GetDesktopWindow(), NULL, AfxGetInstanceHandle(),
-                                        NULL);
+  CMarkerOwnerWnd* pOwner = new CMarkerOwnerWnd;
+  if (!pOwner->CreateEx(WS_EX_TOPMOST, kMarkerClassName, "", WS_POPUP, 0, 0, 0, 0,
+                        ::GetDesktopWindow(), NULL, NULL)) {
+    delete pOwner;
+    return NULL;
+  }
+  g_hWndSharedOwner = pOwner->m_hWnd;
+  // Markers do not poll on timers of their own: one poll serves them all.
+  ::SetTimer(g_hWndSharedOwner, TIMER_HOVER, 50, NULL);
   return g_hWndSharedOwner;
+}
+
+void CExtDynDockMarkerWnd::OnSharedTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent == TIMER_FADE) {
+    StepAllFades();
+    return;
+  }
+  if (nIDEvent != TIMER_HOVER) return;
+  POINT pt;
+  HWND hWndUnder = NULL;
+  bool bLooked = false;
+  for (CExtDockMarkerWndArray* pArr : {&g_arrFrameMarkers, &g_arrBarMarkers, &g_arrFading}) {
+    // A poll may hide the inner set and change the arrays: by index, with
+    // the size asked again each time.
+    for (INT_PTR i = 0; i < pArr->GetSize(); ++i) {
+      CExtDynDockMarkerWnd* pMarker = pArr->GetAt(i);
+      if (pMarker == NULL || pMarker->GetSafeHwnd() == NULL || !pMarker->IsWindowVisible())
+        continue;
+      if (!bLooked) {
+        bLooked = true;
+        if (::GetCursorPos(&pt)) hWndUnder = ::WindowFromPoint(pt);
+      }
+      pMarker->PollHover(hWndUnder);
+    }
+  }
+}
+
+void CExtDynDockMarkerWnd::StepAllFades() {
+  // A step that ends a fade takes the marker off the list (and may destroy
+  // it): the list is copied, and each marker stepped only while still on it.
+  CExtDockMarkerWndArray arrStep;
+  arrStep.Copy(g_arrFading);
+  for (INT_PTR i = 0; i < arrStep.GetSize(); ++i) {
+    CExtDynDockMarkerWnd* pMarker = arrStep[i];
+    bool bFading = false;
+    for (INT_PTR k = 0; k < g_arrFading.GetSize() && !bFading; ++k)
+      bFading = g_arrFading[k] == pMarker;
+    if (bFading) pMarker->StepFade();
+  }
+  SyncFadeTimer();
+}
+
+void CExtDynDockMarkerWnd::SyncFadeTimer() {
+  const bool bWanted = g_arrFading.GetSize() > 0;
+  if (bWanted == g_bFadeTimerSet) return;
+  const HWND hWndOwner = GetSharedOwner(false);
+  if (hWndOwner == NULL) {
+    g_bFadeTimerSet = false;
+    return;
+  }
+  if (bWanted)
+    g_bFadeTimerSet = ::SetTimer(hWndOwner, TIMER_FADE, 1, NULL) != 0;
+  else {
+    ::KillTimer(hWndOwner, TIMER_FADE);
+    g_bFadeTimerSet = false;
+  }
+}
+
+void CExtDynDockMarkerWnd::LeaveFadeList() {
+  for (INT_PTR i = g_arrFading.GetSize() - 1; i >= 0; --i)
+    if (g_arrFading[i] == this) g_arrFading.RemoveAt(i);
 }
 
 HWND CExtDynDockMarkerWnd::GetMarkedTarget() { return g_hWndMarkedTarget; }
@@ -218,7 +322,7 @@ CExtDynDockMarkerWnd::CExtDynDockMarkerWnd(HWND hWndTarget, int nMarkerType,
     m_bAutoDelete = true;
     // From here on the window owns the region.
     if (hRgn != NULL && ::SetWindowRgn(m_hWnd, hRgn, FALSE) == 0) ::DeleteObject(hRgn);
-    SetTimer(TIMER_HOVER, 50, NULL);
+    // No timer 77 of its own: the shared owner's polls every marker at once.
   }
   RegisterBridge();
 }
@@ -230,6 +334,17 @@ CExtDynDockMarkerWnd* CExtDynDockMarkerWnd::Make(HWND hWndTarget, int nMarkerTyp
                                                 const CExtBitmap* pBmpBack, int nImageOffsetX,
                                                 int nImageOffsetY, bool bFrameMarker) {
   const HWND hWndOwner = GetSharedOwner(false);
+  // The set before, handed over: a window of the same kind moves as it is.
+  for (INT_PTR i = 0; i < g_arrHandover.GetSize() && !bFrameMarker; ++i) {
+    CExtDynDockMarkerWnd* pMarker = g_arrHandover[i];
+    if (pMarker == NULL || pMarker->GetSafeHwnd() == NULL || pMarker->m_bFrameMarker ||
+        pMarker->m_nMarkerType != nMarkerType)
+      continue;
+    g_arrHandover.RemoveAt(i);
+    pMarker->MakeOver(hWndTarget, nMarkerType, bmpHover, bmpNormal, hRgn, nLeft, nTop, nRight,
+                      nBottom, pBmpBack, nImageOffsetX, nImageOffsetY, bFrameMarker, true);
+    return pMarker;
+  }
   while (g_arrParked.GetSize() > 0) {
     CExtDynDockMarkerWnd* pMarker = g_arrParked[g_arrParked.GetSize() - 1];
     g_arrParked.RemoveAt(g_arrParked.GetSize() - 1);
@@ -237,7 +352,7 @@ CExtDynDockMarkerWnd* CExtDynDockMarkerWnd::Make(HWND hWndTarget, int nMarkerTyp
         ::GetWindow(pMarker->m_hWnd, GW_OWNER) != hWndOwner)
       continue;
     pMarker->MakeOver(hWndTarget, nMarkerType, bmpHover, bmpNormal, hRgn, nLeft, nTop, nRight,
-                      nBottom, pBmpBack, nImageOffsetX, nImageOffsetY, bFrameMarker);
+                      nBottom, pBmpBack, nImageOffsetX, nImageOffsetY, bFrameMarker, false);
     return pMarker;
   }
   return new CExtDynDockMarkerWnd(hWndTarget, nMarkerType, bmpHover, bmpNormal, hRgn, nLeft,
@@ -253,8 +368,7 @@ bool CExtDynDockMarkerWnd::IsParkingAllowed() {
 
 void CExtDynDockMarkerWnd::Park() {
   SetHighlight(false);
-  KillTimer(TIMER_HOVER);
-  KillTimer(TIMER_FADE);
+  LeaveFadeList();
   if (IsWindowVisible())
     SetWindowPos(NULL, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -267,7 +381,9 @@ void CExtDynDockMarkerWnd::Park() {
 void CExtDynDockMarkerWnd::MakeOver(HWND hWndTarget, int nMarkerType, const CExtBitmap& bmpHover,
                                     const CExtBitmap& bmpNormal, HRGN hRgn, int nLeft, int nTop,
                                     int nRight, int nBottom, const CExtBitmap* pBmpBack,
-                                    int nImageOffsetX, int nImageOffsetY, bool bFrameMarker) {
+                                    int nImageOffsetX, int nImageOffsetY, bool bFrameMarker,
+                                    bool bHandedOver) {
+  SetHighlight(false);
   m_bFrameMarker = bFrameMarker;
   m_nMarkerType = nMarkerType;
   m_hWndHotChild = NULL;
@@ -275,22 +391,43 @@ void CExtDynDockMarkerWnd::MakeOver(HWND hWndTarget, int nMarkerType, const CExt
   m_nImageOffsetX = nImageOffsetX;
   m_nImageOffsetY = nImageOffsetY;
   m_nHoverState = 0;
-  m_nFadeFlags = 0;
-  m_nOpacity = 100;
   m_bmpHover.AssignFrom(bmpHover);
   m_bmpNormal.AssignFrom(bmpNormal);
   if (pBmpBack != NULL)
     m_bmpBack.AssignFrom(*pBmpBack);
   else
     m_bmpBack.Empty();
-  if ((GetExStyle() & WS_EX_LAYERED) != 0) ModifyStyleEx(WS_EX_LAYERED, 0);
-  // The window takes the region (and drops its old one).
-  if (::SetWindowRgn(m_hWnd, hRgn, FALSE) == 0 && hRgn != NULL) ::DeleteObject(hRgn);
-  // On top of the markers, as a new window would be.
-  SetWindowPos(&CWnd::wndTop, nLeft, nTop, nRight - nLeft, nBottom - nTop,
-               SWP_NOACTIVATE | SWP_NOREDRAW);
+  // A handed-over window keeps its visibility and its fade; the new set's
+  // showing decides what follows. A parked one starts as a new one would.
+  if (!bHandedOver) {
+    m_nFadeFlags = 0;
+    m_nOpacity = 100;
+    if ((GetExStyle() & WS_EX_LAYERED) != 0) ModifyStyleEx(WS_EX_LAYERED, 0);
+  }
+  // The window takes the region (and drops its old one); a window of the
+  // same kind most often has that shape already, and a new shape costs the
+  // display far more than the comparison.
+  bool bSameShape = false;
+  if (bHandedOver && hRgn != NULL) {
+    if (HRGN hRgnOld = ::CreateRectRgn(0, 0, 0, 0)) {
+      bSameShape = ::GetWindowRgn(m_hWnd, hRgnOld) != ERROR && ::EqualRgn(hRgnOld, hRgn);
+      ::DeleteObject(hRgnOld);
+    }
+  }
+  if (bSameShape)
+    ::DeleteObject(hRgn);
+  else if (::SetWindowRgn(m_hWnd, hRgn, FALSE) == 0 && hRgn != NULL)
+    ::DeleteObject(hRgn);
+  // A parked window goes on top of the markers, as a new window would; a
+  // handed-over one keeps its place among the set it came from, which was
+  // made in the same order.
+  if (bHandedOver)
+    SetWindowPos(NULL, nLeft, nTop, nRight - nLeft, nBottom - nTop,
+                 SWP_NOACTIVATE | SWP_NOZORDER);
+  else
+    SetWindowPos(&CWnd::wndTop, nLeft, nTop, nRight - nLeft, nBottom - nTop,
+                 SWP_NOACTIVATE | SWP_NOREDRAW);
   Invalidate(FALSE);
-  SetTimer(TIMER_HOVER, 50, NULL);
 }
 
 CExtDynDockMarkerWnd::~CExtDynDockMarkerWnd() {
@@ -428,20 +565,40 @@ void CExtDynDockMarkerWnd::UpdateBarMarkers(CFrameWnd* pFrame, bool bShow,
     if (hW == NULL) DestroyMarkers(g_arrBarMarkers, true);
     return;
   }
-  DestroyMarkers(g_arrBarMarkers, true);
   if (CExtControlBar* pTargetBar = ResizableBarOf(CWnd::FromHandlePermanent(hW))) {
     const bool bTab = B != NULL && B->CanTabWith(pTargetBar) && pTargetBar->CanTabWith(B);
     const bool bBeside =
         B != NULL && B->CanDockBeside(pTargetBar) && pTargetBar->CanDockBeside(B);
     if (!bTab && !bBeside) {
+      DestroyMarkers(g_arrBarMarkers, true);
       g_hWndMarkedTarget = NULL;
       return;
     }
   }
   g_hWndMarkedTarget = hW;
-  if (hW == NULL || pPM == NULL) return;
-  pPM->GetDockMarkerSet(CWnd::FromHandle(hW), bClient ? 6 : 7, WindowRectOf(hW), g_arrBarMarkers);
-  ShowMarkers(g_arrBarMarkers, bShow, true);
+  if (hW == NULL || pPM == NULL) {
+    DestroyMarkers(g_arrBarMarkers, true);
+    return;
+  }
+  // The set before hands its windows over to the new one: each moves to its
+  // new place as it shows, instead of fading out while a new window of its
+  // kind fades in (a target change costs a few moves, not a dozen fades).
+  // Kinds the new set lacks fade out as before; kinds it adds fade in.
+  g_arrHandover.Append(g_arrBarMarkers);
+  g_arrBarMarkers.RemoveAll();
+  try {
+    pPM->GetDockMarkerSet(CWnd::FromHandle(hW), bClient ? 6 : 7, WindowRectOf(hW),
+                          g_arrBarMarkers);
+  } catch (...) {
+    DestroyMarkers(g_arrHandover, true);
+    throw;
+  }
+  {
+    PaintHold hold;
+    DestroyMarkers(g_arrHandover, true);
+    ShowMarkers(g_arrBarMarkers, bShow, true);
+  }
+  PumpPaint();
 }
 
 void CExtDynDockMarkerWnd::ShowAllMarkers(bool bShow) {
@@ -452,6 +609,7 @@ void CExtDynDockMarkerWnd::ShowAllMarkers(bool bShow) {
 void CExtDynDockMarkerWnd::ShowMarkers(CExtDockMarkerWndArray& arrMarkers, bool bShow,
                                        bool bAllowFade) {
   bool bChanged = false;
+  PaintHold hold;
   for (INT_PTR i = 0; i < arrMarkers.GetSize(); ++i) {
     CExtDynDockMarkerWnd* pMarker = arrMarkers[i];
     if (pMarker == NULL || pMarker->GetSafeHwnd() == NULL) continue;
@@ -469,7 +627,7 @@ void CExtDynDockMarkerWnd::ShowMarkers(CExtDockMarkerWndArray& arrMarkers, bool 
   }
   // Paints are pumped only for a change here; a drag step calls this for
   // both sets on every move, most often with nothing to show or hide.
-  if (bChanged) PumpPaint();
+  if (bChanged && g_nPaintHeld == 1) PumpPaint();  // else the holder pumps
 }
 
 void CExtDynDockMarkerWnd::DestroyMarkers(CExtDockMarkerWndArray& arrMarkers, bool bAllowFade) {
@@ -572,10 +730,14 @@ void CExtDynDockMarkerWnd::StartFade(bool bFadeIn) {
     m_nOpacity = bFadeIn ? 0 : 100;
     CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes(m_hWnd, 0, bFadeIn ? 0 : 255, LWA_ALPHA);
     if (bFadeIn) ShowWindow(SW_SHOWNOACTIVATE);
-    PumpPaint();
+    // A set shows with one paint pass: ShowMarkers pumps once after it has
+    // started every fade.
+    if (g_nPaintHeld == 0) PumpPaint();
   }
   m_nFadeFlags = static_cast<BYTE>(FADE_RUNNING | (bFadeIn ? FADE_IN : 0));
-  SetTimer(TIMER_FADE, 1, NULL);
+  // Timer 88 runs on the shared owner, whose tick steps every fading marker.
+  g_arrFading.Add(this);
+  SyncFadeTimer();
   StepFade();
 }
 
@@ -595,7 +757,7 @@ void CExtDynDockMarkerWnd::StepFade() {
 
 void CExtDynDockMarkerWnd::FinishFade() {
   if (GetSafeHwnd() == NULL) return;
-  KillTimer(TIMER_FADE);
+  LeaveFadeList();
   const bool bRunning = (m_nFadeFlags & FADE_RUNNING) != 0;
   const bool bIn = (m_nFadeFlags & FADE_IN) != 0;
   const bool bVisible = IsWindowVisible() != FALSE;
@@ -622,7 +784,10 @@ void CExtDynDockMarkerWnd::OnTimer(UINT_PTR nIDEvent) {
       StepFade();
       return;
     case TIMER_HOVER:
-      if (IsWindowVisible()) PollHover();
+      if (IsWindowVisible()) {
+        POINT pt;
+        PollHover(::GetCursorPos(&pt) ? ::WindowFromPoint(pt) : NULL);
+      }
       return;
     default:
       CWnd::WindowProc(WM_TIMER, nIDEvent, 0);
@@ -630,7 +795,7 @@ void CExtDynDockMarkerWnd::OnTimer(UINT_PTR nIDEvent) {
   }
 }
 
-void CExtDynDockMarkerWnd::PollHover() {
+void CExtDynDockMarkerWnd::PollHover(HWND hWndUnder) {
   if (m_hWndTarget != NULL && !::IsWindow(m_hWndTarget)) {
     // The target went: the inner set goes and the drag looks again at once.
     ShowMarkers(g_arrBarMarkers, false, true);
@@ -644,13 +809,7 @@ void CExtDynDockMarkerWnd::PollHover() {
     }
     return;
   }
-  // The window's rectangle first: the pointer lies outside most markers,
-  // and asking for the window under it costs far more.
-  POINT pt;
-  const int nState = ::GetCursorPos(&pt) && WindowRectOf(m_hWnd).PtInRect(pt) &&
-                             ::WindowFromPoint(pt) == m_hWnd
-                         ? 1
-                         : 2;
+  const int nState = hWndUnder != NULL && hWndUnder == m_hWnd ? 1 : 2;
   if (nState == m_nHoverState) return;
   m_nHoverState = nState;
   // Hovering alone never makes a preview: the drag does when its drop
@@ -736,7 +895,8 @@ LRESULT CExtDynDockMarkerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
 
 void CExtDynDockMarkerWnd::PostNcDestroy() {
   // A marker that goes while still in a set leaves it.
-  for (CExtDockMarkerWndArray* pArr : {&g_arrFrameMarkers, &g_arrBarMarkers, &g_arrParked})
+  for (CExtDockMarkerWndArray* pArr :
+       {&g_arrFrameMarkers, &g_arrBarMarkers, &g_arrParked, &g_arrFading, &g_arrHandover})
     for (INT_PTR i = pArr->GetSize() - 1; i >= 0; --i)
       if (pArr->GetAt(i) == this) pArr->RemoveAt(i);
   if (m_bAutoDelete) delete this;

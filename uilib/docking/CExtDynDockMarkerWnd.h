@@ -28,17 +28,18 @@ class CExtDynDockMarkerWnd : public CWnd, public CExtPmBridge {
  public:
   // Copies the images, takes the region (it becomes the window's region) and
   // creates the window hidden over the screen rectangle, owned by the shared
-  // hidden owner window; hover polling (timer 77) starts. When the window
-  // cannot be created the object has no window handle and the caller
-  // deletes it.
+  // hidden owner window, whose timer 77 polls its hover while it shows. When
+  // the window cannot be created the object has no window handle and the
+  // caller deletes it.
   CExtDynDockMarkerWnd(HWND hWndTarget, int nMarkerType, const CExtBitmap& bmpHover,
                        const CExtBitmap& bmpNormal, HRGN hRgn, int nLeft, int nTop, int nRight,
                        int nBottom, const CExtBitmap* pBmpBack, int nImageOffsetX,
                        int nImageOffsetY, bool bFrameMarker);
   virtual ~CExtDynDockMarkerWnd();
-  // A marker window for a set: during a drag, a window that an earlier set
-  // of the drag left behind is made over for this place and image; else a
-  // new one. Same arguments and failure as the constructor.
+  // A marker window for a set: a window of the same kind from the inner set
+  // being replaced, moved to its new place; else, during a drag, a window
+  // that an earlier set of the drag left behind, made over for this place
+  // and image; else a new one. Same arguments and failure as the constructor.
   static CExtDynDockMarkerWnd* Make(HWND hWndTarget, int nMarkerType, const CExtBitmap& bmpHover,
                                     const CExtBitmap& bmpNormal, HRGN hRgn, int nLeft, int nTop,
                                     int nRight, int nBottom, const CExtBitmap* pBmpBack,
@@ -119,6 +120,9 @@ class CExtDynDockMarkerWnd : public CWnd, public CExtPmBridge {
   void StartFade(bool bFadeIn);
   void FinishFade();
   static bool RegisterWindowClass();
+  // The shared owner's timers: 88 steps every fading marker, 77 polls the
+  // hover of every visible marker.
+  static void OnSharedTimer(UINT_PTR nIDEvent);
 
 // Overrideables
   // The background image, the normal or hover image and the painter's hover
@@ -142,15 +146,22 @@ class CExtDynDockMarkerWnd : public CWnd, public CExtPmBridge {
   void PostNcDestroy() override;
   // One fade step (timer 88).
   void StepFade();
-  void PollHover();
+  static void StepAllFades();
+  // Sets the shared owner's fade timer while a marker fades, kills it after.
+  static void SyncFadeTimer();
+  void LeaveFadeList();
+  // hWndUnder: the window under the pointer, NULL when it is not known.
+  void PollHover(HWND hWndUnder);
   // A marker that leaves its set during a drag is hidden and kept for the
   // drag's next set (the shared owner takes it down after the drag).
   static bool IsParkingAllowed();
   void Park();
+  // bHandedOver: the window comes from the set before and keeps showing (or
+  // fading) as it did; otherwise it is hidden and starts as a new one.
   void MakeOver(HWND hWndTarget, int nMarkerType, const CExtBitmap& bmpHover,
                 const CExtBitmap& bmpNormal, HRGN hRgn, int nLeft, int nTop, int nRight,
                 int nBottom, const CExtBitmap* pBmpBack, int nImageOffsetX, int nImageOffsetY,
-                bool bFrameMarker);
+                bool bFrameMarker, bool bHandedOver);
 
  private:
   // Set once the window exists: from then on the window owns the object.

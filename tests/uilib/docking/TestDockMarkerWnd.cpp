@@ -163,20 +163,23 @@ TEST_F(MarkerFrameTest, TheInnerSetStandsOverTheClientWindowOrABarThatAcceptsThe
   }
   CExtControlBar::g_nDockingStyle = 1;
 
-  // Moving within the same target keeps the marker windows; onto another
-  // target replaces them.
+  // Moving within the same target keeps the marker windows where they are;
+  // onto another target moves them there.
   ASSERT_TRUE(::SetCursorPos(Centre(m_pLeft->m_hWnd).x, Centre(m_pLeft->m_hWnd).y));
   CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
   ASSERT_EQ(6, CExtDynDockMarkerWnd::g_arrBarMarkers.GetSize());
   const HWND hWndCompass = CExtDynDockMarkerWnd::g_arrBarMarkers[0]->m_hWnd;
+  const CRect rcCompassOnBar = WindowRect(hWndCompass);
   const CRect rcLeft = WindowRect(m_pLeft->m_hWnd);
   ASSERT_TRUE(::SetCursorPos(rcLeft.left + 3, rcLeft.bottom - 3));
   CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
   EXPECT_EQ(hWndCompass, CExtDynDockMarkerWnd::g_arrBarMarkers[0]->m_hWnd);
+  EXPECT_EQ(rcCompassOnBar, WindowRect(hWndCompass));
   ASSERT_TRUE(::SetCursorPos(Centre(m_hWndClient).x, Centre(m_hWndClient).y));
   CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
   EXPECT_EQ(m_hWndClient, CExtDynDockMarkerWnd::GetMarkedTarget());
-  EXPECT_NE(hWndCompass, CExtDynDockMarkerWnd::g_arrBarMarkers[0]->m_hWnd);
+  EXPECT_EQ(hWndCompass, CExtDynDockMarkerWnd::g_arrBarMarkers[0]->m_hWnd);
+  EXPECT_TRUE(WindowRect(hWndCompass).PtInRect(Centre(m_hWndClient)));
 
   // Another floating bar is a target before anything under it.
   CExtControlBar* pOther = NewBar(new CExtControlBar, 954, AFX_IDW_DOCKBAR_BOTTOM);
@@ -448,8 +451,12 @@ TEST_F(MarkerFrameTest, PreviewsCoverTheFrameSideOrHalfTheTargetBar) {
 namespace {
 
 std::vector<int> g_alphas;
-BOOL WINAPI RecordAlpha(HWND, COLORREF, BYTE nAlpha, DWORD dwFlags) {
-  if (dwFlags == LWA_ALPHA) g_alphas.push_back(nAlpha);
+std::vector<HWND> g_alphaWnds;  // the window of each alpha
+BOOL WINAPI RecordAlpha(HWND hWnd, COLORREF, BYTE nAlpha, DWORD dwFlags) {
+  if (dwFlags == LWA_ALPHA) {
+    g_alphas.push_back(nAlpha);
+    g_alphaWnds.push_back(hWnd);
+  }
   return TRUE;
 }
 
@@ -534,6 +541,47 @@ TEST_F(FadeTest, HidingDuringAFadeInFinishesItFirstAndShowingAFadingMarkerTurnsT
   EXPECT_TRUE(g_alphas.empty());
 }
 
+// The markers hold no timers of their own: one tick of the shared owner's
+// fade timer steps every fading marker, one tick of its hover timer polls
+// every shown marker, and the fade timer stops with the last fade.
+TEST_F(FadeTest, TheOwnersTimersStepEveryFadingMarkerAndPollEveryShownOne) {
+  CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrFrameMarkers;
+  ASSERT_TRUE(g_PaintManagerHolder->GetDockMarkerSet(NULL, 5, CRect(100, 100, 500, 500), arrSet));
+  ASSERT_EQ(4, arrSet.GetSize());
+  const HWND hWndOwner = CExtDynDockMarkerWnd::GetSharedOwner(false);
+  ASSERT_NE(nullptr, hWndOwner);
+  CExtDynDockMarkerWnd::ShowMarkers(arrSet, true, true);
+  for (INT_PTR i = 0; i < arrSet.GetSize(); ++i) {
+    EXPECT_FALSE(::KillTimer(arrSet[i]->m_hWnd, CExtDynDockMarkerWnd::TIMER_FADE));
+    EXPECT_FALSE(::KillTimer(arrSet[i]->m_hWnd, CExtDynDockMarkerWnd::TIMER_HOVER));
+  }
+  for (int nOpacity : {50, 75, 100}) {
+    SCOPED_TRACE(nOpacity);
+    g_alphas.clear();
+    ::SendMessageA(hWndOwner, WM_TIMER, CExtDynDockMarkerWnd::TIMER_FADE, 0);
+    EXPECT_EQ(std::vector<int>(4, nOpacity * 255 / 100), g_alphas);
+    for (INT_PTR i = 0; i < arrSet.GetSize(); ++i) EXPECT_EQ(nOpacity, arrSet[i]->m_nOpacity);
+  }
+  ::SendMessageA(hWndOwner, WM_TIMER, CExtDynDockMarkerWnd::TIMER_FADE, 0);
+  for (INT_PTR i = 0; i < arrSet.GetSize(); ++i) {
+    EXPECT_EQ(0, arrSet[i]->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING);
+    EXPECT_TRUE(arrSet[i]->IsWindowVisible());
+    EXPECT_FALSE(IsLayered(arrSet[i]));
+  }
+  EXPECT_FALSE(::KillTimer(hWndOwner, CExtDynDockMarkerWnd::TIMER_FADE)) << "stopped";
+
+  // The pointer on each marker in turn, then on none.
+  for (INT_PTR k = 0; k <= arrSet.GetSize(); ++k) {
+    SCOPED_TRACE(k);
+    const CPoint pt = k < arrSet.GetSize() ? WindowRect(arrSet[k]->m_hWnd).CenterPoint()
+                                           : CPoint(60, 60);
+    ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
+    ::SendMessageA(hWndOwner, WM_TIMER, CExtDynDockMarkerWnd::TIMER_HOVER, 0);
+    for (INT_PTR i = 0; i < arrSet.GetSize(); ++i)
+      EXPECT_EQ(i == k ? 1 : 2, arrSet[i]->m_nHoverState) << "marker " << i;
+  }
+}
+
 TEST_F(FadeTest, DestroyingWithTheFadeFlagLetsFadesFinish) {
   CExtDynDockMarkerWnd::ShowMarkers(m_arr, true, false);
   std::vector<HWND> hWnds;
@@ -567,10 +615,12 @@ TEST_F(FadeTest, DestroyingWithTheFadeFlagLetsFadesFinish) {
   EXPECT_FALSE(::IsWindow(hWndFading));
 }
 
-// During a drag a set that faded out leaves its windows for the next set,
-// which takes them over (same places, kinds and codes as new windows would
-// have) and fades in as a new set does; the drag's end takes them all.
-TEST_F(MarkerFrameTest, DuringADragAFadedSetsWindowsServeTheNextSet) {
+// During a drag a new inner set takes the windows of the set before: those
+// of a kind both sets have move to their new places, shown all the while (no
+// fade); a kind the new set lacks fades out and waits, hidden, for a later
+// set, which fades it in again. Places, kinds and codes are those of a set
+// made of new windows; the drag's end takes every window.
+TEST_F(MarkerFrameTest, DuringADragANewInnerSetTakesTheWindowsOfTheSetBefore) {
   DragStylePin style(3);  // markers that fade
   auto pfnOld = CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes;
   CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes = &RecordAlpha;
@@ -579,23 +629,36 @@ TEST_F(MarkerFrameTest, DuringADragAFadedSetsWindowsServeTheNextSet) {
     ~RestoreSeam() { CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes = p; }
   } restore{pfnOld};
   ASSERT_TRUE(CExtDynDockMarkerWnd::IsFadingPossible(g_PaintManagerHolder.GetManager()));
-  PretendDragging();
-  CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
   struct Shot {
     std::vector<HWND> hWnds;
     std::vector<CRect> rects;
     std::vector<int> kinds, codes;
   };
-  auto Take = [&] {
+  auto Take = [](const CExtDockMarkerWndArray& arr) {
     Shot shot;
-    for (INT_PTR i = 0; i < arrSet.GetSize(); ++i) {
-      shot.hWnds.push_back(arrSet[i]->m_hWnd);
-      shot.rects.push_back(WindowRect(arrSet[i]->m_hWnd));
+    for (INT_PTR i = 0; i < arr.GetSize(); ++i) {
+      shot.hWnds.push_back(arr[i]->m_hWnd);
+      shot.rects.push_back(WindowRect(arr[i]->m_hWnd));
     }
-    shot.kinds = Kinds(arrSet);
-    shot.codes = DropCodes(arrSet);
+    shot.kinds = Kinds(arr);
+    shot.codes = DropCodes(arr);
     return shot;
   };
+  // The sets the painter makes of new windows, outside a drag.
+  auto Fresh = [&](HWND hWndTarget, int nSet) {
+    CExtDockMarkerWndArray arr;
+    EXPECT_TRUE(g_PaintManagerHolder->GetDockMarkerSet(CWnd::FromHandle(hWndTarget), nSet,
+                                                       WindowRect(hWndTarget), arr));
+    const Shot shot = Take(arr);
+    CExtDynDockMarkerWnd::DestroyMarkers(arr, false);
+    return shot;
+  };
+  const Shot onBar = Fresh(m_pLeft->m_hWnd, 7), onClient = Fresh(m_hWndClient, 6);
+  ASSERT_EQ(6u, onBar.hWnds.size());
+  ASSERT_EQ(5u, onClient.hWnds.size());
+
+  PretendDragging();
+  CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
   auto FadesDone = [](const std::vector<HWND>& hWnds) {
     for (HWND hWnd : hWnds) {
       CExtDynDockMarkerWnd* p =
@@ -604,50 +667,67 @@ TEST_F(MarkerFrameTest, DuringADragAFadedSetsWindowsServeTheNextSet) {
     }
     return true;
   };
+  auto AlphasOf = [](HWND hWnd) {
+    std::vector<int> alphas;
+    for (size_t i = 0; i < g_alphas.size() && i < g_alphaWnds.size(); ++i)
+      if (g_alphaWnds[i] == hWnd) alphas.push_back(g_alphas[i]);
+    return alphas;
+  };
   auto MoveTo = [&](CPoint pt) {
+    g_alphas.clear();
+    g_alphaWnds.clear();
     ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
     CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
   };
 
   MoveTo(Centre(m_pLeft->m_hWnd));
-  const Shot first = Take();
-  ASSERT_EQ(6u, first.hWnds.size());
+  const Shot first = Take(arrSet);
+  EXPECT_EQ(onBar.rects, first.rects);
   ASSERT_TRUE(WaitFor([&] { return FadesDone(first.hWnds); }));
-  EXPECT_EQ(0, CExtDynDockMarkerWnd::GetParkedCount());
+  for (HWND hWnd : first.hWnds) EXPECT_TRUE(::IsWindowVisible(hWnd));
 
-  // Onto the client window: the first set fades out (its alphas reach the
-  // seam) and then waits, hidden, beside the new set.
-  g_alphas.clear();
+  // Onto the client window: five windows move and stay shown; the centre
+  // marker fades out (its alphas reach the seam) and waits, hidden.
   MoveTo(Centre(m_hWndClient));
-  const Shot second = Take();
-  ASSERT_EQ(5u, second.hWnds.size());
-  ASSERT_TRUE(WaitFor([&] { return FadesDone(first.hWnds) && FadesDone(second.hWnds); }));
-  EXPECT_NE(g_alphas.end(), std::find(g_alphas.begin(), g_alphas.end(), 191)) << "faded out";
-  EXPECT_EQ(6, CExtDynDockMarkerWnd::GetParkedCount());
-  for (HWND hWnd : first.hWnds) {
-    EXPECT_TRUE(::IsWindow(hWnd));
-    EXPECT_FALSE(::IsWindowVisible(hWnd));
+  const Shot second = Take(arrSet);
+  EXPECT_EQ(onClient.kinds, second.kinds);
+  EXPECT_EQ(onClient.codes, second.codes);
+  EXPECT_EQ(onClient.rects, second.rects);
+  EXPECT_EQ(std::vector<HWND>(first.hWnds.begin(), first.hWnds.begin() + 5), second.hWnds);
+  for (HWND hWnd : second.hWnds) {
+    EXPECT_TRUE(::IsWindowVisible(hWnd));
+    EXPECT_TRUE(AlphasOf(hWnd).empty()) << "moved without a fade";
   }
+  const HWND hWndCentre = first.hWnds[5];
+  ASSERT_TRUE(WaitFor([&] { return FadesDone({hWndCentre}); }));
+  EXPECT_EQ((std::vector<int>{255, 191, 127, 63, 0}), AlphasOf(hWndCentre));
+  EXPECT_TRUE(::IsWindow(hWndCentre));
+  EXPECT_FALSE(::IsWindowVisible(hWndCentre));
+  EXPECT_EQ(1, CExtDynDockMarkerWnd::GetParkedCount());
 
-  // Back onto the bar: the waiting windows make the set, as new ones would.
-  g_alphas.clear();
+  // Back onto the bar: the same six windows, as new ones would stand; the
+  // centre fades in.
   MoveTo(Centre(m_pLeft->m_hWnd));
-  const Shot third = Take();
-  EXPECT_EQ(first.kinds, third.kinds);
-  EXPECT_EQ(first.codes, third.codes);
-  EXPECT_EQ(first.rects, third.rects);
-  for (HWND hWnd : third.hWnds)
-    EXPECT_NE(first.hWnds.end(), std::find(first.hWnds.begin(), first.hWnds.end(), hWnd))
-        << "a window of the first set";
+  const Shot third = Take(arrSet);
+  EXPECT_EQ(first.hWnds, third.hWnds);
+  EXPECT_EQ(onBar.kinds, third.kinds);
+  EXPECT_EQ(onBar.codes, third.codes);
+  EXPECT_EQ(onBar.rects, third.rects);
   EXPECT_EQ(0, CExtDynDockMarkerWnd::GetParkedCount());
-  EXPECT_NE(g_alphas.end(), std::find(g_alphas.begin(), g_alphas.end(), 63)) << "fading in";
+  EXPECT_EQ((std::vector<int>{0, 63}), AlphasOf(hWndCentre)) << "fading in";
   ASSERT_TRUE(WaitFor([&] { return FadesDone(third.hWnds); }));
   for (HWND hWnd : third.hWnds) EXPECT_TRUE(::IsWindowVisible(hWnd));
 
+  // Leaving every target fades the whole set out, to wait for the next.
+  MoveTo(CPoint(WindowRect(m_pFrame->m_hWnd).right + 40, 300));
+  EXPECT_EQ(0, arrSet.GetSize());
+  ASSERT_TRUE(WaitFor([&] { return FadesDone(third.hWnds); }));
+  EXPECT_EQ(6, CExtDynDockMarkerWnd::GetParkedCount());
+  for (HWND hWnd : third.hWnds) EXPECT_FALSE(::IsWindowVisible(hWnd));
+
   // The drag's end takes the sets and the waiting windows.
   CExtDynDockMarkerWnd::DestroyAllMarkers();
-  for (const Shot* pShot : {&first, &second})
-    for (HWND hWnd : pShot->hWnds) EXPECT_FALSE(::IsWindow(hWnd));
+  for (HWND hWnd : third.hWnds) EXPECT_FALSE(::IsWindow(hWnd));
   EXPECT_EQ(0, CExtDynDockMarkerWnd::GetParkedCount());
 }
 
