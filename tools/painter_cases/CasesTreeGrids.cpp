@@ -267,11 +267,11 @@ void PaintReportGroupRows(const Paint& p) {
   if (!SensibleCell(p)) return;
   ReportViewsSample& sample = ReportViews();
   if (!sample.bReady || !sample.Group(2)) return;
-  // No focused or selected row: only the groups show.
   sample.grid.ClearSelection(false, false);
   sample.grid.SetFocusedCell(CPoint(-1, -1), false, false, false, false);
   if (p.nState == 0) {
-    // North's groups collapsed, South's open.
+    // North's groups collapsed, South's open. A collapse focuses and selects
+    // its group: the last one shows a selected group row of the second level.
     CExtTreeGridCellNode* pNorth = sample.grid.GetRootNode()->GetChildAt(0);
     for (INT i = 0; pNorth != NULL && i < pNorth->GetChildCount(); ++i)
       sample.grid.ExpandNode(pNorth->GetChildAt(i), CExtTreeGridDataProvider::EXPAND_COLLAPSE, false);

@@ -167,10 +167,14 @@ void CExtGridWnd::ApplySeriesExtent(bool bColumn, LONG nIndex, INT nExtent) {
 CRect CExtGridWnd::CalcViewRect(bool bRepositionBars, const RECT* prcClient) {
   const CRect rcView = CExtGridBaseWnd::CalcViewRect(bRepositionBars, prcClient);
   if (bRepositionBars) {
+    // The repositioning pass answers the client area with the bars' strips
+    // in it: the series fill what the bars leave, as every other stretch
+    // does, or the last column would run on under a vertical bar.
+    const CRect rcFit = CExtGridBaseWnd::CalcViewRect(false, prcClient);
     if (GetHorzScrollType() == SCROLL_TYPE_NONE && (m_dwBehaviorStyleEx & GRID_BSE_EX_STRETCH_COLUMNS) != 0)
-      StretchSeriesToFit(rcView.Width(), true, -1);
+      StretchSeriesToFit(rcFit.Width(), true, -1);
     if (GetVertScrollType() == SCROLL_TYPE_NONE && (m_dwBehaviorStyleEx & GRID_BSE_EX_STRETCH_ROWS) != 0)
-      StretchSeriesToFit(rcView.Height(), false, -1);
+      StretchSeriesToFit(rcFit.Height(), false, -1);
   }
   return rcView;
 }

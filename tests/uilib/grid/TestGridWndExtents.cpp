@@ -4,6 +4,7 @@
 
 #include "tests/uilib/grid/GridTestSupport.h"
 
+#include "uilib/dialogs/CExtScrollBar.h"
 #include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/gridcells/CExtGridCellHeader.h"
@@ -146,6 +147,44 @@ TEST(GridWndExtents, AStretchedGridFillsItsViewAndKeepsAResizedColumn) {
   CExtGridHitTestInfo ht(CPoint(rcHeader.right - 1, rcHeader.CenterPoint().y));
   grid.HitTest(ht, false, false);
   EXPECT_EQ(0u, ht.m_dwAreaFlags & CExtGridHitTestInfo::EDGE_RIGHT);
+}
+
+// A grid whose vertical bar is a child control laid out in its client area.
+class CBarGrid : public CExtGridWnd {
+ public:
+  CExtScrollBar m_wndBar;
+  CScrollBar* GetScrollBarCtrl(int nBar) const override {
+    return nBar == SB_VERT && m_wndBar.GetSafeHwnd() != NULL ? const_cast<CExtScrollBar*>(&m_wndBar) : NULL;
+  }
+};
+
+TEST(GridWndExtents, StretchedColumnsStopAtAVerticalBar) {
+  grid_tests::CGridHost host(false);
+  CBarGrid grid;
+  const DWORD dwStyle = SIW::SCROLL_TYPE_NONE | (SIW::SCROLL_TYPE_ITEM << 2) | G::GRID_FOCUS_CELLS;
+  ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 301, 120, dwStyle));
+  ASSERT_TRUE(grid.m_wndBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0), &grid, 1));
+  grid.m_wndBar.m_nSide = 3;
+  grid.ModifyBehaviorStyleEx(CExtGridWnd::GRID_BSE_EX_STRETCH_COLUMNS, 0, false);
+  grid.SetColumnCount(3, false);
+  grid.SetOuterRowCountTop(1, false);
+  CExtGridCellHeader header;
+  header.SetExtent(50);
+  header.SetProportionalExtent(1.0);
+  grid.SetCellRange(0, 0, &header, 3, 1, 0, -1, false);
+  // Rows that outgrow the view bring the vertical bar; fewer take it away.
+  for (LONG nRows : {40, 2}) {
+    SCOPED_TRACE(nRows);
+    grid.SetRowCount(nRows, false);
+    grid.UpdateScrollBars();
+    CRect rcClient;
+    grid.GetClientRect(&rcClient);
+    const CRect rcView = grid.GetViewRect();
+    EXPECT_EQ(nRows > 2, rcView.Width() < rcClient.Width());
+    CRect rcLast;
+    ASSERT_TRUE(grid.CalcCellRects(2, 0, 0, -1, &rcLast, NULL, NULL, NULL));
+    EXPECT_EQ(rcView.right, rcLast.right);
+  }
 }
 
 TEST(GridWndExtents, ADoubleClickOnAHeaderSeparatorFitsTheWidestCell) {

@@ -245,6 +245,41 @@ TEST(ReportPaint, SelectionFillsTheWholeRow) {
   grid.DestroyWindow();
 }
 
+TEST(ReportPaint, SelectedGroupRowFillsToTheColumnsEndBesideAVerticalBar) {
+  for (bool bThemed : {false, true}) {
+    SCOPED_TRACE(bThemed ? "themed" : "classic");
+    const DWORD dwThemed = RG::REPORT_STYLE_THEMED_GROUPS;
+    Report report;
+    // Too low for its rows: the vertical bar takes its strip of the client.
+    ASSERT_TRUE(report.Make(2, bThemed ? 0 : dwThemed, bThemed ? dwThemed : 0, 360, 120));
+    CPaintGrid& grid = report.grid;
+    grid.ModifyBehaviorStyleEx(CExtGridWnd::GRID_BSE_EX_STRETCH_COLUMNS, 0, false);
+    grid.UpdateScrollBars();
+    CRect rcClient;
+    grid.GetClientRect(&rcClient);
+    const CRect rcView = grid.GetViewRect();
+    ASSERT_LT(rcView.right, rcClient.right);
+    const LONG nColumnsRight = report.ColumnsRight(report.RowOf(report.FirstRecord()));
+    EXPECT_EQ(rcView.right, nColumnsRight);
+    // A group row of the second level, focused and selected.
+    CExtReportGridItem* pInner = grid.ItemFromNode(report.FirstGroup()->GetChildAt(0));
+    ASSERT_NE(nullptr, pInner);
+    ASSERT_GT(pInner->GetChildCount(), 0);
+    const LONG nRow = report.RowOf(pInner);
+    grid.SetFocusedCell(CPoint(0, nRow), false, false, false, false);
+    ASSERT_TRUE(grid.SelectRange(CRect(0, nRow, 0, nRow), true, false, false));
+    CRect rcCell, rcInner;
+    report.Rects(0, nRow, rcCell, rcInner);
+    EXPECT_EQ(nColumnsRight, rcCell.right);
+    auto surface = report.Paint();
+    const COLORREF clrFill = grid.GetItemColor(COLOR_HIGHLIGHT);
+    const LONG y = rcInner.CenterPoint().y;
+    EXPECT_EQ(clrFill, surface->Pixel(rcInner.left + rcInner.Width() / 2, y));
+    EXPECT_EQ(clrFill, surface->Pixel(nColumnsRight - 2, y));
+    grid.DestroyWindow();
+  }
+}
+
 TEST(ReportPaint, PreviewLineHeightAndColours) {
   Report report;
   ASSERT_TRUE(report.Make(0, RG::REPORT_STYLE_THEMED_GROUPS, RG::REPORT_STYLE_ITEM_PREVIEW));
