@@ -7,9 +7,8 @@
 // are CExtRibbonBarQatb.cpp's.
 // FIXME: the caption row (File button, quick access toolbar above or below),
 // the bridge into the skinned frame's caption with the relay of its mouse
-// messages and the cover window, the File menu's bottom buttons, and the tab
-// pages with the collapsed ribbon and its keyboard come with the rest of the
-// bar.
+// messages and the cover window and the File menu's bottom buttons come
+// with the rest of the bar.
 
 #include "uilib/ribbon/CExtRibbonPage.h"
 
@@ -118,6 +117,56 @@ class CExtRibbonBar : public CExtRibbonPage {
   // Both forget the File button when it goes.
   void ClearButtons() override;
   bool DeleteButtonAt(int nIndex, bool bRecalc = true) override;
+
+// Tab pages, collapsed ribbon and keyboard (CExtRibbonBarTabs.cpp)
+ public:
+  // Shows the page of the collection's index: only the selected page's
+  // groups exist as buttons. True with nothing done for the page shown;
+  // false without pages, for an index past the last page, or when
+  // OnTabPageSelecting refuses. With bAnimate the two tabs fade.
+  virtual bool SelectTabPage(INT nIndex, bool bAnimate);
+  // Hooks around a page change: the first may refuse (true when the root
+  // has a tab page collection) and may turn the fade off.
+  virtual bool OnTabPageSelecting(INT nOldIndex, INT nNewIndex, bool* pbAnimate);
+  virtual void OnTabPageSelected(INT nOldIndex, INT nNewIndex);
+  // A collapsed ribbon in tab popup mode shows the tab's page in a popup
+  // under the tab row; false otherwise or when tracking fails. From the
+  // keyboard the popup's first button is selected.
+  virtual bool ShowPageInPopup(CExtRibbonButtonTabPage* pTab, bool bFromKeyboard);
+
+// CExtRibbonPage overrides (tab pages)
+  // The wheel over an expanded bar selects the next (negative delta) or
+  // previous tab, without wrapping; false when declined.
+  bool HandleTabMouseWheel(UINT nKeys, INT nDelta, INT x, INT y) override;
+  // The tab row: the painter's tab height for the bar.
+  INT GetTabRowHeight() const override;
+  // Nothing while the state stays; else the page's change and the frame's
+  // relayout.
+  void SetRibbonExpandedRecalc(bool bExpanded) override;
+
+// CExtToolControlBar overrides (tab pages and keyboard)
+  // Closes the ribbon popups, then the page's building, then the File
+  // button.
+  bool SetButtonsFromNode(CExtCustomizeCmdTreeNode* pNode) override;
+  // A tab selects its page and, collapsed in tab popup mode, shows it in a
+  // popup; false: the button's own command still runs.
+  bool OnButtonCommand(CExtBarButton* pTBB) override;
+  // Alt and the arrows across the File button, quick access buttons, tabs
+  // and right buttons; Tab and the rest through the toolbar.
+  int OnKeyNavigate(UINT nKey, int nCurrent) override;
+  // Left and Right from a button inside a group never reach a tab.
+  bool QueryKeyNavOptionA(UINT nKey, int nPass, CExtBarButton* pFrom, CExtBarButton* pTo) override;
+  // File button, quick access buttons (above), selected tab, right
+  // buttons, the page's buttons, quick access buttons (below).
+  bool CollectLeafButtons(CPtrArray& arr) override;
+
+ private:
+  // The quick access toolbar lies in the frame caption the bar paints.
+  bool IsQatbInCaption() const;
+  // Closes an open group popup and the page popup.
+  void CloseRibbonPopups();
+  // Deletes the button and every button below it (no relayout).
+  void DeleteButtonTree(CExtBarButton* pTBB);
 
  protected:
   void PostNcDestroy() override;

@@ -1,12 +1,15 @@
 #include "uilib/ribbon/CExtRibbonButton.h"
 
+#include "classlib/CDC.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
-#include "uilib/ribbon/CExtRibbonNode.h"
+#include "uilib/painters/CExtPaintManagerRecords.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
+#include "uilib/ribbon/CExtRibbonBar.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
-#include "classlib/CDC.h"
+#include "uilib/ribbon/CExtRibbonPopupMenuWnd.h"
 
 IMPLEMENT_DYNCREATE(CExtRibbonButton, CExtBarButton)
 IMPLEMENT_DYNCREATE(CExtRibbonButtonDialogLauncher, CExtRibbonButton)
@@ -40,6 +43,15 @@ CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
 
 // The library's "File" text.
 const UINT kStringFile = 30519;
+bool IsShown(const CExtBarButton* pTBB) {
+  return pTBB->HasVisibleBit() && (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0;
+}
+
+// The page as a ribbon bar, or null.
+CExtRibbonBar* RibbonBarOf(CExtRibbonPage* pPage) {
+  return pPage != NULL && pPage->IsKindOf(RUNTIME_CLASS(CExtRibbonBar)) ? static_cast<CExtRibbonBar*>(pPage)
+                                                                      : NULL;
+}
 
 // Buttons made with command id 0 are no separators on the ribbon.
 void ClearSeparatorStyle(CExtBarButton* pTBB) {
@@ -96,6 +108,22 @@ CExtRibbonPage* CExtRibbonButton::GetRibbonPage(const CExtBarButton* pTBB) {
   return static_cast<CExtRibbonPage*>(pBar);
 }
 
+void CExtRibbonButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
+                                    bool bChildrenFlag) {
+  if (!IsPaintNeeded(dc) || PaintFrame(&dc)) return;
+  if (bRepaintParents) UpdateParentChain(dc);
+  if (!IsShown(this) || AttachedControl() != NULL) return;
+  if (IsSeparatorItem()) {
+    Painter()->DrawRibbonSeparator(dc, this);
+    return;
+  }
+  if (GetChildCount() > 0) {
+    if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
+    return;
+  }
+  CExtBarButton::RenderButton(dc, false, false, false);
+}
+
 // The derived buttons add nothing to construction yet.
 #define VANTREX_RIBBON_BUTTON_CTOR(class_name, base_class_name)             \
   class_name::class_name(CExtToolControlBar* pBar, UINT nCmdID, UINT nStyle) \
@@ -127,6 +155,86 @@ CString CExtRibbonButtonTabPage::CaptionText() const {
 
 void CExtRibbonButtonTabPage::RefreshCmdUI(CWnd*, bool, int) {
   RemoveStyleBits(this, STYLE_CHECKED | STYLE_PRESSED | STYLE_DISABLED);
+}
+
+CSize CExtRibbonButtonTabPage::MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHorizontal) {
+  CSize size = CExtBarButton::MeasureButton(dc, sizeDefault, bHorizontal);
+  size.cx += Painter()->ScaleForDpi(4, 0);
+  return size;
+}
+
+void CExtRibbonButtonTabPage::ExecuteCommand() {
+  CExtRibbonPage* pPage = GetRibbonPage(this);
+  if (pPage == NULL) {
+    CExtRibbonButton::ExecuteCommand();
+    return;
+  }
+  const HWND hWndPage = pPage->GetSafeHwnd();
+  const BYTE nOld = pPage->m_nMenuBarOptions2;
+  pPage->m_nMenuBarOptions2 |= CExtMenuControlBar::OPTION2_RIBBON_MODE;
+  CExtRibbonButton::ExecuteCommand();
+  // Restored rather than cleared: a page keeps its ribbon mode raised.
+  if (::IsWindow(hWndPage) && CWnd::FromHandlePermanent(hWndPage) == pPage)
+    pPage->m_nMenuBarOptions2 = BYTE((pPage->m_nMenuBarOptions2 & ~CExtMenuControlBar::OPTION2_RIBBON_MODE) |
+                                     (nOld & CExtMenuControlBar::OPTION2_RIBBON_MODE));
+}
+
+void CExtRibbonButtonTabPage::HandleClick(CPoint point, bool bDown) {
+  CExtRibbonPage* pPage = GetRibbonPage(this);
+  if (pPage == NULL || pPage->GetSafeHwnd() == NULL) return;
+  const HWND hWndPage = pPage->GetSafeHwnd();
+  CExtRibbonBar* pBar = RibbonBarOf(pPage);
+  const bool bTabPopupMode = pBar != NULL && pBar->IsTabPopupMode();
+  if (bDown) {
+    ExecuteCommand();
+    // The command may have rebuilt the page's buttons, this one with them.
+    if (!::IsWindow(hWndPage) || pPage->FindButtonIndex(this) < 0) return;
+    if (!bTabPopupMode && !pPage->IsRibbonExpanded()) pPage->SetRibbonExpandedRecalc(true);
+    return;
+  }
+  // A keyboard activation (no pointer) shows a collapsed ribbon's page.
+  if (point == CPoint(0, 0) && bTabPopupMode) pBar->ShowPageInPopup(this, true);
+}
+
+bool CExtRibbonButtonTabPage::OnDblClick(CPoint /*point*/) {
+  CExtRibbonPage* pPage = GetRibbonPage(this);
+  if (pPage == NULL) return true;
+  const CExtRibbonBar* pBar = RibbonBarOf(pPage);
+  if (pBar != NULL && pBar->IsTabPopupMode())
+    pPage->SetRibbonExpandedRecalc(!pPage->IsRibbonExpanded());
+  else if (pPage->IsRibbonExpanded())
+    pPage->SetRibbonExpandedRecalc(false);
+  return true;
+}
+
+void CExtRibbonButtonTabPage::RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
+                                           bool bChildrenFlag) {
+  if (!IsPaintNeeded(dc) || PaintFrame(&dc)) return;
+  if (bRepaintParents) UpdateParentChain(dc);
+  CExtRibbonPage* pPage = GetRibbonPage(this);
+  bool bSelected = IsSelectedTab();
+  if (bSelected && pPage != NULL && !pPage->IsRibbonExpanded()) {
+    // A collapsed ribbon shows its selected tab only while that tab's page
+    // is (or is about to be) shown in a popup.
+    const CExtRibbonBar* pBar = RibbonBarOf(pPage);
+    const CExtRibbonPopupMenuWnd* pPopup = pBar != NULL ? pBar->m_pPagePopup : NULL;
+    const bool bPopupShown = pPopup != NULL && pPopup->GetSafeHwnd() != NULL &&
+                             ::IsWindowVisible(pPopup->GetSafeHwnd());
+    bSelected = pBar != NULL && pBar->IsTabPopupMode() &&
+                (pBar->GetPendingTrackIndex() == pBar->FindButtonIndex(this) || bPopupShown);
+  }
+  CExtToolControlBar* pBar = OwnerBar();
+  CFont* pFont = pBar != NULL ? pBar->GetBarFont(false, false) : NULL;
+  HFONT hFont = pFont != NULL && pFont->GetSafeHandle() != NULL
+                    ? static_cast<HFONT>(pFont->GetSafeHandle())
+                    : static_cast<HFONT>(Painter()->m_FontNormal.GetSafeHandle());
+  const CString sCaption = CaptionText();
+  // The painter's tab takes the tab's own rectangle (it finds the row
+  // through the button), not the row and the tab as two rectangles.
+  Painter()->DrawRibbonTabButton(dc, this, bSelected, CalcPaintRect(), hFont, sCaption, FindIcon(),
+                                 this, IsHotState(), IsCheckedOrPressed(), IsEnabledItem(),
+                                 COLORREF(-1), COLORREF(-1));
+  if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
 }
 
 bool CExtRibbonButtonTabPage::IsSelectedTab() const {

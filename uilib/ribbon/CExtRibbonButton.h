@@ -7,10 +7,13 @@
 //                                              the gallery button it derives from)
 //   CExtRibbonButtonQuickAccessContentExpand   the quick access chevron
 //
-// The buttons answer from their node (size, caption, drop-down part, icon)
-// and give their fixed answers. The groups are CExtRibbonButtonGroup.h's.
-// FIXME: painting and acting, with the quick access and File menus, come
-// with the rest of the ribbon buttons.
+// The buttons answer from their node (size, caption, drop-down part, icon),
+// leave metrics and drawing to the painter and act through their page: a
+// tab selects its page and collapses or expands the ribbon. The groups are
+// CExtRibbonButtonGroup.h's.
+// FIXME: the quick access chevron's size, painting and menu, and the File
+// button's caption layout, painting and menu come with the ribbon bar's
+// caption row.
 
 #include "uilib/toolbars/CExtBarButton.h"
 
@@ -51,6 +54,11 @@ class CExtRibbonButton : public CExtBarButton {
   void CalcRibbonContentRect(RECT& rcMargins) const override;
   // The page's button spacing (2 off a page).
   INT GetRibbonSpacing(bool bHorizontal) const override;
+  bool IsOnRibbon() const override { return true; }
+  // A separator through the painter's ribbon separator; a button with
+  // children paints only them (when asked); any other as a bar button.
+  void RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
+                    bool bChildrenFlag) override;
 
 // Overrideables
   // The caption measured with the bar's font, the painter's large-size text
@@ -105,6 +113,23 @@ class CExtRibbonButtonTabPage : public CExtRibbonButton {
   bool HasPopupMenu(bool) const override { return false; }
   // Tabs show no command state: checked, pressed and disabled go.
   void RefreshCmdUI(CWnd* pTarget, bool bDisableIfNoHandler, int nIndex) override;
+  // The bar button's measure, 4 scaled pixels wider.
+  CSize MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHorizontal) override;
+  // Runs the command (the page selects the tab's page) with the page's
+  // ribbon flag raised.
+  void ExecuteCommand() override;
+  // A press runs the command (selecting the page) and, outside the bar's
+  // tab popup mode, expands a collapsed ribbon; a keyboard activation (a
+  // release at (0, 0)) in tab popup mode shows the page in a popup.
+  void HandleClick(CPoint point, bool bDown) override;
+  // In tab popup mode toggles the collapsed state, else collapses an
+  // expanded ribbon. Always consumed.
+  bool OnDblClick(CPoint point) override;
+  // The painter's tab, selected as the page says; while the ribbon is
+  // collapsed only in tab popup mode, for the pending tab or while the
+  // page popup shows.
+  void RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
+                    bool bChildrenFlag) override;
 
 // Overrideables
   // The tab of the page the ribbon shows: the tab page collection's

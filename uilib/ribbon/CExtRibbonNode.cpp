@@ -440,8 +440,11 @@ bool CExtRibbonNodeTabPage::IsSelectedPage() const {
 }
 
 bool CExtRibbonNodeTabPage::CreateButtonTree(CExtRibbonPage* pPage, CExtBarButton* pParentTBB,
-                                             bool /*bCreateOwnButton*/) {
+                                             bool bCreateOwnButton) {
   if (GetParentNode() == NULL) return false;
+  // A bar that switches pages builds the new page's groups under the tab it
+  // already has: a second tab would be made otherwise.
+  if (!bCreateOwnButton) return !IsSelectedPage() || CreateChildButtonTrees(pPage, NULL, pParentTBB == NULL);
   CExtBarButton* pTBB = CreateButton(pPage, NULL);
   if (IsSelectedPage() && !CreateChildButtonTrees(pPage, NULL, pParentTBB == NULL)) {
     DeleteUnfinishedButton(pTBB);

@@ -204,7 +204,8 @@ class CExtRibbonNodeTabPage : public CExtRibbonNode {
                                  LPCTSTR lpszTextName = NULL, DWORD dwUserData = 0);
   CRuntimeClass* GetButtonRuntimeClass() override;
   // Needs a parent; the children get buttons only while this is the
-  // collection's selected page.
+  // collection's selected page. Without bCreateOwnButton only the children
+  // are made (the tab exists).
   bool CreateButtonTree(CExtRibbonPage* pPage, CExtBarButton* pParentTBB,
                         bool bCreateOwnButton) override;
   bool GetScreenTipInfo(CWnd*, CExtCustomizeSite*, const CExtCmdItem*, CString*, CExtCmdIcon*,

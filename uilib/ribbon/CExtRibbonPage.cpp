@@ -40,7 +40,9 @@ CExtRibbonPage::CExtRibbonPage()
 CExtRibbonPage::~CExtRibbonPage() {
   // The popup outlives no page: it is closed, and forgets the page.
   if (m_pGroupPopup != NULL) m_pGroupPopup->ForgetOwnerPage(this);
+  if (m_pPagePopup != NULL) m_pPagePopup->ForgetOwnerPage(this);
   m_pGroupPopup = NULL;
+  m_pPagePopup = NULL;
   ForgetButtonLists();
   ClearButtons();
   if ((m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0) delete m_pRibbonRoot;
@@ -167,8 +169,14 @@ void CExtRibbonPage::SetRibbonExpanded(bool bExpanded, bool bRecalc) {
     else if ((pGroup->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0)
       pGroup->SetVisibleBit(true);
   }
-  // FIXME: expanding destroys an open page popup once the collapsed ribbon
-  // shows its pages in popups.
+  // An expanded ribbon shows its page itself. The popup is tracked as a
+  // menu: ending the tracking destroys and deletes it.
+  if (bExpanded && m_pPagePopup != NULL) {
+    CExtRibbonPopupMenuWnd* pPopup = m_pPagePopup;
+    pPopup->ForgetOwnerPage(this);
+    m_pPagePopup = NULL;
+    if (pPopup->GetSafeHwnd() != NULL) CExtPopupMenuWnd::CancelMenuTracking();
+  }
   if (bRecalc) RecalcRibbonLayout();
 }
 

@@ -62,13 +62,14 @@ CExtRibbonPopupMenuWnd::~CExtRibbonPopupMenuWnd() {
   UnregisterSpy();
   CExtRibbonPage* pOwner = GetOwnerPage();
   if (pOwner != NULL && pOwner->m_pGroupPopup == this) pOwner->m_pGroupPopup = NULL;
+  if (pOwner != NULL && pOwner->m_pPagePopup == this) pOwner->m_pPagePopup = NULL;
 }
 
 CExtRibbonPage* CExtRibbonPopupMenuWnd::GetOwnerPage() const { return PageOf(m_page.m_hWndOwnerPage); }
 
 void CExtRibbonPopupMenuWnd::ForgetOwnerPage(CExtRibbonPage* pPage) {
   // The page may have lost its window already (it goes as it is destroyed).
-  if (pPage == NULL || pPage->m_pGroupPopup != this) return;
+  if (pPage == NULL || (pPage->m_pGroupPopup != this && pPage->m_pPagePopup != this)) return;
   m_page.m_hWndOwnerPage = m_page.m_hWndParentPage = NULL;
   m_pGroupButton = m_pTabButton = NULL;
 }
@@ -248,9 +249,12 @@ bool CExtRibbonPopupMenuWnd::FilterClickMessage(MSG& msg) {
     const int nOpen = pOwner->m_nBtnIdxMenuTracking;
     const bool bOverOpen = nOpen >= 0 && pOwner->ButtonIndexAt(msg.pt.x, msg.pt.y) == nOpen;
     if (bOverOpen && nMessage == WM_LBUTTONUP) return false;
+    // A double click on the tab whose page pops up goes on to the tab, which
+    // toggles the collapsed ribbon.
+    const bool bTabDoubleClick = bOverOpen && nMessage == WM_LBUTTONDBLCLK && IsWholePagePopup();
     CloseFromSpy();
     // The press that closes the popup must not open it again.
-    return bOverOpen;
+    return bOverOpen && !bTabDoubleClick;
   }
   if (CExtPopupMenuWnd::IsMenuTracking() && IsInsideLibraryPopup(msg.hwnd)) return false;
   CloseFromSpy();
