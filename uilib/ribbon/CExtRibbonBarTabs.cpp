@@ -271,13 +271,8 @@ bool CExtRibbonBar::ShowPageInPopup(CExtRibbonButtonTabPage* pTab, bool bFromKey
   }
   if (bFromKeyboard) {
     CExtRibbonPage& page = pPopup->m_page;
-    const int nFirst = page.OnKeyNavigate(VK_TAB, -1);
-    if (nFirst >= 0) {
-      page.SetPendingTrackIndex(nFirst);
-      page.SetMenuTrackPending(true);
-      page.UpdateKeyboardHighlight(true);
-      if (page.ButtonAt(nFirst)->HasPopupMenu()) page.OpenButtonMenu(nFirst, true, true, false);
-    }
+    const int nFirst = pPopup->SelectFirstPageButton();
+    if (nFirst >= 0 && page.ButtonAt(nFirst)->HasPopupMenu()) page.OpenButtonMenu(nFirst, true, true, false);
   } else {
     CExtToolControlBar::g_bButtonMenuOpen = 1;
     SetTrackedButton(FindButtonIndex(pTab));

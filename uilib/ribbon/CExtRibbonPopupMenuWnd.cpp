@@ -349,9 +349,24 @@ UINT CExtRibbonPopupMenuWnd::OpenGroupPopup(CExtRibbonButtonGroup* pGroup, CPoin
     CExtToolControlBar::CancelAllButtonTracking();
     return kNothing;
   }
-  // FIXME: with bSelectFirst the page's keyboard selection starts at its
-  // first button; the page's keyboard comes with the ribbon page.
   CExtToolControlBar::g_bButtonMenuOpen = 1;
   pPage->SetTrackedButton(nIndex);
+  if (bSelectFirst) pPopup->SelectFirstPageButton();
   return kNothing;
+}
+
+int CExtRibbonPopupMenuWnd::SelectFirstPageButton() {
+  if (m_page.GetSafeHwnd() == NULL) return -1;
+  int nFirst = m_page.OnKeyNavigate(VK_TAB, -1);
+  // A page without keyboard navigation options starts at its first leaf.
+  if (nFirst < 0) {
+    CPtrArray arrLeafs;
+    m_page.CollectLeafButtons(arrLeafs);
+    if (arrLeafs.GetSize() > 0) nFirst = m_page.FindButtonIndex(static_cast<CExtBarButton*>(arrLeafs[0]));
+  }
+  if (nFirst < 0) return -1;
+  m_page.SetPendingTrackIndex(nFirst);
+  m_page.SetMenuTrackPending(true);
+  m_page.UpdateKeyboardHighlight(true);
+  return nFirst;
 }

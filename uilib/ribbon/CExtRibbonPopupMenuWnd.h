@@ -45,6 +45,10 @@ class CExtRibbonPopupMenuWnd : public CExtPopupControlMenuWnd, public CExtHookSp
   void ForgetOwnerPage(CExtRibbonPage* pPage);
 
 // Operations
+  // Keyboard selection on the popup's page starts at the button Tab reaches
+  // first (its first leaf when the page has no navigation options); the
+  // button's index, or -1 without one.
+  int SelectFirstPageButton();
   // Opens the popup of a collapsed group on its page (the page keeps it as
   // its group popup); always -1.
   static UINT OpenGroupPopup(CExtRibbonButtonGroup* pGroup, CPoint point, bool bSelectFirst,

@@ -163,3 +163,24 @@ TEST_F(RibbonGroupPopupTest, AClickOpensACopyOfTheGroupAndEscapeClosesIt) {
   EXPECT_EQ(NULL, m_pPage->m_pGroupPopup);
   EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
 }
+
+TEST_F(RibbonGroupPopupTest, OpenedFromTheKeyboardThePopupSelectsItsFirstButton) {
+  for (const bool bSelectFirst : {false, true}) {
+    SCOPED_TRACE(bSelectFirst ? "from the keyboard" : "by the mouse");
+    EXPECT_EQ(UINT(-1), m_pGroup->OpenPopup(m_pGroup->CalcPaintRect().CenterPoint(), bSelectFirst, true));
+    ASSERT_TRUE(WaitFor([&] {
+      CExtRibbonPopupMenuWnd* p = m_pPage->m_pGroupPopup;
+      return p != NULL && p->GetSafeHwnd() != NULL && ::IsWindowVisible(p->GetSafeHwnd());
+    }));
+    CExtRibbonPage& page = m_pPage->m_pGroupPopup->m_page;
+    ASSERT_EQ(1, page.GetGroupButtonCount());
+    CExtBarButton* pFirstTool = page.GetGroupButtonAt(0)->GetChild(0)->GetChild(0);
+    EXPECT_EQ(bSelectFirst, page.IsMenuTrackPending());
+    if (bSelectFirst) {
+      EXPECT_EQ(page.FindButtonIndex(pFirstTool), page.GetPendingTrackIndex());
+      EXPECT_TRUE(pFirstTool->IsCheckedOrPressed()) << "the selected button shows highlighted";
+    }
+    CExtPopupMenuWnd::CancelMenuTracking();
+    ASSERT_TRUE(WaitFor([&] { return !CExtPopupMenuWnd::IsMenuTracking() && m_pPage->m_pGroupPopup == NULL; }));
+  }
+}

@@ -239,8 +239,10 @@ TEST(RibbonTabPages, InTabPopupModeATabOfACollapsedRibbonShowsItsPageInOnePopupU
   pPopup->m_page.GetWindowRect(&rcPage);
   EXPECT_EQ(rcBar.top + bar.GetTabRowHeight(), rcPopup.top);
   EXPECT_EQ(g_PaintManagerHolder.GetManager()->GetRibbonPageBodyHeight(NULL), rcPage.Height());
-  // The selected tab shows selected while its page pops up.
+  // The selected tab shows selected while its page pops up; opened by the
+  // mouse, no button of the popup is selected.
   EXPECT_TRUE(f.Tab(1)->IsSelectedTab());
+  EXPECT_FALSE(pPopup->m_page.IsMenuTrackPending());
   {
     CRect rcShot;
     f.m_pFrame->GetWindowRect(&rcShot);
@@ -348,4 +350,30 @@ TEST(RibbonTabPages, KeyboardEntersAtTheSelectedTabOrTheFileButtonAndArrowsSelec
   EXPECT_FALSE(bar.QueryKeyNavOptionA(VK_LEFT, 0, pInGroup, f.Tab(0)));
   EXPECT_TRUE(bar.QueryKeyNavOptionA(VK_DOWN, 0, pInGroup, f.Tab(0)));
   EXPECT_TRUE(bar.QueryKeyNavOptionA(VK_LEFT, 0, f.Tab(0), pInGroup));
+}
+
+TEST(RibbonTabPages, AKeyboardActivatedTabOfACollapsedRibbonSelectsThePopupsFirstButton) {
+  SelectClassicLook();
+  RibbonTabFrame f;
+  CExtRibbonBar& bar = *f.m_pBar;
+  ASSERT_TRUE(f.Activate());
+  // Expanded, or outside tab popup mode, a keyboard activation shows nothing.
+  f.Tab(2)->HandleClick(CPoint(0, 0), false);
+  EXPECT_EQ(nullptr, f.PagePopup());
+  bar.SetRibbonExpandedRecalc(false);
+  bar.SetTabPopupMode(false);
+  f.Tab(2)->HandleClick(CPoint(0, 0), false);
+  EXPECT_EQ(nullptr, f.PagePopup());
+  bar.SetTabPopupMode(true);
+
+  ASSERT_TRUE(bar.SelectTabPage(2, false));
+  f.Tab(2)->HandleClick(CPoint(0, 0), false);
+  ASSERT_TRUE(WaitFor([&] { return f.PagePopup() != NULL && f.PagePopup()->IsWindowVisible(); }));
+  CExtRibbonPage& page = f.PagePopup()->m_page;
+  ASSERT_EQ(1, page.GetGroupButtonCount());
+  CExtBarButton* pFirst = page.GetGroupButtonAt(0)->GetChild(0);
+  ASSERT_NE(nullptr, pFirst);
+  EXPECT_TRUE(page.IsMenuTrackPending());
+  EXPECT_EQ(page.FindButtonIndex(pFirst), page.GetPendingTrackIndex());
+  EXPECT_FALSE(bar.IsRibbonExpanded());
 }
