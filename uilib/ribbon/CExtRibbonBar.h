@@ -89,6 +89,19 @@ class CExtRibbonBar : public CExtRibbonPage {
   static bool TrackButtonContextMenuFrom(CExtBarButton* pTBB, HWND hWndFrom, UINT nFlags, CPoint point);
   // A quick access button whose command node the user added.
   bool IsUserAddedQatbButton(const CExtBarButton* pTBB) const;
+  // A new quick access button for the node (which becomes a user-added
+  // command of the quick access collection), placed at the end of the
+  // toolbar and before the expand button; false, with nothing changed, on
+  // failure (the node stays the caller's).
+  bool AppendUserQatbButton(CExtRibbonNode* pNode);
+  // Takes a user-added quick access button off the list and the toolbar
+  // and deletes its node.
+  void DeleteUserQatbButton(CExtBarButton* pTBB);
+  // User-added buttons go, built-in ones are shown again.
+  void ResetQatbButtons();
+  // The relayout after a quick access change, with the caption repainted
+  // when the toolbar lies in it.
+  void RecalcAfterQatbChange();
   // The commands (the menus' receiver is the bar window).
   virtual void OnQatbAddCommand();
   virtual void OnQatbRemoveCommand();
@@ -110,8 +123,8 @@ class CExtRibbonBar : public CExtRibbonPage {
   bool ArchiveCustomizationState(CArchive& ar, bool bRethrow = false) override;
 
 // CExtRibbonPage overrides
-  // Will append the quick access toolbar page's class; until that page exists the bar registers none.
-  void RegisterOptionsPages(CArray<CRuntimeClass*, CRuntimeClass*>& arr) override { CExtRibbonPage::RegisterOptionsPages(arr); }
+  // Appends the quick access toolbar page's class (CExtRibbonBarQatb.cpp).
+  void RegisterOptionsPages(CArray<CRuntimeClass*, CRuntimeClass*>& arr) override;
 
 // CExtToolControlBar overrides
   // Both forget the File button when it goes.
@@ -178,17 +191,4 @@ class CExtRibbonBar : public CExtRibbonPage {
   // Loads menu 30510 and keeps the items for a button menu (bButtonMenu,
   // bQatbTarget) or the area menu, then tracks it at the client point.
   bool TrackQatbMenu(bool bButtonMenu, bool bQatbTarget, int x, int y);
-  // A new quick access button for the node (which becomes a user-added
-  // command of the quick access collection), placed at the end of the
-  // toolbar and before the expand button; false, with nothing changed, on
-  // failure (the node stays the caller's).
-  bool AppendUserQatbButton(CExtRibbonNode* pNode);
-  // Takes a user-added quick access button off the list and the toolbar
-  // and deletes its node.
-  void DeleteUserQatbButton(CExtBarButton* pTBB);
-  // User-added buttons go, built-in ones are shown again.
-  void ResetQatbButtons();
-  // The relayout after a quick access change, with the caption repainted
-  // when the toolbar lies in it.
-  void RecalcAfterQatbChange();
 };

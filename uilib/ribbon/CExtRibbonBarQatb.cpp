@@ -17,6 +17,7 @@
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/ribbon/CExtRibbonOptionsDialog.h"
+#include "uilib/ribbon/CExtRibbonOptionsQatbPage.h"
 
 #include <memory>
 #include <new>
@@ -357,6 +358,11 @@ void CExtRibbonBar::OnQatbPlacement(bool bAbove) {
 }
 
 void CExtRibbonBar::OnRibbonMinimize() { SetRibbonExpanded(!IsRibbonExpanded(), true); }
+
+void CExtRibbonBar::RegisterOptionsPages(CArray<CRuntimeClass*, CRuntimeClass*>& arr) {
+  CExtRibbonPage::RegisterOptionsPages(arr);
+  arr.Add(RUNTIME_CLASS(CExtRibbonOptionsPageCustomizeQATB));
+}
 
 void CExtRibbonBar::ShowOptionsDialog(UINT nPageId) {
   if (GetSafeHwnd() == NULL) return;

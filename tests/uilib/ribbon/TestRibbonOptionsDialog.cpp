@@ -56,12 +56,13 @@ IMPLEMENT_DYNCREATE(OptTestPageBlank, CExtRibbonOptionsPage)
 
 namespace {
 
-// A bar that registers the given page classes.
+// A bar that registers the given page classes only (the library's own
+// page needs a ribbon tree, which these tests' bar has not).
 class PagesBar : public CExtRibbonBar {
  public:
   std::vector<CRuntimeClass*> m_classes;
   void RegisterOptionsPages(CArray<CRuntimeClass*, CRuntimeClass*>& arr) override {
-    CExtRibbonBar::RegisterOptionsPages(arr);
+    CExtRibbonPage::RegisterOptionsPages(arr);
     for (CRuntimeClass* p : m_classes) arr.Add(p);
   }
 };

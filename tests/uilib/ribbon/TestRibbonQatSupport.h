@@ -1,7 +1,8 @@
 #pragma once
 // A ribbon bar in a visible frame for the quick access toolbar tests: a tab
 // page Home with the groups Clipboard (Paste, Cut with a menu of two
-// commands, a dialog launcher) and Font (a tool group of Bold and Italic),
+// commands, a dialog launcher) and Font (a tool group of Bold and Italic), a
+// tab page Insert with the group Tables (Table, Picture),
 // two right buttons, two built-in quick access commands (Save, Undo) and the
 // File button; and a snapshot of the quick access toolbar.
 
@@ -40,6 +41,10 @@ enum : UINT {
   ID_SAVE,
   ID_UNDO,
   ID_FILE,
+  ID_INSERT,
+  ID_TABLES,
+  ID_TABLE,
+  ID_PICTURE,
 };
 
 inline const char* Profile() { return "RibbonQatTests"; }
@@ -105,6 +110,12 @@ class RibbonQatFixture : public ::testing::Test {
     pFont->InsertChild(NULL, pTools);
     pTools->InsertChild(NULL, new CExtRibbonNodeToolButton(ID_BOLD, 0, NULL, 0, "Bold"));
     pTools->InsertChild(NULL, new CExtRibbonNodeToolButton(ID_ITALIC, 0, NULL, 0, "Italic"));
+    auto* pInsert = new CExtRibbonNodeTabPage(ID_INSERT, 0, NULL, 0, "Insert");
+    pTabs->InsertChild(NULL, pInsert);
+    auto* pTables = new CExtRibbonNodeGroup(ID_TABLES, 0, NULL, 0, "Tables");
+    pInsert->InsertChild(NULL, pTables);
+    pTables->InsertChild(NULL, new CExtRibbonNode(ID_TABLE, 0, NULL, 0, "Table"));
+    pTables->InsertChild(NULL, new CExtRibbonNode(ID_PICTURE, 0, NULL, 0, "Picture"));
     pTabs->SetSelectedPageIndex(0);
     auto* pRight = new CExtRibbonNodeRightButtonsCollection;
     pRoot->InsertChild(NULL, pRight);
