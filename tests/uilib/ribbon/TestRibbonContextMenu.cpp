@@ -136,3 +136,62 @@ TEST_F(RibbonContextMenuTest, ARightClickOnEmptyRibbonSpaceOpensTheAreaMenu) {
   EXPECT_EQ((std::vector<UINT>{kCustomize, kReset, kBelow, 0, kMinimize}), MenuIds());
   EXPECT_EQ(-1, m_pBar->m_nContextButtonIndex);
 }
+
+TEST_F(RibbonContextMenuTest, ARightClickOnAnInPlaceGalleryOrItsScrollBarOpensTheGalleryButtonsMenu) {
+  CFrameWnd* pFrame = new CFrameWnd;
+  ASSERT_TRUE(pFrame->Create(NULL, "gallery frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 760, 400)));
+  m_extraFrames.push_back(pFrame);
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(Profile(), pFrame->m_hWnd));
+  auto* pRoot = new CExtRibbonNode;
+  m_roots.push_back(pRoot);
+  auto* pTabs = new CExtRibbonNodeTabPageCollection;
+  pRoot->InsertChild(NULL, pTabs);
+  auto* pHome = new CExtRibbonNodeTabPage(7301, 0, NULL, 0, "Home");
+  pTabs->InsertChild(NULL, pHome);
+  auto* pStyles = new CExtRibbonNodeGroup(7302, 0, NULL, 0, "Styles");
+  pHome->InsertChild(NULL, pStyles);
+  auto* pGalleryNode = new CExtRibbonNodeGallery(7303, 0, NULL, 0, "Quick Styles");
+  // One rule: 200 pixels wide in place at every level.
+  CExtRibbonNode::CLayoutRules arrRules;
+  arrRules.Add(DWORD(200) << 5);
+  pGalleryNode->SetLayoutRules(arrRules);
+  pStyles->InsertChild(NULL, pGalleryNode);
+  pTabs->SetSelectedPageIndex(0);
+  auto* pQatb = new CExtRibbonNodeQuickAccessButtonsCollection;
+  pRoot->InsertChild(NULL, pQatb);
+  pQatb->InsertChild(NULL, new CExtRibbonNode(7304, 0, NULL, 0, "Save"));
+  auto* pBar = new CExtRibbonBar;
+  pBar->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pBar->Create("ribbon", pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+  ASSERT_TRUE(pBar->SetButtonsFromNode(pRoot));
+  pBar->RecalcRibbonLayout();
+  CExtBarButton* pButton = pBar->ButtonAt(pBar->FindButtonByCommand(7303));
+  ASSERT_NE(nullptr, pButton);
+  ASSERT_TRUE(pButton->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGallery)));
+  CExtRibbonGalleryWnd* pGallery = static_cast<CExtRibbonButtonGallery*>(pButton)->GetGalleryWnd();
+  ASSERT_TRUE(WaitFor([&] {
+    ::SetForegroundWindow(pFrame->m_hWnd);
+    return pGallery != NULL && pGallery->IsWindowVisible() && pGallery->m_wndInplaceScrollBar.IsWindowVisible();
+  }));
+  CRect rcGallery, rcBar;
+  pGallery->GetWindowRect(&rcGallery);
+  pGallery->m_wndInplaceScrollBar.GetWindowRect(&rcBar);
+  const struct {
+    const char* where;
+    CPoint pt;
+    HWND hWnd;
+  } kClicks[] = {{"scroll bar", rcBar.CenterPoint(), pGallery->m_wndInplaceScrollBar.m_hWnd},
+                 {"gallery", CPoint(rcGallery.left + 10, rcGallery.top + 10), pGallery->m_hWnd}};
+  for (const auto& click : kClicks) {
+    SCOPED_TRACE(click.where);
+    pBar->m_nContextButtonIndex = -1;
+    // Nothing (a tip) covers the point.
+    testing_support::input::MoveTo(click.pt);
+    ASSERT_TRUE(WaitFor([&] { return ::WindowFromPoint(click.pt) == click.hWnd; }));
+    testing_support::input::Click(click.pt, true);
+    ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::GetTrackedMenu() != NULL; }));
+    EXPECT_EQ((std::vector<UINT>{kAdd, 0, kCustomize, kReset, 0, kMinimize}), MenuIds());
+    EXPECT_EQ(pBar->FindButtonIndex(pButton), pBar->m_nContextButtonIndex);
+    CloseMenu();
+  }
+}
