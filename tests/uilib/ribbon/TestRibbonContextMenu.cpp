@@ -111,6 +111,8 @@ TEST_F(RibbonContextMenuTest, ARightClickOnAButtonOpensItsMenuAndItsAccessKeyAdd
   // The key goes to the foreground window's thread.
   ::SetForegroundWindow(m_pFrame->m_hWnd);
   ASSERT_TRUE(WaitFor([&] { return ::GetForegroundWindow() == m_pFrame->m_hWnd; }));
+  testing_support::input::MoveTo(rc.CenterPoint());
+  ASSERT_TRUE(WaitFor([&] { return ::WindowFromPoint(rc.CenterPoint()) == m_pBar->m_hWnd; }));
   testing_support::input::Click(rc.CenterPoint(), true);
   ASSERT_TRUE(WaitFor([] {
     CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
@@ -124,17 +126,30 @@ TEST_F(RibbonContextMenuTest, ARightClickOnAButtonOpensItsMenuAndItsAccessKeyAdd
   EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
 }
 
-TEST_F(RibbonContextMenuTest, ARightClickOnEmptyRibbonSpaceOpensTheAreaMenu) {
-  // The right end of the group row holds no button.
+TEST_F(RibbonContextMenuTest, ARightClickOnEmptyRibbonSpaceOrATabOpensTheAreaMenu) {
+  // The right end of the group row holds no button; a tab gets no button
+  // menu, so the area menu opens there instead.
   CRect rcClient;
   m_pBar->GetClientRect(&rcClient);
-  CPoint pt(rcClient.right - 6, rcClient.bottom - 6);
-  ASSERT_EQ(-1, m_pBar->ButtonIndexAt(pt.x, pt.y));
-  m_pBar->ClientToScreen(&pt);
-  testing_support::input::Click(pt, true);
-  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::GetTrackedMenu() != NULL; }));
-  EXPECT_EQ((std::vector<UINT>{kCustomize, kReset, kBelow, 0, kMinimize}), MenuIds());
-  EXPECT_EQ(-1, m_pBar->m_nContextButtonIndex);
+  ASSERT_GT(m_pBar->GetTabPageButtonCount(), 0);
+  const CRect rcTab = m_pBar->GetTabPageButtonAt(0)->CalcPaintRect();
+  ASSERT_FALSE(rcTab.IsRectEmpty());
+  const struct {
+    const char* where;
+    CPoint pt;
+  } kClicks[] = {{"empty space", CPoint(rcClient.right - 6, rcClient.bottom - 6)}, {"tab", rcTab.CenterPoint()}};
+  for (const auto& click : kClicks) {
+    SCOPED_TRACE(click.where);
+    CPoint pt = click.pt;
+    m_pBar->ClientToScreen(&pt);
+    testing_support::input::MoveTo(pt);
+    ASSERT_TRUE(WaitFor([&] { return ::WindowFromPoint(pt) == m_pBar->m_hWnd; }));
+    testing_support::input::Click(pt, true);
+    ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::GetTrackedMenu() != NULL; }));
+    EXPECT_EQ((std::vector<UINT>{kCustomize, kReset, kBelow, 0, kMinimize}), MenuIds());
+    EXPECT_EQ(-1, m_pBar->m_nContextButtonIndex);
+    CloseMenu();
+  }
 }
 
 TEST_F(RibbonContextMenuTest, ARightClickOnAnInPlaceGalleryOrItsScrollBarOpensTheGalleryButtonsMenu) {
