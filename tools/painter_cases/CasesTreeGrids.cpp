@@ -398,9 +398,12 @@ void PaintReportChooserList(const Paint& p) {
   pList->SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
   pList->UpdateScrollBars();
   PrintGrid(p, *pList);
-  // The category box prints itself at the top of the list.
+  // The category box prints itself at the top of the list. A drop-down list
+  // draws its text only while it can be seen: the chooser shows (without
+  // activation) while the box prints.
   CWnd* pBox = sample.grid.GetCategoryComboBox();
   if (pBox != NULL && pBox->GetSafeHwnd() != NULL) {
+    sample.grid.ShowColumnChooser(true);
     CRect rcBox;
     pBox->GetWindowRect(&rcBox);
     pList->ScreenToClient(&rcBox);
@@ -411,6 +414,7 @@ void PaintReportChooserList(const Paint& p) {
                std::min(LONG(rcBox.Height()), LONG(p.rc.Height()) - rcBox.top), surface.dc().GetSafeHdc(), 0, 0,
                SRCCOPY);
     }
+    sample.grid.ShowColumnChooser(false);
   }
 }
 

@@ -102,8 +102,18 @@ TEST(ReportChooserScreenshots, TheChooserDockedBesideTheReport) {
     report.grid.ShowColumnChooser(true);
     CRect rcHost;
     report.host->GetWindowRect(&rcHost);
+    CWnd* pBox = report.grid.GetCategoryComboBox();
+    ASSERT_NE(nullptr, pBox);
+    CRect rcBox;
+    pBox->GetWindowRect(&rcBox);
+    rcBox.OffsetRect(-rcHost.left, -rcHost.top);
+    // The box's text: ink at its left beside the field colour of its middle.
+    const CRect rcText(rcBox.left + 3, rcBox.top + 4, rcBox.left + 40, rcBox.top + 17);
+    auto textShown = [&](const DibSurface& s) {
+      return CountOther(s, rcText, s.Pixel(rcBox.CenterPoint().x, rcText.CenterPoint().y)) > 15;
+    };
     DibSurface surface(rcHost.Width(), rcHost.Height());
-    treegrid_tests::Shoot(*report.host, report.grid, surface);
+    treegrid_tests::Shoot(*report.host, report.grid, surface, textShown);
     surface.SavePng(std::string("report-chooser-docked-") + look.name + ".png");
 
     CRect rcList;
@@ -111,14 +121,11 @@ TEST(ReportChooserScreenshots, TheChooserDockedBesideTheReport) {
     EXPECT_EQ(150, rcList.Width());
     ExpectFieldRows(surface, *pList, CPoint(rcList.left - rcHost.left, rcList.top - rcHost.top));
     // The category box at the top shows "Mail".
-    CWnd* pBox = report.grid.GetCategoryComboBox();
-    ASSERT_NE(nullptr, pBox);
     CString strShown;
     pBox->GetWindowText(strShown);
     EXPECT_STREQ("Mail", strShown);
-    CRect rcBox;
-    pBox->GetWindowRect(&rcBox);
-    EXPECT_EQ(rcList.top, rcBox.top);
+    EXPECT_TRUE(textShown(surface));
+    EXPECT_EQ(rcList.top - rcHost.top, rcBox.top);
     // The report's header starts right of the band.
     CRect rcHeader;
     ASSERT_TRUE(report.grid.CalcCellRects(0, 0, 0, -1, &rcHeader, NULL, NULL, NULL));

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "classlib/CWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
@@ -18,8 +20,11 @@ struct LookScope {
 };
 
 // Brings the host to the front, gives the grid the focus, paints the host
-// and takes it from the screen.
-inline void Shoot(CWnd& host, CWnd& grid, testing_support::DibSurface& surface) {
+// and takes it from the screen. The display may show the last painting a
+// little later than it was made: with a condition on the picture, the host
+// is taken again until the condition holds (or the wait gives up).
+inline void Shoot(CWnd& host, CWnd& grid, testing_support::DibSurface& surface,
+                  const std::function<bool(const testing_support::DibSurface&)>& shown = nullptr) {
   testing_support::WaitFor([&] {
     ::SetForegroundWindow(host.GetSafeHwnd());
     return ::GetForegroundWindow() == host.GetSafeHwnd();
@@ -28,6 +33,11 @@ inline void Shoot(CWnd& host, CWnd& grid, testing_support::DibSurface& surface) 
   testing_support::WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); });
   ::RedrawWindow(host.GetSafeHwnd(), NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   testing_support::CaptureScreen(host.GetSafeHwnd(), surface);
+  if (!shown || shown(surface)) return;
+  testing_support::WaitFor([&] {
+    testing_support::CaptureScreen(host.GetSafeHwnd(), surface);
+    return shown(surface);
+  });
 }
 
 }  // namespace treegrid_tests
