@@ -10,6 +10,7 @@
 #include "uilib/menus/CExtPopupMenuWndNotify.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonBar.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonPopupMenuWnd.h"
@@ -68,11 +69,26 @@ bool CExtRibbonPage::HandlePageMessage(UINT message, WPARAM wParam, LPARAM lPara
   return false;
 }
 
-void CExtRibbonPage::OnPageRButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
+void CExtRibbonPage::OnPageRButtonDown(UINT nFlags, CPoint point) {
   // A main page leaves its context menus to the bar.
   if ((m_nRibbonPageFlags & FLAG_POPUP_COPY) == 0) return;
-  // FIXME: a popup copy opens the ribbon bar's button and area context
-  // menus once the bar has them.
+  // A popup copy opens the menus of its main bar: the button menu of the
+  // bar's button with the same command, else the area menu.
+  CExtRibbonPage* pMain = GetMainRibbonPage();
+  if (pMain == NULL || pMain == this || !pMain->IsKindOf(RUNTIME_CLASS(CExtRibbonBar)) ||
+      pMain->GetSafeHwnd() == NULL)
+    return;
+  CExtRibbonBar* pBar = static_cast<CExtRibbonBar*>(pMain);
+  CPoint ptBar = point;
+  ::MapWindowPoints(m_hWnd, pBar->GetSafeHwnd(), &ptBar, 1);
+  const int nIndex = ButtonIndexAt(point.x, point.y);
+  if (nIndex >= 0) {
+    CExtBarButton* pTBB = ButtonAt(nIndex);
+    CExtBarButton* pBarButton =
+        pTBB != NULL ? pBar->ButtonAt(pBar->FindButtonByCommand(pTBB->CommandId(false))) : NULL;
+    if (pBarButton != NULL && pBar->TrackButtonContextMenu(pBarButton, nFlags, ptBar.x, ptBar.y)) return;
+  }
+  pBar->TrackRibbonContextMenu(nFlags, ptBar.x, ptBar.y);
 }
 
 // The File menu's bottom buttons ------------------------------------------------------------------

@@ -210,3 +210,38 @@ TEST_F(RibbonContextMenuTest, ARightClickOnAnInPlaceGalleryOrItsScrollBarOpensTh
     CloseMenu();
   }
 }
+
+TEST_F(RibbonContextMenuTest, ARightClickInAPopupCopyOpensTheMainBarsMenuOfTheSameCommand) {
+  // A popup window holding a copy of the Clipboard group, owned by the bar.
+  struct Holder : CWnd {
+    ~Holder() override {
+      if (GetSafeHwnd() != NULL) DestroyWindow();
+    }
+  } holder;
+  ASSERT_TRUE(holder.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), "popup", WS_POPUP | WS_VISIBLE,
+                              CRect(120, 300, 520, 440), NULL, 0));
+  auto* pCopy = new CExtRibbonPage;
+  pCopy->m_bAutoDelete = TRUE;
+  pCopy->m_nRibbonPageFlags |= CExtRibbonPage::FLAG_POPUP_COPY;
+  pCopy->m_hWndOwnerPage = pCopy->m_hWndParentPage = m_pBar->GetSafeHwnd();
+  ASSERT_TRUE(pCopy->Create(NULL, &holder, 0xE811, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+  auto* pCopyRoot = new CExtRibbonNode;
+  pCopyRoot->InsertChild(NULL, CExtCustomizeCmdTreeNode::CloneBySerialization(Button(ID_CLIPBOARD)->CommandNode()));
+  ASSERT_TRUE(pCopy->SetButtonsFromNode(pCopyRoot));
+  pCopy->SetWindowPos(NULL, 0, 0, 400, 140, SWP_NOZORDER | SWP_NOACTIVATE);
+  pCopy->PlaceButtons();
+  CExtBarButton* pCopyPaste = pCopy->ButtonAt(pCopy->FindButtonByCommand(ID_PASTE));
+  ASSERT_NE(nullptr, pCopyPaste);
+  ASSERT_NE(Button(ID_PASTE), pCopyPaste);
+  CRect rc = pCopyPaste->CalcPaintRect();
+  ASSERT_FALSE(rc.IsRectEmpty());
+  pCopy->ClientToScreen(&rc);
+  testing_support::input::MoveTo(rc.CenterPoint());
+  ASSERT_TRUE(WaitFor([&] { return ::WindowFromPoint(rc.CenterPoint()) == pCopy->m_hWnd; }));
+  testing_support::input::Click(rc.CenterPoint(), true);
+  ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::GetTrackedMenu() != NULL; }));
+  EXPECT_EQ((std::vector<UINT>{kAdd, 0, kCustomize, kReset, 0, kMinimize}), MenuIds());
+  // The bar's own Paste button is the target.
+  EXPECT_EQ(m_pBar->FindButtonIndex(Button(ID_PASTE)), m_pBar->m_nContextButtonIndex);
+  CloseMenu();
+}
