@@ -147,6 +147,14 @@ class CExtRibbonBar : public CExtRibbonPage {
   // keyboard the popup's first button is selected.
   virtual bool ShowPageInPopup(CExtRibbonButtonTabPage* pTab, bool bFromKeyboard);
 
+  // Least forms for the quick access expand and File buttons until the
+  // caption row lays them out: the painter measures and paints the expand
+  // button (false without one); the bar lays out and paints no File area.
+  virtual bool MeasureQatbExpandButton(CDC& dc);
+  virtual bool PaintQatbExpandButton(CDC& dc);
+  virtual bool LayoutFileButtonArea(CDC& dc);
+  virtual bool PaintFileButtonArea(CDC& dc);
+
 // CExtRibbonPage overrides (tab pages)
   // The wheel over an expanded bar selects the next (negative delta) or
   // previous tab, without wrapping; false when declined.

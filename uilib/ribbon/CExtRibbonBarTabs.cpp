@@ -52,6 +52,22 @@ INT CExtRibbonBar::GetTabRowHeight() const {
   return Painter()->GetRibbonTabHeight(const_cast<CExtRibbonBar*>(this));
 }
 
+bool CExtRibbonBar::MeasureQatbExpandButton(CDC& dc) {
+  CExtBarButton* pExpand = GetQatbExpandButton();
+  return pExpand != NULL && Painter()->MeasureRibbonQatbExpandButton(dc, pExpand);
+}
+
+bool CExtRibbonBar::PaintQatbExpandButton(CDC& dc) {
+  CExtBarButton* pExpand = GetQatbExpandButton();
+  if (pExpand == NULL) return false;
+  Painter()->DrawRibbonQatbExpandButton(dc, pExpand);
+  return true;
+}
+
+bool CExtRibbonBar::LayoutFileButtonArea(CDC&) { return false; }
+
+bool CExtRibbonBar::PaintFileButtonArea(CDC&) { return false; }
+
 // Building -----------------------------------------------------------------------------------
 
 void CExtRibbonBar::CloseRibbonPopups() {

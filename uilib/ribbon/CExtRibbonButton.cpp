@@ -1,11 +1,14 @@
 #include "uilib/ribbon/CExtRibbonButton.h"
 
 #include "classlib/CDC.h"
+#include "resources/ResourceIds.h"
 #include "uilib/foundation/CExtResourceManager.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters/CExtPaintManagerRecords.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
+#include "uilib/ribbon/CExtRibbonGalleryPopupMenuWnd.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/ribbon/CExtRibbonBar.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
@@ -250,10 +253,99 @@ BYTE CExtRibbonButtonTabPage::IsTabRowOverflowed() const {
 }
 
 CExtRibbonButtonFile::CExtRibbonButtonFile(CExtToolControlBar* pBar, UINT nCmdID, UINT nStyle)
-    : CExtRibbonButtonGallery(pBar, nCmdID, nStyle) {
+    : CExtRibbonButtonGallery(pBar, nCmdID, nStyle), m_nFileFlags(0) {
   ClearSeparatorStyle(this);
 }
 CExtRibbonButtonFile::~CExtRibbonButtonFile() {}
+
+CExtCustomizeCmdTreeNode* CExtRibbonButtonFile::CommandNode(bool /*bBasic*/) const {
+  const CExtRibbonBar* pBar = RibbonBarOf(GetRibbonPage(this));
+  return pBar != NULL ? pBar->FindFileNode() : NULL;
+}
+
+CSize CExtRibbonButtonFile::MeasureButton(CDC& dc, const SIZE&, bool) {
+  m_nFileFlags &= BYTE(~FILE_MEASURED_BY_BAR);
+  CExtRibbonBar* pBar = RibbonBarOf(GetRibbonPage(this));
+  if (pBar != NULL && pBar->LayoutFileButtonArea(dc)) {
+    m_nFileFlags |= FILE_MEASURED_BY_BAR;
+    return GetCustomSize();
+  }
+  CFont* pFont = OwnerBar() != NULL ? OwnerBar()->GetBarFont(false, true) : NULL;
+  HGDIOBJ hOld = pFont != NULL && pFont->GetSafeHandle() != NULL
+                     ? ::SelectObject(dc.GetSafeHdc(), pFont->GetSafeHandle())
+                     : NULL;
+  CRect rc(0, 0, 0, 0);
+  dc.DrawText(CaptionText(), &rc, DT_CALCRECT | DT_SINGLELINE);
+  if (hOld != NULL) ::SelectObject(dc.GetSafeHdc(), hOld);
+  const CSize size(rc.Width() + 16, rc.Height() + 8);
+  SetCustomSize(size);
+  return size;
+}
+
+void CExtRibbonButtonFile::RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
+                                        bool bChildrenFlag) {
+  if (!IsPaintNeeded(dc) || PaintFrame(&dc)) return;
+  if (bRepaintParents) UpdateParentChain(dc);
+  CExtRibbonBar* pBar = RibbonBarOf(GetRibbonPage(this));
+  if (pBar == NULL || !pBar->PaintFileButtonArea(dc)) {
+    const bool bEnabled = IsEnabledItem();
+    CExtToolControlBar* pOwner = OwnerBar();
+    CFont* pFont = pOwner != NULL ? pOwner->GetBarFont(false, true) : NULL;
+    const CString sCaption = CaptionText();
+    CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
+    info.Init(this, true, CalcPaintRect(), sCaption, NULL, false, bEnabled && IsHotState(),
+              bEnabled && IsCheckedOrPressed(), false, bEnabled, true, false, false,
+              1 | 8,  // centred along and across
+              pFont != NULL ? static_cast<HFONT>(pFont->GetSafeHandle()) : NULL, false, 0, false);
+    Painter()->DrawPushButton(dc, info);
+  }
+  if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
+}
+
+UINT CExtRibbonButtonFile::OpenPopup(CPoint point, bool bSelectFirst, bool /*bNoAnimation*/) {
+  const UINT kNothing = UINT(-1);
+  CExtToolControlBar* pBar = OwnerBar();
+  CExtCustomizeCmdTreeNode* pNode = CommandNode();
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL || pBar->IsCustomizeModeActive() ||
+      (IsDisabledItem() && !CanTrackMenu()) || pNode == NULL ||
+      !pNode->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeGallery)) || !HasPopupMenu(false) ||
+      CExtToolControlBar::g_bButtonMenuOpen)
+    return kNothing;
+  auto* pFileNode = static_cast<CExtRibbonNodeGallery*>(pNode);
+  const HWND hWndBar = pBar->GetSafeHwnd();
+  CExtToolControlBar::CancelAllButtonTracking();
+  CExtToolControlBar::g_bButtonMenuOpen = 0;
+  CRect rcExclude = CalcPaintRect();
+  pBar->ClientToScreen(&rcExclude);
+  pBar->ClientToScreen(&point);
+  DWORD dwFlags = GetTrackAlignment() | 0x108900u;
+  if (bSelectFirst) dwFlags |= CExtPopupMenuWnd::TMF_SELECT_ANY;
+  const INT nIndex = pBar->FindButtonIndex(this);
+  pBar->SetTrackedButton(nIndex);
+  auto* pPopup = new CExtRibbonGalleryPopupMenuWnd(hWndBar, this);
+  pPopup->m_nGalleryFlags =
+      BYTE((pPopup->m_nGalleryFlags | CExtRibbonGalleryPopupMenuWnd::GALLERY_AT_RIGHT) &
+           ~CExtRibbonGalleryPopupMenuWnd::GALLERY_HAS_FOCUS);
+  pPopup->m_sizeControl = pFileNode->m_sizePopupGalleryControl;
+  pPopup->m_sizeControlMin = pFileNode->m_sizePopupGalleryControlMin;
+  pPopup->m_sizeControlMax = pFileNode->m_sizePopupGalleryControlMax;
+  CWnd* pTarget = CommandTarget();
+  const HWND hWndTarget = pTarget != NULL ? pTarget->GetSafeHwnd() : hWndBar;
+  rcExclude.bottom -= Painter()->GetRibbonFileButtonOffset(pBar);
+  bool bTracked = false;
+  if (pPopup->InitTopLevel(hWndTarget) && pPopup->BuildFromCmdTree(hWndTarget, pFileNode, true)) {
+    pPopup->ApplyControlSizeLimits();
+    bTracked = pPopup->TrackAtPoint(dwFlags, point.x, point.y, &rcExclude, pBar, NULL, NULL, true);
+  }
+  if (!bTracked) {
+    delete pPopup;
+    CExtToolControlBar::CancelAllButtonTracking();
+    return kNothing;
+  }
+  CExtToolControlBar::g_bButtonMenuOpen = 1;
+  if (::IsWindow(hWndBar)) pBar->SetTrackedButton(nIndex);
+  return kNothing;
+}
 
 CString CExtRibbonButtonFile::CaptionText() const {
   CString s;
@@ -274,6 +366,84 @@ CExtRibbonButtonQuickAccessContentExpand::~CExtRibbonButtonQuickAccessContentExp
 
 void CExtRibbonButtonQuickAccessContentExpand::RefreshCmdUI(CWnd*, bool, int) {
   RemoveStyleBits(this, STYLE_DISABLED);
+}
+
+CSize CExtRibbonButtonQuickAccessContentExpand::MeasureButton(CDC& dc, const SIZE&, bool) {
+  CExtRibbonBar* pBar = RibbonBarOf(GetRibbonPage(this));
+  if (pBar == NULL || !pBar->MeasureQatbExpandButton(dc)) return CSize(0, 0);
+  return GetCustomSize();
+}
+
+void CExtRibbonButtonQuickAccessContentExpand::RenderButton(CDC& dc, bool bRepaintParents,
+                                                            bool bPaintChildren, bool bChildrenFlag) {
+  if (!IsPaintNeeded(dc) || PaintFrame(&dc)) return;
+  if (bRepaintParents) UpdateParentChain(dc);
+  if (CExtRibbonBar* pBar = RibbonBarOf(GetRibbonPage(this))) pBar->PaintQatbExpandButton(dc);
+  if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
+}
+
+void CExtRibbonButtonQuickAccessContentExpand::FilterQuickAccessMenu(CExtPopupMenuWnd& popup, bool bQatbAbove,
+                                                                     bool bRibbonExpanded) {
+  for (INT i = 0; i < popup.GetItemCount();) {
+    const UINT nID = popup.GetItemCmdID(i);
+    const bool bKeep = nID == ID_EXT_RIBBON_QATB_CUSTOMIZE || nID == ID_EXT_RIBBON_QATB_RESET ||
+                       nID == ID_EXT_RIBBON_MINIMIZE || (nID == ID_EXT_RIBBON_QATB_PLACE_BELOW && bQatbAbove) ||
+                       (nID == ID_EXT_RIBBON_QATB_PLACE_ABOVE && !bQatbAbove);
+    if (!bKeep) {
+      popup.RemoveItem(i);
+      continue;
+    }
+    if (nID == ID_EXT_RIBBON_MINIMIZE) {
+      CExtPopupMenuWnd::MENUITEMDATA& mi = popup.GetItemAt(i);
+      mi.SetUnbound(true);
+      mi.Enable(true);
+      mi.Check(!bRibbonExpanded);
+      if (i > 0 && popup.InsertCommand(0, i)) ++i;
+    }
+    ++i;
+  }
+}
+
+UINT CExtRibbonButtonQuickAccessContentExpand::OpenPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) {
+  const UINT kNothing = UINT(-1);
+  CExtRibbonPage* pPage = GetRibbonPage(this);
+  CExtRibbonBar* pBar = RibbonBarOf(pPage);
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL || pBar->IsCustomizeModeActive() ||
+      (IsDisabledItem() && !CanTrackMenu()) || !HasPopupMenu(false))
+    return kNothing;
+  const HWND hWndBar = pBar->GetSafeHwnd();
+  CRect rcExclude = CalcPaintRect();
+  pBar->ClientToScreen(&rcExclude);
+  pBar->ClientToScreen(&point);
+  DWORD dwFlags = GetTrackAlignment() | CExtPopupMenuWnd::TMF_OWNER_DRAW_ITEMS | 0x100100u;
+  if (bSelectFirst) dwFlags |= CExtPopupMenuWnd::TMF_SELECT_ANY;
+  if (CExtToolControlBar::g_bMenuTrackByKeyboard) dwFlags |= CExtPopupMenuWnd::TMF_SHOW_ALL;
+  if (bNoAnimation) dwFlags |= CExtPopupMenuWnd::TMF_NO_ANIMATION;
+  CExtToolControlBar::g_bButtonMenuOpen = 0;
+  auto* pPopup = new CExtPopupMenuWnd;
+  if (!pPopup->LoadMenuResource(hWndBar, IDR_EXT_MENU_RIBBON_QATB)) {
+    delete pPopup;
+    CExtToolControlBar::CancelAllButtonTracking();
+    return kNothing;
+  }
+  CString sCaption;
+  if (g_ResourceManager->LoadStringById(sCaption, IDS_EXT_RIBBON_QATB_MENU_CAPTION) && !sCaption.IsEmpty())
+    pPopup->SetCaptionText(sCaption);
+  FilterQuickAccessMenu(*pPopup, pBar->IsQatbAboveRibbon(), pBar->IsRibbonExpanded());
+  CSize sizeOffset(0, 0);
+  Painter()->GetQuickAccessExpandButtonSize(sizeOffset, NULL, this);
+  point.Offset(sizeOffset);
+  rcExclude.left += sizeOffset.cx;
+  rcExclude.bottom += sizeOffset.cy;
+  if (!pPopup->TrackAtPoint(dwFlags, point.x, point.y, &rcExclude, pBar,
+                            &CExtToolControlBar::PaintTrackedButtonCallback, NULL, true)) {
+    delete pPopup;
+    CExtToolControlBar::CancelAllButtonTracking();
+    return kNothing;
+  }
+  CExtToolControlBar::g_bButtonMenuOpen = 1;
+  if (::IsWindow(hWndBar)) pBar->SetTrackedButton(pBar->FindButtonIndex(this));
+  return kNothing;
 }
 
 bool CExtRibbonButtonDialogLauncher::IsCheckStyleButton() const { return true; }

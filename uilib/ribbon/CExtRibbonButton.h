@@ -8,17 +8,16 @@
 //   CExtRibbonButtonQuickAccessContentExpand   the quick access chevron
 //
 // The buttons answer from their node (size, caption, drop-down part, icon),
-// leave metrics and drawing to the painter and act through their page: a
-// tab selects its page and collapses or expands the ribbon. The groups are
-// CExtRibbonButtonGroup.h's.
-// FIXME: the quick access chevron's size, painting and menu, and the File
-// button's caption layout, painting and menu come with the ribbon bar's
-// caption row.
+// leave metrics and drawing to the painter and act through their page or
+// ribbon bar: a tab selects its page and collapses or expands the ribbon,
+// the quick access chevron opens the quick access menu and the File button
+// the application menu. The groups are CExtRibbonButtonGroup.h's.
 
 #include "uilib/toolbars/CExtBarButton.h"
 
 class CExtRibbonNode;
 class CExtRibbonPage;
+class CExtPopupMenuWnd;
 
 class CExtRibbonButton : public CExtBarButton {
   DECLARE_DYNCREATE(CExtRibbonButton)
@@ -156,6 +155,21 @@ class CExtRibbonButtonQuickAccessContentExpand : public CExtRibbonButton {
   CString CaptionText() const override { return CString(); }
   INT GetRibbonLevelValue(INT) const override { return 0; }
   void RefreshCmdUI(CWnd* pTarget, bool bDisableIfNoHandler, int nIndex) override;
+  // The bar's size for the button while the bar shows it; else 0 x 0.
+  CSize MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHorizontal) override;
+  // The bar paints the button.
+  void RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
+                    bool bChildrenFlag) override;
+  // The quick access menu (menu 30510 filtered for the toolbar's placement
+  // and the ribbon's state) below the button; its commands go to the bar.
+  // Always -1.
+  UINT OpenPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
+
+// Implementation
+  // Keeps Customize, Reset, the placement opposite to the current one and
+  // Minimize (unbound, enabled, checked while collapsed, after a
+  // separator); removes the rest.
+  static void FilterQuickAccessMenu(CExtPopupMenuWnd& popup, bool bQatbAbove, bool bRibbonExpanded);
 };
 
 // The gallery button and the File button that derives from it.

@@ -7,6 +7,7 @@
 // application menu (its code lives with the other ribbon buttons).
 
 #include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/ribbon/CExtRibbonGalleryWnd.h"
 
 class CExtRibbonGalleryPopupMenuWnd;
@@ -94,5 +95,34 @@ class CExtRibbonButtonFile : public CExtRibbonButtonGallery {
   bool HasPopupMenu(bool) const override { return true; }
   bool IsSeparatorItem() const override { return false; }
   void RefreshCmdUI(CWnd* pTarget, bool bDisableIfNoHandler, int nIndex) override;
+  // The ribbon bar's File node; null off a ribbon bar.
+  CExtCustomizeCmdTreeNode* CommandNode(bool bBasic = false) const override;
+  // The bar's layout of the File area when it places the button; else the
+  // caption in the bar font, 16 wider and 8 higher (kept as custom size).
+  CSize MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHorizontal) override;
+  // The bar's File area, else a themed push button with the caption.
+  void RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
+                    bool bChildrenFlag) override;
+  // The application menu from the File node, over the button. Always -1.
+  UINT OpenPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
+  // No gallery inside the ribbon.
+  bool HasInplaceGallery() const override { return false; }
+  bool CreateInplaceGallery() override { return false; }
+
+// Overrideables
+  // Let the button measure or paint a bottom button of the File menu, or
+  // run a File menu command, before the bar does: false here.
+  virtual bool PrepareFileMenuItem(CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY* /*pQuery*/,
+                                   CExtCmdIcon& /*icon*/, CString& /*sText*/) {
+    return false;
+  }
+  virtual bool OnFileMenuCommand(CExtPopupMenuWnd::RIBBON_FILE_BUTTON_INVOCATION* /*pInvocation*/) {
+    return false;
+  }
+
+// Attributes
+  enum : BYTE { FILE_MEASURED_BY_BAR = 0x01 };
+  // Bit 0: the bar measured the button.
+  BYTE m_nFileFlags;
 };
 
