@@ -180,7 +180,8 @@ void CExtReportGridDataProvider::RelinkRecordsFlat() {
 bool CExtReportGridDataProvider::RegroupAndSort(CExtReportGridWnd* pGrid) {
   GetStorageProvider();
   if (m_pRoot == NULL) return false;
-  // 1. Sort marks on every header.
+  // 1. Sort marks on every header; the applied order's columns take their
+  // directions here, not when an order merely lists them.
   const bool bHasEntries = !m_order.IsEmpty();
   auto mark = [&](CExtReportGridColumn* pColumn) {
     if (pColumn == NULL) return;
@@ -188,6 +189,7 @@ bool CExtReportGridDataProvider::RegroupAndSort(CExtReportGridWnd* pGrid) {
     const INT nPos = bHasEntries ? m_order.Find(pColumn) : -1;
     if (nPos >= 0) {
       m_order.GetAt(nPos, &bAscending);
+      pColumn->SetSortAscending(bAscending);
       const DWORD dwDescending = CExtGridCell::__EGCS_SORT_DESCENDING;
       pColumn->ModifyStyle(CExtGridCell::__EGCS_SORT_ARROW | (bAscending ? DWORD(0) : dwDescending),
                            bAscending ? dwDescending : DWORD(0));

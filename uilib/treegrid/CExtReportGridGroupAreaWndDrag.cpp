@@ -271,11 +271,8 @@ bool CExtReportGridGroupAreaWnd::TrackItemPress(CPoint ptClient) {
     CExtReportGridSortOrder copy(pGrid->GetReportSortOrder());
     const INT nPos = copy.Find(pColumn);
     bool bAscending = true;
-    // The order's copy marks the column's direction at once: a refused
-    // order gives it back.
-    if (nPos >= 0 && copy.GetAt(nPos, &bAscending) != NULL && copy.SetAt(pColumn, nPos, !bAscending) &&
-        !pGrid->SetReportSortOrder(copy, true, true) && isRegistered())
-      pColumn->SetSortAscending(bAscending);
+    if (nPos >= 0 && copy.GetAt(nPos, &bAscending) != NULL && copy.SetAt(pColumn, nPos, !bAscending))
+      pGrid->SetReportSortOrder(copy, true, true);
   } else {
     Drop drop = dropTarget;
     if (drop.m_nKind == Drop::DROP_NOWHERE) drop.m_nKind = Drop::DROP_UNGROUP;

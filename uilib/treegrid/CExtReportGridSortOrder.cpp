@@ -63,8 +63,8 @@ bool CExtReportGridSortOrder::SetAt(CExtReportGridColumn* pColumn, INT nPos, boo
   const INT nFound = Find(pColumn);
   if (nFound >= 0 && nFound != nPos) return false;
   m_arrColumns[nPos] = pColumn;
+  // The column's flag is not set here: a copy never applied must not change it (the grid sets it on applying).
   m_arrAscending[nPos] = bAscending;
-  pColumn->SetSortAscending(bAscending);
   return true;
 }
 
@@ -72,8 +72,8 @@ bool CExtReportGridSortOrder::InsertAt(CExtReportGridColumn* pColumn, INT nPos, 
   if (pColumn == NULL || Find(pColumn) >= 0) return false;
   if (nPos < 0 || nPos > GetCount()) nPos = GetCount();
   m_arrColumns.InsertAt(nPos, pColumn);
+  // The column's flag is not set here: a copy never applied must not change it (the grid sets it on applying).
   m_arrAscending.InsertAt(nPos, bAscending);
-  pColumn->SetSortAscending(bAscending);
   return true;
 }
 

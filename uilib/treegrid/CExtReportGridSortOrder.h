@@ -2,8 +2,9 @@
 // CExtReportGridSortOrder: the order a report grid shows its items in: a
 // list of report columns, each with a direction, whose leading entries are
 // the group-by columns (outermost group first) and whose other entries are
-// the sort columns. The columns are not owned. It writes nothing of its own
-// to archives: the report grid's state archive stores orders.
+// the sort columns. The columns are not owned, and their own direction
+// flags change only when a grid applies the order. It writes nothing of its
+// own to archives: the report grid's state archive stores orders.
 
 #include "classlib/CArray.h"
 #include "classlib/CObject.h"

@@ -6,7 +6,6 @@
 #include "uilib/treegrid/CExtReportGridWnd.h"
 
 #include <set>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -35,21 +34,6 @@ struct ColumnRecord {
   LONG nExtent = 10, nMin = 10, nMax = 0x7FFF;
   double lfProportion = 0.5;
   CExtReportGridColumn* pColumn = NULL;
-};
-
-// Putting a column into a sort order sets its ascending flag: the flags of
-// the columns the loader's scratch order took are put back unless the load
-// is applied.
-class AscendingFlagsGuard {
- public:
-  void Remember(CExtReportGridColumn* pColumn) { m_saved.push_back(std::make_pair(pColumn, pColumn->IsSortAscending())); }
-  void Keep() { m_saved.clear(); }
-  ~AscendingFlagsGuard() {
-    for (size_t i = m_saved.size(); i > 0; --i) m_saved[i - 1].first->SetSortAscending(m_saved[i - 1].second);
-  }
-
- private:
-  std::vector<std::pair<CExtReportGridColumn*, bool>> m_saved;
 };
 
 }  // namespace
@@ -158,9 +142,8 @@ bool CExtReportGridWnd::LoadReportState(CArchive& ar, bool bSerializeStyles, boo
     // A column named twice is shown once, where it is first named.
     if (pColumn != NULL && IsOwnColumn(pColumn) && setActive.insert(pColumn).second) arrActive.push_back(pColumn);
   }
-  // The scratch order sets the ascending flags of the columns it takes; the
-  // guard puts them back unless the order is applied.
-  AscendingFlagsGuard guard;
+  // The scratch order keeps the directions read; the columns take them only
+  // when the order is applied below.
   CExtReportGridSortOrder order;
   const bool bSortSection = (dwHeader & STATE_SORT_ORDER) != 0;
   if (bSortSection) {
@@ -173,7 +156,6 @@ bool CExtReportGridWnd::LoadReportState(CArchive& ar, bool bSerializeStyles, boo
       if (bMismatch) continue;
       CExtReportGridColumn* pColumn = FindColumn(strName, strCategory);
       if (pColumn == NULL || order.Find(pColumn) >= 0) continue;
-      guard.Remember(pColumn);
       order.InsertAt(pColumn, order.GetCount(), nAscending != 0);
     }
     if (nGroups <= DWORD(order.GetCount())) order.SetGroupCount(INT(nGroups));
@@ -189,7 +171,6 @@ bool CExtReportGridWnd::LoadReportState(CArchive& ar, bool bSerializeStyles, boo
   if (bMismatch) return false;
 
   // 2. Apply.
-  if (bApplyOrder) guard.Keep();
   ColumnArray arrShown;
   GetColumns(NULL, arrShown, true, false);
   for (INT_PTR i = 0; i < arrShown.GetSize(); ++i) ActivateColumnCell(arrShown[i], false, -1, false);

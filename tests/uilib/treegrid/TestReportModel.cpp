@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -331,7 +332,11 @@ TEST(ReportSortOrder, EqualityInsertAndRemove) {
   EXPECT_FALSE(x.InsertAt(&a, 0, false));
   EXPECT_EQ(1, x.GetCount());
   EXPECT_TRUE(x.InsertAt(&b, 99, false));
-  EXPECT_FALSE(b.IsSortAscending());
+  bool bAscending = true;
+  EXPECT_EQ(&b, x.GetAt(1, &bAscending));
+  EXPECT_FALSE(bAscending);
+  // A bare order keeps the direction; the column's own flag is left alone.
+  EXPECT_TRUE(b.IsSortAscending());
   EXPECT_TRUE(x.InsertAt(&c, 0, true));
   EXPECT_EQ(&c, x.GetAt(0));
   EXPECT_FALSE(x.SetAt(&a, 0, true));  // a stands elsewhere
@@ -349,6 +354,82 @@ TEST(ReportSortOrder, EqualityInsertAndRemove) {
     EXPECT_EQ(k.nGroups, x.GetGroupCount());
   }
   EXPECT_EQ(-1, x.Find(NULL));
+}
+
+// The columns' direction flags follow the order a grid applies, never a
+// copy that is edited and then dropped or refused.
+TEST(ReportSortOrder, OnlyAnAppliedOrderSetsItsColumnsDirections) {
+  Report r;
+  Column* a = r.Add("A");
+  Column* b = r.Add("B");
+  Column* c = r.Add("C");
+  r.Items({a, b, c}, {{"1", "x", "p"}, {"2", "y", "q"}});
+  r.grid.SetMaxGroupColumns(1, false);
+  CExtReportGridSortOrder first;
+  first.InsertAt(a, -1, true);
+  ASSERT_TRUE(r.grid.SetReportSortOrder(first, false, false));
+  auto flags = [&]() {
+    std::string s;
+    for (Column* p : {a, b, c}) s += std::string(p->GetColumnName()) + (p->IsSortAscending() ? "+ " : "- ");
+    return s;
+  };
+  CExtReportGridSortOrder& live = r.grid.GetReportSortOrder();
+  const struct {
+    const char* name;
+    std::function<bool()> act;  // whether the grid took an order
+    bool bTaken;
+    const char* expected;
+  } kSteps[] = {
+      {"a copy's SetAt, never applied",
+       [&] {
+         CExtReportGridSortOrder copy(live);
+         return !copy.SetAt(a, 0, false);
+       },
+       false, "A+ B+ C+ "},
+      {"a copy's InsertAt, never applied",
+       [&] {
+         CExtReportGridSortOrder copy(live);
+         return !copy.InsertAt(b, -1, false);
+       },
+       false, "A+ B+ C+ "},
+      {"an order over the group limit, refused",
+       [&] {
+         CExtReportGridSortOrder copy(live);
+         copy.SetAt(a, 0, false);
+         copy.InsertAt(b, -1, false);
+         copy.SetGroupCount(2);
+         return r.grid.SetReportSortOrder(copy, false, false);
+       },
+       false, "A+ B+ C+ "},
+      {"an applied order",
+       [&] {
+         CExtReportGridSortOrder copy(live);
+         copy.SetAt(a, 0, false);
+         copy.InsertAt(b, -1, false);
+         return r.grid.SetReportSortOrder(copy, false, false);
+       },
+       true, "A- B- C+ "},
+      {"the grid's own order edited and rebuilt",
+       [&] { return live.SetAt(b, 1, true) && r.grid.RebuildGroups(false); }, true, "A- B+ C+ "},
+      {"columns that leave the order keep their last direction",
+       [&] {
+         CExtReportGridSortOrder other;
+         other.InsertAt(c, -1, false);
+         return r.grid.SetReportSortOrder(other, false, false);
+       },
+       true, "A- B+ C- "},
+  };
+  for (const auto& k : kSteps) {
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(k.bTaken, k.act());
+    EXPECT_EQ(k.expected, flags());
+    if (k.bTaken) continue;
+    // The grid's order is the first one still.
+    bool bAscending = false;
+    ASSERT_EQ(1, live.GetCount());
+    EXPECT_EQ(a, live.GetAt(0, &bAscending));
+    EXPECT_TRUE(bAscending);
+  }
 }
 
 TEST(ReportRegroup, TwoGroupColumnsGiveTheirRowSequence) {
