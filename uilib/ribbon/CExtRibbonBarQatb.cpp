@@ -354,7 +354,7 @@ void CExtRibbonBar::OnQatbPlacement(bool bAbove) {
   else if (CWnd* pParent = GetParent())
     pParent->RepositionBars(0, 0xFFFF, 0);
   Invalidate(TRUE);
-  CExtPopupMenuWnd::PumpPendingMessages();
+  CExtPaintManager::PumpPaintMessagesAll(true, true, true);
 }
 
 void CExtRibbonBar::OnRibbonMinimize() { SetRibbonExpanded(!IsRibbonExpanded(), true); }
