@@ -140,31 +140,46 @@ HWND FindFloatingTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt) {
   return NULL;
 }
 
+// The first visible child of hWndParent in z-order whose window holds the
+// point, or NULL: one question for all the children instead of one per
+// child, which the display server answers for each.
+HWND TopChildAt(HWND hWndParent, const POINT& ptScreen) {
+  POINT pt = ptScreen;
+  if (!::IsWindowVisible(hWndParent) || !::ScreenToClient(hWndParent, &pt)) return NULL;
+  const HWND hWnd = ::ChildWindowFromPointEx(hWndParent, pt, CWP_SKIPINVISIBLE);
+  return hWnd != hWndParent ? hWnd : NULL;
+}
+
+// The next visible sibling after hWnd in z-order whose window holds the
+// point, or NULL.
+HWND NextSiblingAt(HWND hWnd, const POINT& pt) {
+  for (hWnd = ::GetWindow(hWnd, GW_HWNDNEXT); hWnd != NULL; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+    if (::IsWindowVisible(hWnd) && WindowRectOf(hWnd).PtInRect(pt)) return hWnd;
+  return NULL;
+}
+
 // The frame's client window or a bar in an inner dock ring under the point.
 HWND FindDockedTargetUnder(CFrameWnd* F, const POINT& pt, bool& bClient) {
   bClient = false;
-  for (HWND hChild = ::GetTopWindow(F->m_hWnd); hChild != NULL;
-       hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-    if (!::IsWindowVisible(hChild) || !WindowRectOf(hChild).PtInRect(pt)) continue;
-    if (::GetDlgCtrlID(hChild) == AFX_IDW_PANE_FIRST) {
-      bClient = true;
-      return hChild;
-    }
-    CWnd* pChild = CWnd::FromHandlePermanent(hChild);
-    if (pChild == NULL) return NULL;
-    if (hChild == g_hWndMarkedTarget) return hChild;
-    if (!pChild->IsKindOf(RUNTIME_CLASS(CExtDockBar)) ||
-        static_cast<CExtDockBar*>(pChild)->GetRing() < 1)
-      return NULL;  // an outer dock bar, an auto-hide strip, a status bar
-    for (HWND hBar = ::GetTopWindow(hChild); hBar != NULL; hBar = ::GetWindow(hBar, GW_HWNDNEXT)) {
-      if (!::IsWindowVisible(hBar) || !WindowRectOf(hBar).PtInRect(pt)) continue;
-      CWnd* pBarWnd = CWnd::FromHandlePermanent(hBar);
-      if (pBarWnd == NULL) return NULL;
-      if (hBar == g_hWndMarkedTarget) return hBar;
-      if (!pBarWnd->IsKindOf(RUNTIME_CLASS(CExtControlBar))) continue;
-      if (HWND hWnd = TargetOfBar(static_cast<CExtControlBar*>(pBarWnd), pt)) return hWnd;
-    }
-    return NULL;
+  // The first child that holds the point decides.
+  const HWND hChild = TopChildAt(F->m_hWnd, pt);
+  if (hChild == NULL) return NULL;
+  if (::GetDlgCtrlID(hChild) == AFX_IDW_PANE_FIRST) {
+    bClient = true;
+    return hChild;
+  }
+  CWnd* pChild = CWnd::FromHandlePermanent(hChild);
+  if (pChild == NULL) return NULL;
+  if (hChild == g_hWndMarkedTarget) return hChild;
+  if (!pChild->IsKindOf(RUNTIME_CLASS(CExtDockBar)) ||
+      static_cast<CExtDockBar*>(pChild)->GetRing() < 1)
+    return NULL;  // an outer dock bar, an auto-hide strip, a status bar
+  for (HWND hBar = TopChildAt(hChild, pt); hBar != NULL; hBar = NextSiblingAt(hBar, pt)) {
+    CWnd* pBarWnd = CWnd::FromHandlePermanent(hBar);
+    if (pBarWnd == NULL) return NULL;
+    if (hBar == g_hWndMarkedTarget) return hBar;
+    if (!pBarWnd->IsKindOf(RUNTIME_CLASS(CExtControlBar))) continue;
+    if (HWND hWnd = TargetOfBar(static_cast<CExtControlBar*>(pBarWnd), pt)) return hWnd;
   }
   return NULL;
 }
