@@ -86,6 +86,9 @@ class RibbonQatFixture : public ::testing::Test {
       if (::IsWindow(pFrame->GetSafeHwnd())) pFrame->DestroyWindow();
     for (CExtRibbonNode* pRoot : m_roots) delete pRoot;
     m_roots.clear();
+    // Commands and icons a test registered (a loaded archive's node icon)
+    // do not reach the next test.
+    if (g_CmdManager->FindProfile(Profile()) != NULL) g_CmdManager->DeleteProfile(Profile(), true);
   }
 
   CExtRibbonNode* MakeTree() {
