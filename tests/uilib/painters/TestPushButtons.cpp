@@ -372,12 +372,16 @@ class RibbonMetricsLook : public IdColorLook<CExtPaintManager> {
 void MakeIcon(CExtCmdIcon& icon, COLORREF clr);
 }  // namespace
 
-// A large ribbon button off a ribbon page: the icon above, the caption and
-// focus below it.
+// A large ribbon button that does not answer as one on a ribbon (ribbon
+// buttons do, and go to the ribbon drawing): the push button puts the icon
+// above, the caption and focus below it.
 TEST(PushButtonTest, LargeRibbonButtonsPutTheIconAboveTheCaption) {
+  struct OffRibbonButton : CExtRibbonButton {
+    bool IsOnRibbon() const override { return false; }
+  };
   ASSERT_TRUE(g_PaintManagerHolder.SelectPainter(new RibbonMetricsLook));
   CExtPaintManager* pm = g_PaintManagerHolder.GetManager();
-  CExtRibbonButton button;
+  OffRibbonButton button;
   CExtCmdIcon icon;
   MakeIcon(icon, RGB(200, 30, 30));
   DibSurface plain(60, 60), focused(60, 60);
