@@ -968,6 +968,14 @@ class CExtPaintManager : public CObject {
                                      CObject* pHelperSrc, LPARAM lParam = 0);
   virtual INT GetRibbonQuickAccessHeight(CObject* pHelperSrc,
                                          LPARAM lParam = 0);
+  // Where the quick access buttons lie in their row below the ribbon: 0
+  // centred, 1 at the right, any other value at the left.
+  virtual INT GetRibbonQuickAccessAlignment(CExtRibbonPage* pPage,
+                                            LPARAM lParam = 0);
+  // The body height of a collapsed ribbon page while the quick access
+  // toolbar is above: the strip left under the tabs.
+  virtual INT GetRibbonCollapsedPageHeight(CExtRibbonPage* pPage,
+                                           LPARAM lParam = 0);
   // The two regions of the caption's quick access area; the painter owns
   // them. Null: none.
   virtual HRGN GetRibbonFrameRegionMetric(CObject* pHelperSrc,

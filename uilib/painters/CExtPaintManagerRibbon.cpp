@@ -370,6 +370,16 @@ INT CExtPaintManager::GetRibbonQuickAccessHeight(CObject* /*pHelperSrc*/, LPARAM
   return ScaleForDpi(kTabHeight, 1);
 }
 
+// Centred.
+INT CExtPaintManager::GetRibbonQuickAccessAlignment(CExtRibbonPage* /*pPage*/, LPARAM /*lParam*/) {
+  return 0;
+}
+
+// No strip: a collapsed page is its tab row.
+INT CExtPaintManager::GetRibbonCollapsedPageHeight(CExtRibbonPage* /*pPage*/, LPARAM /*lParam*/) {
+  return 0;
+}
+
 INT CExtPaintManager::GetRibbonTabMetric(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) { return 0; }
 
 INT CExtPaintManager::GetRibbonFileButtonMetric(CObject* /*pHelperSrc*/, LPARAM /*lParam*/) {

@@ -122,6 +122,8 @@ CExtPaintManagerOffice2007_Impl::CExtPaintManagerOffice2007_Impl()
       m_dwRibbonGroupCaptionFormat(0x8024),
       m_dwRibbonGroupCaptionShadowFormat(0x8024),
       m_nRibbonTabMetric(-1),
+      m_nRibbonQuickAccessAlignment(2),
+      m_nRibbonCollapsedPageHeight(4),
       m_rcRibbonPageSeparatorPadding(0, 0, 0, 0),
       m_nRibbonFileButtonMetric(0),
       m_rcRibbonFrameQatbLeftPadding(0, 0, 0, 0),

@@ -160,6 +160,11 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
   DWORD m_dwRibbonGroupCaptionFormat, m_dwRibbonGroupCaptionShadowFormat;
   CExtBitmapCache m_bmpRibbonDropArrow;
   INT m_nRibbonTabMetric;
+  // Where the quick access buttons lie in the row below the ribbon (as
+  // GetRibbonQuickAccessAlignment answers) and the strip a collapsed page
+  // keeps under its tabs, unscaled.
+  INT m_nRibbonQuickAccessAlignment;
+  INT m_nRibbonCollapsedPageHeight;
   CExtBitmapCache m_bmpRibbonPageSeparator;
   CRect m_rcRibbonPageSeparatorPadding;
   INT m_nRibbonFileButtonMetric;
@@ -378,6 +383,9 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
                                      LPARAM lParam = 0);
   virtual bool IsRibbonGroupCollapsed(CExtRibbonPage* pPage, LPARAM lParam = 0);
   virtual INT GetRibbonTabHeight(CObject* pHelperSrc, LPARAM lParam = 0);
+  // The skin's answers.
+  virtual INT GetRibbonQuickAccessAlignment(CExtRibbonPage* pPage, LPARAM lParam = 0);
+  virtual INT GetRibbonCollapsedPageHeight(CExtRibbonPage* pPage, LPARAM lParam = 0);
   virtual INT GetRibbonTabMetric(CObject* pHelperSrc, LPARAM lParam = 0);
   virtual INT GetRibbonFileButtonMetric(CObject* pHelperSrc, LPARAM lParam = 0);
   virtual INT GetRibbonCaptionMetric(CObject* pHelperSrc, LPARAM lParam = 0);

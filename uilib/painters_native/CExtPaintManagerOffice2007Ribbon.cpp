@@ -168,6 +168,16 @@ INT CExtPaintManagerOffice2007_Impl::GetRibbonTabHeight(CObject* pHelperSrc, LPA
   return CExtPaintManagerOffice2003::GetRibbonTabHeight(pHelperSrc, lParam);
 }
 
+INT CExtPaintManagerOffice2007_Impl::GetRibbonQuickAccessAlignment(CExtRibbonPage* /*pPage*/,
+                                                                   LPARAM /*lParam*/) {
+  return m_nRibbonQuickAccessAlignment;
+}
+
+INT CExtPaintManagerOffice2007_Impl::GetRibbonCollapsedPageHeight(CExtRibbonPage* /*pPage*/,
+                                                                  LPARAM /*lParam*/) {
+  return ScaleForDpi(m_nRibbonCollapsedPageHeight, 1);
+}
+
 INT CExtPaintManagerOffice2007_Impl::GetRibbonTabMetric(CObject* /*pHelperSrc*/,
                                                         LPARAM /*lParam*/) {
   return m_nRibbonTabMetric;

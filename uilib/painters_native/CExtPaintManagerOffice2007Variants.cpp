@@ -551,6 +551,10 @@ void CExtPaintManagerOffice2007_Impl::LoadVariant(INT nVariant) {
   m_rcRibbonGroupPadding = v == R1 ? CRect(5, 4, 5, 4) : CRect(4, 4, 4, 4);
   m_rcRibbonGroupCollapsedPadding = v == R1 ? CRect(6, 18, 6, 4) : CRect(4, 18, 4, 4);
   m_bRibbonQuickAccessBelow = v == R1 ? 0x03 : 0x02;
+  // The quick access row below the ribbon starts at its left; a collapsed
+  // page keeps the skin's bottom edge under its tabs.
+  m_nRibbonQuickAccessAlignment = 2;
+  m_nRibbonCollapsedPageHeight = v == R1 ? 3 : 4;
   if (v != R1) m_nRibbonPageFillBrush = 2;
   if (v != R1) {
     m_clrRibbonBarBackgroundTop = ByVariant<COLORREF>{{0, 0xf3e2d5, 0xebe1dc, 0x626262}}[v];

@@ -212,10 +212,12 @@ INT CExtRibbonPage::GetPageBodyHeight(CExtBarButton* pTBB) {
     CObject* pHelper = pTBB;
     return Painter()->GetRibbonPageBodyHeight(pHelper);
   }
-  // FIXME: the strip a collapsed page keeps under its tabs while the quick
-  // access toolbar is above comes with the painters' collapsed-page height;
-  // 0 (the base look's) until then.
-  return 0;
+  // The strip left under the tabs, while the quick access row is not below.
+  return IsQatbAboveRibbon() ? Painter()->GetRibbonCollapsedPageHeight(this) : 0;
+}
+
+INT CExtRibbonPage::GetQatbAlignment() const {
+  return Painter()->GetRibbonQuickAccessAlignment(const_cast<CExtRibbonPage*>(this));
 }
 
 CRect CExtRibbonPage::GetPageContentMargins() {

@@ -124,6 +124,9 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   virtual void SetQatbAboveRibbon(bool bAbove, bool bRecalc);
   // The height of a quick access toolbar row: the painter's.
   virtual INT GetQatbHeight() const;
+  // Where the quick access buttons lie in their row below the ribbon: 0
+  // centred, 1 at the right, other values at the left (the painter's).
+  virtual INT GetQatbAlignment() const;
   virtual int FindQatbButton(const CExtBarButton* pTBB) const;
   virtual CExtBarButton* GetQatbButtonAt(int nIndex) const;
   virtual int GetQatbButtonCount() const;
@@ -196,7 +199,8 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // The quick access row below the ribbon: 0 while it sits above.
   virtual INT GetQatbBelowHeight() const;
   // Expanded: the painter's page body height for the button (or the page);
-  // collapsed: the strip left under the tabs.
+  // collapsed: the painter's strip left under the tabs while the quick
+  // access toolbar is above, else 0.
   virtual INT GetPageBodyHeight(CExtBarButton* pTBB);
 
 // CExtToolControlBar overrides

@@ -10,6 +10,7 @@
 #include "tests/support/TestSupport.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 
@@ -229,6 +230,48 @@ TEST_F(RibbonPageLayoutTest, ACollapsedPageHidesItsGroupsAndStillPlacesItsTabs) 
   EXPECT_EQ(1u, m_pPage->m_measurements.size());
   for (int i = 0; i < m_pPage->GetGroupButtonCount(); ++i)
     EXPECT_TRUE(m_pPage->GetGroupButtonAt(i)->HasVisibleBit()) << i;
+}
+
+TEST_F(RibbonPageLayoutTest, ACollapsedPageKeepsTheLooksStripOnlyWhileTheQuickAccessToolbarIsAbove) {
+  Build({{"A", {}, 10}});
+  m_pPage->m_nTabRow = 24;
+  const struct {
+    const char* name;
+    CRuntimeClass* pLook;
+    bool bStrip;  // the look leaves a strip under the tabs
+    bool bLeft;   // the look puts the quick access buttons at the left
+  } kLooks[] = {
+      {"classic", RUNTIME_CLASS(CExtPaintManager), false, false},
+      {"Office 2007 release 1", RUNTIME_CLASS(CExtPaintManagerOffice2007_R1), true, true},
+      {"Office 2007 release 2", RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue), true, true},
+  };
+  for (const auto& look : kLooks) {
+    ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(look.pLook)) << look.name;
+    CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+    const INT nStrip = pPM->GetRibbonCollapsedPageHeight(m_pPage);
+    EXPECT_EQ(look.bStrip, nStrip > 0) << look.name;
+    EXPECT_LT(nStrip, m_pPage->m_nTabRow) << look.name;
+    const INT nAlignment = m_pPage->GetQatbAlignment();
+    EXPECT_EQ(pPM->GetRibbonQuickAccessAlignment(m_pPage), nAlignment) << look.name;
+    EXPECT_EQ(look.bLeft, nAlignment != 0 && nAlignment != 1) << look.name;
+    const INT nQatb = m_pPage->GetQatbHeight();
+    const struct {
+      bool bExpanded, bQatbAbove;
+      INT nBody;
+    } kStates[] = {
+        {true, true, pPM->GetRibbonPageBodyHeight(m_pPage)},
+        {true, false, pPM->GetRibbonPageBodyHeight(m_pPage)},
+        {false, true, nStrip},
+        {false, false, 0},
+    };
+    for (const auto& st : kStates) {
+      m_pPage->SetRibbonExpanded(st.bExpanded, false);
+      m_pPage->SetQatbAboveRibbon(st.bQatbAbove, false);
+      EXPECT_EQ(st.nBody, m_pPage->GetPageBodyHeight(NULL)) << look.name << st.bExpanded << st.bQatbAbove;
+      EXPECT_EQ(CSize(300, st.nBody + 24 + (st.bQatbAbove ? 0 : nQatb)), m_pPage->CalcLayoutByMode(0, 300))
+          << look.name << st.bExpanded << st.bQatbAbove;
+    }
+  }
 }
 
 TEST_F(RibbonPageLayoutTest, APageWithoutVisibleGroupsStillPlacesItsTabRow) {
