@@ -315,9 +315,11 @@ LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
       (::GetWindowLongA(m_pDockBar->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) == 0)
     return 0;
   CWnd* pOwner = GetOwner();
-  CFrameWnd* pTarget = pOwner != NULL && pOwner->IsFrameWnd()
-                           ? static_cast<CFrameWnd*>(pOwner)
-                           : GetParentFrame();
-  if (pTarget != NULL) OnUpdateCmdUI(pTarget, static_cast<BOOL>(wParam));
+  CWnd* pTarget = pOwner != NULL && pOwner->IsFrameWnd() ? pOwner : GetParentFrame();
+  // A bar outside any frame (in a dialog) updates its items through its
+  // owner, else its parent: the update handlers take the target only as the
+  // command target that routes them, whatever the declared type says.
+  if (pTarget == NULL) pTarget = pOwner;
+  if (pTarget != NULL) OnUpdateCmdUI(reinterpret_cast<CFrameWnd*>(pTarget), static_cast<BOOL>(wParam));
   return 0;
 }

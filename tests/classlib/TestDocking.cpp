@@ -1,7 +1,8 @@
 // Control bars and docking: the frame's list of bars, delayed showing, the
 // bars' part in the frame's layout, dock bars per side with their rows and
-// placeholders, and the status prompt.
+// placeholders, the status prompt, and the idle update of bars outside frames.
 #include "classlib/CControlBar.h"
+#include "classlib/CDialog.h"
 #include "classlib/CDockBar.h"
 #include "classlib/CFrameWnd.h"
 
@@ -418,4 +419,87 @@ TEST_F(DockingTest, ABorderDragOnAFloatingFrameWrapsTheBarAndEscPutsItBack) {
   EXPECT_EQ(rcWrapped.Width() + 50, rcDuring.Width());
   EXPECT_EQ(3, bar.m_nColumns) << "Esc";
   EXPECT_EQ(rcWrapped, windowRect());
+}
+
+namespace {
+
+const UINT kUpdateCommand = 0x7A10;
+
+// A dialog whose update handler for the command counts its calls and
+// enables the item as told.
+class CUpdateDialog : public CDialog {
+ public:
+  CUpdateDialog() : CDialog(3001, NULL) {}
+  int m_nUpdates = 0;
+  BOOL m_bEnable = FALSE;
+
+ protected:
+  void OnUpdateCommand(CCmdUI* pCmdUI) {
+    ++m_nUpdates;
+    pCmdUI->Enable(m_bEnable);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CUpdateDialog, CDialog)
+  ON_UPDATE_COMMAND_UI(kUpdateCommand, OnUpdateCommand)
+END_MESSAGE_MAP()
+
+// One item's state as its update leaves it.
+class CItemCmdUI : public CCmdUI {
+ public:
+  int m_nEnabled = -1;
+  void Enable(BOOL bOn) override {
+    m_nEnabled = bOn ? 1 : 0;
+    m_bEnableChanged = TRUE;
+  }
+};
+
+// A bar of one item that updates it through the target it is given.
+class CItemBar : public CControlBar {
+ public:
+  CItemCmdUI m_item;
+  CFrameWnd* m_pLastTarget = NULL;
+  BOOL Create(CWnd* pParent) {
+    m_dwStyle = CBRS_TOP;
+    return CWnd::Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 20), pParent, 0xE810);
+  }
+  CSize CalcFixedLayout(BOOL, BOOL) override { return CSize(60, 20); }
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override {
+    m_pLastTarget = pTarget;
+    m_item.m_nID = kUpdateCommand;
+    m_item.DoUpdate(pTarget, bDisableIfNoHndler);
+  }
+};
+
+}  // namespace
+
+// Outside any frame the bar's owner, else its parent, runs the handlers.
+TEST(ControlBarIdleUpdate, ABarInADialogUpdatesThroughItsOwnerOrParent) {
+  const struct {
+    const char* name;
+    bool bOtherOwner;
+    BOOL bEnable;
+  } kCases[] = {{"parent dialog", false, TRUE}, {"parent dialog", false, FALSE}, {"owner dialog", true, TRUE}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(std::string(k.name) + (k.bEnable ? " enabling" : " disabling"));
+    CUpdateDialog parent, owner;
+    ASSERT_TRUE(parent.Create(3001, NULL));
+    ASSERT_TRUE(owner.Create(3001, NULL));
+    parent.m_bEnable = owner.m_bEnable = k.bEnable;
+    CItemBar bar;
+    ASSERT_TRUE(bar.Create(&parent));
+    EXPECT_EQ(nullptr, bar.GetParentFrame());
+    if (k.bOtherOwner) bar.SetOwner(&owner);
+    CUpdateDialog& target = k.bOtherOwner ? owner : parent;
+    // The idle pass reaches the bar as a descendant of the dialog.
+    parent.SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    EXPECT_EQ(1, target.m_nUpdates);
+    EXPECT_EQ(0, (k.bOtherOwner ? parent : owner).m_nUpdates);
+    EXPECT_EQ(static_cast<CWnd*>(&target), reinterpret_cast<CWnd*>(bar.m_pLastTarget));
+    EXPECT_EQ(k.bEnable ? 1 : 0, bar.m_item.m_nEnabled);
+    bar.DestroyWindow();
+    owner.DestroyWindow();
+    parent.DestroyWindow();
+  }
 }
