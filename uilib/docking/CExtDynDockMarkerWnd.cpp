@@ -361,8 +361,17 @@ CExtDynDockMarkerWnd* CExtDynDockMarkerWnd::Make(HWND hWndTarget, int nMarkerTyp
     return pMarker;
   }
   while (g_arrParked.GetSize() > 0) {
-    CExtDynDockMarkerWnd* pMarker = g_arrParked[g_arrParked.GetSize() - 1];
-    g_arrParked.RemoveAt(g_arrParked.GetSize() - 1);
+    // A parked window of the same kind first: it has the shape already.
+    INT_PTR nPick = g_arrParked.GetSize() - 1;
+    for (INT_PTR i = nPick; i >= 0; --i) {
+      CExtDynDockMarkerWnd* p = g_arrParked[i];
+      if (p != NULL && p->m_nMarkerType == nMarkerType && p->m_bFrameMarker == bFrameMarker) {
+        nPick = i;
+        break;
+      }
+    }
+    CExtDynDockMarkerWnd* pMarker = g_arrParked[nPick];
+    g_arrParked.RemoveAt(nPick);
     if (pMarker == NULL || pMarker->GetSafeHwnd() == NULL || hWndOwner == NULL ||
         ::GetWindow(pMarker->m_hWnd, GW_OWNER) != hWndOwner)
       continue;
@@ -423,7 +432,7 @@ void CExtDynDockMarkerWnd::MakeOver(HWND hWndTarget, int nMarkerType, const CExt
   // same kind most often has that shape already, and a new shape costs the
   // display far more than the comparison.
   bool bSameShape = false;
-  if (bHandedOver && hRgn != NULL) {
+  if (hRgn != NULL) {
     if (HRGN hRgnOld = ::CreateRectRgn(0, 0, 0, 0)) {
       bSameShape = ::GetWindowRgn(m_hWnd, hRgnOld) != ERROR && ::EqualRgn(hRgnOld, hRgn);
       ::DeleteObject(hRgnOld);

@@ -725,6 +725,15 @@ TEST_F(MarkerFrameTest, DuringADragANewInnerSetTakesTheWindowsOfTheSetBefore) {
   EXPECT_EQ(6, CExtDynDockMarkerWnd::GetParkedCount());
   for (HWND hWnd : third.hWnds) EXPECT_FALSE(::IsWindowVisible(hWnd));
 
+  // A later set takes the waiting windows of its own kinds, which have
+  // their shapes already.
+  MoveTo(Centre(m_hWndClient));
+  const Shot fourth = Take(arrSet);
+  EXPECT_EQ(std::vector<HWND>(third.hWnds.begin(), third.hWnds.begin() + 5), fourth.hWnds);
+  EXPECT_EQ(onClient.rects, fourth.rects);
+  EXPECT_EQ(onClient.codes, fourth.codes);
+  EXPECT_EQ(1, CExtDynDockMarkerWnd::GetParkedCount());
+
   // The drag's end takes the sets and the waiting windows.
   CExtDynDockMarkerWnd::DestroyAllMarkers();
   for (HWND hWnd : third.hWnds) EXPECT_FALSE(::IsWindow(hWnd));
