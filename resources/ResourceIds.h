@@ -435,3 +435,11 @@
 #define IDC_EXT_RIBBON_QATB_MOVE_DOWN           30542
 #define IDS_EXT_RIBBON_QATB_PAGE_TITLE          30544
 #define IDS_EXT_RIBBON_TAB_CATEGORY             30545
+
+// The ribbon bar's File button text, and the texts and pictures of the two
+// bottom buttons of its File menu (drawn by tools/ribbon/draw_file_menu_buttons.py).
+#define IDS_EXT_RIBBON_FILE                     30519
+#define IDS_EXT_RIBBON_FILE_EXIT                30520
+#define IDS_EXT_RIBBON_FILE_OPTIONS             30521
+#define IDB_EXT_RIBBON_FILE_EXIT                30520
+#define IDB_EXT_RIBBON_FILE_OPTIONS             30521

@@ -57,7 +57,13 @@ class CExtNcFrameImpl {
     virtual ~IExtNcFrameImplBridge() {}
     virtual HWND GetBridgeHostHwnd() const = 0;
     virtual bool IsBridgeEnabled() const = 0;
-    virtual void PaintNcExtra(CDC& dc, CRect rcWnd, CRect rcClient) = 0;
+    // The partner paints its part of the caption after the frame (window
+    // and client rectangles of the host in window coordinates); by default
+    // through PaintNcExtra, which partners written for it keep.
+    virtual void PaintCaptionBackground(CDC& dc, CRect rcWnd, CRect rcClient) {
+      PaintNcExtra(dc, rcWnd, rcClient);
+    }
+    virtual void PaintNcExtra(CDC& /*dc*/, CRect /*rcWnd*/, CRect /*rcClient*/) {}
     virtual void PaintCaptionText(CDC& dc, LPCTSTR lpszText, CRect rcText) = 0;
     // A region (window coordinates) cut out of the frame's region; it stays
     // the partner's.
@@ -66,7 +72,10 @@ class CExtNcFrameImpl {
     virtual bool GetCaptionButtonRect(UINT nSC, RECT* pRect) = 0;
     virtual bool GetNcPartRect(RECT* pRect, int nHitTest, bool bScreen, bool bSizableH,
                                bool bSizableV, MINMAXINFO* pMmi) = 0;
-    virtual bool QueryIconRect(RECT* pRect) = 0;
+    // Whether the frame fetches and draws its icon (the partner may move
+    // its rectangle); by default through QueryIconRect.
+    virtual bool IsCaptionIconVisible(RECT* pRectIcon) { return QueryIconRect(pRectIcon); }
+    virtual bool QueryIconRect(RECT* /*pRect*/) { return true; }
     virtual bool LayoutCaption(RECT* pRectText, UINT* pnTextFormat) = 0;
   };
 

@@ -461,7 +461,7 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
     UINT nTextFormat = DT_SINGLELINE | DT_VCENTER;
     bool bDrawIcon = true, bDrawText = true;
     if (m_pNcFrameBridge != NULL) {
-      bDrawIcon = m_pNcFrameBridge->QueryIconRect(&rcIcon);
+      bDrawIcon = m_pNcFrameBridge->IsCaptionIconVisible(&rcIcon);
       bDrawText = m_pNcFrameBridge->LayoutCaption(&rcText, &nTextFormat);
     }
     CExtCmdIcon icon;
@@ -474,7 +474,7 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
                      bActive, bEnabled, bZoomed, nStateHelp, nStateMinimize, nStateMaxRestore,
                      nStateClose, pHost);
     if (m_pNcFrameBridge != NULL) {
-      if (!bOnlyBorder) m_pNcFrameBridge->PaintNcExtra(dcSurface, rcWnd, rcClientForPainter);
+      if (!bOnlyBorder) m_pNcFrameBridge->PaintCaptionBackground(dcSurface, rcWnd, rcClientForPainter);
       if (!bDrawText) m_pNcFrameBridge->PaintCaptionText(dcSurface, strText, rcText);
     }
   }

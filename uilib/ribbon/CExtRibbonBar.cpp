@@ -1,7 +1,18 @@
-// The ribbon bar.
+// The ribbon bar: its caption row, the bridge into the skinned frame's
+// caption, the relay of the caption's mouse messages and the cover window.
 
 #include "uilib/ribbon/CExtRibbonBar.h"
 
+#include <algorithm>
+
+#include "classlib/CDC.h"
+#include "resources/ResourceIds.h"
+#include "classlib/CFrameWnd.h"
+#include "uilib/foundation/CExtMemoryDC.h"
+#include "uilib/foundation/CExtResourceManager.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonButtonGallery.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 
@@ -10,6 +21,8 @@
 IMPLEMENT_DYNCREATE(CExtRibbonBar, CExtRibbonPage)
 
 namespace {
+
+CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
 
 // The first child of the root that is of the class; null without one.
 CExtRibbonNode* FindRootChild(const CExtRibbonNode* pRoot, CRuntimeClass* pClass) {
@@ -21,10 +34,25 @@ CExtRibbonNode* FindRootChild(const CExtRibbonNode* pRoot, CRuntimeClass* pClass
   return NULL;
 }
 
+bool IsShown(const CExtBarButton* pTBB) {
+  return pTBB != NULL && pTBB->HasVisibleBit() &&
+         (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0;
+}
+
+// Gaps of the caption row: the File button stands this far from the row's
+// left end and from what follows it.
+const INT kFileButtonGap = 5;
+// After the quick access buttons, and around them in the caption strip.
+const INT kQatbGap = 2;
+// A row below the ribbon that does not centre its buttons keeps them this
+// far from its ends.
+const INT kQatbBelowInset = 2;
+
 }  // namespace
 
 CExtRibbonBar::CExtRibbonBar()
     : m_nCaptionHeightCache(-1),
+      m_pNcFrameImpl(NULL),
       m_sCaptionSeparator(" - "),
       m_nContextButtonIndex(-1),
       m_nBarFlags(BAR_FLAG_TAB_POPUP_MODE),
@@ -76,36 +104,251 @@ bool CExtRibbonBar::DeleteButtonAt(int nIndex, bool bRecalc) {
   return CExtRibbonPage::DeleteButtonAt(nIndex, bRecalc);
 }
 
-void CExtRibbonBar::PostNcDestroy() {
-  m_nCaptionHeightCache = -1;
-  m_nContextButtonIndex = -1;
-  m_rcQatb.SetRectEmpty();
-  m_rcCaptionText.SetRectEmpty();
-  CExtRibbonPage::PostNcDestroy();
+// The cover window -----------------------------------------------------------------------
+
+CExtRibbonBar::CoverScope::CoverScope(CExtRibbonBar& bar) : m_hWndCover(NULL) {
+  CExtNcFrameImpl* pImpl = bar.GetNcFrameImpl();
+  if (pImpl == NULL || !bar.IsInFrameCaption()) return;
+  const HWND hWndFrame = pImpl->GetHostHwnd();
+  if (hWndFrame == NULL || !::IsWindowVisible(hWndFrame) ||
+      (::GetWindowLongPtr(hWndFrame, GWL_STYLE) & WS_CHILD) != 0)
+    return;
+  RECT rc;
+  ::GetWindowRect(hWndFrame, &rc);
+  m_hWndCover = ::CreateWindowExA(0, "Static", "", WS_POPUP | WS_DISABLED, rc.left, rc.top,
+                                  rc.right - rc.left, rc.bottom - rc.top, hWndFrame, NULL,
+                                  ::GetModuleHandleA(NULL), NULL);
+  if (m_hWndCover != NULL) ::ShowWindow(m_hWndCover, SW_SHOWNOACTIVATE);
 }
 
-LRESULT CExtRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_RBUTTONDOWN: {
-      bool bShown = false;
-      // Nothing may escape the window procedure.
-      try {
-        bShown = OnRibbonRButtonDown(UINT(wParam), CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
-      } catch (CException* e) {
-        AfxProcessWndProcException(e, NULL);
-        e->Delete();
-        bShown = true;
-      } catch (const std::bad_alloc&) {
-        bShown = true;
-      }
-      if (bShown) return 0;
-      break;
+CExtRibbonBar::CoverScope::~CoverScope() {
+  if (m_hWndCover == NULL) return;
+  // The frame owns the cover: it may have gone with a frame destroyed meanwhile.
+  if (::IsWindow(m_hWndCover)) ::DestroyWindow(m_hWndCover);
+  CExtPaintManager::PumpPaintMessagesAll(true, true, true);
+}
+
+void CExtRibbonBar::RecalcUnderCover(const std::function<void()>& fnChange) {
+  const HWND hWnd = GetSafeHwnd();
+  CoverScope cover(*this);
+  if (fnChange) fnChange();
+  if (hWnd == NULL || !::IsWindow(hWnd)) return;
+  PlaceButtons();
+  if (CFrameWnd* pFrame = GetParentFrame())
+    pFrame->RecalcLayout(TRUE);
+  else if (CWnd* pParent = GetParent())
+    pParent->RepositionBars(0, 0xFFFF, 0);
+  Invalidate(TRUE);
+}
+
+// Geometry -------------------------------------------------------------------------------
+
+bool CExtRibbonBar::IsInFrameCaption() const {
+  if (m_pNcFrameImpl == NULL) return false;
+  const HWND hWndHost = m_pNcFrameImpl->GetHostHwnd();
+  return hWndHost != NULL && ::IsWindow(hWndHost) && m_pNcFrameImpl->IsNcFrameActive();
+}
+
+INT CExtRibbonBar::GetCaptionHeight() const {
+  if (!IsInFrameCaption()) return 0;
+  if (m_nCaptionHeightCache < 0) {
+    CExtPaintManager* pPM = m_pNcFrameImpl->GetNcPaintManager();
+    m_nCaptionHeightCache =
+        pPM != NULL ? std::max(0, pPM->GetNcFrameCaptionHeight(m_pNcFrameImpl->IsHostActive(),
+                                                               m_pNcFrameImpl->GetHostWnd()))
+                    : 0;
+  }
+  return m_nCaptionHeightCache;
+}
+
+INT CExtRibbonBar::GetTabExtraHeight() const {
+  return Painter()->GetRibbonTabMetric(const_cast<CExtRibbonBar*>(this));
+}
+
+void CExtRibbonBar::CollectPlacedQatbButtons(CArray<CExtBarButton*, CExtBarButton*>& arr) const {
+  arr.RemoveAll();
+  for (int i = 0; i < GetQatbButtonCount(); ++i) {
+    CExtBarButton* pTBB = GetQatbButtonAt(i);
+    if (IsShown(pTBB)) arr.Add(pTBB);
+  }
+}
+
+void CExtRibbonBar::PlaceTabRow(CDC& dc, const RECT& rcTabRow) {
+  const CRect rcRow(rcTabRow);
+  INT x = rcRow.left;
+
+  // File button
+  if (m_pFileButton != NULL) {
+    m_pFileButton->MeasureButton(dc, CSize(10, 10), true);
+    // The caption layout tells whether the button lies in the caption; the
+    // button's own measuring asks the same question.
+    if (!IsInFrameCaption() || !LayoutFileButtonArea(dc)) {
+      const CSize size = m_pFileButton->GetCustomSize();
+      CRect rc(rcRow.left + kFileButtonGap, rcRow.top, rcRow.left + kFileButtonGap + size.cx,
+               rcRow.top + size.cy);
+      rc.OffsetRect(0, (rcRow.Height() - size.cy) / 2);
+      m_pFileButton->PlaceAt(rc);
     }
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-      return 0;
+    x = m_pFileButton->CalcPaintRect().right + kFileButtonGap;
+  }
+
+  // Quick access buttons
+  const bool bAbove = IsQatbAboveRibbon();
+  if (bAbove && IsInFrameCaption() && Painter()->IsRibbonIntegratedInFrame(this)) {
+    LayoutFileButtonArea(dc);
+  } else {
+    m_rcQatb.SetRectEmpty();
+    m_rcCaptionText.SetRectEmpty();
+    CRect rcBelow(0, 0, 0, 0);
+    INT nAlign = 0;
+    if (!bAbove) {
+      CRect rcClient;
+      GetClientRect(&rcClient);
+      rcBelow.SetRect(rcClient.left, rcClient.bottom - GetQatbBelowHeight(), rcClient.right,
+                      rcClient.bottom);
+      m_rcQatb = rcBelow;
+      nAlign = GetQatbAlignment();
+      if (nAlign != 0) rcBelow.DeflateRect(kQatbBelowInset, 0);
+    }
+    CArray<CExtBarButton*, CExtBarButton*> arr;
+    CollectPlacedQatbButtons(arr);
+    const CSize sizeDefault = GetDefaultButtonSize();
+    const bool bRightToLeft = !bAbove && nAlign == 1;
+    INT xBelow = bRightToLeft ? rcBelow.right : rcBelow.left;
+    INT nTotal = 0;
+    for (INT_PTR n = 0; n < arr.GetSize(); ++n) {
+      CExtBarButton* pTBB = arr[bRightToLeft ? arr.GetSize() - 1 - n : n];
+      const CSize size = pTBB->MeasureButton(dc, sizeDefault, true);
+      CRect rc;
+      if (bAbove) {
+        rc.SetRect(x, rcRow.top, x + size.cx, rcRow.top + size.cy);
+        rc.OffsetRect(0, (rcRow.Height() - size.cy) / 2);
+        x += size.cx;
+      } else if (bRightToLeft) {
+        rc.SetRect(xBelow - size.cx, rcBelow.top, xBelow, rcBelow.top + size.cy);
+        rc.OffsetRect(0, (rcBelow.Height() - size.cy) / 2);
+        xBelow -= size.cx;
+      } else {
+        rc.SetRect(xBelow, rcBelow.top, xBelow + size.cx, rcBelow.top + size.cy);
+        rc.OffsetRect(0, (rcBelow.Height() - size.cy) / 2);
+        xBelow += size.cx;
+      }
+      nTotal += size.cx;
+      pTBB->PlaceAt(rc);
+      pTBB->LayoutRibbonContent(dc);
+    }
+    if (bAbove) {
+      if (arr.GetSize() > 0) x += kQatbGap;
+    } else if (nAlign == 0 && nTotal < rcBelow.Width()) {
+      // Centred in the row.
+      const INT nShift = (rcBelow.Width() - nTotal) / 2;
+      for (INT_PTR n = 0; nShift > 0 && n < arr.GetSize(); ++n) {
+        CRect rc = arr[n]->CalcPaintRect();
+        rc.OffsetRect(nShift, 0);
+        arr[n]->PlaceAt(rc);
+        arr[n]->LayoutRibbonContent(dc);
+      }
+    }
+  }
+
+  CExtRibbonPage::PlaceTabRow(dc, CRect(x, rcRow.top, rcRow.right, rcRow.bottom));
+}
+
+bool CExtRibbonBar::LayoutFileButtonArea(CDC& dc) {
+  if (m_pFileButton == NULL || !IsInFrameCaption()) return false;
+  CExtPaintManager* pPM = Painter();
+  // The look gives the File button's size; the bar places it over the
+  // caption and the tab row, against the client's left edge.
+  if (!pPM->CalcRibbonFileButtonSize(m_pFileButton)) return false;
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  const CSize size = m_pFileButton->GetCustomSize();
+  const INT nBand = GetCaptionHeight() + GetTabRowHeight();
+  const INT yFile = rcClient.top + std::max<LONG>(0, (nBand - size.cy) / 2);
+  m_pFileButton->PlaceAt(CRect(rcClient.left + kQatbGap, yFile, rcClient.left + kQatbGap + size.cx,
+                               yFile + size.cy));
+  if (!pPM->IsRibbonIntegratedInFrame(this) || !IsQatbAboveRibbon()) return true;
+
+  // The quick access buttons in the caption strip, right of the File button.
+  const INT nCaption = GetCaptionHeight();
+  m_rcQatb.SetRect(m_pFileButton->CalcPaintRect().right + kQatbGap, rcClient.top - 1,
+                   rcClient.right, rcClient.top - 1 + nCaption);
+  CArray<CExtBarButton*, CExtBarButton*> arr;
+  CollectPlacedQatbButtons(arr);
+  const CSize sizeDefault = GetDefaultButtonSize();
+  INT x = m_rcQatb.left;
+  for (INT_PTR n = 0; n < arr.GetSize(); ++n) {
+    const CSize size = arr[n]->MeasureButton(dc, sizeDefault, true);
+    CRect rc(x, m_rcQatb.top, x + size.cx, m_rcQatb.top + size.cy);
+    rc.OffsetRect(0, (m_rcQatb.Height() - size.cy) / 2);
+    arr[n]->PlaceAt(rc);
+    arr[n]->LayoutRibbonContent(dc);
+    x += size.cx;
+  }
+  if (arr.GetSize() > 0)
+    m_rcQatb.right = x + kQatbGap;
+  else
+    m_rcQatb.SetRectEmpty();
+  return true;
+}
+
+bool CExtRibbonBar::PaintFileButtonArea(CDC& dc) {
+  if (m_pFileButton == NULL || !IsInFrameCaption()) return false;
+  return Painter()->DrawRibbonFileButton(dc, m_pFileButton->CalcPaintRect(), m_pFileButton);
+}
+
+bool CExtRibbonBar::MeasureQatbExpandButton(CDC& dc) {
+  CExtBarButton* pExpand = GetQatbExpandButton();
+  if (pExpand == NULL) return false;
+  return Painter()->MeasureRibbonQatbExpandButton(dc, pExpand);
+}
+
+bool CExtRibbonBar::PaintQatbExpandButton(CDC& dc) {
+  CExtBarButton* pExpand = GetQatbExpandButton();
+  if (pExpand == NULL) return false;
+  Painter()->DrawRibbonQatbExpandButton(dc, pExpand);
+  return true;
+}
+
+// The File menu's bottom buttons ----------------------------------------------------------
+
+void CExtRibbonBar::PrepareFileMenuItem(CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY* pQuery,
+                                        CExtCmdIcon& icon, CString& sText) {
+  if (pQuery == NULL) return;
+  typedef CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY Query;
+  UINT nBitmap = 0, nString = 0;
+  LPCTSTR lpszDefault = NULL;
+  switch (pQuery->m_nButton) {
+    case Query::BUTTON_OPTIONS:
+      nBitmap = IDB_EXT_RIBBON_FILE_OPTIONS;
+      nString = IDS_EXT_RIBBON_FILE_OPTIONS;
+      lpszDefault = _T("Options");
+      break;
+    case Query::BUTTON_EXIT:
+      nBitmap = IDB_EXT_RIBBON_FILE_EXIT;
+      nString = IDS_EXT_RIBBON_FILE_EXIT;
+      lpszDefault = _T("Exit");
+      break;
     default:
       break;
   }
-  return CExtRibbonPage::WindowProc(message, wParam, lParam);
+  if (nBitmap != 0) {
+    if (icon.IsEmpty()) {
+      // Read as a device-independent image: the pictures keep their alpha.
+      HRSRC hResource = NULL;
+      LPCTSTR lpszName = MAKEINTRESOURCE(nBitmap);
+      HINSTANCE hModule = g_ResourceManager->FindResourceWithFallback(
+          RT_BITMAP, lpszName, g_ResourceManager->GetSelectedLanguage(),
+          g_ResourceManager->GetFallbackLanguage(), NULL, &hResource);
+      if (hModule != NULL && hResource != NULL &&
+          icon.m_bmpNormal.LoadBmpFromResourceHandle(hModule, hResource, true))
+        icon.OnImagesChanged();
+    }
+    if (sText.IsEmpty() && (!g_ResourceManager->LoadStringById(sText, nString) || sText.IsEmpty()))
+      sText = lpszDefault;
+  }
+  // FIXME: the File button's own PrepareFileMenuItem hook, which may take
+  // the button over, comes with the File button's menu.
+  Painter()->DrawRibbonFileButtonCaption(pQuery, icon.IsEmpty() ? NULL : &icon,
+                                         sText.IsEmpty() ? NULL : LPCTSTR(sText));
 }

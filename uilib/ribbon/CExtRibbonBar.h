@@ -4,18 +4,28 @@
 // top of its frame; the File button stands first in the tab row.
 //
 // The quick access commands, the context menus and the bar's saved state
-// are CExtRibbonBarQatb.cpp's.
-// FIXME: the caption row (File button, quick access toolbar above or below),
-// the bridge into the skinned frame's caption with the relay of its mouse
-// messages and the cover window and the File menu's bottom buttons come
-// with the rest of the bar.
+// are CExtRibbonBarQatb.cpp's; the tab pages, the collapsed ribbon and the
+// keyboard CExtRibbonBarTabs.cpp's.
+//
+// Caption (CExtRibbonBar.cpp, CExtRibbonBarCaption.cpp): the File button
+// and, above the ribbon, the quick access buttons lead the tab row; below
+// the ribbon they get a row of their own. In a skinned frame whose look
+// draws the ribbon into the caption, the bar joins the frame
+// (CExtNcFrameImpl::IExtNcFrameImplBridge): the frame's client area
+// reaches up by the caption height, the bar paints that strip with the
+// frame's caption, the File button and the quick access buttons in it, and
+// relays the strip's mouse messages to the frame as non-client ones.
 
+#include <functional>
+
+#include "uilib/dialogs/CExtNcFrameImpl.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 
 class CExtRibbonNode;
 class CArchive;
 
-class CExtRibbonBar : public CExtRibbonPage {
+class CExtRibbonBar : public CExtRibbonPage, public CExtNcFrameImpl::IExtNcFrameImplBridge {
   DECLARE_DYNCREATE(CExtRibbonBar)
 
  public:
@@ -32,7 +42,9 @@ class CExtRibbonBar : public CExtRibbonPage {
 
 // Attributes
   // Cached height of the caption strip; -1 until computed.
-  INT m_nCaptionHeightCache;
+  mutable INT m_nCaptionHeightCache;
+  // The skinned frame the bar joined; null without one.
+  CExtNcFrameImpl* m_pNcFrameImpl;
   // Passed to the painter with the caption text.
   CString m_sCaptionSeparator;
   // The button whose context menu opened last; -1 none.
@@ -52,14 +64,62 @@ class CExtRibbonBar : public CExtRibbonPage {
   CExtRibbonNode* FindQatbCollectionNode() const;
   CExtRibbonNode* FindTabPageCollectionNode() const;
 
+// Operations
+  // Changes the bar's geometry so that the frame lays itself out again:
+  // fnChange runs, the buttons are placed and the parent frame recalculates
+  // its layout (or the parent repositions its bars). While the bar is in the
+  // caption of a visible frame that is no child window, a cover window hides
+  // the intermediate states; the queued paint messages are dispatched after
+  // it goes.
+  void RecalcUnderCover(const std::function<void()>& fnChange);
+
+  // A disabled "Static" popup shown without activation exactly over the
+  // frame that holds the bar in its caption, owned by it, for the scope's
+  // lifetime; nothing outside the caption or for a hidden or child frame.
+  // The queued paint messages are dispatched when it goes.
+  class CoverScope {
+   public:
+    explicit CoverScope(CExtRibbonBar& bar);
+    ~CoverScope();
+    CoverScope(const CoverScope&) = delete;
+    CoverScope& operator=(const CoverScope&) = delete;
+    HWND GetCoverHwnd() const { return m_hWndCover; }
+
+   private:
+    HWND m_hWndCover;
+  };
+
 // Overrideables
+  // A mouse message of the caption strip goes to the frame as its non-client
+  // counterpart with the frame's own hit code; always false, so that the
+  // bar's own handling follows.
+  virtual bool RelayCaptionMouseMessage(UINT message, WPARAM wParam, INT x, INT y);
   virtual bool IsTabPopupMode() const { return (m_nBarFlags & BAR_FLAG_TAB_POPUP_MODE) != 0; }
   // Returns the old mode.
   virtual bool SetTabPopupMode(bool bTabPopupMode);
   // Creates the File button at toolbar index 0 (no relayout); false, with
   // no button, when it cannot be inserted.
   virtual bool CreateFileButton();
+  // The quick access expand button's size and look, from the painter; false
+  // without the button.
+  virtual bool MeasureQatbExpandButton(CDC& dc);
+  virtual bool PaintQatbExpandButton(CDC& dc);
   virtual CExtRibbonButtonFile* GetFileButton() const { return m_pFileButton; }
+  // Lays the File button out in the frame caption and, when the quick
+  // access toolbar is above, its buttons right of it; false without a File
+  // button, outside the caption or when the look places no File button there.
+  virtual bool LayoutFileButtonArea(CDC& dc);
+  // The File button drawn by the look in the caption; false without a File
+  // button, outside the caption or when the look draws none.
+  virtual bool PaintFileButtonArea(CDC& dc);
+  // The frame the bar joined, found again while it has none.
+  virtual CExtNcFrameImpl* GetNcFrameImpl() const { return m_pNcFrameImpl; }
+  // A bottom button of the File menu asks for its picture and text and is
+  // measured or painted: Options gets bitmap 30521 and, without a text,
+  // string 30521 ("Options"); Exit bitmap and string 30520 ("Exit"); then
+  // the look measures or paints it. icon and sText are the query's own.
+  virtual void PrepareFileMenuItem(CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY* pQuery,
+                                   CExtCmdIcon& icon, CString& sText);
 
 // Quick access toolbar commands, context menus and the bar's saved state
 // (CExtRibbonBarQatb.cpp). The menus send their commands to the bar window.
@@ -125,11 +185,47 @@ class CExtRibbonBar : public CExtRibbonPage {
 // CExtRibbonPage overrides
   // Appends the quick access toolbar page's class (CExtRibbonBarQatb.cpp).
   void RegisterOptionsPages(CArray<CRuntimeClass*, CRuntimeClass*>& arr) override;
+  // In the caption of a skinned frame that is active now.
+  bool IsInFrameCaption() const override;
+  // 0 outside the frame caption; the look's caption height, cached.
+  INT GetCaptionHeight() const override;
+  INT GetTabExtraHeight() const override;
+  // The File button, then the quick access buttons (above, in the tab row,
+  // unless the caption takes them; below, in their row, aligned by the
+  // look), then the page's tabs and right buttons in the rest of the row.
+  void PlaceTabRow(CDC& dc, const RECT& rcTabRow) override;
 
 // CExtToolControlBar overrides
   // Both forget the File button when it goes.
   void ClearButtons() override;
   bool DeleteButtonAt(int nIndex, bool bRecalc = true) override;
+  // Offered to the caption relay first.
+  bool DispatchMouseMove(UINT nFlags, CPoint point) override;
+  // Outside the caption the File button paints over the page; a collapsed
+  // ribbon with the quick access toolbar above gets the bar's bottom edge.
+  void DoPaint(CDC* pDC) override;
+
+// CExtControlBar overrides
+  // In the caption (and not for the frame's own painting) the page's
+  // background, then the frame's caption under the strip with the ribbon's
+  // part of it, the File button and the quick access buttons.
+  void PaintClientBackground(CDC& dc) override;
+  // The caption's cache and rectangles are dropped and the frame found
+  // again; the frame then recalculates under a cover window.
+  void RefreshForPaintManager(CExtPaintManager* pPM) override;
+
+// CExtNcFrameImpl::IExtNcFrameImplBridge
+  HWND GetBridgeHostHwnd() const override { return GetSafeHwnd(); }
+  bool IsBridgeEnabled() const override { return IsInFrameCaption(); }
+  void PaintCaptionBackground(CDC& dc, CRect rcWnd, CRect rcClient) override;
+  void PaintCaptionText(CDC& dc, LPCTSTR lpszText, CRect rcText) override;
+  HRGN AdjustWindowRegion() override;
+  HRGN GetTopLeftSizingRegion() override;
+  bool GetCaptionButtonRect(UINT nSC, RECT* pRect) override;
+  bool GetNcPartRect(RECT* pRect, int nHitTest, bool bScreen, bool bSizableH, bool bSizableV,
+                     MINMAXINFO* pMmi) override;
+  bool IsCaptionIconVisible(RECT* pRectIcon) override;
+  bool LayoutCaption(RECT* pRectText, UINT* pnTextFormat) override;
 
 // Tab pages, collapsed ribbon and keyboard (CExtRibbonBarTabs.cpp)
  public:
@@ -146,14 +242,6 @@ class CExtRibbonBar : public CExtRibbonPage {
   // under the tab row; false otherwise or when tracking fails. From the
   // keyboard the popup's first button is selected.
   virtual bool ShowPageInPopup(CExtRibbonButtonTabPage* pTab, bool bFromKeyboard);
-
-  // Least forms for the quick access expand and File buttons until the
-  // caption row lays them out: the painter measures and paints the expand
-  // button (false without one); the bar lays out and paints no File area.
-  virtual bool MeasureQatbExpandButton(CDC& dc);
-  virtual bool PaintQatbExpandButton(CDC& dc);
-  virtual bool LayoutFileButtonArea(CDC& dc);
-  virtual bool PaintFileButtonArea(CDC& dc);
 
 // CExtRibbonPage overrides (tab pages)
   // The wheel over an expanded bar selects the next (negative delta) or
@@ -190,8 +278,11 @@ class CExtRibbonBar : public CExtRibbonPage {
   void DeleteButtonTree(CExtBarButton* pTBB);
 
  protected:
+  // The page's subclassing, then the frame is looked up.
+  void PreSubclassWindow() override;
   void PostNcDestroy() override;
-  // A right press goes to OnRibbonRButtonDown; the right release and
+  // Mouse buttons of the caption strip go through the relay first; then a
+  // right press goes to OnRibbonRButtonDown, and the right release and
   // double click are swallowed.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -199,4 +290,12 @@ class CExtRibbonBar : public CExtRibbonPage {
   // Loads menu 30510 and keeps the items for a button menu (bButtonMenu,
   // bQatbTarget) or the area menu, then tracks it at the client point.
   bool TrackQatbMenu(bool bButtonMenu, bool bQatbTarget, int x, int y);
+
+// Caption internals
+  // The quick access buttons that take part in a layout: shown and not
+  // hidden, in list order.
+  void CollectPlacedQatbButtons(CArray<CExtBarButton*, CExtBarButton*>& arr) const;
+  // The caption's right answer for a frame button: the text has no room
+  // while the caption holds the quick access toolbar.
+  bool IsCaptionTextCrowded() const;
 };

@@ -345,15 +345,9 @@ void CExtRibbonBar::OnQatbReset() {
 }
 
 void CExtRibbonBar::OnQatbPlacement(bool bAbove) {
-  // FIXME: the cover window over the frame hides the intermediate states
-  // once the bar has it; the frame is relaid out directly until then.
-  SetQatbAboveRibbon(bAbove, false);
-  PlaceButtons();
-  if (CFrameWnd* pFrame = GetParentFrame())
-    pFrame->RecalcLayout(TRUE);
-  else if (CWnd* pParent = GetParent())
-    pParent->RepositionBars(0, 0xFFFF, 0);
-  Invalidate(TRUE);
+  RecalcUnderCover([&] { SetQatbAboveRibbon(bAbove, false); });
+  // Without a cover (outside the caption) the queued paint messages are
+  // dispatched here.
   CExtPaintManager::PumpPaintMessagesAll(true, true, true);
 }
 

@@ -52,21 +52,6 @@ INT CExtRibbonBar::GetTabRowHeight() const {
   return Painter()->GetRibbonTabHeight(const_cast<CExtRibbonBar*>(this));
 }
 
-bool CExtRibbonBar::MeasureQatbExpandButton(CDC& dc) {
-  CExtBarButton* pExpand = GetQatbExpandButton();
-  return pExpand != NULL && Painter()->MeasureRibbonQatbExpandButton(dc, pExpand);
-}
-
-bool CExtRibbonBar::PaintQatbExpandButton(CDC& dc) {
-  CExtBarButton* pExpand = GetQatbExpandButton();
-  if (pExpand == NULL) return false;
-  Painter()->DrawRibbonQatbExpandButton(dc, pExpand);
-  return true;
-}
-
-bool CExtRibbonBar::LayoutFileButtonArea(CDC&) { return false; }
-
-bool CExtRibbonBar::PaintFileButtonArea(CDC&) { return false; }
 
 // Building -----------------------------------------------------------------------------------
 
@@ -226,11 +211,11 @@ bool CExtRibbonBar::OnButtonCommand(CExtBarButton* pTBB) {
 
 void CExtRibbonBar::SetRibbonExpandedRecalc(bool bExpanded) {
   if (bExpanded == IsRibbonExpanded()) return;
-  // FIXME: the frame is covered while its geometry changes once the bar's
-  // cover window exists; until then the relayout runs uncovered.
-  SetRibbonExpanded(bExpanded, false);
-  if (GetSafeHwnd() == NULL) return;
-  RecalcRibbonLayout();
+  if (GetSafeHwnd() == NULL) {
+    SetRibbonExpanded(bExpanded, false);
+    return;
+  }
+  RecalcUnderCover([&] { SetRibbonExpanded(bExpanded, false); });
 }
 
 bool CExtRibbonBar::ShowPageInPopup(CExtRibbonButtonTabPage* pTab, bool bFromKeyboard) {

@@ -1,0 +1,330 @@
+// CExtRibbonBar in the skinned frame's caption: the frame bridge, the relay
+// of the caption strip's mouse messages, painting and the painter change.
+
+#include "uilib/ribbon/CExtRibbonBar.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <new>
+
+#include "classlib/CDC.h"
+#include "uilib/foundation/CExtMemoryDC.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonButtonGallery.h"
+
+namespace {
+
+CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
+
+bool IsShown(const CExtBarButton* pTBB) {
+  return pTBB != NULL && pTBB->HasVisibleBit() &&
+         (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0;
+}
+
+// Where a frame part goes when the ribbon hides it.
+void SetOffScreen(RECT* pRect) { ::SetRect(pRect, -32761, -32761, -32760, -32760); }
+
+}  // namespace
+
+// Subclassing and destruction ------------------------------------------------------------
+
+void CExtRibbonBar::PreSubclassWindow() {
+  CExtRibbonPage::PreSubclassWindow();
+  m_pNcFrameImpl = CExtNcFrameImpl::FindNcFrameImpl(m_hWnd, this);
+}
+
+void CExtRibbonBar::PostNcDestroy() {
+  m_nCaptionHeightCache = -1;
+  m_nContextButtonIndex = -1;
+  m_rcQatb.SetRectEmpty();
+  m_rcCaptionText.SetRectEmpty();
+  // The frame outlives its children: it must not call a bar that is gone.
+  if (m_pNcFrameImpl != NULL && m_pNcFrameImpl->m_pNcFrameBridge == this)
+    m_pNcFrameImpl->m_pNcFrameBridge = NULL;
+  m_pNcFrameImpl = NULL;
+  CExtRibbonPage::PostNcDestroy();
+}
+
+// The frame bridge -----------------------------------------------------------------------
+
+namespace {
+
+// The bar's client origin in the frame's window coordinates.
+CPoint ClientOriginInFrame(const CWnd& bar, HWND hWndFrame) {
+  CPoint pt(0, 0);
+  ::ClientToScreen(bar.GetSafeHwnd(), &pt);
+  RECT rcFrame;
+  ::GetWindowRect(hWndFrame, &rcFrame);
+  return CPoint(pt.x - rcFrame.left, pt.y - rcFrame.top);
+}
+
+}  // namespace
+
+bool CExtRibbonBar::IsCaptionTextCrowded() const {
+  return GetCaptionHeight() > 0 &&
+         Painter()->IsRibbonIntegratedInFrame(const_cast<CExtRibbonBar*>(this)) &&
+         !m_rcQatb.IsRectEmpty() && IsQatbAboveRibbon() &&
+         m_rcCaptionText.right < m_rcCaptionText.left;
+}
+
+void CExtRibbonBar::PaintCaptionBackground(CDC& dc, CRect /*rcWnd*/, CRect /*rcClient*/) {
+  if (m_pNcFrameImpl == NULL || GetSafeHwnd() == NULL) return;
+  const CPoint ptOrigin = ClientOriginInFrame(*this, m_pNcFrameImpl->GetHostHwnd());
+  const CPoint ptOldOrg = dc.OffsetViewportOrg(ptOrigin.x, ptOrigin.y);
+  m_nBarFlags |= BAR_FLAG_NC_PAINTING;
+  PaintClientBackground(dc);
+  m_nBarFlags &= BYTE(~BAR_FLAG_NC_PAINTING);
+  dc.SetViewportOrg(ptOldOrg);
+}
+
+void CExtRibbonBar::PaintCaptionText(CDC& dc, LPCTSTR lpszText, CRect rcText) {
+  if (lpszText == NULL || lpszText[0] == '\0' || !dc.RectVisible(&rcText)) return;
+  CExtPaintManager* pPM = Painter();
+  pPM->AdjustRibbonCaptionRect(rcText, this);
+  pPM->DrawRibbonCaptionText(dc, lpszText, rcText, this,
+                             reinterpret_cast<LPARAM>(LPCTSTR(m_sCaptionSeparator)));
+}
+
+HRGN CExtRibbonBar::AdjustWindowRegion() {
+  if (!IsInFrameCaption()) return NULL;
+  const HWND hWndHost = m_pNcFrameImpl->GetHostHwnd();
+  if (::IsZoomed(hWndHost)) return NULL;
+  return Painter()->GetRibbonFrameRegionMetric(m_pNcFrameImpl->GetHostWnd());
+}
+
+HRGN CExtRibbonBar::GetTopLeftSizingRegion() {
+  if (!IsInFrameCaption()) return NULL;
+  return Painter()->GetRibbonFrameBitmap(this);
+}
+
+bool CExtRibbonBar::GetCaptionButtonRect(UINT /*nSC*/, RECT* pRect) {
+  if (pRect == NULL || !IsCaptionTextCrowded()) return false;
+  SetOffScreen(pRect);
+  return true;
+}
+
+bool CExtRibbonBar::GetNcPartRect(RECT* pRect, int nHitTest, bool bScreen, bool /*bSizableH*/,
+                                  bool /*bSizableV*/, MINMAXINFO* /*pMmi*/) {
+  if (pRect == NULL || !IsInFrameCaption() || !Painter()->IsRibbonIntegratedInFrame(this))
+    return false;
+  switch (nHitTest) {
+    case HTCAPTION: {
+      CRect rcClient;
+      GetClientRect(&rcClient);
+      LONG nLeft = rcClient.left;
+      if (m_pFileButton != NULL) nLeft = std::max(nLeft, m_pFileButton->CalcPaintRect().right);
+      if (IsQatbAboveRibbon() && !m_rcQatb.IsRectEmpty()) nLeft = std::max(nLeft, m_rcQatb.left);
+      CRect rc(nLeft, rcClient.top, rcClient.right, rcClient.top + GetCaptionHeight());
+      ClientToScreen(&rc);
+      if (!bScreen) {
+        RECT rcHost;
+        ::GetWindowRect(m_pNcFrameImpl->GetHostHwnd(), &rcHost);
+        rc.OffsetRect(-rcHost.left, -rcHost.top);
+      }
+      *pRect = rc;
+      return true;
+    }
+    case HTSYSMENU:
+      SetOffScreen(pRect);
+      return true;
+    case HTMINBUTTON:
+    case HTMAXBUTTON:
+    case HTCLOSE:
+    case HTHELP:
+      if (!IsCaptionTextCrowded()) return false;
+      SetOffScreen(pRect);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CExtRibbonBar::IsCaptionIconVisible(RECT* /*pRectIcon*/) {
+  return !(GetCaptionHeight() > 0 && IsInFrameCaption() &&
+           Painter()->IsRibbonIntegratedInFrame(this));
+}
+
+bool CExtRibbonBar::LayoutCaption(RECT* pRectText, UINT* pnTextFormat) {
+  if (!IsInFrameCaption()) return true;
+  CExtPaintManager* pPM = Painter();
+  if (pnTextFormat != NULL) *pnTextFormat = UINT(pPM->GetRibbonCaptionMetric(this));
+  if (pRectText == NULL || GetCaptionHeight() <= 0 || !pPM->IsRibbonIntegratedInFrame(this) ||
+      m_rcQatb.IsRectEmpty())
+    return false;
+  if (IsQatbAboveRibbon()) {
+    // The quick access rectangle is the bar's; the text rectangle the frame's.
+    const CPoint ptOrigin = ClientOriginInFrame(*this, m_pNcFrameImpl->GetHostHwnd());
+    pRectText->left = std::max(pRectText->left, m_rcQatb.right + ptOrigin.x);
+  }
+  m_rcCaptionText = *pRectText;
+  pPM->AdjustRibbonCaptionRect(*pRectText, this);
+  return false;
+}
+
+// Relaying the caption's mouse messages ----------------------------------------------------
+
+bool CExtRibbonBar::RelayCaptionMouseMessage(UINT message, WPARAM wParam, INT x, INT y) {
+  if (m_pNcFrameImpl == NULL || !IsInFrameCaption()) return false;
+  const CPoint pt(x, y);
+  const INT nCaption = GetCaptionHeight();
+  // The quick access buttons take their own clicks.
+  if (nCaption > 0 && Painter()->IsRibbonIntegratedInFrame(this) && m_rcQatb.PtInRect(pt))
+    return false;
+  CRect rcStrip;
+  GetClientRect(&rcStrip);
+  rcStrip.bottom = rcStrip.top + nCaption;
+  if (!rcStrip.PtInRect(pt) || message < WM_MOUSEMOVE || message > WM_MBUTTONDBLCLK) return false;
+  const UINT nNcMessage = WM_NCMOUSEMOVE + (message - WM_MOUSEMOVE);
+  CPoint ptScreen = pt;
+  ClientToScreen(&ptScreen);
+  const HWND hWndHost = m_pNcFrameImpl->GetHostHwnd();
+  const LPARAM lScreen = MAKELPARAM(SHORT(ptScreen.x), SHORT(ptScreen.y));
+  const LRESULT nHitTest = ::SendMessage(hWndHost, WM_NCHITTEST, 0, lScreen);
+  ::SendMessage(hWndHost, nNcMessage, WPARAM(nHitTest), lScreen);
+  (void)wParam;
+  if ((message == WM_MOUSEMOVE || message == WM_LBUTTONUP) && ::IsWindow(hWndHost) &&
+      m_pNcFrameImpl != NULL)
+    m_pNcFrameImpl->UpdateHoverFromCursor(ptScreen.x, ptScreen.y, HTCAPTION, false);
+  return false;
+}
+
+bool CExtRibbonBar::DispatchMouseMove(UINT nFlags, CPoint point) {
+  RelayCaptionMouseMessage(WM_MOUSEMOVE, nFlags, point.x, point.y);
+  if (IsMenuTrackPending()) return true;
+  return CExtRibbonPage::DispatchMouseMove(nFlags, point);
+}
+
+LRESULT CExtRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == CExtPopupMenuWnd::g_nMsgRibbonFileMenuButtonQuery) {
+    auto* pQuery = reinterpret_cast<CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY*>(wParam);
+    if (pQuery != NULL) PrepareFileMenuItem(pQuery, pQuery->m_icon, pQuery->m_sText);
+    return 0;
+  }
+  switch (message) {
+    case WM_CREATE: {
+      const LRESULT lResult = CExtRibbonPage::WindowProc(message, wParam, lParam);
+      // The frame's client area reaches up into the caption only once the
+      // frame is framed again with the bar as its partner.
+      if (lResult != -1 && IsInFrameCaption()) {
+        m_pNcFrameImpl->RecalcNcFrame();
+        m_pNcFrameImpl->UpdateWindowRegion(NULL);
+      }
+      return lResult;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+      RelayCaptionMouseMessage(message, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      break;
+    case WM_RBUTTONDOWN: {
+      RelayCaptionMouseMessage(message, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      bool bShown = false;
+      // Nothing may escape the window procedure.
+      try {
+        bShown = OnRibbonRButtonDown(UINT(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      } catch (CException* e) {
+        AfxProcessWndProcException(e, NULL);
+        e->Delete();
+        bShown = true;
+      } catch (const std::bad_alloc&) {
+        bShown = true;
+      }
+      if (bShown) return 0;
+      break;
+    }
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+      RelayCaptionMouseMessage(message, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+      RelayCaptionMouseMessage(message, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return ::DefWindowProc(m_hWnd, message, wParam, lParam);
+    default:
+      break;
+  }
+  return CExtRibbonPage::WindowProc(message, wParam, lParam);
+}
+
+// Painting ---------------------------------------------------------------------------------
+
+void CExtRibbonBar::PaintClientBackground(CDC& dc) {
+  if ((m_nBarFlags & BAR_FLAG_NC_PAINTING) == 0) CExtRibbonPage::PaintClientBackground(dc);
+  if (m_pNcFrameImpl == NULL || !IsInFrameCaption() || GetSafeHwnd() == NULL) return;
+  const INT nCaption = GetCaptionHeight();
+  if (nCaption <= 0) return;
+  CExtPaintManager* pPM = Painter();
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  const CRect rcStrip(rcClient.left, rcClient.top, rcClient.right, rcClient.top + nCaption);
+  const HWND hWndHost = m_pNcFrameImpl->GetHostHwnd();
+  const CPoint ptOrigin = ClientOriginInFrame(*this, hWndHost);
+  {
+    CExtMemoryDC dcStrip(&dc, &rcStrip,
+                         CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_FILL_BKCOLOR);
+    // The frame paints in its window coordinates.
+    const CPoint ptOldOrg = dcStrip.OffsetViewportOrg(-ptOrigin.x, -ptOrigin.y);
+    m_pNcFrameImpl->PaintNcArea(dcStrip, true);
+    if (m_rcQatb.IsRectEmpty()) {
+      CClientDC dcLayout(this);
+      LayoutFileButtonArea(dcLayout);
+    }
+    CRect rcBand(0, 0, 0, nCaption + ptOrigin.y);
+    if (IsQatbAboveRibbon() && !m_rcQatb.IsRectEmpty()) rcBand.right = m_rcQatb.right + ptOrigin.x;
+    pPM->DrawRibbonFrameIntegration(dcStrip, rcBand, this, m_pNcFrameImpl->IsHostActive() ? 1 : 0);
+    dcStrip.SetViewportOrg(ptOldOrg);
+  }
+  if (m_pFileButton != NULL) {
+    const CRect rcFile = m_pFileButton->CalcPaintRect();
+    if (dc.RectVisible(&rcFile)) m_pFileButton->RenderButton(dc, false, true, false);
+  }
+  for (int i = 0; i < GetQatbButtonCount(); ++i) {
+    CExtBarButton* pTBB = GetQatbButtonAt(i);
+    if (!IsShown(pTBB)) continue;
+    const CRect rc = pTBB->CalcPaintRect();
+    if (dc.RectVisible(&rc)) pTBB->RenderButton(dc, false, true, false);
+  }
+}
+
+void CExtRibbonBar::DoPaint(CDC* pDC) {
+  CExtRibbonPage::DoPaint(pDC);
+  if (pDC == NULL || IsInFrameCaption()) return;
+  if (m_pFileButton != NULL) {
+    const CRect rc = m_pFileButton->CalcPaintRect();
+    if (pDC->RectVisible(&rc)) m_pFileButton->RenderButton(*pDC, false, true, false);
+  }
+  if (!IsRibbonExpanded() && IsQatbAboveRibbon()) {
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    Painter()->DrawRibbonBarBackground(*pDC, rcClient, this);
+  }
+}
+
+// The painter change -----------------------------------------------------------------------
+
+void CExtRibbonBar::RefreshForPaintManager(CExtPaintManager* pPM) {
+  m_rcQatb.SetRectEmpty();
+  m_rcCaptionText.SetRectEmpty();
+  m_nCaptionHeightCache = -1;
+  if (GetSafeHwnd() != NULL) {
+    CExtNcFrameImpl* pOld = m_pNcFrameImpl;
+    m_pNcFrameImpl = CExtNcFrameImpl::FindNcFrameImpl(m_hWnd, this);
+    // A frame that no longer skins itself keeps no link to the bar.
+    if (pOld != NULL && pOld != m_pNcFrameImpl && pOld->m_pNcFrameBridge == this)
+      pOld->m_pNcFrameBridge = NULL;
+  }
+  if (GetCaptionHeight() > 0) {
+    const HWND hWndHost = m_pNcFrameImpl->GetHostHwnd();
+    if (hWndHost != NULL && ::IsWindow(hWndHost)) {
+      CoverScope cover(*this);
+      m_pNcFrameImpl->RecalcNcFrame();
+      m_pNcFrameImpl->UpdateWindowRegion(NULL);
+    }
+    CExtPaintManager::PumpPaintMessagesAll(true, true, true);
+  }
+  // The bar's own painter bridge: the page's refresh.
+  CExtMenuControlBar::RefreshForPaintManager(pPM);
+}
