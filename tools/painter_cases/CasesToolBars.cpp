@@ -2,7 +2,9 @@
 // buttons and separators) with buttons in every state, drop-down and split
 // buttons, separators in horizontal and vertical bars, the chevron empty and
 // holding buttons, whole bars docked and floating, the button kinds that
-// host fields, glyphs, colours and sliders, and the undo and redo buttons.
+// host fields, glyphs, colours and sliders, the undo and redo buttons with
+// the open list, and a field in customize mode with the frame that resizes
+// it.
 //
 // The bars are hidden windows like those of the bar cases: a frame with a
 // top and a left dock bar and a floating frame, each with a tool bar whose
@@ -11,6 +13,8 @@
 
 #include "tools/painter_cases/PainterCases.h"
 
+#include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
@@ -21,10 +25,17 @@
 #include "uilib/toolbars/CExtBarCheckBoxButton.h"
 #include "uilib/toolbars/CExtBarDateFieldButton.h"
 #include "uilib/toolbars/CExtBarUndoRedoButton.h"
+#include "uilib/toolbars/CExtPopupUndoRedoMenuWnd.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -398,13 +409,122 @@ void AddFieldCases() {
            }});
 }
 
+// Pictures of windows of their own --------------------------------------------------------
+
+void PumpRounds(int nRounds) {
+  for (int i = 0; i < nRounds; ++i) {
+    ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessage(&msg);
+    }
+  }
+}
+
+// A picture of a case's state, made into (0, 0, size) of a device context.
+typedef void (*MakePicture)(CDC& dc, CSize size, int nState);
+
+// A picture that runs a popup or a loop of the library is made once per look
+// and state and then copied into every rectangle the case is asked to fill
+// (the smoke test asks for many). Kept for the run, never freed.
+void PaintPicture(const Paint& p, CSize size, MakePicture make) {
+  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
+  typedef std::map<std::pair<MakePicture, int>, std::unique_ptr<painter_cases::Surface>> Pictures;
+  static Pictures* s_pPictures = new Pictures;
+  static std::string* s_pLook = new std::string;
+  const std::string strLook = std::string(typeid(p.pm).name()) + "@" +
+                              std::to_string(reinterpret_cast<std::uintptr_t>(&p.pm)) + "/" +
+                              std::to_string(p.pm.ColorByIndex(COLOR_3DFACE));
+  if (strLook != *s_pLook) {
+    s_pPictures->clear();
+    *s_pLook = strLook;
+  }
+  std::unique_ptr<painter_cases::Surface>& pPicture = (*s_pPictures)[std::make_pair(make, p.nState)];
+  if (!pPicture) {
+    pPicture.reset(new painter_cases::Surface(size.cx, size.cy));
+    if (pPicture->IsValid()) {
+      pPicture->dc().FillSolidRect(0, 0, size.cx, size.cy, p.pm.ColorByIndex(COLOR_3DFACE));
+      make(pPicture->dc(), size, p.nState);
+    }
+  }
+  if (!pPicture->IsValid()) return;
+  ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, std::min<int>(p.rc.Width(), size.cx),
+           std::min<int>(p.rc.Height(), size.cy), pPicture->dc().GetSafeHdc(), 0, 0, SRCCOPY);
+}
+
 // Undo and redo ------------------------------------------------------------------------------
+
+const char* const kActions[] = {"Typing", "Bold", "Paste", "Delete", "Indent", "Move"};
+const int kActionCount = int(sizeof kActions / sizeof kActions[0]);
+// The states of the open list: how many actions are selected.
+const int kSelectedOfState[] = {0, 1, 3, kActionCount};
 
 CExtBarUndoRedoButton* NewUndoButton(CExtToolControlBar& bar, UINT nID) {
   auto* pButton = new CExtBarUndoRedoButton(&bar, nID, 0);
-  for (const char* pszAction : {"Typing", "Bold", "Paste", "Delete"}) pButton->m_arrLbItems.Add(pszAction);
+  for (const char* pszAction : kActions) pButton->m_arrLbItems.Add(pszAction);
   pButton->SetSplitDropDown(true);
   return pButton;
+}
+
+// The list's items through its own item drawing, at the list's place in the
+// popup's client area (the picture's origin).
+void DrawListItems(CDC& dc, CExtPopupMenuWnd& popup, CExtPopupUndoRedoListBox& list) {
+  CRect rcList;
+  list.GetWindowRect(&rcList);
+  popup.ScreenToClient(&rcList);
+  CRect rcClient;
+  list.GetClientRect(&rcClient);
+  const int nSaved = dc.SaveDC();
+  dc.SetViewportOrg(rcList.TopLeft());
+  dc.IntersectClipRect(&rcClient);
+  for (int i = list.GetTopIndex(); i >= 0 && i < list.GetCount(); ++i) {
+    CRect rcItem;
+    if (list.GetItemRect(i, &rcItem) == LB_ERR || rcItem.top >= rcClient.bottom) break;
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_LISTBOX;
+    dis.CtlID = UINT(list.GetDlgCtrlID());
+    dis.itemID = UINT(i);
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = list.GetSel(i) > 0 ? ODS_SELECTED : 0;
+    dis.hwndItem = list.GetSafeHwnd();
+    dis.hDC = dc.GetSafeHdc();
+    dis.rcItem = rcItem;
+    dis.itemData = ULONG_PTR(list.GetItemData(i));
+    list.DrawItem(&dis);
+  }
+  dc.RestoreDC(nSaved);
+}
+
+// The undo button's list, opened by the button of the hidden top bar, with
+// the first actions selected: the popup paints its frame and information
+// line and the list its items into the picture, as they paint on the screen.
+void MakeUndoList(CDC& dc, CSize size, int nState) {
+  CExtToolControlBar& bar = Windows().topBar;
+  CExtBarUndoRedoButton* pButton = NewUndoButton(bar, kIcon + 7);
+  SetButtons(bar, {pButton});
+  ::SetWindowPos(bar.m_hWnd, NULL, 0, 0, 60, 30, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  bar.PlaceButtons();
+  const auto listOf = []() -> CExtPopupUndoRedoListBox* {
+    auto* pPopup = dynamic_cast<CExtPopupUndoRedoMenuWnd*>(CExtPopupMenuWnd::GetTrackedMenu());
+    if (pPopup == NULL || !pPopup->IsAnimationFinished()) return NULL;
+    return dynamic_cast<CExtPopupUndoRedoListBox*>(CWnd::FromHandlePermanent(pPopup->GetInnerControl()));
+  };
+  const CRect rcButton = pButton->CalcPaintRect();
+  pButton->OpenPopup(CPoint(rcButton.left, rcButton.bottom), false, true);
+  for (int i = 0; i < 100 && listOf() == NULL && CExtPopupMenuWnd::IsMenuTracking(); ++i) PumpRounds(1);
+  if (CExtPopupUndoRedoListBox* pList = listOf()) {
+    CExtPopupMenuWnd* pPopup = CExtPopupMenuWnd::GetTrackedMenu();
+    pList->SelectUpTo(kSelectedOfState[nState] - 1);
+    const int nSaved = dc.SaveDC();
+    dc.IntersectClipRect(0, 0, size.cx, size.cy);
+    pPopup->PaintContent(dc, false);
+    dc.RestoreDC(nSaved);
+    DrawListItems(dc, *pPopup, *pList);
+  }
+  CExtPopupMenuWnd::CancelMenuTracking();
+  for (int i = 0; i < 50 && CExtPopupMenuWnd::IsMenuTracking(); ++i) PumpRounds(1);
+  bar.ClearButtons();
 }
 
 void AddUndoCases() {
@@ -429,6 +549,117 @@ void AddUndoCases() {
                }
              });
            }});
+  AddCase({"Tool bars", "undo list with its information line", "CExtPopupUndoRedoMenuWnd",
+           {"none selected", "one selected", "three selected", "all selected"}, CSize(150, 160),
+           [](const Paint& p) { PaintPicture(p, CSize(150, 160), &MakeUndoList); }});
+}
+
+// Field resizing -----------------------------------------------------------------------------
+
+// A site in customize mode whose context menu works on one node: the bar
+// frames that node's button.
+class FramingSite : public CExtCustomizeSite {
+ public:
+  CExtCustomizeCmdTreeNode* m_pFramed = NULL;
+  bool IsCustomizeMode() const override { return true; }
+  CExtCustomizeCmdTreeNode* GetExclusiveContext() const override { return m_pFramed; }
+};
+
+// The site's frame over a field whose right edge is dragged 30 pixels: the
+// frame window printed through its own painting, with its shape and its
+// place on the screen, taken while the site's resize loop runs.
+struct ResizerFrame {
+  std::unique_ptr<painter_cases::Surface> pPixels;
+  CRgn shape;
+  CRect rcScreen;
+  POINT ptCursor;  // where the cursor was before the drag
+  bool bMoved;
+};
+
+ResizerFrame* g_pResizerFrame = NULL;  // the frame a running resize loop fills
+int g_nResizerTicks = 0;
+
+// A thread timer's tick inside the resize loop: once the frame window
+// exists, moves the cursor 30 pixels right and tells the loop; on the next
+// tick prints the frame, puts the cursor back and ends the loop as a lost
+// capture does. Gives up after 3 seconds.
+void CALLBACK TakeFrameTick(HWND, UINT, UINT_PTR nTimer, DWORD) {
+  const HWND hWnd = ::FindWindowA("Vantrex-CustomizeSite-ResizerWindow", NULL);
+  ResizerFrame* pFrame = g_pResizerFrame;
+  const bool bGiveUp = ++g_nResizerTicks >= 100 || pFrame == NULL;
+  if (hWnd == NULL && !bGiveUp) return;
+  if (hWnd != NULL && !bGiveUp && !pFrame->bMoved) {
+    pFrame->bMoved = true;
+    ::SetCursorPos(pFrame->ptCursor.x + 30, pFrame->ptCursor.y);
+    ::PostMessageA(hWnd, WM_MOUSEMOVE, 0, 0);
+    return;
+  }
+  ::KillTimer(NULL, nTimer);
+  if (hWnd != NULL && pFrame != NULL) {
+    ::GetWindowRect(hWnd, &pFrame->rcScreen);
+    pFrame->pPixels.reset(
+        new painter_cases::Surface(pFrame->rcScreen.Width(), pFrame->rcScreen.Height()));
+    if (!pFrame->pPixels->IsValid() || !pFrame->shape.CreateRectRgn(0, 0, 0, 0) ||
+        ::GetWindowRgn(hWnd, static_cast<HRGN>(pFrame->shape.GetSafeHandle())) == ERROR)
+      pFrame->pPixels.reset();
+    else
+      ::SendMessageA(hWnd, WM_PRINTCLIENT, WPARAM(pFrame->pPixels->dc().GetSafeHdc()),
+                     PRF_CLIENT);
+  }
+  if (pFrame != NULL) ::SetCursorPos(pFrame->ptCursor.x, pFrame->ptCursor.y);
+  ::ReleaseCapture();
+  // The loop waits for a message before it sees the capture gone.
+  if (hWnd != NULL) ::PostMessageA(hWnd, WM_NULL, 0, 0);
+}
+
+// A text field selected in customize mode, alone and with the frame of a
+// resize that widens it over it.
+void MakeFieldInCustomizeMode(CDC& dc, CSize size, int nState) {
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
+  if (pPM == NULL) return;
+  CExtToolControlBar& bar = Windows().topBar;
+  FramingSite site;
+  CExtCustomizeCmdTreeNode node(kField, kField);
+  ResizerFrame frame;
+  frame.bMoved = false;
+  if (nState == 1 && !::GetCursorPos(&frame.ptCursor)) return;
+  bar.SetOwnerCustomizeSite(&site);
+  const Paint p{*pPM, dc, CRect(CPoint(0, 0), size), nState};
+  PaintBar(p, bar, {kIcon}, [&] {
+    auto* pField = new CExtBarTextFieldButton(false, 90, &bar, kField);
+    pField->SetFieldText("Arial", false);
+    bar.InsertButtonObject(-1, pField, false);
+    pField->AssignActiveNode(&node);
+    site.m_pFramed = &node;
+    if (nState != 1) return;
+    bar.PlaceButtons();
+    INT nMin = 0, nMax = 0;
+    site.GetFieldResizeLimits(pField, &node, nMin, nMax);
+    g_pResizerFrame = &frame;
+    g_nResizerTicks = 0;
+    if (const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, &TakeFrameTick)) {
+      site.TrackFieldResize(1, &bar, pField, &node, nMin, nMax, pField->CalcPaintRect());
+      ::KillTimer(NULL, nTimer);
+    }
+    g_pResizerFrame = NULL;
+  });
+  bar.SetOwnerCustomizeSite(NULL);
+  if (!frame.pPixels) return;
+  // The frame's pixels through its shape, where it stood over the bar.
+  CRect rcInBar(frame.rcScreen);
+  bar.ScreenToClient(&rcInBar);
+  const int nSaved = dc.SaveDC();
+  frame.shape.OffsetRgn(rcInBar.left, rcInBar.top);
+  dc.SelectClipRgn(&frame.shape);
+  ::BitBlt(dc.GetSafeHdc(), rcInBar.left, rcInBar.top, rcInBar.Width(), rcInBar.Height(),
+           frame.pPixels->dc().GetSafeHdc(), 0, 0, SRCCOPY);
+  dc.RestoreDC(nSaved);
+}
+
+void AddResizerCases() {
+  AddCase({"Tool bars", "field in customize mode", "DoPaint, CResizerWnd",
+           {"selected", "right edge dragged"}, CSize(190, 30),
+           [](const Paint& p) { PaintPicture(p, CSize(190, 30), &MakeFieldInCustomizeMode); }});
 }
 
 }  // namespace
@@ -439,4 +670,5 @@ PAINTER_CASES(ToolBars) {
   AddCustomizeCases();
   AddFieldCases();
   AddUndoCases();
+  AddResizerCases();
 }

@@ -194,6 +194,14 @@ bool CExtCustomizeSite::CResizerWnd::Track(HWND hWndBar, RECT& rcTrack, INT nEdg
   return true;
 }
 
+void CExtCustomizeSite::CResizerWnd::PaintFrame(HDC hDC) const {
+  CRect rcClient;
+  ::GetClientRect(m_hWnd, &rcClient);
+  const COLORREF clrOld = ::SetBkColor(hDC, m_clrFrame);
+  ::ExtTextOutA(hDC, 0, 0, ETO_OPAQUE, &rcClient, NULL, 0, NULL);
+  ::SetBkColor(hDC, clrOld);
+}
+
 LRESULT CExtCustomizeSite::CResizerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCALCSIZE:
@@ -211,9 +219,14 @@ LRESULT CExtCustomizeSite::CResizerWnd::WindowProc(UINT message, WPARAM wParam, 
       CRect rcClient;
       GetClientRect(&rcClient);
       CExtMemoryDC dc(&dcPaint, &rcClient);
-      dc.FillSolidRect(&rcClient, m_clrFrame);
+      PaintFrame(dc.GetSafeHdc());
       return 0;
     }
+    case WM_PRINTCLIENT:
+      // The same frame into the caller's context; the caller clips to the
+      // window's shape.
+      if (wParam != 0) PaintFrame(reinterpret_cast<HDC>(wParam));
+      return 0;
     default:
       break;
   }

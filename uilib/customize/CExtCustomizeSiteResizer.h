@@ -36,6 +36,9 @@ class CExtCustomizeSite::CResizerWnd : public CWnd {
   // Reshapes, moves and shows the window over the tracked rectangle.
   void Rebuild();
   void RepaintBar();
+  // The client area in the frame colour; the window's shape leaves the
+  // frame of it. Also answers WM_PRINTCLIENT.
+  void PaintFrame(HDC hDC) const;
 
   CExtCustomizeSite* m_pSite;
   HWND m_hWndBar;
