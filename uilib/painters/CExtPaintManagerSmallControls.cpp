@@ -8,6 +8,7 @@
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
 
+#include <algorithm>
 #include <string.h>
 
 namespace {
@@ -312,7 +313,7 @@ HFONT CreateIconTitleFont(LONG nWeight) {
 }
 
 // Measures the text and draws it with its top-left corner moved in by half
-// the free space of the rectangle.
+// the free space of the rectangle (none when the text is wider).
 void DrawCentredInfoText(CExtPaintManager& pm, CDC& dc, const CRect& rcArea,
                          LPCTSTR lpszText, CObject* pHelperSrc, LPARAM lParam) {
   CFont font;  // deselected by the scopes below before it is deleted
@@ -325,7 +326,9 @@ void DrawCentredInfoText(CExtPaintManager& pm, CDC& dc, const CRect& rcArea,
     CRect rcMeasure(0, 0, 0, 0);
     dc.DrawText(lpszText, -1, &rcMeasure, nFlags | DT_CALCRECT);
     CRect rcText = rcArea;
-    rcText.left += (rcArea.Width() - rcMeasure.Width()) / 2;
+    // A text wider than the line starts at its left edge, ending in the
+    // ellipsis: centred, it would lose its start as well as its end.
+    rcText.left += std::max<int>(0, (rcArea.Width() - rcMeasure.Width()) / 2);
     rcText.top += (rcArea.Height() - rcMeasure.Height()) / 2;
     dc.DrawText(lpszText, -1, &rcText, nFlags | DT_END_ELLIPSIS);
   }

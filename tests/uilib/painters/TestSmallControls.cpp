@@ -365,3 +365,38 @@ TEST(UndoRedoInfoTest, FrameInTheBaseLookOnlyBackgroundInXp) {
   xp.DrawUndoRedoListInfo(plain.dc(), CRect(0, 0, 100, 24), nullptr, nullptr);
   EXPECT_EQ(100 * 24, plain.Count(xp.GetMenuBackgroundColor()));
 }
+
+// Centred while it fits; a text wider than the line starts at the line's
+// left edge (inside the frame of the base look), so its start stays
+// readable, and nothing of it leaves the line.
+TEST(UndoRedoInfoTest, AWiderTextKeepsItsStartInEveryLook) {
+  std::unique_ptr<SysColorPin> pin(NewClassicPin());
+  const char* const kText = "Undo 3 Actions";
+  for (const auto& pm : AllLooks()) {
+    SCOPED_TRACE(pm->GetRuntimeClass()->m_lpszClassName);
+    const int nInset = dynamic_cast<CExtPaintManagerXP*>(pm.get()) != nullptr ? 0 : 3;
+    for (int nWidth : {160, 40}) {
+      SCOPED_TRACE(nWidth);
+      const CRect rc(40, 0, 40 + nWidth, 24);
+      Canvas text(240, 24), plain(240, 24);
+      pm->DrawUndoRedoListInfo(text.dc(), rc, kText, nullptr);
+      pm->DrawUndoRedoListInfo(plain.dc(), rc, "", nullptr);
+      int nFirst = -1, nLast = -1;  // the columns the text changed
+      for (int x = 0; x < 240; ++x)
+        for (int y = 0; y < 24; ++y)
+          if (text.Pixel(x, y) != plain.Pixel(x, y)) {
+            if (nFirst < 0) nFirst = x;
+            nLast = x;
+          }
+      ASSERT_GE(nFirst, 0) << "the text shows";
+      const int nLeft = rc.left + nInset, nRight = rc.right - nInset;
+      EXPECT_GE(nFirst, nLeft);
+      EXPECT_LT(nLast, nRight);
+      // Centred on the measured text, whose advance runs past its last ink.
+      if (nWidth == 160)
+        EXPECT_NEAR(nFirst - nLeft, nRight - 1 - nLast, nWidth / 10) << "centred";
+      else
+        EXPECT_LE(nFirst - nLeft, 2) << "starts at the left edge";
+    }
+  }
+}
