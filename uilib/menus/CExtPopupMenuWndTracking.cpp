@@ -95,10 +95,13 @@ CExtPopupMenuWnd* CExtPopupMenuWnd::GetTrackedMenu() {
   return pTop != NULL && IsLiveWindow(pTop->GetSafeHwnd()) ? pTop : NULL;
 }
 
-// A tear-off drag closes its menu itself when it ends.
+// A tear-off drag closes its menu itself when it ends. A menu closed from
+// outside lets the bar button that opened it go (its window goes without
+// the ending that tells the bars), so the next click opens it again.
 void CExtPopupMenuWnd::CancelMenuTracking() {
   if (g_TrackingState.IsVacant() || g_TrackingState.IsResetting() || IsTearOffInProgress()) return;
   g_TrackingState.Reset();
+  if (CExtToolControlBar::g_bButtonMenuOpen && g_TrackingState.IsVacant()) NotifyToolBarsMenuClosed();
 }
 
 CExtMenuTrackingState* CExtPopupMenuWnd::GetTrackingState() const { return &g_TrackingState; }

@@ -513,3 +513,37 @@ TEST_F(UndoRedoTest, AnUndoNodeOfACommandTreeMenuOpensItsListFilledByTheSite) {
   }
   pFrame->DestroyWindow();
 }
+
+// A button's list or menu closed from outside the bar (CancelMenuTracking)
+// lets the button go: the next click on it opens the list or menu again.
+TEST_F(UndoRedoTest, AListOrMenuClosedFromOutsideOpensAgainOnTheNextClick) {
+  CTestUndoButton* pUndo = NewButton(Names(3, "Action %d"));
+  CExtBarButton* pMenuButton = m_pBar->ButtonAt(0);
+  ASSERT_NE(nullptr, pMenuButton);
+  HMENU hMenu = ::CreatePopupMenu();
+  ASSERT_TRUE(::AppendMenuA(hMenu, MF_STRING, kIdA, "Command"));
+  pMenuButton->AttachMenu(hMenu, false, true);
+  m_pFrame->RecalcLayout();
+  PumpMessages(10);
+  const struct {
+    const char* name;
+    CExtBarButton* pButton;
+  } kRows[] = {{"undo list", pUndo}, {"drop-down menu", pMenuButton}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    CRect rc = row.pButton->CalcPaintRect();
+    m_pBar->ClientToScreen(&rc);
+    for (int nOpening = 1; nOpening <= 2; ++nOpening) {
+      SCOPED_TRACE(nOpening);
+      input::Click(rc.CenterPoint());
+      ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
+      ASSERT_TRUE(menu_test::WaitOpened());
+      EXPECT_EQ(m_pBar->FindButtonIndex(row.pButton), m_pBar->m_nBtnIdxMenuTracking);
+      input::MoveTo({5, 5});
+      CExtPopupMenuWnd::CancelMenuTracking();
+      ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+      EXPECT_EQ(0, CExtToolControlBar::g_bButtonMenuOpen);
+      EXPECT_EQ(-1, m_pBar->m_nBtnIdxMenuTracking) << "the bar tracks no button";
+    }
+  }
+}
