@@ -143,6 +143,7 @@ HWND FindFloatingTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt) {
 // The first visible child of hWndParent in z-order whose window holds the
 // point, or NULL: one question for all the children instead of one per
 // child, which the display server answers for each.
+// Deliberately only inside the parent's client area, where docked windows lie.
 HWND TopChildAt(HWND hWndParent, const POINT& ptScreen) {
   POINT pt = ptScreen;
   if (!::IsWindowVisible(hWndParent) || !::ScreenToClient(hWndParent, &pt)) return NULL;
