@@ -1,7 +1,8 @@
 // Screenshots of a frame with a ribbon bar: in the Office 2007 looks the
 // skinned frame takes the ribbon into its caption, in two classic looks the
-// frame keeps the platform's caption; each with the ribbon expanded and with
-// its File menu open, whose bottom buttons show the library's pictures.
+// frame keeps the platform's caption; each with the ribbon expanded, with
+// its File menu open, whose bottom buttons show the library's pictures, and
+// collapsed with a tab's page in a popup.
 
 #include "uilib/ribbon/CExtRibbonBar.h"
 
@@ -14,6 +15,8 @@
 #include "uilib/ribbon/CExtRibbonButtonGallery.h"
 #include "uilib/ribbon/CExtRibbonGalleryPopupMenuWnd.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
+#include "uilib/ribbon/CExtRibbonPopupMenuWnd.h"
+#include "uilib/ribbon/CExtRibbonButton.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +174,45 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
       ::ReleaseDC(NULL, hScreen);
     }
     both.SavePng(std::string("ribbon-bar-") + look.name + "-file-menu.png");
+    CExtPopupMenuWnd::CancelMenuTracking();
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+
+    // Collapsed, with the first tab's page in a popup under the tab row.
+    pBar->SetRibbonExpandedRecalc(false);
+    ASSERT_FALSE(pBar->IsRibbonExpanded());
+    CExtRibbonButtonTabPage* pTab = pBar->GetTabPageButtonAt(0);
+    ASSERT_NE(nullptr, pTab);
+    ASSERT_TRUE(pBar->ShowPageInPopup(pTab, false));
+    CExtRibbonPopupMenuWnd* pPagePopup = pBar->m_pPagePopup;
+    ASSERT_NE(nullptr, pPagePopup);
+    ASSERT_TRUE(WaitFor([&] {
+      return pPagePopup->GetSafeHwnd() != NULL && pPagePopup->IsAnimationFinished() &&
+             pPagePopup->IsWindowVisible();
+    }));
+    CRect rcPopup;
+    pPagePopup->GetWindowRect(&rcPopup);
+    CRect rcTabs;
+    pBar->GetClientRect(&rcTabs);
+    pBar->ClientToScreen(&rcTabs);
+    // The popup opens at the bottom of the tab row.
+    EXPECT_EQ(rcTabs.top + pBar->GetCaptionHeight() + pBar->GetTabRowHeight(), rcPopup.top);
+    CRect rcBoth = rcFrame;
+    rcBoth.UnionRect(&rcBoth, &rcPopup);
+    // Read once the popup's page shows (not one flat colour).
+    DibSurface collapsed(rcBoth.Width(), rcBoth.Height());
+    const auto popupPainted = [&] {
+      HDC hScreen = ::GetDC(NULL);
+      ::BitBlt(collapsed.dc(), 0, 0, rcBoth.Width(), rcBoth.Height(), hScreen, rcBoth.left, rcBoth.top,
+               SRCCOPY);
+      ::ReleaseDC(NULL, hScreen);
+      std::set<COLORREF> set;
+      for (LONG y = rcPopup.top; y < rcPopup.bottom; y += 2)
+        for (LONG x = rcPopup.left; x < rcPopup.right; x += 2)
+          set.insert(collapsed.Pixel(x - rcBoth.left, y - rcBoth.top));
+      return set.size() > 3;
+    };
+    EXPECT_TRUE(WaitFor(popupPainted));
+    collapsed.SavePng(std::string("ribbon-bar-") + look.name + "-collapsed-page-popup.png");
     CExtPopupMenuWnd::CancelMenuTracking();
     ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
     pFrame->DestroyWindow();
