@@ -347,8 +347,8 @@ void CExtRibbonBar::PrepareFileMenuItem(CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUE
     if (sText.IsEmpty() && (!g_ResourceManager->LoadStringById(sText, nString) || sText.IsEmpty()))
       sText = lpszDefault;
   }
-  // FIXME: the File button's own PrepareFileMenuItem hook, which may take
-  // the button over, comes with the File button's menu.
+  // The File button may take the bottom button over.
+  if (m_pFileButton != NULL && m_pFileButton->PrepareFileMenuItem(pQuery, icon, sText)) return;
   Painter()->DrawRibbonFileButtonCaption(pQuery, icon.IsEmpty() ? NULL : &icon,
                                          sText.IsEmpty() ? NULL : LPCTSTR(sText));
 }

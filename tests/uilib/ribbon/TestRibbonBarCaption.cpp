@@ -428,6 +428,32 @@ TEST_F(RibbonBarCaptionTest, TheFileMenusBottomButtonsGetTheLibrarysPicturesAndT
     // Wide enough for the picture and the text.
     EXPECT_GT(query.m_nWidth, 16 + 10);
   }
+  // A File button that takes the bottom buttons over gets them with the
+  // library's picture and text, and the look measures nothing.
+  class TakingFileButton : public CExtRibbonButtonFile {
+   public:
+    explicit TakingFileButton(CExtToolControlBar* pBar) : CExtRibbonButtonFile(pBar) {}
+    bool PrepareFileMenuItem(Query* pQuery, CExtCmdIcon& icon, CString& sText) override {
+      m_sSeen = sText;
+      m_bIcon = !icon.IsEmpty();
+      pQuery->m_nWidth = 77;
+      return true;
+    }
+    CString m_sSeen;
+    bool m_bIcon = false;
+  };
+  auto* pTaking = new TakingFileButton(m_pBar);
+  ASSERT_TRUE(m_pBar->InsertButtonObject(m_pBar->CountButtons(), pTaking, false));
+  CExtRibbonButtonFile* pOwnFile = m_pBar->m_pFileButton;
+  m_pBar->m_pFileButton = pTaking;
+  Query taken(&menu, Query::BUTTON_OPTIONS, NULL, CRect(0, 0, 0, 0), false, false);
+  m_pBar->SendMessage(CExtPopupMenuWnd::g_nMsgRibbonFileMenuButtonQuery, reinterpret_cast<WPARAM>(&taken), 0);
+  EXPECT_EQ(77, taken.m_nWidth);
+  EXPECT_EQ(0, taken.m_nFlags & Query::FLAG_ANSWERED);
+  EXPECT_STREQ("Options", LPCTSTR(pTaking->m_sSeen));
+  EXPECT_TRUE(pTaking->m_bIcon);
+  m_pBar->m_pFileButton = pOwnFile;
+
   // The two pictures differ.
   Query options(&menu, Query::BUTTON_OPTIONS, NULL, CRect(0, 0, 0, 0), false, false);
   Query exit(&menu, Query::BUTTON_EXIT, NULL, CRect(0, 0, 0, 0), false, false);
