@@ -165,7 +165,7 @@ bool CExtRibbonBar::LayoutCaption(RECT* pRectText, UINT* pnTextFormat) {
 
 // Relaying the caption's mouse messages ----------------------------------------------------
 
-bool CExtRibbonBar::RelayCaptionMouseMessage(UINT message, WPARAM wParam, INT x, INT y) {
+bool CExtRibbonBar::RelayCaptionMouseMessage(UINT message, WPARAM /*wParam*/, INT x, INT y) {
   if (m_pNcFrameImpl == NULL || !IsInFrameCaption()) return false;
   const CPoint pt(x, y);
   const INT nCaption = GetCaptionHeight();
@@ -183,7 +183,6 @@ bool CExtRibbonBar::RelayCaptionMouseMessage(UINT message, WPARAM wParam, INT x,
   const LPARAM lScreen = MAKELPARAM(SHORT(ptScreen.x), SHORT(ptScreen.y));
   const LRESULT nHitTest = ::SendMessage(hWndHost, WM_NCHITTEST, 0, lScreen);
   ::SendMessage(hWndHost, nNcMessage, WPARAM(nHitTest), lScreen);
-  (void)wParam;
   if ((message == WM_MOUSEMOVE || message == WM_LBUTTONUP) && ::IsWindow(hWndHost) &&
       m_pNcFrameImpl != NULL)
     m_pNcFrameImpl->UpdateHoverFromCursor(ptScreen.x, ptScreen.y, HTCAPTION, false);

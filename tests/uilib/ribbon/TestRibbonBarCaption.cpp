@@ -283,6 +283,13 @@ TEST_F(RibbonBarCaptionTest, InTheCaptionTheBarJoinsTheFrameAndHidesItsIconAndCr
       EXPECT_EQ(row.bOffScreen, m_pBar->GetNcPartRect(&rc, nHit, true, false, false, NULL)) << nHit;
     }
   }
+
+  // A bar that goes leaves the frame without a partner: the frame paints
+  // and hit-tests on its own.
+  m_pBar->DestroyWindow();
+  EXPECT_EQ(nullptr, m_pSkinned->m_pNcFrameBridge);
+  m_pFrame->SendMessage(WM_NCPAINT, 0, 0);
+  m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rcWindow.left + 60, rcWindow.top + 8));
 }
 
 TEST_F(RibbonBarCaptionTest, ARightClickInTheCaptionStripReachesTheFrameOutsideTheQuickAccessButtons) {
