@@ -102,16 +102,16 @@ bool CExtRibbonBar::TrackButtonContextMenuFrom(CExtBarButton* pTBB, HWND hWndFro
 
 bool CExtRibbonBar::TrackRibbonContextMenu(UINT /*nFlags*/, int x, int y) {
   if (GetSafeHwnd() == NULL) return false;
-  const CPoint point(x, y);
-  // The caption text rectangle lies in the bar's client coordinates, like
-  // the quick access rectangle it is laid out against.
-  if (IsInFrameCaption() && IsQatbAboveRibbon() && !m_rcCaptionText.IsRectEmpty() &&
-      m_rcCaptionText.PtInRect(point))
-    return false;
+  CPoint ptScreen(x, y);
+  ClientToScreen(&ptScreen);
+  // The caption text rectangle lies in the frame window's coordinates.
+  if (IsInFrameCaption() && IsQatbAboveRibbon() && !m_rcCaptionText.IsRectEmpty()) {
+    CRect rcHost(0, 0, 0, 0);
+    ::GetWindowRect(m_pNcFrameImpl->GetHostHwnd(), &rcHost);
+    if (m_rcCaptionText.PtInRect(CPoint(ptScreen.x - rcHost.left, ptScreen.y - rcHost.top))) return false;
+  }
   CWnd* pParent = GetParent();
   if (pParent == NULL) return false;
-  CPoint ptScreen = point;
-  ClientToScreen(&ptScreen);
   if (pParent->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y)) != HTCLIENT) return false;
   return TrackQatbMenu(false, false, x, y);
 }
