@@ -327,7 +327,8 @@ void CExtGridWnd::DoOuterCellDrag(CExtGridCell* pCell, const CExtGridHitTestInfo
   // from where the pointer is now.
   onMove(ptCursor);
   const CExtModalLoop::Result nResult = loop.Run();
-  if (nResult == CExtModalLoop::RESULT_QUIT) {
+  // Only a release or a press drops; a cancel message or lost capture drops nothing (Alt+Tab must not move columns).
+  if (nResult != CExtModalLoop::RESULT_ENDED) {
     bDropOnCell = bRemoveOnRelease = false;
     nInsertPos = -1;
   }

@@ -67,6 +67,8 @@ class CDragReport : public CExtReportGridWnd {
   std::vector<std::string> messages;
   LONG m_nLastDropIndex = -1;
   bool m_bMarkerShown = false;
+  // Runs once at the first drop hit outside the header during a header drag.
+  std::function<void()> m_fnDuringDrag;
   int OnReportMessageBox(LPCSTR sText, UINT) override {
     messages.push_back(sText);
     return IDOK;
@@ -80,6 +82,11 @@ class CDragReport : public CExtReportGridWnd {
   LONG OnOuterCellDropAt(bool bPerform, LONG nPrevPos, CPoint pt, CExtGridCell* pCell, const CExtGridHitTestInfo& ht,
                          CExtContentExpandWnd& wndMarker, CExtContentExpandWnd& wndImage) override {
     const LONG n = CExtReportGridWnd::OnOuterCellDropAt(bPerform, nPrevPos, pt, pCell, ht, wndMarker, wndImage);
+    if (!bPerform && m_fnDuringDrag) {
+      std::function<void()> fn;
+      fn.swap(m_fnDuringDrag);
+      fn();
+    }
     if (!bPerform && n >= 0) {
       m_nLastDropIndex = n;
       m_bMarkerShown = m_bMarkerShown || wndMarker.IsShown();
@@ -334,6 +341,35 @@ TEST(ReportDrag, AHeaderColumnDroppedOnTheBoxGroupsByItThere) {
     // The box showed itself as the target while the header moved.
     EXPECT_TRUE(fx.grid.m_bMarkerShown) << k.name;
     EXPECT_TRUE(fx.grid.messages.empty()) << k.name;
+  }
+}
+
+// A header column over the box: only the release drops it there. (The
+// drag takes the capture again when it starts where the pointer already is,
+// so a capture released from here is not lost during it.)
+TEST(ReportDrag, CancellingMessagesDuringAHeaderDragChangeNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(HWND hWndGrid)> fnCancel;
+    const char* expected;
+  } cases[] = {
+      {"nothing (the drag drops)", [](HWND) {}, "AB ; C D"},
+      {"WM_ACTIVATEAPP posted", [](HWND h) { ::PostMessageA(h, WM_ACTIVATEAPP, FALSE, 0); }, "A ; B C D"},
+      {"WM_CANCELMODE posted", [](HWND h) { ::PostMessageA(h, WM_CANCELMODE, 0, 0); }, "A ; B C D"},
+      {"WM_SYSCOMMAND posted", [](HWND h) { ::PostMessageA(::GetAncestor(h, GA_ROOT), WM_SYSCOMMAND, 0, 0); },
+       "A ; B C D"},
+  };
+  for (const Case& k : cases) {
+    DragFixture fx;
+    ASSERT_TRUE(fx.GroupBy("A")) << k.name;
+    const HWND hWndGrid = fx.grid.GetSafeHwnd();
+    fx.grid.m_fnDuringDrag = [&] { k.fnCancel(hWndGrid); };
+    const POINT ptFrom = fx.OnHeader(0, false);
+    const POINT ptTo = fx.PastLastItem();
+    fx.DragHeader({ptFrom, Offset(ptFrom, 10, 0), Offset(ptTo, -1, 0), ptTo});
+    EXPECT_EQ(k.expected, fx.Describe()) << k.name;
+    EXPECT_FALSE(fx.grid.m_fnDuringDrag) << k.name << ": the drag never reached the box";
+    EXPECT_NE(hWndGrid, ::GetCapture()) << k.name;
   }
 }
 
