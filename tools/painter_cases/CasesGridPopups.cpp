@@ -15,33 +15,19 @@
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
-#include <typeinfo>
 #include <utility>
 
 namespace {
 
 using painter_cases::AddCase;
 using painter_cases::Paint;
+using painter_cases::PaintPicture;
+using painter_cases::PumpRounds;
 typedef CExtGridBaseWnd G;
 typedef CExtScrollItemWnd SIW;
 typedef CExtGridHitTestInfo HT;
-
-
-void PumpRounds(int nRounds) {
-  for (int i = 0; i < nRounds; ++i) {
-    ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessage(&msg);
-    }
-  }
-}
 
 // The screen's pixels from a point on, into the top-left of a picture.
 void CopyScreen(CDC& dc, CPoint ptScreen, CSize size) {
@@ -49,37 +35,6 @@ void CopyScreen(CDC& dc, CPoint ptScreen, CSize size) {
   if (hScreen == NULL) return;
   ::BitBlt(dc.GetSafeHdc(), 0, 0, size.cx, size.cy, hScreen, ptScreen.x, ptScreen.y, SRCCOPY);
   ::ReleaseDC(NULL, hScreen);
-}
-
-// A picture of a case's state, made into (0, 0, size) of a device context.
-typedef void (*MakePicture)(CDC& dc, CSize size, int nState);
-
-// Each picture runs a grid's loops on the screen, so it is made once per
-// look and state and then copied into every rectangle the case is asked to
-// fill (the smoke test asks for many). Kept for the run, never freed.
-void PaintPicture(const Paint& p, CSize size, MakePicture make) {
-  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
-  typedef std::map<std::pair<MakePicture, int>, std::unique_ptr<painter_cases::Surface>> Pictures;
-  static Pictures* s_pPictures = new Pictures;
-  static std::string* s_pLook = new std::string;
-  const std::string strLook = std::string(typeid(p.pm).name()) + "@" +
-                              std::to_string(reinterpret_cast<std::uintptr_t>(&p.pm)) + "/" +
-                              std::to_string(p.pm.ColorByIndex(COLOR_3DFACE));
-  if (strLook != *s_pLook) {
-    s_pPictures->clear();
-    *s_pLook = strLook;
-  }
-  std::unique_ptr<painter_cases::Surface>& pPicture = (*s_pPictures)[std::make_pair(make, p.nState)];
-  if (!pPicture) {
-    pPicture.reset(new painter_cases::Surface(size.cx, size.cy));
-    if (pPicture->IsValid()) {
-      pPicture->dc().FillSolidRect(0, 0, size.cx, size.cy, p.pm.ColorByIndex(COLOR_3DFACE));
-      make(pPicture->dc(), size, p.nState);
-    }
-  }
-  if (!pPicture->IsValid()) return;
-  ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, std::min<int>(p.rc.Width(), size.cx),
-           std::min<int>(p.rc.Height(), size.cy), pPicture->dc().GetSafeHdc(), 0, 0, SRCCOPY);
 }
 
 // A shown, non-activating frame at the screen's top-left holding a grid of

@@ -29,12 +29,9 @@
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -42,6 +39,8 @@ namespace {
 
 using painter_cases::AddCase;
 using painter_cases::Paint;
+using painter_cases::PaintPicture;
+using painter_cases::PumpRounds;
 
 const char* const kProfile = "painter-cases-tool-bars";
 const UINT kIcon = 0x7A00;      // icons kIcon .. kIcon + 9
@@ -407,50 +406,6 @@ void AddFieldCases() {
                }
              });
            }});
-}
-
-// Pictures of windows of their own --------------------------------------------------------
-
-void PumpRounds(int nRounds) {
-  for (int i = 0; i < nRounds; ++i) {
-    ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessage(&msg);
-    }
-  }
-}
-
-// A picture of a case's state, made into (0, 0, size) of a device context.
-typedef void (*MakePicture)(CDC& dc, CSize size, int nState);
-
-// A picture that runs a popup or a loop of the library is made once per look
-// and state and then copied into every rectangle the case is asked to fill
-// (the smoke test asks for many). Kept for the run, never freed.
-void PaintPicture(const Paint& p, CSize size, MakePicture make) {
-  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
-  typedef std::map<std::pair<MakePicture, int>, std::unique_ptr<painter_cases::Surface>> Pictures;
-  static Pictures* s_pPictures = new Pictures;
-  static std::string* s_pLook = new std::string;
-  const std::string strLook = std::string(typeid(p.pm).name()) + "@" +
-                              std::to_string(reinterpret_cast<std::uintptr_t>(&p.pm)) + "/" +
-                              std::to_string(p.pm.ColorByIndex(COLOR_3DFACE));
-  if (strLook != *s_pLook) {
-    s_pPictures->clear();
-    *s_pLook = strLook;
-  }
-  std::unique_ptr<painter_cases::Surface>& pPicture = (*s_pPictures)[std::make_pair(make, p.nState)];
-  if (!pPicture) {
-    pPicture.reset(new painter_cases::Surface(size.cx, size.cy));
-    if (pPicture->IsValid()) {
-      pPicture->dc().FillSolidRect(0, 0, size.cx, size.cy, p.pm.ColorByIndex(COLOR_3DFACE));
-      make(pPicture->dc(), size, p.nState);
-    }
-  }
-  if (!pPicture->IsValid()) return;
-  ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, std::min<int>(p.rc.Width(), size.cx),
-           std::min<int>(p.rc.Height(), size.cy), pPicture->dc().GetSafeHdc(), 0, 0, SRCCOPY);
 }
 
 // Undo and redo ------------------------------------------------------------------------------

@@ -8,7 +8,12 @@
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
 #include <utility>
 
 namespace painter_cases {
@@ -81,6 +86,44 @@ Surface::~Surface() {
   ::SelectObject(hDC, m_hOld);  // the bitmap goes back out before deletion
   ::DeleteObject(m_hBitmap);
   ::DeleteDC(hDC);
+}
+
+void PumpRounds(int nRounds) {
+  for (int i = 0; i < nRounds; ++i) {
+    ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessage(&msg);
+    }
+  }
+}
+
+void PaintPicture(const Paint& p, CSize size, MakePicture make) {
+  if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
+  typedef std::map<std::pair<MakePicture, int>, std::unique_ptr<Surface>> Pictures;
+  static Pictures* s_pPictures = new Pictures;
+  static std::string* s_pLook = new std::string;
+  // A look is told apart by its class, its address and its face colour (a
+  // colour theme of one class changes the last).
+  const std::string strLook = std::string(typeid(p.pm).name()) + "@" +
+                              std::to_string(reinterpret_cast<std::uintptr_t>(&p.pm)) + "/" +
+                              std::to_string(p.pm.ColorByIndex(COLOR_3DFACE));
+  if (strLook != *s_pLook) {
+    s_pPictures->clear();
+    *s_pLook = strLook;
+  }
+  std::unique_ptr<Surface>& pPicture = (*s_pPictures)[std::make_pair(make, p.nState)];
+  if (!pPicture) {
+    pPicture.reset(new Surface(size.cx, size.cy));
+    if (pPicture->IsValid()) {
+      pPicture->dc().FillSolidRect(0, 0, size.cx, size.cy, p.pm.ColorByIndex(COLOR_3DFACE));
+      make(pPicture->dc(), size, p.nState);
+    }
+  }
+  if (!pPicture->IsValid()) return;
+  ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, std::min<int>(p.rc.Width(), size.cx),
+           std::min<int>(p.rc.Height(), size.cy), pPicture->dc().GetSafeHdc(), 0, 0, SRCCOPY);
 }
 
 void PaintAtWindowOrigin(const Paint& p, HWND hWnd,

@@ -104,6 +104,19 @@ class Surface {
   CDC m_dc;
 };
 
+// Lets queued and posted messages run, a round at a time (each waits up to
+// 20 ms for something to arrive): for cases that show windows of their own.
+void PumpRounds(int nRounds);
+
+// A picture of a case's state, made into (0, 0, size) of a device context.
+typedef void (*MakePicture)(CDC& dc, CSize size, int nState);
+
+// A picture that runs a popup or a loop of the library is made once per look
+// and state (on the look's 3D face colour) and then copied into every
+// rectangle the case is asked to fill (the smoke test asks for many). Kept
+// for the run, never freed.
+void PaintPicture(const Paint& p, CSize size, MakePicture make);
+
 // The smoke test of one group: every case of every look, each state into
 // the ordinary rectangle and into every boundary rectangle. A problem is
 // one line naming look, case, state and rectangle.
