@@ -195,6 +195,13 @@ class CExtRibbonBar : public CExtRibbonPage, public CExtNcFrameImpl::IExtNcFrame
   // look), then the page's tabs and right buttons in the rest of the row.
   void PlaceTabRow(CDC& dc, const RECT& rcTabRow) override;
 
+// CExtMenuControlBar overrides
+  // In the frame caption the menu keeps clear of the square of the caption
+  // height at the bar's top-left corner (when opened without a point or
+  // from a point in it).
+  bool OpenSystemMenu(CWnd* pWnd, const POINT* pPoint, bool bByKeyboard, const RECT* prcExclude,
+                      DWORD dwTrackFlags, bool bAttached) override;
+
 // CExtToolControlBar overrides
   // Both forget the File button when it goes.
   void ClearButtons() override;

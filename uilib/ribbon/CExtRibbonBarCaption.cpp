@@ -189,6 +189,20 @@ bool CExtRibbonBar::RelayCaptionMouseMessage(UINT message, WPARAM /*wParam*/, IN
   return false;
 }
 
+bool CExtRibbonBar::OpenSystemMenu(CWnd* pWnd, const POINT* pPoint, bool bByKeyboard,
+                                   const RECT* prcExclude, DWORD dwTrackFlags, bool bAttached) {
+  CRect rcSquare(0, 0, 0, 0);
+  const HWND hWnd = pWnd != NULL ? pWnd->GetSafeHwnd() : NULL;
+  if (hWnd != NULL && ::IsWindow(hWnd) && (::GetWindowLongPtr(hWnd, GWL_STYLE) & WS_CHILD) == 0 &&
+      IsInFrameCaption() && GetSafeHwnd() != NULL) {
+    const INT nCaption = GetCaptionHeight();
+    rcSquare.SetRect(0, 0, nCaption, nCaption);
+    ClientToScreen(&rcSquare);
+    if (pPoint == NULL || rcSquare.PtInRect(*pPoint)) prcExclude = &rcSquare;
+  }
+  return CExtRibbonPage::OpenSystemMenu(pWnd, pPoint, bByKeyboard, prcExclude, dwTrackFlags, bAttached);
+}
+
 bool CExtRibbonBar::DispatchMouseMove(UINT nFlags, CPoint point) {
   RelayCaptionMouseMessage(WM_MOUSEMOVE, nFlags, point.x, point.y);
   if (IsMenuTrackPending()) return true;

@@ -509,3 +509,25 @@ TEST_F(RibbonBarCaptionTest, APainterChangeMovesTheBarIntoTheCaptionAndOutAgain)
   // The frame that no longer skins itself keeps no link to the bar.
   EXPECT_EQ(nullptr, m_pSkinned->m_pNcFrameBridge);
 }
+
+TEST_F(RibbonBarCaptionTest, TheSystemMenuOfAFrameWithTheRibbonInItsCaptionOpensBelowTheCaptionSquare) {
+  Open(RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue), true, 2, true);
+  m_pFrame->SetForegroundWindow();
+  ASSERT_TRUE(m_pBar->IsInFrameCaption());
+  const INT nCaption = m_pBar->GetCaptionHeight();
+  CRect rcSquare(0, 0, nCaption, nCaption);
+  m_pBar->ClientToScreen(&rcSquare);
+  ASSERT_TRUE(m_pBar->OpenSystemMenu(m_pFrame, NULL, true, NULL, DWORD(-1), false));
+  CExtPopupMenuWnd* pMenu = NULL;
+  ASSERT_TRUE(WaitFor([&] {
+    pMenu = CExtPopupMenuWnd::g_TrackingState.GetTopMenu();
+    return pMenu != NULL && pMenu->GetSafeHwnd() != NULL && pMenu->IsWindowVisible();
+  }));
+  CRect rcMenu;
+  pMenu->GetWindowRect(&rcMenu);
+  // Opened at the top of the client area, which the caption strip now is,
+  // the menu keeps clear of the square: it starts below or beside it.
+  EXPECT_FALSE(CRect().IntersectRect(&rcMenu, &rcSquare)) << rcMenu.top << " " << rcSquare.bottom;
+  CExtPopupMenuWnd::CancelMenuTracking();
+  ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+}
