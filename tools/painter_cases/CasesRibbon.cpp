@@ -1,6 +1,7 @@
 // Ribbon cases: page, groups and their caption bands, buttons of each
 // layout, tabs and the contextual tab row, the quick access chevron, the
-// dialog launcher, an application menu button and the gallery background.
+// dialog launcher, the File button off a ribbon bar, an application menu
+// button and the gallery background.
 
 #include "tools/painter_cases/PainterCases.h"
 
@@ -205,6 +206,19 @@ PAINTER_CASES(Ribbon) {
                if (s == 4) launcher.AssignStyleBits(launcher.StyleBits() | CExtBarButton::STYLE_DISABLED);
                p.pm.DrawDialogLauncher(p.dc, &launcher);
              }
+           }});
+  AddCase({"Ribbon", "File button off a ribbon bar", "CExtRibbonButtonFile::RenderButton",
+           {"normal", "hovered", "pressed", "disabled"}, CSize(44, 22), [](const Paint& p) {
+             // Off a ribbon bar the File button is a push button with its caption.
+             const int s = p.nState;
+             UINT nStyle = 0;
+             if (s == 2) nStyle = CExtBarButton::STYLE_PRESSED;
+             if (s == 3) nStyle = CExtBarButton::STYLE_DISABLED;
+             CExtRibbonButtonFile file(NULL, 1, nStyle);
+             file.PlaceAt(p.rc);
+             file.SetVisibleBit(true);
+             file.SetHotState(s == 1);
+             file.RenderButton(p.dc, false, false, false);
            }});
   AddCase({"Ribbon", "application menu button", "DrawRibbonFileButtonCaption",
            {"normal", "hovered", "pressed"}, CSize(80, 22), [](const Paint& p) {

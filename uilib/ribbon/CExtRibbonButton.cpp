@@ -293,7 +293,8 @@ void CExtRibbonButtonFile::RenderButton(CDC& dc, bool bRepaintParents, bool bPai
     CFont* pFont = pOwner != NULL ? pOwner->GetBarFont(false, true) : NULL;
     const CString sCaption = CaptionText();
     CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
-    info.Init(this, true, CalcPaintRect(), sCaption, NULL, false, bEnabled && IsHotState(),
+    // No source button: the look would add the drop-down arrow of a button with a menu.
+    info.Init(NULL, true, CalcPaintRect(), sCaption, NULL, false, bEnabled && IsHotState(),
               bEnabled && IsCheckedOrPressed(), false, bEnabled, true, false, false,
               1 | 8,  // centred along and across
               pFont != NULL ? static_cast<HFONT>(pFont->GetSafeHandle()) : NULL, false, 0, false);
