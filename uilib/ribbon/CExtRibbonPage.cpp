@@ -31,7 +31,8 @@ CExtRibbonPage::CExtRibbonPage()
       m_nVisualLevelLower(10),
       m_nRibbonState(STATE_EXPANDED | STATE_QATB_ABOVE),
       m_nTabSeparatorOpacity(0),
-      m_bSiteHooking(false) {
+      m_bSiteHooking(false),
+      m_pGroupMeasures(NULL) {
   m_nToolBarFlags = BYTE((m_nToolBarFlags | FLAG_PARENT_BACKGROUND | 0x40) & ~FLAG_UNDOCKED_GRADIENT);
   m_nCustomizeFlags &= BYTE(~CUSTOMIZE_ALLOWED);
   m_nMenuBarOptions2 |= OPTION2_RIBBON_MODE;
@@ -45,6 +46,7 @@ CExtRibbonPage::~CExtRibbonPage() {
   m_pPagePopup = NULL;
   ForgetButtonLists();
   ClearButtons();
+  ReleaseGroupMeasures();
   if ((m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0) delete m_pRibbonRoot;
   m_pRibbonRoot = NULL;
 }
@@ -147,6 +149,7 @@ void CExtRibbonPage::ClassifyButton(CExtBarButton* pTBB) {
 
 bool CExtRibbonPage::InsertButtonObject(int nIndex, CExtBarButton* pTBB, bool bRecalc) {
   if (!CExtMenuControlBar::InsertButtonObject(nIndex, pTBB, bRecalc)) return false;
+  ForgetGroupMeasures();
   ClassifyButton(pTBB);
   return true;
 }
@@ -294,6 +297,7 @@ bool CExtRibbonPage::SetButtonsFromNode(CExtCustomizeCmdTreeNode* pNode) {
   // tree is kept as it is.
   if (pNode != NULL && pNode == m_pRibbonRoot) return true;
   ForgetButtonLists();
+  ForgetGroupMeasures();
   RemoveCmdSets(0, -1);
   RemoveAllCategories();
   CExtMenuControlBar::InitButtonsFromIds(NULL, 0);

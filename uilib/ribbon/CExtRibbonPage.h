@@ -404,6 +404,22 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   void ClassifyButton(CExtBarButton* pTBB);
   // Empties the four lists (the buttons stay with the toolbar).
   void ForgetButtonLists();
+  // Group measures (CExtRibbonPageMeasures.cpp). While a placement steps
+  // through the levels and collapses, a group is measured once per state
+  // (its buttons with their levels, sizes, visibility and captions) for as
+  // long as the look, its font and the page body height stay; its buttons
+  // are placed once, before the groups take their final rectangles.
+  struct GroupMeasures;
+  void BeginGroupMeasures();
+  void EndGroupMeasures();
+  // The page's buttons changed: nothing measured is kept.
+  void ForgetGroupMeasures();
+  void ReleaseGroupMeasures();
+  // The group's size from the origin; with bPlace it is placed there.
+  void MeasureGroup(CExtRibbonButtonGroup* pGroup, CDC& dc, const CPoint& pt, bool bPlace, CSize& size);
+  // Places the buttons of the groups whose last measure came from the memo.
+  void PlacePendingGroups(CDC& dc);
+
   // The page's own messages (CExtRibbonPageInput.cpp): true when handled,
   // with the result.
   bool HandlePageMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
@@ -422,4 +438,5 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   BYTE m_nTabSeparatorOpacity;
   // Set while the site hooks its windows, which stay with the site's sink.
   bool m_bSiteHooking;
+  GroupMeasures* m_pGroupMeasures;
 };

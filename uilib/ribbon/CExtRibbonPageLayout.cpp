@@ -134,7 +134,7 @@ CSize CExtRibbonPage::MeasureGroupRow(CDC& dc, INT x, INT y, bool bPlace, INT* p
       CExtRibbonButtonGroup* pGroup = GetGroupButtonAt(i);
       if (!IsShown(pGroup)) continue;
       CSize sizeGroup(0, 0);
-      pGroup->CalcLayout(sizeGroup, dc, pt, bPlace);
+      MeasureGroup(pGroup, dc, pt, bPlace, sizeGroup);
       ++nCount;
       pt.x += sizeGroup.cx;
       size.cx += sizeGroup.cx;
@@ -265,6 +265,7 @@ void CExtRibbonPage::PlaceButtons() {
 
   const bool bPopupCopy = (m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0;
   const bool bWholePage = (m_nRibbonPageFlags & FLAG_POPUP_FULL_LAYOUT) != 0;
+  BeginGroupMeasures();
   if ((!bPopupCopy && IsRibbonExpanded()) || bWholePage) {
     const INT nWidth = rcClient.Width();
     bool bFits = false;
@@ -296,6 +297,8 @@ void CExtRibbonPage::PlaceButtons() {
     // its groups have their extents.
     MeasureGroupRow(dc, 0, 0, true);
   }
+  EndGroupMeasures();
+  PlacePendingGroups(dc);
   // A page without a visible group goes on too: its galleries and tab row
   // are placed in every case.
   for (int i = 0; i < CountButtons(); ++i) {

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -368,5 +369,103 @@ TEST_F(RibbonPageLayoutTest, ThePageIsTheLengthWideOrItsParentsWidthAndStacksIts
     EXPECT_EQ(!c.bQatbAbove, m_pPage->IsQatbBelowRibbon());
     EXPECT_EQ(c.bQatbAbove ? 0 : nQatb, m_pPage->GetQatbBelowHeight());
     EXPECT_EQ(CSize(c.cx, c.cy), m_pPage->CalcLayoutByMode(0, c.nLength)) << c.nLength << "/" << c.nTabRow;
+  }
+}
+
+namespace {
+
+// The base look, counting the ribbon buttons it measures.
+class CountingPainter : public CExtPaintManager {
+ public:
+  int m_nMeasured = 0;
+  void CalcRibbonButtonSize(SIZE& size, CDC& dc, INT nLevel, CExtBarButton* pTBB, LPARAM lParam) override {
+    ++m_nMeasured;
+    CExtPaintManager::CalcRibbonButtonSize(size, dc, nLevel, pTBB, lParam);
+  }
+};
+
+// Every shown button's rectangle, in page order; a hidden one (inside a
+// collapsed group) shows in no place.
+std::string Geometry(const CExtRibbonPage& page) {
+  std::string s;
+  for (int i = 0; i < page.CountButtons(); ++i) {
+    const CExtBarButton* pTBB = page.ButtonAt(i);
+    const CRect rc = pTBB->CalcPaintRect();
+    char sz[96];
+    if (pTBB->HasVisibleBit())
+      std::snprintf(sz, sizeof(sz), "%d:%ld,%ld,%ld,%ld ", i, rc.left, rc.top, rc.right, rc.bottom);
+    else
+      std::snprintf(sz, sizeof(sz), "%d:hidden ", i);
+    s += sz;
+  }
+  return s;
+}
+
+}  // namespace
+
+TEST_F(RibbonPageLayoutTest, AGroupIsMeasuredOncePerStateAndPlacedAsIfMeasuredAnew) {
+  auto* pPainter = new CountingPainter;
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainter(pPainter));
+  Build({{"A", {}, 10}, {"B", {}, 9}, {"C", {}, 10}});
+  const int nButtons = 3 * 3;
+  // Widths from every group at its fullest down to all collapsed.
+  Place(4000);
+  const LONG nFull = m_pPage->m_measurements.front().nWidth;
+  Place(1);
+  const LONG nCollapsed = m_pPage->m_measurements.back().nWidth;
+  ASSERT_LT(nCollapsed, nFull);
+  for (LONG w : {LONG(4000), nFull - 1, (nFull + nCollapsed) / 2, nCollapsed + 1, LONG(1)}) {
+    // Built anew, the page measures every step.
+    ASSERT_TRUE(m_pPage->SetButtonsFromNode(NULL));
+    ASSERT_TRUE(m_pPage->SetButtonsFromNode(m_root.get()));
+    pPainter->m_nMeasured = 0;
+    Place(w);
+    const int nFresh = pPainter->m_nMeasured;
+    const std::string strFresh = Geometry(*m_pPage);
+    const std::string strState = m_pPage->State();
+    const size_t nSteps = m_pPage->m_measurements.size();
+    // Again: the steps are the same, each group is measured once for its
+    // final place, and every button lies where it did.
+    pPainter->m_nMeasured = 0;
+    Place(w);
+    EXPECT_EQ(nSteps, m_pPage->m_measurements.size()) << w;
+    EXPECT_LE(pPainter->m_nMeasured, nButtons) << w;
+    EXPECT_LE(pPainter->m_nMeasured, nFresh) << w;
+    if (nSteps > 1) EXPECT_GT(nFresh, nButtons) << w;
+    EXPECT_EQ(strState, m_pPage->State()) << w;
+    EXPECT_EQ(strFresh, Geometry(*m_pPage)) << w;
+  }
+  // A drag over every width (each size lays the page out once) measures
+  // nothing but the final places.
+  const INT nHeight = m_pPage->CalcLayoutByMode(0, 100).cy;
+  for (LONG w = nFull + 20; w > 0; w -= 7) {
+    pPainter->m_nMeasured = 0;
+    m_pPage->SetWindowPos(NULL, 0, 0, w, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_LE(pPainter->m_nMeasured, nButtons) << w;
+  }
+}
+
+TEST_F(RibbonPageLayoutTest, AGroupIsMeasuredAnewWhenItsTextOrTheLookChanges) {
+  Build({{"A", {}, 10}, {"B", {}, 10}});
+  Place(4000);
+  CExtRibbonButtonGroup* pGroup = m_pPage->GetGroupButtonAt(0);
+  const LONG nWidth = pGroup->CalcPaintRect().Width();
+  // A longer caption widens its group at once.
+  auto* pNode = static_cast<CExtRibbonNode*>(m_root->GetChildAt(0)->GetChildAt(0));
+  pNode->SetToolbarText("A command with a much longer caption");
+  Place(4000);
+  EXPECT_GT(pGroup->CalcPaintRect().Width(), nWidth);
+  // Another look: the same places as a page built under it.
+  for (CRuntimeClass* pLook :
+       {RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue), RUNTIME_CLASS(CExtPaintManager)}) {
+    ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(pLook));
+    for (LONG w : {LONG(4000), LONG(300), LONG(1)}) {
+      Place(w);
+      const std::string strKept = Geometry(*m_pPage);
+      ASSERT_TRUE(m_pPage->SetButtonsFromNode(NULL));
+      ASSERT_TRUE(m_pPage->SetButtonsFromNode(m_root.get()));
+      Place(w);
+      EXPECT_EQ(Geometry(*m_pPage), strKept) << pLook->m_lpszClassName << " at " << w;
+    }
   }
 }

@@ -1,0 +1,150 @@
+// CExtRibbonPage group measures: while a placement steps through the levels
+// and collapses, a group measured before in the same state (its buttons,
+// their levels, sizes, visibility and captions) is not measured again: its
+// size and rectangle come from the memo, and its buttons are placed once,
+// when the groups take their final rectangles.
+
+#include "uilib/ribbon/CExtRibbonPage.h"
+
+#include "classlib/CDC.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// The memo of one page: per group the sizes of the states it was measured
+// in, and the groups the current placement took from it.
+struct CExtRibbonPage::GroupMeasures {
+  typedef std::vector<INT_PTR> Key;
+  struct Entry {
+    Key key;
+    CSize size;
+    CRect rcGroup;  // the group's rectangle, from the measuring origin
+  };
+  // A group shows few states (its levels and collapsed); a group whose
+  // texts keep changing drops its oldest ones.
+  enum { kMaxEntries = 32 };
+
+  std::unordered_map<const CExtBarButton*, std::vector<Entry>> entries;
+  // The groups whose last measure came from the memo, with their origins;
+  // a group measured anew leaves it.
+  std::unordered_map<CExtRibbonButtonGroup*, CPoint> pending;
+  // What every measure depends on besides the buttons.
+  const CExtPaintManager* pPainter = NULL;
+  const CRuntimeClass* pPainterClass = NULL;
+  HGDIOBJ hFont = NULL;
+  INT nScale = 0, nBodyHeight = -1;
+  BYTE nPageFlags = 0;
+  bool bActive = false;
+  Key scratch;
+
+  void Forget() {
+    entries.clear();
+    pending.clear();
+  }
+};
+
+namespace {
+
+// The state of a button and everything below it that its size depends on.
+void AppendKey(const CExtBarButton* pTBB, std::vector<INT_PTR>& key) {
+  key.push_back(reinterpret_cast<INT_PTR>(pTBB));
+  INT_PTR nBits = (pTBB->HasVisibleBit() ? 1 : 0) |
+                  ((pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0 ? 2 : 0);
+  if (pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGroup)) &&
+      static_cast<const CExtRibbonButtonGroup*>(pTBB)->IsCollapsed())
+    nBits |= 4;
+  key.push_back(nBits);
+  key.push_back(pTBB->GetRibbonVisualLevel());
+  key.push_back(pTBB->GetRibbonLevelValue(0));
+  const CString strCaption = pTBB->CaptionText();
+  key.push_back(INT_PTR(std::hash<std::string>()(std::string(strCaption.GetString()))));
+  key.push_back(pTBB->GetChildCount());
+  for (int i = 0; i < pTBB->GetChildCount(); ++i)
+    if (const CExtBarButton* pChild = pTBB->GetChild(i)) AppendKey(pChild, key);
+}
+
+}  // namespace
+
+void CExtRibbonPage::BeginGroupMeasures() {
+  if (m_pGroupMeasures == NULL) m_pGroupMeasures = new GroupMeasures;
+  GroupMeasures& m = *m_pGroupMeasures;
+  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+  const CRuntimeClass* pClass = pPM != NULL ? pPM->GetRuntimeClass() : NULL;
+  const HGDIOBJ hFont = pPM != NULL ? pPM->m_FontNormal.GetSafeHandle() : NULL;
+  const INT nScale = pPM != NULL ? pPM->ScaleForDpi(100, 1) : 0;
+  const INT nBody = GetPageBodyHeight(NULL);
+  if (m.pPainter != pPM || m.pPainterClass != pClass || m.hFont != hFont || m.nScale != nScale ||
+      m.nBodyHeight != nBody || m.nPageFlags != m_nRibbonPageFlags) {
+    m.Forget();
+    m.pPainter = pPM;
+    m.pPainterClass = pClass;
+    m.hFont = hFont;
+    m.nScale = nScale;
+    m.nBodyHeight = nBody;
+    m.nPageFlags = m_nRibbonPageFlags;
+  }
+  m.pending.clear();
+  m.bActive = true;
+}
+
+void CExtRibbonPage::EndGroupMeasures() {
+  if (m_pGroupMeasures != NULL) m_pGroupMeasures->bActive = false;
+}
+
+void CExtRibbonPage::ForgetGroupMeasures() {
+  if (m_pGroupMeasures != NULL) m_pGroupMeasures->Forget();
+}
+
+void CExtRibbonPage::MeasureGroup(CExtRibbonButtonGroup* pGroup, CDC& dc, const CPoint& pt, bool bPlace,
+                                  CSize& size) {
+  GroupMeasures* pMemo = m_pGroupMeasures;
+  // Only the placement's own steps take sizes from the memo; anyone else
+  // measuring the row gets the buttons placed.
+  if (pMemo == NULL || !pMemo->bActive || !bPlace) {
+    pGroup->CalcLayout(size, dc, pt, bPlace);
+    return;
+  }
+  GroupMeasures::Key& key = pMemo->scratch;
+  key.clear();
+  AppendKey(pGroup, key);
+  std::vector<GroupMeasures::Entry>& entries = pMemo->entries[pGroup];
+  for (const GroupMeasures::Entry& e : entries) {
+    if (e.key != key) continue;
+    size = e.size;
+    CRect rc = e.rcGroup;
+    rc.OffsetRect(pt);
+    pGroup->PlaceAt(rc);
+    // Its buttons are placed when the groups take their final rectangles.
+    pMemo->pending[pGroup] = pt;
+    return;
+  }
+  pMemo->pending.erase(pGroup);
+  pGroup->CalcLayout(size, dc, pt, true);
+  if (entries.size() >= size_t(GroupMeasures::kMaxEntries)) entries.erase(entries.begin());
+  CRect rc = pGroup->CalcPaintRect();
+  rc.OffsetRect(-pt.x, -pt.y);
+  entries.push_back({key, size, rc});
+}
+
+void CExtRibbonPage::PlacePendingGroups(CDC& dc) {
+  if (m_pGroupMeasures == NULL) return;
+  // The groups whose last measure came from the memo, with their origins;
+  // a group measured anew leaves it.
+  std::unordered_map<CExtRibbonButtonGroup*, CPoint> pending;
+  pending.swap(m_pGroupMeasures->pending);
+  for (const auto& p : pending) {
+    if (FindGroupButton(p.first) < 0) continue;
+    CSize size(0, 0);
+    p.first->CalcLayout(size, dc, p.second, true);
+  }
+}
+
+void CExtRibbonPage::ReleaseGroupMeasures() {
+  delete m_pGroupMeasures;
+  m_pGroupMeasures = NULL;
+}
