@@ -53,7 +53,8 @@ class CExtRibbonButton : public CExtBarButton {
   void CalcRibbonContentRect(RECT& rcMargins) const override;
   // The page's button spacing (2 off a page).
   INT GetRibbonSpacing(bool bHorizontal) const override;
-  // IsOnRibbon stays the bar button's (the bar is a ribbon page): a ribbon button off a page is drawn as a plain button.
+  // Ribbon buttons are drawn by the ribbon drawing wherever they stand.
+  bool IsOnRibbon() const override { return true; }
   // A separator through the painter's ribbon separator; a button with
   // children paints only them (when asked); any other as a bar button.
   void RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChildren,
