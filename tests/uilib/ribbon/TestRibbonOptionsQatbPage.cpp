@@ -16,50 +16,6 @@ namespace {
 
 typedef CExtRibbonOptionsPageCustomizeQATB QatbPage;
 
-// Answers the first message box with the given button and keeps its texts.
-class QuestionAnswer {
- public:
-  explicit QuestionAnswer(int nAnswer) {
-    s_nAnswer = nAnswer;
-    s_nCount = 0;
-    m_hHook = ::SetWindowsHookExA(WH_CBT, &Hook, NULL, ::GetCurrentThreadId());
-  }
-  ~QuestionAnswer() { ::UnhookWindowsHookEx(m_hHook); }
-  static int s_nAnswer, s_nCount;
-  static std::string s_strText, s_strCaption;
-
- private:
-  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE && s_nCount == 0) {
-      HWND hWnd = reinterpret_cast<HWND>(wParam);
-      char sz[512] = "";
-      ::GetClassNameA(hWnd, sz, sizeof(sz));
-      if (lstrcmpA(sz, "#32770") == 0 && ::GetDlgItem(hWnd, 0xFFFF) != NULL) {
-        ++s_nCount;
-        ::GetDlgItemTextA(hWnd, 0xFFFF, sz, sizeof(sz));
-        s_strText = sz;
-        ::GetWindowTextA(hWnd, sz, sizeof(sz));
-        s_strCaption = sz;
-        ::PostMessageA(hWnd, WM_COMMAND, WPARAM(s_nAnswer), 0);
-      }
-    }
-    return ::CallNextHookEx(NULL, code, wParam, lParam);
-  }
-  HHOOK m_hHook;
-};
-int QuestionAnswer::s_nAnswer = IDNO;
-int QuestionAnswer::s_nCount = 0;
-std::string QuestionAnswer::s_strText, QuestionAnswer::s_strCaption;
-
-class NoResetTextsManager : public CExtResourceManager {
- public:
-  bool LoadStringById(CString& strOut, UINT nStringId, WORD* p_wLangIdOut = NULL,
-                      HINSTANCE* p_hInstOut = NULL) override {
-    if (nStringId == IDS_EXT_RIBBON_QATB_RESET_ASK || nStringId == IDS_EXT_RIBBON_QATB_RESET_CAPTION) return false;
-    return CExtResourceManager::LoadStringById(strOut, nStringId, p_wLangIdOut, p_hInstOut);
-  }
-};
-
 // When the keyboard editor shows: notes that the options dialog is
 // disabled, then closes the editor (1) or asks the application to quit (2).
 struct EditorHook {
@@ -185,15 +141,15 @@ TEST_F(RibbonOptionsQatbPageTest, HiddenDefaultsComeBackInTheirOrderOnReset) {
     ASSERT_TRUE(pPage->m_btnReset.IsWindowEnabled());
     if (row.bLoseTexts) g_ResourceManager.Install(new NoResetTextsManager);
     {
-      QuestionAnswer yes(IDYES);
+      ResetQuestion yes(IDYES);
       ClickOn(pPage->m_btnReset);
-      ASSERT_TRUE(WaitFor([] { return QuestionAnswer::s_nCount == 1; }));
+      ASSERT_TRUE(WaitFor([] { return ResetQuestion::s_nCount == 1; }));
       ASSERT_TRUE(WaitFor([&] { return pPage->m_listToolbar.GetCount() == 2; }));
     }
     if (row.bLoseTexts) g_ResourceManager.Install(NULL);
     EXPECT_EQ("Are you sure you want to restore the Quick Access Toolbar to its default contents?",
-              QuestionAnswer::s_strText);
-    EXPECT_EQ("Reset Customizations", QuestionAnswer::s_strCaption);
+              ResetQuestion::s_strText);
+    EXPECT_EQ("Reset Customizations", ResetQuestion::s_strCaption);
     EXPECT_EQ((std::vector<UINT>{ID_SAVE, ID_UNDO}), Rows(pPage->m_listToolbar));
     EXPECT_EQ(Rows(pPage->m_listToolbar), Children(pPage));
     EXPECT_FALSE(pPage->m_btnReset.IsWindowEnabled());

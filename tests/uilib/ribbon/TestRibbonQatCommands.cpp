@@ -47,54 +47,6 @@ using ribbon_qat_tests::UncopyableNode;
 
 namespace {
 
-// Answers the reset question with Yes or No and keeps its text and caption.
-class ResetQuestion {
- public:
-  explicit ResetQuestion(int nAnswer) {
-    s_nAnswer = nAnswer;
-    s_nCount = 0;
-    s_strText.clear();
-    s_strCaption.clear();
-    m_hHook = ::SetWindowsHookExA(WH_CBT, &Hook, NULL, ::GetCurrentThreadId());
-  }
-  ~ResetQuestion() { ::UnhookWindowsHookEx(m_hHook); }
-  static int s_nAnswer, s_nCount;
-  static std::string s_strText, s_strCaption;
-
- private:
-  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) {
-      HWND hWnd = reinterpret_cast<HWND>(wParam);
-      char szClass[16] = "";
-      ::GetClassNameA(hWnd, szClass, sizeof(szClass));
-      if (lstrcmpA(szClass, "#32770") == 0 && ::GetDlgItem(hWnd, 0xFFFF) != NULL && s_nCount == 0) {
-        ++s_nCount;
-        char sz[512] = "";
-        ::GetDlgItemTextA(hWnd, 0xFFFF, sz, sizeof(sz));
-        s_strText = sz;
-        ::GetWindowTextA(hWnd, sz, sizeof(sz));
-        s_strCaption = sz;
-        ::PostMessageA(hWnd, WM_COMMAND, WPARAM(s_nAnswer), 0);
-      }
-    }
-    return ::CallNextHookEx(NULL, code, wParam, lParam);
-  }
-  HHOOK m_hHook;
-};
-int ResetQuestion::s_nAnswer = IDNO;
-int ResetQuestion::s_nCount = 0;
-std::string ResetQuestion::s_strText, ResetQuestion::s_strCaption;
-
-// A resource manager that has lost the reset texts.
-class NoResetTextsManager : public CExtResourceManager {
- public:
-  bool LoadStringById(CString& strOut, UINT nStringId, WORD* p_wLangIdOut = NULL,
-                      HINSTANCE* p_hInstOut = NULL) override {
-    if (nStringId == IDS_EXT_RIBBON_QATB_RESET_ASK || nStringId == IDS_EXT_RIBBON_QATB_RESET_CAPTION) return false;
-    return CExtResourceManager::LoadStringById(strOut, nStringId, p_wLangIdOut, p_hInstOut);
-  }
-};
-
 
 
 class RibbonQatCommandsTest : public RibbonQatFixture {
