@@ -174,8 +174,11 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
       ::ReleaseDC(NULL, hScreen);
     }
     both.SavePng(std::string("ribbon-bar-") + look.name + "-file-menu.png");
+    const HWND hWndMenu = pMenu->m_hWnd;
     CExtPopupMenuWnd::CancelMenuTracking();
     ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+    // The menu (and a fade of it) has left the screen before the next picture.
+    ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hWndMenu) || !::IsWindowVisible(hWndMenu); }));
 
     // Collapsed, with the first tab's page in a popup under the tab row.
     pBar->SetRibbonExpandedRecalc(false);
