@@ -182,9 +182,21 @@ TEST_F(ToolBoxInputTest, CtrlAndTheWheelSwitchGroupsInBothModes) {
     m_box.ModifyToolBoxStyle(row.dwStyle, CExtToolBoxWnd::STYLE_TREE_MODE & ~row.dwStyle, true);
     ASSERT_TRUE(m_box.ActivateItem(Group(0), false, false));
     Lay();
-    m_box.SetFocus();
+    // The wheel goes to the focus, which only the active window's children
+    // take: under load the host may still be on its way to the foreground.
+    ASSERT_TRUE(WaitFor([&] {
+      if (::GetFocus() != m_box.m_hWnd) {
+        ::SetForegroundWindow(m_host.hwnd());
+        m_box.SetFocus();
+      }
+      return ::GetFocus() == m_box.m_hWnd;
+    }));
     input::MoveTo(ScreenOf(Group(1)));
     input::Key(VK_CONTROL, true);
+    if (!WaitFor([] { return ::GetKeyState(VK_CONTROL) < 0; })) {
+      input::Key(VK_CONTROL, false);
+      FAIL() << "Ctrl never arrived";
+    }
     Wheel(-WHEEL_DELTA);
     const bool bNext = WaitFor([&] { return m_box.GetExpandedGroup() == Group(1); });
     Wheel(WHEEL_DELTA);

@@ -80,6 +80,9 @@ TEST(ToolBoxItemsTest, SiblingRelationsCountVisibleItemsWhenAsked) {
   EXPECT_EQ(3, pGroup->GetChildCount(true));
   EXPECT_EQ(0x203u, arrItems[0]->ModifyFlags(Item::FLAG_HOT, Item::FLAG_LIST_VIEW));
   EXPECT_EQ(0x007u, arrItems[0]->GetFlags());
+  // A record's rule adds what it also removes (the window's rule removes it).
+  arrItems[0]->ModifyFlags(Item::FLAG_LIST_VIEW, Item::FLAG_LIST_VIEW);
+  EXPECT_EQ(0x207u, arrItems[0]->GetFlags());
 }
 
 TEST(ToolBoxItemsTest, FontsByStyleAndTheCaptionExpandGlyph) {
