@@ -527,6 +527,16 @@ def k_small_button(img, oy, w, h, p, state):
     glass(img, 0, oy, w, oy + h, looks[state % len(looks)], r=2)
 
 
+def k_qatb_expand(img, oy, w, h, p, state):
+    # The quick access expand button: the small button's glass with the
+    # customize glyph, a short bar over a down arrow, near the bottom.
+    k_small_button(img, oy, w, h, p, state)
+    c = p['arrow']
+    cx, cy = w / 2.0, oy + h * 0.62
+    fill(img, rect(cx - 2.5, cy - 3, cx + 2.5, cy - 2), solid(c))
+    arrow_down(img, cx, cy + 1, c)
+
+
 def k_gallery_scroll(what):
     # Frames: normal, hot, pressed, disabled, and the normal look again (the
     # frame release 2 uses for normal buttons).
@@ -733,7 +743,7 @@ for look, ids in (('R1', dict(page=29370, g0=29366, g1=29362, c0=29354, c1=29350
         skin(ids['capv'], 'ribbon_caption_vert_%s' % n, look, k_ribbon_caption_vert, 17, 40, storage='key')
         skin(ids['arrow'], 'ribbon_drop_arrow_%s' % n, look, k_drop_arrow, 5, 4, storage='key')
         # Release 2: 13 x 88, four frames of 22; release 1 states no size.
-        skin(ids['right'], 'ribbon_right_button_%s' % n, look, k_small_button, 18 if r1 else 13,
+        skin(ids['right'], 'ribbon_right_button_%s' % n, look, k_qatb_expand, 18 if r1 else 13,
              18 if r1 else 22, 3 if r1 else 4, storage='pm' if look == 'LB' else 'straight')
         # Release 2: 15 x 56, frames normal, hot, pressed, disabled of 14;
         # release 1 picks frame 0 for disabled and needs three frames of 12.

@@ -299,12 +299,14 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonButtonGroup(CDC& dc, const RECT&
                           size);
       m_bmpRibbonGroupCollapsedIconFrame.AlphaDrawAt(dc.GetSafeHdc(), rcFrame.left, rcFrame.top,
                                                      size.cx, size.cy, 0xFF);
-      CRect rcUpper = rcFrame;
-      rcUpper.bottom = rcFrame.top + rcFrame.Height() / 2 + 8;
-      rcUpper.top = rcUpper.bottom - rcFrame.Height() / 2 - 8;
-      if (bIcon) PaintIconCentred(*this, dc, pIcon, CRect(rcFrame.left, rcFrame.top - 8,
-                                                          rcFrame.right, rcFrame.bottom - 8),
-                                  pGroup->IsEnabledItem() ? 0 : 1);
+      if (bIcon) {
+        // Centred 8 pixels above the frame's centre line, but never above the
+        // frame: a large icon would reach over the group into the tab row.
+        const INT nRise = std::min<INT>(8, std::max<INT>(0, (size.cy - pIcon->GetSize().cy) / 2));
+        PaintIconCentred(*this, dc, pIcon,
+                         CRect(rcFrame.left, rcFrame.top - nRise, rcFrame.right, rcFrame.bottom - nRise),
+                         pGroup->IsEnabledItem() ? 0 : 1);
+      }
       rcText.top = rcFrame.bottom;
     } else if (bIcon) {
       const CRect rcPlace(rc.left, rc.top - 6, rc.right, rc.bottom - 6);

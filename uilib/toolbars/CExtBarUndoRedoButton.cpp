@@ -239,6 +239,12 @@ CSize CExtBarUndoRedoButton::CalcListSize() {
     if (m_nDropDownWidth == -1) nWidth = std::max<int>(nWidth, size.cx);
     nSum += size.cy;
   }
+  // Deliberately at least as wide as the information line for every item: short
+  // actions would leave "Undo 3 Actions" cut to "Undo 3 …".
+  if (m_nDropDownWidth == -1)
+    nWidth = std::max<int>(
+        nWidth, MeasureLine(CExtPopupUndoRedoMenuWnd::FormatDefaultInfoText(INT(nCount))).cx +
+                    2 * sizeMargins.cx);
   const int nFrame = ::GetSystemMetrics(SM_CXFRAME);
   if (m_nDropDownWidth == -1) nWidth += 2 * nFrame;
   int nHeight = nSum + 2;

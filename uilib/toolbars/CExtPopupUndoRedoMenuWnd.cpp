@@ -325,7 +325,12 @@ CString CExtPopupUndoRedoMenuWnd::GetInfoText() {
   CString sText;
   if (m_pCbFormatInfoText != NULL && m_pCbFormatInfoText(sText, this, m_pFormatInfoCookie))
     return sText;
-  sText.Format("Undo %d Actions", m_nSelCount);
+  return FormatDefaultInfoText(m_nSelCount);
+}
+
+CString CExtPopupUndoRedoMenuWnd::FormatDefaultInfoText(INT nCount) {
+  CString sText;
+  sText.Format("Undo %d Actions", nCount);
   return sText;
 }
 

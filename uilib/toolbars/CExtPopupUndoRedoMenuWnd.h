@@ -95,6 +95,8 @@ class CExtPopupUndoRedoMenuWnd : public CExtPopupControlMenuWnd {
   void SetSelectedCount(INT nCount);
   // The information line's text as it is painted.
   CString GetInfoText();
+  // The line's own text for a count ("Undo %d Actions").
+  static CString FormatDefaultInfoText(INT nCount);
   // The command node the list is for.
   void SetCmdNode(CExtCustomizeCmdTreeNode* pNode) { m_pNode = pNode; }
 

@@ -336,9 +336,12 @@ TEST_F(UndoRedoTest, TheListSizeFollowsTheTexts) {
   const CSize sizeMargins(2, 1);
   const int nFrame = ::GetSystemMetrics(SM_CXFRAME);
   const int nScroll = pPM->GetTextFieldDropButtonWidth(NULL) + nFrame;
-  // The widest and the summed heights of a list of texts, grown by margins.
+  // The widest and the summed heights of a list of texts, grown by margins;
+  // never narrower than the information line for every item.
   const auto natural = [&](const std::vector<CString>& items) {
     CSize size(0, 2);
+    size.cx = measure(CExtPopupUndoRedoMenuWnd::FormatDefaultInfoText(INT(items.size()))).cx +
+              2 * sizeMargins.cx;
     for (const CString& s : items) {
       const CSize sizeText = measure(s.IsEmpty() ? CString("AaWwPpQqRrWwZz") : s);
       size.cx = std::max<LONG>(size.cx, sizeText.cx + 2 * sizeMargins.cx);
@@ -348,6 +351,9 @@ TEST_F(UndoRedoTest, TheListSizeFollowsTheTexts) {
     return size;
   };
   const std::vector<CString> few = {"Typing", "", "A much longer action name"};
+  const std::vector<CString> shorts = {"Bold", "Cut", "Paste"};
+  // Short actions leave the information line the widest text.
+  ASSERT_GT(measure(CExtPopupUndoRedoMenuWnd::FormatDefaultInfoText(3)).cx, measure("Paste").cx);
   const std::vector<CString> many = Names(40, "Action number %d");
   const CSize sizeFew = natural(few), sizeMany = natural(many);
   ASSERT_LT(sizeFew.cy, 250);
@@ -363,6 +369,7 @@ TEST_F(UndoRedoTest, TheListSizeFollowsTheTexts) {
       {"no items, no sizes", {}, -1, 0, 0, CSize(150, 100)},
       {"no items, set sizes", {}, 90, 60, 0, CSize(90, 60)},
       {"few", few, -1, 250, 0, sizeFew},
+      {"short actions", shorts, -1, 250, 0, natural(shorts)},
       {"few, scroll bar always", few, -1, 250, LBS_DISABLENOSCROLL,
        CSize(sizeFew.cx + nScroll, sizeFew.cy)},
       {"many", many, -1, 250, 0, CSize(sizeMany.cx + nScroll, 250)},
