@@ -299,6 +299,20 @@ void SetButtons(CExtToolControlBar& bar, std::initializer_list<CExtBarButton*> b
   for (CExtBarButton* pButton : buttons) bar.InsertButtonObject(-1, pButton, false);
 }
 
+// A split button in one of the states "normal", "hovered", "arrow pressed"
+// and "disabled" (0 to 3).
+void SetSplitButtonState(CExtBarButton* pButton, int nState) {
+  switch (nState) {
+    case 1: pButton->SetHotState(true); break;
+    case 2:
+      pButton->ChangeStyleBits(CExtBarButton::STYLE_PRESSED, 0);
+      pButton->SetArrowPressed(true);
+      break;
+    case 3: pButton->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0); break;
+    default: break;
+  }
+}
+
 void AddFieldCases() {
   AddCase({"Tool bars", "text, combo and date fields", "DoPaint",
            {"normal", "hovered", "editing", "dropped down", "disabled"}, CSize(330, 30),
@@ -369,15 +383,7 @@ void AddFieldCases() {
                for (CExtBarButton* pButton : buttons) {
                  pButton->SetSplitDropDown(true);
                  bar.InsertButtonObject(-1, pButton, false);
-                 switch (p.nState) {
-                   case 1: pButton->SetHotState(true); break;
-                   case 2:
-                     pButton->ChangeStyleBits(CExtBarButton::STYLE_PRESSED, 0);
-                     pButton->SetArrowPressed(true);
-                     break;
-                   case 3: pButton->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0); break;
-                   default: break;
-                 }
+                 SetSplitButtonState(pButton, p.nState);
                }
              });
            }});
@@ -491,17 +497,8 @@ void AddUndoCases() {
                CExtBarButton* pUndo = NewUndoButton(bar, kIcon + 7);
                CExtBarButton* pRedo = NewUndoButton(bar, kIcon + 8);
                SetButtons(bar, {pUndo, pRedo});
-               for (CExtBarButton* pButton : std::initializer_list<CExtBarButton*>{pUndo, pRedo}) {
-                 switch (p.nState) {
-                   case 1: pButton->SetHotState(true); break;
-                   case 2:
-                     pButton->ChangeStyleBits(CExtBarButton::STYLE_PRESSED, 0);
-                     pButton->SetArrowPressed(true);
-                     break;
-                   case 3: pButton->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0); break;
-                   default: break;
-                 }
-               }
+               for (CExtBarButton* pButton : std::initializer_list<CExtBarButton*>{pUndo, pRedo})
+                 SetSplitButtonState(pButton, p.nState);
              });
            }});
   AddCase({"Tool bars", "undo list with its information line", "CExtPopupUndoRedoMenuWnd",

@@ -34,11 +34,6 @@ CExtRibbonNode* FindRootChild(const CExtRibbonNode* pRoot, CRuntimeClass* pClass
   return NULL;
 }
 
-bool IsShown(const CExtBarButton* pTBB) {
-  return pTBB != NULL && pTBB->HasVisibleBit() &&
-         (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0;
-}
-
 // Gaps of the caption row: the File button stands this far from the row's
 // left end and from what follows it.
 const INT kFileButtonGap = 5;
@@ -47,6 +42,17 @@ const INT kQatbGap = 2;
 // A row below the ribbon that does not centre its buttons keeps them this
 // far from its ends.
 const INT kQatbBelowInset = 2;
+
+// Measures the button, places it at x in the row, centred from top to
+// bottom, and lays its content out; answers its width.
+INT PlaceInRow(CDC& dc, CExtBarButton* pTBB, const CSize& sizeDefault, INT x, const CRect& rcRow) {
+  const CSize size = pTBB->MeasureButton(dc, sizeDefault, true);
+  CRect rc(x, rcRow.top, x + size.cx, rcRow.top + size.cy);
+  rc.OffsetRect(0, (rcRow.Height() - size.cy) / 2);
+  pTBB->PlaceAt(rc);
+  pTBB->LayoutRibbonContent(dc);
+  return size.cx;
+}
 
 }  // namespace
 
@@ -169,7 +175,7 @@ void CExtRibbonBar::CollectPlacedQatbButtons(CArray<CExtBarButton*, CExtBarButto
   arr.RemoveAll();
   for (int i = 0; i < GetQatbButtonCount(); ++i) {
     CExtBarButton* pTBB = GetQatbButtonAt(i);
-    if (IsShown(pTBB)) arr.Add(pTBB);
+    if (pTBB != NULL && pTBB->IsShownItem()) arr.Add(pTBB);
   }
 }
 
@@ -213,35 +219,17 @@ void CExtRibbonBar::PlaceTabRow(CDC& dc, const RECT& rcTabRow) {
     CArray<CExtBarButton*, CExtBarButton*> arr;
     CollectPlacedQatbButtons(arr);
     const CSize sizeDefault = GetDefaultButtonSize();
-    const bool bRightToLeft = !bAbove && nAlign == 1;
-    INT xBelow = bRightToLeft ? rcBelow.right : rcBelow.left;
-    INT nTotal = 0;
-    for (INT_PTR n = 0; n < arr.GetSize(); ++n) {
-      CExtBarButton* pTBB = arr[bRightToLeft ? arr.GetSize() - 1 - n : n];
-      const CSize size = pTBB->MeasureButton(dc, sizeDefault, true);
-      CRect rc;
-      if (bAbove) {
-        rc.SetRect(x, rcRow.top, x + size.cx, rcRow.top + size.cy);
-        rc.OffsetRect(0, (rcRow.Height() - size.cy) / 2);
-        x += size.cx;
-      } else if (bRightToLeft) {
-        rc.SetRect(xBelow - size.cx, rcBelow.top, xBelow, rcBelow.top + size.cy);
-        rc.OffsetRect(0, (rcBelow.Height() - size.cy) / 2);
-        xBelow -= size.cx;
-      } else {
-        rc.SetRect(xBelow, rcBelow.top, xBelow + size.cx, rcBelow.top + size.cy);
-        rc.OffsetRect(0, (rcBelow.Height() - size.cy) / 2);
-        xBelow += size.cx;
-      }
-      nTotal += size.cx;
-      pTBB->PlaceAt(rc);
-      pTBB->LayoutRibbonContent(dc);
-    }
     if (bAbove) {
+      for (INT_PTR n = 0; n < arr.GetSize(); ++n) x += PlaceInRow(dc, arr[n], sizeDefault, x, rcRow);
       if (arr.GetSize() > 0) x += kQatbGap;
-    } else if (nAlign == 0 && nTotal < rcBelow.Width()) {
-      // Centred in the row.
-      const INT nShift = (rcBelow.Width() - nTotal) / 2;
+    } else {
+      INT nTotal = 0;
+      for (INT_PTR n = 0; n < arr.GetSize(); ++n)
+        nTotal += PlaceInRow(dc, arr[n], sizeDefault, rcBelow.left + nTotal, rcBelow);
+      // The look's alignment: at the right end (1), centred (0), else left;
+      // a row too narrow for its buttons keeps their start in sight.
+      const INT nFree = rcBelow.Width() - nTotal;
+      const INT nShift = nAlign == 1 ? nFree : nAlign == 0 ? nFree / 2 : 0;
       for (INT_PTR n = 0; nShift > 0 && n < arr.GetSize(); ++n) {
         CRect rc = arr[n]->CalcPaintRect();
         rc.OffsetRect(nShift, 0);
@@ -277,14 +265,7 @@ bool CExtRibbonBar::LayoutFileButtonArea(CDC& dc) {
   CollectPlacedQatbButtons(arr);
   const CSize sizeDefault = GetDefaultButtonSize();
   INT x = m_rcQatb.left;
-  for (INT_PTR n = 0; n < arr.GetSize(); ++n) {
-    const CSize size = arr[n]->MeasureButton(dc, sizeDefault, true);
-    CRect rc(x, m_rcQatb.top, x + size.cx, m_rcQatb.top + size.cy);
-    rc.OffsetRect(0, (m_rcQatb.Height() - size.cy) / 2);
-    arr[n]->PlaceAt(rc);
-    arr[n]->LayoutRibbonContent(dc);
-    x += size.cx;
-  }
+  for (INT_PTR n = 0; n < arr.GetSize(); ++n) x += PlaceInRow(dc, arr[n], sizeDefault, x, m_rcQatb);
   if (arr.GetSize() > 0)
     m_rcQatb.right = x + kQatbGap;
   else

@@ -159,6 +159,18 @@ class CExtRibbonBar : public CExtRibbonPage, public CExtNcFrameImpl::IExtNcFrame
   void DeleteUserQatbButton(CExtBarButton* pTBB);
   // User-added buttons go, built-in ones are shown again.
   void ResetQatbButtons();
+  // Asks whether the quick access toolbar goes back to its default contents
+  // (strings 30517 and 30518, English when missing: a missing text must not
+  // skip the question); true for Yes. The top-level parent of pWndAsking
+  // owns the question.
+  static bool ConfirmQatbReset(CWnd* pWndAsking);
+  // Keeps the items of menu 30510 for a button menu (bButtonMenu; Add or
+  // Remove by bQatbTarget, each followed by a separator) or for the area
+  // menu and the quick access expand button: Customize, Reset, the
+  // placement away from the current one (not for a button off the toolbar)
+  // and Minimize (unbound, enabled, checked while collapsed, after a
+  // separator); removes the rest.
+  void FilterQatbMenu(CExtPopupMenuWnd& popup, bool bButtonMenu, bool bQatbTarget) const;
   // The relayout after a quick access change, with the caption repainted
   // when the toolbar lies in it.
   void RecalcAfterQatbChange();
@@ -294,8 +306,8 @@ class CExtRibbonBar : public CExtRibbonPage, public CExtNcFrameImpl::IExtNcFrame
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 // Quick access toolbar internals (CExtRibbonBarQatb.cpp)
-  // Loads menu 30510 and keeps the items for a button menu (bButtonMenu,
-  // bQatbTarget) or the area menu, then tracks it at the client point.
+  // Loads menu 30510, filters it (FilterQatbMenu) and tracks it at the
+  // client point.
   bool TrackQatbMenu(bool bButtonMenu, bool bQatbTarget, int x, int y);
 
 // Caption internals

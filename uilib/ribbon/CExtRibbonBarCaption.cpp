@@ -18,11 +18,6 @@ namespace {
 
 CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
 
-bool IsShown(const CExtBarButton* pTBB) {
-  return pTBB != NULL && pTBB->HasVisibleBit() &&
-         (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0;
-}
-
 // Where a frame part goes when the ribbon hides it.
 void SetOffScreen(RECT* pRect) { ::SetRect(pRect, -32761, -32761, -32760, -32760); }
 
@@ -294,11 +289,11 @@ void CExtRibbonBar::PaintClientBackground(CDC& dc) {
     const CRect rcFile = m_pFileButton->CalcPaintRect();
     if (dc.RectVisible(&rcFile)) m_pFileButton->RenderButton(dc, false, true, false);
   }
-  for (int i = 0; i < GetQatbButtonCount(); ++i) {
-    CExtBarButton* pTBB = GetQatbButtonAt(i);
-    if (!IsShown(pTBB)) continue;
-    const CRect rc = pTBB->CalcPaintRect();
-    if (dc.RectVisible(&rc)) pTBB->RenderButton(dc, false, true, false);
+  CArray<CExtBarButton*, CExtBarButton*> arr;
+  CollectPlacedQatbButtons(arr);
+  for (INT_PTR n = 0; n < arr.GetSize(); ++n) {
+    const CRect rc = arr[n]->CalcPaintRect();
+    if (dc.RectVisible(&rc)) arr[n]->RenderButton(dc, false, true, false);
   }
 }
 

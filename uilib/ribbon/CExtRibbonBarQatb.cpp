@@ -116,6 +116,49 @@ bool CExtRibbonBar::TrackRibbonContextMenu(UINT /*nFlags*/, int x, int y) {
   return TrackQatbMenu(false, false, x, y);
 }
 
+void CExtRibbonBar::FilterQatbMenu(CExtPopupMenuWnd& popup, bool bButtonMenu, bool bQatbTarget) const {
+  const bool bAbove = IsQatbAboveRibbon();
+  const bool bPlacement = !bButtonMenu || bQatbTarget;
+  for (INT i = 0; i < popup.GetItemCount();) {
+    const UINT nID = popup.GetItemCmdID(i);
+    bool bKeep = false, bSeparatorAfter = false;
+    switch (nID) {
+      case ID_EXT_RIBBON_QATB_ADD:
+        bKeep = bSeparatorAfter = bButtonMenu && !bQatbTarget;
+        break;
+      case ID_EXT_RIBBON_QATB_REMOVE:
+        bKeep = bSeparatorAfter = bButtonMenu && bQatbTarget;
+        break;
+      case ID_EXT_RIBBON_QATB_CUSTOMIZE:
+      case ID_EXT_RIBBON_QATB_RESET:
+      case ID_EXT_RIBBON_MINIMIZE:
+        bKeep = true;
+        break;
+      case ID_EXT_RIBBON_QATB_PLACE_BELOW:
+        bKeep = bPlacement && bAbove;
+        break;
+      case ID_EXT_RIBBON_QATB_PLACE_ABOVE:
+        bKeep = bPlacement && !bAbove;
+        break;
+      default:
+        break;
+    }
+    if (!bKeep) {
+      popup.RemoveItem(i);
+      continue;
+    }
+    if (nID == ID_EXT_RIBBON_MINIMIZE) {
+      CExtPopupMenuWnd::MENUITEMDATA& mi = popup.GetItemAt(i);
+      mi.SetUnbound(true);
+      mi.Enable(true);
+      mi.Check(!IsRibbonExpanded());
+      if (i > 0 && popup.InsertCommand(0, i)) ++i;
+    }
+    ++i;
+    if (bSeparatorAfter && popup.InsertCommand(0, i)) ++i;
+  }
+}
+
 bool CExtRibbonBar::TrackQatbMenu(bool bButtonMenu, bool bQatbTarget, int x, int y) {
   CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
   bool bTracked = false;
@@ -124,46 +167,7 @@ bool CExtRibbonBar::TrackQatbMenu(bool bButtonMenu, bool bQatbTarget, int x, int
       delete pPopup;
       return false;
     }
-    const bool bAbove = IsQatbAboveRibbon();
-    const bool bPlacement = !bButtonMenu || bQatbTarget;
-    for (INT i = 0; i < pPopup->GetItemCount();) {
-      const UINT nID = pPopup->GetItemCmdID(i);
-      bool bKeep = false, bSeparatorAfter = false;
-      switch (nID) {
-        case ID_EXT_RIBBON_QATB_ADD:
-          bKeep = bSeparatorAfter = bButtonMenu && !bQatbTarget;
-          break;
-        case ID_EXT_RIBBON_QATB_REMOVE:
-          bKeep = bSeparatorAfter = bButtonMenu && bQatbTarget;
-          break;
-        case ID_EXT_RIBBON_QATB_CUSTOMIZE:
-        case ID_EXT_RIBBON_QATB_RESET:
-        case ID_EXT_RIBBON_MINIMIZE:
-          bKeep = true;
-          break;
-        case ID_EXT_RIBBON_QATB_PLACE_BELOW:
-          bKeep = bPlacement && bAbove;
-          break;
-        case ID_EXT_RIBBON_QATB_PLACE_ABOVE:
-          bKeep = bPlacement && !bAbove;
-          break;
-        default:
-          break;
-      }
-      if (!bKeep) {
-        pPopup->RemoveItem(i);
-        continue;
-      }
-      if (nID == ID_EXT_RIBBON_MINIMIZE) {
-        CExtPopupMenuWnd::MENUITEMDATA& mi = pPopup->GetItemAt(i);
-        mi.SetEnabledAlways(true);
-        mi.Enable(true);
-        mi.Check(!IsRibbonExpanded());
-        if (i > 0 && pPopup->InsertCommand(0, i)) ++i;
-      }
-      ++i;
-      if (bSeparatorAfter && pPopup->InsertCommand(0, i)) ++i;
-    }
+    FilterQatbMenu(*pPopup, bButtonMenu, bQatbTarget);
     CPoint ptScreen(x, y);
     ClientToScreen(&ptScreen);
     bTracked = pPopup->TrackAtPoint(QATB_MENU_TRACK_FLAGS, ptScreen.x, ptScreen.y);
@@ -324,10 +328,8 @@ void CExtRibbonBar::OnQatbRemoveCommand() {
 
 void CExtRibbonBar::OnQatbCustomize() { ShowOptionsDialog(IDD_EXT_RIBBON_PAGE_QATB); }
 
-void CExtRibbonBar::OnQatbReset() {
+bool CExtRibbonBar::ConfirmQatbReset(CWnd* pWndAsking) {
   CString strText, strCaption;
-  // Missing texts fall back to the English ones instead of skipping the
-  // question (and with it the reset).
   if (!g_ResourceManager->LoadStringById(strText, IDS_EXT_RIBBON_QATB_RESET_ASK) || strText.IsEmpty())
     strText = "Are you sure you want to restore the Quick Access Toolbar to its default contents?";
   if (!g_ResourceManager->LoadStringById(strCaption, IDS_EXT_RIBBON_QATB_RESET_CAPTION) ||
@@ -335,10 +337,14 @@ void CExtRibbonBar::OnQatbReset() {
     strCaption = "Reset Customizations";
   UINT nType = MB_YESNO | MB_ICONEXCLAMATION;
   if (g_ResourceManager->IsRightToLeft()) nType |= MB_RTLREADING;
-  CWnd* pOwner = GetTopLevelParent();
-  if (::MessageBoxA(pOwner != NULL ? pOwner->GetSafeHwnd() : GetSafeHwnd(), strText, strCaption, nType) !=
-      IDYES)
-    return;
+  CWnd* pOwner = pWndAsking != NULL ? pWndAsking->GetTopLevelParent() : NULL;
+  const HWND hWndOwner = pOwner != NULL ? pOwner->GetSafeHwnd()
+                                        : (pWndAsking != NULL ? pWndAsking->GetSafeHwnd() : NULL);
+  return ::MessageBoxA(hWndOwner, strText, strCaption, nType) == IDYES;
+}
+
+void CExtRibbonBar::OnQatbReset() {
+  if (!ConfirmQatbReset(this)) return;
   if (GetSafeHwnd() == NULL) return;
   ResetQatbButtons();
   RecalcAfterQatbChange();

@@ -46,10 +46,6 @@ CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
 
 // The library's "File" text.
 const UINT kStringFile = 30519;
-bool IsShown(const CExtBarButton* pTBB) {
-  return pTBB->HasVisibleBit() && (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0;
-}
-
 // The page as a ribbon bar, or null.
 CExtRibbonBar* RibbonBarOf(CExtRibbonPage* pPage) {
   return pPage != NULL && pPage->IsKindOf(RUNTIME_CLASS(CExtRibbonBar)) ? static_cast<CExtRibbonBar*>(pPage)
@@ -115,7 +111,7 @@ void CExtRibbonButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPaintCh
                                     bool bChildrenFlag) {
   if (!IsPaintNeeded(dc) || PaintFrame(&dc)) return;
   if (bRepaintParents) UpdateParentChain(dc);
-  if (!IsShown(this) || AttachedControl() != NULL) return;
+  if (!IsShownItem() || AttachedControl() != NULL) return;
   if (IsSeparatorItem()) {
     Painter()->DrawRibbonSeparator(dc, this);
     return;
@@ -383,28 +379,6 @@ void CExtRibbonButtonQuickAccessContentExpand::RenderButton(CDC& dc, bool bRepai
   if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
 }
 
-void CExtRibbonButtonQuickAccessContentExpand::FilterQuickAccessMenu(CExtPopupMenuWnd& popup, bool bQatbAbove,
-                                                                     bool bRibbonExpanded) {
-  for (INT i = 0; i < popup.GetItemCount();) {
-    const UINT nID = popup.GetItemCmdID(i);
-    const bool bKeep = nID == ID_EXT_RIBBON_QATB_CUSTOMIZE || nID == ID_EXT_RIBBON_QATB_RESET ||
-                       nID == ID_EXT_RIBBON_MINIMIZE || (nID == ID_EXT_RIBBON_QATB_PLACE_BELOW && bQatbAbove) ||
-                       (nID == ID_EXT_RIBBON_QATB_PLACE_ABOVE && !bQatbAbove);
-    if (!bKeep) {
-      popup.RemoveItem(i);
-      continue;
-    }
-    if (nID == ID_EXT_RIBBON_MINIMIZE) {
-      CExtPopupMenuWnd::MENUITEMDATA& mi = popup.GetItemAt(i);
-      mi.SetUnbound(true);
-      mi.Enable(true);
-      mi.Check(!bRibbonExpanded);
-      if (i > 0 && popup.InsertCommand(0, i)) ++i;
-    }
-    ++i;
-  }
-}
-
 UINT CExtRibbonButtonQuickAccessContentExpand::OpenPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) {
   const UINT kNothing = UINT(-1);
   CExtRibbonPage* pPage = GetRibbonPage(this);
@@ -430,7 +404,7 @@ UINT CExtRibbonButtonQuickAccessContentExpand::OpenPopup(CPoint point, bool bSel
   CString sCaption;
   if (g_ResourceManager->LoadStringById(sCaption, IDS_EXT_RIBBON_QATB_MENU_CAPTION) && !sCaption.IsEmpty())
     pPopup->SetCaptionText(sCaption);
-  FilterQuickAccessMenu(*pPopup, pBar->IsQatbAboveRibbon(), pBar->IsRibbonExpanded());
+  pBar->FilterQatbMenu(*pPopup, false, false);
   CSize sizeOffset(0, 0);
   Painter()->GetQuickAccessExpandButtonSize(sizeOffset, NULL, this);
   point.Offset(sizeOffset);

@@ -165,12 +165,6 @@ class CExtRibbonButtonQuickAccessContentExpand : public CExtRibbonButton {
   // and the ribbon's state) below the button; its commands go to the bar.
   // Always -1.
   UINT OpenPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
-
-// Implementation
-  // Keeps Customize, Reset, the placement opposite to the current one and
-  // Minimize (unbound, enabled, checked while collapsed, after a
-  // separator); removes the rest.
-  static void FilterQuickAccessMenu(CExtPopupMenuWnd& popup, bool bQatbAbove, bool bRibbonExpanded);
 };
 
 // The gallery button and the File button that derives from it.

@@ -19,10 +19,6 @@ namespace {
 
 CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
 
-bool IsShown(const CExtBarButton* pTBB) {
-  return pTBB->HasVisibleBit() && (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0;
-}
-
 bool IsLauncher(const CExtBarButton* pTBB) {
   return pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonDialogLauncher));
 }
@@ -92,7 +88,7 @@ INT CExtRibbonButtonGroup::GetSpacing(bool bLeft) const {
 }
 
 CSize CExtRibbonButtonGroup::MeasureCollapsedButton(CDC& dc) {
-  if (!IsShown(this)) return CSize(0, 0);
+  if (!IsShownItem()) return CSize(0, 0);
   INT nIconHeight = 0, nMinWidth = 0;
   const CExtCmdIcon* pIcon = Painter()->GetRibbonButtonIcon(this);
   if (pIcon != NULL && !pIcon->IsEmpty()) {
@@ -123,7 +119,7 @@ CRect CExtRibbonButtonGroup::LayoutMargins(bool bBottomCaption) const {
 
 void CExtRibbonButtonGroup::CalcLayout(CSize& size, CDC& dc, const POINT& ptStart, bool bPlace) {
   size = CSize(0, 0);
-  if (!IsShown(this)) return;
+  if (!IsShownItem()) return;
   const INT sL = GetSpacing(true), sR = GetSpacing(false);
   const CRect m = LayoutMargins(true);
   const bool bPlaceSelf = bPlace && (m_nGroupState & STATE_PLACING) == 0;
@@ -143,7 +139,7 @@ void CExtRibbonButtonGroup::CalcLayout(CSize& size, CDC& dc, const POINT& ptStar
     CExtBarButton* pChild = GetChild(i);
     if (pChild == NULL) continue;
     if (bPlace) pChild->SetWrap(2, false);
-    if (!IsShown(pChild)) continue;
+    if (pChild == NULL || !pChild->IsShownItem()) continue;
     if (IsLauncher(pChild)) {
       SetLauncherAside(pChild, dc, bPlace);
       continue;
@@ -264,10 +260,10 @@ bool CExtRibbonButtonGroup::IsCheckedOrPressed() const {
   return (m_nGroupState & STATE_POPUP_OPEN) != 0 || CExtRibbonButton::IsCheckedOrPressed();
 }
 
-bool CExtRibbonButtonGroup::IsRibbonLeaf() const { return IsShown(this) && IsCollapsed(); }
+bool CExtRibbonButtonGroup::IsRibbonLeaf() const { return IsShownItem() && IsCollapsed(); }
 
 CSize CExtRibbonButtonGroup::CalcRibbonSize(CDC& dc, INT nLevel) {
-  if (!IsShown(this) || RibbonNode() == NULL) return CSize(0, 0);
+  if (!IsShownItem() || RibbonNode() == NULL) return CSize(0, 0);
   if (IsInQuickAccess()) return CExtRibbonButton::CalcRibbonSize(dc, nLevel);
   CSize size(0, 0);
   CalcLayout(size, dc, CPoint(0, 0), false);
@@ -327,7 +323,7 @@ void CExtRibbonButtonGroup::LayoutRibbonContent(CDC& dc) {
   };
   for (int i = 0; i < GetChildCount(); ++i) {
     CExtBarButton* pChild = GetChild(i);
-    if (pChild == NULL || !IsShown(pChild) || IsLauncher(pChild)) continue;
+    if (pChild == NULL || !pChild->IsShownItem() || IsLauncher(pChild)) continue;
     if (pChild->IsSeparatorItem()) {
       CRect rc = pChild->CalcPaintRect();
       rc.top = rcContent.top;
@@ -394,7 +390,7 @@ void CExtRibbonButtonToolGroup::GetDisplayFlags3(CDC&, bool& bCenter, bool& bSpr
 
 void CExtRibbonButtonToolGroup::CalcLayout(CSize& size, CDC& dc, const POINT& ptStart, bool bPlace) {
   size = CSize(0, 0);
-  if (!IsShown(this)) return;
+  if (!IsShownItem()) return;
   const INT sL = GetSpacing(true), sR = GetSpacing(false);
   const CRect m = LayoutMargins(false);
   const bool bPlaceSelf = bPlace && (m_nGroupState & STATE_PLACING) == 0;
@@ -412,7 +408,7 @@ void CExtRibbonButtonToolGroup::CalcLayout(CSize& size, CDC& dc, const POINT& pt
     CExtBarButton* pChild = GetChild(i);
     if (pChild == NULL) continue;
     if (bPlace) pChild->SetWrap(2, false);
-    if (!IsShown(pChild)) continue;
+    if (pChild == NULL || !pChild->IsShownItem()) continue;
     if (IsLauncher(pChild)) {
       SetLauncherAside(pChild, dc, bPlace);
       continue;
@@ -476,7 +472,7 @@ void CExtRibbonButtonToolGroup::LayoutRibbonContent(CDC& dc) {
   };
   for (int i = 0; i < GetChildCount(); ++i) {
     CExtBarButton* pChild = GetChild(i);
-    if (pChild == NULL || !IsShown(pChild) || IsLauncher(pChild)) continue;
+    if (pChild == NULL || !pChild->IsShownItem() || IsLauncher(pChild)) continue;
     if (pChild->IsSeparatorItem()) {
       EndRow();
       Row separator;

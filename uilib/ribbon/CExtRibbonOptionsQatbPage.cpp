@@ -181,15 +181,8 @@ bool CExtRibbonOptionsPageCustomizeQATB::OnPageInit() {
   m_checkBelow.SetCheck(pBar->IsQatbAboveRibbon() ? BST_UNCHECKED : BST_CHECKED);
   m_comboCategories.ResetContent();
   if (CExtRibbonNode* pTabs = pBar->FindTabPageCollectionNode()) {
-    const CString strFormat = LoadText(IDS_EXT_RIBBON_TAB_CATEGORY, "%s Tab");
-    for (int i = 0; i < pTabs->GetChildCount(); ++i) {
-      const CExtCustomizeCmdTreeNode* pTab = pTabs->GetChildAt(i);
-      CString strName = pTab->GetToolbarText(NULL, true);
-      if (strName.IsEmpty()) strName = pTab->GetMenuText(NULL);
-      CString strItem;
-      strItem.Format(strFormat, LPCTSTR(strName));
-      m_comboCategories.InsertString(i, strItem);
-    }
+    for (int i = 0; i < pTabs->GetChildCount(); ++i)
+      m_comboCategories.InsertString(i, CExtRibbonPage::FormatTabCategory(pTabs->GetChildAt(i)));
     m_comboCategories.AddString(LoadText(IDS_EXT_ALL_COMMANDS, "All commands"));
     m_comboCategories.SetCurSel(0);
     OnCategoryChanged();
@@ -328,15 +321,7 @@ void CExtRibbonOptionsPageCustomizeQATB::OnResetToolbar() {
   CExtRibbonBar* pBar = GetRibbonBar();
   CExtRibbonNode* pQatb = pBar != NULL ? pBar->FindQatbCollectionNode() : NULL;
   if (pQatb == NULL || m_pQatbList == NULL) return;
-  // Missing texts fall back to the English ones instead of skipping the
-  // question (and with it the reset).
-  const CString strText = LoadText(IDS_EXT_RIBBON_QATB_RESET_ASK,
-                                   "Are you sure you want to restore the Quick Access Toolbar to its default contents?");
-  const CString strCaption = LoadText(IDS_EXT_RIBBON_QATB_RESET_CAPTION, "Reset Customizations");
-  UINT nType = MB_YESNO | MB_ICONEXCLAMATION;
-  if (g_ResourceManager->IsRightToLeft()) nType |= MB_RTLREADING;
-  CWnd* pOwner = GetTopLevelParent();
-  if (::MessageBoxA(pOwner != NULL ? pOwner->GetSafeHwnd() : m_hWnd, strText, strCaption, nType) != IDYES) return;
+  if (!CExtRibbonBar::ConfirmQatbReset(this)) return;
   if (GetSafeHwnd() == NULL) return;
   CExtCustomizeCmdTreeNode* pCopy = CExtCustomizeCmdTreeNode::CloneBySerialization(pQatb);
   if (pCopy == NULL || !pCopy->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeQuickAccessButtonsCollection))) {

@@ -108,6 +108,10 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // A category per tab page (and per group straight under the root) named
   // by string 30545 ("%s Tab"), holding the customizable commands below.
   virtual void BuildCategoriesFromRibbonTree(CExtCustomizeCmdTreeNode* pNode, LPCTSTR lpszCategory);
+  // The category name of a tab page (or group) node: string 30545 ("%s Tab",
+  // English when missing) filled with the node's toolbar text, else its
+  // menu text.
+  static CString FormatTabCategory(const CExtCustomizeCmdTreeNode* pNode);
   // Places the buttons, relayouts the frame around the page and redraws.
   virtual void RecalcRibbonLayout();
   // The four button lists: the index of a button or -1; the button at an

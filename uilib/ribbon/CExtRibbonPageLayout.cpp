@@ -21,10 +21,6 @@ bool IsHidden(const CExtBarButton* pTBB) {
   return (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0;
 }
 
-bool IsShown(const CExtBarButton* pTBB) {
-  return pTBB != NULL && pTBB->HasVisibleBit() && !IsHidden(pTBB);
-}
-
 // Tabs are narrowed down to this width, and only tabs wider than it.
 const INT kTabMinWidth = 20;
 
@@ -132,7 +128,7 @@ CSize CExtRibbonPage::MeasureGroupRow(CDC& dc, INT x, INT y, bool bPlace, INT* p
     CPoint pt(x + rcMargins.left, y + rcMargins.top);
     for (int i = 0; i < GetGroupButtonCount(); ++i) {
       CExtRibbonButtonGroup* pGroup = GetGroupButtonAt(i);
-      if (!IsShown(pGroup)) continue;
+      if (pGroup == NULL || !pGroup->IsShownItem()) continue;
       CSize sizeGroup(0, 0);
       MeasureGroup(pGroup, dc, pt, bPlace, sizeGroup);
       ++nCount;
@@ -157,7 +153,7 @@ void CExtRibbonPage::PlaceGroups(CDC& dc, const RECT& rcGroupArea) {
     const CRect rcMargins = GetPageContentMargins();
     for (int i = 0; i < GetGroupButtonCount(); ++i) {
       CExtRibbonButtonGroup* pGroup = GetGroupButtonAt(i);
-      if (!IsShown(pGroup)) continue;
+      if (pGroup == NULL || !pGroup->IsShownItem()) continue;
       CRect rc = pGroup->CalcPaintRect();
       rc.top = rcGroupArea.top + rcMargins.top;
       rc.bottom = rcGroupArea.bottom - rcMargins.bottom;
@@ -179,7 +175,7 @@ void CExtRibbonPage::PlaceTabRow(CDC& dc, const RECT& rcTabRow) {
   const CSize sizeDefault = GetDefaultButtonSize();
   for (int i = GetRightButtonCount() - 1; i >= 0; --i) {
     CExtBarButton* pTBB = GetRightButtonAt(i);
-    if (!IsShown(pTBB)) continue;
+    if (pTBB == NULL || !pTBB->IsShownItem()) continue;
     const CSize size = pTBB->MeasureButton(dc, sizeDefault, true);
     CRect rc(x - size.cx, rcRow.top, x, rcRow.top + size.cy);
     rc.OffsetRect(0, (nRowHeight - size.cy) / 2);
@@ -198,7 +194,7 @@ void CExtRibbonPage::PlaceTabRow(CDC& dc, const RECT& rcTabRow) {
   INT nSum = 0, nWide = 0;
   for (int i = 0, xTab = rcRow.left; i < GetTabPageButtonCount(); ++i) {
     CExtRibbonButtonTabPage* pTab = GetTabPageButtonAt(i);
-    if (!IsShown(pTab)) continue;
+    if (pTab == NULL || !pTab->IsShownItem()) continue;
     const INT nWidth = pTab->MeasureButton(dc, CSize(10, nRowHeight), true).cx;
     PlaceTab(pTab, xTab, nWidth);
     xTab += nWidth;
@@ -218,7 +214,7 @@ void CExtRibbonPage::PlaceTabRow(CDC& dc, const RECT& rcTabRow) {
     nWide = nSum = 0;
     for (int i = 0, xTab = rcRow.left; i < GetTabPageButtonCount(); ++i) {
       CExtRibbonButtonTabPage* pTab = GetTabPageButtonAt(i);
-      if (!IsShown(pTab)) continue;
+      if (pTab == NULL || !pTab->IsShownItem()) continue;
       INT nWidth = pTab->CalcPaintRect().Width();
       if (nWidth > kTabMinWidth) {
         nWidth -= nShare;

@@ -12,10 +12,6 @@
 
 namespace {
 
-bool IsShown(const CExtBarButton* pTBB) {
-  return pTBB != NULL && pTBB->HasVisibleBit() && (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0;
-}
-
 }  // namespace
 
 void CExtRibbonPage::PaintClientBackground(CDC& dc) {
@@ -68,7 +64,7 @@ void CExtRibbonPage::DoPaint(CDC* pDC) {
     CExtDcSelectScope font(dc.GetSafeHdc(), hFont);
 
     auto Render = [&dc](CExtBarButton* pTBB) {
-      if (IsShown(pTBB)) pTBB->RenderButton(dc, false, true, false);
+      if (pTBB != NULL && pTBB->IsShownItem()) pTBB->RenderButton(dc, false, true, false);
     };
     if (IsRibbonExpanded())
       for (int i = 0; i < GetGroupButtonCount(); ++i) Render(GetGroupButtonAt(i));

@@ -5,6 +5,8 @@
 
 #include "uilib/ribbon/CExtRibbonPage.h"
 
+#include "resources/ResourceIds.h"
+
 #include "classlib/CArchive.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtResourceManager.h"
@@ -26,16 +28,21 @@ CExtRibbonPage* LivePage(HWND hWnd) {
              : NULL;
 }
 
-// The text of string 30545 ("%s Tab") filled with the name.
-CString CategoryName(const CString& strPage) {
+}  // namespace
+
+CString CExtRibbonPage::FormatTabCategory(const CExtCustomizeCmdTreeNode* pNode) {
+  CString strText;
+  if (pNode != NULL) {
+    strText = pNode->GetToolbarText(NULL, true);
+    if (strText.IsEmpty()) strText = pNode->GetMenuText(NULL);
+  }
   CString strFormat;
-  if (!g_ResourceManager->LoadStringById(strFormat, 30545) || strFormat.IsEmpty()) strFormat = "%s Tab";
+  if (!g_ResourceManager->LoadStringById(strFormat, IDS_EXT_RIBBON_TAB_CATEGORY) || strFormat.IsEmpty())
+    strFormat = "%s Tab";
   CString strName;
-  strName.Format(strFormat, LPCTSTR(strPage));
+  strName.Format(strFormat, LPCTSTR(strText));
   return strName;
 }
-
-}  // namespace
 
 // Popup copies ---------------------------------------------------------------------------------
 
@@ -97,9 +104,7 @@ void CExtRibbonPage::BuildCategoriesFromRibbonTree(CExtCustomizeCmdTreeNode* pNo
     // A tab page, or a group straight under the root, opens a category.
     if (pNode->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeTabPage)) ||
         (bGroup && pNode->GetParentNode() == m_pRibbonRoot && m_pRibbonRoot != NULL)) {
-      CString strText = pNode->GetToolbarText(NULL, true);
-      if (strText.IsEmpty()) strText = pNode->GetMenuText(NULL);
-      strCategory = CategoryName(strText);
+      strCategory = FormatTabCategory(pNode);
     }
   } else {
     const UINT nCmdID = pNode->GetCmdId(false);

@@ -281,6 +281,9 @@ class CExtBarButton : public CObject, public CExtAnimationClient {
 
 // Operations
   bool IsEnabledItem() const { return !IsDisabledItem(); }
+  // Laid out visible and not hidden by its style: the button takes part in
+  // layouts and painting.
+  bool IsShownItem() const { return HasVisibleBit() && (StyleBits() & STYLE_HIDDEN) == 0; }
   void AppendChildButton(CExtBarButton* pChild) { InsertChild(-1, pChild); }
   // The command item of the button's effective id in the profile of the
   // bar's window.

@@ -533,7 +533,7 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
       int nIndex = OnKeyNavigate(VK_MENU, -1);
       for (int i = 0; i < CountButtons() && nIndex < 0; ++i) {
         const CExtBarButton* pTBB = ButtonAt(i);
-        if (pTBB->HasVisibleBit() && (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0 &&
+        if (pTBB->IsShownItem() &&
             !pTBB->IsSeparatorItem() && pTBB->GetChildCount() == 0)
           nIndex = i;
       }

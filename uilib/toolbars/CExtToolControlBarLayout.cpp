@@ -768,7 +768,7 @@ void CExtToolControlBar::PlaceButtons() {
       int nFrom = INT_MAX, nTo = INT_MIN;
       for (int j = nRowStart; j <= i; ++j) {
         const CExtBarButton* pTBB = m_buttons[j];
-        if (!pTBB->HasVisibleBit() || (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0) continue;
+        if (!pTBB->IsShownItem()) continue;
         const CRect rc = pTBB->CalcPaintRect();
         nFrom = std::min<int>(nFrom, H ? rc.top : rc.left);
         nTo = std::max<int>(nTo, H ? rc.bottom : rc.right);
@@ -833,7 +833,7 @@ void CExtToolControlBar::PlaceButtons() {
     if (sizeShift.cx != 0 || sizeShift.cy != 0) {
       for (int i = 0; i < nCount; ++i) {
         CExtBarButton* pTBB = m_buttons[i];
-        if (!pTBB->HasVisibleBit() || (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0) continue;
+        if (!pTBB->IsShownItem()) continue;
         CRect rc = pTBB->CalcPaintRect();
         rc.OffsetRect(sizeShift);
         pTBB->PlaceAt(rc);

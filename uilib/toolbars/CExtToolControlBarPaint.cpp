@@ -113,7 +113,7 @@ void CExtToolControlBar::DoPaint(CDC* pDC) {
         m_pCustomizeSite != NULL ? m_pCustomizeSite->GetCustomizePopupNode() : NULL;
     for (int i = 0; pPopupNode != NULL && i < nCount; ++i) {
       CExtBarButton* pTBB = m_buttons[i];
-      if (!pTBB->HasVisibleBit() || (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0 ||
+      if (!pTBB->IsShownItem() ||
           pTBB->IsSeparatorItem() || pTBB->CommandNode(true) != pPopupNode)
         continue;
       const CRect rcButton = pTBB->CalcPaintRect();
