@@ -494,15 +494,24 @@ TEST(MenuBarKeys, InFixedModeAltSpaceOpensNoSystemMenu) {
   EXPECT_EQ(host.hwnd(), pBar->GetHookedWindow());
   CKeyMenuSink keyMenuSink;
   keyMenuSink.HookWindow(host.hwnd());
+  CExtMenuControlBar::g_bIgnoreAltUp = false;
   ::SetForegroundWindow(host.hwnd());
   ::SetFocus(host.hwnd());
-  WaitFor([&] { return ::GetForegroundWindow() == host.hwnd(); });
-  input::Key(VK_MENU, true);
-  input::Tap(VK_SPACE);
-  input::Key(VK_MENU, false);
+  ASSERT_TRUE(WaitFor([&] {
+    return ::GetForegroundWindow() == host.hwnd() && ::GetFocus() == host.hwnd();
+  }));
   // The window's own menu key comes after the keys; under load that takes
-  // longer than any fixed pause.
-  EXPECT_TRUE(WaitFor([&] { return keyMenuSink.m_nKeyMenus > 0; })) << "left to the window's own menu";
+  // longer than any fixed pause, and the display can still be moving its
+  // focus to the new window when the first keys arrive, so they are typed
+  // again until one Alt+Space lands.
+  bool bKeyMenu = false;
+  for (int nTry = 0; nTry < 3 && !bKeyMenu; ++nTry) {
+    input::Key(VK_MENU, true);
+    input::Tap(VK_SPACE);
+    input::Key(VK_MENU, false);
+    bKeyMenu = WaitFor([&] { return keyMenuSink.m_nKeyMenus > 0; }, 7000);
+  }
+  EXPECT_TRUE(bKeyMenu) << "left to the window's own menu";
   EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
   EXPECT_EQ(0, pBar->m_nMenuTracking & CExtMenuControlBar::TRACKING_SYSTEM_MENU);
   pBar->DestroyWindow();
