@@ -7,6 +7,11 @@
 // Then a frame menu's first top-level menu (30 commands) opened by Alt and
 // its access key: from the menu bar of one frame, against the platform's
 // own menu bar of the same menu in another frame.
+// Then the ribbon popups, opened as a click on their ribbon button opens
+// them: a collapsed group of 30 commands shown as its popup, and a gallery
+// popup of 30 and of 300 gallery items above 3 menu commands; each against
+// the platform's popup menu with as many items (the gallery's items, a
+// separator and the 3 commands).
 // Run bench/menu_open.sh for the ratios.
 
 #include "bench/support/Bench.h"
@@ -19,6 +24,12 @@
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtPaintManagerNativeXP.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
+#include "uilib/ribbon/CExtRibbonButtonGallery.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
+#include "uilib/ribbon/CExtRibbonGalleryPopupMenuWnd.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
+#include "uilib/ribbon/CExtRibbonPage.h"
+#include "uilib/ribbon/CExtRibbonPopupMenuWnd.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
 
 #include <windows.h>
@@ -132,8 +143,17 @@ void OpenLibraryMenu(int nSize) {
   PumpWhile([] { return CExtPopupMenuWnd::IsMenuTracking(); });
 }
 
-void OpenPlatformMenu(int nSize) {
+// Tracks the platform's popup menu until it waits for input.
+void TrackPlatformMenu(HMENU hMenu) {
   OwnerFrame& owner = Owner();
+  ::PostMessageA(owner.m_hWnd, kMsgEndMenu, 0, 0);
+  ::TrackPopupMenu(hMenu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, 20, 20, 0, owner.m_hWnd,
+                   NULL);
+  ::DestroyMenu(hMenu);
+  ::GdiFlush();
+}
+
+void OpenPlatformMenu(int nSize) {
   HMENU hMenu = ::CreatePopupMenu();
   for (int i = 0; i < nSize; ++i) {
     if (i > 0 && i % 10 == 0) ::AppendMenuA(hMenu, MF_SEPARATOR, 0, NULL);
@@ -141,11 +161,7 @@ void OpenPlatformMenu(int nSize) {
     std::snprintf(szText, sizeof(szText), "Command &%d\tCtrl+%d", i + 1, i + 1);
     ::AppendMenuA(hMenu, MF_STRING, kFirstCmdID + UINT(i), szText);
   }
-  ::PostMessageA(owner.m_hWnd, kMsgEndMenu, 0, 0);
-  ::TrackPopupMenu(hMenu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, 20, 20, 0, owner.m_hWnd,
-                   NULL);
-  ::DestroyMenu(hMenu);
-  ::GdiFlush();
+  TrackPlatformMenu(hMenu);
 }
 
 // The frame menu: "&File" with the first 30 commands, then "&Edit" and
@@ -248,6 +264,200 @@ void OpenNativeMenuBarMenu() {
   }
 }
 
+// The ribbon popups ---------------------------------------------------------------------------
+
+const int kGroupButtons = 30;
+const int kGallerySizes[] = {30, 300};
+const int kGalleryCommands = 3;
+// The group's and the gallery's own commands, enabled like the others.
+const UINT kGroupCmdID = kFirstCmdID + 296, kGalleryCmdID = kFirstCmdID + 297;
+
+// A rule giving a ribbon button the same size at every visual level.
+DWORD RuleOfSize(INT nSize) { return DWORD(nSize) << 5; }
+
+CExtRibbonNode* NewRibbonButtonNode(UINT nCmdID, const char* lpszText, INT nSize) {
+  auto* pNode = new CExtRibbonNode(nCmdID, 0, NULL, 0, lpszText);
+  CExtRibbonNode::CLayoutRules arrRules;
+  arrRules.Add(RuleOfSize(nSize));
+  pNode->SetLayoutRules(arrRules);
+  // The size follows the rules once the level changes, as in a layout pass.
+  pNode->SetVisualLevel(0);
+  pNode->SetVisualLevel(10);
+  return pNode;
+}
+
+// A ribbon page whose galleries hold m_nGalleryItems text items, in one
+// group, like a list of styles.
+class BenchRibbonPage : public CExtRibbonPage {
+ public:
+  int m_nGalleryItems = 0;
+  void OnInitGalleryContent(CExtRibbonGalleryWnd& wndGallery, CExtRibbonGalleryPopupMenuWnd*,
+                            CExtRibbonButtonGallery*) override {
+    GalleryItem* pGroup = wndGallery.InsertItem(NULL, "Styles");
+    for (int i = 0; i < m_nGalleryItems; ++i) {
+      char szText[32];
+      std::snprintf(szText, sizeof(szText), "Style %d", i + 1);
+      wndGallery.InsertItem(pGroup, szText);
+    }
+    wndGallery.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_EXPAND, false, false);
+  }
+};
+
+// A frame with two ribbon pages, each in a plain window where no frame
+// layout changes its width: one with a collapsed group of 30 commands (its
+// buttons the medium size, three to a column), one with a group whose
+// gallery is a large button that drops the gallery popup down.
+struct RibbonHost {
+  OwnerFrame* pFrame = NULL;
+  CWnd groupHost, galleryHost;
+  BenchRibbonPage* pGroupPage = NULL;
+  BenchRibbonPage* pGalleryPage = NULL;
+  CExtRibbonNode groupRoot, galleryRoot;
+  CExtRibbonNodeGroup* pGroupNode = NULL;
+  const CExtPaintManager* pLaidOutFor = NULL;
+};
+
+[[noreturn]] void RibbonFail(const char* lpszWhat) {
+  std::fprintf(stderr, "menu bench: %s\n", lpszWhat);
+  std::exit(1);
+}
+
+BenchRibbonPage* NewRibbonPage(RibbonHost& h, CWnd& host, int y, CExtRibbonNode& root) {
+  if (!host.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, y, 620, y + 150),
+                     h.pFrame, 1))
+    RibbonFail("a ribbon page's host could not be made");
+  auto* pPage = new BenchRibbonPage;
+  pPage->m_bAutoDelete = TRUE;
+  if (!pPage->Create("ribbon page", &host, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP))
+    RibbonFail("a ribbon page could not be made");
+  // The frame's update handler enables the page's commands.
+  pPage->SetOwner(h.pFrame);
+  if (!pPage->SetButtonsFromNode(&root) || pPage->GetGroupButtonCount() != 1)
+    RibbonFail("a ribbon page's buttons could not be made");
+  return pPage;
+}
+
+RibbonHost& TheRibbonHost() {
+  static RibbonHost* pHost = [] {
+    Owner();
+    auto* h = new RibbonHost;
+    h->pFrame = new OwnerFrame;
+    if (!h->pFrame->Create(NULL, "Ribbon popup bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                           CRect(60, 0, 700, 400)) ||
+        !g_CmdManager->EnsureProfile(kProfile, h->pFrame->m_hWnd))
+      RibbonFail("the ribbon frame could not be made");
+    h->pGroupNode = new CExtRibbonNodeGroup(kGroupCmdID, 0, NULL, 0, "Commands");
+    h->groupRoot.InsertChild(NULL, h->pGroupNode);
+    for (int i = 0; i < kGroupButtons; ++i) {
+      char szText[32];
+      std::snprintf(szText, sizeof(szText), "Command %d", i + 1);
+      h->pGroupNode->InsertChild(NULL, NewRibbonButtonNode(kFirstCmdID + UINT(i), szText, 1));
+    }
+    // The page may collapse the group at its fullest level.
+    h->pGroupNode->SetLayoutParam(11);
+    auto* pGalleryGroup = new CExtRibbonNodeGroup(kGroupCmdID, 0, NULL, 0, "Styles");
+    h->galleryRoot.InsertChild(NULL, pGalleryGroup);
+    auto* pGallery = new CExtRibbonNodeGallery(kGalleryCmdID, 0, NULL, 0, "Quick Styles");
+    CExtRibbonNode::CLayoutRules arrRules;
+    arrRules.Add(RuleOfSize(2));
+    pGallery->SetLayoutRules(arrRules);
+    pGallery->SetVisualLevel(0);
+    pGallery->SetVisualLevel(10);
+    for (int i = 0; i < kGalleryCommands; ++i)
+      pGallery->InsertChild(NULL, NewRibbonButtonNode(kFirstCmdID + UINT(i), NULL, 1));
+    pGalleryGroup->InsertChild(NULL, pGallery);
+    h->pGroupPage = NewRibbonPage(*h, h->groupHost, 0, h->groupRoot);
+    h->pGalleryPage = NewRibbonPage(*h, h->galleryHost, 160, h->galleryRoot);
+    return h;
+  }();
+  return *pHost;
+}
+
+// Lays both pages out for the installed look: the group page is as wide as
+// its collapsed group, the gallery page shows its group at its fullest.
+void LayOutRibbonPages(RibbonHost& h) {
+  if (h.pLaidOutFor == g_PaintManagerHolder.GetManager()) return;
+  CExtRibbonButtonGroup* pGroup = h.pGroupPage->GetGroupButtonAt(0);
+  h.pGroupPage->ComputeVisualLevelRange();
+  {
+    CClientDC dc(h.pGroupPage);
+    if (pGroup != NULL) pGroup->SetRibbonLayoutParam(10);
+    const LONG cxCollapsed = h.pGroupPage->MeasureGroupRow(dc, 0, 0, false).cx;
+    h.pGroupPage->SetWindowPos(NULL, 0, 0, cxCollapsed, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  h.pGroupPage->PlaceButtons();
+  if (pGroup == NULL || !pGroup->IsCollapsed()) RibbonFail("the ribbon group did not collapse");
+  h.pGalleryPage->SetWindowPos(NULL, 0, 0, 560, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+  h.pGalleryPage->ApplyVisualLevel(NULL, 10, true, false, true);
+  h.pGalleryPage->PlaceButtons();
+  h.pLaidOutFor = g_PaintManagerHolder.GetManager();
+}
+
+// Opens the page button's popup as a press on it does, paints it with its
+// children, and closes it again.
+void OpenRibbonPopup(CExtBarButton* pButton, CRuntimeClass* pPopupClass) {
+  pButton->HandleClick(pButton->CalcPaintRect().CenterPoint(), true);
+  CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+  if (pMenu == NULL || !pMenu->IsKindOf(pPopupClass) || !::IsWindowVisible(pMenu->m_hWnd)) {
+    std::fprintf(stderr, "menu bench: the %s did not open\n", pPopupClass->m_lpszClassName);
+    std::exit(1);
+  }
+  // The ribbon popups fade out as they close: that animation is off here,
+  // as the menus of the other rows open without theirs.
+  pMenu->SetFadeOutStepCount(0);
+  ::RedrawWindow(pMenu->m_hWnd, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ::GdiFlush();
+  CExtToolControlBar::CancelAllButtonTracking();
+  CExtPopupMenuWnd::CancelMenuTracking();
+  PumpWhile([] { return CExtPopupMenuWnd::IsMenuTracking(); });
+}
+
+void OpenGroupPopup() {
+  RibbonHost& h = TheRibbonHost();
+  LayOutRibbonPages(h);
+  OpenRibbonPopup(h.pGroupPage->GetGroupButtonAt(0), RUNTIME_CLASS(CExtRibbonPopupMenuWnd));
+  if (h.pGroupPage->m_pGroupPopup != NULL) RibbonFail("the group popup stayed after closing");
+}
+
+void OpenGalleryPopup(int nItems) {
+  RibbonHost& h = TheRibbonHost();
+  LayOutRibbonPages(h);
+  h.pGalleryPage->m_nGalleryItems = nItems;
+  CExtRibbonButtonGroup* pGroup = h.pGalleryPage->GetGroupButtonAt(0);
+  CExtBarButton* pButton = pGroup != NULL && pGroup->GetChildCount() == 1 ? pGroup->GetChild(0) : NULL;
+  if (pButton == NULL || !pButton->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGallery)))
+    RibbonFail("the gallery button is missing");
+  OpenRibbonPopup(pButton, RUNTIME_CLASS(CExtRibbonGalleryPopupMenuWnd));
+}
+
+// The platform's menus of as many items: the group's commands as they are
+// shown in its popup; the gallery's items, a separator, its commands.
+void OpenPlatformGroupMenu() {
+  HMENU hMenu = ::CreatePopupMenu();
+  for (int i = 0; i < kGroupButtons; ++i) {
+    char szText[32];
+    std::snprintf(szText, sizeof(szText), "Command %d", i + 1);
+    ::AppendMenuA(hMenu, MF_STRING, kFirstCmdID + UINT(i), szText);
+  }
+  TrackPlatformMenu(hMenu);
+}
+
+void OpenPlatformGalleryMenu(int nItems) {
+  HMENU hMenu = ::CreatePopupMenu();
+  for (int i = 0; i < nItems; ++i) {
+    char szText[32];
+    std::snprintf(szText, sizeof(szText), "Style %d", i + 1);
+    ::AppendMenuA(hMenu, MF_STRING, kFirstCmdID + UINT(kGalleryCommands + i), szText);
+  }
+  ::AppendMenuA(hMenu, MF_SEPARATOR, 0, NULL);
+  for (int i = 0; i < kGalleryCommands; ++i) {
+    char szText[64];
+    std::snprintf(szText, sizeof(szText), "Command &%d\tCtrl+%d", i + 1, i + 1);
+    ::AppendMenuA(hMenu, MF_STRING, kFirstCmdID + UINT(i), szText);
+  }
+  TrackPlatformMenu(hMenu);
+}
+
 struct Look {
   const char* name;
   std::function<CExtPaintManager*()> create;
@@ -269,21 +479,25 @@ const Look kLooks[] = {
     {"Office 2007 R3 Obsidian", [] { return new CExtPaintManagerOffice2007_R3_Obsidian; }},
 };
 
+// Installs the look unless it is installed already (each case's runs
+// follow one another).
+void Install(const Look* pLook) {
+  static const Look* s_pInstalled = NULL;
+  if (s_pInstalled == pLook) return;
+  if (!g_PaintManagerHolder.SelectPainter(pLook->create())) {
+    std::fprintf(stderr, "menu bench: no look %s\n", pLook->name);
+    std::exit(1);
+  }
+  s_pInstalled = pLook;
+}
+
 const bool g_registered = [] {
   // The menu-bar figures first: the look of each case is installed anew.
   bench::Registry().push_back({"menu_open/platform/bar", [] { OpenNativeMenuBarMenu(); }});
   for (const Look& look : kLooks) {
     const Look* pLook = &look;
     bench::Registry().push_back({std::string("menu_open/") + look.name + "/bar", [pLook] {
-                                   static const Look* s_pInstalled = NULL;
-                                   if (s_pInstalled != pLook) {
-                                     if (!g_PaintManagerHolder.SelectPainter(pLook->create())) {
-                                       std::fprintf(stderr, "menu bench: no look %s\n",
-                                                    pLook->name);
-                                       std::exit(1);
-                                     }
-                                     s_pInstalled = pLook;
-                                   }
+                                   Install(pLook);
                                    OpenMenuBarMenu();
                                  }});
   }
@@ -295,17 +509,31 @@ const bool g_registered = [] {
       const Look* pLook = &look;
       bench::Registry().push_back({std::string("menu_open/") + look.name + "/" + sSize,
                                    [pLook, nSize] {
-                                     // Installed once for its case's run.
-                                     static const Look* s_pInstalled = NULL;
-                                     if (s_pInstalled != pLook) {
-                                       if (!g_PaintManagerHolder.SelectPainter(pLook->create())) {
-                                         std::fprintf(stderr, "menu bench: no look %s\n",
-                                                      pLook->name);
-                                         std::exit(1);
-                                       }
-                                       s_pInstalled = pLook;
-                                     }
+                                     Install(pLook);
                                      OpenLibraryMenu(nSize);
+                                   }});
+    }
+  }
+  // The ribbon popups: the collapsed group, then the gallery popups.
+  const std::string sGroup = "group" + std::to_string(kGroupButtons);
+  bench::Registry().push_back({"menu_open/platform/" + sGroup, [] { OpenPlatformGroupMenu(); }});
+  for (const Look& look : kLooks) {
+    const Look* pLook = &look;
+    bench::Registry().push_back({std::string("menu_open/") + look.name + "/" + sGroup, [pLook] {
+                                   Install(pLook);
+                                   OpenGroupPopup();
+                                 }});
+  }
+  for (int nItems : kGallerySizes) {
+    const std::string sGallery = "gallery" + std::to_string(nItems);
+    bench::Registry().push_back(
+        {"menu_open/platform/" + sGallery, [nItems] { OpenPlatformGalleryMenu(nItems); }});
+    for (const Look& look : kLooks) {
+      const Look* pLook = &look;
+      bench::Registry().push_back({std::string("menu_open/") + look.name + "/" + sGallery,
+                                   [pLook, nItems] {
+                                     Install(pLook);
+                                     OpenGalleryPopup(nItems);
                                    }});
     }
   }

@@ -29,8 +29,14 @@ for _ in $(seq "$RUNS"); do
   fi
   out+="$run"$'\n'
 done
-# Lines: menu_open/<look or platform>/<size>   <time> us; keep each best.
+# Lines: menu_open/<look or platform>/<column>   <time> us; keep each best.
+# Two tables of three columns each; every look and the platform must have a
+# figure in every column.
 awk '
+  BEGIN {
+    ncol = split("30 300 bar group30 gallery30 gallery300", col, " ");
+    split("30 items us|300 items us|bar Alt+F us|group 30 us|gallery 30 us|gallery 300 us", head, "|");
+  }
   { sub(/\r$/, "") }  # the console under Wine ends lines with CR LF
   /^menu_open\// && match($0, /[0-9.]+ us$/) {
     t = substr($0, RSTART) + 0;
@@ -41,26 +47,36 @@ awk '
     if (look != "platform" && !(look in lseen)) { lseen[look] = 1; looks[++nl] = look }
   }
   END {
-    if (!(("platform" SUBSEP 30) in best) || !(("platform" SUBSEP 300) in best) ||
-        !(("platform" SUBSEP "bar") in best)) {
-      print "menu_open.sh: no figure: the benchmark reported no platform times" > "/dev/stderr";
-      exit 1;
+    for (c = 1; c <= ncol; ++c) {
+      if (!(("platform" SUBSEP col[c]) in best)) {
+        print "menu_open.sh: no figure: the benchmark reported no platform time for " col[c] > "/dev/stderr";
+        exit 1;
+      }
+      for (i = 1; i <= nl; ++i)
+        if (!((looks[i] SUBSEP col[c]) in best)) {
+          print "menu_open.sh: no figure: the benchmark reported no time for " looks[i] " " col[c] > "/dev/stderr";
+          exit 1;
+        }
     }
-    printf "%-26s %12s %8s %12s %8s %12s %8s\n", "look", "30 items us", "ratio",
-           "300 items us", "ratio", "bar Alt+F us", "ratio";
-    printf "%-26s %12.1f %8s %12.1f %8s %12.1f %8s\n", "platform", best["platform" SUBSEP 30], "",
-           best["platform" SUBSEP 300], "", best["platform" SUBSEP "bar"], "";
+    if (nl == 0) { print "menu_open.sh: no figure: the benchmark reported no look" > "/dev/stderr"; exit 1 }
     worst = 0;
-    for (i = 1; i <= nl; ++i) {
-      l = looks[i];
-      r30 = best[l SUBSEP 30] / best["platform" SUBSEP 30];
-      r300 = best[l SUBSEP 300] / best["platform" SUBSEP 300];
-      rbar = best[l SUBSEP "bar"] / best["platform" SUBSEP "bar"];
-      printf "%-26s %12.1f %8.2f %12.1f %8.2f %12.1f %8.2f\n", l, best[l SUBSEP 30], r30,
-             best[l SUBSEP 300], r300, best[l SUBSEP "bar"], rbar;
-      if (r30 > worst) worst = r30;
-      if (r300 > worst) worst = r300;
-      if (rbar > worst) worst = rbar;
+    for (first = 1; first <= ncol; first += 3) {
+      if (first > 1) printf "\n";
+      printf "%-26s", "look";
+      for (c = first; c < first + 3; ++c) printf " %14s %8s", head[c], "ratio";
+      printf "\n%-26s", "platform";
+      for (c = first; c < first + 3; ++c) printf " %14.1f %8s", best["platform" SUBSEP col[c]], "";
+      printf "\n";
+      for (i = 1; i <= nl; ++i) {
+        l = looks[i];
+        printf "%-26s", l;
+        for (c = first; c < first + 3; ++c) {
+          r = best[l SUBSEP col[c]] / best["platform" SUBSEP col[c]];
+          printf " %14.1f %8.2f", best[l SUBSEP col[c]], r;
+          if (r > worst) worst = r;
+        }
+        printf "\n";
+      }
     }
     printf "ratio = our time / platform time; target 2 or less; worst %.2f; best of the runs.\n",
            worst;
