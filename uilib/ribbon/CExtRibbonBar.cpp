@@ -333,3 +333,12 @@ void CExtRibbonBar::PrepareFileMenuItem(CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUE
   Painter()->DrawRibbonFileButtonCaption(pQuery, icon.IsEmpty() ? NULL : &icon,
                                          sText.IsEmpty() ? NULL : LPCTSTR(sText));
 }
+
+bool CExtRibbonBar::OnFileMenuCommand(FileMenuInvocation& invocation) {
+  if (m_pFileButton != NULL && m_pFileButton->OnFileMenuCommand(&invocation)) {
+    // Handled: the menu passes it on to no further window.
+    invocation.m_nFlags |= FileMenuInvocation::FLAG_HANDLED;
+    return true;
+  }
+  return CExtRibbonPage::OnFileMenuCommand(invocation);
+}

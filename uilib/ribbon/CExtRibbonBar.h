@@ -195,6 +195,10 @@ class CExtRibbonBar : public CExtRibbonPage, public CExtNcFrameImpl::IExtNcFrame
   bool ArchiveCustomizationState(CArchive& ar, bool bRethrow = false) override;
 
 // CExtRibbonPage overrides
+  // A bottom button of the File menu runs at the File button when it takes
+  // it, else as on the page (Options, Exit); either way the record is
+  // marked handled.
+  bool OnFileMenuCommand(FileMenuInvocation& invocation) override;
   // Appends the quick access toolbar page's class (CExtRibbonBarQatb.cpp).
   void RegisterOptionsPages(CArray<CRuntimeClass*, CRuntimeClass*>& arr) override;
   // In the caption of a skinned frame that is active now.

@@ -332,6 +332,8 @@ UINT CExtRibbonButtonFile::OpenPopup(CPoint point, bool bSelectFirst, bool /*bNo
   bool bTracked = false;
   if (pPopup->InitTopLevel(hWndTarget) && pPopup->BuildFromCmdTree(hWndTarget, pFileNode, true)) {
     pPopup->ApplyControlSizeLimits();
+    // The bar hears the menu too: it answers the Options and Exit buttons the command target does not.
+    pPopup->SetNotifyMenuClosedHWND(hWndBar);
     bTracked = pPopup->TrackAtPoint(dwFlags, point.x, point.y, &rcExclude, pBar, NULL, NULL, true);
   }
   if (!bTracked) {

@@ -182,7 +182,9 @@ bool CExtRibbonGalleryPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y,
     bNoEat = true;
     return false;
   }
-  return CExtPopupControlMenuWnd::OnHookMouseMove(nMessage, x, y, bNoEat);
+  // The rest of the popup is a menu: its items, bottom buttons and border
+  // (a control popup would hand every point of its client to the control).
+  return CExtPopupMenuWnd::OnHookMouseMove(nMessage, x, y, bNoEat);
 }
 
 bool CExtRibbonGalleryPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) {
@@ -190,7 +192,7 @@ bool CExtRibbonGalleryPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y
     bNoEat = true;
     return false;
   }
-  return CExtPopupControlMenuWnd::OnHookMouseClick(nMessage, x, y, bNoEat);
+  return CExtPopupMenuWnd::OnHookMouseClick(nMessage, x, y, bNoEat);
 }
 
 bool CExtRibbonGalleryPopupMenuWnd::OnHookMouseWheel(UINT, const MOUSEHOOKSTRUCT*, bool& bNoEat) {

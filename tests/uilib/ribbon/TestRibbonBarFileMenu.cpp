@@ -1,21 +1,28 @@
 // The ribbon bar's File button and its application menu: in the Office
 // 2007 looks whose File button reaches over the menu, the round File button
-// paints itself over the top edge of the menu it opened.
+// paints itself over the top edge of the menu it opened; the menu's Options
+// and Exit buttons, clicked for real, reach the File button first and then
+// the bar.
 
 #include "uilib/ribbon/CExtRibbonBar.h"
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 #include "uilib/ribbon/CExtRibbonButtonGallery.h"
 #include "uilib/ribbon/CExtRibbonGalleryPopupMenuWnd.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+namespace input = testing_support::input;
 using testing_support::DibSurface;
 using testing_support::WaitFor;
 
@@ -98,4 +105,146 @@ TEST(RibbonBarFileMenu, TheFileButtonPaintsOverTheTopEdgeOfItsMenuInTheIntegrate
     pFrame->DestroyWindow();
   }
   ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
+}
+
+namespace {
+
+typedef CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY FileQuery;
+typedef CExtPopupMenuWnd::RIBBON_FILE_BUTTON_INVOCATION FileInvocation;
+
+// A frame that counts the close requests it gets and stays.
+class CloseCountingFrame : public CFrameWnd {
+ public:
+  int m_nCloseRequests = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
+      ++m_nCloseRequests;
+      return 0;
+    }
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+// A File button that takes the bottom button of the given code over.
+class TakingFileButton : public CExtRibbonButtonFile {
+ public:
+  explicit TakingFileButton(CExtToolControlBar* pBar) : CExtRibbonButtonFile(pBar) {}
+  UINT m_nTakes = 0;
+  std::vector<UINT> m_seen;
+  bool OnFileMenuCommand(FileInvocation* pInvocation) override {
+    m_seen.push_back(pInvocation->m_nButton);
+    return pInvocation->m_nButton == m_nTakes;
+  }
+};
+
+// A bar whose File button is a TakingFileButton and whose options dialog
+// only records the page asked for.
+class FileMenuBar : public CExtRibbonBar {
+ public:
+  std::vector<UINT> m_optionsPages;
+  TakingFileButton* File() const { return static_cast<TakingFileButton*>(GetFileButton()); }
+  bool CreateFileButton() override {
+    m_pFileButton = NULL;
+    auto* pButton = new TakingFileButton(this);
+    if (!InsertButtonObject(0, pButton, false)) {
+      delete pButton;
+      return false;
+    }
+    m_pFileButton = pButton;
+    return true;
+  }
+  std::vector<UINT> m_prepared;
+  void ShowOptionsDialog(UINT nPageId) override { m_optionsPages.push_back(nPageId); }
+  void PrepareFileMenuItem(FileQuery* pQuery, CExtCmdIcon& icon, CString& sText) override {
+    m_prepared.push_back(pQuery->m_nButton);
+    CExtRibbonBar::PrepareFileMenuItem(pQuery, icon, sText);
+  }
+};
+
+}  // namespace
+
+TEST(RibbonBarFileMenu, OptionsAndExitClickedInTheFileMenuGoToTheFileButtonFirstThenToTheBar) {
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
+  auto* pFrame = new CloseCountingFrame;
+  ASSERT_TRUE(pFrame->Create(NULL, "ribbon frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 660, 460)));
+  pFrame->m_bAutoMenuEnable = FALSE;
+  auto* pBar = new FileMenuBar;
+  pBar->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pBar->Create("ribbon", pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+  CExtRibbonNode root;
+  root.InsertChild(NULL, new CExtRibbonNodeFile(0));
+  auto* pFileNode = static_cast<CExtRibbonNode*>(root.GetChildAt(0));
+  pFileNode->InsertChild(NULL, new CExtRibbonNode(3101, 0, NULL, 0, "New"));
+  auto* pTabs = new CExtRibbonNodeTabPageCollection;
+  root.InsertChild(NULL, pTabs);
+  auto* pPage = new CExtRibbonNodeTabPage(0, 0, NULL, 0, "Home");
+  auto* pGroup = new CExtRibbonNodeGroup(3110, 0, NULL, 0, "Clipboard");
+  pGroup->InsertChild(NULL, new CExtRibbonNode(3111, 0, NULL, 0, "Paste"));
+  pPage->InsertChild(NULL, pGroup);
+  pTabs->InsertChild(NULL, pPage);
+  pTabs->SetSelectedPageIndex(0);
+  ASSERT_TRUE(pBar->SetButtonsFromNode(&root));
+  pFrame->RecalcLayout();
+  pBar->PlaceButtons();
+  pBar->UpdateWindow();
+  ASSERT_NE(nullptr, pBar->File());
+  ASSERT_TRUE(WaitFor([&] {
+    ::SetForegroundWindow(pFrame->m_hWnd);
+    return ::GetForegroundWindow() == pFrame->m_hWnd;
+  }));
+
+  struct Row {
+    const char* name;
+    UINT nButton;
+    UINT nFileButtonTakes;
+    size_t nOptions;
+    int nCloses;
+  };
+  const Row kRows[] = {
+      {"Options, left to the bar", FileQuery::BUTTON_OPTIONS, 0, 1, 0},
+      {"Exit, left to the bar", FileQuery::BUTTON_EXIT, 0, 0, 1},
+      {"Options, taken by the File button", FileQuery::BUTTON_OPTIONS, FileQuery::BUTTON_OPTIONS, 0, 0},
+      {"Exit, taken by the File button", FileQuery::BUTTON_EXIT, FileQuery::BUTTON_EXIT, 0, 0},
+      {"Exit, the File button takes Options only", FileQuery::BUTTON_EXIT, FileQuery::BUTTON_OPTIONS, 0, 1},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    TakingFileButton* pFile = pBar->File();
+    pFile->m_nTakes = row.nFileButtonTakes;
+    pFile->m_seen.clear();
+    pBar->m_optionsPages.clear();
+    pFrame->m_nCloseRequests = 0;
+    pBar->m_prepared.clear();
+
+    CPoint ptFile = pFile->CalcPaintRect().CenterPoint();
+    pBar->ClientToScreen(&ptFile);
+    input::Click(ptFile);
+    CExtPopupMenuWnd* pMenu = NULL;
+    ASSERT_TRUE(WaitFor([&] {
+      pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+      return pMenu != NULL && pMenu->IsWindowVisible() && pMenu->IsAnimationFinished();
+    }));
+    ASSERT_NE(0u, pMenu->GetTrackFlags() & row.nButton) << "the menu shows no such button";
+    // The bar measured and painted the button.
+    EXPECT_NE(pBar->m_prepared.end(), std::find(pBar->m_prepared.begin(), pBar->m_prepared.end(), row.nButton));
+    CRect rcButton;
+    pMenu->GetItemRect(row.nButton == FileQuery::BUTTON_OPTIONS ? CExtPopupMenuWnd::AREA_RIBBON_OPTIONS
+                                                                 : CExtPopupMenuWnd::AREA_RIBBON_EXIT,
+                       rcButton);
+    ASSERT_FALSE(rcButton.IsRectEmpty());
+    CPoint ptButton = rcButton.CenterPoint();
+    pMenu->ClientToScreen(&ptButton);
+    input::Click(ptButton);
+
+    // The menu closes and the button runs once, at the first taker.
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+    ASSERT_TRUE(WaitFor([&] { return !pFile->m_seen.empty(); }));
+    EXPECT_EQ(std::vector<UINT>{row.nButton}, pFile->m_seen);
+    EXPECT_EQ(row.nOptions, pBar->m_optionsPages.size());
+    EXPECT_EQ(row.nCloses, pFrame->m_nCloseRequests);
+    EXPECT_TRUE(::IsWindow(pFrame->m_hWnd));
+  }
+  pFrame->DestroyWindow();
 }
