@@ -33,7 +33,9 @@ CExtRibbonPage::CExtRibbonPage()
       m_nTabSeparatorOpacity(0),
       m_bSiteHooking(false),
       m_pGroupMeasures(NULL) {
-  m_nToolBarFlags = BYTE((m_nToolBarFlags | FLAG_PARENT_BACKGROUND | 0x40) & ~FLAG_UNDOCKED_GRADIENT);
+  // The keys move across the ribbon's buttons in both directions.
+  m_nToolBarFlags = BYTE((m_nToolBarFlags | FLAG_PARENT_BACKGROUND | FLAG_KEY_NAV_HORZ | FLAG_KEY_NAV_VERT | 0x40) &
+                         ~FLAG_UNDOCKED_GRADIENT);
   m_nCustomizeFlags &= BYTE(~CUSTOMIZE_ALLOWED);
   m_nMenuBarOptions2 |= OPTION2_RIBBON_MODE;
 }
