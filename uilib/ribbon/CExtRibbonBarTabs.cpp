@@ -6,6 +6,7 @@
 #include "uilib/ribbon/CExtRibbonBar.h"
 
 #include "classlib/CDC.h"
+#include "uilib/foundation/CExtBitmap.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -165,7 +166,14 @@ bool CExtRibbonBar::SelectTabPage(INT nIndex, bool bAnimate) {
   }
   UnlockButtonCtrls();
   if (bLive) {
+    // Placing a button empties its snapshots: the looks captured before the
+    // change are kept aside and given back, so that the fades start from them.
+    CExtBitmap bmpOldBefore, bmpNewBefore;
+    if (bCaptureOld) bmpOldBefore = pOldTab->GetSnapshot(true);
+    if (bAnimate && pNewTab != NULL) bmpNewBefore = pNewTab->GetSnapshot(true);
     PlaceButtons();
+    if (bCaptureOld) pOldTab->GetSnapshot(true) = bmpOldBefore;
+    if (bAnimate && pNewTab != NULL) pNewTab->GetSnapshot(true) = bmpNewBefore;
     Invalidate();
     UpdateHoverAt(CPoint(-1, -1), false);
   }

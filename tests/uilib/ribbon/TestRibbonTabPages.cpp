@@ -1,15 +1,17 @@
 // The ribbon bar's tab pages, built from a node tree as an application
 // builds it: selecting pages, collapsing and expanding through the tabs
 // (real input), the page popup of a collapsed ribbon, the wheel over the
-// tabs and the keyboard across File button and tabs.
+// tabs, the keyboard across File button and tabs, and the tabs' fades.
 
 #include "uilib/ribbon/CExtRibbonBar.h"
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "uilib/foundation/CExtBitmap.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 #include "uilib/ribbon/CExtRibbonButtonGallery.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
@@ -30,11 +32,12 @@ const int kPageCount = 3;
 // page is selected.
 class RibbonTabFrame {
  public:
-  RibbonTabFrame() {
+  // pBar: the bar to build (a new CExtRibbonBar when null).
+  explicit RibbonTabFrame(CExtRibbonBar* pBar = NULL) {
     m_pFrame = new CFrameWnd;
     m_pFrame->Create(NULL, "ribbon frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 700, 460));
     m_pFrame->m_bAutoMenuEnable = FALSE;
-    m_pBar = new CExtRibbonBar;
+    m_pBar = pBar != NULL ? pBar : new CExtRibbonBar;
     m_pBar->m_bAutoDelete = TRUE;
     m_pBar->Create("ribbon", m_pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP);
     m_pRoot = new CExtRibbonNode;
@@ -92,6 +95,32 @@ class RibbonTabFrame {
   CExtRibbonNode* m_pRoot = NULL;
   CExtRibbonNodeTabPageCollection* m_pCollection = NULL;
 };
+
+// A bar whose page-change hook may turn the fade off.
+class FadeHookBar : public CExtRibbonBar {
+ public:
+  bool m_bAllowFade = true;
+  bool OnTabPageSelecting(INT nOld, INT nNew, bool* pbAnimate) override {
+    if (!m_bAllowFade) *pbAnimate = false;
+    return CExtRibbonBar::OnTabPageSelecting(nOld, nNew, pbAnimate);
+  }
+};
+
+// Pixels that differ between the two snapshots of a button (its look
+// before and after a change); -1 when either is missing or they differ in size.
+int DifferingSnapshotPixels(CExtBarButton* pTBB) {
+  CExtBitmap& start = pTBB->GetSnapshot(false);
+  CExtBitmap& end = pTBB->GetSnapshot(true);
+  if (start.IsEmpty() || end.IsEmpty() || start.GetSize() != end.GetSize()) return -1;
+  int nDiffering = 0;
+  for (int y = 0; y < start.GetSize().cy; ++y)
+    for (int x = 0; x < start.GetSize().cx; ++x) {
+      RGBQUAD a = {}, b = {};
+      if (!start.GetPixelColor(x, y, a) || !end.GetPixelColor(x, y, b)) return -1;
+      if (a.rgbRed != b.rgbRed || a.rgbGreen != b.rgbGreen || a.rgbBlue != b.rgbBlue) ++nDiffering;
+    }
+  return nDiffering;
+}
 
 void SelectClassicLook() {
   ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
@@ -376,4 +405,75 @@ TEST(RibbonTabPages, AKeyboardActivatedTabOfACollapsedRibbonSelectsThePopupsFirs
   EXPECT_TRUE(page.IsMenuTrackPending());
   EXPECT_EQ(page.FindButtonIndex(pFirst), page.GetPendingTrackIndex());
   EXPECT_FALSE(bar.IsRibbonExpanded());
+}
+
+TEST(RibbonTabPages, AnAnimatedSelectionFadesTheOldTabOutAndTheNewTabIn) {
+  SelectClassicLook();
+  auto* pBar = new FadeHookBar;
+  RibbonTabFrame f(pBar);
+  ASSERT_TRUE(f.Activate());
+  // The tabs' fade kinds: the old tab leaves its selected look, the new one
+  // takes it.
+  const int kOldTabFade = 5, kNewTabFade = 4;
+  struct Row {
+    const char* name;
+    int nTo;
+    bool bAnimate;
+    bool bHookAllows;
+    bool bFades;
+  };
+  const Row kRows[] = {
+      {"animated", 1, true, true, true},
+      {"not animated", 2, false, true, false},
+      {"animated again", 0, true, true, true},
+      {"the hook turns the fade off", 2, true, false, false},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    pBar->m_bAllowFade = row.bHookAllows;
+    const int nFrom = f.m_pCollection->GetSelectedPageIndex();
+    CExtRibbonButtonTabPage* pOld = f.Tab(nFrom);
+    CExtRibbonButtonTabPage* pNew = f.Tab(row.nTo);
+    ASSERT_TRUE(pBar->SelectTabPage(row.nTo, row.bAnimate));
+    EXPECT_EQ(row.bFades, pNew->IsAnimating(kNewTabFade));
+    EXPECT_EQ(row.bFades, pOld->IsAnimating(kOldTabFade));
+    for (int i = 0; i < kPageCount; ++i) EXPECT_FALSE(f.Tab(i)->IsSnapshotLocked()) << i;
+    if (row.bFades) {
+      EXPECT_EQ(kNewTabFade, pNew->GetAnimationKind());
+      EXPECT_EQ(kOldTabFade, pOld->GetAnimationKind());
+      // Each fade runs between two different looks of its tab.
+      EXPECT_GT(DifferingSnapshotPixels(pNew), 0);
+      EXPECT_GT(DifferingSnapshotPixels(pOld), 0);
+      // The third tab keeps still.
+      CExtRibbonButtonTabPage* pThird = f.Tab(3 - nFrom - row.nTo);
+      EXPECT_FALSE(pThird->IsAnimating(pThird->GetAnimationKind()));
+    }
+    // Every fade ends, with the selection shown.
+    EXPECT_TRUE(WaitFor([&] {
+      return !pNew->IsAnimating(pNew->GetAnimationKind()) && !pOld->IsAnimating(pOld->GetAnimationKind());
+    }));
+    EXPECT_TRUE(pNew->IsSelectedTab());
+    EXPECT_FALSE(pOld->IsSelectedTab());
+  }
+}
+
+TEST(RibbonTabPages, ATabFadesOutOfItsHoverButNotIntoIt) {
+  // A look whose tabs show their hover.
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue)));
+  RibbonTabFrame f;
+  ASSERT_TRUE(f.Activate());
+  CExtRibbonButtonTabPage* pTab = f.Tab(1);
+  const int kHoverOn = CExtBarButton::ANIMATION_HOVER_ON, kHoverOff = CExtBarButton::ANIMATION_HOVER_OFF;
+  input::MoveTo(f.ScreenCentre(pTab));
+  ASSERT_TRUE(WaitFor([&] { return pTab->IsHotState(); }));
+  EXPECT_FALSE(pTab->IsAnimating(kHoverOn));
+  EXPECT_FALSE(pTab->IsAnimating(pTab->GetAnimationKind()));
+  // Away over the page's group: the tab fades back to its plain look.
+  input::MoveTo(f.ScreenCentre(f.m_pBar->GetGroupButtonAt(0)));
+  ASSERT_TRUE(WaitFor([&] { return !pTab->IsHotState(); }));
+  EXPECT_TRUE(pTab->IsAnimating(kHoverOff));
+  EXPECT_EQ(kHoverOff, pTab->GetAnimationKind());
+  EXPECT_GT(DifferingSnapshotPixels(pTab), 0);
+  EXPECT_TRUE(WaitFor([&] { return !pTab->IsAnimating(kHoverOff); }));
+  SelectClassicLook();
 }
