@@ -58,7 +58,8 @@ CExtPaintManager::CExtPaintManager()
       m_bUseTahomaFont(g_PaintManagerHolder.m_bIsWin2000orLater),
       m_bInheritedBackground(false),
       m_nDragStyle(3),
-      m_bFlatScrollBars(false) {
+      m_bFlatScrollBars(false),
+      m_pDockMarkerImageCache(NULL) {
   m_mapColorTranslate.InitHashTable(17);
 
   struct {
@@ -86,6 +87,7 @@ CExtPaintManager::~CExtPaintManager() {
   m_arrColors.RemoveAll();
   m_arrBrushes.RemoveAll();  // system brushes: never deleted
   m_mapColorTranslate.RemoveAll();
+  delete m_pDockMarkerImageCache;
   // Fonts, helper brushes and the palette delete their handles themselves.
 }
 

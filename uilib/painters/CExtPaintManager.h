@@ -77,6 +77,7 @@ class CExtPaintManager : public CObject {
   struct TEXT_FIELD_DRAW_INFO;
   class DockMarkerBase;
   class DockMarkerBeta2;
+  class DockMarkerImageCache;
 
 // Glyphs
   // Stock glyph ids: the index of a glyph in g_StockGlyphs. Caption buttons,
@@ -816,6 +817,10 @@ class CExtPaintManager : public CObject {
                                 CExtDockMarkerWndArray& arrMarkerWnds);
   virtual void DrawDockMarker(CDC& dc, CRect rc, INT nMarkerType, bool bHover,
                               CObject* pHelperSrc, LPARAM lParam = 0);
+  // The marker images and window regions this painter built, which later
+  // marker sets copy instead of building them again; emptied on a system
+  // change (RefreshSystemResources), freed with the painter.
+  DockMarkerImageCache& GetDockMarkerImageCache();
   virtual void GetDraggingFrameMargins(RECT& rcMargins);
   virtual bool IsDragStyleOutline(INT nMarkerType = -1);
   virtual bool AdjustBitmapColors(INT nMarkerType, CExtBitmap& bmpNormal,
@@ -1060,6 +1065,11 @@ class CExtPaintManager : public CObject {
   void DrawChevronFace(CDC& dc, const RECT& rc, bool bEnabled, bool bPushed,
                        bool bHover, CObject* pHelperSrc,
                        bool bTransparentBackground);
+
+ private:
+  // Made on first use; a field of our own behind the painter's listed
+  // ones, so that a drag's marker sets stop loading the same images.
+  DockMarkerImageCache* m_pDockMarkerImageCache;
 };
 
 // The Office XP look.

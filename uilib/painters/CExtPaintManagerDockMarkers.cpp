@@ -9,6 +9,9 @@
 #include "uilib/docking/CExtDynDockMarkerWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+
+#include <memory>
 
 
 const COLORREF CExtPaintManager::DockMarkerBase::g_clrKey = RGB(0, 255, 0);
@@ -66,7 +69,128 @@ HRGN KeyRegion(const CExtBitmap& bmp, COLORREF clrKey) {
   return hRgn;
 }
 
+// A region of its own for a marker (its window takes it); null for none.
+HRGN CopyRegion(HRGN hRgn) {
+  if (hRgn == NULL) return NULL;
+  HRGN hCopy = ::CreateRectRgn(0, 0, 0, 0);
+  if (hCopy != NULL && ::CombineRgn(hCopy, hRgn, NULL, RGN_COPY) == ERROR) {
+    ::DeleteObject(hCopy);
+    hCopy = NULL;
+  }
+  return hCopy;
+}
+
+typedef CExtPaintManager::DockMarkerImageCache ImageCache;
+
+// The cache entry LoadFromResources fills from what the marker's own
+// LoadFromBitmaps makes (a LoadFromBitmaps of another class leaves it
+// unfilled, and nothing is kept). UI thread only.
+struct Capture {
+  const CExtPaintManager::DockMarkerBase* pFor;
+  ImageCache::Entry* pEntry;
+  bool bFilled;
+};
+Capture* g_pCapture = NULL;
+
+struct CaptureScope {
+  Capture capture;
+  Capture* pOuter;
+  CaptureScope(const CExtPaintManager::DockMarkerBase* pFor, ImageCache::Entry* pEntry)
+      : pOuter(g_pCapture) {
+    capture.pFor = pFor;
+    capture.pEntry = pEntry;
+    capture.bFilled = false;
+    g_pCapture = &capture;
+  }
+  ~CaptureScope() { g_pCapture = pOuter; }
+};
+
+// The plate image of the resource and its region, from the installed
+// painter's cache (built into it on first use); NULL when the plate cannot
+// be loaded.
+const ImageCache::Entry* PlateEntry(UINT nPlateID) {
+  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+  if (pPM == NULL) return NULL;
+  ImageCache& cache = pPM->GetDockMarkerImageCache();
+  const ImageCache::Key key = ImageCache::MakeKey(pPM, ImageCache::kPlate, CExtPaintManager::DockMarkerBase::g_clrKey,
+                                                  nPlateID, nPlateID, RT_BITMAP, RT_BITMAP, NULL, NULL);
+  if (const ImageCache::Entry* pEntry = cache.Find(key)) return pEntry;
+  std::unique_ptr<ImageCache::Entry> pEntry(new ImageCache::Entry);
+  pEntry->key = key;
+  if (!pEntry->bmpNormal.LoadBmpResource(MAKEINTRESOURCE(nPlateID))) return NULL;
+  if (HRGN hRgn = KeyRegion(pEntry->bmpNormal, CExtPaintManager::DockMarkerBase::g_clrKey))
+    pEntry->rgn.Attach(hRgn);
+  cache.Add(pEntry.get());
+  return pEntry.release();
+}
+
 }  // namespace
+
+// DockMarkerImageCache -----------------------------------------------------------------
+
+CExtPaintManager::DockMarkerImageCache::DockMarkerImageCache() : m_nBuilds(0) {}
+
+CExtPaintManager::DockMarkerImageCache::~DockMarkerImageCache() { Empty(); }
+
+bool CExtPaintManager::DockMarkerImageCache::Key::operator==(const Key& other) const {
+  return nNormalID == other.nNormalID && nHoverID == other.nHoverID &&
+         nNormalResType == other.nNormalResType && nHoverResType == other.nHoverResType &&
+         hNormalModule == other.hNormalModule && hHoverModule == other.hHoverModule &&
+         clrKey == other.clrKey && nType == other.nType && nDragStyle == other.nDragStyle &&
+         nBitsPerPixel == other.nBitsPerPixel && nColorScheme == other.nColorScheme;
+}
+
+CExtPaintManager::DockMarkerImageCache::Key CExtPaintManager::DockMarkerImageCache::MakeKey(
+    CExtPaintManager* pPM, INT nType, COLORREF clrKey, UINT nNormalID, UINT nHoverID,
+    LPCTSTR lpszNormalResType, LPCTSTR lpszHoverResType, HINSTANCE hNormalModule,
+    HINSTANCE hHoverModule) {
+  Key key;
+  key.nNormalID = nNormalID;
+  key.nHoverID = nHoverID;
+  key.nNormalResType = reinterpret_cast<UINT_PTR>(lpszNormalResType);
+  key.nHoverResType = reinterpret_cast<UINT_PTR>(lpszHoverResType);
+  key.hNormalModule = hNormalModule;
+  key.hHoverModule = hHoverModule;
+  key.clrKey = clrKey;
+  key.nType = nType;
+  // A plate is never tinted.
+  const bool bTinted = nType != kPlate && pPM != NULL;
+  key.nDragStyle = bTinted ? pPM->m_nDragStyle : 0;
+  key.nBitsPerPixel = bTinted ? GetScreenBitsPerPixel() : 0;
+  key.nColorScheme = bTinted ? pPM->GetVisualStyleColorScheme() : 0;
+  return key;
+}
+
+bool CExtPaintManager::DockMarkerImageCache::IsCacheable(LPCTSTR lpszNormalResType,
+                                                         LPCTSTR lpszHoverResType) {
+  return IS_INTRESOURCE(lpszNormalResType) && IS_INTRESOURCE(lpszHoverResType);
+}
+
+const CExtPaintManager::DockMarkerImageCache::Entry*
+CExtPaintManager::DockMarkerImageCache::Find(const Key& key) const {
+  for (INT_PTR i = 0; i < m_arrEntries.GetSize(); ++i)
+    if (m_arrEntries[i]->key == key) return m_arrEntries[i];
+  return NULL;
+}
+
+void CExtPaintManager::DockMarkerImageCache::Add(Entry* pEntry) {
+  m_arrEntries.Add(pEntry);
+  ++m_nBuilds;
+}
+
+void CExtPaintManager::DockMarkerImageCache::Empty() {
+  for (INT_PTR i = 0; i < m_arrEntries.GetSize(); ++i) delete m_arrEntries[i];
+  m_arrEntries.RemoveAll();
+}
+
+INT_PTR CExtPaintManager::DockMarkerImageCache::GetSize() const { return m_arrEntries.GetSize(); }
+
+LONG CExtPaintManager::DockMarkerImageCache::GetBuildCount() const { return m_nBuilds; }
+
+CExtPaintManager::DockMarkerImageCache& CExtPaintManager::GetDockMarkerImageCache() {
+  if (m_pDockMarkerImageCache == NULL) m_pDockMarkerImageCache = new DockMarkerImageCache;
+  return *m_pDockMarkerImageCache;
+}
 
 // DockMarkerBase ---------------------------------------------------------------------
 
@@ -115,11 +239,55 @@ bool CExtPaintManager::DockMarkerBase::LoadFromResources(
     lpszHoverResType = lpszNormalResType;
     hHoverModule = hNormalModule;
   }
+  // The images, tinted, and their region are kept by the installed painter,
+  // whose tint they carry: a drag builds a dozen sets of the same markers.
+  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+  const bool bCacheable =
+      pPM != NULL && DockMarkerImageCache::IsCacheable(lpszNormalResType, lpszHoverResType);
+  DockMarkerImageCache::Key key = {};
+  if (bCacheable) {
+    key = DockMarkerImageCache::MakeKey(pPM, nType, clrKey, nNormalID, nHoverID,
+                                        lpszNormalResType, lpszHoverResType, hNormalModule,
+                                        hHoverModule);
+    // Copies of what LoadFromBitmaps made for these images: it is not run again
+    // (deliberately: a second tint of the same images is the same tint).
+    if (const DockMarkerImageCache::Entry* pEntry = pPM->GetDockMarkerImageCache().Find(key))
+      return LoadFromCacheEntry(rcPosition, nType, *pEntry);
+  }
   CExtBitmap bmpNormal, bmpHover;
   if (!bmpNormal.LoadBmpResource(MAKEINTRESOURCE(nNormalID), lpszNormalResType, hNormalModule) ||
       !bmpHover.LoadBmpResource(MAKEINTRESOURCE(nHoverID), lpszHoverResType, hHoverModule))
     return false;
-  return LoadFromBitmaps(rcPosition, nType, clrKey, bmpNormal, bmpHover);
+  if (!bCacheable) return LoadFromBitmaps(rcPosition, nType, clrKey, bmpNormal, bmpHover);
+  std::unique_ptr<DockMarkerImageCache::Entry> pEntry(new DockMarkerImageCache::Entry);
+  pEntry->key = key;
+  CaptureScope scope(this, pEntry.get());
+  if (!LoadFromBitmaps(rcPosition, nType, clrKey, bmpNormal, bmpHover)) return false;
+  if (scope.capture.bFilled) {
+    pPM->GetDockMarkerImageCache().Add(pEntry.get());
+    pEntry.release();
+  }
+  return true;
+}
+
+bool CExtPaintManager::DockMarkerBase::LoadFromCacheEntry(
+    const RECT& rcPosition, INT nType, const DockMarkerImageCache::Entry& entry) {
+  HRGN hRgn = CopyRegion(static_cast<HRGN>(entry.rgn.GetSafeHandle()));
+  if (hRgn == NULL) return false;
+  if (!m_bmpNormal.AssignFrom(entry.bmpNormal) || !m_bmpHover.AssignFrom(entry.bmpHover)) {
+    ::DeleteObject(hRgn);
+    m_bmpNormal.Empty();
+    m_bmpHover.Empty();
+    return false;
+  }
+  const CSize size = entry.bmpNormal.GetSize();
+  m_nWidth = size.cx;
+  m_nHeight = size.cy;
+  m_rgn.DeleteObject();
+  m_rgn.Attach(hRgn);
+  m_nType = nType;
+  Place(nType, rcPosition, NULL);
+  return true;
 }
 
 bool CExtPaintManager::DockMarkerBase::LoadFromBitmaps(const RECT& rcPosition, INT nType,
@@ -141,9 +309,18 @@ bool CExtPaintManager::DockMarkerBase::LoadFromBitmaps(const RECT& rcPosition, I
   m_rgn.DeleteObject();
   m_rgn.Attach(hRgn);
   m_nType = nType;
+  // The image's own region, before a plate may take its place.
+  Capture* pCapture = g_pCapture != NULL && g_pCapture->pFor == this ? g_pCapture : NULL;
+  if (pCapture != NULL) {
+    if (HRGN hCopy = CopyRegion(hRgn)) pCapture->pEntry->rgn.Attach(hCopy);
+  }
   Place(nType, rcPosition, NULL);
   CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
   if (pPM != NULL) pPM->AdjustBitmapColors(nType, m_bmpNormal, clrKey, m_bmpHover, clrKey);
+  if (pCapture != NULL)
+    pCapture->bFilled = pCapture->pEntry->rgn.GetSafeHandle() != NULL &&
+                        pCapture->pEntry->bmpNormal.AssignFrom(m_bmpNormal) &&
+                        pCapture->pEntry->bmpHover.AssignFrom(m_bmpHover);
   return true;
 }
 
@@ -306,7 +483,13 @@ void CExtPaintManager::DockMarkerBeta2::Place(INT nType, const RECT& rc,
                                     IDB_EXT_DOCKMARKER2_PLATE_BOTTOM,
                                     IDB_EXT_DOCKMARKER2_PLATE_LEFT,
                                     IDB_EXT_DOCKMARKER2_PLATE_RIGHT};
-    if (m_bmpPlate.IsEmpty()) m_bmpPlate.LoadBmpResource(MAKEINTRESOURCE(kPlates[nType]));
+    // The plate and its region come from the painter's cache when the
+    // plate is loaded here; a plate set beforehand makes its own region.
+    const DockMarkerImageCache::Entry* pPlate = NULL;
+    if (m_bmpPlate.IsEmpty()) {
+      pPlate = PlateEntry(kPlates[nType]);
+      if (pPlate != NULL && !m_bmpPlate.AssignFrom(pPlate->bmpNormal)) pPlate = NULL;
+    }
     if (!m_bmpPlate.IsEmpty()) {
       const CSize sizePlate = m_bmpPlate.GetSize();
       const INT pw = sizePlate.cx, ph = sizePlate.cy, w = m_nWidth, h = m_nHeight;
@@ -347,7 +530,9 @@ void CExtPaintManager::DockMarkerBeta2::Place(INT nType, const RECT& rc,
       m_nWidth = pw;
       m_nHeight = ph;
       m_rgn.DeleteObject();
-      if (HRGN hRgn = KeyRegion(m_bmpPlate, g_clrKey)) m_rgn.Attach(hRgn);
+      HRGN hRgn = pPlate != NULL ? CopyRegion(static_cast<HRGN>(pPlate->rgn.GetSafeHandle()))
+                                 : KeyRegion(m_bmpPlate, g_clrKey);
+      if (hRgn != NULL) m_rgn.Attach(hRgn);
     }
   }
 

@@ -4,11 +4,15 @@
 // A marker object lives only while a marker set is built
 // (CExtPaintManager::GetDockMarkerSet): it loads and places its images, and
 // its windows (CExtDynDockMarkerWnd) take its region and copies of the
-// images.
+// images. What a marker loads from the resources (its images, tinted, and
+// their region; a plate and its region) the installed painter keeps, so that
+// the next set of a drag copies it instead of building it again.
 //
-//   CExtPaintManager::DockMarkerBase    the first look (outline dragging)
-//   CExtPaintManager::DockMarkerBeta2   the second look: smaller arrows on
-//                                       plates round the frame
+//   CExtPaintManager::DockMarkerBase        the first look (outline dragging)
+//   CExtPaintManager::DockMarkerBeta2       the second look: smaller arrows
+//                                           on plates round the frame
+//   CExtPaintManager::DockMarkerImageCache  the images and regions a
+//                                           painter's marker sets share
 //
 // Marker types: 0-3 the top, bottom, left and right arrows, 4 the compass
 // background, 5 the four arrows together, 6 the compass (background and four
@@ -21,6 +25,62 @@
 #include "classlib/CGdiObject.h"
 #include "classlib/CRect.h"
 #include "uilib/foundation/CExtBitmap.h"
+
+class CExtPaintManager::DockMarkerImageCache {
+ public:
+  DockMarkerImageCache();
+  ~DockMarkerImageCache();
+
+  // What an entry was built from: the resources, the key colour, the marker
+  // type the tint was chosen for (kPlate for a plate, which is not tinted)
+  // and the painter state the tint reads.
+  enum : INT { kPlate = -2 };
+  struct Key {
+    UINT nNormalID;
+    UINT nHoverID;
+    UINT_PTR nNormalResType;
+    UINT_PTR nHoverResType;
+    HINSTANCE hNormalModule;
+    HINSTANCE hHoverModule;
+    COLORREF clrKey;
+    INT nType;
+    INT nDragStyle;
+    INT nBitsPerPixel;
+    INT nColorScheme;
+    bool operator==(const Key& other) const;
+  };
+  // The normal and hover images as a marker keeps them (tinted), and the
+  // region of the normal image's non-key pixels; a plate entry has the plate
+  // as its normal image and no hover image.
+  struct Entry {
+    Key key;
+    CExtBitmap bmpNormal;
+    CExtBitmap bmpHover;
+    CRgn rgn;
+  };
+
+  // A key with the tint state of the painter for the marker type.
+  static Key MakeKey(CExtPaintManager* pPM, INT nType, COLORREF clrKey, UINT nNormalID,
+                     UINT nHoverID, LPCTSTR lpszNormalResType, LPCTSTR lpszHoverResType,
+                     HINSTANCE hNormalModule, HINSTANCE hHoverModule);
+  // Only resources named by number can be keyed.
+  static bool IsCacheable(LPCTSTR lpszNormalResType, LPCTSTR lpszHoverResType);
+  const Entry* Find(const Key& key) const;
+  // Takes the entry (built by the caller) and counts a build.
+  void Add(Entry* pEntry);
+  void Empty();
+  INT_PTR GetSize() const;
+  // Entries built since the cache was made; a set that only copied what
+  // the cache held adds nothing.
+  LONG GetBuildCount() const;
+
+ private:
+  CArray<Entry*, Entry*> m_arrEntries;
+  LONG m_nBuilds;
+
+  DockMarkerImageCache(const DockMarkerImageCache&) = delete;
+  DockMarkerImageCache& operator=(const DockMarkerImageCache&) = delete;
+};
 
 class CExtPaintManager::DockMarkerBase {
  public:
@@ -94,6 +154,10 @@ class CExtPaintManager::DockMarkerBase {
 // Implementation
  protected:
   bool CreateFromImages(bool bCompassPart, INT nType, const RECT& rc, const ImageIds& ids);
+  // Takes copies of what LoadFromBitmaps made once for the same images and
+  // places the marker; false when a copy could not be made.
+  bool LoadFromCacheEntry(const RECT& rcPosition, INT nType,
+                          const DockMarkerImageCache::Entry& entry);
   // Places the marker in the rectangle keeping its size (both looks).
   void PlaceInRect(INT nType, const RECT& rc);
 

@@ -151,6 +151,8 @@ void CExtPaintManager::RebuildDerivedFonts() {
 
 void CExtPaintManager::RefreshSystemResources() {
   g_PaintManagerHolder.DetectVisualStyle();
+  // Marker images are tinted by the colour scheme and the screen depth.
+  if (m_pDockMarkerImageCache != NULL) m_pDockMarkerImageCache->Empty();
 
   ReplaceFont(m_FontNormal, CreateBaseFont());
   ReplaceFont(m_FontPlain, CreateNormalWeightFont());

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 using namespace bars_test;
@@ -300,6 +302,156 @@ TEST(DockMarkerSets, SecondLookOutlinesTheHoveredArmOrPlate) {
   surface.Fill(kBack);
   pPM->DrawDockMarker(*CDC::FromHandle(surface.dc()), CRect(0, 0, 29, 31), 0, true, arrWnds[0], 0);
   EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(10, 0)));
+  CExtDynDockMarkerWnd::DestroyMarkers(arrWnds, false);
+}
+
+// The painter's cache of marker images -------------------------------------------------------
+
+namespace {
+
+typedef CExtPaintManager::DockMarkerImageCache ImageCache;
+
+bool SameImage(const CExtBitmap& a, const CExtBitmap& b) {
+  if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() == b.IsEmpty();
+  const CSize size = a.GetSize();
+  if (size != b.GetSize()) return false;
+  for (int y = 0; y < size.cy; ++y)
+    for (int x = 0; x < size.cx; ++x) {
+      RGBQUAD qa, qb;
+      if (!a.GetPixelColor(x, y, qa) || !b.GetPixelColor(x, y, qb) ||
+          memcmp(&qa, &qb, sizeof(qa)) != 0)
+        return false;
+    }
+  return true;
+}
+
+// Whether the windows of two sets show the same markers: kinds, images,
+// plates, shapes and places (the second set's places moved by the offset).
+void ExpectSameSets(const CExtDockMarkerWndArray& arrA, const CExtDockMarkerWndArray& arrB,
+                    CSize sizeOffset) {
+  ASSERT_EQ(arrA.GetSize(), arrB.GetSize());
+  for (INT_PTR i = 0; i < arrA.GetSize(); ++i) {
+    const CExtDynDockMarkerWnd* pA = arrA[i];
+    const CExtDynDockMarkerWnd* pB = arrB[i];
+    SCOPED_TRACE(testing::Message() << "window " << i << ", kind " << pA->m_nMarkerType);
+    EXPECT_EQ(pA->m_nMarkerType, pB->m_nMarkerType);
+    EXPECT_EQ(pA->m_bFrameMarker, pB->m_bFrameMarker);
+    EXPECT_TRUE(SameImage(pA->m_bmpNormal, pB->m_bmpNormal));
+    EXPECT_TRUE(SameImage(pA->m_bmpHover, pB->m_bmpHover)) << "tinted once, not twice";
+    EXPECT_TRUE(SameImage(pA->m_bmpBack, pB->m_bmpBack));
+    EXPECT_EQ(pA->m_nImageOffsetX, pB->m_nImageOffsetX);
+    EXPECT_EQ(pA->m_nImageOffsetY, pB->m_nImageOffsetY);
+    CRect rcA, rcB;
+    ::GetWindowRect(pA->m_hWnd, &rcA);
+    ::GetWindowRect(pB->m_hWnd, &rcB);
+    rcA.OffsetRect(sizeOffset);
+    EXPECT_EQ(Str(rcA), Str(rcB));
+    HRGN hA = ::CreateRectRgn(0, 0, 0, 0), hB = ::CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(COMPLEXREGION, ::GetWindowRgn(pA->m_hWnd, hA)) << "a shape of its own";
+    EXPECT_EQ(COMPLEXREGION, ::GetWindowRgn(pB->m_hWnd, hB));
+    EXPECT_TRUE(::EqualRgn(hA, hB));
+    ::DeleteObject(hA);
+    ::DeleteObject(hB);
+  }
+}
+
+}  // namespace
+
+TEST(DockMarkerImageCache, LaterSetsCopyWhatTheFirstBuiltAndShowTheSame) {
+  // Per look: set 7 builds its six images (compass, four arrows, centre);
+  // the frame set then builds only the plates the second look puts its
+  // arrows on, as its arrows are the compass's.
+  const struct {
+    const char* name;
+    INT nStyle;
+    LONG nPlates;
+  } kRows[] = {{"first look (outline)", 1, 0}, {"second look", 3, 4}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    InstalledLook look(new CExtPaintManagerOffice2003);
+    CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+    pPM->m_nDragStyle = row.nStyle;
+    ImageCache& cache = pPM->GetDockMarkerImageCache();
+    ASSERT_EQ(0, cache.GetBuildCount());
+
+    const CRect rcTarget(200, 300, 400, 500);
+    const CSize sizeMove(40, -30);
+    CExtDockMarkerWndArray arrFirst, arrSecond, arrAnew;
+    ASSERT_TRUE(pPM->GetDockMarkerSet(NULL, 7, rcTarget, arrFirst));
+    EXPECT_EQ(6, cache.GetBuildCount());
+    ASSERT_TRUE(pPM->GetDockMarkerSet(NULL, 7, rcTarget + sizeMove, arrSecond));
+    EXPECT_EQ(6, cache.GetBuildCount()) << "the second set builds nothing";
+    ExpectSameSets(arrFirst, arrSecond, sizeMove);
+
+    CExtDockMarkerWndArray arrFrame, arrFrameAgain;
+    ASSERT_TRUE(pPM->GetDockMarkerSet(NULL, 5, CRect(0, 100, 400, 500), arrFrame));
+    EXPECT_EQ(6 + row.nPlates, cache.GetBuildCount());
+    ASSERT_TRUE(pPM->GetDockMarkerSet(NULL, 5, CRect(0, 100, 400, 500) + sizeMove, arrFrameAgain));
+    EXPECT_EQ(6 + row.nPlates, cache.GetBuildCount());
+    ExpectSameSets(arrFrame, arrFrameAgain, sizeMove);
+
+    // Emptied, the cache builds anew, and what it builds is what it held.
+    cache.Empty();
+    ASSERT_TRUE(pPM->GetDockMarkerSet(NULL, 7, rcTarget, arrAnew));
+    EXPECT_EQ(12 + row.nPlates, cache.GetBuildCount());
+    ExpectSameSets(arrSecond, arrAnew, -sizeMove);
+
+    for (CExtDockMarkerWndArray* pArr : {&arrFirst, &arrSecond, &arrAnew, &arrFrame, &arrFrameAgain})
+      CExtDynDockMarkerWnd::DestroyMarkers(*pArr, false);
+  }
+}
+
+TEST(DockMarkerImageCache, ALookChangeOrWhatTheTintReadsBuildsAnew) {
+  InstalledLook look(new CExtPaintManagerOffice2003);
+  CExtDockMarkerWndArray arrWnds;
+  // Builds set 7 with the installed painter: how many images it built, and
+  // a copy of the top arrow's hover image (the one the first look tints).
+  auto buildSet = [&](CExtBitmap& bmpHover) -> LONG {
+    CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+    const LONG nBefore = pPM->GetDockMarkerImageCache().GetBuildCount();
+    EXPECT_TRUE(pPM->GetDockMarkerSet(NULL, 7, CRect(200, 300, 400, 500), arrWnds));
+    bmpHover.Empty();
+    if (arrWnds.GetSize() == 6) bmpHover.AssignFrom(arrWnds[1]->m_bmpHover);
+    return pPM->GetDockMarkerImageCache().GetBuildCount() - nBefore;
+  };
+  g_PaintManagerHolder->m_nDragStyle = 1;
+  CExtBitmap bmpFirst, bmp;
+  EXPECT_EQ(6, buildSet(bmpFirst));
+  EXPECT_EQ(0, buildSet(bmp));
+  EXPECT_TRUE(SameImage(bmpFirst, bmp));
+
+  enum { kSameTint, kOtherTint, kEitherTint };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    int nTint;
+  } kRows[] = {
+      {"a system colour change", [] { g_PaintManagerHolder->HandleSysColorChange(); }, kSameTint},
+      {"a palette screen", [] { CExtPaintManager::g_nBitsPerPixelOverride = 8; }, kOtherTint},
+      {"the marker drag style", [] { g_PaintManagerHolder->m_nDragStyle = 2; }, kOtherTint},
+      // The tint of another look may or may not differ, by the colour scheme.
+      {"another look",
+       [] {
+         g_PaintManagerHolder.SelectPainter(new CExtPaintManagerXP);
+         g_PaintManagerHolder->m_nDragStyle = 1;
+       },
+       kEitherTint},
+  };
+  const INT nOldDepth = CExtPaintManager::g_nBitsPerPixelOverride;
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    row.change();
+    EXPECT_EQ(6, buildSet(bmp)) << "built anew";
+    if (row.nTint != kEitherTint) {
+      EXPECT_EQ(row.nTint == kSameTint, SameImage(bmpFirst, bmp));
+    }
+    // Back to the first state, which the cache still holds unless it was
+    // emptied.
+    CExtPaintManager::g_nBitsPerPixelOverride = nOldDepth;
+    g_PaintManagerHolder->m_nDragStyle = 1;
+    buildSet(bmp);
+    EXPECT_EQ(0, buildSet(bmp));
+  }
   CExtDynDockMarkerWnd::DestroyMarkers(arrWnds, false);
 }
 
