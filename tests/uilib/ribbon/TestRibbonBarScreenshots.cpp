@@ -1,8 +1,9 @@
 // Screenshots of a frame with a ribbon bar: in the Office 2007 looks the
 // skinned frame takes the ribbon into its caption, in two classic looks the
 // frame keeps the platform's caption; each with the ribbon expanded, with
-// its File menu open, whose bottom buttons show the library's pictures, and
-// collapsed with a tab's page in a popup.
+// its File menu open, whose bottom buttons show the library's pictures,
+// with its gallery's popup open (Office 2007 looks, opened by a click on the
+// gallery's menu button) and collapsed with a tab's page in a popup.
 
 #include "uilib/ribbon/CExtRibbonBar.h"
 
@@ -24,13 +25,20 @@
 #include <set>
 #include <string>
 
+namespace input = testing_support::input;
 using testing_support::DibSurface;
 using testing_support::WaitFor;
 
 namespace {
 
-// A tree of three tab pages (the first selected, with three groups), three
-// quick access commands and a File node.
+typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA GalleryItem;
+
+// The id of the gallery on the first page.
+const UINT kGalleryId = 4090;
+
+// A tree of three tab pages (the first selected, with three groups and, on
+// the first page, a group holding a gallery 120 pixels wide), three quick
+// access commands and a File node.
 std::unique_ptr<CExtRibbonNode> BuildRibbon() {
   std::unique_ptr<CExtRibbonNode> pRoot(new CExtRibbonNode);
   pRoot->InsertChild(NULL, new CExtRibbonNodeFile(4000));
@@ -49,12 +57,67 @@ std::unique_ptr<CExtRibbonNode> BuildRibbon() {
       for (const char* command : {"Paste", "Copy", "Format"})
         pGroup->InsertChild(NULL, new CExtRibbonNode(++nId, 0, NULL, 0, command));
     }
+    if (pTabs->GetChildCount() > 1) continue;
+    auto* pStyles = new CExtRibbonNodeGroup(++nId, 0, NULL, 0, "Styles");
+    pTab->InsertChild(NULL, pStyles);
+    auto* pGallery = new CExtRibbonNodeGallery(kGalleryId, 0, NULL, 0, "Quick Styles");
+    CExtRibbonNode::CLayoutRules arrRules;
+    arrRules.Add(DWORD(120) << 5);  // 120 pixels wide at every level
+    pGallery->SetLayoutRules(arrRules);
+    // The size follows the rules once the level changes, as in a layout pass.
+    pGallery->SetVisualLevel(0);
+    pGallery->SetVisualLevel(10);
+    pStyles->InsertChild(NULL, pGallery);
   }
   pTabs->SetSelectedPageIndex(0);
   return pRoot;
 }
 
 class SkinnedFrame : public CExtNCW<CFrameWnd> {};
+
+// Fills every gallery, in place and in its popup, with two groups of
+// twenty items.
+class GalleryBar : public CExtRibbonBar {
+ public:
+  void OnInitGalleryContent(CExtRibbonGalleryWnd& wndGallery, CExtRibbonGalleryPopupMenuWnd*,
+                            CExtRibbonButtonGallery*) override {
+    CExtCmdIcon icon;
+    icon.CreateCheckMarkIcon(g_PaintManagerHolder.GetManager());
+    for (int g = 0; g < 2; ++g) {
+      GalleryItem* pGroup = wndGallery.InsertItem(NULL, ("Styles " + std::to_string(g + 1)).c_str());
+      for (int i = 0; i < 20; ++i)
+        wndGallery.InsertItem(pGroup, ("Style " + std::to_string(i + 1)).c_str(), &icon);
+    }
+    wndGallery.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_EXPAND, true, false);
+  }
+};
+
+// The gallery button of the bar; null without one.
+CExtRibbonButtonGallery* FindGalleryButton(CExtRibbonBar& bar) {
+  for (int i = 0; i < bar.CountButtons(); ++i) {
+    CExtBarButton* pTBB = bar.ButtonAt(i);
+    if (pTBB != NULL && pTBB->CommandId() == kGalleryId &&
+        pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGallery)))
+      return static_cast<CExtRibbonButtonGallery*>(pTBB);
+  }
+  return NULL;
+}
+
+// The topmost tracked menu when it is a gallery popup; else null.
+CExtRibbonGalleryPopupMenuWnd* OpenGalleryPopup() {
+  CExtPopupMenuWnd* pTop =
+      CExtPopupMenuWnd::IsMenuTracking() ? CExtPopupMenuWnd::g_TrackingState.GetTopMenu() : NULL;
+  return pTop != NULL && pTop->IsKindOf(RUNTIME_CLASS(CExtRibbonGalleryPopupMenuWnd))
+             ? static_cast<CExtRibbonGalleryPopupMenuWnd*>(pTop)
+             : NULL;
+}
+
+// The screen from the rectangle into a new surface of its size.
+void CopyScreen(const CRect& rc, DibSurface& surface) {
+  HDC hScreen = ::GetDC(NULL);
+  ::BitBlt(surface.dc(), 0, 0, rc.Width(), rc.Height(), hScreen, rc.left, rc.top, SRCCOPY);
+  ::ReleaseDC(NULL, hScreen);
+}
 
 }  // namespace
 
@@ -83,12 +146,17 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
                                CRect(40, 40, 680, 360)));
     pFrame->m_bAutoMenuEnable = FALSE;
     pFrame->SetForegroundWindow();
-    auto* pBar = new CExtRibbonBar;
+    auto* pBar = new GalleryBar;
     pBar->m_bAutoDelete = TRUE;
     ASSERT_TRUE(pBar->Create("ribbon", pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));
     std::unique_ptr<CExtRibbonNode> pRoot = BuildRibbon();
     ASSERT_TRUE(pBar->SetButtonsFromNode(pRoot.get()));
-    ASSERT_TRUE(pBar->CreateFileButton());
+    // The bar makes its one File button from the File node.
+    ASSERT_NE(nullptr, pBar->GetFileButton());
+    int nFileButtons = 0;
+    for (int i = 0; i < pBar->CountButtons(); ++i)
+      if (pBar->ButtonAt(i)->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonFile))) ++nFileButtons;
+    EXPECT_EQ(1, nFileButtons);
     CRect rcClient;
     pFrame->GetClientRect(&rcClient);
     const CSize size = pBar->CalcLayoutByMode(0, rcClient.Width());
@@ -168,17 +236,59 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
     };
     EXPECT_TRUE(WaitFor(redInBottomBand));
     DibSurface both(rcAll.Width(), rcAll.Height());
-    {
-      HDC hScreen = ::GetDC(NULL);
-      ::BitBlt(both.dc(), 0, 0, rcAll.Width(), rcAll.Height(), hScreen, rcAll.left, rcAll.top, SRCCOPY);
-      ::ReleaseDC(NULL, hScreen);
-    }
+    CopyScreen(rcAll, both);
     both.SavePng(std::string("ribbon-bar-") + look.name + "-file-menu.png");
     const HWND hWndMenu = pMenu->m_hWnd;
     CExtPopupMenuWnd::CancelMenuTracking();
     ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
     // The menu (and a fade of it) has left the screen before the next picture.
     ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hWndMenu) || !::IsWindowVisible(hWndMenu); }));
+
+    // The gallery's popup, opened by a click on the menu button of the
+    // gallery in the ribbon.
+    if (look.bInCaption) {
+      CExtRibbonButtonGallery* pGalleryButton = FindGalleryButton(*pBar);
+      ASSERT_NE(nullptr, pGalleryButton);
+      CExtRibbonGalleryWnd& gallery = *pGalleryButton->GetGalleryWnd();
+      ASSERT_TRUE(WaitFor([&] { return gallery.GetSafeHwnd() != NULL && gallery.IsWindowVisible(); }));
+      CExtRibbonGalleryInplaceScrollBar& scrollBar = gallery.m_wndInplaceScrollBar;
+      CPoint ptMenu = scrollBar.GetButtonRect(CExtRibbonGalleryInplaceScrollBar::BUTTON_MENU).CenterPoint();
+      scrollBar.ClientToScreen(&ptMenu);
+      input::Click(ptMenu);
+      ASSERT_TRUE(WaitFor([&] {
+        CExtRibbonGalleryPopupMenuWnd* p = OpenGalleryPopup();
+        return p != NULL && p->IsWindowVisible() && p->IsAnimationFinished();
+      }));
+      CExtRibbonGalleryPopupMenuWnd* pGalleryPopup = OpenGalleryPopup();
+      EXPECT_TRUE(pGalleryButton->IsPopupOpen());
+      CRect rcGalleryPopup;
+      pGalleryPopup->GetWindowRect(&rcGalleryPopup);
+      CRect rcInPlace;
+      gallery.GetWindowRect(&rcInPlace);
+      // The popup opens over the gallery in the ribbon.
+      EXPECT_TRUE(rcGalleryPopup.PtInRect(rcInPlace.TopLeft() + CSize(1, 1)));
+      CRect rcPopupGallery;
+      pGalleryPopup->m_wndGallery.GetWindowRect(&rcPopupGallery);
+      CRect rcWithGallery = rcFrame;
+      rcWithGallery.UnionRect(&rcWithGallery, &rcGalleryPopup);
+      DibSurface galleryShot(rcWithGallery.Width(), rcWithGallery.Height());
+      // Read once the popup's gallery shows its items (not one flat colour).
+      const auto galleryPainted = [&] {
+        CopyScreen(rcWithGallery, galleryShot);
+        std::set<COLORREF> set;
+        for (LONG y = rcPopupGallery.top; y < rcPopupGallery.bottom; ++y)
+          for (LONG x = rcPopupGallery.left; x < rcPopupGallery.right; ++x)
+            set.insert(galleryShot.Pixel(x - rcWithGallery.left, y - rcWithGallery.top));
+        return set.size() > 3;
+      };
+      EXPECT_TRUE(WaitFor(galleryPainted));
+      galleryShot.SavePng(std::string("ribbon-bar-") + look.name + "-gallery-popup.png");
+      const HWND hWndGalleryPopup = pGalleryPopup->m_hWnd;
+      CExtPopupMenuWnd::CancelMenuTracking();
+      ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+      ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hWndGalleryPopup) || !::IsWindowVisible(hWndGalleryPopup); }));
+      EXPECT_TRUE(WaitFor([&] { return !pGalleryButton->IsPopupOpen(); }));
+    }
 
     // Collapsed, with the first tab's page in a popup under the tab row.
     pBar->SetRibbonExpandedRecalc(false);
