@@ -267,6 +267,8 @@ bool CExtRibbonBar::ShowPageInPopup(CExtRibbonButtonTabPage* pTab, bool bFromKey
     ClientToScreen(&rcPopup);
     ClientToScreen(&rcExclude);
     CExtPaintManager::PumpPaintMessagesAll(true, true, true);
+    // The bar hears the popup close (its tab's hover goes).
+    pPopup->SetNotifyMenuClosedHWND(GetSafeHwnd());
     m_pPagePopup = pPopup;
     const DWORD dwFlags = 0x188900 & ~DWORD(CExtPopupMenuWnd::TMF_NESTED);
     // Tracked as a menu, not nested (as a group popup is): the tracking owns and deletes the popup.

@@ -219,6 +219,18 @@ TEST_F(RibbonKeyboardTest, WithTheQuickAccessToolbarBelowTheFileButtonLeadsToThe
   Walk(kSteps);
 }
 
+TEST_F(RibbonKeyboardTest, OnACollapsedRibbonAltGoesToTheFileButton) {
+  Open(RUNTIME_CLASS(CExtPaintManager), false, true);
+  m_pBar->SetRibbonExpandedRecalc(false);
+  ASSERT_FALSE(m_pBar->IsRibbonExpanded());
+  const Step kSteps[] = {
+      {VK_MENU, {'F', 0}, 0},
+      {VK_LEFT, {'R', 1}, 0},
+  };
+  Walk(kSteps);
+  EXPECT_FALSE(m_pBar->IsRibbonExpanded());
+}
+
 TEST_F(RibbonKeyboardTest, KeysLeavingAGroupComeBackToTheSelectedTab) {
   Open(RUNTIME_CLASS(CExtPaintManager), false, true);
   const Step kSteps[] = {

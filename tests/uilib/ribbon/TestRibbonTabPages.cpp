@@ -477,3 +477,21 @@ TEST(RibbonTabPages, ATabFadesOutOfItsHoverButNotIntoIt) {
   EXPECT_TRUE(WaitFor([&] { return !pTab->IsAnimating(kHoverOff); }));
   SelectClassicLook();
 }
+
+TEST(RibbonTabPages, ThePagePopupClosedFromOutsideLeavesNoTabHovered) {
+  SelectClassicLook();
+  RibbonTabFrame f;
+  CExtRibbonBar& bar = *f.m_pBar;
+  testing_support::TestWindow other(RECT{720, 100, 900, 300});
+  other.ShowAndWait();
+  ASSERT_TRUE(f.Activate());
+  bar.SetRibbonExpandedRecalc(false);
+  bar.UpdateWindow();
+  input::Click(f.ScreenCentre(f.Tab(1)));
+  ASSERT_TRUE(WaitFor([&] { return f.PagePopup() != NULL && f.PagePopup()->IsAnimationFinished(); }));
+  input::Click(POINT{800, 200});
+  ASSERT_TRUE(WaitFor([&] { return f.PagePopup() == NULL && !CExtPopupMenuWnd::IsMenuTracking(); }));
+  // The bar heard the popup close: the tab it was opened from shows no hover.
+  for (int i = 0; i < kPageCount; ++i) EXPECT_FALSE(f.Tab(i)->IsHotState()) << i;
+  EXPECT_FALSE(bar.IsRibbonExpanded());
+}
