@@ -108,6 +108,9 @@ LRESULT CALLBACK CbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
     char szClass[16] = "";
     ::GetClassNameA(hWnd, szClass, (int)sizeof(szClass));
     if (lstrcmpiA(szClass, "IME") != 0) {
+      // Claimed before the object sees its window: a window it creates in
+      // PreSubclassWindow must not find this one still waiting.
+      pState->m_pWndInit = NULL;
       try {
         pWndInit->Attach(hWnd);
         pWndInit->PreSubclassWindow();
@@ -123,7 +126,6 @@ LRESULT CALLBACK CbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
         AfxCoreMessageBox("An unexpected error occurred while a window was created.",
                           MB_OK | MB_ICONSTOP);
       }
-      pState->m_pWndInit = NULL;
     }
   }
   return ::CallNextHookEx(pState->m_hHookOldCbtFilter, code, wParam, lParam);

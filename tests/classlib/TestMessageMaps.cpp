@@ -227,6 +227,35 @@ TEST(Windows, ObjectDestroyedFirstTakesItsWindowAlong) {
   EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
 }
 
+// A window made while the object attaches its own (a tooltip a control creates
+// in PreSubclassWindow, say) is not taken for the object's.
+class CMakesAWindowWhenAttached : public CWnd {
+ public:
+  HWND m_hWndMadeRaw = NULL;
+  CWnd m_wndMade;
+
+ protected:
+  void PreSubclassWindow() override {
+    m_hWndMadeRaw = ::CreateWindowExA(0, "STATIC", "raw", WS_POPUP, 0, 0, 10, 10, NULL, NULL,
+                                      NULL, NULL);
+    m_wndMade.CreateEx(0, "STATIC", "made", WS_POPUP, CRect(0, 0, 10, 10), NULL, 0);
+  }
+};
+
+TEST(Windows, WindowsMadeWhileAttachingAreNotTheObjectsOwn) {
+  CMakesAWindowWhenAttached wnd;
+  ASSERT_TRUE(CreatePopup(wnd));
+  ASSERT_NE(wnd.m_hWndMadeRaw, nullptr);
+  ASSERT_NE(wnd.m_wndMade.m_hWnd, nullptr);
+  EXPECT_EQ(CWnd::FromHandlePermanent(wnd.m_hWnd), &wnd);
+  EXPECT_EQ(CWnd::FromHandlePermanent(wnd.m_hWndMadeRaw), nullptr);
+  EXPECT_EQ(CWnd::FromHandlePermanent(wnd.m_wndMade.m_hWnd), &wnd.m_wndMade);
+  char szClass[16] = "";
+  ::GetClassNameA(wnd.m_hWnd, szClass, sizeof(szClass));
+  EXPECT_STRCASENE("STATIC", szClass);
+  ::DestroyWindow(wnd.m_hWndMadeRaw);
+}
+
 // Subclassing an existing window ------------------------------------------------
 
 class CSubclassProbe : public CWnd {
