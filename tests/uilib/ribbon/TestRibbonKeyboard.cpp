@@ -219,15 +219,33 @@ TEST_F(RibbonKeyboardTest, WithTheQuickAccessToolbarBelowTheFileButtonLeadsToThe
   Walk(kSteps);
 }
 
-TEST_F(RibbonKeyboardTest, OnACollapsedRibbonAltGoesToTheFileButton) {
+TEST_F(RibbonKeyboardTest, OnACollapsedRibbonAltGoesToTheFileButtonAndEnterOnATabShowsItsPage) {
   Open(RUNTIME_CLASS(CExtPaintManager), false, true);
+  ASSERT_TRUE(m_pBar->IsTabPopupMode());
   m_pBar->SetRibbonExpandedRecalc(false);
   ASSERT_FALSE(m_pBar->IsRibbonExpanded());
   const Step kSteps[] = {
       {VK_MENU, {'F', 0}, 0},
       {VK_LEFT, {'R', 1}, 0},
+      {VK_LEFT, {'R', 0}, 0},
+      {VK_LEFT, {'T', 2}, 2},
   };
   Walk(kSteps);
+  EXPECT_FALSE(m_pBar->IsRibbonExpanded());
+  // Enter on the tab shows its page in a popup, with the page's first
+  // button highlighted for the keys that follow.
+  input::Tap(VK_RETURN);
+  auto PagePopup = [&]() -> CExtRibbonPopupMenuWnd* {
+    CExtRibbonPopupMenuWnd* p = m_pBar->m_pPagePopup;
+    return p != NULL && ::IsWindow(p->GetSafeHwnd()) && ::IsWindowVisible(p->GetSafeHwnd()) ? p : NULL;
+  };
+  ASSERT_TRUE(WaitFor([&] { return PagePopup() != NULL; }));
+  CExtRibbonPage& page = PagePopup()->m_page;
+  ASSERT_LT(0, page.GetGroupButtonCount());
+  EXPECT_EQ(m_pCollection->GetChildAt(2)->GetChildAt(0)->GetCmdId(false),
+            page.GetGroupButtonAt(0)->CommandNode(true)->GetCmdId(false));
+  EXPECT_TRUE(page.IsMenuTrackPending());
+  EXPECT_EQ(page.FindButtonIndex(page.GetGroupButtonAt(0)->GetChild(0)), page.GetPendingTrackIndex());
   EXPECT_FALSE(m_pBar->IsRibbonExpanded());
 }
 

@@ -359,7 +359,9 @@ TEST(RibbonTabPages, KeyboardEntersAtTheSelectedTabOrTheFileButtonAndArrowsSelec
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);
     bar.SetRibbonExpandedRecalc(row.bExpanded);
-    if (row.nFrom >= 0) ASSERT_TRUE(bar.SelectTabPage(row.nFrom, false));
+    if (row.nFrom >= 0) {
+      ASSERT_TRUE(bar.SelectTabPage(row.nFrom, false));
+    }
     const int nFrom = row.nFrom == -2 ? nFile : row.nFrom >= 0 ? TabIndex(row.nFrom) : -1;
     const int nExpected = row.nTo == -2 ? nFile : TabIndex(row.nTo);
     EXPECT_EQ(nExpected, bar.OnKeyNavigate(row.nKey, nFrom));
