@@ -1,8 +1,8 @@
 // Relayout of a ribbon page while the user drags the frame's edge: a page of
 // 8 tab pages, each with 6 groups of 8 buttons, laid out at every width from
 // 300 to 1,600 pixels in steps of 20 (the selected page's groups lose levels
-// and collapse as the page narrows). One call lays the page out at all 66
-// widths, in the classic and Office 2007 looks. Run bench/ribbon_layout.sh
+// and collapse as the page narrows). One call sizes the page's frame to all
+// 66 widths, in the classic and Office 2007 looks. Run bench/ribbon_layout.sh
 // for the time per layout as a share of a 60 Hz frame.
 
 #include "bench/support/Bench.h"
@@ -29,6 +29,10 @@ void Fail(const char* pszWhat) {
 }
 
 struct Host {
+  // The frame is a child of a plain window: sizing it runs its layout, which
+  // sizes the page, without the costs of sizing a top-level window (the
+  // whole bar in a top-level frame is measured by the bar cases).
+  CWnd* pTop = NULL;
   CFrameWnd* pFrame = NULL;
   CExtRibbonPage* pPage = NULL;
   CExtRibbonNode root;
@@ -37,9 +41,13 @@ struct Host {
 Host& TheHost() {
   static Host* pHost = [] {
     Host* h = new Host;
+    h->pTop = new CWnd;
+    if (!h->pTop->CreateEx(0, AfxRegisterWndClass(0), "Ribbon layout bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                           CRect(0, 0, 1700, 300), NULL, 0))
+      Fail("the window could not be made");
     h->pFrame = new CFrameWnd;
-    if (!h->pFrame->Create(NULL, "Ribbon layout bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                           CRect(0, 0, 1700, 300)))
+    if (!h->pFrame->Create(NULL, "Ribbon layout frame", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                           CRect(0, 0, 1600, 250), h->pTop))
       Fail("the frame could not be made");
     h->pPage = new CExtRibbonPage;
     if (!h->pPage->Create("ribbon", h->pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP))
@@ -77,13 +85,16 @@ Host& TheHost() {
   return *pHost;
 }
 
-// Each width as a drag step gives it: sizing the page's window lays the
-// page out (once, from its size message).
+// Each width as a drag step gives it: the frame is sized to the width, and
+// its layout sizes the page, which lays itself out.
 void LayOutAtEveryWidth() {
   Host& h = TheHost();
-  const int cy = h.pPage->CalcLayoutByMode(0, kFirstWidth).cy;
-  for (int cx = kFirstWidth; cx <= kLastWidth; cx += kWidthStep)
-    h.pPage->SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  for (int cx = kFirstWidth; cx <= kLastWidth; cx += kWidthStep) {
+    h.pFrame->SetWindowPos(NULL, 0, 0, cx, 250, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    CRect rcPage;
+    h.pPage->GetClientRect(&rcPage);
+    if (rcPage.Width() != cx) Fail("the page did not follow the frame's width");
+  }
 }
 
 struct Look {

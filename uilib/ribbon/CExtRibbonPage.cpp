@@ -32,7 +32,8 @@ CExtRibbonPage::CExtRibbonPage()
       m_nRibbonState(STATE_EXPANDED | STATE_QATB_ABOVE),
       m_nTabSeparatorOpacity(0),
       m_bSiteHooking(false),
-      m_pGroupMeasures(NULL) {
+      m_pGroupMeasures(NULL),
+      m_nSizeDrivenPlacing(0) {
   // The keys move across the ribbon's buttons in both directions.
   m_nToolBarFlags = BYTE((m_nToolBarFlags | FLAG_PARENT_BACKGROUND | FLAG_KEY_NAV_HORZ | FLAG_KEY_NAV_VERT | 0x40) &
                          ~FLAG_UNDOCKED_GRADIENT);
@@ -366,6 +367,16 @@ LRESULT CExtRibbonPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       pParentPage->Invalidate();
       if ((m_nRibbonPageFlags & FLAG_POPUP_FULL_LAYOUT) != 0) CExtToolControlBar::CancelAllButtonTracking();
     }
+  }
+  if (message == WM_SIZE || message == WM_WINDOWPOSCHANGED) {
+    // Placements asked while the page is sized or moved are skipped where
+    // nothing changed (CExtRibbonPageMeasures.cpp).
+    struct SizeDriven {
+      INT& n;
+      explicit SizeDriven(INT& nCount) : n(nCount) { ++n; }
+      ~SizeDriven() { --n; }
+    } scope(m_nSizeDrivenPlacing);
+    return CExtMenuControlBar::WindowProc(message, wParam, lParam);
   }
   return CExtMenuControlBar::WindowProc(message, wParam, lParam);
 }

@@ -33,6 +33,8 @@
 #include "uilib/toolbars/CExtToolControlBar.h"
 #include "uilib/ribbon/CExtToolBoxWnd.h"
 
+#include <vector>
+
 class CExtRibbonButtonGroup;
 class CExtRibbonButtonTabPage;
 class CExtRibbonButtonQuickAccessContentExpand;
@@ -232,6 +234,8 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // The length wide (the parent's client width for a negative length), as
   // high as the page body, tab row, caption and quick access row below.
   CSize CalcLayoutByMode(DWORD dwMode, int nLength) override;
+  // The frame's layout: the buttons are placed unless the key is current.
+  DWORD RecalcDelayShow(AFX_SIZEPARENTPARAMS* lpLayout) override;
   // A popup copy: the menus it opens close without fading.
   bool ClosesMenusWithoutFading() const override {
     return (m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0;
@@ -423,6 +427,11 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   void MeasureGroup(CExtRibbonButtonGroup* pGroup, CDC& dc, const CPoint& pt, bool bPlace, CSize& size);
   // Places the buttons of the groups whose last measure came from the memo.
   void PlacePendingGroups(CDC& dc);
+  // The placement key: the page's size and rows, the look, and every button
+  // with its place, level, visibility, caption, icon and rules.
+  void AppendPlacementKey(std::vector<INT_PTR>& key);
+  bool IsPlacementCurrent();
+  void RememberPlacement();
 
   // The page's own messages (CExtRibbonPageInput.cpp): true when handled,
   // with the result.
@@ -443,4 +452,9 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // Set while the site hooks its windows, which stay with the site's sink.
   bool m_bSiteHooking;
   GroupMeasures* m_pGroupMeasures;
+  // Above 0 while the page's size and move messages or the frame's layout
+  // ask for a placement: those skip it when the key is what the last
+  // placement left (a frame resize asks several times at one size). A
+  // direct call of PlaceButtons always places.
+  INT m_nSizeDrivenPlacing;
 };

@@ -246,6 +246,11 @@ BYTE CExtRibbonPage::GetTabSeparatorOpacity(const CExtBarButton* /*pTabButton*/)
 
 void CExtRibbonPage::PlaceButtons() {
   if (GetSafeHwnd() == NULL) return;
+  // Asked by a size, a move or the frame's layout while every button lies
+  // where this placement would put it again.
+  if (m_nSizeDrivenPlacing > 0 && IsPlacementCurrent()) return;
+  // Child windows follow their buttons once, to their final places.
+  LockButtonCtrls();
   const INT nCaption = GetCaptionHeight(), nTabRow = GetTabRowHeight();
   const INT nQatbBelow = GetQatbBelowHeight();
   ApplyVisualLevel(NULL, 10, true, false, true);
@@ -304,6 +309,18 @@ void CExtRibbonPage::PlaceButtons() {
   }
   PlaceGroups(dc, rcGroups);
   PlaceTabRow(dc, rcTabRow);
+  UnlockButtonCtrls();
+  SyncButtonCtrls();
+  RememberPlacement();
+}
+
+DWORD CExtRibbonPage::RecalcDelayShow(AFX_SIZEPARENTPARAMS* lpLayout) {
+  struct SizeDriven {
+    INT& n;
+    explicit SizeDriven(INT& nCount) : n(nCount) { ++n; }
+    ~SizeDriven() { --n; }
+  } scope(m_nSizeDrivenPlacing);
+  return CExtMenuControlBar::RecalcDelayShow(lpLayout);
 }
 
 CSize CExtRibbonPage::CalcLayoutByMode(DWORD /*dwMode*/, int nLength) {

@@ -3,13 +3,20 @@
 // their levels, sizes, visibility and captions) is not measured again: its
 // size and rectangle come from the memo, and its buttons are placed once,
 // when the groups take their final rectangles.
+// The placement key: a placement asked by the page's size and move messages
+// or by the frame's layout is skipped when it would start from the state the
+// last one left (the page's size and rows, the look, and every button as it
+// was placed). A frame resize sizes the page and relayouts the frame around
+// it, which asks the page to place its buttons several times at one size.
 
 #include "uilib/ribbon/CExtRibbonPage.h"
 
 #include "classlib/CDC.h"
+#include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
 
 #include <functional>
 #include <string>
@@ -41,10 +48,14 @@ struct CExtRibbonPage::GroupMeasures {
   BYTE nPageFlags = 0;
   bool bActive = false;
   Key scratch;
+  // The key of the state the last placement left; empty when the next
+  // placement must run whatever the state.
+  Key placed;
 
   void Forget() {
     entries.clear();
     pending.clear();
+    placed.clear();
   }
 };
 
@@ -68,7 +79,103 @@ void AppendKey(const CExtBarButton* pTBB, std::vector<INT_PTR>& key) {
     if (const CExtBarButton* pChild = pTBB->GetChild(i)) AppendKey(pChild, key);
 }
 
+INT_PTR HashText(const CString& str) {
+  // FNV-1a over the characters.
+  UINT_PTR nHash = UINT_PTR(14695981039346656037ull);
+  for (int i = 0; i < str.GetLength(); ++i) {
+    nHash ^= BYTE(str[i]);
+    nHash *= UINT_PTR(1099511628211ull);
+  }
+  return INT_PTR(nHash);
+}
+
+void AppendRect(const RECT& rc, std::vector<INT_PTR>& key) {
+  key.push_back(rc.left);
+  key.push_back(rc.top);
+  key.push_back(rc.right);
+  key.push_back(rc.bottom);
+}
+
+// A button as a placement leaves it: where it lies and everything its size
+// and place depend on.
+void AppendPlacedButton(const CExtBarButton* pTBB, std::vector<INT_PTR>& key) {
+  key.push_back(reinterpret_cast<INT_PTR>(pTBB));
+  if (pTBB == NULL) return;
+  const CExtRibbonNode* pNode = static_cast<const CExtRibbonNode*>(pTBB->GetRibbonNode());
+  key.push_back(reinterpret_cast<INT_PTR>(pNode));
+  key.push_back(reinterpret_cast<INT_PTR>(pTBB->GetParentButton()));
+  key.push_back(INT_PTR(pTBB->StyleBits()));
+  INT_PTR nBits = pTBB->HasVisibleBit() ? 1 : 0;
+  if (pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGroup)) &&
+      static_cast<const CExtRibbonButtonGroup*>(pTBB)->IsCollapsed())
+    nBits |= 2;
+  key.push_back(nBits);
+  key.push_back(pTBB->GetRibbonVisualLevel());
+  key.push_back(pTBB->GetRibbonLayoutParam());
+  if (pNode != NULL) {
+    const CExtRibbonNode::CLayoutRules& arrRules = pNode->GetLayoutRulesConst();
+    INT_PTR nRules = arrRules.GetSize();
+    for (INT_PTR i = 0; i < arrRules.GetSize(); ++i) nRules = nRules * 31 + INT_PTR(arrRules[i]);
+    key.push_back(nRules);
+  }
+  key.push_back(HashText(pTBB->CaptionText()));
+  const CExtCmdIcon* pIcon = pTBB->FindIcon();
+  key.push_back(reinterpret_cast<INT_PTR>(pIcon));
+  if (pIcon != NULL) {
+    const CSize sizeIcon = pIcon->GetSize();
+    key.push_back(sizeIcon.cx);
+    key.push_back(sizeIcon.cy);
+  }
+  key.push_back(pTBB->GetCustomSize().cx);
+  key.push_back(pTBB->GetCustomSize().cy);
+  AppendRect(pTBB->CalcPaintRect(), key);
+  key.push_back(pTBB->GetChildCount());
+}
+
 }  // namespace
+
+void CExtRibbonPage::AppendPlacementKey(std::vector<INT_PTR>& key) {
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  AppendRect(rcClient, key);
+  const INT nCaption = GetCaptionHeight(), nTabRow = GetTabRowHeight();
+  CRect rcTabRow(rcClient.left, rcClient.top + nCaption, rcClient.right, rcClient.top + nCaption + nTabRow);
+  AdjustTabRowRect(&rcTabRow);
+  AppendRect(rcTabRow, key);
+  key.push_back(nCaption);
+  key.push_back(nTabRow);
+  key.push_back(GetQatbBelowHeight());
+  key.push_back(GetTabExtraHeight());
+  key.push_back(GetPageBodyHeight(NULL));
+  key.push_back((IsRibbonExpanded() ? 1 : 0) | (IsQatbAboveRibbon() ? 2 : 0) | (IsInFrameCaption() ? 4 : 0));
+  key.push_back(m_nRibbonPageFlags);
+  key.push_back(m_nVisualLevelUpper);
+  key.push_back(m_nVisualLevelLower);
+  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+  key.push_back(reinterpret_cast<INT_PTR>(pPM));
+  key.push_back(reinterpret_cast<INT_PTR>(pPM != NULL ? pPM->GetRuntimeClass() : NULL));
+  key.push_back(reinterpret_cast<INT_PTR>(pPM != NULL ? pPM->m_FontNormal.GetSafeHandle() : NULL));
+  key.push_back(pPM != NULL ? pPM->ScaleForDpi(100, 0) * 1000 + pPM->ScaleForDpi(100, 1) : 0);
+  CFont* pFont = GetBarFont();
+  key.push_back(reinterpret_cast<INT_PTR>(pFont != NULL ? pFont->GetSafeHandle() : NULL));
+  key.push_back(CountButtons());
+  for (int i = 0; i < CountButtons(); ++i) AppendPlacedButton(ButtonAt(i), key);
+}
+
+bool CExtRibbonPage::IsPlacementCurrent() {
+  if (m_pGroupMeasures == NULL || m_pGroupMeasures->placed.empty()) return false;
+  GroupMeasures::Key& key = m_pGroupMeasures->scratch;
+  key.clear();
+  AppendPlacementKey(key);
+  return key == m_pGroupMeasures->placed;
+}
+
+void CExtRibbonPage::RememberPlacement() {
+  if (m_pGroupMeasures == NULL) m_pGroupMeasures = new GroupMeasures;
+  GroupMeasures::Key& key = m_pGroupMeasures->placed;
+  key.clear();
+  AppendPlacementKey(key);
+}
 
 void CExtRibbonPage::BeginGroupMeasures() {
   if (m_pGroupMeasures == NULL) m_pGroupMeasures = new GroupMeasures;

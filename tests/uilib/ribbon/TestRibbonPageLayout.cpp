@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,12 @@ class RecordingPage : public CExtRibbonPage {
     return size;
   }
   INT GetTabRowHeight() const override { return m_nTabRow; }
+  // Every placement places the tab row: counts the placements that ran.
+  int m_nPlacements = 0;
+  void PlaceTabRow(CDC& dc, const RECT& rcTabRow) override {
+    ++m_nPlacements;
+    CExtRibbonPage::PlaceTabRow(dc, rcTabRow);
+  }
 };
 
 // A tab or right-end button of a fixed width.
@@ -468,4 +475,126 @@ TEST_F(RibbonPageLayoutTest, AGroupIsMeasuredAnewWhenItsTextOrTheLookChanges) {
       EXPECT_EQ(Geometry(*m_pPage), strKept) << pLook->m_lpszClassName << " at " << w;
     }
   }
+}
+
+namespace {
+
+// Moves and sizes of a child window: its WM_WINDOWPOSCHANGING messages that
+// change either.
+int g_nEditMoves = 0;
+WNDPROC g_pfnEditProc = NULL;
+LRESULT CALLBACK CountingEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_WINDOWPOSCHANGING) {
+    const WINDOWPOS* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
+    if ((pPos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) ++g_nEditMoves;
+  }
+  return ::CallWindowProcA(g_pfnEditProc, hWnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_F(RibbonPageLayoutTest, ASizeOrMoveOfAnUnchangedPageDoesNotPlaceItAgainAndEveryChangeItDependsOnDoes) {
+  auto* pPainter = new CountingPainter;
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainter(pPainter));
+  Build({{"A", {}, 10}, {"B", {}, 9}, {"C", {}, 10}});
+  // A child window on the first command of the last group, which moves as
+  // the groups before it narrow.
+  CExtBarButton* pWithCtrl = m_pPage->GetGroupButtonAt(2)->GetChild(0);
+  CWnd edit;
+  ASSERT_TRUE(edit.Attach(::CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE, 0, 0, 30, 12,
+                                            m_pPage->GetSafeHwnd(), NULL, ::GetModuleHandleA(NULL), NULL)));
+  g_pfnEditProc = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrA(edit.GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingEditProc)));
+  pWithCtrl->AttachControl(&edit);
+  auto EditAtButton = [&] {
+    CRect rc;
+    edit.GetWindowRect(&rc);
+    m_pPage->ScreenToClient(&rc);
+    const CRect rcButton = pWithCtrl->CalcPaintRect();
+    return rc.left == rcButton.left && rc.top == rcButton.top + (rcButton.Height() - 12) / 2;
+  };
+  Place(4000);
+  const LONG w = m_pPage->m_measurements.front().nWidth * 2 / 3;
+  Place(w);
+  // What the page's size message and a move (the frame's layout moves its
+  // bars) ask for.
+  const auto SizeMessage = [&] {
+    CRect rc;
+    m_pPage->GetClientRect(&rc);
+    m_pPage->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.Width(), rc.Height()));
+  };
+  const auto MoveAndBack = [&] {
+    m_pPage->SetWindowPos(NULL, 3, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pPage->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  const auto Reset = [&] {
+    m_pPage->m_nPlacements = 0;
+    m_pPage->m_measurements.clear();
+    pPainter->m_nMeasured = 0;
+    g_nEditMoves = 0;
+  };
+
+  // Nothing changed: no step, no measure, no window moved, the same places.
+  const std::string strPlaced = Geometry(*m_pPage);
+  for (const auto& ask : {std::function<void()>(SizeMessage), std::function<void()>(MoveAndBack)}) {
+    Reset();
+    ask();
+    EXPECT_EQ(0, m_pPage->m_nPlacements);
+    EXPECT_TRUE(m_pPage->m_measurements.empty());
+    EXPECT_EQ(0, pPainter->m_nMeasured);
+    EXPECT_EQ(0, g_nEditMoves);
+    EXPECT_EQ(strPlaced, Geometry(*m_pPage));
+  }
+  // Placed directly, the page is laid out all the same, and only windows
+  // whose place changed move.
+  Reset();
+  m_pPage->PlaceButtons();
+  EXPECT_EQ(1, m_pPage->m_nPlacements);
+  EXPECT_EQ(0, g_nEditMoves);
+  EXPECT_EQ(strPlaced, Geometry(*m_pPage));
+  EXPECT_TRUE(EditAtButton());
+
+  // After each change a size message places the page again, exactly as a
+  // direct placement does; the child window follows its button.
+  auto* pGroupNode = static_cast<CExtRibbonNode*>(m_root->GetChildAt(1));
+  auto* pCommand = static_cast<CExtRibbonNode*>(pGroupNode->GetChildAt(0));
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } kChanges[] = {
+      {"narrower", [&] { m_pPage->SetWindowPos(NULL, 0, 0, w - 60, 160, SWP_NOZORDER | SWP_NOACTIVATE); }},
+      {"a longer caption", [&] { pCommand->SetToolbarText("A command with a longer caption"); }},
+      {"a hidden button",
+       [&] { m_pPage->GetGroupButtonAt(1)->GetChild(1)->ChangeStyleBits(CExtBarButton::STYLE_HIDDEN, 0); }},
+      {"other size rules",
+       [&] {
+         CExtRibbonNode::CLayoutRules arr;
+         arr.Add(Rule(10, 2));
+         pCommand->SetLayoutRules(arr);
+       }},
+      {"another collapse level", [&] { pGroupNode->SetLayoutParam(11); }},
+      {"a button moved aside", [&] { m_pPage->GetGroupButtonAt(0)->PlaceAt(CRect(1, 1, 5, 5)); }},
+      {"a taller tab row", [&] { m_pPage->m_nTabRow = 24; }},
+      {"another look",
+       [&] { EXPECT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue))); }},
+      {"the ribbon collapsed", [&] { m_pPage->SetRibbonExpanded(false, false); }},
+  };
+  for (const auto& c : kChanges) {
+    Reset();
+    c.change();
+    SizeMessage();
+    EXPECT_GE(m_pPage->m_nPlacements, 1) << c.name;
+    const std::string strKept = Geometry(*m_pPage);
+    m_pPage->PlaceButtons();
+    EXPECT_EQ(strKept, Geometry(*m_pPage)) << c.name;
+    if (pWithCtrl->HasVisibleBit() && m_pPage->IsRibbonExpanded()) {
+      EXPECT_TRUE(EditAtButton()) << c.name;
+    }
+    // And then it stays.
+    Reset();
+    SizeMessage();
+    EXPECT_EQ(0, m_pPage->m_nPlacements) << c.name;
+  }
+  pWithCtrl->AttachControl(NULL);
+  edit.DestroyWindow();
 }
