@@ -293,13 +293,11 @@ bool CExtRibbonBar::PaintQatbExpandButton(CDC& dc) {
 
 // The File menu's bottom buttons ----------------------------------------------------------
 
-void CExtRibbonBar::PrepareFileMenuItem(CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY* pQuery,
-                                        CExtCmdIcon& icon, CString& sText) {
-  if (pQuery == NULL) return;
-  typedef CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY Query;
+void CExtRibbonBar::PrepareFileMenuItem(FileMenuQuery& query, CExtCmdIcon& icon, CString& sText) {
+  typedef FileMenuQuery Query;
   UINT nBitmap = 0, nString = 0;
   LPCTSTR lpszDefault = NULL;
-  switch (pQuery->m_nButton) {
+  switch (query.m_nButton) {
     case Query::BUTTON_OPTIONS:
       nBitmap = IDB_EXT_RIBBON_FILE_OPTIONS;
       nString = IDS_EXT_RIBBON_FILE_OPTIONS;
@@ -329,8 +327,8 @@ void CExtRibbonBar::PrepareFileMenuItem(CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUE
       sText = lpszDefault;
   }
   // The File button may take the bottom button over.
-  if (m_pFileButton != NULL && m_pFileButton->PrepareFileMenuItem(pQuery, icon, sText)) return;
-  Painter()->DrawRibbonFileButtonCaption(pQuery, icon.IsEmpty() ? NULL : &icon,
+  if (m_pFileButton != NULL && m_pFileButton->PrepareFileMenuItem(&query, icon, sText)) return;
+  Painter()->DrawRibbonFileButtonCaption(&query, icon.IsEmpty() ? NULL : &icon,
                                          sText.IsEmpty() ? NULL : LPCTSTR(sText));
 }
 

@@ -114,12 +114,6 @@ class CExtRibbonBar : public CExtRibbonPage, public CExtNcFrameImpl::IExtNcFrame
   virtual bool PaintFileButtonArea(CDC& dc);
   // The frame the bar joined, found again while it has none.
   virtual CExtNcFrameImpl* GetNcFrameImpl() const { return m_pNcFrameImpl; }
-  // A bottom button of the File menu asks for its picture and text and is
-  // measured or painted: Options gets bitmap 30521 and, without a text,
-  // string 30521 ("Options"); Exit bitmap and string 30520 ("Exit"); then
-  // the look measures or paints it. icon and sText are the query's own.
-  virtual void PrepareFileMenuItem(CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY* pQuery,
-                                   CExtCmdIcon& icon, CString& sText);
 
 // Quick access toolbar commands, context menus and the bar's saved state
 // (CExtRibbonBarQatb.cpp). The menus send their commands to the bar window.
@@ -199,6 +193,11 @@ class CExtRibbonBar : public CExtRibbonPage, public CExtNcFrameImpl::IExtNcFrame
   // it, else as on the page (Options, Exit); either way the record is
   // marked handled.
   bool OnFileMenuCommand(FileMenuInvocation& invocation) override;
+  // A bottom button of the File menu asks for its picture and text and is
+  // measured or painted: Options gets bitmap 30521 and, without a text,
+  // string 30521 ("Options"); Exit bitmap and string 30520 ("Exit"); the
+  // File button may take it over, else the look measures or paints it.
+  void PrepareFileMenuItem(FileMenuQuery& query, CExtCmdIcon& icon, CString& sText) override;
   // Appends the quick access toolbar page's class (CExtRibbonBarQatb.cpp).
   void RegisterOptionsPages(CArray<CRuntimeClass*, CRuntimeClass*>& arr) override;
   // In the caption of a skinned frame that is active now.

@@ -205,11 +205,6 @@ bool CExtRibbonBar::DispatchMouseMove(UINT nFlags, CPoint point) {
 }
 
 LRESULT CExtRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == CExtPopupMenuWnd::g_nMsgRibbonFileMenuButtonQuery) {
-    auto* pQuery = reinterpret_cast<CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY*>(wParam);
-    if (pQuery != NULL) PrepareFileMenuItem(pQuery, pQuery->m_icon, pQuery->m_sText);
-    return 0;
-  }
   switch (message) {
     case WM_CREATE: {
       const LRESULT lResult = CExtRibbonPage::WindowProc(message, wParam, lParam);

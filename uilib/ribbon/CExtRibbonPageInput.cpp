@@ -56,9 +56,9 @@ bool CExtRibbonPage::HandlePageMessage(UINT message, WPARAM wParam, LPARAM lPara
   }
   if (message == CExtPopupMenuWnd::g_nMsgRibbonFileMenuButtonQuery) {
     if (wParam != 0) {
-      CExtCmdIcon icon;
-      CString sText;
-      PrepareFileMenuItem(*reinterpret_cast<FileMenuQuery*>(wParam), icon, sText);
+      // The record's own picture and text: the receiver may fill both.
+      FileMenuQuery& query = *reinterpret_cast<FileMenuQuery*>(wParam);
+      PrepareFileMenuItem(query, query.m_icon, query.m_sText);
     }
     return true;
   }

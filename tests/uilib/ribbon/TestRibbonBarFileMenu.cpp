@@ -157,9 +157,9 @@ class FileMenuBar : public CExtRibbonBar {
   }
   std::vector<UINT> m_prepared;
   void ShowOptionsDialog(UINT nPageId) override { m_optionsPages.push_back(nPageId); }
-  void PrepareFileMenuItem(FileQuery* pQuery, CExtCmdIcon& icon, CString& sText) override {
-    m_prepared.push_back(pQuery->m_nButton);
-    CExtRibbonBar::PrepareFileMenuItem(pQuery, icon, sText);
+  void PrepareFileMenuItem(FileQuery& query, CExtCmdIcon& icon, CString& sText) override {
+    m_prepared.push_back(query.m_nButton);
+    CExtRibbonBar::PrepareFileMenuItem(query, icon, sText);
   }
 };
 
