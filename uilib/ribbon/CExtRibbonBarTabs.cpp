@@ -465,9 +465,11 @@ int CExtRibbonBar::OnKeyNavigate(UINT nKey, int nCurrent) {
   // 6. The toolbar's navigation, then the ribbon's corrections.
   const int nNext = CExtRibbonPage::OnKeyNavigate(nKey, nCurrent);
   CExtBarButton* pNext = ButtonAt(nNext);
-  if (pNext == NULL) return nNext;
   const bool bFromPageButton = nTab < 0 && nRight < 0 && FindQatbButton(pCurrent) < 0 &&
                                pCurrent != m_pFileButton;
+  // Deviation: Left or Right from a group's button with nowhere to go stays (not -1), or the menu bar would
+  // step by index onto the File button or a right button, which the rules below keep a group's keys from.
+  if (pNext == NULL) return bFromPageButton && (bLeft || bRight) ? nCurrent : nNext;
   const bool bFromOutsideLists = nTab < 0 && nRight < 0 && FindQatbButton(pCurrent) < 0;
   const int nNextTab = FindTabPageButton(pNext);
   if (bFromPageButton) {

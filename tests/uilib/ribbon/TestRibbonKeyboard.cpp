@@ -255,6 +255,9 @@ TEST_F(RibbonKeyboardTest, KeysLeavingAGroupComeBackToTheSelectedTab) {
       {VK_MENU, {'T', 0}, 0},
       {VK_RIGHT, {'T', 1}, 1},
       {VK_DOWN, {'G', 1}, 1},
+      // At either end of the page's buttons Left and Right stay.
+      {VK_RIGHT, {'G', 1}, 1},
+      {VK_LEFT, {'G', 0}, 1},
       {VK_LEFT, {'G', 0}, 1},
       // Up into the tab row lands on the selected tab, whichever tab lies above.
       {VK_UP, {'T', 1}, 1},
