@@ -228,7 +228,7 @@ PAINTER_CASES(Ribbon) {
              p.pm.DrawRibbonFileButtonCaption(&query, &SampleIcon(), "Exit");
            }});
   AddCase({"Ribbon", "bar bottom, page separator", "DrawRibbonBarBackground, "
-           "DrawRibbonPageSeparator", {"bar bottom", "page separator"}, CSize(40, 60),
+           "DrawRibbonPageSeparator", {"bar bottom", "quick access row below"}, CSize(120, 26),
            [](const Paint& p) {
              if (p.nState == 0)
                p.pm.DrawRibbonBarBackground(p.dc, p.rc, &Ribbon().page);

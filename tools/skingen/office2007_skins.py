@@ -473,8 +473,11 @@ def k_drop_arrow(img, oy, w, h, p, state):
 
 
 def k_page_separator(img, oy, w, h, p, state):
-    fill(img, rect(w // 2 - 1, oy + 3, w // 2, oy + h - 3), solid(p['ribbon']['border']))
-    fill(img, rect(w // 2, oy + 3, w // 2 + 1, oy + h - 3), solid('#ffffff'))
+    # Drawn across the quick access row below the ribbon: a border line with a
+    # highlight under it along the top, every column alike, so the image can be
+    # stretched or tiled to any width.
+    fill(img, rect(0, oy, w, oy + 1), solid(p['ribbon']['border']))
+    fill(img, rect(0, oy + 1, w, oy + 2), solid('#ffffff'))
 
 
 def k_ribbon_button(img, oy, w, h, p, state):

@@ -435,6 +435,29 @@ TEST_F(Office2007RibbonDrawingTest, BarBackgroundRowsAndCaptionTextColours) {
   }
 }
 
+// The quick access row below the ribbon gets the page separator across its
+// width: a line along its top, and every column alike whatever the width.
+TEST(Office2007RibbonRow, QuickAccessRowBelowIsALineAlongItsTopInEveryLook) {
+  CExtPaintManagerOffice2007_R1 r1;
+  CExtPaintManagerOffice2007_R2_LunaBlue luna;
+  CExtPaintManagerOffice2007_R2_Obsidian obsidian;
+  CExtPaintManagerOffice2007_R2_Silver silver;
+  CExtPaintManagerOffice2007_Impl* looks[] = {&r1, &luna, &obsidian, &silver};
+  for (CExtPaintManagerOffice2007_Impl* pm : looks) {
+    Ready(*pm);
+    for (const LONG nWidth : {13L, 200L}) {
+      DibSurface row(nWidth, 26);
+      Paint(row, [&](CDC& dc) { pm->DrawRibbonPageSeparator(dc, CRect(0, 0, nWidth, 26), NULL); });
+      EXPECT_NE(kBack, row.Pixel(nWidth / 2, 0)) << nWidth;
+      EXPECT_EQ(kBack, row.Pixel(nWidth / 2, 13)) << nWidth;
+      bool bColumnsAlike = true;
+      for (int y = 0; y < 26; ++y)
+        for (int x = 1; x < nWidth; ++x) bColumnsAlike &= row.Pixel(x, y) == row.Pixel(0, y);
+      EXPECT_TRUE(bColumnsAlike) << nWidth;
+    }
+  }
+}
+
 TEST_F(Office2007RibbonDrawingTest, SelectedPageStateFollowsTheMenuBarsPendingButton) {
   CExtRibbonPage page;
   // The page owns the buttons it holds: the collapsed group at index 1, a
