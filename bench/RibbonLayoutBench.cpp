@@ -10,6 +10,8 @@
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
+#include "uilib/dialogs/CExtNcFrameImpl.h"
+#include "uilib/ribbon/CExtRibbonBar.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 
@@ -26,6 +28,34 @@ const int kFirstWidth = 300, kLastWidth = 1600, kWidthStep = 20;
 void Fail(const char* pszWhat) {
   std::fprintf(stderr, "ribbon layout bench: %s\n", pszWhat);
   std::exit(1);
+}
+
+// Tab pages of groups; in each group the buttons fall from large to medium
+// to small with the default rules, and later groups collapse earlier. The
+// first page is selected.
+CExtRibbonNodeTabPageCollection* BuildTabPages() {
+  UINT nId = 0x7000;
+  auto* pTabs = new CExtRibbonNodeTabPageCollection;
+  for (int t = 0; t < kTabs; ++t) {
+    CString strTab;
+    strTab.Format("Tab %d", t + 1);
+    auto* pTab = new CExtRibbonNodeTabPage(++nId, 0, NULL, 0, strTab);
+    pTabs->InsertChild(NULL, pTab);
+    for (int g = 0; g < kGroups; ++g) {
+      CString strGroup;
+      strGroup.Format("Group %d", g + 1);
+      auto* pGroup = new CExtRibbonNodeGroup(++nId, 0, NULL, 0, strGroup);
+      pGroup->SetLayoutParam(10 - g % 3);
+      pTab->InsertChild(NULL, pGroup);
+      for (int b = 0; b < kButtons; ++b) {
+        CString strButton;
+        strButton.Format("Command %d", b + 1);
+        pGroup->InsertChild(NULL, new CExtRibbonNode(++nId, 0, NULL, 0, strButton));
+      }
+    }
+  }
+  pTabs->SetSelectedPageIndex(0);
+  return pTabs;
 }
 
 struct Host {
@@ -52,31 +82,7 @@ Host& TheHost() {
     h->pPage = new CExtRibbonPage;
     if (!h->pPage->Create("ribbon", h->pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP))
       Fail("the page could not be made");
-    // Tab pages of groups; in each group the buttons fall from large to
-    // medium to small with the default rules, and later groups collapse
-    // earlier.
-    UINT nId = 0x7000;
-    auto* pTabs = new CExtRibbonNodeTabPageCollection;
-    h->root.InsertChild(NULL, pTabs);
-    for (int t = 0; t < kTabs; ++t) {
-      CString strTab;
-      strTab.Format("Tab %d", t + 1);
-      auto* pTab = new CExtRibbonNodeTabPage(++nId, 0, NULL, 0, strTab);
-      pTabs->InsertChild(NULL, pTab);
-      for (int g = 0; g < kGroups; ++g) {
-        CString strGroup;
-        strGroup.Format("Group %d", g + 1);
-        auto* pGroup = new CExtRibbonNodeGroup(++nId, 0, NULL, 0, strGroup);
-        pGroup->SetLayoutParam(10 - g % 3);
-        pTab->InsertChild(NULL, pGroup);
-        for (int b = 0; b < kButtons; ++b) {
-          CString strButton;
-          strButton.Format("Command %d", b + 1);
-          pGroup->InsertChild(NULL, new CExtRibbonNode(++nId, 0, NULL, 0, strButton));
-        }
-      }
-    }
-    pTabs->SetSelectedPageIndex(0);
+    h->root.InsertChild(NULL, BuildTabPages());
     if (!h->pPage->SetButtonsFromNode(&h->root) || h->pPage->GetGroupButtonCount() != kGroups ||
         h->pPage->GetTabPageButtonCount() != kTabs)
       Fail("the page's buttons could not be made");
@@ -106,19 +112,97 @@ const Look kLooks[] = {
     {"Office 2000", [] { return new CExtPaintManager; }},
     {"Office 2007 R2 Luna Blue", [] { return new CExtPaintManagerOffice2007_R2_LunaBlue; }},
 };
+const Look kBarLooks[] = {
+    {"Office 2007 R2 Luna Blue", [] { return new CExtPaintManagerOffice2007_R2_LunaBlue; }},
+};
+
+// Installs the look unless it is the one installed last.
+void Install(const Look* pLook) {
+  static const Look* s_pInstalled = NULL;
+  if (s_pInstalled == pLook) return;
+  if (!g_PaintManagerHolder.SelectPainter(pLook->create())) Fail("a look could not be installed");
+  s_pInstalled = pLook;
+}
+
+// A skinned frame that can be sized wider than the screen.
+class SkinnedFrame : public CExtNCW<CFrameWnd> {
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    const LRESULT lResult = CExtNCW<CFrameWnd>::WindowProc(message, wParam, lParam);
+    if (message == WM_GETMINMAXINFO) {
+      MINMAXINFO* pInfo = reinterpret_cast<MINMAXINFO*>(lParam);
+      pInfo->ptMaxTrackSize.x = pInfo->ptMaxSize.x = 4000;
+    }
+    return lResult;
+  }
+};
+
+struct BarHost {
+  SkinnedFrame* pFrame = NULL;
+  CExtRibbonBar* pBar = NULL;
+  CExtRibbonNode root;
+  INT cxBorders = 0;
+};
+
+// Made under the look of the first bar case.
+BarHost& TheBarHost() {
+  static BarHost* pHost = [] {
+    BarHost* h = new BarHost;
+    h->pFrame = new SkinnedFrame;
+    if (!h->pFrame->Create(NULL, "Document - Ribbon layout bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
+                           CRect(0, 0, 1700, 400)))
+      Fail("the bar's frame could not be made");
+    h->pFrame->m_bAutoMenuEnable = FALSE;
+    h->pBar = new CExtRibbonBar;
+    if (!h->pBar->Create("ribbon", h->pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP))
+      Fail("the bar could not be made");
+    h->root.InsertChild(NULL, new CExtRibbonNodeFile(0x6F00));
+    auto* pQatb = new CExtRibbonNodeQuickAccessButtonsCollection;
+    h->root.InsertChild(NULL, pQatb);
+    for (UINT n = 0; n < 3; ++n) pQatb->InsertChild(NULL, new CExtRibbonNode(0x6F10 + n, 0, NULL, 0, "Quick"));
+    h->root.InsertChild(NULL, BuildTabPages());
+    if (!h->pBar->SetButtonsFromNode(&h->root) || h->pBar->GetGroupButtonCount() != kGroups ||
+        h->pBar->GetTabPageButtonCount() != kTabs || h->pBar->GetFileButton() == NULL)
+      Fail("the bar's buttons could not be made");
+    h->pFrame->RecalcLayout();
+    if (!h->pBar->IsInFrameCaption() || h->pBar->GetCaptionHeight() <= 0)
+      Fail("the bar is not in the frame's caption");
+    CRect rcWindow, rcClient;
+    h->pFrame->GetWindowRect(&rcWindow);
+    h->pFrame->GetClientRect(&rcClient);
+    h->cxBorders = rcWindow.Width() - rcClient.Width();
+    return h;
+  }();
+  return *pHost;
+}
+
+// Each width as a drag step of the frame's edge gives it: the frame is
+// sized so that its client area is the width wide, and it is repainted at
+// once with its non-client area and its children.
+void ResizeTheBarsFrameToEveryWidth() {
+  BarHost& h = TheBarHost();
+  for (int cx = kFirstWidth; cx <= kLastWidth; cx += kWidthStep) {
+    h.pFrame->SetWindowPos(NULL, 0, 0, cx + h.cxBorders, 400, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    h.pFrame->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    CRect rcBar;
+    h.pBar->GetClientRect(&rcBar);
+    if (rcBar.Width() != cx) Fail("the bar did not follow the frame's width");
+  }
+}
 
 const bool g_registered = [] {
   for (const Look& look : kLooks) {
     const Look* pLook = &look;
     bench::Registry().push_back({std::string("ribbon_layout/") + look.name, [pLook] {
-                                   // Installed once for its case's run.
-                                   static const Look* s_pInstalled = NULL;
-                                   if (s_pInstalled != pLook) {
-                                     if (!g_PaintManagerHolder.SelectPainter(pLook->create()))
-                                       Fail("a look could not be installed");
-                                     s_pInstalled = pLook;
-                                   }
+                                   Install(pLook);
                                    LayOutAtEveryWidth();
+                                 }});
+  }
+  for (const Look& look : kBarLooks) {
+    const Look* pLook = &look;
+    bench::Registry().push_back({std::string("ribbon_bar/") + look.name, [pLook] {
+                                   Install(pLook);
+                                   ResizeTheBarsFrameToEveryWidth();
                                  }});
   }
   return true;

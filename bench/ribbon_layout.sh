@@ -4,6 +4,11 @@
 # of 8 buttons, laid out at every width from 300 to 1,600 pixels in steps of
 # 20, in the classic and Office 2007 looks. Prints the time of one layout as
 # a share of a 60 Hz frame (16.67 ms); the target is at most 0.25.
+# Then the whole ribbon bar with the same pages in a skinned frame, its
+# caption holding the File button and the quick access buttons, sized to the
+# same widths and repainted with its non-client area at each step: the time
+# of one step as a share of a frame; the target is at most 0.5.
+# Fails when either table has no figure.
 #
 #   bench/ribbon_layout.sh [runs]      best of <runs> runs each (default 3)
 set -euo pipefail
@@ -19,34 +24,41 @@ trap wine_env_stop EXIT
 
 out=""
 for _ in $(seq "$RUNS"); do
-  if ! run=$($WINE "$dir/bench/bench_ribbon_layout.exe" ribbon_layout/); then
+  if ! run=$($WINE "$dir/bench/bench_ribbon_layout.exe" ribbon_); then
     printf '%s\n' "$run"
     echo "ribbon_layout.sh: the benchmark failed" >&2
     exit 1
   fi
   out+="$run"$'\n'
 done
-# Lines: ribbon_layout/<look>   <time> us (one call: 66 widths); keep each best.
+# Lines: ribbon_layout/<look> or ribbon_bar/<look>   <time> us (one call: 66
+# widths); keep each best.
 awk '
   { sub(/\r$/, "") }  # the console under Wine ends lines with CR LF
-  /^ribbon_layout\// && match($0, /[0-9.]+ us/) {
+  /^ribbon_(layout|bar)\// && match($0, /[0-9.]+ us/) {
     t = substr($0, RSTART) + 0;
     name = substr($0, 1, RSTART - 1); sub(/ +$/, "", name);
-    look = substr(name, 15);
-    if (!(look in best) || t < best[look]) best[look] = t;
-    if (!(look in seen)) { seen[look] = 1; looks[++nl] = look }
+    if (!(name in best) || t < best[name]) best[name] = t;
+    if (!(name in seen)) { seen[name] = 1; names[++nn] = name }
   }
-  END {
-    if (nl == 0) { print "ribbon_layout.sh: no figure" > "/dev/stderr"; exit 1 }
-    widths = (1600 - 300) / 20 + 1;
-    frame = 1e6 / 60;
-    printf "%-26s %14s %16s\n", "look", "per layout us", "share of frame";
-    worst = 0;
-    for (i = 1; i <= nl; ++i) {
-      l = looks[i];
-      per = best[l] / widths;
+  function table(prefix, title, unit, target,    i, n, l, per, worst) {
+    n = 0; worst = 0;
+    for (i = 1; i <= nn; ++i) {
+      if (index(names[i], prefix) != 1) continue;
+      if (n++ == 0) printf "%-26s %14s %16s\n", title, unit, "share of frame";
+      l = substr(names[i], length(prefix) + 1);
+      per = best[names[i]] / widths;
       printf "%-26s %14.1f %16.3f\n", l, per, per / frame;
       if (per / frame > worst) worst = per / frame;
     }
-    printf "share = time of one layout / 16.67 ms; target 0.25 or less; worst %.3f; best of the runs.\n", worst;
+    if (n == 0) { printf "ribbon_layout.sh: no figure for %s\n", prefix > "/dev/stderr"; failed = 1; return }
+    printf "share = time of one %s / 16.67 ms; target %.2f or less; worst %.3f; best of the runs.\n\n",
+           (prefix == "ribbon_bar/" ? "step" : "layout"), target, worst;
+  }
+  END {
+    widths = (1600 - 300) / 20 + 1;
+    frame = 1e6 / 60;
+    table("ribbon_layout/", "page: look", "per layout us", 0.25);
+    table("ribbon_bar/", "bar in its frame: look", "per step us", 0.5);
+    if (failed) exit 1;
   }' <<<"$out"
