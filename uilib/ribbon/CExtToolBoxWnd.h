@@ -403,6 +403,10 @@ class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
   bool HandleMouseWheel(UINT nFlags, short zDelta, CPoint point) override;
   void OnPaintScrollContent(CDC& dc) override;
   void RefreshForPaintManager(CExtPaintManager* pPM) override;
+  // While PaintItems runs, the view rectangle it began with: every item's
+  // rectangle asks for it, and each fresh answer is a pass over the child
+  // windows.
+  CRect GetViewRect() override;
 
 // CWnd overrides
   CScrollBar* GetScrollBarCtrl(int nBar) const override;
@@ -455,4 +459,9 @@ class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
   HWND m_hWndEditor;
   CPoint m_ptDragStart;
   CSize m_sizeIconMargins;
+
+ private:
+  // Set while PaintItems runs (GetViewRect).
+  bool m_bViewRectPinned = false;
+  CRect m_rcViewPinned;
 };

@@ -39,6 +39,10 @@ void CExtToolBoxWnd::OnPaintScrollContent(CDC& dc) {
   PaintItems(dc, rcView, m_rcItems, m_rgnItems, m_rcCollapsingItems, m_rgnCollapsingItems);
 }
 
+CRect CExtToolBoxWnd::GetViewRect() {
+  return m_bViewRectPinned ? m_rcViewPinned : CExtScrollWnd::GetViewRect();
+}
+
 void CExtToolBoxWnd::PaintBackground(CDC& dc, const RECT& rc) {
   if (m_clrBkgnd1 != COLORREF(-1) && m_clrBkgnd2 != COLORREF(-1)) {
     if (GetSafeHwnd() != NULL) CExtPaintManager::ExcludeChildrenFromClip(dc.GetSafeHdc(), m_hWnd);
@@ -62,6 +66,18 @@ void CExtToolBoxWnd::FillBackground(CDC& dc, const RECT& rc) {
 
 void CExtToolBoxWnd::PaintItems(CDC& dc, const RECT& rcView, const RECT& rcItems, CRgn& rgnItems,
                                 const RECT& rcCollapsing, CRgn& rgnCollapsing) {
+  // Painting moves no scroll bar: the view stays as it is until the end.
+  struct ViewPin {
+    CExtToolBoxWnd* pWnd;
+    bool bOuter;
+    ~ViewPin() {
+      if (bOuter) pWnd->m_bViewRectPinned = false;
+    }
+  } pin{this, !m_bViewRectPinned};
+  if (pin.bOuter) {
+    m_rcViewPinned = CExtScrollWnd::GetViewRect();
+    m_bViewRectPinned = true;
+  }
   PaintBackground(dc, rcView);
   auto paintRecord = [this, &dc](TOOLBOX_ITEM_DATA* pItem) {
     const CRect rc = GetItemRect(pItem);

@@ -215,6 +215,53 @@ TEST_F(ToolBoxLayoutTest, TheTreeScrollBarComesAndGoesWithTheContent) {
   EXPECT_EQ(0, m_box.TreeContentHeight());
 }
 
+namespace {
+
+// The WM_SIZEPARENT messages the children of one window get: each asking
+// for the tool box's view sends one to every child.
+int g_nSizeParentCount = 0;
+HWND g_hWndSizeParentWatched = NULL;
+
+LRESULT CALLBACK CountSizeParent(int nCode, WPARAM wParam, LPARAM lParam) {
+  const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (nCode >= 0 && p->message == WM_SIZEPARENT && ::GetParent(p->hwnd) == g_hWndSizeParentWatched)
+    ++g_nSizeParentCount;
+  return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+}  // namespace
+
+// A paint asks the child windows for the view once, however many items it
+// paints (asking once an item made a long list slow to show), and after the
+// paint the view follows the window again.
+TEST_F(ToolBoxLayoutTest, APaintAsksForTheViewOnceAndTheViewFollowsTheWindowAfterIt) {
+  Make(CExtToolBoxWnd::STYLE_TREE_MODE | CExtToolBoxWnd::STYLE_TREE_SCROLL_BAR, 160, 240);
+  std::vector<int> asked;
+  for (INT nItems : {20, 200}) {
+    SCOPED_TRACE(nItems);
+    m_box.RemoveAllItems(true);
+    Fill(1, nItems);
+    ASSERT_TRUE(m_box.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_EXPAND, true, false));
+    Lay();
+    ASSERT_TRUE(m_box.IsScrollEnabled(false)) << "the items are taller than the box";
+    g_nSizeParentCount = 0;
+    g_hWndSizeParentWatched = m_box.GetSafeHwnd();
+    HHOOK hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, &CountSizeParent, NULL, ::GetCurrentThreadId());
+    ASSERT_TRUE(hHook != NULL);
+    m_box.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    ::UnhookWindowsHookEx(hHook);
+    asked.push_back(g_nSizeParentCount);
+  }
+  EXPECT_GT(asked[0], 0) << "the paint asked for the view";
+  EXPECT_EQ(asked[0], asked[1]) << "20 items: " << asked[0] << ", 200 items: " << asked[1];
+
+  // Narrower, the view is the window's again, not the one the paint began with.
+  const CRect rcPainted = m_box.GetViewRect();
+  m_box.SetWindowPos(NULL, 0, 0, 120, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(m_box.CExtScrollWnd::GetViewRect(), m_box.GetViewRect());
+  EXPECT_NE(rcPainted, m_box.GetViewRect());
+}
+
 // The tool box in both modes in three looks, with a hot, a pressed, a
 // selected and a disabled item: captions wear a raised frame, the pressed
 // item a sunken one. Screenshots are saved beside the test
