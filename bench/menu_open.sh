@@ -7,8 +7,24 @@
 # and size (below 1: the library is faster; the target is 2 or less). The
 # "bar" columns time Alt+F opening the File menu of a frame's menu: from the
 # menu bar, against the platform's own menu bar of the same menu.
+# The second table times the ribbon popups, opened as a press on their
+# ribbon button opens them, painted with their children and closed (their
+# fade-out off, as the menus above open without animation): "group 30" a
+# collapsed group of 30 commands shown in its popup, against a platform menu
+# of the 30 commands; "gallery 30" and "gallery 300" a gallery popup with 30
+# or 300 gallery items above 3 commands, against a platform menu of the
+# items, a separator and the 3 commands.
 #
 #   bench/menu_open.sh [runs]      best of <runs> runs each (default 3)
+#
+# The ribbon popups on 2026-12-14 (release, x86_64 under Wine, best of 3,
+# load average 4.5 on 8 cores), the lowest and highest ratio of the 13
+# looks: group 30 1.06 to 1.71 (platform 20.5 ms); gallery 30
+# 2.17 to 2.92 (platform 17.6 ms: the popup's own menu paint, the gallery
+# window with its scroll bar and tip control, and its first layout with
+# every item measured twice); gallery 300 1.24 to 1.57 (platform 38.6 ms;
+# 1.3 to 2.7 before a paint stopped asking the child windows for the view
+# once per item).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
