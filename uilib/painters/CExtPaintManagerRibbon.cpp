@@ -22,6 +22,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace ribbon_detail;
 
@@ -301,13 +302,26 @@ INT CExtPaintManager::GetRibbonButtonTextHeight(CExtBarButton* pTBB, LPARAM /*lP
   CExtRibbonPage* pPage = pTBB != NULL ? CExtRibbonButton::GetRibbonPage(pTBB) : NULL;
   if (IsPopupCopy(pPage) && !IsRibbonGroupCollapsed(pPage)) return 0;
   INT nHeight = kFallbackTextHeight;
-  HDC hDC = ::GetDC(NULL);
-  if (hDC != NULL) {
-    HGDIOBJ hOld = m_FontClearType2.GetSafeHandle() != NULL
-                       ? ::SelectObject(hDC, m_FontClearType2.GetSafeHandle())
-                       : NULL;
+  // The height of the last font asked about, known by its description: a
+  // page's layout asks for every group, and a screen DC with the font
+  // selected costs far more than the arithmetic around it.
+  static LOGFONTA s_lfLast;
+  static INT s_nLastHeight = -1;
+  LOGFONTA lf;
+  const HGDIOBJ hFont = m_FontClearType2.GetSafeHandle();
+  const bool bDescribed = hFont != NULL && ::GetObjectA(hFont, sizeof(lf), &lf) == sizeof(lf);
+  if (bDescribed && s_nLastHeight >= 0 && memcmp(&lf, &s_lfLast, sizeof(lf)) == 0) {
+    nHeight = s_nLastHeight;
+  } else if (HDC hDC = ::GetDC(NULL)) {
+    HGDIOBJ hOld = hFont != NULL ? ::SelectObject(hDC, hFont) : NULL;
     TEXTMETRICA tm;
-    if (::GetTextMetricsA(hDC, &tm)) nHeight = tm.tmHeight;
+    if (::GetTextMetricsA(hDC, &tm)) {
+      nHeight = tm.tmHeight;
+      if (bDescribed) {
+        s_lfLast = lf;
+        s_nLastHeight = nHeight;
+      }
+    }
     if (hOld != NULL) ::SelectObject(hDC, hOld);
     ::ReleaseDC(NULL, hDC);
   }

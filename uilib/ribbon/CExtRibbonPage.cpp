@@ -370,13 +370,13 @@ LRESULT CExtRibbonPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   if (message == WM_SIZE || message == WM_WINDOWPOSCHANGED) {
     // Placements asked while the page is sized or moved are skipped where
-    // nothing changed (CExtRibbonPageMeasures.cpp).
-    struct SizeDriven {
-      INT& n;
-      explicit SizeDriven(INT& nCount) : n(nCount) { ++n; }
-      ~SizeDriven() { --n; }
-    } scope(m_nSizeDrivenPlacing);
-    return CExtMenuControlBar::WindowProc(message, wParam, lParam);
+    // nothing changed (CExtRibbonPageMeasures.cpp). A page that went
+    // meanwhile is not touched again.
+    const HWND hWnd = m_hWnd;
+    ++m_nSizeDrivenPlacing;
+    const LRESULT lResult = CExtMenuControlBar::WindowProc(message, wParam, lParam);
+    if (::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this) --m_nSizeDrivenPlacing;
+    return lResult;
   }
   return CExtMenuControlBar::WindowProc(message, wParam, lParam);
 }

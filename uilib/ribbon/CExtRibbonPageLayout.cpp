@@ -315,12 +315,12 @@ void CExtRibbonPage::PlaceButtons() {
 }
 
 DWORD CExtRibbonPage::RecalcDelayShow(AFX_SIZEPARENTPARAMS* lpLayout) {
-  struct SizeDriven {
-    INT& n;
-    explicit SizeDriven(INT& nCount) : n(nCount) { ++n; }
-    ~SizeDriven() { --n; }
-  } scope(m_nSizeDrivenPlacing);
-  return CExtMenuControlBar::RecalcDelayShow(lpLayout);
+  const HWND hWnd = m_hWnd;
+  ++m_nSizeDrivenPlacing;
+  const DWORD dwResult = CExtMenuControlBar::RecalcDelayShow(lpLayout);
+  // A page that went meanwhile is not touched again.
+  if (::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this) --m_nSizeDrivenPlacing;
+  return dwResult;
 }
 
 CSize CExtRibbonPage::CalcLayoutByMode(DWORD /*dwMode*/, int nLength) {

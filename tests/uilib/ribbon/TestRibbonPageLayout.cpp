@@ -500,12 +500,14 @@ TEST_F(RibbonPageLayoutTest, ASizeOrMoveOfAnUnchangedPageDoesNotPlaceItAgainAndE
   // A child window on the first command of the last group, which moves as
   // the groups before it narrow.
   CExtBarButton* pWithCtrl = m_pPage->GetGroupButtonAt(2)->GetChild(0);
-  CWnd edit;
-  ASSERT_TRUE(edit.Attach(::CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE, 0, 0, 30, 12,
-                                            m_pPage->GetSafeHwnd(), NULL, ::GetModuleHandleA(NULL), NULL)));
+  // The button owns its control: it destroys and deletes it when it goes.
+  CWnd* pEdit = new CWnd;
+  ASSERT_TRUE(pEdit->Attach(::CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE, 0, 0, 30, 12,
+                                              m_pPage->GetSafeHwnd(), NULL, ::GetModuleHandleA(NULL), NULL)));
+  CWnd& edit = *pEdit;
   g_pfnEditProc = reinterpret_cast<WNDPROC>(
       ::SetWindowLongPtrA(edit.GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingEditProc)));
-  pWithCtrl->AttachControl(&edit);
+  pWithCtrl->AttachControl(pEdit);
   auto EditAtButton = [&] {
     CRect rc;
     edit.GetWindowRect(&rc);
@@ -530,7 +532,8 @@ TEST_F(RibbonPageLayoutTest, ASizeOrMoveOfAnUnchangedPageDoesNotPlaceItAgainAndE
   const auto Reset = [&] {
     m_pPage->m_nPlacements = 0;
     m_pPage->m_measurements.clear();
-    pPainter->m_nMeasured = 0;
+    // (another look deletes the counting one)
+    if (g_PaintManagerHolder.GetManager() == pPainter) pPainter->m_nMeasured = 0;
     g_nEditMoves = 0;
   };
 
@@ -596,5 +599,33 @@ TEST_F(RibbonPageLayoutTest, ASizeOrMoveOfAnUnchangedPageDoesNotPlaceItAgainAndE
     EXPECT_EQ(0, m_pPage->m_nPlacements) << c.name;
   }
   pWithCtrl->AttachControl(NULL);
-  edit.DestroyWindow();
+}
+
+TEST_F(RibbonPageLayoutTest, TheGroupCaptionHeightFollowsTheLooksCaptionFont) {
+  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+  LOGFONTA lf;
+  ASSERT_EQ(int(sizeof(lf)), ::GetObjectA(pPM->m_FontClearType2.GetSafeHandle(), sizeof(lf), &lf));
+  const LOGFONTA lfKept = lf;
+  // The font's own height as a screen DC measures it, with the look's
+  // scale and the band's 4 pixels at 96 dots per inch.
+  const auto Expected = [&]() {
+    HDC hDC = ::GetDC(NULL);
+    HGDIOBJ hOld = ::SelectObject(hDC, pPM->m_FontClearType2.GetSafeHandle());
+    TEXTMETRICA tm;
+    ::GetTextMetricsA(hDC, &tm);
+    ::SelectObject(hDC, hOld);
+    ::ReleaseDC(NULL, hDC);
+    return pPM->ScaleForDpi(tm.tmHeight, 1) + (g_PaintManagerHolder.m_nDpiY <= 96 ? 4 : 0);
+  };
+  // The font made anew, larger, smaller and as it was: each answer is the
+  // font's of the moment, asked twice.
+  for (LONG nHeight : {lfKept.lfHeight, lfKept.lfHeight * 2, lfKept.lfHeight / 2 - 1, lfKept.lfHeight}) {
+    lf.lfHeight = nHeight;
+    pPM->m_FontClearType2.DeleteObject();
+    ASSERT_TRUE(pPM->m_FontClearType2.CreateFontIndirect(&lf));
+    const INT nExpected = Expected();
+    EXPECT_EQ(nExpected, pPM->GetRibbonButtonTextHeight(NULL)) << nHeight;
+    EXPECT_EQ(nExpected, pPM->GetRibbonButtonTextHeight(NULL)) << nHeight;
+  }
+  EXPECT_NE(pPM->GetRibbonButtonTextHeight(NULL), 0);
 }
