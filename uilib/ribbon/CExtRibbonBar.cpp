@@ -90,6 +90,9 @@ bool CExtRibbonBar::SetTabPopupMode(bool bTabPopupMode) {
 }
 
 bool CExtRibbonBar::CreateFileButton() {
+  // One File button: a second call keeps the one the bar has (a second
+  // would stand at index 0 unplaced, and the first would lose its link).
+  if (m_pFileButton != NULL && FindButtonIndex(m_pFileButton) >= 0) return true;
   m_pFileButton = NULL;
   auto* pButton = new CExtRibbonButtonFile(this);
   if (!InsertButtonObject(0, pButton, false)) {

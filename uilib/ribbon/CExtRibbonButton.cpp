@@ -259,6 +259,10 @@ CExtCustomizeCmdTreeNode* CExtRibbonButtonFile::CommandNode(bool /*bBasic*/) con
   return pBar != NULL ? pBar->FindFileNode() : NULL;
 }
 
+CExtCmdIcon* CExtRibbonButtonFile::FindIcon() const {
+  return m_iconFile.IsEmpty() ? NULL : const_cast<CExtCmdIcon*>(&m_iconFile);
+}
+
 CSize CExtRibbonButtonFile::MeasureButton(CDC& dc, const SIZE&, bool) {
   m_nFileFlags &= BYTE(~FILE_MEASURED_BY_BAR);
   CExtRibbonBar* pBar = RibbonBarOf(GetRibbonPage(this));

@@ -97,6 +97,8 @@ class CExtRibbonButtonFile : public CExtRibbonButtonGallery {
   void RefreshCmdUI(CWnd* pTarget, bool bDisableIfNoHandler, int nIndex) override;
   // The ribbon bar's File node; null off a ribbon bar.
   CExtCustomizeCmdTreeNode* CommandNode(bool bBasic = false) const override;
+  // The button's own picture; null while it is empty.
+  CExtCmdIcon* FindIcon() const override;
   // The bar's layout of the File area when it places the button; else the
   // caption in the bar font, 16 wider and 8 higher (kept as custom size).
   CSize MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHorizontal) override;
@@ -121,6 +123,8 @@ class CExtRibbonButtonFile : public CExtRibbonButtonGallery {
   }
 
 // Attributes
+  // The picture on the button, set by the application.
+  CExtCmdIcon m_iconFile;
   enum : BYTE { FILE_MEASURED_BY_BAR = 0x01 };
   // Bit 0: the bar measured the button.
   BYTE m_nFileFlags;

@@ -531,3 +531,39 @@ TEST_F(RibbonBarCaptionTest, TheSystemMenuOfAFrameWithTheRibbonInItsCaptionOpens
   CExtPopupMenuWnd::CancelMenuTracking();
   ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
 }
+
+// The bar has one File button; the round button shows the application's
+// picture for it, and nothing from the command's icons.
+TEST_F(RibbonBarCaptionTest, TheRoundFileButtonIsOneAndShowsItsOwnPicture) {
+  Open(RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue), false, 0, true);
+  CExtRibbonButtonFile* pFile = m_pBar->GetFileButton();
+  ASSERT_NE(nullptr, pFile);
+  EXPECT_EQ(nullptr, pFile->FindIcon()) << "no picture yet";
+  // Asked again, the bar keeps its one File button.
+  const int nButtons = m_pBar->CountButtons();
+  EXPECT_TRUE(m_pBar->CreateFileButton());
+  EXPECT_EQ(nButtons, m_pBar->CountButtons());
+  EXPECT_EQ(pFile, m_pBar->GetFileButton());
+
+  const COLORREF kOwn = RGB(0, 250, 0);
+  const auto Shown = [&](COLORREF clr) {
+    const CRect rc = File();
+    testing_support::DibSurface surface(rc.right + 1, rc.bottom + 1);
+    CDC dc;
+    dc.Attach(surface.dc());
+    EXPECT_TRUE(g_PaintManagerHolder.GetManager()->DrawRibbonFileButton(dc, rc, pFile));
+    dc.Detach();
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+      for (int x = rc.left; x < rc.right; ++x) n += surface.Pixel(x, y) == clr;
+    return n;
+  };
+  ASSERT_FALSE(File().IsRectEmpty());
+  EXPECT_EQ(0, Shown(kOwn));
+  HICON hIcon = CExtPaintManager::CreateColorSwatchIcon(kOwn);
+  ASSERT_NE(nullptr, hIcon);
+  pFile->m_iconFile.AssignFromIconHandle(hIcon, false);
+  ::DestroyIcon(hIcon);
+  EXPECT_EQ(&pFile->m_iconFile, pFile->FindIcon());
+  EXPECT_GT(Shown(kOwn), 0);
+}
