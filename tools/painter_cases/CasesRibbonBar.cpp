@@ -12,6 +12,7 @@
 // client area as a document's window, the bar painted where it stands.
 
 #include "tools/painter_cases/PainterCases.h"
+#include "tools/painter_cases/RibbonSamples.h"
 
 #include "classlib/CDC.h"
 #include "classlib/CFrameWnd.h"
@@ -31,45 +32,20 @@ using painter_cases::Paint;
 using painter_cases::PaintPicture;
 
 const char* const kProfile = "painter-cases-ribbon-bar";
-// The node flags of a command shown with its image and text.
-const DWORD kImageAndText = 3;
 
 // A File node, three quick access commands and the tab pages Home, Insert
-// and View; Home shows two groups of three commands. Every command has the
-// sample icon and shows it with its text.
+// and View; Home shows two groups of three commands.
 std::unique_ptr<CExtRibbonNode> BuildRibbon() {
   std::unique_ptr<CExtRibbonNode> pRoot(new CExtRibbonNode);
   UINT nId = 0x7C00;
   pRoot->InsertChild(NULL, new CExtRibbonNodeFile(nId++));
-  const auto command = [&nId](const char* pszText) {
-    auto* pNode = new CExtRibbonNode(nId, nId, NULL, kImageAndText, pszText);
-    ++nId;
-    pNode->m_iconSmall.AssignFrom(painter_cases::SampleIcon());
-    return pNode;
-  };
   auto* pQatb = new CExtRibbonNodeQuickAccessButtonsCollection;
   pRoot->InsertChild(NULL, pQatb);
-  for (const char* pszText : {"Save", "Undo", "Redo"}) pQatb->InsertChild(NULL, command(pszText));
-  auto* pTabs = new CExtRibbonNodeTabPageCollection;
-  pRoot->InsertChild(NULL, pTabs);
-  const struct {
-    const char* name;
-    const char* commands[3];
-  } kGroups[] = {{"Clipboard", {"Paste", "Cut", "Copy"}}, {"Editing", {"Find", "Replace", "Select"}}};
-  for (const char* pszTab : {"Home", "Insert", "View"}) {
-    auto* pTab = new CExtRibbonNodeTabPage(nId, nId, NULL, 0, pszTab);
-    ++nId;
-    pTabs->InsertChild(NULL, pTab);
-    if (pTabs->GetChildCount() > 1) continue;
-    for (const auto& g : kGroups) {
-      auto* pGroup = new CExtRibbonNodeGroup(nId, nId, NULL, kImageAndText, g.name);
-      ++nId;
-      pGroup->m_iconSmall.AssignFrom(painter_cases::SampleIcon());
-      pTab->InsertChild(NULL, pGroup);
-      for (const char* pszCommand : g.commands) pGroup->InsertChild(NULL, command(pszCommand));
-    }
-  }
-  pTabs->SetSelectedPageIndex(0);
+  for (const char* pszText : {"Save", "Undo", "Redo"})
+    pQatb->InsertChild(NULL, painter_cases::NewRibbonSampleCommand(nId, pszText));
+  painter_cases::AddRibbonSampleTabPages(*pRoot, nId, {"Home", "Insert", "View"},
+                                         {{"Clipboard", {"Paste", "Cut", "Copy"}},
+                                          {"Editing", {"Find", "Replace", "Select"}}});
   return pRoot;
 }
 

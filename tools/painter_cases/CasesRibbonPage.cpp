@@ -10,6 +10,7 @@
 // page's own measurements, so every look shows the same four states.
 
 #include "tools/painter_cases/PainterCases.h"
+#include "tools/painter_cases/RibbonSamples.h"
 
 #include "classlib/CDC.h"
 #include "classlib/CFrameWnd.h"
@@ -53,39 +54,15 @@ struct PageWindows {
       pPage = NULL;
       return;
     }
-    UINT nId = 0x7B00;
-    auto* pTabs = new CExtRibbonNodeTabPageCollection;
-    root.InsertChild(NULL, pTabs);
     // Two columns of small buttons are wider than a collapsed group, so
-    // that collapsing narrows the row; the nodes show image and text.
-    const DWORD kImageAndText = 3;
-    const struct {
-      const char* name;
-      const char* commands[4];
-    } kGroups[] = {{"Edit", {"Paste", "Cut", "Copy", "Find"}},
-                   {"Font", {"Bold", "Italic", "Grow", "Clear"}},
-                   {"Lines", {"Left", "Centre", "Right", "Indent"}},
-                   {"Styles", {"Normal", "Heading", "Title", NULL}}};
-    for (const char* pszTab : {"Home", "Insert", "Page Layout", "References", "Review", "View"}) {
-      auto* pTab = new CExtRibbonNodeTabPage(nId, nId, NULL, 0, pszTab);
-      ++nId;
-      pTabs->InsertChild(NULL, pTab);
-      if (pTabs->GetChildCount() > 1) continue;
-      for (const auto& g : kGroups) {
-        auto* pGroup = new CExtRibbonNodeGroup(nId, nId, NULL, kImageAndText, g.name);
-        ++nId;
-        pGroup->m_iconSmall.AssignFrom(painter_cases::SampleIcon());
-        pTab->InsertChild(NULL, pGroup);
-        for (const char* pszCommand : g.commands) {
-          if (pszCommand == NULL) break;
-          auto* pNode = new CExtRibbonNode(nId, nId, NULL, kImageAndText, pszCommand);
-          ++nId;
-          pNode->m_iconSmall.AssignFrom(painter_cases::SampleIcon());
-          pGroup->InsertChild(NULL, pNode);
-        }
-      }
-    }
-    pTabs->SetSelectedPageIndex(0);
+    // that collapsing narrows the row.
+    UINT nId = 0x7B00;
+    painter_cases::AddRibbonSampleTabPages(
+        root, nId, {"Home", "Insert", "Page Layout", "References", "Review", "View"},
+        {{"Edit", {"Paste", "Cut", "Copy", "Find"}},
+         {"Font", {"Bold", "Italic", "Grow", "Clear"}},
+         {"Lines", {"Left", "Centre", "Right", "Indent"}},
+         {"Styles", {"Normal", "Heading", "Title"}}});
     pPage->SetButtonsFromNode(&root);
   }
 };

@@ -8,6 +8,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/ribbon/CloseCountingFrame.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -111,21 +112,6 @@ namespace {
 
 typedef CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY FileQuery;
 typedef CExtPopupMenuWnd::RIBBON_FILE_BUTTON_INVOCATION FileInvocation;
-
-// A frame that counts the close requests it gets and stays.
-class CloseCountingFrame : public CFrameWnd {
- public:
-  int m_nCloseRequests = 0;
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
-      ++m_nCloseRequests;
-      return 0;
-    }
-    return CFrameWnd::WindowProc(message, wParam, lParam);
-  }
-};
 
 // A File button that takes the bottom button of the given code over.
 class TakingFileButton : public CExtRibbonButtonFile {

@@ -6,6 +6,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/ribbon/CloseCountingFrame.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupBaseWnd.h"
 #include "uilib/menus/CExtPopupMenuWndNotify.h"
@@ -24,21 +25,6 @@ using testing_support::WaitFor;
 namespace {
 
 const char* const kProfile = "RibbonPageInput";
-
-// A frame that counts the close requests it gets and stays.
-class CountingFrame : public CFrameWnd {
- public:
-  int m_nCloseRequests = 0;
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
-      ++m_nCloseRequests;
-      return 0;
-    }
-    return CFrameWnd::WindowProc(message, wParam, lParam);
-  }
-};
 
 // A page that records what reaches its overridable steps.
 class InputPage : public CExtRibbonPage {
@@ -73,7 +59,7 @@ class RibbonPageInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
-    m_pFrame = new CountingFrame;
+    m_pFrame = new CloseCountingFrame;
     ASSERT_TRUE(m_pFrame->Create(NULL, "ribbon input frame", WS_OVERLAPPEDWINDOW, CRect(60, 60, 760, 400)));
     ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
     m_pPage = new InputPage;
@@ -120,7 +106,7 @@ class RibbonPageInputTest : public ::testing::Test {
            m_pPage->GetQatbButtonCount();
   }
 
-  CountingFrame* m_pFrame = NULL;
+  CloseCountingFrame* m_pFrame = NULL;
   InputPage* m_pPage = NULL;
   std::unique_ptr<CExtRibbonNode> m_root;
   std::vector<std::unique_ptr<CWnd>> m_windows;
