@@ -74,7 +74,10 @@ void PaintFrameWithBar(CDC& dc, CSize size, const Arrangement& a) {
   pBar->m_bAutoDelete = TRUE;
   if (pBar->Create("ribbon", pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP) &&
       pBar->SetButtonsFromNode(pRoot.get())) {
-    // The bar made its File button from the File node.
+    // The bar made its File button from the File node; an application gives
+    // it its picture, which the looks with a round or flat button show.
+    if (CExtRibbonButtonFile* pFile = pBar->GetFileButton())
+      pFile->m_iconFile.AssignFrom(painter_cases::SampleIcon());
     pBar->SetQatbAboveRibbon(a.bQatbAbove, false);
     pBar->SetRibbonExpanded(a.bExpanded, false);
     CRect rcClient;
