@@ -4,6 +4,9 @@
 // and collapse as the page narrows). One call sizes the page's frame to all
 // 66 widths, in the classic and Office 2007 looks. Run bench/ribbon_layout.sh
 // for the time per layout as a share of a 60 Hz frame.
+// The bar cases size a skinned frame with the whole bar in its caption to
+// the same widths and repaint it at each step; the floor cases do the same
+// with a plain frame and a skinned frame that hold no bar.
 
 #include "bench/support/Bench.h"
 #include "classlib/CFrameWnd.h"
@@ -124,11 +127,12 @@ void Install(const Look* pLook) {
   s_pInstalled = pLook;
 }
 
-// A skinned frame that can be sized wider than the screen.
-class SkinnedFrame : public CExtNCW<CFrameWnd> {
+// A frame that can be sized wider than the screen.
+template <class TBase>
+class WideFrame : public TBase {
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    const LRESULT lResult = CExtNCW<CFrameWnd>::WindowProc(message, wParam, lParam);
+    const LRESULT lResult = TBase::WindowProc(message, wParam, lParam);
     if (message == WM_GETMINMAXINFO) {
       MINMAXINFO* pInfo = reinterpret_cast<MINMAXINFO*>(lParam);
       pInfo->ptMaxTrackSize.x = pInfo->ptMaxSize.x = 4000;
@@ -136,9 +140,11 @@ class SkinnedFrame : public CExtNCW<CFrameWnd> {
     return lResult;
   }
 };
+using SkinnedFrame = WideFrame<CExtNCW<CFrameWnd>>;
+using PlainFrame = WideFrame<CFrameWnd>;
 
 struct BarHost {
-  SkinnedFrame* pFrame = NULL;
+  CFrameWnd* pFrame = NULL;
   CExtRibbonBar* pBar = NULL;
   CExtRibbonNode root;
   INT cxBorders = 0;
@@ -176,17 +182,41 @@ BarHost& TheBarHost() {
   return *pHost;
 }
 
+// The floor under the bar's figure: the same frames without a ribbon, a
+// plain one and one skinned by the look.
+BarHost& TheFloorHost(bool bSkinned) {
+  static BarHost* s_pHosts[2] = {NULL, NULL};
+  BarHost*& pHost = s_pHosts[bSkinned ? 1 : 0];
+  if (pHost == NULL) {
+    pHost = new BarHost;
+    pHost->pFrame = bSkinned ? static_cast<CFrameWnd*>(new SkinnedFrame) : new PlainFrame;
+    if (!pHost->pFrame->Create(NULL, "Document - Ribbon layout bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
+                               CRect(0, 0, 1700, 400)))
+      Fail("the floor's frame could not be made");
+    pHost->pFrame->m_bAutoMenuEnable = FALSE;
+    CRect rcWindow, rcClient;
+    pHost->pFrame->GetWindowRect(&rcWindow);
+    pHost->pFrame->GetClientRect(&rcClient);
+    pHost->cxBorders = rcWindow.Width() - rcClient.Width();
+  }
+  return *pHost;
+}
+
 // Each width as a drag step of the frame's edge gives it: the frame is
 // sized so that its client area is the width wide, and it is repainted at
-// once with its non-client area and its children.
-void ResizeTheBarsFrameToEveryWidth() {
-  BarHost& h = TheBarHost();
+// once with its non-client area and its children. The frame is brought on
+// top first, so that no other case's frame hides part of it.
+void ResizeFrameToEveryWidth(BarHost& h) {
+  h.pFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (int cx = kFirstWidth; cx <= kLastWidth; cx += kWidthStep) {
     h.pFrame->SetWindowPos(NULL, 0, 0, cx + h.cxBorders, 400, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     h.pFrame->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    CRect rcBar;
-    h.pBar->GetClientRect(&rcBar);
-    if (rcBar.Width() != cx) Fail("the bar did not follow the frame's width");
+    CRect rc;
+    if (h.pBar != NULL)
+      h.pBar->GetClientRect(&rc);
+    else
+      h.pFrame->GetClientRect(&rc);
+    if (rc.Width() != cx) Fail("the bar did not follow the frame's width");
   }
 }
 
@@ -202,7 +232,19 @@ const bool g_registered = [] {
     const Look* pLook = &look;
     bench::Registry().push_back({std::string("ribbon_bar/") + look.name, [pLook] {
                                    Install(pLook);
-                                   ResizeTheBarsFrameToEveryWidth();
+                                   ResizeFrameToEveryWidth(TheBarHost());
+                                 }});
+  }
+  // Not held to the bar's target: what a step costs without the ribbon.
+  bench::Registry().push_back({"ribbon_bar_floor/plain frame", [] {
+                                 Install(&kBarLooks[0]);
+                                 ResizeFrameToEveryWidth(TheFloorHost(false));
+                               }});
+  for (const Look& look : kBarLooks) {
+    const Look* pLook = &look;
+    bench::Registry().push_back({std::string("ribbon_bar_floor/skinned ") + look.name, [pLook] {
+                                   Install(pLook);
+                                   ResizeFrameToEveryWidth(TheFloorHost(true));
                                  }});
   }
   return true;

@@ -8,7 +8,9 @@
 # caption holding the File button and the quick access buttons, sized to the
 # same widths and repainted with its non-client area at each step: the time
 # of one step as a share of a frame; the target is at most 0.5.
-# Fails when either table has no figure.
+# A third table, the floor, gives the same step for a plain frame and for a
+# skinned frame, both without a ribbon: what the bar's step cannot go below.
+# It has no target. Fails when any table has no figure.
 #
 #   bench/ribbon_layout.sh [runs]      best of <runs> runs each (default 3)
 set -euo pipefail
@@ -31,11 +33,11 @@ for _ in $(seq "$RUNS"); do
   fi
   out+="$run"$'\n'
 done
-# Lines: ribbon_layout/<look> or ribbon_bar/<look>   <time> us (one call: 66
-# widths); keep each best.
+# Lines: ribbon_layout/<look>, ribbon_bar/<look> or ribbon_bar_floor/<case>
+# followed by <time> us (one call: 66 widths); keep each best.
 awk '
   { sub(/\r$/, "") }  # the console under Wine ends lines with CR LF
-  /^ribbon_(layout|bar)\// && match($0, /[0-9.]+ us/) {
+  /^ribbon_(layout|bar|bar_floor)\// && match($0, /[0-9.]+ us/) {
     t = substr($0, RSTART) + 0;
     name = substr($0, 1, RSTART - 1); sub(/ +$/, "", name);
     if (!(name in best) || t < best[name]) best[name] = t;
@@ -45,20 +47,24 @@ awk '
     n = 0; worst = 0;
     for (i = 1; i <= nn; ++i) {
       if (index(names[i], prefix) != 1) continue;
-      if (n++ == 0) printf "%-26s %14s %16s\n", title, unit, "share of frame";
+      if (n++ == 0) printf "%-34s %14s %16s\n", title, unit, "share of frame";
       l = substr(names[i], length(prefix) + 1);
       per = best[names[i]] / widths;
-      printf "%-26s %14.1f %16.3f\n", l, per, per / frame;
+      printf "%-34s %14.1f %16.3f\n", l, per, per / frame;
       if (per / frame > worst) worst = per / frame;
     }
     if (n == 0) { printf "ribbon_layout.sh: no figure for %s\n", prefix > "/dev/stderr"; failed = 1; return }
-    printf "share = time of one %s / 16.67 ms; target %.2f or less; worst %.3f; best of the runs.\n\n",
-           (prefix == "ribbon_bar/" ? "step" : "layout"), target, worst;
+    if (target > 0)
+      printf "share = time of one %s / 16.67 ms; target %.2f or less; worst %.3f; best of the runs.\n\n",
+             (prefix == "ribbon_layout/" ? "layout" : "step"), target, worst;
+    else
+      printf "share = time of one step / 16.67 ms; no target (the floor of the bar table); best of the runs.\n\n";
   }
   END {
     widths = (1600 - 300) / 20 + 1;
     frame = 1e6 / 60;
     table("ribbon_layout/", "page: look", "per layout us", 0.25);
     table("ribbon_bar/", "bar in its frame: look", "per step us", 0.5);
+    table("ribbon_bar_floor/", "floor: frame without bar", "per step us", 0);
     if (failed) exit 1;
   }' <<<"$out"
