@@ -425,6 +425,9 @@ class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
   INT LayoutGroupItems(TOOLBOX_ITEM_DATA* pGroup, CDC& dc, INT nWidth, INT nOriginY,
                        bool bMeasure);
   void RecalcTreeLayout(bool bRevealSelection, INT nPass, CDC& dc, const CRect& rcView);
+  // The tree layout's nested pass: RecalcLayout with the sizes the running
+  // layout measured.
+  void RelayoutWithMeasures(bool bRevealSelection, INT nPass);
   void RecalcAccordionLayout(bool bRevealSelection, CDC& dc, const CRect& rcView);
   // The message handlers (CExtToolBoxWndInput.cpp).
   void HandleLButtonDown(CPoint point);
@@ -464,4 +467,6 @@ class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
   // Set while PaintItems runs (GetViewRect).
   bool m_bViewRectPinned = false;
   CRect m_rcViewPinned;
+  // Set while the tree layout runs its nested pass (RelayoutWithMeasures).
+  bool m_bMeasuresKept = false;
 };

@@ -195,8 +195,21 @@ void CExtToolBoxWnd::RecalcLayout(bool bRevealSelection, INT nPass) {
   RecalcAccordionLayout(bRevealSelection, dc, GetViewRect());
 }
 
+void CExtToolBoxWnd::RelayoutWithMeasures(bool bRevealSelection, INT nPass) {
+  struct Keep {
+    bool& bFlag;
+    const bool bOld;
+    ~Keep() { bFlag = bOld; }
+  } keep{m_bMeasuresKept, m_bMeasuresKept};
+  m_bMeasuresKept = true;
+  m_nStateBits |= STATE_LAYOUT_NEEDED;
+  RecalcLayout(bRevealSelection, nPass);
+}
+
 void CExtToolBoxWnd::RecalcTreeLayout(bool bRevealSelection, INT nPass, CDC& dc,
                                       const CRect& rcView) {
+  // Deviation: nested passes reuse this layout's measures (sizes never depend on the width).
+  const bool bMeasure = !m_bMeasuresKept;
   const bool bBarStyle = (GetToolBoxStyle() & STYLE_TREE_SCROLL_BAR) != 0;
   const INT nOrigin =
       rcView.top - (bBarStyle && IsScrollEnabled(false) ? GetScrollPosEx(SB_VERT, false) : 0);
@@ -211,11 +224,11 @@ void CExtToolBoxWnd::RecalcTreeLayout(bool bRevealSelection, INT nPass, CDC& dc,
     if (m_pItemExpanded == NULL && (pGroup->m_dwFlags & TOOLBOX_ITEM_DATA::FLAG_EXPANDED) != 0)
       m_pItemExpanded = pGroup;
     if (!pGroup->IsVisibleInTree()) continue;
-    const CSize size = pGroup->Measure(dc);
+    const CSize size = bMeasure ? pGroup->Measure(dc) : pGroup->GetMeasuredSize();
     pGroup->m_nPosY = nOrigin + nTotal;
     nTotal += size.cy + 1;
     if ((pGroup->m_dwFlags & TOOLBOX_ITEM_DATA::FLAG_TREE_EXPANDED) == 0) continue;
-    nTotal += LayoutGroupItems(pGroup, dc, rcView.Width(), nOrigin + nTotal, true);
+    nTotal += LayoutGroupItems(pGroup, dc, rcView.Width(), nOrigin + nTotal, bMeasure);
     nTotal += 1;
     if (bRevealSelection && pGroup == m_pItemExpanded) pReveal = pGroup->GetSelectedChild();
   }
@@ -228,8 +241,7 @@ void CExtToolBoxWnd::RecalcTreeLayout(bool bRevealSelection, INT nPass, CDC& dc,
       EnableScrollBars(SB_VERT, false);
     }
     UpdateScrollBars();
-    m_nStateBits |= STATE_LAYOUT_NEEDED;
-    RecalcLayout(bRevealSelection, bNeedBar ? 1 : -1);
+    RelayoutWithMeasures(bRevealSelection, bNeedBar ? 1 : -1);
     return;
   }
   if (pReveal == NULL || !IsScrollEnabled(false)) return;
@@ -244,8 +256,7 @@ void CExtToolBoxWnd::RecalcTreeLayout(bool bRevealSelection, INT nPass, CDC& dc,
   nPos = std::max(0, std::min(nPos, GetScrollLimitEx(SB_VERT)));
   if (nPos == nOld) return;
   SetScrollPosEx(SB_VERT, nPos, true);
-  m_nStateBits |= STATE_LAYOUT_NEEDED;
-  RecalcLayout(false, 0);
+  RelayoutWithMeasures(false, 0);
 }
 
 void CExtToolBoxWnd::RecalcAccordionLayout(bool bRevealSelection, CDC& dc,

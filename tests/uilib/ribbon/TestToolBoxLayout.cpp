@@ -6,6 +6,8 @@
 
 #include "tests/uilib/painters/ScreenshotLooks.h"
 
+#include <map>
+
 using namespace toolbox_test;
 
 TEST(ToolBoxMeasureTest, SizesByKindAndStyle) {
@@ -260,6 +262,126 @@ TEST_F(ToolBoxLayoutTest, APaintAsksForTheViewOnceAndTheViewFollowsTheWindowAfte
   m_box.SetWindowPos(NULL, 0, 0, 120, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_EQ(m_box.CExtScrollWnd::GetViewRect(), m_box.GetViewRect());
   EXPECT_NE(rcPainted, m_box.GetViewRect());
+}
+
+namespace {
+
+// A tree-mode tool box whose records measure from a rule of their own (a
+// caption 50 x (18 + extra); item i of a group (3 * (i % 5) + 14) x (2 * (i %
+// 3) + 16 + extra)), counting every measure by record.
+class MeasureCountingToolBox : public RecordingToolBox {
+ public:
+  std::map<Item*, int> m_measures;
+  INT m_nExtra = 0;
+  static CSize SizeOf(bool bCaption, INT nIndex, INT nExtra) {
+    return bCaption ? CSize(50, 18 + nExtra)
+                    : CSize(3 * (nIndex % 5) + 14, 2 * (nIndex % 3) + 16 + nExtra);
+  }
+  CSize MeasureItem(Item* pItem, CDC&) override {
+    ++m_measures[pItem];
+    const bool bCaption = pItem->GetRelatedItem(Item::RELATION_PARENT) == GetRootItem();
+    return SizeOf(bCaption, pItem->GetIndexInParent(), m_nExtra);
+  }
+};
+
+}  // namespace
+
+// A tree layout measures every record once, also when the scroll bar comes
+// or goes and the layout runs again over the changed width (sizes do not
+// depend on the width), and places the records as the sizes and the view
+// say: a list group one item a row over the view, an icon group flowing.
+// The same records measure anew in the next layout (the extra height).
+TEST(ToolBoxTreeLayoutTest, EveryRecordIsMeasuredOnceALayoutAndPlacedByItsSize) {
+  testing_support::TestWindow host(RECT{100, 100, 420, 420});
+  host.ShowAndWait();
+  MeasureCountingToolBox box;
+  const INT nHeight = 240;
+  ASSERT_TRUE(box.Create(CWnd::FromHandle(host.hwnd()), CRect(10, 10, 170, 10 + nHeight), 100,
+                         WS_CHILD | WS_VISIBLE,
+                         CExtToolBoxWnd::STYLE_TREE_MODE | CExtToolBoxWnd::STYLE_TREE_SCROLL_BAR));
+  Item* pList = box.InsertItem(NULL, "list");
+  Item* pIcons = box.InsertItem(NULL, "icons");
+  pIcons->ModifyFlags(0, Item::FLAG_LIST_VIEW);
+  const struct {
+    INT nWidth, nItems, nExtra;
+    bool bBar;  // what the rows are for: the content is taller than the box
+  } kRows[] = {{160, 30, 0, true}, {160, 30, 3, true}, {120, 60, 0, true},
+               {90, 5, 0, false},  {90, 5, 2, false},  {200, 20, 1, true}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(testing::Message() << row.nWidth << " wide, " << row.nItems << " items, extra "
+                                    << row.nExtra);
+    box.SetWindowPos(NULL, 0, 0, row.nWidth, nHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (Item* pGroup : {pList, pIcons}) {
+      while (pGroup->GetChildCount() > row.nItems)
+        box.RemoveItem(pGroup->GetRelatedItem(Item::RELATION_LAST_CHILD));
+      while (pGroup->GetChildCount() < row.nItems) box.InsertItem(pGroup, "item");
+    }
+    ASSERT_TRUE(box.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_EXPAND, false, false));
+    box.m_nExtra = row.nExtra;
+    box.m_measures.clear();
+    box.UpdateToolBox(true, false);
+
+    // Each visible record once.
+    std::vector<Item*> records = {pList, pIcons};
+    for (Item* pGroup : {pList, pIcons})
+      for (INT i = 0; i < row.nItems; ++i)
+        records.push_back(pGroup->GetRelatedItem(Item::RELATION_CHILD, i));
+    ASSERT_EQ(records.size(), box.m_measures.size());
+    for (Item* pItem : records) EXPECT_EQ(1, box.m_measures[pItem]) << pItem->GetIndexInParent();
+
+    // The expected places, from the sizes and the view: the box's width less
+    // the bar's when the content is taller than the box.
+    CScrollBar* pBar = box.GetScrollBarCtrl(SB_VERT);
+    ASSERT_TRUE(pBar != NULL);
+    CRect rcBar;
+    pBar->GetWindowRect(&rcBar);
+    auto layOut = [&](INT nView, std::map<Item*, CRect>& rects) {
+      INT y = 0;
+      for (Item* pGroup : {pList, pIcons}) {
+        const CSize sizeCaption = MeasureCountingToolBox::SizeOf(true, 0, row.nExtra);
+        rects[pGroup] = CRect(0, y, nView, y + sizeCaption.cy);
+        y += sizeCaption.cy + 1;
+        INT x = 0, nRow = 0;
+        for (INT i = 0; i < row.nItems; ++i) {
+          Item* pItem = pGroup->GetRelatedItem(Item::RELATION_CHILD, i);
+          const CSize size = MeasureCountingToolBox::SizeOf(false, i, row.nExtra);
+          if (pGroup == pList) {
+            rects[pItem] = CRect(0, y, nView, y + size.cy);
+            y += size.cy + 1;
+            continue;
+          }
+          if (x > 0 && x + size.cx > nView) {
+            y += nRow + 1;
+            x = nRow = 0;
+          }
+          rects[pItem] = CRect(CPoint(x, y), size);
+          x += size.cx;
+          nRow = std::max(nRow, INT(size.cy));
+        }
+        if (x > 0) y += nRow + 1;
+        y += 1;
+      }
+      return y;
+    };
+    std::map<Item*, CRect> expected;
+    INT nContent = layOut(row.nWidth, expected);
+    const bool bTaller = nContent > nHeight;
+    ASSERT_EQ(row.bBar, bTaller);
+    if (bTaller) {
+      ASSERT_GT(rcBar.Width(), 0);
+      expected.clear();
+      nContent = layOut(row.nWidth - rcBar.Width(), expected);
+    }
+    EXPECT_EQ(bTaller, box.IsScrollEnabled(false));
+    EXPECT_EQ(bTaller, ::IsWindowVisible(pBar->GetSafeHwnd()) != FALSE);
+    EXPECT_EQ(nContent, box.TreeContentHeight());
+    for (Item* pItem : records)
+      EXPECT_EQ(expected[pItem], box.GetItemRect(pItem)) << pItem->GetIndexInParent();
+    // Painting lays out nothing more.
+    box.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    for (Item* pItem : records) EXPECT_EQ(1, box.m_measures[pItem]);
+  }
+  box.DestroyWindow();
 }
 
 // The tool box in both modes in three looks, with a hot, a pressed, a
