@@ -74,6 +74,9 @@ class CExtRibbonGalleryPopupMenuWnd : public CExtPopupControlMenuWnd, public CEx
   // Tells the gallery button its popup closed, once, when it still is the
   // main page's button at the opening index.
   void NotifyButtonClosed();
+  // The gallery's layout, its scroll bar and the reveal of its selection,
+  // now, whether the popup shows yet or not.
+  void LayOutGallery();
   bool IsOverGallery(INT x, INT y) const;
   // One key press; true when it was used.
   bool HandleGalleryPopupKey(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags);

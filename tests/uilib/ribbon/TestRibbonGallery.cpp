@@ -352,6 +352,100 @@ TEST_F(RibbonGalleryTest, TheMenuButtonOpensThePopupOverTheGalleryAndAnOutsideCl
   EXPECT_FALSE(Gallery().IsPopupOpenFromRibbon());
 }
 
+namespace {
+
+// What the gallery of a popup finds when a paint reaches it: its layout
+// still due, and whether its scroll bar is shown. Paints come sent (an
+// update now) or from the queue.
+struct PopupGalleryPaint {
+  bool bLayoutDue;
+  bool bBarShown;
+};
+std::vector<PopupGalleryPaint> g_popupGalleryPaints;
+
+void NotePopupGalleryPaint(HWND hWnd) {
+  CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+  if (pWnd == NULL || !pWnd->IsKindOf(RUNTIME_CLASS(CExtRibbonGalleryWnd))) return;
+  auto* pGallery = static_cast<CExtRibbonGalleryWnd*>(pWnd);
+  if (pGallery->GetHostPopup() == NULL) return;
+  g_popupGalleryPaints.push_back(
+      {(pGallery->GetStateBits() & CExtToolBoxWnd::STATE_LAYOUT_NEEDED) != 0,
+       pGallery->IsScrollEnabled(false) &&
+           ::IsWindowVisible(pGallery->GetScrollBarCtrl(SB_VERT)->GetSafeHwnd()) != FALSE});
+}
+
+LRESULT CALLBACK NoteSentPaint(int nCode, WPARAM wParam, LPARAM lParam) {
+  const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (nCode >= 0 && p->message == WM_PAINT) NotePopupGalleryPaint(p->hwnd);
+  return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+LRESULT CALLBACK NoteQueuedPaint(int nCode, WPARAM wParam, LPARAM lParam) {
+  const MSG* p = reinterpret_cast<const MSG*>(lParam);
+  if (nCode >= 0 && wParam == PM_REMOVE && p->message == WM_PAINT) NotePopupGalleryPaint(p->hwnd);
+  return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+}  // namespace
+
+// The popup lays its gallery out before the gallery first paints: no paint
+// finds the layout due or the scroll bar still to come, the items stand
+// left of the bar, and what the screen shows is the gallery painted afresh
+// from that layout.
+TEST_F(RibbonGalleryTest, TheOpenedPopupsGalleryIsLaidOutBeforeItsFirstPaint) {
+  MakePage(200);
+  ASSERT_TRUE(WaitFor([&] { return Gallery().IsWindowVisible(); }));
+  g_popupGalleryPaints.clear();
+  HHOOK hSent = ::SetWindowsHookExA(WH_CALLWNDPROC, &NoteSentPaint, NULL, ::GetCurrentThreadId());
+  HHOOK hQueued = ::SetWindowsHookExA(WH_GETMESSAGE, &NoteQueuedPaint, NULL, ::GetCurrentThreadId());
+  ASSERT_TRUE(hSent != NULL && hQueued != NULL);
+  input::Click(ButtonCentre(Bar::BUTTON_MENU));
+  CExtRibbonGalleryWnd* pGallery = NULL;
+  const bool bSettled = WaitFor([&] {
+    CExtRibbonGalleryPopupMenuWnd* pPopup = OpenGalleryPopup();
+    pGallery = pPopup != NULL && pPopup->IsWindowVisible() ? &pPopup->m_wndGallery : NULL;
+    return pGallery != NULL && !g_popupGalleryPaints.empty() &&
+           !::GetUpdateRect(pGallery->m_hWnd, NULL, FALSE) &&
+           !::GetUpdateRect(pGallery->GetScrollBarCtrl(SB_VERT)->GetSafeHwnd(), NULL, FALSE);
+  });
+  ::UnhookWindowsHookEx(hSent);
+  ::UnhookWindowsHookEx(hQueued);
+  ASSERT_TRUE(bSettled);
+  ASSERT_TRUE(pGallery->IsScrollEnabled(false)) << "the popup's gallery is taller than its window";
+  for (size_t i = 0; i < g_popupGalleryPaints.size(); ++i) {
+    EXPECT_FALSE(g_popupGalleryPaints[i].bLayoutDue) << "paint " << i;
+    EXPECT_TRUE(g_popupGalleryPaints[i].bBarShown) << "paint " << i;
+  }
+
+  CRect rcBar;
+  pGallery->GetScrollBarCtrl(SB_VERT)->GetWindowRect(&rcBar);
+  pGallery->ScreenToClient(&rcBar);
+  CRect rcClient;
+  pGallery->GetClientRect(&rcClient);
+  EXPECT_EQ(rcClient.right, rcBar.right);
+  EXPECT_EQ(rcClient.Height(), rcBar.Height());
+  INT nRight = 0;
+  for (Item* pGroup = pGallery->GetRootItem()->GetRelatedItem(Item::RELATION_FIRST_CHILD);
+       pGroup != NULL; pGroup = pGroup->GetRelatedItem(Item::RELATION_SIBLING, 1))
+    for (Item* p = pGroup->GetRelatedItem(Item::RELATION_FIRST_CHILD); p != NULL;
+         p = p->GetRelatedItem(Item::RELATION_SIBLING, 1))
+      nRight = std::max(nRight, INT(pGallery->GetItemRect(p).right));
+  EXPECT_GT(nRight, 0);
+  EXPECT_LE(nRight, rcBar.left);
+
+  // The items' part of the window (a print leaves the bar out).
+  testing_support::DibSurface shown(rcClient.Width(), rcClient.Height());
+  testing_support::DibSurface afresh(rcClient.Width(), rcClient.Height());
+  testing_support::CaptureScreen(pGallery->m_hWnd, shown);
+  testing_support::RenderWindow(pGallery->m_hWnd, afresh);
+  INT nDiffer = 0;
+  CPoint ptFirst(-1, -1);
+  for (INT y = 0; y < rcClient.Height(); ++y)
+    for (INT x = 0; x < rcBar.left; ++x)
+      if (shown.Pixel(x, y) != afresh.Pixel(x, y) && nDiffer++ == 0) ptFirst = CPoint(x, y);
+  EXPECT_EQ(0, nDiffer) << "first at " << ptFirst.x << ", " << ptFirst.y;
+}
+
 TEST_F(RibbonGalleryTest, AClickOnAnItemIsReportedToThePageWithTheButton) {
   MakePage(200);
   ASSERT_TRUE(WaitFor([&] { return Gallery().IsWindowVisible(); }));
@@ -392,7 +486,11 @@ TEST_F(RibbonGalleryTest, InPlaceAndInItsPopupInThreeLooks) {
     EXPECT_GE(ColourCount(inPlace, Gallery().GetItemRect(pGroup->GetRelatedItem(Item::RELATION_CHILD, 1))),
               2u);
 
-    input::Click(ButtonCentre(Bar::BUTTON_MENU));
+    // One look's click lands apart from the last one's: two quick presses on
+    // one spot would make a double click, which the bar swallows.
+    POINT ptMenu = ButtonCentre(Bar::BUTTON_MENU);
+    ptMenu.y += (&look - screenshot_looks::kThreeLooks) % 2 == 0 ? -5 : 5;
+    input::Click(ptMenu);
     ASSERT_TRUE(WaitFor([&] { return OpenGalleryPopup() != NULL && OpenGalleryPopup()->IsWindowVisible(); }));
     CExtRibbonGalleryPopupMenuWnd* pPopup = OpenGalleryPopup();
     ::RedrawWindow(pPopup->m_hWnd, NULL, NULL,
