@@ -149,7 +149,9 @@ CExtNcFrameImpl::CExtNcFrameImpl()
       m_strTipMaximize("Maximize"),
       m_strTipRestore("Restore"),
       m_strTipClose("Close"),
-      m_hWndTakingActivation(NULL) {
+      m_hWndTakingActivation(NULL),
+      m_nPassMinMax(PASS_NONE),
+      m_mmiPass() {
   m_pWndNcTip->SetStyle(4);
   m_pWndNcTip->SetShadowSize(0);
   m_BridgeNC.RegisterBridge();
@@ -295,8 +297,12 @@ void CExtNcFrameImpl::UpdateWindowRegion(const WINDOWPOS* pPos) {
       if (hRgnBox != NULL) ::DeleteObject(hRgnBox);
     }
   }
+  // A move that sizes the window and redraws it repaints the whole frame
+  // itself: the region goes in without a repaint of its own, which would
+  // paint the frame (and the caption's partner) once more at the old size.
+  const BOOL bRedraw = pPos == NULL || (pPos->flags & SWP_NOREDRAW) != 0;
   // The window owns the region from here on.
-  if (!::SetWindowRgn(hWnd, hRgn, TRUE) && hRgn != NULL) ::DeleteObject(hRgn);
+  if (!::SetWindowRgn(hWnd, hRgn, bRedraw) && hRgn != NULL) ::DeleteObject(hRgn);
 }
 
 // CExtNcFrameImpl: messages ---------------------------------------------------------

@@ -151,7 +151,8 @@ class CExtNcFrameImpl {
 
 // Implementation
   // The MINMAXINFO request of the host's monitor sent to the host; true when
-  // the host answered 0 (processed it).
+  // the host answered 0 (processed it). Within one paint of the frame the
+  // host is asked once and its answer given again.
   bool QueryStandardMinMaxInfo(MINMAXINFO& mmi);
   // The caption button (SC_CLOSE, SC_MAXIMIZE, SC_MINIMIZE) at a point in
   // window coordinates, or 0; the help button is not tracked.
@@ -163,6 +164,19 @@ class CExtNcFrameImpl {
   CExtPopupMenuTipWnd* GetCaptionButtonTip() const { return m_pWndNcTip; }
 
  protected:
+  // Open while the frame paints (outermost PaintNcArea): the host's
+  // min/max answer is kept for the paint.
+  class PaintPassScope {
+   public:
+    explicit PaintPassScope(CExtNcFrameImpl& frame);
+    ~PaintPassScope();
+    PaintPassScope(const PaintPassScope&) = delete;
+    PaintPassScope& operator=(const PaintPassScope&) = delete;
+
+   private:
+    CExtNcFrameImpl& m_frame;
+    bool m_bOuter;
+  };
   bool HandleNcHitTest(LRESULT& lResult);
   bool HandleButtonTracking(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam);
   bool HandleSysCommand(LRESULT& lResult, WPARAM wParam);
@@ -171,6 +185,16 @@ class CExtNcFrameImpl {
   void ResetHover();
   // Host style changes that leave the frame in place.
   void ModifyHostStyle(DWORD dwRemove, DWORD dwAdd);
+
+ private:
+  enum e_PassMinMax_t : BYTE {
+    PASS_NONE = 0,       // no paint open
+    PASS_OPEN = 1,       // a paint open, the host not asked yet
+    PASS_ANSWERED = 2,   // asked; the host processed the request
+    PASS_UNANSWERED = 3  // asked; the host left it
+  };
+  BYTE m_nPassMinMax;
+  MINMAXINFO m_mmiPass;
 };
 
 // CExtNCW<> -------------------------------------------------------------------------

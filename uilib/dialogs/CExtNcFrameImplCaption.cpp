@@ -30,7 +30,20 @@ int HitCodeOfButton(UINT nSC) {
 
 // Layout ------------------------------------------------------------------------------
 
+CExtNcFrameImpl::PaintPassScope::PaintPassScope(CExtNcFrameImpl& frame)
+    : m_frame(frame), m_bOuter(frame.m_nPassMinMax == PASS_NONE) {
+  if (m_bOuter) m_frame.m_nPassMinMax = PASS_OPEN;
+}
+
+CExtNcFrameImpl::PaintPassScope::~PaintPassScope() {
+  if (m_bOuter) m_frame.m_nPassMinMax = PASS_NONE;
+}
+
 bool CExtNcFrameImpl::QueryStandardMinMaxInfo(MINMAXINFO& mmi) {
+  if (m_nPassMinMax == PASS_ANSWERED || m_nPassMinMax == PASS_UNANSWERED) {
+    mmi = m_mmiPass;
+    return m_nPassMinMax == PASS_ANSWERED;
+  }
   std::memset(&mmi, 0, sizeof(mmi));
   CWnd* pHost = GetHostWnd();
   if (pHost == NULL) return false;
@@ -43,7 +56,13 @@ bool CExtNcFrameImpl::QueryStandardMinMaxInfo(MINMAXINFO& mmi) {
   mmi.ptMinTrackSize.x = ::GetSystemMetrics(SM_CXMINTRACK);
   mmi.ptMinTrackSize.y = ::GetSystemMetrics(SM_CYMINTRACK);
   // A non-zero answer means the host did not process it.
-  return ::SendMessage(pHost->m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi)) == 0;
+  const bool bAnswered =
+      ::SendMessage(pHost->m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi)) == 0;
+  if (m_nPassMinMax == PASS_OPEN) {
+    m_mmiPass = mmi;
+    m_nPassMinMax = bAnswered ? PASS_ANSWERED : PASS_UNANSWERED;
+  }
+  return bAnswered;
 }
 
 void CExtNcFrameImpl::QueryNcRect(RECT& rc, int nHitTest, bool bScreen, bool bSizableH,
@@ -403,6 +422,7 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
   CWnd* pHost = GetHostWnd();
   HWND hWnd = GetHostHwnd();
   if (pPM == NULL || pHost == NULL || hWnd == NULL || dc.GetSafeHdc() == NULL) return;
+  PaintPassScope pass(*this);
   const bool bActive = IsHostActive();
   const bool bPartnerEnabled = m_pNcFrameBridge != NULL && m_pNcFrameBridge->IsBridgeEnabled();
   const int nExtra = bPartnerEnabled ? pPM->GetNcFrameCaptionHeight(bActive, pHost) : 0;
@@ -436,6 +456,10 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
   {
     CExtMemoryDC dcSurface(&dc, &rcWnd,
                            CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_FILL_BKCOLOR);
+    // The client area never reaches the window: the surface clips it as the
+    // window DC does, so that the painter and the partner skip what would
+    // not show there (the caption strip the partner paints in its own paint).
+    if (!bOnlyBorder) dcSurface.ExcludeClipRect(&rcClient);
     // Laid out on every paint, so that tips and maximize/restore follow the
     // current state.
     LayoutCaptionButtons();

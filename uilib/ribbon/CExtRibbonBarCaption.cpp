@@ -68,9 +68,15 @@ void CExtRibbonBar::PaintCaptionBackground(CDC& dc, CRect /*rcWnd*/, CRect /*rcC
   if (m_pNcFrameImpl == NULL || GetSafeHwnd() == NULL) return;
   const CPoint ptOrigin = ClientOriginInFrame(*this, m_pNcFrameImpl->GetHostHwnd());
   const CPoint ptOldOrg = dc.OffsetViewportOrg(ptOrigin.x, ptOrigin.y);
-  m_nBarFlags |= BAR_FLAG_NC_PAINTING;
-  PaintClientBackground(dc);
-  m_nBarFlags &= BYTE(~BAR_FLAG_NC_PAINTING);
+  // All of it lies in the bar's client area; a frame paint that clips the
+  // client area away (the bar's own paint shows it) gets nothing.
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  if (dc.RectVisible(&rcClient)) {
+    m_nBarFlags |= BAR_FLAG_NC_PAINTING;
+    PaintClientBackground(dc);
+    m_nBarFlags &= BYTE(~BAR_FLAG_NC_PAINTING);
+  }
   dc.SetViewportOrg(ptOldOrg);
 }
 

@@ -1,0 +1,200 @@
+// Repainting a skinned frame with the ribbon bar in its caption: a resize
+// paints the frame once and shows what a full repaint shows; one paint of the
+// frame asks the frame for its sizes once; the frame's own paint leaves the
+// caption strip to the bar's paint.
+
+#include "uilib/ribbon/CExtRibbonBar.h"
+
+#include "classlib/CFrameWnd.h"
+#include "tests/support/TestSupport.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters_native/CExtPaintManagerOffice2007.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using testing_support::WaitFor;
+
+namespace {
+
+// The Office 2007 look, counting the caption strip's frame integration.
+class CountingLook : public CExtPaintManagerOffice2007_R2_LunaBlue {
+ public:
+  int m_nIntegrations = 0;
+  void DrawRibbonFrameIntegration(CDC& dc, const RECT& rc, CObject* pHelperSrc,
+                                  LPARAM lParam) override {
+    ++m_nIntegrations;
+    CExtPaintManagerOffice2007_R2_LunaBlue::DrawRibbonFrameIntegration(dc, rc, pHelperSrc, lParam);
+  }
+};
+
+// Counts the frame's non-client paints and min/max requests, in front of
+// every other handler of the window.
+class SkinnedFrame : public CExtNCW<CFrameWnd> {
+ public:
+  int m_nNcPaints = 0, m_nMinMaxQueries = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_NCPAINT) ++m_nNcPaints;
+    if (message == WM_GETMINMAXINFO) ++m_nMinMaxQueries;
+    return CExtNCW<CFrameWnd>::WindowProc(message, wParam, lParam);
+  }
+};
+
+// Whether a window of the thread still waits for a paint.
+bool PaintPending(HWND hWnd) {
+  if (::GetUpdateRect(hWnd, NULL, FALSE)) return true;
+  for (HWND hChild = ::GetWindow(hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    if (PaintPending(hChild)) return true;
+  return false;
+}
+
+class RibbonBarFrameRepaintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_pLook = new CountingLook;
+    ASSERT_TRUE(g_PaintManagerHolder.SelectPainter(m_pLook));
+    // The pointer stays off the frame: no hover changes a picture.
+    ::SetCursorPos(2, 2);
+    m_pFrame = new SkinnedFrame;
+    ASSERT_TRUE(m_pFrame->Create(NULL, "Document - Repaint", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
+                                 CRect(60, 60, 760, 400)));
+    m_pFrame->m_bAutoMenuEnable = FALSE;
+    m_pBar = new CExtRibbonBar;
+    m_pBar->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(m_pBar->Create("ribbon", m_pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    m_root.reset(new CExtRibbonNode);
+    m_root->InsertChild(NULL, new CExtRibbonNodeFile(0x6F00));
+    auto* pQatb = new CExtRibbonNodeQuickAccessButtonsCollection;
+    m_root->InsertChild(NULL, pQatb);
+    for (UINT n = 0; n < 3; ++n) pQatb->InsertChild(NULL, new CExtRibbonNode(0x6F10 + n, 0, NULL, 0, "Quick"));
+    auto* pTabs = new CExtRibbonNodeTabPageCollection;
+    m_root->InsertChild(NULL, pTabs);
+    UINT nId = 0x7000;
+    for (int t = 0; t < 2; ++t) {
+      auto* pTab = new CExtRibbonNodeTabPage(++nId, 0, NULL, 0, t == 0 ? "Home" : "View");
+      pTabs->InsertChild(NULL, pTab);
+      for (int g = 0; g < 2; ++g) {
+        auto* pGroup = new CExtRibbonNodeGroup(++nId, 0, NULL, 0, "Group");
+        pTab->InsertChild(NULL, pGroup);
+        for (int b = 0; b < 3; ++b) pGroup->InsertChild(NULL, new CExtRibbonNode(++nId, 0, NULL, 0, "Command"));
+      }
+    }
+    pTabs->SetSelectedPageIndex(0);
+    ASSERT_TRUE(m_pBar->SetButtonsFromNode(m_root.get()));
+    m_pFrame->RecalcLayout();
+    m_pFrame->SetForegroundWindow();
+    ASSERT_TRUE(m_pBar->IsInFrameCaption());
+    ASSERT_GT(m_pBar->GetCaptionHeight(), 0);
+    Settle();
+  }
+  void TearDown() override {
+    if (m_pFrame != NULL && ::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
+    ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
+  }
+
+  // Lets every paint the frame and its children wait for run.
+  void Settle() {
+    testing_support::PumpMessages(30);
+    ASSERT_TRUE(WaitFor([&] { return !PaintPending(m_pFrame->m_hWnd); }));
+  }
+  void Capture(testing_support::DibSurface& surface) {
+    testing_support::CaptureScreen(m_pFrame->m_hWnd, surface);
+  }
+
+  CountingLook* m_pLook = NULL;
+  SkinnedFrame* m_pFrame = NULL;
+  CExtRibbonBar* m_pBar = NULL;
+  std::unique_ptr<CExtRibbonNode> m_root;
+};
+
+}  // namespace
+
+TEST_F(RibbonBarFrameRepaintTest, AResizePaintsTheFrameOnceAndShowsWhatAFullRepaintShows) {
+  const struct {
+    int dx, dy;
+  } steps[] = {{120, 0}, {-200, 0}, {0, 60}, {80, -40}, {-20, 20}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::to_string(step.dx) + ", " + std::to_string(step.dy));
+    CRect rc;
+    m_pFrame->GetWindowRect(&rc);
+    m_pFrame->m_nNcPaints = 0;
+    m_pFrame->SetWindowPos(NULL, 0, 0, rc.Width() + step.dx, rc.Height() + step.dy,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(1, m_pFrame->m_nNcPaints);
+    Settle();
+    m_pFrame->GetWindowRect(&rc);
+    testing_support::DibSurface after(rc.Width(), rc.Height());
+    Capture(after);
+    m_pFrame->RedrawWindow(NULL, NULL,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle();
+    testing_support::DibSurface full(rc.Width(), rc.Height());
+    Capture(full);
+    int nDiffer = 0;
+    CPoint ptFirst(-1, -1);
+    for (int y = 0; y < rc.Height(); ++y)
+      for (int x = 0; x < rc.Width(); ++x)
+        if (after.Pixel(x, y) != full.Pixel(x, y) && nDiffer++ == 0) ptFirst = CPoint(x, y);
+    EXPECT_EQ(0, nDiffer) << "first at " << ptFirst.x << ", " << ptFirst.y;
+  }
+}
+
+TEST_F(RibbonBarFrameRepaintTest, OnePaintOfTheFrameAsksTheFrameForItsSizesOnce) {
+  const HWND hFrame = m_pFrame->m_hWnd, hBar = m_pBar->m_hWnd;
+  const struct {
+    const char* what;
+    void (*paint)(HWND hFrame, HWND hBar);
+  } paints[] = {
+      // The frame's paint makes the bar paint its caption strip within it.
+      {"the frame's paint", [](HWND hFrame, HWND) { ::SendMessage(hFrame, WM_NCPAINT, 1, 0); }},
+      {"the bar's paint",
+       [](HWND, HWND hBar) {
+         ::InvalidateRect(hBar, NULL, TRUE);
+         ::UpdateWindow(hBar);
+       }},
+  };
+  for (const auto& paint : paints) {
+    SCOPED_TRACE(paint.what);
+    // Each paint asks anew: no answer outlives its paint.
+    for (int nPaint = 1; nPaint <= 2; ++nPaint) {
+      m_pFrame->m_nMinMaxQueries = 0;
+      paint.paint(hFrame, hBar);
+      EXPECT_EQ(1, m_pFrame->m_nMinMaxQueries) << "paint " << nPaint;
+    }
+  }
+  // Between paints every ask reaches the frame.
+  m_pFrame->m_nMinMaxQueries = 0;
+  MINMAXINFO mmi;
+  m_pFrame->QueryStandardMinMaxInfo(mmi);
+  m_pFrame->QueryStandardMinMaxInfo(mmi);
+  EXPECT_EQ(2, m_pFrame->m_nMinMaxQueries);
+}
+
+TEST_F(RibbonBarFrameRepaintTest, TheFramesPaintLeavesTheCaptionStripToTheBarsPaint) {
+  const struct {
+    const char* what;
+    UINT nPrintFlags;  // 0: WM_NCPAINT
+    int nIntegrations;
+  } paints[] = {
+      // Its own paint that the frame's paint asks for draws the strip.
+      {"WM_NCPAINT", 0, 1},
+      {"WM_PRINT of the non-client area", PRF_NONCLIENT, 1},
+  };
+  for (const auto& paint : paints) {
+    SCOPED_TRACE(paint.what);
+    CRect rc;
+    m_pFrame->GetWindowRect(&rc);
+    testing_support::DibSurface surface(rc.Width(), rc.Height());
+    m_pLook->m_nIntegrations = 0;
+    if (paint.nPrintFlags == 0)
+      m_pFrame->SendMessage(WM_NCPAINT, 1, 0);
+    else
+      m_pFrame->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(surface.dc()), paint.nPrintFlags);
+    EXPECT_EQ(paint.nIntegrations, m_pLook->m_nIntegrations);
+  }
+}
