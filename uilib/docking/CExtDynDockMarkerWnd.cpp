@@ -361,6 +361,22 @@ CExtDynDockMarkerWnd* CExtDynDockMarkerWnd::Make(HWND hWndTarget, int nMarkerTyp
                       nBottom, pBmpBack, nImageOffsetX, nImageOffsetY, bFrameMarker, true);
     return pMarker;
   }
+  // Then a window of the same kind still fading out after its set went (the
+  // pointer crossed a gap between targets): it shows still, and its fade
+  // turns round when the new set shows (StartFade), instead of a hidden
+  // window fading in from nothing beside it.
+  for (INT_PTR i = 0; i < g_arrFading.GetSize() && !bFrameMarker; ++i) {
+    CExtDynDockMarkerWnd* pMarker = g_arrFading[i];
+    if (pMarker == NULL || pMarker->GetSafeHwnd() == NULL || pMarker->m_bFrameMarker ||
+        pMarker->m_nMarkerType != nMarkerType ||
+        (pMarker->m_nFadeFlags & (FADE_DESTROY | FADE_IN)) != FADE_DESTROY ||
+        hWndOwner == NULL || ::GetWindow(pMarker->m_hWnd, GW_OWNER) != hWndOwner)
+      continue;
+    pMarker->m_nFadeFlags &= ~BYTE(FADE_DESTROY);
+    pMarker->MakeOver(hWndTarget, nMarkerType, bmpHover, bmpNormal, hRgn, nLeft, nTop, nRight,
+                      nBottom, pBmpBack, nImageOffsetX, nImageOffsetY, bFrameMarker, true);
+    return pMarker;
+  }
   while (g_arrParked.GetSize() > 0) {
     // A parked window of the same kind first: it has the shape already.
     INT_PTR nPick = g_arrParked.GetSize() - 1;
@@ -423,11 +439,12 @@ void CExtDynDockMarkerWnd::MakeOver(HWND hWndTarget, int nMarkerType, const CExt
   else
     m_bmpBack.Empty();
   // A handed-over window keeps its visibility and its fade; the new set's
-  // showing decides what follows. A parked one starts as a new one would.
+  // showing decides what follows. A parked one starts as a new one would,
+  // but keeps a layered style an earlier fade left (it is hidden), for the
+  // fade-in that most often follows (a plain show drops it).
   if (!bHandedOver) {
     m_nFadeFlags = 0;
     m_nOpacity = 100;
-    if ((GetExStyle() & WS_EX_LAYERED) != 0) ModifyStyleEx(WS_EX_LAYERED, 0);
   }
   // The window takes the region (and drops its old one); a window of the
   // same kind most often has that shape already, and a new shape costs the
@@ -645,10 +662,15 @@ void CExtDynDockMarkerWnd::ShowMarkers(CExtDockMarkerWndArray& arrMarkers, bool 
     const bool bVisible = pMarker->IsWindowVisible() != FALSE && !bFadingOut;
     if (bVisible == bShow) continue;
     bChanged = true;
-    if (bAllowFade && IsFadingPossible(pMarker->GetBridgePaintManager()))
+    if (bAllowFade && IsFadingPossible(pMarker->GetBridgePaintManager())) {
       pMarker->StartFade(bShow);
-    else
+    } else {
+      // A window an earlier fade hid may still be layered (at alpha 0).
+      if (bShow && (pMarker->m_nFadeFlags & FADE_RUNNING) == 0 &&
+          (pMarker->GetExStyle() & WS_EX_LAYERED) != 0)
+        pMarker->ModifyStyleEx(WS_EX_LAYERED, 0);
       pMarker->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+    }
   }
   // Paints are pumped only for a change here; a drag step calls this for
   // both sets on every move, most often with nothing to show or hide.
@@ -747,23 +769,38 @@ bool CExtDynDockMarkerWnd::SetHighlight(bool bOn) {
 
 void CExtDynDockMarkerWnd::StartFade(bool bFadeIn) {
   if (GetSafeHwnd() == NULL) return;
+  const bool bLayering = IsLayeringAvailable();
+  if (bFadeIn && bLayering && (m_nFadeFlags & (FADE_RUNNING | FADE_IN)) == FADE_RUNNING &&
+      IsWindowVisible()) {
+    // Deliberately not finished first: a marker fading out that shows again
+    // turns back from its alpha instead of vanishing and fading in from
+    // nothing (a set that goes for a step and comes back would blink).
+    m_nFadeFlags = static_cast<BYTE>(FADE_RUNNING | FADE_IN);
+    StepFade();
+    return;
+  }
   FinishFade();
   const bool bVisible = IsWindowVisible() != FALSE;
   if (bFadeIn == bVisible) return;
-  if (IsLayeringAvailable()) {
-    ModifyStyleEx(0, WS_EX_LAYERED);
-    m_nOpacity = bFadeIn ? 0 : 100;
-    CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes(m_hWnd, 0, bFadeIn ? 0 : 255, LWA_ALPHA);
-    if (bFadeIn) ShowWindow(SW_SHOWNOACTIVATE);
-    // A set shows with one paint pass: ShowMarkers pumps once after it has
-    // started every fade.
-    if (g_nPaintHeld == 0) PumpPaint();
-  }
   m_nFadeFlags = static_cast<BYTE>(FADE_RUNNING | (bFadeIn ? FADE_IN : 0));
   // Timer 88 runs on the shared owner, whose tick steps every fading marker.
   g_arrFading.Add(this);
   SyncFadeTimer();
+  if (!bLayering) {
+    StepFade();
+    return;
+  }
+  // A window hidden by a fade kept its layered style (FinishFade).
+  if ((GetExStyle() & WS_EX_LAYERED) == 0) ModifyStyleEx(0, WS_EX_LAYERED);
+  m_nOpacity = bFadeIn ? 0 : 100;
+  // Deliberately no alpha of 0 or 255 before the first step, which runs at
+  // once and sets its own alpha before the window shows: the first would
+  // never be seen.
   StepFade();
+  if (bFadeIn) ShowWindow(SW_SHOWNOACTIVATE);
+  // A set shows with one paint pass: ShowMarkers pumps once after it has
+  // started every fade.
+  if (g_nPaintHeld == 0) PumpPaint();
 }
 
 void CExtDynDockMarkerWnd::StepFade() {
@@ -788,7 +825,10 @@ void CExtDynDockMarkerWnd::FinishFade() {
   const bool bVisible = IsWindowVisible() != FALSE;
   if (bRunning && bVisible && !bIn) ShowWindow(SW_HIDE);
   if (bRunning && !bVisible && bIn) ShowWindow(SW_SHOWNOACTIVATE);
-  if ((GetExStyle() & WS_EX_LAYERED) != 0) {
+  // Deliberately only a shown window drops the layered style and redraws: a
+  // hidden one shows nothing, and its next fade-in wants the style again (a
+  // plain show drops it, ShowMarkers).
+  if ((GetExStyle() & WS_EX_LAYERED) != 0 && IsWindowVisible()) {
     ModifyStyleEx(WS_EX_LAYERED, 0);
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
   }

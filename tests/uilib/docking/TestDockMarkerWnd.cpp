@@ -490,27 +490,46 @@ class FadeTest : public ::testing::Test {
 
 }  // namespace
 
+// Each fade makes exactly four alpha calls, the first as it starts (before
+// the window shows), none with the alpha it starts from.
 TEST_F(FadeTest, AFadeInTakesFourStepsAndEndsOnTheFourthTick) {
   CExtDynDockMarkerWnd* pMarker = m_arr[0];
   pMarker->StartFade(true);
   EXPECT_TRUE(pMarker->IsWindowVisible());
   EXPECT_TRUE(IsLayered(pMarker));
-  EXPECT_EQ((std::vector<int>{0, 63}), g_alphas);
+  EXPECT_EQ((std::vector<int>{63}), g_alphas);
   for (int i = 0; i < 3; ++i) Tick(pMarker);
-  EXPECT_EQ((std::vector<int>{0, 63, 127, 191, 255}), g_alphas);
+  EXPECT_EQ((std::vector<int>{63, 127, 191, 255}), g_alphas);
   EXPECT_NE(0, pMarker->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) << "still fading";
   Tick(pMarker);
   EXPECT_EQ(0, pMarker->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING);
   EXPECT_FALSE(IsLayered(pMarker)) << "painted plainly once the fade ends";
   EXPECT_TRUE(pMarker->IsWindowVisible());
-  EXPECT_EQ(5u, g_alphas.size());
+  EXPECT_EQ(4u, g_alphas.size());
 
-  // Fading out ends hidden.
+  // Fading out ends hidden; the window stays layered for its next fade-in,
+  // which makes no style change and again four alpha calls.
   g_alphas.clear();
   pMarker->StartFade(false);
+  EXPECT_EQ((std::vector<int>{191}), g_alphas);
   for (int i = 0; i < 4; ++i) Tick(pMarker);
-  EXPECT_EQ((std::vector<int>{255, 191, 127, 63, 0}), g_alphas);
+  EXPECT_EQ((std::vector<int>{191, 127, 63, 0}), g_alphas);
   EXPECT_FALSE(pMarker->IsWindowVisible());
+  EXPECT_TRUE(IsLayered(pMarker)) << "hidden at alpha 0: no style change, no redraw";
+  g_alphas.clear();
+  pMarker->StartFade(true);
+  for (int i = 0; i < 4; ++i) Tick(pMarker);
+  EXPECT_EQ((std::vector<int>{63, 127, 191, 255}), g_alphas);
+  EXPECT_TRUE(pMarker->IsWindowVisible());
+  EXPECT_FALSE(IsLayered(pMarker));
+
+  // A window a fade hid and that then shows without a fade is not layered
+  // (it would show at alpha 0).
+  pMarker->StartFade(false);
+  for (int i = 0; i < 4; ++i) Tick(pMarker);
+  ASSERT_TRUE(IsLayered(pMarker));
+  CExtDynDockMarkerWnd::ShowMarkers(m_arr, true, false);
+  EXPECT_TRUE(pMarker->IsWindowVisible());
   EXPECT_FALSE(IsLayered(pMarker));
 }
 
@@ -519,19 +538,21 @@ TEST_F(FadeTest, HidingDuringAFadeInFinishesItFirstAndShowingAFadingMarkerTurnsT
   pMarker->StartFade(true);
   Tick(pMarker);
   g_alphas.clear();
-  // Hiding the set: the fade-in ends shown, then the fade-out starts.
+  // Hiding the set: the fade-in ends shown, then the fade-out starts (the
+  // other markers never showed).
   CExtDynDockMarkerWnd::ShowMarkers(m_arr, false, true);
-  EXPECT_EQ((std::vector<int>{255, 191}), g_alphas);
+  EXPECT_EQ((std::vector<int>{191}), g_alphas);
   EXPECT_TRUE(pMarker->IsWindowVisible());
   EXPECT_EQ(CExtDynDockMarkerWnd::FADE_RUNNING,
             pMarker->m_nFadeFlags & (CExtDynDockMarkerWnd::FADE_RUNNING |
                                      CExtDynDockMarkerWnd::FADE_IN));
-  // Showing it again while it fades out: the fade-out ends hidden and a
-  // fade-in starts, so the marker ends shown.
+  // Showing the set again while it fades out: its fade turns back from
+  // where it is, shown all the while; the three hidden ones fade in.
   g_alphas.clear();
   CExtDynDockMarkerWnd::ShowMarkers(m_arr, true, true);
-  ASSERT_EQ(8u, g_alphas.size()) << "all four fade in";
-  EXPECT_EQ((std::vector<int>{0, 63}), std::vector<int>(g_alphas.begin(), g_alphas.begin() + 2));
+  EXPECT_EQ((std::vector<int>{63, 255, 63, 63}), g_alphas);
+  EXPECT_EQ(100, pMarker->m_nOpacity);
+  EXPECT_TRUE(pMarker->IsWindowVisible());
   for (int i = 0; i < 4; ++i) Tick(pMarker);
   EXPECT_TRUE(pMarker->IsWindowVisible());
   // Without fading the markers show and hide at once.
@@ -539,6 +560,38 @@ TEST_F(FadeTest, HidingDuringAFadeInFinishesItFirstAndShowingAFadingMarkerTurnsT
   CExtDynDockMarkerWnd::ShowMarkers(m_arr, false, false);
   EXPECT_FALSE(pMarker->IsWindowVisible());
   EXPECT_TRUE(g_alphas.empty());
+}
+
+// A marker fading out that shows again turns back from its alpha at every
+// step of the fade-out, stays shown throughout and ends plainly painted;
+// destroying it with the fade flag and showing it before the fade ends
+// never hides it.
+TEST_F(FadeTest, AFadeOutTurnsBackFromItsAlphaAtEveryStep) {
+  CExtDynDockMarkerWnd* pMarker = m_arr[2];
+  for (int nTicks = 0; nTicks <= 3; ++nTicks) {
+    SCOPED_TRACE(nTicks);
+    CExtDynDockMarkerWnd::ShowMarkers(m_arr, true, false);
+    ASSERT_FALSE(IsLayered(pMarker));
+    pMarker->StartFade(false);
+    for (int i = 0; i < nTicks; ++i) Tick(pMarker);
+    const int nOpacity = 75 - 25 * nTicks;
+    ASSERT_EQ(nOpacity, pMarker->m_nOpacity);
+    g_alphas.clear();
+    pMarker->StartFade(true);
+    std::vector<int> expected;
+    for (int o = nOpacity + 25; o <= 100; o += 25) expected.push_back(o * 255 / 100);
+    int nTicksToEnd = 0;
+    while ((pMarker->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) != 0 && nTicksToEnd < 8) {
+      EXPECT_TRUE(pMarker->IsWindowVisible());
+      Tick(pMarker);
+      ++nTicksToEnd;
+    }
+    EXPECT_EQ(expected, g_alphas);
+    EXPECT_EQ(static_cast<int>(expected.size()), nTicksToEnd) << "the tick after the last step ends it";
+    EXPECT_TRUE(pMarker->IsWindowVisible());
+    EXPECT_FALSE(IsLayered(pMarker));
+    CExtDynDockMarkerWnd::ShowMarkers(m_arr, false, false);
+  }
 }
 
 // The markers hold no timers of their own: one tick of the shared owner's
@@ -700,7 +753,7 @@ TEST_F(MarkerFrameTest, DuringADragANewInnerSetTakesTheWindowsOfTheSetBefore) {
   }
   const HWND hWndCentre = first.hWnds[5];
   ASSERT_TRUE(WaitFor([&] { return FadesDone({hWndCentre}); }));
-  EXPECT_EQ((std::vector<int>{255, 191, 127, 63, 0}), AlphasOf(hWndCentre));
+  EXPECT_EQ((std::vector<int>{191, 127, 63, 0}), AlphasOf(hWndCentre));
   EXPECT_TRUE(::IsWindow(hWndCentre));
   EXPECT_FALSE(::IsWindowVisible(hWndCentre));
   EXPECT_EQ(1, CExtDynDockMarkerWnd::GetParkedCount());
@@ -714,7 +767,7 @@ TEST_F(MarkerFrameTest, DuringADragANewInnerSetTakesTheWindowsOfTheSetBefore) {
   EXPECT_EQ(onBar.codes, third.codes);
   EXPECT_EQ(onBar.rects, third.rects);
   EXPECT_EQ(0, CExtDynDockMarkerWnd::GetParkedCount());
-  EXPECT_EQ((std::vector<int>{0, 63}), AlphasOf(hWndCentre)) << "fading in";
+  EXPECT_EQ((std::vector<int>{63}), AlphasOf(hWndCentre)) << "fading in";
   ASSERT_TRUE(WaitFor([&] { return FadesDone(third.hWnds); }));
   for (HWND hWnd : third.hWnds) EXPECT_TRUE(::IsWindowVisible(hWnd));
 
@@ -733,6 +786,29 @@ TEST_F(MarkerFrameTest, DuringADragANewInnerSetTakesTheWindowsOfTheSetBefore) {
   EXPECT_EQ(onClient.rects, fourth.rects);
   EXPECT_EQ(onClient.codes, fourth.codes);
   EXPECT_EQ(1, CExtDynDockMarkerWnd::GetParkedCount());
+  ASSERT_TRUE(WaitFor([&] { return FadesDone(fourth.hWnds); }));
+
+  // Leaving every target for a step and coming back before the fade-out
+  // ends: the new set takes its windows still fading out, and each turns
+  // back from its alpha, shown all the while; nothing waits hidden but the
+  // centre from before.
+  MoveTo(CPoint(WindowRect(m_pFrame->m_hWnd).right + 40, 300));
+  EXPECT_EQ(0, arrSet.GetSize());
+  for (HWND hWnd : fourth.hWnds) EXPECT_EQ((std::vector<int>{191}), AlphasOf(hWnd));
+  MoveTo(Centre(m_pLeft->m_hWnd));
+  const Shot fifth = Take(arrSet);
+  EXPECT_EQ(onBar.kinds, fifth.kinds);
+  EXPECT_EQ(onBar.codes, fifth.codes);
+  EXPECT_EQ(onBar.rects, fifth.rects);
+  EXPECT_EQ(third.hWnds, fifth.hWnds);
+  EXPECT_EQ(0, CExtDynDockMarkerWnd::GetParkedCount());
+  for (HWND hWnd : fourth.hWnds) {
+    EXPECT_TRUE(::IsWindowVisible(hWnd));
+    EXPECT_EQ((std::vector<int>{255}), AlphasOf(hWnd)) << "turned back, not from nothing";
+  }
+  EXPECT_EQ((std::vector<int>{63}), AlphasOf(hWndCentre)) << "the centre fades in";
+  ASSERT_TRUE(WaitFor([&] { return FadesDone(fifth.hWnds); }));
+  for (HWND hWnd : fifth.hWnds) EXPECT_TRUE(::IsWindowVisible(hWnd));
 
   // The drag's end takes the sets and the waiting windows.
   CExtDynDockMarkerWnd::DestroyAllMarkers();
