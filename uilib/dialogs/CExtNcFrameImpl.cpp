@@ -151,6 +151,7 @@ CExtNcFrameImpl::CExtNcFrameImpl()
       m_strTipClose("Close"),
       m_hWndTakingActivation(NULL),
       m_nPassMinMax(PASS_NONE),
+      m_nPassFlags(0),
       m_mmiPass() {
   m_pWndNcTip->SetStyle(4);
   m_pWndNcTip->SetShadowSize(0);

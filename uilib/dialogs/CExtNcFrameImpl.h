@@ -165,7 +165,7 @@ class CExtNcFrameImpl {
 
  protected:
   // Open while the frame paints (outermost PaintNcArea): the host's
-  // min/max answer is kept for the paint.
+  // min/max answer, its text and the lack of an icon are kept for the paint.
   class PaintPassScope {
    public:
     explicit PaintPassScope(CExtNcFrameImpl& frame);
@@ -177,6 +177,8 @@ class CExtNcFrameImpl {
     CExtNcFrameImpl& m_frame;
     bool m_bOuter;
   };
+  // The host's window text; within a paint asked once.
+  void GetHostText(CString& strText);
   bool HandleNcHitTest(LRESULT& lResult);
   bool HandleButtonTracking(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam);
   bool HandleSysCommand(LRESULT& lResult, WPARAM wParam);
@@ -193,8 +195,14 @@ class CExtNcFrameImpl {
     PASS_ANSWERED = 2,   // asked; the host processed the request
     PASS_UNANSWERED = 3  // asked; the host left it
   };
+  enum e_PassFlags_t : BYTE {
+    PASSF_NO_ICON = 0x01,  // the host was asked for an icon and has none
+    PASSF_TEXT = 0x02,     // m_strPassText holds the host's text
+  };
   BYTE m_nPassMinMax;
+  BYTE m_nPassFlags;
   MINMAXINFO m_mmiPass;
+  CString m_strPassText;
 };
 
 // CExtNCW<> -------------------------------------------------------------------------

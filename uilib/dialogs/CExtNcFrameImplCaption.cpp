@@ -32,11 +32,30 @@ int HitCodeOfButton(UINT nSC) {
 
 CExtNcFrameImpl::PaintPassScope::PaintPassScope(CExtNcFrameImpl& frame)
     : m_frame(frame), m_bOuter(frame.m_nPassMinMax == PASS_NONE) {
-  if (m_bOuter) m_frame.m_nPassMinMax = PASS_OPEN;
+  if (!m_bOuter) return;
+  m_frame.m_nPassMinMax = PASS_OPEN;
+  m_frame.m_nPassFlags = 0;
 }
 
 CExtNcFrameImpl::PaintPassScope::~PaintPassScope() {
-  if (m_bOuter) m_frame.m_nPassMinMax = PASS_NONE;
+  if (!m_bOuter) return;
+  m_frame.m_nPassMinMax = PASS_NONE;
+  m_frame.m_nPassFlags = 0;
+  m_frame.m_strPassText.Empty();
+}
+
+void CExtNcFrameImpl::GetHostText(CString& strText) {
+  if ((m_nPassFlags & PASSF_TEXT) != 0) {
+    strText = m_strPassText;
+    return;
+  }
+  strText.Empty();
+  CWnd* pHost = GetHostWnd();
+  if (pHost != NULL) pHost->GetWindowText(strText);
+  if (m_nPassMinMax != PASS_NONE) {
+    m_strPassText = strText;
+    m_nPassFlags |= PASSF_TEXT;
+  }
 }
 
 bool CExtNcFrameImpl::QueryStandardMinMaxInfo(MINMAXINFO& mmi) {
@@ -84,7 +103,7 @@ void CExtNcFrameImpl::LayoutCaptionButtons() {
   CExtCmdIcon icon;
   GetFrameIcon(icon);
   CString strText;
-  pHost->GetWindowText(strText);
+  GetHostText(strText);
   MINMAXINFO mmi;
   MINMAXINFO* pMmi = QueryStandardMinMaxInfo(mmi) ? &mmi : NULL;
   pPM->CalcNcFrameCaptionLayout(&icon, strText, DT_VCENTER, m_rcNcIcon, m_rcNcText, m_rcNcHelp,
@@ -149,12 +168,16 @@ void CExtNcFrameImpl::GetFrameIcon(CExtCmdIcon& icon) {
     return;
   }
   HWND hWnd = GetHostHwnd();
-  if (hWnd == NULL) return;
+  // A host without an icon is asked once per paint.
+  if (hWnd == NULL || (m_nPassFlags & PASSF_NO_ICON) != 0) return;
   HICON hIcon = reinterpret_cast<HICON>(::SendMessage(hWnd, WM_GETICON, ICON_SMALL, 0));
   if (hIcon == NULL) hIcon = reinterpret_cast<HICON>(::SendMessage(hWnd, WM_GETICON, ICON_BIG, 0));
   if (hIcon == NULL) hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hWnd, GCLP_HICONSM));
   if (hIcon == NULL) hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hWnd, GCLP_HICON));
-  if (hIcon == NULL) return;
+  if (hIcon == NULL) {
+    if (m_nPassMinMax != PASS_NONE) m_nPassFlags |= PASSF_NO_ICON;
+    return;
+  }
   // The handle stays the window's.
   icon.AssignFromIconHandle(hIcon, true);
   const CSize size = icon.GetSize();
@@ -491,7 +514,7 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
     CExtCmdIcon icon;
     if (bDrawIcon) GetFrameIcon(icon);
     CString strText;
-    pHost->GetWindowText(strText);
+    GetHostText(strText);
     pPM->DrawNcFrame(dcSurface, bDrawIcon && !icon.IsEmpty() ? &icon : NULL,
                      bDrawText ? LPCTSTR(strText) : "", nTextFormat, rcWnd, rcClientForPainter,
                      rcIcon, rcText, m_rcNcHelp, m_rcNcMinimize, m_rcNcMaxRestore, m_rcNcClose,

@@ -1,7 +1,7 @@
 // Repainting a skinned frame with the ribbon bar in its caption: a resize
 // paints the frame once and shows what a full repaint shows; one paint of the
-// frame asks the frame for its sizes once; the frame's own paint leaves the
-// caption strip to the bar's paint.
+// frame asks the frame for its sizes, text and icon once; the frame's own
+// paint leaves the caption strip to the bar's paint.
 
 #include "uilib/ribbon/CExtRibbonBar.h"
 
@@ -31,16 +31,20 @@ class CountingLook : public CExtPaintManagerOffice2007_R2_LunaBlue {
   }
 };
 
-// Counts the frame's non-client paints and min/max requests, in front of
-// every other handler of the window.
+// Counts the frame's non-client paints and its answers to the paint's
+// questions (min/max sizes, text, icon), in front of every other handler of
+// the window.
 class SkinnedFrame : public CExtNCW<CFrameWnd> {
  public:
-  int m_nNcPaints = 0, m_nMinMaxQueries = 0;
+  int m_nNcPaints = 0, m_nMinMaxQueries = 0, m_nTextQueries = 0, m_nIconQueries = 0;
+  void ResetQueries() { m_nMinMaxQueries = m_nTextQueries = m_nIconQueries = 0; }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_NCPAINT) ++m_nNcPaints;
     if (message == WM_GETMINMAXINFO) ++m_nMinMaxQueries;
+    if (message == WM_GETTEXT) ++m_nTextQueries;
+    if (message == WM_GETICON) ++m_nIconQueries;
     return CExtNCW<CFrameWnd>::WindowProc(message, wParam, lParam);
   }
 };
@@ -144,7 +148,7 @@ TEST_F(RibbonBarFrameRepaintTest, AResizePaintsTheFrameOnceAndShowsWhatAFullRepa
   }
 }
 
-TEST_F(RibbonBarFrameRepaintTest, OnePaintOfTheFrameAsksTheFrameForItsSizesOnce) {
+TEST_F(RibbonBarFrameRepaintTest, OnePaintOfTheFrameAsksTheFrameForItsSizesTextAndIconOnce) {
   const HWND hFrame = m_pFrame->m_hWnd, hBar = m_pBar->m_hWnd;
   const struct {
     const char* what;
@@ -158,21 +162,38 @@ TEST_F(RibbonBarFrameRepaintTest, OnePaintOfTheFrameAsksTheFrameForItsSizesOnce)
          ::UpdateWindow(hBar);
        }},
   };
+  CString strText;
+  m_pFrame->GetWindowText(strText);
+  ASSERT_FALSE(strText.IsEmpty());
+  // The frame has no icon: it asks for the small one and the big one.
+  ASSERT_EQ(NULL, m_pFrame->GetIcon(FALSE));
+  ASSERT_EQ(NULL, m_pFrame->GetIcon(TRUE));
   for (const auto& paint : paints) {
     SCOPED_TRACE(paint.what);
     // Each paint asks anew: no answer outlives its paint.
     for (int nPaint = 1; nPaint <= 2; ++nPaint) {
-      m_pFrame->m_nMinMaxQueries = 0;
+      m_pFrame->ResetQueries();
       paint.paint(hFrame, hBar);
       EXPECT_EQ(1, m_pFrame->m_nMinMaxQueries) << "paint " << nPaint;
+      EXPECT_EQ(1, m_pFrame->m_nTextQueries) << "paint " << nPaint;
+      EXPECT_EQ(2, m_pFrame->m_nIconQueries) << "paint " << nPaint;
     }
   }
   // Between paints every ask reaches the frame.
-  m_pFrame->m_nMinMaxQueries = 0;
+  m_pFrame->ResetQueries();
   MINMAXINFO mmi;
   m_pFrame->QueryStandardMinMaxInfo(mmi);
   m_pFrame->QueryStandardMinMaxInfo(mmi);
   EXPECT_EQ(2, m_pFrame->m_nMinMaxQueries);
+  CExtCmdIcon icon;
+  m_pFrame->GetFrameIcon(icon);
+  m_pFrame->GetFrameIcon(icon);
+  EXPECT_EQ(4, m_pFrame->m_nIconQueries);
+  // A text changed between paints shows in the next one.
+  m_pFrame->SetWindowText("Another title");
+  m_pFrame->ResetQueries();
+  m_pFrame->SendMessage(WM_NCPAINT, 1, 0);
+  EXPECT_EQ(1, m_pFrame->m_nTextQueries);
 }
 
 TEST_F(RibbonBarFrameRepaintTest, TheFramesPaintLeavesTheCaptionStripToTheBarsPaint) {
