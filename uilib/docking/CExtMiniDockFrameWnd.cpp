@@ -41,14 +41,42 @@ CPoint PointOf(LPARAM lParam) {
   return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
 }
 
-CRect WorkAreaOf(HWND hWnd) {
-  MONITORINFO mi = {};
-  mi.cbSize = sizeof mi;
-  HMONITOR hMonitor = ::MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST);
-  if (hMonitor != NULL && ::GetMonitorInfoA(hMonitor, &mi)) return CRect(mi.rcWork);
+CRect ReportedWorkArea() {
   RECT rc = {};
   ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rc, 0);
   return CRect(rc);
+}
+
+// The primary monitor's rectangle and work area found last, and the work
+// area the system reported then. A frame wholly on that monitor has that
+// work area while the report stays the same (a work area or display change
+// changes it): a frame dragged live moves on every step, and the monitor
+// lookup costs the display server two round trips each time.
+struct PrimaryWorkArea {
+  bool bKnown = false;
+  CRect rcMonitor, rcWork, rcReported;
+} g_PrimaryWorkArea;
+
+CRect WorkAreaOf(HWND hWnd) {
+  PrimaryWorkArea& known = g_PrimaryWorkArea;
+  CRect rcWnd, rcUnion;
+  if (known.bKnown && ::GetWindowRect(hWnd, &rcWnd) && !rcWnd.IsRectEmpty() &&
+      rcUnion.UnionRect(&rcWnd, &known.rcMonitor) && rcUnion == known.rcMonitor &&
+      ReportedWorkArea() == known.rcReported)
+    return known.rcWork;
+  MONITORINFO mi = {};
+  mi.cbSize = sizeof mi;
+  HMONITOR hMonitor = ::MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST);
+  if (hMonitor != NULL && ::GetMonitorInfoA(hMonitor, &mi)) {
+    if ((mi.dwFlags & MONITORINFOF_PRIMARY) != 0) {
+      known.bKnown = true;
+      known.rcMonitor = mi.rcMonitor;
+      known.rcWork = mi.rcWork;
+      known.rcReported = ReportedWorkArea();
+    }
+    return CRect(mi.rcWork);
+  }
+  return ReportedWorkArea();
 }
 
 bool IsBorderHit(UINT nHit) { return nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT; }

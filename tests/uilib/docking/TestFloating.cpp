@@ -565,6 +565,27 @@ TEST_F(FloatingTest, TheFrameStaysReachableOnTheWorkArea) {
            rcWork.PtInRect(rc.TopLeft()) && rc.right <= rcWork.right && rc.bottom <= rcWork.bottom;
   })) << "fitted: " << WindowRect(pMini).Width() << "x" << WindowRect(pMini).Height();
 
+  // The work area changes while the frame floats on it (a task bar grows):
+  // the next move fits the frame to the work area the system now reports
+  // for its monitor, not to one it knew before.
+  struct RestoreWorkArea {
+    RECT rc;
+    ~RestoreWorkArea() { ::SystemParametersInfoA(SPI_SETWORKAREA, 0, &rc, 0); }
+  } restoreWork{rcWorkRaw};
+  for (int nShrink : {0, 200, 120}) {
+    SCOPED_TRACE(nShrink);
+    pMini->SetWindowPos(NULL, rcWork.left + 40, rcWork.top + 40, 200, 160, SWP_NOZORDER);
+    RECT rcNew = rcWork;
+    rcNew.bottom -= nShrink;
+    ASSERT_TRUE(::SystemParametersInfoA(SPI_SETWORKAREA, 0, &rcNew, 0));
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    ASSERT_TRUE(::GetMonitorInfoA(::MonitorFromWindow(pMini->m_hWnd, MONITOR_DEFAULTTONEAREST), &mi));
+    const CRect rcNow(mi.rcWork);
+    pMini->SetWindowPos(NULL, rcNow.left + 40, rcNow.bottom - c / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(rcNow.bottom - c, WindowRect(pMini).top);
+  }
+
   // The tracking size never exceeds the work area.
   MINMAXINFO info = {};
   info.ptMaxTrackSize.x = info.ptMaxTrackSize.y = 30000;
