@@ -1,8 +1,46 @@
-// CExtBitmapCache: the cached device bitmap of an alpha image.
+// CExtBitmapCache: the cached device bitmap of an alpha image and the kept
+// stretched parts of its opaque drawing.
 
 #include "uilib/foundation/CExtBitmapCache.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "uilib/foundation/CExtBitmapDetail.h"
+
+namespace {
+
+std::atomic<size_t> g_nStretchedBytes{0};
+std::atomic<unsigned> g_nStretchedBuilt{0};
+unsigned g_nUseClock = 0;  // drawing happens on the user-interface thread
+
+size_t BytesOf(SIZE size) { return size_t(size.cx) * size_t(size.cy) * 4; }
+
+// Whether a stretched part copied 1:1 into the context shows the same
+// pixels as the part stretched straight into it: a 32-bit raster target
+// with plain coordinates (no mirroring, scaling or world transform), where
+// the copy is a move of pixels and the stretch depends on nothing but the
+// sizes and the stretch mode.
+bool IsPlain32BitTarget(HDC hDC) {
+  if (::GetLayout(hDC) != 0 || ::GetMapMode(hDC) != MM_TEXT ||
+      ::GetGraphicsMode(hDC) != GM_COMPATIBLE)
+    return false;
+  switch (::GetObjectType(hDC)) {
+    case OBJ_MEMDC: {
+      BITMAP bm = {};
+      HGDIOBJ hBitmap = ::GetCurrentObject(hDC, OBJ_BITMAP);
+      return hBitmap && ::GetObject(hBitmap, sizeof(bm), &bm) == sizeof(bm) &&
+             bm.bmBitsPixel == 32;
+    }
+    case OBJ_DC:
+      return ::GetDeviceCaps(hDC, TECHNOLOGY) == DT_RASDISPLAY &&
+             ::GetDeviceCaps(hDC, BITSPIXEL) == 32;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 CExtBitmapCache::CExtBitmapCache() = default;
 
@@ -16,19 +54,50 @@ CExtBitmapCache& CExtBitmapCache::operator=(const CExtBitmapCache& other) {
   return *this;
 }
 
-CExtBitmapCache::~CExtBitmapCache() { DeleteCachedBitmap(); }
+CExtBitmapCache::~CExtBitmapCache() {
+  DeleteCachedBitmap();
+  DropStretchedParts();
+}
+
+void CExtBitmapCache::ReleaseCachedBitmapDc() {
+  if (m_hCacheDc) {
+    if (m_hCacheDcOld)
+      ::SelectObject(m_hCacheDc, m_hCacheDcOld);
+    ::DeleteDC(m_hCacheDc);
+    m_hCacheDc = nullptr;
+    m_hCacheDcOld = nullptr;
+  }
+}
 
 void CExtBitmapCache::DeleteCachedBitmap() {
+  // The context goes first: the bitmap cannot be deleted while selected.
+  ReleaseCachedBitmapDc();
   if (m_hBitmapCache) {
     ::DeleteObject(m_hBitmapCache);
     m_hBitmapCache = nullptr;
   }
 }
 
-void CExtBitmapCache::OnContentChanged() { DeleteCachedBitmap(); }
+void CExtBitmapCache::DropStretchedParts() const {
+  for (const StretchedPart& part : m_parts) {
+    ::DeleteObject(part.hSection);
+    g_nStretchedBytes -= BytesOf(part.sizeDst);
+  }
+  m_parts.clear();
+}
+
+size_t CExtBitmapCache::GetStretchedPartBytes() { return g_nStretchedBytes; }
+
+unsigned CExtBitmapCache::GetStretchedPartsBuilt() { return g_nStretchedBuilt; }
+
+void CExtBitmapCache::OnContentChanged() {
+  DeleteCachedBitmap();
+  DropStretchedParts();
+}
 
 void CExtBitmapCache::Empty() {
   DeleteCachedBitmap();
+  DropStretchedParts();
   CExtBitmap::Empty();
 }
 
@@ -59,6 +128,22 @@ bool CExtBitmapCache::BuildCachedBitmap() {
   return m_hBitmapCache != nullptr;
 }
 
+HDC CExtBitmapCache::CachedBitmapDc() {
+  if (!m_hBitmapCache)
+    return nullptr;
+  if (!m_hCacheDc) {
+    m_hCacheDc = ::CreateCompatibleDC(nullptr);
+    if (!m_hCacheDc)
+      return nullptr;
+    m_hCacheDcOld = ::SelectObject(m_hCacheDc, m_hBitmapCache);
+    if (!m_hCacheDcOld) {
+      ::DeleteDC(m_hCacheDc);
+      m_hCacheDc = nullptr;
+    }
+  }
+  return m_hCacheDc;
+}
+
 int CExtBitmapCache::AlphaDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int nDstHeight,
                                int nSrcX, int nSrcY, int nSrcWidth, int nSrcHeight,
                                BYTE nConstantAlpha) {
@@ -68,12 +153,109 @@ int CExtBitmapCache::AlphaDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int
     BuildCachedBitmap();
   extbitmap_detail::AlphaBlendFn pfnAlphaBlend = extbitmap_detail::GetAlphaBlendEntryPoint();
   if (pfnAlphaBlend && m_hBitmapCache) {
-    extbitmap_detail::SelectedBitmap memory(hDC, m_hBitmapCache);
     const BLENDFUNCTION blend = {AC_SRC_OVER, 0, nConstantAlpha, AC_SRC_ALPHA};
-    if (memory.dc() && pfnAlphaBlend(hDC, nDstX, nDstY, nDstWidth, nDstHeight, memory.dc(),
-                                     nSrcX, nSrcY, nSrcWidth, nSrcHeight, blend))
-      return 0;
+    // The kept context is the screen's kind; a printer's context gets a
+    // source of its own kind, as before.
+    if (::GetDeviceCaps(hDC, TECHNOLOGY) == DT_RASDISPLAY) {
+      HDC hSource = CachedBitmapDc();
+      if (hSource && pfnAlphaBlend(hDC, nDstX, nDstY, nDstWidth, nDstHeight, hSource, nSrcX,
+                                   nSrcY, nSrcWidth, nSrcHeight, blend))
+        return 0;
+    } else {
+      ReleaseCachedBitmapDc();  // a bitmap is selected into one context at a time
+      extbitmap_detail::SelectedBitmap memory(hDC, m_hBitmapCache);
+      if (memory.dc() && pfnAlphaBlend(hDC, nDstX, nDstY, nDstWidth, nDstHeight, memory.dc(),
+                                       nSrcX, nSrcY, nSrcWidth, nSrcHeight, blend))
+        return 0;
+    }
   }
   return CExtBitmap::AlphaDraw(hDC, nDstX, nDstY, nDstWidth, nDstHeight, nSrcX, nSrcY,
                                nSrcWidth, nSrcHeight, nConstantAlpha);
+}
+
+// Stretched parts
+
+const CExtBitmapCache::StretchedPart* CExtBitmapCache::FindOrBuildPart(const RECT& rcSrc,
+                                                                       SIZE sizeDst,
+                                                                       int nMode) const {
+  for (StretchedPart& part : m_parts)
+    if (::EqualRect(&part.rcSrc, &rcSrc) && part.sizeDst.cx == sizeDst.cx &&
+        part.sizeDst.cy == sizeDst.cy && part.nMode == nMode) {
+      part.nLastUse = ++g_nUseClock;
+      return &part;
+    }
+  const size_t nBytes = BytesOf(sizeDst);
+  if (nBytes > max_stretched_bytes / 4)
+    return nullptr;
+  // Room: this image's least recently drawn parts make way.
+  while (!m_parts.empty() && (m_parts.size() >= size_t(max_parts_per_image) ||
+                              g_nStretchedBytes + nBytes > max_stretched_bytes)) {
+    auto oldest = std::min_element(m_parts.begin(), m_parts.end(),
+                                   [](const StretchedPart& a, const StretchedPart& b) {
+                                     return a.nLastUse < b.nLastUse;
+                                   });
+    ::DeleteObject(oldest->hSection);
+    g_nStretchedBytes -= BytesOf(oldest->sizeDst);
+    m_parts.erase(oldest);
+  }
+  if (g_nStretchedBytes + nBytes > max_stretched_bytes)
+    return nullptr;  // other images hold the budget
+
+  StretchedPart part = {rcSrc, sizeDst, nMode, nullptr, nullptr, 0, 0};
+  extbitmap_detail::ScreenDc screen;
+  part.hSection = extbitmap_detail::CreateSection32(screen.dc(), sizeDst.cx, sizeDst.cy,
+                                                    &part.pBits);
+  if (!part.hSection || !part.pBits) {
+    if (part.hSection)
+      ::DeleteObject(part.hSection);
+    return nullptr;
+  }
+  bool ok = false;
+  {
+    extbitmap_detail::SelectedBitmap memory(screen.dc(), part.hSection);
+    if (HDC hMemory = memory.dc()) {
+      const int nOldMode = ::SetStretchBltMode(hMemory, nMode);
+      part.nResult = CExtBitmap::StretchDraw(hMemory, 0, 0, sizeDst.cx, sizeDst.cy, rcSrc.left,
+                                             rcSrc.top, rcSrc.right - rcSrc.left,
+                                             rcSrc.bottom - rcSrc.top, SRCCOPY);
+      ok = part.nResult > 0;
+      if (nOldMode)
+        ::SetStretchBltMode(hMemory, nOldMode);
+      ::GdiFlush();
+    }
+  }
+  if (!ok) {
+    ::DeleteObject(part.hSection);
+    return nullptr;
+  }
+  part.nLastUse = ++g_nUseClock;
+  g_nStretchedBytes += nBytes;
+  ++g_nStretchedBuilt;
+  m_parts.push_back(part);
+  return &m_parts.back();
+}
+
+int CExtBitmapCache::StretchDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int nDstHeight,
+                                 int nSrcX, int nSrcY, int nSrcWidth, int nSrcHeight,
+                                 DWORD dwRop) const {
+  const bool bStretched = nDstWidth != nSrcWidth || nDstHeight != nSrcHeight;
+  if (!IsEmpty() && hDC && bStretched && dwRop == SRCCOPY && nDstWidth > 0 && nDstHeight > 0 &&
+      nSrcWidth > 0 && nSrcHeight > 0 && IsPlain32BitTarget(hDC)) {
+    const RECT rcSrc = {nSrcX, nSrcY, nSrcX + nSrcWidth, nSrcY + nSrcHeight};
+    if (const StretchedPart* pPart =
+            FindOrBuildPart(rcSrc, {nDstWidth, nDstHeight}, ::GetStretchBltMode(hDC))) {
+      BITMAPINFO bmi = {};
+      bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+      bmi.bmiHeader.biWidth = nDstWidth;
+      bmi.bmiHeader.biHeight = nDstHeight;
+      bmi.bmiHeader.biPlanes = 1;
+      bmi.bmiHeader.biBitCount = 32;
+      bmi.bmiHeader.biCompression = BI_RGB;
+      if (::SetDIBitsToDevice(hDC, nDstX, nDstY, DWORD(nDstWidth), DWORD(nDstHeight), 0, 0, 0,
+                              UINT(nDstHeight), pPart->pBits, &bmi, DIB_RGB_COLORS) > 0)
+        return pPart->nResult;
+    }
+  }
+  return CExtBitmap::StretchDraw(hDC, nDstX, nDstY, nDstWidth, nDstHeight, nSrcX, nSrcY,
+                                 nSrcWidth, nSrcHeight, dwRop);
 }

@@ -3,6 +3,14 @@
 // of its premultiplied pixels, so that repeated alpha drawing of the same
 // skin image goes straight to the platform's blending call. Every change
 // of the image drops the device bitmap; the next alpha draw rebuilds it.
+//
+// Skin images are drawn again and again at the same places: the device
+// bitmap stays selected in a memory device context of its own, and the
+// stretched parts of opaque drawing (a frame's edges and caption band) are
+// kept per source rectangle, destination size and stretch mode, so that a
+// repaint at an unchanged size copies them instead of stretching again.
+
+#include <vector>
 
 #include "uilib/foundation/CExtBitmap.h"
 
@@ -16,6 +24,11 @@ class CExtBitmapCache : public CExtBitmap {
   // CExtBitmap overrides
   bool AssignFrom(const CExtBitmap& other, bool bEnableThrowException = false) override;
   void Empty() override;
+  // Stretching is the costly part of repainting a skin: the stretched
+  // pixels are kept, which the base image has no place for.
+  int StretchDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int nDstHeight, int nSrcX,
+                  int nSrcY, int nSrcWidth, int nSrcHeight,
+                  DWORD dwRop = SRCCOPY) const override;
   int AlphaDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int nDstHeight, int nSrcX,
                 int nSrcY, int nSrcWidth, int nSrcHeight, BYTE nConstantAlpha = 0xFF) override;
   void OnContentChanged() override;
@@ -27,9 +40,40 @@ class CExtBitmapCache : public CExtBitmap {
 
   // Attributes
   HBITMAP GetCachedBitmap() const { return m_hBitmapCache; }
+  // The stretched parts this image keeps.
+  int GetStretchedPartCount() const { return int(m_parts.size()); }
+  // Of all images: the bytes of the stretched parts kept, and how many
+  // were ever built (each one is a stretch that a later draw skips).
+  static size_t GetStretchedPartBytes();
+  static unsigned GetStretchedPartsBuilt();
+
+  // The most bytes all images keep in stretched parts, and the most parts
+  // one image keeps; a part of more than a quarter of the budget is
+  // stretched on every draw.
+  static const size_t max_stretched_bytes = size_t(32) << 20;
+  enum { max_parts_per_image = 16 };
 
  protected:
+  struct StretchedPart {
+    RECT rcSrc;      // as StretchDraw is given it: rows counted from the bottom
+    SIZE sizeDst;
+    int nMode;       // the target's stretch mode
+    HBITMAP hSection;  // owned: sizeDst, 32 bits per pixel, bottom-up
+    void* pBits;
+    unsigned nLastUse;
+    int nResult;  // what the stretch reported, reported again by each copy
+  };
+
   void DeleteCachedBitmap();
+  void ReleaseCachedBitmapDc();
+  void DropStretchedParts() const;
+  const StretchedPart* FindOrBuildPart(const RECT& rcSrc, SIZE sizeDst, int nMode) const;
+  // The memory device context holding the device bitmap, made on the first
+  // draw that needs it; null when it cannot be made.
+  HDC CachedBitmapDc();
 
   HBITMAP m_hBitmapCache = nullptr;  // owned
+  HDC m_hCacheDc = nullptr;          // owned, m_hBitmapCache selected
+  HGDIOBJ m_hCacheDcOld = nullptr;
+  mutable std::vector<StretchedPart> m_parts;
 };

@@ -391,8 +391,10 @@ bool CExtBitmap::DrawNinePart(HDC hDC, const RECT& D, const RECT& S, const RECT&
   if (!m_pBIH || !hDC)
     return false;
   StretchModeScope mode(hDC, NinePartStretchMode(bHalftone));
+  // A part the clip hides entirely is skipped, as the tiled form skips it:
+  // a frame's centre under its client area costs nothing then.
   auto part = [&](const RECT& d, const RECT& s) {
-    if (!IsEmptyRect(d) && !IsEmptyRect(s))
+    if (!IsEmptyRect(d) && !IsEmptyRect(s) && ::RectVisible(hDC, &d))
       DrawRect(hDC, d, s, dwRop);
   };
   if (P.top > 0 || a > 0) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/foundation/TestBitmapSupport.h"
 #include "uilib/foundation/CExtBitmapCache.h"
@@ -94,3 +96,242 @@ TEST(BitmapCache, NoCacheWithoutAlphaOrEntryPoint) {
 }
 
 }  // namespace
+
+// Stretched parts and the kept blending context ---------------------------------------
+
+namespace {
+
+// A w x h picture of generated pixels: 32 bits with alpha (premultiplied
+// or not), 32 bits without an alpha mask, or 24 bits.
+enum class Kind { alpha, opaque32, rgb24 };
+
+void MakeNoise(CExtBitmap& bmp, int w, int h, Kind kind, uint32_t seed) {
+  bitmap_test::TestBitmap t;
+  ASSERT_TRUE(kind == Kind::rgb24 ? t.Create(w, h, 24) : t.Create32(w, h, kind == Kind::alpha));
+  bitmap_test::Random random(seed);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      t.SetPixelColor(x, y, Quad(random.Byte(), random.Byte(), random.Byte(), random.Byte()));
+  ASSERT_TRUE(bmp.AssignFrom(t));
+}
+
+// Every raw pixel of two surfaces of one size.
+int CountDifferentPixels(const DibSurface& a, const DibSurface& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      n += a.RawPixel(x, y) != b.RawPixel(x, y);
+  return n;
+}
+
+struct StretchModeOf {
+  StretchModeOf(HDC hDC, int mode) : hDC_(hDC), old_(::SetStretchBltMode(hDC, mode)) {}
+  ~StretchModeOf() { ::SetStretchBltMode(hDC_, old_); }
+  HDC hDC_;
+  int old_;
+};
+
+}  // namespace
+
+TEST(BitmapCache, StretchedPartsShowTheSamePixelsAsAStretchAndAreBuiltOnce) {
+  const struct {
+    const char* name;
+    Kind kind;
+    RECT rcSrc;  // from the top of a 40 x 30 picture
+    RECT rcDst;
+    int mode;
+  } kRows[] = {
+      {"centre grown both ways, halftone", Kind::opaque32, {3, 8, 37, 26}, {5, 7, 205, 99}, HALFTONE},
+      {"band grown across, halftone", Kind::alpha, {3, 0, 37, 8}, {4, 0, 180, 8}, HALFTONE},
+      {"edge grown down, halftone", Kind::opaque32, {0, 8, 3, 26}, {1, 3, 4, 97}, HALFTONE},
+      {"shrunk, halftone", Kind::opaque32, {0, 0, 40, 30}, {9, 9, 26, 20}, HALFTONE},
+      {"grown, colour on colour", Kind::alpha, {2, 2, 30, 20}, {0, 0, 117, 53}, COLORONCOLOR},
+      {"24 bits, halftone", Kind::rgb24, {1, 1, 39, 29}, {3, 2, 150, 77}, HALFTONE},
+      {"24 bits, colour on colour", Kind::rgb24, {0, 0, 40, 30}, {0, 0, 61, 95}, COLORONCOLOR},
+  };
+  for (const auto& row : kRows) {
+    CExtBitmap plain;
+    CExtBitmapCache cache;
+    MakeNoise(plain, 40, 30, row.kind, 7);
+    MakeNoise(cache, 40, 30, row.kind, 7);
+    DibSurface direct(220, 110), first(220, 110), again(220, 110);
+    for (DibSurface* s : {&direct, &first, &again})
+      s->Fill(RGB(10, 20, 30));
+    int results[3];
+    const unsigned nBuiltBefore = CExtBitmapCache::GetStretchedPartsBuilt();
+    {
+      StretchModeOf mode(direct.dc(), row.mode);
+      results[0] = plain.DrawRect(direct.dc(), row.rcDst, row.rcSrc);
+    }
+    {
+      StretchModeOf mode(first.dc(), row.mode);
+      results[1] = cache.DrawRect(first.dc(), row.rcDst, row.rcSrc);
+    }
+    EXPECT_EQ(nBuiltBefore + 1, CExtBitmapCache::GetStretchedPartsBuilt()) << row.name;
+    {
+      StretchModeOf mode(again.dc(), row.mode);
+      results[2] = cache.DrawRect(again.dc(), row.rcDst, row.rcSrc);
+    }
+    EXPECT_EQ(nBuiltBefore + 1, CExtBitmapCache::GetStretchedPartsBuilt())
+        << row.name << ": the second draw at the same size builds nothing";
+    EXPECT_EQ(1, cache.GetStretchedPartCount()) << row.name;
+    EXPECT_GT(results[0], 0) << row.name;
+    EXPECT_EQ(results[0], results[1]) << row.name;
+    EXPECT_EQ(results[0], results[2]) << row.name;
+    EXPECT_EQ(0, CountDifferentPixels(direct, first)) << row.name;
+    EXPECT_EQ(0, CountDifferentPixels(direct, again)) << row.name;
+  }
+}
+
+TEST(BitmapCache, NinePartsThroughTheCacheEqualThePlainImagesAtEverySize) {
+  // A frame-like skin: 3-pixel sides, a 26-pixel caption band, drawn opaque
+  // as nine parts with a taller top band, and alpha-drawn as tiled nine
+  // parts, at a table of sizes.
+  const SIZE kSizes[] = {{60, 50}, {61, 77}, {150, 50}, {233, 119}, {7, 5}};
+  for (Kind kind : {Kind::alpha, Kind::opaque32}) {
+    CExtBitmap plain;
+    CExtBitmapCache cache;
+    MakeNoise(plain, 29, 40, kind, 11);
+    MakeNoise(cache, 29, 40, kind, 11);
+    const RECT rcPadding = {3, 26, 3, 4};
+    for (const SIZE& size : kSizes) {
+      for (int pass = 0; pass < 2; ++pass) {
+        DibSurface direct(240, 130), cached(240, 130);
+        direct.Fill(RGB(200, 100, 50));
+        cached.Fill(RGB(200, 100, 50));
+        const RECT rcDst = {2, 3, 2 + size.cx, 3 + size.cy};
+        EXPECT_TRUE(plain.DrawNinePartWhole(direct.dc(), rcDst, rcPadding, 6, 4));
+        EXPECT_TRUE(cache.DrawNinePartWhole(cached.dc(), rcDst, rcPadding, 6, 4));
+        EXPECT_EQ(0, CountDifferentPixels(direct, cached))
+            << "nine parts " << size.cx << "x" << size.cy << " pass " << pass;
+        direct.Fill(RGB(200, 100, 50));
+        cached.Fill(RGB(200, 100, 50));
+        EXPECT_TRUE(plain.AlphaDrawNinePartTiledWhole(direct.dc(), rcDst, rcPadding, 2));
+        EXPECT_TRUE(cache.AlphaDrawNinePartTiledWhole(cached.dc(), rcDst, rcPadding, 2));
+        EXPECT_EQ(0, CountDifferentPixels(direct, cached))
+            << "alpha nine parts " << size.cx << "x" << size.cy << " pass " << pass;
+      }
+    }
+    EXPECT_LE(cache.GetStretchedPartCount(), int(CExtBitmapCache::max_parts_per_image));
+  }
+}
+
+TEST(BitmapCache, StretchedPartsAreBoundedAndDroppedWithTheImage) {
+  const size_t nBytesBefore = CExtBitmapCache::GetStretchedPartBytes();
+  {
+    CExtBitmapCache cache;
+    MakeNoise(cache, 16, 16, Kind::opaque32, 3);
+    DibSurface surface(200, 40);
+    // More sizes than an image keeps: the oldest make way.
+    for (int cx = 20; cx < 20 + 2 * CExtBitmapCache::max_parts_per_image; ++cx)
+      ASSERT_GT(cache.DrawAt(surface.dc(), 0, 0, cx, 30), 0);
+    EXPECT_EQ(int(CExtBitmapCache::max_parts_per_image), cache.GetStretchedPartCount());
+    EXPECT_GT(CExtBitmapCache::GetStretchedPartBytes(), nBytesBefore);
+
+    // A part of more than a quarter of the budget is stretched each time.
+    const unsigned nBuilt = CExtBitmapCache::GetStretchedPartsBuilt();
+    DibSurface large(3000, 800);
+    ASSERT_GT(cache.DrawAt(large.dc(), 0, 0, 3000, 800), 0);
+    EXPECT_EQ(nBuilt, CExtBitmapCache::GetStretchedPartsBuilt());
+
+    // A change of the pixels drops them all.
+    cache.SetPixelColor(0, 0, Quad(1, 2, 3));
+    EXPECT_EQ(0, cache.GetStretchedPartCount());
+    EXPECT_EQ(nBytesBefore, CExtBitmapCache::GetStretchedPartBytes());
+    ASSERT_GT(cache.DrawAt(surface.dc(), 0, 0, 50, 30), 0);
+    EXPECT_EQ(1, cache.GetStretchedPartCount());
+  }
+  EXPECT_EQ(nBytesBefore, CExtBitmapCache::GetStretchedPartBytes()) << "dropped with the image";
+}
+
+TEST(BitmapCache, TargetsTheCopyCannotServeAreStretchedDirectly) {
+  CExtBitmapCache cache;
+  MakeNoise(cache, 16, 16, Kind::opaque32, 5);
+  const unsigned nBuilt = CExtBitmapCache::GetStretchedPartsBuilt();
+  struct Target {
+    const char* name;
+    std::function<void(HDC)> prepare;
+  };
+  const Target kTargets[] = {
+      {"mirrored layout", [](HDC h) { ::SetLayout(h, LAYOUT_RTL); }},
+      {"scaled mapping", [](HDC h) {
+         ::SetMapMode(h, MM_ANISOTROPIC);
+         ::SetWindowExtEx(h, 1, 1, nullptr);
+         ::SetViewportExtEx(h, 2, 2, nullptr);
+       }},
+  };
+  for (const Target& target : kTargets) {
+    DibSurface direct(120, 80), cached(120, 80);
+    CExtBitmap plain;
+    MakeNoise(plain, 16, 16, Kind::opaque32, 5);
+    target.prepare(direct.dc());
+    target.prepare(cached.dc());
+    EXPECT_EQ(plain.DrawAt(direct.dc(), 3, 4, 40, 30), cache.DrawAt(cached.dc(), 3, 4, 40, 30))
+        << target.name;
+    EXPECT_EQ(0, CountDifferentPixels(direct, cached)) << target.name;
+  }
+  // A raster operation other than a copy, and a 16-bit target.
+  {
+    DibSurface direct(60, 60), cached(60, 60);
+    CExtBitmap plain;
+    MakeNoise(plain, 16, 16, Kind::opaque32, 5);
+    plain.DrawAt(direct.dc(), 0, 0, 50, 50, SRCINVERT);
+    cache.DrawAt(cached.dc(), 0, 0, 50, 50, SRCINVERT);
+    EXPECT_EQ(0, CountDifferentPixels(direct, cached)) << "inverting copy";
+  }
+  {
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hMemory = ::CreateCompatibleDC(hScreen);
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), 30, 30, 1, 16, BI_RGB};
+    void* pBits = nullptr;
+    HBITMAP h16 = ::CreateDIBSection(hMemory, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HGDIOBJ hOld = ::SelectObject(hMemory, h16);
+    EXPECT_GT(cache.DrawAt(hMemory, 0, 0, 25, 25), 0) << "16-bit target";
+    ::SelectObject(hMemory, hOld);
+    ::DeleteObject(h16);
+    ::DeleteDC(hMemory);
+    ::ReleaseDC(nullptr, hScreen);
+  }
+  EXPECT_EQ(nBuilt, CExtBitmapCache::GetStretchedPartsBuilt());
+  EXPECT_EQ(0, cache.GetStretchedPartCount());
+}
+
+TEST(BitmapCache, ClippedStretchShowsTheUnclippedPixelsInsideTheClip) {
+  // A repaint of a strip of a stretched skin shows what a whole repaint
+  // shows there.
+  CExtBitmapCache cache, fresh;
+  MakeNoise(cache, 30, 12, Kind::opaque32, 9);
+  MakeNoise(fresh, 30, 12, Kind::opaque32, 9);
+  DibSurface whole(300, 120), strip(300, 120);
+  whole.Fill(RGB(0, 0, 0));
+  strip.Fill(RGB(0, 0, 0));
+  StretchModeOf wholeMode(whole.dc(), HALFTONE), stripMode(strip.dc(), HALFTONE);
+  ASSERT_GT(cache.DrawAt(whole.dc(), 0, 0, 300, 120), 0);
+  ::IntersectClipRect(strip.dc(), 0, 40, 300, 70);
+  ASSERT_GT(fresh.DrawAt(strip.dc(), 0, 0, 300, 120), 0);
+  int nDifferent = 0;
+  for (int y = 40; y < 70; ++y)
+    for (int x = 0; x < 300; ++x)
+      nDifferent += whole.RawPixel(x, y) != strip.RawPixel(x, y);
+  EXPECT_EQ(0, nDifferent);
+}
+
+TEST(BitmapCache, AlphaDrawingKeepsOneContextForTheDeviceBitmap) {
+  ASSERT_NE(nullptr, g_PaintManager.m_pfnAlphaBlend);
+  CExtBitmapCache cache;
+  MakeNoise(cache, 12, 12, Kind::alpha, 13);
+  DibSurface surface(40, 40);
+  ASSERT_EQ(0, cache.AlphaDrawAt(surface.dc(), 0, 0, 12, 12));
+  const DWORD nObjects = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+  for (int n = 0; n < 20; ++n)
+    ASSERT_EQ(0, cache.AlphaDrawAt(surface.dc(), n, n, 12 + n, 12));
+  if (nObjects != 0) {  // the system reports counts
+    EXPECT_EQ(nObjects, ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS));
+  }
+  // Deleting the image lets its bitmap go although a context held it.
+  const HBITMAP hBuilt = cache.GetCachedBitmap();
+  ASSERT_NE(nullptr, hBuilt);
+  cache.Empty();
+  EXPECT_EQ(0, ::GetObjectType(hBuilt)) << "the device bitmap was deleted";
+}

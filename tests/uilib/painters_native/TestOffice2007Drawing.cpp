@@ -7,6 +7,7 @@
 
 #include "classlib/CWnd.h"
 #include "tests/uilib/painters_native/Office2007TestSupport.h"
+#include "uilib/foundation/CExtBitmapCache.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
@@ -534,4 +535,43 @@ TEST(Office2007BackgroundTest, PictureBandOverTheGradient) {
   EXPECT_TRUE(pm.DrawWindowBackgroundAt(dc, CWnd::FromHandle(window.hwnd())));
   dc.Detach();
   EXPECT_EQ(RGB(191, 219, 255), surface.Pixel(300, 200));
+}
+
+// Kept stretched parts of the frame skin --------------------------------------------------
+
+TEST(Office2007SkinParts, ARepaintAtTheSameSizeStretchesNothingAndALookChangeDropsTheParts) {
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainter(new CExtPaintManagerOffice2007_R2_LunaBlue));
+  struct Restore {
+    ~Restore() { g_PaintManagerHolder.SelectPainter(nullptr); }
+  } restore;
+  CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
+  auto paintFrame = [pPM](INT cx, DibSurface& surface) {
+    CDC dc;
+    dc.Attach(surface.dc());
+    const CRect rcEmpty(0, 0, 0, 0);
+    pPM->DrawNcFrame(dc, NULL, "", 0, CRect(0, 0, cx, 200), CRect(4, 30, cx - 4, 196), rcEmpty,
+                     rcEmpty, rcEmpty, rcEmpty, rcEmpty, rcEmpty, true, true, false, 1, 1, 1, 1,
+                     NULL);
+    dc.Detach();
+  };
+  const size_t nBytesBefore = CExtBitmapCache::GetStretchedPartBytes();
+  const unsigned nBuiltBefore = CExtBitmapCache::GetStretchedPartsBuilt();
+  DibSurface first(400, 200), again(400, 200), wider(400, 200);
+  paintFrame(300, first);
+  const unsigned nBuilt = CExtBitmapCache::GetStretchedPartsBuilt();
+  EXPECT_GT(nBuilt, nBuiltBefore) << "the frame's edges and band are stretched";
+  EXPECT_GT(CExtBitmapCache::GetStretchedPartBytes(), nBytesBefore);
+  paintFrame(300, again);
+  EXPECT_EQ(nBuilt, CExtBitmapCache::GetStretchedPartsBuilt()) << "a repaint stretches nothing";
+  int nDifferent = 0;
+  for (INT y = 0; y < 200; ++y)
+    for (INT x = 0; x < 400; ++x)
+      nDifferent += first.RawPixel(x, y) != again.RawPixel(x, y);
+  EXPECT_EQ(0, nDifferent);
+  paintFrame(340, wider);
+  EXPECT_GT(CExtBitmapCache::GetStretchedPartsBuilt(), nBuilt) << "a new width stretches anew";
+
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainter(nullptr));
+  EXPECT_LE(CExtBitmapCache::GetStretchedPartBytes(), nBytesBefore)
+      << "the look's images went, and their parts with them";
 }
