@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "classlib/CFrameWnd.h"
@@ -814,6 +815,44 @@ TEST_F(MarkerFrameTest, DuringADragANewInnerSetTakesTheWindowsOfTheSetBefore) {
   CExtDynDockMarkerWnd::DestroyAllMarkers();
   for (HWND hWnd : third.hWnds) EXPECT_FALSE(::IsWindow(hWnd));
   EXPECT_EQ(0, CExtDynDockMarkerWnd::GetParkedCount());
+}
+
+// The paint pumps of the drag and of the markers paint what waits (an
+// update region, a posted non-client paint), also when the queue was looked
+// at since it came, and leave other posted messages alone.
+TEST_F(MarkerFrameTest, ThePaintPumpsPaintWhatWaitsAndOnlyThat) {
+  const HWND hWnd = m_pLeft->m_hWnd;
+  const CExtControlBar::InternalDraggingState_t noDrop(m_pDragged);
+  ASSERT_TRUE(noDrop.IsEmpty());
+  const struct {
+    const char* name;
+    std::function<void()> pump;
+  } kPumps[] = {
+      {"markers", [] { CExtDynDockMarkerWnd::UnhoverAllMarkers(NULL, true); }},
+      {"drag", [&] { EXPECT_FALSE(m_pDragged->ApplyDragState(noDrop, false)); }},
+  };
+  const UINT kOther = WM_APP + 40;
+  for (const auto& pump : kPumps) {
+    for (bool bSeen : {false, true}) {
+      for (bool bPosted : {false, true}) {
+        SCOPED_TRACE(std::string(pump.name) + (bSeen ? ", seen" : "") +
+                     (bPosted ? ", posted non-client paint" : ", update region"));
+        testing_support::PumpMessages(20);
+        MSG msg;
+        ASSERT_FALSE(::GetUpdateRect(hWnd, NULL, FALSE));
+        if (bPosted)
+          ASSERT_TRUE(::PostMessageA(hWnd, WM_NCPAINT, 1, 0));
+        else
+          ::InvalidateRect(hWnd, NULL, FALSE);
+        ASSERT_TRUE(::PostMessageA(hWnd, kOther, 0, 0));
+        if (bSeen) ::GetQueueStatus(QS_ALLINPUT);
+        pump.pump();
+        EXPECT_FALSE(::GetUpdateRect(hWnd, NULL, FALSE)) << "painted";
+        EXPECT_FALSE(::PeekMessageA(&msg, hWnd, WM_NCPAINT, WM_NCPAINT, PM_NOREMOVE));
+        EXPECT_TRUE(::PeekMessageA(&msg, hWnd, kOther, kOther, PM_REMOVE)) << "left alone";
+      }
+    }
+  }
 }
 
 // A drag with real input ------------------------------------------------------------------
