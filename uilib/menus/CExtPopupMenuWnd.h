@@ -563,7 +563,8 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd,
   // Not with track flag 0x1000 (snapshot) or 0x2000000 (layered).
   virtual bool IsSnapshotShadowEnabled() const;
   virtual bool IsLayeredShadowEnabled() const;
-  // Composes the frames of the opening and expanding effects.
+  // Composes the frames of the opening and expanding effects; a menu shown
+  // at once paints its content.
   virtual void PaintWithAnimation(CDC& dc);
   // Names the popup the tracking state's animating popup while it animates.
   virtual void StartAnimation();

@@ -37,7 +37,14 @@ bool CExtPopupMenuWnd::IsLayeredShadowEnabled() const {
          CExtPopupBaseWnd::IsLayeredShadowEnabled();
 }
 
-void CExtPopupMenuWnd::PaintWithAnimation(CDC& dc) { PaintAnimationFrame(dc); }
+void CExtPopupMenuWnd::PaintWithAnimation(CDC& dc) {
+  // Deviation: shown at once, the content is painted straight (same picture, no frame bitmaps).
+  if (m_nAnimationType == ANIMATION_INSTANT) {
+    PaintContent(dc, true);
+    return;
+  }
+  PaintAnimationFrame(dc);
+}
 
 void CExtPopupMenuWnd::StartAnimation() {
   if (IsCustomizeMode()) {

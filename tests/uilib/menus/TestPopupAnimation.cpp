@@ -7,9 +7,11 @@
 #include "uilib/menus/CExtPopupBaseWnd.h"
 
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/menus/MenuTestSupport.h"
 #include "tests/uilib/menus/PopupTestSupport.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -370,6 +372,69 @@ TEST_F(PopupAnimationTest, MouseActivationOnlyForTheChildWindows) {
   EXPECT_EQ(MA_ACTIVATE, popup.OnMouseActivate(NULL, HTCLIENT, WM_LBUTTONDOWN));
   testing_support::input::MoveTo({40 + kWidth - 10, 40 + 10});
   EXPECT_EQ(MA_NOACTIVATEANDEAT, popup.OnMouseActivate(NULL, HTCLIENT, WM_LBUTTONDOWN));
+}
+
+namespace {
+
+// A menu that keeps what its first opening-effect paint put on the window,
+// and whether that paint left frame bitmaps behind.
+class FirstPaintMenu : public CExtPopupMenuWnd {
+ public:
+  std::unique_ptr<DibSurface> m_pFirstPaint;
+  bool m_bFramesMade = false;
+  INT m_nFirstType = 0;
+  void PaintWithAnimation(CDC& dc) override {
+    if (m_pFirstPaint == nullptr) m_nFirstType = GetAnimationType();
+    CExtPopupMenuWnd::PaintWithAnimation(dc);
+    if (m_pFirstPaint != nullptr) return;
+    m_bFramesMade = m_pAfterBits != NULL || m_pBeforeBits != NULL || m_pFrameBits != NULL;
+    CRect rc;
+    GetClientRect(&rc);
+    m_pFirstPaint.reset(new DibSurface(rc.Width(), rc.Height()));
+    ::BitBlt(m_pFirstPaint->dc(), 0, 0, rc.Width(), rc.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+    ::GdiFlush();
+  }
+};
+
+}  // namespace
+
+// A menu opened without an effect shows its finished picture with its first
+// paint, drawn straight (no frame bitmaps of the screen under it): on its own
+// and joined to the button it drops from.
+TEST(PopupMenuInstantTest, TheFirstPaintDrawsTheWholeMenuWithoutFrameBitmaps) {
+  menu_test::Receiver receiver;
+  testing_support::input::MoveTo(receiver.Inside(310, 230));
+  const POINT ptButton = receiver.Inside(40, 30);
+  const CRect rcButton(ptButton.x, ptButton.y, ptButton.x + 50, ptButton.y + 22);
+  const struct {
+    const char* name;
+    DWORD dwFlags;
+    const RECT* prcExclude;
+  } kCases[] = {{"plain", 0, NULL},
+                {"joined below its button", CExtPopupMenuWnd::TMF_COMBINE | 4, &rcButton}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    FirstPaintMenu* pPopup = new FirstPaintMenu;
+    ASSERT_TRUE(menu_test::BuildMenu(pPopup, receiver.hwnd()));
+    ASSERT_TRUE(pPopup->TrackAtPoint(c.dwFlags | CExtPopupMenuWnd::TMF_NO_ANIMATION,
+                                     rcButton.left, rcButton.bottom, c.prcExclude));
+    ASSERT_TRUE(menu_test::WaitOpened());
+    ASSERT_TRUE(pPopup->m_pFirstPaint != nullptr);
+    EXPECT_EQ(CExtPopupBaseWnd::ANIMATION_INSTANT, pPopup->m_nFirstType);
+    EXPECT_FALSE(pPopup->m_bFramesMade);
+    // The content painted afresh into a surface of the client's size.
+    const DibSurface& first = *pPopup->m_pFirstPaint;
+    DibSurface content(first.width(), first.height());
+    pPopup->PaintContent(*CDC::FromHandle(content.dc()), false);
+    INT nDiffer = 0;
+    POINT ptFirst = {-1, -1};
+    for (INT y = 0; y < first.height(); ++y)
+      for (INT x = 0; x < first.width(); ++x)
+        if (first.Pixel(x, y) != content.Pixel(x, y) && nDiffer++ == 0) ptFirst = {x, y};
+    EXPECT_EQ(0, nDiffer) << "first at " << ptFirst.x << ", " << ptFirst.y;
+    CExtPopupMenuWnd::CancelMenuTracking();
+    ASSERT_TRUE(menu_test::WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  }
 }
 
 TEST(PopupBaseWndTest, AnimationNamesComeFromTheStringsOrTheirEnglishTexts) {
