@@ -479,9 +479,13 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
   {
     CExtMemoryDC dcSurface(&dc, &rcWnd,
                            CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_FILL_BKCOLOR);
-    // The client area never reaches the window: the surface clips it as the
-    // window DC does, so that the painter and the partner skip what would
-    // not show there (the caption strip the partner paints in its own paint).
+    // The surface clips as the target does (its clip box, and the client
+    // area, which never reaches the window), so that the painter and the
+    // partner skip what would not show: the frame's middle under the client
+    // area, the caption strip the partner paints in its own paint, and in
+    // the partner's strip everything but the strip.
+    CRect rcTargetBox;
+    if (dc.GetClipBox(&rcTargetBox) != ERROR) dcSurface.IntersectClipRect(&rcTargetBox);
     if (!bOnlyBorder) dcSurface.ExcludeClipRect(&rcClient);
     // Laid out on every paint, so that tips and maximize/restore follow the
     // current state.

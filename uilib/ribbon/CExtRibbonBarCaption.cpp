@@ -274,6 +274,9 @@ void CExtRibbonBar::PaintClientBackground(CDC& dc) {
   {
     CExtMemoryDC dcStrip(&dc, &rcStrip,
                          CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_FILL_BKCOLOR);
+    // Nothing outside the strip reaches the bar: the frame's paint into the
+    // strip skips it.
+    dcStrip.IntersectClipRect(&rcStrip);
     // The frame paints in its window coordinates.
     const CPoint ptOldOrg = dcStrip.OffsetViewportOrg(-ptOrigin.x, -ptOrigin.y);
     m_pNcFrameImpl->PaintNcArea(dcStrip, true);

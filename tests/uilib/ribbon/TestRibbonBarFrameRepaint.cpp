@@ -20,14 +20,33 @@ using testing_support::WaitFor;
 
 namespace {
 
-// The Office 2007 look, counting the caption strip's frame integration.
+// The Office 2007 look, counting the caption strip's frame integration and
+// the frame's drawings, and in how many of them the area under the caption
+// strip (where the client area shows) or the strip (in the frame's window
+// coordinates) could show.
 class CountingLook : public CExtPaintManagerOffice2007_R2_LunaBlue {
  public:
-  int m_nIntegrations = 0;
+  CRect m_rcStrip;
+  int m_nIntegrations = 0, m_nFrames = 0, m_nClientShown = 0, m_nCaptionShown = 0;
+  void Reset() { m_nIntegrations = m_nFrames = m_nClientShown = m_nCaptionShown = 0; }
   void DrawRibbonFrameIntegration(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                                   LPARAM lParam) override {
     ++m_nIntegrations;
     CExtPaintManagerOffice2007_R2_LunaBlue::DrawRibbonFrameIntegration(dc, rc, pHelperSrc, lParam);
+  }
+  void DrawNcFrame(CDC& dc, CExtCmdIcon* pIcon, LPCTSTR lpszCaption, UINT nDrawTextFormat,
+                   const RECT& rcFrame, const RECT& rcClient, const RECT& rcIcon, const RECT& rcText,
+                   const RECT& rcHelp, const RECT& rcMinimize, const RECT& rcMaximizeRestore,
+                   const RECT& rcClose, bool bFrameActive, bool bFrameEnabled, bool bFrameMaximized,
+                   INT nStateHelp, INT nStateMinimize, INT nStateMaximizeRestore, INT nStateClose,
+                   CWnd* pWnd, LPARAM lParam) override {
+    ++m_nFrames;
+    if (dc.RectVisible(&rcClient)) ++m_nClientShown;
+    if (dc.RectVisible(&m_rcStrip)) ++m_nCaptionShown;
+    CExtPaintManagerOffice2007_R2_LunaBlue::DrawNcFrame(
+        dc, pIcon, lpszCaption, nDrawTextFormat, rcFrame, rcClient, rcIcon, rcText, rcHelp, rcMinimize,
+        rcMaximizeRestore, rcClose, bFrameActive, bFrameEnabled, bFrameMaximized, nStateHelp,
+        nStateMinimize, nStateMaximizeRestore, nStateClose, pWnd, lParam);
   }
 };
 
@@ -48,6 +67,12 @@ class SkinnedFrame : public CExtNCW<CFrameWnd> {
     return CExtNCW<CFrameWnd>::WindowProc(message, wParam, lParam);
   }
 };
+
+CRect ClientRectOf(CWnd* pWnd) {
+  CRect rc;
+  pWnd->GetClientRect(&rc);
+  return rc;
+}
 
 // Whether a window of the thread still waits for a paint.
 bool PaintPending(HWND hWnd) {
@@ -196,26 +221,41 @@ TEST_F(RibbonBarFrameRepaintTest, OnePaintOfTheFrameAsksTheFrameForItsSizesTextA
   EXPECT_EQ(1, m_pFrame->m_nTextQueries);
 }
 
-TEST_F(RibbonBarFrameRepaintTest, TheFramesPaintLeavesTheCaptionStripToTheBarsPaint) {
+TEST_F(RibbonBarFrameRepaintTest, EachPaintDrawsOnlyWhatItShows) {
   const struct {
     const char* what;
-    UINT nPrintFlags;  // 0: WM_NCPAINT
-    int nIntegrations;
+    int nKind;  // 0: WM_NCPAINT, 1: WM_PRINT of the non-client area, 2: the bar's paint
+    int nFrames, nIntegrations;
   } paints[] = {
-      // Its own paint that the frame's paint asks for draws the strip.
-      {"WM_NCPAINT", 0, 1},
-      {"WM_PRINT of the non-client area", PRF_NONCLIENT, 1},
+      // The frame's paint has the bar paint its caption strip (which draws
+      // the frame's caption band into it) and draws its borders itself.
+      {"WM_NCPAINT", 0, 2, 1},
+      {"WM_PRINT of the non-client area", 1, 2, 1},
+      {"the bar's paint", 2, 1, 1},
   };
   for (const auto& paint : paints) {
     SCOPED_TRACE(paint.what);
     CRect rc;
     m_pFrame->GetWindowRect(&rc);
     testing_support::DibSurface surface(rc.Width(), rc.Height());
-    m_pLook->m_nIntegrations = 0;
-    if (paint.nPrintFlags == 0)
+    m_pLook->Reset();
+    // The bar's caption strip in the frame's window coordinates.
+    m_pLook->m_rcStrip.SetRect(0, 0, ClientRectOf(m_pBar).Width(), m_pBar->GetCaptionHeight());
+    m_pBar->ClientToScreen(&m_pLook->m_rcStrip);
+    m_pLook->m_rcStrip.OffsetRect(-rc.left, -rc.top);
+    if (paint.nKind == 0) {
       m_pFrame->SendMessage(WM_NCPAINT, 1, 0);
-    else
-      m_pFrame->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(surface.dc()), paint.nPrintFlags);
+    } else if (paint.nKind == 1) {
+      m_pFrame->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(surface.dc()), PRF_NONCLIENT);
+    } else {
+      m_pBar->Invalidate();
+      m_pBar->UpdateWindow();
+    }
     EXPECT_EQ(paint.nIntegrations, m_pLook->m_nIntegrations);
+    EXPECT_EQ(paint.nFrames, m_pLook->m_nFrames);
+    // No drawing of the frame can show under the strip, and the strip's
+    // drawing shows the caption band.
+    EXPECT_EQ(0, m_pLook->m_nClientShown);
+    EXPECT_EQ(1, m_pLook->m_nCaptionShown);
   }
 }
