@@ -17,14 +17,15 @@
 #
 #   bench/menu_open.sh [runs]      best of <runs> runs each (default 3)
 #
-# The ribbon popups on 2026-12-14 (release, x86_64 under Wine, best of 3,
-# load average 4.5 on 8 cores), the lowest and highest ratio of the 13
-# looks: group 30 1.06 to 1.71 (platform 20.5 ms); gallery 30
-# 2.17 to 2.92 (platform 17.6 ms: the popup's own menu paint, the gallery
-# window with its scroll bar and tip control, and its first layout with
-# every item measured twice); gallery 300 1.24 to 1.57 (platform 38.6 ms;
-# 1.3 to 2.7 before a paint stopped asking the child windows for the view
-# once per item).
+# The ribbon popups on 2026-12-14 06:46 UTC (release, x86_64 under Wine,
+# best of 3, load average 4.0 to 6.0 on 8 cores), the lowest and highest
+# ratio of the 13 looks: group 30 1.09 to 1.39 (platform 16.1 ms); gallery
+# 30 1.57 to 1.90 (platform 16.9 ms; 2.17 to 2.92 before the gallery's
+# layout measured each item once, was done before the popup's first paint,
+# and menus shown without an effect painted their content straight instead
+# of composing it through frame bitmaps); gallery 300 0.77 to 1.00
+# (platform 40.2 ms). The same run: 30 items 0.79 to 1.22, 300 items 0.42
+# to 0.56, bar 0.93 to 1.29.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
