@@ -195,9 +195,13 @@ class RibbonGalleryTest : public ::testing::Test {
       if (n == nPos) return true;
     return false;
   }
+  // The view stays where it is while the bar's timers get five of their
+  // periods to move it (a single look for a due timer message can fall
+  // between two ticks of a timer that still scrolls).
   bool TimersStopped() {
-    MSG msg;
-    return !::PeekMessage(&msg, ScrollBar().GetSafeHwnd(), WM_TIMER, WM_TIMER, PM_NOREMOVE);
+    const INT nAt = Pos();
+    testing_support::PumpMessages(5 * ScrollBar().m_nTimerPeriod);
+    return Pos() == nAt;
   }
   CExtRibbonGalleryPopupMenuWnd* OpenGalleryPopup() {
     CExtPopupMenuWnd* pTop = CExtPopupMenuWnd::IsMenuTracking()
