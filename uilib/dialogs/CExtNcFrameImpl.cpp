@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "uilib/docking/CExtControlBar.h"
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -182,9 +183,19 @@ bool CExtNcFrameImpl::IsNcFrameActive() const {
   CWnd* pHost = GetHostWnd();
   if (pHost == NULL || pHost->GetSafeHwnd() == NULL) return false;
   CExtPaintManager* pPM = GetNcPaintManager();
-  // FIXME: a frame window with an in-place active OLE item keeps the
-  // platform's frame; that test comes with the frame-window and docking work.
-  return pPM != NULL && pPM->IsNcFrameSkinned(pHost);
+  if (pPM == NULL || !pPM->IsNcFrameSkinned(pHost)) return false;
+  // A frame window with an in-place active OLE item keeps the platform's
+  // frame, without the region the skin applied.
+  if (pHost->IsKindOf(RUNTIME_CLASS(CFrameWnd)) &&
+      CExtControlBar::HasInPlaceActiveItem(static_cast<CFrameWnd*>(pHost))) {
+    CExtNcFrameImpl* pThis = const_cast<CExtNcFrameImpl*>(this);
+    if ((pThis->m_nNcFrameState & __ENCS_REGION_APPLIED) != 0) {
+      pThis->m_nNcFrameState &= ~__ENCS_REGION_APPLIED;
+      ::SetWindowRgn(pHost->GetSafeHwnd(), NULL, FALSE);
+    }
+    return false;
+  }
+  return true;
 }
 
 bool CExtNcFrameImpl::IsHostActive() const {

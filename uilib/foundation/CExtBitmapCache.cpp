@@ -201,6 +201,8 @@ const CExtBitmapCache::StretchedPart* CExtBitmapCache::FindOrBuildPart(const REC
   if (g_nStretchedBytes + nBytes > max_stretched_bytes)
     return nullptr;  // other images hold the budget
 
+  // Room in the list first, so that nothing can fail once the section exists.
+  m_parts.reserve(m_parts.size() + 1);
   StretchedPart part = {rcSrc, sizeDst, nMode, nullptr, nullptr, 0, 0};
   extbitmap_detail::ScreenDc screen;
   part.hSection = extbitmap_detail::CreateSection32(screen.dc(), sizeDst.cx, sizeDst.cy,
