@@ -251,7 +251,9 @@ void CExtControlBar::InternalDraggingState_t::CalcDropTarget(int x, int y, bool 
         WindowRectOf(pOwnFrame).PtInRect(pt))
       bNoDocking = true;
   }
-  if (!bNoDocking && !IsCtrlHeld() && pFrame != NULL && B->UsesDockMarkers() &&
+  // Ctrl is read once: each look at the key state asks the window server.
+  const bool bCtrlHeld = !bNoDocking && IsCtrlHeld();
+  if (!bNoDocking && !bCtrlHeld && pFrame != NULL && B->UsesDockMarkers() &&
       (B->m_dwDockStyle & CBRS_ALIGN_ANY) != 0) {
     // Over another floating bar.
     CArray<CExtControlBar*, CExtControlBar*> arrBars;
@@ -277,7 +279,7 @@ void CExtControlBar::InternalDraggingState_t::CalcDropTarget(int x, int y, bool 
       }
     }
   }
-  if (!bNoDocking && !IsCtrlHeld() && pFrame != NULL) {
+  if (!bNoDocking && !bCtrlHeld && pFrame != NULL) {
     const DWORD dwAllowed = B->m_dwDockStyle & CBRS_ALIGN_ANY;
     const int h = B->m_sizeDockedH.cy, w = B->m_sizeDockedV.cx;
     // The frame's outer edge, inside its four outer dock bars.

@@ -1,5 +1,8 @@
 #include "uilib/docking/CExtDynDockMarkerWnd.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include "classlib/CDC.h"
 #include "classlib/CFrameWnd.h"
 #include "classlib/CWinApp.h"
@@ -223,6 +226,20 @@ HWND FindTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt, bool& bCl
 
 void ForgetDockedTarget() { g_DockedTargetMemo = DockedTargetMemo(); }
 
+// Two images draw alike when their blocks match: header, masks, colours
+// and pixels.
+bool SamePicture(const CExtBitmap& a, const CExtBitmap& b) {
+  const BITMAPINFOHEADER* pA = a.GetImageBlock();
+  const BITMAPINFOHEADER* pB = b.GetImageBlock();
+  if (pA == NULL || pB == NULL) return pA == pB;
+  if (pA->biWidth != pB->biWidth || pA->biHeight != pB->biHeight ||
+      pA->biBitCount != pB->biBitCount)
+    return false;
+  const BYTE* pEnd = CExtBitmap::BlockPixels(pA) +
+                     CExtBitmap::BlockStride(pA) * size_t(std::abs(pA->biHeight));
+  return std::memcmp(pA, pB, size_t(pEnd - reinterpret_cast<const BYTE*>(pA))) == 0;
+}
+
 }  // namespace
 
 bool CExtDynDockMarkerWnd::RegisterWindowClass() {
@@ -432,6 +449,18 @@ void CExtDynDockMarkerWnd::MakeOver(HWND hWndTarget, int nMarkerType, const CExt
                                     int nImageOffsetX, int nImageOffsetY, bool bFrameMarker,
                                     bool bHandedOver) {
   SetHighlight(false);
+  // A visible window handed over in the same size and look keeps its
+  // picture: a move carries the window's pixels along, and a repaint of
+  // every marker of a set costs the display more than the move.
+  CRect rcOld(0, 0, 0, 0);
+  if (bHandedOver) GetClientRect(&rcOld);
+  const bool bSameLook =
+      bHandedOver && IsWindowVisible() && m_bFrameMarker == bFrameMarker &&
+      m_nMarkerType == nMarkerType && m_hWndHotChild == NULL && m_nHoverState != 1 &&
+      m_nImageOffsetX == nImageOffsetX && m_nImageOffsetY == nImageOffsetY &&
+      rcOld.Width() == nRight - nLeft && rcOld.Height() == nBottom - nTop &&
+      SamePicture(m_bmpNormal, bmpNormal) &&
+      (pBmpBack != NULL ? SamePicture(m_bmpBack, *pBmpBack) : m_bmpBack.IsEmpty());
   m_bFrameMarker = bFrameMarker;
   m_nMarkerType = nMarkerType;
   m_hWndHotChild = NULL;
@@ -476,7 +505,7 @@ void CExtDynDockMarkerWnd::MakeOver(HWND hWndTarget, int nMarkerType, const CExt
   else
     SetWindowPos(&CWnd::wndTop, nLeft, nTop, nRight - nLeft, nBottom - nTop,
                  SWP_NOACTIVATE | SWP_NOREDRAW);
-  Invalidate(FALSE);
+  if (!(bSameLook && bSameShape)) Invalidate(FALSE);
 }
 
 CExtDynDockMarkerWnd::~CExtDynDockMarkerWnd() {
@@ -883,6 +912,7 @@ void CExtDynDockMarkerWnd::PollHover(HWND hWndUnder) {
   }
   const int nState = hWndUnder != NULL && hWndUnder == m_hWnd ? 1 : 2;
   if (nState == m_nHoverState) return;
+  const bool bWasHovered = m_nHoverState == 1;
   m_nHoverState = nState;
   // Hovering alone never makes a preview: the drag does when its drop
   // matches this marker.
@@ -904,6 +934,9 @@ void CExtDynDockMarkerWnd::PollHover(HWND hWndUnder) {
       }
     }
   }
+  // Deliberately no repaint from "not yet polled" to "not hovered": both
+  // draw the normal picture, and every new set would repaint each marker.
+  if (bWasHovered == (nState == 1)) return;
   Invalidate(TRUE);
   UpdateWindow();
 }

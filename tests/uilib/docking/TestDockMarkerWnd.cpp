@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -815,6 +816,122 @@ TEST_F(MarkerFrameTest, DuringADragANewInnerSetTakesTheWindowsOfTheSetBefore) {
   CExtDynDockMarkerWnd::DestroyAllMarkers();
   for (HWND hWnd : third.hWnds) EXPECT_FALSE(::IsWindow(hWnd));
   EXPECT_EQ(0, CExtDynDockMarkerWnd::GetParkedCount());
+}
+
+namespace {
+
+// WM_PAINT messages each subclassed window received, sent or dispatched.
+std::map<HWND, int> g_paints;
+std::map<HWND, WNDPROC> g_paintedProcs;
+LRESULT CALLBACK CountPaints(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) ++g_paints[hWnd];
+  return ::CallWindowProcA(g_paintedProcs[hWnd], hWnd, message, wParam, lParam);
+}
+
+// The window's own pixels inside its shape, read through its DC.
+std::vector<uint32_t> ShapePixels(HWND hWnd) {
+  const CRect rc = WindowRect(hWnd);
+  testing_support::DibSurface own(rc.Width(), rc.Height());
+  HDC hDC = ::GetDC(hWnd);
+  ::BitBlt(own.dc(), 0, 0, rc.Width(), rc.Height(), hDC, 0, 0, SRCCOPY);
+  ::ReleaseDC(hWnd, hDC);
+  HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+  const bool bShaped = ::GetWindowRgn(hWnd, hRgn) != ERROR;
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < rc.Height(); ++y)
+    for (int x = 0; x < rc.Width(); ++x)
+      if (!bShaped || ::PtInRegion(hRgn, x, y)) pixels.push_back(own.RawPixel(x, y) & 0xFFFFFF);
+  ::DeleteObject(hRgn);
+  return pixels;
+}
+
+}  // namespace
+
+// A hover poll repaints a marker only when its hovered look comes or goes
+// (and the compass for its hot arm). Windows a new inner set takes in their
+// own look are not painted again: the move carries their picture along.
+TEST_F(MarkerFrameTest, WindowsThatKeepTheirLookMoveWithTheirPicture) {
+  DragStylePin style(3);  // markers that fade
+  PretendDragging();
+  CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
+  const CRect rcBar = WindowRect(m_pLeft->m_hWnd);
+  ASSERT_TRUE(::SetCursorPos(rcBar.CenterPoint().x, rcBar.CenterPoint().y));
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+  ASSERT_EQ(6, arrSet.GetSize());
+  // Hover polls come only from this test.
+  const HWND hWndOwner = CExtDynDockMarkerWnd::GetSharedOwner(false);
+  ASSERT_TRUE(::KillTimer(hWndOwner, CExtDynDockMarkerWnd::TIMER_HOVER));
+  std::vector<HWND> hWnds;
+  for (INT_PTR i = 0; i < arrSet.GetSize(); ++i) hWnds.push_back(arrSet[i]->m_hWnd);
+  auto FadesDone = [&] {
+    for (HWND hWnd : hWnds) {
+      auto* p = static_cast<CExtDynDockMarkerWnd*>(CWnd::FromHandlePermanent(hWnd));
+      if (p != NULL && (p->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) != 0) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(WaitFor(FadesDone));
+  testing_support::PumpMessages(50);
+  for (HWND hWnd : hWnds)
+    g_paintedProcs[hWnd] = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
+        hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountPaints)));
+  struct Unsubclass {
+    ~Unsubclass() {
+      for (const auto& it : g_paintedProcs)
+        if (::IsWindow(it.first))
+          ::SetWindowLongPtrA(it.first, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it.second));
+      g_paintedProcs.clear();
+    }
+  } unsubclass;
+  CExtDynDockMarkerWnd* pArrow = CExtDynDockMarkerWnd::FindMarker(m_pLeft->m_hWnd, 0, false);
+  CExtDynDockMarkerWnd* pCompass = CExtDynDockMarkerWnd::FindMarker(m_pLeft->m_hWnd, 4, false);
+  ASSERT_NE(nullptr, pArrow);
+  ASSERT_NE(nullptr, pCompass);
+  const HWND hWndArrow = pArrow->m_hWnd, hWndCompass = pCompass->m_hWnd;
+  const CPoint ptOff(rcBar.left + 4, rcBar.bottom - 4), ptArrow = Centre(hWndArrow);
+  const struct {
+    const char* name;
+    CPoint pt;
+    int nArrowState;
+    bool bArrowAndCompassPainted;
+  } kPolls[] = {
+      {"first poll, on no marker: drawn as before", ptOff, 2, false},
+      {"onto an arm", ptArrow, 1, true},
+      {"off it", ptOff, 2, true},
+  };
+  for (const auto& poll : kPolls) {
+    SCOPED_TRACE(poll.name);
+    g_paints.clear();
+    ASSERT_TRUE(::SetCursorPos(poll.pt.x, poll.pt.y));
+    ::SendMessageA(hWndOwner, WM_TIMER, CExtDynDockMarkerWnd::TIMER_HOVER, 0);
+    EXPECT_EQ(poll.nArrowState, pArrow->m_nHoverState);
+    for (HWND hWnd : hWnds) {
+      const bool bPainted = poll.bArrowAndCompassPainted && (hWnd == hWndArrow || hWnd == hWndCompass);
+      EXPECT_EQ(bPainted, g_paints[hWnd] > 0) << "window " << (&hWnd - &hWnds[0]);
+    }
+  }
+
+  // Onto the client window: the compass and the four arms move, keep their
+  // look and get no paint; the centre fades out.
+  std::vector<std::vector<uint32_t>> before;
+  std::vector<CRect> rcBefore;
+  for (HWND hWnd : hWnds) {
+    before.push_back(ShapePixels(hWnd));
+    rcBefore.push_back(WindowRect(hWnd));
+  }
+  g_paints.clear();
+  ASSERT_TRUE(::SetCursorPos(Centre(m_hWndClient).x, Centre(m_hWndClient).y));
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+  ASSERT_EQ(5, arrSet.GetSize());
+  ASSERT_TRUE(WaitFor(FadesDone));
+  testing_support::PumpMessages(50);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(hWnds[i], arrSet[i]->m_hWnd);
+    EXPECT_NE(rcBefore[i], WindowRect(hWnds[i])) << "moved";
+    EXPECT_EQ(0, g_paints[hWnds[i]]);
+    EXPECT_EQ(before[i], ShapePixels(hWnds[i])) << "the picture came along";
+  }
 }
 
 // The paint pumps of the drag and of the markers paint what waits (an
