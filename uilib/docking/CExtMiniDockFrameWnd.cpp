@@ -489,8 +489,9 @@ void CExtMiniDockFrameWnd::FitIntoWorkArea() {
 void CExtMiniDockFrameWnd::OnWindowPosChangedImpl(const WINDOWPOS* pWP) {
   if (m_nResizingHT != 0 || g_bInFitMove != 0 || pWP == NULL || (pWP->flags & SWP_NOMOVE) != 0)
     return;
-  CExtControlBar* pBar = GetHostedBar();
-  if (pBar == NULL || !pBar->IsInFloatingFrame()) return;
+  // The place first, the hosted bar only for a frame that must move: a live
+  // drag moves the frame on every step, and finding the bar asks the window
+  // server twice.
   const CRect rcWork = GetWorkArea();
   if (rcWork.IsRectEmpty()) return;
   CRect rcWnd;
@@ -502,6 +503,8 @@ void CExtMiniDockFrameWnd::OnWindowPosChangedImpl(const WINDOWPOS* pWP) {
   else if (rcWnd.top + c > rcWork.bottom)
     nTop = std::max<int>(rcWork.bottom - c, rcWork.top);
   if (nTop == rcWnd.top) return;
+  CExtControlBar* pBar = GetHostedBar();
+  if (pBar == NULL || !pBar->IsInFloatingFrame()) return;
   g_bInFitMove = 1;
   SetWindowPos(NULL, rcWnd.left, nTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   g_bInFitMove = 0;
