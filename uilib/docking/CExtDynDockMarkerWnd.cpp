@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <windowsx.h>
+
 #include "classlib/CDC.h"
 #include "classlib/CFrameWnd.h"
 #include "classlib/CWinApp.h"
@@ -225,6 +227,18 @@ HWND FindTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt, bool& bCl
 }
 
 void ForgetDockedTarget() { g_DockedTargetMemo = DockedTargetMemo(); }
+
+// The window's rectangle, and its shape when it has one, hold the point
+// (screen coordinates).
+bool WindowHoldsPoint(HWND hWnd, const POINT& pt) {
+  const CRect rc = WindowRectOf(hWnd);
+  if (!rc.PtInRect(pt)) return false;
+  HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+  if (hRgn == NULL) return true;
+  const bool bIn = ::GetWindowRgn(hWnd, hRgn) == ERROR || ::PtInRegion(hRgn, pt.x - rc.left, pt.y - rc.top);
+  ::DeleteObject(hRgn);
+  return bIn;
+}
 
 // Two images draw alike when their blocks match: header, masks, colours
 // and pixels.
@@ -962,6 +976,20 @@ LRESULT CExtDynDockMarkerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
   switch (message) {
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATEANDEAT;
+    case WM_NCHITTEST: {
+      // An arm of the compass is found through the compass, whatever their
+      // order: some displays raise a window over its neighbours when they
+      // report a part of it uncovered (as a moved set's old centre goes).
+      const POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (m_nMarkerType == 4 && !m_bFrameMarker)
+        for (INT_PTR i = 0; i < g_arrBarMarkers.GetSize(); ++i) {
+          CExtDynDockMarkerWnd* pArm = g_arrBarMarkers[i];
+          if (pArm != NULL && pArm != this && pArm->m_hWndTarget == m_hWndTarget &&
+              pArm->GetSafeHwnd() != NULL && pArm->IsWindowVisible() && WindowHoldsPoint(pArm->m_hWnd, pt))
+            return HTTRANSPARENT;
+        }
+      return CWnd::WindowProc(message, wParam, lParam);
+    }
     case WM_ERASEBKGND:
       return TRUE;
     case WM_PAINT: {

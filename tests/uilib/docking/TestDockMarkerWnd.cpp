@@ -849,7 +849,8 @@ std::vector<uint32_t> ShapePixels(HWND hWnd) {
 
 // A hover poll repaints a marker only when its hovered look comes or goes
 // (and the compass for its hot arm). Windows a new inner set takes in their
-// own look are not painted again: the move carries their picture along.
+// own look are not painted again: the move carries their picture along, and
+// the arms stay within reach of the pointer.
 TEST_F(MarkerFrameTest, WindowsThatKeepTheirLookMoveWithTheirPicture) {
   DragStylePin style(3);  // markers that fade
   PretendDragging();
@@ -931,6 +932,8 @@ TEST_F(MarkerFrameTest, WindowsThatKeepTheirLookMoveWithTheirPicture) {
     EXPECT_NE(rcBefore[i], WindowRect(hWnds[i])) << "moved";
     EXPECT_EQ(0, g_paints[hWnds[i]]);
     EXPECT_EQ(before[i], ShapePixels(hWnds[i])) << "the picture came along";
+    // The pointer on an arm finds the arm, over the compass or under it.
+    if (i > 0) EXPECT_EQ(hWnds[i], ::WindowFromPoint(Centre(hWnds[i])));
   }
 }
 
