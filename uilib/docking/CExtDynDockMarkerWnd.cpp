@@ -235,7 +235,8 @@ bool WindowHoldsPoint(HWND hWnd, const POINT& pt) {
   if (!rc.PtInRect(pt)) return false;
   HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
   if (hRgn == NULL) return true;
-  const bool bIn = ::GetWindowRgn(hWnd, hRgn) == ERROR || ::PtInRegion(hRgn, pt.x - rc.left, pt.y - rc.top);
+  const bool bIn = ::GetWindowRgn(hWnd, hRgn) == ERROR ||
+                   ::PtInRegion(hRgn, pt.x - rc.left, pt.y - rc.top);
   ::DeleteObject(hRgn);
   return bIn;
 }
@@ -985,7 +986,8 @@ LRESULT CExtDynDockMarkerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         for (INT_PTR i = 0; i < g_arrBarMarkers.GetSize(); ++i) {
           CExtDynDockMarkerWnd* pArm = g_arrBarMarkers[i];
           if (pArm != NULL && pArm != this && pArm->m_hWndTarget == m_hWndTarget &&
-              pArm->GetSafeHwnd() != NULL && pArm->IsWindowVisible() && WindowHoldsPoint(pArm->m_hWnd, pt))
+              pArm->GetSafeHwnd() != NULL && pArm->IsWindowVisible() &&
+              WindowHoldsPoint(pArm->m_hWnd, pt))
             return HTTRANSPARENT;
         }
       return CWnd::WindowProc(message, wParam, lParam);

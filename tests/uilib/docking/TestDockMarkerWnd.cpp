@@ -906,9 +906,10 @@ TEST_F(MarkerFrameTest, WindowsThatKeepTheirLookMoveWithTheirPicture) {
     ASSERT_TRUE(::SetCursorPos(poll.pt.x, poll.pt.y));
     ::SendMessageA(hWndOwner, WM_TIMER, CExtDynDockMarkerWnd::TIMER_HOVER, 0);
     EXPECT_EQ(poll.nArrowState, pArrow->m_nHoverState);
-    for (HWND hWnd : hWnds) {
-      const bool bPainted = poll.bArrowAndCompassPainted && (hWnd == hWndArrow || hWnd == hWndCompass);
-      EXPECT_EQ(bPainted, g_paints[hWnd] > 0) << "window " << (&hWnd - &hWnds[0]);
+    for (size_t i = 0; i < hWnds.size(); ++i) {
+      const bool bPainted =
+          poll.bArrowAndCompassPainted && (hWnds[i] == hWndArrow || hWnds[i] == hWndCompass);
+      EXPECT_EQ(bPainted, g_paints[hWnds[i]] > 0) << "window " << i;
     }
   }
 
