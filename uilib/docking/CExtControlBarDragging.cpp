@@ -29,14 +29,7 @@ BYTE g_bUpdateGuard = 0;                // UpdateDrag is running
 const UINT kSideIds[4] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT,
                           AFX_IDW_DOCKBAR_RIGHT};
 
-// Paints are pumped only when the queue holds a paint or a posted message
-// (a posted WM_NCPAINT): one question instead of the pump's three peeks,
-// each a round trip to the window server under some systems, on every
-// step of a drag that most often has nothing to paint.
-void PumpPaint() {
-  if (HIWORD(::GetQueueStatus(QS_PAINT | QS_POSTMESSAGE)) == 0) return;
-  CExtPaintManager::PumpPaintMessagesAll(true, true, true);
-}
+void PumpPaint() { CExtPaintManager::PumpPaintMessagesAll(true, true, true); }
 
 // After a fixed-size bar changed rows in dock bar D: D is asked for its
 // thickness in a layout query first; when that stays, D only re-arranges its

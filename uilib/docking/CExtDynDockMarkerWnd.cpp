@@ -71,14 +71,7 @@ class CMarkerOwnerWnd : public CWnd {
   void PostNcDestroy() override { delete this; }
 };
 
-// Paints are pumped only when the queue holds a paint or a posted message
-// (a posted WM_NCPAINT): one question instead of the pump's three peeks,
-// each a round trip to the window server under some systems, on every
-// step of a drag that most often has nothing to paint.
-void PumpPaint() {
-  if (HIWORD(::GetQueueStatus(QS_PAINT | QS_POSTMESSAGE)) == 0) return;
-  CExtPaintManager::PumpPaintMessagesAll(true, true, true);
-}
+void PumpPaint() { CExtPaintManager::PumpPaintMessagesAll(true, true, true); }
 
 bool IsLayeringAvailable() {
   return g_PaintManager.m_bIsWin2000orLater &&

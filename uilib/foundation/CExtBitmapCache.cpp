@@ -246,13 +246,7 @@ int CExtBitmapCache::StretchDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, i
     const RECT rcSrc = {nSrcX, nSrcY, nSrcX + nSrcWidth, nSrcY + nSrcHeight};
     if (const StretchedPart* pPart =
             FindOrBuildPart(rcSrc, {nDstWidth, nDstHeight}, ::GetStretchBltMode(hDC))) {
-      BITMAPINFO bmi = {};
-      bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-      bmi.bmiHeader.biWidth = nDstWidth;
-      bmi.bmiHeader.biHeight = nDstHeight;
-      bmi.bmiHeader.biPlanes = 1;
-      bmi.bmiHeader.biBitCount = 32;
-      bmi.bmiHeader.biCompression = BI_RGB;
+      const BITMAPINFO bmi = extbitmap_detail::Info32(nDstWidth, nDstHeight);
       if (::SetDIBitsToDevice(hDC, nDstX, nDstY, DWORD(nDstWidth), DWORD(nDstHeight), 0, 0, 0,
                               UINT(nDstHeight), pPart->pBits, &bmi, DIB_RGB_COLORS) > 0)
         return pPart->nResult;

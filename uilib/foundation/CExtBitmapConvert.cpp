@@ -28,8 +28,7 @@ bool IsOldPlatformForIcons() {
 
 namespace extbitmap_detail {
 
-HBITMAP CreateSection32(HDC hDC, int width, int height, void** ppBits,
-                        const BITMAPINFOHEADER* pColorFields) {
+BITMAPINFO Info32(int width, int height) {
   BITMAPINFO bmi = {};
   bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   bmi.bmiHeader.biWidth = width;
@@ -37,6 +36,12 @@ HBITMAP CreateSection32(HDC hDC, int width, int height, void** ppBits,
   bmi.bmiHeader.biPlanes = 1;
   bmi.bmiHeader.biBitCount = 32;
   bmi.bmiHeader.biCompression = BI_RGB;
+  return bmi;
+}
+
+HBITMAP CreateSection32(HDC hDC, int width, int height, void** ppBits,
+                        const BITMAPINFOHEADER* pColorFields) {
+  BITMAPINFO bmi = Info32(width, height);
   if (pColorFields) {
     bmi.bmiHeader.biClrUsed = pColorFields->biClrUsed;
     bmi.bmiHeader.biClrImportant = pColorFields->biClrImportant;

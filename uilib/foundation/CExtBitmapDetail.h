@@ -29,6 +29,10 @@ using AlphaBlendFn = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, 
                                    BLENDFUNCTION);
 AlphaBlendFn GetAlphaBlendEntryPoint();
 
+// The description of a 32-bpp image of the given size: bottom-up for a
+// positive height, top-down for a negative one.
+BITMAPINFO Info32(int width, int height);
+
 // A 32-bpp bottom-up DIB section. pColorFields, when given, supplies
 // biClrUsed and biClrImportant (dropped above 8 bits per pixel); the bits
 // are returned through ppBits when it is not null.

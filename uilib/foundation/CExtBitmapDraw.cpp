@@ -80,13 +80,7 @@ class MemoryDcScope {
 };
 
 HBITMAP CreateTopDownSection(HDC hDC, int width, int height, DWORD** ppBits) {
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.bmiHeader.biWidth = width;
-  bmi.bmiHeader.biHeight = -height;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO bmi = extbitmap_detail::Info32(width, -height);
   void* pBits = nullptr;
   HBITMAP h = ::CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
   *ppBits = static_cast<DWORD*>(pBits);

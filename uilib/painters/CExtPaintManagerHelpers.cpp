@@ -298,6 +298,10 @@ INT CExtPaintManager::PumpPaintMessages(HWND hWnd, bool bNcPaint, bool bErase,
 
 INT CExtPaintManager::PumpPaintMessagesAll(bool bNcPaint, bool bErase,
                                            bool bPaint) {
+  // One question first: the thread's queue holds no paint and no posted
+  // message (a posted WM_NCPAINT or WM_QUIT) most often, and each of the
+  // peeks below is a round trip to the window server under some systems.
+  if (HIWORD(::GetQueueStatus(QS_PAINT | QS_POSTMESSAGE)) == 0) return 0;
   return PumpPaintMessages(NULL, bNcPaint, bErase, bPaint);
 }
 
