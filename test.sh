@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the x86_64 debug build with its tests and
 # the i686 release build (compile and link only: 32-bit code cannot run
-# here), then runs every test under Wine on a virtual display through ctest.
+# here), then runs every test program under Wine through ctest, side by side,
+# each in a Wine prefix and on a virtual display of its own.
 #
-#   ./test.sh [ctest arguments...]      e.g. ./test.sh -R classlib
+#   ./test.sh [ctest arguments...]      e.g. ./test.sh -R uilib_grid_tests
+#   GTEST_FILTER='Suite.Name*' ./test.sh -R uilib_grid_tests
 #
-# VANTREX_BUILD_NAME=<name> builds and tests in build/<name> with its own
-# Wine prefix and display, so several builds can run side by side; it skips
-# the i686 build.
+# VANTREX_BUILD_NAME=<name> builds and tests in build/<name> with prefixes
+# and displays of its own, so several builds can run side by side; it skips
+# the i686 build. VANTREX_TEST_JOBS=<n> sets how many test programs run at
+# once (by default one per core, as far as memory allows).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")" && pwd)
 cd "$ROOT"
@@ -25,16 +28,33 @@ else
   scripts/build.sh i686-release
 fi
 
+# A test program under Wine with its display takes up to about 1.5 GB.
+jobs=${VANTREX_TEST_JOBS:-}
+if [[ -z $jobs ]]; then
+  jobs=$(nproc)
+  mem_jobs=$(( $(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo) / 1500000 ))
+  (( mem_jobs < jobs )) && jobs=$mem_jobs
+  (( jobs < 1 )) && jobs=1
+fi
+
 source scripts/wine-env.sh
-# The display and the server go whatever ends the run; a signal ends it
+export VANTREX_TEST_PREFIXES=$ROOT/$dir/testprefixes
+# The display and the servers go whatever ends the run; a signal ends it
 # through the EXIT trap too.
-trap wine_env_stop EXIT
+trap 'wine_env_reap "$VANTREX_TEST_PREFIXES"; wine_env_stop' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
+# The run's own prefix is made (or found) once, held for the whole run so
+# that a second run of the same build waits, and settled as the template
+# every test program's prefix is copied from.
 wine_env_start --virtual
+wine_env_quiesce
+export VANTREX_PREFIX_TEMPLATE=$WINEPREFIX
+mkdir -p "$VANTREX_TEST_PREFIXES"
+wine_env_reap "$VANTREX_TEST_PREFIXES"
 set +e
 # ctest's summary line is held back and printed last.
-ctest --test-dir "$dir" --output-on-failure --no-tests=error "$@" 2>&1 |
+ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs" "$@" 2>&1 |
   awk '/tests passed, .* tests failed out of/ { summary = $0; next }
        /^Total Test time/ { next }
        { print; fflush() }

@@ -65,8 +65,9 @@ function(vantrex_test target)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
-  # Tests share one virtual display and its real input queue.
-  set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} RUN_SERIAL TRUE)
+  # Each test program runs with a Wine prefix and a virtual display of its own
+  # (scripts/wine-exec.sh), so programs run side by side.
+  set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # vantrex_bench(<target> SOURCES ... [DEPS ...])

@@ -109,6 +109,26 @@ wine_env_start() {
   $WINE wineboot >/dev/null 2>&1 </dev/null || true
 }
 
+# wine_env_reap FOLDER: stops the Wine servers and displays that runs killed
+# before their own clean-up (a test that ctest killed at its time limit) left
+# behind for the prefixes in FOLDER.
+wine_env_reap() {
+  local owner pid start xvfb xvfb_start
+  for owner in "$1"/*.owner; do
+    [[ -f $owner ]] || continue
+    pid="" start="" xvfb="" xvfb_start=""
+    read -r pid start xvfb xvfb_start <"$owner"
+    [[ -n $pid && -n $start && $(_proc_start "$pid") == "$start" ]] && continue
+    if [[ -n $xvfb && -n $xvfb_start && $(_proc_start "$xvfb") == "$xvfb_start" ]]; then
+      kill "$xvfb" 2>/dev/null || true
+    fi
+    if [[ -d ${owner%.owner} ]]; then
+      WINEPREFIX=${owner%.owner} wineserver -k >/dev/null 2>&1 || true
+    fi
+    rm -f "$owner"
+  done
+}
+
 wine_env_stop() {
   if [[ -n $_OWNS_PREFIX ]]; then
     wineserver -k >/dev/null 2>&1 || true
@@ -125,9 +145,27 @@ wine_env_stop() {
   fi
 }
 
-# The prefix is made once and re-made when this stamp changes.
+# Stops the prefix's Wine server and waits until it has written the registry
+# out, keeping the claim on the prefix and the display: the prefix's files are
+# then settled, e.g. for copying.
+wine_env_quiesce() {
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+}
+
+# The prefix is made once and re-made when this stamp changes. With
+# VANTREX_PREFIX_TEMPLATE naming a settled prefix of the same stamp, a prefix
+# is made as a fresh copy of it instead, at every start: a copy takes a
+# second where making one takes a minute, and no run sees what an earlier run
+# left in its registry.
 _PREFIX_STAMP="vantrex-prefix-4"
 _wine_prefix_ensure() {
+  local template=${VANTREX_PREFIX_TEMPLATE:-}
+  if [[ -n $template && $template != "$WINEPREFIX" && -f $template/.stamp &&
+        $(cat "$template/.stamp") == "$_PREFIX_STAMP" ]]; then
+    _wine_prefix_copy "$template" "$WINEPREFIX"
+    return 0
+  fi
   [[ -f $WINEPREFIX/.stamp && $(cat "$WINEPREFIX/.stamp") == "$_PREFIX_STAMP" ]] && return 0
   rm -rf "$WINEPREFIX"
   mkdir -p "$(dirname "$WINEPREFIX")"
@@ -179,6 +217,21 @@ REG
   rm -f "$reg"
   wineserver -w >/dev/null 2>&1 || true
   echo "$_PREFIX_STAMP" >"$WINEPREFIX/.stamp"
+}
+
+# A copy of a settled prefix. The platform's binaries (about 700 MB, which
+# Wine never writes once the prefix is made) are hard links to the
+# template's; every other file (registry, settings, the user's folders) is a
+# copy of its own.
+_wine_prefix_copy() {
+  local from=$1 to=$2
+  rm -rf "$to"
+  mkdir -p "$(dirname "$to")"
+  cp -al "$from" "$to"
+  find "$to" -type f ! \( -iname '*.dll' -o -iname '*.exe' -o -iname '*.drv' -o -iname '*.sys' \
+      -o -iname '*.ocx' -o -iname '*.cpl' -o -iname '*.acm' -o -iname '*.ax' -o -iname '*.tlb' \
+      -o -iname '*.msstyles' -o -iname '*.tt[fc]' -o -iname '*.fon' -o -iname '*.nls' \) \
+    -exec sh -c 'for f; do cp -p "$f" "$f.copy" && mv -f "$f.copy" "$f"; done' sh {} +
 }
 
 winepath_w() { echo "Z:${1//\//\\}"; }

@@ -324,7 +324,12 @@ TEST_F(RibbonGalleryTest, TheMenuButtonOpensThePopupOverTheGalleryAndAnOutsideCl
   MakePage(200);
   ASSERT_TRUE(WaitFor([&] { return Gallery().IsWindowVisible(); }));
   input::Click(ButtonCentre(Bar::BUTTON_MENU));
-  ASSERT_TRUE(WaitFor([&] { return OpenGalleryPopup() != NULL && OpenGalleryPopup()->IsWindowVisible(); }));
+  // Shown and its opening effect over: until then the menu's mouse hook eats
+  // every click that is not on the gallery, the outside click below included.
+  ASSERT_TRUE(WaitFor([&] {
+    return OpenGalleryPopup() != NULL && OpenGalleryPopup()->IsWindowVisible() &&
+           OpenGalleryPopup()->IsAnimationFinished();
+  }));
   CExtRibbonGalleryPopupMenuWnd* pPopup = OpenGalleryPopup();
   EXPECT_TRUE(m_pButton->IsPopupOpen());
   EXPECT_TRUE(m_pButton->IsCheckedOrPressed());
@@ -495,7 +500,11 @@ TEST_F(RibbonGalleryTest, InPlaceAndInItsPopupInThreeLooks) {
     POINT ptMenu = ButtonCentre(Bar::BUTTON_MENU);
     ptMenu.y += (&look - screenshot_looks::kThreeLooks) % 2 == 0 ? -5 : 5;
     input::Click(ptMenu);
-    ASSERT_TRUE(WaitFor([&] { return OpenGalleryPopup() != NULL && OpenGalleryPopup()->IsWindowVisible(); }));
+    // The picture is taken once the opening effect has drawn its last frame.
+    ASSERT_TRUE(WaitFor([&] {
+      return OpenGalleryPopup() != NULL && OpenGalleryPopup()->IsWindowVisible() &&
+             OpenGalleryPopup()->IsAnimationFinished();
+    }));
     CExtRibbonGalleryPopupMenuWnd* pPopup = OpenGalleryPopup();
     ::RedrawWindow(pPopup->m_hWnd, NULL, NULL,
                    RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -250,7 +250,11 @@ TEST(RibbonTabPages, InTabPopupModeATabOfACollapsedRibbonShowsItsPageInOnePopupU
   bar.UpdateWindow();
 
   input::Click(f.ScreenCentre(f.Tab(1)));
-  ASSERT_TRUE(WaitFor([&] { return f.PagePopup() != NULL && f.PagePopup()->IsWindowVisible(); }));
+  // Shown and its opening effect over, so the later click on the tab is not
+  // eaten by the menu's mouse hook while the effect runs.
+  ASSERT_TRUE(WaitFor([&] {
+    return f.PagePopup() != NULL && f.PagePopup()->IsWindowVisible() && f.PagePopup()->IsAnimationFinished();
+  }));
   EXPECT_FALSE(bar.IsRibbonExpanded());
   EXPECT_EQ(1, f.m_pCollection->GetSelectedPageIndex());
   CExtRibbonPopupMenuWnd* pPopup = f.PagePopup();
