@@ -49,10 +49,14 @@ function(vantrex_library target)
   endif()
 endfunction()
 
-# vantrex_test(<target> SOURCES ... [DEPS ...] [RESOURCES file.rc ...])
-# One executable per test folder, run by ctest as one entry under Wine.
+# vantrex_test(<target> SOURCES ... [DEPS ...] [RESOURCES file.rc ...]
+#              [TIMEOUT seconds] [COST seconds] [SHARDS n])
+# One executable per test folder, run by ctest under Wine. COST is about how
+# long the program runs, so that ctest starts the longest first; SHARDS n
+# runs it as n ctest entries side by side, each running every n-th test
+# (GoogleTest's sharding), where one program alone would outlast the rest.
 function(vantrex_test target)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;COST;SHARDS" "SOURCES;DEPS;RESOURCES" ${ARGN})
   if(NOT ARG_SOURCES)
     return()
   endif()
@@ -61,13 +65,29 @@ function(vantrex_test target)
     $<$<COMPILE_LANGUAGE:CXX>:${VANTREX_WARNINGS}>)
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS})
   target_link_options(${target} PRIVATE ${VANTREX_STATIC_LINK})
-  add_test(NAME ${target} COMMAND ${target})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
-  # Each test program runs with a Wine prefix and a virtual display of its own
-  # (scripts/wine-exec.sh), so programs run side by side.
-  set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  if(NOT ARG_COST)
+    set(ARG_COST 30)
+  endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  # Each test program (each shard) runs with a Wine prefix and a virtual
+  # display of its own (scripts/wine-exec.sh), so programs run side by side.
+  if(ARG_SHARDS EQUAL 1)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST})
+  else()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    math(EXPR cost "${ARG_COST} / ${ARG_SHARDS}")
+    foreach(index RANGE ${last})
+      add_test(NAME ${target}_${index} COMMAND ${target})
+      set_tests_properties(${target}_${index} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${cost}
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index};VANTREX_TEST_NAME=${target}_${index}")
+    endforeach()
+  endif()
 endfunction()
 
 # vantrex_bench(<target> SOURCES ... [DEPS ...])

@@ -188,7 +188,7 @@ void SettleInput(const std::function<bool()>& taken) {
 
 bool IsDown(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
 
-void SendMouse(POINT screen, DWORD flags) {
+INPUT MouseInput(POINT screen, DWORD flags) {
   // Absolute coordinates are normalised to 0..65535 over the primary screen.
   int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
   INPUT in = {};
@@ -196,12 +196,20 @@ void SendMouse(POINT screen, DWORD flags) {
   in.mi.dx = (screen.x * 65535 + cx / 2) / (cx - 1);
   in.mi.dy = (screen.y * 65535 + cy / 2) / (cy - 1);
   in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  return in;
+}
+
+bool CursorAt(POINT screen) {
+  POINT at;
+  // The normalised coordinates may land one pixel off.
+  return GetCursorPos(&at) && std::abs(at.x - screen.x) <= 1 && std::abs(at.y - screen.y) <= 1;
+}
+
+void SendMouse(POINT screen, DWORD flags) {
+  INPUT in = MouseInput(screen, flags);
   SendInput(1, &in, sizeof in);
   SettleInput([&] {
-    POINT at;
-    // The normalised coordinates may land one pixel off.
-    if (!GetCursorPos(&at) || std::abs(at.x - screen.x) > 1 || std::abs(at.y - screen.y) > 1)
-      return false;
+    if (!CursorAt(screen)) return false;
     if (flags & MOUSEEVENTF_LEFTDOWN) return IsDown(VK_LBUTTON);
     if (flags & MOUSEEVENTF_LEFTUP) return !IsDown(VK_LBUTTON);
     if (flags & MOUSEEVENTF_RIGHTDOWN) return IsDown(VK_RBUTTON);
@@ -227,9 +235,15 @@ void Click(POINT screen, bool right) {
   ButtonUp(screen, right);
 }
 
+// The two clicks go in at once, as a person's do: how long the program
+// takes over the first click (a busy machine may take longer than the
+// double-click time) does not part them.
 void DoubleClick(POINT screen) {
-  Click(screen);
-  Click(screen);
+  MoveTo(screen);
+  INPUT in[4] = {MouseInput(screen, MOUSEEVENTF_LEFTDOWN), MouseInput(screen, MOUSEEVENTF_LEFTUP),
+                 MouseInput(screen, MOUSEEVENTF_LEFTDOWN), MouseInput(screen, MOUSEEVENTF_LEFTUP)};
+  SendInput(4, in, sizeof in[0]);
+  SettleInput([&] { return CursorAt(screen) && !IsDown(VK_LBUTTON); });
 }
 
 void Key(WORD vk, bool down) {

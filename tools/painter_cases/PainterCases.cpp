@@ -293,11 +293,13 @@ std::string Describe(const Look& look, const Case& c, size_t nState, const Bound
 
 }  // namespace
 
-SmokeReport RunSmoke(const std::string& group) {
+SmokeReport RunSmoke(const std::string& group, int nLook) {
   SmokeReport report;
   LPTOP_LEVEL_EXCEPTION_FILTER pfnOldFilter = ::SetUnhandledExceptionFilter(&ReportCrash);
+  int nInGroup = -1;
   for (const Look& look : Looks()) {
     if (look.group != group) continue;
+    if (++nInGroup != nLook && nLook >= 0) continue;
     ++report.nLooks;
     g_strCurrent = look.name + " (installing)";
     CExtPaintManager* pPM = Install(look);

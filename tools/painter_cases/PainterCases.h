@@ -117,16 +117,17 @@ typedef void (*MakePicture)(CDC& dc, CSize size, int nState);
 // for the run, never freed.
 void PaintPicture(const Paint& p, CSize size, MakePicture make);
 
-// The smoke test of one group: every case of every look, each state into
-// the ordinary rectangle and into every boundary rectangle. A problem is
-// one line naming look, case, state and rectangle.
+// The smoke test of one group: every case of every look (or of the group's
+// look numbered nLook alone, counting from 0), each state into the ordinary
+// rectangle and into every boundary rectangle. A problem is one line naming
+// look, case, state and rectangle.
 struct SmokeReport {
   int nLooks = 0;
   int nCases = 0;
   int nPaints = 0;
   std::vector<std::string> problems;
 };
-SmokeReport RunSmoke(const std::string& group);
+SmokeReport RunSmoke(const std::string& group, int nLook = -1);
 
 // Registration blocks run when the cases are first asked for, not during
 // static initialisation.

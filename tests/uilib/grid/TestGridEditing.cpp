@@ -229,12 +229,16 @@ TEST(GridEditing, AHeldUpButtonRepeatsEvery300MsUntilReleased) {
     if (ticks.size() == 3) RawMouse(fx.m_ptUp, MOUSEEVENTF_LEFTUP);
     return true;
   };
+  const DWORD dwPressed = ::GetTickCount();
   RawMouse(fx.m_ptUp, MOUSEEVENTF_LEFTDOWN);
   // Three repeats, then the release inside runs the button once more.
   ASSERT_TRUE(WaitFor([&] { return fx.m_grid.m_nButtonPressed == 1; }));
   ASSERT_EQ(4u, ticks.size());
   EXPECT_TRUE(bPressedWhileRepeating);
-  for (size_t i = 1; i < 3; ++i) EXPECT_GE(ticks[i] - ticks[i - 1], 250u) << i;
+  // A busy machine may run a repeat late, and the next one then sooner, but
+  // none comes before its period from the press (less the tick count's
+  // granularity).
+  for (size_t i = 0; i < 3; ++i) EXPECT_GE(ticks[i] - dwPressed, 300u * (i + 1) - 20u) << i;
   EXPECT_EQ(0u, cell.GetStyle() & C::__EGCS_PRESSED_UP);
   EXPECT_EQ(NULL, W::g_pCellButtonTracking);
 }

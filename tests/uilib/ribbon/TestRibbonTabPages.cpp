@@ -474,13 +474,15 @@ TEST(RibbonTabPages, ATabFadesOutOfItsHoverButNotIntoIt) {
   ASSERT_TRUE(WaitFor([&] { return pTab->IsHotState(); }));
   EXPECT_FALSE(pTab->IsAnimating(kHoverOn));
   EXPECT_FALSE(pTab->IsAnimating(pTab->GetAnimationKind()));
-  // Away over the page's group: the tab fades back to its plain look.
+  EXPECT_NE(kHoverOff, pTab->GetAnimationKind());
+  // Away over the page's group: the tab fades back to its plain look. A
+  // loaded machine may run the whole fade before the test looks, so the
+  // fade is known by the kind and the two looks it leaves behind.
   input::MoveTo(f.ScreenCentre(f.m_pBar->GetGroupButtonAt(0)));
   ASSERT_TRUE(WaitFor([&] { return !pTab->IsHotState(); }));
-  EXPECT_TRUE(pTab->IsAnimating(kHoverOff));
   EXPECT_EQ(kHoverOff, pTab->GetAnimationKind());
-  EXPECT_GT(DifferingSnapshotPixels(pTab), 0);
   EXPECT_TRUE(WaitFor([&] { return !pTab->IsAnimating(kHoverOff); }));
+  EXPECT_GT(DifferingSnapshotPixels(pTab), 0);
   SelectClassicLook();
 }
 

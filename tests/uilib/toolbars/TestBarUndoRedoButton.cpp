@@ -246,6 +246,31 @@ TEST_F(UndoRedoTest, KeysMoveTheEndOfTheSelection) {
   EXPECT_TRUE(pTBB->accepted.empty());
 }
 
+// The top items and selected counts the list scrolls through, seen as the
+// list is asked to scroll: a loaded machine may run two timer steps between
+// two looks of the test, so each step is recorded as it happens.
+namespace {
+
+struct ScrollStep {
+  int nTop;
+  int nSelected;
+};
+HWND g_hWndScrolled = NULL;
+CExtPopupUndoRedoMenuWnd* g_pScrolledPopup = NULL;
+std::vector<ScrollStep> g_scrollSteps;
+
+LRESULT CALLBACK NoteScrollStep(int nCode, WPARAM wParam, LPARAM lParam) {
+  const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (nCode >= 0 && p->hwnd == g_hWndScrolled && p->message == LB_SETTOPINDEX) {
+    const int nTop = int(p->wParam);
+    if (g_scrollSteps.empty() || g_scrollSteps.back().nTop != nTop)
+      g_scrollSteps.push_back({nTop, g_pScrolledPopup->m_nSelCount});
+  }
+  return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+}  // namespace
+
 // The button held and the pointer 25 pixels below the list: the list
 // scrolls down one item at a time every 200 ms, the selection running to the
 // last item in view; the release accepts that many.
@@ -264,20 +289,28 @@ TEST_F(UndoRedoTest, HoldingTheButtonBelowTheListScrollsItItemByItem) {
   input::MoveTo(ItemPoint(pList, 0));
   input::ButtonDown(ItemPoint(pList, 0));
   ASSERT_TRUE(WaitFor([&] { return ::GetCapture() == pList->GetSafeHwnd(); }));
+  g_hWndScrolled = pList->GetSafeHwnd();
+  g_pScrolledPopup = pPopup;
+  g_scrollSteps.clear();
+  HHOOK hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, &NoteScrollStep, NULL, ::GetCurrentThreadId());
+  ASSERT_NE(nullptr, hHook);
   POINT ptBelow = {rcClient.CenterPoint().x, rcClient.bottom + 25};
   pList->ClientToScreen(&ptBelow);
   input::MoveTo(ptBelow);
-  ASSERT_TRUE(WaitFor([&] { return (pList->m_nAutoScroll & UndoList::AUTO_SCROLL_DOWN) != 0; }));
+  EXPECT_TRUE(WaitFor([&] { return (pList->m_nAutoScroll & UndoList::AUTO_SCROLL_DOWN) != 0; }));
   EXPECT_EQ(200, pList->m_nPeriodDown);
   EXPECT_EQ(0, pList->m_nAutoScroll & UndoList::AUTO_SCROLL_UP);
+  EXPECT_TRUE(WaitFor([&] { return g_scrollSteps.size() >= 3; }));
+  ::UnhookWindowsHookEx(hHook);
+  g_hWndScrolled = NULL;
 
-  for (int nTop = 1; nTop <= 3; ++nTop) {
-    SCOPED_TRACE(nTop);
-    ASSERT_TRUE(WaitFor([&] { return pList->GetTopIndex() >= nTop; }));
-    EXPECT_EQ(nTop, pList->GetTopIndex()) << "one item a step";
-    EXPECT_TRUE(IsPrefix(pList, nTop + nInView));
-    EXPECT_EQ(nTop + nInView, pPopup->m_nSelCount);
+  ASSERT_GE(g_scrollSteps.size(), 3u);
+  for (int nStep = 0; nStep < 3; ++nStep) {
+    SCOPED_TRACE(nStep);
+    EXPECT_EQ(nStep + 1, g_scrollSteps[nStep].nTop) << "one item a step";
+    EXPECT_EQ(nStep + 1 + nInView, g_scrollSteps[nStep].nSelected);
   }
+  EXPECT_TRUE(IsPrefix(pList, pPopup->m_nSelCount));
 
   input::ButtonUp(ptBelow);
   ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
