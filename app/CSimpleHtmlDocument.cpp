@@ -265,6 +265,10 @@ int CSimpleHtmlDocument::Layout(HDC hDC, const Metrics& metrics, int cxWidth,
   // Words repeat: each is measured once per font. The keys point into the
   // document's text, which stays as it is while the layout runs.
   std::unordered_map<std::string_view, int> widthsBody, widthsHeading;
+  // The font is selected when it changes, not per block: a page may hold
+  // very many short blocks.
+  const HGDIOBJ hOld = ::SelectObject(hDC, metrics.hFontBody);
+  HFONT hSelected = metrics.hFontBody;
   for (const Block& block : m_blocks) {
     const bool bHeading = block.eKind == BLOCK_HEADING;
     const FontInfo& font = bHeading ? heading : body;
@@ -272,7 +276,8 @@ int CSimpleHtmlDocument::Layout(HDC hDC, const Metrics& metrics, int cxWidth,
     if (nMargin > nPendingMargin) nPendingMargin = nMargin;
     if (block.nItems == 0) continue;  // margins only
 
-    const HGDIOBJ hOld = ::SelectObject(hDC, bHeading ? metrics.hFontHeading : metrics.hFontBody);
+    const HFONT hFont = bHeading ? metrics.hFontHeading : metrics.hFontBody;
+    if (hFont != hSelected) ::SelectObject(hDC, hSelected = hFont);
     y += nPendingMargin;
     nPendingMargin = 0;
     // The line being filled: its first item, whether a word is on it yet,
@@ -318,8 +323,8 @@ int CSimpleHtmlDocument::Layout(HDC hDC, const Metrics& metrics, int cxWidth,
       bWordOnLine = true;
     }
     if (bWordOnLine) endLine(nEndItem);
-    ::SelectObject(hDC, hOld);
   }
+  ::SelectObject(hDC, hOld);
   return y + nPendingMargin + metrics.nMargin;
 }
 
