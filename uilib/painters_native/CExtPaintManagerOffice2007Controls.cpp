@@ -96,11 +96,14 @@ void CExtPaintManagerOffice2007_R2_Obsidian::DrawPushButton(CDC& dc,
       CExtToolControlBar* pBar = static_cast<CExtBarButton*>(info.m_pSource)->OwnerBar();
       if (pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CExtRibbonPage)))
         bWhite = false;
-      else if (pBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar)))
-        // Every tool bar paints its own light band, docked in the frame's
-        // layout too, where white text could not be read: only a menu bar,
-        // which lies on the dark frame, takes the white text.
-        bWhite = false;
+      else if (pBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar))) {
+        // A docked tool bar paints its own light band, in the frame's layout
+        // too, where white text could not be read; an undocked one that
+        // draws its own band keeps the dark text as well.
+        const BYTE nState = pBar->GetStateFlags();
+        const bool bDocked = pBar->m_pDockBar != NULL;
+        bWhite = !bDocked && (nState & CExtControlBar::STATE_FIXED_MODE) == 0;
+      }
     }
     if (bWhite) info.m_clrTextNormal = RGB(255, 255, 255);
   }
