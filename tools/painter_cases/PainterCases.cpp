@@ -99,6 +99,14 @@ void PumpRounds(int nRounds) {
   }
 }
 
+namespace {
+
+int g_nPictureGeneration = 0;
+
+}  // namespace
+
+void ForgetPictures() { ++g_nPictureGeneration; }
+
 void PaintPicture(const Paint& p, CSize size, MakePicture make) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
   typedef std::map<std::pair<MakePicture, int>, std::unique_ptr<Surface>> Pictures;
@@ -108,7 +116,8 @@ void PaintPicture(const Paint& p, CSize size, MakePicture make) {
   // colour theme of one class changes the last).
   const std::string strLook = std::string(typeid(p.pm).name()) + "@" +
                               std::to_string(reinterpret_cast<std::uintptr_t>(&p.pm)) + "/" +
-                              std::to_string(p.pm.ColorByIndex(COLOR_3DFACE));
+                              std::to_string(p.pm.ColorByIndex(COLOR_3DFACE)) + "#" +
+                              std::to_string(g_nPictureGeneration);
   if (strLook != *s_pLook) {
     s_pPictures->clear();
     *s_pLook = strLook;

@@ -116,6 +116,9 @@ typedef void (*MakePicture)(CDC& dc, CSize size, int nState);
 // rectangle the case is asked to fill (the smoke test asks for many). Kept
 // for the run, never freed.
 void PaintPicture(const Paint& p, CSize size, MakePicture make);
+// Makes the next PaintPicture of each picture anew (a check that paints a
+// case with parts of it left out needs the pictures made that way too).
+void ForgetPictures();
 
 // The smoke test of one group: every case of every look (or of the group's
 // look numbered nLook alone, counting from 0), each state into the ordinary

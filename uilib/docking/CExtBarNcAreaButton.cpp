@@ -10,6 +10,7 @@
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDynControlBar.h"
+#include "uilib/docking/CExtDynAutoHideArea.h"
 #include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -120,10 +121,19 @@ void CExtBarNcAreaButton::PaintDefault(CDC* pDC, UINT nGlyph) {
   const bool bInMenu = (m_nState & STATE_IN_MENU) != 0;
   const bool bEnabled = (m_nState & STATE_DISABLED) == 0;
   const bool bLive = bEnabled && (bInMenu || !bMenuTracked);
+  // An auto-hidden bar's buttons sit on the slider's caption and take its
+  // active look.
+  // (The slider paints its caption while it slides in, before it is visible.)
+  const CExtDynAutoHideArea* pArea =
+      m_pBar->IsAutoHidden() ? CExtDynAutoHideArea::FindBarTab(m_pBar, NULL) : NULL;
+  const CExtDynAutoHideSlider* pSlider = pArea != NULL ? pArea->GetSlider() : NULL;
+  const bool bInSlider = pSlider != NULL && pSlider->GetSafeHwnd() != NULL &&
+                         pSlider->IsShown() && pSlider->GetBar() == m_pBar;
+  const bool bActive = bInSlider ? pSlider->IsFocusInside() : IsBarActive();
   CExtPaintManager::BAR_NC_BUTTON_DRAW_INFO info;
   info.Init(this, m_rc, nGlyph, bLive && (m_nState & STATE_HOVER) != 0,
             bLive && (m_nState & STATE_PRESSED) != 0, bEnabled,
-            !m_pBar->IsFixedSizeBar() || bInMenu, IsBarActive() && !m_pBar->IsFixedSizeBar(),
+            !m_pBar->IsFixedSizeBar() || bInMenu, bActive && !m_pBar->IsFixedSizeBar(),
             m_pBar->IsInFloatingFrame() ||
                 CExtMiniDockFrameWnd::FindFrameShowingButtonsOf(m_pBar) != NULL);
   g_PaintManager->DrawBarNcButton(*pDC, info);

@@ -12,6 +12,8 @@
 #include <uxtheme.h>
 #include <vssym32.h>
 
+#include <cstdlib>
+
 typedef CExtGridHitTestInfo HT;
 
 namespace {
@@ -32,6 +34,16 @@ LONG Plain(LONG n) { return n < 0 ? ~n : n; }
 
 bool IsItemLike(CExtScrollItemWnd::SCROLL_TYPE e) {
   return e == CExtScrollItemWnd::SCROLL_TYPE_ITEM || e == CExtScrollItemWnd::SCROLL_TYPE_VIRTUAL;
+}
+
+// 0 to 255, weighted as the eye weighs the channels.
+int LightnessOf(COLORREF clr) {
+  return (GetRValue(clr) * 299 + GetGValue(clr) * 587 + GetBValue(clr) * 114) / 1000;
+}
+
+COLORREF Midway(COLORREF a, COLORREF b) {
+  return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2,
+             (GetBValue(a) + GetBValue(b)) / 2);
 }
 
 }  // namespace
@@ -557,7 +569,9 @@ void CExtGridBaseWnd::PaintCell(CDC& dc, LONG nVisibleColumn, LONG nVisibleRow, 
       fillBrush(-2);
     else if (bHover)
       fillBrush(-1);
-    else
+    // A marked or hovered header keeps its edges: a row of marked headers
+    // would otherwise run together into one band.
+    if (B == COLORREF(-1) && !bPressed)
       dc.Draw3dRect(&R, GetItemColor(COLOR_3DHILIGHT), GetItemColor(COLOR_3DSHADOW));
     return;
   }
@@ -582,8 +596,18 @@ void CExtGridBaseWnd::PaintCell(CDC& dc, LONG nVisibleColumn, LONG nVisibleRow, 
     if (!bPressed && IsCellSelectedForPaint(nColumn, nRow)) {
       if (B != COLORREF(-1))
         dc.FillSolidRect(&R, B);
-      else
-        dc.FillSolidRect(&R, GetItemColor(bFocus ? COLOR_HIGHLIGHT : COLOR_3DFACE));
+      else if (bFocus)
+        dc.FillSolidRect(&R, GetItemColor(COLOR_HIGHLIGHT));
+      else {
+        // The selection of a grid without the focus takes the face colour;
+        // where the face is nearly the window's white (the Office 2003
+        // family), the selection could not be told from the other cells and
+        // goes halfway to the shadow.
+        COLORREF clrSelection = GetItemColor(COLOR_3DFACE);
+        if (std::abs(LightnessOf(clrSelection) - LightnessOf(GetItemColor(COLOR_WINDOW))) < 24)
+          clrSelection = Midway(clrSelection, GetItemColor(COLOR_3DSHADOW));
+        dc.FillSolidRect(&R, clrSelection);
+      }
     }
     const DWORD dwMode = GetFocusMode();
     if (dwMode != GRID_FOCUS_NONE && bFocus) {

@@ -10,6 +10,7 @@
 #include "uilib/painters/CExtPaintManagerRecords.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -272,6 +273,11 @@ void CExtGridCell::LayoutParts(DWORD dwCellStyle, DWORD, RECT& rcCellRest, RECT&
 
 namespace {
 
+// 0 to 255, weighted as the eye weighs the channels.
+int LightnessOf(COLORREF clr) {
+  return (GetRValue(clr) * 299 + GetGValue(clr) * 587 + GetBValue(clr) * 114) / 1000;
+}
+
 // The colour state of the cell as painted: 3 hovered, 1 outer, 2 selected, 1 else.
 INT PaintState(const CExtGridWnd& wndGrid, LONG nColNo, LONG nRowNo, DWORD dwAreaFlags, DWORD dwPaintFlags) {
   if ((dwPaintFlags & HT::BG_HIGHLIGHT_1) == HT::BG_HIGHLIGHT_1) return 3;
@@ -512,7 +518,13 @@ bool CExtGridCell::PaintSortArrow(const RECT& rcSortArrow, const CExtGridWnd& wn
       ((GetStyleEx() & __EGCS_EX_NO_SORT_ARROW) != 0 && IsOuter(dwAreaFlags)))
     return false;
   CExtGridWnd& grid = Mutable(wndGrid);
-  const COLORREF arrColors[4] = {0, grid.GetItemColor(COLOR_BTNSHADOW), grid.GetItemColor(COLOR_BTNHIGHLIGHT),
+  // The light half is drawn in the highlight colour; where the header's face
+  // is nearly as light (the Office 2003 family's face), that half would
+  // vanish and takes the shadow colour instead.
+  const COLORREF clrFace = grid.GetItemColor(COLOR_3DFACE), clrLight = grid.GetItemColor(COLOR_BTNHIGHLIGHT);
+  const bool bLightVanishes = std::abs(LightnessOf(clrFace) - LightnessOf(clrLight)) < 24;
+  const COLORREF arrColors[4] = {0, grid.GetItemColor(COLOR_BTNSHADOW),
+                                 grid.GetItemColor(bLightVanishes ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT),
                                  grid.GetItemColor(COLOR_3DDKSHADOW)};
   const bool bTurned = nColType != 0;
   const bool bAscending = (dwStyle & __EGCS_SORT_DESCENDING) == 0;

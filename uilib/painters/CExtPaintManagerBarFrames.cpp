@@ -441,8 +441,11 @@ void CExtPaintManagerStudio2005::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
   CObject* pSource = info.m_pSource;
   const LPARAM lParam = info.m_lParam;
   CRect rcBand = info.m_rcGripper;
-  // The band reaches 4 pixels into the client area's top.
-  if (CWnd* pWnd = WindowOf(pSource)) rcBand.bottom = ClientInWindowCoords(pWnd).top + 4;
+  // The band reaches 4 pixels into the client area's top. A caption at the
+  // side runs beside the client area and keeps its whole length: cut at the
+  // client's top it left a patch, and the light glyphs on a pale strip.
+  if (CWnd* pWnd = WindowOf(pSource))
+    if (!info.m_bHorz) rcBand.bottom = ClientInWindowCoords(pWnd).top + 4;
   if (GetScreenBitsPerPixel() <= 8)
     dc.FillSolidRect(&rcBand, ColorByIndex(info.m_bActive ? kSysActiveCaption : kSysInactiveCaption,
                                pSource, lParam));

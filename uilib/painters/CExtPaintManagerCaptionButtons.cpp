@@ -103,7 +103,9 @@ void CExtPaintManagerXP::DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO& info)
   COLORREF clrGlyph;
   if (!info.m_bEnabled) clrGlyph = color(COLOR_BTNSHADOW);
   else if (info.m_bHover || info.m_bPushed) clrGlyph = RGB(0, 0, 0);
-  else if (info.m_bResizableBar && !info.m_bBarActive) clrGlyph = color(COLOR_3DDKSHADOW);
+  // A floating tool bar is never the active bar, and its frame's caption is
+  // the light inactive band: white glyphs on it could not be seen.
+  else if (!info.m_bBarActive) clrGlyph = color(COLOR_3DDKSHADOW);
   else clrGlyph = color(COLOR_HIGHLIGHTTEXT);
 
   CRect rc(info.m_rcItem);

@@ -83,6 +83,10 @@ void CExtPaintManagerOffice2007_R2_Obsidian::DrawPushButton(CDC& dc,
     // background, not on the dark bar.
     if (info.m_pSource != NULL && info.m_pSource == g_pObjectPaintedUnderMenu) {
       bWhite = false;
+    } else if (info.m_pSource == NULL || IsKindOfClassName(info.m_pSource, "CExtDatePickerWnd")) {
+      // A calendar's footer button and a button without a window are drawn on
+      // the light push-button face, where white text could not be read.
+      bWhite = false;
     } else if (info.m_pSource != NULL &&
                (info.m_pSource->IsKindOf(RUNTIME_CLASS(CExtPopupBaseWnd)) ||
                 info.m_pSource->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar)))) {
@@ -93,12 +97,12 @@ void CExtPaintManagerOffice2007_R2_Obsidian::DrawPushButton(CDC& dc,
       if (pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CExtRibbonPage)))
         bWhite = false;
       else if (pBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar))) {
-        // A docked bar outside the frame's layout, or an undocked one that
-        // draws its own band, keeps the dark text.
+        // A docked tool bar paints its own light band, in the frame's layout
+        // too, where white text could not be read; an undocked one that
+        // draws its own band keeps the dark text as well.
         const BYTE nState = pBar->GetStateFlags();
         const bool bDocked = pBar->m_pDockBar != NULL;
-        bWhite = !((bDocked && (nState & CExtControlBar::STATE_FRAME_LAYOUT) == 0) ||
-                   (!bDocked && (nState & CExtControlBar::STATE_FIXED_MODE) != 0));
+        bWhite = !bDocked && (nState & CExtControlBar::STATE_FIXED_MODE) == 0;
       }
     }
     if (bWhite) info.m_clrTextNormal = RGB(255, 255, 255);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "classlib/CFrameWnd.h"
@@ -596,6 +597,29 @@ TEST_F(AutoHideTest, ASlidOutBarPerLook) {
     EXPECT_NE(surface.Pixel(rcCaption.CenterPoint().x, rcCaption.CenterPoint().y),
               surface.Pixel(rcContent.CenterPoint().x, rcContent.CenterPoint().y));
     EXPECT_LE(rcCaption.bottom, rcContent.top);
+    // The caption buttons take the look of the active caption the slider
+    // shows: in the XP family, light glyphs and none of the inactive dark.
+    if (std::string(look.name) != "office2007-luna-blue") {
+      const COLORREF clrActive = g_PaintManager->ColorByIndex(COLOR_HIGHLIGHTTEXT, bars[0]);
+      const COLORREF clrInactive = g_PaintManager->ColorByIndex(COLOR_3DDKSHADOW, bars[0]);
+      int nDisplayed = 0;
+      for (INT_PTR i = 0; i < bars[0]->GetNcButtonCount(); ++i) {
+        CExtBarNcAreaButton* pButton = bars[0]->GetNcButtonAt(i);
+        if (!pButton->IsDisplayed() || pButton->m_rc.IsRectEmpty()) continue;
+        ++nDisplayed;
+        CRect rcButton = pButton->m_rc;
+        rcButton.OffsetRect(rcSlider.TopLeft());
+        int nActive = 0, nInactive = 0;
+        for (int y = rcButton.top; y < rcButton.bottom; ++y)
+          for (int x = rcButton.left; x < rcButton.right; ++x) {
+            nActive += surface.Pixel(x, y) == clrActive;
+            nInactive += surface.Pixel(x, y) == clrInactive;
+          }
+        EXPECT_GE(nActive, 4) << "button " << i;
+        EXPECT_EQ(0, nInactive) << "button " << i;
+      }
+      EXPECT_GE(nDisplayed, 1);
+    }
     surface.SavePng(std::string("autohide-slider-") + look.name + ".png");
     m_pSlider->SendMessage(WM_CANCELMODE);
     for (CExtControlBar* pBar : bars) pBar->DestroyWindow();

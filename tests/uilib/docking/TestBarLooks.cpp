@@ -161,6 +161,13 @@ TEST_F(BarLooksTest, CaptionBandButtonsAndResizerPerLook) {
     EXPECT_NE(kBack, surface.Pixel(rcSide.left + 2, rcSide.CenterPoint().y));
     EXPECT_TRUE(rcSide.PtInRect(pClose->m_rc.CenterPoint()));
     EXPECT_LT(pClose->m_rc.top, rcSide.CenterPoint().y) << "the close button at the top";
+    // The active band runs the caption's whole length: beside the close
+    // button and at the caption's bottom it is no longer the inactive face.
+    for (const int y : {int(pClose->m_rc.top), int(rcSide.bottom) - 3}) {
+      const COLORREF clr = surface.Pixel(rcSide.left + 1, y);
+      EXPECT_NE(clrInactive, clr) << "row " << y;
+      EXPECT_NE(g_PaintManager->ColorByIndex(COLOR_3DFACE, pBar), clr) << "row " << y;
+    }
     surface.SavePng(std::string("docked-bar-side-caption-") + look.name + ".png");
     pBar->DestroyWindow();
   }

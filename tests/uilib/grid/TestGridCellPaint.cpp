@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +41,14 @@ int DifferingPixels(const DibSurface& s, const CRect& a, const CRect& b) {
       if (s.Pixel(a.left + x, a.top + y) != s.Pixel(b.left + x, b.top + y)) ++n;
   return n;
 }
+
+// 0 to 255, weighted as the eye weighs the channels; two colours a person
+// tells apart at a glance differ by 24 or more.
+int LightnessOf(COLORREF clr) {
+  return (GetRValue(clr) * 299 + GetGValue(clr) * 587 + GetBValue(clr) * 114) / 1000;
+}
+
+bool StandsOut(COLORREF a, COLORREF b) { return std::abs(LightnessOf(a) - LightnessOf(b)) >= 24; }
 
 // A rectangle moved onto another cell's origin (same offset in that cell).
 CRect Moved(const CRect& rcPart, const CRect& rcFrom, const CRect& rcTo) {
@@ -167,6 +176,19 @@ TEST(GridCellPaint, PartsShowPerLook) {
       EXPECT_EQ(rcHeader1.right - (grid.HasStyleBit27() ? 1 : 0), rcSortUp.right);
       EXPECT_GT(DifferingPixels(surface, rcSortUp, Moved(rcSortUp, rcHeader1, rcHeader3)), 6);
       EXPECT_GT(DifferingPixels(surface, rcSortUp, rcSortDown), 4);
+      // Every part of the arrow stands out from the header's face, its light
+      // edge too (the Office 2007 looks draw a pale arrow of their own).
+      if (look.name != std::string("office2007-luna-blue")) {
+        const COLORREF clrFace = surface.Pixel(rcSortUp.left - 3, rcSortUp.top + 1);
+        int nDrawn = 0, nStandingOut = 0;
+        for (int y = rcSortUp.top; y < rcSortUp.bottom; ++y)
+          for (int x = rcSortUp.left; x < rcSortUp.right; ++x) {
+            nDrawn += surface.Pixel(x, y) != clrFace;
+            nStandingOut += StandsOut(surface.Pixel(x, y), clrFace);
+          }
+        EXPECT_GT(nDrawn, 10);
+        EXPECT_EQ(nDrawn, nStandingOut) << "parts of the arrow vanish into the face";
+      }
       // The focus arrow shows only in the focused row's left cell.
       const CRect rcFocus = sample.Part(0, 1, -1, 0, 2);
       ASSERT_EQ(12, rcFocus.Width());
@@ -393,6 +415,28 @@ TEST(GridCellPaint, ATenThousandRowGridInThreeLooks) {
       ASSERT_TRUE(grid.CalcCellPartRects(0, 0, 0, -1, &rcHeader0, NULL, NULL, NULL, NULL, NULL, NULL, &rcSort));
       ASSERT_TRUE(grid.CalcCellRects(1, 0, 0, -1, &rcHeader1, NULL, NULL, NULL));
       EXPECT_GT(DifferingPixels(surface, rcSort, Moved(rcSort, rcHeader0, rcHeader1)), 6);
+
+      // Every column's header is marked (each holds a selected cell), and
+      // each still shows its edge to the next.
+      for (LONG c = 1; c < 3; ++c) {
+        CRect rcHeader;
+        ASSERT_TRUE(grid.CalcCellRects(c, 0, 0, -1, &rcHeader, NULL, NULL, NULL));
+        const int y = rcHeader.top + 4;  // above the text
+        const COLORREF clrInside = surface.Pixel(rcHeader.left + 4, y);
+        EXPECT_TRUE(surface.Pixel(rcHeader.right - 1, y) != clrInside ||
+                    surface.Pixel(rcHeader.right, y) != clrInside)
+            << "edge after header " << c;
+      }
+      // The selection (rows 2 to 4) stands out from the cells around it, in a
+      // grid without the focus too.
+      ASSERT_NE(grid.GetSafeHwnd(), ::GetFocus());
+      CRect rcSelected, rcPlain;
+      ASSERT_TRUE(grid.CalcCellRects(2, 2, 0, 0, &rcSelected, NULL, NULL, NULL));
+      ASSERT_TRUE(grid.CalcCellRects(2, 6, 0, 0, &rcPlain, NULL, NULL, NULL));
+      EXPECT_TRUE(StandsOut(surface.Pixel(rcSelected.left + 3, rcSelected.top + 3),
+                            surface.Pixel(rcPlain.left + 3, rcPlain.top + 3)))
+          << std::hex << surface.Pixel(rcSelected.left + 3, rcSelected.top + 3) << " on "
+          << surface.Pixel(rcPlain.left + 3, rcPlain.top + 3);
     }
     g_PaintManager.SelectPainter(NULL);
   }

@@ -115,8 +115,10 @@ TEST(CaptionButtonTest, XpFamilyPaintsOnlyWhenHotAndUsesTheThinCrossWhenDocked) 
        IdColor(COLOR_HIGHLIGHTTEXT), PM::STOCK_GLYPH_CLOSE_THIN},
       {"idle, inactive bar", false, false, true, true, false, false, kBack, kBack,
        IdColor(COLOR_3DDKSHADOW), PM::STOCK_GLYPH_CLOSE_THIN},
-      {"idle, floating tool bar", false, false, true, false, false, true, kBack, kBack,
-       IdColor(COLOR_HIGHLIGHTTEXT), PM::STOCK_GLYPH_CLOSE},
+      // A tool bar is never the active bar: its frame's band is the light
+      // inactive one.
+      {"idle, floating tool bar: dark glyph", false, false, true, false, false, true, kBack,
+       kBack, IdColor(COLOR_3DDKSHADOW), PM::STOCK_GLYPH_CLOSE},
       {"hovered, inactive bar", true, false, true, true, false, false, IdColor(1001),
        IdColor(2004), RGB(0, 0, 0), PM::STOCK_GLYPH_CLOSE_THIN},
       {"pushed, active bar", false, true, true, true, true, true, IdColor(2003), IdColor(2003),

@@ -56,12 +56,13 @@ TEST(Office2007ObsidianBarText, ButtonTextFollowsTheBarsDockingState) {
     BYTE nClear, nSet;
     bool bWhite;
   } kRows[] = {
-      {"docked in the frame's layout", true, 0, 0, true},
+      // A docked bar paints its light band, in the frame's layout too: dark
+      // text wherever it is docked.
+      {"docked in the frame's layout", true, 0, 0, false},
       {"docked outside the frame's layout", true, CExtControlBar::STATE_FRAME_LAYOUT, 0, false},
       {"undocked", false, 0, 0, true},
       {"undocked, fixed mode", false, 0, CExtControlBar::STATE_FIXED_MODE, false},
-      {"docked, fixed mode bit alone does not count", true, 0, CExtControlBar::STATE_FIXED_MODE,
-       true},
+      {"docked, fixed mode", true, 0, CExtControlBar::STATE_FIXED_MODE, false},
   };
   for (const auto& row : kRows) {
     bar.ModifyStateFlags(0xFF, nDefault);

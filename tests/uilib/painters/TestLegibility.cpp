@@ -1,0 +1,99 @@
+// Every text and glyph the painter cases draw in the classic looks is
+// readable: at least 3 : 1 against the background under it, in every state
+// but the disabled ones. The marks are found by painting each case with and
+// without its texts and glyphs (tools/painter_cases/Legibility.h). The pairs
+// still to mend are listed (LegibilityKnownClassic.inc): a pair that becomes
+// unreadable fails, and so does a listed pair once it is mended, until it is
+// taken off the list.
+
+#include "tools/painter_cases/Ink.h"
+#include "tools/painter_cases/Legibility.h"
+#include "tools/painter_cases/PainterCases.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using painter_cases::ContrastRatio;
+
+std::vector<DWORD> Pixels(const painter_cases::Surface& surface) {
+  const DWORD* pBits = static_cast<const DWORD*>(surface.bits());
+  return std::vector<DWORD>(pBits, pBits + surface.width() * surface.height());
+}
+
+// A word and a pixel glyph on a face, painted as a painter would.
+std::vector<DWORD> PaintWordAndGlyph(COLORREF clrFace, COLORREF clrInk, int nLeftOut) {
+  painter_cases::Surface surface(80, 24);
+  painter_cases::InkLeftOut leftOut(nLeftOut);
+  CDC& dc = surface.dc();
+  dc.FillSolidRect(0, 0, 80, 24, clrFace);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(clrInk);
+  CRect rc(2, 2, 50, 22);
+  dc.DrawText(_T("Today"), -1, &rc, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+  for (int i = 0; i < 7; ++i) {
+    ::SetPixelV(dc.GetSafeHdc(), 60 + i, 8 + i, clrInk);
+    ::SetPixelV(dc.GetSafeHdc(), 66 - i, 8 + i, clrInk);
+  }
+  ::GdiFlush();
+  return Pixels(surface);
+}
+
+}  // namespace
+
+TEST(LegibilityTest, ContrastRatioFollowsRelativeLuminance) {
+  EXPECT_NEAR(21.0, ContrastRatio(RGB(0, 0, 0), RGB(255, 255, 255)), 1e-9);
+  EXPECT_NEAR(1.0, ContrastRatio(RGB(90, 120, 200), RGB(90, 120, 200)), 1e-9);
+  EXPECT_NEAR(ContrastRatio(RGB(255, 255, 255), RGB(247, 247, 247)),
+              ContrastRatio(RGB(247, 247, 247), RGB(255, 255, 255)), 1e-12);
+  // White on grey 247 and white on a mid grey: the first is what a person
+  // cannot read, the second is the rules' threshold region.
+  EXPECT_LT(ContrastRatio(RGB(255, 255, 255), RGB(247, 247, 247)), 1.1);
+  EXPECT_NEAR(4.54, ContrastRatio(RGB(255, 255, 255), RGB(118, 118, 118)), 0.01);
+}
+
+// The check finds a white word and a white glyph on a light face too faint,
+// and the same in black readable: each mark separately, with its colours.
+TEST(LegibilityTest, TheMarksOfAWordAndAGlyphAreFoundAndMeasured) {
+  const COLORREF clrFace = RGB(240, 240, 240);
+  for (const COLORREF clrInk : {RGB(255, 255, 255), RGB(0, 0, 0)}) {
+    const std::vector<DWORD> with = PaintWordAndGlyph(clrFace, clrInk, 0);
+    const std::vector<DWORD> again = PaintWordAndGlyph(clrFace, clrInk, 0);
+    const std::vector<DWORD> noText =
+        PaintWordAndGlyph(clrFace, clrInk, painter_cases::kInkTexts);
+    const std::vector<DWORD> noGlyph =
+        PaintWordAndGlyph(clrFace, clrInk, painter_cases::kInkGlyphs);
+    const std::vector<painter_cases::InkMark> texts =
+        painter_cases::FindInkMarks(with.data(), again.data(), noText.data(), 80, 24);
+    const std::vector<painter_cases::InkMark> glyphs =
+        painter_cases::FindInkMarks(with.data(), again.data(), noGlyph.data(), 80, 24);
+    ASSERT_EQ(1u, texts.size()) << "the word is one mark";
+    ASSERT_EQ(1u, glyphs.size()) << "the cross is one mark";
+    EXPECT_LT(texts[0].rc.right, 52);
+    EXPECT_GE(glyphs[0].rc.left, 60);
+    EXPECT_EQ(clrInk, glyphs[0].clrInk);
+    EXPECT_EQ(clrFace, glyphs[0].clrBack);
+    EXPECT_EQ(clrFace, texts[0].clrBack);
+    const bool bReadable = clrInk == RGB(0, 0, 0);
+    EXPECT_EQ(bReadable, texts[0].dContrast >= painter_cases::kMinContrast);
+    EXPECT_EQ(bReadable, glyphs[0].dContrast >= painter_cases::kMinContrast);
+  }
+}
+
+TEST(LegibilityTest, EveryTextAndGlyphOfEveryClassicLook) {
+  const painter_cases::LegibilityReport report = painter_cases::RunLegibility("classic");
+  EXPECT_EQ(5, report.nLooks);
+  EXPECT_GT(report.nMarks, 1000);
+  static const char* const kKnown[] = {
+#include "tests/uilib/painters/LegibilityKnownClassic.inc"
+  };
+  const std::vector<std::string> lines = painter_cases::CompareWithKnown(
+      report, std::vector<std::string>(std::begin(kKnown), std::end(kKnown)));
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  EXPECT_TRUE(lines.empty()) << lines.size() << " changes:\n" << text;
+}

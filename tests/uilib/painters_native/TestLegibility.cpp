@@ -1,0 +1,51 @@
+// Every text and glyph the painter cases draw in the native look and the
+// Office 2007 looks is readable: at least 3 : 1 against the background under
+// it, in every state but the disabled ones (tools/painter_cases/Legibility.h;
+// the check itself is tested with the classic looks). The pairs still to
+// mend are listed (LegibilityKnownNative.inc, LegibilityKnownOffice2007.inc):
+// a pair that becomes unreadable fails, and so does a listed pair once it is
+// mended, until it is taken off the list.
+
+#include "tools/painter_cases/Legibility.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <size_t N>
+std::string Changes(const painter_cases::LegibilityReport& report,
+                    const char* const (&known)[N]) {
+  const std::vector<std::string> lines = painter_cases::CompareWithKnown(
+      report, std::vector<std::string>(std::begin(known), std::end(known)));
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+}  // namespace
+
+TEST(LegibilityTest, EveryTextAndGlyphOfTheNativeLook) {
+  const painter_cases::LegibilityReport report = painter_cases::RunLegibility("native");
+  EXPECT_EQ(1, report.nLooks);
+  EXPECT_GT(report.nMarks, 200);
+  static const char* const kKnown[] = {
+#include "tests/uilib/painters_native/LegibilityKnownNative.inc"
+  };
+  const std::string changes = Changes(report, kKnown);
+  EXPECT_TRUE(changes.empty()) << changes;
+}
+
+TEST(LegibilityTest, EveryTextAndGlyphOfEveryOffice2007Look) {
+  const painter_cases::LegibilityReport report = painter_cases::RunLegibility("office2007");
+  EXPECT_EQ(7, report.nLooks);
+  EXPECT_GT(report.nMarks, 1400);
+  static const char* const kKnown[] = {
+#include "tests/uilib/painters_native/LegibilityKnownOffice2007.inc"
+  };
+  const std::string changes = Changes(report, kKnown);
+  EXPECT_TRUE(changes.empty()) << changes;
+}
