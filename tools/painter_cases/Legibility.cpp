@@ -131,15 +131,18 @@ std::vector<InkMark> FindInkMarks(const DWORD* pWith, const DWORD* pWithAgain,
   return marks;
 }
 
-LegibilityReport RunLegibility(const std::string& group) {
+LegibilityReport RunLegibility(const std::string& group, int nLook) {
   LegibilityReport report;
   if (!InkHooksReady()) {
     report.problems.push_back("the text and pixel calls could not be redirected");
     return report;
   }
+  int nInGroup = -1;
   for (const Look& look : Looks()) {
     if (look.group != group) continue;
+    if (++nInGroup != nLook && nLook >= 0) continue;
     ++report.nLooks;
+    report.looks.push_back(look.name);
     CExtPaintManager* pPM = Install(look);
     if (pPM == NULL) {
       report.problems.push_back(look.name + ": the look could not be installed");
@@ -195,8 +198,11 @@ std::vector<std::string> CompareWithKnown(const LegibilityReport& report,
     const std::string strKey = problem.substr(0, problem.rfind(", "));
     if (listed.count(strKey) == 0) lines.push_back("unreadable: " + problem);
   }
-  for (const std::string& strKey : listed)
-    if (report.keys.count(strKey) == 0) lines.push_back("mended, take it off the list: " + strKey);
+  for (const std::string& strKey : listed) {
+    bool bLookRun = false;
+    for (const std::string& look : report.looks) bLookRun = bLookRun || strKey.rfind(look + " / ", 0) == 0;
+    if (bLookRun && report.keys.count(strKey) == 0) lines.push_back("mended, take it off the list: " + strKey);
+  }
   return lines;
 }
 

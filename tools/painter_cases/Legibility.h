@@ -37,7 +37,8 @@ struct InkMark {
 std::vector<InkMark> FindInkMarks(const DWORD* pWith, const DWORD* pWithAgain,
                                   const DWORD* pWithout, int cx, int cy);
 
-// Every case of every look of a group (disabled states excepted), its texts
+// Every case of every look of a group (or of the group's look numbered nLook
+// alone, counting from 0; disabled states excepted), its texts
 // and its glyphs: a problem line names the look, the case, the state, the
 // kind of mark and its two colours (its key), then the ratio and where the
 // mark is.
@@ -47,13 +48,15 @@ struct LegibilityReport {
   int nMarks = 0;  // marks measured
   std::vector<std::string> problems;
   std::set<std::string> keys;  // of the problems, each once
+  std::vector<std::string> looks;  // the names of the looks run
 };
-LegibilityReport RunLegibility(const std::string& group);
+LegibilityReport RunLegibility(const std::string& group, int nLook = -1);
 
 // The pairs a run found compared with a list of known unreadable pairs that
 // are still to mend: one line for each pair found that is not on the list
 // (newly unreadable) and for each listed pair no longer found (mended, to
-// be taken off the list, so that it cannot come back unnoticed).
+// be taken off the list, so that it cannot come back unnoticed). Listed
+// pairs of looks the run did not paint are left out.
 std::vector<std::string> CompareWithKnown(const LegibilityReport& report,
                                           const std::vector<std::string>& known);
 

@@ -84,10 +84,14 @@ TEST(LegibilityTest, TheMarksOfAWordAndAGlyphAreFoundAndMeasured) {
   }
 }
 
-TEST(LegibilityTest, EveryTextAndGlyphOfEveryClassicLook) {
-  const painter_cases::LegibilityReport report = painter_cases::RunLegibility("classic");
-  EXPECT_EQ(5, report.nLooks);
-  EXPECT_GT(report.nMarks, 1000);
+// One test per look, so that the looks run side by side when the program
+// runs in shards.
+class ClassicLegibilityTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ClassicLegibilityTest, EveryTextAndGlyphOfAClassicLook) {
+  const painter_cases::LegibilityReport report = painter_cases::RunLegibility("classic", GetParam());
+  EXPECT_EQ(1, report.nLooks);
+  EXPECT_GT(report.nMarks, 100);
   static const char* const kKnown[] = {
 #include "tests/uilib/painters/LegibilityKnownClassic.inc"
   };
@@ -97,3 +101,5 @@ TEST(LegibilityTest, EveryTextAndGlyphOfEveryClassicLook) {
   for (const std::string& line : lines) text += line + "\n";
   EXPECT_TRUE(lines.empty()) << lines.size() << " changes:\n" << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Look, ClassicLegibilityTest, ::testing::Range(0, 5));

@@ -39,10 +39,16 @@ TEST(LegibilityTest, EveryTextAndGlyphOfTheNativeLook) {
   EXPECT_TRUE(changes.empty()) << changes;
 }
 
-TEST(LegibilityTest, EveryTextAndGlyphOfEveryOffice2007Look) {
-  const painter_cases::LegibilityReport report = painter_cases::RunLegibility("office2007");
-  EXPECT_EQ(7, report.nLooks);
-  EXPECT_GT(report.nMarks, 1400);
+// One test per look, so that the looks run side by side when the program
+// runs in shards.
+class Office2007LegibilityTest : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Look, Office2007LegibilityTest, ::testing::Range(0, 7));
+
+TEST_P(Office2007LegibilityTest, EveryTextAndGlyphOfAnOffice2007Look) {
+  const painter_cases::LegibilityReport report = painter_cases::RunLegibility("office2007", GetParam());
+  EXPECT_EQ(1, report.nLooks);
+  EXPECT_GT(report.nMarks, 100);
   static const char* const kKnown[] = {
 #include "tests/uilib/painters_native/LegibilityKnownOffice2007.inc"
   };
