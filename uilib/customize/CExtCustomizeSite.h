@@ -141,7 +141,9 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   class ICustomizeDropSource {
    public:
     virtual ~ICustomizeDropSource() {}
-    // Whether a drag from here may move as well as copy.
+    // Whether a drag from here may move as well as copy. True by default,
+    // since bars and menus rely on the default to move their buttons; a
+    // source that only lends its commands (the command list) answers false.
     virtual bool IsMoveAllowed() { return true; }
     // Called once when a drag from here ends, before DoDragCommand returns;
     // bKeepSelection (false on entry) keeps the site's selected button.
@@ -649,6 +651,9 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   void RevokeDropTargets();
   // Closes and deletes both customize popups, whatever the state.
   void CloseCustomizePopups();
+  // Reloads the "New Menu" command into the frame's profile and refills the
+  // category (found or made by the command's text when NULL) with its node.
+  bool FillNewMenuCategory(CCategory* pCategory);
 
  public:
   // A registered bar is going away: its drop target, record, nodes and

@@ -431,6 +431,7 @@ bool CExtCustomizeSite::RenameUserToolbar(CExtToolControlBar* pBar, LPCTSTR lpsz
     if (pParentFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
       pParentFrame->SendMessage(WM_NCPAINT);
   }
+  if (GetCustomizeFormHwnd() != NULL) SyncCustomizeForm();
   return true;
 }
 

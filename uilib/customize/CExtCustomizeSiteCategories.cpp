@@ -255,7 +255,9 @@ bool CExtCustomizeSite::BuildAllCommandsCategory() {
   return true;
 }
 
-bool CExtCustomizeSite::BuildNewMenuCategory() {
+bool CExtCustomizeSite::BuildNewMenuCategory() { return FillNewMenuCategory(NULL); }
+
+bool CExtCustomizeSite::FillNewMenuCategory(CCategory* pCategory) {
   CWnd* pFrame = GetCustomizedWnd();
   LPCTSTR strProfile =
       pFrame != NULL ? g_CmdManager->FindProfileNameOfWindow(pFrame->GetSafeHwnd()) : NULL;
@@ -266,7 +268,8 @@ bool CExtCustomizeSite::BuildNewMenuCategory() {
   if (pCmdItem == NULL) return false;
   const CString strName = pCmdItem->m_sMenuText.IsEmpty() ? CString("New Menu")
                                                          : pCmdItem->m_sMenuText;
-  CCategory* pCategory = FindCategory(strName, true, CCategory::KIND_NEW_MENU);
+  if (pCategory == NULL) pCategory = FindCategory(strName, true, CCategory::KIND_NEW_MENU);
+  pCategory->m_pRoot->SetNameText(strName);
   pCategory->m_nKind = CCategory::KIND_NEW_MENU;
   pCategory->m_nFlags &= BYTE(~CCategory::FLAG_LISTED);
   pCategory->m_pRoot->RemoveChildren();

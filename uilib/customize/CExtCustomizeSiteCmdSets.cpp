@@ -219,10 +219,14 @@ CExtCustomizeSite::CCmdSet* CExtCustomizeSite::FindCmdSetForActiveView() {
     if (pChild != NULL && ::IsWindow(pChild->GetSafeHwnd())) {
       CDocument* pDoc = pChild->GetActiveDocument();
       CWnd* pView = pChild->GetActiveView();
+      // A document window that is no registered view is its child's first window.
+      CWnd* pFirstChild = CWnd::FromHandlePermanent(::GetWindow(pChild->m_hWnd, GW_CHILD));
       for (INT_PTR i = 0; i < m_arrCmdSets.GetSize(); ++i)
         if (MatchesAny(pDoc, m_arrCmdSets[i]->m_arrDocClasses)) return m_arrCmdSets[i];
       for (INT_PTR i = 0; i < m_arrCmdSets.GetSize(); ++i)
-        if (MatchesAny(pView, m_arrCmdSets[i]->m_arrViewClasses)) return m_arrCmdSets[i];
+        if (MatchesAny(pView, m_arrCmdSets[i]->m_arrViewClasses) ||
+            MatchesAny(pFirstChild, m_arrCmdSets[i]->m_arrViewClasses))
+          return m_arrCmdSets[i];
       for (INT_PTR i = 0; i < m_arrCmdSets.GetSize(); ++i)
         if (MatchesAny(pChild, m_arrCmdSets[i]->m_arrFrameClasses)) return m_arrCmdSets[i];
       for (INT_PTR i = 0; i < m_arrCmdSets.GetSize(); ++i)

@@ -174,6 +174,8 @@ void CExtCustomizeSite::OnBeginCustomize() {
       CString strName;
       if (g_ResourceManager->LoadStringById(strName, IDS_EXT_ALL_COMMANDS) && !strName.IsEmpty())
         pCategory->m_pRoot->SetNameText(strName);
+    } else if (pCategory->m_nKind == CCategory::KIND_NEW_MENU) {
+      FillNewMenuCategory(pCategory);
     }
   }
   m_arrCustomizeStateBars.RemoveAll();

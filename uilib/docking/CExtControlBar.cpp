@@ -459,11 +459,18 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       ShowNcButtonTip(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
       break;
     case WM_LBUTTONDOWN:
-      if (m_pDockBar == NULL || CExtPopupMenuWnd::IsMenuTracking() || IsFixedSizeBar()) break;
+      if (m_pDockBar == NULL || CExtPopupMenuWnd::IsMenuTracking()) break;
       {
-        // A press on the caption band drags the bar; a click focuses it.
         CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
         ClientToScreen(&pt);
+        // In a floating frame the bar is moved as the frame's caption moves it.
+        CFrameWnd* pParentFrame = IsInFloatingFrame() ? GetParentFrame() : NULL;
+        if (pParentFrame != NULL && pParentFrame->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd))) {
+          pParentFrame->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pt.x, pt.y));
+          return 0;
+        }
+        if (IsFixedSizeBar()) break;
+        // A press on the caption band drags the bar; a click focuses it.
         CRect rcWnd;
         GetWindowRect(&rcWnd);
         TrackDragLoop(pt, CSize(pt.x - rcWnd.left, pt.y - rcWnd.top), 1, 1);

@@ -63,7 +63,8 @@ bool CExtDockBar::FillBarsPopupMenu(CFrameWnd* pFrame, CExtPopupMenuWnd* pPopup,
                                     CWnd* pWndSrc, UINT nMsgID, CObject* pObjectSrc) {
   if (pPopup == NULL) return false;
   CExtControlBar::POPUP_MENU_EVENT_DATA data(nType, pPopup, pWndSrc, NULL, nMsgID, pObjectSrc);
-  if (!data.SendToFrame(false) && pFrame != NULL && pFrame->GetSafeHwnd() != NULL) {
+  const bool bFrameFilled = data.SendToFrame(false);
+  if (!bFrameFilled && pFrame != NULL && pFrame->GetSafeHwnd() != NULL) {
     CArray<CExtControlBar*, CExtControlBar*> arrBars;
     CExtControlBar::CollectFrameBars(NULL, pFrame, arrBars, CExtControlBar::COLLECT_ALL,
                                      CPoint(-1000, -1000));
@@ -90,12 +91,16 @@ bool CExtDockBar::FillBarsPopupMenu(CFrameWnd* pFrame, CExtPopupMenuWnd* pPopup,
       }
       if (pBar->InsertIntoBarsMenu(pPopup)) pBarBefore = pBar;
     }
-    for (INT nIndex = 1; nIndex < pPopup->GetItemCount();) {
-      if (pPopup->GetItemAt(nIndex).IsSeparator() && pPopup->GetItemAt(nIndex - 1).IsSeparator())
-        pPopup->RemoveItem(nIndex);
-      else
-        ++nIndex;
-    }
+  }
+  // A menu the frame filled itself is cleaned up as well.
+  for (INT nIndex = 1; nIndex < pPopup->GetItemCount();) {
+    if (pPopup->GetItemAt(nIndex).IsSeparator() && pPopup->GetItemAt(nIndex - 1).IsSeparator())
+      pPopup->RemoveItem(nIndex);
+    else
+      ++nIndex;
+  }
+  if (!bFrameFilled && pFrame != NULL && pFrame->GetSafeHwnd() != NULL) {
+    LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(pFrame->GetSafeHwnd());
     if (OffersCustomizeCommand(nType) && pWndSrc != NULL && strProfile != NULL &&
         CExtCustomizeSite::LookupSiteForWindow(pWndSrc->GetSafeHwnd()) != NULL &&
         g_CmdManager->FindCommand(strProfile, kCmdCustomize) != NULL) {

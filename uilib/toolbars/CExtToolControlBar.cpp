@@ -351,11 +351,15 @@ int CExtToolControlBar::BarDisplayName(BarNameRecord_t& record) {
   record.m_strName = strName;
   if (record.m_pNode == NULL) return 0;
   record.m_pNode->SetNameText(strName);
+  // 1 when the last button made a node: a node pointer does not fit an int
+  // in a 64-bit build, and callers only ask whether one was made.
   int nResult = 0;
   const int nCount = CountButtons();
   const bool bRtl = IsRtlButtonOrder();
   for (int i = 0; i < nCount; ++i) {
     CExtBarButton* pTBB = ButtonAt(bRtl ? nCount - 1 - i : i);
+    // The chevron belongs to the bar, not to its commands: as a node it would
+    // come back as a plain command button after a reset or a load.
     if (pTBB == m_pChevron) continue;
     nResult = pTBB->CreateCmdNodes(m_pCustomizeSite, record.m_pNode) != NULL ? 1 : 0;
   }

@@ -388,6 +388,8 @@ class CExtToolControlBar : public CExtControlBar {
   void OnInputLButtonUp(UINT nFlags, CPoint point);
   bool OnInputLButtonDblClk(UINT nFlags, CPoint point);
   void OnInputCancelMode();
+  // The pointer left the bar while a button kept the hover a menu gave it.
+  void OnInputPointerLeft();
   LRESULT OnTrackButtonMenu(WPARAM wParam, LPARAM lParam);
   // The control bar is resizing a row, moving a splitter or dragging.
   bool IsBarTracking() const;

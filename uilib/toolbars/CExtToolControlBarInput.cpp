@@ -152,7 +152,9 @@ bool CExtToolControlBar::UpdateHoverAt(CPoint point, bool bUpdateNow) {
       const bool bAllowed =
           (!IsMdiRightButton(pNew) && !pNew->IsDisabledItem()) || !g_bButtonMenuOpen;
       const CExtCustomizeSite* pSite = GetOwnerCustomizeSite();
-      const bool bSiteIdle = pSite == NULL || !pSite->IsCustomizeMode();
+      const bool bSiteIdle = pSite == NULL ||
+                             (!pSite->IsCustomizeMode() && pSite->GetCustomizePopupMenu() == NULL &&
+                              pSite->GetDraggedNode() == NULL);
       if (bAllowed && bSiteIdle) pNew->HandleHover(point, true, m_bSuppressTips);
       if (!::IsWindow(hWndOwn)) return bChanged;
     }
@@ -344,6 +346,17 @@ void CExtToolControlBar::OnInputCancelMode() {
   }
 }
 
+void CExtToolControlBar::OnInputPointerLeft() {
+  UpdateHoverAt(CPoint(-1, -1), false);
+  if (m_hWnd == NULL || !::IsWindow(m_hWnd) || m_nBtnIdxHover < 0 || ::GetCapture() != NULL)
+    return;
+  // The leave came while the pointer was still on the button (the menu's window
+  // was in the way): the capture an "entered" takes now watches the pointer.
+  POINT ptCursor;
+  if (::GetCursorPos(&ptCursor) && ::WindowFromPoint(ptCursor) == m_hWnd)
+    CExtMouseCaptureSink::SetCapture(m_hWnd);
+}
+
 bool CExtToolControlBar::HandleInputMessage(UINT message, WPARAM wParam, LPARAM lParam,
                                             LRESULT& lResult) {
   lResult = 0;
@@ -353,6 +366,13 @@ bool CExtToolControlBar::HandleInputMessage(UINT message, WPARAM wParam, LPARAM 
   }
   if (message == CExtPopupMenuWnd::g_nMsgNotifyMenuClosed) {
     UpdateHoverAt(CPoint(-1, -1), false);
+    // Deviation: a button the open menu followed the pointer to has had the
+    // hover since, so no "entered" took the capture and the bar would never see
+    // the pointer leave; the window server is asked to tell it instead.
+    if (m_hWnd != NULL && ::IsWindow(m_hWnd) && m_nBtnIdxHover >= 0) {
+      TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
+      ::TrackMouseEvent(&tme);
+    }
     return true;
   }
   switch (message) {
@@ -375,6 +395,12 @@ bool CExtToolControlBar::HandleInputMessage(UINT message, WPARAM wParam, LPARAM 
       lResult = CExtControlBar::WindowProc(message, wParam, lParam);
       OnInputCancelMode();
       return true;
+    case WM_MOUSELEAVE:
+      // Asked for when a menu closed over a hovered button (above).
+      if (m_nBtnIdxHover >= 0 && m_nBtnIdxPressed < 0 && !IsBarTracking() && !g_bButtonMenuOpen &&
+          !CExtPopupMenuWnd::IsMenuTracking())
+        OnInputPointerLeft();
+      return false;
     case WM_CAPTURECHANGED:
       if (HWND(lParam) != m_hWnd && (m_nBtnIdxPressed >= 0 || m_nBtnIdxHover >= 0)) {
         SendMessage(WM_CANCELMODE);

@@ -238,7 +238,9 @@ CSize CExtToolControlBar::CalcLayoutByMode(DWORD dwMode, int nLength) {
       size.cy += std::min(rcCaption.Width(), rcCaption.Height());
     }
   }
-  // Remember the size.
+  // Remember the size. The minimum extents are not set from it: the layout's
+  // thickness is no minimum length along the row, so the row code keeps the
+  // non-client minimum every bar shares (GetMinWidth, GetMinHeight).
   if (IsFixedMode() || m_pDockSite == NULL) {
     // The platform's horizontal test answers from the style in fixed mode.
     if (IsHorizontalStyle())

@@ -416,6 +416,25 @@ TEST_F(CmdSetsTest, AllCommandsSortsByTextWithTheTextlessLastAndNewMenuIsAnUnlis
   EXPECT_EQ((std::vector<bool>{true, false}), visitor.listed);
 }
 
+// Entering customize mode loads the "New Menu" command again and gives its
+// category the command's name and node, whatever became of them.
+TEST_F(CmdSetsTest, EnteringCustomizeModeReloadsTheNewMenuCategory) {
+  ASSERT_TRUE(m_site.BuildNewMenuCategory());
+  Node* pRoot = m_site.GetCategoryRootByName("New Menu");
+  ASSERT_NE(nullptr, pRoot);
+  pRoot->SetNameText("Stale");
+  pRoot->RemoveChildren();
+  m_site.OnBeginCustomize();
+  m_site.OnEndCustomize();
+  EXPECT_EQ(pRoot, m_site.GetCategoryRootByName("New Menu")) << "the same category, named again";
+  ASSERT_EQ(1, pRoot->GetChildCount());
+  const Node* pNode = pRoot->GetChildAt(0);
+  EXPECT_EQ(30236u, pNode->GetCmdId(false));
+  EXPECT_STREQ("New Menu", pNode->GetMenuText());
+  EXPECT_EQ(DWORD(Node::FLAG_POPUP | Node::FLAG_CONTAINER),
+            pNode->GetFlags() & (Node::FLAG_POPUP | Node::FLAG_CONTAINER));
+}
+
 TEST_F(CmdSetsTest, AMenusSubMenusBecomeCategoriesWithTheirCommandsFlattened) {
   const HMENU hMenu = ::CreateMenu();
   const HMENU hFile = ::CreatePopupMenu(), hRecent = ::CreatePopupMenu(),

@@ -288,3 +288,32 @@ TEST(CustomizeModeMdiTest, TheMenuBarSwallowsTheFramesKeysWhileNoMenuIsOpen) {
     EXPECT_FALSE(pending[i]) << "no button highlighted";
   }
 }
+
+namespace {
+
+// A document's window that is no view of the document.
+class CPictureWnd : public CWnd {
+  DECLARE_DYNAMIC(CPictureWnd)
+};
+IMPLEMENT_DYNAMIC(CPictureWnd, CWnd)
+
+}  // namespace
+
+TEST(CustomizeModeMdiTest, AViewClassSetMatchesTheFirstWindowOfADocumentWithoutAView) {
+  MdiCustomizeWorld world;
+  ASSERT_TRUE(world.m_bOk);
+  Site& site = world.m_site;
+  ASSERT_TRUE(site.AddCmdSet(NULL, "Main", true));
+  ASSERT_TRUE(site.AddCmdSet(NULL, "Pictures", false, NULL, RUNTIME_CLASS(CPictureWnd)));
+  CMDIChildWnd* pActive = world.m_pFrame->MDIGetActive();
+  ASSERT_NE(nullptr, pActive);
+  ASSERT_EQ(nullptr, pActive->GetActiveView());
+  EXPECT_EQ(site.GetDefaultCmdSet(), site.FindCmdSetForActiveView()) << "no picture yet";
+  CPictureWnd* pPicture = new CPictureWnd;
+  ASSERT_TRUE(pPicture->CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50),
+                                 pActive, 0xE900));
+  ASSERT_EQ(pPicture->m_hWnd, ::GetWindow(pActive->m_hWnd, GW_CHILD));
+  EXPECT_EQ(site.FindCmdSetByName("Pictures"), site.FindCmdSetForActiveView());
+  pPicture->DestroyWindow();
+  delete pPicture;
+}

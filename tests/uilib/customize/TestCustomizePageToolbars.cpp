@@ -228,3 +228,23 @@ TEST(CustomizePageToolbarsTest, CreateRefusesABlankNameThenMakesTheBarThatDelete
   EXPECT_NE(nullptr, pCreated);
   EXPECT_EQ(0, world.m_pSite->GetUserBars().GetSize());
 }
+
+// A program that renames a user tool bar while the form shows finds the new
+// name in the form's list.
+TEST(CustomizePageToolbarsTest, RenamingAUserBarByProgramRefreshesTheList) {
+  CustomizeWorld world(kFull);
+  ASSERT_TRUE(world.m_bOk);
+  CExtToolControlBar* pUser = world.m_pSite->CreateUserToolbar("My &Tools");
+  ASSERT_NE(nullptr, pUser);
+  CString strBefore, strAfter;
+  bool bRenamed = false;
+  EXPECT_EQ("", RunOnPage(world, [&](CExtCustomizePageToolbars& page) {
+              CExtCustomizeToolbarsListBox& list = page.m_wndList;
+              strBefore = RowText(list, list.FindBarRow(pUser));
+              bRenamed = world.m_pSite->RenameUserToolbar(pUser, "&Renamed");
+              strAfter = RowText(list, list.FindBarRow(pUser));
+            }));
+  EXPECT_TRUE(bRenamed);
+  EXPECT_STREQ("My Tools", strBefore);
+  EXPECT_STREQ("Renamed", strAfter);
+}

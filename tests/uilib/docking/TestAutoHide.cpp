@@ -796,3 +796,74 @@ TEST(AutoHideRightToLeft, TheSliderComesOutOfItsStripInAMirroredFrame) {
     pFrame->DestroyWindow();
   }
 }
+
+// The whole journey by the pointer, in a classic, an Office 2003 and an
+// Office 2007 look: the pin on a docked bar's caption hides the bar into its
+// strip, hovering the tab slides it out, leaving closes it, and the pin in
+// the slider's caption docks it again where it was.
+TEST_F(AutoHideTest, ThePinHidesTheBarHoverOpensItAndThePinDocksItAgainInThreeLooks) {
+  const struct {
+    const char* name;
+    CExtPaintManager* (*create)();
+  } looks[] = {
+      {"classic", [] { return new CExtPaintManager; }},
+      {"office2003", [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2003); }},
+      {"office2007", [] {
+         return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_LunaBlue);
+       }},
+  };
+  auto pinOf = [](CExtControlBar* pBar) -> CExtBarNcAreaButton* {
+    for (INT_PTR i = 0; i < pBar->GetNcButtonCount(); ++i)
+      if (pBar->GetNcButtonAt(i)->IsKindOf(RUNTIME_CLASS(CExtBarNcAreaButtonAutoHide)))
+        return pBar->GetNcButtonAt(i);
+    return NULL;
+  };
+  CExtControlBar::g_nAutoHideSlideSteps = 0;
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.create());
+    CExtControlBar* pBar = NewBar(941, AFX_IDW_DOCKBAR_LEFT, false);
+    ASSERT_TRUE(pBar->IsLeftDocked());
+    const CRect rcDocked = WindowRect(pBar->m_hWnd);
+    ::RedrawWindow(m_pFrame->m_hWnd, NULL, NULL,
+                   RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    CExtBarNcAreaButton* pPin = pinOf(pBar);
+    ASSERT_NE(nullptr, pPin);
+    ASSERT_TRUE(pPin->IsDisplayed()) << "the docked caption shows the pin";
+    CPoint pt = pPin->m_rc.CenterPoint();
+    pt.Offset(rcDocked.TopLeft());
+    ASSERT_EQ(pBar->m_hWnd, ::WindowFromPoint(pt));
+    input::Click(pt);
+    ASSERT_TRUE(WaitFor([&] { return pBar->IsAutoHidden(); })) << "the pin hid the bar";
+    Layout();
+    EXPECT_FALSE(pBar->IsWindowVisible());
+    EXPECT_EQ(1, Area(AFX_IDW_DOCKBAR_LEFT)->GetItemCount()) << "a tab in the left strip";
+    EXPECT_TRUE(Area(AFX_IDW_DOCKBAR_LEFT)->IsWindowVisible());
+    input::MoveTo(FarPoint());
+    ASSERT_TRUE(WaitFor([&] { return !m_pSlider->IsShown(); }));
+
+    HoverOpen(AFX_IDW_DOCKBAR_LEFT, 0, pBar);
+    input::MoveTo(FarPoint());
+    ASSERT_TRUE(WaitFor([&] { return !m_pSlider->IsShown(); })) << "leaving closes it";
+    EXPECT_FALSE(m_pSlider->IsWindowVisible());
+
+    HoverOpen(AFX_IDW_DOCKBAR_LEFT, 0, pBar);
+    pPin = pinOf(pBar);
+    ASSERT_NE(nullptr, pPin);
+    ASSERT_TRUE(pPin->IsDisplayed()) << "the slider's caption shows the pin";
+    pt = pPin->m_rc.CenterPoint();
+    pt.Offset(WindowRect(m_pSlider->m_hWnd).TopLeft());
+    input::Click(pt);
+    ASSERT_TRUE(WaitFor([&] { return !pBar->IsAutoHidden(); })) << "the pin docked it again";
+    Layout();
+    EXPECT_TRUE(pBar->IsLeftDocked());
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    EXPECT_FALSE(m_pSlider->IsWindowVisible());
+    EXPECT_EQ(0, Area(AFX_IDW_DOCKBAR_LEFT)->GetItemCount());
+    EXPECT_EQ(rcDocked.Width(), WindowRect(pBar->m_hWnd).Width()) << "with the width it had";
+    input::MoveTo({5, 5});
+    pBar->DestroyWindow();
+    Layout();
+  }
+  g_PaintManager.SelectPainter(NULL);
+}

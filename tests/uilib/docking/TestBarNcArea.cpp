@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
@@ -549,4 +550,73 @@ TEST_F(NcAreaTest, ARightClickOnTheCaptionOpensTheBarsMenuAndInTheClientAreaNoth
   EXPECT_EQ((std::vector<SHORT>{1, 1}), types) << "the frame is told before and after";
   CExtPopupMenuWnd::CancelMenuTracking();
   EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+}
+
+// A frame with bars on all four sides at once, two of them in one row at the
+// bottom and one in a second ring at the left: none overlaps another, and the
+// splitter between the two bottom bars, dragged by the pointer, moves pixels
+// from one to the other and leaves every other bar where it stood.
+TEST_F(NcAreaTest, BarsOnFourSidesWithARowOfTwoAndASecondRingAndASplitterDrag) {
+  CExtControlBar* pTop = NewBar(861, Ring(1, AFX_IDW_DOCKBAR_TOP));
+  CExtControlBar* pLeft = NewBar(862, Ring(1, AFX_IDW_DOCKBAR_LEFT));
+  CExtControlBar* pRight = NewBar(863, Ring(1, AFX_IDW_DOCKBAR_RIGHT));
+  CExtDockBar* pBottom = Ring(1, AFX_IDW_DOCKBAR_BOTTOM);
+  CExtControlBar* pBottomFirst = NewBar(864, pBottom);
+  Layout();
+  CExtControlBar* pBottomSecond = NewBar(865, pBottom, false);
+  Layout();
+  CExtDockBar* pLeftInner = Ring(2, AFX_IDW_DOCKBAR_LEFT);
+  ASSERT_NE(nullptr, pLeftInner);
+  CExtControlBar* pInner = NewBar(866, pLeftInner);
+  Layout();
+  ASSERT_EQ(pBottom->FindBar(pBottomFirst) + 1, pBottom->FindBar(pBottomSecond)) << "one row";
+  EXPECT_EQ(2, static_cast<CExtDockBar*>(pInner->m_pDockBar)->GetRing()) << "the second ring";
+  std::vector<CExtControlBar*> bars = {pTop, pLeft, pRight, pBottomFirst, pBottomSecond, pInner};
+  std::vector<CRect> before;
+  for (CExtControlBar* pBar : bars) {
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    CRect rc;
+    pBar->GetWindowRect(&rc);
+    EXPECT_FALSE(rc.IsRectEmpty());
+    before.push_back(rc);
+  }
+  for (size_t i = 0; i < before.size(); ++i)
+    for (size_t j = i + 1; j < before.size(); ++j) {
+      CRect rcBoth;
+      EXPECT_FALSE(rcBoth.IntersectRect(&before[i], &before[j])) << "bars " << i << " and " << j;
+    }
+  CRect rcInnerLeft, rcOuterLeft;
+  pInner->GetWindowRect(&rcInnerLeft);
+  pLeft->GetWindowRect(&rcOuterLeft);
+  EXPECT_GE(rcInnerLeft.left, rcOuterLeft.right) << "the second ring stands inside the first";
+
+  const CPoint ptSplitter =
+      OnScreen(pBottomFirst, pBottomFirst->GetTrailingSplitterRect()).CenterPoint();
+  ASSERT_EQ(pBottomFirst->m_hWnd, ::WindowFromPoint(ptSplitter));
+  ASSERT_EQ(HTRIGHT, HitAt(pBottomFirst, ptSplitter)) << "at the bottom the splitter lies right";
+  const LONG nFirst = pBottomFirst->m_sizeDockedH.cx, nSecond = pBottomSecond->m_sizeDockedH.cx;
+  Script drag({
+      [&] { RawMouse(ptSplitter, 0); return true; },
+      [&] { RawMouse(ptSplitter, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { return pBottomFirst->IsSplitterMoving(); },
+      [&] { RawMouse(ptSplitter + CPoint(10, 0), 0); return true; },
+      [&] { RawMouse(ptSplitter + CPoint(30, 0), 0); return true; },
+      [&] { RawMouse(ptSplitter + CPoint(30, 0), MOUSEEVENTF_LEFTUP); return true; },
+      [&] { return !pBottomFirst->IsSplitterMoving(); },
+  });
+  ASSERT_TRUE(drag.Pump()) << "stopped at step " << drag.StepIndex();
+  Layout();
+  EXPECT_EQ(nFirst + 30, pBottomFirst->m_sizeDockedH.cx);
+  EXPECT_EQ(nSecond - 30, pBottomSecond->m_sizeDockedH.cx) << "its neighbour gives the pixels";
+  CRect rcFirst, rcSecond;
+  pBottomFirst->GetWindowRect(&rcFirst);
+  pBottomSecond->GetWindowRect(&rcSecond);
+  EXPECT_EQ(before[3].Width() + 30, rcFirst.Width()) << "what the user sees";
+  EXPECT_EQ(before[4].Width() - 30, rcSecond.Width());
+  EXPECT_EQ(before[4].right, rcSecond.right);
+  for (size_t i : {size_t(0), size_t(1), size_t(2), size_t(5)}) {
+    CRect rc;
+    bars[i]->GetWindowRect(&rc);
+    EXPECT_EQ(before[i], rc) << "bar " << i << " stays";
+  }
 }

@@ -1083,3 +1083,75 @@ TEST_F(MarkerDragTest, EscDropsTheBarWhereItIs) {
   EXPECT_FALSE(::IsWindow(hWndOwner));
   EXPECT_EQ(nullptr, CExtControlBar::GetDraggedBar());
 }
+
+// The journey in marker style by the pointer only: the floating bar is
+// dragged by its frame's caption onto the top arrow of the frame set and docks
+// there; dragged by its own caption onto the centre (tab) marker over the left
+// bar, the two become tabs of one container.
+TEST_F(MarkerFrameTest, AFloatingBarDocksOnAnEdgeMarkerAndTabsOnTheCentreMarker) {
+  CExtMiniDockFrameWnd* pMini = static_cast<CExtMiniDockFrameWnd*>(m_pDragged->GetParentFrame());
+  ASSERT_TRUE(pMini->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)));
+  ASSERT_TRUE(WaitFor([&] { return !pMini->GetCaptionRect().IsRectEmpty(); }));
+  const CRect rcMini = WindowRect(pMini->m_hWnd);
+  const CRect rcMiniCaption = pMini->GetCaptionRect();
+  const CPoint ptFrameCaption(rcMini.left + rcMiniCaption.left + 10,
+                              rcMini.top + rcMiniCaption.CenterPoint().y);
+  ASSERT_EQ(HTCAPTION,
+            pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptFrameCaption.x, ptFrameCaption.y)));
+  const CPoint ptClient = Centre(m_hWndClient);
+  CExtDynDockMarkerWnd* pTop = NULL;
+  Script toEdge({
+      [&] { RawMouse(ptFrameCaption, 0); return true; },
+      [&] { RawMouse(ptFrameCaption, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { RawMouse(CPoint(ptFrameCaption.x - 20, ptFrameCaption.y + 10), 0); return true; },
+      [&] { return m_pDragged->IsDragging(); },
+      [&] { RawMouse(CPoint(ptClient.x + 60, ptClient.y + 50), 0); return true; },
+      [&] {
+        pTop = CExtDynDockMarkerWnd::FindMarker(NULL, 0, true);
+        return pTop != NULL && pTop->IsWindowVisible();
+      },
+      [&] { RawMouse(Centre(pTop->m_hWnd), 0); return true; },
+      [&] { return CExtControlBar::g_DragState.m_nCode == 14; },
+      [&] { RawMouse(Centre(pTop->m_hWnd), MOUSEEVENTF_LEFTUP); return true; },
+      [&] { return !m_pDragged->IsDragging(); },
+  });
+  ASSERT_TRUE(toEdge.Pump()) << "step " << toEdge.StepIndex();
+  m_pFrame->RecalcLayout();
+  testing_support::PumpMessages(50);
+  EXPECT_EQ(UINT(AFX_IDW_DOCKBAR_TOP), m_pDragged->GetDockSideId()) << "the top arrow docks on top";
+  EXPECT_FALSE(m_pDragged->IsInFloatingFrame());
+
+  // By its own caption onto the centre marker over the left bar.
+  const CRect rcCaption = m_pDragged->GetCaptionRect();
+  ASSERT_FALSE(rcCaption.IsRectEmpty());
+  const CRect rcWnd = WindowRect(m_pDragged->m_hWnd);
+  const CPoint ptCaption(rcWnd.left + rcCaption.left + 6, rcWnd.top + rcCaption.CenterPoint().y);
+  const CPoint ptLeft = Centre(m_pLeft->m_hWnd);
+  CExtDynDockMarkerWnd* pCentre = NULL;
+  Script toCentre({
+      [&] { RawMouse(ptCaption, 0); return true; },
+      [&] { RawMouse(ptCaption, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { RawMouse(CPoint(ptCaption.x + 40, ptCaption.y + 60), 0); return true; },
+      [&] { return m_pDragged->IsDragging(); },
+      [&] { RawMouse(CPoint(ptLeft.x, ptLeft.y + 40), 0); return true; },
+      [&] {
+        pCentre = CExtDynDockMarkerWnd::FindMarker(m_pLeft->m_hWnd, 8, false);
+        return pCentre != NULL && pCentre->IsWindowVisible() &&
+               CExtDynDockMarkerWnd::GetMarkedTarget() == m_pLeft->m_hWnd;
+      },
+      [&] { RawMouse(Centre(pCentre->m_hWnd), 0); return true; },
+      [&] { return CExtControlBar::g_DragState.m_nCode == 26; },
+      [&] { RawMouse(Centre(pCentre->m_hWnd), MOUSEEVENTF_LEFTUP); return true; },
+      [&] { return !m_pDragged->IsDragging(); },
+  });
+  ASSERT_TRUE(toCentre.Pump()) << "step " << toCentre.StepIndex() << ", code "
+                               << CExtControlBar::g_DragState.m_nCode;
+  m_pFrame->RecalcLayout();
+  testing_support::PumpMessages(50);
+  CExtDynTabControlBar* pContainer = m_pLeft->GetTabbedContainer();
+  ASSERT_NE(nullptr, pContainer) << "the left bar became a page";
+  EXPECT_EQ(pContainer, m_pDragged->GetTabbedContainer()) << "of the same container";
+  EXPECT_TRUE(pContainer->IsLeftDocked()) << "where the left bar stood";
+  CExtDynTabWnd* pStrip = pContainer->GetTabStrip();
+  ASSERT_TRUE(WaitFor([&] { return pStrip->IsWindowVisible() && pStrip->GetItemCount() == 2; }));
+}

@@ -214,3 +214,58 @@ TEST_F(DragTest, APostedQuitEndsTheDragAndIsPassedOn) {
   EXPECT_EQ(rcBefore, WindowRect(m_pBar));
   EXPECT_EQ(nullptr, ::GetCapture());
 }
+
+// Outline style, by the pointer only: the bar's caption dragged off floats
+// it, and its floating frame dragged by its own caption onto the frame's top
+// outer edge docks it there.
+TEST_F(DragTest, ABarFloatedByItsCaptionDocksAgainByItsFramesCaption) {
+  CRect rcClient;
+  m_pFrame->GetClientRect(&rcClient);
+  m_pFrame->ClientToScreen(&rcClient);
+  const CPoint ptDrop(rcClient.CenterPoint().x + 40, rcClient.CenterPoint().y);
+  Script off({
+      [&] { RawMouse(m_ptCaption, 0); return true; },
+      [&] { RawMouse(m_ptCaption, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { RawMouse(CPoint(m_ptCaption.x + 5, m_ptCaption.y), 0); return true; },
+      [&] { return m_pBar->IsDragging(); },
+      [&] { RawMouse(ptDrop, 0); return true; },
+      [&] {
+        return CExtControlBar::g_DragState.m_nCode == 0 &&
+               CExtControlBar::g_DragState.m_rcArea.PtInRect(ptDrop);
+      },
+      [&] { RawMouse(ptDrop, MOUSEEVENTF_LEFTUP); return true; },
+      [&] { return !m_pBar->IsDragging(); },
+  });
+  ASSERT_TRUE(off.Pump()) << "step " << off.StepIndex();
+  testing_support::PumpMessages(50);
+  ASSERT_TRUE(m_pBar->IsInFloatingFrame()) << "dragged off, it floats";
+  CFrameWnd* pMini = m_pBar->GetParentFrame();
+  ASSERT_TRUE(pMini->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)));
+  ASSERT_TRUE(WaitFor([&] {
+    return !static_cast<CExtMiniDockFrameWnd*>(pMini)->GetCaptionRect().IsRectEmpty();
+  }));
+  const CRect rcMini = WindowRect(pMini);
+  const CRect rcMiniCaption = static_cast<CExtMiniDockFrameWnd*>(pMini)->GetCaptionRect();
+  const CPoint ptFrameCaption(rcMini.left + rcMiniCaption.left + 10,
+                              rcMini.top + rcMiniCaption.CenterPoint().y);
+  ASSERT_EQ(HTCAPTION,
+            pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptFrameCaption.x, ptFrameCaption.y)));
+  const CPoint ptEdge = TopEdgePoint();
+  Script back({
+      [&] { RawMouse(ptFrameCaption, 0); return true; },
+      [&] { RawMouse(ptFrameCaption, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { RawMouse(CPoint(ptFrameCaption.x + 5, ptFrameCaption.y + 5), 0); return true; },
+      [&] { return m_pBar->IsDragging(); },
+      [&] { RawMouse(ptEdge, 0); return true; },
+      [&] { return CExtControlBar::g_DragState.m_nCode == 9; },
+      [&] { RawMouse(ptEdge, MOUSEEVENTF_LEFTUP); return true; },
+      [&] { return !m_pBar->IsDragging(); },
+  });
+  ASSERT_TRUE(back.Pump()) << "step " << back.StepIndex() << ", code "
+                           << CExtControlBar::g_DragState.m_nCode;
+  testing_support::PumpMessages(50);
+  EXPECT_FALSE(m_pBar->IsInFloatingFrame());
+  EXPECT_EQ(UINT(AFX_IDW_DOCKBAR_TOP), m_pBar->GetDockSideId()) << "docked on the top edge";
+  EXPECT_TRUE(::IsWindowVisible(m_pBar->m_hWnd));
+  EXPECT_EQ(nullptr, CExtControlBar::GetDraggedBar());
+}

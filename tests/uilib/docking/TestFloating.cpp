@@ -654,3 +654,65 @@ TEST_F(FloatingTest, ABorderDragOnAFloatingToolBarWrapsItThroughItsDockContext) 
   EXPECT_LT(rcEnd.Width(), rcStart.Width());
   EXPECT_GT(rcEnd.Height(), rcStart.Height()) << "the buttons wrapped into more rows";
 }
+
+// A press on the bar itself inside its floating frame moves the frame exactly
+// as a press on the frame's caption does: after a drag by either, the frame
+// has moved as far from where the pointer holds it.
+TEST_F(FloatingTest, APressOnTheBarInItsFloatingFrameDragsTheFrameAsItsCaptionDoes) {
+  struct StyleKeeper {
+    int nOld = CExtControlBar::g_nDockingStyle;
+    ~StyleKeeper() { CExtControlBar::g_nDockingStyle = nOld; }
+  } keeper;
+  CExtControlBar::g_nDockingStyle = 0;  // outline docking
+  // No child, so that the press lands on the bar's own client area.
+  CExtControlBar* pBar = new CExtControlBar;
+  pBar->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pBar->Create("bar", m_pFrame, 906, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+  pBar->EnableDocking(CBRS_ALIGN_ANY);
+  ASSERT_TRUE(pBar->DockIntoFrameSide(AFX_IDW_DOCKBAR_TOP, false));
+  pBar->m_sizeFloated = CSize(200, 150);
+  // Float it below the dock site, so that every drop lands away from its edges.
+  const CRect rcSite = WindowRect(m_pFrame);
+  pBar->FloatAt(rcSite.left + 40, rcSite.bottom + 20, CBRS_ALIGN_TOP);
+  ASSERT_NE(nullptr, FloatingFrameOf(pBar));
+  ASSERT_TRUE(WaitFor([&] { return !FloatingFrameOf(pBar)->GetCaptionRect().IsRectEmpty(); }));
+
+  // Drags the frame by 60, 10 from the press point; answers how far the frame
+  // moved beyond the pointer's travel.
+  auto drag = [&](CPoint ptPress) -> CPoint {
+    const CRect rcBefore = WindowRect(FloatingFrameOf(pBar));
+    const CPoint ptDrop(ptPress.x + 60, ptPress.y + 10);
+    Script script({
+        [&] { RawMouse(ptPress, 0); return true; },
+        [&] { RawMouse(ptPress, MOUSEEVENTF_LEFTDOWN); return true; },
+        [&] { RawMouse(CPoint(ptPress.x + 5, ptPress.y + 5), 0); return true; },
+        [&] { return CExtControlBar::GetDraggedBar() == pBar; },
+        [&] { RawMouse(ptDrop, 0); return true; },
+        [&] { return CExtControlBar::g_DragState.m_rcArea.PtInRect(ptDrop) != FALSE; },
+        [&] { RawMouse(ptDrop, MOUSEEVENTF_LEFTUP); return true; },
+        [&] { return CExtControlBar::GetDraggedBar() == NULL; },
+    });
+    EXPECT_TRUE(script.Pump()) << "step " << script.StepIndex();
+    testing_support::PumpMessages(30);
+    CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pBar);
+    if (pMini == NULL) return CPoint(-9999, -9999);
+    const CRect rcAfter = WindowRect(pMini);
+    return CPoint(rcAfter.left - rcBefore.left - 60, rcAfter.top - rcBefore.top - 10);
+  };
+  CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pBar);
+  const CRect rcMini = WindowRect(pMini);
+  const CRect rcCaption = pMini->GetCaptionRect();
+  const CPoint ptCaption(rcMini.left + rcCaption.left + 30, rcMini.top + rcCaption.CenterPoint().y);
+  ASSERT_EQ(HTCAPTION, pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)));
+  const CPoint jumpByCaption = drag(ptCaption);
+  ASSERT_NE(nullptr, FloatingFrameOf(pBar)) << "still floating";
+
+  CRect rcClient;
+  pBar->GetClientRect(&rcClient);
+  pBar->ClientToScreen(&rcClient);
+  const CPoint ptInside(rcClient.left + 30, rcClient.top + 30);
+  ASSERT_EQ(pBar->m_hWnd, ::WindowFromPoint(ptInside)) << "the press lands on the bar";
+  const CPoint jumpByBar = drag(ptInside);
+  ASSERT_NE(nullptr, FloatingFrameOf(pBar)) << "still floating";
+  EXPECT_EQ(jumpByCaption, jumpByBar) << "the bar's press holds the frame as its caption does";
+}

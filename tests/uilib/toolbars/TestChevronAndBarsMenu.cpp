@@ -259,13 +259,17 @@ TEST_F(BarsMenuTest, CustomizeFollowsTheBarsOfABarsContextMenuButNotTheChevronsA
       {EventData::TYPE_DOCKBAR_CTX, false, {"Standard", "-", "Panel", "-", "&Customize ..."}},
       {EventData::TYPE_CHEVRON_BARS_SUBMENU, false, {"Standard", "-", "Panel"}},
       {EventData::TYPE_NC_OPTIONS_BARS_SUBMENU, false, {"Standard", "-", "Panel"}},
-      // The frame adds its own item before the build and keeps the menu.
-      {EventData::TYPE_BAR_CTX, true, {"Command 6304"}},
+      // The frame fills the menu before the build and keeps it; its double
+      // and trailing separators are still cleaned up.
+      {EventData::TYPE_BAR_CTX, true, {"Command 6304", "-", "Command 6301"}},
   };
   for (const auto& row : rows) {
     m_pFrame->fnAnswer = [&](EventData& data) {
       if (!row.bFrameFills || data.IsAfter()) return false;
       data.m_pPopupMenuWnd->InsertCommand(kIdD, -1);
+      data.m_pPopupMenuWnd->InsertCommand(0, -1);
+      data.m_pPopupMenuWnd->InsertCommand(0, -1);
+      data.m_pPopupMenuWnd->InsertCommand(kIdA, -1);
       data.m_pPopupMenuWnd->InsertCommand(0, -1);
       return true;
     };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -461,6 +462,34 @@ TEST(MenuBarKeys, ThePointerMovesTheHighlightAndAClickReleaseEndsIt) {
   f.pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
   EXPECT_FALSE(f.pBar->IsMenuTrackPending());
   EXPECT_EQ(0u, f.pBar->ButtonAt(2)->StyleBits() & CExtBarButton::STYLE_PRESSED);
+}
+
+// The menu followed the pointer to the second button, which therefore kept
+// the hover while no "entered" took the capture: after Esc the bar must still
+// see the pointer leave.
+TEST(MenuBarKeys, AButtonReachedWithItsMenuOpenIsNoLongerHotWhenThePointerLeavesAfterEsc) {
+  KeyboardFrame f(MakeRingMenu());
+  auto center = [&](int nIndex) {
+    CRect rc = f.pBar->ButtonAt(nIndex)->CalcPaintRect();
+    f.pBar->ClientToScreen(&rc);
+    return rc.CenterPoint();
+  };
+  input::Click(center(0));
+  ASSERT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(f.pBar, 0); }));
+  input::MoveTo(center(1));
+  ASSERT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(f.pBar, 1); }));
+  input::Tap(VK_ESCAPE);
+  ASSERT_TRUE(WaitFor([] {
+    return !CExtPopupMenuWnd::IsMenuTracking() && CExtToolControlBar::g_bButtonMenuOpen == 0;
+  }));
+  PumpMessages(20);
+  CRect rcFrame;
+  f.m_pFrame->GetWindowRect(&rcFrame);
+  input::MoveTo({rcFrame.right + 30, rcFrame.CenterPoint().y});
+  EXPECT_TRUE(WaitFor([&] { return f.pBar->m_nBtnIdxHover == -1; })) << "the bar saw it leave";
+  EXPECT_FALSE(f.pBar->ButtonAt(1)->IsHotState()) << "drawn cold at the next repaint";
+  EXPECT_NE(f.pBar->GetSafeHwnd(), ::GetCapture());
+  CloseMenus();
 }
 
 TEST(MenuBarKeys, AltWithAKeypadCharacterOrAfterActivationHighlightsNothing) {
@@ -1061,4 +1090,95 @@ TEST(MenuBarMdi, ScreenshotsOfAMaximizedDocumentInThreeLooks) {
     EXPECT_GT(nDiffering, 4) << "the close glyph shows " << look.name;
   }
   g_PaintManager.SelectPainter(NULL);
+}
+
+namespace {
+
+// Eight menus, each with one command.
+HMENU MakeWideMenu() {
+  HMENU hMenu = ::CreateMenu();
+  const char* const names[] = {"&File", "&Edit", "&View", "&Insert",
+                               "F&ormat", "&Tools", "&Data", "&Window"};
+  for (const char* pszName : names) {
+    HMENU hSub = ::CreatePopupMenu();
+    ::AppendMenuA(hSub, MF_STRING, kIdNew, "&New");
+    ::AppendMenuA(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hSub), pszName);
+  }
+  return hMenu;
+}
+
+// The distinct rows the bar's buttons stand in.
+int RowsOf(CExtMenuControlBar* pBar) {
+  std::vector<LONG> tops;
+  for (int i = 0; i < pBar->CountButtons(); ++i) {
+    CExtBarButton* pTBB = pBar->ButtonAt(i);
+    if (!pTBB->HasVisibleBit() || pTBB == pBar->GetChevronButton()) continue;
+    const LONG nTop = pTBB->CalcPaintRect().top;
+    if (std::find(tops.begin(), tops.end(), nTop) == tops.end()) tops.push_back(nTop);
+  }
+  return int(tops.size());
+}
+
+}  // namespace
+
+// A menu bar in a frame narrowed until it wraps to two and then four rows:
+// a click on a button of a lower row opens its menu, Alt with the letter of a
+// button on a lower row opens that one, moving the pointer along the bar takes
+// the open menu with it across the rows, and Right and Left walk the menus in
+// order over a row's end.
+TEST(MenuBarKeys, AWrappedMenuBarOpensItsMenusByClickAltLetterPointerAndArrows) {
+  KeyboardFrame f(MakeWideMenu());
+  CExtMenuControlBar* pBar = f.pBar;
+  ASSERT_EQ(8, pBar->CountButtons() - (pBar->GetChevronButton() != NULL ? 1 : 0));
+  auto center = [&](int nIndex) {
+    CRect rc = pBar->ButtonAt(nIndex)->CalcPaintRect();
+    pBar->ClientToScreen(&rc);
+    return rc.CenterPoint();
+  };
+  CRect rcFrame;
+  f.m_pFrame->GetWindowRect(&rcFrame);
+  for (const int nRows : {2, 4}) {
+    SCOPED_TRACE(nRows);
+    for (int cx = rcFrame.Width(); cx > 60 && RowsOf(pBar) < nRows; cx -= 6) {
+      f.m_pFrame->SetWindowPos(NULL, 0, 0, cx, rcFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+      f.m_pFrame->RecalcLayout();
+      PumpMessages(5);
+    }
+    ASSERT_EQ(nRows, RowsOf(pBar)) << "the bar wraps";
+    PumpMessages(30);
+    for (int i = 0; i < 8; ++i)
+      ASSERT_TRUE(pBar->ButtonAt(i)->HasVisibleBit()) << "every menu shows: " << i;
+    const int nLast = 7;
+    ASSERT_GT(center(nLast).y, center(0).y) << "the last button stands on a lower row";
+
+    // A click on the last button.
+    input::Click(center(nLast));
+    ASSERT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(pBar, nLast); })) << "by click";
+    // Along the bar to the first button, on the first row.
+    input::MoveTo(center(nLast - 1));
+    ASSERT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(pBar, nLast - 1); }));
+    input::MoveTo(center(0));
+    ASSERT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(pBar, 0); })) << "the menu follows the pointer";
+    // Right from the first row's last menu goes on to the second row, Left
+    // comes back.
+    int nRowEnd = 0;
+    while (nRowEnd + 1 < 8 && center(nRowEnd + 1).y == center(0).y) ++nRowEnd;
+    ASSERT_LT(nRowEnd, nLast);
+    input::MoveTo(center(nRowEnd));
+    ASSERT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(pBar, nRowEnd); }));
+    input::Tap(VK_RIGHT);
+    ASSERT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(pBar, nRowEnd + 1); })) << "Right";
+    input::Tap(VK_LEFT);
+    ASSERT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(pBar, nRowEnd); })) << "Left";
+    CloseMenus();
+    input::MoveTo({5, 5});
+    ASSERT_TRUE(WaitFor([&] { return pBar->m_nBtnIdxHover == -1; }));
+
+    // Alt+W: the Window menu on the last row.
+    input::Key(VK_MENU, true);
+    input::Tap('W');
+    input::Key(VK_MENU, false);
+    EXPECT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(pBar, nLast); })) << "by Alt+W";
+    CloseMenus();
+  }
 }

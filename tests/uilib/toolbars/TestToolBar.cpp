@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@
 
 using testing_support::PumpMessages;
 using testing_support::WaitFor;
+namespace input = testing_support::input;
 
 namespace {
 
@@ -697,6 +699,31 @@ TEST_F(ToolBarFrameTest, ARealClickOnAButtonSendsItsCommandToTheFrame) {
 
 // The frame with tool bars in three looks, as a user sees it; the checked
 // button's face differs from the bar's background.
+namespace {
+
+POINT Center(CExtToolControlBar* pBar, int nIndex) {
+  CRect rc = pBar->ButtonAt(nIndex)->CalcPaintRect();
+  pBar->ClientToScreen(&rc);
+  return rc.CenterPoint();
+}
+
+// The largest difference (summed over the channels) between a pixel of the
+// rectangle and its top-left pixel: how much a drawing stands out there.
+int Contrast(const testing_support::DibSurface& surface, const CRect& rc) {
+  const COLORREF clrBase = surface.Pixel(rc.left, rc.top);
+  int nMax = 0;
+  for (int y = rc.top; y < rc.bottom; ++y)
+    for (int x = rc.left; x < rc.right; ++x) {
+      const COLORREF clr = surface.Pixel(x, y);
+      nMax = std::max(nMax, std::abs(GetRValue(clr) - GetRValue(clrBase)) +
+                                std::abs(GetGValue(clr) - GetGValue(clrBase)) +
+                                std::abs(GetBValue(clr) - GetBValue(clrBase)));
+    }
+  return nMax;
+}
+
+}  // namespace
+
 TEST_F(ToolBarFrameTest, ScreenshotsOfDockedToolBarsInThreeLooks) {
   const UINT ids[] = {kIdA, kIdB, 0, kIdC, kIdA};
   CExtToolControlBar* pTop1 = NewBar(0xE908, AFX_IDW_DOCKBAR_TOP, {ids, ids + 5});
@@ -714,33 +741,79 @@ TEST_F(ToolBarFrameTest, ScreenshotsOfDockedToolBarsInThreeLooks) {
       {"office2007-obsidian",
        [] { return static_cast<CExtPaintManager*>(new CExtPaintManagerOffice2007_R2_Obsidian); }},
   };
-  for (const auto& look : looks) {
-    g_PaintManager.SelectPainter(look.make());
-    Layout();
+  CRect rcFrame;
+  m_pFrame->GetWindowRect(&rcFrame);
+  // A button's rectangle on the captured surface.
+  auto onSurface = [&](CExtToolControlBar* pBar, const CRect& rcClient) {
+    CRect rc = rcClient;
+    pBar->ClientToScreen(&rc);
+    rc.OffsetRect(-rcFrame.left, -rcFrame.top);
+    return rc;
+  };
+  auto capture = [&](testing_support::DibSurface& surface) {
     for (CExtToolControlBar* pBar : {pTop1, pTop2, pLeft}) pBar->RedrawBar();
     m_pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    CRect rcFrame;
-    m_pFrame->GetWindowRect(&rcFrame);
-    testing_support::DibSurface surface(rcFrame.Width(), rcFrame.Height());
     PumpMessages(50);
     testing_support::CaptureScreen(m_pFrame->m_hWnd, surface);
+  };
+  auto noHover = [&] {
+    return pTop1->m_nBtnIdxHover < 0 && pTop2->m_nBtnIdxHover < 0 && pLeft->m_nBtnIdxHover < 0;
+  };
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.name);
+    g_PaintManager.SelectPainter(look.make());
+    Layout();
+    // The pointer is parked away from the frame: no button is hot.
+    input::MoveTo({rcFrame.right + 40, rcFrame.CenterPoint().y});
+    ASSERT_TRUE(WaitFor(noHover));
+    testing_support::DibSurface surface(rcFrame.Width(), rcFrame.Height());
+    capture(surface);
     surface.SavePng(std::string("toolbars-docked-") + look.name + ".png");
     // Decisive pixels: inside the checked button, away from its icon, and
     // in the bar's background just past the last button.
-    CRect rcChecked = pTop1->ButtonAt(1)->CalcPaintRect();
-    pTop1->ClientToScreen(&rcChecked);
-    rcChecked.OffsetRect(-rcFrame.left, -rcFrame.top);
-    CRect rcLast = pTop1->ButtonAt(4)->CalcPaintRect();
-    pTop1->ClientToScreen(&rcLast);
-    rcLast.OffsetRect(-rcFrame.left, -rcFrame.top);
+    const CRect rcChecked = onSurface(pTop1, pTop1->ButtonAt(1)->CalcPaintRect());
+    const CRect rcLast = onSurface(pTop1, pTop1->ButtonAt(4)->CalcPaintRect());
     const COLORREF clrFace = surface.Pixel(rcChecked.left + 2, rcChecked.top + 2);
     const COLORREF clrIcon = surface.Pixel(rcChecked.CenterPoint().x, rcChecked.CenterPoint().y);
-    EXPECT_EQ(RGB(30, 150, 30), clrIcon) << look.name;
-    CRect rcBar;
-    pTop1->GetWindowRect(&rcBar);
-    rcBar.OffsetRect(-rcFrame.left, -rcFrame.top);
+    EXPECT_EQ(RGB(30, 150, 30), clrIcon);
     const COLORREF clrBack = surface.Pixel(rcLast.right + 4, rcLast.top + 2);
-    EXPECT_NE(clrBack, clrFace) << look.name;
+    EXPECT_NE(clrBack, clrFace);
+    const CRect rcPlain = onSurface(pTop1, pTop1->ButtonAt(0)->CalcPaintRect());
+    // Between the button's edge and its icon.
+    const CPoint ptPlainFace(rcPlain.left + 1, rcPlain.CenterPoint().y);
+    // The drop-down arrow stands out of its part of the button.
+    CRect rcArrow = onSurface(pTop2, pTop2->ButtonAt(0)->DropDownArea());
+    rcArrow.DeflateRect(1, 1);
+    EXPECT_GT(Contrast(surface, rcArrow), 150) << "the drop-down arrow is drawn";
+
+    // The same frame with the disabled button enabled and the pointer on
+    // the first button.
+    CRect rcDisabled = onSurface(pLeft, pLeft->ButtonAt(3)->CalcPaintRect());
+    rcDisabled.DeflateRect(2, 2);
+    pLeft->ButtonAt(3)->ChangeStyleBits(0, CExtBarButton::STYLE_DISABLED);
+    input::MoveTo(Center(pTop1, 0));
+    ASSERT_TRUE(WaitFor([&] { return pTop1->m_nBtnIdxHover == 0; }));
+    testing_support::DibSurface hot(rcFrame.Width(), rcFrame.Height());
+    capture(hot);
+    pLeft->ButtonAt(3)->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0);
+    // The disabled caption is drawn, in the look's disabled colours.
+    int nCaption = 0, nRecoloured = 0;
+    for (int y = rcDisabled.top; y < rcDisabled.bottom; ++y)
+      for (int x = rcDisabled.left; x < rcDisabled.right; ++x) {
+        const COLORREF clr = surface.Pixel(x, y), clrBase = surface.Pixel(x, rcDisabled.top);
+        if (std::abs(GetRValue(clr) - GetRValue(clrBase)) + std::abs(GetGValue(clr) - GetGValue(clrBase)) +
+                std::abs(GetBValue(clr) - GetBValue(clrBase)) > 40)
+          ++nCaption;
+        if (clr != hot.Pixel(x, y)) ++nRecoloured;
+      }
+    EXPECT_GT(nCaption, 10) << "the disabled caption shows";
+    EXPECT_GT(nRecoloured, 10) << "and differs from the enabled one";
+    EXPECT_NE(surface.Pixel(ptPlainFace.x, ptPlainFace.y), hot.Pixel(ptPlainFace.x, ptPlainFace.y))
+        << "the hovered button shows its hot face; parked, it showed none";
+    EXPECT_EQ(RGB(200, 30, 30), hot.Pixel(rcPlain.CenterPoint().x, rcPlain.CenterPoint().y))
+        << "with its icon";
+    input::MoveTo({rcFrame.right + 40, rcFrame.CenterPoint().y});
+    ASSERT_TRUE(WaitFor(noHover));
   }
 }
 

@@ -15,6 +15,8 @@
 #include "classlib/CMenu.h"
 #include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
+#include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
@@ -387,6 +389,36 @@ TEST_F(ToolBarInputTest, MovingToAnotherButtonWhileAMenuIsOpenSwitchesMenus) {
   CloseMenus();
 }
 
+// The menu followed the pointer to the second button, so that button had the
+// hover all along and no "entered" took the capture: the bar must still see
+// the pointer leave once Esc closed the menu.
+TEST_F(ToolBarInputTest, AButtonReachedWithItsMenuOpenIsNoLongerHotWhenThePointerLeavesAfterEsc) {
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB, kIdC});
+  AttachMenu(pBar, 0);
+  AttachMenu(pBar, 1);
+  auto menuOpenAt = [&](int nIndex) {
+    CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+    return pMenu != NULL && pMenu->IsAnimationFinished() && pBar->m_nBtnIdxMenuTracking == nIndex;
+  };
+  input::Click(Center(pBar, 0));
+  ASSERT_TRUE(WaitFor([&] { return menuOpenAt(0); }));
+  input::MoveTo(Center(pBar, 1));
+  ASSERT_TRUE(WaitFor([&] { return menuOpenAt(1); }));
+  input::Tap(VK_ESCAPE);
+  ASSERT_TRUE(WaitFor([] {
+    return !CExtPopupMenuWnd::IsMenuTracking() && CExtToolControlBar::g_bButtonMenuOpen == 0;
+  }));
+  PumpMessages(20);
+  EXPECT_EQ(1, pBar->m_nBtnIdxHover) << "the pointer is still on it";
+  CRect rcFrame;
+  m_pFrame->GetWindowRect(&rcFrame);
+  input::MoveTo({rcFrame.right + 30, rcFrame.CenterPoint().y});
+  EXPECT_TRUE(WaitFor([&] { return pBar->m_nBtnIdxHover == -1; })) << "the bar saw it leave";
+  EXPECT_FALSE(pBar->ButtonAt(1)->IsHotState()) << "drawn cold at the next repaint";
+  EXPECT_NE(pBar->GetSafeHwnd(), ::GetCapture());
+  EXPECT_TRUE(m_pFrame->commands.empty());
+}
+
 TEST_F(ToolBarInputTest, SplitButtonsOpenOnTheArrowAndRunOnTheMainPart) {
   CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
   AttachMenu(pBar, 0);
@@ -577,6 +609,31 @@ TEST_F(ToolBarInputTest, HoverTellsTheFrameOfTheCoveredButtonUnlessTheBarIsBusy)
     ::ReleaseCapture();
   }
   m_pFrame->bSuppressTips = false;
+}
+
+TEST_F(ToolBarInputTest, HoverEntersNoButtonWhileTheSiteDragsACommand) {
+  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  CExtCustomizeSite site;
+  ASSERT_TRUE(site.EnableCustomization(m_pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
+  m_pFrame->RecalcLayout();
+  PumpMessages(30);
+  ASSERT_EQ(&site, pBar->GetOwnerCustomizeSite());
+  ASSERT_FALSE(site.IsCustomizeMode());
+  CExtCustomizeCmdTreeNode node(kIdC, kIdC);
+  site.SetDraggedNode(&node);
+  m_pFrame->coverings.clear();
+  input::MoveTo(Center(pBar, 1));
+  ASSERT_TRUE(WaitFor([&] { return pBar->m_nBtnIdxHover == 1; }));
+  EXPECT_TRUE(m_pFrame->coverings.empty()) << "no entered while a command is dragged";
+  site.SetDraggedNode(NULL);
+  input::MoveTo(Center(pBar, 0));
+  ASSERT_TRUE(WaitFor([&] { return pBar->m_nBtnIdxHover == 0; }));
+  ASSERT_FALSE(m_pFrame->coverings.empty());
+  EXPECT_EQ(pBar->ButtonAt(0), m_pFrame->coverings.back().first);
+  EXPECT_EQ(1, m_pFrame->coverings.back().second) << "entered once the drag is over";
+  input::MoveTo({5, 5});
+  WaitFor([&] { return pBar->m_nBtnIdxHover == -1; });
+  site.ReleaseCustomization();
 }
 
 // Tips -----------------------------------------------------------------------------------
