@@ -347,6 +347,43 @@ TEST(StoreFuzz, RibbonNodes) {
             DeepChainRows<CExtRibbonNode>());
 }
 
+// The deep chains, loaded on a worker thread.
+struct DeepChainWork {
+  std::vector<std::pair<std::string, Bytes>> nodes, ribbonNodes;
+  bool bDone = false;
+};
+
+DWORD WINAPI LoadDeepChains(LPVOID pv) {
+  DeepChainWork& work = *static_cast<DeepChainWork*>(pv);
+  // Nothing may leave the thread's entry.
+  try {
+    for (const auto& row : work.nodes)
+      CheckInput([] { return std::unique_ptr<Subject>(new NodeSubject<CExtCustomizeCmdTreeNode>); }, row.second,
+                 "command tree node on a worker thread, " + row.first);
+    for (const auto& row : work.ribbonNodes)
+      CheckInput([] { return std::unique_ptr<Subject>(new NodeSubject<CExtRibbonNode>); }, row.second,
+                 "ribbon node on a worker thread, " + row.first);
+    work.bDone = true;
+  } catch (...) {
+  }
+  return 0;
+}
+
+// The deep chains again on a worker thread, whose stack is smaller than the
+// main thread's.
+TEST(StoreFuzz, DeepChainsOnAWorkerThread) {
+  DeepChainWork work;
+  work.nodes = DeepChainRows<CExtCustomizeCmdTreeNode>();
+  work.ribbonNodes = DeepChainRows<CExtRibbonNode>();
+  const HANDLE hThread =
+      ::CreateThread(NULL, 256 * 1024, &LoadDeepChains, &work, STACK_SIZE_PARAM_IS_A_RESERVATION, NULL);
+  ASSERT_NE(nullptr, hThread);
+  // A generous deadline: a reader that hangs fails here.
+  ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(hThread, 120000));
+  ::CloseHandle(hThread);
+  EXPECT_TRUE(work.bDone);
+}
+
 // Grid cells, their VARIANT values and sort orders -------------------------------------------
 
 // A block allocator that counts its live items.
