@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -41,29 +41,34 @@ char DecodeEntity(const std::string& strName) {
   return 0;
 }
 
-// The value of one attribute of a tag's text, or empty.
-std::string AttributeOf(const std::string& strTag, const char* pszName) {
-  const std::string strLower = Lower(strTag);
+// The value of one attribute of a tag's text (pszName in lower case), or
+// empty. Read in place: a page may hold a body tag per repeated page.
+std::string_view AttributeOf(const char* pszTag, size_t nLength, const char* pszName) {
   const size_t nNameLength = std::strlen(pszName);
-  for (size_t nAt = strLower.find(pszName); nAt != std::string::npos;
-       nAt = strLower.find(pszName, nAt + 1)) {
-    if (nAt == 0 || !IsSpace(strLower[nAt - 1])) continue;
+  for (size_t nAt = 1; nAt + nNameLength <= nLength; ++nAt) {
+    if (!IsSpace(pszTag[nAt - 1])) continue;
+    size_t k = 0;
+    while (k < nNameLength &&
+           std::tolower(static_cast<unsigned char>(pszTag[nAt + k])) == pszName[k])
+      ++k;
+    if (k < nNameLength) continue;
     size_t i = nAt + nNameLength;
-    while (i < strTag.size() && IsSpace(strTag[i])) ++i;
-    if (i >= strTag.size() || strTag[i] != '=') continue;
+    while (i < nLength && IsSpace(pszTag[i])) ++i;
+    if (i >= nLength || pszTag[i] != '=') continue;
     ++i;
-    while (i < strTag.size() && IsSpace(strTag[i])) ++i;
-    if (i >= strTag.size()) return std::string();
-    const char cQuote = strTag[i];
+    while (i < nLength && IsSpace(pszTag[i])) ++i;
+    if (i >= nLength) return std::string_view();
+    const char cQuote = pszTag[i];
     if (cQuote == '"' || cQuote == '\'') {
-      const size_t nEnd = strTag.find(cQuote, i + 1);
-      return strTag.substr(i + 1, nEnd == std::string::npos ? std::string::npos : nEnd - i - 1);
+      size_t nEnd = i + 1;
+      while (nEnd < nLength && pszTag[nEnd] != cQuote) ++nEnd;
+      return std::string_view(pszTag + i + 1, nEnd - i - 1);
     }
     size_t nEnd = i;
-    while (nEnd < strTag.size() && !IsSpace(strTag[nEnd])) ++nEnd;
-    return strTag.substr(i, nEnd - i);
+    while (nEnd < nLength && !IsSpace(pszTag[nEnd])) ++nEnd;
+    return std::string_view(pszTag + i, nEnd - i);
   }
-  return std::string();
+  return std::string_view();
 }
 
 }  // namespace
@@ -72,46 +77,52 @@ std::string AttributeOf(const std::string& strTag, const char* pszName) {
 
 CSimpleHtmlDocument::Block& CSimpleHtmlDocument::CurrentBlock(e_BlockKind eKind) {
   if (!m_bOpenBlock || m_blocks.empty()) {
-    m_blocks.push_back(Block{eKind, {}});
+    m_blocks.push_back(Block{eKind, UINT(m_items.size()), 0});
     m_bOpenBlock = true;
     m_bPendingSpace = false;
   }
   return m_blocks.back();
 }
 
-void CSimpleHtmlDocument::AddText(const std::string& strText) {
+void CSimpleHtmlDocument::AddText(const char* pszText, size_t nLength) {
   size_t i = 0;
-  while (i < strText.size()) {
-    if (IsSpace(strText[i])) {
+  while (i < nLength) {
+    if (IsSpace(pszText[i])) {
       m_bPendingSpace = true;
       ++i;
       continue;
     }
     size_t nEnd = i;
-    while (nEnd < strText.size() && !IsSpace(strText[nEnd])) ++nEnd;
+    while (nEnd < nLength && !IsSpace(pszText[nEnd])) ++nEnd;
     // Leading white space of a block shows nothing.
     const bool bOpen = m_bOpenBlock && !m_blocks.empty();
     const bool bSpace = bOpen && m_bPendingSpace;
     Block& block = CurrentBlock(BLOCK_TEXT);
-    // A word split by a tag without white space continues the word.
-    if (!bSpace && !block.items.empty() && !block.items.back().bBreak)
-      block.items.back().strWord += strText.substr(i, nEnd - i);
-    else
-      block.items.push_back(Item{false, bSpace, strText.substr(i, nEnd - i)});
+    // A word split by a tag without white space continues the word, whose
+    // characters end the text.
+    const UINT nWord = UINT(nEnd - i);
+    if (!bSpace && block.nItems > 0 && !m_items.back().bBreak) {
+      m_items.back().nLength += nWord;
+    } else {
+      m_items.push_back(Item{UINT(m_strText.size()), nWord, false, bSpace});
+      ++block.nItems;
+    }
+    m_strText.append(pszText + i, nWord);
     m_bPendingSpace = false;
     i = nEnd;
   }
 }
 
-void CSimpleHtmlDocument::HandleTag(const std::string& strTag) {
+void CSimpleHtmlDocument::HandleTag(const char* pszTag, size_t nLength) {
   size_t nNameEnd = 0;
-  while (nNameEnd < strTag.size() && !IsSpace(strTag[nNameEnd]) && strTag[nNameEnd] != '/')
-    ++nNameEnd;
-  if (nNameEnd == 0 && !strTag.empty() && strTag[0] == '/') {
+  while (nNameEnd < nLength && !IsSpace(pszTag[nNameEnd]) && pszTag[nNameEnd] != '/') ++nNameEnd;
+  if (nNameEnd == 0 && nLength > 0 && pszTag[0] == '/') {
     nNameEnd = 1;
-    while (nNameEnd < strTag.size() && !IsSpace(strTag[nNameEnd])) ++nNameEnd;
+    while (nNameEnd < nLength && !IsSpace(pszTag[nNameEnd])) ++nNameEnd;
   }
-  const std::string strName = Lower(strTag.substr(0, nNameEnd));
+  // The tags acted on have short names; a longer one is skipped unread.
+  if (nNameEnd > 5) return;
+  const std::string strName = Lower(std::string(pszTag, nNameEnd));
   const bool bHeading = strName.size() == 2 && strName[0] == 'h' && strName[1] >= '1' &&
                         strName[1] <= '6';
   const bool bEndHeading = strName.size() == 3 && strName[0] == '/' && strName[1] == 'h' &&
@@ -122,24 +133,30 @@ void CSimpleHtmlDocument::HandleTag(const std::string& strTag) {
   } else if (strName == "/p" || bEndHeading) {
     m_bOpenBlock = false;
   } else if (strName == "br") {
-    CurrentBlock(BLOCK_TEXT).items.push_back(Item{true, false, std::string()});
+    Block& block = CurrentBlock(BLOCK_TEXT);
+    m_items.push_back(Item{UINT(m_strText.size()), 0, true, false});
+    ++block.nItems;
     m_bPendingSpace = false;
   } else if (strName == "body") {
-    m_strBackground = AttributeOf(strTag, "background");
+    const std::string_view value = AttributeOf(pszTag, nLength, "background");
+    m_strBackground.assign(value.data(), value.size());
   }
 }
 
 void CSimpleHtmlDocument::Parse(const char* pszHtml, size_t nLength) {
   m_strBackground.clear();
+  m_strText.clear();
+  m_items.clear();
   m_blocks.clear();
   m_bOpenBlock = false;
   m_bPendingSpace = false;
+  // The text between two tags, decoded; its buffer serves every stretch.
   std::string strText;
   size_t i = 0;
   while (i < nLength) {
     const char c = pszHtml[i];
     if (c == '<') {
-      AddText(strText);
+      AddText(strText.data(), strText.size());
       strText.clear();
       if (nLength - i >= 4 && std::memcmp(pszHtml + i, "<!--", 4) == 0) {
         const char* pEnd = NULL;
@@ -151,7 +168,7 @@ void CSimpleHtmlDocument::Parse(const char* pszHtml, size_t nLength) {
       const void* pClose = std::memchr(pszHtml + i + 1, '>', nLength - i - 1);
       if (pClose == NULL) break;
       const size_t nClose = size_t(static_cast<const char*>(pClose) - pszHtml);
-      HandleTag(std::string(pszHtml + i + 1, nClose - i - 1));
+      HandleTag(pszHtml + i + 1, nClose - i - 1);
       i = nClose + 1;
     } else if (c == '&') {
       size_t j = i + 1;
@@ -174,21 +191,22 @@ void CSimpleHtmlDocument::Parse(const char* pszHtml, size_t nLength) {
       ++i;
     }
   }
-  AddText(strText);
+  AddText(strText.data(), strText.size());
 }
 
 std::string CSimpleHtmlDocument::GetText() const {
   std::string strText;
   for (const Block& block : m_blocks) {
     std::string strLine;
-    for (const Item& item : block.items) {
+    for (UINT i = block.nFirstItem; i < block.nFirstItem + block.nItems; ++i) {
+      const Item& item = m_items[i];
       if (item.bBreak) {
         strText += strLine + "\n";
         strLine.clear();
         continue;
       }
       if (item.bSpaceBefore && !strLine.empty()) strLine += ' ';
-      strLine += item.strWord;
+      strLine.append(WordOf(item), item.nLength);
     }
     if (!strLine.empty()) strText += strLine + "\n";
   }
@@ -215,82 +233,112 @@ bool CSimpleHtmlDocument::ParseBitmapAddress(const std::string& strAddress,
 
 // Layout ---------------------------------------------------------------------------------
 
+namespace {
+
+struct FontInfo {
+  int cyLine;
+  int cxSpace;
+};
+
+FontInfo MeasureFont(HDC hDC, HFONT hFont) {
+  const HGDIOBJ hOld = ::SelectObject(hDC, hFont);
+  TEXTMETRICA tm = {};
+  ::GetTextMetricsA(hDC, &tm);
+  SIZE sz = {0, 0};
+  ::GetTextExtentPoint32A(hDC, " ", 1, &sz);
+  ::SelectObject(hDC, hOld);
+  return FontInfo{tm.tmHeight + tm.tmExternalLeading, sz.cx};
+}
+
+}  // namespace
+
 int CSimpleHtmlDocument::Layout(HDC hDC, const Metrics& metrics, int cxWidth,
                                 std::vector<Line>& lines) const {
   lines.clear();
-  struct FontInfo {
-    int cyLine;
-    int cxSpace;
-  };
-  auto measureFont = [hDC](HFONT hFont) {
-    const HGDIOBJ hOld = ::SelectObject(hDC, hFont);
-    TEXTMETRICA tm = {};
-    ::GetTextMetricsA(hDC, &tm);
-    SIZE sz = {0, 0};
-    ::GetTextExtentPoint32A(hDC, " ", 1, &sz);
-    ::SelectObject(hDC, hOld);
-    return FontInfo{tm.tmHeight + tm.tmExternalLeading, sz.cx};
-  };
-  const FontInfo body = measureFont(metrics.hFontBody);
-  const FontInfo heading = measureFont(metrics.hFontHeading);
+  const FontInfo body = MeasureFont(hDC, metrics.hFontBody);
+  const FontInfo heading = MeasureFont(hDC, metrics.hFontHeading);
   const int xLeft = metrics.nMargin;
   const int xRight = cxWidth - metrics.nMargin > xLeft ? cxWidth - metrics.nMargin : xLeft + 1;
 
   int y = metrics.nMargin;
   int nPendingMargin = 0;  // adjoining margins collapse to the largest
-  std::vector<Run> runs;
-  std::unordered_map<std::string, int> widthsBody, widthsHeading;
+  // Words repeat: each is measured once per font. The keys point into the
+  // document's text, which stays as it is while the layout runs.
+  std::unordered_map<std::string_view, int> widthsBody, widthsHeading;
   for (const Block& block : m_blocks) {
     const bool bHeading = block.eKind == BLOCK_HEADING;
     const FontInfo& font = bHeading ? heading : body;
     const int nMargin = block.eKind == BLOCK_TEXT ? 0 : font.cyLine;
     if (nMargin > nPendingMargin) nPendingMargin = nMargin;
-    if (block.items.empty()) continue;  // margins only
+    if (block.nItems == 0) continue;  // margins only
 
     const HGDIOBJ hOld = ::SelectObject(hDC, bHeading ? metrics.hFontHeading : metrics.hFontBody);
     y += nPendingMargin;
     nPendingMargin = 0;
-    // The words of the line being filled; each finished line takes them in
-    // one allocation of its own size (a long page has very many lines).
-    runs.clear();
+    // The line being filled: its first item, whether a word is on it yet,
+    // and where the next word would start.
+    UINT nLineStart = block.nFirstItem;
+    bool bWordOnLine = false;
     int x = xLeft;
-    auto endLine = [&]() {
-      Line line{y, font.cyLine, bHeading, {}};
-      line.runs.assign(std::make_move_iterator(runs.begin()), std::make_move_iterator(runs.end()));
-      runs.clear();
-      lines.push_back(std::move(line));
+    auto endLine = [&](UINT nEnd) {
+      lines.push_back(Line{y, font.cyLine, bHeading, nLineStart, nEnd});
+      nLineStart = nEnd;
+      bWordOnLine = false;
       y += font.cyLine;
       x = xLeft;
     };
-    std::unordered_map<std::string, int>& widths = bHeading ? widthsHeading : widthsBody;
-    for (size_t i = 0; i < block.items.size(); ++i) {
-      const Item& item = block.items[i];
+    std::unordered_map<std::string_view, int>& widths = bHeading ? widthsHeading : widthsBody;
+    const UINT nEndItem = block.nFirstItem + block.nItems;
+    for (UINT i = block.nFirstItem; i < nEndItem; ++i) {
+      const Item& item = m_items[i];
       // A break ends the line, or makes an empty one; a block that ends
       // with a break has no empty line after it.
       if (item.bBreak) {
-        endLine();
+        endLine(i + 1);
         continue;
       }
-      // Words repeat: each is measured once per font.
-      auto found = widths.find(item.strWord);
+      const std::string_view word(WordOf(item), item.nLength);
+      auto found = widths.find(word);
       int cxWord = 0;
       if (found != widths.end()) {
         cxWord = found->second;
       } else {
         SIZE sz = {0, 0};
-        ::GetTextExtentPoint32A(hDC, item.strWord.c_str(), int(item.strWord.size()), &sz);
+        ::GetTextExtentPoint32A(hDC, word.data(), int(word.size()), &sz);
         cxWord = sz.cx;
         if (widths.size() >= kMaxCachedWidths) widths.clear();
-        widths.emplace(item.strWord, cxWord);
+        widths.emplace(word, cxWord);
       }
-      const int cxSpace = item.bSpaceBefore && !runs.empty() ? font.cxSpace : 0;
-      if (!runs.empty() && x + cxSpace + cxWord > xRight) endLine();
-      else x += cxSpace;
-      runs.push_back(Run{x, item.strWord});  // a copy: the document keeps its words
+      const int cxSpace = item.bSpaceBefore && bWordOnLine ? font.cxSpace : 0;
+      if (bWordOnLine && x + cxSpace + cxWord > xRight)
+        endLine(i);
+      else
+        x += cxSpace;
       x += cxWord;
+      bWordOnLine = true;
     }
-    if (!runs.empty()) endLine();
+    if (bWordOnLine) endLine(nEndItem);
     ::SelectObject(hDC, hOld);
   }
   return y + nPendingMargin + metrics.nMargin;
+}
+
+void CSimpleHtmlDocument::GetLineRuns(HDC hDC, const Metrics& metrics, const Line& line,
+                                      std::vector<Run>& runs) const {
+  runs.clear();
+  // The same steps as the layout took for the line.
+  const HFONT hFont = line.bHeading ? metrics.hFontHeading : metrics.hFontBody;
+  const FontInfo font = MeasureFont(hDC, hFont);
+  const HGDIOBJ hOld = ::SelectObject(hDC, hFont);
+  int x = metrics.nMargin;
+  for (UINT i = line.nFirstItem; i < line.nEndItem && i < m_items.size(); ++i) {
+    const Item& item = m_items[i];
+    if (item.bBreak) continue;
+    if (item.bSpaceBefore && !runs.empty()) x += font.cxSpace;
+    SIZE sz = {0, 0};
+    ::GetTextExtentPoint32A(hDC, WordOf(item), int(item.nLength), &sz);
+    runs.push_back(Run{x, std::string(WordOf(item), item.nLength)});
+    x += sz.cx;
+  }
+  ::SelectObject(hDC, hOld);
 }

@@ -12,30 +12,43 @@
 #include <string>
 #include <vector>
 
+// The document keeps its words in one text and its items, blocks and lines
+// in flat arrays of fixed-size records that refer to each other by index: a
+// page of any markup, repeated pages included, costs a bounded number of
+// bytes per byte of markup and a handful of allocations, so that reading
+// and laying it out stay linear (many small, growing allocations per block
+// made the process heap's work grow with the page).
 class CSimpleHtmlDocument {
  public:
   enum e_BlockKind { BLOCK_TEXT, BLOCK_PARAGRAPH, BLOCK_HEADING };
 
-  // A word, or a line break when bBreak is set.
+  // A word, or a line break when bBreak is set; a word's characters are
+  // m_strText's from nStart, nLength of them.
   struct Item {
+    UINT nStart;
+    UINT nLength;
     bool bBreak;
     bool bSpaceBefore;  // white space separated it from the word before
-    std::string strWord;
   };
+  // The items of a block are m_items' from nFirstItem, nItems of them.
   struct Block {
     e_BlockKind eKind;
-    std::vector<Item> items;
+    UINT nFirstItem;
+    UINT nItems;
   };
-  // One line of the layout: the words of one font at their x positions.
-  struct Run {
-    int x;
-    std::string strText;
-  };
+  // One line of the layout: the items from nFirstItem up to nEndItem (the
+  // words shown and a break that ended the line), of one font.
   struct Line {
     int y;        // top, in document coordinates
     int cy;       // height
     bool bHeading;
-    std::vector<Run> runs;
+    UINT nFirstItem;
+    UINT nEndItem;
+  };
+  // A word of a line at its x position, as it is painted.
+  struct Run {
+    int x;
+    std::string strText;
   };
   // Fonts and spacing of the layout.
   struct Metrics {
@@ -46,13 +59,20 @@ class CSimpleHtmlDocument {
 
 // Attributes
   std::string m_strBackground;  // the body's background attribute
+  std::string m_strText;        // the characters of every word, in order
+  std::vector<Item> m_items;
   std::vector<Block> m_blocks;
+
+  const char* WordOf(const Item& item) const { return m_strText.data() + item.nStart; }
 
 // Operations
   void Parse(const char* pszHtml, size_t nLength);
   // Lines for a page cxWidth wide, measured in hDC; returns the height of
   // the whole page including its margins.
   int Layout(HDC hDC, const Metrics& metrics, int cxWidth, std::vector<Line>& lines) const;
+  // The words of a line the layout made, at the x positions it gave them,
+  // measured in hDC with the line's font.
+  void GetLineRuns(HDC hDC, const Metrics& metrics, const Line& line, std::vector<Run>& runs) const;
   // The words of the document, one line per block and per break, the way a
   // reader would copy them.
   std::string GetText() const;
@@ -64,8 +84,8 @@ class CSimpleHtmlDocument {
 
  private:
   Block& CurrentBlock(e_BlockKind eKind);
-  void AddText(const std::string& strText);
-  void HandleTag(const std::string& strTag);
+  void AddText(const char* pszText, size_t nLength);
+  void HandleTag(const char* pszTag, size_t nLength);
 
   bool m_bOpenBlock = false;
   bool m_bPendingSpace = false;

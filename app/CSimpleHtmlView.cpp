@@ -162,14 +162,21 @@ void CSimpleHtmlView::Paint(CDC& dc, const CRect& rcClient) {
                              [](const CSimpleHtmlDocument::Line& line, int y) {
                                return line.y + line.cy <= y;
                              });
+  // The words of a line are placed as it is painted: the layout keeps no
+  // positions, only the lines' items.
+  const CSimpleHtmlDocument::Metrics metrics = {static_cast<HFONT>(m_fontBody.GetSafeHandle()),
+                                                static_cast<HFONT>(m_fontHeading.GetSafeHandle()),
+                                                kPageMargin};
+  std::vector<CSimpleHtmlDocument::Run> runs;
   for (; it != m_lines.end(); ++it) {
     const CSimpleHtmlDocument::Line& line = *it;
     const int yTop = line.y - m_nScrollY;
     if (yTop >= rcClient.bottom) break;
     if (yTop + line.cy <= rcClient.top) continue;
+    m_document.GetLineRuns(hDC, metrics, line, runs);
     CExtDcSelectScope fontScope(hDC, line.bHeading ? m_fontHeading.GetSafeHandle()
                                                    : m_fontBody.GetSafeHandle());
-    for (const CSimpleHtmlDocument::Run& run : line.runs)
+    for (const CSimpleHtmlDocument::Run& run : runs)
       ::TextOutA(hDC, run.x, yTop, run.strText.c_str(), int(run.strText.size()));
   }
 }

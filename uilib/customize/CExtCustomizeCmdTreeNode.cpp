@@ -329,8 +329,35 @@ CExtCustomizeCmdTreeNode* CExtCustomizeCmdTreeNode::CloneBySerialization(
 
 // Archive form
 
+namespace {
+
+// The levels of nodes this thread is in the middle of storing or loading.
+// Per thread, as each thread has its own stack to protect.
+thread_local int g_nArchiveDepth = 0;
+
+// One level of a tree being stored or loaded: a level past the limit is
+// refused before its node reads or writes anything.
+class CArchiveDepthLevel {
+ public:
+  explicit CArchiveDepthLevel(CArchive& ar) {
+    if (g_nArchiveDepth >= CExtCustomizeCmdTreeNode::ARCHIVE_DEPTH_LIMIT)
+      AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+    ++g_nArchiveDepth;
+  }
+  ~CArchiveDepthLevel() { --g_nArchiveDepth; }
+  CArchiveDepthLevel(const CArchiveDepthLevel&) = delete;
+  CArchiveDepthLevel& operator=(const CArchiveDepthLevel&) = delete;
+};
+
+}  // namespace
+
+int CExtCustomizeCmdTreeNode::GetArchiveDepth() { return g_nArchiveDepth; }
+
 void CExtCustomizeCmdTreeNode::Serialize(CArchive& ar) {
   CObject::Serialize(ar);
+  // A hostile archive may nest nodes as deep as its size allows; each level
+  // costs stack, so the depth is bounded (see ARCHIVE_DEPTH_LIMIT).
+  CArchiveDepthLevel level(ar);
   if (ar.IsStoring()) {
     ar << DWORD(m_nCmdIdBasic) << DWORD(m_nCmdIdEffective) << m_dwFlags;
     ar << m_sTextToolbar << m_sTextMenu << m_sTextName << m_sTextAux << m_sTextAux2;

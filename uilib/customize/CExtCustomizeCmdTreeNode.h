@@ -152,6 +152,14 @@ class CExtCustomizeCmdTreeNode : public CObject {
   int GetOwnIndex() const;
 
 // Operations
+  // The deepest tree an archive may hold, the root being level 1. Loading
+  // or storing a deeper tree raises the archive exception before the next
+  // level is entered, so that a hostile archive (a long chain of only
+  // children) cannot exhaust a thread's stack; a loaded node stays as it
+  // was. Far above any real menu; a load this deep takes about 100 KB of
+  // stack in a debug build, a tenth of the least a thread is given (1 MB).
+  enum : int { ARCHIVE_DEPTH_LIMIT = 256 };
+  // Stores or loads the node and its subtree; a refused load changes nothing.
   void Serialize(CArchive& ar) override;
   // Copies ids, flags, texts, user data, icon, field sizes and field text,
   // and deep copies of the other node's children; the parent stays.
@@ -226,6 +234,13 @@ class CExtCustomizeCmdTreeNode : public CObject {
   // default (a gallery node makes its popup here).
   virtual void OnPrepareItemPopup(CExtPopupMenuWnd::MENUITEMDATA* pItem, HWND hWndCmdReceiver, int nIndex,
                                   CExtPopupMenuWnd* pParentPopup);
+
+ protected:
+// Implementation
+  // How many node levels this thread is storing or loading now: more than 0
+  // while a node's Serialize runs for the child of another, which a refused
+  // load discards whole.
+  static int GetArchiveDepth();
 
  private:
   UINT m_nCmdIdBasic;

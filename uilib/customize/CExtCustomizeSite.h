@@ -28,6 +28,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "classlib/CArray.h"
 #include "classlib/CMap.h"
 #include "classlib/CRect.h"
@@ -455,6 +457,13 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   // class-library exception gives false, or is thrown again with bRethrow.
   virtual bool ArchiveCustomizationState(CArchive& ar, bool bRethrow = false);
 
+  // A loaded state kept until it is applied (CExtCustomizeSiteState.cpp).
+  class CLoadedState;
+  struct CLoadedStateDeleter {
+    void operator()(CLoadedState* pState) const;
+  };
+  typedef std::unique_ptr<CLoadedState, CLoadedStateDeleter> CLoadedStatePtr;
+
 // Customize popups: the menus of nodes opened in customize mode, a primary
 // one and the secondary one it was opened from.
   // Opens the node's children as a customize-mode popup at (x, y) (screen)
@@ -693,6 +702,13 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   // bar whose lookup key is the menu node's basic command, or refuses
   // (CExtCustomizeSiteTearOff.cpp).
   void AnswerTearOff(WPARAM wParamTracker);
+  // A load in two steps, for a derived site that keeps a part of its own
+  // after the site's: the whole archive is read and checked before any of
+  // it is applied, so that a refused state changes nothing. Reading throws
+  // the archive exception for a state that does not fit; applying answers
+  // false when a user bar's window could not be made (the rest applied).
+  CLoadedStatePtr ReadCustomizationState(CArchive& ar);
+  bool ApplyCustomizationState(CLoadedState& state);
 
 // CExtHookSink overrides
   bool OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,

@@ -67,7 +67,12 @@ struct LoadedBar {
   CExtToolControlBar* pBar = NULL;
 };
 
-struct LoadedState {
+[[noreturn]] void Refuse() { AfxThrowArchiveException(CArchiveException::genericException); }
+
+}  // namespace
+
+class CExtCustomizeSite::CLoadedState {
+ public:
   std::vector<std::unique_ptr<Node>> menus;
   std::vector<std::unique_ptr<CExtCustomizeSite::CMapKey2Cmd>> keys;
   std::vector<LoadedBar> builtIn;
@@ -76,9 +81,7 @@ struct LoadedState {
   DWORD dwMenuWord = 0, dwBarWord = 0, dwAnimation = 0;
 };
 
-[[noreturn]] void Refuse() { AfxThrowArchiveException(CArchiveException::genericException); }
-
-}  // namespace
+void CExtCustomizeSite::CLoadedStateDeleter::operator()(CLoadedState* pState) const { delete pState; }
 
 bool CExtCustomizeSite::ArchiveCustomizationState(CArchive& ar, bool bRethrow) {
   SetCustomizePopupsState(-2);
@@ -129,134 +132,147 @@ bool CExtCustomizeSite::ArchiveCustomizationState(CArchive& ar, bool bRethrow) {
     }
 
     // Loading: read and check everything first.
-    LoadedState state;
-    CString strBanner;
-    DWORD dwVersion = 0, dwShort = 0, dwReserved = 0;
-    ar >> strBanner >> dwVersion >> dwShort;
-    if (dwShort != kShortVersion) Refuse();
-    for (int i = 0; i < 4; ++i) ar >> dwReserved;
-    DWORD dwSets = 0;
-    ar >> dwSets;
-    if (dwSets != DWORD(m_arrCmdSets.GetSize())) Refuse();
-    for (DWORD i = 0; i < dwSets; ++i) {
-      std::unique_ptr<Node> pTree(
-          CreateCmdTreeNode(0, 0, NULL, 0, NULL, NULL, NULL, 0, NULL, 100, -2, 250));
-      if (!pTree) Refuse();
-      pTree->Serialize(ar);
-      std::unique_ptr<CMapKey2Cmd> pKeys(new CMapKey2Cmd);
-      pKeys->SerializeKeys(ar);
-      state.menus.push_back(std::move(pTree));
-      state.keys.push_back(std::move(pKeys));
-    }
-    DWORD dwBuiltIn = 0, dwUser = 0;
-    ar >> dwBuiltIn >> dwUser;
-    if (dwBuiltIn != DWORD(arrBuiltIn.GetSize())) Refuse();
-    for (DWORD i = 0; i < dwBuiltIn; ++i) {
-      LoadedBar bar;
-      DWORD dwID = 0;
-      ar >> dwID;
-      bar.nID = UINT(dwID);
-      for (INT_PTR j = 0; j < arrBuiltIn.GetSize() && bar.pBar == NULL; ++j)
-        if (UINT(arrBuiltIn[j]->GetDlgCtrlID()) == bar.nID) bar.pBar = arrBuiltIn[j];
-      if (bar.pBar == NULL) Refuse();
-      for (const LoadedBar& other : state.builtIn)
-        if (other.pBar == bar.pBar) Refuse();  // each bar once
-      bar.pTree.reset(CreateCmdTreeNode(0, 0, NULL, 0, NULL, NULL, NULL, 0, NULL, 100, -2, 250));
-      if (!bar.pTree) Refuse();
-      bar.pTree->Serialize(ar);
-      state.builtIn.push_back(std::move(bar));
-    }
-    // A user bar's id becomes a new command: it may be one of the user bars
-    // that go, never another command of the frame nor one named twice.
-    for (DWORD i = 0; i < dwUser; ++i) {
-      LoadedBar bar;
-      DWORD dwID = 0;
-      ar >> dwID >> bar.strName;
-      bar.nID = UINT(dwID);
-      if (!CExtCmdManager::IsCommandIdValid(bar.nID) || INT(bar.nID) <= 0) Refuse();
-      bool bOwnUserBar = false;
-      for (INT_PTR j = 0; j < arrUser.GetSize(); ++j)
-        if (UINT(arrUser[j]->GetDlgCtrlID()) == bar.nID) bOwnUserBar = true;
-      if (!bOwnUserBar && strProfile != NULL &&
-          g_CmdManager->FindCommand(strProfile, bar.nID) != NULL)
-        Refuse();
-      for (const LoadedBar& other : state.user)
-        if (other.nID == bar.nID) Refuse();
-      bar.pTree.reset(CreateCmdTreeNode(0, 0, NULL, 0, NULL, NULL, NULL, 0, NULL, 100, -2, 250));
-      if (!bar.pTree) Refuse();
-      bar.pTree->Serialize(ar);
-      state.user.push_back(std::move(bar));
-    }
-    if ((m_dwOptions & OPTION_OPTIONS_PAGE) != 0) {
-      if ((m_dwOptions & OPTION_LOCK_MENU_OPTIONS) == 0) {
-        ar >> state.dwMenuWord;
-        state.bMenuWord = true;
-      }
-      if ((m_dwOptions & OPTION_LOCK_BAR_OPTIONS) == 0) {
-        ar >> state.dwBarWord >> state.dwAnimation;
-        state.bBarWords = true;
-      }
-    }
-
-    // Everything was read: the state replaces the current one.
-    DeleteAllUserBars();
-    for (size_t i = 0; i < state.menus.size(); ++i) {
-      CCmdSet* pSet = m_arrCmdSets[INT_PTR(i)];
-      pSet->GetMenuTree(false)->AssignFrom(state.menus[i].get());
-      pSet->AssignKeys(*state.keys[i]);
-    }
-    if (m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL &&
-        m_pMenuBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar)))
-      static_cast<CExtMenuControlBar*>(m_pMenuBar)->RebuildNow(true);
-    for (LoadedBar& bar : state.builtIn) {
-      Node* pCurrent = NULL;
-      if (!GetBarInfo(bar.pBar, &pCurrent, NULL) || pCurrent == NULL) continue;
-      const bool bChevron = bar.pBar->GetChevronButton() != NULL;
-      bar.pBar->ClearButtons();
-      pCurrent->AssignFrom(bar.pTree.get());
-      bar.pBar->SetButtonsFromNode(pCurrent);
-      if (bChevron) bar.pBar->EnsureChevronButton();
-    }
-    bool bAllUserBars = true;
-    for (LoadedBar& bar : state.user) {
-      CExtToolControlBar* pBar = CreateUserToolbar(bar.strName, bar.nID, true);
-      Node* pCurrent = NULL;
-      if (pBar == NULL || !GetBarInfo(pBar, &pCurrent, NULL) || pCurrent == NULL) {
-        bAllUserBars = false;
-        continue;
-      }
-      pBar->ClearButtons();
-      pCurrent->AssignFrom(bar.pTree.get());
-      pBar->SetButtonsFromNode(pCurrent);
-      pBar->EnsureChevronButton();
-    }
-    InstallAccelerators(true);
-    if (state.bMenuWord) {
-      CExtPopupMenuWnd::g_bHideRarelyUsedItems = Bit(state.dwMenuWord, 0x01);
-      CExtPopupMenuWnd::g_bExpandAfterDelay = Bit(state.dwMenuWord, 0x02);
-      CExtPopupMenuWnd::g_bHighlightRarelyUsedItems = Bit(state.dwMenuWord, 0x04);
-      CExtPopupMenuWnd::g_bAnimateMenuExpanding = Bit(state.dwMenuWord, 0x08);
-      CExtPopupMenuWnd::g_bShowMenuShadows = Bit(state.dwMenuWord, 0x10);
-    }
-    if (state.bBarWords) {
-      CExtPopupMenuWnd::g_bUseLargeIcons = Bit(state.dwBarWord, 0x01);
-      g_bLargeToolbarIcons = Bit(state.dwBarWord, 0x02);
-      CExtPopupMenuWnd::g_bShowMenuScreenTips = Bit(state.dwBarWord, 0x04);
-      g_bToolbarTips = Bit(state.dwBarWord, 0x08);
-      g_bTipsWithShortcuts = Bit(state.dwBarWord, 0x10);
-      if (state.dwAnimation <= kMaxAnimationType)
-        CExtPopupBaseWnd::g_nDefaultAnimationType = INT(state.dwAnimation);
-    }
-    // A user bar whose window could not be made is reported once all the
-    // rest was applied.
-    if (!bAllUserBars) Refuse();
-    if (CWnd* pFrame = GetCustomizedWnd())
-      if (pFrame->IsFrameWnd() && ::IsWindow(pFrame->GetSafeHwnd()))
-        static_cast<CFrameWnd*>(pFrame)->RecalcLayout();
+    CLoadedStatePtr pState = ReadCustomizationState(ar);
+    if (!ApplyCustomizationState(*pState)) Refuse();
     return true;
   } catch (CException* e) {
     if (bRethrow) throw;
     e->Delete();
     return false;
   }
+}
+
+CExtCustomizeSite::CLoadedStatePtr CExtCustomizeSite::ReadCustomizationState(CArchive& ar) {
+  CWnd* pWnd = GetCustomizedWnd();
+  LPCTSTR strProfile =
+      pWnd != NULL ? g_CmdManager->FindProfileNameOfWindow(pWnd->GetSafeHwnd()) : NULL;
+  CArray<CExtToolControlBar*, CExtToolControlBar*> arrBuiltIn, arrUser;
+  CollectCustomizableBars(&arrBuiltIn, &arrUser);
+  CLoadedStatePtr pState(new CLoadedState);
+  CLoadedState& state = *pState;
+  CString strBanner;
+  DWORD dwVersion = 0, dwShort = 0, dwReserved = 0;
+  ar >> strBanner >> dwVersion >> dwShort;
+  if (dwShort != kShortVersion) Refuse();
+  for (int i = 0; i < 4; ++i) ar >> dwReserved;
+  DWORD dwSets = 0;
+  ar >> dwSets;
+  if (dwSets != DWORD(m_arrCmdSets.GetSize())) Refuse();
+  for (DWORD i = 0; i < dwSets; ++i) {
+    std::unique_ptr<Node> pTree(
+        CreateCmdTreeNode(0, 0, NULL, 0, NULL, NULL, NULL, 0, NULL, 100, -2, 250));
+    if (!pTree) Refuse();
+    pTree->Serialize(ar);
+    std::unique_ptr<CMapKey2Cmd> pKeys(new CMapKey2Cmd);
+    pKeys->SerializeKeys(ar);
+    state.menus.push_back(std::move(pTree));
+    state.keys.push_back(std::move(pKeys));
+  }
+  DWORD dwBuiltIn = 0, dwUser = 0;
+  ar >> dwBuiltIn >> dwUser;
+  if (dwBuiltIn != DWORD(arrBuiltIn.GetSize())) Refuse();
+  for (DWORD i = 0; i < dwBuiltIn; ++i) {
+    LoadedBar bar;
+    DWORD dwID = 0;
+    ar >> dwID;
+    bar.nID = UINT(dwID);
+    for (INT_PTR j = 0; j < arrBuiltIn.GetSize() && bar.pBar == NULL; ++j)
+      if (UINT(arrBuiltIn[j]->GetDlgCtrlID()) == bar.nID) bar.pBar = arrBuiltIn[j];
+    if (bar.pBar == NULL) Refuse();
+    for (const LoadedBar& other : state.builtIn)
+      if (other.pBar == bar.pBar) Refuse();  // each bar once
+    bar.pTree.reset(CreateCmdTreeNode(0, 0, NULL, 0, NULL, NULL, NULL, 0, NULL, 100, -2, 250));
+    if (!bar.pTree) Refuse();
+    bar.pTree->Serialize(ar);
+    state.builtIn.push_back(std::move(bar));
+  }
+  // A user bar's id becomes a new command: it may be one of the user bars
+  // that go, never another command of the frame nor one named twice.
+  for (DWORD i = 0; i < dwUser; ++i) {
+    LoadedBar bar;
+    DWORD dwID = 0;
+    ar >> dwID >> bar.strName;
+    bar.nID = UINT(dwID);
+    if (!CExtCmdManager::IsCommandIdValid(bar.nID) || INT(bar.nID) <= 0) Refuse();
+    bool bOwnUserBar = false;
+    for (INT_PTR j = 0; j < arrUser.GetSize(); ++j)
+      if (UINT(arrUser[j]->GetDlgCtrlID()) == bar.nID) bOwnUserBar = true;
+    if (!bOwnUserBar && strProfile != NULL &&
+        g_CmdManager->FindCommand(strProfile, bar.nID) != NULL)
+      Refuse();
+    for (const LoadedBar& other : state.user)
+      if (other.nID == bar.nID) Refuse();
+    bar.pTree.reset(CreateCmdTreeNode(0, 0, NULL, 0, NULL, NULL, NULL, 0, NULL, 100, -2, 250));
+    if (!bar.pTree) Refuse();
+    bar.pTree->Serialize(ar);
+    state.user.push_back(std::move(bar));
+  }
+  if ((m_dwOptions & OPTION_OPTIONS_PAGE) != 0) {
+    if ((m_dwOptions & OPTION_LOCK_MENU_OPTIONS) == 0) {
+      ar >> state.dwMenuWord;
+      state.bMenuWord = true;
+    }
+    if ((m_dwOptions & OPTION_LOCK_BAR_OPTIONS) == 0) {
+      ar >> state.dwBarWord >> state.dwAnimation;
+      state.bBarWords = true;
+    }
+  }
+  return pState;
+}
+
+bool CExtCustomizeSite::ApplyCustomizationState(CLoadedState& state) {
+  DeleteAllUserBars();
+  for (size_t i = 0; i < state.menus.size(); ++i) {
+    CCmdSet* pSet = m_arrCmdSets[INT_PTR(i)];
+    pSet->GetMenuTree(false)->AssignFrom(state.menus[i].get());
+    pSet->AssignKeys(*state.keys[i]);
+  }
+  if (m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL &&
+      m_pMenuBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar)))
+    static_cast<CExtMenuControlBar*>(m_pMenuBar)->RebuildNow(true);
+  for (LoadedBar& bar : state.builtIn) {
+    Node* pCurrent = NULL;
+    if (!GetBarInfo(bar.pBar, &pCurrent, NULL) || pCurrent == NULL) continue;
+    const bool bChevron = bar.pBar->GetChevronButton() != NULL;
+    bar.pBar->ClearButtons();
+    pCurrent->AssignFrom(bar.pTree.get());
+    bar.pBar->SetButtonsFromNode(pCurrent);
+    if (bChevron) bar.pBar->EnsureChevronButton();
+  }
+  bool bAllUserBars = true;
+  for (LoadedBar& bar : state.user) {
+    CExtToolControlBar* pBar = CreateUserToolbar(bar.strName, bar.nID, true);
+    Node* pCurrent = NULL;
+    if (pBar == NULL || !GetBarInfo(pBar, &pCurrent, NULL) || pCurrent == NULL) {
+      bAllUserBars = false;
+      continue;
+    }
+    pBar->ClearButtons();
+    pCurrent->AssignFrom(bar.pTree.get());
+    pBar->SetButtonsFromNode(pCurrent);
+    pBar->EnsureChevronButton();
+  }
+  InstallAccelerators(true);
+  if (state.bMenuWord) {
+    CExtPopupMenuWnd::g_bHideRarelyUsedItems = Bit(state.dwMenuWord, 0x01);
+    CExtPopupMenuWnd::g_bExpandAfterDelay = Bit(state.dwMenuWord, 0x02);
+    CExtPopupMenuWnd::g_bHighlightRarelyUsedItems = Bit(state.dwMenuWord, 0x04);
+    CExtPopupMenuWnd::g_bAnimateMenuExpanding = Bit(state.dwMenuWord, 0x08);
+    CExtPopupMenuWnd::g_bShowMenuShadows = Bit(state.dwMenuWord, 0x10);
+  }
+  if (state.bBarWords) {
+    CExtPopupMenuWnd::g_bUseLargeIcons = Bit(state.dwBarWord, 0x01);
+    g_bLargeToolbarIcons = Bit(state.dwBarWord, 0x02);
+    CExtPopupMenuWnd::g_bShowMenuScreenTips = Bit(state.dwBarWord, 0x04);
+    g_bToolbarTips = Bit(state.dwBarWord, 0x08);
+    g_bTipsWithShortcuts = Bit(state.dwBarWord, 0x10);
+    if (state.dwAnimation <= kMaxAnimationType)
+      CExtPopupBaseWnd::g_nDefaultAnimationType = INT(state.dwAnimation);
+  }
+  if (CWnd* pFrame = GetCustomizedWnd())
+    if (pFrame->IsFrameWnd() && ::IsWindow(pFrame->GetSafeHwnd()))
+      static_cast<CFrameWnd*>(pFrame)->RecalcLayout();
+  // A user bar whose window could not be made is reported once all the
+  // rest was applied.
+  return bAllUserBars;
 }

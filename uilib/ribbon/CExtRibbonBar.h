@@ -184,8 +184,10 @@ class CExtRibbonBar : public CExtRibbonPage, public CExtNcFrameImpl::IExtNcFrame
   // The page's state, then the quick access toolbar: the count of built-in
   // entries, the (command id, kind) pairs in toolbar order (kind 0
   // user-added, 1 built-in, 3 hidden built-in), the user-added nodes. A
-  // loaded archive is checked whole before the toolbar changes: a bad one
-  // answers false and leaves the toolbar and the page state as they were.
+  // loaded archive is read and checked whole, the site's and the page's
+  // parts with the toolbar's, before any of it is applied: a bad one
+  // answers false and leaves menus, bars, options, the page state and the
+  // toolbar as they were.
   bool ArchiveCustomizationState(CArchive& ar, bool bRethrow = false) override;
 
 // CExtRibbonPage overrides

@@ -373,23 +373,13 @@ void CExtRibbonBar::ShowOptionsDialog(UINT nPageId) {
 // The saved state ------------------------------------------------------------------------------
 
 bool CExtRibbonBar::ArchiveCustomizationState(CArchive& ar, bool bRethrow) {
-  // A refused archive leaves the page state as it was, also when the page's
-  // part was read before the toolbar's failed.
-  const bool bAboveBefore = IsQatbAboveRibbon(), bExpandedBefore = IsRibbonExpanded();
-  auto RestorePageState = [&] {
-    if (!ar.IsLoading()) return;
-    SetQatbAboveRibbon(bAboveBefore, false);
-    SetRibbonExpanded(bExpandedBefore, false);
-  };
-  try {
-    if (!CExtRibbonPage::ArchiveCustomizationState(ar, bRethrow)) {
-      RestorePageState();
-      return false;
-    }
-  } catch (CException*) {
-    RestorePageState();
-    throw;
-  }
+  if (ar.IsStoring() && !CExtRibbonPage::ArchiveCustomizationState(ar, bRethrow)) return false;
+  // A load reads the site's part, the page word and the toolbar's part
+  // before it applies any of them: a state refused in a later part leaves
+  // the earlier ones unapplied.
+  if (ar.IsLoading()) SetCustomizePopupsState(-2);
+  CLoadedStatePtr pSiteState;
+  DWORD dwPageState = 0;
   std::vector<std::unique_ptr<CExtRibbonNode>> arrNodes;
   try {
     if (ar.IsStoring()) {
@@ -421,7 +411,9 @@ bool CExtRibbonBar::ArchiveCustomizationState(CArchive& ar, bool bRethrow) {
       return true;
     }
 
-    // Loading: everything is read and checked before the toolbar changes.
+    // Loading: everything is read and checked before anything changes.
+    pSiteState = ReadCustomizationState(ar);
+    ar >> dwPageState;
     DWORD nBuiltIn = 0, nNodes = 0;
     ar >> nBuiltIn;
     CList<DWORD, DWORD> listPairs;
@@ -463,6 +455,8 @@ bool CExtRibbonBar::ArchiveCustomizationState(CArchive& ar, bool bRethrow) {
     if (nBuiltInSeen != nBuiltIn || nUserSeen != arrNodes.size())
       AfxThrowArchiveException(CArchiveException::badIndex);
 
+    const bool bAllApplied = ApplyCustomizationState(*pSiteState);
+    ApplyPageStateWord(dwPageState);
     ResetQatbButtons();
     std::vector<CExtBarButton*> arrBuiltIn;
     for (int i = 0; i < GetQatbButtonCount(); ++i) {
@@ -489,15 +483,14 @@ bool CExtRibbonBar::ArchiveCustomizationState(CArchive& ar, bool bRethrow) {
     // The loaded toolbar is laid out at once (the page's own state waits for
     // the next layout).
     if (GetSafeHwnd() != NULL) RecalcAfterQatbChange();
+    // A user bar whose window could not be made is reported once all the
+    // rest was applied.
+    if (!bAllApplied) AfxThrowArchiveException(CArchiveException::genericException);
     return true;
   } catch (CException* e) {
-    arrNodes.clear();
-    RestorePageState();
     if (bRethrow) throw;
     e->Delete();
   } catch (const std::bad_alloc&) {
-    arrNodes.clear();
-    RestorePageState();
     if (bRethrow) AfxThrowMemoryException();
   }
   return false;

@@ -218,6 +218,17 @@ void CExtRibbonNode::Serialize(CArchive& ar) {
     SerializeRibbonData(ar);
     return;
   }
+  // A node read as another's child is a new one, discarded whole when the
+  // load fails: it keeps no copy of its state, and the levels of a deep
+  // tree cost no more stack than the command node's (the copy's archive
+  // lives in a function of its own).
+  if (GetArchiveDepth() > 0)
+    LoadNodeAndRibbonData(ar);
+  else
+    LoadKeepingState(ar);
+}
+
+void CExtRibbonNode::LoadKeepingState(CArchive& ar) {
   // The command node's part commits before the ribbon fields are read: a
   // damaged archive would leave a half-loaded node. Its state is kept
   // aside and put back when loading fails.
@@ -229,26 +240,29 @@ void CExtRibbonNode::Serialize(CArchive& ar) {
     arSave.Close();
   }
   CExtCustomizeCmdTreeNode* pParentNode = GetParentNode();
-  auto Restore = [&]() {
+  try {
+    LoadNodeAndRibbonData(ar);
+  } catch (...) {
     fileSaved.SeekToBegin();
     CArchive arRestore(&fileSaved, CArchive::load);
     CExtCustomizeCmdTreeNode::Serialize(arRestore);
     SerializeRibbonData(arRestore);
     arRestore.Close();
     SetParentNode(pParentNode);
-  };
+    throw;
+  }
+}
+
+void CExtRibbonNode::LoadNodeAndRibbonData(CArchive& ar) {
+  CExtCustomizeCmdTreeNode* pParentNode = GetParentNode();
   try {
     CExtCustomizeCmdTreeNode::Serialize(ar);
     SerializeRibbonData(ar);
   } catch (CException* e) {
-    Restore();
     if (e->IsKindOf(RUNTIME_CLASS(CArchiveException))) throw;
     // A damaged image or size inside the archive is a damaged archive.
     e->Delete();
     AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
-  } catch (...) {
-    Restore();
-    throw;
   }
   SetParentNode(pParentNode);
 }

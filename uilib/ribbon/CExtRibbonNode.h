@@ -123,6 +123,12 @@ class CExtRibbonNode : public CExtCustomizeCmdTreeNode {
   // Deletes a button whose tree could not be finished: it leaves its
   // parent's children, and its own children (already on the page) lose it.
   static void DeleteUnfinishedButton(CExtBarButton* pTBB);
+  // Reads the command node's part and the ribbon fields; another
+  // class-library exception than the archive's becomes the archive's.
+  void LoadNodeAndRibbonData(CArchive& ar);
+  // The same for a node that is not another's child: a failed load puts
+  // its state back.
+  void LoadKeepingState(CArchive& ar);
 
  private:
   INT m_nLevelValueKept;     // level value -1

@@ -276,7 +276,8 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // The page registers as a bar of its own site.
   void OnCustomizationEnabled() override;
   // The site's state, then the page's state word: bit 0 quick access
-  // toolbar above, bit 1 expanded.
+  // toolbar above, bit 1 expanded. A load reads and checks both before it
+  // applies either: a refused state changes nothing.
   bool ArchiveCustomizationState(CArchive& ar, bool bRethrow = false) override;
   // Field and popup hooks: a popup copy answers through its main page;
   // after an accepted or cancelled list and a set field text it closes its
@@ -412,6 +413,10 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   void ClassifyButton(CExtBarButton* pTBB);
   // Empties the four lists (the buttons stay with the toolbar).
   void ForgetButtonLists();
+  // The page's word of the saved state: bit 0 quick access toolbar above,
+  // bit 1 expanded; other bits are left alone when it is applied.
+  DWORD GetPageStateWord() const;
+  void ApplyPageStateWord(DWORD dwState);
   // Group measures (CExtRibbonPageMeasures.cpp). While a placement steps
   // through the levels and collapses, a group is measured once per state
   // (its buttons with their levels, sizes, visibility and captions) for as

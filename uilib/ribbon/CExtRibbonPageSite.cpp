@@ -119,20 +119,40 @@ void CExtRibbonPage::BuildCategoriesFromRibbonTree(CExtCustomizeCmdTreeNode* pNo
     BuildCategoriesFromRibbonTree(pNode->GetChildAt(i), strCategory);
 }
 
+DWORD CExtRibbonPage::GetPageStateWord() const {
+  DWORD dwState = 0;
+  if (IsQatbAboveRibbon()) dwState |= 0x1;
+  if (IsRibbonExpanded()) dwState |= 0x2;
+  return dwState;
+}
+
+void CExtRibbonPage::ApplyPageStateWord(DWORD dwState) {
+  SetQatbAboveRibbon((dwState & 0x1) != 0, false);
+  SetRibbonExpanded((dwState & 0x2) != 0, false);
+}
+
 bool CExtRibbonPage::ArchiveCustomizationState(CArchive& ar, bool bRethrow) {
-  if (!CExtCustomizeSite::ArchiveCustomizationState(ar, bRethrow)) return false;
-  try {
-    if (ar.IsStoring()) {
-      DWORD dwState = 0;
-      if (IsQatbAboveRibbon()) dwState |= 0x1;
-      if (IsRibbonExpanded()) dwState |= 0x2;
-      ar << dwState;
-    } else {
-      DWORD dwState = 0;
-      ar >> dwState;
-      SetQatbAboveRibbon((dwState & 0x1) != 0, false);
-      SetRibbonExpanded((dwState & 0x2) != 0, false);
+  if (ar.IsStoring()) {
+    if (!CExtCustomizeSite::ArchiveCustomizationState(ar, bRethrow)) return false;
+    try {
+      ar << GetPageStateWord();
+    } catch (CException* e) {
+      if (bRethrow) throw;
+      e->Delete();
+      return false;
     }
+    return true;
+  }
+  // The page word follows the site's part: the site's part is kept unapplied
+  // until the word was read, so that a state cut off there changes nothing.
+  SetCustomizePopupsState(-2);
+  try {
+    CLoadedStatePtr pState = ReadCustomizationState(ar);
+    DWORD dwState = 0;
+    ar >> dwState;
+    const bool bAllApplied = ApplyCustomizationState(*pState);
+    ApplyPageStateWord(dwState);
+    if (!bAllApplied) AfxThrowArchiveException(CArchiveException::genericException);
   } catch (CException* e) {
     if (bRethrow) throw;
     e->Delete();

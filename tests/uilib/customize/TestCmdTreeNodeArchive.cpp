@@ -17,6 +17,7 @@
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "tests/uilib/customize/NodeChainArchive.h"
 
 // Serial classes stand outside the unnamed namespace: their archive
 // operators are declared as friends.
@@ -39,6 +40,21 @@ class CTestKindNode : public CExtCustomizeCmdTreeNode {
   int m_nExtra;
 };
 IMPLEMENT_SERIAL(CTestKindNode, CExtCustomizeCmdTreeNode, 1)
+
+// A node that notes how deep into the stack its Serialize runs.
+class CStackProbeNode : public CExtCustomizeCmdTreeNode {
+  DECLARE_SERIAL(CStackProbeNode)
+
+ public:
+  void Serialize(CArchive& ar) override {
+    char cHere = 0;
+    if (s_pLowest == NULL || &cHere < s_pLowest) s_pLowest = &cHere;
+    CExtCustomizeCmdTreeNode::Serialize(ar);
+  }
+  static thread_local const char* s_pLowest;
+};
+IMPLEMENT_SERIAL(CStackProbeNode, CExtCustomizeCmdTreeNode, 1)
+thread_local const char* CStackProbeNode::s_pLowest = NULL;
 
 // A serializable class that is no node.
 class CNotANode : public CObject {
@@ -312,4 +328,79 @@ TEST(CmdTreeNode, MenusBecomeTreesWithGroupsAndPopups) {
   ::DestroyMenu(hBad);
   ::DestroyMenu(hMenu);
   g_CmdManager->DeleteProfile(kProfile);
+}
+
+TEST(CmdTreeNodeArchive, TreesDeeperThanTheLimitAreRefusedOnAnyThreadAndAtTheLimitLoad) {
+  const int kLimit = Node::ARCHIVE_DEPTH_LIMIT;
+  const std::vector<BYTE> atLimit = node_chain::ChainArchive(RUNTIME_CLASS(CExtCustomizeCmdTreeNode), kLimit);
+  const std::vector<BYTE> overLimit = node_chain::ChainArchive(RUNTIME_CLASS(CExtCustomizeCmdTreeNode), kLimit + 1);
+  // Deep enough to exhaust the stack when every level was entered.
+  const std::vector<BYTE> hostile = node_chain::ChainArchive(RUNTIME_CLASS(CTestKindNode), 20000);
+
+  // Run on the main thread, then on a worker thread that asks for a stack of
+  // 64 KB (it gets the least the platform gives a thread); each case loads
+  // into a node that holds a tree of its own.
+  struct Outcome {
+    bool bAtLimitLoaded = false, bAtLimitSavesSame = false;
+    int nDepth = 0;
+    bool bOverRefused = false, bOverUnchanged = false, bHostileRefused = false, bHostileUnchanged = false;
+  };
+  auto Run = [&](Outcome& out) {
+    Node target(2, 2);
+    BuildTree(target);
+    const std::vector<BYTE> before = Store(target);
+    out.bOverRefused = !Load(target, overLimit);
+    out.bOverUnchanged = Store(target) == before;
+    out.bHostileRefused = !Load(target, hostile);
+    out.bHostileUnchanged = Store(target) == before;
+    out.bAtLimitLoaded = Load(target, atLimit);
+    out.nDepth = node_chain::ChainDepth(target);
+    out.bAtLimitSavesSame = Store(target) == atLimit;
+  };
+  Outcome onMain, onWorker;
+  Run(onMain);
+  // The stack a load at the limit takes, from the root's Serialize to the
+  // deepest level's: well inside the smallest stack a thread is given.
+  size_t cbStack = 0;
+  ASSERT_TRUE(node_chain::RunOnSmallStack(64 * 1024, [&] {
+    Run(onWorker);
+    const std::vector<BYTE> probes = node_chain::ChainArchive(RUNTIME_CLASS(CStackProbeNode), kLimit);
+    char cTop = 0;
+    CStackProbeNode::s_pLowest = NULL;
+    CStackProbeNode probe;
+    if (Load(probe, probes) && CStackProbeNode::s_pLowest != NULL)
+      cbStack = size_t(&cTop - CStackProbeNode::s_pLowest);
+  }));
+  // A quarter of the smallest stack a thread gets here (1 MB: the platform
+  // layer rounds a smaller reservation up to it).
+  EXPECT_GT(cbStack, 0u);
+  EXPECT_LT(cbStack, size_t(256 * 1024)) << "bytes of stack a load at the limit takes";
+  for (const Outcome* p : {&onMain, &onWorker}) {
+    const char* where = p == &onMain ? "main thread" : "worker thread";
+    EXPECT_TRUE(p->bOverRefused) << where;
+    EXPECT_TRUE(p->bOverUnchanged) << where;
+    EXPECT_TRUE(p->bHostileRefused) << where;
+    EXPECT_TRUE(p->bHostileUnchanged) << where;
+    EXPECT_TRUE(p->bAtLimitLoaded) << where;
+    EXPECT_EQ(kLimit, p->nDepth) << where;
+    EXPECT_TRUE(p->bAtLimitSavesSame) << where;
+  }
+
+  // A tree grown past the limit in memory is not stored either: no archive
+  // is written that a load would refuse.
+  Node root(1, 1);
+  Node* pLast = &root;
+  for (int i = 1; i <= kLimit; ++i) {
+    Node* pChild = new Node(UINT(i), UINT(i));
+    pLast->InsertChildAt(NULL, pChild);
+    pLast = pChild;
+  }
+  bool bRefused = false;
+  try {
+    Store(root);
+  } catch (CArchiveException* e) {
+    bRefused = true;
+    e->Delete();
+  }
+  EXPECT_TRUE(bRefused);
 }

@@ -16,6 +16,7 @@
 #include "classlib/CFile.h"
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/customize/NodeChainArchive.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/customize/CExtCustomizeSiteCmdSet.h"
@@ -422,4 +423,35 @@ TEST_F(CustomizeStateTest, HugeCountsEndAtTheArchivesEndAndAnUnknownAnimationTyp
   ASSERT_TRUE(plain.Load(bytes));
   EXPECT_EQ(strPlainBefore.substr(strPlainBefore.rfind("options")),
             plain.Dump().substr(plain.Dump().rfind("options")));
+}
+
+TEST_F(CustomizeStateTest, AMenuTreeDeeperThanTheLimitIsRefusedWhole) {
+  CStateWorld world(Site::OPTION_OPTIONS_PAGE);
+  ASSERT_TRUE(world.m_bOk);
+  world.Customize(0);
+  const Bytes bytes = world.Store();
+  world.Customize(1);
+  const std::string strChanged = world.Dump();
+  // The first set's menu tree follows the header (banner, version, short
+  // version, four reserved, set count).
+  CString strBanner;
+  {
+    Bytes copy(bytes);
+    CMemFile file(copy.data(), UINT(copy.size()));
+    CArchive ar(&file, CArchive::load);
+    ar >> strBanner;
+  }
+  const size_t nMenuTree = 1 + size_t(strBanner.GetLength()) + 4 * 7;
+  ASSERT_EQ(2u, *reinterpret_cast<const DWORD*>(&bytes[nMenuTree - 4]));
+  // Just past the limit, and deep enough to exhaust the stack level by
+  // level; the rest of the state follows as it was.
+  for (int nLevels : {Node::ARCHIVE_DEPTH_LIMIT + 1, 20000}) {
+    SCOPED_TRACE(nLevels);
+    Bytes deep(bytes.begin(), bytes.begin() + nMenuTree);
+    const Bytes chain = node_chain::ChainArchive(RUNTIME_CLASS(CExtCustomizeCmdTreeNode), nLevels);
+    deep.insert(deep.end(), chain.begin(), chain.end());
+    deep.insert(deep.end(), bytes.begin() + nMenuTree, bytes.end());
+    EXPECT_FALSE(world.Load(deep));
+    EXPECT_EQ(strChanged, world.Dump());
+  }
 }

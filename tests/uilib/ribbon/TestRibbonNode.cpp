@@ -7,6 +7,7 @@
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/customize/NodeChainArchive.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
@@ -552,4 +553,42 @@ TEST(RibbonNodeArchiveTest, HugeCountsAndForeignClassesFail) {
   }
   ar.Abort();
   EXPECT_TRUE(bThrown);
+}
+
+TEST(RibbonNodeArchiveTest, ChainsDeeperThanTheLimitAreRefusedOnAnyThreadAndAtTheLimitLoad) {
+  const int kLimit = CExtCustomizeCmdTreeNode::ARCHIVE_DEPTH_LIMIT;
+  const std::vector<BYTE> atLimit = node_chain::ChainArchive(RUNTIME_CLASS(CExtRibbonNode), kLimit);
+  const std::vector<BYTE> overLimit = node_chain::ChainArchive(RUNTIME_CLASS(CExtRibbonNode), kLimit + 1);
+  const std::vector<BYTE> hostile = node_chain::ChainArchive(RUNTIME_CLASS(CExtRibbonNodeGroup), 20000);
+  // Each thread loads into a tree of its own, which the refused loads must
+  // leave as it was; the chain at the limit then stores as it was read.
+  struct Outcome {
+    int nOver = 0, nHostile = 0, nAtLimit = 0, nDepth = 0;
+    bool bOverUnchanged = false, bHostileUnchanged = false, bAtLimitSavesSame = false;
+  };
+  auto Run = [&](Outcome& out) {
+    std::unique_ptr<CExtRibbonNode> pTarget = MakeTree();
+    Canonicalize(*pTarget);
+    const std::vector<BYTE> before = Store(*pTarget);
+    out.nOver = Load(*pTarget, overLimit);
+    out.bOverUnchanged = Store(*pTarget) == before;
+    out.nHostile = Load(*pTarget, hostile);
+    out.bHostileUnchanged = Store(*pTarget) == before;
+    out.nAtLimit = Load(*pTarget, atLimit);
+    out.nDepth = node_chain::ChainDepth(*pTarget);
+    out.bAtLimitSavesSame = Store(*pTarget) == atLimit;
+  };
+  Outcome onMain, onWorker;
+  Run(onMain);
+  ASSERT_TRUE(node_chain::RunOnSmallStack(64 * 1024, [&] { Run(onWorker); }));
+  for (const Outcome* p : {&onMain, &onWorker}) {
+    SCOPED_TRACE(p == &onMain ? "main thread" : "worker thread");
+    EXPECT_EQ(CArchiveException::genericException, p->nOver);
+    EXPECT_TRUE(p->bOverUnchanged);
+    EXPECT_EQ(CArchiveException::genericException, p->nHostile);
+    EXPECT_TRUE(p->bHostileUnchanged);
+    EXPECT_EQ(-1, p->nAtLimit);
+    EXPECT_EQ(kLimit, p->nDepth);
+    EXPECT_TRUE(p->bAtLimitSavesSame);
+  }
 }

@@ -4,10 +4,15 @@
 
 #include "classlib/CArchive.h"
 #include "classlib/CFile.h"
+#include "tests/uilib/customize/NodeChainArchive.h"
 #include "tests/uilib/ribbon/TestRibbonQatSupport.h"
+#include "uilib/customize/CExtCustomizeSiteCmdSet.h"
 #include "uilib/foundation/CExtResourceManager.h"
+#include "uilib/menus/CExtPopupBaseWnd.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <cstring>
+#include <functional>
 
 using namespace ribbon_qat;
 using testing_support::WaitFor;
@@ -341,6 +346,144 @@ TEST_F(RibbonQatCommandsTest, ADamagedArchiveIsRefusedWholeAndChangesNothing) {
   ASSERT_TRUE(Load(m_pBar, good));
   EXPECT_EQ((std::vector<QatbEntry>{{ID_SAVE, false, true}, {ID_UNDO, false, false}, {ID_PASTE, true, false}}),
             Qatb());
+  EXPECT_FALSE(m_pBar->IsQatbAboveRibbon());
+  EXPECT_FALSE(m_pBar->IsRibbonExpanded());
+}
+
+TEST_F(RibbonQatCommandsTest, ABarStateRefusedInThePageWordOrTheToolbarPartChangesNothingInTheProcess) {
+  // The process-wide options a state carries, put back after the test.
+  struct Options {
+    bool bHideRarely, bLargeMenuIcons, bMenuTips;
+    BYTE bLargeBarIcons, bBarTips;
+    INT nAnimation;
+  };
+  auto Read = [] {
+    return Options{CExtPopupMenuWnd::g_bHideRarelyUsedItems != 0, CExtPopupMenuWnd::g_bUseLargeIcons != 0,
+                   CExtPopupMenuWnd::g_bShowMenuScreenTips != 0, g_bLargeToolbarIcons, g_bToolbarTips,
+                   CExtPopupBaseWnd::g_nDefaultAnimationType};
+  };
+  auto Write = [](const Options& o) {
+    CExtPopupMenuWnd::g_bHideRarelyUsedItems = o.bHideRarely;
+    CExtPopupMenuWnd::g_bUseLargeIcons = o.bLargeMenuIcons;
+    CExtPopupMenuWnd::g_bShowMenuScreenTips = o.bMenuTips;
+    g_bLargeToolbarIcons = o.bLargeBarIcons;
+    g_bToolbarTips = o.bBarTips;
+    CExtPopupBaseWnd::g_nDefaultAnimationType = o.nAnimation;
+  };
+  const Options original = Read();
+  struct PutBack {
+    std::function<void()> fn;
+    ~PutBack() { fn(); }
+  } putBack{[&] { Write(original); }};
+  CExtCustomizeCmdTreeNode* pMenu = m_pBar->GetDefaultCmdSet()->GetMenuTree(false);
+  ASSERT_NE(nullptr, pMenu);
+  // Everything the state applies, as one text.
+  auto Snapshot = [&] {
+    const Options o = Read();
+    std::string s = std::to_string(o.bHideRarely) + std::to_string(o.bLargeMenuIcons) +
+                    std::to_string(o.bMenuTips) + std::to_string(o.bLargeBarIcons) +
+                    std::to_string(o.bBarTips) + " anim " + std::to_string(o.nAnimation);
+    s += " above " + std::to_string(m_pBar->IsQatbAboveRibbon()) + " expanded " +
+         std::to_string(m_pBar->IsRibbonExpanded());
+    s += " menu " + std::to_string(pMenu->GetChildCount()) + "/" +
+         std::to_string(node_chain::StoreNode(*pMenu).size());
+    for (const QatbEntry& e : Qatb())
+      s += " qatb " + std::to_string(e.nCmdID) + std::to_string(e.bUserAdded) + std::to_string(e.bHidden);
+    for (UINT nID : CollectionIds(m_pBar)) s += " node " + std::to_string(nID);
+    return s;
+  };
+
+  // The stored state: options set, menu tree with a command, Paste added,
+  // collapsed and below.
+  Write({true, true, false, 1, 0, 3});
+  pMenu->InsertChildAt(NULL, new CExtCustomizeCmdTreeNode(ID_TABLE, ID_TABLE, NULL, 0, "Table", "Table"));
+  Run(ID_EXT_RIBBON_QATB_ADD, Button(ID_PASTE));
+  m_pBar->SetQatbAboveRibbon(false, false);
+  m_pBar->SetRibbonExpanded(false, false);
+  const std::string stored = Snapshot();
+  const std::vector<BYTE> good = Store(m_pBar);
+  const size_t nPageEnd = Store(m_pBar, true).size(), nPageWord = nPageEnd - 4;
+
+  // The process before every load: every option the other way, the menu
+  // tree without the command, Bold added, expanded and above.
+  Write({false, false, true, 0, 1, 1});
+  pMenu->RemoveChildren(pMenu->GetChildCount() - 1, 1);
+  {
+    ResetQuestion yes(IDYES);
+    m_pBar->SendMessage(WM_COMMAND, ID_EXT_RIBBON_QATB_RESET, 0);
+  }
+  m_pBar->SetQatbAboveRibbon(true, false);
+  m_pBar->SetRibbonExpanded(true, false);
+  Run(ID_EXT_RIBBON_QATB_ADD, Button(ID_BOLD));
+  const std::string before = Snapshot();
+  ASSERT_NE(stored, before);
+
+  struct Case {
+    const char* what;
+    size_t nCut;       // the state is cut to this length
+    size_t nDamageAt;  // or this byte and the following are damaged
+    std::vector<BYTE> damage;
+  };
+  const std::vector<Case> kCases = {
+      {"cut after the site's part", nPageWord, 0, {}},
+      {"cut inside the page word", nPageWord + 2, 0, {}},
+      {"cut inside the toolbar's part", nPageEnd + 6, 0, {}},
+      {"toolbar pair list of odd length", good.size(), nPageEnd + 4, {7, 0}},
+      {"toolbar node count huge", good.size(), nPageEnd + 4 + 2 + 3 * 2 * 4, {0xFF, 0xFF, 0xFF, 0xFF}},
+      {"toolbar pair of an unknown kind", good.size(), nPageEnd + 4 + 2 + 4, {2, 0, 0, 0}},
+  };
+  for (const Case& c : kCases) {
+    std::vector<BYTE> bad(good.begin(), good.begin() + c.nCut);
+    if (!c.damage.empty()) std::memcpy(&bad[c.nDamageAt], c.damage.data(), c.damage.size());
+    EXPECT_FALSE(Load(m_pBar, bad)) << c.what;
+    EXPECT_EQ(before, Snapshot()) << c.what;
+  }
+  // The intact state applies all of it.
+  ASSERT_TRUE(Load(m_pBar, good));
+  EXPECT_EQ(stored, Snapshot());
+}
+
+TEST_F(RibbonQatCommandsTest, AUserNodeDeeperThanTheLimitIsRefusedAndChangesNothing) {
+  // A state whose toolbar part holds Save and Undo and one user node, a
+  // chain of new nodes; stored collapsed and below, loaded into a bar that
+  // is expanded and above with Bold added.
+  auto State = [&](int nLevels) {
+    m_pBar->SetQatbAboveRibbon(false, false);
+    m_pBar->SetRibbonExpanded(false, false);
+    CMemFile file;
+    {
+      CArchive ar(&file, CArchive::store);
+      EXPECT_TRUE(m_pBar->CExtRibbonPage::ArchiveCustomizationState(ar));
+      ar << DWORD(2);
+      CList<DWORD, DWORD> listPairs;
+      for (DWORD dw : {DWORD(ID_SAVE), DWORD(1), DWORD(ID_UNDO), DWORD(1), DWORD(0), DWORD(0)})
+        listPairs.AddTail(dw);
+      listPairs.Serialize(ar);
+      ar << DWORD(1);
+      ar.WriteClass(RUNTIME_CLASS(CExtRibbonNode));
+      node_chain::WriteChain(ar, RUNTIME_CLASS(CExtRibbonNode), nLevels);
+      ar.Close();
+    }
+    m_pBar->SetQatbAboveRibbon(true, false);
+    m_pBar->SetRibbonExpanded(true, false);
+    std::vector<BYTE> bytes(size_t(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+  };
+  Run(ID_EXT_RIBBON_QATB_ADD, Button(ID_BOLD));
+  const std::vector<QatbEntry> before = Qatb();
+  const std::vector<UINT> beforeIds = CollectionIds(m_pBar);
+  for (int nLevels : {CExtCustomizeCmdTreeNode::ARCHIVE_DEPTH_LIMIT + 1, 20000}) {
+    SCOPED_TRACE(nLevels);
+    EXPECT_FALSE(Load(m_pBar, State(nLevels)));
+    EXPECT_EQ(before, Qatb());
+    EXPECT_EQ(beforeIds, CollectionIds(m_pBar));
+    EXPECT_TRUE(m_pBar->IsQatbAboveRibbon());
+    EXPECT_TRUE(m_pBar->IsRibbonExpanded());
+  }
+  // The same state with a short chain is sound: it loads.
+  EXPECT_TRUE(Load(m_pBar, State(2)));
   EXPECT_FALSE(m_pBar->IsQatbAboveRibbon());
   EXPECT_FALSE(m_pBar->IsRibbonExpanded());
 }
