@@ -60,8 +60,8 @@ int InputCount() {
   return n > 0 ? n : 200;
 }
 
-// Nodes in the deep chains.
-const size_t kDeepChain = 500;
+// Nodes in the deepest chain: far past the readers' depth limit.
+const size_t kDeepChain = 10000;
 
 DWORD GdiObjects() { return ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS); }
 
@@ -193,10 +193,9 @@ Bytes Mutate(std::mt19937& rng, const std::vector<Bytes>& seeds, std::string& wh
   return bytes;
 }
 
-// Every seed loads; then the mutated inputs and the extra ones; GDI objects
+// Every seed loads; then the mutated inputs; GDI objects
 // end where they began.
-void FuzzStore(const char* pszStore, const std::vector<Bytes>& seeds, const Factory& make,
-               const std::vector<std::pair<std::string, Bytes>>& extra = {}) {
+void FuzzStore(const char* pszStore, const std::vector<Bytes>& seeds, const Factory& make) {
   ASSERT_FALSE(seeds.empty());
   for (size_t i = 0; i < seeds.size(); ++i) {
     CheckInput(make, seeds[i], std::string(pszStore) + " seed " + std::to_string(i));
@@ -216,10 +215,6 @@ void FuzzStore(const char* pszStore, const std::vector<Bytes>& seeds, const Fact
   }
   // Both ways out were taken: the damage reaches the reader's checks.
   EXPECT_GT(nCount, nLoaded) << pszStore << ": no input was refused";
-  for (const auto& row : extra) {
-    CheckInput(make, row.second, std::string(pszStore) + " " + row.first);
-    if (::testing::Test::HasFailure()) return;
-  }
   EXPECT_EQ(nGdi, GdiObjects()) << pszStore << ": GDI objects";
 }
 
@@ -250,10 +245,18 @@ Bytes DeepChain(const Bytes& one, const Bytes& two, const Bytes& three, size_t n
   return bytes;
 }
 
-// The chains of one to three nodes that DeepChain takes apart, checked by
-// building them again.
+// A chain and whether it is within the readers' depth limit.
+struct ChainRow {
+  size_t nDepth;
+  Bytes bytes;
+  bool bLoads;
+};
+
+// Chains at, just past and far past the depth limit, made from the chains
+// of one to three nodes that DeepChain takes apart (checked by building
+// them again).
 template <class TNode>
-std::vector<std::pair<std::string, Bytes>> DeepChainRows() {
+std::vector<ChainRow> DeepChainRows() {
   auto Chain = [](size_t nDepth) {
     TNode root(77, 77, NULL, 0, "Deep", "Deep");
     std::vector<TNode*> nodes = {&root};
@@ -273,8 +276,11 @@ std::vector<std::pair<std::string, Bytes>> DeepChainRows() {
   const Bytes one = Chain(1), two = Chain(2), three = Chain(3);
   EXPECT_EQ(two, DeepChain(one, two, three, 2));
   EXPECT_EQ(three, DeepChain(one, two, three, 3));
-  return {{"a chain of " + std::to_string(kDeepChain) + " nodes", DeepChain(one, two, three, kDeepChain)},
-          {"a chain of 64 nodes", DeepChain(one, two, three, 64)}};
+  const size_t nLimit = CExtCustomizeCmdTreeNode::ARCHIVE_DEPTH_LIMIT;
+  std::vector<ChainRow> rows;
+  for (size_t nDepth : {size_t(64), nLimit, nLimit + 1, kDeepChain})
+    rows.push_back({nDepth, DeepChain(one, two, three, nDepth), nDepth <= nLimit});
+  return rows;
 }
 
 // Command tree nodes -------------------------------------------------------------------------
@@ -290,6 +296,18 @@ class NodeSubject : public Subject {
   }
   TNode m_node;
 };
+
+// The deep chains come back whole within the depth limit and are refused
+// past it.
+template <class TNode>
+void CheckChains(const std::string& strStore) {
+  for (const ChainRow& row : DeepChainRows<TNode>()) {
+    const std::string what = strStore + ", a chain of " + std::to_string(row.nDepth);
+    EXPECT_EQ(row.bLoads, CheckInput([] { return std::unique_ptr<Subject>(new NodeSubject<TNode>); }, row.bytes,
+                                     what))
+        << what;
+  }
+}
 
 void MakeIcon(CExtCmdIcon& icon, COLORREF clr) {
   HICON hIcon = CExtPaintManager::CreateColorSwatchIcon(clr);
@@ -315,8 +333,8 @@ std::vector<Bytes> NodeSeeds() {
 
 TEST(StoreFuzz, CommandTreeNodes) {
   typedef CExtCustomizeCmdTreeNode Node;
-  FuzzStore("command tree node", NodeSeeds<Node>(), [] { return std::unique_ptr<Subject>(new NodeSubject<Node>); },
-            DeepChainRows<Node>());
+  FuzzStore("command tree node", NodeSeeds<Node>(), [] { return std::unique_ptr<Subject>(new NodeSubject<Node>); });
+  CheckChains<Node>("command tree node");
 }
 
 TEST(StoreFuzz, RibbonNodes) {
@@ -343,13 +361,11 @@ TEST(StoreFuzz, RibbonNodes) {
   root.InsertChild(NULL, new CExtRibbonNodeRightButtonsCollection);
   const std::vector<Bytes> seeds = {Saved([&](CArchive& ar) { root.Serialize(ar); }),
                                     Saved([&](CArchive& ar) { pPaste->Serialize(ar); })};
-  FuzzStore("ribbon node", seeds, [] { return std::unique_ptr<Subject>(new NodeSubject<CExtRibbonNode>); },
-            DeepChainRows<CExtRibbonNode>());
+  FuzzStore("ribbon node", seeds, [] { return std::unique_ptr<Subject>(new NodeSubject<CExtRibbonNode>); });
+  CheckChains<CExtRibbonNode>("ribbon node");
 }
 
-// The deep chains, loaded on a worker thread.
 struct DeepChainWork {
-  std::vector<std::pair<std::string, Bytes>> nodes, ribbonNodes;
   bool bDone = false;
 };
 
@@ -357,24 +373,18 @@ DWORD WINAPI LoadDeepChains(LPVOID pv) {
   DeepChainWork& work = *static_cast<DeepChainWork*>(pv);
   // Nothing may leave the thread's entry.
   try {
-    for (const auto& row : work.nodes)
-      CheckInput([] { return std::unique_ptr<Subject>(new NodeSubject<CExtCustomizeCmdTreeNode>); }, row.second,
-                 "command tree node on a worker thread, " + row.first);
-    for (const auto& row : work.ribbonNodes)
-      CheckInput([] { return std::unique_ptr<Subject>(new NodeSubject<CExtRibbonNode>); }, row.second,
-                 "ribbon node on a worker thread, " + row.first);
+    CheckChains<CExtCustomizeCmdTreeNode>("command tree node on a worker thread");
+    CheckChains<CExtRibbonNode>("ribbon node on a worker thread");
     work.bDone = true;
   } catch (...) {
   }
   return 0;
 }
 
-// The deep chains again on a worker thread, whose stack is smaller than the
-// main thread's.
+// The deep chains again on a worker thread whose stack is a quarter of the
+// least a thread is given.
 TEST(StoreFuzz, DeepChainsOnAWorkerThread) {
   DeepChainWork work;
-  work.nodes = DeepChainRows<CExtCustomizeCmdTreeNode>();
-  work.ribbonNodes = DeepChainRows<CExtRibbonNode>();
   const HANDLE hThread =
       ::CreateThread(NULL, 256 * 1024, &LoadDeepChains, &work, STACK_SIZE_PARAM_IS_A_RESERVATION, NULL);
   ASSERT_NE(nullptr, hThread);
@@ -775,6 +785,59 @@ TEST(StoreFuzz, CustomizationState) {
     seeds.push_back(customized.Save());
   }
   FuzzStore("customization state", seeds, [] { return std::unique_ptr<Subject>(new CustomizeStateSubject); });
+}
+
+// The ribbon bar's state with its quick access part -----------------------------------------
+
+class StoreFuzzRibbonBar : public ribbon_qat::RibbonQatFixture {};
+
+class RibbonBarSubject : public Subject {
+ public:
+  explicit RibbonBarSubject(const std::function<CExtRibbonBar*(CFrameWnd*)>& make) {
+    m_pFrame = new CFrameWnd;
+    EXPECT_TRUE(m_pFrame->Create(NULL, "ribbon fuzz frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 760, 400)));
+    m_pFrame->m_bAutoMenuEnable = FALSE;
+    EXPECT_TRUE(g_CmdManager->EnsureProfile(ribbon_qat::Profile(), m_pFrame->m_hWnd));
+    m_pBar = make(m_pFrame);
+    EXPECT_NE(nullptr, m_pBar);
+  }
+  ~RibbonBarSubject() override {
+    if (::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
+  }
+  Bytes Save() override {
+    return Saved([&](CArchive& ar) { EXPECT_TRUE(m_pBar->ArchiveCustomizationState(ar)); });
+  }
+  bool Load(const Bytes& bytes) override {
+    bool bLoaded = false;
+    const bool bNoException = Loaded(bytes, [&](CArchive& ar) { bLoaded = m_pBar->ArchiveCustomizationState(ar); });
+    EXPECT_TRUE(bNoException) << "the state reader turns failures into false";
+    return bLoaded;
+  }
+  CFrameWnd* m_pFrame = NULL;
+  CExtRibbonBar* m_pBar = NULL;
+  SavedOptions m_options;
+};
+
+TEST_F(StoreFuzzRibbonBar, RibbonBarStateWithItsQuickAccessPart) {
+  SavedOptions options;
+  auto make = [this](CFrameWnd* pFrame) {
+    CExtRibbonNode* pRoot = NULL;
+    return MakeBar(pFrame, pRoot);
+  };
+  std::vector<Bytes> seeds;
+  {
+    RibbonBarSubject plain(make);
+    seeds.push_back(plain.Save());
+  }
+  {
+    RibbonBarSubject changed(make);
+    changed.m_pBar->SetQatbAboveRibbon(false, false);
+    changed.m_pBar->SetRibbonExpanded(false, false);
+    CExtPopupMenuWnd::g_bShowMenuScreenTips = 0;
+    CExtPopupMenuWnd::g_bUseLargeIcons = 1;
+    seeds.push_back(changed.Save());
+  }
+  FuzzStore("ribbon bar state", seeds, [make] { return std::unique_ptr<Subject>(new RibbonBarSubject(make)); });
 }
 
 }  // namespace
