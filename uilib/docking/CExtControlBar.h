@@ -374,7 +374,9 @@ class CExtControlBar : public CControlBar,
   virtual void SetTrailingSplitterRect(const RECT& rc) { m_rcTrailingSplitter = rc; }
   virtual CRect GetLeadingSplitterRect() const { return m_rcLeadingSplitter; }
   virtual void SetLeadingSplitterRect(const RECT& rc) { m_rcLeadingSplitter = rc; }
-  virtual void OnBarStateApplied() {}
+  // Called once the bar's saved state was written (bStoring) or read and
+  // put into effect (!bStoring).
+  virtual void OnBarStateApplied(bool bStoring) { (void)bStoring; }
   virtual bool IsDockSiteInPrintPreview() const;
   // Shows the bar through its frame when it is hidden; true when it is
   // visible afterwards.

@@ -41,6 +41,12 @@ HWND CExtDynamicControlBar::GetContentWindow() {
   if (m_hWndContent != NULL && ::IsWindow(m_hWndContent)) return m_hWndContent;
   m_hWndContent = NULL;
   if (m_hWnd != NULL) m_hWndContent = ::GetWindow(m_hWnd, GW_CHILD);
+  // An auto-hidden bar that its slider shows has lent the slider its content.
+  if (m_hWndContent == NULL && m_hWnd != NULL && IsAutoHidden()) {
+    const CExtDynAutoHideSlider* pSlider = CExtDynAutoHideSlider::FindShowingSlider(this);
+    if (pSlider != NULL && pSlider->GetSafeHwnd() != NULL)
+      m_hWndContent = ::GetWindow(pSlider->GetSafeHwnd(), GW_CHILD);
+  }
   return m_hWndContent;
 }
 
@@ -131,7 +137,8 @@ bool CExtDynamicControlBar::SetDynamicState(int nState, bool bShow) {
   return true;
 }
 
-void CExtDynamicControlBar::OnBarStateApplied() {
+void CExtDynamicControlBar::OnBarStateApplied(bool bStoring) {
+  if (bStoring) return;
   GetContentWindow();
   bool bShown = false;
   if (GetDynamicState(&bShown) == STATE_DOCUMENT && bShown) EnterDocumentMode();
@@ -413,25 +420,32 @@ void CExtDynamicControlBar::SerializeState(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << DWORD(m_nDynamicState) << DWORD(m_nVisibilityFlags) << DWORD(m_nMdiMenuResourceID)
        << DWORD(m_nMdiAccelTableFlag);
+    OnBarStateApplied(true);
     return;
   }
   // All four values are read and checked before the bar changes.
   DWORD dwState = 0, dwVisibility = 0, dwMenu = 0, dwAccel = 0;
   ar >> dwState >> dwVisibility >> dwMenu >> dwAccel;
   if (dwState > DWORD(STATE_AUTO_HIDDEN)) AfxThrowArchiveException(CArchiveException::badIndex);
-  m_nDynamicState = static_cast<int>(dwState);
-  m_nVisibilityFlags = static_cast<int>(dwVisibility);
+  // The document state needs the content it moves into a document window.
+  if (dwState == DWORD(STATE_DOCUMENT) && m_hWnd != NULL && GetContentWindow() == NULL)
+    AfxThrowArchiveException(CArchiveException::badIndex);
   m_nMdiMenuResourceID = dwMenu;
   m_nMdiAccelTableFlag = dwAccel;
-  if (m_hWnd == NULL) return;
-  if ((m_nVisibilityFlags & VISIBILITY_HIDDEN) != 0) DelayShow(FALSE);
-  if (m_nDynamicState == STATE_DOCUMENT) {
-    ModifyStateFlags(0x40, 0);
-    if ((m_nVisibilityFlags & VISIBILITY_HIDDEN) == 0) EnterDocumentMode();
-  } else {
-    ModifyStateFlags(0, 0x40);
-    LeaveDocumentMode();
+  if (m_hWnd == NULL) {
+    m_nDynamicState = static_cast<int>(dwState);
+    m_nVisibilityFlags = static_cast<int>(dwVisibility);
+    return;
   }
+  // Setting the fields alone left a docked bar that loaded the floating
+  // state docked yet reporting floating (and then never docking by a
+  // drag): the loaded state moves the bar as the state menu would.
+  const bool bShow = (dwVisibility & VISIBILITY_HIDDEN) == 0;
+  SetDynamicState(static_cast<int>(dwState), bShow);
+  m_nVisibilityFlags = static_cast<int>(dwVisibility & ~DWORD(VISIBILITY_HIDDEN)) |
+                       (m_nVisibilityFlags & VISIBILITY_HIDDEN);
+  if (!bShow) DelayShow(FALSE);
+  OnBarStateApplied(false);
 }
 
 // Messages --------------------------------------------------------------------------------

@@ -81,7 +81,8 @@ class CExtDynamicControlBar : public CExtControlBar {
   virtual HWND GetContentWindow();
   // Four 32-bit values: state, visibility flags, menu resource id,
   // accelerators flag. Loading checks all of them before it changes
-  // anything; bad data raises the archive exception.
+  // anything, then moves the bar into the loaded state as SetDynamicState
+  // does; bad data raises the archive exception.
   virtual void SerializeState(CArchive& ar);
   virtual bool InsertIntoMenu(CExtPopupMenuWnd* pPopup, int nPos);
   // The state field of every dynamic page of the container (documents
@@ -89,7 +90,7 @@ class CExtDynamicControlBar : public CExtControlBar {
   static void SetPagesState(CExtDynTabControlBar* pContainer, int nState, bool bSkipDocuments);
 
 // CExtControlBar overrides
-  void OnBarStateApplied() override;
+  void OnBarStateApplied(bool bStoring) override;
   void UpdateDrag(const POINT& ptScreen, bool bNoDocking) override;
   bool CanTabWith(const CExtControlBar* pOther) const override;
   bool CanDockBeside(const CExtControlBar* pOther) const override;

@@ -494,6 +494,9 @@ class CExtGridCell : public CObject {
   // heap without one); null, or the archive exception when asked.
   static CExtGridCell* LoadFromArchive(CArchive& ar, IMalloc* pMalloc = NULL, bool bEnableThrowException = false);
   static HRESULT SerializeVariant(VARIANT* pVariant, CArchive& ar);
+  // Whether the value can be written and read back as itself (a reference
+  // is written as the value it refers to).
+  static bool CanStreamVariant(const VARIANT& var);
   // A VARIANT to or from a stream; the type word is neither written nor
   // read when *pVarTypeKnown gives it.
   static HRESULT StreamVariant(VARIANT* pVariant, IStream* pStream, bool bStore,

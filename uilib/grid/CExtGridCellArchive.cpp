@@ -128,58 +128,111 @@ const ULONG kReadChunk = 0x10000;
 
 }  // namespace
 
+namespace {
+
+// The value a reference refers to (or the value itself), copied; a
+// reference to nowhere, or to another variant reference, is refused.
+HRESULT CopyReferredValue(VARIANT* pDest, const VARIANT* pSource) {
+  if (pSource->vt == (VT_VARIANT | VT_BYREF)) {
+    pSource = pSource->pvarVal;
+    if (pSource == NULL || pSource->vt == (VT_VARIANT | VT_BYREF)) return E_INVALIDARG;
+  }
+  if ((pSource->vt & VT_BYREF) != 0 && pSource->byref == NULL) return E_INVALIDARG;
+  return ::VariantCopyInd(pDest, const_cast<VARIANT*>(pSource));
+}
+
+bool CanStreamVariantType(VARTYPE vt) {
+  if (FixedSize(vt) != 0) return true;
+  switch (vt) {
+    case VT_EMPTY:
+    case VT_NULL:
+    case VT_BSTR:
+    case VT_DECIMAL:
+    case VT_UNKNOWN:
+    case VT_DISPATCH: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool CExtGridCell::CanStreamVariant(const VARIANT& var) {
+  VARIANT varValue;
+  ::VariantInit(&varValue);
+  const bool bCan = SUCCEEDED(CopyReferredValue(&varValue, &var)) && CanStreamVariantType(varValue.vt);
+  ::VariantClear(&varValue);
+  return bCan;
+}
+
+// The stream holds the types CanStreamVariantType names and nothing else: a
+// reference goes as the value it refers to, VT_EMPTY and VT_NULL as
+// themselves with an empty text (their text cannot be converted back), and
+// arrays, records and the other types, which would not load as they were,
+// are refused before a byte is written. Reading makes only these types, so
+// whatever loads can be saved again.
 HRESULT CExtGridCell::StreamVariant(VARIANT* pVariant, IStream* pStream, bool bStore, const VARTYPE* pVarTypeKnown) {
   if (pVariant == NULL || pStream == NULL) return E_INVALIDARG;
   try {
     if (bStore) {
       VARIANT varWork;
       ::VariantInit(&varWork);
+      VARIANT varText;
+      ::VariantInit(&varText);
+      IPersistStream* pPersist = NULL;
       const VARIANT* pValue = pVariant;
       VARTYPE vt = pVariant->vt;
+      HRESULT hr = S_OK;
       if (pVarTypeKnown != NULL && *pVarTypeKnown != vt) {
         // Both sides agreed on another type: the value goes as that type.
-        HRESULT hr = ::VariantChangeType(&varWork, pVariant, 0, *pVarTypeKnown);
-        if (FAILED(hr)) return hr;
+        hr = ::VariantChangeType(&varWork, pVariant, 0, *pVarTypeKnown);
         pValue = &varWork;
         vt = *pVarTypeKnown;
+      } else if ((vt & VT_BYREF) != 0) {
+        hr = CopyReferredValue(&varWork, pVariant);
+        pValue = &varWork;
+        vt = varWork.vt;
       }
-      HRESULT hr = S_OK;
-      if (pVarTypeKnown == NULL) hr = WriteAll(pStream, &vt, sizeof(vt));
-      if (SUCCEEDED(hr)) {
-        ULONG nFixed = FixedSize(vt);
-        if (nFixed != 0) {
-          hr = WriteAll(pStream, &pValue->bVal, nFixed);
-        } else if (vt == VT_UNKNOWN || vt == VT_DISPATCH) {
-          IUnknown* pUnknown = pValue->punkVal;
-          if (pUnknown == NULL) {
-            hr = ::WriteClassStm(pStream, CLSID_NULL);
-          } else {
-            IPersistStream* pPersist = NULL;
-            hr = pUnknown->QueryInterface(IID_IPersistStream, (void**)&pPersist);
-            if (FAILED(hr)) hr = pUnknown->QueryInterface(IID_IPersistStreamInit, (void**)&pPersist);
-            if (SUCCEEDED(hr)) {
-              // IPersistStreamInit begins with the operations of IPersistStream.
-              hr = ::OleSaveToStream(pPersist, pStream);
-              pPersist->Release();
-            }
-          }
-        } else {
-          VARIANT varText;
-          ::VariantInit(&varText);
-          const VARIANT* pText = pValue;
-          if (vt != VT_BSTR) {
-            hr = ::VariantChangeType(&varText, const_cast<VARIANT*>(pValue), VARIANT_NOVALUEPROP, VT_BSTR);
-            pText = &varText;
-          }
-          if (SUCCEEDED(hr)) {
-            BSTR bstr = pText->bstrVal;
-            DWORD nCount = bstr != NULL ? ::SysStringByteLen(bstr) + 2 : 0;
-            hr = WriteAll(pStream, &nCount, sizeof(nCount));
-            if (SUCCEEDED(hr) && nCount != 0) hr = WriteAll(pStream, bstr, nCount);
-          }
-          ::VariantClear(&varText);
+      if (SUCCEEDED(hr) && !CanStreamVariantType(vt)) hr = DISP_E_BADVARTYPE;
+      // Everything that can fail is asked before the first byte goes out.
+      const ULONG nFixed = FixedSize(vt);
+      const bool bObject = vt == VT_UNKNOWN || vt == VT_DISPATCH;
+      const bool bText = SUCCEEDED(hr) && nFixed == 0 && !bObject;
+      if (SUCCEEDED(hr) && bObject && pValue->punkVal != NULL) {
+        hr = pValue->punkVal->QueryInterface(IID_IPersistStream, (void**)&pPersist);
+        // IPersistStreamInit begins with the operations of IPersistStream.
+        if (FAILED(hr)) hr = pValue->punkVal->QueryInterface(IID_IPersistStreamInit, (void**)&pPersist);
+      }
+      BSTR bstr = NULL;
+      DWORD nCount = 0;
+      if (bText) {
+        if (vt == VT_EMPTY || vt == VT_NULL) {
+          varText.vt = VT_BSTR;
+          varText.bstrVal = ::SysAllocString(L"");
+          if (varText.bstrVal == NULL) hr = E_OUTOFMEMORY;
+        } else if (vt != VT_BSTR) {
+          hr = ::VariantChangeType(&varText, const_cast<VARIANT*>(pValue), VARIANT_NOVALUEPROP, VT_BSTR);
+        }
+        bstr = vt == VT_BSTR ? pValue->bstrVal : varText.bstrVal;
+        if (SUCCEEDED(hr) && bstr != NULL) {
+          // The reader takes whole characters only, within its bound.
+          const UINT nBytes = ::SysStringByteLen(bstr);
+          if ((nBytes & 1) != 0 || nBytes > kMaxStringBytes - 2) hr = E_INVALIDARG;
+          nCount = nBytes + 2;
         }
       }
+      if (SUCCEEDED(hr) && pVarTypeKnown == NULL) hr = WriteAll(pStream, &vt, sizeof(vt));
+      if (SUCCEEDED(hr)) {
+        if (nFixed != 0) {
+          hr = WriteAll(pStream, &pValue->bVal, nFixed);
+        } else if (bObject) {
+          hr = pPersist != NULL ? ::OleSaveToStream(pPersist, pStream) : ::WriteClassStm(pStream, CLSID_NULL);
+        } else {
+          hr = WriteAll(pStream, &nCount, sizeof(nCount));
+          if (SUCCEEDED(hr) && nCount != 0) hr = WriteAll(pStream, bstr, nCount);
+        }
+      }
+      if (pPersist != NULL) pPersist->Release();
+      ::VariantClear(&varText);
       ::VariantClear(&varWork);
       return hr;
     }
@@ -235,9 +288,19 @@ HRESULT CExtGridCell::StreamVariant(VARIANT* pVariant, IStream* pStream, bool bS
       bstr = ::SysAllocStringLen((const OLECHAR*)bytes.data(), (nCount - 2) / 2);
       if (bstr == NULL) return E_OUTOFMEMORY;
     }
+    if (vt == VT_EMPTY || vt == VT_NULL) {
+      // Written with an empty text; any other text is damage.
+      const bool bEmpty = ::SysStringLen(bstr) == 0;
+      ::SysFreeString(bstr);
+      if (!bEmpty) return E_FAIL;
+      pVariant->vt = vt;
+      return S_OK;
+    }
     pVariant->vt = VT_BSTR;
     pVariant->bstrVal = bstr;
     if (vt != VT_BSTR && FAILED(::VariantChangeType(pVariant, pVariant, 0, vt))) ::VariantClear(pVariant);
+    // A conversion may answer a type the writer would refuse.
+    if (!CanStreamVariantType(pVariant->vt)) ::VariantClear(pVariant);
     return S_OK;
   } catch (CException* e) {
     e->Delete();

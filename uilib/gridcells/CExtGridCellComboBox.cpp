@@ -689,7 +689,13 @@ void CExtGridCellComboBox::Serialize(CArchive& ar) {
   // the checks: the stored ones are put back after it.
   std::vector<INT> arrChecks;
   for (const ITEM_INFO* p : m_arrItems) arrChecks.push_back(p->m_nCheck);
-  SetCurSel(INT(nCurrent), true);
+  // A text that is no item is stored with index -1: it stays as loaded
+  // rather than being emptied, and so does the text of an index out of range.
+  const INT nStoredIndex = INT(nCurrent);
+  if (nStoredIndex >= 0 && nStoredIndex < GetCount())
+    SetCurSel(nStoredIndex, true);
+  else
+    SetCurSel(-1, false);
   for (size_t n = 0; n < arrChecks.size() && n < m_arrItems.size(); ++n) m_arrItems[n]->m_nCheck = arrChecks[n];
   SetEnumMode(nEnum == 1);
   delete m_pImageList;

@@ -37,8 +37,11 @@ void CExtGridCellVariant::ClearValue() {
 
 bool CExtGridCellVariant::AssignValue(const VARIANT& varSource, bool bSetError) {
   if (&varSource == &Value()) return true;
+  // A value the cell could not save (an array, a record) is refused here,
+  // so that every value a cell holds can be saved and loaded back.
+  HRESULT hr = CanStreamVariant(varSource) ? S_OK : DISP_E_BADVARTYPE;
   if (FAILED(::VariantClear(&Value()))) vt = VT_EMPTY;
-  const HRESULT hr = ::VariantCopy(&Value(), const_cast<VARIANT*>(&varSource));
+  if (SUCCEEDED(hr)) hr = ::VariantCopy(&Value(), const_cast<VARIANT*>(&varSource));
   if (SUCCEEDED(hr)) return true;
   if (bSetError) {
     ::VariantClear(&Value());
@@ -72,6 +75,9 @@ const VARIANT* CExtGridCellVariant::GetValue() const {
   return &Value();
 }
 
+// A value that cannot be written (one set through the VARIANT directly,
+// bypassing AssignValue) fails the save with the archive exception; loading
+// makes only values that save again.
 void CExtGridCellVariant::Serialize(CArchive& ar) {
   CExtGridCellEx::Serialize(ar);
   if (!ar.IsStoring()) ClearValue();

@@ -23,8 +23,9 @@ class CExtGridCellVariant : public CExtGridCellEx, public VARIANT {
   ~CExtGridCellVariant() override;
 
   // Operations
-  // Copies the value; on failure with bSetError the value becomes VT_ERROR
-  // with the failure code.
+  // Copies the value; a value the cell could not save (an array, a record,
+  // a reference to nowhere) is refused with DISP_E_BADVARTYPE. On failure
+  // with bSetError the value becomes VT_ERROR with the failure code.
   bool AssignValue(const VARIANT& varSource, bool bSetError = true);
   // The value becomes the text as a VT_BSTR (a null text: a null BSTR).
   bool AssignString(LPCSTR sText);

@@ -5,6 +5,7 @@
 #include "uilib/treegrid/CExtReportGridDataProvider.h"
 #include "uilib/treegrid/CExtReportGridWnd.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -66,6 +67,15 @@ void CExtReportGridWnd::SaveReportState(CArchive& ar, bool bSerializeStyles, boo
   if (IsGroupAreaVisible()) dwHeader |= STATE_GROUP_AREA;
   ColumnArray arrColumns;
   GetColumns(NULL, arrColumns, true, true);
+  // The column set is ordered by address: the records go by category and
+  // name, so that one state always saves as the same bytes.
+  std::vector<CExtReportGridColumn*> arrSorted;
+  for (INT_PTR i = 0; i < arrColumns.GetSize(); ++i) arrSorted.push_back(arrColumns[i]);
+  std::sort(arrSorted.begin(), arrSorted.end(), [](CExtReportGridColumn* pA, CExtReportGridColumn* pB) {
+    const int nCategory = pA->GetCategoryName().Compare(pB->GetCategoryName());
+    return nCategory != 0 ? nCategory < 0 : pA->GetColumnName().Compare(pB->GetColumnName()) < 0;
+  });
+  for (size_t i = 0; i < arrSorted.size(); ++i) arrColumns[INT_PTR(i)] = arrSorted[i];
   ar << dwHeader << DWORD(arrColumns.GetSize());
   for (INT_PTR i = 0; i < arrColumns.GetSize(); ++i) {
     CExtReportGridColumn* pColumn = arrColumns[i];

@@ -35,6 +35,16 @@ CRect WindowRect(HWND hWnd) {
   return rc;
 }
 
+// A bar that records the calls of its state hook.
+class RecordingBar : public CExtDynamicControlBar {
+ public:
+  void OnBarStateApplied(bool bStoring) override {
+    calls.push_back(bStoring);
+    CExtDynamicControlBar::OnBarStateApplied(bStoring);
+  }
+  std::vector<bool> calls;
+};
+
 // A frame (SDI or MDI) with its dynamic bar site and one dynamic bar docked
 // at the left, hosting an edit.
 class DynamicBarTest : public ::testing::Test {
@@ -74,7 +84,7 @@ class DynamicBarTest : public ::testing::Test {
     testing_support::PumpMessages(30);
   }
   DynBar* NewBar(UINT nID, const char* pszText) {
-    DynBar* pBar = new DynBar;
+    DynBar* pBar = m_bRecordingBars ? new RecordingBar : new DynBar;
     pBar->m_bAutoDelete = TRUE;
     EXPECT_TRUE(pBar->Create(pszText, m_pFrame, nID));
     pBar->EnableDocking(CBRS_ALIGN_ANY);
@@ -93,6 +103,7 @@ class DynamicBarTest : public ::testing::Test {
   DynBar* m_pBar = NULL;
   HWND m_hWndEdit = NULL;
   int m_nOldStyle = -1;
+  bool m_bRecordingBars = false;
 };
 
 struct MenuItem {
@@ -338,6 +349,7 @@ TEST_F(DynamicBarTest, TheStateArchiveRoundTripsAndDamagedArchivesChangeNothing)
   EXPECT_EQ(DynBar::STATE_FLOATING, pOther->GetDynamicState(&bShown));
   EXPECT_FALSE(bShown);
   EXPECT_FALSE(pOther->IsVisible());
+  EXPECT_TRUE(pOther->IsInFloatingFrame());
   EXPECT_EQ(saved, Store(pOther)) << "round trip";
 
   // Damaged archives: nothing changes.
@@ -360,7 +372,11 @@ TEST_F(DynamicBarTest, TheStateArchiveRoundTripsAndDamagedArchivesChangeNothing)
     flipped[i] ^= 0xFF;
     pOther->m_nDynamicState = DynBar::STATE_DOCKED;
     if (Load(pOther, flipped)) {
-      EXPECT_EQ(Values(flipped), Values(Store(pOther))) << "byte " << i;
+      std::vector<DWORD> expected = Values(flipped);
+      // Hiding an auto-hidden bar makes it a hidden docked bar.
+      if (expected[0] == DWORD(DynBar::STATE_AUTO_HIDDEN) && (expected[1] & DynBar::VISIBILITY_HIDDEN) != 0)
+        expected[0] = DynBar::STATE_DOCKED;
+      EXPECT_EQ(expected, Values(Store(pOther))) << "byte " << i;
       EXPECT_LE(pOther->GetDynamicState(), DynBar::STATE_AUTO_HIDDEN);
     } else {
       EXPECT_LT(i, 4u) << "only the state can be refused";
@@ -374,6 +390,117 @@ TEST_F(DynamicBarTest, TheStateArchiveRoundTripsAndDamagedArchivesChangeNothing)
   // the frame's own menu.
   EXPECT_TRUE(Load(pOther, Bytes({1, 0, 4242, 1})));
   EXPECT_EQ(4242u, pOther->m_nMdiMenuResourceID);
+}
+
+// Each state loaded into a bar in each place puts the bar where the state
+// says: the state it reports is where it is.
+TEST_F(DynamicBarTest, ALoadedStateTakesEffectWhereverTheBarWas) {
+  enum Place { FLOATS, DOCKED, DOCUMENT, AUTO_HIDDEN, HIDDEN_DOCKED };
+  struct Row {
+    const char* name;
+    UINT nStartCommand;  // 0: docked as made
+    std::vector<DWORD> loaded;
+    Place place;
+    int nReported;
+  } rows[] = {
+      {"docked, floating loaded", 0, {0, 0, 0, 0}, FLOATS, DynBar::STATE_FLOATING},
+      {"docked, docked loaded", 0, {1, 0, 0, 0}, DOCKED, DynBar::STATE_DOCKED},
+      {"docked, document loaded", 0, {2, 0, 0, 0}, DOCUMENT, DynBar::STATE_DOCUMENT},
+      {"docked, auto-hidden loaded", 0, {3, 0, 0, 0}, AUTO_HIDDEN, DynBar::STATE_AUTO_HIDDEN},
+      {"floating, floating loaded", DynBar::ID_FLOATING, {0, 0, 0, 0}, FLOATS, DynBar::STATE_FLOATING},
+      // A dockable bar may float: it docks again by a drag.
+      {"floating, docked loaded", DynBar::ID_FLOATING, {1, 0, 0, 0}, FLOATS, DynBar::STATE_DOCKED},
+      {"floating, document loaded", DynBar::ID_FLOATING, {2, 0, 0, 0}, DOCUMENT, DynBar::STATE_DOCUMENT},
+      {"floating, auto-hidden loaded", DynBar::ID_FLOATING, {3, 0, 0, 0}, AUTO_HIDDEN,
+       DynBar::STATE_AUTO_HIDDEN},
+      {"document, floating loaded", DynBar::ID_TABBED_DOCUMENT, {0, 0, 0, 0}, FLOATS, DynBar::STATE_FLOATING},
+      {"document, docked loaded", DynBar::ID_TABBED_DOCUMENT, {1, 0, 0, 0}, DOCKED, DynBar::STATE_DOCKED},
+      {"document, document loaded", DynBar::ID_TABBED_DOCUMENT, {2, 0, 0, 0}, DOCUMENT, DynBar::STATE_DOCUMENT},
+      {"document, auto-hidden loaded", DynBar::ID_TABBED_DOCUMENT, {3, 0, 0, 0}, AUTO_HIDDEN,
+       DynBar::STATE_AUTO_HIDDEN},
+      {"auto-hidden, floating loaded", DynBar::ID_AUTO_HIDE, {0, 0, 0, 0}, FLOATS, DynBar::STATE_FLOATING},
+      {"auto-hidden, docked loaded", DynBar::ID_AUTO_HIDE, {1, 0, 0, 0}, DOCKED, DynBar::STATE_DOCKED},
+      {"auto-hidden, document loaded", DynBar::ID_AUTO_HIDE, {2, 0, 0, 0}, DOCUMENT, DynBar::STATE_DOCUMENT},
+      {"auto-hidden, auto-hidden loaded", DynBar::ID_AUTO_HIDE, {3, 0, 0, 0}, AUTO_HIDDEN,
+       DynBar::STATE_AUTO_HIDDEN},
+      // Hiding an auto-hidden bar makes it a hidden docked bar.
+      {"auto-hidden, hidden auto-hidden loaded", DynBar::ID_AUTO_HIDE, {3, 1, 0, 0}, HIDDEN_DOCKED,
+       DynBar::STATE_DOCKED},
+      {"floating, hidden docked loaded", DynBar::ID_FLOATING, {1, 1, 0, 0}, HIDDEN_DOCKED, DynBar::STATE_DOCKED},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    m_bRecordingBars = true;
+    MakeFrame(false, true);
+    RecordingBar* pBar = static_cast<RecordingBar*>(m_pBar);
+    if (row.nStartCommand != 0) Command(row.nStartCommand);
+    m_pFrame->RecalcLayout();
+    testing_support::PumpMessages(30);
+    pBar->calls.clear();
+    ASSERT_TRUE(Load(pBar, Bytes(row.loaded)));
+    EXPECT_EQ(std::vector<bool>{false}, pBar->calls) << "the hook follows the load";
+    m_pFrame->RecalcLayout();
+    testing_support::PumpMessages(30);
+    bool bShown = false;
+    EXPECT_EQ(row.nReported, pBar->GetDynamicState(&bShown));
+    EXPECT_EQ(row.place != HIDDEN_DOCKED, bShown);
+    const HWND hWndContentParent = ::GetParent(m_hWndEdit);
+    switch (row.place) {
+      case FLOATS:
+        EXPECT_TRUE(pBar->IsInFloatingFrame());
+        EXPECT_TRUE(pBar->IsVisible());
+        EXPECT_FALSE(pBar->IsAutoHidden());
+        EXPECT_EQ(pBar->m_hWnd, hWndContentParent);
+        break;
+      case DOCKED:
+      case HIDDEN_DOCKED:
+        if (row.nStartCommand != DynBar::ID_FLOATING) {
+          EXPECT_FALSE(pBar->IsInFloatingFrame());
+          EXPECT_EQ(m_pFrame, pBar->GetParentFrame());
+        }
+        EXPECT_EQ(row.place == DOCKED, pBar->IsVisible() != FALSE);
+        EXPECT_FALSE(pBar->IsAutoHidden());
+        EXPECT_EQ(pBar->m_hWnd, hWndContentParent);
+        break;
+      case DOCUMENT:
+        EXPECT_FALSE(pBar->IsVisible());
+        EXPECT_FALSE(pBar->IsAutoHidden());
+        EXPECT_EQ(m_pContainer->m_hWnd, hWndContentParent);
+        EXPECT_EQ(1, m_pContainer->GetPageCount());
+        break;
+      case AUTO_HIDDEN:
+        EXPECT_TRUE(pBar->IsAutoHidden());
+        EXPECT_FALSE(pBar->IsInFloatingFrame());
+        EXPECT_EQ(m_pFrame, pBar->GetParentFrame());
+        break;
+    }
+    if (row.place != DOCUMENT) {
+      EXPECT_EQ(0, m_pContainer->GetPageCount());
+    }
+    // What it reports is what it saves, and saving calls the hook too.
+    std::vector<DWORD> expected = row.loaded;
+    expected[0] = DWORD(row.nReported);
+    EXPECT_EQ(expected, Values(Store(pBar)));
+    EXPECT_EQ((std::vector<bool>{false, true}), pBar->calls);
+    TearDown();
+    m_pFrame = NULL;
+    m_pSite = NULL;
+    m_pContainer = NULL;
+    m_pBar = NULL;
+    SetUp();
+  }
+}
+
+// A bar without content cannot take the document state: the load is refused
+// and the bar is left as it was.
+TEST_F(DynamicBarTest, TheDocumentStateWithoutContentIsRefused) {
+  MakeFrame(false, true);
+  ::DestroyWindow(m_hWndEdit);
+  m_pBar->m_hWndContent = NULL;
+  const std::vector<BYTE> before = Store(m_pBar);
+  EXPECT_FALSE(Load(m_pBar, Bytes({2, 0, 7, 1})));
+  EXPECT_EQ(before, Store(m_pBar));
+  EXPECT_TRUE(m_pBar->IsVisible());
 }
 
 // Documents -------------------------------------------------------------------------------

@@ -346,12 +346,61 @@ TEST(CExtGridCellArchive, EveryVariantTypeRoundTrips) {
   ::CoUninitialize();
 }
 
-TEST(CExtGridCellArchive, NullCannotBeStoredAsText) {
-  VARIANT v;
-  ::VariantInit(&v);
-  v.vt = VT_NULL;
+TEST(CExtGridCellArchive, EmptyAndNullGoAsThemselvesAndUnwritableValuesWriteNothing) {
+  // VT_EMPTY and VT_NULL: the type and an empty text, read back as the type.
+  for (VARTYPE vt : {VARTYPE(VT_EMPTY), VARTYPE(VT_NULL)}) {
+    SCOPED_TRACE(vt);
+    VARIANT v, back;
+    ::VariantInit(&v);
+    ::VariantInit(&back);
+    v.vt = vt;
+    Bytes bytes;
+    ASSERT_EQ(S_OK, StreamOut(v, bytes));
+    EXPECT_EQ(Cat({Le16(vt), Le32(2), {0, 0}}), bytes);
+    back.vt = VT_I4;
+    ASSERT_EQ(S_OK, StreamIn(bytes, back));
+    EXPECT_EQ(vt, back.vt);
+    // A null text reads the same; any other text is damage.
+    back.vt = VT_I4;
+    ASSERT_EQ(S_OK, StreamIn(Cat({Le16(vt), Le32(0)}), back));
+    EXPECT_EQ(vt, back.vt);
+    EXPECT_EQ(E_FAIL, StreamIn(Cat({Le16(vt), Le32(4), {'x', 0, 0, 0}}), back));
+  }
+
+  // A reference goes as the value it refers to.
+  LONG nTarget = 42;
+  VARIANT ref;
+  ::VariantInit(&ref);
+  ref.vt = VT_I4 | VT_BYREF;
+  ref.plVal = &nTarget;
   Bytes bytes;
-  EXPECT_EQ(DISP_E_TYPEMISMATCH, StreamOut(v, bytes));
+  ASSERT_EQ(S_OK, StreamOut(ref, bytes));
+  EXPECT_EQ(Cat({Le16(VT_I4), Le32(42)}), bytes);
+
+  // Values that would not read back as themselves are refused before a byte
+  // is written.
+  VARIANT array;
+  ::VariantInit(&array);
+  array.vt = VT_ARRAY | VT_I4;
+  array.parray = ::SafeArrayCreateVector(VT_I4, 0, 2);
+  ASSERT_NE(nullptr, array.parray);
+  VARIANT nullRef;
+  ::VariantInit(&nullRef);
+  nullRef.vt = VT_BSTR | VT_BYREF;
+  VARIANT oddText;
+  ::VariantInit(&oddText);
+  oddText.vt = VT_BSTR;
+  oddText.bstrVal = ::SysAllocStringByteLen("abc", 3);
+  VARIANT record;
+  ::VariantInit(&record);
+  record.vt = VT_RECORD;
+  for (VARIANT* p : {&array, &nullRef, &oddText, &record}) {
+    SCOPED_TRACE(p->vt);
+    EXPECT_TRUE(FAILED(StreamOut(*p, bytes)));
+    EXPECT_TRUE(bytes.empty());
+  }
+  ::VariantClear(&array);
+  ::VariantClear(&oddText);
 }
 
 TEST(CExtGridCellArchive, DamagedVariantStreams) {

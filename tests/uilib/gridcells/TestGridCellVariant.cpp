@@ -13,6 +13,9 @@
 
 #include <oleauto.h>
 
+#include <cstring>
+#include <functional>
+
 using namespace gridcells_tests;
 
 typedef CExtGridCell C;
@@ -25,6 +28,17 @@ VARIANT Str(const wchar_t* s) {
   v.vt = VT_BSTR;
   v.bstrVal = ::SysAllocString(s);
   return v;
+}
+
+// Bytes of a fixed-size value type; 0 for the others.
+size_t FixedBytes(VARTYPE vt) {
+  switch (vt) {
+    case VT_I1: case VT_UI1: return 1;
+    case VT_I2: case VT_UI2: case VT_BOOL: return 2;
+    case VT_I4: case VT_UI4: case VT_INT: case VT_UINT: case VT_R4: case VT_ERROR: return 4;
+    case VT_R8: case VT_CY: case VT_DATE: case VT_I8: case VT_UI8: return 8;
+    default: return 0;
+  }
 }
 
 }  // namespace
@@ -238,4 +252,112 @@ TEST(GridCellVariant, Archives) {
     CheckArchive(cell, same);
   }
   ::VariantClear(&s);
+}
+
+// Every value a variant cell takes saves and loads back as the same type and
+// value (a reference as the value it refers to), and saves again to the same
+// bytes; values the cell could not save are refused when set.
+TEST(GridCellVariant, EveryValueACellTakesSavesAndLoadsBackEqual) {
+  LONG nTarget = -17;
+  VARIANT inner;
+  ::VariantInit(&inner);
+  inner.vt = VT_R8;
+  inner.dblVal = 0.5;
+  struct Row {
+    const char* name;
+    std::function<void(VARIANT&)> fill;
+    VARTYPE vtLoaded;
+  } rows[] = {
+      {"empty", [](VARIANT& v) { v.vt = VT_EMPTY; }, VT_EMPTY},
+      {"null", [](VARIANT& v) { v.vt = VT_NULL; }, VT_NULL},
+      {"smallest I1", [](VARIANT& v) { v.vt = VT_I1; v.cVal = -128; }, VT_I1},
+      {"largest UI1", [](VARIANT& v) { v.vt = VT_UI1; v.bVal = 255; }, VT_UI1},
+      {"smallest I2", [](VARIANT& v) { v.vt = VT_I2; v.iVal = -32768; }, VT_I2},
+      {"largest UI2", [](VARIANT& v) { v.vt = VT_UI2; v.uiVal = 65535; }, VT_UI2},
+      {"true", [](VARIANT& v) { v.vt = VT_BOOL; v.boolVal = VARIANT_TRUE; }, VT_BOOL},
+      {"smallest I4", [](VARIANT& v) { v.vt = VT_I4; v.lVal = LONG(0x80000000u); }, VT_I4},
+      {"largest UI4", [](VARIANT& v) { v.vt = VT_UI4; v.ulVal = 0xFFFFFFFFu; }, VT_UI4},
+      {"INT", [](VARIANT& v) { v.vt = VT_INT; v.intVal = -5; }, VT_INT},
+      {"UINT", [](VARIANT& v) { v.vt = VT_UINT; v.uintVal = 5; }, VT_UINT},
+      {"R4", [](VARIANT& v) { v.vt = VT_R4; v.fltVal = -1.25f; }, VT_R4},
+      {"error", [](VARIANT& v) { v.vt = VT_ERROR; v.scode = E_ABORT; }, VT_ERROR},
+      {"R8", [](VARIANT& v) { v.vt = VT_R8; v.dblVal = 1e300; }, VT_R8},
+      {"currency", [](VARIANT& v) { v.vt = VT_CY; v.cyVal.int64 = -123456789; }, VT_CY},
+      {"date", [](VARIANT& v) { v.vt = VT_DATE; v.date = 45123.75; }, VT_DATE},
+      {"largest I8", [](VARIANT& v) { v.vt = VT_I8; v.llVal = 0x7FFFFFFFFFFFFFFFll; }, VT_I8},
+      {"largest UI8", [](VARIANT& v) { v.vt = VT_UI8; v.ullVal = ~0ull; }, VT_UI8},
+      {"text", [](VARIANT& v) { v.vt = VT_BSTR; v.bstrVal = ::SysAllocString(L"a\x00e9 b"); }, VT_BSTR},
+      {"empty text", [](VARIANT& v) { v.vt = VT_BSTR; v.bstrVal = ::SysAllocString(L""); }, VT_BSTR},
+      {"null text", [](VARIANT& v) { v.vt = VT_BSTR; v.bstrVal = NULL; }, VT_BSTR},
+      {"decimal", [](VARIANT& v) { ::VarDecFromR8(-12.375, &v.decVal); v.vt = VT_DECIMAL; }, VT_DECIMAL},
+      {"no object", [](VARIANT& v) { v.vt = VT_UNKNOWN; v.punkVal = NULL; }, VT_UNKNOWN},
+      {"a reference", [&](VARIANT& v) { v.vt = VT_I4 | VT_BYREF; v.plVal = &nTarget; }, VT_I4},
+      {"a variant by reference", [&](VARIANT& v) { v.vt = VT_VARIANT | VT_BYREF; v.pvarVal = &inner; }, VT_R8},
+  };
+  // Objects are read through OLE, which must be initialised.
+  ASSERT_TRUE(SUCCEEDED(::CoInitialize(NULL)));
+  for (Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    VARIANT v;
+    std::memset(&v, 0, sizeof(v));
+    row.fill(v);
+    CExtGridCellVariant cell(v);
+    ASSERT_EQ(v.vt, cell.vt) << "taken";
+    const grid_test::Bytes saved = SaveCell(cell);
+    ASSERT_FALSE(saved.empty());
+    CExtGridCell* pLoaded = NULL;
+    grid_test::Load(saved, [&](CArchive& ar) { pLoaded = CExtGridCell::LoadFromArchive(ar, NULL, false); });
+    ASSERT_NE(nullptr, pLoaded);
+    const CExtGridCellVariant& loaded = static_cast<const CExtGridCellVariant&>(*pLoaded);
+    EXPECT_EQ(row.vtLoaded, loaded.vt);
+    const VARIANT* pOriginal = cell.GetValue();
+    VARIANT deref;
+    ::VariantInit(&deref);
+    ASSERT_EQ(S_OK, ::VariantCopyInd(&deref, const_cast<VARIANT*>(pOriginal)));
+    if (row.vtLoaded == VT_BSTR) {
+      EXPECT_EQ(::SysStringByteLen(deref.bstrVal), ::SysStringByteLen(loaded.bstrVal));
+      EXPECT_EQ(deref.bstrVal == NULL, loaded.bstrVal == NULL);
+    }
+    if (FixedBytes(row.vtLoaded) != 0) {
+      EXPECT_EQ(0, std::memcmp(&deref.bVal, &loaded.GetValue()->bVal, FixedBytes(row.vtLoaded)));
+    } else if (row.vtLoaded == VT_BSTR || row.vtLoaded == VT_DECIMAL) {
+      EXPECT_EQ(VARCMP_EQ, CExtGridCell::CompareVariants(deref, *loaded.GetValue(), LOCALE_USER_DEFAULT, 0, false));
+    }
+    EXPECT_STREQ(TextOf(cell), TextOf(loaded));
+    if (row.vtLoaded == VT_EMPTY || row.vtLoaded == VT_NULL) {
+      EXPECT_STREQ("", TextOf(loaded));
+    }
+    EXPECT_EQ(saved, SaveCell(loaded)) << "saved again";
+    ::VariantClear(&deref);
+    delete pLoaded;
+    ::VariantClear(&v);
+  }
+
+  // An array or a broken reference is refused when set: the cell holds the
+  // refusal as its error value, which saves.
+  VARIANT array;
+  ::VariantInit(&array);
+  array.vt = VT_ARRAY | VT_I4;
+  array.parray = ::SafeArrayCreateVector(VT_I4, 0, 3);
+  VARIANT nullRef;
+  ::VariantInit(&nullRef);
+  nullRef.vt = VT_I4 | VT_BYREF;
+  for (const VARIANT* p : {&array, &nullRef}) {
+    CExtGridCellVariant cell;
+    EXPECT_FALSE(cell.AssignValue(*p, true));
+    EXPECT_EQ(VT_ERROR, cell.vt);
+    EXPECT_TRUE(FAILED(cell.scode));
+    EXPECT_FALSE(SaveCell(cell).empty());
+  }
+  // An array put into the VARIANT directly is a clear failure to save.
+  {
+    CExtGridCellVariant cell;
+    cell.vt = VT_ARRAY | VT_I4;
+    cell.parray = ::SafeArrayCreateVector(VT_I4, 0, 3);
+    bool bSaved = true;
+    grid_test::Store([&](CArchive& ar) { bSaved = CExtGridCell::SaveToArchive(&cell, ar, false); });
+    EXPECT_FALSE(bSaved);
+  }
+  ::VariantClear(&array);
+  ::CoUninitialize();
 }

@@ -8,6 +8,7 @@
 #include "tests/uilib/gridcells/CellTestSupport.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/gridcells/CExtGridCellComboBox.h"
+#include "uilib/gridcells/CExtGridCellFontFaceName.h"
 #include "uilib/gridcells/CExtGridInplaceEdit.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
@@ -16,6 +17,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -481,6 +483,51 @@ TEST(GridCellsComboBox, ArchivesKeepItemsImagesAndTheMode) {
   CExtGridCellDropListComboBox loaded;
   grid_test::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
   EXPECT_TRUE(same(cell, loaded));
+}
+
+// A text that is none of the items is saved with index -1; loading keeps
+// it, and so does loading an index past the items. Round trips change
+// nothing, in every combo box cell.
+TEST(GridCellsComboBox, ATextThatIsNoItemSurvivesAnyNumberOfRoundTrips) {
+  Combo combo;
+  CExtGridCellDropListComboBox dropList;
+  CExtGridCellFontFaceName face;
+  struct Row {
+    const char* name;
+    Combo& cell;
+  } rows[] = {{"combo box", combo}, {"drop list", dropList}, {"font face", face}};
+  for (Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Fill(row.cell, {"Abc", "Bcd"});
+    row.cell.SetText("typed by the user");
+    ASSERT_EQ(-1, row.cell.GetCurSel());
+    grid_test::Bytes bytes = SaveCell(row.cell);
+    for (int nTrip = 0; nTrip < 3; ++nTrip) {
+      CExtGridCell* pLoaded = NULL;
+      grid_test::Load(bytes, [&](CArchive& ar) { pLoaded = CExtGridCell::LoadFromArchive(ar, NULL, true); });
+      ASSERT_NE(nullptr, pLoaded);
+      EXPECT_STREQ("typed by the user", TextOf(*pLoaded)) << "trip " << nTrip;
+      EXPECT_EQ(-1, static_cast<Combo*>(pLoaded)->GetCurSel());
+      EXPECT_EQ(bytes, SaveCell(*pLoaded)) << "trip " << nTrip;
+      delete pLoaded;
+    }
+
+    // A stored index past the items keeps the stored text too.
+    row.cell.SetCurSel(1, true);
+    row.cell.SetText("stale");
+    grid_test::Bytes pastEnd = SaveCell(row.cell);
+    // Without images the record ends in the index, the mode and the image flag.
+    ASSERT_EQ(0, pastEnd.back());
+    const size_t nIndexAt = pastEnd.size() - 6;
+    const grid_test::Bytes pastItems = grid_test::Le32(DWORD(row.cell.GetCount()));
+    std::copy(pastItems.begin(), pastItems.end(), pastEnd.begin() + (ptrdiff_t)nIndexAt);
+    CExtGridCell* pLoaded = NULL;
+    grid_test::Load(pastEnd, [&](CArchive& ar) { pLoaded = CExtGridCell::LoadFromArchive(ar, NULL, true); });
+    ASSERT_NE(nullptr, pLoaded);
+    EXPECT_STREQ("stale", TextOf(*pLoaded));
+    EXPECT_EQ(-1, static_cast<Combo*>(pLoaded)->GetCurSel());
+    delete pLoaded;
+  }
 }
 
 TEST(GridCellsComboBox, ADamagedImageListBlockGivesTheArchiveException) {

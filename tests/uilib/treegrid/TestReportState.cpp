@@ -261,3 +261,25 @@ TEST(ReportState, DamagedStatesChangeNothing) {
 }
 
 }  // namespace
+
+// The same state saves as the same bytes in every grid, whatever the
+// addresses of its columns.
+TEST(ReportState, OneStateSavesAsTheSameBytesInEveryGrid) {
+  const char* names[][2] = {{"A", "One"}, {"B", "One"}, {"C", "Two"}, {"D", "Two"}, {"E", "Three"}, {"F", "One"}};
+  Bytes first;
+  for (int nGrid = 0; nGrid < 4; ++nGrid) {
+    // Earlier grids and padding between the columns move their addresses.
+    std::vector<std::vector<char>> padding;
+    CExtReportGridWnd grid;
+    for (int i = 0; i < 6; ++i) {
+      const int n = nGrid % 2 == 0 ? i : 5 - i;
+      padding.emplace_back(size_t(64 * (nGrid + 1) * (i + 1)));
+      grid.RegisterColumn(names[n][0], names[n][1], false, false);
+    }
+    const Bytes bytes = grid_test::Store([&](CArchive& ar) { EXPECT_TRUE(grid.SerializeReportState(ar, true, true)); });
+    if (nGrid == 0)
+      first = bytes;
+    else
+      EXPECT_EQ(first, bytes) << "grid " << nGrid;
+  }
+}
