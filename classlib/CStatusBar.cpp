@@ -172,6 +172,11 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL bUpdate) {
   return TRUE;
 }
 
+int CStatusBar::GetSizeGripReserve() const {
+  if (m_hWnd == NULL || (::GetWindowLongA(m_hWnd, GWL_STYLE) & SBARS_SIZEGRIP) == 0) return 0;
+  return ::GetSystemMetrics(SM_CXVSCROLL);
+}
+
 void CStatusBar::UpdateAllPanes(BOOL bUpdateRects, BOOL bUpdateText) {
   if (m_hWnd == NULL) return;
   const int nCount = GetCount();
@@ -182,8 +187,7 @@ void CStatusBar::UpdateAllPanes(BOOL bUpdateRects, BOOL bUpdateText) {
     DefWindowProc(SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(arrBorders));
     const int cxEdge = ::GetSystemMetrics(SM_CXEDGE);
     int cxAvail = rcClient.Width() - arrBorders[0] * 2;
-    if ((::GetWindowLongA(m_hWnd, GWL_STYLE) & SBARS_SIZEGRIP) != 0)
-      cxAvail -= ::GetSystemMetrics(SM_CXVSCROLL);
+    cxAvail -= GetSizeGripReserve();
     // Every pane takes its text width and its margins; the stretching panes
     // share what is left.
     int cxFixed = 0, nStretch = 0;

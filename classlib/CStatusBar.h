@@ -80,6 +80,10 @@ class CStatusBar : public CControlBar {
   AFX_STATUSPANE* PaneAt(int nIndex) const;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The width at the right end that the panes leave free for a size grip:
+  // SM_CXVSCROLL with the native grip style, else none. A bar that paints a
+  // grip of its own widens it to that grip.
+  virtual int GetSizeGripReserve() const;
   // The text width of a string in the bar's font.
   int TextWidth(LPCSTR lpszText) const;
 

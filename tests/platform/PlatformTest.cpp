@@ -53,6 +53,28 @@ TEST(Platform, WindowPaintsKnownColourReadBackFromDib) {
   EXPECT_EQ(screen.Pixel(10, 10), kColour);
 }
 
+TEST(Platform, ARenderedWindowShowsItsScrollBarsAsTheScreenDoes) {
+  TestWindow window({50, 50, 250, 200}, nullptr, WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL);
+  ASSERT_NE(window.hwnd(), nullptr);
+  SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE, 0, 100, 20, 0, 0};
+  SetScrollInfo(window.hwnd(), SB_VERT, &si, TRUE);
+  SetScrollInfo(window.hwnd(), SB_HORZ, &si, TRUE);
+  window.ShowAndWait();
+  DibSurface printed(200, 150), screen(200, 150);
+  RenderWindow(window.hwnd(), printed);
+  CaptureScreen(window.hwnd(), screen);
+  const int cxBar = GetSystemMetrics(SM_CXVSCROLL), cyBar = GetSystemMetrics(SM_CYHSCROLL);
+  int nBlack = 0, nDifferent = 0;
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 200; ++x) {
+      if (x < 200 - cxBar && y < 150 - cyBar) continue;  // the strips only
+      nBlack += printed.Pixel(x, y) == RGB(0, 0, 0);
+      nDifferent += printed.Pixel(x, y) != screen.Pixel(x, y);
+    }
+  EXPECT_EQ(0, nDifferent) << "the scroll bars as the screen shows them";
+  EXPECT_LT(nBlack, 200) << "no black strips";
+}
+
 TEST(Platform, RegistrySandboxRoundTripsAndCleansUp) {
   std::string path;
   {

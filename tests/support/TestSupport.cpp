@@ -135,6 +135,31 @@ bool DibSurface::SavePng(const std::string& path) const {
 void RenderWindow(HWND hwnd, DibSurface& surface) {
   SendMessageA(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(surface.dc()),
                PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND);
+  // The system's own scroll bars of the window's frame are left out of what
+  // WM_PRINT draws here (they come out black): a shown window's are taken
+  // from the screen, so that the picture shows what a user sees.
+  RECT rcWindow;
+  if (IsWindowVisible(hwnd) && GetWindowRect(hwnd, &rcWindow)) {
+    HDC screen = GetDC(nullptr);
+    RECT rcBars[3] = {};
+    int nBars = 0;
+    for (LONG idObject : {LONG(OBJID_VSCROLL), LONG(OBJID_HSCROLL)}) {
+      SCROLLBARINFO info = {};
+      info.cbSize = sizeof info;
+      if (GetScrollBarInfo(hwnd, idObject, &info) &&
+          (info.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN)) == 0 &&
+          !IsRectEmpty(&info.rcScrollBar))
+        rcBars[nBars++] = info.rcScrollBar;
+    }
+    if (nBars == 2)  // the corner between the two
+      rcBars[nBars++] = {rcBars[0].left, rcBars[1].top, rcBars[0].right, rcBars[1].bottom};
+    for (int i = 0; i < nBars; ++i) {
+      const RECT& rc = rcBars[i];
+      BitBlt(surface.dc(), rc.left - rcWindow.left, rc.top - rcWindow.top, rc.right - rc.left,
+             rc.bottom - rc.top, screen, rc.left, rc.top, SRCCOPY);
+    }
+    ReleaseDC(nullptr, screen);
+  }
   GdiFlush();
 }
 

@@ -86,7 +86,8 @@ class DibSurface {
 };
 
 // Paints the window (non-client and client, children included) into a new
-// surface of the window's size through WM_PRINT.
+// surface of the window's size through WM_PRINT; a shown window's own
+// scroll bars, which WM_PRINT leaves black, come from the screen.
 void RenderWindow(HWND hwnd, DibSurface& surface);
 
 // Copies what the screen shows of the window's rectangle.

@@ -172,7 +172,20 @@ CRect CExtStatusControlBar::PaneRectForDrawing(INT nIndex) const {
   } else {
     rc.right = rc.left + cxWidth + 3 * ::GetSystemMetrics(SM_CXEDGE);
   }
+  // The grip's column stays clear: a pane reaching into it would lose its
+  // right border under the grip and an embedded control would cover the grip.
+  const int nReserve = GetSizeGripReserve();
+  if (nReserve > 0) {
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    rc.right = std::min<LONG>(rc.right, rcClient.right - nReserve);
+  }
   return rc;
+}
+
+int CExtStatusControlBar::GetSizeGripReserve() const {
+  if (SizeGripApplies()) return ::GetSystemMetrics(SM_CXVSCROLL);
+  return CStatusBar::GetSizeGripReserve();
 }
 
 void CExtStatusControlBar::RepositionPaneControls(bool bRedraw) {

@@ -108,6 +108,8 @@ class CExtStatusControlBar : public CStatusBar, public CExtPmBridge {
 // CStatusBar / CControlBar overrides
   void DoPaint(CDC* pDC) override;
   void DrawBorders(CDC* pDC, CRect& rect) override;
+  // The column the bar paints its grip in, whenever the grip applies.
+  int GetSizeGripReserve() const override;
   INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
   void PostNcDestroy() override;
 

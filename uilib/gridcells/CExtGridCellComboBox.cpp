@@ -24,6 +24,9 @@ IMPLEMENT_SERIAL(CExtGridCellDropListComboBox, CExtGridCellComboBox, VERSIONABLE
 
 namespace {
 
+// The least room beside a list row's text (see QueryListItemMargins).
+const LONG kListTextMargin = 4;
+
 // The characters that search the items in enumeration mode, besides
 // letters and digits.
 const char kSearchSet[] = "~`!@#$%^&*()_-+={}[]:;\"'|\\<,>.?/ ";
@@ -466,6 +469,11 @@ bool CExtGridCellComboBox::MeasureDropDownItem(CExtPopupInplaceListBox& wndListB
   pMIS->itemWidth = UINT(std::max(sizeList.cx, sizeSelected.cx) + sizeText.cx + sizeMargins.cx * 2);
   pMIS->itemHeight = UINT(std::max({sizeList.cy, sizeSelected.cy, sizeText.cy}) + sizeMargins.cy * 2);
   return true;
+}
+
+CSize CExtGridCellComboBox::QueryListItemMargins(TrackCellStateInfo_t& _tcsi, INT nItemNo) {
+  const CSize size = CExtGridCellString::QueryListItemMargins(_tcsi, nItemNo);
+  return CSize(std::max<LONG>(size.cx, kListTextMargin), size.cy);
 }
 
 bool CExtGridCellComboBox::DrawDropDownItem(CExtPopupInplaceListBox& wndListBox, TrackCellStateInfo_t& _tcsi,

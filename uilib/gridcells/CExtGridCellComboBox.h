@@ -92,6 +92,9 @@ class CExtGridCellComboBox : public CExtGridCellString {
   virtual INT GetIndentStep();
 
   // CExtGridCell overrides
+  // Four pixels beside a list row's text instead of the base two: with the
+  // list's border the text would start one or two pixels from the edge.
+  CSize QueryListItemMargins(TrackCellStateInfo_t& _tcsi, INT nItemNo) override;
   void Serialize(CArchive& ar) override;
   void Assign(const CExtGridCell& other) override;
   CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override;

@@ -615,6 +615,9 @@ class CExtPaintManagerOffice2007_R1 : public CExtPaintManagerOffice2007_Impl {
   virtual CExtCmdIcon* GetRibbonButtonIcon(CExtBarButton* pTBB,
                                            LPARAM lParam = 0);
   virtual bool CalcRibbonFileButtonSize(CExtBarButton* pTBB, LPARAM lParam = 0);
+  // Release 1's group skin carries its dark caption band at the bottom,
+  // wherever its quick access row stands.
+  virtual bool IsRibbonGroupCaptionAtTop(CExtBarButton* pGroup, LPARAM lParam = 0);
   virtual INT GetRibbonGroupSpacing(CExtRibbonButtonGroup* pGroup, INT nValue,
                                     LPARAM lParam = 0);
   virtual INT GetRibbonToolGroupRowGap(CExtRibbonButtonToolGroup* pGroup,

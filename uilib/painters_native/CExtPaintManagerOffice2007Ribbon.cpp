@@ -450,6 +450,12 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonCaptionText(CDC& dc, LPCTSTR lps
 
 // Release 1 ----------------------------------------------------------------------------------
 
+bool CExtPaintManagerOffice2007_R1::IsRibbonGroupCaptionAtTop(CExtBarButton* /*pGroup*/,
+                                                              LPARAM /*lParam*/) {
+  // The quick access row's place does not move the skin's band.
+  return false;
+}
+
 void CExtPaintManagerOffice2007_R1::CalcRibbonGroupMargins(RECT& rcMargins, CExtBarButton* pTBB,
                                                            LPARAM /*lParam*/) {
   ::SetRectEmpty(&rcMargins);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 
 #include "classlib/AfxCore.h"
+#include "classlib/CDC.h"
 #include "classlib/CDataExchange.h"
 #include "classlib/CWinApp.h"
 #include "resources/ResourceIds.h"
@@ -120,6 +123,7 @@ BOOL CExtColorDlg::OnInitDialog() {
   m_wndColorDiff.m_selClrs = {m_clrInit, m_clrInit, m_clrInit};
   m_wndComboMode.SetCurSel(m_wndColorCtrl.m_nMode);
 
+  FitLabels();
   // The "Colors:" label stays at the left beside the combo box, which keeps
   // its left edge: moving it right with the other labels would put it over
   // the combo box.
@@ -151,6 +155,40 @@ BOOL CExtColorDlg::OnInitDialog() {
   }
   m_wndColorDiff.SetNewColor(m_clrInit, false);
   return TRUE;
+}
+
+void CExtColorDlg::FitLabels() {
+  // The template's places stand; only a text the screen font makes wider
+  // than its label (as "Saturation" is in the wider substitute fonts) takes
+  // what it needs.
+  CWnd* pPicker = GetDlgItem(IDC_EXT_COLOR_PICKER);
+  if (pPicker == NULL) return;
+  CRect rcPicker;
+  pPicker->GetWindowRect(&rcPicker);
+  ScreenToClient(&rcPicker);
+  const int nLeftmost = rcPicker.right + 1;
+  std::vector<UINT> ids(std::begin(kLabelIds), std::end(kLabelIds));
+  ids.push_back(IDC_EXT_COLOR_LABEL_NEW);
+  ids.push_back(IDC_EXT_COLOR_LABEL_CURRENT);
+  CClientDC dc(this);
+  for (UINT nID : ids) {
+    CWnd* pLabel = GetDlgItem(int(nID));
+    if (pLabel == NULL) continue;
+    CString strText;
+    pLabel->GetWindowText(strText);
+    CRect rcLabel;
+    pLabel->GetWindowRect(&rcLabel);
+    ScreenToClient(&rcLabel);
+    CFont* pFont = pLabel->GetFont();
+    CFont* pOldFont = pFont != NULL ? dc.SelectObject(pFont) : NULL;
+    CRect rcText(0, 0, 0, 0);
+    dc.DrawText(strText, &rcText, DT_CALCRECT | DT_SINGLELINE);
+    if (pOldFont != NULL) dc.SelectObject(pOldFont);
+    const int nLeft = std::max(nLeftmost, int(rcLabel.right - rcText.Width()));
+    if (nLeft >= rcLabel.left) continue;
+    pLabel->SetWindowPos(NULL, nLeft, rcLabel.top, rcLabel.right - nLeft, rcLabel.Height(),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void CExtColorDlg::SyncToColor(COLORREF clr, bool bRgb, bool bCmy, bool bHsl) {

@@ -69,6 +69,9 @@ class CExtColorDlg : public CExtNCW<CExtResizableDialog> {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 // Implementation
+  // Widens a right-aligned label whose text its font would cut to the left,
+  // into the gap before the picker, which it never covers.
+  void FitLabels();
   // EN_CHANGE of an edit of the group that starts at nFirst.
   void OnChannelEditChanged(int nFirst);
   void OnModeSelected();

@@ -581,8 +581,12 @@ void CExtToolControlBar::PlaceButtons() {
   for (int i = 0; i < n; ++i) {
     CExtBarButton* pTBB = m_buttons[i];
     bool bVisible = !IsButtonSkipped(i);
+    // A separator that would begin a row (after a wrapped button) shows
+    // nothing to separate: it would stand as a stub before the row's first
+    // button, and the sizing above gives it no room either.
     if (bVisible && pTBB->IsSeparatorItem() &&
-        (i == 0 || nLastVisible < 0 || IsSeparatorRun(m_buttons[nLastVisible])))
+        (i == 0 || nLastVisible < 0 || IsSeparatorRun(m_buttons[nLastVisible]) ||
+         ((F || W || P) && m_buttons[nLastVisible]->GetWrap(m))))
       bVisible = false;
     visible[size_t(i)] = bVisible;
     if (!bVisible) continue;

@@ -117,6 +117,24 @@ TEST(IconEditScreenshots, TheEditorWithASmallAndALargeIconInThreeLooks) {
                 EXPECT_FALSE(pTBB->IsCheckedOrPressed()) << what;
               }
             }
+            // A separator never begins a row: the first button of every row
+            // stands at the bar's left, as the first of the first row does.
+            const int nRowLeft = bar.GetButton(0)->CalcPaintRect().left;
+            for (int nWrap : kWraps) {
+              if (nWrap + 1 >= bar.CountButtons()) continue;
+              CExtBarButton* pFirst = bar.GetButton(nWrap + 1);
+              if (pFirst->IsSeparatorItem()) {
+                EXPECT_FALSE(pFirst->HasVisibleBit()) << what << " " << nWrap + 1;
+                continue;
+              }
+              EXPECT_EQ(nRowLeft, pFirst->CalcPaintRect().left) << what << " " << nWrap + 1;
+            }
+            // The preview shows the whole image at its own size.
+            CRect rcPreview;
+            dlg.m_wndPreview.GetClientRect(&rcPreview);
+            EXPECT_GE(rcPreview.Width(), nSide) << what;
+            EXPECT_GE(rcPreview.Height(), nSide) << what;
+            EXPECT_EQ(0u, dlg.m_wndPreview.GetStyle() & (WS_HSCROLL | WS_VSCROLL)) << what;
             const CRect rcSelection(nSide / 4, nSide / 4, nSide * 3 / 4, nSide / 2);
             dlg.m_wndEditor.SelectArea(&rcSelection, true);
             dlg.UpdateInfoPanes();

@@ -168,7 +168,8 @@ TEST_F(StatusBarTest, IndicatorsLayOutThePanesAndTheIdleUpdateSetsThem) {
   EXPECT_GE(PaneRect(4).Width(), 60);
   EXPECT_LT(PaneRect(4).Width(), 90);
   const CRect rcFirst = PaneRect(0), rcCaps = PaneRect(1);
-  EXPECT_GT(rcFirst.Width(), rcBar.Width() / 2);
+  // The size grip keeps its column: the panes share what is left of it.
+  EXPECT_GT(rcFirst.Width(), (rcBar.Width() - ::GetSystemMetrics(SM_CXVSCROLL)) / 2);
   m_pFrame->SetWindowPos(NULL, 0, 0, 580, 320, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_EQ(rcFirst.Width() + 100, PaneRect(0).Width()) << "only the separator pane stretches";
   EXPECT_EQ(rcCaps.Width(), PaneRect(1).Width());
@@ -243,6 +244,25 @@ TEST_F(StatusBarTest, PanesPaintTextIconDisabledTextAndControlsInEachLook) {
     rcControl.DeflateRect(4, 3);
     EXPECT_EQ(rcControl.Width() * rcControl.Height(),
               CountPixels(shown, rcControl, RGB(0, 200, 0))) << "the embedded control";
+    // The grip's column stays clear: the last pane and its control end
+    // before it, and the pane's right border is drawn (not hidden under the
+    // grip).
+    const int xGrip = rcClient.right - ::GetSystemMetrics(SM_CXVSCROLL);
+    CRect rcLastControl;
+    ::GetWindowRect(hGreen, &rcLastControl);
+    m_pBar->ScreenToClient(&rcLastControl);
+    EXPECT_LE(rcLastControl.right, xGrip) << "the embedded control keeps off the grip";
+    EXPECT_LE(PaneRect(4).right, xGrip) << "the last pane keeps off the grip";
+    EXPECT_EQ(0, CountPixels(shown, CRect(xGrip, 0, rcClient.right, rcClient.bottom),
+                             RGB(0, 200, 0)))
+        << "no control over the grip";
+    if (!m_pBar->UsesPaneSeparators()) {
+      const int yMid = PaneRect(4).CenterPoint().y;
+      const COLORREF clrBar = shown.Pixel(xGrip + 1, 1);
+      int nBorder = 0;
+      for (int x = rcLastControl.right; x < xGrip; ++x) nBorder += shown.Pixel(x, yMid) != clrBar;
+      EXPECT_GT(nBorder, 0) << "the last pane's right border, between its control and the grip";
+    }
     m_pBar->m_nStatusBarOptions &= BYTE(~nHide);
     DibSurface disabled(rcClient.Width(), rcClient.Height());
     Print(disabled);

@@ -73,6 +73,32 @@ inline void StartShot(std::function<bool()> fnReady, std::function<void()> fnSho
   shot_detail::Timer() = ::SetTimer(NULL, 0, 30, &shot_detail::ShotTimer);
 }
 
+// The window shows and has painted what it was last told to show (the
+// system keeps no part of it waiting for a paint): what a picture of it
+// must wait for.
+inline bool HasPainted(HWND hWnd) {
+  return hWnd != NULL && ::IsWindowVisible(hWnd) && !::GetUpdateRect(hWnd, NULL, FALSE);
+}
+
+// The pixels of the window's inside (its frame left out) that differ from
+// its background there (its text), as the screen shows them now.
+inline int ShowsInk(HWND hWnd) {
+  RECT rc;
+  if (hWnd == NULL || !::GetWindowRect(hWnd, &rc)) return 0;
+  ::InflateRect(&rc, -2, -2);
+  if (rc.right <= rc.left || rc.bottom <= rc.top) return 0;
+  testing_support::DibSurface surface(rc.right - rc.left, rc.bottom - rc.top);
+  HDC hScreen = ::GetDC(NULL);
+  ::BitBlt(surface.dc(), 0, 0, surface.width(), surface.height(), hScreen, rc.left, rc.top, SRCCOPY);
+  ::ReleaseDC(NULL, hScreen);
+  ::GdiFlush();
+  const COLORREF clrBack = surface.Pixel(0, 0);
+  int nInked = 0;
+  for (int y = 0; y < surface.height(); ++y)
+    for (int x = 0; x < surface.width(); ++x) nInked += surface.Pixel(x, y) != clrBack;
+  return nInked;
+}
+
 // Whether the shot has run.
 inline bool IsShotTaken() { return !shot_detail::Shot(); }
 
@@ -117,14 +143,33 @@ struct CShotGrid {
   ~CShotGrid() { StopShot(); }
   // Saves the host's screen area, cyBelow pixels more at the bottom, as
   // NAME.png; true when the picture shows more than one colour.
-  bool Save(const std::string& strName, int cyBelow = 0) {
-    host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  // With hWndInked (an open editor, which the caller waited to see on the
+  // screen, see ShowsInk): the screen is taken as it is, not repainted
+  // first, and *pnInked gets the editor's inked pixels in the picture.
+  bool Save(const std::string& strName, int cyBelow = 0, HWND hWndInked = NULL,
+            int* pnInked = NULL) {
+    if (hWndInked == NULL)
+      host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     CRect rc;
     host.GetWindowRect(&rc);
     rc.bottom += cyBelow;
     testing_support::DibSurface surface(rc.Width(), rc.Height());
     testing_support::CaptureScreen(host.GetSafeHwnd(), surface);
     surface.SavePng(strName + ".png");
+    if (hWndInked != NULL && pnInked != NULL) {
+      CRect rcInside;
+      ::GetWindowRect(hWndInked, &rcInside);
+      rcInside.OffsetRect(-rc.left, -rc.top);
+      rcInside.DeflateRect(2, 2);
+      rcInside.IntersectRect(&rcInside, CRect(0, 0, surface.width(), surface.height()));
+      *pnInked = 0;
+      if (!rcInside.IsRectEmpty()) {
+        const COLORREF clrBack = surface.Pixel(rcInside.left, rcInside.top);
+        for (int y = rcInside.top; y < rcInside.bottom; ++y)
+          for (int x = rcInside.left; x < rcInside.right; ++x)
+            *pnInked += surface.Pixel(x, y) != clrBack;
+      }
+    }
     const COLORREF clr = surface.Pixel(0, 0);
     for (int y = 0; y < surface.height(); y += 3)
       for (int x = 0; x < surface.width(); x += 3)

@@ -311,6 +311,14 @@ TEST(GridCellsComboBox, TheListIsFilledSizedDrawnAndGivesTheChoice) {
     dis.rcItem = CRect(0, 20, 100, 40);
     ASSERT_TRUE(cell.DrawDropDownItem(list, tcsi, &dis));
     EXPECT_EQ(grid.GetItemColor(COLOR_WINDOW), surface.Pixel(95, 30));
+    // The text keeps four pixels off the row's left edge, which is the
+    // list's border.
+    int xText = 100;
+    for (int y = 20; y < 40; ++y)
+      for (int x = 0; x < 100; ++x)
+        if (surface.Pixel(x, y) != grid.GetItemColor(COLOR_WINDOW)) xText = std::min(xText, x);
+    EXPECT_GE(xText, 4);
+    EXPECT_LT(xText, 8);
   }
 
   list.SetCurSel(0);
@@ -346,15 +354,15 @@ TEST(GridCellsComboBox, ThePopupWidthHasAMinimumAndItsHeightStopsPast200) {
   CDataGrid grid;
   ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 300, 200, 0));
   const CRect rc(0, 0, 80, 20);
-  // Width: indent + 2 x margin 2 + text + 3, then 30 more, at least 50.
+  // Width: indent + 2 x margin 4 + text + 3, then 30 more, at least 50.
   struct Case {
     INT needs;
     LONG width;
-  } cases[] = {{10, 50}, {100, 130}};
+  } cases[] = {{12, 50}, {100, 130}};
   for (const Case& c : cases) {
     CIndentCombo cell;
     cell.InsertString("");
-    cell.m_nIndent = c.needs - 7;
+    cell.m_nIndent = c.needs - 11;
     C::TrackCellStateInfo_t tcsi(cell, grid, rc, rc, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(c.width, cell.CalcDropDownSize(tcsi, NULL).cx) << c.needs;
   }

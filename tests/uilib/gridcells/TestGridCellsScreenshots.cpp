@@ -109,25 +109,28 @@ TEST(GridCellsScreenshots, AColumnOfEachTypeWithAnOpenEditorInThreeLooks) {
       // while the editor shows, then Esc ends the edit.
       std::string strEditor;
       bool bPicture = false;
+      int nEditorInked = 0;
       auto fnShot = [&] {
         const HWND hEditor = grid.m_hWndInplaceEditor;
         char sz[64] = {0};
         ::GetWindowTextA(hEditor, sz, 63);
         strEditor = sz;
-        bPicture = shot.Save("gridcells-" + std::string(look.name));
+        bPicture = shot.Save("gridcells-" + std::string(look.name), 0, hEditor, &nEditorInked);
         ::PostMessageA(hEditor, WM_KEYDOWN, VK_ESCAPE, 0);
       };
-      // A few ticks after the editor shows, so its painting has reached the
-      // screen.
-      int nTicks = 0;
+      // Once the editor holds its text and the screen shows it painted, the
+      // grid under it painted too.
       auto fnReady = [&] {
-        return grid.m_hWndInplaceEditor != NULL && ::IsWindowVisible(grid.m_hWndInplaceEditor) && ++nTicks > 5;
+        const HWND hEditor = grid.m_hWndInplaceEditor;
+        return hEditor != NULL && ::GetWindowTextLengthA(hEditor) > 0 && HasPainted(hEditor) &&
+               HasPainted(grid.GetSafeHwnd()) && ShowsInk(hEditor) > 6;
       };
       StartShot(fnReady, fnShot);
       grid.SetFocusedCell(CPoint(kNumberColumn, 1), false, false, true, false);
       RawTap(VK_F2);
       ASSERT_TRUE(WaitFor([&] { return grid.m_nTextApplied == 1; }));
       EXPECT_TRUE(bPicture);
+      EXPECT_GT(nEditorInked, 6) << "the editor's text is in the picture";
       EXPECT_EQ("-7", strEditor);
       EXPECT_FALSE(grid.m_bAppliedSaved);
       EXPECT_STREQ("-7.00", TextOf(*grid.GetCell(kNumberColumn, 1)));

@@ -15,6 +15,7 @@
 #include "resources/ResourceIds.h"
 #include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextFitCheck.h"
 #include "uilib/foundation/CExtBitmap.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
@@ -462,4 +463,23 @@ TEST(ColorDlgTest, ScreenshotsInTwoMoreLooks) {
     }
     g_PaintManager.SelectPainter(NULL);
   }
+}
+
+// Every text whole: no label, edit caption or button of the dialog needs
+// more room than its control has at the dialog's font.
+TEST(ColorDlgTest, EveryTextIsWhole) {
+  CExtColorDlg dlg(kInit, kInit);
+  std::string strCut = "not looked at";
+  Script script({
+      [&] { return Ready(dlg); },
+      [&] {
+        strCut.clear();
+        for (const std::string& line : testing_support::FindCutTexts(dlg.m_hWnd, "colour dialog"))
+          strCut += line + "\n";
+        dlg.EndDialog(IDCANCEL);
+        return true;
+      },
+  });
+  EXPECT_EQ(IDCANCEL, RunScripted(dlg, script));
+  EXPECT_EQ("", strCut);
 }

@@ -18,6 +18,7 @@
 #include "uilib/ribbon/CExtRibbonNode.h"
 #include "uilib/ribbon/CExtRibbonPopupMenuWnd.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,17 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
     pFrame->ClientToScreen(&ptClient);
     const LONG yTabRow = ptClient.y - rcFrame.top + pBar->GetCaptionHeight();
     EXPECT_EQ(look.bFileInCaption, rcFile.top < yTabRow) << rcFile.top << " " << yTabRow;
+    // The Office 2007 skins carry each group's caption band at the group's
+    // bottom: the caption is laid out and drawn there, in every release.
+    if (look.bInCaption) {
+      for (int i = 0; i < pBar->GetGroupButtonCount(); ++i) {
+        CExtRibbonButtonGroup* pGroup = pBar->GetGroupButtonAt(i);
+        if (pGroup == NULL || pGroup->GetParentButton() != NULL) continue;
+        const CRect rcGroup = pGroup->CalcPaintRect(), rcCaption = pGroup->GetCaptionRect();
+        if (rcCaption.IsRectEmpty()) continue;
+        EXPECT_GT(rcCaption.top, rcGroup.CenterPoint().y) << "group " << i;
+      }
+    }
 
     // The File menu with its two bottom buttons.
     CRect rcButton = pBar->GetFileButton()->CalcPaintRect();

@@ -415,8 +415,9 @@ TEST_F(RibbonGroupTest, ButtonsLauncherAndCaptionKeepToTheBandTheLookPaints) {
   } kLooks[] = {
       {"classic", RUNTIME_CLASS(CExtPaintManager), true},
       {"office 2003", RUNTIME_CLASS(CExtPaintManagerOffice2003), true},
-      // Release 1 puts the quick access toolbar below, and the band on top.
-      {"office 2007 r1", RUNTIME_CLASS(CExtPaintManagerOffice2007_R1), true},
+      // Release 1 puts the quick access toolbar below, but its group skin's
+      // band stays at the bottom: the caption goes with the band.
+      {"office 2007 r1", RUNTIME_CLASS(CExtPaintManagerOffice2007_R1), false},
       {"office 2007 r2", RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue), false},
       {"office 2007 r3", RUNTIME_CLASS(CExtPaintManagerOffice2007_R3_Obsidian), false},
   };

@@ -3,6 +3,7 @@
 // command categories, the placement check box, OK and Cancel, the keyboard
 // editor's loop, and screenshots in three looks.
 
+#include "tests/support/TextFitCheck.h"
 #include "tests/uilib/ribbon/TestRibbonQatSupport.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
@@ -329,6 +330,38 @@ TEST_F(RibbonOptionsQatbPageTest, ScreenshotsInThreeLooks) {
       return DarkIn(rcList.top + 2, yRowsEnd) > 30 && DarkIn(yRowsEnd + 2, rcList.bottom - 2) == 0;
     }));
     surface.SavePng(std::string("ribbon-options-qatb-") + look.name + ".png");
+  }
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
+}
+
+// Every text whole: the dialog's and the page's controls at their fonts, and
+// the header the page paints in its header font over the header control, in
+// the three looks (each has a base font of its own).
+TEST_F(RibbonOptionsQatbPageTest, EveryTextIsWholeInThreeLooks) {
+  const struct Look {
+    const char* name;
+    CRuntimeClass* pClass;
+  } kLooks[] = {{"office2003", RUNTIME_CLASS(CExtPaintManagerOffice2003)},
+                {"studio2005", RUNTIME_CLASS(CExtPaintManagerStudio2005)},
+                {"office2007-luna", RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue)}};
+  for (const Look& look : kLooks) {
+    SCOPED_TRACE(look.name);
+    ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(look.pClass));
+    QatbPage* pPage = Open();
+    ASSERT_NE(nullptr, pPage);
+    std::string strCut;
+    for (const std::string& line : testing_support::FindCutTexts(m_pDlg->m_hWnd, look.name))
+      strCut += line + "\n";
+    EXPECT_EQ("", strCut);
+    CWnd* pHeader = pPage->GetDlgItem(QatbPage::IDC_HEADER_TEXT);
+    ASSERT_NE(nullptr, pHeader);
+    ASSERT_FALSE(pPage->m_strHeaderText.IsEmpty());
+    CRect rcHeader;
+    pHeader->GetWindowRect(&rcHeader);
+    const SIZE size = testing_support::MeasureLine(
+        static_cast<HFONT>(pPage->m_fontHeader.GetSafeHandle()),
+        std::string(pPage->m_strHeaderText));
+    EXPECT_LE(size.cx, rcHeader.Width()) << "the header \"" << pPage->m_strHeaderText << "\"";
   }
   ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
 }
