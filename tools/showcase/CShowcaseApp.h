@@ -1,0 +1,19 @@
+#pragma once
+// CShowcaseApp: the showcase's application object.
+//
+//   showcase.exe                        both frames, until the docking frame closes
+//   showcase.exe --screenshots FOLDER   saves pictures of both frames in every look, then ends
+
+#include "classlib/CWinApp.h"
+
+class CShowcaseApp : public CWinApp {
+ public:
+  CShowcaseApp();
+
+// CWinApp overrides
+  BOOL InitInstance() override;
+  int ExitInstance() override;
+
+ private:
+  int m_nExitCode = 0;
+};
