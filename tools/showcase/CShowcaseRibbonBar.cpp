@@ -16,19 +16,18 @@ const DWORD kPictureAndText = 3;
 DWORD Rule(INT nLevel, INT nSize) { return DWORD(nLevel) | (DWORD(nSize) << 5); }
 
 // A command node with its pictures: 32 pixels for its large form, 16 for
-// its small one.
+// its small one. Every button keeps its text: a large button turns small
+// when its group gives up room, and a group that still does not fit
+// collapses into one button.
 CExtRibbonNode* Command(UINT nCmdID, const char* pszText, bool bLarge) {
   auto* pNode = new CExtRibbonNode(nCmdID, nCmdID, NULL, kPictureAndText, pszText);
   const showcase::Picture nPicture = showcase::PictureOfCommand(nCmdID);
   showcase::LoadPicture(nPicture, 32, pNode->m_iconLarge);
   showcase::LoadPicture(nPicture, 16, pNode->m_iconSmall);
-  if (!bLarge) {
-    // Small buttons stay small; with little room they lose their text.
-    CExtRibbonNode::CLayoutRules arrRules;
-    arrRules.Add(Rule(9, 1));
-    arrRules.Add(Rule(7, 0));
-    pNode->SetLayoutRules(arrRules);
-  }
+  CExtRibbonNode::CLayoutRules arrRules;
+  if (bLarge) arrRules.Add(Rule(9, 2));
+  arrRules.Add(Rule(8, 1));
+  pNode->SetLayoutRules(arrRules);
   return pNode;
 }
 
@@ -70,15 +69,15 @@ void AddHomeTab(CExtRibbonNode* pTabs) {
   pParagraph->InsertChild(NULL, Command(ID_SC_ALIGN_RIGHT, "Right", false));
   pParagraph->InsertChild(NULL, new CExtRibbonNodeDialogLauncher(ID_SC_PARAGRAPH_DIALOG));
 
-  // A gallery shown in place, 180 pixels wide while there is room, a large
-  // button that drops it down when there is not.
+  // A gallery shown in place, 180 pixels wide while there is room, a
+  // narrower one when there is less.
   CExtRibbonNode* pStyles = Group(pHome, ID_SC_GROUP_STYLES, "Styles", showcase::kPictureColour);
   auto* pGallery = new CExtRibbonNodeGallery(ID_SC_STYLES, ID_SC_STYLES, NULL, kPictureAndText, "Quick Styles");
   showcase::LoadPicture(showcase::kPictureColour, 32, pGallery->m_iconLarge);
   showcase::LoadPicture(showcase::kPictureColour, 16, pGallery->m_iconSmall);
   CExtRibbonNode::CLayoutRules arrRules;
   arrRules.Add(Rule(9, 180));
-  arrRules.Add(Rule(8, 2));
+  arrRules.Add(Rule(8, 120));
   pGallery->SetLayoutRules(arrRules);
   pStyles->InsertChild(NULL, pGallery);
 
@@ -86,6 +85,15 @@ void AddHomeTab(CExtRibbonNode* pTabs) {
   pEditing->InsertChild(NULL, Command(ID_SC_FIND, "Find", true));
   pEditing->InsertChild(NULL, Command(ID_SC_UNDO, "Undo", false));
   pEditing->InsertChild(NULL, Command(ID_SC_REDO, "Redo", false));
+
+  CExtRibbonNode* pInsert = Group(pHome, ID_SC_GROUP_HOME_INSERT, "Insert", showcase::kPicturePicture);
+  pInsert->InsertChild(NULL, Command(ID_SC_INSERT_PICTURE, "Picture", true));
+  pInsert->InsertChild(NULL, Command(ID_SC_INSERT_TABLE, "Table", true));
+
+  CExtRibbonNode* pWindow = Group(pHome, ID_SC_GROUP_HOME_WINDOW, "Window", showcase::kPicturePanes);
+  pWindow->InsertChild(NULL, Command(ID_SC_ZOOM, "Zoom", true));
+  pWindow->InsertChild(NULL, Command(ID_SC_PANES, "Panes", true));
+  pWindow->InsertChild(NULL, Command(ID_SC_HELP, "Help", true));
 }
 
 void AddInsertTab(CExtRibbonNode* pTabs) {

@@ -16,7 +16,7 @@
 namespace showcase {
 
 // The widths of the ribbon frame's three pictures.
-enum { kRibbonPartlyCollapsedWidth = 760, kRibbonCollapsedWidth = 420 };
+enum { kRibbonPartlyCollapsedWidth = 600, kRibbonCollapsedWidth = 360 };
 
 // Saves the pictures into the folder (made when missing); false when a
 // picture could not be made or written.

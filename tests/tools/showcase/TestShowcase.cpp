@@ -1,0 +1,119 @@
+// The showcase starts the way the program starts it, in every look: both
+// frames are made and shown, without an exception or a failed creation, with
+// the docking frame's panes where it puts them; and the ribbon frame at its
+// three widths shows its groups full, partly collapsed and collapsed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/support/TestSupport.h"
+#include "tools/showcase/CMainFrame.h"
+#include "tools/showcase/CRibbonFrame.h"
+#include "tools/showcase/ShowcaseLooks.h"
+#include "tools/showcase/ShowcaseScreenshots.h"
+#include "tools/showcase/ShowcaseStart.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
+
+using testing_support::WaitFor;
+
+namespace {
+
+struct GroupCount {
+  int nShown = 0;
+  int nCollapsed = 0;
+};
+
+// The groups of the ribbon's selected tab, and how many of them are
+// collapsed into single buttons.
+GroupCount CountGroups(CExtRibbonBar& bar) {
+  GroupCount count;
+  for (int i = 0; i < bar.GetGroupButtonCount(); ++i) {
+    CExtRibbonButtonGroup* pGroup = bar.GetGroupButtonAt(i);
+    if (pGroup == NULL || !pGroup->IsShownItem()) continue;
+    ++count.nShown;
+    if (pGroup->IsCollapsed()) ++count.nCollapsed;
+  }
+  return count;
+}
+
+void SetWidth(CFrameWnd* pFrame, int cx) {
+  CRect rc;
+  pFrame->GetWindowRect(&rc);
+  pFrame->SetWindowPos(NULL, 0, 0, cx, rc.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+class ShowcaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override { showcase::ConfigureLibrary(); }
+  void TearDown() override {
+    if (m_frames.pMain != nullptr && ::IsWindow(m_hWndMain)) m_frames.pMain->DestroyWindow();
+    g_PaintManager.SelectPainter(NULL);
+  }
+  // Starts the showcase as the program does; false when a frame is missing.
+  bool Start() {
+    m_frames = showcase::CreateFrames();
+    m_hWndMain = m_frames.pMain != nullptr ? m_frames.pMain->GetSafeHwnd() : NULL;
+    m_hWndRibbon = m_frames.pRibbon != nullptr ? m_frames.pRibbon->GetSafeHwnd() : NULL;
+    return m_frames.pMain != nullptr && m_frames.pRibbon != nullptr;
+  }
+  // Closes the showcase: the docking frame takes the ribbon frame with it.
+  bool Close() {
+    m_frames.pMain->DestroyWindow();
+    return WaitFor([&] { return !::IsWindow(m_hWndMain) && !::IsWindow(m_hWndRibbon); });
+  }
+
+  showcase::Frames m_frames;
+  HWND m_hWndMain = NULL, m_hWndRibbon = NULL;
+};
+
+}  // namespace
+
+TEST_F(ShowcaseTest, EveryLookGivesBothFramesAndTheRibbonFullPartlyCollapsedAndCollapsed) {
+  for (int i = 0; i < showcase::kLookCount; ++i) {
+    const showcase::Look& look = showcase::Looks()[i];
+    SCOPED_TRACE(look.pszName);
+    ASSERT_TRUE(showcase::InstallLook(i));
+    ASSERT_EQ(i, showcase::InstalledLook());
+    // A creation that fails destroys its frame and leaves it null; an
+    // exception would leave the start.
+    bool bStarted = false;
+    EXPECT_NO_THROW(bStarted = Start());
+    ASSERT_TRUE(bStarted);
+    ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(m_hWndMain) && ::IsWindowVisible(m_hWndRibbon); }));
+
+    // The docking frame's panes are where it puts them.
+    CMainFrame& main = *m_frames.pMain;
+    EXPECT_TRUE(main.ToolboxPane().IsAutoHidden());
+    EXPECT_TRUE(main.NotesPane().IsInFloatingFrame());
+    EXPECT_FALSE(main.ReportPane().IsInFloatingFrame());
+    EXPECT_TRUE(::IsWindowVisible(main.Grid().GetSafeHwnd()));
+    EXPECT_EQ(20, main.Grid().GetColumnCount());
+
+    // The ribbon's groups at the frame's three widths.
+    const struct {
+      const char* name;
+      int cx;
+      bool bSomeCollapsed, bAllCollapsed;
+    } kWidths[] = {
+        {"full", showcase::kFrameWidth, false, false},
+        {"partly collapsed", showcase::kRibbonPartlyCollapsedWidth, true, false},
+        {"collapsed", showcase::kRibbonCollapsedWidth, true, true},
+        {"full again", showcase::kFrameWidth, false, false},
+    };
+    CExtRibbonBar& bar = m_frames.pRibbon->RibbonBar();
+    for (const auto& width : kWidths) {
+      SCOPED_TRACE(width.name);
+      SetWidth(m_frames.pRibbon, width.cx);
+      GroupCount count;
+      const bool bReached = WaitFor([&] {
+        count = CountGroups(bar);
+        return count.nShown > 1 && (count.nCollapsed > 0) == width.bSomeCollapsed &&
+               (count.nCollapsed == count.nShown) == width.bAllCollapsed;
+      });
+      EXPECT_TRUE(bReached) << count.nCollapsed << " of " << count.nShown << " groups collapsed";
+    }
+    EXPECT_TRUE(Close());
+  }
+}
