@@ -13,7 +13,7 @@ bool CMailReportGrid::CreateInPane(CWnd* pPane, UINT nID) {
   const struct {
     const char* pszName;
     int cxWidth;
-  } kColumns[] = {{"From", 90}, {"Subject", 150}, {"Received", 80}, {"Size", 50}};
+  } kColumns[] = {{"From", 90}, {"Subject", 140}, {"Received", 90}, {"Size", 50}};
   const int nColumns = int(sizeof(kColumns) / sizeof(kColumns[0]));
   CExtReportGridColumn* columns[nColumns] = {};
   for (int c = 0; c < nColumns; ++c) {

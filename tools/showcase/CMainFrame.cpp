@@ -30,6 +30,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CExtNCW<CFrameWnd>)
   ON_UPDATE_COMMAND_UI_RANGE(ID_SC_LOOK_FIRST, ID_SC_LOOK_LAST, OnUpdateLook)
   ON_COMMAND_RANGE(ID_SC_BAR_MENU, ID_SC_PANE_NOTES, OnToggleBar)
   ON_UPDATE_COMMAND_UI_RANGE(ID_SC_BAR_MENU, ID_SC_PANE_NOTES, OnUpdateToggleBar)
+  ON_UPDATE_COMMAND_UI(ID_SC_STATUS_LOOK, OnUpdateStatusLook)
   ON_COMMAND(ID_SC_CUSTOMIZE, OnCustomize)
   ON_COMMAND(ID_SC_SHOW_RIBBON_FRAME, OnShowRibbonFrame)
   ON_COMMAND(ID_SC_EXIT, OnExit)
@@ -48,7 +49,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CExtNCW<CFrameWnd>::OnCreate(lpCreateStruct) == -1) return -1;
   // The profile comes first: bars and menus read their commands from it as
   // they are made.
-  if (!showcase::SetUpCommandProfile(kProfile, m_hWnd, 16)) return -1;
+  if (!showcase::SetUpCommandProfile(kProfile, m_hWnd)) return -1;
   // The library's dock bars replace the class library's, so that panes get
   // docking markers, tabbed containers and auto-hide.
   if (!CExtControlBar::FrameEnableDocking(this)) return -1;
@@ -58,7 +59,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (!CreatePanes()) return -1;
   DockPanes();
   if (!SetUpCustomization()) return -1;
-  ShowLookInStatusBar();
   return 0;
 }
 
@@ -111,19 +111,23 @@ bool CMainFrame::CreateToolBars() {
   if (menuNew.LoadMenu(IDR_SHOWCASE_DROPDOWN_MENU))
     m_wndStandardBar.SetButtonMenuAt(0, menuNew.Detach(), true, true);
   // A text field for what Find looks for.
-  auto* pFind = new CExtBarTextFieldButton(false, 90, &m_wndStandardBar, ID_SC_FIND_TEXT);
+  auto* pFind = new CExtBarTextFieldButton(false, 300, &m_wndStandardBar, ID_SC_FIND_TEXT);
   m_wndStandardBar.InsertButtonObject(m_wndStandardBar.FindButtonByCommand(ID_SC_FIND), pFind);
 
-  // Formatting: the 24-pixel pictures of its commands, two combo fields and
-  // a colour button that drops down a colour menu.
-  const UINT kFormat[] = {ID_SC_BOLD,       ID_SC_ITALIC,      ID_SC_UNDERLINE, 0,
-                          ID_SC_ALIGN_LEFT, ID_SC_ALIGN_CENTER, ID_SC_ALIGN_RIGHT, 0,
-                          ID_SC_ZOOM};
+  // Formatting: larger pictures (24 pixels, for these commands everywhere
+  // in this frame), two combo fields and a colour button that drops down
+  // a colour menu.
+  const UINT kFormat[] = {ID_SC_BOLD,           ID_SC_ITALIC,      ID_SC_UNDERLINE,    0,
+                          ID_SC_ALIGN_LEFT,     ID_SC_ALIGN_CENTER, ID_SC_ALIGN_RIGHT,  0,
+                          ID_SC_ZOOM,           0,                 ID_SC_INSERT_PICTURE, ID_SC_INSERT_TABLE,
+                          0,                    ID_SC_PANES,       ID_SC_OPTIONS};
+  for (UINT nCmdID : kFormat)
+    if (nCmdID != 0) showcase::AssignCommandPicture(kProfile, nCmdID, 24);
   if (!m_wndFormatBar.Create("Formatting", this, ID_SC_BAR_FORMAT, dwStyle) ||
       !m_wndFormatBar.InitButtonsFromIds(kFormat, int(sizeof(kFormat) / sizeof(kFormat[0]))))
     return false;
-  auto* pFont = new CExtBarTextFieldButton(true, 110, &m_wndFormatBar, ID_SC_FONT_NAME);
-  auto* pSize = new CExtBarTextFieldButton(true, 40, &m_wndFormatBar, ID_SC_FONT_SIZE);
+  auto* pFont = new CExtBarTextFieldButton(true, 150, &m_wndFormatBar, ID_SC_FONT_NAME);
+  auto* pSize = new CExtBarTextFieldButton(true, 44, &m_wndFormatBar, ID_SC_FONT_SIZE);
   auto* pColour = new CExtBarColorButton(&m_wndFormatBar, ID_SC_TEXT_COLOUR, 0, m_clrText, RGB(0, 0, 0));
   pColour->SetSplitDropDown(true);
   m_wndFormatBar.InsertButtonObject(0, pFont, false);
@@ -155,7 +159,7 @@ bool CMainFrame::CreateStatusBar() {
   m_wndStatusBar.SetPaneInfo(2, ID_SC_STATUS_PROGRESS, SBPS_NORMAL, 120);
   m_wndStatusBar.SetPaneInfo(3, ID_SC_STATUS_POSITION, SBPS_NORMAL, 110);
   m_wndStatusBar.SetPaneText(0, "Ready");
-  m_wndStatusBar.SetPaneText(3, "Row 2, Column 1");
+  m_wndStatusBar.SetPaneText(3, "Row 1, Column 1");
   // The progress control is a child of the status bar that the bar keeps
   // inside its pane.
   if (!m_wndProgress.CreateEx(0, PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 16),
@@ -274,9 +278,9 @@ void CMainFrame::DescribeCustomButtons() {
     UINT nCmdID;
     const char* pszText;  // a field's first text; null for the colour button
     int cxWidth;
-  } kButtons[] = {{ID_SC_FIND_TEXT, "showcase", 90},
-                  {ID_SC_FONT_NAME, "Tahoma", 110},
-                  {ID_SC_FONT_SIZE, "10", 40},
+  } kButtons[] = {{ID_SC_FIND_TEXT, "showcase", 300},
+                  {ID_SC_FONT_NAME, "Tahoma", 150},
+                  {ID_SC_FONT_SIZE, "10", 44},
                   {ID_SC_TEXT_COLOUR, NULL, 0}};
   for (CExtToolControlBar* pBar : {&m_wndStandardBar, &m_wndFormatBar}) {
     CExtCustomizeCmdTreeNode* trees[2] = {NULL, NULL};
@@ -336,7 +340,6 @@ void CMainFrame::OnShowcaseCommand(UINT nID) {
 
 void CMainFrame::OnLook(UINT nID) {
   showcase::InstallLook(int(nID - ID_SC_LOOK_FIRST));
-  ShowLookInStatusBar();
   RecalcLayout();
 }
 
@@ -369,7 +372,9 @@ void CMainFrame::OnShowRibbonFrame() {
 
 void CMainFrame::OnExit() { PostMessage(WM_CLOSE); }
 
-void CMainFrame::ShowLookInStatusBar() {
+void CMainFrame::OnUpdateStatusLook(CCmdUI* pCmdUI) {
+  // The status bar asks its panes' texts at idle time, like a menu item's
+  // state: the pane follows the look however it was changed.
   const int nLook = showcase::InstalledLook();
-  m_wndStatusBar.SetPaneText(1, nLook < 0 ? "" : showcase::Looks()[nLook].pszName);
+  pCmdUI->SetText(nLook < 0 ? "" : showcase::Looks()[nLook].pszName);
 }

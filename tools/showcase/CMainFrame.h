@@ -71,14 +71,13 @@ class CMainFrame : public CExtNCW<CFrameWnd>, public CExtCustomizeSite {
   void OnUpdateLook(CCmdUI* pCmdUI, UINT nID);
   void OnToggleBar(UINT nID);
   void OnUpdateToggleBar(CCmdUI* pCmdUI, UINT nID);
+  void OnUpdateStatusLook(CCmdUI* pCmdUI);
   void OnCustomize();
   void OnShowRibbonFrame();
   void OnExit();
   DECLARE_MESSAGE_MAP()
 
  private:
-  void ShowLookInStatusBar();
-
   // The colour the Formatting bar's colour button shows.
   COLORREF m_clrText = RGB(192, 32, 32);
 

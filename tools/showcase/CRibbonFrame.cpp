@@ -2,6 +2,8 @@
 
 #include "tools/showcase/ShowcaseCommands.h"
 #include "tools/showcase/ShowcaseIds.h"
+#include "uilib/foundation/CExtCmdItem.h"
+#include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/ribbon/CExtRibbonButtonGallery.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 
@@ -25,7 +27,7 @@ int CRibbonFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CExtNCW<CFrameWnd>::OnCreate(lpCreateStruct) == -1) return -1;
   // The ribbon reads its commands' texts and tips from the frame's profile;
   // its buttons' pictures come with the ribbon's nodes.
-  if (!showcase::SetUpCommandProfile(kProfile, m_hWnd, 16)) return -1;
+  if (!showcase::SetUpCommandProfile(kProfile, m_hWnd)) return -1;
   if (!CreateRibbonBar()) return -1;
   // The document: a plain themed edit as the frame's view.
   if (!m_wndDocument.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL,
@@ -60,6 +62,7 @@ void CRibbonFrame::OnClose() {
 }
 
 void CRibbonFrame::OnRibbonCommand(UINT nID) {
-  (void)nID;
-  // Nothing to do: a program would run the command here.
+  // A program would run the command here; the showcase says which it was.
+  CExtCmdItem* pCmd = g_CmdManager->FindCommand(kProfile, nID);
+  if (pCmd != NULL && !pCmd->m_sTipStatus.IsEmpty()) m_wndDocument.SetWindowText(pCmd->m_sTipStatus);
 }

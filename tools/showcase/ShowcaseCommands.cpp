@@ -30,10 +30,6 @@ const struct {
     {ID_SC_NEW_TABLE, kPictureTable},
 };
 
-// The commands of the large tool bar, whose pictures are 24 pixels.
-const UINT kLargeCommands[] = {ID_SC_BOLD, ID_SC_ITALIC, ID_SC_UNDERLINE, ID_SC_ALIGN_LEFT,
-                               ID_SC_ALIGN_CENTER, ID_SC_ALIGN_RIGHT, ID_SC_ZOOM};
-
 // Commands no menu names: the tool bars' fields and the ribbon's own
 // buttons, with the texts their buttons and tips show.
 const struct {
@@ -65,12 +61,6 @@ const struct {
     {ID_SC_PANE_TOOLBOX, "Toolbox", NULL},
     {ID_SC_PANE_NOTES, "Notes", NULL},
 };
-
-bool IsLargeCommand(UINT nCmdID) {
-  for (UINT nLarge : kLargeCommands)
-    if (nLarge == nCmdID) return true;
-  return false;
-}
 
 UINT StripOfSize(int nSize) {
   switch (nSize) {
@@ -113,7 +103,13 @@ Picture PictureOfCommand(UINT nCmdID) {
   return kNoPicture;
 }
 
-bool SetUpCommandProfile(const char* pszProfile, HWND hWndFrame, int nSize) {
+bool AssignCommandPicture(const char* pszProfile, UINT nCmdID, int nSize) {
+  CExtCmdIcon icon;
+  return LoadPicture(PictureOfCommand(nCmdID), nSize, icon) &&
+         g_CmdManager->AssignCommandIcon(pszProfile, nCmdID, icon);
+}
+
+bool SetUpCommandProfile(const char* pszProfile, HWND hWndFrame) {
   // The profile is the frame's: the menus and bars of the frame find their
   // commands through it.
   if (!g_CmdManager->EnsureProfile(pszProfile, hWndFrame)) return false;
@@ -134,14 +130,10 @@ bool SetUpCommandProfile(const char* pszProfile, HWND hWndFrame, int nSize) {
   g_CmdManager->FindCommand(pszProfile, ID_SC_FIND_TEXT)->SetTextFieldKind();
   g_CmdManager->FindCommand(pszProfile, ID_SC_FONT_NAME)->SetComboFieldKind();
   g_CmdManager->FindCommand(pszProfile, ID_SC_FONT_SIZE)->SetComboFieldKind();
-  // Pictures: the large tool bar's commands at 24 pixels, the rest at the
-  // frame's size.
-  for (const auto& entry : kCommandPictures) {
-    CExtCmdIcon icon;
-    const int nPictureSize = IsLargeCommand(entry.nCmdID) && nSize == 16 ? 24 : nSize;
-    if (LoadPicture(entry.nPicture, nPictureSize, icon))
-      g_CmdManager->AssignCommandIcon(pszProfile, entry.nCmdID, icon);
-  }
+  // Every command with a picture shows it at 16 pixels, in menus and on
+  // tool bar buttons alike.
+  for (const auto& entry : kCommandPictures)
+    if (!AssignCommandPicture(pszProfile, entry.nCmdID, 16)) return false;
   return true;
 }
 

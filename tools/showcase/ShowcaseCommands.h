@@ -28,10 +28,14 @@ bool LoadPicture(Picture nPicture, int nSize, CExtCmdIcon& icon);
 // The picture a command shows, kNoPicture when it has none.
 Picture PictureOfCommand(UINT nCmdID);
 
+// Gives the command its picture at 16, 24 or 32 pixels in the profile;
+// false when the command has no picture.
+bool AssignCommandPicture(const char* pszProfile, UINT nCmdID, int nSize);
+
 // Makes the profile, binds the frame to it and fills it: the commands of
 // the menu resource with their texts and tips, the commands that only tool
-// bars and the ribbon show, and the pictures at nSize pixels (the commands
-// of the large tool bar at 24). False when the profile cannot be made.
-bool SetUpCommandProfile(const char* pszProfile, HWND hWndFrame, int nSize);
+// bars and the ribbon show, and their 16-pixel pictures. False when the
+// profile cannot be made.
+bool SetUpCommandProfile(const char* pszProfile, HWND hWndFrame);
 
 }  // namespace showcase

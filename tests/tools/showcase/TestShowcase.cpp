@@ -15,6 +15,8 @@
 #include "tools/showcase/ShowcaseStart.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
+#include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtBarContentExpandButton.h"
 
 using testing_support::WaitFor;
 
@@ -36,6 +38,18 @@ GroupCount CountGroups(CExtRibbonBar& bar) {
     if (pGroup->IsCollapsed()) ++count.nCollapsed;
   }
   return count;
+}
+
+// The buttons of the bar that do not fit and show in its chevron's menu.
+int CountButtonsBehindChevron(CExtToolControlBar& bar) {
+  int nCount = 0;
+  for (int i = 0; i < bar.CountButtons(); ++i) {
+    CExtBarButton* pButton = bar.GetButton(i);
+    if (pButton != NULL && pButton != bar.GetChevronButton() && !pButton->IsSeparatorItem() &&
+        !pButton->HasVisibleBit())
+      ++nCount;
+  }
+  return nCount;
 }
 
 void SetWidth(CFrameWnd* pFrame, int cx) {
@@ -90,6 +104,9 @@ TEST_F(ShowcaseTest, EveryLookGivesBothFramesAndTheRibbonFullPartlyCollapsedAndC
     EXPECT_FALSE(main.ReportPane().IsInFloatingFrame());
     EXPECT_TRUE(::IsWindowVisible(main.Grid().GetSafeHwnd()));
     EXPECT_EQ(20, main.Grid().GetColumnCount());
+    // The two tool bars share a row too short for both: the chevron of the
+    // second one holds its last buttons.
+    EXPECT_TRUE(WaitFor([&] { return CountButtonsBehindChevron(main.FormatBar()) > 0; }));
 
     // The ribbon's groups at the frame's three widths.
     const struct {
