@@ -101,6 +101,11 @@ TEST_F(ShowcaseTest, EveryLookGivesBothFramesAndTheRibbonFullPartlyCollapsedAndC
     CMainFrame& main = *m_frames.pMain;
     EXPECT_TRUE(main.ToolboxPane().IsAutoHidden());
     EXPECT_TRUE(main.NotesPane().IsInFloatingFrame());
+    EXPECT_TRUE(WaitFor([&] {
+      CWnd* pFloating = main.NotesPane().GetParentFrame();
+      return pFloating != NULL && pFloating != &main && pFloating->IsWindowVisible() &&
+             main.NotesPane().IsWindowVisible();
+    }));
     EXPECT_FALSE(main.ReportPane().IsInFloatingFrame());
     EXPECT_TRUE(::IsWindowVisible(main.Grid().GetSafeHwnd()));
     EXPECT_EQ(20, main.Grid().GetColumnCount());
