@@ -70,24 +70,28 @@ void CMainFrame::OnDestroy() {
   CExtNCW<CFrameWnd>::OnDestroy();
 }
 
-bool CMainFrame::CreateMenuBar() {
-  // The look menu lists the looks the program offers; its commands are
-  // registered in the profile so that the menu shows their texts.
-  CMenu* pMenu = GetMenu();
+void CMainFrame::AddLookMenu(HMENU hMenu) {
+  // View > Look lists the looks the program offers, one command each.
   HMENU hLooks = ::CreatePopupMenu();
+  for (int i = 0; i < showcase::kLookCount; ++i)
+    ::AppendMenuA(hLooks, MF_STRING, ID_SC_LOOK_FIRST + UINT(i), showcase::Looks()[i].pszName);
+  HMENU hView = ::GetSubMenu(hMenu, 3);
+  ::InsertMenuA(hView, 0, MF_BYPOSITION | MF_SEPARATOR, 0, NULL);
+  ::InsertMenuA(hView, 0, MF_BYPOSITION | MF_POPUP, UINT_PTR(hLooks), "&Look");
+}
+
+bool CMainFrame::CreateMenuBar() {
+  // The look commands are registered in the profile, which gives menus
+  // their texts and the status bar their descriptions.
   for (int i = 0; i < showcase::kLookCount; ++i) {
-    const UINT nID = ID_SC_LOOK_FIRST + UINT(i);
-    ::AppendMenuA(hLooks, MF_STRING, nID, showcase::Looks()[i].pszName);
-    if (CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, nID)) {
-      pCmd->m_sMenuText = showcase::Looks()[i].pszName;
-      pCmd->m_sTipStatus.Format("Shows every window in the %s look", showcase::Looks()[i].pszName);
-    }
+    const UINT nCmdID = ID_SC_LOOK_FIRST + UINT(i);
+    CExtCmdItem* pCmd = g_CmdManager->FindCommand(kProfile, nCmdID);
+    if (pCmd == NULL) pCmd = g_CmdManager->CreateCommand(kProfile, nCmdID);
+    if (pCmd == NULL) return false;
+    pCmd->m_sMenuText = showcase::Looks()[i].pszName;
+    pCmd->m_sTipStatus.Format("Shows every window in the %s look", showcase::Looks()[i].pszName);
   }
-  if (pMenu != NULL) {
-    HMENU hView = ::GetSubMenu(pMenu->GetSafeHmenu(), 3);
-    ::InsertMenuA(hView, 0, MF_BYPOSITION | MF_SEPARATOR, 0, NULL);
-    ::InsertMenuA(hView, 0, MF_BYPOSITION | MF_POPUP, UINT_PTR(hLooks), "&Look");
-  }
+  if (CMenu* pMenu = GetMenu()) AddLookMenu(pMenu->GetSafeHmenu());
   if (!m_wndMenuBar.Create("Menu Bar", this, ID_SC_BAR_MENU,
                            WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS |
                                CBRS_FLYBY | CBRS_SIZE_DYNAMIC))
@@ -251,6 +255,7 @@ bool CMainFrame::SetUpCustomization() {
   // then installs as the frame's accelerators.
   CMenu menu;
   if (!menu.LoadMenu(IDR_SHOWCASE_MENU)) return false;
+  AddLookMenu(menu.GetSafeHmenu());
   const bool bSet = AddCmdSet(menu.GetSafeHmenu(), "Default", true);
   // The Commands page lists the commands by the menu's top-level items.
   CategoriesFromMenu(menu.GetSafeHmenu());
@@ -296,7 +301,9 @@ void CMainFrame::DescribeCustomButtons() {
         pNode->SetFieldWidth(button.cxWidth);
       }
     }
-    ResetBar(pBar, false);
+    // The buttons are made again from their nodes, as the site made them
+    // when it registered the bar.
+    pBar->ResetButtonsFromNode(trees[0], true);
     // A field keeps its text in its button.
     for (const auto& button : kButtons) {
       const int nIndex = pBar->FindButtonByCommand(button.nCmdID);

@@ -48,6 +48,7 @@ class CMainFrame : public CExtNCW<CFrameWnd>, public CExtCustomizeSite {
  protected:
 // Building the frame, in the order OnCreate calls them
   bool CreateMenuBar();
+  static void AddLookMenu(HMENU hMenu);
   bool CreateToolBars();
   bool CreateStatusBar();
   bool CreatePanes();

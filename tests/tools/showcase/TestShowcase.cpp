@@ -1,24 +1,35 @@
 // The showcase starts the way the program starts it, in every look: both
 // frames are made and shown, without an exception or a failed creation, with
 // the docking frame's panes where it puts them; and the ribbon frame at its
-// three widths shows its groups full, partly collapsed and collapsed.
+// three widths shows its groups full, partly collapsed and collapsed. From
+// the docking frame, Tools > Customize opens the customize form, where a
+// right click on a tool bar button opens its menu and the button image
+// editor.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "resources/ResourceIds.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/customize/CustomizeFixtures.h"
 #include "tools/showcase/CMainFrame.h"
 #include "tools/showcase/CRibbonFrame.h"
+#include "tools/showcase/ShowcaseIds.h"
 #include "tools/showcase/ShowcaseLooks.h"
 #include "tools/showcase/ShowcaseScreenshots.h"
 #include "tools/showcase/ShowcaseStart.h"
+#include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CExtCustomizeForm.h"
+#include "uilib/customize/CExtCustomizeSiteCmdSet.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtBarContentExpandButton.h"
 
+using customize_fixtures::StepRunner;
 using testing_support::WaitFor;
+namespace raw = customize_fixtures::raw;
 
 namespace {
 
@@ -50,6 +61,43 @@ int CountButtonsBehindChevron(CExtToolControlBar& bar) {
       ++nCount;
   }
   return nCount;
+}
+
+// The tracked popup menu once it shows and its opening effect is over.
+CExtPopupMenuWnd* ShownMenu() {
+  CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+  return pMenu != nullptr && ::IsWindowVisible(pMenu->GetSafeHwnd()) && pMenu->IsAnimationFinished()
+             ? pMenu
+             : nullptr;
+}
+
+POINT ItemCenter(CExtPopupMenuWnd* pMenu, INT nIndex) {
+  RECT rc = {};
+  pMenu->GetItemRect(nIndex, rc);
+  POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  ::ClientToScreen(pMenu->GetSafeHwnd(), &pt);
+  return pt;
+}
+
+// A shown dialog of this thread other than the given one; NULL when none.
+HWND FindOtherDialog(HWND hWndExcept) {
+  struct Search {
+    HWND hWndExcept, hWndFound;
+  } search = {hWndExcept, NULL};
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND hWnd, LPARAM lParam) -> BOOL {
+        auto* p = reinterpret_cast<Search*>(lParam);
+        char szClass[16] = {};
+        ::GetClassNameA(hWnd, szClass, sizeof szClass);
+        if (hWnd != p->hWndExcept && ::IsWindowVisible(hWnd) && std::string(szClass) == "#32770") {
+          p->hWndFound = hWnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.hWndFound;
 }
 
 void SetWidth(CFrameWnd* pFrame, int cx) {
@@ -109,6 +157,11 @@ TEST_F(ShowcaseTest, EveryLookGivesBothFramesAndTheRibbonFullPartlyCollapsedAndC
     EXPECT_FALSE(main.ReportPane().IsInFloatingFrame());
     EXPECT_TRUE(::IsWindowVisible(main.Grid().GetSafeHwnd()));
     EXPECT_EQ(20, main.Grid().GetColumnCount());
+    // The menu bar's View menu lists every look.
+    CExtCustomizeSite::CCmdSet* pSet = main.GetDefaultCmdSet();
+    ASSERT_NE(nullptr, pSet);
+    for (UINT nLook = ID_SC_LOOK_FIRST; nLook <= ID_SC_LOOK_LAST; ++nLook)
+      EXPECT_NE(nullptr, pSet->GetMenuTree(false)->SearchNodeByCmdId(nLook)) << nLook;
     // The two tool bars share a row too short for both: the chevron of the
     // second one holds its last buttons.
     EXPECT_TRUE(WaitFor([&] { return CountButtonsBehindChevron(main.FormatBar()) > 0; }));
@@ -138,4 +191,58 @@ TEST_F(ShowcaseTest, EveryLookGivesBothFramesAndTheRibbonFullPartlyCollapsedAndC
     }
     EXPECT_TRUE(Close());
   }
+}
+
+TEST_F(ShowcaseTest, ToolsCustomizeOpensTheFormWhereAButtonsMenuOpensTheImageEditor) {
+  ASSERT_TRUE(showcase::InstallLook(showcase::kStartLook));
+  ASSERT_TRUE(Start());
+  CMainFrame& main = *m_frames.pMain;
+  ASSERT_TRUE(WaitFor([&] {
+    ::SetForegroundWindow(m_hWndMain);
+    return ::GetForegroundWindow() == m_hWndMain;
+  }));
+  CExtToolControlBar* pStandard = static_cast<CExtToolControlBar*>(main.GetControlBar(ID_SC_BAR_STANDARD));
+  ASSERT_NE(nullptr, pStandard);
+  int nPages = 0;
+  bool bEditItem = false;
+  HWND hWndEditor = NULL;
+  const auto saveButton = [&] {
+    CRect rc = pStandard->GetButton(pStandard->FindButtonByCommand(ID_SC_SAVE))->CalcPaintRect();
+    pStandard->ClientToScreen(&rc);
+    return rc.CenterPoint();
+  };
+  StepRunner runner(
+      {{"the customize form opens", [&] { return ::IsWindowVisible(main.GetCustomizeFormHwnd()) != FALSE; },
+        [&] {
+          auto* pForm = static_cast<CExtCustomizeForm*>(CWnd::FromHandlePermanent(main.GetCustomizeFormHwnd()));
+          nPages = pForm != nullptr ? int(pForm->GetFormPages().GetSize()) : 0;
+          // Out of the way of the bar, whose button is right-clicked next.
+          ::ShowWindow(main.GetCustomizeFormHwnd(), SW_HIDE);
+          raw::Click(saveButton(), true);
+        }},
+       {"the button's menu shows", [] { return ShownMenu() != nullptr; },
+        [&] {
+          CExtPopupMenuWnd* pMenu = ShownMenu();
+          const INT nIndex = pMenu->FindItemByCmdID(ID_EXT_BTN_EDIT_IMAGE);
+          bEditItem = nIndex >= 0;
+          if (bEditItem)
+            raw::Click(ItemCenter(pMenu, nIndex));
+          else
+            CExtPopupMenuWnd::CancelMenuTracking();
+        }},
+       {"the image editor shows", [&] { return (hWndEditor = FindOtherDialog(main.GetCustomizeFormHwnd())) != NULL; },
+        [&] { ::PostMessageA(hWndEditor, WM_COMMAND, IDCANCEL, 0); }},
+       {"the image editor closed", [&] { return !::IsWindow(hWndEditor) || !::IsWindowVisible(hWndEditor); },
+        [&] { main.EndCustomize(); }}},
+      [&] {
+        CExtPopupMenuWnd::CancelMenuTracking();
+        if (hWndEditor != NULL) ::PostMessageA(hWndEditor, WM_COMMAND, IDCANCEL, 0);
+        main.EndCustomize();
+      });
+  // Tools > Customize, as the menu sends it.
+  main.PostMessage(WM_COMMAND, ID_SC_CUSTOMIZE);
+  EXPECT_TRUE(WaitFor([&] { return runner.Done() && !main.IsCustomizeMode(); }));
+  EXPECT_EQ("", runner.Stuck());
+  EXPECT_EQ(4, nPages) << "Toolbars, Commands, Keyboard and Options";
+  EXPECT_TRUE(bEditItem);
 }
