@@ -21,6 +21,19 @@ namespace {
 // Ids of the panes' content windows: each is the first child of its pane.
 enum : UINT { kContentID = 1 };
 
+// The tool bars' fields: their first texts and widths.
+const struct {
+  UINT nCmdID;
+  const char* pszText;
+  int cxWidth;
+} kFields[] = {{ID_SC_FIND_TEXT, "showcase", 300}, {ID_SC_FONT_NAME, "Tahoma", 150}, {ID_SC_FONT_SIZE, "10", 44}};
+
+int FieldWidth(UINT nCmdID) {
+  for (const auto& field : kFields)
+    if (field.nCmdID == nCmdID) return field.cxWidth;
+  return 100;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMainFrame, CExtNCW<CFrameWnd>)
@@ -115,7 +128,7 @@ bool CMainFrame::CreateToolBars() {
   if (menuNew.LoadMenu(IDR_SHOWCASE_DROPDOWN_MENU))
     m_wndStandardBar.SetButtonMenuAt(0, menuNew.Detach(), true, true);
   // A text field for what Find looks for.
-  auto* pFind = new CExtBarTextFieldButton(false, 300, &m_wndStandardBar, ID_SC_FIND_TEXT);
+  auto* pFind = new CExtBarTextFieldButton(false, FieldWidth(ID_SC_FIND_TEXT), &m_wndStandardBar, ID_SC_FIND_TEXT);
   m_wndStandardBar.InsertButtonObject(m_wndStandardBar.FindButtonByCommand(ID_SC_FIND), pFind);
 
   // Formatting: larger pictures (24 pixels, for these commands everywhere
@@ -130,13 +143,13 @@ bool CMainFrame::CreateToolBars() {
   if (!m_wndFormatBar.Create("Formatting", this, ID_SC_BAR_FORMAT, dwStyle) ||
       !m_wndFormatBar.InitButtonsFromIds(kFormat, int(sizeof(kFormat) / sizeof(kFormat[0]))))
     return false;
-  auto* pFont = new CExtBarTextFieldButton(true, 150, &m_wndFormatBar, ID_SC_FONT_NAME);
-  auto* pSize = new CExtBarTextFieldButton(true, 44, &m_wndFormatBar, ID_SC_FONT_SIZE);
+  auto* pFont = new CExtBarTextFieldButton(true, FieldWidth(ID_SC_FONT_NAME), &m_wndFormatBar, ID_SC_FONT_NAME);
+  auto* pSize = new CExtBarTextFieldButton(true, FieldWidth(ID_SC_FONT_SIZE), &m_wndFormatBar, ID_SC_FONT_SIZE);
   auto* pColour = new CExtBarColorButton(&m_wndFormatBar, ID_SC_TEXT_COLOUR, 0, m_clrText, RGB(0, 0, 0));
   pColour->SetSplitDropDown(true);
   m_wndFormatBar.InsertButtonObject(0, pFont, false);
   m_wndFormatBar.InsertButtonObject(1, pSize, false);
-  m_wndFormatBar.InsertButtonObject(2, new CExtBarButton(&m_wndFormatBar, 0), false);
+  m_wndFormatBar.AddButtonAt(2, 0, false);
   m_wndFormatBar.InsertButtonObject(m_wndFormatBar.FindButtonByCommand(ID_SC_ZOOM), pColour);
 
   // The menu bar has a row of its own; both tool bars share the next one,
@@ -238,10 +251,10 @@ void CMainFrame::DockPanes() {
   RecalcLayout();
   m_paneToolbox.SetAutoHide(true);
 
-  // Notes floats beside the frame's top right corner.
+  // Notes floats over the lower part of the view.
   CRect rcFrame;
   GetWindowRect(&rcFrame);
-  m_paneNotes.FloatAt(rcFrame.right - 300, rcFrame.top + 150, CBRS_ALIGN_TOP);
+  m_paneNotes.FloatAt(rcFrame.left + 560, rcFrame.top + 440, CBRS_ALIGN_TOP);
   RecalcLayout();
 }
 
@@ -279,37 +292,26 @@ void CMainFrame::DescribeCustomButtons() {
   // and a colour button's kind are kept in its node, in the initial tree
   // (what Reset brings back) and the current one; a field's text is kept
   // by its button.
-  const struct {
-    UINT nCmdID;
-    const char* pszText;  // a field's first text; null for the colour button
-    int cxWidth;
-  } kButtons[] = {{ID_SC_FIND_TEXT, "showcase", 300},
-                  {ID_SC_FONT_NAME, "Tahoma", 150},
-                  {ID_SC_FONT_SIZE, "10", 44},
-                  {ID_SC_TEXT_COLOUR, NULL, 0}};
   for (CExtToolControlBar* pBar : {&m_wndStandardBar, &m_wndFormatBar}) {
     CExtCustomizeCmdTreeNode* trees[2] = {NULL, NULL};
     if (!GetBarInfo(pBar, &trees[0], &trees[1])) continue;
     for (CExtCustomizeCmdTreeNode* pTree : trees) {
-      for (const auto& button : kButtons) {
-        CExtCustomizeCmdTreeNode* pNode = pTree != NULL ? pTree->SearchNodeByCmdId(button.nCmdID) : NULL;
-        if (pNode == NULL) continue;
-        if (button.pszText == NULL) {
-          pNode->ModifyFlags(CExtCustomizeCmdTreeNode::FLAG_COLOR);
-          continue;
-        }
-        pNode->SetFieldWidth(button.cxWidth);
-      }
+      if (pTree == NULL) continue;
+      for (const auto& field : kFields)
+        if (CExtCustomizeCmdTreeNode* pNode = pTree->SearchNodeByCmdId(field.nCmdID))
+          pNode->SetFieldWidth(field.cxWidth);
+      if (CExtCustomizeCmdTreeNode* pNode = pTree->SearchNodeByCmdId(ID_SC_TEXT_COLOUR))
+        pNode->ModifyFlags(CExtCustomizeCmdTreeNode::FLAG_COLOR);
     }
     // The buttons are made again from their nodes, as the site made them
     // when it registered the bar.
     pBar->ResetButtonsFromNode(trees[0], true);
     // A field keeps its text in its button.
-    for (const auto& button : kButtons) {
-      const int nIndex = pBar->FindButtonByCommand(button.nCmdID);
+    for (const auto& field : kFields) {
+      const int nIndex = pBar->FindButtonByCommand(field.nCmdID);
       CExtBarButton* pButton = nIndex >= 0 ? pBar->GetButton(nIndex) : NULL;
-      if (button.pszText != NULL && pButton != NULL && pButton->IsKindOf(RUNTIME_CLASS(CExtBarTextFieldButton)))
-        static_cast<CExtBarTextFieldButton*>(pButton)->SetFieldText(button.pszText, false);
+      if (pButton != NULL && pButton->IsKindOf(RUNTIME_CLASS(CExtBarTextFieldButton)))
+        static_cast<CExtBarTextFieldButton*>(pButton)->SetFieldText(field.pszText, false);
     }
   }
 }

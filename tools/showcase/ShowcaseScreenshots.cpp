@@ -100,12 +100,23 @@ bool CaptureSettled(const Frames& frames, const RECT& rc, Picture& picture) {
   });
 }
 
+// Brings the frame to the front with the windows it owns (its floating
+// panes) above it: the display does not always raise them with it.
+void BringToFront(const Frames& frames, CWnd* pWnd) {
+  pWnd->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  pWnd->SetForegroundWindow();
+  // Collected first: raising a window changes the order being walked.
+  std::vector<HWND> owned;
+  for (HWND hWnd = ::GetWindow(::GetDesktopWindow(), GW_CHILD); hWnd != NULL; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+    if (::GetWindow(hWnd, GW_OWNER) == pWnd->m_hWnd && ::IsWindowVisible(hWnd)) owned.push_back(hWnd);
+  for (HWND hWnd : owned) ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  RunPendingMessages(frames);
+}
+
 // Brings the window to the front, repaints it and everything in it, and
 // saves its rectangle once its pixels have settled.
 bool SaveWindow(const Frames& frames, CWnd* pWnd, const std::string& strPath) {
-  pWnd->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-  pWnd->SetForegroundWindow();
-  RunPendingMessages(frames);
+  BringToFront(frames, pWnd);
   pWnd->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   CRect rc;
   pWnd->GetWindowRect(&rc);
@@ -213,9 +224,7 @@ DragShot* DragShot::s_pCurrent = NULL;
 
 bool SaveDockMarkersDrag(const Frames& frames, const std::string& strPath) {
   CMainFrame* pMain = frames.pMain;
-  pMain->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-  pMain->SetForegroundWindow();
-  RunPendingMessages(frames);
+  BringToFront(frames, pMain);
   // The Mail Report pane is dragged by its caption (in its window's
   // coordinates).
   CExtControlBar& pane = pMain->ReportPane();
@@ -243,9 +252,7 @@ bool SaveDockMarkersDrag(const Frames& frames, const std::string& strPath) {
 
 bool SaveOpenMenu(const Frames& frames, const std::string& strPath) {
   CMainFrame* pMain = frames.pMain;
-  pMain->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-  pMain->SetForegroundWindow();
-  RunPendingMessages(frames);
+  BringToFront(frames, pMain);
   // The File menu, opened by a click on the menu bar's first button.
   CExtMenuControlBar& bar = pMain->MenuBar();
   CRect rcFile = bar.ButtonAt(0)->CalcPaintRect();
