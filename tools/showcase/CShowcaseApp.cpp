@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/showcase/CMainFrame.h"
+#include "tools/showcase/CRibbonFrame.h"
 #include "tools/showcase/ShowcaseLooks.h"
 #include "tools/showcase/ShowcaseScreenshots.h"
 #include "tools/showcase/ShowcaseStart.h"
@@ -28,28 +29,34 @@ BOOL CShowcaseApp::InitInstance() {
     strFolder.erase(strFolder.find_last_not_of(" \t\"") + 1);
     if (strFolder.empty()) {
       ::MessageBoxA(NULL, "--screenshots needs a folder", "Showcase", MB_OK | MB_ICONERROR);
-      m_nExitCode = 2;
-      return FALSE;
+      return EndWith(2);
     }
   }
 
   const showcase::Frames frames = showcase::CreateFrames();
   if (frames.pMain == nullptr || frames.pRibbon == nullptr) {
-    m_nExitCode = 1;
     if (frames.pMain != nullptr) frames.pMain->DestroyWindow();
-    return FALSE;
+    if (frames.pRibbon != nullptr) frames.pRibbon->DestroyWindow();
+    return EndWith(1);
   }
   // The docking frame is the main window: the program ends when it closes.
   m_pMainWnd = frames.pMain;
   if (strFolder.empty()) return TRUE;
 
-  m_nExitCode = showcase::SaveScreenshots(strFolder, frames) ? 0 : 1;
+  const bool bSaved = showcase::SaveScreenshots(strFolder, frames);
   frames.pMain->DestroyWindow();
   m_pMainWnd = NULL;
+  return EndWith(bSaved ? 0 : 1);
+}
+
+BOOL CShowcaseApp::EndWith(int nExitCode) {
+  m_nExitCode = nExitCode;
   return FALSE;
 }
 
 int CShowcaseApp::ExitInstance() {
-  const int nResult = CWinApp::ExitInstance();
-  return m_nExitCode != 0 ? m_nExitCode : nResult;
+  const int nLoopResult = CWinApp::ExitInstance();
+  // Without the message loop (the pictures saved, or a failed start) the
+  // result is the program's own.
+  return m_nExitCode >= 0 ? m_nExitCode : nLoopResult;
 }

@@ -15,5 +15,8 @@ class CShowcaseApp : public CWinApp {
   int ExitInstance() override;
 
  private:
-  int m_nExitCode = 0;
+  // Ends the start without the message loop; the program ends with the code.
+  BOOL EndWith(int nExitCode);
+  // -1 while the message loop decides the result.
+  int m_nExitCode = -1;
 };

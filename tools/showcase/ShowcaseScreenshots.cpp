@@ -207,7 +207,7 @@ struct DragShot {
       p->bSaved = Save(picture, p->strPath);
     }
     if (p->nStep == 1) {
-      // Esc ends the drag and puts the pane back where it was.
+      // Esc ends the drag.
       SendKey(VK_ESCAPE, false);
       SendKey(VK_ESCAPE, true);
       p->nStep = 2;
@@ -301,9 +301,11 @@ bool SaveScreenshots(const std::string& strFolder, const Frames& frames) {
     ResizeFrame(frames.pRibbon, kFrameWidth);
   }
   InstallLook(kStartLook);
-  const bool bDrag = SaveDockMarkersDrag(frames, strPrefix + "docking-markers-drag.png");
+  // The menu first: a drag of this style ends with the pane where the
+  // pointer left it, also when Esc ends it.
   const bool bMenu = SaveOpenMenu(frames, strPrefix + "menu-open.png");
-  bAll = bDrag && bMenu && bAll;
+  const bool bDrag = SaveDockMarkersDrag(frames, strPrefix + "docking-markers-drag.png");
+  bAll = bMenu && bDrag && bAll;
   return bAll;
 }
 
