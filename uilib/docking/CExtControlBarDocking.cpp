@@ -90,7 +90,9 @@ void CExtControlBar::FloatAt(int x, int y, DWORD dwDockStyle) {
 
   if (CExtDynTabControlBar* pContainer = GetTabbedContainer())
     if (pContainer != this) pContainer->RemoveBarTab(this);
-  const bool bVisible = IsWindowVisible() != FALSE;
+  // The bar's own visible style: a frame still being built (not yet shown)
+  // floats its visible bars into frames that show.
+  const bool bVisible = (GetStyle() & WS_VISIBLE) != 0;
   if ((m_dwStyle & CBRS_SIZE_DYNAMIC) != 0) {
     dwDockStyle |= CBRS_SIZE_DYNAMIC;
     if ((dwDockStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) != 0) {

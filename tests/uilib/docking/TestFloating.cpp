@@ -435,6 +435,23 @@ TEST_F(FloatingTest, ABarAloneInItsFrameOnlyMovesTheFrameAndTellsIt) {
             CCountingMiniFrame::s_rcNotified);
 }
 
+TEST_F(FloatingTest, ABarFloatedWhileItsFrameIsHiddenShowsWithTheFrameAndAHiddenBarStaysHidden) {
+  // A program floats its panes while it builds its frame, before showing it.
+  m_pFrame->ShowWindow(SW_HIDE);
+  CExtControlBar* pShown = NewBar(904, AFX_IDW_DOCKBAR_LEFT);
+  CExtControlBar* pHidden = NewBar(905, AFX_IDW_DOCKBAR_RIGHT);
+  m_pFrame->ShowControlBar(pHidden, FALSE, FALSE);
+  pShown->FloatAt(140, 140, CBRS_ALIGN_TOP);
+  pHidden->FloatAt(340, 140, CBRS_ALIGN_TOP);
+  m_pFrame->ShowWindow(SW_SHOW);
+  CExtMiniDockFrameWnd* pShownFrame = FloatingFrameOf(pShown);
+  CExtMiniDockFrameWnd* pHiddenFrame = FloatingFrameOf(pHidden);
+  ASSERT_NE(nullptr, pShownFrame);
+  ASSERT_NE(nullptr, pHiddenFrame);
+  EXPECT_TRUE(WaitFor([&] { return pShownFrame->IsWindowVisible() && pShown->IsWindowVisible(); }));
+  EXPECT_FALSE(pHiddenFrame->IsWindowVisible());
+}
+
 TEST_F(FloatingTest, ADynamicBarFloatedWithALeftAlignmentFloatsAlignedToTheTop) {
   CExtControlBar* pBar = NewBar(903, AFX_IDW_DOCKBAR_RIGHT, CBRS_SIZE_DYNAMIC);
   pBar->FloatAt(140, 140, CBRS_ALIGN_LEFT);

@@ -1,0 +1,161 @@
+#include "tools/showcase/CShowcaseRibbonBar.h"
+
+#include "tools/showcase/ShowcaseCommands.h"
+#include "tools/showcase/ShowcaseIds.h"
+#include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/ribbon/CExtRibbonGalleryWnd.h"
+#include "uilib/ribbon/CExtRibbonNode.h"
+
+namespace {
+
+// The node flags of a command shown with its picture and its text.
+const DWORD kPictureAndText = 3;
+
+// A layout rule: the button's size from a visual level on down (2 large,
+// 1 small with text, 0 small picture only).
+DWORD Rule(INT nLevel, INT nSize) { return DWORD(nLevel) | (DWORD(nSize) << 5); }
+
+// A command node with its pictures: 32 pixels for its large form, 16 for
+// its small one. Every button keeps its text: a large button turns small
+// when its group gives up room, and a group that still does not fit
+// collapses into one button.
+CExtRibbonNode* Command(UINT nCmdID, const char* pszText, bool bLarge) {
+  auto* pNode = new CExtRibbonNode(nCmdID, nCmdID, NULL, kPictureAndText, pszText);
+  const showcase::Picture nPicture = showcase::PictureOfCommand(nCmdID);
+  showcase::LoadPicture(nPicture, 32, pNode->m_iconLarge);
+  showcase::LoadPicture(nPicture, 16, pNode->m_iconSmall);
+  CExtRibbonNode::CLayoutRules arrRules;
+  if (bLarge) arrRules.Add(Rule(9, 2));
+  arrRules.Add(Rule(8, 1));
+  pNode->SetLayoutRules(arrRules);
+  return pNode;
+}
+
+// A group of commands; its own picture is the one its collapsed form shows.
+CExtRibbonNodeGroup* Group(CExtRibbonNode* pTab, UINT nGroupID, const char* pszText,
+                           showcase::Picture nPicture) {
+  auto* pGroup = new CExtRibbonNodeGroup(nGroupID, nGroupID, NULL, kPictureAndText, pszText);
+  showcase::LoadPicture(nPicture, 16, pGroup->m_iconSmall);
+  showcase::LoadPicture(nPicture, 32, pGroup->m_iconLarge);
+  pTab->InsertChild(NULL, pGroup);
+  return pGroup;
+}
+
+CExtRibbonNodeTabPage* Tab(CExtRibbonNode* pTabs, UINT nTabID, const char* pszText) {
+  auto* pTab = new CExtRibbonNodeTabPage(nTabID, nTabID, NULL, 0, pszText);
+  pTabs->InsertChild(NULL, pTab);
+  return pTab;
+}
+
+void AddHomeTab(CExtRibbonNode* pTabs) {
+  CExtRibbonNode* pHome = Tab(pTabs, ID_SC_TAB_HOME, "Home");
+  CExtRibbonNode* pClipboard = Group(pHome, ID_SC_GROUP_CLIPBOARD, "Clipboard", showcase::kPicturePaste);
+  pClipboard->InsertChild(NULL, Command(ID_SC_PASTE, "Paste", true));
+  pClipboard->InsertChild(NULL, Command(ID_SC_CUT, "Cut", false));
+  pClipboard->InsertChild(NULL, Command(ID_SC_COPY, "Copy", false));
+
+  // Font and Paragraph end in a dialog launcher, the small button at the
+  // right of the group's caption.
+  CExtRibbonNode* pFont = Group(pHome, ID_SC_GROUP_FONT, "Font", showcase::kPictureBold);
+  pFont->InsertChild(NULL, Command(ID_SC_BOLD, "Bold", false));
+  pFont->InsertChild(NULL, Command(ID_SC_ITALIC, "Italic", false));
+  pFont->InsertChild(NULL, Command(ID_SC_UNDERLINE, "Underline", false));
+  pFont->InsertChild(NULL, Command(ID_SC_TEXT_COLOUR, "Colour", true));
+  pFont->InsertChild(NULL, new CExtRibbonNodeDialogLauncher(ID_SC_FONT_DIALOG));
+
+  CExtRibbonNode* pParagraph = Group(pHome, ID_SC_GROUP_PARAGRAPH, "Paragraph", showcase::kPictureAlignLeft);
+  pParagraph->InsertChild(NULL, Command(ID_SC_ALIGN_LEFT, "Left", false));
+  pParagraph->InsertChild(NULL, Command(ID_SC_ALIGN_CENTER, "Center", false));
+  pParagraph->InsertChild(NULL, Command(ID_SC_ALIGN_RIGHT, "Right", false));
+  pParagraph->InsertChild(NULL, new CExtRibbonNodeDialogLauncher(ID_SC_PARAGRAPH_DIALOG));
+
+  // A gallery shown in place, 180 pixels wide while there is room, a
+  // narrower one when there is less.
+  CExtRibbonNode* pStyles = Group(pHome, ID_SC_GROUP_STYLES, "Styles", showcase::kPictureColour);
+  auto* pGallery = new CExtRibbonNodeGallery(ID_SC_STYLES, ID_SC_STYLES, NULL, kPictureAndText, "Quick Styles");
+  showcase::LoadPicture(showcase::kPictureColour, 32, pGallery->m_iconLarge);
+  showcase::LoadPicture(showcase::kPictureColour, 16, pGallery->m_iconSmall);
+  CExtRibbonNode::CLayoutRules arrRules;
+  arrRules.Add(Rule(9, 180));
+  arrRules.Add(Rule(8, 120));
+  pGallery->SetLayoutRules(arrRules);
+  pStyles->InsertChild(NULL, pGallery);
+
+  CExtRibbonNode* pEditing = Group(pHome, ID_SC_GROUP_EDITING, "Editing", showcase::kPictureFind);
+  pEditing->InsertChild(NULL, Command(ID_SC_FIND, "Find", true));
+  pEditing->InsertChild(NULL, Command(ID_SC_UNDO, "Undo", false));
+  pEditing->InsertChild(NULL, Command(ID_SC_REDO, "Redo", false));
+
+  CExtRibbonNode* pInsert = Group(pHome, ID_SC_GROUP_HOME_INSERT, "Insert", showcase::kPicturePicture);
+  pInsert->InsertChild(NULL, Command(ID_SC_INSERT_PICTURE, "Picture", true));
+  pInsert->InsertChild(NULL, Command(ID_SC_INSERT_TABLE, "Table", true));
+
+  CExtRibbonNode* pWindow = Group(pHome, ID_SC_GROUP_HOME_WINDOW, "Window", showcase::kPicturePanes);
+  pWindow->InsertChild(NULL, Command(ID_SC_ZOOM, "Zoom", true));
+  pWindow->InsertChild(NULL, Command(ID_SC_PANES, "Panes", true));
+  pWindow->InsertChild(NULL, Command(ID_SC_HELP, "Help", true));
+}
+
+void AddInsertTab(CExtRibbonNode* pTabs) {
+  CExtRibbonNode* pInsert = Tab(pTabs, ID_SC_TAB_INSERT, "Insert");
+  CExtRibbonNode* pIllustrations =
+      Group(pInsert, ID_SC_GROUP_ILLUSTRATIONS, "Illustrations", showcase::kPicturePicture);
+  pIllustrations->InsertChild(NULL, Command(ID_SC_INSERT_PICTURE, "Picture", true));
+  CExtRibbonNode* pTables = Group(pInsert, ID_SC_GROUP_TABLES, "Tables", showcase::kPictureTable);
+  pTables->InsertChild(NULL, Command(ID_SC_INSERT_TABLE, "Table", true));
+}
+
+void AddViewTab(CExtRibbonNode* pTabs) {
+  CExtRibbonNode* pView = Tab(pTabs, ID_SC_TAB_VIEW, "View");
+  CExtRibbonNode* pZoom = Group(pView, ID_SC_GROUP_ZOOM, "Zoom", showcase::kPictureZoom);
+  pZoom->InsertChild(NULL, Command(ID_SC_ZOOM, "Zoom", true));
+  CExtRibbonNode* pWindow = Group(pView, ID_SC_GROUP_WINDOW, "Window", showcase::kPicturePanes);
+  pWindow->InsertChild(NULL, Command(ID_SC_PANES, "Panes", true));
+  pWindow->InsertChild(NULL, Command(ID_SC_HELP, "Help", true));
+}
+
+}  // namespace
+
+std::unique_ptr<CExtRibbonNode> CShowcaseRibbonBar::BuildRibbonTree() {
+  std::unique_ptr<CExtRibbonNode> pRoot(new CExtRibbonNode);
+
+  // The File button's menu: its commands show large pictures.
+  auto* pFile = new CExtRibbonNodeFile(ID_SC_RIBBON_FILE);
+  for (UINT nCmdID : {ID_SC_NEW, ID_SC_OPEN, ID_SC_SAVE, ID_SC_PRINT})
+    pFile->InsertChild(NULL, Command(nCmdID, NULL, true));
+  pRoot->InsertChild(NULL, pFile);
+
+  // The quick access toolbar beside the File button.
+  auto* pQuick = new CExtRibbonNodeQuickAccessButtonsCollection;
+  for (UINT nCmdID : {ID_SC_SAVE, ID_SC_UNDO, ID_SC_REDO}) pQuick->InsertChild(NULL, Command(nCmdID, NULL, false));
+  pRoot->InsertChild(NULL, pQuick);
+
+  auto* pTabs = new CExtRibbonNodeTabPageCollection;
+  pRoot->InsertChild(NULL, pTabs);
+  AddHomeTab(pTabs);
+  AddInsertTab(pTabs);
+  AddViewTab(pTabs);
+  pTabs->SetSelectedPageIndex(0);
+  return pRoot;
+}
+
+void CShowcaseRibbonBar::OnInitGalleryContent(CExtRibbonGalleryWnd& wndGallery, CExtRibbonGalleryPopupMenuWnd*,
+                                              CExtRibbonButtonGallery*) {
+  // Two groups of styles, each item a picture and a name; the gallery lays
+  // them out in rows and scrolls them.
+  const struct {
+    const char* pszGroup;
+    const char* pszItems[4];
+    showcase::Picture nPicture;
+  } kGroups[] = {
+      {"Text", {"Normal", "Strong", "Emphasis", "Quote"}, showcase::kPictureBold},
+      {"Layout", {"Left", "Centered", "Right", "Table"}, showcase::kPictureAlignCenter},
+  };
+  for (const auto& group : kGroups) {
+    GalleryItem* pGroup = wndGallery.InsertItem(NULL, group.pszGroup);
+    CExtCmdIcon icon;
+    showcase::LoadPicture(group.nPicture, 32, icon);
+    for (const char* pszItem : group.pszItems) wndGallery.InsertItem(pGroup, pszItem, &icon);
+  }
+  wndGallery.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_EXPAND, true, false);
+}
