@@ -307,6 +307,7 @@ LONG CExtGridBaseWnd::RemoveSeries(bool bColumns, LONG nFirst, LONG nCount, bool
   const LONG nLast = nFirst + nCount - 1;  // the last removed
   SetSeriesCount(bColumns, nNewCount, false);
   if (nNewCount == 0) {
+    // Cleared outright, without the focus hooks: one could veto and keep a focus on a series that is gone.
     m_nFocusColumn = m_nFocusRow = -1;
     m_arrSelAreas.RemoveAll();
   } else {

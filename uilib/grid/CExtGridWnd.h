@@ -368,6 +368,8 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   static LONG IndexAfterMove(LONG n, LONG nFrom, LONG nTo);
   // Extents: the minimum/maximum the header cell gives, else the defaults.
   void ReadSeriesRange(CExtGridCell* pCell, INT& nMin, INT& nMax, bool& bMinGiven, bool& bMaxGiven);
+  // The cell holds an extent of its own (a header cell that can be resized).
+  static bool CarriesExtent(CExtGridCell* pCell);
   INT MeasureSeriesCells(bool bColumns, LONG nIndex, INT nType, bool bOuter, bool bInner, bool bVisibleOnly,
                          CDC& dc, bool& bOk);
   bool IsAxisVirtual(bool bHorz) const;

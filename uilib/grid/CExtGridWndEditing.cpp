@@ -240,6 +240,9 @@ bool CExtGridWnd::BeginInplaceEdit(LONG nVisibleColNo, LONG nVisibleRowNo, LONG 
     SetFocus();
   }
   m_hWndInplaceEditor = NULL;
+  // An editor that closed itself (Enter, Esc) took the keyboard focus with it: the grid takes it back, so that
+  // the next key reaches it; a focus the end gave to another window (Tab, a click) stays there.
+  if (::GetFocus() == NULL && ::GetActiveWindow() == ::GetAncestor(hWndGrid, GA_ROOT)) SetFocus();
   return true;
 }
 

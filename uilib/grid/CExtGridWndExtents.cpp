@@ -76,6 +76,11 @@ void CExtGridWnd::ReadSeriesRange(CExtGridCell* pCell, INT& nMin, INT& nMax, boo
   if (pCell->GetExtent(n, 1)) nMax = n, bMaxGiven = true;
 }
 
+bool CExtGridWnd::CarriesExtent(CExtGridCell* pCell) {
+  INT nExtent = 0;
+  return pCell != NULL && pCell->GetExtent(nExtent, 0);
+}
+
 bool CExtGridWnd::QueryColumnExtentRange(LONG nColumn, INT* pnMin, INT* pnMax) {
   INT nMin = 2, nMax = kExtentMax;
   if (IsUniformColumnWidth()) {
@@ -84,7 +89,11 @@ bool CExtGridWnd::QueryColumnExtentRange(LONG nColumn, INT* pnMin, INT* pnMax) {
     return true;
   }
   bool bMinGiven = false, bMaxGiven = false;
-  ReadSeriesRange(GetSeriesHeaderCell(true, nColumn), nMin, nMax, bMinGiven, bMaxGiven);
+  CExtGridCell* pHeader = GetSeriesHeaderCell(true, nColumn);
+  // Only a header cell that carries an extent can take a new one: without it
+  // the drop would change nothing, so the column is not offered for resizing.
+  const bool bCarries = CarriesExtent(pHeader);
+  ReadSeriesRange(pHeader, nMin, nMax, bMinGiven, bMaxGiven);
   if (GetHorzScrollType() == SCROLL_TYPE_NONE && (m_dwBehaviorStyleEx & GRID_BSE_EX_STRETCH_COLUMNS) != 0) {
     // The columns from this one to the last must still fill the view.
     LONGLONG T = 0, Smin = 0, Smax = 0;
@@ -114,7 +123,7 @@ bool CExtGridWnd::QueryColumnExtentRange(LONG nColumn, INT* pnMin, INT* pnMax) {
   }
   if (pnMin != NULL) *pnMin = nMin;
   if (pnMax != NULL) *pnMax = nMax;
-  return nMin != nMax;
+  return nMin != nMax && bCarries;
 }
 
 bool CExtGridWnd::QueryRowExtentRange(LONG nRow, INT* pnMin, INT* pnMax) {
@@ -122,8 +131,10 @@ bool CExtGridWnd::QueryRowExtentRange(LONG nRow, INT* pnMin, INT* pnMax) {
   bool bResult = true;
   if (!IsUniformRowHeight()) {
     bool bMinGiven = false, bMaxGiven = false;
-    ReadSeriesRange(GetSeriesHeaderCell(false, nRow), nMin, nMax, bMinGiven, bMaxGiven);
-    bResult = nMin != nMax;
+    CExtGridCell* pHeader = GetSeriesHeaderCell(false, nRow);
+    ReadSeriesRange(pHeader, nMin, nMax, bMinGiven, bMaxGiven);
+    // As for columns: a row whose header cell carries no extent cannot take one.
+    bResult = nMin != nMax && CarriesExtent(pHeader);
   }
   if (pnMin != NULL) *pnMin = nMin;
   if (pnMax != NULL) *pnMax = nMax;

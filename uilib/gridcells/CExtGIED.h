@@ -70,9 +70,13 @@ class CExtGIED : public TBase {
     this->SetReadOnly((cell.GetStyle() & CExtGridCell::__EGCS_READ_ONLY) != 0 || options.m_bReadOnly);
     return true;
   }
-  // The creation steps after the window is filled: layout, show, focus.
+  // The creation steps after the window is filled: layout, the first field
+  // focused, show, focus.
   bool FinishEditorWindow() {
     this->Refresh(true, true);
+    // Opened with no field focused, the editor showed no selection and took
+    // typing nowhere: the first field shows where typing goes.
+    if (this->GetFocusedField() == NULL) this->FocusFirstField();
     return this->ShowEditorWindow();
   }
 

@@ -33,8 +33,8 @@
 #include <mbstring.h>
 
 // Static objects of one file are made in the order they are defined here
-// and destroyed in the reverse order. Cell types that are not part of the
-// library yet join the sequence at their place when they come.
+// and destroyed in the reverse order: the run-time classes, texts and icons
+// in the order of the catalogue.
 namespace {
 
 AFX_CLASSINIT g_initCell(RUNTIME_CLASS(CExtGridCell));
@@ -43,6 +43,7 @@ AFX_CLASSINIT g_initIPAddress(RUNTIME_CLASS(CExtGridCellIPAddress));
 AFX_CLASSINIT g_initString(RUNTIME_CLASS(CExtGridCellString));
 AFX_CLASSINIT g_initStringDM(RUNTIME_CLASS(CExtGridCellStringDM));
 AFX_CLASSINIT g_initHeader(RUNTIME_CLASS(CExtGridCellHeader));
+AFX_CLASSINIT g_initColor(RUNTIME_CLASS(CExtGridCellColor));
 AFX_CLASSINIT g_initVariant(RUNTIME_CLASS(CExtGridCellVariant));
 AFX_CLASSINIT g_initComboBox(RUNTIME_CLASS(CExtGridCellComboBox));
 AFX_CLASSINIT g_initDropListComboBox(RUNTIME_CLASS(CExtGridCellDropListComboBox));
@@ -51,13 +52,20 @@ AFX_CLASSINIT g_initBool(RUNTIME_CLASS(CExtGridCellBool));
 const CString g_strTrue("True");
 const CString g_strFalse("False");
 AFX_CLASSINIT g_initPassword(RUNTIME_CLASS(CExtGridCellPassword));
+AFX_CLASSINIT g_initFont(RUNTIME_CLASS(CExtGridCellFont));
+AFX_CLASSINIT g_initFolder(RUNTIME_CLASS(CExtGridCellFolder));
+AFX_CLASSINIT g_initFile(RUNTIME_CLASS(CExtGridCellFile));
+AFX_CLASSINIT g_initFileImage(RUNTIME_CLASS(CExtGridCellFileImage));
 AFX_CLASSINIT g_initUpDown(RUNTIME_CLASS(CExtGridCellUpDown));
+AFX_CLASSINIT g_initHyperLink(RUNTIME_CLASS(CExtGridCellHyperLink));
 AFX_CLASSINIT g_initCheckBox(RUNTIME_CLASS(CExtGridCellCheckBox));
 AFX_CLASSINIT g_initRadioButton(RUNTIME_CLASS(CExtGridCellRadioButton));
 AFX_CLASSINIT g_initDateTime(RUNTIME_CLASS(CExtGridCellDateTime));
 AFX_CLASSINIT g_initDuration(RUNTIME_CLASS(CExtGridCellDuration));
+AFX_CLASSINIT g_initFontFaceName(RUNTIME_CLASS(CExtGridCellFontFaceName));
 CExtCmdIcon g_iconFontType0;
 CExtCmdIcon g_iconFontType1;
+AFX_CLASSINIT g_initUpDownFontWeight(RUNTIME_CLASS(CExtGridCellUpDownFontWeight));
 AFX_CLASSINIT g_initUpDownRectPart(RUNTIME_CLASS(CExtGridCellUpDownRectPart));
 AFX_CLASSINIT g_initUpDownColorPart(RUNTIME_CLASS(CExtGridCellUpDownColorPart));
 CExtCmdIcon g_arrIconRectSide[4];
@@ -69,17 +77,9 @@ AFX_CLASSINIT g_initPercentage(RUNTIME_CLASS(CExtGridCellPercentage));
 AFX_CLASSINIT g_initFraction(RUNTIME_CLASS(CExtGridCellFraction));
 AFX_CLASSINIT g_initScientific(RUNTIME_CLASS(CExtGridCellScientific));
 AFX_CLASSINIT g_initSlider(RUNTIME_CLASS(CExtGridCellSlider));
-AFX_CLASSINIT g_initHyperLink(RUNTIME_CLASS(CExtGridCellHyperLink));
-AFX_CLASSINIT g_initColor(RUNTIME_CLASS(CExtGridCellColor));
-AFX_CLASSINIT g_initFont(RUNTIME_CLASS(CExtGridCellFont));
-AFX_CLASSINIT g_initFontFaceName(RUNTIME_CLASS(CExtGridCellFontFaceName));
-AFX_CLASSINIT g_initUpDownFontWeight(RUNTIME_CLASS(CExtGridCellUpDownFontWeight));
 AFX_CLASSINIT g_initPictureBase(RUNTIME_CLASS(CExtGridCellPictureBase));
 AFX_CLASSINIT g_initPicture(RUNTIME_CLASS(CExtGridCellPicture));
 AFX_CLASSINIT g_initPictureRef(RUNTIME_CLASS(CExtGridCellPictureRef));
-AFX_CLASSINIT g_initFolder(RUNTIME_CLASS(CExtGridCellFolder));
-AFX_CLASSINIT g_initFile(RUNTIME_CLASS(CExtGridCellFile));
-AFX_CLASSINIT g_initFileImage(RUNTIME_CLASS(CExtGridCellFileImage));
 AFX_CLASSINIT g_initSortOrder(RUNTIME_CLASS(CExtGridDataSortOrder));
 
 }  // namespace

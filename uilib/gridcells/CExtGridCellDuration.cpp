@@ -3,6 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/grid/GridCellSteps.h"
 #include "uilib/gridcells/CExtGridInplaceDuration.h"
 
 #include <oleauto.h>
@@ -29,6 +30,31 @@ CExtGridCellDuration::CExtGridCellDuration(CExtGridDataProvider* pDataProvider)
 }
 
 CExtGridCellDuration::~CExtGridCellDuration() {}
+
+using grid_cell_steps::FocusAndSelectOnly;
+using grid_cell_steps::IsGridAlive;
+
+bool CExtGridCellDuration::TrackDropDown(TrackCellStateInfo_t& _tcsi) {
+  // The record's flags name the button: other buttons go to the base.
+  if (_tcsi.m_dwFlags != 1) return CExtGridCellEx::TrackDropDown(_tcsi);
+  // The base list would drop down empty, a button that shows a box with
+  // nothing to choose; the editor is what the cell can change by.
+  // A grid that cannot open the editor presses the drop-down button in its
+  // place: the guard keeps that from coming back here.
+  static bool g_bOpening = false;
+  if (g_bOpening) return true;
+  CExtGridWnd& wndGrid = _tcsi.m_wndGrid;
+  const HWND hWndGrid = wndGrid.GetSafeHwnd();
+  if (hWndGrid == NULL) return false;
+  FocusAndSelectOnly(wndGrid, _tcsi.m_nColNo, _tcsi.m_nRowNo, _tcsi.m_nColType, _tcsi.m_nRowType);
+  if (!IsGridAlive(wndGrid, hWndGrid)) return true;
+  g_bOpening = true;
+  wndGrid.BeginInplaceEdit(_tcsi.m_nVisibleColNo, _tcsi.m_nVisibleRowNo, _tcsi.m_nColNo, _tcsi.m_nRowNo,
+                           _tcsi.m_nColType, _tcsi.m_nRowType, _tcsi.m_rcCellExtra, _tcsi.m_rcCell,
+                           CRect(0, 0, 0, 0), true, NULL);
+  g_bOpening = false;
+  return true;
+}
 
 bool CExtGridCellDuration::OnValueChanging(const COleDateTimeSpan&, const COleDateTimeSpan&) { return true; }
 

@@ -4,7 +4,8 @@
 // table) and edited in place with the duration field editor
 // (CExtGridInplaceDuration). Negative spans are stored as 0. With the
 // continuous-stepping flag the editor carries a field's step into the next
-// unit instead of wrapping the field.
+// unit instead of wrapping the field. Its drop-down button opens that editor:
+// the cell has no list to drop down.
 
 #include "classlib/COleDateTime.h"
 #include "uilib/grid/CExtGridCellEx.h"
@@ -45,6 +46,8 @@ class CExtGridCellDuration : public CExtGridCellEx {
   bool CanDecrement() override;
   bool Increment() override;
   bool Decrement() override;
+  // The drop-down button opens the in-place duration editor over the cell.
+  bool TrackDropDown(TrackCellStateInfo_t& _tcsi) override;
   HWND CreateInplaceEditor(CExtGridWnd& wndGrid, LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo, LONG nRowNo,
                            INT nColType, INT nRowType, const RECT& rcCellExtra, const RECT& rcCell,
                            const RECT& rcInplaceControl, LONG nLastEditedColNo, LONG nLastEditedRowNo) override;

@@ -19,7 +19,8 @@ CExtGridInplaceEditIPAddress::CExtGridInplaceEditIPAddress(CExtGridWnd& wndGrid,
       m_dwAddressLastValid(0),
       m_dwAddressInitial(0),
       m_arrFieldProcs{NULL, NULL, NULL, NULL},
-      m_arrFieldWnds{NULL, NULL, NULL, NULL} {
+      m_arrFieldWnds{NULL, NULL, NULL, NULL},
+      m_hFontControl(NULL) {
   CExtGridCellCatalogue::EnsureLinked();
 }
 
@@ -40,6 +41,9 @@ bool CExtGridInplaceEditIPAddress::CreateEditorWindow() {
     return false;
   }
   const HWND hWnd = m_hWnd;
+  // Read before the editor's own font is handed to the control.
+  if (const HWND hWndFirst = ::GetWindow(hWnd, GW_CHILD))
+    m_hFontControl = reinterpret_cast<HFONT>(::SendMessageA(hWndFirst, WM_GETFONT, 0, 0));
   SendMessage(WM_SETFONT, WPARAM(m_fontEditor.GetSafeHandle()), TRUE);
   if ((cell.GetStyle() & CExtGridCell::__EGCS_READ_ONLY) != 0 || options.m_bReadOnly) EnableWindow(FALSE);
   if (const CExtGridCellIPAddress* pCell =
@@ -88,6 +92,17 @@ void CExtGridInplaceEditIPAddress::EndEdit(bool bSave) {
 
 bool CExtGridInplaceEditIPAddress::IsOwnWindow(HWND hWnd) const {
   return hWnd != NULL && (hWnd == m_hWnd || ::IsChild(m_hWnd, hWnd));
+}
+
+void CExtGridInplaceEditIPAddress::ReleaseControlFont(HFONT hFont, HFONT hFontEditor) {
+  if (hFont == NULL || hFont == hFontEditor) return;
+  // A control that frees its font itself leaves nothing to free here.
+  if (::GetObjectType(hFont) != OBJ_FONT) return;
+  static const int kStockFonts[] = {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT,     SYSTEM_FONT,
+                                    DEVICE_DEFAULT_FONT, SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT};
+  for (int nStock : kStockFonts)
+    if (hFont == ::GetStockObject(nStock)) return;
+  ::DeleteObject(hFont);
 }
 
 void CExtGridInplaceEditIPAddress::UnsubclassFields() {
@@ -146,6 +161,15 @@ LRESULT CExtGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LP
     case WM_DESTROY:
       UnsubclassFields();
       break;
+    case WM_NCDESTROY: {
+      // The fields are gone by now; the object goes with this message.
+      const HFONT hFont = m_hFontControl;
+      const HFONT hFontEditor = static_cast<HFONT>(m_fontEditor.GetSafeHandle());
+      m_hFontControl = NULL;
+      const LRESULT lDone = CExtGIE<CIPAddressCtrl>::WindowProc(message, wParam, lParam);
+      ReleaseControlFont(hFont, hFontEditor);
+      return lDone;
+    }
     case WM_KILLFOCUS:
       // The focus going to one of the fields keeps the edit open.
       if (::IsWindow(m_hWnd) && !IsOwnWindow(reinterpret_cast<HWND>(wParam))) EndEditOnce(true);

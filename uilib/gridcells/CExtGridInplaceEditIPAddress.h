@@ -6,6 +6,9 @@
 // leave the cell) and a focus change between fields keeps the edit open;
 // the focus leaving the control ends the edit with the address saved. The
 // address is checked and handed to the cell once, when the edit ends.
+// The system's control makes a font for its fields and never frees it; the
+// editor frees it when its window goes, so that editing does not use up the
+// process's GDI handles one edit at a time.
 
 #include "classlib/CCommonControls.h"
 #include "uilib/gridcells/CExtGIE.h"
@@ -52,12 +55,17 @@ class CExtGridInplaceEditIPAddress : public CExtGIE<CIPAddressCtrl> {
   LRESULT HandleFieldMessage(int nField, UINT message, WPARAM wParam, LPARAM lParam);
   // Gives the fields their own procedures back.
   void UnsubclassFields();
+  // The font the control made for its fields, freed once the control and
+  // its fields are gone, if the control has not freed it itself and it is
+  // not the editor's own font.
+  static void ReleaseControlFont(HFONT hFont, HFONT hFontEditor);
   bool IsOwnWindow(HWND hWnd) const;
 
   DWORD m_dwAddressLastValid;
   DWORD m_dwAddressInitial;
   WNDPROC m_arrFieldProcs[4];
   HWND m_arrFieldWnds[4];
+  HFONT m_hFontControl;
 
   static CExtGridInplaceEditIPAddress* g_pActiveEditor;
 };

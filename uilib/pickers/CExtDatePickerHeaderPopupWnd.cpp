@@ -302,6 +302,7 @@ void CExtDatePickerWnd::TrackHeaderPopup(MONTH_INFO* pMonth) {
 
   // Inside a popup menu the picker is a child of the menu and the menu's
   // tracking goes on around the list.
+  // WS_TABSTOP is not looked at: a picker that takes the focus is no less inside the menu's tracking.
   CWnd* pParent = GetParent();
   const DWORD dwStyle = GetStyle();
   const bool bInMenu = (dwStyle & WS_CHILD) != 0 && (dwStyle & WS_POPUP) == 0 &&

@@ -272,6 +272,7 @@ bool CExtRibbonBar::ShowPageInPopup(CExtRibbonButtonTabPage* pTab, bool bFromKey
     m_pPagePopup = pPopup;
     const DWORD dwFlags = 0x188900 & ~DWORD(CExtPopupMenuWnd::TMF_NESTED);
     // Tracked as a menu, not nested (as a group popup is): the tracking owns and deletes the popup.
+    // No tracked-button paint callback: the popup joins the whole tab row, not one button's edge.
     bDone = pPopup->TrackAtPoint(dwFlags, rcPopup.left, rcPopup.top, &rcExclude, this, NULL, NULL, true);
     if (!bDone) m_pPagePopup = NULL;
   }

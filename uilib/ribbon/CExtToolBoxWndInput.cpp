@@ -604,7 +604,8 @@ bool CExtToolBoxWnd::ActivateItem(TOOLBOX_ITEM_DATA* pItem, bool bAnimate, bool 
       pPrevious->ModifyFlags(TOOLBOX_ITEM_DATA::FLAG_COLLAPSING, 0);
       m_nCollapsingOffset = m_nScrollOffset;
       m_nCollapsingLimit = m_nScrollLimit;
-      // The group coming in starts at its top.
+      // The group coming in starts at its top: the offset was the outgoing group's, and kept it would open
+      // the new one scrolled by a distance that means nothing for it.
       m_nScrollOffset = 0;
       for (m_nSlideProgress = 0; m_nSlideProgress < kSlideEnd;
            m_nSlideProgress += m_nSlideProgress < kSlideSlowUntil ? kSlideSlowStep : kSlideFastStep) {

@@ -223,7 +223,7 @@ void CExtReportGridGroupAreaWnd::PaintArea(CDC& dc, const CRect& rcClient) {
   } flag(m_pReportGrid->m_nReportGridFlags);
   dc.FillSolidRect(&rcClient, ::GetSysColor(COLOR_BTNSHADOW));
   const int nOldMode = dc.SetBkMode(TRANSPARENT);
-  const COLORREF clrOldText = dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+  const COLORREF clrOldText = dc.SetTextColor(m_pReportGrid->GetItemColor(COLOR_BTNTEXT));
   CFont* pOldFont = dc.SelectObject(m_pReportGrid->GetDefaultFont());
   CExtReportGridSortOrder* pOrder = GetSortOrder();
   const INT nCount = pOrder != NULL ? pOrder->GetGroupCount() : 0;
@@ -288,7 +288,7 @@ LRESULT CExtReportGridGroupAreaWnd::OnPaintItemContent(WPARAM wParam) {
   if (!m_pReportGrid->m_setColumns.Lookup(m_pPaintedColumn, pValue)) return 0;
   CDC& dc = *pData->m_pDC;
   const int nOldMode = dc.SetBkMode(TRANSPARENT);
-  const COLORREF clrOldText = dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+  const COLORREF clrOldText = dc.SetTextColor(m_pReportGrid->GetItemColor(COLOR_BTNTEXT));
   CFont* pOldFont = dc.SelectObject(m_pReportGrid->GetDefaultFont());
   PaintColumnPicture(*m_pReportGrid, dc, m_pPaintedColumn, pData->m_rcItem, 0x101 | 0x200);
   dc.SelectObject(pOldFont);

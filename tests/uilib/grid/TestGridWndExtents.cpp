@@ -32,7 +32,8 @@ TEST(GridWndExtents, WithoutHeaderCellsTheDefaultsHold) {
     EXPECT_EQ(60, grid.GetColumnExtent(c, &nBefore, &nAfter));
     EXPECT_EQ(0, nBefore);
     EXPECT_EQ(0, nAfter);
-    EXPECT_TRUE(grid.QueryColumnExtentRange(c, &nMin, &nMax));
+    // No header cell keeps an extent: a drag could change nothing.
+    EXPECT_FALSE(grid.QueryColumnExtentRange(c, &nMin, &nMax));
     EXPECT_EQ(0, nMin);
     EXPECT_EQ(0x7FFF, nMax);
   }

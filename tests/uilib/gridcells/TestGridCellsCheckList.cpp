@@ -168,12 +168,16 @@ void CALLBACK ClickThenClose(HWND, UINT, UINT_PTR, DWORD) {
   auto* pList = pPopup != NULL ? dynamic_cast<CExtPopupListBoxMenuWnd*>(pPopup) : NULL;
   if (pCell == NULL || pList == NULL || pList->GetInnerControl() == NULL) return;
   if (g_nStep == 0) {
-    // The hover selects the row, the release clicks it.
+    // Once the list shows (its opening effect over: the menu's hook takes
+    // clicks meanwhile), the pointer moves onto row B and clicks it.
+    if (!pList->IsAnimationFinished() || !::IsWindowVisible(pList->GetSafeHwnd())) return;
     RECT rc = {};
     ::SendMessageA(pList->GetInnerControl(), LB_GETITEMRECT, 1, LPARAM(&rc));
-    const LPARAM lPoint = MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    ::PostMessageA(pList->GetInnerControl(), WM_MOUSEMOVE, 0, lPoint);
-    ::PostMessageA(pList->GetInnerControl(), WM_LBUTTONUP, 0, lPoint);
+    POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    ::ClientToScreen(pList->GetInnerControl(), &pt);
+    grid_loop_tests::RawMouse(pt, 0);
+    grid_loop_tests::RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    grid_loop_tests::RawMouse(pt, MOUSEEVENTF_LEFTUP);
     g_nStep = 1;
   } else if (g_nStep == 1 && pCell->GetItemCheck(1) > 0) {
     g_bStayedOpen = true;

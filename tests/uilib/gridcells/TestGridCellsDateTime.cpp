@@ -3,6 +3,7 @@
 // steps, archives and hostile texts; their field editors on a shown grid
 // with real keys (fields, leaving the cell, F4 and the calendar).
 
+#include "tests/support/TestSupport.h"
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
 #include "tests/uilib/gridcells/CellTestSupport.h"
@@ -12,6 +13,7 @@
 #include "uilib/gridcells/CExtGridInplaceDateTime.h"
 #include "uilib/gridcells/CExtGridInplaceDuration.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtPopupDatePickerMenuWnd.h"
 
 #include <gtest/gtest.h>
@@ -290,8 +292,8 @@ TEST(GridInplaceDateTime, LeftMovesBetweenFieldsAndOutOfTheFirstOne) {
     const DW::ITEM_INFO* p = pEditor->GetFocusedField();
     return p != NULL ? int(p->m_eType) : -1;
   };
-  // The editor opens with no field focused; a click focuses the day.
-  EXPECT_EQ(-1, focusedType());
+  // The editor opens with its first field focused; a click focuses the day.
+  EXPECT_EQ(VisibleFieldTypes(*pEditor).front(), focusedType());
   input::Click(FieldPoint(*pEditor, DW::IT_DAY));
   ASSERT_TRUE(WaitFor([&] { return focusedType() == DW::IT_DAY; }));
   input::Tap(VK_LEFT);
@@ -450,4 +452,137 @@ TEST(GridInplaceDuration, KeysStepTheFieldsAndEnterAppliesTheSpan) {
   ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hEditor); }));
   EXPECT_EQ(2.5, double(cell.GetValue()));
   EXPECT_EQ("2 Days 12:00:00", Text(cell));
+}
+
+namespace {
+
+// The area of a field that shows the colour, in screen pixels.
+int FieldPixelsOf(const DW& wnd, DW::ITEM_TYPE eType, COLORREF clr) {
+  const DW::ITEM_INFO* p = wnd.FindField(eType);
+  if (p == NULL) return 0;
+  RECT rcWindow;
+  ::GetWindowRect(wnd.GetSafeHwnd(), &rcWindow);
+  POINT ptClient = {0, 0};
+  ::ClientToScreen(wnd.GetSafeHwnd(), &ptClient);
+  testing_support::DibSurface shot(rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top);
+  testing_support::CaptureScreen(wnd.GetSafeHwnd(), shot);
+  const int dx = ptClient.x - rcWindow.left, dy = ptClient.y - rcWindow.top;
+  int n = 0;
+  for (int y = p->m_rcItem.top + dy; y < p->m_rcItem.bottom + dy; ++y)
+    for (int x = p->m_rcItem.left + dx; x < p->m_rcItem.right + dx; ++x)
+      if (x >= 0 && y >= 0 && x < shot.width() && y < shot.height()) n += shot.Pixel(x, y) == clr;
+  return n;
+}
+
+// The middle of a cell's button (0 ellipsis, 1 drop-down) on the screen, as
+// the grid's hit test finds it; (-1, -1) when the cell shows none.
+POINT ButtonPoint(CExtGridWnd& grid, LONG c, LONG r, INT nButton) {
+  CRect rc;
+  grid.CalcCellRects(c, r, 0, 0, &rc, NULL, NULL, NULL);
+  for (LONG x = rc.right - 1; x >= rc.left; --x) {
+    CExtGridHitTestInfo ht(CPoint(x, rc.CenterPoint().y));
+    grid.HitTest(ht, false, true);
+    if ((ht.m_dwAreaFlags & CExtGridHitTestInfo::PART_BUTTON) != 0 && ht.m_nPartIndex == nButton)
+      return grid_tests::ScreenPt(grid, ht.m_rcPart.CenterPoint().x, ht.m_rcPart.CenterPoint().y);
+  }
+  return POINT{-1, -1};
+}
+
+}  // namespace
+
+TEST(GridInplaceDateTime, F2ShowsTheFirstFieldSelectedAndTheKeysGoToIt) {
+  ScopedEnglishLanguage language;
+  CLoopFixture fx;
+  CDateTimeProbe proto;
+  proto.SetValue(Date(2026, 3, 5, 14, 7, 9));
+  CDateTimeProbe& cell = PutCell(fx, 1, 2, proto);
+  int nStage = 0, nTicks = 0, nFirstType = -1, nHighlighted = 0;
+  HWND hEditor = NULL;
+  g_fnStep = [&] {
+    if (++nTicks > 400) {  // a stage that never comes ends the loop
+      if (fx.m_grid.m_hWndInplaceEditor != NULL)
+        ::PostMessageA(fx.m_grid.m_hWndInplaceEditor, WM_KEYDOWN, VK_ESCAPE, 0);
+      return true;
+    }
+    hEditor = fx.m_grid.m_hWndInplaceEditor;
+    CExtGridInplaceDateTime* pEditor = hEditor != NULL ? EditorOf<CExtGridInplaceDateTime>(hEditor) : NULL;
+    if (pEditor == NULL || !::IsWindowVisible(hEditor) || ::GetFocus() != hEditor) return false;
+    if (nStage == 0) {
+      // What the person sees: the first field in the selection colour.
+      const DW::ITEM_INFO* pFocused = pEditor->GetFocusedField();
+      if (pFocused == NULL) return false;
+      nFirstType = int(pFocused->m_eType);
+      const COLORREF clrHighlight = pEditor->GetBridgePaintManager()->ColorByIndex(COLOR_HIGHLIGHT, pEditor);
+      nHighlighted = FieldPixelsOf(*pEditor, pFocused->m_eType, clrHighlight);
+      if (nHighlighted < pFocused->m_rcItem.Width() * pFocused->m_rcItem.Height() / 3) return false;
+      RawTap(VK_UP);  // steps the selected field
+      nStage = 1;
+      return false;
+    }
+    if (pEditor->GetDateTime() == Date(2026, 3, 5, 14, 7, 9)) return false;
+    RawTap(VK_RETURN);
+    return true;
+  };
+  g_nTimer = ::SetTimer(NULL, 0, 30, &StepTimer);
+  fx.m_grid.SetFocusedCell(CPoint(1, 2), false, false, true, false);
+  RawTap(VK_F2);
+  EXPECT_TRUE(WaitFor([&] { return cell.m_nApplied == 1; })) << "stage " << nStage;
+  if (g_nTimer != 0) ::KillTimer(NULL, g_nTimer);
+  g_nTimer = 0;
+  g_fnStep = nullptr;
+  EXPECT_EQ(int(DW::IT_MONTH), nFirstType) << "the locale's dates begin with the month";
+  EXPECT_GT(nHighlighted, 0);
+  EXPECT_TRUE(cell.m_bSaved);
+  EXPECT_EQ(DATE(Date(2026, 4, 5, 14, 7, 9)), DATE(cell.GetValue()));
+}
+
+TEST(GridCellDuration, ItsDropDownButtonOpensTheEditorAtTheFirstField) {
+  // The cell has no list: a click on its drop-down button opens the field
+  // editor, where the keys change the span, and no empty list drops down.
+  ScopedEnglishLanguage language;
+  CLoopFixture fx;
+  CExtGridCellDuration proto;
+  proto.SetValue(COleDateTimeSpan(1.5));
+  CExtGridCellDuration& cell = PutCell(fx, 1, 2, proto);
+  EXPECT_NE(0u, cell.GetStyle() & C::__EGCS_BUTTON_DROPDOWN);
+  const POINT ptButton = ButtonPoint(fx.m_grid, 1, 2, 1);
+  ASSERT_NE(-1, ptButton.x) << "the cell shows its drop-down button";
+  int nStage = 0, nTicks = 0, nFirstType = -1;
+  bool bListShown = false;
+  g_fnStep = [&] {
+    if (++nTicks > 400) {
+      CExtPopupMenuWnd::CancelMenuTracking();
+      if (fx.m_grid.m_hWndInplaceEditor != NULL)
+        ::PostMessageA(fx.m_grid.m_hWndInplaceEditor, WM_KEYDOWN, VK_ESCAPE, 0);
+      return true;
+    }
+    bListShown = bListShown || CExtPopupMenuWnd::IsMenuTracking();
+    const HWND hEditor = fx.m_grid.m_hWndInplaceEditor;
+    CExtGridInplaceDuration* pEditor = hEditor != NULL ? EditorOf<CExtGridInplaceDuration>(hEditor) : NULL;
+    if (pEditor == NULL || !::IsWindowVisible(hEditor) || ::GetFocus() != hEditor) return false;
+    if (nStage == 0) {
+      const DW::ITEM_INFO* pFocused = pEditor->GetFocusedField();
+      if (pFocused == NULL) return false;
+      nFirstType = int(pFocused->m_eType);
+      RawTap(VK_UP);  // one day more
+      nStage = 1;
+      return false;
+    }
+    if (double(pEditor->GetDuration()) == 1.5) return false;
+    RawTap(VK_RETURN);
+    return true;
+  };
+  g_nTimer = ::SetTimer(NULL, 0, 30, &StepTimer);
+  RawMouse(ptButton, MOUSEEVENTF_LEFTDOWN);
+  RawMouse(ptButton, MOUSEEVENTF_LEFTUP);
+  EXPECT_TRUE(WaitFor([&] { return double(cell.GetValue()) != 1.5 && fx.m_grid.m_hWndInplaceEditor == NULL; }))
+      << "stage " << nStage;
+  if (g_nTimer != 0) ::KillTimer(NULL, g_nTimer);
+  g_nTimer = 0;
+  g_fnStep = nullptr;
+  EXPECT_FALSE(bListShown);
+  EXPECT_EQ(int(DW::IT_DAY), nFirstType);
+  EXPECT_EQ(2.5, double(cell.GetValue()));
+  EXPECT_EQ("2 Days 12:00:00", Text(cell));
+  EXPECT_EQ(CPoint(1, 2), fx.m_grid.GetFocusedCell());
 }

@@ -194,10 +194,15 @@ TEST(GridCellsProgress, NoEditorComparisonByFillAndArchives) {
   fx.m_grid.RedrawAfterLayout();
   const CRect rc(0, 0, 80, 20);
   EXPECT_EQ(nullptr, fx.m_grid.GetCell(1, 1)->CreateInplaceEditor(fx.m_grid, 1, 1, 1, 1, 0, 0, rc, rc, rc, -1, -1));
-  // A double click and typing open nothing.
+  // A double click and typing open nothing: each is seen by the grid first.
   testing_support::input::DoubleClick(fx.At(1, 1));
+  ASSERT_TRUE(testing_support::WaitFor([&] { return fx.m_grid.m_nDoubleClicks == 1; }));
+  EXPECT_EQ(nullptr, fx.m_grid.m_hWndInplaceEditor);
+  EXPECT_EQ(CPoint(1, 1), fx.m_grid.GetFocusedCell());
+  // Down after the letter: once the focus moved, the letter was handled.
   testing_support::input::Tap('A');
-  testing_support::PumpMessages(300);
+  testing_support::input::Tap(VK_DOWN);
+  ASSERT_TRUE(testing_support::WaitFor([&] { return fx.m_grid.GetFocusedCell() == CPoint(1, 2); }));
   EXPECT_EQ(nullptr, fx.m_grid.m_hWndInplaceEditor);
   EXPECT_EQ(0, fx.m_grid.m_nTextApplied);
 

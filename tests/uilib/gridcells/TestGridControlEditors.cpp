@@ -206,7 +206,17 @@ namespace {
 class CIPProbe : public CApplyProbe<CExtGridCellIPAddress, DWORD> {
  public:
   using CApplyProbe::CApplyProbe;
+  // Called inside the grid's editing loop, once per editor that shows.
+  std::function<void(HWND)> m_fnEditorShown;
+  HWND m_hWndLastShown = NULL;
   CExtGridCell* Clone(IMalloc* pMalloc) const override { return CloneAs(*this, pMalloc); }
+  bool OnInplaceEditorIdle(HWND hWnd, CExtGridWnd& wndGrid, LONG nCount) override {
+    if (m_fnEditorShown && hWnd != m_hWndLastShown && ::IsWindowVisible(hWnd)) {
+      m_hWndLastShown = hWnd;
+      m_fnEditorShown(hWnd);
+    }
+    return CExtGridCellIPAddress::OnInplaceEditorIdle(hWnd, wndGrid, nCount);
+  }
   void ApplyInplaceIPAddress(HWND hWnd, CExtGridWnd& wndGrid, LONG nVc, LONG nVr, LONG nC, LONG nR, INT nCt,
                              INT nRt, const RECT& rcCellExtra, const RECT& rcCell, DWORD dwAddress,
                              bool bSave) override {
@@ -334,4 +344,42 @@ TEST(GridInplaceEditIPAddress, AReadOnlyCellOpensADisabledEditor) {
   ::SendMessageA(hIP, WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_FALSE(::IsWindow(hIP));
   EXPECT_EQ(1, fx.pCell->m_nApplied);
+}
+
+TEST(GridInplaceEditIPAddress, AHundredEditsByF2AndEscLeaveNoFontOfTheControlBehind) {
+  // The system's IP address control makes a font for its fields and never
+  // frees it: each edit would leave one GDI font behind.
+  CIPFixture fx(0xC0A80001);
+  fx.grid.SetFocusedCell(CPoint(1, 1), false, false, true, false);
+  fx.grid.SetFocus();
+  ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == fx.grid.GetSafeHwnd(); }));
+  std::vector<HFONT> fonts;  // the fields' font of each editor, and whether it was alive then
+  int nAliveWhileOpen = 0;
+  fx.pCell->m_fnEditorShown = [&](HWND hWnd) {
+    const HWND hWndField = ::GetWindow(hWnd, GW_CHILD);
+    const HFONT hFont = reinterpret_cast<HFONT>(::SendMessageA(hWndField, WM_GETFONT, 0, 0));
+    fonts.push_back(hFont);
+    nAliveWhileOpen += ::GetObjectType(hFont) == OBJ_FONT;
+    RawTap(VK_ESCAPE);
+  };
+  // One edit first: whatever the system makes once per process is made.
+  RawTap(VK_F2);
+  ASSERT_TRUE(WaitFor([&] { return fx.pCell->m_nApplied == 1 && fx.grid.m_hWndInplaceEditor == NULL; }));
+  const DWORD nGdiBefore = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+  int nStillAlive = 0;
+  for (int i = 0; i < 100; ++i) {
+    RawTap(VK_F2);
+    ASSERT_TRUE(WaitFor([&] { return fx.pCell->m_nApplied == i + 2 && fx.grid.m_hWndInplaceEditor == NULL; }))
+        << "edit " << i << " applied " << fx.pCell->m_nApplied << " focus " << ::GetFocus() << " grid "
+        << fx.grid.GetSafeHwnd() << " editor " << fx.grid.m_hWndInplaceEditor << " shown " << fonts.size();
+    // Asked at once, before anything else could take the freed handle.
+    nStillAlive += ::GetObjectType(fonts.back()) != 0;
+  }
+  EXPECT_EQ(101u, fonts.size());
+  EXPECT_EQ(101, nAliveWhileOpen) << "each editor's fields had a font";
+  EXPECT_EQ(0, nStillAlive) << "fonts left behind by closed editors";
+  EXPECT_FALSE(fx.pCell->m_bSaved);
+  EXPECT_EQ(0xC0A80001u, fx.pCell->GetAddress());
+  const DWORD nGdiAfter = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+  EXPECT_EQ(nGdiBefore, nGdiAfter);
 }

@@ -2,6 +2,8 @@
 // tree's invariants after each operation.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <vector>
 
@@ -357,3 +359,81 @@ TEST(TreeGridProvider, RandomSequencesKeepInvariants) {
 }
 
 }  // namespace
+
+// Allocation of the children's running sums fails while this is set: the
+// nodes walk their children instead.
+namespace {
+bool g_bFailNothrowNew = false;
+int g_nRefusedNew = 0;
+}  // namespace
+
+void* operator new(std::size_t nSize, const std::nothrow_t&) noexcept {
+  if (g_bFailNothrowNew) {
+    ++g_nRefusedNew;
+    return nullptr;
+  }
+  return std::malloc(nSize != 0 ? nSize : 1);
+}
+
+void* operator new[](std::size_t nSize, const std::nothrow_t&) noexcept {
+  if (g_bFailNothrowNew) {
+    ++g_nRefusedNew;
+    return nullptr;
+  }
+  return std::malloc(nSize != 0 ? nSize : 1);
+}
+
+namespace {
+
+// Every answer of the sums over a node's children: the rows before each
+// child (all and shown) and the child holding each shown row.
+std::vector<ULONG> AnswersOf(const Node* pNode) {
+  std::vector<ULONG> v;
+  const INT nCount = pNode->GetChildCount();
+  for (INT i = 0; i <= nCount; ++i) {
+    v.push_back(pNode->SumOfChildrenBefore(i, false));
+    v.push_back(pNode->SumOfChildrenBefore(i, true));
+  }
+  for (ULONG nRow = 0; nRow <= pNode->GetShownDescendantCount(); ++nRow) {
+    ULONG nOffset = nRow, nAllBefore = 0;
+    const INT nChild = pNode->FindChildOfShownRow(nOffset, nAllBefore);
+    v.push_back(ULONG(nChild));
+    v.push_back(nChild >= 0 ? nOffset : 0);
+    v.push_back(nChild >= 0 ? nAllBefore : 0);
+  }
+  return v;
+}
+
+}  // namespace
+
+TEST(TreeGridNode, WithoutMemoryForTheSumsTheWalkGivesTheSameRows) {
+  // Children with subtrees of different sizes, some collapsed.
+  CExtTreeGridDataProvider dp;
+  Node* pFirst = dp.InsertNodes(NULL, -1, 7);
+  std::vector<Node*> nodes;
+  for (Node* p = pFirst; p != NULL; p = p->GetNextSibling()) nodes.push_back(p);
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (i % 3 == 1) continue;  // a leaf
+    Node* pChild = dp.InsertNodes(nodes[i], -1, ULONG(i + 1));
+    if (i == 2) dp.InsertNodes(pChild, -1, 5);
+    if (i % 2 == 0) dp.ExpandNode(nodes[i], CExtTreeGridDataProvider::EXPAND_EXPAND);
+    if (i == 2) dp.ExpandNode(pChild, CExtTreeGridDataProvider::EXPAND_EXPAND);
+  }
+  ASSERT_TRUE(TreeIsConsistent(dp));
+  Node* pRoot = dp.GetRootNode();
+  std::vector<const Node*> parents = {pRoot, nodes[0], nodes[2], nodes[2]->GetChildAt(0), nodes[5]};
+  std::vector<std::vector<ULONG>> withSums;
+  for (const Node* p : parents) withSums.push_back(AnswersOf(p));
+
+  for (const Node* p : parents) p->InvalidateChildSums();
+  g_nRefusedNew = 0;
+  g_bFailNothrowNew = true;
+  std::vector<std::vector<ULONG>> walked;
+  for (const Node* p : parents) walked.push_back(AnswersOf(p));
+  g_bFailNothrowNew = false;
+  EXPECT_GT(g_nRefusedNew, 0) << "the sums were asked for and refused";
+  for (size_t i = 0; i < parents.size(); ++i) EXPECT_EQ(withSums[i], walked[i]) << "parent " << i;
+  // Both agree with the rows the structure itself counts.
+  EXPECT_EQ(pRoot->CountShownDescendants(), pRoot->GetShownDescendantCount());
+  EXPECT_TRUE(TreeIsConsistent(dp));
+}

@@ -1,7 +1,7 @@
-// Screenshots for people to look at, in three looks: a tree grid of three
-// levels (collapsed and expanded branches, the focused node) and a report
-// grid grouped by two columns (tree-grid-<look>.png, report-grid-<look>.png
-// beside the test). The assertions check what the pictures must show.
+// Screenshots for people to look at: a tree grid of three levels (collapsed
+// and expanded branches, the focused node) in one look, and a report grid
+// grouped by two columns in three looks (tree-grid-<look>.png,
+// report-grid-<look>.png beside the test). The assertions check what the pictures must show.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -54,7 +54,8 @@ TEST(TreeGridScreenshots, AThreeLevelTree) {
       {"Japan", 8, false, "1"},   {"Kyoto", 9, false, "1.5 M"},
   };
   const int kCount = int(sizeof(kNodes) / sizeof(kNodes[0]));
-  for (const auto& look : screenshot_looks::kThreeLooks) {
+  // One look: without painter colours the tree grid draws the same in every look.
+  for (const auto& look : {screenshot_looks::kThreeLooks[0]}) {
     SCOPED_TRACE(look.name);
     LookScope scope(look);
     grid_tests::CGridHost host(true, {40, 40, 400, 280});
