@@ -13,6 +13,7 @@
 #include "uilib/grid/CExtGridDataProviderMemory.h"
 
 #include "uilib/grid/CExtGridCell.h"
+#include "uilib/grid/CExtGridExtentSums.h"
 
 #include <mbstring.h>
 #include <oleauto.h>
@@ -355,6 +356,7 @@ bool CExtGridDataProviderMemory::SwapSeries(LONG nRowColNo1, LONG nRowColNo2, LO
     return true;
   }
   if (pSortEventsHandler != NULL) pSortEventsHandler->OnSwapSeries(bColumns, nRowColNo1, nRowColNo2, nSwapCounter);
+  CExtGridExtentSums::Touch();  // the series take their extents along
   auto swapIndexes = [nRowColNo1, nRowColNo2](CExtGridDataSortOrder& order) {
     for (INT_PTR i = 0; i < order.m_arrItems.GetSize(); ++i) {
       LONG& n = order.m_arrItems[i].m_nRowColNo;

@@ -26,6 +26,8 @@
 #include "uilib/grid/CExtGridDataProvider.h"
 #include "uilib/grid/CExtGridDataSortOrder.h"
 
+#include <vector>
+
 class CExtGridCell;
 class COleDateTime;
 
@@ -345,6 +347,12 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   // While a changed cell re-sorts: where its data is, moved with it by the
   // swap and move notifications (-1: not followed).
   CPoint m_ptTrackedData;
+  // While a sort runs with a selection of many areas: the inner index each
+  // place held before the sort (empty when not followed this way), so that
+  // the areas are moved once, at the end, rather than at every exchange.
+  std::vector<LONG> m_arrSortedFrom;
+  // The axis of the sort under way: 0 none, 1 rows, 2 columns.
+  INT m_nSortAxis;
   // The pressed or dragged outer cell.
   CExtGridHitTestInfo m_htPressedOuter;
   HCURSOR m_hCursorOuterDrag, m_hCursorOuterRemove;
@@ -366,6 +374,9 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   // Follows one moved index through a swap (a, b) or a move (from, to).
   static LONG IndexAfterSwap(LONG n, LONG a, LONG b);
   static LONG IndexAfterMove(LONG n, LONG nFrom, LONG nTo);
+  // Moves the single-series areas of the sorted axis to where the sort put
+  // their series, and forgets the places.
+  void MoveAreasToSortedPlaces(bool bColumns);
   // Extents: the minimum/maximum the header cell gives, else the defaults.
   void ReadSeriesRange(CExtGridCell* pCell, INT& nMin, INT& nMax, bool& bMinGiven, bool& bMaxGiven);
   INT MeasureSeriesCells(bool bColumns, LONG nIndex, INT nType, bool bOuter, bool bInner, bool bVisibleOnly,
