@@ -331,6 +331,9 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   void OnSortLeave(bool bColumns) override;
   void OnSwapSeries(bool bColumns, LONG nRowColNo1, LONG nRowColNo2, LONG nSwapCounter) override;
   void OnMoveSeries(bool bColumns, LONG nRowColNoFrom, LONG nRowColNoTo) override;
+  // Follows the focus, the followed cell and the selection through the
+  // whole sort at once; true.
+  bool OnSeriesSorted(bool bColumns, LONG nFirst, LONG nCount, const ULONG* pnSortedTo) override;
 
 // CExtPmBridge overrides
   // The provider's icons drop their generated state images first.

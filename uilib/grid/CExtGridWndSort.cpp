@@ -234,6 +234,33 @@ void CExtGridWnd::OnSwapSeries(bool bColumns, LONG nRowColNo1, LONG nRowColNo2, 
   }
 }
 
+bool CExtGridWnd::OnSeriesSorted(bool bColumns, LONG nFirst, LONG nCount, const ULONG* pnSortedTo) {
+  // What the exchanges, one by one, would give: each inner index goes where
+  // its series goes; the areas are split as at a first exchange and those
+  // on exactly one series move with it.
+  const LONG nReserved = ReservedCount(bColumns);
+  auto sortedTo = [&](LONG n) -> LONG {
+    const LONG i = n + nReserved - nFirst;
+    return i >= 0 && i < nCount ? LONG(pnSortedTo[i]) + nFirst - nReserved : n;
+  };
+  if (bColumns) {
+    m_nFocusColumn = sortedTo(m_nFocusColumn);
+    m_ptTrackedData.x = sortedTo(m_ptTrackedData.x);
+  } else {
+    m_nFocusRow = sortedTo(m_nFocusRow);
+    m_ptTrackedData.y = sortedTo(m_ptTrackedData.y);
+  }
+  if (m_arrSelAreas.GetSize() == 0) return true;
+  SplitSelectionAreas(bColumns, !bColumns);
+  CRect* pAreas = m_arrSelAreas.GetData();
+  for (INT_PTR i = 0, nAreas = m_arrSelAreas.GetSize(); i < nAreas; ++i) {
+    LONG& nLow = bColumns ? pAreas[i].left : pAreas[i].top;
+    LONG& nHigh = bColumns ? pAreas[i].right : pAreas[i].bottom;
+    if (nLow == nHigh) nLow = nHigh = sortedTo(nLow);
+  }
+  return true;
+}
+
 void CExtGridWnd::OnMoveSeries(bool bColumns, LONG nRowColNoFrom, LONG nRowColNoTo) {
   if (nRowColNoTo == nRowColNoFrom || nRowColNoTo == nRowColNoFrom + 1) return;
   const LONG nReserved = ReservedCount(bColumns);

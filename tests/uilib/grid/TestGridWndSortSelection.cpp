@@ -2,8 +2,10 @@
 // selections, against the rule applied exchange by exchange: at the first
 // exchange every area is split into one area per series of the sorted axis,
 // and each exchange then moves the areas on exactly one of its two series.
-// The grid records the exchanges the provider reports; the reference replays
-// them on the selection from before the sort.
+// The grid records the exchanges the provider reports (or, when the sort
+// tells its whole move at once, the exchanges the provider makes for that
+// move, one per series put in place); the reference replays them on the
+// selection from before the sort.
 
 #include "uilib/grid/CExtGridDataSortOrder.h"
 #include "uilib/grid/CExtGridWnd.h"
@@ -33,6 +35,26 @@ class CRecordingGrid : public CExtGridWnd {
     m_exchanges.push_back({bColumns, n1 - nReserved, n2 - nReserved, nSwapCounter});
     CExtGridWnd::OnSwapSeries(bColumns, n1, n2, nSwapCounter);
   }
+  bool OnSeriesSorted(bool bColumns, LONG nFirst, LONG nCount, const ULONG* pnSortedTo) override {
+    // Place n gets the series sorted to it; each exchange brings it there.
+    const LONG nReserved = bColumns ? GetOuterColumnCountLeft() + GetOuterColumnCountRight()
+                                    : GetOuterRowCountTop() + GetOuterRowCountBottom();
+    const size_t nSize = static_cast<size_t>(nCount);
+    std::vector<LONG> order(nSize), at(nSize), where(nSize);
+    for (LONG i = 0; i < nCount; ++i) order[pnSortedTo[i]] = i, at[size_t(i)] = where[size_t(i)] = i;
+    LONG nCounter = 0;
+    for (LONG n = 0; n < nCount; ++n) {
+      const LONG p = where[size_t(order[size_t(n)])];
+      if (p == n) continue;
+      m_exchanges.push_back({bColumns, nFirst + n - nReserved, nFirst + p - nReserved, nCounter++});
+      const LONG nDisplaced = at[size_t(n)];
+      at[size_t(p)] = nDisplaced;
+      where[size_t(nDisplaced)] = p;
+    }
+    ++m_nWholeMoves;
+    return CExtGridWnd::OnSeriesSorted(bColumns, nFirst, nCount, pnSortedTo);
+  }
+  int m_nWholeMoves = 0;
 };
 
 LONG& Low(CRect& rc, bool bColumns) { return bColumns ? rc.left : rc.top; }
@@ -104,30 +126,37 @@ TEST(GridWndSortSelection, TheSelectionFollowsTheDataAsEachExchangeWouldMoveIt) 
   std::vector<CRect> scattered;
   for (LONG r = 1; r < kRows; r += 3) scattered.push_back(CRect(r % kColumns, r, r % kColumns, r));
   scattered.push_back(CRect(4, 50, 2, 44));  // anchor below and right of the moving end
+  // bOneByOne: one key cell is missing, so the sort runs the quicksort and
+  // reports its exchanges one by one.
   const struct {
     const char* name;
     bool bColumns;
     bool bAscending;
+    bool bOneByOne;
     std::vector<CRect> areas;
     CPoint ptFocus;
   } kCases[] = {
-      {"none", false, true, {}, CPoint(2, 17)},
-      {"one cell", false, true, {CRect(3, 9, 3, 9)}, CPoint(3, 9)},
-      {"a row range", false, false, {CRect(0, 12, kColumns - 1, 31)}, CPoint(0, 31)},
-      {"a reversed block", false, true, {CRect(4, 40, 1, 22)}, CPoint(1, 22)},
-      {"a whole column", false, true, {CRect(1, 0, 1, kRows - 1)}, CPoint(1, 0)},
-      {"a whole column, descending", false, false, {CRect(1, kRows - 1, 1, 0)}, CPoint(1, 5)},
-      {"many scattered rows", false, true, scattered, CPoint(5, 58)},
-      {"overlapping areas", false, true, {CRect(0, 5, 2, 20), CRect(1, 15, 3, 15), CRect(2, 30, 2, 10)},
-       CPoint(-1, -1)},
-      {"columns sorted, a whole row", true, true, {CRect(0, 3, kColumns - 1, 3)}, CPoint(4, 3)},
-      {"columns sorted, a block", true, false, {CRect(1, 2, 4, 40), CRect(5, 0, 5, 0)}, CPoint(0, 0)},
+      {"none", false, true, false, {}, CPoint(2, 17)},
+      {"one cell", false, true, false, {CRect(3, 9, 3, 9)}, CPoint(3, 9)},
+      {"a row range", false, false, false, {CRect(0, 12, kColumns - 1, 31)}, CPoint(0, 31)},
+      {"a reversed block", false, true, false, {CRect(4, 40, 1, 22)}, CPoint(1, 22)},
+      {"a whole column", false, true, false, {CRect(1, 0, 1, kRows - 1)}, CPoint(1, 0)},
+      {"a whole column, descending", false, false, false, {CRect(1, kRows - 1, 1, 0)}, CPoint(1, 5)},
+      {"many scattered rows", false, true, false, scattered, CPoint(5, 58)},
+      {"overlapping areas", false, true, false,
+       {CRect(0, 5, 2, 20), CRect(1, 15, 3, 15), CRect(2, 30, 2, 10)}, CPoint(-1, -1)},
+      {"columns sorted, a whole row", true, true, false, {CRect(0, 3, kColumns - 1, 3)}, CPoint(4, 3)},
+      {"columns sorted, a block", true, false, false, {CRect(1, 2, 4, 40), CRect(5, 0, 5, 0)}, CPoint(0, 0)},
+      {"one by one: a row range", false, true, true, {CRect(0, 12, kColumns - 1, 20)}, CPoint(0, 20)},
+      {"one by one: a whole column", false, false, true, {CRect(1, 0, 1, kRows - 1)}, CPoint(1, 33)},
+      {"one by one: many scattered rows", false, true, true, scattered, CPoint(5, 1)},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     CRecordingGrid grid;
     grid.ModifyScrollItemWndStyle(CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_MULTI_AREA, 0, false);
     Fill(grid, kColumns, kRows);
+    if (c.bOneByOne) grid.SetCellRange(1, 7, NULL, 1, 1, 0, 0, false);
     grid.m_nFocusColumn = c.ptFocus.x;
     grid.m_nFocusRow = c.ptFocus.y;
     grid.m_arrSelAreas.RemoveAll();
@@ -136,6 +165,7 @@ TEST(GridWndSortSelection, TheSelectionFollowsTheDataAsEachExchangeWouldMoveIt) 
     order.m_arrItems.Add(CExtGridDataSortOrder::ITEM_INFO(1, c.bAscending));
     ASSERT_TRUE(grid.ApplySortOrder(c.bColumns, order, false, false, false));
     ASSERT_FALSE(grid.m_exchanges.empty());
+    EXPECT_EQ(c.bOneByOne ? 0 : 1, grid.m_nWholeMoves);
 
     std::vector<CRect> expected = c.areas;
     CPoint ptExpected = c.ptFocus;
@@ -147,8 +177,11 @@ TEST(GridWndSortSelection, TheSelectionFollowsTheDataAsEachExchangeWouldMoveIt) 
     // The sort itself: column 1's keys (or row 1's) now in order.
     for (LONG n = 1; n < (c.bColumns ? kColumns : kRows); ++n) {
       CString s1, s2;
-      grid.GetCell(c.bColumns ? n - 1 : 1, c.bColumns ? 1 : n - 1)->GetText(s1);
-      grid.GetCell(c.bColumns ? n : 1, c.bColumns ? 1 : n)->GetText(s2);
+      CExtGridCell* pFirst = grid.GetCell(c.bColumns ? n - 1 : 1, c.bColumns ? 1 : n - 1);
+      CExtGridCell* pSecond = grid.GetCell(c.bColumns ? n : 1, c.bColumns ? 1 : n);
+      if (pFirst == NULL || pSecond == NULL) continue;  // the missing key
+      pFirst->GetText(s1);
+      pSecond->GetText(s2);
       EXPECT_TRUE(c.bAscending ? std::string(s1) <= std::string(s2) : std::string(s1) >= std::string(s2)) << n;
     }
   }
