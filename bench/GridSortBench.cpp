@@ -1,6 +1,7 @@
 // Sorting 1,000,000 rows of the memory data provider by one integer column,
 // by one text column and by both, and through a grid window (ApplySortOrder,
-// with the focus and a selection following the rows), beside std::sort over (key, row) pairs
+// with the focus and a selection of eleven rows, or the whole key column,
+// following the rows), beside std::sort over (key, row) pairs
 // with the same comparisons (the text collation the cells use). Every call
 // shuffles the rows again with one fixed permutation first, in both. Run
 // bench/grid_sort.sh for the ratios and the allocator's bytes per cell.
@@ -191,6 +192,34 @@ BENCHMARK_CASE("grid_sort/grid/provider") {
 }
 
 BENCHMARK_CASE("grid_sort/grid/std") {
+  SortPairs(TheData().numbers, [](LONG a, LONG b) { return a < b; });
+}
+
+// The same sort with the whole key column selected: one area per row
+// follows its data.
+BENCHMARK_CASE("grid_sort/column/provider") {
+  Data& data = TheData();
+  static CExtGridWnd* pGrid = [&data] {
+    CExtGridWnd* p = new CExtGridWnd;
+    p->ModifyScrollItemWndStyle(CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_MULTI_AREA, 0, false);
+    p->ModifyScrollItemWndStyleEx(CExtGridBaseWnd::GRID_EX_DATA_PROVIDER_COUNTS, 0, false);
+    p->SetDataProvider(data.provider.get());
+    return p;
+  }();
+  data.provider->SetSortOrder(CExtGridDataSortOrder(), false, NULL);
+  data.provider->Shuffle(data.permutation);
+  pGrid->SetFocusedCell(CPoint(0, LONG(kRows / 2)), false, false, false, false);
+  pGrid->SelectRange(CRect(0, 0, 0, LONG(kRows) - 1), true, false, false);
+  CExtGridDataSortOrder order;
+  order.m_arrItems.Add(CExtGridDataSortOrder::ITEM_INFO(0, true));
+  if (!pGrid->ApplySortOrder(false, order, false, false, false) || pGrid->GetSelectionAreaCount() != LONG(kRows)) {
+    std::fprintf(stderr, "grid sort bench: the grid did not sort with its column selected\n");
+    std::exit(1);
+  }
+  bench::DoNotOptimize(pGrid);
+}
+
+BENCHMARK_CASE("grid_sort/column/std") {
   SortPairs(TheData().numbers, [](LONG a, LONG b) { return a < b; });
 }
 

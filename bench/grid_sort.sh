@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Sorts 1,000,000 rows of the memory data provider by one integer column, by
 # one text column and by both (bench_grid_sort, under Wine), and in the same
-# run std::sort over (key, row) pairs with the same comparisons; prints the
-# ratio provider / std::sort per case (target: within 2) and the allocator's
+# run std::sort over (key, row) pairs with the same comparisons, and sorts
+# through a grid window with eleven rows (grid) or the whole key column
+# (column) selected; prints the ratio provider / std::sort per case with its
+# target (within 2), failing when a case lacks a figure, and the allocator's
 # bytes per cell beside the size of the cell object. Then builds and destroys
 # memory providers of 10,000 to 5,000,000 cells and prints both times side by
 # side (target: destroying costs no more than building).
@@ -34,13 +36,21 @@ awk '
   }
   END {
     if (n == 0) { print "grid_sort.sh: no figure: the benchmark reported no times" > "/dev/stderr"; exit 1 }
-    printf "%-10s %14s %14s %8s\n", "case", "provider ms", "std::sort ms", "ratio";
+    printf "%-10s %14s %14s %8s  %s\n", "case", "provider ms", "std::sort ms", "ratio", "target";
+    bad = 0;
     for (i = 1; i <= n; ++i) {
       k = order[i];
-      printf "%-10s %14.1f %14.1f %8.2f\n", k, time[k, "provider"] / 1000, time[k, "std"] / 1000,
-             (time[k, "std"] > 0 ? time[k, "provider"] / time[k, "std"] : 0);
+      if (!((k, "provider") in time) || !((k, "std") in time) || time[k, "std"] <= 0) {
+        print "grid_sort.sh: FAILED: case " k " lacks its provider or std::sort figure" > "/dev/stderr";
+        bad = 1;
+        continue;
+      }
+      r = time[k, "provider"] / time[k, "std"];
+      printf "%-10s %14.1f %14.1f %8.2f  %s\n", k, time[k, "provider"] / 1000, time[k, "std"] / 1000, r,
+             (r <= 2 ? "ratio <= 2: met" : "ratio <= 2: MISSED");
     }
-    print "target: each ratio within 2.";
+    print "1,000,000 rows; grid: eleven rows selected; column: the whole key column selected.";
+    exit bad;
   }' <<<"$out"
 
 if ! out=$($WINE "$dir/bench/bench_grid_sort.exe" grid_free/); then

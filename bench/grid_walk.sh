@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Times one full paint walk and 1,000 hit tests of a grid base window with a
 # 30-row view over 1,000, 100,000 and 1,000,000 rows, with the rows scrolling
-# by pixel, by item and virtually (bench_grid_walk, under Wine), all in one
-# run, and prints per mode ratio = time at 1,000,000 rows / time at 1,000
-# rows. The walk must cost what is visible, not what is stored: the target is
-# a ratio of at most 1.5.
+# by pixel, by item and virtually, and of a grid window whose rows scroll by
+# pixel with heights of their own (heights) (bench_grid_walk, under Wine), all
+# in one run, and prints per mode ratio = time at 1,000,000 rows / time at
+# 1,000 rows. The walk must cost what is visible, not what is stored: the
+# target is a ratio of at most 1.5, named on each line with whether it was
+# met; a mode without a figure at some size fails the run.
 #
 #   bench/grid_walk.sh [runs]      best of <runs> runs each (default 3)
 set -euo pipefail
@@ -36,14 +38,17 @@ awk '
     if (!(key in best) || t < best[key]) best[key] = t;
   }
   END {
-    printf "%-9s %12s %12s %12s %8s\n", "mode", "1,000", "100,000", "1,000,000", "ratio";
-    n = split("pixel item virtual", modes, " ");
+    printf "%-9s %12s %12s %12s %8s  %s\n", "mode", "1,000", "100,000", "1,000,000", "ratio", "target";
+    n = split("pixel item virtual heights", modes, " ");
     bad = 0;
     for (i = 1; i <= n; ++i) {
       m = modes[i];
       a = best[m "/1000"]; b = best[m "/100000"]; c = best[m "/1000000"];
-      if (a <= 0) { print "grid_walk.sh: no figure for " m > "/dev/stderr"; bad = 1; continue; }
-      printf "%-9s %12.1f %12.1f %12.1f %8.2f\n", m, a, b, c, c / a;
+      if (a <= 0 || b <= 0 || c <= 0) {
+        print "grid_walk.sh: FAILED: no figure for " m " at every size" > "/dev/stderr"; bad = 1; continue;
+      }
+      verdict = c / a <= 1.5 ? "ratio <= 1.5: met" : "ratio <= 1.5: MISSED";
+      printf "%-9s %12.1f %12.1f %12.1f %8.2f  %s\n", m, a, b, c, c / a, verdict;
     }
     print "us per walk and 1,000 hit tests; ratio = 1,000,000 rows / 1,000 rows (target at most 1.5); best of the runs.";
     exit bad;

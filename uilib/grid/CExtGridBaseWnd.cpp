@@ -75,7 +75,9 @@ CExtGridBaseWnd::CExtGridBaseWnd()
       m_xWalkFirstColumn(0),
       m_yWalkFirstRow(0),
       m_bWalkVertFromRange(false),
-      m_bWalkHorzFromRange(false) {
+      m_bWalkHorzFromRange(false),
+      m_bSumColumnExtents(false),
+      m_bSumRowExtents(false) {
   for (HCURSOR& h : m_hCursorOuterSelect) h = NULL;
   for (HCURSOR& h : m_hCursorButton) h = NULL;
   m_hCursorResizeColumn = LoadLibraryCursor(IDC_GRID_COLUMN_RESIZE);
@@ -143,6 +145,8 @@ LONG StoreOuterCount(CExtGridBaseWnd& grid, LONG& nField, LONG nCount, bool bRed
   const LONG nOld = nField;
   nField = nCount;
   grid.m_rcViewCache.SetRectEmpty();
+  // The outer series hold the cells a grid window reads extents from.
+  CExtGridExtentSums::Touch();
   if (bRedraw && grid.GetSafeHwnd() != NULL) {
     grid.UpdateScrollBars();
     grid.RedrawAfterLayout();
@@ -209,6 +213,7 @@ LONG CExtGridBaseWnd::SetSeriesCount(bool bColumns, LONG nCount, bool bRedraw) {
   const LONG nOld = nField;
   nField = nCount;
   m_rcViewCache.SetRectEmpty();
+  CExtGridExtentSums::Touch();
   const SCROLL_TYPE eType = bColumns ? GetHorzScrollType() : GetVertScrollType();
   SCROLL_TYPE eNew = eType;
   if (nCount == -1)
@@ -238,6 +243,9 @@ LONG CExtGridBaseWnd::SetRowCount(LONG nCount, bool bRedraw) {
 
 DWORD CExtGridBaseWnd::ModifyScrollItemWndStyle(DWORD dwAdd, DWORD dwRemove, bool bUpdate) {
   const DWORD dwOld = CExtScrollItemWnd::ModifyScrollItemWndStyle(dwAdd, dwRemove, false);
+  // The uniform-extent bits change what every series measures.
+  if (((dwOld ^ GetScrollItemWndStyle()) & (GRID_UNIFORM_COLUMNS | GRID_UNIFORM_ROWS)) != 0)
+    CExtGridExtentSums::Touch();
   // Counts follow the axis types: a virtual axis counts -1, another never
   // counts below 0.
   for (bool bHorz : {true, false}) {
@@ -367,6 +375,7 @@ INT CExtGridBaseWnd::SetDefaultColumnWidth(INT nWidth, bool bRedraw) {
   if (nOld == nWidth) return nOld;
   m_nDefaultColumnWidth = nWidth;
   m_rcViewCache.SetRectEmpty();
+  CExtGridExtentSums::Touch();
   if (bRedraw && GetSafeHwnd() != NULL) {
     UpdateScrollBars();
     RedrawAfterLayout();
@@ -379,6 +388,7 @@ INT CExtGridBaseWnd::SetDefaultRowHeight(INT nHeight, bool bRedraw) {
   if (nOld == nHeight) return nOld;
   m_nDefaultRowHeight = nHeight;
   m_rcViewCache.SetRectEmpty();
+  CExtGridExtentSums::Touch();
   if (bRedraw && GetSafeHwnd() != NULL) {
     UpdateScrollBars();
     RedrawAfterLayout();
@@ -402,9 +412,41 @@ CSize CExtGridBaseWnd::GetItemExtent() {
   return CSize(GetDefaultColumnWidth(), GetDefaultRowHeight());
 }
 
+// Running totals ------------------------------------------------------------------------------
+
+// The totals answer what the sums of every extent from the first series
+// answered (the same totals, offsets and rows at every offset), in O(log n)
+// after one pass over the extents; summing on every call made every paint
+// and hit test of a pixel axis cost the whole axis.
+const CExtGridExtentSums* CExtGridBaseWnd::QueryExtentSums(bool bColumns) {
+  if (!(bColumns ? m_bSumColumnExtents : m_bSumRowExtents)) return NULL;
+  if (bColumns ? IsUniformColumnWidth() : IsUniformRowHeight()) return NULL;
+  const LONG nCount = bColumns ? GetColumnCount() : GetRowCount();
+  if (nCount <= 0) return NULL;
+  CExtGridExtentSums& sums = bColumns ? m_sumsColumns : m_sumsRows;
+  if (sums.IsCurrent(nCount)) return &sums;
+  const bool bBuilt = sums.Build(nCount, [this, bColumns](LONG i) {
+    return bColumns ? GetColumnExtent(i, NULL, NULL) : GetRowExtent(i, NULL, NULL);
+  });
+  return bBuilt ? &sums : NULL;
+}
+
+bool CExtGridBaseWnd::AreExtentSumsCurrent(bool bColumns) const {
+  const CExtGridExtentSums& sums = bColumns ? m_sumsColumns : m_sumsRows;
+  return sums.IsCurrent(bColumns ? GetColumnCount() : GetRowCount());
+}
+
+void CExtGridBaseWnd::PutSeriesExtentInPlace(bool bColumns, LONG nIndex, bool bWasCurrent) {
+  CExtGridExtentSums& sums = bColumns ? m_sumsColumns : m_sumsRows;
+  if (!bWasCurrent || nIndex < 0 || nIndex >= sums.GetCount()) return;
+  sums.Update(nIndex, bColumns ? GetColumnExtent(nIndex, NULL, NULL) : GetRowExtent(nIndex, NULL, NULL),
+              bWasCurrent);
+}
+
 LONG CExtGridBaseWnd::CalcColumnsExtent(LONG nCount) {
   if (nCount < 0 || nCount > GetColumnCount()) return 0;
   if (IsUniformColumnWidth()) return ClampInt(LONGLONG(nCount) * GetDefaultColumnWidth());
+  if (const CExtGridExtentSums* pSums = QueryExtentSums(true)) return ClampInt(pSums->Sum(nCount));
   LONGLONG n = 0;
   for (LONG i = 0; i < nCount; ++i) n += GetColumnExtent(i, NULL, NULL);
   return ClampInt(n);
@@ -413,6 +455,7 @@ LONG CExtGridBaseWnd::CalcColumnsExtent(LONG nCount) {
 LONG CExtGridBaseWnd::CalcRowsExtent(LONG nCount) {
   if (nCount < 0 || nCount > GetRowCount()) return 0;
   if (IsUniformRowHeight()) return ClampInt(LONGLONG(nCount) * GetDefaultRowHeight());
+  if (const CExtGridExtentSums* pSums = QueryExtentSums(false)) return ClampInt(pSums->Sum(nCount));
   LONGLONG n = 0;
   for (LONG i = 0; i < nCount; ++i) n += GetRowExtent(i, NULL, NULL);
   return ClampInt(n);
@@ -632,6 +675,21 @@ void CExtGridBaseWnd::CalcVisibleSeriesRange(bool bColumns, LONG& nFirst, LONG& 
   if (bUniform && nDefault > 0 && p > 0) {
     i = LONG(std::min<LONGLONG>(nCount - 1, p / nDefault));
     nPos = LONGLONG(i) * nDefault;
+  }
+  // With running totals the visible run is found by two searches: with
+  // extents that are not negative a series is visible when it starts at or
+  // before the window's end and ends at or after its start, and both ends
+  // grow along the axis.
+  const CExtGridExtentSums* pSums = bUniform ? NULL : QueryExtentSums(bColumns);
+  if (pSums != NULL && !pSums->HasNegative() && nWindowEnd >= p) {
+    const LONG nAfter = pSums->CountBelow(p, false);
+    const LONG nUpTo = nWindowEnd < 0 ? -1 : std::min(pSums->CountBelow(nWindowEnd, true), nCount - 1);
+    if (nAfter < nCount && nAfter <= nUpTo) {
+      nFirst = nAfter;
+      nLast = nUpTo;
+      nStart = ClampInt(pSums->Sum(nAfter) + nViewStart - p);
+    }
+    return;
   }
   bool bAny = false;
   for (; i < nCount; ++i) {

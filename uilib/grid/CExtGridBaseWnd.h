@@ -22,6 +22,7 @@
 #include "classlib/CMap.h"
 #include "uilib/dialogs/CExtContentExpandWnd.h"
 #include "uilib/dialogs/CExtScrollItemWnd.h"
+#include "uilib/grid/CExtGridExtentSums.h"
 #include "uilib/grid/CExtGridHitTestInfo.h"
 
 class CExtPopupMenuTipWnd;
@@ -375,6 +376,21 @@ class CExtGridBaseWnd : public CExtScrollItemWnd {
   // series walks it calls.
   LONG m_nWalkFirstColumn, m_nWalkFirstRow, m_xWalkFirstColumn, m_yWalkFirstRow;
   bool m_bWalkVertFromRange, m_bWalkHorzFromRange;
+  // Running totals of the inner extents of a pixel axis without uniform
+  // extents. Kept only by grids whose extents come from cells, whose every
+  // change advances the totals' stamp; a grid that answers extents from
+  // elsewhere (an override of GetColumnExtent or GetRowExtent) leaves its
+  // flag false and is summed on every call.
+  CExtGridExtentSums m_sumsColumns, m_sumsRows;
+  bool m_bSumColumnExtents, m_bSumRowExtents;
+
+  // The axis' running totals, current, or NULL where the axis keeps none
+  // (then its extents are summed as they are read).
+  const CExtGridExtentSums* QueryExtentSums(bool bColumns);
+  bool AreExtentSumsCurrent(bool bColumns) const;
+  // Puts the extent of one series, just changed by the grid, in place in
+  // totals that were current before the change.
+  void PutSeriesExtentInPlace(bool bColumns, LONG nIndex, bool bWasCurrent);
 
   LRESULT HandleGridMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& bHandled);
   void HandleKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

@@ -188,28 +188,38 @@ bool CExtGridBaseWnd::ClearSelection(bool bSelectFocus, bool bRedraw) {
 }
 
 void CExtGridBaseWnd::SplitSelectionAreas(bool bByColumns, bool bByRows) {
+  // Each area gives way to its parts in place, from its anchor to its
+  // moving end. The parts are gathered into a new list in one pass: inserting
+  // them one by one into the middle of the list cost the square of the parts.
   for (int nPass = 0; nPass < 2; ++nPass) {
     const bool bColumns = nPass == 0;
     if (bColumns ? !bByColumns : !bByRows) continue;
-    for (INT_PTR i = m_arrSelAreas.GetSize() - 1; i >= 0; --i) {
+    const INT_PTR nAreas = m_arrSelAreas.GetSize();
+    LONGLONG nParts = 0;
+    for (INT_PTR i = 0; i < nAreas; ++i) {
+      const CRect& rc = m_arrSelAreas[i];
+      const LONG a = bColumns ? rc.left : rc.top, b = bColumns ? rc.right : rc.bottom;
+      nParts += LONGLONG(a < b ? b - a : a - b) + 1;
+    }
+    if (nParts == nAreas) continue;
+    CArray<CRect, const CRect&> arrParts;
+    arrParts.SetSize(INT_PTR(nParts));
+    CRect* pOut = arrParts.GetData();
+    for (INT_PTR i = 0; i < nAreas; ++i) {
       const CRect rc = m_arrSelAreas[i];
       const LONG a = bColumns ? rc.left : rc.top, b = bColumns ? rc.right : rc.bottom;
-      if (a == b) continue;
       const LONG nStep = a < b ? 1 : -1;
-      CRect rcFirst = rc;
-      (bColumns ? rcFirst.right : rcFirst.bottom) = a;
-      m_arrSelAreas[i] = rcFirst;
-      INT_PTR nAt = i + 1;
-      for (LONG n = a + nStep;; n += nStep) {
+      for (LONG n = a;; n += nStep) {
         CRect rcPart = rc;
         if (bColumns)
           rcPart.left = rcPart.right = n;
         else
           rcPart.top = rcPart.bottom = n;
-        m_arrSelAreas.InsertAt(nAt++, rcPart);
+        *pOut++ = rcPart;
         if (n == b) break;
       }
     }
+    m_arrSelAreas.Copy(arrParts);
   }
 }
 

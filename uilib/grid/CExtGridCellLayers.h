@@ -17,6 +17,7 @@
 //   CExtGCE<CExtGridCell>                                     tree grid node
 
 #include "uilib/grid/CExtGridCell.h"
+#include "uilib/grid/CExtGridExtentSums.h"
 
 #include <mbstring.h>
 
@@ -31,7 +32,11 @@ class CExtGCE : public _BC {
         m_nExtentMin(0),
         m_nExtentMax(0x7FFF),
         m_nExtraSpaceBefore(0),
-        m_nExtraSpaceAfter(0) {}
+        m_nExtraSpaceAfter(0) {
+    // A cell with extents that comes or goes changes what its series measures.
+    CExtGridExtentSums::Touch();
+  }
+  ~CExtGCE() override { CExtGridExtentSums::Touch(); }
 
   // CExtGridCell overrides
   void Serialize(CArchive& ar) override {
@@ -47,6 +52,7 @@ class CExtGCE : public _BC {
       m_nExtentMax = v[2];
       m_nExtraSpaceBefore = v[3];
       m_nExtraSpaceAfter = v[4];
+      CExtGridExtentSums::Touch();
     }
   }
   void Assign(const CExtGridCell& other) override {
@@ -61,6 +67,7 @@ class CExtGCE : public _BC {
     INT nSpace = 0;
     if (src.GetExtraSpace(nSpace, true)) m_nExtraSpaceBefore = nSpace;
     if (src.GetExtraSpace(nSpace, false)) m_nExtraSpaceAfter = nSpace;
+    CExtGridExtentSums::Touch();
   }
   CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override {
     return CExtGridCell::CloneAs(*this, pMalloc, false);
@@ -72,6 +79,7 @@ class CExtGCE : public _BC {
       *pValue = field;
     } else {
       field = *pValue;
+      CExtGridExtentSums::Touch();
     }
     return true;
   }
@@ -82,6 +90,7 @@ class CExtGCE : public _BC {
       *pValue = field;
     } else {
       field = *pValue;
+      CExtGridExtentSums::Touch();
     }
     return true;
   }

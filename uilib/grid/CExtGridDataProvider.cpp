@@ -1,6 +1,7 @@
 #include "uilib/grid/CExtGridDataProvider.h"
 
 #include "uilib/grid/CExtGridCell.h"
+#include "uilib/grid/CExtGridExtentSums.h"
 
 #include <cstring>
 
@@ -45,6 +46,7 @@ void CExtGridDataProviderBL::ReleaseCell(CExtGridCell* pCell) {
 }
 
 bool CExtGridDataProviderBL::SetDefaultCell(DefaultCellMap& map, ULONG nIndex, CExtGridCell* pCell) {
+  CExtGridExtentSums::Touch();  // a missing cell may answer through its default
   CExtGridCell* pStored = NULL;
   bool bStored = map.Lookup(nIndex, pStored) != FALSE;
   if (pCell == NULL) {

@@ -37,6 +37,16 @@ class CExtGridDataProvider : public CObject {
     virtual void OnSwapSeries(bool bColumns, LONG nRowColNo1, LONG nRowColNo2, LONG nSwapCounter) = 0;
     // A storage series was moved.
     virtual void OnMoveSeries(bool bColumns, LONG nRowColNoFrom, LONG nRowColNoTo) = 0;
+    // A sort is about to put the nCount storage series from nFirst at once
+    // where it sorted them: series nFirst + i goes to nFirst + pnSortedTo[i].
+    // A sink that follows the series from this answers true and is told of
+    // no exchange; false (as here) keeps the exchanges one by one. Telling
+    // the whole move once lets a sink follow a sort at the sort's own pace,
+    // where an exchange at a time cost as much again as sorting.
+    virtual bool OnSeriesSorted(bool bColumns, LONG nFirst, LONG nCount, const ULONG* pnSortedTo) {
+      (void)bColumns, (void)nFirst, (void)nCount, (void)pnSortedTo;
+      return false;
+    }
   };
 
   CExtGridDataProvider();

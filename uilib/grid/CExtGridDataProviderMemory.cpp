@@ -2,6 +2,7 @@
 
 #include "uilib/grid/CExtAlloc.h"
 #include "uilib/grid/CExtGridCell.h"
+#include "uilib/grid/CExtGridExtentSums.h"
 
 #include <cstring>
 
@@ -106,6 +107,7 @@ ULONG CExtGridDataProviderMemory::GetColumnCount() const { return m_nColCount; }
 ULONG CExtGridDataProviderMemory::GetRowCount() const { return m_nRowCount; }
 
 bool CExtGridDataProviderMemory::InsertColumns(ULONG nColNo, ULONG nInsertCount) {
+  CExtGridExtentSums::Touch();  // cells, and so series extents, may move, come or go
   if (nInsertCount == 0) return true;
   if (nColNo > m_nColCount) return false;
   ULONG nNewCount = m_nColCount + nInsertCount;
@@ -131,6 +133,7 @@ bool CExtGridDataProviderMemory::InsertColumns(ULONG nColNo, ULONG nInsertCount)
 }
 
 bool CExtGridDataProviderMemory::InsertRows(ULONG nRowNo, ULONG nInsertCount) {
+  CExtGridExtentSums::Touch();  // cells, and so series extents, may move, come or go
   if (nInsertCount == 0) return true;
   if (m_nColCount == 0) {
     m_nRowCount += nInsertCount;
@@ -174,6 +177,7 @@ bool CExtGridDataProviderMemory::InsertRows(ULONG nRowNo, ULONG nInsertCount) {
 }
 
 bool CExtGridDataProviderMemory::RemoveColumns(ULONG nColNo, ULONG nRemoveCount) {
+  CExtGridExtentSums::Touch();  // cells, and so series extents, may move, come or go
   if (nColNo >= m_nColCount) return false;
   if (nRemoveCount == 0) return true;
   if (nRemoveCount > m_nColCount - nColNo) return false;
@@ -197,6 +201,7 @@ bool CExtGridDataProviderMemory::RemoveColumns(ULONG nColNo, ULONG nRemoveCount)
 }
 
 bool CExtGridDataProviderMemory::RemoveRows(ULONG nRowNo, ULONG nRemoveCount) {
+  CExtGridExtentSums::Touch();  // cells, and so series extents, may move, come or go
   if (nRowNo >= m_nRowCount) return false;
   if (nRemoveCount == 0) return true;
   if (nRemoveCount > m_nRowCount - nRowNo) return false;
@@ -232,6 +237,7 @@ bool CExtGridDataProviderMemory::RemoveRows(ULONG nRowNo, ULONG nRemoveCount) {
 
 bool CExtGridDataProviderMemory::MoveSeries(bool bColumns, LONG nRowColNoFrom, LONG nRowColNoTo,
                                             IDataProviderEvents* pEventsHandler) {
+  CExtGridExtentSums::Touch();  // cells, and so series extents, may move, come or go
   ULONG nCount = bColumns ? m_nColCount : m_nRowCount;
   if (nRowColNoFrom < 0 || nRowColNoTo < 0 || (ULONG)nRowColNoFrom >= nCount || (ULONG)nRowColNoTo > nCount)
     return false;
@@ -280,6 +286,7 @@ CExtGridCell* CExtGridDataProviderMemory::GetCell(ULONG nColNo, ULONG nRowNo, CR
     if (pCell == NULL) return NULL;
     pCell->SetDataProvider(this);
     pArray[nRowNo] = pCell;
+    CExtGridExtentSums::Touch();  // a new cell answers its series' extent
     return pCell;
   }
   if (bAutoFindValue) {
@@ -288,6 +295,7 @@ CExtGridCell* CExtGridDataProviderMemory::GetCell(ULONG nColNo, ULONG nRowNo, CR
     pCell = pDefault->Clone(m_pMallocCells);
     if (pCell == NULL) return NULL;
     pArray[nRowNo] = pCell;
+    CExtGridExtentSums::Touch();  // a new cell answers its series' extent
     return pCell;
   }
   return NULL;
@@ -297,6 +305,7 @@ bool CExtGridDataProviderMemory::SetCellRange(ULONG nColNo, ULONG nRowNo, ULONG 
                                               const CExtGridCell* pCellNewValue, bool bReplace,
                                               CRuntimeClass* pInitRTC, bool bAutoFindValue,
                                               bool bUseColumnDefaultValue, ULONG* p_nUpdatedCellsCount) {
+  CExtGridExtentSums::Touch();  // cells, and so series extents, may move, come or go
   if (p_nUpdatedCellsCount != NULL) *p_nUpdatedCellsCount = 0;
   if (nColCount == 0 || nRowCount == 0) return false;
   if (nColNo >= m_nColCount || nColCount > m_nColCount - nColNo) return false;
@@ -398,6 +407,7 @@ bool CExtGridDataProviderMemory::SetSortOrder(const CExtGridDataSortOrder& _gdso
 }
 
 bool CExtGridDataProviderMemory::SortSeries(bool bColumns, IDataProviderEvents* pSortEventsHandler) {
+  CExtGridExtentSums::Touch();  // cells, and so series extents, may move, come or go
   const CExtGridDataSortOrder& stored = bColumns ? m_gdsoColumns : m_gdsoRows;
   if (stored.IsEmpty()) return true;
   if (!IsSortOrderValid(stored, bColumns)) return false;

@@ -4,15 +4,17 @@
 // keys compare natively, with the outcomes the cells' own comparison gives;
 // any other key column compares its cells as before. When the keys order
 // strictly (cell addresses break ties), the series are sorted at once (one
-// integer key by a radix sort): the quicksort's result. Nobody watching, they
-// are then moved to their places; with an event sink, they are exchanged
-// pair by pair, each exchange reported before it is made and putting one
-// series at its final place. Otherwise the quicksort runs as QuickSortSeries
+// integer key by a radix sort): the quicksort's result. Nobody watching, or
+// a sink that takes the whole move at once (OnSeriesSorted), they are then
+// moved to their places; with another sink, they are exchanged pair by pair,
+// each exchange reported before it is made and putting one series at its
+// final place. Otherwise the quicksort runs as QuickSortSeries
 // does, with the same comparisons, exchanges and notifications.
 
 #include "uilib/grid/CExtGridDataProviderMemory.h"
 
 #include "uilib/grid/CExtGridCell.h"
+#include "uilib/grid/CExtGridExtentSums.h"
 
 #include <mbstring.h>
 #include <oleauto.h>
@@ -355,6 +357,7 @@ bool CExtGridDataProviderMemory::SwapSeries(LONG nRowColNo1, LONG nRowColNo2, LO
     return true;
   }
   if (pSortEventsHandler != NULL) pSortEventsHandler->OnSwapSeries(bColumns, nRowColNo1, nRowColNo2, nSwapCounter);
+  CExtGridExtentSums::Touch();  // the series take their extents along
   auto swapIndexes = [nRowColNo1, nRowColNo2](CExtGridDataSortOrder& order) {
     for (INT_PTR i = 0; i < order.m_arrItems.GetSize(); ++i) {
       LONG& n = order.m_arrItems[i].m_nRowColNo;
@@ -541,7 +544,8 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
         if (order[n] != n) bIdentity = false;
       }
       if (bIdentity) return 1;
-      if (pSortEventsHandler != NULL) {
+      if (pSortEventsHandler != NULL &&
+          !pSortEventsHandler->OnSeriesSorted(bColumns, nLow, (LONG)nSeries, position.data())) {
         // Exchanges reported one by one, at most one per series, rather than
         // the quicksort's several per series: a sorting grid keeps pace with
         // a plain sort. The pairs are found first, so that the cells of later

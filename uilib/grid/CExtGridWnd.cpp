@@ -42,8 +42,12 @@ CExtGridWnd::CExtGridWnd()
       m_nLastEditedColNo(-1),
       m_nLastEditedRowNo(-1),
       m_ptTrackedData(-1, -1),
+      m_nSortAxis(0),
       m_hCursorOuterDrag(NULL),
-      m_hCursorOuterRemove(NULL) {}
+      m_hCursorOuterRemove(NULL) {
+  // Extents live in cells, whose changes mark the running totals stale.
+  m_bSumColumnExtents = m_bSumRowExtents = true;
+}
 
 CExtGridWnd::~CExtGridWnd() {
   delete m_pDataProvider;
@@ -101,6 +105,7 @@ void CExtGridWnd::SetDataProvider(CExtGridDataProvider* pDataProvider) {
   if (pDataProvider == m_pDataProvider) return;
   delete m_pDataProvider;
   m_pDataProvider = pDataProvider;
+  CExtGridExtentSums::Touch();
 }
 
 bool CExtGridWnd::IsAxisVirtual(bool bHorz) const {

@@ -26,6 +26,8 @@
 #include "uilib/grid/CExtGridDataProvider.h"
 #include "uilib/grid/CExtGridDataSortOrder.h"
 
+#include <vector>
+
 class CExtGridCell;
 class COleDateTime;
 
@@ -329,6 +331,9 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   void OnSortLeave(bool bColumns) override;
   void OnSwapSeries(bool bColumns, LONG nRowColNo1, LONG nRowColNo2, LONG nSwapCounter) override;
   void OnMoveSeries(bool bColumns, LONG nRowColNoFrom, LONG nRowColNoTo) override;
+  // Follows the focus, the followed cell and the selection through the
+  // whole sort at once; true.
+  bool OnSeriesSorted(bool bColumns, LONG nFirst, LONG nCount, const ULONG* pnSortedTo) override;
 
 // CExtPmBridge overrides
   // The provider's icons drop their generated state images first.
@@ -345,6 +350,12 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   // While a changed cell re-sorts: where its data is, moved with it by the
   // swap and move notifications (-1: not followed).
   CPoint m_ptTrackedData;
+  // While a sort runs with a selection of many areas: the inner index each
+  // place held before the sort (empty when not followed this way), so that
+  // the areas are moved once, at the end, rather than at every exchange.
+  std::vector<LONG> m_arrSortedFrom;
+  // The axis of the sort under way: 0 none, 1 rows, 2 columns.
+  INT m_nSortAxis;
   // The pressed or dragged outer cell.
   CExtGridHitTestInfo m_htPressedOuter;
   HCURSOR m_hCursorOuterDrag, m_hCursorOuterRemove;
@@ -366,6 +377,9 @@ class CExtGridWnd : public CExtGridBaseWnd, public CExtGridDataProvider::IDataPr
   // Follows one moved index through a swap (a, b) or a move (from, to).
   static LONG IndexAfterSwap(LONG n, LONG a, LONG b);
   static LONG IndexAfterMove(LONG n, LONG nFrom, LONG nTo);
+  // Moves the single-series areas of the sorted axis to where the sort put
+  // their series, and forgets the places.
+  void MoveAreasToSortedPlaces(bool bColumns);
   // Extents: the minimum/maximum the header cell gives, else the defaults.
   void ReadSeriesRange(CExtGridCell* pCell, INT& nMin, INT& nMax, bool& bMinGiven, bool& bMaxGiven);
   // The cell holds an extent of its own (a header cell that can be resized).

@@ -158,7 +158,9 @@ void CExtGridWnd::ApplySeriesExtent(bool bColumn, LONG nIndex, INT nExtent) {
   INT nMin = 0, nMax = 0;
   if (!pCell->GetExtent(nMin, -1) || !pCell->GetExtent(nMax, 1)) return;
   nExtent = std::min(std::max(nExtent, nMin), nMax);
+  const bool bSumsCurrent = AreExtentSumsCurrent(bColumn);
   if (!pCell->SetExtent(nExtent, 0)) return;
+  PutSeriesExtentInPlace(bColumn, nIndex, bSumsCurrent);
   m_rcViewCache.SetRectEmpty();
   if (GetSafeHwnd() == NULL) return;
   const CRect rcView = GetViewRect();

@@ -9,6 +9,9 @@
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
+#include <vector>
 
 void CExtGridWnd::MarkSortArrows(bool bColumns, const CExtGridDataSortOrder& gdso, bool bSet) {
   const LONG nFirstSide = bColumns ? GetOuterColumnCountLeft() : GetOuterRowCountTop();
@@ -118,8 +121,56 @@ bool CExtGridWnd::OnInplaceTextApplied(CExtGridCell& cell, HWND, LONG nVisibleCo
 
 // The provider's events -------------------------------------------------------------------------
 
-void CExtGridWnd::OnSortEnter(bool) {}
-void CExtGridWnd::OnSortLeave(bool) {}
+namespace {
+
+// Up to this many areas an exchange walks them; with more, the sort's
+// places are kept and the areas move once at the end. Either gives the same
+// selection: an exchange moves only areas on exactly one of its series, and
+// the exchanges of a sort together move each series to its sorted place.
+const INT_PTR kAreasWalkedPerExchange = 16;
+
+}  // namespace
+
+void CExtGridWnd::OnSortEnter(bool bColumns) {
+  std::vector<LONG>().swap(m_arrSortedFrom);
+  m_nSortAxis = bColumns ? 2 : 1;
+}
+
+void CExtGridWnd::OnSortLeave(bool bColumns) {
+  if (!m_arrSortedFrom.empty()) MoveAreasToSortedPlaces(bColumns);
+  m_nSortAxis = 0;
+}
+
+void CExtGridWnd::MoveAreasToSortedPlaces(bool bColumns) {
+  const LONG nCount = LONG(m_arrSortedFrom.size());
+  std::vector<LONG> arrSortedTo;
+  try {
+    arrSortedTo.resize(size_t(nCount));
+  } catch (const std::bad_alloc&) {
+    arrSortedTo.clear();
+  }
+  if (arrSortedTo.empty()) {
+    // No room for the inverse: find each area's series among the places.
+    for (INT_PTR i = 0, nAreas = m_arrSelAreas.GetSize(); i < nAreas; ++i) {
+      CRect& rc = m_arrSelAreas.GetData()[i];
+      LONG& nLow = bColumns ? rc.left : rc.top;
+      LONG& nHigh = bColumns ? rc.right : rc.bottom;
+      if (nLow != nHigh || nLow < 0 || nLow >= nCount) continue;
+      const LONG nFound = LONG(std::find(m_arrSortedFrom.begin(), m_arrSortedFrom.end(), nLow) - m_arrSortedFrom.begin());
+      nLow = nHigh = nFound;
+    }
+  } else {
+    for (LONG n = 0; n < nCount; ++n) arrSortedTo[size_t(m_arrSortedFrom[size_t(n)])] = n;
+    CRect* pAreas = m_arrSelAreas.GetData();
+    for (INT_PTR i = 0, nAreas = m_arrSelAreas.GetSize(); i < nAreas; ++i) {
+      LONG& nLow = bColumns ? pAreas[i].left : pAreas[i].top;
+      LONG& nHigh = bColumns ? pAreas[i].right : pAreas[i].bottom;
+      if (nLow != nHigh || nLow < 0 || nLow >= nCount) continue;
+      nLow = nHigh = arrSortedTo[size_t(nLow)];
+    }
+  }
+  std::vector<LONG>().swap(m_arrSortedFrom);
+}
 
 LONG CExtGridWnd::IndexAfterSwap(LONG n, LONG a, LONG b) {
   if (n == a) return b;
@@ -150,6 +201,25 @@ void CExtGridWnd::OnSwapSeries(bool bColumns, LONG nRowColNo1, LONG nRowColNo2, 
   }
   if (m_arrSelAreas.GetSize() == 0) return;
   if (nSwapCounter < 1) SplitSelectionAreas(bColumns, !bColumns);
+  // Many areas during a sort: the exchange is noted in the places and the
+  // areas move once when the sort ends (walking them all at every exchange
+  // made a sort with a whole column selected cost the square of its rows).
+  const bool bInSort = m_nSortAxis == (bColumns ? 2 : 1);
+  if (bInSort && m_arrSortedFrom.empty() && m_arrSelAreas.GetSize() > kAreasWalkedPerExchange) {
+    const LONG nSeries = bColumns ? GetColumnCount() : GetRowCount();
+    try {
+      m_arrSortedFrom.resize(size_t(std::max<LONG>(nSeries, 0)));
+      for (LONG n = 0; n < nSeries; ++n) m_arrSortedFrom[size_t(n)] = n;
+    } catch (const std::bad_alloc&) {
+      m_arrSortedFrom.clear();
+    }
+  }
+  if (!m_arrSortedFrom.empty() && bInSort && a >= 0 && b >= 0 && a < LONG(m_arrSortedFrom.size()) &&
+      b < LONG(m_arrSortedFrom.size())) {
+    std::swap(m_arrSortedFrom[size_t(a)], m_arrSortedFrom[size_t(b)]);
+    return;
+  }
+  if (!m_arrSortedFrom.empty()) MoveAreasToSortedPlaces(bColumns);
   // Runs once per exchange of a sort: straight over the areas' storage.
   CRect* pAreas = m_arrSelAreas.GetData();
   for (INT_PTR i = 0, nCount = m_arrSelAreas.GetSize(); i < nCount; ++i) {
@@ -162,6 +232,33 @@ void CExtGridWnd::OnSwapSeries(bool bColumns, LONG nRowColNo1, LONG nRowColNo2, 
     else if (nLow == b)
       nLow = nHigh = a;
   }
+}
+
+bool CExtGridWnd::OnSeriesSorted(bool bColumns, LONG nFirst, LONG nCount, const ULONG* pnSortedTo) {
+  // What the exchanges, one by one, would give: each inner index goes where
+  // its series goes; the areas are split as at a first exchange and those
+  // on exactly one series move with it.
+  const LONG nReserved = ReservedCount(bColumns);
+  auto sortedTo = [&](LONG n) -> LONG {
+    const LONG i = n + nReserved - nFirst;
+    return i >= 0 && i < nCount ? LONG(pnSortedTo[i]) + nFirst - nReserved : n;
+  };
+  if (bColumns) {
+    m_nFocusColumn = sortedTo(m_nFocusColumn);
+    m_ptTrackedData.x = sortedTo(m_ptTrackedData.x);
+  } else {
+    m_nFocusRow = sortedTo(m_nFocusRow);
+    m_ptTrackedData.y = sortedTo(m_ptTrackedData.y);
+  }
+  if (m_arrSelAreas.GetSize() == 0) return true;
+  SplitSelectionAreas(bColumns, !bColumns);
+  CRect* pAreas = m_arrSelAreas.GetData();
+  for (INT_PTR i = 0, nAreas = m_arrSelAreas.GetSize(); i < nAreas; ++i) {
+    LONG& nLow = bColumns ? pAreas[i].left : pAreas[i].top;
+    LONG& nHigh = bColumns ? pAreas[i].right : pAreas[i].bottom;
+    if (nLow == nHigh) nLow = nHigh = sortedTo(nLow);
+  }
+  return true;
 }
 
 void CExtGridWnd::OnMoveSeries(bool bColumns, LONG nRowColNoFrom, LONG nRowColNoTo) {

@@ -54,7 +54,10 @@ CExtReportGridColumnChooserWnd::CExtReportGridColumnChooserWnd(CExtReportGridWnd
     : m_pReportGrid(pReportGrid),
       m_rcDockedExtents(150, 150, 150, 150),
       m_nDockSide(AFX_IDW_DOCKBAR_FLOAT),
-      m_pDragCell(NULL) {}
+      m_pDragCell(NULL) {
+  // The one column is as wide as the view, which no cell records.
+  m_bSumColumnExtents = false;
+}
 
 CExtReportGridColumnChooserWnd::~CExtReportGridColumnChooserWnd() {}
 

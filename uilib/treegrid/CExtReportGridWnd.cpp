@@ -107,6 +107,8 @@ CExtReportGridWnd::CExtReportGridWnd()
       m_clrPreviewText(COLORREF(-1)) {
   m_strCommandProfileName.Format("Vantrex-Report-Grid-%p", (void*)this);
   if (g_bmpHeaderImage.IsEmpty()) LoadHeaderImage();
+  // Rows measure their preview text and group look, which no cell records.
+  m_bSumColumnExtents = m_bSumRowExtents = false;
 }
 
 CExtReportGridWnd::~CExtReportGridWnd() {

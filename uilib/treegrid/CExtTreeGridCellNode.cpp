@@ -1,5 +1,7 @@
 #include "uilib/treegrid/CExtTreeGridCellNode.h"
 
+#include "uilib/grid/CExtGridExtentSums.h"
+
 #include <new>
 
 IMPLEMENT_DYNCREATE(CExtTreeGridCellNode, CExtGridCell)
@@ -84,6 +86,8 @@ CExtTreeGridCellNode::~CExtTreeGridCellNode() { delete m_pChildSums; }
 void CExtTreeGridCellNode::InvalidateChildSums() const {
   delete m_pChildSums;
   m_pChildSums = NULL;
+  // Reordered children put other nodes, with their extents, on the rows.
+  CExtGridExtentSums::Touch();
 }
 
 const CExtTreeGridCellNode::ChildSums* CExtTreeGridCellNode::EnsureChildSums() const {
@@ -96,6 +100,8 @@ const CExtTreeGridCellNode::ChildSums* CExtTreeGridCellNode::EnsureChildSums() c
 void CExtTreeGridCellNode::AdjustCounts(LONG nAll, LONG nShown) {
   m_nDescendants += ULONG(nAll);
   m_nShownDescendants += ULONG(nShown);
+  // Rows shown or hidden move the nodes below them to other rows.
+  if (nShown != 0) CExtGridExtentSums::Touch();
   if (m_pParent != NULL && m_pParent->m_pChildSums != NULL && m_nSiblingIndex < m_pParent->m_pChildSums->n)
     m_pParent->m_pChildSums->Add(m_nSiblingIndex, ULONG(nAll), ULONG(nShown));
 }
