@@ -282,9 +282,13 @@ void CExtTabWnd::HandleMouseMove(UINT /*nKeyFlags*/, CPoint point) {
         SendMessage(WM_CANCELMODE);
       return;
     }
+    const HWND hWndOwn = m_hWnd;
     if ((std::abs(point.x - m_ptPressed.x) > kDragThreshold ||
          std::abs(point.y - m_ptPressed.y) > kDragThreshold) &&
         m_ptPressed.x >= 0 && CanDragItem(m_nPushedHit)) {
+      // A container's strip drags the page out inside CanDragItem, and the
+      // container may destroy itself and this strip before that returns.
+      if (!::IsWindow(hWndOwn) || CWnd::FromHandlePermanent(hWndOwn) != this) return;
       HideTips();
       if (m_hWnd != NULL) TrackMouse(m_nPushedHit);
       return;

@@ -1087,7 +1087,8 @@ TEST_F(MarkerDragTest, EscDropsTheBarWhereItIs) {
 // The journey in marker style by the pointer only: the floating bar is
 // dragged by its frame's caption onto the top arrow of the frame set and docks
 // there; dragged by its own caption onto the centre (tab) marker over the left
-// bar, the two become tabs of one container.
+// bar, the two become tabs of one container; its tab dragged out of the
+// strip and dropped away from the frame, it floats alone again.
 TEST_F(MarkerFrameTest, AFloatingBarDocksOnAnEdgeMarkerAndTabsOnTheCentreMarker) {
   CExtMiniDockFrameWnd* pMini = static_cast<CExtMiniDockFrameWnd*>(m_pDragged->GetParentFrame());
   ASSERT_TRUE(pMini->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)));
@@ -1154,4 +1155,41 @@ TEST_F(MarkerFrameTest, AFloatingBarDocksOnAnEdgeMarkerAndTabsOnTheCentreMarker)
   EXPECT_TRUE(pContainer->IsLeftDocked()) << "where the left bar stood";
   CExtDynTabWnd* pStrip = pContainer->GetTabStrip();
   ASSERT_TRUE(WaitFor([&] { return pStrip->IsWindowVisible() && pStrip->GetItemCount() == 2; }));
+
+  // Its tab dragged out of the strip and dropped away from the frame, the
+  // bar floats alone; the container, left with one page, goes while the
+  // strip's own mouse handling runs, and nothing of it may be touched then.
+  const int nTab = pStrip->GetBarTabIndex(m_pDragged);
+  ASSERT_GE(nTab, 0);
+  const CPoint ptTab = tab_tests::ScreenOf(
+      pStrip->m_hWnd, pStrip->ItemClientRect(pStrip->GetItem(nTab)).CenterPoint());
+  const CRect rcFrame = WindowRect(m_pFrame->m_hWnd);
+  const CPoint ptAway(rcFrame.right + 200, rcFrame.top + 150);
+  const HWND hWndContainer = pContainer->m_hWnd;
+  Script outOfStrip({
+      [&] { RawMouse(ptTab, 0); return true; },
+      [&] { RawMouse(ptTab, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { RawMouse(CPoint(ptTab.x + 30, ptTab.y + 40), 0); return true; },
+      [&] {  // the page's own drag loop starts on the next move
+        RawMouse(CPoint(ptTab.x + 40, ptTab.y + 60), 0);
+        return m_pDragged->IsDragging();
+      },
+      [&] { RawMouse(CPoint(ptAway.x - 40, ptAway.y), 0); return true; },
+      [&] { RawMouse(ptAway, 0); return true; },
+      [&] { return tab_tests::CursorAt(ptAway); },
+      [&] { RawMouse(ptAway, MOUSEEVENTF_LEFTUP); return true; },
+      [&] { return !m_pDragged->IsDragging(); },
+  });
+  ASSERT_TRUE(outOfStrip.Pump()) << "step " << outOfStrip.StepIndex();
+  ASSERT_TRUE(WaitFor([&] { return m_pDragged->IsInFloatingFrame(); })) << "the bar floats";
+  testing_support::PumpMessages(50);
+  EXPECT_EQ(nullptr, m_pDragged->GetTabbedContainer()) << "on its own";
+  EXPECT_TRUE(WindowRect(m_pDragged->GetParentFrame()->m_hWnd).PtInRect(ptAway))
+      << "where it was dropped";
+  EXPECT_FALSE(::IsWindow(hWndContainer)) << "the container of one page went";
+  EXPECT_EQ(nullptr, m_pLeft->GetTabbedContainer());
+  EXPECT_FALSE(m_pLeft->IsInFloatingFrame()) << "the other bar stays docked";
+  EXPECT_TRUE(m_pLeft->IsWindowVisible());
+  EXPECT_EQ(UINT(AFX_IDW_DOCKBAR_LEFT), m_pLeft->GetDockSideId()) << "where it stood";
+  EXPECT_TRUE(::IsWindow(m_pFrame->m_hWnd));
 }
