@@ -440,7 +440,7 @@ void CPropertySheet::RemovePage(int nPage) {
   m_pages.erase(m_pages.begin() + nPage);
 }
 
-void CPropertySheet::BuildPropPageArray() {
+void CPropertySheet::BuildPageArray() {
   delete[] m_pPageArray;
   m_pPageArray = NULL;
   // Each record keeps its own size: the array's stride follows dwSize.
@@ -483,7 +483,7 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
   m_dwCreateStyle = dwStyle == (DWORD)-1 ? kDefaultSheetStyle : dwStyle;
   m_dwCreateExStyle = dwExStyle;
   m_bModeless = TRUE;
-  BuildPropPageArray();
+  BuildPageArray();
   m_psh.dwFlags |= PSH_MODELESS | PSH_USECALLBACK;
   m_psh.pfnCallback = PropSheetCallback;
   m_psh.hwndParent = pParentWnd != NULL ? pParentWnd->GetSafeHwnd() : m_pParentWnd->GetSafeHwnd();

@@ -1,7 +1,7 @@
 #pragma once
 // Property pages and sheets. A page is a dialog made from a template
 // through the page-creation hook; a sheet collects its pages' records into
-// one array (BuildPropPageArray, which a derived sheet may replace) and
+// one array (BuildPageArray, which a derived sheet may replace) and
 // runs modeless (Create) or modal (DoModal, the sheet's own modal loop).
 //
 // Index: CPropertyPage, CPropertySheet, property-sheet font helper.
@@ -107,7 +107,7 @@ class CPropertySheet : public CWnd {
 // Overrideables
   // Copies every page's record into one array for the sheet header
   // (header titles added), letting each page prepare its template.
-  virtual void BuildPropPageArray();
+  virtual void BuildPageArray();
   virtual BOOL OnInitDialog();
 
 // CWnd overrides
@@ -118,7 +118,7 @@ class CPropertySheet : public CWnd {
 // Implementation
   void CommonConstruct(CWnd* pParentWnd, UINT iSelectPage);
   LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
-  // The page array block of BuildPropPageArray (freed by the next build).
+  // The page array block of BuildPageArray (freed by the next build).
   BYTE* m_pPageArray;
   DWORD m_dwCreateStyle;
   DWORD m_dwCreateExStyle;

@@ -98,8 +98,6 @@ CExtControlBar* ResizableBarOf(CWnd* pWnd) {
   return pBar->IsFixedSizeBar() || pBar->IsFixedSizeLayout() ? NULL : pBar;
 }
 
-HWND FindTargetBarInContainer(CExtDynControlBar* C, const POINT& pt);
-
 // The window a bar under the point offers as a target: a page of a tabbed
 // container its container, a container bar the innermost bar under the
 // point (NULL when the point lies on none of its bars).
@@ -108,12 +106,12 @@ HWND TargetOfBar(CExtControlBar* pBar, const POINT& pt) {
   if (!pBar->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)) ||
       pBar->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar)))
     return pBar->GetSafeHwnd();
-  return FindTargetBarInContainer(static_cast<CExtDynControlBar*>(pBar), pt);
+  return CExtDynDockMarkerWnd::FindTargetBarInContainer(static_cast<CExtDynControlBar*>(pBar), pt);
 }
 
-// The first resizable, visible entry of the container under the point that
-// offers a target, however deeply containers nest.
-HWND FindTargetBarInContainer(CExtDynControlBar* C, const POINT& pt) {
+}  // namespace
+
+HWND CExtDynDockMarkerWnd::FindTargetBarInContainer(CExtDynControlBar* C, const POINT& pt) {
   CExtDockDynBar* pInner = C->GetInnerDockBar();
   for (int i = 1; pInner != NULL && i < pInner->m_arrBars.GetSize(); ++i) {
     CExtControlBar* pEntry = ResizableBarOf(pInner->GetDockedControlBar(i));
@@ -123,6 +121,8 @@ HWND FindTargetBarInContainer(CExtDynControlBar* C, const POINT& pt) {
   }
   return NULL;
 }
+
+namespace {
 
 // Another floating bar under the point, or NULL.
 HWND FindFloatingTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt) {

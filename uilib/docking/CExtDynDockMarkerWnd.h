@@ -19,6 +19,7 @@
 #include "uilib/foundation/CExtPmBridge.h"
 #include "uilib/painters/CExtPaintManager.h"
 
+class CExtDynControlBar;
 class CExtDynDockHighlightWnd;
 class CFrameWnd;
 
@@ -89,6 +90,10 @@ class CExtDynDockMarkerWnd : public CWnd, public CExtPmBridge {
   // Whether markers of the painter can fade (layered windows available and
   // a painter without the outline drag style).
   static bool IsFadingPossible(CExtPaintManager* pPM);
+  // The first resizable, visible entry of the container under the point
+  // (screen coordinates) that offers a target, however deeply containers
+  // nest; NULL when there is none.
+  static HWND FindTargetBarInContainer(CExtDynControlBar* pContainer, const POINT& pt);
 
 // Operations
   // Builds the outer set round the frame's docking area and shows or hides

@@ -45,7 +45,7 @@ CExtPopupMenuWnd::CExtPopupMenuWnd()
       m_nAutoScrollAccelCounter(0),
       m_bExpandTimerRunning(false),
       m_bTipsSuppressed(false),
-      m_hWndNotifyMenuClosed(NULL),
+      m_hWndNotifyClosed(NULL),
       m_nTrackFlags2(0),
       m_bClosing(false),
       m_bFadingOut(false),

@@ -692,8 +692,8 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd,
   virtual void EndTracking(UINT nCmdID, HWND hWndDeliver = NULL);
   // Called with the window of the toolbar or ribbon that opened the menu:
   // it hears g_nMsgNotifyMenuClosed too.
-  HWND GetNotifyMenuClosedHWND() const { return m_hWndNotifyMenuClosed; }
-  void SetNotifyMenuClosedHWND(HWND hWnd) { m_hWndNotifyMenuClosed = hWnd; }
+  HWND GetNotifyMenuClosedHWND() const { return m_hWndNotifyClosed; }
+  void SetNotifyMenuClosedHWND(HWND hWnd) { m_hWndNotifyClosed = hWnd; }
 
   // Keyboard focus: the popup of the tracked chain that the hooks hand the
   // input to. A nested popup (0x80000) is its own focus.
@@ -1068,7 +1068,7 @@ class CExtPopupMenuWnd : public CExtPopupBaseWnd,
   bool m_bTipsSuppressed;  // from the last item-covering reply
 
   // Tracking data.
-  HWND m_hWndNotifyMenuClosed;
+  HWND m_hWndNotifyClosed;
   CExtPopupMenuTipWnd m_wndTip;
   BYTE m_nTrackFlags2;
   bool m_bClosing;

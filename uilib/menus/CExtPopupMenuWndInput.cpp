@@ -537,7 +537,7 @@ bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEa
     RIBBON_FILE_BUTTON_INVOCATION invocation(
         nArea == AREA_RIBBON_OPTIONS ? UINT(RIBBON_FILE_BUTTON_QUERY::BUTTON_OPTIONS)
                                      : UINT(RIBBON_FILE_BUTTON_QUERY::BUTTON_EXIT),
-        m_hWndCmdReceiver, m_hWndNotifyMenuClosed);
+        m_hWndCmdReceiver, m_hWndNotifyClosed);
     ClearCurrentItem(true, true);
     MakeKeyboardFocus();
     if (nArea == AREA_RIBBON_EXIT) m_dwTrackFlags |= TMF_NO_FADE_OUT;

@@ -557,8 +557,8 @@ void CExtPopupMenuWnd::EndTracking(UINT nCmdID, HWND hWndDeliver) {
     if (!g_PaintManager.m_bIsWin2000orLater)
       CExtPaintManager::PumpPaintMessagesAll(true, true, true);
   }
-  if (IsLiveWindow(m_hWndNotifyMenuClosed))
-    ::SendMessageA(m_hWndNotifyMenuClosed, g_nMsgNotifyMenuClosed, nCmdID,
+  if (IsLiveWindow(m_hWndNotifyClosed))
+    ::SendMessageA(m_hWndNotifyClosed, g_nMsgNotifyMenuClosed, nCmdID,
                    reinterpret_cast<LPARAM>(this));
   if (!bFade) {
     if (IsLiveWindow(hWndTracked)) ::PostMessageA(hWndTracked, WM_CLOSE, 0, 0);
@@ -606,7 +606,7 @@ void CExtPopupMenuWnd::EndTracking(UINT nCmdID, HWND hWndDeliver) {
 void CExtPopupMenuWnd::NotifyMenuClosed(UINT nCmdID, bool bReceiverToo) {
   const LPARAM lParam = reinterpret_cast<LPARAM>(this);
   const HWND hWndReceiver = m_hWndCmdReceiver;
-  const HWND hWndNotify = m_hWndNotifyMenuClosed;
+  const HWND hWndNotify = m_hWndNotifyClosed;
   if (bReceiverToo && IsLiveWindow(hWndReceiver))
     ::SendMessageA(hWndReceiver, g_nMsgNotifyMenuClosed, nCmdID, lParam);
   if (IsLiveWindow(hWndNotify) && hWndNotify != hWndReceiver)
@@ -632,8 +632,8 @@ bool CExtPopupMenuWnd::IsFadeOutEnabled() const {
     return false;
   if (m_nFadeOutStepCount <= 0 || m_nFadeOutStepTime <= 0) return false;
   if ((GetTrackFlags() & TMF_NO_FADE_OUT) != 0) return false;
-  if (IsLiveWindow(m_hWndNotifyMenuClosed)) {
-    CWnd* pNotify = CWnd::FromHandlePermanent(m_hWndNotifyMenuClosed);
+  if (IsLiveWindow(m_hWndNotifyClosed)) {
+    CWnd* pNotify = CWnd::FromHandlePermanent(m_hWndNotifyClosed);
     if (pNotify != NULL && pNotify->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)) &&
         static_cast<CExtToolControlBar*>(pNotify)->ClosesMenusWithoutFading())
       return false;

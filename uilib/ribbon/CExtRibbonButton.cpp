@@ -31,7 +31,7 @@ CExtRibbonNode* CExtRibbonButton::RibbonNode() const {
 
 INT CExtRibbonButton::GetRibbonLevelValue(INT nLevel) const {
   const CExtRibbonNode* pNode = RibbonNode();
-  if (pNode == NULL) return 2;
+  if (pNode == NULL) return GetDefaultRibbonLevelValue();
   const CExtCustomizeCmdTreeNode* pParent = pNode->GetParentNode();
   if (pParent != NULL &&
       (pParent->IsKindOf(RUNTIME_CLASS(CExtRibbonNodeRightButtonsCollection)) ||

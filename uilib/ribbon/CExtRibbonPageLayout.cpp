@@ -24,28 +24,6 @@ bool IsHidden(const CExtBarButton* pTBB) {
 // Tabs are narrowed down to this width, and only tabs wider than it.
 const INT kTabMinWidth = 20;
 
-// Widens [nLower, nUpper] by every level, 10 down to 0, at which the
-// button's size or row-break flag differs from the level above (level 10
-// always counts), then by its children's.
-// The button classes give no scan of their own; the node's rules answer.
-void ScanRibbonSizeLevels(const CExtBarButton* pTBB, INT& nLower, INT& nUpper) {
-  const CExtRibbonNode* pNode = static_cast<const CExtRibbonNode*>(pTBB->GetRibbonNode());
-  INT nPrevSize = 32761;
-  BYTE nPrevFlag = 0;
-  for (INT nLevel = 10; nLevel >= 0; --nLevel) {
-    BYTE nFlag = 0;
-    const INT nSize = pNode != NULL ? pNode->GetSizeForLevel(nLevel, &nFlag) : 2;
-    if (nSize != nPrevSize || nFlag != nPrevFlag) {
-      nLower = std::min(nLower, nLevel);
-      nUpper = std::max(nUpper, nLevel);
-    }
-    nPrevSize = nSize;
-    nPrevFlag = nFlag;
-  }
-  for (int i = 0; i < pTBB->GetChildCount(); ++i)
-    if (const CExtBarButton* pChild = pTBB->GetChild(i)) ScanRibbonSizeLevels(pChild, nLower, nUpper);
-}
-
 }  // namespace
 
 void CExtRibbonPage::ComputeVisualLevelRange() {
@@ -53,7 +31,7 @@ void CExtRibbonPage::ComputeVisualLevelRange() {
   for (int i = 0; i < GetGroupButtonCount(); ++i) {
     CExtRibbonButtonGroup* pGroup = GetGroupButtonAt(i);
     if (pGroup == NULL || IsHidden(pGroup)) continue;
-    ScanRibbonSizeLevels(pGroup, m_nVisualLevelLower, m_nVisualLevelUpper);
+    pGroup->ScanRibbonSizeLevels(m_nVisualLevelLower, m_nVisualLevelUpper);
     const INT nParam = pGroup->GetRibbonLayoutParam();
     if (nParam >= 0) {
       m_nVisualLevelLower = std::min(m_nVisualLevelLower, nParam);

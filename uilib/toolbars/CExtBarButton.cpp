@@ -609,7 +609,8 @@ CObject* CExtBarButton::GetRibbonNode() const {
 
 INT CExtBarButton::GetRibbonLevelValue(INT nLevel) const {
   const CObject* pNode = GetRibbonNode();
-  return pNode != NULL ? static_cast<const CExtRibbonNode*>(pNode)->GetLevelValue(nLevel) : 2;
+  return pNode != NULL ? static_cast<const CExtRibbonNode*>(pNode)->GetLevelValue(nLevel)
+                       : GetDefaultRibbonLevelValue();
 }
 
 void CExtBarButton::CalcRibbonContentRect(RECT& rcMargins) const {
@@ -636,11 +637,36 @@ CExtRibbonNode* RibbonNodeOf(const CExtBarButton* pTBB) {
 
 }  // namespace
 
-bool CExtBarButton::RibbonSizeForLevelFlag(INT nVisualLevel) const {
+void CExtBarButton::SetRibbonLevelValue(INT nValue, INT nWhich) {
+  if (CExtRibbonNode* pNode = RibbonNodeOf(this)) pNode->SetLevelValue(nValue, nWhich);
+}
+
+INT CExtBarButton::GetRibbonSizeForLevel(INT nLevel, BYTE* pnFlag) const {
+  if (pnFlag != NULL) *pnFlag = 0;
   const CExtRibbonNode* pNode = RibbonNodeOf(this);
-  if (pNode == NULL) return false;
+  return pNode != NULL ? pNode->GetSizeForLevel(nLevel, pnFlag) : 2;
+}
+
+void CExtBarButton::ScanRibbonSizeLevels(INT& nLower, INT& nUpper) const {
+  INT nPrevSize = 32761;
+  BYTE nPrevFlag = 0;
+  for (INT nLevel = 10; nLevel >= 0; --nLevel) {
+    BYTE nFlag = 0;
+    const INT nSize = GetRibbonSizeForLevel(nLevel, &nFlag);
+    if (nSize != nPrevSize || nFlag != nPrevFlag) {
+      nLower = std::min(nLower, nLevel);
+      nUpper = std::max(nUpper, nLevel);
+    }
+    nPrevSize = nSize;
+    nPrevFlag = nFlag;
+  }
+  for (int i = 0; i < GetChildCount(); ++i)
+    if (const CExtBarButton* pChild = GetChild(i)) pChild->ScanRibbonSizeLevels(nLower, nUpper);
+}
+
+bool CExtBarButton::RibbonSizeForLevelFlag(INT nVisualLevel) const {
   BYTE nFlag = 0;
-  pNode->GetSizeForLevel(nVisualLevel, &nFlag);
+  GetRibbonSizeForLevel(nVisualLevel, &nFlag);
   return nFlag != 0;
 }
 

@@ -247,8 +247,20 @@ class CExtBarButton : public CObject, public CExtAnimationClient {
   virtual bool IsOnRibbon() const;
   virtual bool IsCheckStyleButton() const { return false; }
   virtual CObject* GetRibbonNode() const;
-  // 2 (large) without a ribbon node.
+  // GetDefaultRibbonLevelValue without a ribbon node.
   virtual INT GetRibbonLevelValue(INT nLevel = 0) const;
+  // The level value of a button without a ribbon node: 2 (large).
+  virtual INT GetDefaultRibbonLevelValue() const { return 2; }
+  // Stores a level value (which: -1 kept, 0 current, 1 default) in the
+  // ribbon node; nothing without one.
+  virtual void SetRibbonLevelValue(INT nValue, INT nWhich = 0);
+  // The ribbon node's size value at a visual level and its row-break flag;
+  // 2 and no flag without a ribbon node.
+  virtual INT GetRibbonSizeForLevel(INT nLevel, BYTE* pnFlag = NULL) const;
+  // Widens [nLower, nUpper] by every level, 10 down to 0, at which the
+  // button's size or row-break flag differs from the level above (level 10
+  // always counts), then by its children's.
+  virtual void ScanRibbonSizeLevels(INT& nLower, INT& nUpper) const;
   // The insets of the button's ribbon content: the painter's ribbon group
   // margins for it.
   virtual void CalcRibbonContentRect(RECT& rcMargins) const;

@@ -59,6 +59,20 @@ TEST(RibbonButtonTest, SizeCaptionAndDropDownFollowTheNode) {
   Bind(plain, &node);
   EXPECT_EQ(1, plain.GetRibbonLevelValue(0));
   EXPECT_EQ(2, plain.GetRibbonLevelValue(1));
+  // Level values and sizes per level go through the button to its node;
+  // without a node the button answers large and no row break.
+  plain.SetRibbonLevelValue(0, 1);
+  EXPECT_EQ(0, plain.GetRibbonLevelValue(1));
+  EXPECT_EQ(0, node.GetLevelValue(1));
+  plain.SetRibbonLevelValue(2, 1);
+  BYTE nFlag = 1;
+  EXPECT_EQ(node.GetSizeForLevel(7), plain.GetRibbonSizeForLevel(7, &nFlag));
+  EXPECT_EQ(0, plain.GetRibbonSizeForLevel(7));
+  CExtBarButton bare(NULL, 8);
+  bare.SetRibbonLevelValue(0, 1);
+  EXPECT_EQ(bare.GetDefaultRibbonLevelValue(), bare.GetRibbonLevelValue(1));
+  EXPECT_EQ(2, bare.GetRibbonSizeForLevel(7, &nFlag));
+  EXPECT_EQ(0, nFlag);
   // Buttons of the quick access collection are small.
   CExtRibbonNodeQuickAccessButtonsCollection qatb;
   node.SetParentNode(&qatb);
