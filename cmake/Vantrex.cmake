@@ -50,13 +50,15 @@ function(vantrex_library target)
 endfunction()
 
 # vantrex_test(<target> SOURCES ... [DEPS ...] [RESOURCES file.rc ...]
-#              [TIMEOUT seconds] [COST seconds] [SHARDS n])
+#              [TIMEOUT seconds] [COST seconds] [SHARDS n] [APART pattern])
 # One executable per test folder, run by ctest under Wine. COST is about how
 # long the program runs, so that ctest starts the longest first; SHARDS n
 # runs it as n ctest entries side by side, each running every n-th test
 # (GoogleTest's sharding), where one program alone would outlast the rest.
+# APART runs the tests matching a GoogleTest filter pattern as an entry of
+# their own, in a process of their own, and the other entries without them.
 function(vantrex_test target)
-  cmake_parse_arguments(ARG "" "TIMEOUT;COST;SHARDS" "SOURCES;DEPS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;COST;SHARDS;APART" "SOURCES;DEPS;RESOURCES" ${ARGN})
   if(NOT ARG_SOURCES)
     return()
   endif()
@@ -76,16 +78,26 @@ function(vantrex_test target)
   endif()
   # Each test program (each shard) runs with a Wine prefix and a virtual
   # display of its own (scripts/wine-exec.sh), so programs run side by side.
+  set(filter "")
+  if(ARG_APART)
+    set(filter "GTEST_FILTER=-${ARG_APART};")
+    add_test(NAME ${target}_apart COMMAND ${target})
+    set_tests_properties(${target}_apart PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST}
+      ENVIRONMENT "GTEST_FILTER=${ARG_APART};VANTREX_TEST_NAME=${target}_apart")
+  endif()
   if(ARG_SHARDS EQUAL 1)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST})
+    if(filter)
+      set_tests_properties(${target} PROPERTIES ENVIRONMENT "${filter}")
+    endif()
   else()
     math(EXPR last "${ARG_SHARDS} - 1")
     math(EXPR cost "${ARG_COST} / ${ARG_SHARDS}")
     foreach(index RANGE ${last})
       add_test(NAME ${target}_${index} COMMAND ${target})
       set_tests_properties(${target}_${index} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${cost}
-        ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index};VANTREX_TEST_NAME=${target}_${index}")
+        ENVIRONMENT "${filter}GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index};VANTREX_TEST_NAME=${target}_${index}")
     endforeach()
   endif()
 endfunction()

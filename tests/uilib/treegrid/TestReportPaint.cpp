@@ -4,6 +4,8 @@
 // strip's background.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -231,7 +233,15 @@ TEST(ReportPaint, SelectionFillsTheWholeRow) {
   for (const auto& k : kCases) {
     grid.m_bFocus = k.bFocus;
     auto surface = report.Paint();
-    const COLORREF clr = grid.GetItemColor(k.nColour);
+    COLORREF clr = grid.GetItemColor(k.nColour);
+    // Without the focus on a face nearly the window's white, the grid draws
+    // its selection halfway to the shadow, so that it can be told apart.
+    const auto lightness = [](COLORREF c) { return (GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114) / 1000; };
+    if (!k.bFocus && std::abs(lightness(clr) - lightness(grid.GetItemColor(COLOR_WINDOW))) < 24) {
+      const COLORREF s = grid.GetItemColor(COLOR_3DSHADOW);
+      clr = RGB((GetRValue(clr) + GetRValue(s)) / 2, (GetGValue(clr) + GetGValue(s)) / 2,
+                (GetBValue(clr) + GetBValue(s)) / 2);
+    }
     for (LONG c = 0; c < grid.GetColumnCount(); ++c) {
       CRect rcCell, rcInner;
       report.Rects(c, nRow, rcCell, rcInner);
