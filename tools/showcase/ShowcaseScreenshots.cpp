@@ -151,21 +151,21 @@ void SendKey(WORD vk, bool bUp) {
   ::SendInput(1, &in, sizeof in);
 }
 
+// Notes a visible docking marker window of the library.
+BOOL CALLBACK NoteDockMarker(HWND hWnd, LPARAM lParam) {
+  char szClass[64] = {};
+  ::GetClassNameA(hWnd, szClass, sizeof szClass);
+  if (::IsWindowVisible(hWnd) && std::strcmp(szClass, "Vantrex-DynDockMarker") == 0) {
+    *reinterpret_cast<bool*>(lParam) = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // A docking marker of the library shows on the screen.
 bool AreDockMarkersShown() {
   bool bShown = false;
-  ::EnumThreadWindows(
-      ::GetCurrentThreadId(),
-      [](HWND hWnd, LPARAM lParam) -> BOOL {
-        char szClass[64] = {};
-        ::GetClassNameA(hWnd, szClass, sizeof szClass);
-        if (::IsWindowVisible(hWnd) && std::strcmp(szClass, "Vantrex-DynDockMarker") == 0) {
-          *reinterpret_cast<bool*>(lParam) = true;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&bShown));
+  ::EnumThreadWindows(::GetCurrentThreadId(), &NoteDockMarker, reinterpret_cast<LPARAM>(&bShown));
   return bShown;
 }
 
