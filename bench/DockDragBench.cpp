@@ -4,19 +4,23 @@
 // rows, in containers beside one another and in tabbed containers, in
 // outline style and in marker style (the bar then floats under the pointer,
 // the markers follow the target under it and the pointer really moves, as
-// the markers look for it). The dragged bar floats outside the frame. One
-// call walks the whole path; the case name carries the style and the number
-// of steps. Run bench/dock_drag.sh for the time per step as a fraction of a
-// 60 Hz frame and the ratio of 64 bars to 4.
+// the markers look for it). The dragged bar floats outside the frame. The
+// floor walks the same path with the marker style's live move of the
+// floating frame alone. One call walks the whole path; the case name carries
+// the style and the number of steps. Run bench/dock_drag.sh for the time per
+// step as a fraction of a 60 Hz frame, as a multiple of the floor, and the
+// ratio of 64 bars to 4.
 
 #include "bench/support/Bench.h"
 #include "classlib/CFrameWnd.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDynDockMarkerWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -67,11 +71,7 @@ class CBenchBar : public CExtControlBar {
     g_DragStateCandidate = InternalDraggingState_t(this);
     g_DragStateCandidate.SetEmpty(false);
     m_nTrackingFlags |= TRACK_DRAG;
-    const int c = ::GetSystemMetrics(SM_CYSMCAPTION);
-    for (int i = 0; i < 3; ++i) {
-      m_nDragData[2 * i] = c;
-      m_nDragData[2 * i + 1] = c / 2;
-    }
+    SetFloatingOffset();
     m_nDragPos[0] = m_nDragPos[1] = -1;
     UpdateDrag(ptScreen, false);
     if (ResolveDockingStyle() == 1) {
@@ -83,6 +83,24 @@ class CBenchBar : public CExtControlBar {
     }
   }
   void EndDrag() { StopDrag(true); }
+  // The floor's step: the floating frame moves to where a marker drag puts
+  // it for the pointer (the caption's corner under it, as the drop target
+  // for floating computes) and what the move uncovers is repainted, as the
+  // drag's own step pumps paints before the move.
+  void FloatUnder(CPoint ptScreen) {
+    const CRect rcCaption = GetCaptionRect();
+    const int c = std::min(rcCaption.Width(), rcCaption.Height());
+    const CPoint ptOffset = GetDragOffset(0);
+    CExtPaintManager::PumpPaintMessagesAll(true, true, true);
+    FloatAt(ptScreen.x - ptOffset.x - c, ptScreen.y - ptOffset.y - c / 2, CBRS_ALIGN_TOP);
+  }
+  void SetFloatingOffset() {
+    const int c = ::GetSystemMetrics(SM_CYSMCAPTION);
+    for (int i = 0; i < 3; ++i) {
+      m_nDragData[2 * i] = c;
+      m_nDragData[2 * i + 1] = c / 2;
+    }
+  }
 };
 
 CExtControlBar* NewBar(CFrameWnd* pFrame, UINT nID) {
@@ -97,14 +115,21 @@ CExtControlBar* NewBar(CFrameWnd* pFrame, UINT nID) {
   return pBar;
 }
 
+// Outline style; marker style; and the floor of the marker style: the same
+// pointer path with the floating frame's live move and nothing else (no
+// drag, no markers, no drop target).
+enum Mode { kOutline, kMarkers, kFloor };
+
 struct DragSite {
   const int nBars;
+  const Mode eMode;
   const bool bMarkers;
   CFrameWnd* pFrame = nullptr;
   CBenchBar* pDragged = nullptr;
   std::vector<CPoint> path;
 
-  DragSite(int nBarCount, bool bMarkerStyle) : nBars(nBarCount), bMarkers(bMarkerStyle) {
+  DragSite(int nBarCount, Mode eSiteMode)
+      : nBars(nBarCount), eMode(eSiteMode), bMarkers(eSiteMode != kOutline) {
     // Outline style: no markers, no live drag; marker style: both.
     CExtControlBar::g_nDockingStyle = bMarkers ? 1 : 0;
     pFrame = new CFrameWnd;
@@ -156,6 +181,12 @@ struct DragSite {
     if (rc != kFrameRect) Fail("the frame is not where it was put");
     path = PathAcross(rc);
     ::SetCursorPos(path.front().x, path.front().y);
+    if (eMode == kFloor) {
+      pDragged->SetFloatingOffset();
+      pDragged->FloatUnder(path.front());
+      Pump();
+      return;
+    }
     pDragged->BeginDrag(path.front());
     if (CExtControlBar::GetDraggedBar() != pDragged) Fail("the drag did not start");
   }
@@ -164,6 +195,10 @@ struct DragSite {
     if (::GetCapture() != NULL) ::ReleaseCapture();
     if (pFrame != nullptr && ::IsWindow(pFrame->m_hWnd)) pFrame->DestroyWindow();
     Pump();
+  }
+  // A hidden frame would move for nothing and flatter the figures.
+  bool FloatingFrameShown() const {
+    return pDragged->IsInFloatingFrame() && ::IsWindowVisible(pDragged->GetParentFrame()->m_hWnd);
   }
   static void Pump() {
     MSG msg;
@@ -177,6 +212,18 @@ struct DragSite {
   // markers stand over) seen are counted so that a path that finds no
   // docking target fails instead of timing nothing.
   void Walk() {
+    if (eMode == kFloor) {
+      for (const CPoint& pt : path) {
+        ::SetCursorPos(pt.x, pt.y);
+        pDragged->FloatUnder(pt);
+      }
+      CRect rc;
+      pDragged->GetParentFrame()->GetWindowRect(&rc);
+      if (!rc.PtInRect(path.back() + CPoint(1, 1)) || !FloatingFrameShown())
+        Fail("the floating frame did not follow the pointer");
+      ::GdiFlush();
+      return;
+    }
     int nDocking = 0;
     for (const CPoint& pt : path) {
       if (bMarkers) ::SetCursorPos(pt.x, pt.y);  // the markers follow the real pointer
@@ -186,23 +233,25 @@ struct DragSite {
         ++nDocking;
     }
     if (nDocking == 0) Fail("the path found no docking target");
+    if (bMarkers && !FloatingFrameShown()) Fail("the dragged bar's floating frame is not shown");
     ::GdiFlush();
   }
 };
 
 const bool registered = [] {
-  for (bool bMarkers : {false, true}) {
+  const char* const names[3] = {"outline/", "markers/", "floor/"};
+  for (Mode eMode : {kOutline, kMarkers, kFloor}) {
     for (int nBars : {4, 16, 64}) {
       bench::Registry().push_back(
-          {std::string("dock_drag/") + (bMarkers ? "markers/" : "outline/") +
-               std::to_string(nBars) + " bars/" + std::to_string(kSteps) + " steps",
-           [nBars, bMarkers] {
+          {std::string("dock_drag/") + names[eMode] + std::to_string(nBars) + " bars/" +
+               std::to_string(kSteps) + " steps",
+           [nBars, eMode] {
              // Left to the end of the process: windows outlive the library's
              // statics torn down at exit.
              static DragSite* site = nullptr;
-             if (site == nullptr || site->nBars != nBars || site->bMarkers != bMarkers) {
+             if (site == nullptr || site->nBars != nBars || site->eMode != eMode) {
                delete site;
-               site = new DragSite(nBars, bMarkers);
+               site = new DragSite(nBars, eMode);
              }
              site->Walk();
            }});

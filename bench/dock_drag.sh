@@ -4,8 +4,12 @@
 # with 4, 16 and 64 docked bars in rows and containers, in outline style and
 # in marker style (bench_dock_drag, under Wine), all in one run, and prints
 # per style the time per step, that time as a fraction of a 60 Hz frame
-# (16,667 us) and the ratio of 64 bars to 4. Targets, for each style: at
-# most 0.25 of a frame at 64 bars, a ratio of at most 2.
+# (16,667 us) and the ratio of 64 bars to 4, beside the floor: the same path
+# with the floating frame's live move alone, measured in the same run. Each
+# marker figure is also printed as a multiple of the floor. Targets, each
+# named on its line: at most 0.25 of a frame per step (for markers 1.5 x the
+# floor when the floor alone is over 0.25), a ratio 64:4 of at most 2. A
+# missing figure fails the script.
 #
 #   bench/dock_drag.sh [runs]      best of <runs> runs each (default 3)
 set -euo pipefail
@@ -29,7 +33,7 @@ for _ in $(seq "$RUNS"); do
   out+="$run"$'\n'
 done
 # Lines: dock_drag/<style>/<n> bars/<steps> steps   <time> us (one walk of
-# the path); keep each best, per step.
+# the path; style outline, markers or floor); keep each best, per step.
 awk '
   { sub(/\r$/, "") }
   /^dock_drag\// && match($0, /[0-9.]+ us$/) {
@@ -40,26 +44,43 @@ awk '
     k = style " " n;
     if (!(k in best) || t < best[k]) best[k] = t;
   }
+  function verdict(ok) { return ok ? "met" : "MISSED" }
   END {
     frame = 1e6 / 60;
     bad = 0;
-    split("outline markers", styles, " ");
+    split("outline markers floor", styles, " ");
     split("4 16 64", counts, " ");
+    for (s = 1; s <= 3; ++s)
+      for (i = 1; i <= 3; ++i) {
+        k = styles[s] " " counts[i];
+        if (!(k in best) || best[k] <= 0) {
+          print "dock_drag.sh: FAILED: no figure for " k " bars" > "/dev/stderr"; bad = 1;
+        }
+      }
+    if (bad) exit 1;
+    # The floor: the same path with the floating frame live move alone. When
+    # it costs more than a quarter of a frame, a quarter of a frame is below
+    # what the platform allows, and the markers target becomes 1.5 x the floor.
+    for (i = 1; i <= 3; ++i) {
+      n = counts[i]; fl = best["floor " n] / frame;
+      printf "floor    %3d bars %9.1f us per step %7.4f of a frame\n", n, best["floor " n], fl;
+    }
     for (s = 1; s <= 2; ++s) {
       style = styles[s];
-      printf "%-8s %-8s %14s %14s\n", "style", "bars", "us per step", "of a frame";
-      ok = 1;
       for (i = 1; i <= 3; ++i) {
-        k = style " " counts[i];
-        if (!(k in best) || best[k] <= 0) {
-          print "dock_drag.sh: no figure for " k " bars" > "/dev/stderr"; bad = 1; ok = 0; continue;
+        n = counts[i]; k = style " " n; share = best[k] / frame; floor = best["floor " n] / frame;
+        line = sprintf("%-8s %3d bars %9.1f us per step %7.4f of a frame %6.2f x floor", style, n, best[k], share,
+                       share / floor);
+        if (style == "markers" && floor > 0.25) {
+          ok = share <= 1.5 * floor;
+          printf "%s  target at most 1.5 x floor (floor %.4f > 0.25): %s\n", line, floor, verdict(ok);
+        } else {
+          ok = share <= 0.25;
+          printf "%s  target at most 0.25 of a frame: %s\n", line, verdict(ok);
         }
-        printf "%-8s %-8s %14.1f %14.4f\n", style, counts[i], best[k], best[k] / frame;
       }
-      if (!ok) continue;
       ratio = best[style " 64"] / best[style " 4"];
-      printf "%s style; ratio 64:4 bars = %.2f (target at most 2); at 64 bars %.4f of a frame (target at most 0.25); best of the runs.\n\n",
-             style, ratio, best[style " 64"] / frame;
+      printf "%-8s ratio 64:4 bars %.2f  target at most 2: %s\n\n", style, ratio, verdict(ratio <= 2);
     }
-    if (bad) exit 1;
+    print "best of the runs; a 60 Hz frame is 16,667 us.";
   }' <<<"$out"
