@@ -189,8 +189,10 @@ bool CExtGridBaseWnd::ClearSelection(bool bSelectFocus, bool bRedraw) {
 
 void CExtGridBaseWnd::SplitSelectionAreas(bool bByColumns, bool bByRows) {
   // Each area gives way to its parts in place, from its anchor to its
-  // moving end. The parts are gathered into a new list in one pass: inserting
-  // them one by one into the middle of the list cost the square of the parts.
+  // moving end. The list grows once to hold every part and is filled from
+  // its end: each area's parts start at or after its own slot, so an area is
+  // read before its slot is written (inserting parts one by one into the
+  // middle cost the square of the parts; a second list cost a copy of them).
   for (int nPass = 0; nPass < 2; ++nPass) {
     const bool bColumns = nPass == 0;
     if (bColumns ? !bByColumns : !bByRows) continue;
@@ -202,24 +204,24 @@ void CExtGridBaseWnd::SplitSelectionAreas(bool bByColumns, bool bByRows) {
       nParts += LONGLONG(a < b ? b - a : a - b) + 1;
     }
     if (nParts == nAreas) continue;
-    CArray<CRect, const CRect&> arrParts;
-    arrParts.SetSize(INT_PTR(nParts));
-    CRect* pOut = arrParts.GetData();
-    for (INT_PTR i = 0; i < nAreas; ++i) {
-      const CRect rc = m_arrSelAreas[i];
+    m_arrSelAreas.SetSize(INT_PTR(nParts));
+    CRect* pAreas = m_arrSelAreas.GetData();
+    CRect* pOut = pAreas + nParts;
+    for (INT_PTR i = nAreas - 1; i >= 0; --i) {
+      const CRect rc = pAreas[i];
       const LONG a = bColumns ? rc.left : rc.top, b = bColumns ? rc.right : rc.bottom;
       const LONG nStep = a < b ? 1 : -1;
-      for (LONG n = a;; n += nStep) {
+      // The parts of this area, last part first.
+      for (LONG n = b;; n -= nStep) {
         CRect rcPart = rc;
         if (bColumns)
           rcPart.left = rcPart.right = n;
         else
           rcPart.top = rcPart.bottom = n;
-        *pOut++ = rcPart;
-        if (n == b) break;
+        *--pOut = rcPart;
+        if (n == a) break;
       }
     }
-    m_arrSelAreas.Copy(arrParts);
   }
 }
 
