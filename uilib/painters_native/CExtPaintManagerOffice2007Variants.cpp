@@ -441,7 +441,9 @@ void CExtPaintManagerOffice2007_Impl::LoadVariant(INT nVariant) {
   m_clrDockAreaBackground = ByVariant<COLORREF>{{0xcdcdcd, 0xffdbbf, 0xddd4d0, 0x525152}}[v];
   m_clrControlBarBorder = ByVariant<COLORREF>{{0x7d6053, 0xa56531, 0xa0a09e, 0x423c31}}[v];
   m_clrFloatingCaptionFill = ByVariant<COLORREF>{{0x7d6053, 0xa56531, 0xc2b7b2, 0x5a514a}}[v];
-  m_clrCaptionTextActiveBar = ByVariant<COLORREF>{{0xffffff, 0, 0, 0}}[v];
+  // Release 1's white on its orange active band was an unreadable pair (2 : 1):
+  // black as in the later releases.
+  m_clrCaptionTextActiveBar = 0;
   m_clrCaptionTextInactiveBar = ByVariant<COLORREF>{{0, 0, 0x5c534c, 0}}[v];
   m_clrCaptionTextFloatingBar = ByVariant<COLORREF>{{0xffffff, 0xffffff, 0x5c534c, 0xffffff}}[v];
   m_clrBarNcButton[6] = ByVariant<COLORREF>{{0xffffff, 0xffffff, 0, 0xffffff}}[v];
@@ -520,6 +522,9 @@ void CExtPaintManagerOffice2007_Impl::LoadVariant(INT nVariant) {
                                           0,        0xfdfdfd, 0xdcd7d4, 0x5c534c, 0xa49991,
                                           0xa49991, 0,        0xebebeb, 0x464646};
   for (INT i = 0; i < 14; ++i) m_clrGrid[i] = v == LB ? kGridLunaBlue[i] : kGridOther[i];
+  // The sort arrows: the table's light blue and grey on the light headers were
+  // unreadable pairs (1.5 and 2.5 : 1); darker shades of the same hues.
+  m_clrGrid[4] = m_clrGrid[10] = v == LB ? RGB(60, 120, 200) : RGB(112, 119, 128);
 
   // Push buttons: the rotated strips' frame heights are the plain strips'
   // widths.
