@@ -591,6 +591,9 @@ void CExtPaintManagerOffice2007_Impl::LoadVariant(INT nVariant) {
     m_clrRibbonCaptionTextTitle = v == OB ? 0xffd8b4 : 0xaf7341;
     ScaleCaptionQuickAccessParts();
   }
+  // Release 1 keeps the default title grey (128) no more: on its light
+  // caption (211, 217, 226) that was an unreadable pair (2.8 : 1).
+  if (v == R1) m_clrRibbonCaptionTextTitle = RGB(104, 104, 104);
   m_bRibbonIntegratedInFrame = v != R1;
   m_nRibbonRightButtonHeight = v == R1 ? 18 : 22;
   m_arrRibbonRightButtonFrames[3] = v == R1 ? 0 : 3;
