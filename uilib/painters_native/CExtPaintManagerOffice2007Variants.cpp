@@ -430,7 +430,9 @@ void CExtPaintManagerOffice2007_Impl::LoadVariant(INT nVariant) {
   m_nCaptionHeightActive = m_nCaptionHeightInactive = 26;
   m_bDockAreaFrameSkin = v == R1;
   m_clrCaptionTextActive = ByVariant<COLORREF>{{0x454545, 0xaa6a3e, 0x6a625c, 0xffffff}}[v];
-  m_clrCaptionTextInactive = ByVariant<COLORREF>{{0xa3a3a3, 0x797069, 0x797069, 0xb7b7b7}}[v];
+  // Release 1's and Obsidian's inactive caption greys (163 on the light frame,
+  // 183 on the dark one) were unreadable pairs (2.1 and 2.8 : 1): 118 and 204.
+  m_clrCaptionTextInactive = ByVariant<COLORREF>{{0x767676, 0x797069, 0x797069, 0xcccccc}}[v];
   if (v == R1) {
     m_sizeCaptionGlyph.SetSize(21, 21);
     m_nGlyphFrameNormalActive = 0;
