@@ -315,7 +315,9 @@ PAINTER_CASES(GridCells) {
          p->m_nOrientationFlags = CExtGridCellProgress::PROGRESS_REVERSED;
          p->m_nPos = e ? 0 : 60;
          p->m_clrBar1 = RGB(0, 96, 0);
-         p->m_clrBar2 = RGB(160, 224, 160);
+         // The caller's own colours, chosen so that the white text reads on
+         // the whole bar: a lighter end (160, 224, 160) gave 2.85 : 1.
+         p->m_clrBar2 = RGB(64, 160, 64);
          p->m_clrTextOverBar = RGB(255, 255, 255);
          p->m_nTextMode = CExtGridCellProgress::TEXT_CELL_AND_PERCENT;
          p->SetText("Copy");

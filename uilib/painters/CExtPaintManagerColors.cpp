@@ -11,6 +11,8 @@
 #include "uilib/foundation/CExtBitmap.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -31,6 +33,21 @@ COLORREF Hls(COLORREF c, double dh, double dl, double ds) {
 COLORREF Scale(COLORREF c, int nPerMille) {
   return RGB(GetRValue(c) * nPerMille / 1000, GetGValue(c) * nPerMille / 1000,
              GetBValue(c) * nPerMille / 1000);
+}
+
+// Whether text of one colour can be read on another: a contrast ratio of at
+// least 3 : 1 between their relative luminances (linear sRGB).
+bool ReadsOn(COLORREF clrInk, COLORREF clrFace) {
+  auto luminance = [](COLORREF c) {
+    auto linear = [](BYTE v) {
+      const double d = v / 255.0;
+      return d <= 0.03928 ? d / 12.92 : std::pow((d + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(GetRValue(c)) + 0.7152 * linear(GetGValue(c)) +
+           0.0722 * linear(GetBValue(c));
+  };
+  const double a = luminance(clrInk), b = luminance(clrFace);
+  return (std::max(a, b) + 0.05) >= 3.0 * (std::min(a, b) + 0.05);
 }
 
 // A colour per visual-style scheme: blue, olive, silver.
@@ -215,6 +232,9 @@ void CExtPaintManagerXP::BuildColorTable() {
   t.MapSys({1021, 1023}, COLOR_HIGHLIGHT);
   t.MapSys({1024}, COLOR_WINDOW);
   t.MapSys({2006}, COLOR_HIGHLIGHTTEXT);
+  // The highlight text on the pushed hot face (half highlight, half window) is
+  // white on light blue with most schemes, an unreadable pair: the button text.
+  if (!ReadsOn(t.HT(), ColorByIndex(2003))) t.MapSys({2006}, COLOR_BTNTEXT);
   t.MapSys({2012}, COLOR_BTNSHADOW);
   t.MapNew({2007}, Mix(t.T(), t.S(), 20));
   t.MapNew({2009}, ColorByIndex(1000));
@@ -247,7 +267,9 @@ void MapOffice2003Classic(TableWriter& t) {
   t.MapNew({2003}, clrHoverFrame);
   t.MapSys({2004}, COLOR_HIGHLIGHT);
   t.MapNew({2005}, Mix(t.F(), t.S(), 90));
-  t.MapSys({2006}, COLOR_HIGHLIGHTTEXT);
+  // The highlight text where it reads on the pushed hot face, else the button
+  // text: white on the light blue face is an unreadable pair.
+  t.MapSys({2006}, ReadsOn(t.HT(), clrHoverFrame) ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
   t.MapNew({2007}, Mix(t.T(), t.S(), 20));
   t.MapNew({2009}, clrFace);
   t.MapSys({2012, 3014, 3027, 3029, 3034}, COLOR_BTNSHADOW);

@@ -235,8 +235,12 @@ void DrawMarlettArrow(CExtPaintManager& pm, CDC& dc, CRect rcArrow, bool bMirror
                       COLORREF clrArrow) {
   CExtDcSelectScope font(dc.GetSafeHdc(), pm.m_FontMarlett.GetSafeHandle());
   CExtDcTextColorScope color(dc.GetSafeHdc(), clrArrow);
+  // Drawn opaque, the glyph's box would stand out in the back colour (white
+  // on the pushed arrow part of a split row).
+  const int nOldMode = dc.SetBkMode(TRANSPARENT);
   dc.DrawText(bMirrored ? kMarlettArrowLeft : kMarlettArrowRight, -1, &rcArrow,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  dc.SetBkMode(nOldMode);
 }
 
 // The separator of a ribbon gallery popup spans its content: true with the
@@ -811,7 +815,9 @@ void PaintMenuItemIconArea(CExtPaintManager& pm, CDC& dc,
 }  // namespace
 
 void CExtPaintManager::DrawMenuItemIconArea(CDC& dc, MENU_ICON_AREA_DRAW_INFO& info) {
-  PaintMenuItemIconArea(*this, dc, info, IconAreaStyle{false, COLOR_BTNHIGHLIGHT});
+  // The caption in the button text as in the XP family: the highlight (white)
+  // on the face the cell leaves unfilled was an unreadable pair (1.1 : 1).
+  PaintMenuItemIconArea(*this, dc, info, IconAreaStyle{false, COLOR_BTNTEXT});
 }
 
 void CExtPaintManagerXP::DrawMenuItemIconArea(CDC& dc, MENU_ICON_AREA_DRAW_INFO& info) {

@@ -368,7 +368,10 @@ void CExtPaintManagerXP::DrawPanelItem(CDC& dc, const RECT& rc, LPCTSTR lpszText
       [&](const CRect& rcIdle) {
         dc.FillSolidRect(&rcIdle, ColorByIndex(IsPaletteDevice(dc) ? 2001 : 1000, this, 0));
       });
-  DrawPanelIconItem(dc, rcItem, lpszText, pIcon, bFramed, bPressed, bHover, true);
+  // Light text on the pressed hot face only where the table's text for that
+  // face is light: white on the light blue face was an unreadable pair.
+  const bool bLightText = ColorByIndex(2006, this, 0) != ColorByIndex(COLOR_BTNTEXT, this, 0);
+  DrawPanelIconItem(dc, rcItem, lpszText, pIcon, bFramed, bPressed, bHover, bLightText);
 }
 
 void CExtPaintManagerOffice2003::DrawPanelItem(CDC& dc, const RECT& rc,

@@ -676,6 +676,10 @@ class CExtPaintManagerOffice2007_R2_Obsidian
                                   bool bPushed, bool bGroupedMode,
                                   CObject* pHelperSrc, LPARAM lParam,
                                   bool bNoFrame);
+  virtual bool DrawGroupBoxCaption(CDC& dc, LPCTSTR lpszText, COLORREF clrText,
+                                   HFONT hFont, UINT nDrawTextFlags,
+                                   bool bEnabled, const RECT& rcText,
+                                   CObject* pHelperSrc, LPARAM lParam = 0);
 };
 
 // Release 3: the release 2 look of the same scheme with its own caption

@@ -356,7 +356,11 @@ void CExtPaintManagerOffice2007_Impl::DrawTabStripBackground(
   if (pTabWnd == NULL)
     CExtPaintManager::DrawTabStripBorder(dc, rcClient, rcTabItemsArea, rcTabNearBorderArea,
                                          dwOrientation, bGroupedMode, pHelperSrc, lParam);
-  if (pHelperSrc != NULL) DrawWindowBackground(true, dc, pHelperSrc, lParam);
+  const bool bGround = pHelperSrc != NULL && DrawWindowBackground(true, dc, pHelperSrc, lParam);
+  // A strip without a window gets the dock area's ground, which the look's
+  // tab text colours are made for (Obsidian's white was unreadable on the face).
+  if (!bGround && pTabWnd != NULL && pTabWnd->GetSafeHwnd() == NULL)
+    FillSolid(dc, rcClient, m_clrDockAreaBackground);
   if (bGroupedMode || dwOrientation > 3) return;
   const INT nOrient = INT(dwOrientation);
   CExtBitmap& bmp = m_arrBmpTabStripBackground[nOrient];
@@ -429,13 +433,16 @@ void CExtPaintManagerOffice2007_R2_Obsidian::DrawTabStripButton(
   // A notebook strip paints its own light background: white glyphs would
   // vanish on it, so it keeps the base colours.
   CExtTabWnd* pTabWnd = tabs_detail::AsTabWnd(pHelperSrc);
-  if (pTabWnd != NULL && pTabWnd->IsOneNoteTabStrip()) {
+  // Nor has a button drawn without its strip a dark ground under it.
+  if (pTabWnd == NULL || pTabWnd->IsOneNoteTabStrip()) {
     CExtPaintManager::DrawTabStripButton(dc, rcButton, nHitCode, bTopLeft, bHorizontal, bEnabled,
                                          bHover, bPushed, bGroupedMode, pHelperSrc, lParam,
                                          bNoFrame);
     return;
   }
-  const COLORREF clrGlyph = bEnabled ? RGB(255, 255, 255) : RGB(140, 142, 140);
+  // A lighter disabled grey than the other looks': (140, 142, 140) on the dark
+  // strip was an unreadable pair (2.4 : 1).
+  const COLORREF clrGlyph = bEnabled ? RGB(255, 255, 255) : RGB(172, 174, 172);
   const COLORREF clrLight = ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam);
   const COLORREF clrDark = ColorByIndex(COLOR_3DDKSHADOW, pHelperSrc, lParam);
   DrawTabButtonFrame(dc, rcButton, nHitCode, bTopLeft, bHorizontal, bEnabled, bHover, bPushed,

@@ -76,6 +76,9 @@ void CExtPaintManagerOffice2007_Impl::BuildColorTable() {
   Enter(*this, 3007, 0x73c3ff);
   Enter(*this, 3008, 0x94dbff);
   Enter(*this, 3009, 0x5296ff);
+  // Text on a hovered pushed button: the highlight text (white) on the orange
+  // pushed face was an unreadable pair (2 : 1); the button text instead.
+  Enter(*this, 2006, ColorByIndex(COLOR_BTNTEXT));
   m_clrContainerBorder = RGB(76, 76, 76);
 }
 

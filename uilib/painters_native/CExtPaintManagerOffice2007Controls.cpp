@@ -44,6 +44,9 @@ enum : INT { kDropNormal = 0, kDropHot = 1, kDropPressed = 2, kDropDisabled = 3,
 const INT kArrowAreaCompact = 9;
 const INT kArrowAreaNormal = 11;
 const COLORREF kDisabledText = RGB(140, 142, 140);
+// Obsidian's disabled labels on its dark ground: the grey above was an
+// unreadable pair there (2.4 : 1 on 82, 81, 82).
+const COLORREF kDisabledTextOnDark = RGB(172, 174, 172);
 
 CExtAnimationParameters g_AnimationButtons(12, 20);
 CExtAnimationParameters g_AnimationGallery(10, 20);
@@ -759,8 +762,24 @@ COLORREF CExtPaintManagerOffice2007_R2_Obsidian::QueryStaticTextColor(
     return RGB(255, 255, 255);
   }
   if (pHelperSrc == NULL || pHelperSrc->IsKindOf(RUNTIME_CLASS(CExtTabWnd)))
-    return (bEnabled || pHelperSrc == NULL) ? COLORREF(-1) : kDisabledText;
-  return bEnabled ? RGB(255, 255, 255) : kDisabledText;
+    return (bEnabled || pHelperSrc == NULL) ? COLORREF(-1) : kDisabledTextOnDark;
+  // A control without a window has no dark ground under its text: white on
+  // the light face it is drawn on was an unreadable pair.
+  if (pHelperSrc->IsKindOf(RUNTIME_CLASS(CWnd)) &&
+      static_cast<CWnd*>(pHelperSrc)->GetSafeHwnd() == NULL)
+    return bEnabled ? COLORREF(-1) : kDisabledText;
+  return bEnabled ? RGB(255, 255, 255) : kDisabledTextOnDark;
+}
+
+// A group box caption takes the label colour of the dark ground too: the
+// theme's black caption on it was an unreadable pair (2.7 : 1).
+bool CExtPaintManagerOffice2007_R2_Obsidian::DrawGroupBoxCaption(
+    CDC& dc, LPCTSTR lpszText, COLORREF clrText, HFONT hFont, UINT nDrawTextFlags, bool bEnabled,
+    const RECT& rcText, CObject* pHelperSrc, LPARAM lParam) {
+  if (clrText == COLORREF(-1))
+    clrText = QueryStaticTextColor(dc, bEnabled, false, false, false, pHelperSrc, lParam);
+  return CExtPaintManagerOffice2007_Impl::DrawGroupBoxCaption(
+      dc, lpszText, clrText, hFont, nDrawTextFlags, bEnabled, rcText, pHelperSrc, lParam);
 }
 
 // Animation and scroll bars ------------------------------------------------------------

@@ -430,7 +430,9 @@ void CExtPaintManagerOffice2007_Impl::LoadVariant(INT nVariant) {
   m_nCaptionHeightActive = m_nCaptionHeightInactive = 26;
   m_bDockAreaFrameSkin = v == R1;
   m_clrCaptionTextActive = ByVariant<COLORREF>{{0x454545, 0xaa6a3e, 0x6a625c, 0xffffff}}[v];
-  m_clrCaptionTextInactive = ByVariant<COLORREF>{{0xa3a3a3, 0x797069, 0x797069, 0xb7b7b7}}[v];
+  // Release 1's and Obsidian's inactive caption greys (163 on the light frame,
+  // 183 on the dark one) were unreadable pairs (2.1 and 2.8 : 1): 118 and 204.
+  m_clrCaptionTextInactive = ByVariant<COLORREF>{{0x767676, 0x797069, 0x797069, 0xcccccc}}[v];
   if (v == R1) {
     m_sizeCaptionGlyph.SetSize(21, 21);
     m_nGlyphFrameNormalActive = 0;
@@ -441,7 +443,9 @@ void CExtPaintManagerOffice2007_Impl::LoadVariant(INT nVariant) {
   m_clrDockAreaBackground = ByVariant<COLORREF>{{0xcdcdcd, 0xffdbbf, 0xddd4d0, 0x525152}}[v];
   m_clrControlBarBorder = ByVariant<COLORREF>{{0x7d6053, 0xa56531, 0xa0a09e, 0x423c31}}[v];
   m_clrFloatingCaptionFill = ByVariant<COLORREF>{{0x7d6053, 0xa56531, 0xc2b7b2, 0x5a514a}}[v];
-  m_clrCaptionTextActiveBar = ByVariant<COLORREF>{{0xffffff, 0, 0, 0}}[v];
+  // Release 1's white on its orange active band was an unreadable pair (2 : 1):
+  // black as in the later releases.
+  m_clrCaptionTextActiveBar = 0;
   m_clrCaptionTextInactiveBar = ByVariant<COLORREF>{{0, 0, 0x5c534c, 0}}[v];
   m_clrCaptionTextFloatingBar = ByVariant<COLORREF>{{0xffffff, 0xffffff, 0x5c534c, 0xffffff}}[v];
   m_clrBarNcButton[6] = ByVariant<COLORREF>{{0xffffff, 0xffffff, 0, 0xffffff}}[v];
@@ -520,6 +524,9 @@ void CExtPaintManagerOffice2007_Impl::LoadVariant(INT nVariant) {
                                           0,        0xfdfdfd, 0xdcd7d4, 0x5c534c, 0xa49991,
                                           0xa49991, 0,        0xebebeb, 0x464646};
   for (INT i = 0; i < 14; ++i) m_clrGrid[i] = v == LB ? kGridLunaBlue[i] : kGridOther[i];
+  // The sort arrows: the table's light blue and grey on the light headers were
+  // unreadable pairs (1.5 and 2.5 : 1); darker shades of the same hues.
+  m_clrGrid[4] = m_clrGrid[10] = v == LB ? RGB(60, 120, 200) : RGB(112, 119, 128);
 
   // Push buttons: the rotated strips' frame heights are the plain strips'
   // widths.
@@ -586,6 +593,9 @@ void CExtPaintManagerOffice2007_Impl::LoadVariant(INT nVariant) {
     m_clrRibbonCaptionTextTitle = v == OB ? 0xffd8b4 : 0xaf7341;
     ScaleCaptionQuickAccessParts();
   }
+  // Release 1 keeps the default title grey (128) no more: on its light
+  // caption (211, 217, 226) that was an unreadable pair (2.8 : 1).
+  if (v == R1) m_clrRibbonCaptionTextTitle = RGB(104, 104, 104);
   m_bRibbonIntegratedInFrame = v != R1;
   m_nRibbonRightButtonHeight = v == R1 ? 18 : 22;
   m_arrRibbonRightButtonFrames[3] = v == R1 ? 0 : 3;

@@ -91,7 +91,9 @@ TEST_F(ColorTableTest, OfficeXPAboveAndAtPaletteDepth) {
       {"separator", 2002, Mix(kS, kW, 70)},
       {"hover frame", 2003, Mix(kHL, kW, 50)}, {"hot frame", 2004, kHL},
       {"rare icon column", 2005, Mix(kF, kS, 90)},
-      {"highlighted text", 2006, kHT},    {"menu border", 2007, Mix(kT, kS, 20)},
+      // The highlight text reads at 2.9 : 1 on the pushed hot face (2003),
+      // under 3 : 1: the button text instead.
+      {"text on pushed hot", 2006, kT},   {"menu border", 2007, Mix(kT, kS, 20)},
       {"copy of face", 2009, Mix(kW, kF, 165)},
       {"progress bar", 2011, Mix(kS, kW, 70)}, {"disabled text", 2012, kS},
       {"unset docking gradient", 3000, kF},

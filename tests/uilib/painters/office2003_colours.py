@@ -92,6 +92,16 @@ def mix(a, b, k):
     return tuple((k * x + (d - k) * y + d // 2) // d for x, y in zip(a, b))
 
 
+def reads_on(ink, face):
+    # Contrast ratio of at least 3 : 1 between relative luminances.
+    def lum(c):
+        v = [x / 255 for x in c]
+        v = [x / 12.92 if x <= 0.03928 else ((x + 0.055) / 1.055) ** 2.4 for x in v]
+        return 0.2126 * v[0] + 0.7152 * v[1] + 0.0722 * v[2]
+    a, b = lum(ink), lum(face)
+    return max(a, b) + 0.05 >= 3 * (min(a, b) + 0.05)
+
+
 def per_mille(c, k):
     return tuple(x * k // 1000 for x in c)
 
@@ -135,7 +145,8 @@ def classic_column():
     col = {1000: face, 1001: mix(HL, W, 30), 1010: WT, 1011: BLACK, 1012: WT, 1013: BLACK,
            1014: mix(F, W, 50), 1015: F, 1020: mix(F, W, 39), 1021: mix(F, W, 70),
            1022: mix(F, W, 70), 1023: mix(F, W, 39), 1024: W, 2000: face, 2001: mix(F, W, 143),
-           2002: mix(S, W, 70), 2003: hover_frame, 2004: HL, 2005: mix(F, S, 90), 2006: HT,
+           2002: mix(S, W, 70), 2003: hover_frame, 2004: HL, 2005: mix(F, S, 90),
+           2006: HT if reads_on(HT, hover_frame) else T,
            2007: mix(T, S, 20), 2008: mix(F, W, 143), 2009: face, 2010: F, 2011: mix(S, W, 70),
            2012: S, 3000: mix(F, W, 222), 3001: F, 3002: W, 3003: hls(S, 0, 0.2, 0),
            3004: hls(S, 0, 0.7, 0.1), 3005: hls(S, 0, -0.05, 0),

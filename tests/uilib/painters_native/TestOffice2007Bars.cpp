@@ -158,7 +158,8 @@ TEST_F(Office2007BarsTest, StripBandClientFrameAndObsidianButtons) {
   EXPECT_EQ(pm.ColorByIndex(COLOR_BTNHIGHLIGHT), frame.Pixel(39, 10));
   EXPECT_EQ(kBack, frame.Pixel(20, 10));
 
-  // Obsidian strip buttons: white glyphs, grey when disabled.
+  // Obsidian strip buttons: white glyphs, a light grey when disabled (the
+  // other looks' darker grey was unreadable on the dark strip).
   CExtPaintManagerOffice2007_R2_Obsidian obsidian;
   for (bool bEnabled : {true, false}) {
     DibSurface button(20, 20);
@@ -170,7 +171,7 @@ TEST_F(Office2007BarsTest, StripBandClientFrameAndObsidianButtons) {
     for (int y = 0; y < 20; ++y)
       for (int x = 0; x < 20; ++x) {
         nWhite += button.Pixel(x, y) == RGB(255, 255, 255);
-        nGrey += button.Pixel(x, y) == RGB(140, 142, 140);
+        nGrey += button.Pixel(x, y) == RGB(172, 174, 172);
       }
     EXPECT_EQ(bEnabled, nWhite > 0) << bEnabled;
     EXPECT_EQ(!bEnabled, nGrey > 0) << bEnabled;

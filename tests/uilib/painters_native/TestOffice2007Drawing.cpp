@@ -235,11 +235,22 @@ TEST(Office2007ObsidianTest, LabelColours) {
   CExtPaintManagerOffice2007_R2_Obsidian pm;
   DibSurface surface(1, 1);
   CDC* pDC = CDC::FromHandle(surface.dc());
-  CWnd other;
   EXPECT_EQ(COLORREF(-1), pm.QueryStaticTextColor(*pDC, true, false, false, false, NULL));
   EXPECT_EQ(COLORREF(-1), pm.QueryStaticTextColor(*pDC, false, false, false, false, NULL));
+  // A label of a window, on the look's dark ground: white, and a light grey
+  // when disabled (the other looks' grey was unreadable on the dark ground).
+  CWnd other;
+  ASSERT_TRUE(other.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 10, 10), NULL, 0));
   EXPECT_EQ(RGB(255, 255, 255), pm.QueryStaticTextColor(*pDC, true, false, false, false, &other));
-  EXPECT_EQ(RGB(140, 142, 140), pm.QueryStaticTextColor(*pDC, false, false, false, false, &other));
+  EXPECT_EQ(RGB(172, 174, 172), pm.QueryStaticTextColor(*pDC, false, false, false, false, &other));
+  other.DestroyWindow();
+  // A control without a window has no dark ground under its text: white on
+  // the light face it is drawn on could not be read.
+  CWnd windowless;
+  EXPECT_EQ(COLORREF(-1),
+            pm.QueryStaticTextColor(*pDC, true, false, false, false, &windowless));
+  EXPECT_EQ(RGB(140, 142, 140),
+            pm.QueryStaticTextColor(*pDC, false, false, false, false, &windowless));
 }
 
 // Frame skin ------------------------------------------------------------------------

@@ -94,7 +94,8 @@ TEST(Office2007LooksTest, VariantValues) {
       {"caption text active", [](Impl& p) { return p.m_clrCaptionTextActive; },
        {0x454545, RGB(62, 106, 170), 0x6a625c, 0xffffff}},
       {"caption text inactive", [](Impl& p) { return p.m_clrCaptionTextInactive; },
-       {0xa3a3a3, 0x797069, 0x797069, 0xb7b7b7}},
+       // Release 1's and Obsidian's own greys were unreadable on their frames.
+       {0x767676, 0x797069, 0x797069, 0xcccccc}},
       {"dock area", [](Impl& p) { return p.m_clrDockAreaBackground; },
        {0xcdcdcd, RGB(191, 219, 255), 0xddd4d0, 0x525152}},
       {"window background top", [](Impl& p) { return p.m_clrWindowBackgroundTop; },
