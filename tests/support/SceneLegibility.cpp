@@ -1,5 +1,5 @@
-// The legibility check of a shown window: four paintings through WM_PRINT,
-// compared mark by mark.
+// The legibility check of a shown window: four paintings taken from the
+// screen, compared mark by mark.
 
 #include "tests/support/SceneLegibility.h"
 
@@ -22,20 +22,26 @@ std::string Hex(COLORREF clr) {
   return sz;
 }
 
+// The window and its children painted anew, frames included, while the
+// ink is left out, and taken from the screen: what a user sees (a bar's
+// caption is painted straight on its window, which WM_PRINT does not see).
 std::vector<DWORD> Paint(HWND hwnd, int cx, int cy, int nLeftOut) {
-  DibSurface surface(cx, cy);
   {
     painter_cases::InkLeftOut leftOut(nLeftOut);
-    RenderWindow(hwnd, surface);
+    ::RedrawWindow(hwnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ::GdiFlush();
   }
+  DibSurface surface(cx, cy);
+  CaptureScreen(hwnd, surface);
   const DWORD* pBits = reinterpret_cast<const DWORD*>(surface.bits());
   return std::vector<DWORD>(pBits, pBits + size_t(cx) * cy);
 }
 
 }  // namespace
 
-std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScene) {
+std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScene, int* pnMarks) {
   std::vector<std::string> problems;
+  if (pnMarks != nullptr) *pnMarks = 0;
   if (!painter_cases::InkHooksReady()) {
     problems.push_back(strScene + ": the text and pixel calls could not be redirected");
     return problems;
@@ -55,6 +61,7 @@ std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScen
     const std::vector<DWORD> without = Paint(hwnd, cx, cy, kind.nKind);
     for (const painter_cases::InkMark& mark :
          painter_cases::FindInkMarks(with.data(), again.data(), without.data(), cx, cy)) {
+      if (pnMarks != nullptr) ++*pnMarks;
       if (mark.dContrast >= painter_cases::kMinContrast) continue;
       char szPlace[80];
       std::snprintf(szPlace, sizeof(szPlace), ", %.2f : 1 at (%ld,%ld)-(%ld,%ld)", mark.dContrast,
@@ -71,7 +78,9 @@ std::string SceneProblemKey(const std::string& strProblem) {
 }
 
 size_t ExpectReadableScene(HWND hwnd, const std::string& strScene, const std::vector<std::string>& known) {
-  const std::vector<std::string> problems = UnreadableInScene(hwnd, strScene);
+  int nMarks = 0;
+  const std::vector<std::string> problems = UnreadableInScene(hwnd, strScene, &nMarks);
+  EXPECT_GT(nMarks, 0) << strScene << ": no text or glyph the check could see";
   const std::set<std::string> listed(known.begin(), known.end());
   std::set<std::string> found;
   for (const std::string& problem : problems) {
