@@ -10,8 +10,6 @@
 #include "classlib/CHandleMap.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
