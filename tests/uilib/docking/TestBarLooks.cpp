@@ -32,7 +32,6 @@ const std::vector<std::string> kKnownUnreadableScenes = {
 #include "SceneLegibilityKnown.inc"
 };
 
-
 const COLORREF kBack = RGB(1, 2, 3);
 
 const auto& kLooks = screenshot_looks::kThreeLooks;

@@ -35,7 +35,6 @@ const std::vector<std::string> kKnownUnreadableScenes = {
 #include "SceneLegibilityKnown.inc"
 };
 
-
 const UINT kIdCaps = 0x7101, kIdIcon = 0x7102, kIdOff = 0x7103, kIdEdit = 0x7104;
 const UINT kIdOpen = 0x7201;  // a command with a status text
 const COLORREF kBack = RGB(1, 2, 3);

@@ -31,7 +31,6 @@ const std::vector<std::string> kKnownUnreadableScenes = {
 #include "SceneLegibilityKnown.inc"
 };
 
-
 using grid_tests::CGridHost;
 using grid_tests::MakeGrid;
 using testing_support::DibSurface;

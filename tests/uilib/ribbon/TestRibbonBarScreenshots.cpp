@@ -38,7 +38,6 @@ const std::vector<std::string> kKnownUnreadableScenes = {
 #include "SceneLegibilityKnown.inc"
 };
 
-
 typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA GalleryItem;
 
 // The id of the gallery on the first page.

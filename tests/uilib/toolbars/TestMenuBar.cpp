@@ -37,7 +37,6 @@ const std::vector<std::string> kKnownUnreadableScenes = {
 #include "SceneLegibilityKnown.inc"
 };
 
-
 const UINT kIdNew = 0x7301, kIdOpen = 0x7302, kIdAbout = 0x7303;
 constexpr const char* kProfile = "menu-bar-test-profile";
 const UINT kMenuBarId = 0xE8FF;

@@ -40,7 +40,6 @@ const std::vector<std::string> kKnownUnreadableScenes = {
 #include "SceneLegibilityKnown.inc"
 };
 
-
 const UINT kIdA = 0x6101, kIdB = 0x6102, kIdC = 0x6103;
 
 class CRtlOrderBar : public CExtToolControlBar {
