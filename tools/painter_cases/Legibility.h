@@ -1,10 +1,9 @@
 #pragma once
-// Whether what a painting says can be read: each text and glyph it draws
-// against the background right under it. The marks are found by comparing a
-// painting with the same painting without its texts or glyphs (Ink.h); each
-// mark must reach a contrast ratio of at least kMinContrast between its ink
-// and its background, the ratio of the web's accessibility rules (relative
-// luminance of linear sRGB).
+// Whether what the painter cases say can be read: each text and glyph every
+// case draws, in every look and state, against the background right under
+// it (InkMarks.h).
+
+#include "tools/painter_cases/InkMarks.h"
 
 #include <windows.h>
 
@@ -13,29 +12,6 @@
 #include <vector>
 
 namespace painter_cases {
-
-const double kMinContrast = 3.0;
-
-// (L1 + 0.05) / (L2 + 0.05) with L1 the lighter colour's relative luminance:
-// 1 for equal colours, 21 for black and white.
-double ContrastRatio(COLORREF clrA, COLORREF clrB);
-
-// One text or glyph: pixels that differ between the two paintings, each
-// within two pixels of another.
-struct InkMark {
-  RECT rc;           // the pixels' bounds
-  int nPixels;
-  COLORREF clrInk;   // the painting's pixel and the background under it, at
-  COLORREF clrBack;  // the weakest pixel of the mark's strongest quarter
-  double dContrast;  // between those two
-};
-
-// The marks of at least a few pixels (a dot or a lone corner pixel is none),
-// comparing rows of cx 32-bit pixels: with and without the ink, and the
-// painting with ink made a second time (pixels that differ between the two
-// paintings with ink, a blinking caret or a running fade, are left out).
-std::vector<InkMark> FindInkMarks(const DWORD* pWith, const DWORD* pWithAgain,
-                                  const DWORD* pWithout, int cx, int cy);
 
 // Every case of every look of a group (or of the group's look numbered nLook
 // alone, counting from 0; disabled states excepted), its texts

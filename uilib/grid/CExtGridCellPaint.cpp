@@ -459,7 +459,21 @@ void CExtGridCell::PaintText(const RECT& rcCellText, const CExtGridWnd& wndGrid,
         if (clr != COLORREF(-1)) dc.SetTextColor(clr);
         CExtDcBkModeScope mode(hDC, TRANSPARENT);
         CRect rc = rcCellText;
-        dc.DrawText(strText, strText.GetLength(), &rc, nFormat);
+        if ((nFormat & DT_NOCLIP) != 0) {
+          dc.DrawText(strText, strText.GetLength(), &rc, nFormat);
+        } else {
+          // The platform may set a text's last glyph a pixel or two past the
+          // width it measured ("1,234.50" lost the right stroke of its 0 at
+          // the text rectangle's edge): the text may use two pixels of the
+          // margin beside it, never more than its cell (where it is painted
+          // in its cell: a tip paints it elsewhere).
+          CRect rcClip(rcCellText.left - 2, rcCellText.top, rcCellText.right + 2, rcCellText.bottom);
+          const CRect rcOwner(rcCell);
+          if ((rcOwner & CRect(rcCellText)) == CRect(rcCellText)) rcClip &= rcOwner;
+          CExtDcClipScope clip(hDC);
+          dc.IntersectClipRect(&rcClip);
+          dc.DrawText(strText, strText.GetLength(), &rc, nFormat | DT_NOCLIP);
+        }
       }
       wndGrid.OnPaintCellTextHook(true, *this, rcCellText, dc, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo,
                                   nColType, nRowType, rcCellExtra, rcCell, rcVisibleRange, dwAreaFlags,

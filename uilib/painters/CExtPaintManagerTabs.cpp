@@ -667,7 +667,7 @@ void CExtPaintManager::DrawTabItemShape(
     bool bInvertedVerticalText, bool bIconUsable, const RECT& rcItem, INT nTextWidth,
     INT nTextHeight, HFONT hFont, LPCTSTR lpszText, CExtCmdIcon* pIcon, COLORREF clrText,
     COLORREF clrFill, COLORREF clrLight, COLORREF clrDark, COLORREF clrSeparator,
-    bool bNotBarButton) {
+    bool /*bNotBarButton*/) {
   const CRect rcTab(rcItem);
   const DWORD dwOrientation = bHorizontal ? (bTopLeft ? kOrientTop : kOrientBottom)
                                           : (bTopLeft ? kOrientLeft : kOrientRight);
@@ -752,6 +752,8 @@ void CExtPaintManager::DrawTabItemShape(
                                    bInGroupActive, bInvertedVerticalText, nTextWidth, nTextHeight,
                                    hFont, lpszText, pIcon, clrText);
   item.bIconUsable = bIconUsable && pIcon != NULL;
-  item.bEndEllipsis = bNotBarButton;
+  // A ribbon tab narrowed below its text ends it with an ellipsis too: cut
+  // without one, "Home" read as "Hor".
+  item.bEndEllipsis = true;
   tabs_detail::DrawTabItemContent(*g_PaintManagerHolder.GetManager(), dc, rcContent, item);
 }

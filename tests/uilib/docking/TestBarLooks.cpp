@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "classlib/CFrameWnd.h"
+#include "tests/support/SceneLegibility.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
@@ -25,6 +26,11 @@ using testing_support::DibSurface;
 using testing_support::WaitFor;
 
 namespace {
+
+// Unreadable pairs of this program's scenes still to mend.
+const std::vector<std::string> kKnownUnreadableScenes = {
+#include "SceneLegibilityKnown.inc"
+};
 
 const COLORREF kBack = RGB(1, 2, 3);
 
@@ -250,6 +256,8 @@ TEST_F(BarLooksTest, AFrameWithBarsInTwoRingsOnThreeSides) {
           << "a caption band above the hosted window of bar " << pBar->GetDlgCtrlID();
     }
     surface.SavePng(std::string("docked-bars-") + look.name + ".png");
+    testing_support::ExpectReadableScene(m_pFrame->m_hWnd, std::string("docked-bars-") + look.name,
+                                         kKnownUnreadableScenes);
     for (CExtControlBar* pBar : arrBars) pBar->DestroyWindow();
     CExtDockBar::CompactRings(m_pFrame);
   }

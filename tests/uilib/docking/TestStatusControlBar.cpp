@@ -13,6 +13,7 @@
 #include <string>
 
 #include "classlib/CFrameWnd.h"
+#include "tests/support/SceneLegibility.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/dialogs/DialogTestSupport.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
@@ -28,6 +29,11 @@ using testing_support::DibSurface;
 using testing_support::WaitFor;
 
 namespace {
+
+// Unreadable pairs of this program's scenes still to mend.
+const std::vector<std::string> kKnownUnreadableScenes = {
+#include "SceneLegibilityKnown.inc"
+};
 
 const UINT kIdCaps = 0x7101, kIdIcon = 0x7102, kIdOff = 0x7103, kIdEdit = 0x7104;
 const UINT kIdOpen = 0x7201;  // a command with a status text
@@ -214,6 +220,8 @@ TEST_F(StatusBarTest, PanesPaintTextIconDisabledTextAndControlsInEachLook) {
     DibSurface shown(rcClient.Width(), rcClient.Height());
     Print(shown);
     shown.SavePng(std::string("status-bar-") + look.name + ".png");
+    testing_support::ExpectReadableScene(m_pBar->m_hWnd, std::string("status-bar-") + look.name,
+                                         kKnownUnreadableScenes);
     // A pane without extra data: one line, left-aligned; its format moves it.
     CRect rcLeft = PaneRect(0), rcRight = PaneRect(0);
     rcLeft.right = rcRight.left = rcLeft.CenterPoint().x;

@@ -4,6 +4,7 @@
 // painter is asked for outer backgrounds with the cell's address; a data
 // cell's colour comes from the grid's hook; fonts made for one paint go.
 
+#include "tests/support/SceneLegibility.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
 
@@ -24,6 +25,11 @@
 #include <vector>
 
 namespace {
+
+// Unreadable pairs of this program's scenes still to mend.
+const std::vector<std::string> kKnownUnreadableScenes = {
+#include "SceneLegibilityKnown.inc"
+};
 
 using grid_tests::CGridHost;
 using grid_tests::MakeGrid;
@@ -140,6 +146,8 @@ TEST(GridCellPaint, PartsShowPerLook) {
       DibSurface surface(480, 220);
       testing_support::RenderWindow(grid.GetSafeHwnd(), surface);
       surface.SavePng(std::string("grid-cells-") + look.name + ".png");
+      testing_support::ExpectReadableScene(grid.GetSafeHwnd(), std::string("grid-cells-") + look.name,
+                                           kKnownUnreadableScenes);
 
       // Check boxes: three states, three different glyphs.
       const CRect rcCheck0 = sample.Part(1, 0, 0, 0, 4), rcCheck1 = sample.Part(1, 1, 0, 0, 4),
@@ -199,6 +207,33 @@ TEST(GridCellPaint, PartsShowPerLook) {
       const CRect rcText = sample.Part(0, 0, 0, 0, 1);
       const CRect rcEmpty = Moved(rcText, sample.Part(0, 0, 0, 0, 0), sample.Part(4, 0, 0, 0, 0));
       EXPECT_GT(DifferingPixels(surface, rcText, rcEmpty), 10);
+
+      // The focused cell's frame: once the grid has the focus, a dotted
+      // frame runs round the focused cell (3, 1), every dot standing out
+      // from the cell's face; the empty cell shows nothing else new.
+      ::SetForegroundWindow(sample.host.GetSafeHwnd());
+      grid.SetFocus();
+      ASSERT_TRUE(testing_support::WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); }));
+      grid.RedrawWindow();
+      DibSurface focused(480, 220);
+      testing_support::RenderWindow(grid.GetSafeHwnd(), focused);
+      focused.SavePng(std::string("grid-cells-focused-") + look.name + ".png");
+      CRect rcFocused;
+      ASSERT_TRUE(grid.CalcCellRects(3, 1, 0, 0, &rcFocused, NULL, NULL, NULL));
+      int nFrame = 0, nInside = 0, nFaint = 0;
+      for (int y = rcFocused.top; y < rcFocused.bottom; ++y)
+        for (int x = rcFocused.left; x < rcFocused.right; ++x) {
+          const COLORREF clr = focused.Pixel(x, y), clrBefore = surface.Pixel(x, y);
+          if (clr == clrBefore) continue;
+          const bool bEdge = x <= rcFocused.left + 1 || y <= rcFocused.top + 1 || x >= rcFocused.right - 2 ||
+                             y >= rcFocused.bottom - 2;
+          ++(bEdge ? nFrame : nInside);
+          nFaint += !StandsOut(clr, clrBefore);
+        }
+      const int nPerimeter = 2 * (rcFocused.Width() + rcFocused.Height());
+      EXPECT_GT(nFrame, nPerimeter / 3) << "no frame round the focused cell";
+      EXPECT_EQ(0, nInside) << "the focused cell differs inside its frame";
+      EXPECT_EQ(0, nFaint) << "dots of the frame vanish into the cell's face";
     }
     g_PaintManager.SelectPainter(NULL);
   }

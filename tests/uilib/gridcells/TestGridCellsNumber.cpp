@@ -14,6 +14,7 @@
 
 #include <oleauto.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace gridcells_tests;
@@ -203,4 +204,47 @@ TEST_F(GridCellsNumber, Archives) {
     }
   });
   EXPECT_TRUE(bThrown);
+}
+
+// A right-aligned number ends whole at its text rectangle's edge: every
+// column the platform's own drawing of the text inks (unclipped, in the
+// cell's font) is inked in the cell too, the last digit's right stroke
+// included, though the platform sets it a pixel past the width it measures.
+TEST_F(GridCellsNumber, ARightAlignedNumberEndsWhole) {
+  grid_tests::CGridHost host(true);
+  CExtGridWnd grid;
+  ASSERT_TRUE(grid_tests::MakeGrid(grid, host, 300, 200, 0));
+  const CRect rcText(10, 0, 110, 20), rcCell(6, 0, 114, 20);
+  for (const double value : {1234.5, 19.99, 1234567.25}) {
+    SCOPED_TRACE(value);
+    CExtGridCellNumber cell;
+    cell.AssignValue(R8(value));
+    cell.ModifyStyle(CExtGridCell::__EGCS_TA_HORZ_RIGHT);
+    const std::string strText(TextOf(cell));
+    testing_support::DibSurface shown(120, 20), expected(120, 20);
+    shown.Fill(RGB(255, 255, 255));
+    expected.Fill(RGB(255, 255, 255));
+    // The grid paints its cells with its font selected.
+    const HGDIOBJ hFont = grid.GetDefaultFont()->GetSafeHandle();
+    const HGDIOBJ hOldShown = ::SelectObject(shown.dc(), hFont);
+    cell.PaintText(rcText, grid, *CDC::FromHandle(shown.dc()), 0, 0, 0, 0, 0, 0, rcCell, rcCell, rcCell, 0, 0);
+    ::SelectObject(shown.dc(), hOldShown);
+    const HGDIOBJ hOld = ::SelectObject(expected.dc(), hFont);
+    ::SetBkMode(expected.dc(), TRANSPARENT);
+    RECT rc = rcText;
+    ::DrawTextA(expected.dc(), strText.c_str(), -1, &rc,
+                cell.QueryDrawTextFlags(0, 0, 0, 0, 0, 0, 0) | DT_NOCLIP);
+    ::SelectObject(expected.dc(), hOld);
+    ::GdiFlush();
+    int nInked = 0, nMissing = 0, xLast = -1;
+    for (int x = 0; x < 120; ++x)
+      for (int y = 0; y < 20; ++y) {
+        if (expected.Pixel(x, y) == RGB(255, 255, 255)) continue;
+        ++nInked;
+        xLast = std::max(xLast, x);
+        nMissing += shown.Pixel(x, y) == RGB(255, 255, 255);
+      }
+    ASSERT_GT(nInked, 20) << strText;
+    EXPECT_EQ(0, nMissing) << strText << " ends at " << xLast << ", its rectangle at " << rcText.right;
+  }
 }

@@ -12,6 +12,7 @@
 
 #include <vssym32.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,14 @@ TEST(GridCellsProgress, AClassicBarWithItsTextInTwoColours) {
 TEST(GridCellsProgress, AThemedBarDrawsTheProgressParts) {
   CPaintFixture fx;
   if (!native_test::Themes().IsThemingUsable()) GTEST_SKIP() << "no usable visual style here";
+  // The style's chunk sizes decide between chunks and the plain bar.
+  CExtThemeApiTable& theme = native_test::Themes();
+  int nChunk = 0, nSpace = 0;
+  bool bChunks = false;
+  if (theme.OpenThemeCached(fx.grid.GetSafeHwnd(), L"PROGRESS") != NULL && theme.m_pfnGetThemeInt != nullptr)
+    bChunks = theme.m_pfnGetThemeInt(theme.m_hThemeCached, PP_CHUNK, 0, TMT_PROGRESSCHUNKSIZE, &nChunk) == S_OK &&
+              theme.m_pfnGetThemeInt(theme.m_hThemeCached, PP_CHUNK, 0, TMT_PROGRESSSPACESIZE, &nSpace) == S_OK;
+  theme.CloseCurrentTheme(false);  // the spy sees the handle opened anew
   native_test::ThemeSpy spy;
   Progress cell;
   cell.m_nPos = 60;
@@ -171,12 +180,22 @@ TEST(GridCellsProgress, AThemedBarDrawsTheProgressParts) {
   const std::vector<native_test::Draw> draws = spy.TakeDraws();
   ASSERT_FALSE(draws.empty());
   EXPECT_EQ((native_test::Draw{"PROGRESS", PP_BAR, 0}), draws.front());
-  // Chunks follow the background, or the classic bar is drawn when the
-  // style gives no chunk sizes.
-  if (draws.size() > 1) {
-    for (size_t i = 1; i < draws.size(); ++i) EXPECT_EQ(PP_CHUNK, draws[i].part) << i;
-  } else {
+  if (!bChunks) {
+    // No chunk sizes: the classic bar over the themed background.
+    EXPECT_EQ(1u, draws.size());
     EXPECT_EQ(::GetSysColor(COLOR_BTNHIGHLIGHT), fx.surface.Pixel(0, 5));
+  } else {
+    EXPECT_GT(draws.size(), 1u) << "no chunk drawn";
+    for (size_t i = 1; i < draws.size(); ++i) EXPECT_EQ(PP_CHUNK, draws[i].part) << i;
+    // The chunks fill the bar's inside up to 60 % (x 3 to 117): along its
+    // middle row, the chunk pixels differ from the empty track shown past
+    // the fill, as many as the chunk and space sizes give.
+    const COLORREF clrTrack = fx.surface.Pixel(160, 10);
+    for (int x = 125; x < 195; ++x) ASSERT_EQ(clrTrack, fx.surface.Pixel(x, 10)) << "track at " << x;
+    int nFilled = 0;
+    for (int x = 3; x < 117; ++x) nFilled += fx.surface.Pixel(x, 10) != clrTrack;
+    const int nStep = std::max(nChunk, 1) + std::max(nSpace, 0);
+    EXPECT_GE(nFilled, 114 * std::max(nChunk, 1) / nStep - nStep) << "chunk " << nChunk << " space " << nSpace;
   }
   // Own bar colours: never themed.
   cell.m_clrBar1 = kBar;

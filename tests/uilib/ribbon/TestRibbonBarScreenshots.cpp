@@ -8,6 +8,7 @@
 #include "uilib/ribbon/CExtRibbonBar.h"
 
 #include "classlib/CFrameWnd.h"
+#include "tests/support/SceneLegibility.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -31,6 +32,11 @@ using testing_support::DibSurface;
 using testing_support::WaitFor;
 
 namespace {
+
+// Unreadable pairs of this program's scenes still to mend.
+const std::vector<std::string> kKnownUnreadableScenes = {
+#include "SceneLegibilityKnown.inc"
+};
 
 typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA GalleryItem;
 
@@ -193,6 +199,8 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
              (nCaption == 0 || colours(rcBar.top, rcBar.top + nCaption) > 4);
     });
     shot.SavePng(std::string("ribbon-bar-") + look.name + "-expanded.png");
+    testing_support::ExpectReadableScene(pFrame->m_hWnd, std::string("ribbon-bar-") + look.name,
+                                         kKnownUnreadableScenes);
     EXPECT_TRUE(bShown);
     // The File button reaches up into the caption band where the look
     // lays it out there; otherwise it stays in the tab row below it.
@@ -250,6 +258,8 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
     DibSurface both(rcAll.Width(), rcAll.Height());
     CopyScreen(rcAll, both);
     both.SavePng(std::string("ribbon-bar-") + look.name + "-file-menu.png");
+    testing_support::ExpectReadableScene(pMenu->m_hWnd, std::string("ribbon-file-menu-") + look.name,
+                                         kKnownUnreadableScenes);
     const HWND hWndMenu = pMenu->m_hWnd;
     CExtPopupMenuWnd::CancelMenuTracking();
     ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));

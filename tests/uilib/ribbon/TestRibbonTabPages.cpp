@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 #include "uilib/foundation/CExtBitmap.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
@@ -18,6 +19,11 @@
 #include "uilib/ribbon/CExtRibbonPopupMenuWnd.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
 
 namespace input = testing_support::input;
 using testing_support::WaitFor;
@@ -502,4 +508,69 @@ TEST(RibbonTabPages, ThePagePopupClosedFromOutsideLeavesNoTabHovered) {
   // The bar heard the popup close: the tab it was opened from shows no hover.
   for (int i = 0; i < kPageCount; ++i) EXPECT_FALSE(f.Tab(i)->IsHotState()) << i;
   EXPECT_FALSE(bar.IsRibbonExpanded());
+}
+
+// A frame too narrow for its tabs' texts, in the classic looks that draw the
+// tabs as tab items: a narrowed tab ends its text with an ellipsis (dots on
+// the baseline), never with a letter cut through ("Hor" for "Home").
+TEST(RibbonTabPages, NarrowedTabsEndTheirTextsWithAnEllipsis) {
+  const struct {
+    const char* name;
+    CRuntimeClass* pClass;
+  } kLooks[] = {{"classic", RUNTIME_CLASS(CExtPaintManager)},
+                {"office2003", RUNTIME_CLASS(CExtPaintManagerOffice2003)}};
+  for (const auto& look : kLooks) {
+    SCOPED_TRACE(look.name);
+    ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(look.pClass));
+    RibbonTabFrame f;
+    f.m_pFrame->SetWindowPos(NULL, 0, 0, 125, 400, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    f.m_pFrame->RecalcLayout();
+    f.m_pBar->PlaceButtons();
+    f.m_pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    CRect rcBar;
+    f.m_pBar->GetWindowRect(&rcBar);
+    testing_support::DibSurface surface(rcBar.Width(), rcBar.Height());
+    testing_support::RenderWindow(f.m_pBar->m_hWnd, surface);
+    surface.SavePng(std::string("ribbon-narrowed-tabs-") + look.name + ".png");
+    CClientDC dc(f.m_pBar);
+    CExtDcSelectScope font(dc.GetSafeHdc(), f.m_pBar->GetBarFont(false, false)->GetSafeHandle());
+    int nNarrowed = 0;
+    for (int i = 0; i < kPageCount; ++i) {
+      SCOPED_TRACE(kPageNames[i]);
+      CRect rcTab = f.Tab(i)->CalcPaintRect();
+      f.m_pBar->ClientToScreen(&rcTab);
+      rcTab.OffsetRect(-rcBar.left, -rcBar.top);
+      CSize sizeText;
+      ::GetTextExtentPoint32A(dc.GetSafeHdc(), kPageNames[i], int(strlen(kPageNames[i])), &sizeText);
+      if (rcTab.Width() >= sizeText.cx + 8) continue;
+      ++nNarrowed;
+      // The text's ink: dark pixels inside the tab's edges.
+      rcTab.DeflateRect(3, 3);
+      auto isInk = [&](int x, int y) {
+        const COLORREF clr = surface.Pixel(x, y);
+        return GetRValue(clr) + GetGValue(clr) + GetBValue(clr) < 3 * 100;
+      };
+      int xLast = -1;
+      for (int x = rcTab.left; x < rcTab.right; ++x)
+        for (int y = rcTab.top; y < rcTab.bottom; ++y)
+          if (isInk(x, y)) xLast = x;
+      ASSERT_GE(xLast, 0) << "no text in the tab";
+      // The text's last seven columns hold the dots: ink on two rows at most.
+      int yTop = INT_MAX, yBottom = -1, nBefore = 0;
+      for (int x = rcTab.left; x <= xLast; ++x)
+        for (int y = rcTab.top; y < rcTab.bottom; ++y) {
+          if (!isInk(x, y)) continue;
+          if (x < xLast - 6) {
+            ++nBefore;
+          } else {
+            yTop = std::min(yTop, y);
+            yBottom = std::max(yBottom, y);
+          }
+        }
+      EXPECT_LE(yBottom - yTop + 1, 2) << "the text ends in a cut letter, not an ellipsis";
+      EXPECT_GT(nBefore, 6) << "a letter before the ellipsis";
+    }
+    EXPECT_GT(nNarrowed, 0) << "the frame narrows a tab below its text";
+  }
+  g_PaintManagerHolder.SelectPainter(NULL);
 }

@@ -11,6 +11,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "classlib/CMDIFrameWnd.h"
+#include "tests/support/SceneLegibility.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtControlBar.h"
@@ -30,6 +31,11 @@ using testing_support::WaitFor;
 namespace input = testing_support::input;
 
 namespace {
+
+// Unreadable pairs of this program's scenes still to mend.
+const std::vector<std::string> kKnownUnreadableScenes = {
+#include "SceneLegibilityKnown.inc"
+};
 
 const UINT kIdNew = 0x7301, kIdOpen = 0x7302, kIdAbout = 0x7303;
 constexpr const char* kProfile = "menu-bar-test-profile";
@@ -684,6 +690,10 @@ TEST(MenuBarKeys, ScreenshotsOfAnOpenMenuInThreeLooks) {
     testing_support::DibSurface surface(rcFrame.Width(), rcFrame.Height());
     testing_support::CaptureScreen(f.m_pFrame->m_hWnd, surface);
     surface.SavePng(std::string("menubar-open-menu-") + look.name + ".png");
+    testing_support::ExpectReadableScene(f.m_pFrame->m_hWnd, std::string("menubar-") + look.name,
+                                         kKnownUnreadableScenes);
+    testing_support::ExpectReadableScene(pMenu->m_hWnd, std::string("open-menu-") + look.name,
+                                         kKnownUnreadableScenes);
     // The menu's first item shows its text: pixels other than the menu's
     // background inside the menu.
     rcMenu.OffsetRect(-rcFrame.left, -rcFrame.top);

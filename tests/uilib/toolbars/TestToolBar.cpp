@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "classlib/CFrameWnd.h"
+#include "tests/support/SceneLegibility.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/dialogs/CExtButton.h"
@@ -33,6 +34,11 @@ using testing_support::WaitFor;
 namespace input = testing_support::input;
 
 namespace {
+
+// Unreadable pairs of this program's scenes still to mend.
+const std::vector<std::string> kKnownUnreadableScenes = {
+#include "SceneLegibilityKnown.inc"
+};
 
 const UINT kIdA = 0x6101, kIdB = 0x6102, kIdC = 0x6103;
 
@@ -769,6 +775,8 @@ TEST_F(ToolBarFrameTest, ScreenshotsOfDockedToolBarsInThreeLooks) {
     testing_support::DibSurface surface(rcFrame.Width(), rcFrame.Height());
     capture(surface);
     surface.SavePng(std::string("toolbars-docked-") + look.name + ".png");
+    testing_support::ExpectReadableScene(m_pFrame->m_hWnd, std::string("toolbars-docked-") + look.name,
+                                         kKnownUnreadableScenes);
     // Decisive pixels: inside the checked button, away from its icon, and
     // in the bar's background just past the last button.
     const CRect rcChecked = onSurface(pTop1, pTop1->ButtonAt(1)->CalcPaintRect());

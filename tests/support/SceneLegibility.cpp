@@ -1,0 +1,98 @@
+// The legibility check of a shown window: four paintings taken from the
+// screen, compared mark by mark.
+
+#include "tests/support/SceneLegibility.h"
+
+#include "tests/support/TestSupport.h"
+#include "tools/painter_cases/Ink.h"
+#include "tools/painter_cases/InkMarks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+namespace testing_support {
+
+namespace {
+
+std::string Hex(COLORREF clr) {
+  char sz[16];
+  std::snprintf(sz, sizeof(sz), "#%02X%02X%02X", GetRValue(clr), GetGValue(clr), GetBValue(clr));
+  return sz;
+}
+
+// The window and its children painted anew, frames included, while the
+// ink is left out, and taken from the screen: what a user sees (a bar's
+// caption is painted straight on its window, which WM_PRINT does not see).
+std::vector<DWORD> Paint(HWND hwnd, int cx, int cy, int nLeftOut) {
+  {
+    painter_cases::InkLeftOut leftOut(nLeftOut);
+    ::RedrawWindow(hwnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ::GdiFlush();
+  }
+  DibSurface surface(cx, cy);
+  CaptureScreen(hwnd, surface);
+  const DWORD* pBits = reinterpret_cast<const DWORD*>(surface.bits());
+  return std::vector<DWORD>(pBits, pBits + size_t(cx) * cy);
+}
+
+}  // namespace
+
+std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScene, int* pnMarks) {
+  std::vector<std::string> problems;
+  if (pnMarks != nullptr) *pnMarks = 0;
+  if (!painter_cases::InkHooksReady()) {
+    problems.push_back(strScene + ": the text and pixel calls could not be redirected");
+    return problems;
+  }
+  RECT rc;
+  if (!::IsWindow(hwnd) || !::GetWindowRect(hwnd, &rc) || rc.right <= rc.left || rc.bottom <= rc.top) {
+    problems.push_back(strScene + ": no window to paint");
+    return problems;
+  }
+  const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+  const std::vector<DWORD> with = Paint(hwnd, cx, cy, 0), again = Paint(hwnd, cx, cy, 0);
+  static const struct {
+    int nKind;
+    const char* pszName;
+  } kKinds[] = {{painter_cases::kInkTexts, "text"}, {painter_cases::kInkGlyphs, "glyph"}};
+  for (const auto& kind : kKinds) {
+    const std::vector<DWORD> without = Paint(hwnd, cx, cy, kind.nKind);
+    for (const painter_cases::InkMark& mark :
+         painter_cases::FindInkMarks(with.data(), again.data(), without.data(), cx, cy)) {
+      if (pnMarks != nullptr) ++*pnMarks;
+      if (mark.dContrast >= painter_cases::kMinContrast) continue;
+      char szPlace[80];
+      std::snprintf(szPlace, sizeof(szPlace), ", %.2f : 1 at (%ld,%ld)-(%ld,%ld)", mark.dContrast,
+                    long(mark.rc.left), long(mark.rc.top), long(mark.rc.right), long(mark.rc.bottom));
+      problems.push_back(strScene + ": " + kind.pszName + " " + Hex(mark.clrInk) + " on " + Hex(mark.clrBack) +
+                         szPlace);
+    }
+  }
+  return problems;
+}
+
+std::string SceneProblemKey(const std::string& strProblem) {
+  return strProblem.substr(0, strProblem.rfind(", ", strProblem.rfind(" : 1")));
+}
+
+size_t ExpectReadableScene(HWND hwnd, const std::string& strScene, const std::vector<std::string>& known) {
+  int nMarks = 0;
+  const std::vector<std::string> problems = UnreadableInScene(hwnd, strScene, &nMarks);
+  EXPECT_GT(nMarks, 0) << strScene << ": no text or glyph the check could see";
+  const std::set<std::string> listed(known.begin(), known.end());
+  std::set<std::string> found;
+  for (const std::string& problem : problems) {
+    const std::string strKey = SceneProblemKey(problem);
+    found.insert(strKey);
+    EXPECT_TRUE(listed.count(strKey) != 0) << "unreadable: " << problem;
+  }
+  for (const std::string& strKey : listed) {
+    if (strKey.rfind(strScene + ": ", 0) != 0) continue;
+    EXPECT_TRUE(found.count(strKey) != 0) << "mended, take it off the list: " << strKey;
+  }
+  return problems.size();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,38 @@
+#pragma once
+// Whether what a shown window says can be read: the window is painted anew
+// and taken from the screen with its texts and glyphs, again with them, without its
+// texts and without its glyphs (the ink left out through the redirected text
+// and pixel calls of tools/painter_cases/Ink.h), and every mark the ink
+// leaves must reach the painter cases' contrast ratio of 3 : 1 against the
+// background under it. The window must be shown on top, as a screenshot
+// needs it.
+//
+//   UnreadableInScene   the problem lines of one window
+//   ExpectReadableScene a test's check against its list of known pairs
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// One line per unreadable mark: its key ("<scene>: text #RRGGBB on
+// #RRGGBB", or glyph), then the ratio and the mark's place in the window.
+// The scene names the window and the look. Texts and glyphs the platform's
+// own controls draw are not seen (their calls are not the program's).
+// *pnMarks, when given, counts the marks measured.
+std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScene, int* pnMarks = nullptr);
+
+// The key of a problem line: the line up to the ratio.
+std::string SceneProblemKey(const std::string& strProblem);
+
+// Fails the running test for every unreadable pair of the scene that is not
+// on the known list, and for every listed pair of the scene no longer found
+// (mended: to be taken off the list so that it cannot come back unnoticed),
+// and for a scene in which it sees no mark at all.
+// Answers the number of marks found unreadable.
+size_t ExpectReadableScene(HWND hwnd, const std::string& strScene,
+                           const std::vector<std::string>& known);
+
+}  // namespace testing_support
