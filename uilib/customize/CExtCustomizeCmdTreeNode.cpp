@@ -38,6 +38,8 @@ CExtCustomizeCmdTreeNode::CExtCustomizeCmdTreeNode(
 
 CExtCustomizeCmdTreeNode::~CExtCustomizeCmdTreeNode() {
   RemoveChildren();
+  // Buttons keep plain pointers to the nodes they show: a node removed before
+  // its button must not leave the button painting from freed memory.
   customize_nodes::ForgetNodeInBars(this);
 }
 
