@@ -7,6 +7,7 @@
 #include "classlib/CFile.h"
 #include "classlib/CWnd.h"
 #include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/customize/CustomizeNodeLifetime.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtCmdProfile.h"
@@ -35,7 +36,12 @@ CExtCustomizeCmdTreeNode::CExtCustomizeCmdTreeNode(
   if (pIcon != NULL && !pIcon->IsEmpty()) m_icon = *pIcon;
 }
 
-CExtCustomizeCmdTreeNode::~CExtCustomizeCmdTreeNode() { RemoveChildren(); }
+CExtCustomizeCmdTreeNode::~CExtCustomizeCmdTreeNode() {
+  RemoveChildren();
+  // Buttons keep plain pointers to the nodes they show: a node removed before
+  // its button must not leave the button painting from freed memory.
+  customize_nodes::ForgetNodeInBars(this);
+}
 
 UINT CExtCustomizeCmdTreeNode::SetCmdId(UINT nCmdId, bool bEffectiveOnly) {
   const UINT nOld = m_nCmdIdEffective;

@@ -1,4 +1,5 @@
 #include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/customize/CustomizeNodeLifetime.h"
 
 #include "classlib/CArray.h"
 #include "classlib/CStdControls.h"
@@ -86,6 +87,31 @@ void CExtCustomizeSite::RegisterBridge() { g_PaintManager.AddBridge(this); }
 void CExtCustomizeSite::UnregisterBridge() { g_PaintManager.RemoveBridge(this); }
 
 CExtPaintManager* CExtCustomizeSite::GetBridgePaintManager() { return g_PaintManager.GetManager(); }
+
+void customize_nodes::ForgetNodeInBars(const CExtCustomizeCmdTreeNode* pNode) {
+  const CArray<CExtCustomizeSite*, CExtCustomizeSite*>& arrSites = LiveSites();
+  for (INT_PTR i = 0; i < arrSites.GetSize(); ++i) {
+    const CArray<CExtToolControlBar*, CExtToolControlBar*>& arrBars =
+        arrSites[i]->GetRegisteredBars();
+    for (INT_PTR j = 0; j < arrBars.GetSize(); ++j) {
+      CExtToolControlBar* pBar = arrBars[j];
+      bool bForgot = false;
+      for (int k = 0; k < pBar->CountButtons(); ++k) {
+        CExtBarButton* pTBB = pBar->ButtonAt(k);
+        if (pTBB == NULL) continue;
+        if (pTBB->CommandNode(false) == pNode) {
+          pTBB->AssignActiveNode(NULL);
+          bForgot = true;
+        }
+        if (pTBB->CommandNode(true) == pNode) {
+          pTBB->AssignBasicNode(NULL);
+          bForgot = true;
+        }
+      }
+      if (bForgot && pBar->GetSafeHwnd() != NULL) pBar->Invalidate();
+    }
+  }
+}
 
 bool CExtCustomizeSite::IsLiveSite(const CExtCustomizeSite* pSite) {
   const CArray<CExtCustomizeSite*, CExtCustomizeSite*>& arrSites = LiveSites();

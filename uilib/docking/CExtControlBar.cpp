@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "classlib/CDC.h"
+#include "classlib/CDockContext.h"
 #include "classlib/CMDIFrameWnd.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
@@ -469,7 +470,13 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
           pParentFrame->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pt.x, pt.y));
           return 0;
         }
-        if (IsFixedSizeBar()) break;
+        // A fixed-size bar (a tool bar by its gripper or its empty room)
+        // drags as its floating frame's caption does: the outline drag of
+        // its dock context unless it drags live.
+        if (IsFixedSizeBar() && !IsLiveDragEnabled()) {
+          if (m_pDockContext != NULL) m_pDockContext->StartDrag(pt);
+          return 0;
+        }
         // A press on the caption band drags the bar; a click focuses it.
         CRect rcWnd;
         GetWindowRect(&rcWnd);

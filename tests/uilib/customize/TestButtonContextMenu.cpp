@@ -15,6 +15,7 @@
 #include "tests/classlib/Watchdog.h"
 #include "tests/uilib/customize/CustomizeFixtures.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CExtIconEditDlg.h"
 #include "uilib/foundation/CExtBitmap.h"
 #include "uilib/foundation/CExtCmdProfile.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -574,4 +575,176 @@ TEST_F(ButtonContextMenuTest, ScreenshotsOfTheMenuWithItsStockImagesInThreeLooks
   g_PaintManager.SelectPainterByClass(pOldLook);
   EXPECT_EQ(3, nSaved);
   EXPECT_TRUE(NodeOf(CustomizeWorld::kA)->GetIcon().IsEmpty()) << "cancelled menus change nothing";
+}
+
+namespace {
+
+// The shown "Button Editor" dialog of this thread, once it is in front with
+// the keyboard in its editor; NULL before.
+CExtIconEditDlg* ReadyEditor() {
+  HWND hWnd = customize_fixtures::FindThreadDialog("Button Editor");
+  auto* pDlg = hWnd != NULL ? dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(hWnd)) : NULL;
+  if (pDlg == NULL || !IsShown(pDlg->m_wndEditor.GetSafeHwnd())) return NULL;
+  if (::GetForegroundWindow() != hWnd) {
+    ::SetForegroundWindow(hWnd);
+    return NULL;
+  }
+  return pDlg;
+}
+
+// The screen centre of a pixel of the editor's image.
+POINT EditorPixel(CExtIconEditDlg* pDlg, int x, int y) {
+  const int z = pDlg->m_wndEditor.GetZoom();
+  POINT pt = pDlg->m_wndEditor.ImageToClientPoint(CPoint(x, y)) + CSize(z / 2, z / 2);
+  ::ClientToScreen(pDlg->m_wndEditor.m_hWnd, &pt);
+  return pt;
+}
+
+POINT ToolButtonCenter(CExtIconEditDlg* pDlg, UINT nCmdID) {
+  CExtToolControlBar& bar = pDlg->m_wndToolbar;
+  for (int i = 0; i < bar.CountButtons(); ++i)
+    if (bar.GetButton(i)->CommandId(false) == nCmdID) {
+      CRect rc = bar.GetButton(i)->CalcPaintRect();
+      bar.ClientToScreen(&rc);
+      return rc.CenterPoint();
+    }
+  return POINT{-1, -1};
+}
+
+// The pixels of the editor's image along the row from x0 to x1.
+std::vector<COLORREF> EditorRow(CExtIconEditDlg* pDlg, int y, int x0, int x1) {
+  std::vector<COLORREF> row;
+  CExtImageEditWnd::CSurfaceDC dc(pDlg->m_wndEditor.GetCurrentBitmap());
+  for (int x = x0; x <= x1; ++x) row.push_back(dc.GetPixel(x, y));
+  return row;
+}
+
+// The pixels of the button on the screen.
+std::vector<COLORREF> ScreenPixels(CExtToolControlBar* pBar, CExtBarButton* pButton) {
+  CRect rcBar;
+  pBar->GetWindowRect(&rcBar);
+  testing_support::DibSurface shot(rcBar.Width(), rcBar.Height());
+  testing_support::CaptureScreen(pBar->GetSafeHwnd(), shot);
+  CRect rc = pButton->CalcPaintRect();
+  pBar->ClientToScreen(&rc);
+  rc.OffsetRect(-rcBar.left, -rcBar.top);
+  std::vector<COLORREF> pixels;
+  for (int y = std::max(0, int(rc.top)); y < rc.bottom && y < shot.height(); ++y)
+    for (int x = std::max(0, int(rc.left)); x < rc.right && x < shot.width(); ++x)
+      pixels.push_back(shot.Pixel(x, y));
+  return pixels;
+}
+
+int ScreenPixelsOf(CExtToolControlBar* pBar, CExtBarButton* pButton, COLORREF clr) {
+  const std::vector<COLORREF> pixels = ScreenPixels(pBar, pButton);
+  return int(std::count(pixels.begin(), pixels.end(), clr));
+}
+
+}  // namespace
+
+// "Edit Button Image" from the button menu: a line drawn with the pencil by
+// the pointer, undone and redone with the dialog's own buttons, and OK: the
+// bar's button shows the new image; the menu's "Reset" takes the button's
+// own image away again.
+TEST_F(ButtonContextMenuTest, EditButtonImageDrawsUndoesRedoesAndResetTakesTheImageAway) {
+  CExtToolControlBar* pBar = m_pWorld->m_pBar;
+  CExtBarButton* pA = Button(CustomizeWorld::kA);
+  ASSERT_NE(nullptr, pA);
+  const int kRow = 7, kFrom = 3, kTo = 11;
+  CExtIconEditDlg* pDlg = nullptr;
+  COLORREF clrInk = CLR_INVALID;
+  POINT ptInkCell = {-1, -1};
+  std::vector<COLORREF> rowBefore, rowDrawn, rowUndone, rowRedone;
+  int nInkOnScreenAfterOk = -1;
+  bool bNodeImageAfterReset = true;
+  ::UpdateWindow(pBar->m_hWnd);
+  const std::vector<COLORREF> shownBefore = ScreenPixels(pBar, pA);
+  ASSERT_FALSE(shownBefore.empty());
+  // The dialog opens from the menu's command: the menu goes into it.
+  std::vector<Step> steps;
+  steps.push_back({"nothing tracked before the click",
+                   [] { return !CExtPopupMenuWnd::IsMenuTracking(); },
+                   [this] { raw::Click(ButtonCenter(CustomizeWorld::kA), true); }});
+  steps.push_back({"the context menu shows", [] { return ShownMenu() != nullptr; },
+                   [] { Choose(ID_EXT_BTN_EDIT_IMAGE)(ShownMenu()); }});
+  steps.push_back({"the button editor shows", [&] { return (pDlg = ReadyEditor()) != nullptr; },
+                   [&] {
+                     rowBefore = EditorRow(pDlg, kRow, kFrom, kTo);
+                     raw::Click(ToolButtonCenter(pDlg, ID_EXT_ICONEDIT_TOOL_PENCIL));
+                   }});
+  steps.push_back(
+      {"the pencil is chosen",
+       [&] { return pDlg->m_wndEditor.GetCurrentTool() == CExtImageEditWnd::TOOL_PENCIL; },
+       [&] {
+         // A palette colour the button does not show yet, picked by a click.
+         CRect rcPalette;
+         pDlg->m_wndPalette.GetClientRect(&rcPalette);
+         for (int y = 2; y < rcPalette.bottom && ptInkCell.x < 0; y += 3)
+           for (int x = 2; x < rcPalette.right && ptInkCell.x < 0; x += 3) {
+             COLORREF clr = CLR_INVALID;
+             RECT rcCell = {};
+             if (pDlg->m_wndPalette.LocateCell(x, y, &rcCell, &clr) < 0) continue;
+             // The transparent colour draws nothing on the bar.
+             if (clr == CLR_INVALID || (clr & 0xFF000000) != 0 || clr == RGB(255, 0, 255) ||
+                 clr == pDlg->m_wndPalette.m_clrTransparent)
+               continue;
+             if (std::find(rowBefore.begin(), rowBefore.end(), clr) != rowBefore.end()) continue;
+             if (std::find(shownBefore.begin(), shownBefore.end(), clr) != shownBefore.end())
+               continue;
+             clrInk = clr;
+             ptInkCell = {(rcCell.left + rcCell.right) / 2, (rcCell.top + rcCell.bottom) / 2};
+             ::ClientToScreen(pDlg->m_wndPalette.m_hWnd, &ptInkCell);
+           }
+         EXPECT_GE(ptInkCell.x, 0) << "a colour the image lacks";
+         raw::Click(ptInkCell);
+       }});
+  steps.push_back({"the colour is chosen",
+                   [&] { return pDlg->m_wndEditor.GetPrimaryColor() == clrInk; },
+                   [&] {
+                     const POINT ptFrom = EditorPixel(pDlg, kFrom, kRow);
+                     raw::MoveTo(ptFrom);
+                     raw::Down(ptFrom);
+                     raw::MoveTo(EditorPixel(pDlg, (kFrom + kTo) / 2, kRow));
+                     raw::MoveTo(EditorPixel(pDlg, kTo, kRow));
+                     raw::Up(EditorPixel(pDlg, kTo, kRow));
+                   }});
+  steps.push_back({"the line is drawn",
+                   [&] {
+                     return pDlg->m_wndEditor.GetUndoCount() > 0 && !pDlg->m_wndEditor.IsTracking() &&
+                            !raw::IsDown(VK_LBUTTON);
+                   },
+                   [&] {
+                     rowDrawn = EditorRow(pDlg, kRow, kFrom, kTo);
+                     raw::Click(ToolButtonCenter(pDlg, ID_EXT_ICONEDIT_UNDO));
+                   }});
+  steps.push_back({"undone", [&] { return pDlg->m_wndEditor.GetRedoCount() > 0; },
+                   [&] {
+                     rowUndone = EditorRow(pDlg, kRow, kFrom, kTo);
+                     raw::Click(ToolButtonCenter(pDlg, ID_EXT_ICONEDIT_REDO));
+                   }});
+  steps.push_back({"redone", [&] { return pDlg->m_wndEditor.GetRedoCount() == 0; },
+                   [&] {
+                     rowRedone = EditorRow(pDlg, kRow, kFrom, kTo);
+                     raw::Click(customize_fixtures::CenterOf(pDlg->m_btnOK.m_hWnd));
+                   }});
+  steps.push_back({"the editor closed and the bar painted",
+                   [&] {
+                     if (customize_fixtures::FindThreadDialog("Button Editor") != NULL ||
+                         CExtPopupMenuWnd::IsMenuTracking())
+                       return false;
+                     ::UpdateWindow(pBar->m_hWnd);
+                     return ScreenPixelsOf(pBar, pA, clrInk) > 0;
+                   },
+                   [&] { nInkOnScreenAfterOk = ScreenPixelsOf(pBar, pA, clrInk); }});
+  AddMenuRun(steps, CustomizeWorld::kA, Choose(ID_EXT_BTN_RESET));
+  steps.push_back({"the reset is done", nullptr, [&] {
+                     bNodeImageAfterReset = !pA->CommandNode(false)->GetIcon().IsEmpty();
+                   }});
+  Run(std::move(steps));
+  ASSERT_EQ(size_t(kTo - kFrom + 1), rowDrawn.size());
+  EXPECT_EQ(std::vector<COLORREF>(rowDrawn.size(), clrInk), rowDrawn) << "the pencil drew the row";
+  EXPECT_EQ(rowBefore, rowUndone) << "undo took the line away";
+  EXPECT_EQ(rowDrawn, rowRedone) << "redo brought it back";
+  EXPECT_GE(nInkOnScreenAfterOk, kTo - kFrom + 1) << "the button shows the new image";
+  EXPECT_FALSE(bNodeImageAfterReset) << "Reset took the button's own image away";
 }

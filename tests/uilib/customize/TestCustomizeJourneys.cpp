@@ -24,6 +24,7 @@
 #include "uilib/customize/CExtCustomizeSiteKeys.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtMenuControlBar.h"
 
 namespace {
 
@@ -372,4 +373,230 @@ TEST(CustomizeJourney, TheResetButtonsOfTheToolbarsAndKeyboardPagesAskAndResetBy
   ASSERT_EQ(2u, customize_fixtures::MessageBoxAnswer::Texts().size());
   EXPECT_EQ("Reset changes made to 'Standard' toolbar?",
             customize_fixtures::MessageBoxAnswer::Texts()[0]);
+}
+
+namespace {
+
+const UINT kMenuA = 0x6D01, kMenuB = 0x6D02, kMenuC = 0x6D03, kMenuD = 0x6D04;
+
+// A program's frame with a menu bar (File: A, B) and a tool bar (C, D) under
+// an enabled site; it keeps the commands it is told of.
+class CMenuProgramFrame : public CFrameWnd {
+ public:
+  std::vector<UINT> commands;
+  // A handler for each command: their menu items are enabled.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
+    if ((nID & 0xFF00) == 0x6D00 && nCode == int(CN_UPDATE_COMMAND_UI) && pExtra != NULL) {
+      static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+      return TRUE;
+    }
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+  }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_COMMAND && (LOWORD(wParam) & 0xFF00) == 0x6D00) {
+      commands.push_back(LOWORD(wParam));
+      return 0;
+    }
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+std::vector<UINT> ChildIds(const CExtCustomizeCmdTreeNode* pNode) {
+  std::vector<UINT> ids;
+  for (int i = 0; pNode != NULL && i < pNode->GetChildCount(); ++i)
+    ids.push_back(pNode->GetChildAt(i)->GetCmdId(false));
+  return ids;
+}
+
+}  // namespace
+
+// A command dragged by the pointer from a tool bar onto the menu bar's File
+// button in customize mode: the menu opens under the drag, the drop inside
+// it puts the command into the menu (and takes it off the bar), and after
+// customizing the File menu runs it when the user picks it there.
+TEST(CustomizeJourney, AToolBarButtonDraggedIntoTheFileMenuIsAMenuCommandAfterwards) {
+  constexpr const char* kProfile = "customize-menu-journey";
+  CMenuProgramFrame* pFrame = new CMenuProgramFrame;
+  ASSERT_TRUE(pFrame->Create(NULL, "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 420)));
+  pFrame->m_bAutoMenuEnable = FALSE;
+  ASSERT_TRUE(CExtControlBar::FrameEnableDocking(pFrame));
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, pFrame->m_hWnd));
+  for (UINT nID : {kMenuA, kMenuB, kMenuC, kMenuD}) {
+    CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, nID);
+    ASSERT_NE(nullptr, pCmd);
+    pCmd->m_sMenuText.Format("Command &%c", 'A' + (nID & 0xF) - 1);
+    pCmd->m_sToolbarText.Format("Cmd %c", 'A' + (nID & 0xF) - 1);
+  }
+  const auto makeMenu = [] {
+    const HMENU hMenu = ::CreateMenu(), hFile = ::CreatePopupMenu();
+    ::AppendMenuA(hFile, MF_STRING, kMenuA, "Command &A");
+    ::AppendMenuA(hFile, MF_STRING, kMenuB, "Command &B");
+    ::AppendMenuA(hMenu, MF_POPUP, UINT_PTR(hFile), "&File");
+    return hMenu;
+  };
+  // Runs after the site (declared below) has let go of the frame.
+  struct Cleanup {
+    CFrameWnd* pFrame;
+    ~Cleanup() {
+      if (::IsWindow(pFrame->GetSafeHwnd())) pFrame->DestroyWindow();
+      g_CmdManager->DeleteProfile("customize-menu-journey");
+    }
+  } cleanup{pFrame};
+  pFrame->m_hMenuDefault = makeMenu();
+  ::SetMenu(pFrame->m_hWnd, pFrame->m_hMenuDefault);
+  CExtMenuControlBar* pMenuBar = new CExtMenuControlBar;
+  pMenuBar->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pMenuBar->Create("menu bar", pFrame, 0xE8FE,
+                               WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC));
+  pMenuBar->EnableDocking(CBRS_ALIGN_ANY);
+  pFrame->DockControlBar(pMenuBar, AFX_IDW_DOCKBAR_TOP);
+  CExtToolControlBar* pBar = new CExtToolControlBar;
+  pBar->m_bAutoDelete = TRUE;
+  const UINT ids[] = {kMenuC, kMenuD};
+  ASSERT_TRUE(pBar->Create("Standard", pFrame, 0xE941) && pBar->InitButtonsFromIds(ids, 2));
+  pBar->EnableDocking(CBRS_ALIGN_ANY);
+  pFrame->DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP);
+  pFrame->RecalcLayout();
+  Site site;
+  ASSERT_TRUE(site.EnableCustomization(pFrame, Site::OPTION_TOOLBARS_PAGE | Site::OPTION_COMMANDS_PAGE));
+  struct MenusClosed {
+    ~MenusClosed() {
+      if (CExtPopupMenuWnd::IsMenuTracking()) CExtPopupMenuWnd::CancelMenuTracking();
+      testing_support::PumpMessages(20);
+    }
+  } menusClosed;
+  {
+    const HMENU hMenu = makeMenu();
+    ASSERT_TRUE(site.AddCmdSet(hMenu, "Main", true));
+    ::DestroyMenu(hMenu);
+  }
+  ASSERT_TRUE(site.RegisterBar(pMenuBar));
+  ASSERT_TRUE(pMenuBar->RebuildMenuButtons(true));
+  pFrame->RecalcLayout();
+  ::SetForegroundWindow(pFrame->m_hWnd);
+  ASSERT_TRUE(WaitFor([&] { return ::GetForegroundWindow() == pFrame->m_hWnd; }));
+  CExtCustomizeCmdTreeNode* pMenuTree = NULL;
+  ASSERT_TRUE(site.GetBarInfo(pMenuBar, &pMenuTree, NULL));
+  ASSERT_NE(nullptr, pMenuTree);
+  ASSERT_EQ(1, pMenuTree->GetChildCount());
+  CExtCustomizeCmdTreeNode* pFileNode = pMenuTree->GetChildAt(0);
+  ASSERT_EQ((std::vector<UINT>{kMenuA, kMenuB}), ChildIds(pFileNode));
+
+  // Where things are, read on this thread for the helper that moves the
+  // pointer while the customize loop and the drag loop run here.
+  static std::atomic<POINT> s_ptD, s_ptFile, s_ptLastItem;
+  static Site* s_pSite;
+  static CExtToolControlBar *s_pBar, *s_pMenuBar;
+  s_ptD = s_ptFile = s_ptLastItem = POINT{-1, -1};
+  s_pSite = &site;
+  s_pBar = pBar;
+  s_pMenuBar = pMenuBar;
+  const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, [](HWND, UINT, UINT_PTR, DWORD) {
+    auto centerOf = [](CExtToolControlBar* p, int nIndex) {
+      CRect rc = p->ButtonAt(nIndex)->CalcPaintRect();
+      p->ClientToScreen(&rc);
+      return rc.CenterPoint();
+    };
+    const int nD = s_pBar->FindButtonByCommand(kMenuD);
+    if (nD >= 0) s_ptD = POINT(centerOf(s_pBar, nD));
+    for (int i = 0; i < s_pMenuBar->CountButtons(); ++i)
+      if (s_pMenuBar->ButtonAt(i)->IsShownItem() && !s_pMenuBar->ButtonAt(i)->IsSeparatorItem() &&
+          s_pMenuBar->ButtonAt(i) != s_pMenuBar->GetChevronButton()) {
+        s_ptFile = POINT(centerOf(s_pMenuBar, i));
+        break;
+      }
+    CExtPopupMenuWnd* pPopup = s_pSite->GetCustomizePopupMenu(true);
+    if (pPopup != NULL && IsShown(pPopup->GetSafeHwnd()) && pPopup->IsAnimationFinished() &&
+        pPopup->GetItemCount() > 0) {
+      RECT rc = {};
+      pPopup->GetItemRect(pPopup->GetItemCount() - 1, rc);
+      POINT pt = {(rc.left + rc.right) / 2, rc.top + (rc.bottom - rc.top) * 3 / 4};
+      ::ClientToScreen(pPopup->GetSafeHwnd(), &pt);
+      s_ptLastItem = pt;
+    } else {
+      s_ptLastItem = POINT{-1, -1};
+    }
+  });
+  std::atomic<bool> bStop{false}, bFormSeen{false}, bDragSeen{false}, bMenuSeen{false};
+  std::thread helper([&] {
+    if (!WaitFor([&] { return IsShown(site.GetCustomizeFormHwnd()) || bStop; }, 30000) || bStop) return;
+    bFormSeen = true;
+    ::SetWindowPos(site.GetCustomizeFormHwnd(), NULL, 700, 60, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    WaitFor([&] { return (s_ptD.load().x >= 0 && s_ptFile.load().x >= 0) || bStop; }, 20000);
+    const POINT ptD = s_ptD.load(), ptFile = s_ptFile.load();
+    input::MoveTo(ptD);
+    input::ButtonDown(ptD);
+    WaitFor([&] { return site.GetDraggedNode() != NULL || bStop; }, 20000);
+    bDragSeen = site.GetDraggedNode() != NULL;
+    // Along the bars to the File button: its menu opens under the drag.
+    for (int i = 1; i <= 6; ++i)
+      input::MoveTo({ptD.x + (ptFile.x - ptD.x) * i / 6, ptD.y + (ptFile.y - ptD.y) * i / 6});
+    WaitFor([&] { return s_ptLastItem.load().x >= 0 || bStop; }, 20000);
+    bMenuSeen = s_ptLastItem.load().x >= 0;
+    const POINT ptItem = s_ptLastItem.load();
+    // Down into the menu, then onto the lower half of its last item.
+    input::MoveTo({ptFile.x, ptFile.y + (ptItem.y - ptFile.y) / 2});
+    input::MoveTo({ptItem.x, ptItem.y - 2});
+    input::MoveTo(ptItem);
+    input::ButtonUp(ptItem);
+    WaitFor([&] { return site.GetDraggedNode() == NULL || bStop; }, 20000);
+    ::PostMessageA(site.GetCustomizeFormHwnd(), WM_CLOSE, 0, 0);
+  });
+  {
+    const Watchdog watchdog("the menu customize journey does not end", 90);
+    site.DoCustomize(false);
+  }
+  bStop = true;
+  helper.join();
+  ::KillTimer(NULL, nTimer);
+  if (CExtPopupMenuWnd::IsMenuTracking()) CExtPopupMenuWnd::CancelMenuTracking();
+  EXPECT_TRUE(bFormSeen);
+  EXPECT_TRUE(bDragSeen) << "the press on D dragged it";
+  EXPECT_TRUE(bMenuSeen) << "the File menu opened under the drag";
+  EXPECT_FALSE(site.IsCustomizeMode());
+  ASSERT_TRUE(site.GetBarInfo(pMenuBar, &pMenuTree, NULL));
+  pFileNode = pMenuTree->GetChildAt(0);
+  EXPECT_EQ((std::vector<UINT>{kMenuA, kMenuB, kMenuD}), ChildIds(pFileNode)) << "D is in the menu";
+  EXPECT_EQ((std::vector<UINT>{kMenuC}), ButtonIds(pBar)) << "and off the bar: it moved";
+
+  // Out of customize mode the File menu shows D, and picking it runs D.
+  const Watchdog watchdog("the File menu does not close", 60);
+  input::Click(s_ptFile.load());
+  ASSERT_TRUE(WaitFor([] {
+    CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+    return pMenu != NULL && IsShown(pMenu->GetSafeHwnd()) && pMenu->IsAnimationFinished();
+  })) << "the File menu opens";
+  CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+  const INT nD = pMenu->FindItemByCmdID(kMenuD);
+  ASSERT_GE(nD, 0) << "the menu lists D";
+  EXPECT_EQ(pMenu->GetItemCount() - 1, nD) << "last, where it was dropped";
+  RECT rcD = {};
+  pMenu->GetItemRect(nD, rcD);
+  POINT ptD = {(rcD.left + rcD.right) / 2, (rcD.top + rcD.bottom) / 2};
+  ::ClientToScreen(pMenu->GetSafeHwnd(), &ptD);
+  input::MoveTo(ptD);
+  input::Click(ptD);
+  ASSERT_TRUE(WaitFor([&] { return !pFrame->commands.empty(); }));
+  EXPECT_EQ(std::vector<UINT>{kMenuD}, pFrame->commands);
+}
+
+// A program that takes a command's node out of a bar's tree before it
+// deletes the button: the button lets go of the node and paints from the
+// command again (it painted from the freed node before).
+TEST(CustomizeJourney, ANodeRemovedBeforeItsButtonLeavesTheButtonWorking) {
+  CustomizeWorld world(Site::OPTION_TOOLBARS_PAGE | Site::OPTION_COMMANDS_PAGE);
+  ASSERT_TRUE(world.m_bOk);
+  CExtToolControlBar* pBar = world.m_pBar;
+  const int nB = pBar->FindButtonByCommand(CustomizeWorld::kB);
+  ASSERT_GE(nB, 0);
+  CExtBarButton* pB = pBar->ButtonAt(nB);
+  CExtCustomizeCmdTreeNode* pNode = pB->CommandNode(false);
+  ASSERT_NE(nullptr, pNode);
+  pNode->RemoveFromParent();  // deletes the node
+  EXPECT_EQ(nullptr, pB->CommandNode(false));
+  ::RedrawWindow(pBar->m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  EXPECT_EQ(g_CmdManager->FindCommandIcon(world.m_strProfile.c_str(), CustomizeWorld::kB),
+            pB->FindIcon());
+  EXPECT_EQ(CustomizeWorld::kB, pB->CommandId());
 }

@@ -839,8 +839,12 @@ TEST_F(AutoHideTest, ThePinHidesTheBarHoverOpensItAndThePinDocksItAgainInThreeLo
     EXPECT_FALSE(pBar->IsWindowVisible());
     EXPECT_EQ(1, Area(AFX_IDW_DOCKBAR_LEFT)->GetItemCount()) << "a tab in the left strip";
     EXPECT_TRUE(Area(AFX_IDW_DOCKBAR_LEFT)->IsWindowVisible());
+    // The pin keeps the bar in view: the strip shows it in the slider at
+    // once, which closes when the pointer has gone.
+    EXPECT_TRUE(m_pSlider->IsShown()) << "the pinned bar stays in view in the slider";
+    EXPECT_EQ(pBar, m_pSlider->GetBar());
     input::MoveTo(FarPoint());
-    ASSERT_TRUE(WaitFor([&] { return !m_pSlider->IsShown(); }));
+    ASSERT_TRUE(WaitFor([&] { return !m_pSlider->IsShown(); })) << "and goes once the pointer left";
 
     HoverOpen(AFX_IDW_DOCKBAR_LEFT, 0, pBar);
     input::MoveTo(FarPoint());

@@ -11,6 +11,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/docking/JourneyLooks.h"
 #include "tests/uilib/dialogs/TabTestSupport.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtDockBar.h"
@@ -556,7 +557,11 @@ TEST_F(NcAreaTest, ARightClickOnTheCaptionOpensTheBarsMenuAndInTheClientAreaNoth
 // bottom and one in a second ring at the left: none overlaps another, and the
 // splitter between the two bottom bars, dragged by the pointer, moves pixels
 // from one to the other and leaves every other bar where it stood.
-TEST_F(NcAreaTest, BarsOnFourSidesWithARowOfTwoAndASecondRingAndASplitterDrag) {
+namespace {
+class NcAreaJourneyTest : public journey_looks::InLook<NcAreaTest> {};
+}  // namespace
+
+TEST_P(NcAreaJourneyTest, BarsOnFourSidesWithARowOfTwoAndASecondRingAndASplitterDrag) {
   CExtControlBar* pTop = NewBar(861, Ring(1, AFX_IDW_DOCKBAR_TOP));
   CExtControlBar* pLeft = NewBar(862, Ring(1, AFX_IDW_DOCKBAR_LEFT));
   CExtControlBar* pRight = NewBar(863, Ring(1, AFX_IDW_DOCKBAR_RIGHT));
@@ -620,3 +625,6 @@ TEST_F(NcAreaTest, BarsOnFourSidesWithARowOfTwoAndASecondRingAndASplitterDrag) {
     EXPECT_EQ(before[i], rc) << "bar " << i << " stays";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(ThreeLooks, NcAreaJourneyTest, ::testing::ValuesIn(journey_looks::kLooks),
+                         journey_looks::LookName);

@@ -14,6 +14,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/docking/JourneyLooks.h"
 #include "tests/uilib/dialogs/TabTestSupport.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
@@ -1089,7 +1090,11 @@ TEST_F(MarkerDragTest, EscDropsTheBarWhereItIs) {
 // there; dragged by its own caption onto the centre (tab) marker over the left
 // bar, the two become tabs of one container; its tab dragged out of the
 // strip and dropped away from the frame, it floats alone again.
-TEST_F(MarkerFrameTest, AFloatingBarDocksOnAnEdgeMarkerAndTabsOnTheCentreMarker) {
+namespace {
+class MarkerJourneyTest : public journey_looks::InLook<MarkerFrameTest> {};
+}  // namespace
+
+TEST_P(MarkerJourneyTest, AFloatingBarDocksOnAnEdgeMarkerAndTabsOnTheCentreMarker) {
   CExtMiniDockFrameWnd* pMini = static_cast<CExtMiniDockFrameWnd*>(m_pDragged->GetParentFrame());
   ASSERT_TRUE(pMini->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)));
   ASSERT_TRUE(WaitFor([&] { return !pMini->GetCaptionRect().IsRectEmpty(); }));
@@ -1193,3 +1198,6 @@ TEST_F(MarkerFrameTest, AFloatingBarDocksOnAnEdgeMarkerAndTabsOnTheCentreMarker)
   EXPECT_EQ(UINT(AFX_IDW_DOCKBAR_LEFT), m_pLeft->GetDockSideId()) << "where it stood";
   EXPECT_TRUE(::IsWindow(m_pFrame->m_hWnd));
 }
+
+INSTANTIATE_TEST_SUITE_P(ThreeLooks, MarkerJourneyTest, ::testing::ValuesIn(journey_looks::kLooks),
+                         journey_looks::LookName);

@@ -8,6 +8,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/docking/JourneyLooks.h"
 #include "tests/uilib/dialogs/TabTestSupport.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
@@ -218,7 +219,11 @@ TEST_F(DragTest, APostedQuitEndsTheDragAndIsPassedOn) {
 // Outline style, by the pointer only: the bar's caption dragged off floats
 // it, and its floating frame dragged by its own caption onto the frame's top
 // outer edge docks it there.
-TEST_F(DragTest, ABarFloatedByItsCaptionDocksAgainByItsFramesCaption) {
+namespace {
+class DragJourneyTest : public journey_looks::InLook<DragTest> {};
+}  // namespace
+
+TEST_P(DragJourneyTest, ABarFloatedByItsCaptionDocksAgainByItsFramesCaption) {
   CRect rcClient;
   m_pFrame->GetClientRect(&rcClient);
   m_pFrame->ClientToScreen(&rcClient);
@@ -269,3 +274,6 @@ TEST_F(DragTest, ABarFloatedByItsCaptionDocksAgainByItsFramesCaption) {
   EXPECT_TRUE(::IsWindowVisible(m_pBar->m_hWnd));
   EXPECT_EQ(nullptr, CExtControlBar::GetDraggedBar());
 }
+
+INSTANTIATE_TEST_SUITE_P(ThreeLooks, DragJourneyTest, ::testing::ValuesIn(journey_looks::kLooks),
+                         journey_looks::LookName);

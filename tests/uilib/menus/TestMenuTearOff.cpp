@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestScript.h"
@@ -18,6 +19,7 @@
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
+#include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 using namespace menu_test;
@@ -40,6 +42,19 @@ class TipPopup : public CExtPopupMenuWnd {
   using CExtPopupMenuWnd::m_wndTip;
 };
 
+// Keeps the commands of the menu the frame is told of.
+class CCommandFrame : public CFrameWnd {
+ public:
+  std::vector<UINT> commands;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_COMMAND && (LOWORD(wParam) == kFirst || LOWORD(wParam) == kSecond)) {
+      commands.push_back(LOWORD(wParam));
+      return 0;
+    }
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
 bool IsVisible(HWND hWnd) { return hWnd != NULL && ::IsWindowVisible(hWnd) != FALSE; }
 bool IsButtonDown() { return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
 
@@ -47,9 +62,11 @@ class TearOffTest : public testing::Test {
  protected:
   void SetUp() override {
     input::MoveTo({20, 20});
-    m_pFrame = new CFrameWnd;
+    m_pFrame = new CCommandFrame;
     ASSERT_TRUE(m_pFrame->Create(NULL, "Tear-off", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                  CRect(100, 80, 700, 520)));
+    // The commands have no update handlers: the torn-off bar keeps them enabled.
+    m_pFrame->m_bAutoMenuEnable = FALSE;
     ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
     for (UINT nCmdID : {kMenu, kFirst, kSecond, kBarless}) {
       CExtCmdItem* pCmdItem = g_CmdManager->CreateCommand(kProfile, nCmdID);
@@ -117,7 +134,7 @@ class TearOffTest : public testing::Test {
     return rcFrame.left == pt.x - 30 && rcFrame.top == pt.y - 10;
   }
 
-  CFrameWnd* m_pFrame = NULL;
+  CCommandFrame* m_pFrame = NULL;
   CExtToolControlBar* m_pBar = NULL;
   HWND m_hWndBar = NULL;
   CExtCustomizeSite m_site;
@@ -287,4 +304,37 @@ TEST_F(TearOffTest, TheSiteNamesTheDockedBarOfTheMenusCommandAndRefusesEveryOthe
   EXPECT_TRUE(IsVisible(pPopup->m_hWnd));
   EXPECT_FALSE(IsVisible(m_hWndBar));
   EXPECT_FALSE(m_pBar->IsInFloatingFrame());
+}
+
+// The whole journey: the menu torn off by its bar floats as the tool bar,
+// and a click on the bar's second button runs that command of the menu.
+TEST_F(TearOffTest, AButtonOfTheTornOffBarRunsTheMenusCommand) {
+  TipPopup* pPopup = Track(&m_root);
+  ASSERT_NE(nullptr, pPopup);
+  const POINT ptBar = BarCenter(pPopup);
+  const POINT ptAway = {ptBar.x + 150, ptBar.y + 160};
+  input::MoveTo(ptBar);
+  Script script({
+      [&] { RawMouse(ptBar, MOUSEEVENTF_LEFTDOWN); return true; },
+      [&] { return CExtPopupMenuWnd::IsTearOffInProgress(); },
+      [&] { RawMouse(ptAway, 0); return true; },
+      [&] { return FloatsAt(ptAway); },
+      [&] { RawMouse(ptAway, MOUSEEVENTF_LEFTUP); return true; },
+  });
+  ASSERT_TRUE(script.Pump([] { return !CExtPopupMenuWnd::IsMenuTracking(); }))
+      << "stopped at step " << script.StepIndex();
+  ASSERT_TRUE(FloatsAt(ptAway));
+  m_pFrame->RecalcLayout();
+  ::UpdateWindow(m_pBar->GetParentFrame()->m_hWnd);
+  const int nSecond = m_pBar->FindButtonByCommand(kSecond);
+  ASSERT_GE(nSecond, 0);
+  CRect rc = m_pBar->ButtonAt(nSecond)->CalcPaintRect();
+  m_pBar->ClientToScreen(&rc);
+  ASSERT_EQ(m_hWndBar, ::WindowFromPoint(rc.CenterPoint())) << "the button shows on the screen";
+  input::MoveTo(rc.CenterPoint());
+  input::Click(rc.CenterPoint());
+  ASSERT_TRUE(WaitFor([&] { return !m_pFrame->commands.empty(); }));
+  testing_support::PumpMessages(30);
+  EXPECT_EQ(std::vector<UINT>{kSecond}, m_pFrame->commands);
+  EXPECT_TRUE(m_pBar->IsInFloatingFrame()) << "the bar stays torn off";
 }
