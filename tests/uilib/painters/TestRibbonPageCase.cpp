@@ -4,6 +4,7 @@
 
 #include "tools/painter_cases/PainterCases.h"
 #include "tools/painter_cases/RibbonSamples.h"
+#include "tests/support/TestSupport.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
@@ -34,4 +35,19 @@ TEST(RibbonPageCase, EachWidthOfTheCellShowsItsStateInEveryLook) {
     }
   }
   ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
+  // The cell's four states one below the other, for people to look at.
+  for (const painter_cases::Case& c : painter_cases::Cases()) {
+    if (c.family != "Ribbon page" || c.element != "page at four widths") continue;
+    testing_support::DibSurface surface(c.cell.cx, c.cell.cy * 4);
+    surface.Fill(RGB(255, 255, 255));
+    CDC* pDC = CDC::FromHandle(surface.dc());
+    for (int nState = 0; nState < 4; ++nState) {
+      const CRect rc(0, nState * c.cell.cy, c.cell.cx, (nState + 1) * c.cell.cy);
+      const int nSaved = pDC->SaveDC();
+      pDC->IntersectClipRect(&rc);
+      c.paint({*g_PaintManagerHolder.GetManager(), *pDC, rc, nState});
+      pDC->RestoreDC(nSaved);
+    }
+    surface.SavePng("ribbon-page-case-classic.png");
+  }
 }
