@@ -6,8 +6,10 @@
 //
 // The page is a hidden window in a hidden frame. Its tree has the tab pages
 // Home, Insert, Page Layout, References, Review and View; Home shows four
-// groups of three or four commands with the sample icon. The widths are found from the
-// page's own measurements, so every look shows the same four states.
+// groups of three or four commands with the sample icon, which go from large
+// to medium and keep their text, so that a reduced group is wider than its
+// collapsed button. The widths are found from the page's own measurements,
+// so every look shows the same four states.
 
 #include "tools/painter_cases/PainterCases.h"
 #include "tools/painter_cases/RibbonSamples.h"
@@ -54,15 +56,24 @@ struct PageWindows {
       pPage = NULL;
       return;
     }
-    // Two columns of small buttons are wider than a collapsed group, so
-    // that collapsing narrows the row.
     UINT nId = 0x7B00;
-    painter_cases::AddRibbonSampleTabPages(
+    CExtRibbonNodeTabPageCollection* pTabs = painter_cases::AddRibbonSampleTabPages(
         root, nId, {"Home", "Insert", "Page Layout", "References", "Review", "View"},
         {{"Edit", {"Paste", "Cut", "Copy", "Find"}},
          {"Font", {"Bold", "Italic", "Grow", "Clear"}},
          {"Lines", {"Left", "Centre", "Right", "Indent"}},
          {"Styles", {"Normal", "Heading", "Title"}}});
+    // Large down to level 9, then medium with the text: a group of small
+    // buttons (icons alone, one or two narrow columns) is hardly wider than
+    // its collapsed button, and a row of them is narrower than the row with
+    // one group collapsed, so no width would show some groups collapsed.
+    CExtRibbonNode::CLayoutRules arrRules;
+    arrRules.Add(DWORD(9) | (DWORD(2) << 5));
+    arrRules.Add(DWORD(8) | (DWORD(1) << 5));
+    CExtCustomizeCmdTreeNode* pHome = pTabs->GetChildAt(0);
+    for (int g = 0; g < pHome->GetChildCount(); ++g)
+      for (int c = 0; c < pHome->GetChildAt(g)->GetChildCount(); ++c)
+        static_cast<CExtRibbonNode*>(pHome->GetChildAt(g)->GetChildAt(c))->SetLayoutRules(arrRules);
     pPage->SetButtonsFromNode(&root);
   }
 };
@@ -128,6 +139,14 @@ void PaintPage(const Paint& p, const std::function<INT(SamplePage&, INT)>& width
 }
 
 }  // namespace
+
+CExtRibbonPage* painter_cases::PlaceRibbonSamplePage(int nState) {
+  SamplePage* pPage = Windows().pPage;
+  if (pPage == NULL) return NULL;
+  const INT nHeight = pPage->CalcLayoutByMode(0, 100).cy;
+  Place(*pPage, WidthForState(*pPage, nState, nHeight), nHeight);
+  return pPage;
+}
 
 PAINTER_CASES(RibbonPage) {
   AddCase({"Ribbon page", "page at four widths", "CExtRibbonPage::PlaceButtons, DoPaint",

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CExtRibbonNode;
+class CExtRibbonPage;
 class CExtRibbonNodeTabPageCollection;
 
 namespace painter_cases {
@@ -26,5 +27,10 @@ CExtRibbonNode* NewRibbonSampleCommand(UINT& nId, const char* pszText);
 CExtRibbonNodeTabPageCollection* AddRibbonSampleTabPages(CExtRibbonNode& root, UINT& nId,
                                                          std::initializer_list<const char*> tabs,
                                                          const std::vector<RibbonSampleGroup>& groups);
+
+// The ribbon page case's page placed as its cell of the state (0 every
+// group at its fullest, 1 reduced, 2 partly collapsed, 3 collapsed) in the
+// current look; null when the page could not be made.
+CExtRibbonPage* PlaceRibbonSamplePage(int nState);
 
 }  // namespace painter_cases

@@ -3,7 +3,10 @@
 // frame keeps the platform's caption; each with the ribbon expanded, with
 // its File menu open, whose bottom buttons show the library's pictures,
 // with its gallery's popup open (Office 2007 looks, opened by a click on the
-// gallery's menu button) and collapsed with a tab's page in a popup.
+// gallery's menu button) and collapsed with a tab's page in a popup. The
+// commands, the quick access commands and the File button carry pictures of
+// colours of their own, found again in the pictures taken (the File picture
+// where the look draws the round button).
 
 #include "uilib/ribbon/CExtRibbonBar.h"
 
@@ -23,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,6 +48,41 @@ typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA GalleryItem;
 // The id of the gallery on the first page.
 const UINT kGalleryId = 4090;
 
+// The colours of the pictures of the group commands, the quick access
+// commands and the File button: none of them is a colour of a look.
+const COLORREF kCommandColour = RGB(30, 160, 30);
+const COLORREF kQuickColour = RGB(200, 40, 170);
+const COLORREF kFileColour = RGB(0, 160, 170);
+
+// A square picture of one colour with a dark edge.
+void MakeIcon(CExtCmdIcon& icon, int nSize, COLORREF clr) {
+  BITMAPINFO bmi = {};
+  bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+  bmi.bmiHeader.biWidth = nSize;
+  bmi.bmiHeader.biHeight = -nSize;
+  bmi.bmiHeader.biPlanes = 1;
+  bmi.bmiHeader.biBitCount = 32;
+  void* pBits = NULL;
+  HBITMAP hBitmap = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+  ASSERT_NE(nullptr, hBitmap);
+  DWORD* pPixels = static_cast<DWORD*>(pBits);
+  for (int y = 0; y < nSize; ++y)
+    for (int x = 0; x < nSize; ++x) {
+      const bool bEdge = x == 0 || y == 0 || x == nSize - 1 || y == nSize - 1;
+      const COLORREF c = bEdge ? RGB(40, 40, 40) : clr;
+      pPixels[y * nSize + x] = 0xFF000000 | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    }
+  ASSERT_TRUE(icon.AssignFromBitmapHandle(hBitmap, COLORREF(-1), NULL, false));
+}
+
+// A command with its small and large pictures.
+CExtRibbonNode* NewCommand(UINT nId, const char* pszText, COLORREF clr) {
+  auto* pNode = new CExtRibbonNode(nId, 0, NULL, 0, pszText);
+  MakeIcon(pNode->m_iconSmall, 16, clr);
+  MakeIcon(pNode->m_iconLarge, 32, clr);
+  return pNode;
+}
+
 // A tree of three tab pages (the first selected, with three groups and, on
 // the first page, a group holding a gallery 120 pixels wide), three quick
 // access commands and a File node.
@@ -51,7 +91,7 @@ std::unique_ptr<CExtRibbonNode> BuildRibbon() {
   pRoot->InsertChild(NULL, new CExtRibbonNodeFile(4000));
   auto* pQatb = new CExtRibbonNodeQuickAccessButtonsCollection;
   pRoot->InsertChild(NULL, pQatb);
-  for (UINT n = 0; n < 3; ++n) pQatb->InsertChild(NULL, new CExtRibbonNode(4010 + n, 0, NULL, 0, "Quick"));
+  for (UINT n = 0; n < 3; ++n) pQatb->InsertChild(NULL, NewCommand(4010 + n, "Quick", kQuickColour));
   auto* pTabs = new CExtRibbonNodeTabPageCollection;
   pRoot->InsertChild(NULL, pTabs);
   UINT nId = 4100;
@@ -62,7 +102,7 @@ std::unique_ptr<CExtRibbonNode> BuildRibbon() {
       auto* pGroup = new CExtRibbonNodeGroup(++nId, 0, NULL, 0, group);
       pTab->InsertChild(NULL, pGroup);
       for (const char* command : {"Paste", "Copy", "Format"})
-        pGroup->InsertChild(NULL, new CExtRibbonNode(++nId, 0, NULL, 0, command));
+        pGroup->InsertChild(NULL, NewCommand(++nId, command, kCommandColour));
     }
     if (pTabs->GetChildCount() > 1) continue;
     auto* pStyles = new CExtRibbonNodeGroup(++nId, 0, NULL, 0, "Styles");
@@ -119,6 +159,20 @@ CExtRibbonGalleryPopupMenuWnd* OpenGalleryPopup() {
              : NULL;
 }
 
+// The pixels of the rectangle (in the surface) that show the colour, give
+// or take a little for the looks that blend their pictures.
+int CountColour(const DibSurface& surface, const CRect& rc, COLORREF clr) {
+  int n = 0;
+  for (LONG y = std::max<LONG>(rc.top, 0); y < std::min<LONG>(rc.bottom, surface.height()); ++y)
+    for (LONG x = std::max<LONG>(rc.left, 0); x < std::min<LONG>(rc.right, surface.width()); ++x) {
+      const COLORREF c = surface.Pixel(x, y);
+      if (std::abs(GetRValue(c) - GetRValue(clr)) <= 12 && std::abs(GetGValue(c) - GetGValue(clr)) <= 12 &&
+          std::abs(GetBValue(c) - GetBValue(clr)) <= 12)
+        ++n;
+    }
+  return n;
+}
+
 // The screen from the rectangle into a new surface of its size.
 void CopyScreen(const CRect& rc, DibSurface& surface) {
   HDC hScreen = ::GetDC(NULL);
@@ -158,8 +212,10 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
     ASSERT_TRUE(pBar->Create("ribbon", pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));
     std::unique_ptr<CExtRibbonNode> pRoot = BuildRibbon();
     ASSERT_TRUE(pBar->SetButtonsFromNode(pRoot.get()));
-    // The bar makes its one File button from the File node.
+    // The bar makes its one File button from the File node; the program
+    // gives it its picture.
     ASSERT_NE(nullptr, pBar->GetFileButton());
+    MakeIcon(pBar->GetFileButton()->m_iconFile, 24, kFileColour);
     int nFileButtons = 0;
     for (int i = 0; i < pBar->CountButtons(); ++i)
       if (pBar->ButtonAt(i)->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonFile))) ++nFileButtons;
@@ -208,6 +264,41 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
     pFrame->ClientToScreen(&ptClient);
     const LONG yTabRow = ptClient.y - rcFrame.top + pBar->GetCaptionHeight();
     EXPECT_EQ(look.bFileInCaption, rcFile.top < yTabRow) << rcFile.top << " " << yTabRow;
+    // Every command shows its picture: the group commands and the quick
+    // access commands (the expand button has none).
+    const auto inShot = [&](CExtBarButton* pTBB) {
+      CRect rc = pTBB->CalcPaintRect();
+      pBar->ClientToScreen(&rc);
+      rc.OffsetRect(-rcFrame.TopLeft());
+      return rc;
+    };
+    // A picture at least half shown: a 16-pixel picture's inside is 14 x 14.
+    const int kShown = 14 * 14 / 2;
+    int nCommands = 0;
+    for (int i = 0; i < pBar->GetGroupButtonCount(); ++i) {
+      CExtRibbonButtonGroup* pGroup = pBar->GetGroupButtonAt(i);
+      for (int k = 0; k < pGroup->GetChildCount(); ++k) {
+        CExtBarButton* pTBB = pGroup->GetChild(k);
+        if (pTBB->CommandId() == kGalleryId || !pTBB->IsShownItem()) continue;
+        ++nCommands;
+        EXPECT_LE(kShown, CountColour(shot, inShot(pTBB), kCommandColour)) << "group " << i << " command " << k;
+      }
+    }
+    EXPECT_EQ(9, nCommands);
+    int nQuick = 0;
+    for (int i = 0; i < pBar->GetQatbButtonCount(); ++i) {
+      CExtBarButton* pTBB = pBar->GetQatbButtonAt(i);
+      if (pTBB == pBar->GetQatbExpandButton()) {
+        EXPECT_EQ(0, CountColour(shot, inShot(pTBB), kQuickColour));
+        continue;
+      }
+      ++nQuick;
+      EXPECT_LE(kShown, CountColour(shot, inShot(pTBB), kQuickColour)) << "quick access command " << i;
+    }
+    EXPECT_EQ(3, nQuick);
+    // The round File button of releases 2 and 3 shows the picture; the
+    // other looks draw the button with its text.
+    EXPECT_EQ(look.bFileInCaption, CountColour(shot, rcFile, kFileColour) >= kShown) << "the File button";
     // The Office 2007 skins carry each group's caption band at the group's
     // bottom: the caption is laid out and drawn there, in every release.
     if (look.bInCaption) {

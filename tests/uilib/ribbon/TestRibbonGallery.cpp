@@ -104,11 +104,13 @@ class GalleryPage : public CExtRibbonPage {
     }
     wndGallery.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_EXPAND, true, false);
   }
-  void OnGalleryItemInvoked(CExtRibbonGalleryWnd*, CExtRibbonGalleryPopupMenuWnd* pPopup,
+  void OnGalleryItemInvoked(CExtRibbonGalleryWnd* pGallery, CExtRibbonGalleryPopupMenuWnd* pPopup,
                             CExtRibbonButtonGallery* pButton, GalleryItem* pItem) override {
     m_events.push_back(std::string("invoked ") + pItem->GetText() +
                        (pPopup != NULL ? " in popup" : " in place") +
                        (pButton != NULL ? "" : " without button"));
+    // The page's own handling closes the popup the item was chosen in.
+    CExtRibbonPage::OnGalleryItemInvoked(pGallery, pPopup, pButton, pItem);
   }
 };
 
@@ -521,4 +523,60 @@ TEST_F(RibbonGalleryTest, InPlaceAndInItsPopupInThreeLooks) {
     ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
   }
   g_PaintManager.SelectPainter(NULL);
+}
+
+// The popup's journey: opened by the menu button, scrolled by the wheel, an
+// item shown only after the scroll chosen by a click, which the page is
+// told (with the popup; the popup's gallery has no button of its own) and
+// which closes the popup; opened again, an outside click closes it.
+TEST_F(RibbonGalleryTest, AnItemScrolledIntoThePopupByTheWheelIsChosenByAClick) {
+  MakePage(200);
+  ASSERT_TRUE(WaitFor([&] { return Gallery().IsWindowVisible(); }));
+  const auto OpenByMenuButton = [&] {
+    input::Click(ButtonCentre(Bar::BUTTON_MENU));
+    return WaitFor([&] {
+      return OpenGalleryPopup() != NULL && OpenGalleryPopup()->IsWindowVisible() &&
+             OpenGalleryPopup()->IsAnimationFinished();
+    });
+  };
+  ASSERT_TRUE(OpenByMenuButton());
+  CExtRibbonGalleryWnd& gallery = OpenGalleryPopup()->m_wndGallery;
+  CRect rcClient;
+  gallery.GetClientRect(&rcClient);
+  CPoint ptInside(20, 20);
+  gallery.ClientToScreen(&ptInside);
+  input::MoveTo(ptInside);
+  Wheel(-WHEEL_DELTA);
+  ASSERT_TRUE(WaitFor([&] { return gallery.GetScrollPosEx(SB_VERT, false) > 0; }));
+  // The last item wholly shown: below the rows the popup showed at first.
+  Item* pChosen = NULL;
+  for (Item* pGroup = gallery.GetRootItem()->GetRelatedItem(Item::RELATION_FIRST_CHILD); pGroup != NULL;
+       pGroup = pGroup->GetRelatedItem(Item::RELATION_SIBLING, 1))
+    for (Item* p = pGroup->GetRelatedItem(Item::RELATION_FIRST_CHILD); p != NULL;
+         p = p->GetRelatedItem(Item::RELATION_SIBLING, 1)) {
+      const CRect rc = gallery.GetItemRect(p);
+      if (rc.top >= rcClient.top && rc.bottom <= rcClient.bottom && rc.right <= rcClient.right - 20) pChosen = p;
+    }
+  ASSERT_NE(nullptr, pChosen);
+  const std::string strChosen = pChosen->GetText();
+  CPoint pt = gallery.GetItemRect(pChosen).CenterPoint();
+  gallery.ClientToScreen(&pt);
+  m_pPage->m_events.clear();
+  const HWND hWndPopup = OpenGalleryPopup()->m_hWnd;
+  input::Click(pt);
+  EXPECT_TRUE(WaitFor([&] { return !m_pPage->m_events.empty(); }));
+  EXPECT_EQ(std::vector<std::string>({"invoked " + strChosen + " in popup without button"}), m_pPage->m_events);
+  EXPECT_TRUE(WaitFor([&] { return !CExtPopupMenuWnd::IsMenuTracking() && !m_pButton->IsPopupOpen(); }));
+  EXPECT_FALSE(m_pButton->IsCheckedOrPressed());
+  EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hWndPopup); }));
+
+  // Opened again, a click on the frame outside it closes it and tells the
+  // page nothing.
+  ASSERT_TRUE(OpenByMenuButton());
+  m_pPage->m_events.clear();
+  CRect rcFrame;
+  m_pFrame->GetWindowRect(&rcFrame);
+  input::Click(CPoint(rcFrame.right - 20, rcFrame.bottom - 20));
+  EXPECT_TRUE(WaitFor([&] { return !CExtPopupMenuWnd::IsMenuTracking() && !m_pButton->IsPopupOpen(); }));
+  EXPECT_TRUE(m_pPage->m_events.empty());
 }
