@@ -104,7 +104,7 @@ CExtToolControlBar::CExtToolControlBar()
       m_pDropTargetButton(NULL),
       m_nDropPosition(0) {
   ModifyStateFlags(STATE_CAPTION_ON_TOP, 0);
-  m_nOwnershipFlags |= 0x02;
+  m_nOwnershipFlags |= OWNERSHIP_CUSTOMIZABLE;
   m_bFixedSizeBar |= 0x01;
   // Hosted controls sit on their buttons: the first one must not be sized
   // to the whole client area on every resize.
