@@ -202,6 +202,37 @@ class CellsByRealInput : public testing::TestWithParam<LookParam> {
     return hFocus == hEditor || ::IsChild(hEditor, hFocus) ? hEditor : NULL;
   }
   bool EditorGone() { return m_grid.m_hWndInplaceEditor == NULL && ::GetFocus() == m_grid.GetSafeHwnd(); }
+  // A point inside the cell (c, r) on the screen, clear of its text.
+  POINT CellPoint(LONG c, LONG r) {
+    CRect rc;
+    m_grid.CalcCellRects(c, r, 0, 0, &rc, NULL, NULL, NULL);
+    return grid_tests::ScreenPt(m_grid, rc.right - 6, rc.CenterPoint().y);
+  }
+  // The screen pixel at that point.
+  COLORREF CellPixel(LONG c, LONG r) {
+    const POINT pt = CellPoint(c, r);
+    HDC hScreen = ::GetDC(NULL);
+    const COLORREF clr = ::GetPixel(hScreen, pt.x, pt.y);
+    ::ReleaseDC(NULL, hScreen);
+    return clr;
+  }
+  // The pixels of the cell's inside, as the screen shows them, that have
+  // the colour.
+  int CellPixelsOf(LONG c, LONG r, COLORREF clr) {
+    CRect rc;
+    m_grid.CalcCellRects(c, r, 0, 0, &rc, NULL, NULL, NULL);
+    rc.DeflateRect(1, 1);
+    const POINT pt = grid_tests::ScreenPt(m_grid, rc.left, rc.top);
+    testing_support::DibSurface surface(rc.Width(), rc.Height());
+    HDC hScreen = ::GetDC(NULL);
+    ::BitBlt(surface.dc(), 0, 0, rc.Width(), rc.Height(), hScreen, pt.x, pt.y, SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    ::GdiFlush();
+    int n = 0;
+    for (int y = 0; y < surface.height(); ++y)
+      for (int x = 0; x < surface.width(); ++x) n += surface.Pixel(x, y) == clr;
+    return n;
+  }
 
   std::unique_ptr<grid_tests::CGridHost> m_pHost;
   CJourneyGrid m_grid;
@@ -554,15 +585,20 @@ std::string CRecordedLink::s_strTarget;
 
 }  // namespace
 
-// A link clicked on the shown grid opens its target once and turns visited;
-// the pointer over it is the hand.
-TEST_P(CellsByRealInput, ALinkIsHoveredAndClickedOpen) {
+// A link clicked on the shown grid opens its target once; the pointer over it
+// is the hand, and once opened the link is drawn in the visited colour.
+TEST_P(CellsByRealInput, ALinkIsHoveredClickedAndDrawnVisited) {
+  const COLORREF kVisited = RGB(160, 0, 144);
   CRecordedLink proto;
   proto.SetText("mailto:team@example.org");
+  proto.m_clrVisited = kVisited;
   CRecordedLink& cell = Put(proto);
   m_grid.SetFocusedCell(CPoint(0, 2), false, false, true, false);
+  m_grid.RedrawAfterLayout();
   CRecordedLink::s_nOpened = 0;
   EXPECT_FALSE(cell.IsVisited());
+  EXPECT_TRUE(WaitFor([&] { return !::GetUpdateRect(m_grid.GetSafeHwnd(), NULL, FALSE); }));
+  EXPECT_EQ(0, CellPixelsOf(1, 1, kVisited));
   const CRect rc = CellRect();
   const POINT ptText = grid_tests::ScreenPt(m_grid, rc.left + 12, rc.CenterPoint().y);
   // From another cell onto the link, so that the grid sees the pointer come.
@@ -574,6 +610,25 @@ TEST_P(CellsByRealInput, ALinkIsHoveredAndClickedOpen) {
   EXPECT_TRUE(WaitFor([&] { return CRecordedLink::s_nOpened == 1; }));
   EXPECT_EQ("mailto:team@example.org", CRecordedLink::s_strTarget);
   EXPECT_TRUE(cell.IsVisited());
+  // Another cell clicked (the link neither hovered nor selected), the link
+  // shows in the visited colour.
+  RealClick(CellPoint(0, 2));
+  EXPECT_TRUE(WaitFor([&] { return CellPixelsOf(1, 1, kVisited) > 15; })) << CellPixelsOf(1, 1, kVisited);
   EXPECT_EQ(1, CRecordedLink::s_nOpened);
 }
+
+// A click on a cell of a grid that does not scroll repaints the cell it
+// leaves and the cell it reaches: the selection shows where the focus is.
+TEST_P(CellsByRealInput, AClickMovesTheSelectionThePersonSees) {
+  m_grid.SetFocusedCell(CPoint(1, 1), false, false, true, false);
+  m_grid.RedrawAfterLayout();
+  // The inside of an unselected cell and of the selected one, as shown.
+  ASSERT_TRUE(WaitFor([&] { return CellPixel(0, 0) != CellPixel(1, 1); }));
+  const COLORREF clrPlain = CellPixel(0, 0), clrSelected = CellPixel(1, 1);
+  RealClick(CellPoint(0, 2));
+  EXPECT_TRUE(WaitFor([&] { return CellPixel(0, 2) == clrSelected && CellPixel(1, 1) == clrPlain; }))
+      << std::hex << CellPixel(0, 2) << " " << CellPixel(1, 1);
+  EXPECT_EQ(CPoint(0, 2), m_grid.GetFocusedCell());
+}
+
 
