@@ -64,8 +64,10 @@ void CExtToolControlBar::CancelAllButtonTracking() {
   g_bButtonMenuOpen = 0;
   ForEachLiveToolBar([](CExtToolControlBar* pBar) {
     pBar->SetTrackedButton(-1);
-    // The menu bar tracks no button any more.
+    // The menu bar tracks no button any more, and keeps no keyboard
+    // selection without a highlighted button.
     if (pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar))) {
+      static_cast<CExtMenuControlBar*>(pBar)->FlushPendingMenuTrack(true);
       static_cast<CExtMenuControlBar*>(pBar)->SetPendingTrackIndex(-1);
     }
   });
