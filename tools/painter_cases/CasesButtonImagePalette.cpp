@@ -34,7 +34,7 @@ class PalettePopup : public CExtPopupMenuWnd {
       const CRect rcCell(i * sizeCell.cx, 0, (i + 1) * sizeCell.cx, sizeCell.cy);
       // The site hands the strip out with the transparent colour made clear.
       CExtCmdIcon icon;
-      if (!icon.m_bmpNormal.CopyAreaFrom(bmp, &rcCell) || icon.IsEmpty()) break;
+      if (!icon.m_imageNormal.CopyAreaFrom(bmp, &rcCell) || icon.IsEmpty()) break;
       icon.OnImagesChanged();
       InsertItemDirect(nFirstID + UINT(i), -1, "", NULL, &icon);
       if ((i + 1) % sizeCount.cx == 0) SetItemRowEnd(GetItemCount() - 1);

@@ -90,7 +90,7 @@ void CCellKindsGrid::CreateColumns() {
 void CCellKindsGrid::FillRows() {
   CExtCmdIcon picture;
   if (showcase::LoadPicture(showcase::kPicturePicture, 16, picture))
-    m_bmpPicture.AssignFrom(picture.m_bmpNormal);
+    m_bmpPicture.AssignFrom(picture.m_imageNormal);
   // A cell is a value: it is prepared on its own and the grid stores a
   // copy of it (of its class) at the position.
   for (LONG r = 0; r < kRowCount; ++r) {

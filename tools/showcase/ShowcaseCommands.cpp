@@ -92,7 +92,7 @@ bool LoadPicture(Picture nPicture, int nSize, CExtCmdIcon& icon) {
   const CExtBitmap* pStrip = Strip(nSize);
   if (pStrip == NULL || nPicture < 0 || nPicture >= kPictureCount) return false;
   const RECT rc = {nPicture * nSize, 0, (nPicture + 1) * nSize, nSize};
-  if (!icon.m_bmpNormal.CopyAreaFrom(*pStrip, &rc)) return false;
+  if (!icon.m_imageNormal.CopyAreaFrom(*pStrip, &rc)) return false;
   icon.OnImagesChanged();
   return true;
 }

@@ -107,9 +107,8 @@ LRESULT CExtCustomizePageToolbars::OnSyncContent(WPARAM wParam, LPARAM lParam) {
     const CArray<CExtToolControlBar*, CExtToolControlBar*>& arrBars = pSite->GetRegisteredBars();
     for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
       CExtToolControlBar* pBar = arrBars[i];
-      if ((pBar->m_nCustomizeFlags & CExtToolControlBar::CUSTOMIZE_ALLOWED) != 0 &&
-          !pBar->IsPanelLayout())
-        m_wndList.AddBarRow(pBar, NULL);
+      if ((pBar->m_nCustomizeFlags & CExtToolControlBar::CUSTOMIZE_ALLOWED) != 0)
+        pBar->AttachToCustomizeSite(m_wndList);
     }
   }
   if (m_wndList.GetCount() > 0) m_wndList.SetCurSel(0);

@@ -195,15 +195,15 @@ bool CExtCustomizeSite::EnableCustomization(CWnd* pFrame, DWORD dwOptions) {
     CFrameWnd* pFrameWnd = static_cast<CFrameWnd*>(pFrame);
     for (POSITION pos = pFrameWnd->m_listControlBars.GetHeadPosition(); pos != NULL;) {
       CControlBar* pBar = static_cast<CControlBar*>(pFrameWnd->m_listControlBars.GetNext(pos));
-      if (pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)))
-        RegisterBar(static_cast<CExtToolControlBar*>(pBar));
+      if (pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CExtControlBar)))
+        static_cast<CExtControlBar*>(pBar)->AttachToCustomizeSite(this);
     }
   } else {
     for (HWND hWndChild = ::GetWindow(hWndFrame, GW_CHILD); hWndChild != NULL;
          hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
       CWnd* pChild = CWnd::FromHandlePermanent(hWndChild);
-      if (pChild != NULL && pChild->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)))
-        RegisterBar(static_cast<CExtToolControlBar*>(pChild));
+      if (pChild != NULL && pChild->IsKindOf(RUNTIME_CLASS(CExtControlBar)))
+        static_cast<CExtControlBar*>(pChild)->AttachToCustomizeSite(this);
     }
   }
   OnCustomizationEnabled();

@@ -86,12 +86,12 @@ const CExtCmdIcon* ButtonImage(const Node* pNode, const CExtCmdItem* pCmdItem) {
 bool CutIcon(const CExtBitmap& bmp, const RECT& rcCell, COLORREF clrTransparent,
              CExtCmdIcon& icon) {
   icon.Empty();
-  if (!icon.m_bmpNormal.CopyAreaFrom(bmp, &rcCell) || icon.m_bmpNormal.IsEmpty()) {
+  if (!icon.m_imageNormal.CopyAreaFrom(bmp, &rcCell) || icon.m_imageNormal.IsEmpty()) {
     icon.Empty();
     return false;
   }
-  if (clrTransparent != COLORREF(-1) && icon.m_bmpNormal.Make32BitsPerPixel())
-    icon.m_bmpNormal.ReplaceColorRange(clrTransparent, 0, 0);
+  if (clrTransparent != COLORREF(-1) && icon.m_imageNormal.Make32BitsPerPixel())
+    icon.m_imageNormal.ReplaceColorRange(clrTransparent, 0, 0);
   icon.OnImagesChanged();
   return !icon.IsEmpty();
 }
@@ -136,7 +136,7 @@ bool IconToClipboard(HWND hWnd, const CExtCmdIcon& icon) {
   const CSize size = icon.GetSize();
   if (icon.IsEmpty() || size.cx <= 0 || size.cy <= 0) return false;
   CExtBitmap image;
-  image.AssignFrom(icon.m_bmpNormal);
+  image.AssignFrom(icon.m_imageNormal);
   if (image.IsEmpty() || !image.Make32BitsPerPixel()) return false;
   for (int y = 0; y < size.cy; ++y) {
     for (int x = 0; x < size.cx; ++x) {

@@ -37,7 +37,32 @@ CString LoadTipText(UINT nID, const char* lpszFallback) {
 
 CExtBarNcAreaButton::CExtBarNcAreaButton(CExtControlBar* pBar)
     : m_rc(0, 0, 0, 0), m_nState(0), m_pBar(pBar) {}
-CExtBarNcAreaButton::~CExtBarNcAreaButton() {}
+CExtBarNcAreaButton::~CExtBarNcAreaButton() {
+  // A menu still open keeps no callback into a button that is gone.
+  if (CExtPopupMenuWnd::IsMenuTracking())
+    if (CExtPopupMenuWnd* pPopup = CExtPopupMenuWnd::GetTrackedMenu())
+      if (pPopup->GetPaintCookieObject() == this) pPopup->SetPaintCookie(NULL, NULL, false);
+}
+
+void CExtBarNcAreaButton::PaintForMenuCallback(LPVOID pCookie, CDC& dc, CExtPopupBaseWnd& popup,
+                                               const RECT& rcExcludeArea, INT /*nJointSide*/) {
+  CExtBarNcAreaButton* pButton = static_cast<CExtBarNcAreaButton*>(pCookie);
+  if (pButton == NULL || pButton->m_pBar == NULL || pButton->m_pBar->GetSafeHwnd() == NULL ||
+      ::IsRectEmpty(&rcExcludeArea))
+    return;
+  // The button's rectangle is relative to the window showing the caption.
+  CWnd* pButtonsWnd = pButton->m_pBar->GetNcButtonsWnd();
+  CRect rcWnd;
+  (pButtonsWnd != NULL ? pButtonsWnd : static_cast<CWnd*>(pButton->m_pBar))->GetWindowRect(&rcWnd);
+  CPoint ptPopup(0, 0);
+  popup.ClientToScreen(&ptPopup);
+  const CPoint ptOldOrg = dc.GetViewportOrg();
+  dc.SetViewportOrg(ptOldOrg + (rcWnd.TopLeft() - ptPopup));
+  pButton->m_nState |= STATE_IN_MENU;
+  pButton->Paint(&dc);
+  pButton->m_nState &= ~BYTE(STATE_IN_MENU);
+  dc.SetViewportOrg(ptOldOrg);
+}
 
 void CExtBarNcAreaButton::Destroy() { delete this; }
 
@@ -354,7 +379,9 @@ bool CExtBarNcAreaButtonMenu::HandleClick(int x, int y) {
   rcExclude.InflateRect(1, 1);
   if (CExtControlBar::QueryFocusChangingEnabled(m_pBar, pOwner->GetSafeHwnd()))
     pOwner->SetFocus();
-  if (!pPopup->TrackAtPoint(0x824, rcExclude.left, rcExclude.bottom, &rcExclude)) delete pPopup;
+  if (!pPopup->TrackAtPoint(0x824, rcExclude.left, rcExclude.bottom, &rcExclude, this,
+                            &CExtBarNcAreaButton::PaintForMenuCallback, NULL, true))
+    delete pPopup;
   return true;
 }
 

@@ -19,6 +19,7 @@
 class CDC;
 class CWnd;
 class CExtControlBar;
+class CExtPopupBaseWnd;
 
 class CExtBarNcAreaButton : public CObject {
   DECLARE_DYNCREATE(CExtBarNcAreaButton)
@@ -56,6 +57,11 @@ class CExtBarNcAreaButton : public CObject {
   virtual INT_PTR QueryTip(int x, int y, TOOLINFO* pTI) const;
 
 // Operations
+  // The paint callback of a menu the button opens (the cookie is the
+  // button): paints the button into the menu's joint with the caption, with
+  // STATE_IN_MENU set meanwhile.
+  static void PaintForMenuCallback(LPVOID pCookie, CDC& dc, CExtPopupBaseWnd& popup,
+                                   const RECT& rcExcludeArea, INT nJointSide);
   // The caption the button stands in, and whether it runs across the top.
   bool GetCaptionArea(CRect& rcArea, bool& bOnTop) const;
   bool IsBarActive() const;

@@ -31,6 +31,7 @@
 #include "uilib/customize/CExtCustomizeSite.h"
 
 class CExtBarNcAreaButton;
+class CExtCustomizeToolbarsListBox;
 class CExtPopupMenuWnd;
 class CExtPopupMenuTipWnd;
 class CExtDockBar;
@@ -445,6 +446,12 @@ class CExtControlBar : public CControlBar,
   // it already lies there or with a related active window.
   virtual void RestoreFocus();
   virtual bool IsCustomizeModeActive() const;
+  // A bar marked customizable (ownership bit 1: tool bars, not panel bars)
+  // registers with the site; true when the site took it.
+  virtual bool AttachToCustomizeSite(CExtCustomizeSite* pSite);
+  // A bar marked customizable gets its row in the customize form's list of
+  // tool bars; true when it got one.
+  bool AttachToCustomizeSite(CExtCustomizeToolbarsListBox& wndList);
   virtual bool UsesDockMarkers() const { return true; }
   virtual bool CanDockBeside(const CExtControlBar* /*pOther*/) const { return true; }
   virtual void ToggleBarVisibility(bool bHideIfVisible = true);
@@ -712,6 +719,7 @@ class CExtControlBar : public CControlBar,
   BYTE m_nNcFlags;
   int m_nDragPos[2];
   BYTE m_nOwnershipFlags;  // bit 0: not deleted after the window; bit 1: customizable
+  enum : BYTE { OWNERSHIP_NO_DELETE = 0x01, OWNERSHIP_CUSTOMIZABLE = 0x02 };
   int m_nLookupKey;
   CArray<CExtBarNcAreaButton*, CExtBarNcAreaButton*> m_arrNcButtons;
   BYTE m_nLayoutFlags;

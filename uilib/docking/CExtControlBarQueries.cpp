@@ -6,12 +6,14 @@
 #include "classlib/CStatusBar.h"
 #include "classlib/CWinApp.h"
 #include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/customize/CExtCustomizeToolbarsListBox.h"
 #include "uilib/docking/CExtControlBar.h"
 
 #include "classlib/CStatusBar.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <commctrl.h>
 
@@ -266,6 +268,18 @@ void CExtControlBar::UpdateChildBarsCmdUI(CWnd* pParent, bool bDisableIfNoHandle
 bool CExtControlBar::IsCustomizeModeActive() const {
   CExtCustomizeSite* pSite = CExtCustomizeSite::LookupSiteForWindow(m_hWnd);
   return pSite != NULL && pSite->IsCustomizeMode();
+}
+
+bool CExtControlBar::AttachToCustomizeSite(CExtCustomizeSite* pSite) {
+  if (pSite == NULL || (m_nOwnershipFlags & OWNERSHIP_CUSTOMIZABLE) == 0) return false;
+  // The site keeps records of tool bars only.
+  if (!IsKindOf(RUNTIME_CLASS(CExtToolControlBar))) return false;
+  return pSite->RegisterBar(static_cast<CExtToolControlBar*>(this));
+}
+
+bool CExtControlBar::AttachToCustomizeSite(CExtCustomizeToolbarsListBox& wndList) {
+  if ((m_nOwnershipFlags & OWNERSHIP_CUSTOMIZABLE) == 0) return false;
+  return wndList.AddBarRow(this, NULL) >= 0;
 }
 
 bool CExtControlBar::IsInContextHelpMode(HWND hWnd) {

@@ -624,7 +624,8 @@ bool CExtDynamicBarNcAreaButtonMenu::HandleClick(int x, int y) {
   }
   CExtPaintManager::PumpPaintMessagesAll(true, true, true);
   rcExclude.InflateRect(1, 1);
-  if (!pPopup->TrackAtPoint(0x804, rcExclude.left, rcExclude.bottom, &rcExclude)) {
+  if (!pPopup->TrackAtPoint(0x804, rcExclude.left, rcExclude.bottom, &rcExclude, this,
+                            &CExtBarNcAreaButton::PaintForMenuCallback, NULL, true)) {
     delete pPopup;
     m_nState &= ~BYTE(STATE_HOVER | STATE_PRESSED);
     return false;

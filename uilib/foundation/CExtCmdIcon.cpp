@@ -69,7 +69,7 @@ CExtCmdIcon& CExtCmdIcon::AssignCopyOf(const CExtCmdIcon& other) {
 }
 
 CExtCmdIcon::~CExtCmdIcon() {
-  m_bmpNormal.Empty();
+  m_imageNormal.Empty();
   m_bmpDisabled.Empty();
   m_bmpHover.Empty();
   m_bmpPressed.Empty();
@@ -78,16 +78,16 @@ CExtCmdIcon::~CExtCmdIcon() {
 
 void CExtCmdIcon::Empty() {
   m_dwFlags = 0;
-  m_bmpNormal.Empty();
+  m_imageNormal.Empty();
   m_bmpDisabled.Empty();
   m_bmpHover.Empty();
   m_bmpPressed.Empty();
   OnImagesChanged();
 }
 
-bool CExtCmdIcon::IsEmpty() const { return m_bmpNormal.IsEmpty(); }
+bool CExtCmdIcon::IsEmpty() const { return m_imageNormal.IsEmpty(); }
 
-CSize CExtCmdIcon::GetSize() const { return m_bmpNormal.GetSize(); }
+CSize CExtCmdIcon::GetSize() const { return m_imageNormal.GetSize(); }
 
 void CExtCmdIcon::OnImagesChanged() {}
 
@@ -96,7 +96,7 @@ void CExtCmdIcon::AssignFrom(const CExtCmdIcon& other) {
     return;
   Empty();
   m_dwFlags = other.m_dwFlags;
-  m_bmpNormal.AssignFrom(other.m_bmpNormal, false);
+  m_imageNormal.AssignFrom(other.m_imageNormal, false);
   // Only supplied images are copied; generated ones are rebuilt on demand.
   if (m_dwFlags & __ECIF_DISABLED)
     m_bmpDisabled.AssignFrom(other.m_bmpDisabled, false);
@@ -113,7 +113,7 @@ void CExtCmdIcon::AssignFromIconHandle(HICON hIcon, bool bKeepHandle) {
   Empty();
   if (!hIcon)
     return;
-  m_bmpNormal.AssignFromIcon(hIcon);
+  m_imageNormal.AssignFromIcon(hIcon);
   if (!bKeepHandle)
     ::DestroyIcon(hIcon);
   OnImagesChanged();
@@ -124,14 +124,14 @@ bool CExtCmdIcon::AssignFromBitmapHandle(HBITMAP hBitmap, COLORREF clrTransparen
   Empty();
   if (!hBitmap)
     return false;
-  bool ok = m_bmpNormal.AssignFromBitmapHandle(hBitmap, pRect, false, false);
+  bool ok = m_imageNormal.AssignFromBitmapHandle(hBitmap, pRect, false, false);
   if (ok && clrTransparent != COLORREF(-1)) {
-    ok = m_bmpNormal.Make32BitsPerPixel(false);
+    ok = m_imageNormal.Make32BitsPerPixel(false);
     if (ok)
-      m_bmpNormal.ReplaceColorRange(clrTransparent, 0, 0);
+      m_imageNormal.ReplaceColorRange(clrTransparent, 0, 0);
   }
   if (!ok)
-    m_bmpNormal.Empty();
+    m_imageNormal.Empty();
   if (!bKeepHandle)
     ::DeleteObject(hBitmap);
   OnImagesChanged();
@@ -146,11 +146,11 @@ CExtBitmap& CExtCmdIcon::GetStateImage(int nState, CExtPaintManager* pPM) {
     case __PAINT_DISABLED: pImage = &m_bmpDisabled; break;
     case __PAINT_HOVER: pImage = &m_bmpHover; break;
     case __PAINT_PRESSED: pImage = &m_bmpPressed; break;
-    default: return m_bmpNormal;
+    default: return m_imageNormal;
   }
-  if (pImage->IsEmpty() && !m_bmpNormal.IsEmpty() && nState == __PAINT_DISABLED)
+  if (pImage->IsEmpty() && !m_imageNormal.IsEmpty() && nState == __PAINT_DISABLED)
     GenerateDisabledImage(pPM);
-  return pImage->IsEmpty() ? m_bmpNormal : *pImage;
+  return pImage->IsEmpty() ? m_imageNormal : *pImage;
 }
 
 void CExtCmdIcon::DiscardGeneratedImages() {
@@ -164,10 +164,10 @@ void CExtCmdIcon::DiscardGeneratedImages() {
 
 void CExtCmdIcon::GenerateDisabledImage(CExtPaintManager* pPM) {
   // A supplied disabled image is the owner's and is never replaced.
-  if (m_bmpNormal.IsEmpty() || (m_dwFlags & __ECIF_DISABLED))
+  if (m_imageNormal.IsEmpty() || (m_dwFlags & __ECIF_DISABLED))
     return;
   CExtBitmap& image = m_bmpDisabled;
-  if (!image.AssignFrom(m_bmpNormal, false) || !image.Make32BitsPerPixel(false)) {
+  if (!image.AssignFrom(m_imageNormal, false) || !image.Make32BitsPerPixel(false)) {
     image.Empty();
     return;
   }
@@ -227,7 +227,7 @@ bool CExtCmdIcon::Scale(const SIZE& size) {
   if (GetSize() == CSize(size))
     return true;
   const CExtBitmap::Filter box(CExtBitmap::Filter::box);
-  for (CExtBitmap* pImage : {&m_bmpNormal, &m_bmpDisabled, &m_bmpHover, &m_bmpPressed})
+  for (CExtBitmap* pImage : {&m_imageNormal, &m_bmpDisabled, &m_bmpHover, &m_bmpPressed})
     if (!pImage->IsEmpty() && !pImage->Scale(size.cx, size.cy, box))
       return false;
   OnImagesChanged();
@@ -336,7 +336,7 @@ void CExtCmdIcon::PaintEmbossed(CExtPaintManager*, HDC hDC, COLORREF clr, int x,
   if (!ResolvePaintSize(hDC, nWidth, nHeight))
     return;
   clr = ::GetNearestColor(hDC, clr);
-  CExtBitmap face(m_bmpNormal);
+  CExtBitmap face(m_imageNormal);
   face.AdjustHls(COLORREF(-1), 0, 0, -0.75, 0);
   face.AdjustHls(COLORREF(-1), 0, 0, 0.75, 0);
   face.GrayOrTint(clr);
@@ -350,7 +350,7 @@ void CExtCmdIcon::PaintDimmedTint(CExtPaintManager*, HDC hDC, COLORREF, int x, i
                                   int nWidth, int nHeight) {
   if (!ResolvePaintSize(hDC, nWidth, nHeight))
     return;
-  CExtBitmap copy(m_bmpNormal);
+  CExtBitmap copy(m_imageNormal);
   if (!copy.Make32BitsPerPixel(false))
     return;
   MakeMidGrey(copy);
@@ -361,7 +361,7 @@ void CExtCmdIcon::PaintTinted(CExtPaintManager*, HDC hDC, COLORREF clr, int x, i
                               int nWidth, int nHeight) {
   if (!ResolvePaintSize(hDC, nWidth, nHeight))
     return;
-  CExtBitmap copy(m_bmpNormal);
+  CExtBitmap copy(m_imageNormal);
   if (!copy.Make32BitsPerPixel(false))
     return;
   copy.GrayOrTint(clr);
@@ -371,12 +371,12 @@ void CExtCmdIcon::PaintTinted(CExtPaintManager*, HDC hDC, COLORREF clr, int x, i
 // Conversions
 
 HICON CExtCmdIcon::CreateIconHandle(bool bReplaceSysColors, COLORREF clrTransparent) const {
-  return IsEmpty() ? nullptr : m_bmpNormal.CreateIconHandle(bReplaceSysColors, clrTransparent);
+  return IsEmpty() ? nullptr : m_imageNormal.CreateIconHandle(bReplaceSysColors, clrTransparent);
 }
 
 bool CExtCmdIcon::CreateKeyedBitmap(HBITMAP* phBitmap, COLORREF* pclrKey,
                                     std::vector<COLORREF>* pColors, void** ppBits) const {
-  return !IsEmpty() && m_bmpNormal.CreateKeyedBitmap(phBitmap, pclrKey, pColors, ppBits);
+  return !IsEmpty() && m_imageNormal.CreateKeyedBitmap(phBitmap, pclrKey, pColors, ppBits);
 }
 
 // The archive form: the flags word, the normal image, then the supplied
@@ -384,7 +384,7 @@ bool CExtCmdIcon::CreateKeyedBitmap(HBITMAP* phBitmap, COLORREF* pclrKey,
 
 void CExtCmdIcon::Serialize(CArchive& ar) {
   auto images = [&](DWORD dwFlags) {
-    m_bmpNormal.Serialize(ar);
+    m_imageNormal.Serialize(ar);
     if (dwFlags & __ECIF_DISABLED)
       m_bmpDisabled.Serialize(ar);
     if (dwFlags & __ECIF_HOVER)

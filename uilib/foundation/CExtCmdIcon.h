@@ -86,7 +86,7 @@ class CExtCmdIcon {
                         int nState = __PAINT_NORMAL);
 
   // Attributes: the four images and the flags word.
-  CExtBitmap m_bmpNormal;
+  CExtBitmap m_imageNormal;
   CExtBitmap m_bmpDisabled;
   CExtBitmap m_bmpHover;
   CExtBitmap m_bmpPressed;

@@ -257,13 +257,13 @@ CExtCmdIcon* CExtCmdProfile::CreateIconFromBitmapArea(const CExtBitmap& bmp,
                                                       COLORREF clrTransparent,
                                                       const RECT* pRectSrc) {
   CExtCmdIcon* pIcon = new CExtCmdIcon;
-  if (!pIcon->m_bmpNormal.CopyAreaFrom(bmp, pRectSrc) || pIcon->IsEmpty()) {
+  if (!pIcon->m_imageNormal.CopyAreaFrom(bmp, pRectSrc) || pIcon->IsEmpty()) {
     delete pIcon;
     return NULL;
   }
   if (clrTransparent != COLORREF(-1)) {
-    pIcon->m_bmpNormal.Make32BitsPerPixel();
-    pIcon->m_bmpNormal.ReplaceColorRange(clrTransparent, 0, 0);
+    pIcon->m_imageNormal.Make32BitsPerPixel();
+    pIcon->m_imageNormal.ReplaceColorRange(clrTransparent, 0, 0);
   }
   return pIcon;
 }

@@ -729,12 +729,18 @@ bool CExtGridBaseWnd::EnsureSeriesVisible(bool bColumns, LONG nIndex, bool bRedr
   const SCROLL_TYPE eType = bColumns ? GetHorzScrollType() : GetVertScrollType();
   const LONG nCount = bColumns ? GetColumnCount() : GetRowCount();
   if (nIndex < 0 || eType == SCROLL_TYPE_VIRTUAL || nIndex >= nCount) return false;
-  if (eType == SCROLL_TYPE_NONE) return true;
-  const int nBar = bColumns ? SB_HORZ : SB_VERT;
-  const LONG nPos = bColumns ? GetScrollPosition().x : GetScrollPosition().y;
   auto redraw = [&]() {
     if (bRedraw && GetSafeHwnd() != NULL) RedrawAfterLayout();
   };
+  // Redrawn as asked on an axis that does not scroll as well: a click moves
+  // the focus and the selection through here, and nothing else repaints
+  // the cells they leave and reach.
+  if (eType == SCROLL_TYPE_NONE) {
+    redraw();
+    return true;
+  }
+  const int nBar = bColumns ? SB_HORZ : SB_VERT;
+  const LONG nPos = bColumns ? GetScrollPosition().x : GetScrollPosition().y;
   if (!IsScrollEnabled(bColumns) || nPos > GetScrollLimitEx(nBar)) {
     redraw();
     return true;

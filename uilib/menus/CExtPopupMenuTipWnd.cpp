@@ -113,7 +113,7 @@ void CExtPopupMenuTipWnd::LoadBuiltInIcon() {
   WriteLE(file + 34, 16 * 16 * 4, 4);
   std::memcpy(file + 54, pixels.data(), pixels.size());
   m_icon.Empty();
-  m_icon.m_bmpNormal.LoadBmpFromMemory(file, sizeof(file));
+  m_icon.m_imageNormal.LoadBmpFromMemory(file, sizeof(file));
 }
 
 // Attributes -------------------------------------------------------------------------------

@@ -780,7 +780,7 @@ namespace {
 void CExtPaintManager::LoadExpandButtonGlyph(CExtCmdIcon& icon, bool bExpanded,
                                              bool bLarge) {
   icon.Empty();
-  CExtBitmap& bmp = icon.m_bmpNormal;
+  CExtBitmap& bmp = icon.m_imageNormal;
   if (bLarge) {
     const BYTE* pData = bExpanded ? kExpandMinus11 : kExpandPlus11;
     static_assert(sizeof(kExpandMinus11) == sizeof(kExpandPlus11), "one size");

@@ -15,11 +15,9 @@ int Clamp(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
 // Floor division for possibly negative numerators.
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// Smallest position p in 0..span with min(255, p * 255 / span) >= v: the
-// first pixel that shows the value v.
-int FirstPositionOf(int v, int span) { return (v * span + 254) / 255; }
-
 int ValueAt(int p, int span) { return std::min(255, p * 255 / span); }
+
+int TruncatedPositionOf(int v, int span) { return v * span / 255; }
 
 }  // namespace
 
@@ -519,27 +517,23 @@ COLORREF xyz_plain_data_t::BarColorAt(int x) const {
   return FromChannels(v);
 }
 
-// The first pixel showing the channel value, so that a drag's position
-// maps back onto itself (truncating the product lands a pixel short).
-POINT xyz_plain_data_t::PlaneMarker() const {
+// The markers stand where the last press put them, or where the colour as
+// set places them; a press keeps its pixel, which the colour's truncated
+// position can miss by one.
+POINT xyz_plain_data_t::PlaneMarker() const { return {MARGIN + m_nMarkerX, MARGIN + m_nMarkerY}; }
+
+int xyz_plain_data_t::BarMarkerX() const { return MARGIN + m_nBarMarkerX; }
+
+// Each marker at the truncated share of its channel, the channels taken
+// from the colour as set (not from hue, saturation and lightness).
+void xyz_plain_data_t::SyncMarkerFromHsl() {
   int v[3];
   Channels(m_clr, v);
   int u, w;
   PlaneChannels(u, w);
-  return {MARGIN + FirstPositionOf(v[u], m_nPlaneWidth),
-          MARGIN + FirstPositionOf(v[w], m_nPlaneHeight)};
-}
-
-int xyz_plain_data_t::BarMarkerX() const {
-  int v[3];
-  Channels(m_clr, v);
-  return MARGIN + FirstPositionOf(v[AxisChannel()], m_nBarWidth);
-}
-
-void xyz_plain_data_t::SyncMarkerFromHsl() {
-  const POINT pt = PlaneMarker();
-  m_nMarkerX = pt.x - MARGIN;
-  m_nMarkerY = pt.y - MARGIN;
+  m_nMarkerX = TruncatedPositionOf(v[u], m_nPlaneWidth);
+  m_nMarkerY = TruncatedPositionOf(v[w], m_nPlaneHeight);
+  m_nBarMarkerX = TruncatedPositionOf(v[AxisChannel()], m_nBarWidth);
 }
 
 void xyz_plain_data_t::SetColorRGB(COLORREF clr) {
@@ -571,6 +565,7 @@ void xyz_plain_data_t::OnBarDrag(int bx) {
   Channels(m_clr, v);
   v[AxisChannel()] = ValueAt(bx, m_nBarWidth);
   any_picker_data_t::SetColorRGB(FromChannels(v));
+  m_nBarMarkerX = bx;
   m_bPlaneValid = false;
 }
 

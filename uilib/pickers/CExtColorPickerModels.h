@@ -268,6 +268,7 @@ class xyz_plain_data_t : public hsl_panel_data_t {
   void SetColorHSL(double hue, double lightness, double saturation) override;
 
   int m_nAxis;
+  int m_nBarMarkerX = 0;  // bar image coordinates
 
  protected:
   int PlaneLimitX() const override { return m_nPlaneWidth; }

@@ -323,7 +323,7 @@ void CExtRibbonBar::PrepareFileMenuItem(FileMenuQuery& query, CExtCmdIcon& icon,
           RT_BITMAP, lpszName, g_ResourceManager->GetSelectedLanguage(),
           g_ResourceManager->GetFallbackLanguage(), NULL, &hResource);
       if (hModule != NULL && hResource != NULL &&
-          icon.m_bmpNormal.LoadBmpFromResourceHandle(hModule, hResource, true))
+          icon.m_imageNormal.LoadBmpFromResourceHandle(hModule, hResource, true))
         icon.OnImagesChanged();
     }
     if (sText.IsEmpty() && (!g_ResourceManager->LoadStringById(sText, nString) || sText.IsEmpty()))

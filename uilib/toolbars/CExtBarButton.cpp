@@ -622,6 +622,31 @@ bool CExtBarButton::IsRibbonLeaf() const {
          GetChildCount() == 0;
 }
 
+CRect CExtBarButton::CalcRibbonLayoutRect() const {
+  CRect rc = CalcPaintRect();
+  // Looked up by name: the ribbon sits above the tool bars.
+  static const CRuntimeClass* s_pGroup = CRuntimeClass::FromName("CExtRibbonButtonGroup");
+  static const CRuntimeClass* s_pToolGroup = CRuntimeClass::FromName("CExtRibbonButtonToolGroup");
+  const CExtBarButton* pParent = GetParentButton();
+  if (!IsRibbonLeaf() || pParent == NULL || pParent->GetParentButton() != NULL || s_pGroup == NULL ||
+      !pParent->IsKindOf(s_pGroup) || (s_pToolGroup != NULL && pParent->IsKindOf(s_pToolGroup)))
+    return rc;
+  const int nSelf = pParent->FindChild(this);
+  if (nSelf < 0) return rc;
+  // Forward from the button itself, backward from the sibling before it.
+  for (int nStep : {1, -1}) {
+    for (int i = nStep > 0 ? nSelf : nSelf - 1; i >= 0 && i < pParent->GetChildCount(); i += nStep) {
+      const CExtBarButton* pSibling = pParent->GetChild(i);
+      if (pSibling == NULL || !pSibling->IsRibbonLeaf()) continue;
+      if (pSibling->GetWrap(2)) break;
+      const CRect rcSibling = pSibling->CalcPaintRect();
+      rc.left = std::min(rc.left, rcSibling.left);
+      rc.right = std::max(rc.right, rcSibling.right);
+    }
+  }
+  return rc;
+}
+
 CSize CExtBarButton::CalcRibbonSize(CDC& dc, INT nLevel) {
   CSize size(0, 0);
   if (!HasVisibleBit() || (m_nStyle & STYLE_HIDDEN) != 0) return size;

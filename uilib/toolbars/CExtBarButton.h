@@ -265,6 +265,11 @@ class CExtBarButton : public CObject, public CExtAnimationClient {
   // margins for it.
   virtual void CalcRibbonContentRect(RECT& rcMargins) const;
   virtual bool IsRibbonLeaf() const;
+  // The rectangle key navigation measures from: the button's own, widened
+  // for a leaf of a plain top-level ribbon group to the run of leaf
+  // siblings around it (up to the leaves that carry the ribbon row-break
+  // flag, which are left out).
+  virtual CRect CalcRibbonLayoutRect() const;
   // The painter's ribbon size at a size code (-1: the current one) for a
   // visible, not hidden button; 0 x 0 otherwise.
   virtual CSize CalcRibbonSize(CDC& dc, INT nLevel = -1);

@@ -11,6 +11,7 @@ IMPLEMENT_DYNCREATE(CExtPanelControlBar, CExtToolControlBar)
 CExtPanelControlBar::CExtPanelControlBar() : m_rcChildMargins(5, 5, 5, 5) {
   m_nToolBarFlags |= FLAG_PANEL_LAYOUT;
   m_nCustomizeFlags &= BYTE(~CUSTOMIZE_ALLOWED);
+  m_nOwnershipFlags &= BYTE(~OWNERSHIP_CUSTOMIZABLE);
 }
 
 CExtPanelControlBar::~CExtPanelControlBar() {}

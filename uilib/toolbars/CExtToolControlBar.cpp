@@ -64,8 +64,10 @@ void CExtToolControlBar::CancelAllButtonTracking() {
   g_bButtonMenuOpen = 0;
   ForEachLiveToolBar([](CExtToolControlBar* pBar) {
     pBar->SetTrackedButton(-1);
-    // The menu bar tracks no button any more.
+    // The menu bar tracks no button any more, and keeps no keyboard
+    // selection without a highlighted button.
     if (pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar))) {
+      static_cast<CExtMenuControlBar*>(pBar)->FlushPendingMenuTrack(true);
       static_cast<CExtMenuControlBar*>(pBar)->SetPendingTrackIndex(-1);
     }
   });
@@ -104,7 +106,7 @@ CExtToolControlBar::CExtToolControlBar()
       m_pDropTargetButton(NULL),
       m_nDropPosition(0) {
   ModifyStateFlags(STATE_CAPTION_ON_TOP, 0);
-  m_nOwnershipFlags |= 0x02;
+  m_nOwnershipFlags |= OWNERSHIP_CUSTOMIZABLE;
   m_bFixedSizeBar |= 0x01;
   // Hosted controls sit on their buttons: the first one must not be sized
   // to the whole client area on every resize.

@@ -706,7 +706,7 @@ int CExtToolControlBar::OnKeyNavigate(UINT nKey, int nCurrent) {
   if ((bHorzKey && (m_nToolBarFlags & FLAG_KEY_NAV_HORZ) == 0) ||
       (!bHorzKey && (m_nToolBarFlags & FLAG_KEY_NAV_VERT) == 0))
     return nCurrent;
-  const CRect rcCur = pCurrent->CalcPaintRect();
+  const CRect rcCur = pCurrent->CalcRibbonLayoutRect();
   const CPoint ptCur = rcCur.CenterPoint();
   int nChoice = -1;
   for (int nPass = 0; nPass < 3; ++nPass) {
@@ -724,7 +724,7 @@ int CExtToolControlBar::OnKeyNavigate(UINT nKey, int nCurrent) {
     for (INT_PTR i = 0; i < arrLeafs.GetSize(); ++i) {
       CExtBarButton* pCand = static_cast<CExtBarButton*>(arrLeafs[i]);
       if (pCand == pCurrent) continue;
-      const CRect rc = pCand->CalcPaintRect();
+      const CRect rc = pCand->CalcRibbonLayoutRect();
       const CPoint pt = rc.CenterPoint();
       const LONGLONG dx = pt.x - ptCur.x, dy = pt.y - ptCur.y;
       const LONGLONG nDist = dx * dx + dy * dy;

@@ -86,7 +86,7 @@ struct Palette {
 std::vector<uint32_t> Pixels(const CExtCmdIcon& icon) {
   std::vector<uint32_t> pixels;
   CExtBitmap image;
-  image.AssignFrom(icon.m_bmpNormal);
+  image.AssignFrom(icon.m_imageNormal);
   if (image.IsEmpty() || !image.Make32BitsPerPixel()) return pixels;
   const CSize size = image.GetSize();
   for (int y = 0; y < size.cy; ++y) {

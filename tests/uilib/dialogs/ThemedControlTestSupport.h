@@ -169,7 +169,7 @@ class CRecordingPainter : public CExtPaintManager {
 
  private:
   static bool HasOpaquePixel(CExtCmdIcon& icon) {
-    CExtBitmap& bmp = icon.m_bmpNormal;
+    CExtBitmap& bmp = icon.m_imageNormal;
     const CSize size = icon.GetSize();
     for (int y = 0; y < size.cy; ++y)
       for (int x = 0; x < size.cx; ++x) {

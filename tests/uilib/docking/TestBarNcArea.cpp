@@ -279,6 +279,34 @@ TEST_F(NcAreaTest, TheOptionsButtonOpensTheMenuWithTheFrameTakingPart) {
   input::Click(OnScreen(pBar, pMenuButton->m_rc).CenterPoint());
   EXPECT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
   EXPECT_EQ((std::vector<SHORT>{10, 11, 11, 10}), types) << "before and after, menu and sub-menu";
+  // The menu paints the button into its joint with the caption: the
+  // callback draws it where it stands on the screen.
+  CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+  ASSERT_NE(nullptr, pMenu);
+  EXPECT_EQ(pMenuButton, pMenu->GetPaintCookieObject());
+  const CRect rcButton = OnScreen(pBar, pMenuButton->m_rc);
+  CPoint ptPopup(0, 0);
+  pMenu->ClientToScreen(&ptPopup);
+  const CRect rcArea(rcButton.left - 4, rcButton.top - 4, rcButton.right + 4, rcButton.bottom + 4);
+  testing_support::DibSurface surface(rcArea.Width(), rcArea.Height());
+  CDC* pDC = CDC::FromHandle(surface.dc());
+  pDC->FillSolidRect(0, 0, rcArea.Width(), rcArea.Height(), RGB(1, 2, 3));
+  pDC->SetViewportOrg(CPoint(ptPopup.x - rcArea.left, ptPopup.y - rcArea.top));
+  CExtBarNcAreaButton::PaintForMenuCallback(pMenuButton, *pDC, *pMenu, rcButton, 1);
+  pDC->SetViewportOrg(0, 0);
+  ::GdiFlush();
+  int nInside = 0, nOutside = 0;
+  for (int y = 0; y < surface.height(); ++y)
+    for (int x = 0; x < surface.width(); ++x) {
+      if (surface.Pixel(x, y) == RGB(1, 2, 3)) continue;
+      if (rcButton.PtInRect(CPoint(rcArea.left + x, rcArea.top + y)))
+        ++nInside;
+      else
+        ++nOutside;
+    }
+  EXPECT_GT(nInside, 5) << "the button's glyph is painted";
+  EXPECT_EQ(0, nOutside) << "and nothing around it";
+  EXPECT_EQ(0, pMenuButton->m_nState & CExtBarNcAreaButton::STATE_IN_MENU);
   CExtPopupMenuWnd::CancelMenuTracking();
   EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
 }

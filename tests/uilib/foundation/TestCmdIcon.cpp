@@ -80,11 +80,11 @@ bool Load(CExtCmdIcon& icon, std::vector<BYTE> bytes) {
 TEST(CmdIcon, StatesFallBackToTheNormalImage) {
   CExtCmdIcon icon;
   EXPECT_TRUE(icon.IsEmpty());
-  MakeNormal(icon.m_bmpNormal);
+  MakeNormal(icon.m_imageNormal);
   EXPECT_EQ(CSize(4, 4), icon.GetSize());
-  EXPECT_EQ(&icon.m_bmpNormal, &icon.GetStateImage(CExtCmdIcon::__PAINT_HOVER));
-  EXPECT_EQ(&icon.m_bmpNormal, &icon.GetStateImage(CExtCmdIcon::__PAINT_PRESSED));
-  EXPECT_EQ(&icon.m_bmpNormal, &icon.GetStateImage(7));
+  EXPECT_EQ(&icon.m_imageNormal, &icon.GetStateImage(CExtCmdIcon::__PAINT_HOVER));
+  EXPECT_EQ(&icon.m_imageNormal, &icon.GetStateImage(CExtCmdIcon::__PAINT_PRESSED));
+  EXPECT_EQ(&icon.m_imageNormal, &icon.GetStateImage(7));
   EXPECT_EQ(&icon.m_bmpDisabled, &icon.GetStateImage(CExtCmdIcon::__PAINT_DISABLED));
   EXPECT_FALSE(icon.m_bmpDisabled.IsEmpty()) << "generated on request";
   EXPECT_TRUE(icon.m_bmpHover.IsEmpty()) << "hover is never generated";
@@ -112,7 +112,7 @@ TEST(CmdIcon, DisabledLooksByPainter) {
     painter.scheme = row.scheme;
     painter.disabledColor = row.disabledColor;
     CExtCmdIcon icon;
-    MakeNormal(icon.m_bmpNormal);
+    MakeNormal(icon.m_imageNormal);
     const bool none = std::string(row.name) == "no painter";
     CExtBitmap& disabled = icon.GetStateImage(CExtCmdIcon::__PAINT_DISABLED, none ? nullptr : &painter);
     ASSERT_EQ(32, disabled.GetBitsPerPixel()) << row.name;
@@ -137,7 +137,7 @@ TEST(CmdIcon, DisabledLooksByPainter) {
 
 TEST(CmdIcon, GeneratedImagesGoSuppliedOnesStay) {
   CExtCmdIcon icon;
-  MakeNormal(icon.m_bmpNormal);
+  MakeNormal(icon.m_imageNormal);
   MakeNormal(icon.m_bmpHover, 100);
   icon.m_dwFlags |= CExtCmdIcon::__ECIF_HOVER;
   icon.GetStateImage(CExtCmdIcon::__PAINT_DISABLED);
@@ -161,10 +161,10 @@ TEST(CmdIcon, GeneratedImagesGoSuppliedOnesStay) {
 
 TEST(CmdIcon, ArchiveHoldsTheFlagsAndTheSuppliedImages) {
   CExtCmdIcon icon;
-  MakeNormal(icon.m_bmpNormal);
+  MakeNormal(icon.m_imageNormal);
   icon.GetStateImage(CExtCmdIcon::__PAINT_DISABLED);  // a generated image is not stored
   const std::vector<BYTE> onlyNormal = Store(icon);
-  CExtBitmap normalCopy(icon.m_bmpNormal);
+  CExtBitmap normalCopy(icon.m_imageNormal);
   CMemFile imageFile;
   {
     CArchive ar(&imageFile, CArchive::store);
@@ -202,7 +202,7 @@ TEST(CmdIcon, ArchiveHoldsTheFlagsAndTheSuppliedImages) {
 
 TEST(CmdIcon, PaintStateUsesTheIconSize) {
   CExtCmdIcon icon;
-  MakeNormal(icon.m_bmpNormal);
+  MakeNormal(icon.m_imageNormal);
   DibSurface surface(10, 10);
   surface.Fill(RGB(0, 0, 0));
   icon.PaintState(nullptr, surface.dc(), 1, 1, 0, -1);
@@ -221,8 +221,8 @@ TEST(CmdIcon, PaintStateUsesTheIconSize) {
 
 TEST(CmdIcon, EffectsDrawWithoutChangingTheIcon) {
   CExtCmdIcon icon;
-  MakeNormal(icon.m_bmpNormal);
-  const CExtBitmap before(icon.m_bmpNormal);
+  MakeNormal(icon.m_imageNormal);
+  const CExtBitmap before(icon.m_imageNormal);
   DibSurface surface(10, 10);
   surface.Fill(RGB(0, 0, 0));
   icon.PaintDimmedTint(nullptr, surface.dc(), RGB(255, 0, 0), 0, 0);
@@ -237,7 +237,7 @@ TEST(CmdIcon, EffectsDrawWithoutChangingTheIcon) {
     for (int x = 0; x < 4; ++x) {
       RGBQUAD p, q;
       ASSERT_TRUE(before.GetPixelColor(x, y, p));
-      ASSERT_TRUE(icon.m_bmpNormal.GetPixelColor(x, y, q));
+      ASSERT_TRUE(icon.m_imageNormal.GetPixelColor(x, y, q));
       ASSERT_TRUE(SameQuad(p, q));
     }
 }
@@ -249,9 +249,9 @@ TEST(CmdIcon, StockIcons) {
   ASSERT_EQ(CSize(16, 16), check.GetSize());
   RGBQUAD q;
   // The glyph's cell starts at (5, 5); its first row has one pixel at column 6.
-  ASSERT_TRUE(check.m_bmpNormal.GetPixelColor(11, 5, q));
+  ASSERT_TRUE(check.m_imageNormal.GetPixelColor(11, 5, q));
   EXPECT_TRUE(SameQuad(Quad(255, 0, 255, 255), q)) << "the glyph in its colour";
-  ASSERT_TRUE(check.m_bmpNormal.GetPixelColor(0, 0, q));
+  ASSERT_TRUE(check.m_imageNormal.GetPixelColor(0, 0, q));
   EXPECT_EQ(0, q.rgbReserved) << "the 0x80FF80 background is transparent";
   EXPECT_FALSE(check.CreateCheckMarkIcon(&painter, RGB(0, 0, 0), COLORREF(-1), 0, 16));
   EXPECT_FALSE(check.IsEmpty()) << "refused arguments leave the icon";
@@ -259,7 +259,7 @@ TEST(CmdIcon, StockIcons) {
 
   CExtCmdIcon dot;
   ASSERT_TRUE(dot.CreateRadioDotIcon(&painter, COLORREF(-1), COLORREF(-1), 12, 12));
-  ASSERT_TRUE(dot.m_bmpNormal.GetPixelColor(5, 5, q));
+  ASSERT_TRUE(dot.m_imageNormal.GetPixelColor(5, 5, q));
   EXPECT_TRUE(SameQuad(Quad(0, 0, 128, 255), q)) << "the painter's glyph colour";
 
   CExtCmdIcon clear;
@@ -267,7 +267,7 @@ TEST(CmdIcon, StockIcons) {
   ASSERT_FALSE(clear.IsEmpty());
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
-      ASSERT_TRUE(clear.m_bmpNormal.GetPixelColor(x, y, q));
+      ASSERT_TRUE(clear.m_imageNormal.GetPixelColor(x, y, q));
       ASSERT_EQ(0, q.rgbReserved) << x << "," << y;
     }
 }
@@ -287,9 +287,9 @@ TEST(CmdIcon, BitmapHandlesLoadOpaqueAndKeyed) {
   CExtCmdIcon icon;
   ASSERT_TRUE(icon.AssignFromBitmapHandle(hBitmap, RGB(255, 0, 255), nullptr, false));
   RGBQUAD q;
-  ASSERT_TRUE(icon.m_bmpNormal.GetPixelColor(0, 0, q));
+  ASSERT_TRUE(icon.m_imageNormal.GetPixelColor(0, 0, q));
   EXPECT_TRUE(SameQuad(Quad(0x10, 0x20, 0x30, 255), q)) << "alpha replaced by 255";
-  ASSERT_TRUE(icon.m_bmpNormal.GetPixelColor(1, 1, q));
+  ASSERT_TRUE(icon.m_imageNormal.GetPixelColor(1, 1, q));
   EXPECT_TRUE(SameQuad(Quad(0, 0, 0, 0), q)) << "the key colour becomes transparent black";
   EXPECT_EQ(0u, ::GetObjectType(hBitmap)) << "the handle was not kept";
   EXPECT_FALSE(icon.AssignFromBitmapHandle(nullptr));
@@ -298,12 +298,12 @@ TEST(CmdIcon, BitmapHandlesLoadOpaqueAndKeyed) {
 
 TEST(CmdIcon, ScalingEveryImage) {
   CExtCmdIcon icon;
-  MakeNormal(icon.m_bmpNormal);
+  MakeNormal(icon.m_imageNormal);
   MakeNormal(icon.m_bmpPressed);
   icon.m_dwFlags = CExtCmdIcon::__ECIF_PRESSED;
-  const void* bits = icon.m_bmpNormal.GetPixelBits();
+  const void* bits = icon.m_imageNormal.GetPixelBits();
   EXPECT_TRUE(icon.Scale(CSize(4, 4)));
-  EXPECT_EQ(bits, icon.m_bmpNormal.GetPixelBits()) << "the own size changes nothing";
+  EXPECT_EQ(bits, icon.m_imageNormal.GetPixelBits()) << "the own size changes nothing";
   EXPECT_FALSE(icon.Scale(CSize(0, 4)));
   ASSERT_TRUE(icon.Scale(CSize(8, 6)));
   EXPECT_EQ(CSize(8, 6), icon.GetSize());

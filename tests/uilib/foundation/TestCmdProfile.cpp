@@ -291,9 +291,9 @@ TEST(CmdProfile, LoadsCommandsAndIconsFromAToolbarResource) {
     EXPECT_EQ(16, icon->GetSize().cx);
     EXPECT_EQ(15, icon->GetSize().cy);
     BYTE alpha = 0;
-    EXPECT_EQ(c.body, PixelOf(icon->m_bmpNormal, 5, 5, &alpha)) << c.id;
+    EXPECT_EQ(c.body, PixelOf(icon->m_imageNormal, 5, 5, &alpha)) << c.id;
     EXPECT_EQ(255, alpha);
-    PixelOf(icon->m_bmpNormal, 0, 0, &alpha);
+    PixelOf(icon->m_imageNormal, 0, 0, &alpha);
     EXPECT_EQ(0, alpha) << c.id << ": key colour stays opaque";
   }
 }
@@ -385,7 +385,7 @@ TEST(CmdProfile, LoadsCommandsFromALiveToolbar) {
   ASSERT_NE(nullptr, profile.FindCommandIcon(600));
   EXPECT_EQ(16, IconWidthOf(profile, 600));
   EXPECT_EQ(RGB(200, 0, 0),
-            PixelOf(profile.FindCommandIcon(600)->m_bmpNormal, 8, 8));
+            PixelOf(profile.FindCommandIcon(600)->m_imageNormal, 8, 8));
   EXPECT_EQ(3, IconWidthOf(profile, 601));
 
   // Without an image list there is nothing to load.
@@ -410,9 +410,9 @@ TEST(CmdProfile, IconFromAnAreaOfABitmap) {
   ASSERT_NE(nullptr, icon);
   EXPECT_EQ(16, icon->GetSize().cx);
   BYTE alpha = 255;
-  EXPECT_EQ(RGB(0, 0, 255), PixelOf(icon->m_bmpNormal, 8, 8, &alpha));
+  EXPECT_EQ(RGB(0, 0, 255), PixelOf(icon->m_imageNormal, 8, 8, &alpha));
   EXPECT_EQ(255, alpha);
-  PixelOf(icon->m_bmpNormal, 0, 0, &alpha);
+  PixelOf(icon->m_imageNormal, 0, 0, &alpha);
   EXPECT_EQ(0, alpha);
 
   // A rectangle outside the bitmap fails; an empty bitmap removes the icon.

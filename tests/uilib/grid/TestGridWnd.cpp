@@ -314,7 +314,7 @@ TEST(GridWnd, AChangeOfLookDropsTheGeneratedImagesOfTheProvidersIcons) {
   ASSERT_FALSE(pIcon->m_bmpDisabled.IsEmpty());
   grid.RefreshForPaintManager(g_PaintManager.GetManager());
   EXPECT_TRUE(pIcon->m_bmpDisabled.IsEmpty());
-  EXPECT_FALSE(pIcon->m_bmpNormal.IsEmpty());
+  EXPECT_FALSE(pIcon->m_imageNormal.IsEmpty());
 }
 
 }  // namespace

@@ -333,7 +333,7 @@ TEST(ExpandButtonGlyphTest, SmallAndLargeBoxesWithPlusOrMinus) {
   CExtCmdIcon icon;
   RGBQUAD q;
   auto colour = [&](INT x, INT y) {
-    EXPECT_TRUE(icon.m_bmpNormal.GetPixelColor(x, y, q));
+    EXPECT_TRUE(icon.m_imageNormal.GetPixelColor(x, y, q));
     return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
   };
   for (bool bExpanded : {false, true}) {
@@ -362,10 +362,10 @@ TEST(ExpandButtonGlyphTest, SmallAndLargeBoxesWithPlusOrMinus) {
     EXPECT_EQ(RGB(0xA0, 0xB0, 0xC0), colour(1, 0));
     EXPECT_EQ(RGB(0x90, 0xA0, 0xC0), colour(0, 9));
     for (POINT pt : {POINT{0, 0}, POINT{10, 0}, POINT{0, 10}, POINT{10, 10}}) {
-      ASSERT_TRUE(icon.m_bmpNormal.GetPixelColor(pt.x, pt.y, q));
+      ASSERT_TRUE(icon.m_imageNormal.GetPixelColor(pt.x, pt.y, q));
       EXPECT_EQ(0x20, q.rgbReserved) << pt.x << "," << pt.y;
     }
-    ASSERT_TRUE(icon.m_bmpNormal.GetPixelColor(5, 5, q));
+    ASSERT_TRUE(icon.m_imageNormal.GetPixelColor(5, 5, q));
     EXPECT_EQ(0xFF, q.rgbReserved);
   }
 }

@@ -283,6 +283,44 @@ TEST(ColorPickerModelsTest, BarPositionAndValueAreExactInverses) {
   }
 }
 
+// A colour set on an axis picker places its markers at the truncated share of
+// each channel of that colour: plane 200 x 118, bar 200 wide, margin 4.
+TEST(ColorPickerModelsTest, AxisMarkersOfAColourSetFollowItsChannels) {
+  struct Row {
+    const char* name;
+    int axis;
+    COLORREF clr;
+    POINT plane;
+    int bar;
+  };
+  const Row rows[] = {
+      // C 178, M 135, Y 55: M across, Y down, C on the bar.
+      {"cyan axis", xyz_plain_data_t::AXIS_CYAN, RGB(77, 120, 200), {4 + 105, 4 + 25}, 4 + 139},
+      {"cyan axis, white", xyz_plain_data_t::AXIS_CYAN, RGB(255, 255, 255), {4, 4}, 4},
+      {"cyan axis, black", xyz_plain_data_t::AXIS_CYAN, RGB(0, 0, 0), {4 + 200, 4 + 118}, 4 + 200},
+      {"magenta axis", xyz_plain_data_t::AXIS_MAGENTA, RGB(77, 120, 200), {4 + 139, 4 + 25}, 4 + 105},
+      {"yellow axis", xyz_plain_data_t::AXIS_YELLOW, RGB(77, 120, 200), {4 + 139, 4 + 62}, 4 + 43},
+      {"red axis", xyz_plain_data_t::AXIS_RED, RGB(77, 120, 200), {4 + 94, 4 + 92}, 4 + 60},
+      {"green axis", xyz_plain_data_t::AXIS_GREEN, RGB(1, 254, 128), {4 + 0, 4 + 59}, 4 + 199},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    xyz_plain_data_t model(row.axis);
+    model.RecalcLayout(208, 150, false);
+    ASSERT_EQ(200, model.m_nPlaneWidth);
+    ASSERT_EQ(118, model.m_nPlaneHeight);
+    model.SetColorRGB(row.clr);
+    EXPECT_EQ(row.clr, model.m_clr);
+    EXPECT_EQ(row.plane.x, model.PlaneMarker().x);
+    EXPECT_EQ(row.plane.y, model.PlaneMarker().y);
+    EXPECT_EQ(row.bar, model.BarMarkerX());
+    // A new layout places them again from the same colour.
+    model.RecalcLayout(208, 150, false);
+    EXPECT_EQ(row.plane.x, model.PlaneMarker().x);
+    EXPECT_EQ(row.bar, model.BarMarkerX());
+  }
+}
+
 TEST(ColorPickerModelsTest, AxisPlaneKeepsItsAxisAndBarSetsOnlyTheAxis) {
   xyz_plain_data_t red(xyz_plain_data_t::AXIS_RED);
   red.SetColorRGB(RGB(99, 10, 10));

@@ -231,3 +231,59 @@ TEST(RibbonButtonTest, ARibbonNodeAddsItsTrackFlagsToThePopupAlignment) {
     EXPECT_EQ(4u | c.nFlags, button.GetTrackAlignment()) << c.name;
   }
 }
+
+// Key navigation measures a leaf of a plain ribbon group over the run of
+// leaves around it, up to the leaves that end a column (left out): Down from
+// a wide button reaches the narrow one under it, not a button further down
+// that lies under the wide one's middle, and Up comes back the same way.
+namespace {
+
+// A bar that asks for the overlap of every candidate, as the ribbon page
+// does for its small buttons.
+class COverlapNavBar : public CExtToolControlBar {
+ public:
+  bool QueryKeyNavOptionB(CExtBarButton*, UINT) override { return true; }
+};
+
+}  // namespace
+
+TEST(RibbonButtonTest, KeyNavigationMeasuresALeafOfAGroupOverItsRun) {
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
+  COverlapNavBar bar;
+  bar.m_nToolBarFlags |= CExtToolControlBar::FLAG_KEY_NAV_HORZ | CExtToolControlBar::FLAG_KEY_NAV_VERT;
+  auto add = [&](CExtBarButton* p, const CRect& rc, CExtBarButton* pParent, bool bColumnEnd) {
+    EXPECT_TRUE(bar.InsertButtonObject(-1, p, false));
+    p->PlaceAt(rc);
+    if (pParent != NULL) pParent->InsertChild(-1, p);
+    p->SetWrap(2, bColumnEnd);
+    return p;
+  };
+  // A group of two columns: A wide over B narrow, C over D; F below it; a
+  // tool group T inside the group holding E.
+  CExtBarButton* pGroup = add(new CExtRibbonButtonGroup(&bar, 0x6200), CRect(0, 0, 200, 40), NULL, false);
+  CExtBarButton* pA = add(new CExtBarButton(&bar, 0x6201), CRect(0, 0, 80, 20), pGroup, false);
+  CExtBarButton* pB = add(new CExtBarButton(&bar, 0x6202), CRect(0, 20, 40, 40), pGroup, true);
+  CExtBarButton* pC = add(new CExtBarButton(&bar, 0x6203), CRect(80, 0, 120, 20), pGroup, false);
+  CExtBarButton* pD = add(new CExtBarButton(&bar, 0x6204), CRect(80, 20, 120, 40), pGroup, true);
+  CExtBarButton* pTool = add(new CExtRibbonButtonToolGroup(&bar, 0x6205), CRect(120, 0, 200, 20), pGroup, true);
+  CExtBarButton* pE = add(new CExtBarButton(&bar, 0x6206), CRect(120, 0, 140, 20), pTool, false);
+  CExtBarButton* pF = add(new CExtBarButton(&bar, 0x6207), CRect(30, 50, 70, 60), NULL, false);
+  ASSERT_TRUE(pA->IsRibbonLeaf());
+  ASSERT_FALSE(pGroup->IsRibbonLeaf());
+  const struct {
+    const char* name;
+    CExtBarButton* pButton;
+    CRect expected;
+  } rects[] = {
+      {"A: up to B, which ends the column", pA, CRect(0, 0, 80, 20)},
+      {"B: ends its column, takes A before it", pB, CRect(0, 20, 80, 40)},
+      {"C: stops at B before it and D after it", pC, CRect(80, 0, 120, 20)},
+      {"D", pD, CRect(80, 20, 120, 40)},
+      {"E: in a tool group", pE, CRect(120, 0, 140, 20)},
+      {"F: in no group", pF, CRect(30, 50, 70, 60)},
+  };
+  for (const auto& row : rects) EXPECT_EQ(row.expected, row.pButton->CalcRibbonLayoutRect()) << row.name;
+  EXPECT_EQ(bar.FindButtonIndex(pB), bar.OnKeyNavigate(VK_DOWN, bar.FindButtonIndex(pA)));
+  EXPECT_EQ(bar.FindButtonIndex(pB), bar.OnKeyNavigate(VK_UP, bar.FindButtonIndex(pF)));
+  bar.ClearButtons();
+}

@@ -1192,3 +1192,61 @@ TEST(MenuBarKeys, AWrappedMenuBarOpensItsMenusByClickAltLetterPointerAndArrows) 
     CloseMenus();
   }
 }
+
+namespace {
+
+const UINT kIdTool = 0x7310, kToolBarId = 0xE8FE;
+
+// A frame whose tool bar command is enabled and counted.
+class CToolCountFrame : public CFrameWnd {
+ public:
+  int m_nToolCommands = 0;
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
+    if (nID == kIdTool && nCode == int(CN_UPDATE_COMMAND_UI) && pExtra != NULL) {
+      static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+      return TRUE;
+    }
+    if (nID == kIdTool && nCode == int(CN_COMMAND) && pExtra == NULL) {
+      ++m_nToolCommands;
+      return TRUE;
+    }
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+  }
+};
+
+}  // namespace
+
+// A request to track a menu bar button (posted, as a program asks it) only
+// highlights the button; once every button tracking is cancelled the bar
+// keeps no keyboard selection without a highlighted button, and a click on
+// a tool bar button runs its command.
+TEST(MenuBarKeys, CancellingTheButtonTrackingEndsTheKeyboardSelectionAndAToolBarClickRuns) {
+  MenuBarFrame<CToolCountFrame> frame(MakeFrameMenu());
+  CExtMenuControlBar* pBar = frame.NewBar();
+  CToolCountFrame* pFrame = frame.m_pFrame;
+  g_CmdManager->CreateCommand(kProfile, kIdTool)->m_sToolbarText = "Tool";
+  CExtToolControlBar* pTools = new CExtToolControlBar;
+  pTools->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pTools->Create("tools", pFrame, kToolBarId, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+  const UINT ids[] = {kIdTool};
+  ASSERT_TRUE(pTools->InitButtonsFromIds(ids, 1));
+  pTools->EnableDocking(CBRS_ALIGN_ANY);
+  pFrame->DockControlBar(pTools, AFX_IDW_DOCKBAR_TOP);
+  pFrame->RecalcLayout();
+  ::SetForegroundWindow(pFrame->m_hWnd);
+  ::SetFocus(pFrame->m_hWnd);
+  ASSERT_TRUE(WaitFor([&] { return ::GetForegroundWindow() == pFrame->m_hWnd; }));
+  CExtMenuControlBar::g_bIgnoreAltUp = false;
+  pBar->PostMessage(CExtToolControlBar::g_nMsgTrackButtonMenu, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return pBar->IsMenuTrackPending() && pBar->GetPendingTrackIndex() == 0; }));
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking()) << "only highlighted";
+  CExtToolControlBar::CancelAllButtonTracking();
+  EXPECT_FALSE(pBar->IsMenuTrackPending()) << "no keyboard selection without a button";
+  EXPECT_EQ(-1, pBar->GetPendingTrackIndex());
+  EXPECT_EQ(0u, pBar->ButtonAt(0)->StyleBits() & CExtBarButton::STYLE_PRESSED);
+  CRect rcTool = pTools->ButtonAt(0)->CalcPaintRect();
+  pTools->ClientToScreen(&rcTool);
+  input::Click(rcTool.CenterPoint());
+  EXPECT_TRUE(WaitFor([&] { return pFrame->m_nToolCommands == 1; }));
+  CloseMenus();
+}

@@ -19,10 +19,12 @@
 #include "tests/support/TestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/customize/CExtCustomizeToolbarsListBox.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtBarMdiButtons.h"
+#include "uilib/toolbars/CExtPanelControlBar.h"
 
 using testing_support::PumpMessages;
 using testing_support::RawKey;
@@ -149,6 +151,40 @@ class ToolBarCustomizeTest : public ::testing::Test {
 };
 
 }  // namespace
+
+// Attaching to the site ------------------------------------------------------------------
+
+// Tool bars are marked customizable and join the site and the form's list of
+// tool bars; panel bars and plain control bars are not and join neither.
+TEST_F(ToolBarCustomizeTest, OnlyBarsMarkedCustomizableAttachToTheSiteAndTheList) {
+  CExtToolControlBar* pBar = NewBar(0xE901, {kA, kB});
+  CExtPanelControlBar* pPanel = new CExtPanelControlBar;
+  pPanel->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pPanel->Create("panel", m_pFrame, 0xE902, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+  m_pFrame->DockControlBar(pPanel, AFX_IDW_DOCKBAR_TOP);
+  CExtControlBar* pPlain = new CExtControlBar;
+  pPlain->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pPlain->Create("plain", m_pFrame, 0xE903));
+  m_pFrame->DockControlBar(pPlain, AFX_IDW_DOCKBAR_LEFT);
+  Enable();
+  EXPECT_TRUE(m_site.IsBarRegistered(pBar));
+  EXPECT_FALSE(m_site.IsBarRegistered(pPanel));
+  EXPECT_FALSE(m_site.IsBarRegistered(pPlain));
+  EXPECT_TRUE(pBar->AttachToCustomizeSite(&m_site)) << "already registered: taken again";
+  EXPECT_FALSE(pBar->AttachToCustomizeSite(static_cast<CExtCustomizeSite*>(NULL)));
+  EXPECT_FALSE(pPanel->AttachToCustomizeSite(&m_site));
+  EXPECT_FALSE(pPlain->AttachToCustomizeSite(&m_site));
+
+  CExtCustomizeToolbarsListBox list;
+  ASSERT_TRUE(list.Create(WS_CHILD | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 200, 100), m_pFrame,
+                          0xE904));
+  EXPECT_TRUE(pBar->AttachToCustomizeSite(list));
+  EXPECT_FALSE(pPanel->AttachToCustomizeSite(list));
+  EXPECT_FALSE(pPlain->AttachToCustomizeSite(list));
+  EXPECT_EQ(1, list.GetCount());
+  EXPECT_EQ(0, list.FindBarRow(pBar));
+  list.DestroyWindow();
+}
 
 // Button nodes -------------------------------------------------------------------------
 
