@@ -477,15 +477,19 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
     }
   }
   {
-    CExtMemoryDC dcSurface(&dc, &rcWnd,
+    // The surface covers only what the target can show (its clip box): the
+    // partner's strip asks for a strip, not for a surface of the whole window.
+    CRect rcTargetBox, rcSurface(rcWnd);
+    const bool bClipBox = dc.GetClipBox(&rcTargetBox) != ERROR;
+    if (bClipBox) rcSurface.IntersectRect(&rcWnd, &rcTargetBox);
+    CExtMemoryDC dcSurface(&dc, &rcSurface,
                            CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_FILL_BKCOLOR);
     // The surface clips as the target does (its clip box, and the client
     // area, which never reaches the window), so that the painter and the
     // partner skip what would not show: the frame's middle under the client
     // area, the caption strip the partner paints in its own paint, and in
     // the partner's strip everything but the strip.
-    CRect rcTargetBox;
-    if (dc.GetClipBox(&rcTargetBox) != ERROR) dcSurface.IntersectClipRect(&rcTargetBox);
+    if (bClipBox) dcSurface.IntersectClipRect(&rcTargetBox);
     if (!bOnlyBorder) dcSurface.ExcludeClipRect(&rcClient);
     // Laid out on every paint, so that tips and maximize/restore follow the
     // current state.

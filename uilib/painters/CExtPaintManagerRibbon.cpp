@@ -307,7 +307,8 @@ INT CExtPaintManager::GetRibbonButtonTextHeight(CExtBarButton* pTBB, LPARAM /*lP
   // selected costs far more than the arithmetic around it.
   static LOGFONTA s_lfLast;
   static INT s_nLastHeight = -1;
-  LOGFONTA lf;
+  // Zeroed: the bytes after the face name's end are compared too.
+  LOGFONTA lf = {};
   const HGDIOBJ hFont = m_FontClearType2.GetSafeHandle();
   const bool bDescribed = hFont != NULL && ::GetObjectA(hFont, sizeof(lf), &lf) == sizeof(lf);
   if (bDescribed && s_nLastHeight >= 0 && memcmp(&lf, &s_lfLast, sizeof(lf)) == 0) {
