@@ -4,6 +4,7 @@
 
 #include "uilib/dialogs/CExtWS.h"
 #include "uilib/foundation/CExtMemoryDC.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -211,7 +212,12 @@ void CExtGroupBox::PaintHeaderBand(CDC& dc, const RECT& rcFrame, bool bEnabled) 
   auto color = [&](INT nIndex) {
     return pPM != NULL ? pPM->ColorByIndex(nIndex, this) : ::GetSysColor(nIndex);
   };
-  const COLORREF clrShadow = color(COLOR_BTNSHADOW);
+  const COLORREF clrStored = GetTextColor(bEnabled);
+  const COLORREF clrText = clrStored != COLORREF(-1) ? clrStored : color(COLOR_WINDOW);
+  // The band: the shadow, darkened where the caption would not read on it (unreadable pair).
+  const COLORREF clrShadow = bEnabled
+                                 ? CExtColorContrast::ReadableInk(color(COLOR_BTNSHADOW), clrText)
+                                 : color(COLOR_BTNSHADOW);
   // The band and its frame take the whole client area.
   CRect rcClient;
   GetClientRect(&rcClient);
@@ -244,13 +250,11 @@ void CExtGroupBox::PaintHeaderBand(CDC& dc, const RECT& rcFrame, bool bEnabled) 
     hBold = ::CreateFontIndirect(&lf);
   }
   HFONT hTextFont = hBold != NULL ? hBold : hFont;
-  const COLORREF clrStored = GetTextColor(bEnabled);
   {
     const HDC hDC = dc.GetSafeHdc();
     CExtDcSelectScope font(hDC, hTextFont);
     CExtDcBkModeScope mode(hDC, TRANSPARENT);
-    CExtDcTextColorScope textColor(hDC,
-                                   clrStored != COLORREF(-1) ? clrStored : color(COLOR_WINDOW));
+    CExtDcTextColorScope textColor(hDC, clrText);
     const int h = CExtPaintManager::MeasureTextRect(dc, hTextFont, strText,
                                                     DT_CALCRECT | DT_SINGLELINE)
                       .Height();

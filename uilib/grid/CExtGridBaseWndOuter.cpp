@@ -4,6 +4,7 @@
 #include "uilib/grid/CExtGridBaseWnd.h"
 
 #include "classlib/CDC.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -175,9 +176,12 @@ void CExtGridBaseWnd::PaintCorner3D(CDC& dc, const CRect& rc, DWORD dwArea) {
       ASSERT(!"a corner's area flags");
       return;
   }
+  // The zigzag tells that content lies past the edge: the shadow, darkened where it would not read
+  // on the face (unreadable pair).
+  const COLORREF clrZigZag = CExtColorContrast::ReadableInk(clrShadow, GetItemColor(COLOR_3DFACE));
   for (const EdgeRule& rule : arr) {
     if (rule.bZigZag)
-      ZigZagEdge(dc, rc, rule.edge, clrShadow);
+      ZigZagEdge(dc, rc, rule.edge, clrZigZag);
     else
       StraightEdge(dc, rc, rule.edge, rule.clr);
   }

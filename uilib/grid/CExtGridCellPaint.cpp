@@ -5,6 +5,7 @@
 #include "uilib/grid/CExtGridCell.h"
 
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerRecords.h"
@@ -537,8 +538,9 @@ bool CExtGridCell::PaintSortArrow(const RECT& rcSortArrow, const CExtGridWnd& wn
   // vanish and takes the shadow colour instead.
   const COLORREF clrFace = grid.GetItemColor(COLOR_3DFACE), clrLight = grid.GetItemColor(COLOR_BTNHIGHLIGHT);
   const bool bLightVanishes = std::abs(LightnessOf(clrFace) - LightnessOf(clrLight)) < 24;
-  const COLORREF arrColors[4] = {0, grid.GetItemColor(COLOR_BTNSHADOW),
-                                 grid.GetItemColor(bLightVanishes ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT),
+  // The shadow, darkened where it would not read on the face (unreadable pair).
+  const COLORREF clrShadow = CExtColorContrast::ReadableInk(grid.GetItemColor(COLOR_BTNSHADOW), clrFace);
+  const COLORREF arrColors[4] = {0, clrShadow, bLightVanishes ? clrShadow : clrLight,
                                  grid.GetItemColor(COLOR_3DDKSHADOW)};
   const bool bTurned = nColType != 0;
   const bool bAscending = (dwStyle & __EGCS_SORT_DESCENDING) == 0;

@@ -7,6 +7,7 @@
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
@@ -166,6 +167,7 @@ void CExtPaintManager::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
   // Band
   if (!bFloating) rcGrip.DeflateRect(1, 1);
   INT nTextColor = kSysHighlightText;
+  COLORREF clrText = COLORREF(-1);
   if (rcGrip.IsRectEmpty()) {
     // No room for a band.
   } else if (bCaptionBar) {
@@ -175,6 +177,9 @@ void CExtPaintManager::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
       COLORREF clrFirst = ColorByIndex(bLit ? kSysActiveCaption : kSysInactiveCaption, pSource, lParam);
       COLORREF clrSecond =
           ColorByIndex(bLit ? kSysGradientActive : kSysGradientInactive, pSource, lParam);
+      // The caption text, lightened or darkened where it would not read on the band's start, where
+      // it stands (unreadable pair).
+      clrText = CExtColorContrast::ReadableInk(ColorByIndex(nTextColor, pSource, lParam), clrFirst);
       if (GetScreenBitsPerPixel() > 8) {
         if (!bHorz && info.m_bRtlReading) {
           const COLORREF clrSwap = clrFirst;
@@ -190,7 +195,8 @@ void CExtPaintManager::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
     dc.FillSolidRect(&rcGrip, ColorByIndex(kSysHighlight, pSource, lParam));
   }
 
-  DrawGripperText(dc, info, ColorByIndex(nTextColor, pSource, lParam),
+  DrawGripperText(dc, info,
+                  clrText != COLORREF(-1) ? clrText : ColorByIndex(nTextColor, pSource, lParam),
                   CaptionFont(*this, bCaptionBar && !bFloating, bHorz));
 }
 
@@ -253,19 +259,24 @@ void CExtPaintManagerXP::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
 
   if (bCaptionBar || bFloating) {
     const INT nBand = bCaptionBar ? (bActive ? kSysHighlight : 2000) : kSysShadow;
-    if (!info.m_bBackgroundPainted) {
-      dc.FillSolidRect(&rcGrip, ColorByIndex(nBand, pSource, lParam));
-      if (bCaptionBar && !bActive && !bFloating) {
-        const COLORREF clrFrame = ColorByIndex(kSysShadow, pSource, lParam);
-        DrawCutCornerFrame(dc, rcGrip, clrFrame, clrFrame);
-      }
-    }
     INT nTextColor = kSysText;
     if (!bCaptionBar || bActive) {
       const UINT nTheme = GetThemeNameStringId();
       nTextColor = (nTheme == 29903 || nTheme == 29905) && GetVisualStyleColorScheme() == 3
                        ? kSysWindow
                        : kSysHighlightText;
+    }
+    COLORREF clrBand = ColorByIndex(nBand, pSource, lParam);
+    // A floating bar's shadow band, darkened where its light text would not read on it
+    // (unreadable pair).
+    if (nBand == kSysShadow)
+      clrBand = CExtColorContrast::ReadableInk(clrBand, ColorByIndex(nTextColor, pSource, lParam));
+    if (!info.m_bBackgroundPainted) {
+      dc.FillSolidRect(&rcGrip, clrBand);
+      if (bCaptionBar && !bActive && !bFloating) {
+        const COLORREF clrFrame = ColorByIndex(kSysShadow, pSource, lParam);
+        DrawCutCornerFrame(dc, rcGrip, clrFrame, clrFrame);
+      }
     }
     DrawGripperText(dc, info, ColorByIndex(nTextColor, pSource, lParam),
                     CaptionFont(*this, bCaptionBar, bHorz));

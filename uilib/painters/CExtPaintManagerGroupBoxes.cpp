@@ -5,6 +5,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "classlib/CWnd.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
@@ -189,7 +190,11 @@ bool CExtPaintManager::DrawSortArrow(CDC& dc, const RECT& rc, bool bTurned,
     nGlyph = bAscending ? STOCK_GLYPH_SORT_ARROW_UP : STOCK_GLYPH_SORT_ARROW_DOWN;
   else
     nGlyph = bAscending ? STOCK_GLYPH_SORT_ARROW_LEFT : STOCK_GLYPH_SORT_ARROW_RIGHT;
-  DrawIndexedGlyphCentered(dc, rc, *g_StockGlyphs[nGlyph], pColors);
+  // The shadow edge, darkened where it would not read on the face (unreadable pair).
+  const COLORREF arrColors[4] = {
+      pColors[0], CExtColorContrast::ReadableInk(pColors[1], ColorByIndex(COLOR_BTNFACE)),
+      pColors[2], pColors[3]};
+  DrawIndexedGlyphCentered(dc, rc, *g_StockGlyphs[nGlyph], arrColors);
   return true;
 }
 

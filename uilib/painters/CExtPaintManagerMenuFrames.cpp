@@ -10,6 +10,7 @@
 #include "uilib/foundation/CExtBitmap.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/toolbars/CExtBarButton.h"
@@ -743,7 +744,9 @@ void CExtPaintManager::DrawTipText(CDC& dc, const RECT& rcText, LPCTSTR lpszText
   CRect rc(rcText);
   if (rc.IsRectEmpty() || !dc.RectVisible(&rc)) return;
   rc.DeflateRect(2, 2, 2, 0);
-  FillSolidIfAny(dc, rc, ColorByIndex(COLOR_BTNSHADOW));
+  const COLORREF clrText = ColorByIndex(COLOR_BTNHIGHLIGHT);
+  // The shadow, darkened where the highlight text would not read on it (unreadable pair).
+  FillSolidIfAny(dc, rc, CExtColorContrast::ReadableInk(ColorByIndex(COLOR_BTNSHADOW), clrText));
   rc.DeflateRect(kTipTextInset, 0);
   if (lpszText == NULL || lpszText[0] == _T('\0')) return;
   const bool bRightToLeft =
@@ -751,7 +754,7 @@ void CExtPaintManager::DrawTipText(CDC& dc, const RECT& rcText, LPCTSTR lpszText
       static_cast<CExtPopupBaseWnd*>(pHelperSrc)->IsRightToLeft();
   HDC hDC = dc.GetSafeHdc();
   CExtDcSelectScope font(hDC, QueryObjectFont(pHelperSrc, lParam));
-  CExtDcTextColorScope color(hDC, ColorByIndex(COLOR_BTNHIGHLIGHT));
+  CExtDcTextColorScope color(hDC, clrText);
   CExtDcBkModeScope mode(hDC, TRANSPARENT);
   dc.DrawText(lpszText, -1, &rc,
               DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_END_ELLIPSIS |

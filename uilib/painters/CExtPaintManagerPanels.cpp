@@ -6,6 +6,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
 
@@ -229,9 +230,20 @@ void CExtPaintManagerOffice2003::DrawPanelCaptionBackground(CDC& dc, const RECT&
   if (bDrawGripper) DrawDotsGripperDefault(dc, rc, -1);
 }
 
+namespace {
+
+// The shadow band under a caption's light text, darkened where the text would not read on it
+// (unreadable pair).
+COLORREF CaptionBand(CExtPaintManager& pm) {
+  return CExtColorContrast::ReadableInk(pm.ColorByIndex(COLOR_BTNSHADOW, &pm, 0),
+                                        pm.ColorByIndex(1024, &pm, 0));
+}
+
+}  // namespace
+
 void CExtPaintManager::DrawPanelCaption(CDC& dc, const RECT& rc, LPCTSTR lpszText) {
   if (!dc.RectVisible(&rc)) return;
-  dc.FillSolidRect(&rc, ColorByIndex(COLOR_BTNSHADOW, this, 0));
+  dc.FillSolidRect(&rc, CaptionBand(*this));
   DrawPanelCaptionText(dc, rc, lpszText);
 }
 
@@ -239,7 +251,7 @@ void CExtPaintManagerOffice2003::DrawPanelCaption(CDC& dc, const RECT& rc,
                                                   LPCTSTR lpszText) {
   if (!dc.RectVisible(&rc)) return;
   if (IsPaletteDevice(dc) || GetVisualStyleColorScheme() == 0)
-    dc.FillSolidRect(&rc, ColorByIndex(COLOR_BTNSHADOW, this, 0));
+    dc.FillSolidRect(&rc, CaptionBand(*this));
   else
     FillTopToBottom(dc, rc, ColorByIndex(3028, this, 0), ColorByIndex(3029, this, 0));
   DrawPanelCaptionText(dc, rc, lpszText);
@@ -325,7 +337,12 @@ void CExtPaintManager::DrawPanelItem(CDC& dc, const RECT& rc, LPCTSTR lpszText,
   if (bFramed) rcItem.DeflateRect(1, 0, 1, 1);
   const COLORREF clrWindow = ColorByIndex(COLOR_WINDOW, this, 0);
   const COLORREF clrDark = ColorByIndex(COLOR_3DDKSHADOW, this, 0);
-  dc.FillSolidRect(&rcItem, ColorByIndex(COLOR_BTNSHADOW, this, 0));
+  const COLORREF clrShadow = ColorByIndex(COLOR_BTNSHADOW, this, 0);
+  // Pressed under the pointer the item's text is light: the shadow darkened where it would not
+  // read on it (unreadable pair).
+  dc.FillSolidRect(&rcItem, bPressed && bHover
+                                ? CExtColorContrast::ReadableInk(clrShadow, clrWindow)
+                                : clrShadow);
   if (bFramed) dc.FillSolidRect(rcItem.left, rcItem.top, rcItem.Width(), 1, clrDark);
   if (bPressed)
     dc.Draw3dRect(&rcItem, clrDark, clrWindow);

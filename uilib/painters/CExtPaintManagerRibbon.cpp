@@ -8,6 +8,7 @@
 #include "classlib/CWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters/CExtPaintManagerRibbonDetail.h"
@@ -608,8 +609,12 @@ void CExtPaintManager::DrawRibbonButtonGroup(CDC& dc, const RECT& rcGroup,
       rcText.right = rcCaptionText.right;
     }
   }
-  dc.FillSolidRect(&rcBand, ColorByIndex(COLOR_BTNSHADOW, pGroup, lParam));
-  const COLORREF clrFrame = ColorByIndex(bHover ? COLOR_3DDKSHADOW : COLOR_BTNSHADOW, pGroup, lParam);
+  // The band: the shadow, darkened where the light caption would not read on it (unreadable pair).
+  const COLORREF clrBand =
+      CExtColorContrast::ReadableInk(ColorByIndex(COLOR_BTNSHADOW, pGroup, lParam),
+                                     ColorByIndex(COLOR_BTNHIGHLIGHT, pGroup, lParam));
+  dc.FillSolidRect(&rcBand, clrBand);
+  const COLORREF clrFrame = bHover ? ColorByIndex(COLOR_3DDKSHADOW, pGroup, lParam) : clrBand;
   dc.Draw3dRect(&rcBand, clrFrame, clrFrame);
   // An engraved caption: a dark copy one pixel lower right, then the light one.
   const UINT nFlags = DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;

@@ -14,6 +14,7 @@
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/docking/CExtDynTabWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/painters/CExtPaintManagerTabsDetail.h"
@@ -342,12 +343,12 @@ namespace {
 // items with its one-pixel edge: light toward the top or left, dark else.
 void DrawPlainStripBackground(CExtPaintManager& pm, CDC& dc, const RECT& rcClient,
                               const RECT& rcTabNearBorderArea, DWORD dwOrientation,
-                              bool bGroupedMode, INT nFill, INT nEdgeArea, INT nEdgeDark,
+                              bool bGroupedMode, COLORREF clrFill, INT nEdgeArea, INT nEdgeDark,
                               CObject* pHelperSrc, LPARAM lParam) {
   const bool bLightEdge = dwOrientation == kOrientTop || dwOrientation == kOrientLeft;
   CExtPaintManager::FillRectWithEdge(
-      dc, rcClient, NULL, rcTabNearBorderArea, (INT)dwOrientation, bGroupedMode,
-      pm.ColorByIndex(nFill, pHelperSrc, lParam), pm.ColorByIndex(nEdgeArea, pHelperSrc, lParam),
+      dc, rcClient, NULL, rcTabNearBorderArea, (INT)dwOrientation, bGroupedMode, clrFill,
+      pm.ColorByIndex(nEdgeArea, pHelperSrc, lParam),
       pm.ColorByIndex(bLightEdge ? COLOR_BTNHIGHLIGHT : nEdgeDark, pHelperSrc, lParam));
 }
 
@@ -358,9 +359,15 @@ void CExtPaintManager::DrawTabStripBackground(CDC& dc, const RECT& rcClient,
                                               const RECT& rcTabNearBorderArea,
                                               DWORD dwOrientation, bool bGroupedMode,
                                               CObject* pHelperSrc, LPARAM lParam) {
+  // Outside group mode the tabs' highlight texts stand on the strip: the shadow, darkened where
+  // they would not read on it (unreadable pair).
+  const COLORREF clrFill =
+      bGroupedMode ? ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam)
+                   : CExtColorContrast::ReadableInk(
+                         ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam),
+                         ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam));
   DrawPlainStripBackground(*this, dc, rcClient, rcTabNearBorderArea, dwOrientation, bGroupedMode,
-                           bGroupedMode ? COLOR_BTNFACE : COLOR_BTNSHADOW, COLOR_BTNFACE,
-                           COLOR_3DDKSHADOW, pHelperSrc, lParam);
+                           clrFill, COLOR_BTNFACE, COLOR_3DDKSHADOW, pHelperSrc, lParam);
 }
 
 void CExtPaintManagerXP::DrawTabStripBackground(CDC& dc, const RECT& rcClient,
@@ -369,8 +376,8 @@ void CExtPaintManagerXP::DrawTabStripBackground(CDC& dc, const RECT& rcClient,
                                                 DWORD dwOrientation, bool bGroupedMode,
                                                 CObject* pHelperSrc, LPARAM lParam) {
   DrawPlainStripBackground(*this, dc, rcClient, rcTabNearBorderArea, dwOrientation, bGroupedMode,
-                           DeviceBitsPerPixel(dc) > 8 ? 2001 : 2000, 2000, COLOR_BTNSHADOW,
-                           pHelperSrc, lParam);
+                           ColorByIndex(DeviceBitsPerPixel(dc) > 8 ? 2001 : 2000, pHelperSrc, lParam),
+                           2000, COLOR_BTNSHADOW, pHelperSrc, lParam);
 }
 
 // The Office 2003 family's strip shows its part of the frame's docking-area
@@ -618,6 +625,14 @@ void DrawRectangularTabItem(CExtPaintManager& pm, const TabItemColors& colors, C
   };
   const INT nText = bEnabled ? (bSelected ? colors.nTextSelected : colors.nTextNormal)
                              : (bSelected ? colors.nTextDisabledSelected : colors.nTextDisabled);
+  if (clrText == kNoColor && bEnabled && !bSelected && !bGroupedMode && &colors == &kXpColors) {
+    // The shadow text of an idle tab, darkened where it would not read on the strip (unreadable
+    // pair).
+    clrText = CExtColorContrast::ReadableInk(
+        pm.ColorByIndex(nText, pHelperSrc, lParam),
+        pm.ColorByIndex(DeviceBitsPerPixel(dc) > 8 ? 2001 : 2000, pHelperSrc, lParam),
+        pm.ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam));
+  }
   CExtPaintManager::DrawTabItemShape(
       dc, rcTabItemsArea, bTopLeft, bHorizontal, bSelected, bEnabled, bCenteredText,
       bGroupedMode, bInGroupActive, bInvertedVerticalText,

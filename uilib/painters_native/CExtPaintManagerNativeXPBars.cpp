@@ -7,6 +7,7 @@
 
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters_native/CExtPaintManagerNativeXPDetail.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
@@ -227,10 +228,15 @@ void CExtPaintManagerNativeXP::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
   const CRect rcText = info.m_rcText;
   if (sCaption.IsEmpty() || rcText.IsRectEmpty()) return;
 
-  CExtDcTextColorScope textColorScope(
-      dc, color(info.m_bFloating ? COLOR_HIGHLIGHTTEXT
-                : info.m_bActive ? COLOR_CAPTIONTEXT
-                                 : COLOR_INACTIVECAPTIONTEXT));
+  COLORREF clrText = color(info.m_bFloating ? COLOR_HIGHLIGHTTEXT
+                           : info.m_bActive ? COLOR_CAPTIONTEXT
+                                            : COLOR_INACTIVECAPTIONTEXT);
+  // A docked caption's text, lightened or darkened where it would not read on its band's start,
+  // where it stands (unreadable pair).
+  if (bDockedCaption && !info.m_bBackgroundPainted)
+    clrText = CExtColorContrast::ReadableInk(
+        clrText, color(info.m_bActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+  CExtDcTextColorScope textColorScope(dc, clrText);
   CExtDcBkModeScope bkModeScope(dc, TRANSPARENT);
   // The base gripper's choice: the normal font for a docked caption bar, the
   // heavy one for every other band; turned for the vertical band.

@@ -8,6 +8,7 @@
 #include "uilib/docking/CExtStatusControlBar.h"
 #include "uilib/gridcells/CExtGridCellHeader.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters_native/CExtPaintManagerNativeXPDetail.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 
@@ -64,8 +65,10 @@ bool CExtPaintManagerNativeXP::DrawSortArrow(CDC& dc, const RECT& rc, bool bTurn
                                              : STOCK_GLYPH_WIDE_ARROW_DOWN)
                                : (bAscending ? STOCK_GLYPH_TALL_ARROW_LEFT
                                              : STOCK_GLYPH_TALL_ARROW_RIGHT);
+  // The shadow, darkened where it would not read on the face (unreadable pair).
   DrawGlyphCentered(*this, dc, rc, g_StockGlyphs[nGlyph],
-                    ColorByIndex(COLOR_BTNSHADOW, pOwner, lParam));
+                    CExtColorContrast::ReadableInk(ColorByIndex(COLOR_BTNSHADOW, pOwner, lParam),
+                                                   ColorByIndex(COLOR_BTNFACE, pOwner, lParam)));
   return true;
 }
 

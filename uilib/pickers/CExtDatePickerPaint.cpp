@@ -4,6 +4,7 @@
 
 #include "classlib/CDC.h"
 #include "uilib/foundation/CExtMemoryDC.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/pickers/CExtDatePickerWnd.h"
@@ -165,8 +166,12 @@ void CExtDatePickerWnd::PaintDayCell(CDC& dc, bool bShowOutside, bool bMarkToday
   if (bOutside && !bShowOutside) return;
   auto* pThis = const_cast<CExtDatePickerWnd*>(this);
   CExtPaintManager* pPM = pThis->GetBridgePaintManager();
-  const COLORREF clrText = bOutside && !bSelected ? ::GetSysColor(COLOR_BTNSHADOW)
-                                                  : pPM->ColorByIndex(COLOR_BTNTEXT, pThis);
+  // Other months' days: the shadow, darkened where it does not read on the month area.
+  const COLORREF clrText =
+      bOutside && !bSelected
+          ? CExtColorContrast::ReadableInk(::GetSysColor(COLOR_BTNSHADOW),
+                                          pPM->ColorByIndex(COLOR_WINDOW, pThis))
+          : pPM->ColorByIndex(COLOR_BTNTEXT, pThis);
   if (bSelected) dc.FillSolidRect(&rcCell, pPM->ColorByIndex(1001, pThis));
   {
     CExtDcBkModeScope bkMode(dc.GetSafeHdc(), TRANSPARENT);

@@ -3,6 +3,7 @@
 
 #include "uilib/grid/CExtGridHitTestInfo.h"
 #include "uilib/grid/CExtGridWnd.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/treegrid/CExtReportGridSortOrder.h"
 
@@ -195,8 +196,18 @@ bool CExtReportGridColumn::PaintSortArrow(const RECT& rcSortArrow, const CExtGri
       g_PaintManager->DrawReportSortArrow(dc, rcSortArrow, bAscending, const_cast<CExtReportGridColumn*>(this), 0))
     return true;
   CExtGridWnd& grid = const_cast<CExtGridWnd&>(wndGrid);
-  const COLORREF arrColors[4] = {0, grid.GetItemColor(COLOR_3DSHADOW), grid.GetItemColor(COLOR_3DHILIGHT),
-                                 grid.GetItemColor(COLOR_3DDKSHADOW)};
+  // The arrow stands on the face, or on the themed header's picture: its shadow edge, darkened where it
+  // would not read on that (unreadable pair).
+  COLORREF clrUnder = grid.GetItemColor(COLOR_3DFACE);
+  const CExtBitmap& bmpHeader = CExtReportGridWnd::g_bmpHeaderImage;
+  RGBQUAD rgbHeader = {};
+  if (m_pReportGrid != NULL && (m_pReportGrid->GetReportStyle() & CExtReportGridWnd::REPORT_STYLE_THEMED_GROUPS) != 0 &&
+      !bmpHeader.IsEmpty() &&
+      bmpHeader.GetPixelColor(bmpHeader.GetSize().cx / 2, bmpHeader.GetSize().cy / 2, rgbHeader))
+    clrUnder = RGB(rgbHeader.rgbRed, rgbHeader.rgbGreen, rgbHeader.rgbBlue);
+  const COLORREF arrColors[4] = {0,
+                                 CExtColorContrast::ReadableInk(grid.GetItemColor(COLOR_3DSHADOW), clrUnder),
+                                 grid.GetItemColor(COLOR_3DHILIGHT), grid.GetItemColor(COLOR_3DDKSHADOW)};
   const UINT nGlyph =
       bAscending ? CExtPaintManager::STOCK_GLYPH_SORT_ARROW_UP : CExtPaintManager::STOCK_GLYPH_SORT_ARROW_DOWN;
   g_PaintManager->DrawIndexedGlyphCentered(dc, rcSortArrow, *CExtPaintManager::g_StockGlyphs[nGlyph], arrColors);

@@ -7,6 +7,7 @@
 #include "uilib/dialogs/CExtContentExpandWnd.h"
 #include "uilib/foundation/CExtModalLoop.h"
 #include "uilib/grid/CExtGridCell.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
@@ -148,7 +149,9 @@ void CExtReportGridColumnChooserWnd::PaintVisibleItems(CDC& dc, bool bFocus) {
   const HDC hDC = dc.GetSafeHdc();
   CFont* pFont = GetDefaultFont();
   CExtDcSelectScope fontScope(hDC, pFont != NULL ? pFont->GetSafeHandle() : NULL);
-  CExtDcTextColorScope colorScope(hDC, GetItemColor(COLOR_BTNSHADOW));
+  // The prompt: the shadow, darkened where it would not read on the face (unreadable pair).
+  CExtDcTextColorScope colorScope(
+      hDC, CExtColorContrast::ReadableInk(GetItemColor(COLOR_BTNSHADOW), GetItemColor(COLOR_BTNFACE)));
   CExtDcBkModeScope modeScope(hDC, TRANSPARENT);
   dc.DrawText(strText, &rcText, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 }

@@ -4,6 +4,7 @@
 #include "uilib/dialogs/CExtContentExpandWnd.h"
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/foundation/CExtWndClass.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 #include "uilib/treegrid/CExtReportGridWnd.h"
@@ -258,7 +259,9 @@ void CExtReportGridGroupAreaWnd::PaintArea(CDC& dc, const CRect& rcClient) {
       dc.DrawText(strEmpty, &rcMeasure, DT_SINGLELINE | DT_CALCRECT);
       if (rcBox.Width() > rcMeasure.Width() + 8) rcBox.right = rcBox.left + rcMeasure.Width() + 8;
       dc.FillSolidRect(&rcBox, ::GetSysColor(COLOR_BTNFACE));
-      dc.SetTextColor(::GetSysColor(COLOR_BTNSHADOW));
+      // The prompt: the shadow, darkened where it would not read on the face (unreadable pair).
+      dc.SetTextColor(
+          CExtColorContrast::ReadableInk(::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNFACE)));
       rcBox.DeflateRect(4, 0);
       dc.DrawText(strEmpty, &rcBox, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     }

@@ -10,6 +10,7 @@
 
 #include "classlib/CDC.h"
 #include "uilib/grid/CExtGridCell.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -256,8 +257,10 @@ void CExtReportGridWnd::PaintGroupRow(CDC& dc, CExtReportGridItem* pItem, LONG, 
     clrText = GetItemColor(bHighlighted ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
   } else {
     const INT nScheme = VisualStyleScheme();
-    if (nScheme == 0)
-      clrText = GetItemColor(bHighlighted ? COLOR_HIGHLIGHTTEXT : COLOR_BTNSHADOW);
+    if (bHighlighted)
+      clrText = GetItemColor(COLOR_HIGHLIGHTTEXT);
+    else if (nScheme == 0)  // the shadow, darkened where it would not read on the window (unreadable pair)
+      clrText = CExtColorContrast::ReadableInk(GetItemColor(COLOR_BTNSHADOW), GetItemColor(COLOR_WINDOW));
     else
       clrText = bHighlighted ? GetItemColor(COLOR_WINDOW) : kThemedCaption[nScheme - 1];
   }

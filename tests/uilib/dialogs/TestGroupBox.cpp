@@ -7,6 +7,7 @@
 #include "tests/uilib/dialogs/ThemedControlTestSupport.h"
 #include "uilib/dialogs/CExtGroupBox.h"
 #include "uilib/dialogs/CExtWS.h"
+#include "uilib/painters/CExtColorContrast.h"
 
 using dialog_tests::ScopedPainter;
 using testing_support::DibSurface;
@@ -112,11 +113,14 @@ TEST(GroupBoxTest, HeaderBandFillsTheTopAndCarriesTheCaption) {
   f.box.SetFrameStyle(CExtGroupBox::FRAME_STYLE_HEADER_BAND);
   f.box.SetHeaderHeight(24);
   f.Print();
-  EXPECT_EQ(f.clrShadow, f.surface.Pixel(150, 2)) << "the band";
-  EXPECT_EQ(f.clrShadow, f.surface.Pixel(150, 23));
+  // The band is the shadow, darkened where the caption would not read on it.
+  const COLORREF clrBand = f.surface.Pixel(150, 2);
+  EXPECT_GE(CExtColorContrast::Ratio(clrBand, f.clrWindow), CExtColorContrast::kMinReadable);
+  EXPECT_EQ(CExtColorContrast::ReadableInk(f.clrShadow, f.clrWindow), clrBand) << "the band";
+  EXPECT_EQ(clrBand, f.surface.Pixel(150, 23));
   EXPECT_EQ(f.clrBackground, f.surface.Pixel(150, 24)) << "below the band";
-  EXPECT_EQ(f.clrShadow, f.surface.Pixel(0, 60)) << "the frame round the client area";
-  EXPECT_EQ(f.clrShadow, f.surface.Pixel(kWidth - 1, kHeight - 1));
+  EXPECT_EQ(clrBand, f.surface.Pixel(0, 60)) << "the frame round the client area";
+  EXPECT_EQ(clrBand, f.surface.Pixel(kWidth - 1, kHeight - 1));
   const RECT rcCaption = {5, 0, 80, 24};
   EXPECT_GT(themed_control_tests::CountPixels(f.surface, rcCaption, f.clrWindow), 5)
       << "the caption in the window colour";

@@ -5,6 +5,7 @@
 #include "tests/uilib/grid/GridTestSupport.h"
 
 #include "classlib/CDC.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtThemeApiTable.h"
@@ -51,6 +52,8 @@ class GridOuterAreas : public testing::Test {
   COLORREF Face() { return m_grid.GetItemColor(COLOR_3DFACE); }
   COLORREF Light() { return m_grid.GetItemColor(COLOR_3DHILIGHT); }
   COLORREF Shadow() { return m_grid.GetItemColor(COLOR_3DSHADOW); }
+  // The zigzag: the shadow, darkened where it would not read on the face.
+  COLORREF ZigZag() { return CExtColorContrast::ReadableInk(Shadow(), Face()); }
 };
 
 TEST_F(GridOuterAreas, WithoutTheCornerOptionCornersAreFaceOnly) {
@@ -81,14 +84,14 @@ TEST_F(GridOuterAreas, ZigZagFollowsPixelScrollingOnly) {
   PaintArea(surface, HT::OUTER_TOP_LEFT);
   const int arrDepth[8] = {1, 1, 1, 1, 0, 0, 1, 1};
   for (int y = 1; y < 8; ++y) {
-    EXPECT_EQ(Shadow(), surface.Pixel(19 - arrDepth[y], y)) << y;
+    EXPECT_EQ(ZigZag(), surface.Pixel(19 - arrDepth[y], y)) << y;
     if (arrDepth[y] != 0) {
       EXPECT_EQ(Face(), surface.Pixel(19, y)) << y;
     }
   }
   // The top-right corner's left edge zig-zags while content lies beyond.
   PaintArea(surface, HT::OUTER_TOP_RIGHT);
-  EXPECT_EQ(Shadow(), surface.Pixel(0, 2));  // depth 1: its first column
+  EXPECT_EQ(ZigZag(), surface.Pixel(0, 2));  // depth 1: its first column
   EXPECT_EQ(Face(), surface.Pixel(0, 4));    // depth 0: the column left of it
 }
 
@@ -97,7 +100,7 @@ TEST_F(GridOuterAreas, ACornerOfHeightFiveGoesOneOneZero) {
   ASSERT_TRUE(m_grid.ScrollByOffset(1, 0, true));
   DibSurface surface(20, 5);
   PaintArea(surface, HT::OUTER_TOP_LEFT);
-  for (int y = 0; y < 4; ++y) EXPECT_EQ(Shadow(), surface.Pixel(18, y)) << y;
+  for (int y = 0; y < 4; ++y) EXPECT_EQ(ZigZag(), surface.Pixel(18, y)) << y;
   for (int y = 1; y < 4; ++y) EXPECT_EQ(Face(), surface.Pixel(19, y)) << y;
   EXPECT_EQ(Shadow(), surface.Pixel(19, 4));
 }

@@ -11,6 +11,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -34,7 +35,14 @@ class SysColorPin {
   SysColorPin(const SysColorPin&) = delete;
   SysColorPin& operator=(const SysColorPin&) = delete;
 
+  // Pins one more colour, or changes a pinned one; the destructor restores
+  // it too (a colour set and not restored changed every later test's look).
   void Set(int nIndex, COLORREF clr) {
+    if (std::find(m_ids.begin(), m_ids.end(), nIndex) == m_ids.end()) {
+      m_ids.push_back(nIndex);
+      m_old.push_back(::GetSysColor(nIndex));
+      m_new.push_back(clr);
+    }
     ::SetSysColors(1, &nIndex, &clr);
   }
 

@@ -14,6 +14,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/treegrid/CExtReportGridCategoryComboBox.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 #include "uilib/treegrid/CExtReportGridColumnChooserMiniFrameWnd.h"
@@ -228,7 +229,10 @@ TEST(ReportChooser, AnEmptyCategoryShowsTheNoFieldsTextCentred) {
   CString strText;
   fx.grid.GetNoFieldsText(strText);
   EXPECT_STREQ("(no fields available)", strText);
-  const COLORREF clrText = list.GetItemColor(COLOR_BTNSHADOW);
+  // The shadow, darkened where it would not read on the face.
+  const COLORREF clrText =
+      CExtColorContrast::ReadableInk(list.GetItemColor(COLOR_BTNSHADOW), list.GetItemColor(COLOR_BTNFACE));
+  EXPECT_GE(CExtColorContrast::Ratio(clrText, list.GetItemColor(COLOR_BTNFACE)), CExtColorContrast::kMinReadable);
   struct Case {
     const char* what;
     std::function<void()> act;

@@ -1,0 +1,77 @@
+// The contrast helper the painters use to keep a text or glyph readable on
+// what is under it: an ink that reads is kept, one that does not is pulled,
+// hue kept, just far enough towards black or white.
+
+#include "uilib/painters/CExtColorContrast.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct InkCase {
+  const char* pszName;
+  COLORREF clrInk, clrBack;
+  bool bDarker;  // the result is at most as light as the ink, channel by channel
+};
+
+const InkCase kCases[] = {
+    {"shadow on white", RGB(166, 166, 166), RGB(255, 255, 255), true},
+    {"shadow on grey 245", RGB(166, 166, 166), RGB(245, 245, 245), true},
+    {"inactive caption text on grey 128", RGB(200, 200, 200), RGB(128, 128, 128), false},
+    {"bluish grey on pale blue", RGB(140, 150, 180), RGB(191, 219, 255), true},
+    {"white on the shadow: lightening cannot help", RGB(255, 255, 255), RGB(166, 166, 166), true},
+};
+
+bool AtMost(COLORREF a, COLORREF b) {
+  return GetRValue(a) <= GetRValue(b) && GetGValue(a) <= GetGValue(b) && GetBValue(a) <= GetBValue(b);
+}
+
+}  // namespace
+
+TEST(ColorContrastTest, ReadableInksAreKept) {
+  const struct {
+    COLORREF clrInk, clrBack;
+  } kReadable[] = {{RGB(0, 0, 0), RGB(255, 255, 255)},
+                   {RGB(109, 109, 109), RGB(255, 255, 255)},
+                   {RGB(255, 255, 255), RGB(0, 84, 227)}};
+  for (const auto& c : kReadable) {
+    EXPECT_GE(CExtColorContrast::Ratio(c.clrInk, c.clrBack), CExtColorContrast::kMinReadable);
+    EXPECT_EQ(c.clrInk, CExtColorContrast::ReadableInk(c.clrInk, c.clrBack));
+  }
+}
+
+// Each unreadable ink comes out readable, moved in the right direction, and
+// no further than it takes: half its move would not read.
+TEST(ColorContrastTest, AnUnreadableInkMovesJustFarEnough) {
+  for (const InkCase& c : kCases) {
+    SCOPED_TRACE(c.pszName);
+    ASSERT_LT(CExtColorContrast::Ratio(c.clrInk, c.clrBack), CExtColorContrast::kMinReadable);
+    const COLORREF clr = CExtColorContrast::ReadableInk(c.clrInk, c.clrBack);
+    EXPECT_GE(CExtColorContrast::Ratio(clr, c.clrBack), CExtColorContrast::kMinReadable);
+    EXPECT_TRUE(c.bDarker ? AtMost(clr, c.clrInk) : AtMost(c.clrInk, clr));
+    const COLORREF clrHalf =
+        RGB((GetRValue(clr) + GetRValue(c.clrInk)) / 2, (GetGValue(clr) + GetGValue(c.clrInk)) / 2,
+            (GetBValue(clr) + GetBValue(c.clrInk)) / 2);
+    if (clrHalf != clr) {
+      EXPECT_LT(CExtColorContrast::Ratio(clrHalf, c.clrBack), CExtColorContrast::kMinReadable);
+    }
+  }
+}
+
+// Darkening scales the channels together: a tinted ink keeps its hue.
+TEST(ColorContrastTest, ADarkenedInkKeepsItsHue) {
+  const COLORREF clr = CExtColorContrast::ReadableInk(RGB(120, 160, 200), RGB(250, 250, 250));
+  EXPECT_LT(GetRValue(clr), GetGValue(clr));
+  EXPECT_LT(GetGValue(clr), GetBValue(clr));
+  EXPECT_NEAR(120.0 / 200.0, double(GetRValue(clr)) / GetBValue(clr), 0.03);
+}
+
+// A gradient band: the ink reads on both of its ends.
+TEST(ColorContrastTest, AnInkForAGradientReadsOnBothEnds) {
+  const COLORREF clrA = RGB(128, 128, 128), clrB = RGB(150, 150, 150);
+  const COLORREF clr = CExtColorContrast::ReadableInk(RGB(200, 200, 200), clrA, clrB);
+  EXPECT_GE(CExtColorContrast::Ratio(clr, clrA), CExtColorContrast::kMinReadable);
+  EXPECT_GE(CExtColorContrast::Ratio(clr, clrB), CExtColorContrast::kMinReadable);
+}
