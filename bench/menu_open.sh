@@ -3,17 +3,19 @@
 # the menu shown and painted, closed again; bench_menu_open, under Wine) in
 # every look, the library's menu built from a command tree with the update
 # pass and no animation, against the platform's popup menu with the same
-# items in the same run, and prints ratio = our time / platform time per look
-# and size (below 1: the library is faster; the target is 2 or less). The
-# "bar" columns time Alt+F opening the File menu of a frame's menu: from the
-# menu bar, against the platform's own menu bar of the same menu.
-# The second table times the ribbon popups, opened as a press on their
-# ribbon button opens them, painted with their children and closed (their
-# fade-out off, as the menus above open without animation): "group 30" a
-# collapsed group of 30 commands shown in its popup, against a platform menu
-# of the 30 commands; "gallery 30" and "gallery 300" a gallery popup with 30
-# or 300 gallery items above 3 commands, against a platform menu of the
-# items, a separator and the 3 commands.
+# items in the same run. The "menu bar" table times Alt+F opening the File
+# menu of a frame's menu: from the menu bar, against the platform's own menu
+# bar of the same menu.
+# Then the ribbon popups, opened as a press on their ribbon button opens
+# them, painted with their children and closed (their fade-out off, as the
+# menus above open without animation): a collapsed group of 30 commands
+# shown in its popup, against a platform menu of the 30 commands; a gallery
+# popup with 30 or 300 gallery items above 3 commands, against a platform
+# menu of the items, a separator and the 3 commands.
+# One table per kind of popup, one line per look: both times, ratio = our
+# time / platform time (below 1: the library is faster), and the target (a
+# ratio of 2 or less) with whether it was met. A look or the platform without
+# a figure in some table fails the run.
 #
 #   bench/menu_open.sh [runs]      best of <runs> runs each (default 3)
 #
@@ -47,12 +49,15 @@ for _ in $(seq "$RUNS"); do
   out+="$run"$'\n'
 done
 # Lines: menu_open/<look or platform>/<column>   <time> us; keep each best.
-# Two tables of three columns each; every look and the platform must have a
-# figure in every column.
-awk '
+# One table per column, one line per look; every look and the platform must
+# have a figure in every column.
+looks="Office 2000|Office XP|Office 2003|Office 2003 classic|Studio 2005|Native XP|Office 2007 R1"
+looks+="|Office 2007 R2 Luna Blue|Office 2007 R2 Silver|Office 2007 R2 Obsidian"
+looks+="|Office 2007 R3 Luna Blue|Office 2007 R3 Silver|Office 2007 R3 Obsidian"
+awk -v looklist="$looks" '
   BEGIN {
     ncol = split("30 300 bar group30 gallery30 gallery300", col, " ");
-    split("30 items us|300 items us|bar Alt+F us|group 30 us|gallery 30 us|gallery 300 us", head, "|");
+    split("menu of 30 items|menu of 300 items|menu bar, Alt+F|ribbon group popup of 30|gallery popup of 30 items|gallery popup of 300 items", head, "|");
   }
   { sub(/\r$/, "") }  # the console under Wine ends lines with CR LF
   /^menu_open\// && match($0, /[0-9.]+ us$/) {
@@ -61,40 +66,32 @@ awk '
     n = split(name, part, "/"); look = part[2]; size = part[3];
     key = look SUBSEP size;
     if (!(key in best) || t < best[key]) best[key] = t;
-    if (look != "platform" && !(look in lseen)) { lseen[look] = 1; looks[++nl] = look }
   }
   END {
+    nl = split(looklist, looks, "|");
+    bad = 0; missed = 0; figures = 0;
     for (c = 1; c <= ncol; ++c) {
-      if (!(("platform" SUBSEP col[c]) in best)) {
-        print "menu_open.sh: no figure: the benchmark reported no platform time for " col[c] > "/dev/stderr";
-        exit 1;
+      p = best["platform" SUBSEP col[c]];
+      if (p <= 0) {
+        print "menu_open.sh: FAILED: no platform figure for the " head[c] > "/dev/stderr";
+        bad = 1;
+        continue;
       }
-      for (i = 1; i <= nl; ++i)
-        if (!((looks[i] SUBSEP col[c]) in best)) {
-          print "menu_open.sh: no figure: the benchmark reported no time for " looks[i] " " col[c] > "/dev/stderr";
-          exit 1;
-        }
-    }
-    if (nl == 0) { print "menu_open.sh: no figure: the benchmark reported no look" > "/dev/stderr"; exit 1 }
-    worst = 0;
-    for (first = 1; first <= ncol; first += 3) {
-      if (first > 1) printf "\n";
-      printf "%-26s", "look";
-      for (c = first; c < first + 3; ++c) printf " %14s %8s", head[c], "ratio";
-      printf "\n%-26s", "platform";
-      for (c = first; c < first + 3; ++c) printf " %14.1f %8s", best["platform" SUBSEP col[c]], "";
-      printf "\n";
+      printf "%s%-26s %12s %12s %8s  %s   [%s]\n", (c > 1 ? "\n" : ""), "look", "ours us", "platform us",
+             "ratio", "target", head[c];
       for (i = 1; i <= nl; ++i) {
-        l = looks[i];
-        printf "%-26s", l;
-        for (c = first; c < first + 3; ++c) {
-          r = best[l SUBSEP col[c]] / best["platform" SUBSEP col[c]];
-          printf " %14.1f %8.2f", best[l SUBSEP col[c]], r;
-          if (r > worst) worst = r;
+        l = looks[i]; t = best[l SUBSEP col[c]];
+        if (t <= 0) {
+          print "menu_open.sh: FAILED: no figure for " l ", " head[c] > "/dev/stderr";
+          bad = 1;
+          continue;
         }
-        printf "\n";
+        r = t / p; ++figures;
+        if (r > 2) ++missed;
+        printf "%-26s %12.1f %12.1f %8.2f  %s\n", l, t, p, r, (r <= 2 ? "ratio <= 2: met" : "ratio <= 2: MISSED");
       }
     }
-    printf "ratio = our time / platform time; target 2 or less; worst %.2f; best of the runs.\n",
-           worst;
+    printf "\nratio = our time / platform time in the same run; %d of %d figures missed; best of the runs.\n",
+           missed, figures;
+    exit bad;
   }' <<<"$out"

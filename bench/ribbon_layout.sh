@@ -7,10 +7,12 @@
 # Then the whole ribbon bar with the same pages in a skinned frame, its
 # caption holding the File button and the quick access buttons, sized to the
 # same widths and repainted with its non-client area at each step: the time
-# of one step as a share of a frame; the target is at most 0.5.
+# of one step as a share of a frame (target at most 0.5) and as a multiple of
+# the same step of the skinned frame without a ribbon (target at most 1.5).
 # A third table, the floor, gives the same step for a plain frame and for a
 # skinned frame, both without a ribbon: what the bar's step cannot go below.
-# It has no target. Fails when any table has no figure.
+# It has no target. Each line names its targets and whether they were met;
+# fails when any table, or the floor of a bar's look, has no figure.
 #
 #   bench/ribbon_layout.sh [runs]      best of <runs> runs each (default 3)
 set -euo pipefail
@@ -43,22 +45,49 @@ awk '
     if (!(name in best) || t < best[name]) best[name] = t;
     if (!(name in seen)) { seen[name] = 1; names[++nn] = name }
   }
-  function table(prefix, title, unit, target,    i, n, l, per, worst) {
-    n = 0; worst = 0;
+  function verdict(value, limit, what) {
+    return sprintf("%s <= %s: %s", what, limit, value <= limit + 0 ? "met" : "MISSED");
+  }
+  # One line per case: the time of one layout or step, its share of a frame
+  # and, for the bar, its multiple of the skinned frame without a ribbon in
+  # the same look; each figure with a target names it and whether it was met.
+  function table(prefix, title, unit, target,    i, n, l, per, share, floor, fl, line) {
+    n = 0;
     for (i = 1; i <= nn; ++i) {
       if (index(names[i], prefix) != 1) continue;
-      if (n++ == 0) printf "%-34s %14s %16s\n", title, unit, "share of frame";
+      if (n++ == 0) {
+        printf "%-34s %14s %8s", title, unit, "share";
+        if (prefix == "ribbon_bar/") printf " %8s", "x floor";
+        printf "  %s\n", "target";
+      }
       l = substr(names[i], length(prefix) + 1);
       per = best[names[i]] / widths;
-      printf "%-34s %14.1f %16.3f\n", l, per, per / frame;
-      if (per / frame > worst) worst = per / frame;
+      share = per / frame;
+      line = sprintf("%-34s %14.1f %8.3f", l, per, share);
+      if (prefix == "ribbon_bar/") {
+        fl = "ribbon_bar_floor/skinned " l;
+        if (!(fl in best) || best[fl] <= 0) {
+          printf "ribbon_layout.sh: FAILED: no skinned frame floor for %s\n", l > "/dev/stderr";
+          failed = 1;
+          floor = -1;
+        } else {
+          floor = best[names[i]] / best[fl];
+        }
+        line = line sprintf(" %8s", floor < 0 ? "-" : sprintf("%.2f", floor));
+        line = line "  " verdict(share, target, "share");
+        if (floor >= 0) line = line "; " verdict(floor, 1.5, "x floor");
+      } else if (target > 0) {
+        line = line "  " verdict(share, target, "share");
+      } else {
+        line = line "  no target (the floor of the bar table)";
+      }
+      print line;
     }
-    if (n == 0) { printf "ribbon_layout.sh: no figure for %s\n", prefix > "/dev/stderr"; failed = 1; return }
-    if (target > 0)
-      printf "share = time of one %s / 16.67 ms; target %.2f or less; worst %.3f; best of the runs.\n\n",
-             (prefix == "ribbon_layout/" ? "layout" : "step"), target, worst;
+    if (n == 0) { printf "ribbon_layout.sh: FAILED: no figure for %s\n", prefix > "/dev/stderr"; failed = 1; return }
+    if (prefix == "ribbon_bar/")
+      print "share = time of one step / 16.67 ms; x floor = the step / the same step of the skinned frame without a ribbon (floor table); best of the runs.\n";
     else
-      printf "share = time of one step / 16.67 ms; no target (the floor of the bar table); best of the runs.\n\n";
+      printf "share = time of one %s / 16.67 ms; best of the runs.\n\n", (prefix == "ribbon_layout/" ? "layout" : "step");
   }
   END {
     widths = (1600 - 300) / 20 + 1;

@@ -12,7 +12,8 @@ CExtMemoryDC::CExtMemoryDC(CDC* pTarget, const RECT* pRect, DWORD dwFlags)
       m_pDibBits(NULL),
       m_ptSurfaceOrigin(0, 0),
       m_hMemDC(NULL),
-      m_bBorrowed(false) {
+      m_bBorrowed(false),
+      m_nSpare(-1) {
   if (pTarget != NULL) AttachToTarget(pTarget, pRect, dwFlags);
 }
 
@@ -22,6 +23,16 @@ CExtMemoryDC::~CExtMemoryDC() {
 }
 
 void CExtMemoryDC::ReleaseBuffer() {
+  if (m_nSpare >= 0) {
+    // A kept surface goes back to the thread's spares in the state it was
+    // made in, bitmap and all.
+    if (m_hDC == m_hMemDC) Detach();
+    ReturnSpare(m_nSpare);
+    m_nSpare = -1;
+    m_hBitmap = NULL;
+    m_hMemDC = NULL;
+    return;
+  }
   // The bitmap goes first: it is no longer selected after a commit.
   if (m_hBitmap != NULL) {
     ::DeleteObject(m_hBitmap);
@@ -125,12 +136,117 @@ POINT DevicePoint(HDC hDC, POINT pt) {
 
 }  // namespace
 
+// Spare surfaces ------------------------------------------------------------------------
+//
+// Making a memory context and a bitmap compatible with the display asks the
+// display for its format each time, which costs a round trip to the window
+// server on this platform: a bar or a popup repainted at the same size would
+// pay it on every paint. Each thread keeps a few surfaces of the sizes last
+// painted, each with its bitmap selected and its pristine state saved, and
+// hands them out again for the same size (never while one is in use).
+
+namespace {
+
+const int kSpareCount = 4;
+// Larger surfaces are made and freed for each paint: they are rare and
+// would hold much memory.
+const int kSpareMaxPixels = 1 << 19;
+
+struct SpareSurface {
+  HDC hDC = NULL;
+  HBITMAP hBitmap = NULL;
+  int cx = 0, cy = 0;
+  int nSavedState = 0;
+  bool bInUse = false;
+  unsigned nLastUse = 0;
+};
+
+struct SpareSurfaces {
+  SpareSurface items[kSpareCount];
+  unsigned nClock = 0;
+  ~SpareSurfaces() { Drop(); }
+  void Drop() {
+    for (SpareSurface& s : items) {
+      if (s.bInUse) continue;  // its user gives it back later
+      if (s.hDC != NULL) ::DeleteDC(s.hDC);
+      if (s.hBitmap != NULL) ::DeleteObject(s.hBitmap);
+      s = SpareSurface();
+    }
+  }
+};
+
+SpareSurfaces& Spares() {
+  static thread_local SpareSurfaces spares;
+  return spares;
+}
+
+}  // namespace
+
+int CExtMemoryDC::TakeSpare(HDC hTarget, int cx, int cy) {
+  SpareSurfaces& spares = Spares();
+  for (int i = 0; i < kSpareCount; ++i) {
+    SpareSurface& s = spares.items[i];
+    if (s.hDC == NULL || s.bInUse || s.cx != cx || s.cy != cy) continue;
+    s.bInUse = true;
+    s.nLastUse = ++spares.nClock;
+    return i;
+  }
+  // A new surface, in the place of a free one or of the least recently used.
+  int nPlace = -1;
+  for (int i = 0; i < kSpareCount; ++i) {
+    const SpareSurface& s = spares.items[i];
+    if (s.bInUse) continue;
+    if (nPlace < 0 || s.hDC == NULL ||
+        (spares.items[nPlace].hDC != NULL && s.nLastUse < spares.items[nPlace].nLastUse))
+      nPlace = i;
+    if (s.hDC == NULL) break;
+  }
+  if (nPlace < 0) return -1;
+  HDC hDC = ::CreateCompatibleDC(hTarget);
+  if (hDC == NULL) return -1;
+  HBITMAP hBitmap = ::CreateCompatibleBitmap(hTarget, cx, cy);
+  if (hBitmap == NULL) {
+    ::DeleteDC(hDC);
+    return -1;
+  }
+  ::SelectObject(hDC, hBitmap);
+  const int nSaved = ::SaveDC(hDC);
+  if (nSaved == 0) {
+    ::DeleteDC(hDC);
+    ::DeleteObject(hBitmap);
+    return -1;
+  }
+  SpareSurface& s = spares.items[nPlace];
+  if (s.hDC != NULL) ::DeleteDC(s.hDC);
+  if (s.hBitmap != NULL) ::DeleteObject(s.hBitmap);
+  s.hDC = hDC;
+  s.hBitmap = hBitmap;
+  s.cx = cx;
+  s.cy = cy;
+  s.nSavedState = nSaved;
+  s.bInUse = true;
+  s.nLastUse = ++spares.nClock;
+  return nPlace;
+}
+
+void CExtMemoryDC::ReturnSpare(int nSpare) {
+  SpareSurface& s = Spares().items[nSpare];
+  // Back to the state saved when it was made (objects, mapping, clipping,
+  // colours and modes), saved again for the next user.
+  if (!::RestoreDC(s.hDC, s.nSavedState) || (s.nSavedState = ::SaveDC(s.hDC)) == 0) {
+    ::DeleteDC(s.hDC);
+    ::DeleteObject(s.hBitmap);
+    s = SpareSurface();
+    return;
+  }
+  s.bInUse = false;
+}
+
+void CExtMemoryDC::DropSpareSurfaces() { Spares().Drop(); }
+
 bool CExtMemoryDC::AttachBuffer(DWORD dwFlags) {
   HDC hTarget = m_pDC->m_hDC;
   HDC hTargetAttrib = m_pDC->m_hAttribDC != NULL ? m_pDC->m_hAttribDC : hTarget;
-  HDC hMem = ::CreateCompatibleDC(hTarget);
-  if (hMem == NULL) return false;
-
   const bool bMapping = (dwFlags & MEMDC_NO_MAPPING) == 0;
   // The bitmap covers the rectangle's device pixels.
   RECT rcDevice = m_rect;
@@ -138,6 +254,28 @@ bool CExtMemoryDC::AttachBuffer(DWORD dwFlags) {
   const int cx = std::abs(rcDevice.right - rcDevice.left);
   const int cy = std::abs(rcDevice.bottom - rcDevice.top);
 
+  // A plain surface over the display comes from the thread's spares; it
+  // starts black, as a new bitmap does, unless it is filled or copied below.
+  if ((dwFlags & (MEMDC_MONOCHROME | MEMDC_DIB32)) == 0 && cx > 0 && cy > 0 &&
+      LONGLONG(cx) * cy <= kSpareMaxPixels &&
+      ::GetDeviceCaps(hTarget, TECHNOLOGY) == DT_RASDISPLAY) {
+    const int nSpare = TakeSpare(hTarget, cx, cy);
+    if (nSpare >= 0) {
+      const SpareSurface& s = Spares().items[nSpare];
+      m_nSpare = nSpare;
+      m_hMemDC = s.hDC;
+      Attach(s.hDC);
+      m_hBitmap = s.hBitmap;
+      m_pDibBits = NULL;
+      m_hOldBitmap = NULL;  // it stays selected
+      if ((dwFlags & (MEMDC_FILL_BKCOLOR | MEMDC_COPY_TARGET)) == 0)
+        ::PatBlt(s.hDC, 0, 0, cx, cy, BLACKNESS);
+      return SetUpMapping(hTargetAttrib, rcDevice, bMapping);
+    }
+  }
+
+  HDC hMem = ::CreateCompatibleDC(hTarget);
+  if (hMem == NULL) return false;
   HBITMAP hBitmap = NULL;
   void* pBits = NULL;
   if ((dwFlags & MEMDC_MONOCHROME) != 0) {
@@ -170,7 +308,11 @@ bool CExtMemoryDC::AttachBuffer(DWORD dwFlags) {
   m_hBitmap = hBitmap;
   m_pDibBits = pBits;
   m_hOldBitmap = ::SelectObject(hMem, hBitmap);
+  return SetUpMapping(hTargetAttrib, rcDevice, bMapping);
+}
 
+bool CExtMemoryDC::SetUpMapping(HDC hTargetAttrib, const RECT& rcDevice, bool bMapping) {
+  HDC hMem = m_hMemDC;
   if (!bMapping) {
     m_ptSurfaceOrigin = CPoint(0, 0);
     return true;

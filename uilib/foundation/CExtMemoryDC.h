@@ -46,7 +46,8 @@ class CExtMemoryDC : public CDC {
   explicit CExtMemoryDC(CDC* pTarget = NULL, const RECT* pRect = NULL,
                         DWORD dwFlags = MEMDC_BUFFERED | MEMDC_FILL_BKCOLOR);
   // Commits with copying when still attached, then frees the bitmap and the
-  // memory context (a borrowed target handle is never deleted).
+  // memory context (a borrowed target handle is never deleted; a kept
+  // surface goes back to the thread's spares).
   ~CExtMemoryDC() override;
 
 // Operations
@@ -67,10 +68,21 @@ class CExtMemoryDC : public CDC {
   // The first byte of the 32-bit pixels while attached with MEMDC_DIB32.
   void* GetDibBits() const { return m_pDibBits; }
 
+  // Frees the surfaces this thread keeps for reuse (those not in use); a
+  // display change calls it, as they were made for the display's format.
+  static void DropSpareSurfaces();
+
  private:
   // Builds the memory context and its bitmap; false (with nothing left
   // behind) when either cannot be made.
   bool AttachBuffer(DWORD dwFlags);
+  // The surface's mapping after its bitmap is selected: the target's own,
+  // moved so that the rectangle's corner lands at the bitmap's corner.
+  bool SetUpMapping(HDC hTargetAttrib, const RECT& rcDevice, bool bMapping);
+  // A kept surface of the size for this thread (made when none is free), or
+  // -1; and its return.
+  static int TakeSpare(HDC hTarget, int cx, int cy);
+  static void ReturnSpare(int nSpare);
   void BorrowTarget();
   void ReleaseBuffer();
 
@@ -87,4 +99,6 @@ class CExtMemoryDC : public CDC {
   // whether m_hDC is borrowed from the target.
   HDC m_hMemDC;
   bool m_bBorrowed;
+  // The thread's kept surface this object uses, or -1 when it made its own.
+  int m_nSpare;
 };

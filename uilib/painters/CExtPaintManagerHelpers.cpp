@@ -22,6 +22,12 @@ INT CExtPaintManager::g_nBitsPerPixelOverride = 0;
 INT painter_detail::DeviceBitsPerPixel(HDC hDC) {
   if (CExtPaintManager::g_nBitsPerPixelOverride > 0)
     return CExtPaintManager::g_nBitsPerPixelOverride;
+  // Every context of the display (window, screen and memory contexts made
+  // compatible with them) has the display's depth: the depth kept until the
+  // display changes answers for them, as asking the device costs a round
+  // trip to the window server on every call of every painted part.
+  if (hDC != NULL && ::GetDeviceCaps(hDC, TECHNOLOGY) == DT_RASDISPLAY)
+    return CExtPaintManager::GetScreenBitsPerPixel();
   return ::GetDeviceCaps(hDC, BITSPIXEL);
 }
 

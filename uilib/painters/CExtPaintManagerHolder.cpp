@@ -7,6 +7,7 @@
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/docking/CExtStatusControlBar.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/foundation/CExtPmBridge.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
@@ -462,6 +463,7 @@ bool CExtPaintManagerHolder::RelaySystemChange(CWnd* pWndNotifySrc, CExtPaintMan
     }
     case WM_DISPLAYCHANGE: {
       painter_detail::ForgetScreenBitsPerPixel();
+      CExtMemoryDC::DropSpareSurfaces();
       const INT cx = short(LOWORD(lParam)), cy = short(HIWORD(lParam));
       BroadcastDisplayChange(pWndNotifySrc, INT(wParam), cx, cy);
       g_CmdManager.HandleDisplayChange(pPM, pWndNotifySrc, INT(wParam), cx, cy);

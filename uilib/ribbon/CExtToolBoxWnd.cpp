@@ -560,8 +560,10 @@ bool CExtToolBoxWnd::InitAfterCreate() {
   if (GetSafeHwnd() == NULL) return false;
   HookSiteWindow(true);
   EnableToolTips(TRUE);
-  if (m_wndToolTip.GetSafeHwnd() == NULL && m_wndToolTip.Create(this))
-    m_wndToolTip.Activate(TRUE);
+  // The tip window is made when a tip is first wanted (EnsureToolTip): a
+  // tool box that is never hovered, as a gallery popup opened and closed
+  // from the keyboard, never needs one, and making it (a window of its own
+  // with its fonts) was a good part of each gallery popup's opening.
   if (!CreateScrollBarCtrl()) return false;
   UpdateToolBox(false, false);
   return true;
@@ -601,7 +603,17 @@ DWORD CExtToolBoxWnd::ModifyToolBoxStyle(DWORD dwAdd, DWORD dwRemove, bool bUpda
   return dwOld;
 }
 
-CToolTipCtrl& CExtToolBoxWnd::GetToolTipCtrl() { return m_wndToolTip; }
+CToolTipCtrl& CExtToolBoxWnd::GetToolTipCtrl() {
+  EnsureToolTip();
+  return m_wndToolTip;
+}
+
+bool CExtToolBoxWnd::EnsureToolTip() {
+  if (m_wndToolTip.GetSafeHwnd() != NULL) return true;
+  if (GetSafeHwnd() == NULL || !m_wndToolTip.Create(this)) return false;
+  m_wndToolTip.Activate(TRUE);
+  return true;
+}
 
 CExtContentExpandWnd& CExtToolBoxWnd::GetContentExpandWnd() { return m_wndContentExpand; }
 

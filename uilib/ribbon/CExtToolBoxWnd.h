@@ -438,6 +438,8 @@ class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
   void ReleaseScrollButton();
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   bool HasTipStyle() const;
+  // Makes the tip window unless it is there; false when it cannot be made.
+  bool EnsureToolTip();
 
   CExtCmdIcon m_iconExpanded, m_iconCollapsed;
   CExtScrollBar m_wndScrollBar;

@@ -664,9 +664,10 @@ bool CExtToolBoxWnd::CanShowTips() {
 
 void CExtToolBoxWnd::OnItemHoverChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* pNew) {
   if (GetSafeHwnd() == NULL) return;
-  const bool bTips = HasTipStyle() && m_wndToolTip.GetSafeHwnd() != NULL;
+  bool bTips = HasTipStyle() && m_wndToolTip.GetSafeHwnd() != NULL;
   bool bHandled = false;
   if (pNew != NULL && CanShowTips()) {
+    if (HasTipStyle()) bTips = EnsureToolTip();
     RecalcLayout(false, 0);
     const CRect rcItem = GetItemRect(pNew);
     CRect rcClip = rcItem;

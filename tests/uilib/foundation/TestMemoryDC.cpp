@@ -1,6 +1,7 @@
 // The double-buffered drawing surface: drawing through it lands where drawing
 // straight into the target would (layouts, mapping modes, origins), nothing
-// reaches the target before the commit, and the fall-backs draw directly.
+// reaches the target before the commit, the fall-backs draw directly, and a
+// surface reused for the same size starts as a new one.
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,8 @@ TEST(MemoryDC, CommitWithoutCopyLeavesTheTargetUntouched) {
   ::SetBkColor(surface.dc(), kBack);
   BorrowedDC target(surface.dc());
   const RECT rc = {0, 0, 40, 40};
+  // The surfaces kept for reuse are counted out.
+  CExtMemoryDC::DropSpareSurfaces();
   const DWORD nBefore = GdiObjects();
   {
     CExtMemoryDC dc(&target, &rc);
@@ -137,6 +140,7 @@ TEST(MemoryDC, CommitWithoutCopyLeavesTheTargetUntouched) {
     EXPECT_TRUE(dc.GetTargetRect().IsRectEmpty());
   }
   EXPECT_EQ(kPaper, surface.Pixel(20, 20));
+  CExtMemoryDC::DropSpareSurfaces();
   EXPECT_EQ(nBefore, GdiObjects());
 }
 
@@ -272,3 +276,57 @@ TEST(MemoryDC, DetachedSurfaceAndLateAttachment) {
   EXPECT_EQ(RGB(0, 0, 0), surface.Pixel(5, 5));
 }
 
+
+// A surface of a size painted before is reused, and starts as a new one:
+// black unless filled, with the context's state of a new one whatever the
+// last user selected or set; one in use is never handed out twice.
+TEST(MemoryDC, ReusedSurfaceStartsAsANewOne) {
+  DibSurface surface(50, 30);
+  surface.Fill(kPaper);
+  BorrowedDC target(surface.dc());
+  const RECT rc = {0, 0, 50, 30};
+  HDC hFirst = NULL;
+  // No surface of another test is at hand.
+  CExtMemoryDC::DropSpareSurfaces();
+  HFONT hFont = ::CreateFontA(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+  {
+    CExtMemoryDC dc(&target, &rc, CExtMemoryDC::MEMDC_BUFFERED);
+    hFirst = dc.m_hDC;
+    // A user that leaves its changes behind.
+    ::SelectObject(dc.m_hDC, hFont);
+    ::SelectObject(dc.m_hDC, ::GetStockObject(WHITE_BRUSH));
+    ::SetTextColor(dc.m_hDC, RGB(255, 0, 0));
+    ::SetBkMode(dc.m_hDC, TRANSPARENT);
+    ::SetROP2(dc.m_hDC, R2_XORPEN);
+    ::SetMapMode(dc.m_hDC, MM_LOMETRIC);
+    HRGN hClip = ::CreateRectRgn(0, 0, 5, 5);
+    ::SelectClipRgn(dc.m_hDC, hClip);
+    ::DeleteObject(hClip);
+    dc.FillSolidRect(0, 0, 50, 30, RGB(0, 0, 255));
+  }
+  HDC hFresh = ::CreateCompatibleDC(surface.dc());
+  for (DWORD flags : {DWORD(CExtMemoryDC::MEMDC_BUFFERED),
+                      DWORD(CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_NO_MAPPING)}) {
+    CExtMemoryDC dc(&target, &rc, flags);
+    ASSERT_EQ(hFirst, dc.m_hDC) << "the surface of the same size is reused";
+    CExtMemoryDC nested(&target, &rc, CExtMemoryDC::MEMDC_BUFFERED);
+    EXPECT_NE(dc.m_hDC, nested.m_hDC);
+    EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(0, 0));
+    EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(49, 29));
+    EXPECT_EQ(::GetCurrentObject(hFresh, OBJ_FONT), ::GetCurrentObject(dc.m_hDC, OBJ_FONT));
+    EXPECT_EQ(::GetCurrentObject(hFresh, OBJ_BRUSH), ::GetCurrentObject(dc.m_hDC, OBJ_BRUSH));
+    EXPECT_EQ(::GetTextColor(hFresh), ::GetTextColor(dc.m_hDC));
+    EXPECT_EQ(::GetBkMode(hFresh), ::GetBkMode(dc.m_hDC));
+    EXPECT_EQ(::GetROP2(hFresh), ::GetROP2(dc.m_hDC));
+    EXPECT_EQ(MM_TEXT, ::GetMapMode(dc.m_hDC));
+    RECT rcBox = {};
+    ::GetClipBox(dc.m_hDC, &rcBox);
+    EXPECT_EQ(CRect(0, 0, 50, 30), CRect(rcBox));
+    dc.FillSolidRect(10, 10, 3, 3, RGB(0, 200, 0));
+    nested.CommitToTarget(false);
+  }
+  EXPECT_EQ(RGB(0, 200, 0), surface.Pixel(11, 11));
+  EXPECT_EQ(RGB(0, 0, 0), surface.Pixel(0, 0));
+  ::DeleteDC(hFresh);
+  ::DeleteObject(hFont);
+}

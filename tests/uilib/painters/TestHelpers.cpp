@@ -1,7 +1,8 @@
 // The painter's static drawing helpers: gradients with and without the
 // blending entry point, text measuring, monitor fitting, paint-message pumps,
 // child clipping and its standard filter, dotted lines, window capture, the
-// transparent blit, the colour icons and the library version query.
+// transparent blit, the colour icons, the library version query and the
+// colour depth of a device context.
 
 #include "uilib/painters/CExtPaintManager.h"
 
@@ -9,6 +10,7 @@
 #include "classlib/CWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 #include <gtest/gtest.h>
@@ -438,4 +440,26 @@ TEST(PainterHelpersTest, DllVersionIsZeroWhenUnknown) {
   EXPECT_EQ(0u, CExtPaintManager::GetDllVersion("gdi32.dll")) << "no version entry point";
   const DWORD dwVersion = CExtPaintManager::GetDllVersion("COMCTL32.DLL");
   EXPECT_GE(dwVersion >> 16, 5u);
+}
+
+// The depth of a display context is the display's, kept between calls; a
+// context of another device (a metafile's) is asked itself; the pinned
+// depth wins over both.
+TEST(PainterHelpersTest, DeviceDepthOfDisplayAndOtherContexts) {
+  TestWindow window;
+  HDC hWnd = ::GetDC(window.hwnd());
+  HDC hMem = ::CreateCompatibleDC(hWnd);
+  DibSurface surface(8, 8);
+  HDC hMeta = ::CreateEnhMetaFileA(hMem, NULL, NULL, NULL);
+  ASSERT_TRUE(hWnd != NULL && hMem != NULL && hMeta != NULL);
+  for (HDC hDC : {hWnd, hMem, surface.dc(), hMeta})
+    EXPECT_EQ(::GetDeviceCaps(hDC, BITSPIXEL), painter_detail::DeviceBitsPerPixel(hDC));
+  const INT nOldOverride = CExtPaintManager::g_nBitsPerPixelOverride;
+  CExtPaintManager::g_nBitsPerPixelOverride = 8;
+  EXPECT_EQ(8, painter_detail::DeviceBitsPerPixel(hMem));
+  EXPECT_EQ(8, painter_detail::DeviceBitsPerPixel(hMeta));
+  CExtPaintManager::g_nBitsPerPixelOverride = nOldOverride;
+  ::DeleteEnhMetaFile(::CloseEnhMetaFile(hMeta));
+  ::DeleteDC(hMem);
+  ::ReleaseDC(window.hwnd(), hWnd);
 }
