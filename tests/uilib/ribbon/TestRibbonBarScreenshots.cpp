@@ -88,7 +88,10 @@ CExtRibbonNode* NewCommand(UINT nId, const char* pszText, COLORREF clr) {
 // access commands and a File node.
 std::unique_ptr<CExtRibbonNode> BuildRibbon() {
   std::unique_ptr<CExtRibbonNode> pRoot(new CExtRibbonNode);
-  pRoot->InsertChild(NULL, new CExtRibbonNodeFile(4000));
+  auto* pFile = new CExtRibbonNodeFile(4000);
+  pRoot->InsertChild(NULL, pFile);
+  pFile->InsertChild(NULL, new CExtRibbonNode(4201, 0, NULL, 0, "New"));
+  pFile->InsertChild(NULL, new CExtRibbonNode(4202, 0, NULL, 0, "Open"));
   auto* pQatb = new CExtRibbonNodeQuickAccessButtonsCollection;
   pRoot->InsertChild(NULL, pQatb);
   for (UINT n = 0; n < 3; ++n) pQatb->InsertChild(NULL, NewCommand(4010 + n, "Quick", kQuickColour));
@@ -120,7 +123,17 @@ std::unique_ptr<CExtRibbonNode> BuildRibbon() {
   return pRoot;
 }
 
-class SkinnedFrame : public CExtNCW<CFrameWnd> {};
+// The File menu's two commands have a handler that keeps them enabled.
+class SkinnedFrame : public CExtNCW<CFrameWnd> {
+ public:
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
+    if ((nID == 4201 || nID == 4202) && nCode == int(CN_UPDATE_COMMAND_UI) && pExtra != NULL) {
+      static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+      return TRUE;
+    }
+    return CExtNCW<CFrameWnd>::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+  }
+};
 
 // Fills every gallery, in place and in its popup, with two groups of
 // twenty items.
@@ -311,23 +324,16 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
       }
     }
 
-    // The File menu with its two bottom buttons.
+    // The File menu with its two bottom buttons, opened as a person opens
+    // it: a click on the File button.
     CRect rcButton = pBar->GetFileButton()->CalcPaintRect();
     pBar->ClientToScreen(&rcButton);
-    auto* pMenu = new CExtRibbonGalleryPopupMenuWnd(pBar->GetSafeHwnd(), pBar->GetFileButton());
-    pMenu->m_sizeControl = CSize(200, 120);
-    ASSERT_TRUE(pMenu->InitTopLevel(pBar->GetSafeHwnd()));
-    ASSERT_TRUE(pMenu->InsertItemDirect(4201, -1, "New"));
-    ASSERT_TRUE(pMenu->InsertItemDirect(4202, -1, "Open"));
-    const DWORD dwFlags = 0x108900 | CExtPopupMenuWnd::TMF_RIBBON_APP_MENU |
-                          CExtPopupMenuWnd::TMF_RIBBON_OPTIONS_BUTTON |
-                          CExtPopupMenuWnd::TMF_RIBBON_EXIT_BUTTON;
-    CRect rcExclude = rcButton;
-    if (!pMenu->TrackAtPoint(dwFlags, rcButton.left, rcButton.bottom, &rcExclude, NULL, NULL, NULL, true)) {
-      delete pMenu;
-      FAIL() << "the File menu did not open";
-    }
-    ASSERT_TRUE(WaitFor([&] { return pMenu->IsAnimationFinished() && pMenu->IsWindowVisible(); }));
+    input::Click(rcButton.CenterPoint());
+    CExtRibbonGalleryPopupMenuWnd* pMenu = NULL;
+    ASSERT_TRUE(WaitFor([&] {
+      pMenu = OpenGalleryPopup();
+      return pMenu != NULL && pMenu->IsWindowVisible() && pMenu->IsAnimationFinished();
+    })) << "the File menu did not open";
     CRect rcMenu;
     pMenu->GetWindowRect(&rcMenu);
     CRect rcAll = rcFrame;
@@ -348,6 +354,29 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
     EXPECT_TRUE(WaitFor(redInBottomBand));
     DibSurface both(rcAll.Width(), rcAll.Height());
     CopyScreen(rcAll, both);
+    // The menu's top edge runs through no tab label: a label lies wholly
+    // under the menu (where the menu opens above the tab row, as the
+    // integrated looks raise it), wholly above it, or beside it, where it
+    // shows as in the picture of the expanded bar.
+    for (int i = 0; i < pBar->GetTabPageButtonCount(); ++i) {
+      CRect rcTab = pBar->GetTabPageButtonAt(i)->CalcPaintRect();
+      pBar->ClientToScreen(&rcTab);
+      CRect rcCommon;
+      if (!rcCommon.IntersectRect(&rcTab, &rcMenu)) {
+        int nChanged = 0;
+        for (LONG y = rcTab.top; y < rcTab.bottom; ++y)
+          for (LONG x = rcTab.left; x < rcTab.right; ++x)
+            if (both.Pixel(x - rcAll.left, y - rcAll.top) != shot.Pixel(x - rcFrame.left, y - rcFrame.top))
+              ++nChanged;
+        EXPECT_EQ(0, nChanged) << "tab " << i << " beside the menu";
+        continue;
+      }
+      // The tab's label band: its edge rows run into the page below.
+      const LONG yLabelTop = rcTab.top + 4, yLabelBottom = rcTab.bottom - 4;
+      EXPECT_TRUE(rcMenu.top <= yLabelTop || rcMenu.top >= yLabelBottom)
+          << "tab " << i << " (" << yLabelTop << " to " << yLabelBottom << ") is cut by the menu's edge at "
+          << rcMenu.top;
+    }
     both.SavePng(std::string("ribbon-bar-") + look.name + "-file-menu.png");
     testing_support::ExpectReadableScene(pMenu->m_hWnd, std::string("ribbon-file-menu-") + look.name,
                                          kKnownUnreadableScenes);
