@@ -84,11 +84,6 @@ void CExtBitmapCache::DropStretchedParts() const {
     g_nStretchedBytes -= BytesOf(part.sizeDst);
   }
   m_parts.clear();
-  for (const ComposedNinePart& part : m_composed) {
-    ::DeleteObject(part.hSection);
-    g_nStretchedBytes -= BytesOf(part.sizeDst);
-  }
-  m_composed.clear();
 }
 
 size_t CExtBitmapCache::GetStretchedPartBytes() { return g_nStretchedBytes; }
@@ -259,99 +254,4 @@ int CExtBitmapCache::StretchDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, i
   }
   return CExtBitmap::StretchDraw(hDC, nDstX, nDstY, nDstWidth, nDstHeight, nSrcX, nSrcY,
                                  nSrcWidth, nSrcHeight, dwRop);
-}
-
-// Composed nine parts
-
-const CExtBitmapCache::ComposedNinePart* CExtBitmapCache::FindOrComposeNinePart(
-    const RECT& rcSrc, const RECT& rcPadding, SIZE sizeDst, int nMode, bool bDrawCenter,
-    bool bHalftone) {
-  for (ComposedNinePart& part : m_composed)
-    if (::EqualRect(&part.rcSrc, &rcSrc) && ::EqualRect(&part.rcPadding, &rcPadding) &&
-        part.sizeDst.cx == sizeDst.cx && part.sizeDst.cy == sizeDst.cy && part.nMode == nMode &&
-        part.bDrawCenter == bDrawCenter && part.bHalftone == bHalftone) {
-      part.nLastUse = ++g_nUseClock;
-      return &part;
-    }
-  const size_t nBytes = BytesOf(sizeDst);
-  if (nBytes > max_stretched_bytes / 4)
-    return nullptr;
-  while (!m_composed.empty() && (m_composed.size() >= size_t(max_parts_per_image) ||
-                                 g_nStretchedBytes + nBytes > max_stretched_bytes)) {
-    auto oldest = std::min_element(m_composed.begin(), m_composed.end(),
-                                   [](const ComposedNinePart& a, const ComposedNinePart& b) {
-                                     return a.nLastUse < b.nLastUse;
-                                   });
-    ::DeleteObject(oldest->hSection);
-    g_nStretchedBytes -= BytesOf(oldest->sizeDst);
-    m_composed.erase(oldest);
-  }
-  if (g_nStretchedBytes + nBytes > max_stretched_bytes)
-    return nullptr;
-
-  m_composed.reserve(m_composed.size() + 1);
-  ComposedNinePart part = {rcSrc, rcPadding, sizeDst, nMode, bDrawCenter, bHalftone, nullptr, 0};
-  void* pBits = nullptr;
-  extbitmap_detail::ScreenDc screen;
-  part.hSection = extbitmap_detail::CreateSection32(screen.dc(), sizeDst.cx, sizeDst.cy, &pBits);
-  if (!part.hSection || !pBits) {
-    if (part.hSection)
-      ::DeleteObject(part.hSection);
-    return nullptr;
-  }
-  bool ok = false;
-  {
-    // The parts never overlap, and each one blended over pixels that are
-    // all zero leaves exactly its own premultiplied pixels.
-    extbitmap_detail::SelectedBitmap memory(screen.dc(), part.hSection);
-    if (HDC hMemory = memory.dc()) {
-      const RECT rcAll = {0, 0, sizeDst.cx, sizeDst.cy};
-      ok = CExtBitmap::AlphaDrawNinePartTiled(hMemory, rcAll, rcSrc, rcPadding, nMode,
-                                              bDrawCenter, bHalftone, 0xFF);
-      ::GdiFlush();
-    }
-  }
-  if (!ok) {
-    ::DeleteObject(part.hSection);
-    return nullptr;
-  }
-  part.nLastUse = ++g_nUseClock;
-  g_nStretchedBytes += nBytes;
-  ++g_nStretchedBuilt;
-  m_composed.push_back(part);
-  return &m_composed.back();
-}
-
-bool CExtBitmapCache::AlphaDrawNinePartTiled(HDC hDC, const RECT& rcDst, const RECT& rcSrc,
-                                             const RECT& rcPadding, int nMode, bool bDrawCenter,
-                                             bool bHalftone, BYTE nConstantAlpha) {
-  const SIZE sizeDst = {rcDst.right - rcDst.left, rcDst.bottom - rcDst.top};
-  extbitmap_detail::AlphaBlendFn pfnAlphaBlend = extbitmap_detail::GetAlphaBlendEntryPoint();
-  // Only stretched or tiled nine parts that do not overlap (overlapping
-  // parts blend over one another), drawn onto the screen's kind of surface.
-  const bool bComposable =
-      nMode >= 2 && nMode <= 5 && !IsEmpty() && hDC && pfnAlphaBlend &&
-      sizeDst.cx >= rcPadding.left + rcPadding.right && sizeDst.cy >= rcPadding.top + rcPadding.bottom &&
-      sizeDst.cx > 0 && sizeDst.cy > 0 && rcPadding.left >= 0 && rcPadding.top >= 0 &&
-      rcPadding.right >= 0 && rcPadding.bottom >= 0 &&
-      ::GetDeviceCaps(hDC, TECHNOLOGY) == DT_RASDISPLAY && IsPlain32BitTarget(hDC);
-  // The composition holds premultiplied pixels with their alpha: only an
-  // image that blends through its device bitmap fills it that way (an image
-  // without alpha is drawn opaque, leaving the alpha bytes empty).
-  if (bComposable && !m_hBitmapCache)
-    BuildCachedBitmap();
-  if (bComposable && m_hBitmapCache) {
-    if (!::RectVisible(hDC, &rcDst))
-      return true;
-    if (const ComposedNinePart* pPart =
-            FindOrComposeNinePart(rcSrc, rcPadding, sizeDst, nMode, bDrawCenter, bHalftone)) {
-      const BLENDFUNCTION blend = {AC_SRC_OVER, 0, nConstantAlpha, AC_SRC_ALPHA};
-      extbitmap_detail::SelectedBitmap part(hDC, pPart->hSection);
-      if (part.dc() && pfnAlphaBlend(hDC, rcDst.left, rcDst.top, sizeDst.cx, sizeDst.cy,
-                                     part.dc(), 0, 0, sizeDst.cx, sizeDst.cy, blend))
-        return true;
-    }
-  }
-  return CExtBitmap::AlphaDrawNinePartTiled(hDC, rcDst, rcSrc, rcPadding, nMode, bDrawCenter,
-                                            bHalftone, nConstantAlpha);
 }

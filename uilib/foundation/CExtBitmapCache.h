@@ -31,11 +31,6 @@ class CExtBitmapCache : public CExtBitmap {
                   DWORD dwRop = SRCCOPY) const override;
   int AlphaDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int nDstHeight, int nSrcX,
                 int nSrcY, int nSrcWidth, int nSrcHeight, BYTE nConstantAlpha = 0xFF) override;
-  // Onto a plain 32-bit screen surface, the nine parts at a size are kept
-  // composed and blended in one call on the next draw at that size.
-  bool AlphaDrawNinePartTiled(HDC hDC, const RECT& rcDst, const RECT& rcSrc,
-                              const RECT& rcPadding, int nMode, bool bDrawCenter = true,
-                              bool bHalftone = true, BYTE nConstantAlpha = 0xFF) override;
   void OnContentChanged() override;
 
   // Operations
@@ -45,9 +40,8 @@ class CExtBitmapCache : public CExtBitmap {
 
   // Attributes
   HBITMAP GetCachedBitmap() const { return m_hBitmapCache; }
-  // The stretched parts and composed nine parts this image keeps.
+  // The stretched parts this image keeps.
   int GetStretchedPartCount() const { return int(m_parts.size()); }
-  int GetComposedNinePartCount() const { return int(m_composed.size()); }
   // Of all images: the bytes of the stretched parts kept, and how many
   // were ever built (each one is a stretch that a later draw skips).
   static size_t GetStretchedPartBytes();
@@ -70,22 +64,6 @@ class CExtBitmapCache : public CExtBitmap {
     int nResult;  // what the stretch reported, reported again by each copy
   };
 
-  // The nine alpha-drawn parts of one draw composed at their size onto
-  // transparent pixels: premultiplied, as the device bitmap is.
-  struct ComposedNinePart {
-    RECT rcSrc;
-    RECT rcPadding;
-    SIZE sizeDst;
-    int nMode;
-    bool bDrawCenter;
-    bool bHalftone;
-    HBITMAP hSection;  // owned: sizeDst, 32 bits per pixel
-    unsigned nLastUse;
-  };
-
-  const ComposedNinePart* FindOrComposeNinePart(const RECT& rcSrc, const RECT& rcPadding,
-                                                SIZE sizeDst, int nMode, bool bDrawCenter,
-                                                bool bHalftone);
   void DeleteCachedBitmap();
   void ReleaseCachedBitmapDc();
   void DropStretchedParts() const;
@@ -98,5 +76,4 @@ class CExtBitmapCache : public CExtBitmap {
   HDC m_hCacheDc = nullptr;          // owned, m_hBitmapCache selected
   HGDIOBJ m_hCacheDcOld = nullptr;
   mutable std::vector<StretchedPart> m_parts;
-  mutable std::vector<ComposedNinePart> m_composed;
 };

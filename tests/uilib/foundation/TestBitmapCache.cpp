@@ -216,55 +216,6 @@ TEST(BitmapCache, NinePartsThroughTheCacheEqualThePlainImagesAtEverySize) {
   }
 }
 
-TEST(BitmapCache, ComposedNinePartsShowTheSamePixelsAsTheirPartsAndAreComposedOnce) {
-  // Stretched and tiled alpha nine parts, opaque and faded, with and
-  // without halftone and centre, over a coloured surface: the composed
-  // draw equals the parts drawn one by one, and a second draw at the size
-  // composes nothing.
-  const struct {
-    int mode;
-    BYTE alpha;
-    bool halftone;
-    bool center;
-    SIZE size;
-  } kRows[] = {
-      {2, 0xFF, true, true, {150, 60}},  {2, 0x80, true, true, {61, 77}},
-      {3, 0xFF, false, true, {233, 50}}, {4, 0xC0, true, false, {60, 119}},
-      {5, 0xFF, true, true, {97, 88}},   {2, 0xFF, false, true, {5, 30}},
-  };
-  const RECT rcPadding = {3, 9, 3, 4};
-  for (Kind kind : {Kind::alpha, Kind::opaque32}) {
-    for (const auto& row : kRows) {
-      CExtBitmap plain;
-      CExtBitmapCache cache;
-      MakeNoise(plain, 29, 40, kind, 23);
-      MakeNoise(cache, 29, 40, kind, 23);
-      const RECT rcSrc = {0, 0, 29, 40};
-      const RECT rcDst = {4, 5, 4 + row.size.cx, 5 + row.size.cy};
-      DibSurface direct(240, 130);
-      direct.Fill(RGB(30, 140, 220));
-      ASSERT_TRUE(plain.AlphaDrawNinePartTiled(direct.dc(), rcDst, rcSrc, rcPadding, row.mode,
-                                               row.center, row.halftone, row.alpha));
-      for (int pass = 0; pass < 2; ++pass) {
-        const unsigned nBuilt = CExtBitmapCache::GetStretchedPartsBuilt();
-        DibSurface cached(240, 130);
-        cached.Fill(RGB(30, 140, 220));
-        ASSERT_TRUE(cache.AlphaDrawNinePartTiled(cached.dc(), rcDst, rcSrc, rcPadding, row.mode,
-                                                 row.center, row.halftone, row.alpha));
-        EXPECT_EQ(0, CountDifferentPixels(direct, cached))
-            << "mode " << row.mode << " " << row.size.cx << "x" << row.size.cy << " pass " << pass;
-        if (pass == 1)
-          EXPECT_EQ(nBuilt, CExtBitmapCache::GetStretchedPartsBuilt())
-              << "mode " << row.mode << ": the second draw composes nothing";
-      }
-      // Narrower than its sides, the parts would overlap, and an image without
-      // alpha is drawn opaque: both part by part.
-      EXPECT_EQ(kind == Kind::alpha && row.size.cx >= 6 ? 1 : 0, cache.GetComposedNinePartCount())
-          << "mode " << row.mode;
-    }
-  }
-}
-
 TEST(BitmapCache, StretchedPartsAreBoundedAndDroppedWithTheImage) {
   const size_t nBytesBefore = CExtBitmapCache::GetStretchedPartBytes();
   {
