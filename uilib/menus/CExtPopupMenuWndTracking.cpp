@@ -661,6 +661,23 @@ void CExtPopupMenuWnd::DestroyInplaceEdits() {
   }
 }
 
+namespace {
+
+// A fading popup lets the mouse through to what lies under it and takes no
+// input; a window not yet layered is made so fully opaque, as it was drawn.
+void MakeFadingWindowClickThrough(HWND hWnd) {
+  const LONG_PTR nExStyle = ::GetWindowLongPtrA(hWnd, GWL_EXSTYLE);
+  const LONG_PTR nWanted = WS_EX_LAYERED | WS_EX_TRANSPARENT;
+  if ((nExStyle & nWanted) != nWanted) {
+    ::SetWindowLongPtrA(hWnd, GWL_EXSTYLE, nExStyle | nWanted);
+    if ((nExStyle & WS_EX_LAYERED) == 0 && CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes != NULL)
+      CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes(hWnd, 0, 255, LWA_ALPHA);
+  }
+  if (::IsWindowEnabled(hWnd)) ::EnableWindow(hWnd, FALSE);
+}
+
+}  // namespace
+
 BOOL CExtPopupMenuWnd::DestroyWindow() {
   DestroyInplaceEdits();
   if (!IsFadeOutEnabled()) {
@@ -680,8 +697,13 @@ BOOL CExtPopupMenuWnd::DestroyWindow() {
 }
 
 void CExtPopupMenuWnd::BeginFadeOut() {
-  for (CExtPopupMenuWnd* pPopup = this; pPopup != NULL; pPopup = pPopup->m_pWndParentMenu)
+  for (CExtPopupMenuWnd* pPopup = this; pPopup != NULL; pPopup = pPopup->m_pWndParentMenu) {
     pPopup->m_bFadingOut = true;
+    // Click-through and disabled from the start, not from the first step: a
+    // click in the step time landed on the closing popup and was lost.
+    const HWND hWnd = pPopup->GetSafeHwnd();
+    if (IsLiveWindow(hWnd) && ::IsWindowVisible(hWnd)) MakeFadingWindowClickThrough(hWnd);
+  }
   m_nFadeOutStep = 0;
   SetTimer(ID_TIMER_FADE_OUT, UINT(m_nFadeOutStepTime), NULL);
 }
@@ -705,11 +727,7 @@ void CExtPopupMenuWnd::OnFadeOutTimer() {
       if (!IsLiveWindow(hWnd) || !::IsWindowVisible(hWnd)) continue;
       if (m_nFadeOutStep == 0) {
         pPopup->m_bFadingOut = true;
-        const LONG_PTR nExStyle = ::GetWindowLongPtrA(hWnd, GWL_EXSTYLE);
-        const LONG_PTR nWanted = WS_EX_LAYERED | WS_EX_TRANSPARENT;
-        if ((nExStyle & nWanted) != nWanted)
-          ::SetWindowLongPtrA(hWnd, GWL_EXSTYLE, nExStyle | nWanted);
-        ::EnableWindow(hWnd, FALSE);
+        MakeFadingWindowClickThrough(hWnd);
       }
       if (g_pfnSetLayeredWindowAttributes != NULL)
         g_pfnSetLayeredWindowAttributes(hWnd, 0, nAlpha, LWA_ALPHA);

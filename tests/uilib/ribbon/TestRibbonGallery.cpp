@@ -528,8 +528,15 @@ TEST_F(RibbonGalleryTest, InPlaceAndInItsPopupInThreeLooks) {
 // The popup's journey: opened by the menu button, scrolled by the wheel, an
 // item shown only after the scroll chosen by a click, which the page is
 // told (with the popup; the popup's gallery has no button of its own) and
-// which closes the popup; opened again, an outside click closes it.
+// which closes the popup; opened again by a click through the fading popup,
+// an outside click closes it.
 TEST_F(RibbonGalleryTest, AnItemScrolledIntoThePopupByTheWheelIsChosenByAClick) {
+  // Popups made from here on fade out over eight slow steps.
+  struct SlowFade {
+    INT nSaved = CExtPopupMenuWnd::g_nFadeOutStepTime;
+    SlowFade() { CExtPopupMenuWnd::g_nFadeOutStepTime = 400; }
+    ~SlowFade() { CExtPopupMenuWnd::g_nFadeOutStepTime = nSaved; }
+  } slowFade;
   MakePage(200);
   ASSERT_TRUE(WaitFor([&] { return Gallery().IsWindowVisible(); }));
   const auto OpenByMenuButton = [&] {
@@ -568,11 +575,17 @@ TEST_F(RibbonGalleryTest, AnItemScrolledIntoThePopupByTheWheelIsChosenByAClick) 
   EXPECT_EQ(std::vector<std::string>({"invoked " + strChosen + " in popup without button"}), m_pPage->m_events);
   EXPECT_TRUE(WaitFor([&] { return !CExtPopupMenuWnd::IsMenuTracking() && !m_pButton->IsPopupOpen(); }));
   EXPECT_FALSE(m_pButton->IsCheckedOrPressed());
-  EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hWndPopup); }));
 
-  // Opened again, a click on the frame outside it closes it and tells the
-  // page nothing.
+  // The closed popup still fades over the gallery, but lets the next click
+  // through: the menu button under it opens the popup again at once, and
+  // the old one goes when its fade ends.
+  ASSERT_TRUE(::IsWindowVisible(hWndPopup)) << "the fade is slowed so that the click falls inside it";
   ASSERT_TRUE(OpenByMenuButton());
+  EXPECT_NE(hWndPopup, OpenGalleryPopup()->m_hWnd);
+  EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hWndPopup); }));
+  EXPECT_TRUE(OpenGalleryPopup() != NULL && OpenGalleryPopup()->IsWindowVisible());
+
+  // A click on the frame outside it closes it and tells the page nothing.
   m_pPage->m_events.clear();
   CRect rcFrame;
   m_pFrame->GetWindowRect(&rcFrame);

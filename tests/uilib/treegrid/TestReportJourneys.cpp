@@ -170,8 +170,11 @@ struct ShownReport {
     CExtReportGridSortOrder& o = grid.GetReportSortOrder();
     for (INT i = 0; i < o.GetCount(); ++i) {
       if (i == o.GetGroupCount()) s += "| ";
+      // The direction is read after GetAt has set it: the two operands of
+      // one + are not sequenced, and read together every key showed "+".
       bool bAsc = true;
-      s += std::string(o.GetAt(i, &bAsc)->GetColumnName()) + (bAsc ? "+ " : "- ");
+      const Column* p = o.GetAt(i, &bAsc);
+      s += std::string(p->GetColumnName()) + (bAsc ? "+ " : "- ");
     }
     if (o.GetCount() > 0 && o.GetGroupCount() == o.GetCount()) s += "| ";
     return s;
@@ -221,7 +224,7 @@ struct ShownReport {
 
 }  // namespace
 
-TEST(ReportJourney, ShiftClickAddsASortKeyAndTheStateWithTheGroupByBoxComesBackInAFreshShownGrid) {
+TEST(ReportJourney, GroupedHeaderClicksSortReverseAndAddKeysAndTheStateWithTheGroupByBoxComesBackInAFreshShownGrid) {
   ShownReport source(40);
   source.grid.ShowGroupArea(true);
   ASSERT_TRUE(source.grid.IsGroupAreaVisible());
@@ -233,26 +236,37 @@ TEST(ReportJourney, ShiftClickAddsASortKeyAndTheStateWithTheGroupByBoxComesBackI
   ASSERT_EQ("Region+ Team+ | ", source.Order());
   EXPECT_EQ(-1, source.Header(source.cols[0]).x) << "a group column leaves the header";
 
-  // A click sorts by Score within the groups and a Shift+click adds Name as
-  // a further key: no setting is needed.
+  // A click sorts by Score within the groups, a second click on the same
+  // spot (sent at once, so the grid sees a double click) reverses it, a
+  // third turns it back, a Shift+click adds Name as a further key and a
+  // second Shift+click reverses that key alone: no setting is needed. Each
+  // step is seen without any further input.
+  const char* const kScoreUp =
+      "[Region : North] [Team : Blue] Cid2 Cid8 [Team : Red] Ann3 Dee5 Ann7 [Region : South] "
+      "[Team : Blue] Bob1 Eve4 [Team : Red] Fay6 ";
+  const char* const kScoreDown =
+      "[Region : North] [Team : Blue] Cid8 Cid2 [Team : Red] Ann7 Dee5 Ann3 [Region : South] "
+      "[Team : Blue] Eve4 Bob1 [Team : Red] Fay6 ";
   const struct {
     int nColumn;
     bool bShift;
     const char* order;
+    const char* rows;
   } steps[] = {
-      {3, false, "Region+ Team+ | Score+ "},
-      {2, true, "Region+ Team+ | Score+ Name+ "},
+      {3, false, "Region+ Team+ | Score+ ", kScoreUp},
+      {3, false, "Region+ Team+ | Score- ", kScoreDown},
+      {3, false, "Region+ Team+ | Score+ ", kScoreUp},
+      {2, true, "Region+ Team+ | Score+ Name+ ", kScoreUp},
+      {2, true, "Region+ Team+ | Score+ Name- ", kScoreUp},
   };
   for (const auto& k : steps) {
     SCOPED_TRACE(k.order);
     source.ClickHeader(source.cols[k.nColumn], k.bShift, k.order);
+    // Grouped by region, then team, each team's rows by score.
+    EXPECT_EQ(k.rows, source.Rows());
     EXPECT_TRUE(treegrid_tests::TreeIsConsistent(*source.grid.GetReportDataProvider()));
   }
   const std::string strRows = source.Rows();
-  // Grouped by region, then team, each team's rows by score.
-  EXPECT_EQ("[Region : North] [Team : Blue] Cid2 Cid8 [Team : Red] Ann3 Dee5 Ann7 [Region : South] "
-            "[Team : Blue] Bob1 Eve4 [Team : Red] Fay6 ",
-            strRows);
 
   const grid_test::Bytes bytes = grid_test::Store([&](CArchive& ar) {
     EXPECT_TRUE(source.grid.SerializeReportState(ar, true, true));
