@@ -294,8 +294,9 @@ bool CExtControlBar::IsInContextHelpMode(HWND hWnd) {
   return false;
 }
 
-// FIXME: the class library has neither print preview nor documents with OLE
-// items yet; no frame can be in either state until they come.
+// The class library offers neither print preview nor documents with embedded
+// OLE items (nothing built on it asks for them), so no frame is ever in either
+// state.
 bool CExtControlBar::IsFrameInPrintPreview(CFrameWnd* /*pFrame*/) { return false; }
 bool CExtControlBar::HasInPlaceActiveItem(CFrameWnd* /*pFrame*/) { return false; }
 
