@@ -218,8 +218,14 @@ class ButtonContextMenuTest : public ::testing::Test {
                      [this, nCmdID] { raw::Click(ButtonCenter(nCmdID), true); }});
     steps.push_back({"the context menu shows", [] { return ShownMenu() != nullptr; },
                      [act] { act(ShownMenu()); }});
-    steps.push_back({"the context menu closed",
-                     [] { return !CExtPopupMenuWnd::IsMenuTracking(); }, nullptr});
+    // The menu's loop may still dispatch the timer once tracking ended: the
+    // chosen command is done when the site lets go of the button's node.
+    steps.push_back({"the context menu closed and its command done",
+                     [this] {
+                       return !CExtPopupMenuWnd::IsMenuTracking() &&
+                              TheSite()->GetExclusiveContext() == nullptr;
+                     },
+                     nullptr});
   }
   // Clicks the item with the command in the shown menu.
   static std::function<void(CExtPopupMenuWnd*)> Choose(UINT nCmdID) {
@@ -619,13 +625,24 @@ std::vector<COLORREF> EditorRow(CExtIconEditDlg* pDlg, int y, int x0, int x1) {
   return row;
 }
 
-// The pixels of the button on the screen.
-std::vector<COLORREF> ScreenPixels(CExtToolControlBar* pBar, CExtBarButton* pButton) {
+// The pixels of the button inside the frame that customize mode draws
+// around the selected button: as the screen shows them, or as the bar
+// painted them into its own window.
+std::vector<COLORREF> ButtonPixels(CExtToolControlBar* pBar, CExtBarButton* pButton,
+                                   bool bScreen) {
   CRect rcBar;
   pBar->GetWindowRect(&rcBar);
   testing_support::DibSurface shot(rcBar.Width(), rcBar.Height());
-  testing_support::CaptureScreen(pBar->GetSafeHwnd(), shot);
+  if (bScreen) {
+    testing_support::CaptureScreen(pBar->GetSafeHwnd(), shot);
+  } else {
+    HDC hdcBar = ::GetWindowDC(pBar->GetSafeHwnd());
+    ::BitBlt(shot.dc(), 0, 0, shot.width(), shot.height(), hdcBar, 0, 0, SRCCOPY);
+    ::ReleaseDC(pBar->GetSafeHwnd(), hdcBar);
+    ::GdiFlush();
+  }
   CRect rc = pButton->CalcPaintRect();
+  rc.DeflateRect(3, 3);
   pBar->ClientToScreen(&rc);
   rc.OffsetRect(-rcBar.left, -rcBar.top);
   std::vector<COLORREF> pixels;
@@ -633,6 +650,20 @@ std::vector<COLORREF> ScreenPixels(CExtToolControlBar* pBar, CExtBarButton* pBut
     for (int x = std::max(0, int(rc.left)); x < rc.right && x < shot.width(); ++x)
       pixels.push_back(shot.Pixel(x, y));
   return pixels;
+}
+
+std::vector<COLORREF> ScreenPixels(CExtToolControlBar* pBar, CExtBarButton* pButton) {
+  return ButtonPixels(pBar, pButton, true);
+}
+
+// Whether the screen shows the button as the bar paints it now. A window
+// that went away (the hidden form, a closed menu) leaves its picture on the
+// screen until the window system has the bar's pixels put back there, and
+// under load that comes later than the bar's own paint.
+bool ScreenShowsTheBar(CExtToolControlBar* pBar, CExtBarButton* pButton) {
+  ::UpdateWindow(pBar->m_hWnd);
+  const std::vector<COLORREF> painted = ButtonPixels(pBar, pButton, false);
+  return !painted.empty() && painted == ButtonPixels(pBar, pButton, true);
 }
 
 int ScreenPixelsOf(CExtToolControlBar* pBar, CExtBarButton* pButton, COLORREF clr) {
@@ -644,9 +675,10 @@ int ScreenPixelsOf(CExtToolControlBar* pBar, CExtBarButton* pButton, COLORREF cl
 
 // "Edit Button Image" from the button menu: a line drawn with the pencil by
 // the pointer, undone and redone with the dialog's own buttons, and OK: the
-// bar's button shows the new image; the menu's "Reset" takes the button's
-// own image away again.
-TEST_F(ButtonContextMenuTest, EditButtonImageDrawsUndoesRedoesAndResetTakesTheImageAway) {
+// bar's button shows the new image while the command keeps its own; the
+// menu's "Reset" takes the button's own image away and the button shows the
+// command's picture again.
+TEST_F(ButtonContextMenuTest, EditButtonImageDrawsUndoesRedoesAndResetBringsTheOldPictureBack) {
   CExtToolControlBar* pBar = m_pWorld->m_pBar;
   CExtBarButton* pA = Button(CustomizeWorld::kA);
   ASSERT_NE(nullptr, pA);
@@ -657,19 +689,35 @@ TEST_F(ButtonContextMenuTest, EditButtonImageDrawsUndoesRedoesAndResetTakesTheIm
   std::vector<COLORREF> rowBefore, rowDrawn, rowUndone, rowRedone;
   int nInkOnScreenAfterOk = -1;
   bool bNodeImageAfterReset = true;
-  ::UpdateWindow(pBar->m_hWnd);
-  const std::vector<COLORREF> shownBefore = ScreenPixels(pBar, pA);
-  ASSERT_FALSE(shownBefore.empty());
+  std::vector<COLORREF> shownAfterReset;
+  std::vector<uint32_t> commandImageAfterOk;
+  const auto commandImage = [this] {
+    const CExtCmdIcon* pIcon =
+        g_CmdManager->FindCommandIcon(m_pWorld->m_strProfile.c_str(), CustomizeWorld::kA);
+    return pIcon != nullptr ? Pixels(*pIcon) : std::vector<uint32_t>();
+  };
+  const std::vector<uint32_t> commandImageBefore = commandImage();
+  ASSERT_FALSE(commandImageBefore.empty());
+  // The picture as customize mode draws it (enabled, not hot) is the one
+  // "Reset" must bring back.
+  std::vector<COLORREF> shownBefore;
   // The dialog opens from the menu's command: the menu goes into it.
   std::vector<Step> steps;
-  steps.push_back({"nothing tracked before the click",
-                   [] { return !CExtPopupMenuWnd::IsMenuTracking(); },
-                   [this] { raw::Click(ButtonCenter(CustomizeWorld::kA), true); }});
+  steps.push_back({"the bar painted in customize mode",
+                   [&] {
+                     return pBar->IsCustomizeModeActive() && !CExtPopupMenuWnd::IsMenuTracking() &&
+                            !IsShown(m_pWorld->FormHwnd()) && ScreenShowsTheBar(pBar, pA);
+                   },
+                   [&] {
+                     shownBefore = ScreenPixels(pBar, pA);
+                     raw::Click(ButtonCenter(CustomizeWorld::kA), true);
+                   }});
   steps.push_back({"the context menu shows", [] { return ShownMenu() != nullptr; },
                    [] { Choose(ID_EXT_BTN_EDIT_IMAGE)(ShownMenu()); }});
   steps.push_back({"the button editor shows", [&] { return (pDlg = ReadyEditor()) != nullptr; },
                    [&] {
                      rowBefore = EditorRow(pDlg, kRow, kFrom, kTo);
+                     EXPECT_FALSE(shownBefore.empty());
                      raw::Click(ToolButtonCenter(pDlg, ID_EXT_ICONEDIT_TOOL_PENCIL));
                    }});
   steps.push_back(
@@ -730,15 +778,24 @@ TEST_F(ButtonContextMenuTest, EditButtonImageDrawsUndoesRedoesAndResetTakesTheIm
   steps.push_back({"the editor closed and the bar painted",
                    [&] {
                      if (customize_fixtures::FindThreadDialog("Button Editor") != NULL ||
-                         CExtPopupMenuWnd::IsMenuTracking())
+                         CExtPopupMenuWnd::IsMenuTracking() ||
+                         TheSite()->GetExclusiveContext() != nullptr)
                        return false;
-                     ::UpdateWindow(pBar->m_hWnd);
-                     return ScreenPixelsOf(pBar, pA, clrInk) > 0;
+                     return ScreenShowsTheBar(pBar, pA) && ScreenPixelsOf(pBar, pA, clrInk) > 0;
                    },
-                   [&] { nInkOnScreenAfterOk = ScreenPixelsOf(pBar, pA, clrInk); }});
+                   [&] {
+                     nInkOnScreenAfterOk = ScreenPixelsOf(pBar, pA, clrInk);
+                     commandImageAfterOk = commandImage();
+                   }});
   AddMenuRun(steps, CustomizeWorld::kA, Choose(ID_EXT_BTN_RESET));
-  steps.push_back({"the reset is done", nullptr, [&] {
+  steps.push_back({"the reset is done and the ink gone from the screen",
+                   [&] {
+                     return !CExtPopupMenuWnd::IsMenuTracking() && ScreenShowsTheBar(pBar, pA) &&
+                            ScreenPixelsOf(pBar, pA, clrInk) == 0;
+                   },
+                   [&] {
                      bNodeImageAfterReset = !pA->CommandNode(false)->GetIcon().IsEmpty();
+                     shownAfterReset = ScreenPixels(pBar, pA);
                    }});
   Run(std::move(steps));
   ASSERT_EQ(size_t(kTo - kFrom + 1), rowDrawn.size());
@@ -746,5 +803,7 @@ TEST_F(ButtonContextMenuTest, EditButtonImageDrawsUndoesRedoesAndResetTakesTheIm
   EXPECT_EQ(rowBefore, rowUndone) << "undo took the line away";
   EXPECT_EQ(rowDrawn, rowRedone) << "redo brought it back";
   EXPECT_GE(nInkOnScreenAfterOk, kTo - kFrom + 1) << "the button shows the new image";
+  EXPECT_EQ(commandImageBefore, commandImageAfterOk) << "the command kept its own image";
   EXPECT_FALSE(bNodeImageAfterReset) << "Reset took the button's own image away";
+  EXPECT_EQ(shownBefore, shownAfterReset) << "the button shows the old picture again";
 }
