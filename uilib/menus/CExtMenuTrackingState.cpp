@@ -58,13 +58,16 @@ CExtMenuTrackingState::CExtMenuTrackingState()
       m_hHookMouse(NULL),
       m_hHookKeyboard(NULL),
       m_pResultCmdID(NULL),
-      m_nHookDepth(0) {}
+      m_nHookDepth(0),
+      m_nClosingRelease(0),
+      m_hWndClosingPress(NULL) {}
 
 CExtMenuTrackingState::~CExtMenuTrackingState() {
   // At program exit the windows are normally gone already; a popup or a tip
   // whose handle is stale only has its object left to delete.
   CExtPopupMenuWnd* pTop = m_pTopMenu;
   if (pTop != NULL && !::IsWindow(pTop->GetSafeHwnd())) pTop->m_hWnd = NULL;
+  m_nClosingRelease = 0;
   Reset();
   if (m_pSharedTip != NULL) {
     if (::IsWindow(m_pSharedTip->GetSafeHwnd()))
@@ -95,6 +98,10 @@ void CExtMenuTrackingState::SetTrackedMenu(CExtPopupMenuWnd* pPopup) {
     Reset();
   }
   if (pPopup == NULL) return;
+  // A menu opened by the press that closed the last one decides about that
+  // press's release by its own rules.
+  m_nClosingRelease = 0;
+  m_hWndClosingPress = NULL;
   m_pTopMenu = pPopup;
   InstallHooks();
 }
@@ -112,10 +119,24 @@ void CExtMenuTrackingState::InstallHooks() {
 }
 
 void CExtMenuTrackingState::RemoveHooks() {
-  if (m_hHookMouse != NULL) ::UnhookWindowsHookEx(m_hHookMouse);
+  // The mouse hook waits for the release of the press that closed the menu.
+  if (m_hHookMouse != NULL && m_nClosingRelease == 0) {
+    ::UnhookWindowsHookEx(m_hHookMouse);
+    m_hHookMouse = NULL;
+  }
   if (m_hHookKeyboard != NULL) ::UnhookWindowsHookEx(m_hHookKeyboard);
-  m_hHookMouse = NULL;
   m_hHookKeyboard = NULL;
+}
+
+void CExtMenuTrackingState::ExpectClosingRelease(UINT nReleaseMessage, HWND hWndPressed) {
+  m_nClosingRelease = nReleaseMessage;
+  m_hWndClosingPress = hWndPressed;
+}
+
+void CExtMenuTrackingState::ForgetClosingRelease() {
+  m_nClosingRelease = 0;
+  m_hWndClosingPress = NULL;
+  if (IsVacant() && !IsResetting()) RemoveHooks();
 }
 
 void CExtMenuTrackingState::Reset() {
@@ -201,9 +222,61 @@ bool OfferToTearOff(UINT nMessage, MOUSEHOOKSTRUCT* pMHS) {
   }
 }
 
+// A press (client or non-client, double clicks too) of the button whose
+// client release is nRelease.
+bool IsPressOf(UINT nMessage, UINT nRelease) {
+  switch (nRelease) {
+    case WM_LBUTTONUP:
+      return nMessage == WM_LBUTTONDOWN || nMessage == WM_LBUTTONDBLCLK ||
+             nMessage == WM_NCLBUTTONDOWN || nMessage == WM_NCLBUTTONDBLCLK;
+    case WM_RBUTTONUP:
+      return nMessage == WM_RBUTTONDOWN || nMessage == WM_RBUTTONDBLCLK ||
+             nMessage == WM_NCRBUTTONDOWN || nMessage == WM_NCRBUTTONDBLCLK;
+    default:
+      return nMessage == WM_MBUTTONDOWN || nMessage == WM_MBUTTONDBLCLK ||
+             nMessage == WM_NCMBUTTONDOWN || nMessage == WM_NCMBUTTONDBLCLK;
+  }
+}
+
+// That button's release, client or non-client.
+bool IsReleaseOf(UINT nMessage, UINT nRelease) {
+  return nMessage == nRelease || nMessage == nRelease - WM_LBUTTONUP + WM_NCLBUTTONUP;
+}
+
+UINT ReleaseOfPress(UINT nPress) {
+  switch (nPress) {
+    case WM_LBUTTONDOWN: return WM_LBUTTONUP;
+    case WM_RBUTTONDOWN: return WM_RBUTTONUP;
+    case WM_MBUTTONDOWN: return WM_MBUTTONUP;
+    default: return 0;
+  }
+}
+
+// The release of a press that closed the menu from outside. True: eaten.
+// Posted, the cancel comes after the press even when the release was taken
+// from the queue before the press had been handled.
+bool TakeClosingRelease(CExtMenuTrackingState& state, UINT nMessage) {
+  const UINT nRelease = state.GetClosingRelease();
+  if (nRelease == 0) return false;
+  if (IsPressOf(nMessage, nRelease)) {
+    // A new press of that button: its release was lost (it went to another
+    // program's window).
+    state.ForgetClosingRelease();
+    return false;
+  }
+  if (!IsReleaseOf(nMessage, nRelease)) return false;
+  const HWND hWndPressed = state.GetClosingPressWindow();
+  state.ForgetClosingRelease();
+  // Deviation: the window that took the press gets no release, so it cancels the press instead.
+  if (hWndPressed != NULL && ::IsWindow(hWndPressed))
+    ::PostMessageA(hWndPressed, WM_CANCELMODE, 0, 0);
+  return true;
+}
+
 HookVerdict OnMouseHook(UINT nMessage, MOUSEHOOKSTRUCT* pMHS) {
   if (OfferToTearOff(nMessage, pMHS)) return HOOK_EAT;
   CExtMenuTrackingState& state = CExtPopupMenuWnd::g_TrackingState;
+  if (IsButtonMessage(nMessage) && TakeClosingRelease(state, nMessage)) return HOOK_EAT;
   if (state.IsVacant() || state.IsResetting()) return HOOK_PASS_ON;
   CExtPopupMenuWnd* pFocus = state.GetKeyboardFocusPopup();
   // Every mouse message is eaten while a tracked menu has no live popup to
@@ -258,6 +331,10 @@ HookVerdict OnMouseHook(UINT nMessage, MOUSEHOOKSTRUCT* pMHS) {
     state.Reset();
     return HOOK_PASS_ON;
   }
+  // Its release, which comes after tracking has ended, is eaten too; the
+  // wait is set first so that the reset keeps the mouse hook for it.
+  if (CExtPopupMenuWnd::g_bSwallowClosingMouseMessage != 0 && ReleaseOfPress(nMessage) != 0)
+    state.ExpectClosingRelease(ReleaseOfPress(nMessage), pMHS->hwnd);
   pTop->MarkClosingChain();
   pTop->DestroyPopupChain(false);
   switch (nMessage) {

@@ -63,6 +63,17 @@ class CExtMenuTrackingState {
   void SetResultPtr(UINT* pResultCmdID) { m_pResultCmdID = pResultCmdID; }
   // Lets go of every pointer to a popup that is being deleted.
   void ForgetPopup(const CExtPopupMenuWnd* pPopup);
+  // A press outside the menu closed it and goes on to hWndPressed: its
+  // release (nReleaseMessage, the client button-up of the same button) is
+  // to be eaten when it comes. Tracking ends before that release arrives,
+  // so the mouse hook stays until it has come (or a new press or menu
+  // makes the wait pointless).
+  void ExpectClosingRelease(UINT nReleaseMessage, HWND hWndPressed);
+  // The awaited release: its client button-up, 0 when none is awaited.
+  UINT GetClosingRelease() const { return m_nClosingRelease; }
+  HWND GetClosingPressWindow() const { return m_hWndClosingPress; }
+  // Stops waiting; removes the mouse hook when nothing is tracked.
+  void ForgetClosingRelease();
 
  private:
   enum : BYTE { FLAG_RESETTING = 0x01 };
@@ -80,4 +91,6 @@ class CExtMenuTrackingState {
   HHOOK m_hHookKeyboard;
   UINT* m_pResultCmdID;
   INT m_nHookDepth;
+  UINT m_nClosingRelease;
+  HWND m_hWndClosingPress;
 };

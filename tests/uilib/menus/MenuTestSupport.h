@@ -56,6 +56,7 @@ class Receiver {
   std::vector<Delivery> m_deliveries;
   std::vector<UINT> m_input;          // mouse buttons and keys that reached it
   std::vector<UINT> m_closedNotices;  // WPARAMs of g_nMsgNotifyMenuClosed
+  int m_nCancelModes = 0;             // WM_CANCELMODE messages
 
  private:
   bool Record(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -67,6 +68,7 @@ class Receiver {
                                                              : UINT(wParam & 0xFFF0),
                               lParam});
     if (message == CExtPopupMenuWnd::g_nMsgNotifyMenuClosed) m_closedNotices.push_back(UINT(wParam));
+    if (message == WM_CANCELMODE) ++m_nCancelModes;
     if ((message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ||
         (message >= WM_NCLBUTTONDOWN && message <= WM_NCMBUTTONDBLCLK) ||
         (message >= WM_KEYDOWN && message <= WM_SYSKEYUP)) {

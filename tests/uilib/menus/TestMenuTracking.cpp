@@ -128,6 +128,43 @@ TEST_F(MenuTrackingTest, APressOutsideClosesTheMenuAndReachesTheWindowUnderIt) {
   input::ButtonUp(m_receiver.Inside(300, 200));
 }
 
+// The release of a press that closed the menu comes after tracking ended:
+// it is eaten all the same (the window under the press is told to cancel
+// the press instead), unless closing messages are not swallowed.
+TEST_F(MenuTrackingTest, TheReleaseOfAPressThatClosedTheMenuIsEatenAndThePressCancelled) {
+  const struct {
+    const char* name;
+    BYTE bSwallow;
+    std::vector<UINT> input;
+    int nCancelModes;
+  } kRows[] = {
+      {"swallowed", 1, {WM_LBUTTONDOWN}, 1},
+      {"not swallowed", 0, {WM_LBUTTONDOWN, WM_LBUTTONUP}, 0},
+  };
+  for (const auto& row : kRows) {
+    OptionPin<BYTE> swallow(CExtPopupMenuWnd::g_bSwallowClosingMouseMessage, row.bSwallow);
+    ASSERT_NE(nullptr, TrackMenu(m_receiver.hwnd(), 0, m_receiver.Inside(10, 10)));
+    ASSERT_TRUE(WaitOpened());
+    m_receiver.m_input.clear();
+    m_receiver.m_nCancelModes = 0;
+    input::ButtonDown(m_receiver.Inside(300, 200));
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); })) << row.name;
+    input::ButtonUp(m_receiver.Inside(300, 200));
+    EXPECT_TRUE(WaitFor([&] {
+      return m_receiver.m_input == row.input && m_receiver.m_nCancelModes == row.nCancelModes;
+    })) << row.name;
+    EXPECT_FALSE(State().AreHooksInstalled()) << row.name;
+    // A later click (away from the first, so that it is no double click)
+    // is the window's own.
+    m_receiver.m_input.clear();
+    input::Click(m_receiver.Inside(250, 150));
+    EXPECT_TRUE(WaitFor([&] {
+      return m_receiver.m_input == std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP};
+    })) << row.name;
+    EXPECT_EQ(row.nCancelModes, m_receiver.m_nCancelModes) << row.name;
+  }
+}
+
 TEST_F(MenuTrackingTest, ButtonMessagesOutsideTheMenu) {
   struct Row {
     const char* name;

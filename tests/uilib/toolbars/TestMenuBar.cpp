@@ -1250,3 +1250,69 @@ TEST(MenuBarKeys, CancellingTheButtonTrackingEndsTheKeyboardSelectionAndAToolBar
   EXPECT_TRUE(WaitFor([&] { return pFrame->m_nToolCommands == 1; }));
   CloseMenus();
 }
+
+// With a menu bar menu open, a click on a tool bar button outside the menu
+// closes the menu: the press reaches the button, its release is eaten and
+// the button lets go of the press, so the closing click runs nothing. The
+// next click on the button runs its command once.
+TEST(MenuBarKeys, AClickOnAToolBarButtonClosesAnOpenMenuAndTheNextClickRuns) {
+  MenuBarFrame<CToolCountFrame> frame(MakeFrameMenu());
+  CExtMenuControlBar* pBar = frame.NewBar();
+  CToolCountFrame* pFrame = frame.m_pFrame;
+  g_CmdManager->CreateCommand(kProfile, kIdTool)->m_sToolbarText = "Tool";
+  CExtToolControlBar* pTools = new CExtToolControlBar;
+  pTools->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(pTools->Create("tools", pFrame, kToolBarId,
+                             WS_CHILD | WS_VISIBLE | CBRS_BOTTOM | CBRS_GRIPPER));
+  const UINT ids[] = {kIdTool};
+  ASSERT_TRUE(pTools->InitButtonsFromIds(ids, 1));
+  pTools->EnableDocking(CBRS_ALIGN_ANY);
+  // At the bottom, clear of the File menu that drops from the top.
+  pFrame->DockControlBar(pTools, AFX_IDW_DOCKBAR_BOTTOM);
+  pFrame->RecalcLayout();
+  ::SetForegroundWindow(pFrame->m_hWnd);
+  ASSERT_TRUE(WaitFor([&] { return ::GetForegroundWindow() == pFrame->m_hWnd; }));
+  CExtBarButton* pFile = pBar->ButtonAt(0);
+  CExtBarButton* pTool = pTools->ButtonAt(0);
+  const auto IsPressed = [](const CExtBarButton* pTBB) {
+    return (pTBB->StyleBits() & CExtBarButton::STYLE_PRESSED) != 0;
+  };
+  CRect rcFile = pFile->CalcPaintRect();
+  pBar->ClientToScreen(&rcFile);
+  input::Click(rcFile.CenterPoint());
+  ASSERT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(pBar, 0); }));
+  const HWND hWndMenu = CExtPopupMenuWnd::GetTrackedMenu()->GetSafeHwnd();
+  CRect rcTool = pTool->CalcPaintRect();
+  pTools->ClientToScreen(&rcTool);
+  const CPoint ptTool = rcTool.CenterPoint();
+  CRect rcMenu;
+  ::GetWindowRect(hWndMenu, &rcMenu);
+  ASSERT_FALSE(rcMenu.PtInRect(ptTool)) << "the tool button lies outside the menu";
+
+  // The closing click.
+  input::ButtonDown(ptTool);
+  EXPECT_TRUE(WaitFor([] {
+    return !CExtPopupMenuWnd::IsMenuTracking() && CExtToolControlBar::g_bButtonMenuOpen == 0;
+  })) << "the press closed the menu";
+  EXPECT_FALSE(::IsWindow(hWndMenu) && ::IsWindowVisible(hWndMenu)) << "the menu is gone";
+  EXPECT_EQ(-1, pBar->m_nBtnIdxMenuTracking);
+  EXPECT_FALSE(IsPressed(pFile)) << "File is drawn up again";
+  EXPECT_TRUE(IsPressed(pTool)) << "the press reached the tool button";
+  input::ButtonUp(ptTool);
+  EXPECT_TRUE(WaitFor([&] { return !IsPressed(pTool) && pTools->m_nBtnIdxPressed == -1; }))
+      << "the button let go of the press whose release was eaten";
+  EXPECT_FALSE(CExtPopupMenuWnd::g_TrackingState.AreHooksInstalled());
+
+  // The next click runs the command, and opens no menu.
+  input::Click(ptTool);
+  EXPECT_TRUE(WaitFor([&] { return pFrame->m_nToolCommands >= 1; })) << "the next click ran";
+  EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
+  EXPECT_EQ(-1, pBar->m_nBtnIdxMenuTracking);
+  EXPECT_FALSE(IsPressed(pFile));
+  input::MoveTo({5, 5});
+  EXPECT_TRUE(WaitFor([&] { return !pTool->IsHotState() && pTools->m_nBtnIdxHover == -1; }))
+      << "the pointer left the button";
+  EXPECT_FALSE(IsPressed(pTool));
+  EXPECT_EQ(1, pFrame->m_nToolCommands) << "once: the closing click ran nothing";
+  CloseMenus();
+}
