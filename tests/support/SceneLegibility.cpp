@@ -39,7 +39,8 @@ std::vector<DWORD> Paint(HWND hwnd, int cx, int cy, int nLeftOut) {
 
 }  // namespace
 
-std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScene, int* pnMarks) {
+std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScene, int* pnMarks,
+                                           const std::vector<RECT>& rcDisabled) {
   std::vector<std::string> problems;
   if (pnMarks != nullptr) *pnMarks = 0;
   if (!painter_cases::InkHooksReady()) {
@@ -52,6 +53,19 @@ std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScen
     return problems;
   }
   const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+  // The disabled items' places in the window's coordinates, as the marks'.
+  std::vector<RECT> disabled;
+  for (RECT rcItem : rcDisabled) {
+    ::OffsetRect(&rcItem, -rc.left, -rc.top);
+    disabled.push_back(rcItem);
+  }
+  auto isDisabled = [&](const RECT& rcMark) {
+    for (const RECT& rcItem : disabled)
+      if (rcMark.left >= rcItem.left && rcMark.top >= rcItem.top && rcMark.right <= rcItem.right &&
+          rcMark.bottom <= rcItem.bottom)
+        return true;
+    return false;
+  };
   const std::vector<DWORD> with = Paint(hwnd, cx, cy, 0), again = Paint(hwnd, cx, cy, 0);
   static const struct {
     int nKind;
@@ -61,6 +75,7 @@ std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScen
     const std::vector<DWORD> without = Paint(hwnd, cx, cy, kind.nKind);
     for (const painter_cases::InkMark& mark :
          painter_cases::FindInkMarks(with.data(), again.data(), without.data(), cx, cy)) {
+      if (isDisabled(mark.rc)) continue;
       if (pnMarks != nullptr) ++*pnMarks;
       if (mark.dContrast >= painter_cases::kMinContrast) continue;
       char szPlace[80];
@@ -77,9 +92,10 @@ std::string SceneProblemKey(const std::string& strProblem) {
   return strProblem.substr(0, strProblem.rfind(", ", strProblem.rfind(" : 1")));
 }
 
-size_t ExpectReadableScene(HWND hwnd, const std::string& strScene, const std::vector<std::string>& known) {
+size_t ExpectReadableScene(HWND hwnd, const std::string& strScene, const std::vector<std::string>& known,
+                           const std::vector<RECT>& rcDisabled) {
   int nMarks = 0;
-  const std::vector<std::string> problems = UnreadableInScene(hwnd, strScene, &nMarks);
+  const std::vector<std::string> problems = UnreadableInScene(hwnd, strScene, &nMarks, rcDisabled);
   EXPECT_GT(nMarks, 0) << strScene << ": no text or glyph the check could see";
   const std::set<std::string> listed(known.begin(), known.end());
   std::set<std::string> found;

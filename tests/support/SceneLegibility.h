@@ -22,7 +22,11 @@ namespace testing_support {
 // The scene names the window and the look. Texts and glyphs the platform's
 // own controls draw are not seen (their calls are not the program's).
 // *pnMarks, when given, counts the marks measured.
-std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScene, int* pnMarks = nullptr);
+// Disabled items are meant to recede and are not measured: a mark that lies
+// wholly inside one of rcDisabled (screen coordinates, the places of the
+// disabled items as the window's own model gives them) is left out.
+std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScene, int* pnMarks = nullptr,
+                                           const std::vector<RECT>& rcDisabled = {});
 
 // The key of a problem line: the line up to the ratio.
 std::string SceneProblemKey(const std::string& strProblem);
@@ -31,8 +35,9 @@ std::string SceneProblemKey(const std::string& strProblem);
 // on the known list, and for every listed pair of the scene no longer found
 // (mended: to be taken off the list so that it cannot come back unnoticed),
 // and for a scene in which it sees no mark at all.
-// Answers the number of marks found unreadable.
+// Answers the number of marks found unreadable. rcDisabled: as above.
 size_t ExpectReadableScene(HWND hwnd, const std::string& strScene,
-                           const std::vector<std::string>& known);
+                           const std::vector<std::string>& known,
+                           const std::vector<RECT>& rcDisabled = {});
 
 }  // namespace testing_support

@@ -371,22 +371,9 @@ void CExtMiniDockFrameWnd::PaintNcArea(CDC& dc) {
                                                       bResizable, false);
   g_PaintManager->DrawControlBarFrame(dc, frame);
 
-  CString strCaption;
-  if (pBar == NULL) {
-    GetWindowText(strCaption);
-  } else if (IsBesideContainer(pBar)) {
-    // A container: the caption of the sole visible bar in the frame, if any.
-    if (CExtControlBar* pInner = SoleInnerBar(this, pBar)) strCaption = pInner->GetCaptionText();
-  } else {
-    strCaption = pBar->GetCaptionText();
-  }
-  CExtControlBar* pButtonsBar = pBar != NULL ? PrepareCaptionButtonsBar() : NULL;
-  CRect rcText = m_rcFrameCaption;
-  if (pButtonsBar != NULL)
-    pButtonsBar->ExcludeNcButtonsFromRect(&rcText);
-  else
-    rcText.right = std::min(rcText.right, m_rcCloseArea.left);
-  rcText.DeflateRect(2, 0);
+  const CString strCaption = CalcCaptionText();
+  const CRect rcText = CalcCaptionTextRect();
+  CExtControlBar* pButtonsBar = pBar != NULL ? GetCaptionButtonsBar() : NULL;
   const HWND hWndFocus = ::GetFocus();
   const bool bFocused = hWndFocus != NULL && (hWndFocus == m_hWnd || ::IsChild(m_hWnd, hWndFocus));
   CExtPaintManager::GRIPPER_DRAW_INFO gripper(this, m_rcFrameCaption, rcText, bFocused, true,
@@ -394,6 +381,45 @@ void CExtMiniDockFrameWnd::PaintNcArea(CDC& dc) {
                                               g_ResourceManager->IsRightToLeft());
   g_PaintManager->DrawGripper(dc, gripper);
   if (pButtonsBar != NULL) pButtonsBar->PaintNcButtons(dc);
+}
+
+CString CExtMiniDockFrameWnd::CalcCaptionText() const {
+  CString strCaption;
+  CExtControlBar* pBar = GetHostedBar();
+  if (pBar == NULL) {
+    GetWindowText(strCaption);
+  } else if (IsBesideContainer(pBar)) {
+    // A container: the caption of the sole visible bar in the frame, if any.
+    if (CExtControlBar* pInner = SoleInnerBar(this, pBar))
+      strCaption = pInner->GetCaptionText();
+  } else {
+    strCaption = pBar->GetCaptionText();
+  }
+  return strCaption;
+}
+
+CRect CExtMiniDockFrameWnd::CalcCaptionTextRect() {
+  CExtControlBar* pButtonsBar = GetHostedBar() != NULL ? PrepareCaptionButtonsBar() : NULL;
+  CRect rcText = m_rcFrameCaption;
+  if (pButtonsBar != NULL)
+    pButtonsBar->ExcludeNcButtonsFromRect(&rcText);
+  else
+    rcText.right = std::min(rcText.right, m_rcCloseArea.left);
+  rcText.DeflateRect(2, 0);
+  return rcText;
+}
+
+bool CExtMiniDockFrameWnd::CalcCaptionTextShortfall(int& nShortfall) {
+  nShortfall = 0;
+  if (m_hWnd == NULL || m_rcFrameCaption.IsRectEmpty()) return false;
+  const CString strCaption = CalcCaptionText();
+  if (strCaption.IsEmpty()) return false;
+  const CRect rcText = CalcCaptionTextRect();
+  CClientDC dc(this);
+  // The heavy caption font: the widest a look draws a floating caption in.
+  const HFONT hFont = (HFONT)g_PaintManager->m_FontPlainAltBold.GetSafeHandle();
+  nShortfall = CExtPaintManager::MeasureTextWidth(dc, hFont, strCaption) - rcText.Width();
+  return true;
 }
 
 void CExtMiniDockFrameWnd::OnNcPaintImpl() {
@@ -449,6 +475,13 @@ void CExtMiniDockFrameWnd::OnSizeImpl() {
       pButtonsBar->InitNcButtons();
       pButtonsBar->LayoutNcButtons();
     }
+    // A tool bar measures its floating width against the caption, which is
+    // laid out only now when the bar floated into a new frame: measured
+    // again, it widens to show the whole title.
+    int nShortfall = 0;
+    if (pBar != NULL && pBar->IsFixedSizeBar() && CalcCaptionTextShortfall(nShortfall) &&
+        nShortfall > 0)
+      RecalcLayout();
     CExtPaintManager::PumpPaintMessagesAll(true, true, true);
   } else if ((m_nMovingFlags & 0x01) == 0) {
     SetTimer(TIMER_FIT_MONITOR, 1, NULL);

@@ -48,6 +48,16 @@ class CExtMiniDockFrameWnd : public CMiniDockFrameWnd,
   // Window coordinates.
   CRect GetCaptionRect() const { return m_rcFrameCaption; }
   CRect GetCloseAreaRect() const { return m_rcCloseArea; }
+  // The caption's text: the hosted bar's (a container's sole visible bar's),
+  // else the frame's window text.
+  CString CalcCaptionText() const;
+  // Window coordinates: the caption less its buttons (or the close area)
+  // and 2 pixels at either end, where the caption's text is drawn.
+  CRect CalcCaptionTextRect();
+  // How many pixels the caption's text rectangle lacks for the whole text
+  // (negative: to spare); false while the caption is not laid out or has
+  // no text. A bar that floats here grows by that much to show its title.
+  bool CalcCaptionTextShortfall(int& nShortfall);
   // Non-zero (HTLEFT .. HTBOTTOMRIGHT) while the frame's own resize runs.
   UINT GetResizingHitCode() const { return m_nResizingHT; }
   // The tips of the caption buttons (created with the window).

@@ -14,6 +14,7 @@
 #include "uilib/toolbars/CExtPanelControlBar.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
+#include <algorithm>
 #include <stdlib.h>
 #include <tchar.h>
 
@@ -173,13 +174,13 @@ void CExtPaintManager::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
   } else if (bCaptionBar) {
     const bool bLit = bActive || bFloating;
     nTextColor = bLit ? kSysCaptionText : kSysInactiveCaptionText;
+    COLORREF clrFirst = ColorByIndex(bLit ? kSysActiveCaption : kSysInactiveCaption, pSource, lParam);
+    // The caption text, lightened or darkened where it would not read on the band's start, where
+    // it stands, also on a band its caller painted in the same caption colour (unreadable pair).
+    clrText = CExtColorContrast::ReadableInk(ColorByIndex(nTextColor, pSource, lParam), clrFirst);
     if (!info.m_bBackgroundPainted) {
-      COLORREF clrFirst = ColorByIndex(bLit ? kSysActiveCaption : kSysInactiveCaption, pSource, lParam);
       COLORREF clrSecond =
           ColorByIndex(bLit ? kSysGradientActive : kSysGradientInactive, pSource, lParam);
-      // The caption text, lightened or darkened where it would not read on the band's start, where
-      // it stands (unreadable pair).
-      clrText = CExtColorContrast::ReadableInk(ColorByIndex(nTextColor, pSource, lParam), clrFirst);
       if (GetScreenBitsPerPixel() > 8) {
         if (!bHorz && info.m_bRtlReading) {
           const COLORREF clrSwap = clrFirst;
@@ -455,8 +456,11 @@ void CExtPaintManagerStudio2005::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
   // The band reaches 4 pixels into the client area's top. A caption at the
   // side runs beside the client area and keeps its whole length: cut at the
   // client's top it left a patch, and the light glyphs on a pale strip.
+  // Never short of the caption itself: a band ending above the caption's
+  // text left it on the frame's face, where its caption colour cannot read.
   if (CWnd* pWnd = WindowOf(pSource))
-    if (!info.m_bHorz) rcBand.bottom = ClientInWindowCoords(pWnd).top + 4;
+    if (!info.m_bHorz)
+      rcBand.bottom = std::max<LONG>(rcBand.bottom, ClientInWindowCoords(pWnd).top + 4);
   if (GetScreenBitsPerPixel() <= 8)
     dc.FillSolidRect(&rcBand, ColorByIndex(info.m_bActive ? kSysActiveCaption : kSysInactiveCaption,
                                pSource, lParam));

@@ -5,6 +5,7 @@
 #include "classlib/CDC.h"
 #include "classlib/CDockBar.h"
 #include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
@@ -249,6 +250,15 @@ CSize CExtToolControlBar::CalcLayoutByMode(DWORD dwMode, int nLength) {
       size.cx += 4;
   } else if (IsInFloatingFrame()) {
     size.cx = std::max<LONG>(size.cx, 2 * sizeDefault.cx);
+    // Wide enough for the frame's caption to show the whole title beside its
+    // buttons, which a bar of few buttons would otherwise cut to a wrong word.
+    CExtMiniDockFrameWnd* pMiniFrame = CExtMiniDockFrameWnd::FindFrameShowingButtonsOf(this);
+    int nShortfall = 0;
+    if (pMiniFrame != NULL && pMiniFrame->CalcCaptionTextShortfall(nShortfall)) {
+      CRect rcWnd;
+      GetWindowRect(&rcWnd);
+      size.cx = std::max<LONG>(size.cx, rcWnd.Width() + nShortfall);
+    }
     m_sizeFloated = size;
   } else if (IsHorzDocked()) {
     m_sizeDockedH = size;

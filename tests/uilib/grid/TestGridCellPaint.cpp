@@ -123,6 +123,28 @@ struct CellSample {
     grid.UpdateScrollBars();
     return true;
   }
+  // The places on the screen of the disabled cell buttons (a plain cell's
+  // spin buttons have nothing to step), for the legibility check to leave
+  // out.
+  std::vector<RECT> DisabledButtons() {
+    std::vector<RECT> places;
+    // Button types by part: ellipsis, drop-down, up, down.
+    const struct {
+      int nPart;
+      INT nType;
+    } kParts[] = {{9, 0}, {8, 1}, {6, 2}, {7, 3}};
+    for (LONG nRow = 0; nRow < 4; ++nRow) {
+      const CExtGridCell* pCell = grid.GetCell(2, nRow);
+      if (pCell == NULL) continue;
+      for (const auto& part : kParts) {
+        CRect rc = Part(2, nRow, 0, 0, part.nPart);
+        if (rc.IsRectEmpty() || pCell->IsButtonEnabled(part.nType)) continue;
+        grid.ClientToScreen(&rc);
+        places.push_back(rc);
+      }
+    }
+    return places;
+  }
   // A part of a cell: 0 cell, 1 text, 2 focus, 3 icon, 4 check, 5 sort,
   // 6 up, 7 down, 8 drop-down, 9 ellipsis.
   CRect Part(LONG nCol, LONG nRow, INT nColType, INT nRowType, int nPart) {
@@ -147,7 +169,7 @@ TEST(GridCellPaint, PartsShowPerLook) {
       testing_support::RenderWindow(grid.GetSafeHwnd(), surface);
       surface.SavePng(std::string("grid-cells-") + look.name + ".png");
       testing_support::ExpectReadableScene(grid.GetSafeHwnd(), std::string("grid-cells-") + look.name,
-                                           kKnownUnreadableScenes);
+                                           kKnownUnreadableScenes, sample.DisabledButtons());
 
       // Check boxes: three states, three different glyphs.
       const CRect rcCheck0 = sample.Part(1, 0, 0, 0, 4), rcCheck1 = sample.Part(1, 1, 0, 0, 4),

@@ -163,6 +163,25 @@ CExtRibbonButtonGallery* FindGalleryButton(CExtRibbonBar& bar) {
   return NULL;
 }
 
+// The places on the screen of the in-place gallery's disabled scroll
+// buttons (at its top, up is), for the legibility check to leave out.
+std::vector<RECT> DisabledGalleryButtons(CExtRibbonBar& bar) {
+  std::vector<RECT> places;
+  CExtRibbonButtonGallery* pGallery = FindGalleryButton(bar);
+  CExtRibbonGalleryWnd* pWnd = pGallery != NULL ? pGallery->GetGalleryWnd() : NULL;
+  if (pWnd == NULL || pWnd->m_wndInplaceScrollBar.GetSafeHwnd() == NULL ||
+      !pWnd->m_wndInplaceScrollBar.IsWindowVisible())
+    return places;
+  CExtRibbonGalleryInplaceScrollBar& scroller = pWnd->m_wndInplaceScrollBar;
+  for (INT i = 0; i < CExtRibbonGalleryInplaceScrollBar::BUTTON_COUNT; ++i) {
+    if (scroller.m_arrButtonStates[i] != CExtRibbonGalleryInplaceScrollBar::STATE_DISABLED) continue;
+    CRect rc = scroller.GetButtonRect(i);
+    scroller.ClientToScreen(&rc);
+    places.push_back(rc);
+  }
+  return places;
+}
+
 // The topmost tracked menu when it is a gallery popup; else null.
 CExtRibbonGalleryPopupMenuWnd* OpenGalleryPopup() {
   CExtPopupMenuWnd* pTop =
@@ -269,7 +288,7 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
     });
     shot.SavePng(std::string("ribbon-bar-") + look.name + "-expanded.png");
     testing_support::ExpectReadableScene(pFrame->m_hWnd, std::string("ribbon-bar-") + look.name,
-                                         kKnownUnreadableScenes);
+                                         kKnownUnreadableScenes, DisabledGalleryButtons(*pBar));
     EXPECT_TRUE(bShown);
     // The File button reaches up into the caption band where the look
     // lays it out there; otherwise it stays in the tab row below it.

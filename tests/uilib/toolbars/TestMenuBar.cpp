@@ -692,8 +692,19 @@ TEST(MenuBarKeys, ScreenshotsOfAnOpenMenuInThreeLooks) {
     surface.SavePng(std::string("menubar-open-menu-") + look.name + ".png");
     testing_support::ExpectReadableScene(f.m_pFrame->m_hWnd, std::string("menubar-") + look.name,
                                          kKnownUnreadableScenes);
+    // The items no command handler enables are disabled: left out of the check.
+    std::vector<RECT> disabled;
+    for (INT i = 0; i < pMenu->GetItemCount(); ++i) {
+      const CExtPopupMenuWnd::MENUITEMDATA& mi = pMenu->GetItemAt(i);
+      if (mi.IsSeparator() || mi.IsEnabled()) continue;
+      RECT rcItem;
+      pMenu->GetItemRect(i, rcItem);
+      ::MapWindowPoints(pMenu->m_hWnd, NULL, reinterpret_cast<POINT*>(&rcItem), 2);
+      disabled.push_back(rcItem);
+    }
+    EXPECT_FALSE(disabled.empty());
     testing_support::ExpectReadableScene(pMenu->m_hWnd, std::string("open-menu-") + look.name,
-                                         kKnownUnreadableScenes);
+                                         kKnownUnreadableScenes, disabled);
     // The menu's first item shows its text: pixels other than the menu's
     // background inside the menu.
     rcMenu.OffsetRect(-rcFrame.left, -rcFrame.top);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -713,6 +714,20 @@ POINT Center(CExtToolControlBar* pBar, int nIndex) {
   return rc.CenterPoint();
 }
 
+// The places of the bars' disabled buttons on the screen, for the
+// legibility check to leave out.
+std::vector<RECT> DisabledButtons(std::initializer_list<CExtToolControlBar*> bars) {
+  std::vector<RECT> places;
+  for (CExtToolControlBar* pBar : bars)
+    for (int i = 0; i < pBar->CountButtons(); ++i) {
+      if (!pBar->ButtonAt(i)->IsDisabledItem()) continue;
+      CRect rc = pBar->ButtonAt(i)->CalcPaintRect();
+      pBar->ClientToScreen(&rc);
+      places.push_back(rc);
+    }
+  return places;
+}
+
 // The largest difference (summed over the channels) between a pixel of the
 // rectangle and its top-left pixel: how much a drawing stands out there.
 int Contrast(const testing_support::DibSurface& surface, const CRect& rc) {
@@ -776,7 +791,7 @@ TEST_F(ToolBarFrameTest, ScreenshotsOfDockedToolBarsInThreeLooks) {
     capture(surface);
     surface.SavePng(std::string("toolbars-docked-") + look.name + ".png");
     testing_support::ExpectReadableScene(m_pFrame->m_hWnd, std::string("toolbars-docked-") + look.name,
-                                         kKnownUnreadableScenes);
+                                         kKnownUnreadableScenes, DisabledButtons({pTop1, pTop2, pLeft}));
     // Decisive pixels: inside the checked button, away from its icon, and
     // in the bar's background just past the last button.
     const CRect rcChecked = onSurface(pTop1, pTop1->ButtonAt(1)->CalcPaintRect());
@@ -987,6 +1002,8 @@ TEST_F(ToolBarFrameTest, CheckingAnimatesPressedThenReleasedAndADisabledOnlyChan
 TEST_F(ToolBarFrameTest, AFloatingBarIsTwoButtonsWideAtLeastAndItsWidthSearchFindsTheNarrowest) {
   const UINT one[] = {kIdA};
   CExtToolControlBar* pSmall = NewBar(0xE90D, AFX_IDW_DOCKBAR_TOP, {one, one + 1});
+  // Without a title, which would widen the bar to show it whole.
+  pSmall->SetWindowText("");
   pSmall->FloatAt(420, 260, CBRS_ALIGN_TOP);
   Layout();
   ASSERT_TRUE(pSmall->IsInFloatingFrame());
