@@ -132,6 +132,10 @@ void CExtRibbonOptionsPage::PaintPageBackground(CDC& dc, const RECT& rc) {
   RECT rcText = {0, 0, 0, 0};
   pHeader->GetWindowRect(&rcText);
   ScreenToClient(&rcText);
+  // The platform may set the last glyph a pixel or two past the width it
+  // measures; clipped at the control's edge, a header that fits loses the
+  // right stroke of its last letter, so it may use two pixels of the band.
+  rcText.right += 2;
   if (!dc.RectVisible(&rcText)) return;
   const int nOldMode = ::SetBkMode(hDC, TRANSPARENT);
   const COLORREF clrOld = ::SetTextColor(hDC, m_clrText);

@@ -9,6 +9,7 @@
 //                      the tips and expanded content it shows)
 //   CLoopTextCell      a text cell whose idle, spin and drop-down steps call back
 //   CLoopFixture       a shown host with a 4 x 6 grid and a header row
+//   HasPainted, ShowsInk  what a picture of an open editor waits for
 
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/grid/CExtGridCell.h"
@@ -44,6 +45,32 @@ inline void RawKey(WORD vk, bool bDown) {
 inline void RawTap(WORD vk) {
   RawKey(vk, true);
   RawKey(vk, false);
+}
+
+// The window shows and has painted what it was last told to show (the
+// system keeps no part of it waiting for a paint): what a picture of it
+// must wait for.
+inline bool HasPainted(HWND hWnd) {
+  return hWnd != NULL && ::IsWindowVisible(hWnd) && !::GetUpdateRect(hWnd, NULL, FALSE);
+}
+
+// The pixels of the window's inside (its frame left out) that differ from
+// its background there (its text), as the screen shows them now.
+inline int ShowsInk(HWND hWnd) {
+  RECT rc;
+  if (hWnd == NULL || !::GetWindowRect(hWnd, &rc)) return 0;
+  ::InflateRect(&rc, -2, -2);
+  if (rc.right <= rc.left || rc.bottom <= rc.top) return 0;
+  testing_support::DibSurface surface(rc.right - rc.left, rc.bottom - rc.top);
+  HDC hScreen = ::GetDC(NULL);
+  ::BitBlt(surface.dc(), 0, 0, surface.width(), surface.height(), hScreen, rc.left, rc.top, SRCCOPY);
+  ::ReleaseDC(NULL, hScreen);
+  ::GdiFlush();
+  const COLORREF clrBack = surface.Pixel(0, 0);
+  int nInked = 0;
+  for (int y = 0; y < surface.height(); ++y)
+    for (int x = 0; x < surface.width(); ++x) nInked += surface.Pixel(x, y) != clrBack;
+  return nInked;
 }
 
 // A text cell with callbacks for the steps the loops call.

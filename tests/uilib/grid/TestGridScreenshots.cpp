@@ -16,6 +16,8 @@
 namespace {
 
 using grid_loop_tests::CLoopFixture;
+using grid_loop_tests::HasPainted;
+using grid_loop_tests::ShowsInk;
 using grid_loop_tests::RawKey;
 using grid_loop_tests::RawMouse;
 using grid_loop_tests::RawTap;
@@ -45,14 +47,30 @@ void When(std::function<bool()> fnReady, std::function<void()> fnAction) {
 }
 
 // The host as the screen shows it (popups over it included); true when the
-// picture is not one flat colour.
-bool Shoot(CLoopFixture& fx, const std::string& name) {
-  fx.m_pHost->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+// picture is not one flat colour. With hWndInked (an open editor the caller
+// waited to see painted with its text), the screen is taken as it is, not
+// repainted first, and *pnInked gets the editor's inked pixels in the picture.
+bool Shoot(CLoopFixture& fx, const std::string& name, HWND hWndInked = NULL, int* pnInked = NULL) {
+  if (hWndInked == NULL)
+    fx.m_pHost->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   CRect rc;
   fx.m_pHost->GetWindowRect(&rc);
   testing_support::DibSurface surface(rc.Width(), rc.Height());
   testing_support::CaptureScreen(fx.m_pHost->GetSafeHwnd(), surface);
   surface.SavePng(name);
+  if (hWndInked != NULL && pnInked != NULL) {
+    CRect rcInside;
+    ::GetWindowRect(hWndInked, &rcInside);
+    rcInside.OffsetRect(-rc.left, -rc.top);
+    rcInside.DeflateRect(2, 2);
+    rcInside.IntersectRect(&rcInside, CRect(0, 0, surface.width(), surface.height()));
+    *pnInked = 0;
+    if (!rcInside.IsRectEmpty()) {
+      const COLORREF clrBack = surface.Pixel(rcInside.left, rcInside.top);
+      for (int y = rcInside.top; y < rcInside.bottom; ++y)
+        for (int x = rcInside.left; x < rcInside.right; ++x) *pnInked += surface.Pixel(x, y) != clrBack;
+    }
+  }
   const COLORREF clr = surface.Pixel(0, 0);
   for (int y = 0; y < surface.height(); y += 3)
     for (int x = 0; x < surface.width(); x += 3)
@@ -79,19 +97,34 @@ TEST(GridScreenshots, AnOpenEditorADropDownListAndAHeaderDragInThreeLooks) {
     g_PaintManager.SelectPainter(look.create());
     const std::string sLook = look.name;
 
-    // The editor over cell (1, 2), opened by F2.
+    // The editor over cell (1, 2), opened by F2, taken once the screen
+    // shows it painted with the cell's text (a shown editor may not have
+    // its text yet, or not have painted it).
     {
       CLoopFixture fx;
       bool bShot = false;
-      When([&] { return fx.m_grid.m_hWndInplaceEditor != NULL && ::IsWindowVisible(fx.m_grid.m_hWndInplaceEditor); },
-           [&] {
-             bShot = Shoot(fx, "grid-editor-" + sLook + ".png");
-             ::PostMessageA(fx.m_grid.m_hWndInplaceEditor, WM_KEYDOWN, VK_ESCAPE, 0);
-           });
+      int nEditorInked = 0;
+      std::string strEditor;
+      When(
+          [&] {
+            const HWND hEditor = fx.m_grid.m_hWndInplaceEditor;
+            return hEditor != NULL && ::GetWindowTextLengthA(hEditor) > 0 && HasPainted(hEditor) &&
+                   HasPainted(fx.m_grid.GetSafeHwnd()) && ShowsInk(hEditor) > 6;
+          },
+          [&] {
+            const HWND hEditor = fx.m_grid.m_hWndInplaceEditor;
+            char sz[64] = {0};
+            ::GetWindowTextA(hEditor, sz, 63);
+            strEditor = sz;
+            bShot = Shoot(fx, "grid-editor-" + sLook + ".png", hEditor, &nEditorInked);
+            ::PostMessageA(hEditor, WM_KEYDOWN, VK_ESCAPE, 0);
+          });
       fx.m_grid.SetFocusedCell(CPoint(1, 2), false, false, true, false);
       RawTap(VK_F2);
       ASSERT_TRUE(WaitFor([&] { return fx.m_grid.m_nTextApplied == 1; }));
       EXPECT_TRUE(bShot);
+      EXPECT_EQ("c1r2", strEditor);
+      EXPECT_GT(nEditorInked, 6) << "the editor's text is in the picture";
     }
 
     // The list of a drop-down cell, opened by Alt+Down, the second row hot.

@@ -17,6 +17,9 @@
 
 namespace gridcells_tests {
 
+using grid_loop_tests::HasPainted;
+using grid_loop_tests::ShowsInk;
+
 struct Column {
   const char* header;
   std::function<std::unique_ptr<CExtGridCell>(int nRow)> make;
@@ -71,32 +74,6 @@ inline void StartShot(std::function<bool()> fnReady, std::function<void()> fnSho
   shot_detail::Ready() = std::move(fnReady);
   shot_detail::Shot() = std::move(fnShot);
   shot_detail::Timer() = ::SetTimer(NULL, 0, 30, &shot_detail::ShotTimer);
-}
-
-// The window shows and has painted what it was last told to show (the
-// system keeps no part of it waiting for a paint): what a picture of it
-// must wait for.
-inline bool HasPainted(HWND hWnd) {
-  return hWnd != NULL && ::IsWindowVisible(hWnd) && !::GetUpdateRect(hWnd, NULL, FALSE);
-}
-
-// The pixels of the window's inside (its frame left out) that differ from
-// its background there (its text), as the screen shows them now.
-inline int ShowsInk(HWND hWnd) {
-  RECT rc;
-  if (hWnd == NULL || !::GetWindowRect(hWnd, &rc)) return 0;
-  ::InflateRect(&rc, -2, -2);
-  if (rc.right <= rc.left || rc.bottom <= rc.top) return 0;
-  testing_support::DibSurface surface(rc.right - rc.left, rc.bottom - rc.top);
-  HDC hScreen = ::GetDC(NULL);
-  ::BitBlt(surface.dc(), 0, 0, surface.width(), surface.height(), hScreen, rc.left, rc.top, SRCCOPY);
-  ::ReleaseDC(NULL, hScreen);
-  ::GdiFlush();
-  const COLORREF clrBack = surface.Pixel(0, 0);
-  int nInked = 0;
-  for (int y = 0; y < surface.height(); ++y)
-    for (int x = 0; x < surface.width(); ++x) nInked += surface.Pixel(x, y) != clrBack;
-  return nInked;
 }
 
 // Whether the shot has run.

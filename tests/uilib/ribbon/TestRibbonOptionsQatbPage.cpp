@@ -362,6 +362,42 @@ TEST_F(RibbonOptionsQatbPageTest, EveryTextIsWholeInThreeLooks) {
         static_cast<HFONT>(pPage->m_fontHeader.GetSafeHandle()),
         std::string(pPage->m_strHeaderText));
     EXPECT_LE(size.cx, rcHeader.Width()) << "the header \"" << pPage->m_strHeaderText << "\"";
+    // Measured whole, the header also ends whole: every pixel the platform's
+    // own unclipped drawing of it inks is inked on the page too, the last
+    // letter's right stroke included (the platform may set it a pixel past
+    // the width it measures).
+    CRect rcClient, rcText = rcHeader;
+    pPage->GetClientRect(&rcClient);
+    pPage->ScreenToClient(&rcText);
+    testing_support::DibSurface shown(rcClient.Width(), rcClient.Height()),
+        expected(rcClient.Width(), rcClient.Height());
+    pPage->PaintPageBackground(*CDC::FromHandle(shown.dc()), rcClient);
+    const CString strHeader = pPage->m_strHeaderText;
+    pPage->m_strHeaderText.Empty();
+    pPage->PaintPageBackground(*CDC::FromHandle(expected.dc()), rcClient);
+    pPage->m_strHeaderText = strHeader;
+    ::SetBkMode(expected.dc(), TRANSPARENT);
+    ::SetTextColor(expected.dc(), pPage->m_clrText);
+    const HGDIOBJ hOld = ::SelectObject(expected.dc(), pPage->m_fontHeader.GetSafeHandle());
+    RECT rc = rcText;
+    ::DrawTextA(expected.dc(), strHeader, strHeader.GetLength(), &rc, DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
+    ::SelectObject(expected.dc(), hOld);
+    ::GdiFlush();
+    testing_support::DibSurface background(rcClient.Width(), rcClient.Height());
+    pPage->m_strHeaderText.Empty();
+    pPage->PaintPageBackground(*CDC::FromHandle(background.dc()), rcClient);
+    pPage->m_strHeaderText = strHeader;
+    ::GdiFlush();
+    int nInked = 0, nMissing = 0, xLast = -1;
+    for (int y = 0; y < background.height(); ++y)
+      for (int x = 0; x < background.width(); ++x) {
+        if (expected.Pixel(x, y) == background.Pixel(x, y)) continue;
+        ++nInked;
+        xLast = std::max(xLast, x);
+        nMissing += shown.Pixel(x, y) == background.Pixel(x, y);
+      }
+    EXPECT_GT(nInked, 100);
+    EXPECT_EQ(0, nMissing) << "the header ends at " << xLast << ", its control at " << rcText.right;
   }
   ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
 }
