@@ -53,8 +53,16 @@ void CExtRibbonPage::DoPaint(CDC* pDC) {
   GetClientRect(&rcClient);
   if (rcClient.IsRectEmpty()) return;
   CExtPaintManager::ExcludeChildrenFromClip(pDC->GetSafeHdc(), m_hWnd);
-  {
-    CExtMemoryDC dc(pDC, &rcClient, CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_FILL_BKCOLOR);
+  // Only what the target can show is drawn: the frame's caption paint asks
+  // the bar for its caption strip alone, and the groups, the page background
+  // and the tabs below it would be drawn into the surface only to be clipped
+  // away when it is copied.
+  CRect rcPaint(rcClient), rcTargetBox;
+  if (pDC->GetClipBox(&rcTargetBox) != ERROR) rcPaint.IntersectRect(&rcClient, &rcTargetBox);
+  if (!rcPaint.IsRectEmpty()) {
+    CExtMemoryDC dc(pDC, &rcPaint, CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_FILL_BKCOLOR);
+    // The parts ask the surface what is visible and skip the rest.
+    dc.IntersectClipRect(&rcPaint);
     PaintClientBackground(dc);
     CExtDcTextColorScope textColor(dc.GetSafeHdc(), pPM->ColorByIndex(1010, this));
     CExtDcBkModeScope bkMode(dc.GetSafeHdc(), TRANSPARENT);

@@ -1,7 +1,8 @@
 // Repainting a skinned frame with the ribbon bar in its caption: a resize
 // paints the frame once and shows what a full repaint shows; one paint of the
 // frame asks the frame for its sizes, text and icon once; the frame's own
-// paint leaves the caption strip to the bar's paint.
+// paint leaves the caption strip to the bar's paint, and the bar's paint of
+// that strip draws nothing below it.
 
 #include "uilib/ribbon/CExtRibbonBar.h"
 
@@ -23,12 +24,33 @@ namespace {
 // The Office 2007 look, counting the caption strip's frame integration and
 // the frame's drawings, and in how many of them the area under the caption
 // strip (where the client area shows) or the strip (in the frame's window
-// coordinates) could show.
+// coordinates) could show; and the bar's drawings below the strip: the page
+// background, the groups and the tabs.
 class CountingLook : public CExtPaintManagerOffice2007_R2_LunaBlue {
  public:
   CRect m_rcStrip;
   int m_nIntegrations = 0, m_nFrames = 0, m_nClientShown = 0, m_nCaptionShown = 0;
-  void Reset() { m_nIntegrations = m_nFrames = m_nClientShown = m_nCaptionShown = 0; }
+  int m_nPageBackgrounds = 0, m_nGroups = 0, m_nTabs = 0;
+  void Reset() {
+    m_nIntegrations = m_nFrames = m_nClientShown = m_nCaptionShown = 0;
+    m_nPageBackgrounds = m_nGroups = m_nTabs = 0;
+  }
+  void DrawRibbonPageBackground(CDC& dc, const RECT& rc, CObject* pPageWnd, LPARAM lParam) override {
+    ++m_nPageBackgrounds;
+    CExtPaintManagerOffice2007_R2_LunaBlue::DrawRibbonPageBackground(dc, rc, pPageWnd, lParam);
+  }
+  void DrawRibbonButtonGroup(CDC& dc, const RECT& rc, CExtBarButton* pGroup, LPARAM lParam) override {
+    ++m_nGroups;
+    CExtPaintManagerOffice2007_R2_LunaBlue::DrawRibbonButtonGroup(dc, rc, pGroup, lParam);
+  }
+  void DrawRibbonTabButton(CDC& dc, CObject* pTabSource, bool bSelected, const RECT& rcTab, HFONT hFont,
+                           LPCTSTR lpszText, CExtCmdIcon* pIcon, CObject* pOwner, bool bHover, bool bPushed,
+                           bool bEnabled, COLORREF clrText, COLORREF clrTextHover, LPARAM lParam) override {
+    ++m_nTabs;
+    CExtPaintManagerOffice2007_R2_LunaBlue::DrawRibbonTabButton(dc, pTabSource, bSelected, rcTab, hFont,
+                                                                lpszText, pIcon, pOwner, bHover, bPushed,
+                                                                bEnabled, clrText, clrTextHover, lParam);
+  }
   void DrawRibbonFrameIntegration(CDC& dc, const RECT& rc, CObject* pHelperSrc,
                                   LPARAM lParam) override {
     ++m_nIntegrations;
@@ -173,6 +195,50 @@ TEST_F(RibbonBarFrameRepaintTest, AResizePaintsTheFrameOnceAndShowsWhatAFullRepa
   }
 }
 
+// The bar draws only what a paint can show: a paint of part of the bar puts
+// back exactly what a full repaint shows there, wherever the part lies.
+TEST_F(RibbonBarFrameRepaintTest, APartialRepaintOfTheBarShowsWhatAFullRepaintShows) {
+  const CRect rcBar = ClientRectOf(m_pBar);
+  const int nCaption = m_pBar->GetCaptionHeight();
+  ASSERT_GT(rcBar.Height(), nCaption + 40);
+  const struct {
+    const char* what;
+    CRect rcFirst, rcSecond;  // the second may be empty
+  } parts[] = {
+      {"the caption strip", CRect(0, 0, rcBar.right, nCaption), CRect()},
+      {"the left half of the strip", CRect(0, 0, rcBar.right / 2, nCaption / 2), CRect()},
+      {"across the tabs and the groups", CRect(rcBar.right / 3, nCaption - 3, rcBar.right / 3 + 90, rcBar.bottom - 7),
+       CRect()},
+      {"two pieces", CRect(5, nCaption + 2, 60, nCaption + 30), CRect(rcBar.right - 80, 40, rcBar.right - 3, 90)},
+  };
+  CRect rc;
+  m_pFrame->GetWindowRect(&rc);
+  testing_support::DibSurface full(rc.Width(), rc.Height());
+  Capture(full);
+  for (const auto& part : parts) {
+    SCOPED_TRACE(part.what);
+    // A colour no look draws goes over the parts first, so that a part the
+    // paint leaves out or draws in the wrong place shows.
+    {
+      CClientDC dc(m_pBar);
+      dc.FillSolidRect(&part.rcFirst, RGB(255, 0, 255));
+      if (!part.rcSecond.IsRectEmpty()) dc.FillSolidRect(&part.rcSecond, RGB(255, 0, 255));
+    }
+    m_pBar->InvalidateRect(&part.rcFirst, TRUE);
+    if (!part.rcSecond.IsRectEmpty()) m_pBar->InvalidateRect(&part.rcSecond, TRUE);
+    m_pBar->UpdateWindow();
+    Settle();
+    testing_support::DibSurface partial(rc.Width(), rc.Height());
+    Capture(partial);
+    int nDiffer = 0;
+    CPoint ptFirst(-1, -1);
+    for (int y = 0; y < rc.Height(); ++y)
+      for (int x = 0; x < rc.Width(); ++x)
+        if (partial.Pixel(x, y) != full.Pixel(x, y) && nDiffer++ == 0) ptFirst = CPoint(x, y);
+    EXPECT_EQ(0, nDiffer) << "first at " << ptFirst.x << ", " << ptFirst.y;
+  }
+}
+
 TEST_F(RibbonBarFrameRepaintTest, OnePaintOfTheFrameAsksTheFrameForItsSizesTextAndIconOnce) {
   const HWND hFrame = m_pFrame->m_hWnd, hBar = m_pBar->m_hWnd;
   const struct {
@@ -226,12 +292,14 @@ TEST_F(RibbonBarFrameRepaintTest, EachPaintDrawsOnlyWhatItShows) {
     const char* what;
     int nKind;  // 0: WM_NCPAINT, 1: WM_PRINT of the non-client area, 2: the bar's paint
     int nFrames, nIntegrations;
+    bool bWholeBar;  // the page background, the groups and the tabs are drawn
   } paints[] = {
       // The frame's paint has the bar paint its caption strip (which draws
-      // the frame's caption band into it) and draws its borders itself.
-      {"WM_NCPAINT", 0, 2, 1},
-      {"WM_PRINT of the non-client area", 1, 2, 1},
-      {"the bar's paint", 2, 1, 1},
+      // the frame's caption band into it) and draws its borders itself; the
+      // bar draws nothing of what lies below the strip.
+      {"WM_NCPAINT", 0, 2, 1, false},
+      {"WM_PRINT of the non-client area", 1, 2, 1, false},
+      {"the bar's paint", 2, 1, 1, true},
   };
   for (const auto& paint : paints) {
     SCOPED_TRACE(paint.what);
@@ -257,5 +325,8 @@ TEST_F(RibbonBarFrameRepaintTest, EachPaintDrawsOnlyWhatItShows) {
     // drawing shows the caption band.
     EXPECT_EQ(0, m_pLook->m_nClientShown);
     EXPECT_EQ(1, m_pLook->m_nCaptionShown);
+    EXPECT_EQ(paint.bWholeBar ? 1 : 0, m_pLook->m_nPageBackgrounds);
+    EXPECT_EQ(paint.bWholeBar ? m_pBar->GetGroupButtonCount() : 0, m_pLook->m_nGroups);
+    EXPECT_EQ(paint.bWholeBar ? m_pBar->GetTabPageButtonCount() : 0, m_pLook->m_nTabs);
   }
 }
