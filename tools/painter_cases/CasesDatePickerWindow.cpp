@@ -145,6 +145,11 @@ void PaintFieldEditor(const Paint& p, CExtDurationWnd& editor, CExtDurationWnd::
       ::OffsetViewportOrgEx(hDC, rcChild.left, rcChild.top, NULL);
       ::SendMessage(hChild, WM_PRINT, WPARAM(hDC), PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND);
       ::RestoreDC(hDC, nSaved);
+      // The editor disables its buttons while it is read-only.
+      if (!::IsWindowEnabled(hChild)) {
+        rcChild.OffsetRect(p.rc.TopLeft());
+        p.DisabledPart(rcChild);
+      }
     }
   });
 }

@@ -133,6 +133,14 @@ void PaintEditor(const Paint& p, const MakeCell& make) {
   }
   CClientDC dcGrid(&grid);
   ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), dcGrid.GetSafeHdc(), 0, 0, SRCCOPY);
+  // The cells show themselves, buttons and all, but where the editor lies
+  // over them.
+  CRect rcEditor(0, 0, 0, 0);
+  if (hEditor != NULL && ::IsWindow(hEditor) && ::IsWindowVisible(hEditor)) {
+    ::GetWindowRect(hEditor, &rcEditor);
+    ::MapWindowPoints(NULL, grid.m_hWnd, reinterpret_cast<POINT*>(&rcEditor), 2);
+  }
+  painter_cases::TellStoredCellButtons(p, grid, rcEditor);
   if (hEditor != NULL && ::IsWindow(hEditor)) ::SendMessageA(hEditor, WM_KEYDOWN, VK_ESCAPE, 0);
   grid.DestroyWindow();
   frame.DestroyWindow();
@@ -170,6 +178,63 @@ struct CellSample {
 
 }  // namespace
 
+void TellDisabledCellButtons(const Paint& p, const CExtGridWnd& grid, const CExtGridCell& cell,
+                             LONG nColNo, LONG nRowNo, DWORD dwAreaFlags, const CRect& rcCell,
+                             const CRect& rcCovered, CPoint ptOffset) {
+  if (p.pDisabledParts == nullptr) return;
+  bool bAnyDisabled = false;
+  for (INT nType = 0; nType <= 3; ++nType)
+    bAnyDisabled = bAnyDisabled || (cell.QueryButtonInfo(nType) && !cell.IsButtonEnabled(nType));
+  if (!bAnyDisabled) return;
+  typedef CExtGridHitTestInfo HT;
+  bool arrFound[4] = {false, false, false, false};
+  // The up and down buttons share a column, one over the other; a button is
+  // never narrower than the step.
+  const int kStep = 3;
+  for (const int y : {rcCell.top + rcCell.Height() / 4, rcCell.top + rcCell.Height() * 3 / 4})
+    for (int x = rcCell.left; x < rcCell.right; x += kStep) {
+      HT ht{CPoint(x, y)};
+      ht.m_nColNo = ht.m_nVisibleColNo = nColNo;
+      ht.m_nRowNo = ht.m_nVisibleRowNo = nRowNo;
+      ht.m_dwAreaFlags = dwAreaFlags;
+      ht.m_rcCell = ht.m_rcInner = rcCell;
+      cell.RefineHitTest(grid, ht);
+      if ((ht.m_dwAreaFlags & HT::PART_BUTTON) == 0 || ht.m_nPartIndex < 0 || ht.m_nPartIndex > 3 ||
+          arrFound[ht.m_nPartIndex])
+        continue;
+      arrFound[ht.m_nPartIndex] = true;
+      if (cell.IsButtonEnabled(ht.m_nPartIndex)) continue;
+      CRect rcButton = ht.m_rcPart, rcOver;
+      if (rcOver.IntersectRect(&rcButton, &rcCovered)) {
+        // An editor reaching over the button's top or bottom rows leaves the
+        // rest of it to show; over any more of it, the button is not told.
+        if (rcOver.left > rcButton.left || rcOver.right < rcButton.right) continue;
+        if (rcOver.top == rcButton.top)
+          rcButton.top = rcOver.bottom;
+        else if (rcOver.bottom == rcButton.bottom)
+          rcButton.bottom = rcOver.top;
+        else
+          continue;
+        if (rcButton.IsRectEmpty()) continue;
+      }
+      rcButton.OffsetRect(ptOffset);
+      p.DisabledPart(rcButton);
+    }
+}
+
+void TellStoredCellButtons(const Paint& p, CExtGridWnd& grid, const CRect& rcCovered) {
+  for (LONG nRow = 0; nRow < grid.GetRowCount(); ++nRow)
+    for (LONG nCol = 0; nCol < grid.GetColumnCount(); ++nCol) {
+      const CExtGridCell* pStored = grid.GetCell(nCol, nRow);
+      CRect rcCell, rcInner;
+      LONG nVc = -1, nVr = -1;
+      if (pStored == NULL || !grid.CalcCellRects(nCol, nRow, 0, 0, &rcCell, &rcInner, &nVc, &nVr))
+        continue;
+      TellDisabledCellButtons(p, grid, *pStored, nCol, nRow, CExtGridHitTestInfo::AREA_INNER,
+                              rcCell, rcCovered, p.rc.TopLeft());
+    }
+}
+
 void PaintOneCellGrid(const Paint& p, CExtGridCell& cell, bool bHovered,
                       const std::function<void(CExtGridWnd&)>& fnState) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
@@ -197,6 +262,7 @@ void PaintOneCellGrid(const Paint& p, CExtGridCell& cell, bool bHovered,
     grid.SendMessage(WM_PRINTCLIENT, WPARAM(surface.dc().GetSafeHdc()), PRF_CLIENT);
     ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), surface.dc().GetSafeHdc(), 0, 0,
              SRCCOPY);
+    TellStoredCellButtons(p, grid, CRect(0, 0, 0, 0));
   }
   grid.m_htHover.Empty();
   grid.SetCellRange(0, 0, NULL, 1, 1, 0, 0, false);

@@ -1,6 +1,7 @@
 // Grid cell backgrounds and the report grid's group-by area; the looks that
 // leave them to the grid draw nothing.
 
+#include "tools/painter_cases/GridCellSample.h"
 #include "tools/painter_cases/PainterCases.h"
 
 #include "classlib/CWnd.h"
@@ -412,6 +413,12 @@ void PaintCellState(const Paint& p) {
     sample.grid.PaintCell(dc, p.nState, 0, p.nState, 0, rc, rc, rc, HT::AREA_INNER, 0);
   if (pOldFont != NULL) dc.SelectObject(pOldFont);
   ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+  // The buttons the cell reports disabled: a text cell cannot count up or
+  // down.
+  const CExtGridCell* pCell = sample.grid.GetCell(p.nState, 0);
+  if (pCell != NULL && p.nState != 9 && p.nState != 10)
+    painter_cases::TellDisabledCellButtons(p, sample.grid, *pCell, p.nState, 0, HT::AREA_INNER, rc,
+                                           CRect(0, 0, 0, 0), p.rc.TopLeft());
 }
 
 void PaintFocusArrowCell(const Paint& p) {

@@ -78,6 +78,14 @@ class GalleryPopup : public CExtPopupMenuWnd {
       GetItemAt(i).SetCachedRect(rcEmpty, false);
     }
     PaintContent(p.dc, false);
+    // The items the menu paints disabled by their own state ("Save").
+    for (INT i = 0; i < GetItemCount(); ++i) {
+      const MENUITEMDATA& item = GetItemAt(i);
+      if (item.IsSeparator() || item.IsEnabled()) continue;
+      CRect rcItem;
+      GetItemRect(i, rcItem);
+      p.DisabledPart(rcItem);
+    }
     g_ResourceManager->SetRightToLeftMode(nOldRtl);
     g_bHighlightRarelyUsedItems = bOldHighlight;
   }

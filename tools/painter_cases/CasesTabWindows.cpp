@@ -10,6 +10,7 @@
 #include "uilib/foundation/CExtCmdIcon.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +59,35 @@ void FillStrip(CExtTabWnd& strip, State state) {
   }
 }
 
+// A strip that notes, as it paints, the items and buttons it paints
+// disabled by its own account: an item's disabled style, the enabled state
+// the strip paints a button with (the scroll buttons at the strip's ends).
+template <class TStrip>
+class CaseStrip : public TStrip {
+ public:
+  typedef typename TStrip::TAB_ITEM_INFO TAB_ITEM_INFO;
+  std::vector<CRect> disabled;  // client coordinates
+
+  void PaintItem(CDC& dc, const CRect& rcTabItemsArea, INT nIndex, TAB_ITEM_INFO* pTii,
+                 bool bTopLeft, bool bHorizontal, bool bSelected, bool bCenteredText,
+                 bool bGroupedMode, bool bInGroupActive, bool bInvertedVerticalText,
+                 const CRect& rcItem, const CSize& sizeText, CFont* pFont, LPCTSTR lpszText,
+                 CExtCmdIcon* pIcon) override {
+    if (pTii != NULL && !pTii->IsEnabled()) disabled.push_back(rcItem);
+    TStrip::PaintItem(dc, rcTabItemsArea, nIndex, pTii, bTopLeft, bHorizontal, bSelected,
+                      bCenteredText, bGroupedMode, bInGroupActive, bInvertedVerticalText, rcItem,
+                      sizeText, pFont, lpszText, pIcon);
+  }
+
+  void PaintStripButton(CDC& dc, const CRect& rcButton, INT nHitCode, bool bTopLeft,
+                        bool bHorizontal, bool bEnabled, bool bHover, bool bPushed,
+                        bool bGroupedMode) override {
+    if (!bEnabled) disabled.push_back(rcButton);
+    TStrip::PaintStripButton(dc, rcButton, nHitCode, bTopLeft, bHorizontal, bEnabled, bHover,
+                             bPushed, bGroupedMode);
+  }
+};
+
 template <class TStrip>
 void PaintStripWindow(const Paint& p, DWORD dwOrientation) {
   CRect rc(p.rc);
@@ -76,7 +106,7 @@ void PaintStripWindow(const Paint& p, DWORD dwOrientation) {
   CWnd* pParent = CaseParent();
   pParent->SetWindowPos(NULL, 0, 0, rc.Width(), rc.Height(),
                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  TStrip strip;
+  CaseStrip<TStrip> strip;
   if (!strip.Create(pParent, CRect(0, 0, rc.Width(), rc.Height()), 1,
                     WS_CHILD | WS_VISIBLE, dwStyle))
     return;
@@ -86,8 +116,13 @@ void PaintStripWindow(const Paint& p, DWORD dwOrientation) {
   // The strip draws in its client coordinates.
   const int nSaved = p.dc.SaveDC();
   p.dc.OffsetViewportOrg(rc.left, rc.top);
+  strip.disabled.clear();
   strip.DrawStrip(p.dc, CRect(0, 0, rc.Width(), rc.Height()));
   p.dc.RestoreDC(nSaved);
+  for (CRect rcPart : strip.disabled) {
+    rcPart.OffsetRect(rc.TopLeft());
+    p.DisabledPart(rcPart);
+  }
   strip.DestroyWindow();
 }
 

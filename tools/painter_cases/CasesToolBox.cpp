@@ -9,15 +9,36 @@
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/ribbon/CExtToolBoxWnd.h"
 
+#include <vector>
+
 namespace {
 
 using painter_cases::AddCase;
 using painter_cases::Paint;
 typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
 
+// A box that notes, as it paints, the records and scroll buttons it paints
+// disabled by its own account: a record without its enabled flag, the
+// enabled state it paints a scroll button with (none to scroll to).
+class CaseToolBox : public CExtToolBoxWnd {
+ public:
+  std::vector<CRect> disabled;  // client coordinates
+
+  void PaintItemContent(TOOLBOX_ITEM_DATA* pItem, const RECT& rc, CDC& dc) override {
+    if (pItem != NULL && (pItem->GetFlags() & Item::FLAG_ENABLED) == 0) disabled.push_back(rc);
+    CExtToolBoxWnd::PaintItemContent(pItem, rc, dc);
+  }
+
+  void PaintScrollButton(CDC& dc, const RECT& rc, bool bUp, bool bEnabled,
+                         bool bPressed) override {
+    if (!bEnabled) disabled.push_back(rc);
+    CExtToolBoxWnd::PaintScrollButton(dc, rc, bUp, bEnabled, bPressed);
+  }
+};
+
 struct ToolBoxSample {
   CWnd frame;
-  CExtToolBoxWnd box;
+  CaseToolBox box;
   Item* arrItems[5] = {};
   Item* pIcons = NULL;
   bool bReady = false;
@@ -49,7 +70,7 @@ void PaintToolBox(const Paint& p) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
   static ToolBoxSample sample;
   if (!sample.bReady) return;
-  CExtToolBoxWnd& box = sample.box;
+  CaseToolBox& box = sample.box;
   const DWORD dwTree = CExtToolBoxWnd::STYLE_TREE_MODE | CExtToolBoxWnd::STYLE_TREE_SCROLL_BAR;
   box.ModifyToolBoxStyle(p.nState == 1 ? dwTree : 0, p.nState == 1 ? 0 : dwTree, false);
   if (p.nState == 1) {
@@ -67,9 +88,14 @@ void PaintToolBox(const Paint& p) {
   box.UpdateToolBox(true, false);
   painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
   if (!surface.IsValid()) return;
+  box.disabled.clear();
   box.SendMessage(WM_PRINTCLIENT, WPARAM(surface.dc().GetSafeHdc()), PRF_CLIENT);
   ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(),
            surface.dc().GetSafeHdc(), 0, 0, SRCCOPY);
+  for (CRect rcPart : box.disabled) {
+    rcPart.OffsetRect(p.rc.TopLeft());
+    p.DisabledPart(rcPart);
+  }
   sample.arrItems[1]->ModifyFlags(0, Item::FLAG_HOT);
   sample.arrItems[2]->ModifyFlags(0, Item::FLAG_PRESSED);
 }

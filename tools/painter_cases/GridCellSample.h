@@ -4,6 +4,8 @@
 
 #include "tools/painter_cases/PainterCases.h"
 
+#include <windows.h>
+
 #include <functional>
 
 class CExtGridCell;
@@ -18,5 +20,18 @@ namespace painter_cases {
 // lets go of the cell before the answer.
 void PaintOneCellGrid(const Paint& p, CExtGridCell& cell, bool bHovered,
                       const std::function<void(CExtGridWnd&)>& fnState);
+
+// Tells p (Paint::DisabledPart) the buttons of a cell that the cell itself
+// reports disabled (a read-only cell's, an up button with nothing to count
+// up to), where the cell lays them out in rcCell of grid as the cell's own
+// hit test finds them, moved by ptOffset; but for those that reach under
+// rcCovered (where an editor's window shows instead). Nothing when p
+// collects no parts.
+void TellDisabledCellButtons(const Paint& p, const CExtGridWnd& grid, const CExtGridCell& cell,
+                             LONG nColNo, LONG nRowNo, DWORD dwAreaFlags, const CRect& rcCell,
+                             const CRect& rcCovered, CPoint ptOffset);
+// The same for every cell grid keeps, as grid lays it out, moved to p's
+// rectangle.
+void TellStoredCellButtons(const Paint& p, CExtGridWnd& grid, const CRect& rcCovered);
 
 }  // namespace painter_cases

@@ -40,13 +40,19 @@ double ContrastRatio(COLORREF clrA, COLORREF clrB) {
 }
 
 std::vector<InkMark> FindInkMarks(const DWORD* pWith, const DWORD* pWithAgain,
-                                  const DWORD* pWithout, int cx, int cy) {
+                                  const DWORD* pWithout, int cx, int cy,
+                                  const std::vector<RECT>& excepted) {
   std::vector<InkMark> marks;
   const size_t nCount = size_t(cx) * cy;
   std::vector<char> ink(nCount, 0);
   for (size_t i = 0; i < nCount; ++i)
     ink[i] = ((pWith[i] ^ pWithout[i]) & 0xFFFFFF) != 0 &&
              ((pWith[i] ^ pWithAgain[i]) & 0xFFFFFF) == 0;
+  std::vector<char> inExcepted(excepted.empty() ? 0 : nCount, 0);
+  for (const RECT& rc : excepted)
+    for (int y = std::max<int>(0, rc.top); y < std::min<int>(cy, rc.bottom); ++y)
+      for (int x = std::max<int>(0, rc.left); x < std::min<int>(cx, rc.right); ++x)
+        inExcepted[size_t(y) * cx + x] = 1;
   std::vector<int> stack, members;
   for (size_t nSeed = 0; nSeed < nCount; ++nSeed) {
     if (!ink[nSeed]) continue;
@@ -67,6 +73,11 @@ std::vector<InkMark> FindInkMarks(const DWORD* pWith, const DWORD* pWithAgain,
         }
     }
     if (int(members.size()) < kMinMarkPixels) continue;
+    // A mark that reaches out of the excepted parts is measured whole: the
+    // ink of an enabled neighbour is never cut away.
+    if (!inExcepted.empty() &&
+        std::all_of(members.begin(), members.end(), [&](int i) { return inExcepted[i] != 0; }))
+      continue;
     // The strokes are the mark's strongest pixels; its softened edges blend
     // into the background.
     std::vector<std::pair<double, int>> contrasts;

@@ -32,7 +32,10 @@ struct InkMark {
 // comparing rows of cx 32-bit pixels: with and without the ink, and the
 // painting with ink made a second time (pixels that differ between the two
 // paintings with ink, a blinking caret or a running fade, are left out).
+// A mark that lies wholly inside the rectangles of excepted (the parts a
+// case draws disabled) is left out; one that reaches beyond them counts.
 std::vector<InkMark> FindInkMarks(const DWORD* pWith, const DWORD* pWithAgain,
-                                  const DWORD* pWithout, int cx, int cy);
+                                  const DWORD* pWithout, int cx, int cy,
+                                  const std::vector<RECT>& excepted = std::vector<RECT>());
 
 }  // namespace painter_cases

@@ -27,7 +27,10 @@ std::string Hex(COLORREF clr) {
 // with a margin round the cell.
 const int kPadding = 6;
 
-std::vector<DWORD> PaintState(CExtPaintManager& pm, const Case& c, int nState, int nLeftOut) {
+// The parts the case says it drew disabled come into *pDisabled when it is
+// given, moved from the case's rectangle to the surface's pixels.
+std::vector<DWORD> PaintState(CExtPaintManager& pm, const Case& c, int nState, int nLeftOut,
+                              std::vector<RECT>* pDisabled = nullptr) {
   Surface surface(c.cell.cx + 2 * kPadding, c.cell.cy + 2 * kPadding);
   std::vector<DWORD> pixels;
   if (!surface.IsValid()) return pixels;
@@ -36,9 +39,12 @@ std::vector<DWORD> PaintState(CExtPaintManager& pm, const Case& c, int nState, i
   CDC& dc = surface.dc();
   dc.FillSolidRect(0, 0, surface.width(), surface.height(), pm.ColorByIndex(COLOR_3DFACE));
   const int nSaved = ::SaveDC(dc.GetSafeHdc());
+  std::vector<CRect> disabled;
   c.paint(Paint{pm, dc, CRect(kPadding, kPadding, kPadding + c.cell.cx, kPadding + c.cell.cy),
-                nState});
+                nState, &disabled});
   ::RestoreDC(dc.GetSafeHdc(), nSaved);
+  // The case's rectangle is in the surface's own coordinates.
+  if (pDisabled != nullptr) pDisabled->assign(disabled.begin(), disabled.end());
   ::GdiFlush();
   const DWORD* pBits = static_cast<const DWORD*>(surface.bits());
   pixels.assign(pBits, pBits + size_t(surface.width()) * surface.height());
@@ -46,6 +52,45 @@ std::vector<DWORD> PaintState(CExtPaintManager& pm, const Case& c, int nState, i
 }
 
 }  // namespace
+
+void MeasureCase(CExtPaintManager& pm, const std::string& strLook, const Case& c,
+                 LegibilityReport& report) {
+  ++report.nCases;
+  const int cx = c.cell.cx + 2 * kPadding, cy = c.cell.cy + 2 * kPadding;
+  for (size_t nState = 0; nState < c.states.size(); ++nState) {
+    // Disabled texts and glyphs are meant to recede: a state the case
+    // names disabled, and the parts it says it drew disabled.
+    if (c.states[nState].find("disabled") != std::string::npos) continue;
+    std::vector<RECT> disabled;
+    const std::vector<DWORD> with = PaintState(pm, c, int(nState), 0, &disabled);
+    const std::vector<DWORD> again = PaintState(pm, c, int(nState), 0);
+    if (with.empty() || again.empty()) continue;
+    static const struct {
+      int nKind;
+      const char* pszName;
+    } kKinds[] = {{kInkTexts, "text"}, {kInkGlyphs, "glyph"}};
+    for (const auto& kind : kKinds) {
+      const std::vector<DWORD> without = PaintState(pm, c, int(nState), kind.nKind);
+      if (without.size() != with.size()) continue;
+      for (const InkMark& mark :
+           FindInkMarks(with.data(), again.data(), without.data(), cx, cy, disabled)) {
+        ++report.nMarks;
+        if (mark.dContrast >= kMinContrast) continue;
+        char szPair[64], szPlace[64];
+        std::snprintf(szPair, sizeof(szPair), ": %s %s on %s", kind.pszName,
+                      Hex(mark.clrInk).c_str(), Hex(mark.clrBack).c_str());
+        std::snprintf(szPlace, sizeof(szPlace), ", %.2f : 1 at (%ld,%ld)-(%ld,%ld)",
+                      mark.dContrast, (long)mark.rc.left - kPadding,
+                      (long)mark.rc.top - kPadding, (long)mark.rc.right - kPadding,
+                      (long)mark.rc.bottom - kPadding);
+        const std::string strKey = strLook + " / " + c.family + ": " + c.element + " (" +
+                                   c.operation + ") [" + c.states[nState] + "]" + szPair;
+        report.problems.push_back(strKey + szPlace);
+        report.keys.insert(strKey);
+      }
+    }
+  }
+}
 
 LegibilityReport RunLegibility(const std::string& group, int nLook) {
   LegibilityReport report;
@@ -64,41 +109,7 @@ LegibilityReport RunLegibility(const std::string& group, int nLook) {
       report.problems.push_back(look.name + ": the look could not be installed");
       continue;
     }
-    for (const Case& c : Cases()) {
-      ++report.nCases;
-      const int cx = c.cell.cx + 2 * kPadding, cy = c.cell.cy + 2 * kPadding;
-      for (size_t nState = 0; nState < c.states.size(); ++nState) {
-        // Disabled texts and glyphs are meant to recede.
-        if (c.states[nState].find("disabled") != std::string::npos) continue;
-        const std::vector<DWORD> with = PaintState(*pPM, c, int(nState), 0);
-        const std::vector<DWORD> again = PaintState(*pPM, c, int(nState), 0);
-        if (with.empty() || again.empty()) continue;
-        static const struct {
-          int nKind;
-          const char* pszName;
-        } kKinds[] = {{kInkTexts, "text"}, {kInkGlyphs, "glyph"}};
-        for (const auto& kind : kKinds) {
-          const std::vector<DWORD> without = PaintState(*pPM, c, int(nState), kind.nKind);
-          if (without.size() != with.size()) continue;
-          for (const InkMark& mark :
-               FindInkMarks(with.data(), again.data(), without.data(), cx, cy)) {
-            ++report.nMarks;
-            if (mark.dContrast >= kMinContrast) continue;
-            char szPair[64], szPlace[64];
-            std::snprintf(szPair, sizeof(szPair), ": %s %s on %s", kind.pszName,
-                          Hex(mark.clrInk).c_str(), Hex(mark.clrBack).c_str());
-            std::snprintf(szPlace, sizeof(szPlace), ", %.2f : 1 at (%ld,%ld)-(%ld,%ld)",
-                          mark.dContrast, (long)mark.rc.left - kPadding,
-                          (long)mark.rc.top - kPadding, (long)mark.rc.right - kPadding,
-                          (long)mark.rc.bottom - kPadding);
-            const std::string strKey = look.name + " / " + c.family + ": " + c.element + " (" +
-                                       c.operation + ") [" + c.states[nState] + "]" + szPair;
-            report.problems.push_back(strKey + szPlace);
-            report.keys.insert(strKey);
-          }
-        }
-      }
-    }
+    for (const Case& c : Cases()) MeasureCase(*pPM, look.name, c, report);
     AfxDeleteTempMaps();
   }
   ForgetPictures();

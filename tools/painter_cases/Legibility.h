@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
+class CExtPaintManager;
+
 namespace painter_cases {
 
 // Every case of every look of a group (or of the group's look numbered nLook
-// alone, counting from 0; disabled states excepted), its texts
-// and its glyphs: a problem line names the look, the case, the state, the
-// kind of mark and its two colours (its key), then the ratio and where the
-// mark is.
+// alone, counting from 0), its texts and its glyphs, but for the states a
+// case names disabled and the parts a case says it drew disabled
+// (Paint::DisabledPart): a problem line names the look, the case, the
+// state, the kind of mark and its two colours (its key), then the ratio and
+// where the mark is.
 struct LegibilityReport {
   int nLooks = 0;
   int nCases = 0;
@@ -27,6 +30,12 @@ struct LegibilityReport {
   std::vector<std::string> looks;  // the names of the looks run
 };
 LegibilityReport RunLegibility(const std::string& group, int nLook = -1);
+
+struct Case;
+// One case in the installed painter pm, its problems named with strLook,
+// added to report (RunLegibility runs it for every case of a look).
+void MeasureCase(CExtPaintManager& pm, const std::string& strLook, const Case& c,
+                 LegibilityReport& report);
 
 // The pairs a run found compared with a list of known unreadable pairs that
 // are still to mend: one line for each pair found that is not on the list

@@ -44,6 +44,19 @@ struct Paint {
   CDC& dc;
   CRect rc;
   int nState;
+  // Where the legibility check collects the parts a case draws disabled;
+  // null for every other caller.
+  std::vector<CRect>* pDisabledParts = nullptr;
+
+  // Tells the legibility check that the case drew a disabled part (an
+  // item, a button) at rcPart, in the coordinates of rc: its texts and
+  // glyphs may recede. A case says so only where the element itself
+  // reports the part disabled (its item's flag, the enabled state it
+  // paints a button with, a disabled child window), never from a colour,
+  // so that an enabled part drawn faint still fails.
+  void DisabledPart(const CRect& rcPart) const {
+    if (pDisabledParts != nullptr && !rcPart.IsRectEmpty()) pDisabledParts->push_back(rcPart);
+  }
 };
 
 // One row of a sheet: one element, painted in each of its states (columns).

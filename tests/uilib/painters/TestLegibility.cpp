@@ -10,8 +10,11 @@
 #include "tools/painter_cases/Legibility.h"
 #include "tools/painter_cases/PainterCases.h"
 
+#include "uilib/painters/CExtPaintManagerHolder.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -82,6 +85,80 @@ TEST(LegibilityTest, TheMarksOfAWordAndAGlyphAreFoundAndMeasured) {
     EXPECT_EQ(bReadable, texts[0].dContrast >= painter_cases::kMinContrast);
     EXPECT_EQ(bReadable, glyphs[0].dContrast >= painter_cases::kMinContrast);
   }
+}
+
+namespace {
+
+// Where each problem line's mark starts, across the case.
+std::vector<long> MarkLefts(const painter_cases::LegibilityReport& report) {
+  std::vector<long> lefts;
+  for (const std::string& problem : report.problems) {
+    long nLeft = -1, nTop = -1;
+    const size_t nAt = problem.rfind(" at (");
+    if (nAt != std::string::npos) std::sscanf(problem.c_str() + nAt, " at (%ld,%ld)", &nLeft, &nTop);
+    lefts.push_back(nLeft);
+  }
+  return lefts;
+}
+
+}  // namespace
+
+// A case of two menu-like items side by side, both drawn in the disabled
+// grey on a light face. Only what the case declares disabled is excepted:
+// the enabled item in that grey still fails, the declared one does not, and
+// a declared part that covers only half of a word excepts nothing of it.
+TEST(LegibilityTest, OnlyThePartsACaseDeclaresDisabledAreExcepted) {
+  const painter_cases::Look* pLook = NULL;
+  for (const painter_cases::Look& look : painter_cases::Looks())
+    if (look.group == "classic" && pLook == NULL) pLook = &look;
+  ASSERT_TRUE(pLook != NULL);
+  CExtPaintManager* pPM = painter_cases::Install(*pLook);
+  ASSERT_TRUE(pPM != NULL);
+  const COLORREF clrGrey = RGB(0xA6, 0xA6, 0xA6);
+  const int kHalf = 80;
+  enum Declared { kNone, kSecondItem, kHalfOfSecondWord };
+  const struct {
+    Declared declared;
+    std::vector<bool> failsInHalf;  // [0] the enabled item, [1] the other
+  } kRows[] = {
+      {kNone, {true, true}},
+      {kSecondItem, {true, false}},
+      {kHalfOfSecondWord, {true, true}},
+  };
+  for (const auto& row : kRows) {
+    const Declared declared = row.declared;
+    const painter_cases::Case fixture{
+        "Fixture", "two items", "DrawText", {"normal"}, CSize(2 * kHalf, 24),
+        [=](const painter_cases::Paint& p) {
+          p.dc.FillSolidRect(&p.rc, RGB(245, 245, 245));
+          p.dc.SetBkMode(TRANSPARENT);
+          p.dc.SetTextColor(clrGrey);
+          CRect rcFirst(p.rc.left, p.rc.top, p.rc.left + kHalf, p.rc.bottom);
+          CRect rcSecond(p.rc.left + kHalf, p.rc.top, p.rc.right, p.rc.bottom);
+          const UINT nFormat = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+          p.dc.DrawText(_T("Open"), -1, &rcFirst, nFormat);
+          p.dc.DrawText(_T("Save"), -1, &rcSecond, nFormat);
+          if (declared == kSecondItem) p.DisabledPart(rcSecond);
+          if (declared == kHalfOfSecondWord)
+            p.DisabledPart(CRect(rcSecond.left, rcSecond.top, rcSecond.CenterPoint().x,
+                                 rcSecond.bottom));
+        }};
+    painter_cases::LegibilityReport report;
+    painter_cases::MeasureCase(*pPM, "Fixture look", fixture, report);
+    std::string text;
+    for (const std::string& problem : report.problems) text += problem + "\n";
+    SCOPED_TRACE(text);
+    bool bFailsInHalf[2] = {false, false};
+    for (const long nLeft : MarkLefts(report)) {
+      ASSERT_GE(nLeft, 0);
+      bFailsInHalf[nLeft < kHalf ? 0 : 1] = true;
+    }
+    EXPECT_EQ(row.failsInHalf[0], bFailsInHalf[0]) << "the enabled item, declared " << declared;
+    EXPECT_EQ(row.failsInHalf[1], bFailsInHalf[1]) << "the other item, declared " << declared;
+    for (const std::string& problem : report.problems)
+      EXPECT_NE(std::string::npos, problem.find(": text #A6A6A6 on #F5F5F5")) << problem;
+  }
+  g_PaintManagerHolder.SelectPainter(NULL);
 }
 
 // One test per look, so that the looks run side by side when the program
