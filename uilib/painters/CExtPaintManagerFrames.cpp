@@ -7,6 +7,7 @@
 
 #include "classlib/CStdControls.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/toolbars/CExtBarButton.h"
@@ -19,9 +20,11 @@ typedef CExtPaintManager PM;
 enum : INT {
   kColorFace = 1000,
   kColorLight = 1004,
+  kColorFaceHot = 1001,
   kColorLightHot = 1005,
   kColorShadowHot = 1007,
   kColorXpInner = 2001,
+  kColorXpPushedHot = 2003,
   kColorXpFrame = 2004,
   kColorXpArrowPushed = 2006,
   kColorMenuButton = 2010,
@@ -204,9 +207,20 @@ void CExtPaintManagerXP::DrawComboFrame(CDC& dc, COMBO_FRAME_DRAW_INFO& info) {
   DrawPushButton(dc, button);
   if (!bHot) Ring(dc, rcPushButton, clrOutline);
 
-  const COLORREF clrArrow = !info.m_bEnabled ? ::GetSysColor(COLOR_BTNSHADOW)
-                            : info.m_bPushed ? ::GetSysColor(COLOR_3DDKSHADOW)
-                                             : ::GetSysColor(COLOR_BTNTEXT);
+  COLORREF clrArrow = !info.m_bEnabled ? ::GetSysColor(COLOR_BTNSHADOW)
+                      : info.m_bPushed ? ::GetSysColor(COLOR_3DDKSHADOW)
+                                       : ::GetSysColor(COLOR_BTNTEXT);
+  if (info.m_bEnabled && info.m_bPushed) {
+    // The pressed face as the push button fills it: its look's gradient, or
+    // one colour.
+    const INT* pGradient = &m_arrHotColorIds[info.m_bHover ? 4 : 2];
+    const bool bGradient = pGradient[0] != -1 && pGradient[1] != -1;
+    const COLORREF clrFaceA =
+        bGradient ? color(pGradient[0]) : color(info.m_bHover ? kColorXpPushedHot : kColorFaceHot);
+    const COLORREF clrFaceB = bGradient ? color(pGradient[1]) : clrFaceA;
+    // The pressed arrow, darkened where it would not read on that face (unreadable pair).
+    clrArrow = CExtColorContrast::ReadableInk(clrArrow, clrFaceA, clrFaceB);
+  }
   DrawComboArrow(*this, dc, rcButton, clrArrow);
 }
 

@@ -810,10 +810,18 @@ void CExtPaintManager::DrawMarlettGlyph(CDC& dc, const RECT& rc, bool bReversed,
   if (rcArea.IsRectEmpty() || !dc.RectVisible(&rcArea)) return;
   const INT nGlyphSize =
       std::max<INT>(6, ::MulDiv(std::min(rcArea.Width(), rcArea.Height()), 2, 3));
+  // An enabled arrow is drawn without smoothing: at the size of a narrow spin
+  // half a smoothed one has no pixel in the glyph colour, only greys that did
+  // not read on the button face (unreadable pair). A disabled one, embossed,
+  // is meant to recede and keeps its smoothing.
+  LOGFONT lf;
+  ::ZeroMemory(&lf, sizeof(lf));
+  lf.lfHeight = ::MulDiv(nGlyphSize * 10, dc.GetDeviceCaps(LOGPIXELSX), 96);
+  lf.lfCharSet = DEFAULT_CHARSET;
+  lf.lfQuality = bEnabled ? BYTE(NONANTIALIASED_QUALITY) : BYTE(DEFAULT_QUALITY);
+  lstrcpyn(lf.lfFaceName, _T("Marlett"), LF_FACESIZE);
   CFont font;
-  if (!font.CreatePointFont(
-          ::MulDiv(nGlyphSize * 10, dc.GetDeviceCaps(LOGPIXELSX), 96), _T("Marlett")))
-    return;
+  if (!font.CreatePointFontIndirect(&lf)) return;
 
   const HDC hDC = dc.GetSafeHdc();
   CExtDcBkModeScope bkMode(hDC, TRANSPARENT);

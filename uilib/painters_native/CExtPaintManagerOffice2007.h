@@ -280,6 +280,9 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
                                bool bLeftTop, bool bRightBottom, bool bEnabled,
                                bool bPushed, bool bFocus, bool bHover,
                                CObject* pHelperSrc, LPARAM lParam = 0);
+  virtual COLORREF QueryStaticTextColor(CDC& dc, bool bEnabled, bool bState1,
+                                        bool bState2, bool bState3,
+                                        CObject* pHelperSrc, LPARAM lParam = 0);
   virtual bool DrawGroupBoxFrame(CDC& dc, const RECT& rcFrame,
                                  CObject* pHelperSrc, LPARAM lParam = 0);
   virtual void DrawSizeGripper(CDC& dc, const RECT& rc, CObject* pHelperSrc,

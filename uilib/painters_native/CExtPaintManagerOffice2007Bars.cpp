@@ -13,6 +13,7 @@
 #include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/docking/CExtStatusControlBar.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters/CExtPaintManagerTabsDetail.h"
@@ -287,6 +288,14 @@ void CExtPaintManagerOffice2007_Impl::DrawTabItem(
     nFrame = bHover && !bPressed ? m_nTabFrameGroupHover : m_nTabFrameGroup;
   } else {
     nFrame = bPressed ? m_nTabFrameSelected : bHover ? m_nTabFrameHover : m_nTabFrameNormal;
+  }
+  if (bEnabled && nFrame < 0 && pTBB != NULL &&
+      (pTBB->OwnerBar() == NULL || pTBB->OwnerBar()->GetSafeHwnd() == NULL)) {
+    // A tab without a frame and without a bar window has only what the
+    // caller painted under its text, the face at best: Obsidian's white did
+    // not read there (unreadable pair).
+    clrItemText = CExtColorContrast::ReadableInk(clrItemText,
+                                                 ColorByIndex(COLOR_3DFACE, pHelperSrc, lParam));
   }
   // A caller's own colour wins.
   if (clrText != COLORREF(-1) && pTBB != NULL) clrItemText = clrText;

@@ -7,10 +7,12 @@
 
 #include "classlib/CStdControls.h"
 #include "uilib/dialogs/CExtButton.h"
+#include "uilib/dialogs/CExtHyperLinkButton.h"
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -744,6 +746,31 @@ bool CExtPaintManagerOffice2007_Impl::DrawWindowBackgroundAt(CDC& dc, CObject* p
   return true;
 }
 
+// Link colours -------------------------------------------------------------------------
+
+// A link has no face: its text lies on the dock-area ground the look paints
+// under dialog controls, which is not white in these looks. bState1..3: the
+// link's focus, hover and pressed state.
+COLORREF CExtPaintManagerOffice2007_Impl::QueryStaticTextColor(
+    CDC& dc, bool bEnabled, bool bState1, bool bState2, bool bState3, CObject* pHelperSrc,
+    LPARAM lParam) {
+  if (!bEnabled || pHelperSrc == NULL ||
+      !pHelperSrc->IsKindOf(RUNTIME_CLASS(CExtHyperLinkButton)))
+    return CExtPaintManagerOffice2003::QueryStaticTextColor(dc, bEnabled, bState1, bState2,
+                                                            bState3, pHelperSrc, lParam);
+  const CExtHyperLinkButton* pLink = static_cast<const CExtHyperLinkButton*>(pHelperSrc);
+  const BYTE nVisited = CExtHyperLinkButton::LINK_OPTION_VISITED |
+                        CExtHyperLinkButton::LINK_OPTION_SHOW_VISITED;
+  const COLORREF clrOwn = (bState1 || bState2 || bState3) ? pLink->m_clrTextHover
+                          : (pLink->m_dwLinkOptions & nVisited) == nVisited
+                              ? pLink->m_clrTextVisited
+                              : pLink->m_clrTextNormal;
+  if (clrOwn == COLORREF(-1)) return COLORREF(-1);
+  // The link's own colour, which the looks left to it, pulled where it would not
+  // read on the ground: its red under the mouse did not (unreadable pair).
+  return CExtColorContrast::ReadableInk(clrOwn, m_clrDockAreaBackground);
+}
+
 // Obsidian label colours -------------------------------------------------------------
 
 COLORREF CExtPaintManagerOffice2007_R2_Obsidian::QueryStaticTextColor(
@@ -754,10 +781,13 @@ COLORREF CExtPaintManagerOffice2007_R2_Obsidian::QueryStaticTextColor(
     if (!bEnabled)
       return pButton->m_clrTextDisabled != COLORREF(-1) ? pButton->m_clrTextDisabled
                                                          : kDisabledText;
+    const bool bLink = pHelperSrc->IsKindOf(RUNTIME_CLASS(CExtHyperLinkButton));
     for (COLORREF clr : {bPushed ? pButton->m_clrTextPressed : COLORREF(-1),
                          bHover ? pButton->m_clrTextHover : COLORREF(-1),
                          pButton->m_clrTextNormal}) {
-      if (clr != COLORREF(-1)) return clr;
+      if (clr == COLORREF(-1)) continue;
+      // A link's own colour lies on the dark ground; its blue did not read there (unreadable pair).
+      return bLink ? CExtColorContrast::ReadableInk(clr, m_clrDockAreaBackground) : clr;
     }
     return RGB(255, 255, 255);
   }

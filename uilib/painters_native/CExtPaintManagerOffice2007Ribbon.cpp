@@ -6,6 +6,7 @@
 
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters/CExtPaintManagerRibbonDetail.h"
@@ -418,7 +419,16 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonCaptionText(CDC& dc, LPCTSTR lps
   CExtDcSelectScope fontScope(hDC, font.GetSafeHandle() != NULL ? font.GetSafeHandle()
                                                                 : m_FontNormal.GetSafeHandle());
   CExtDcBkModeScope mode(hDC, TRANSPARENT);
-  CExtDcTextColorScope color(hDC, m_clrRibbonCaptionText);
+  COLORREF clrText = m_clrRibbonCaptionText, clrTitle = m_clrRibbonCaptionTextTitle;
+  if (pHelperSrc == NULL) {
+    // Without a caption no frame lies under the text, only what the caller
+    // painted, the face at best: Obsidian's light text did not read there
+    // (unreadable pair).
+    const COLORREF clrFace = ColorByIndex(COLOR_3DFACE);
+    clrText = CExtColorContrast::ReadableInk(clrText, clrFace);
+    clrTitle = CExtColorContrast::ReadableInk(clrTitle, clrFace);
+  }
+  CExtDcTextColorScope color(hDC, clrText);
   const UINT nMetric = UINT(GetRibbonCaptionMetric(pHelperSrc));
   const UINT nFormat = nMetric & ~UINT(DT_CENTER | DT_RIGHT | DT_CALCRECT | DT_END_ELLIPSIS);
   const LONG cxBefore = sBefore.IsEmpty() ? 0 : dc.GetTextExtent(sBefore, sBefore.GetLength()).cx;
@@ -434,7 +444,7 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonCaptionText(CDC& dc, LPCTSTR lps
       rcPart.left += nFree / 2;
     dc.DrawText(sBefore + sSep, -1, &rcPart, nFormat);
     rcPart.left += cxBefore + cxSep;
-    ::SetTextColor(hDC, m_clrRibbonCaptionTextTitle);
+    ::SetTextColor(hDC, clrTitle);
     if (!sAfter.IsEmpty()) dc.DrawText(sAfter, -1, &rcPart, nFormat | DT_END_ELLIPSIS);
     return;
   }
@@ -444,7 +454,7 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonCaptionText(CDC& dc, LPCTSTR lps
   dc.DrawText(sSep, -1, &rcPart, nFormat | DT_END_ELLIPSIS);
   rcPart.left += cxSep;
   if (rcPart.left >= rcAll.right) return;
-  ::SetTextColor(hDC, m_clrRibbonCaptionTextTitle);
+  ::SetTextColor(hDC, clrTitle);
   dc.DrawText(sAfter, -1, &rcPart, nFormat | DT_END_ELLIPSIS);
 }
 

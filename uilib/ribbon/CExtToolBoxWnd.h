@@ -420,6 +420,9 @@ class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
   bool IsCaption(const TOOLBOX_ITEM_DATA* pItem) const {
     return pItem != NULL && pItem->m_pParent == m_pRoot;
   }
+  // Whether the record's text lies on the look's window background: no fill
+  // or button face of its own under it.
+  bool IsOnWindowBackground(const TOOLBOX_ITEM_DATA* pItem);
   // Lays the visible items of a group out from y 0 over nWidth: list
   // items one a row, icons flowing in rows (0x400 ends a row); the height.
   INT LayoutGroupItems(TOOLBOX_ITEM_DATA* pGroup, CDC& dc, INT nWidth, INT nOriginY,

@@ -60,6 +60,26 @@ void CExtToolBoxWnd::PaintBackground(CDC& dc, const RECT& rc) {
   dc.FillSolidRect(&rc, PM()->ColorByIndex(kColorBackground, this));
 }
 
+// PaintItem leaves the record unfilled, and PaintBackground takes the
+// look's window background.
+bool CExtToolBoxWnd::IsOnWindowBackground(const TOOLBOX_ITEM_DATA* pItem) {
+  if (m_clrBkgnd1 != COLORREF(-1) && m_clrBkgnd2 != COLORREF(-1)) return false;
+  if (GetSafeHwnd() == NULL || !PM()->IsWindowBackgroundThemed(this, 0)) return false;
+  const DWORD dwFlags = pItem->m_dwFlags;
+  const DWORD dwFaced = TOOLBOX_ITEM_DATA::FLAG_HOT | TOOLBOX_ITEM_DATA::FLAG_PRESSED |
+                        TOOLBOX_ITEM_DATA::FLAG_SELECTED;
+  if ((GetToolBoxStyle() & STYLE_BUTTON_ITEMS) != 0 && (dwFlags & dwFaced) != 0) return false;
+  if (IsCaption(pItem) || pItem == m_pItemHot ||
+      (dwFlags & (TOOLBOX_ITEM_DATA::FLAG_DARK_SHADOW | TOOLBOX_ITEM_DATA::FLAG_SHADOW)) != 0)
+    return false;
+  const bool bActive = !IsTreeMode() || pItem->m_pParent == m_pItemExpanded;
+  const bool bSelectedFill = (dwFlags & TOOLBOX_ITEM_DATA::FLAG_SELECTED) != 0 &&
+                             (dwFlags & (TOOLBOX_ITEM_DATA::FLAG_HOT |
+                                         TOOLBOX_ITEM_DATA::FLAG_PRESSED)) == 0 &&
+                             bActive;
+  return !bSelectedFill;
+}
+
 void CExtToolBoxWnd::FillBackground(CDC& dc, const RECT& rc) {
   dc.FillSolidRect(&rc, PM()->ColorByIndex(kColorFace, this));
 }
@@ -217,10 +237,15 @@ void CExtToolBoxWnd::PaintItemContent(TOOLBOX_ITEM_DATA* pItem, const RECT& rcIt
       const COLORREF clrOld = ::GetTextColor(hDC);
       const UINT nFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
       INT nColor = kColorText;
+      COLORREF clrText = COLORREF(-1);
       if ((dwFlags & TOOLBOX_ITEM_DATA::FLAG_DARK_SHADOW) != 0)
         nColor = kColorFace;
       else if ((dwFlags & TOOLBOX_ITEM_DATA::FLAG_SHADOW) != 0)
         nColor = kColorHighlight;
+      else if (bEnabled && IsOnWindowBackground(pItem))
+        // The look's label colour on its window background: the button text,
+        // black, on a dark one did not read (unreadable pair).
+        clrText = pPM->QueryStaticTextColor(dc, true, false, false, false, this);
       else if (!bEnabled) {
         // Embossed: a light copy one pixel down and right, then the shadow.
         CRect rcLight = rcContent;
@@ -229,7 +254,7 @@ void CExtToolBoxWnd::PaintItemContent(TOOLBOX_ITEM_DATA* pItem, const RECT& rcIt
         ::DrawText(hDC, lpszText, -1, &rcLight, nFormat);
         nColor = kColorShadow;
       }
-      ::SetTextColor(hDC, pPM->ColorByIndex(nColor, this));
+      ::SetTextColor(hDC, clrText != COLORREF(-1) ? clrText : pPM->ColorByIndex(nColor, this));
       ::DrawText(hDC, lpszText, -1, &rcContent, nFormat);
       ::SetTextColor(hDC, clrOld);
       ::SetBkMode(hDC, nOldMode);

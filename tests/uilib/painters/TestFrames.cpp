@@ -8,6 +8,7 @@
 #include "tests/uilib/painters/ColourTestSupport.h"
 #include "tests/uilib/painters/PainterPixelSupport.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/toolbars/CExtBarButton.h"
 
@@ -201,9 +202,11 @@ TEST(ComboFrameTest, BaseLookRingsButtonAndArrow) {
 }
 
 TEST(ComboFrameTest, XpFamilyFlatRingsAndFramesInPopupMenus) {
+  // The dark shadow reads on the pressed face (IdColor(1001)), so the dropped
+  // arrow keeps it.
   std::unique_ptr<colours_test::SysColorPin> pin(new colours_test::SysColorPin(
       {{COLOR_BTNTEXT, RGB(7, 77, 177)}, {COLOR_BTNSHADOW, RGB(8, 88, 188)},
-       {COLOR_3DDKSHADOW, RGB(9, 99, 199)}}));
+       {COLOR_3DDKSHADOW, RGB(9, 9, 99)}}));
   IdColorLook<CExtPaintManagerXP> pm;
   CExtPopupMenuWnd menu;
   struct Case {
@@ -218,7 +221,7 @@ TEST(ComboFrameTest, XpFamilyFlatRingsAndFramesInPopupMenus) {
        {64, 1, 79, 21}},
       {"hovered", NULL, true, false, true, false, IdColor(1000), IdColor(2004),
        RGB(7, 77, 177), {64, 1, 79, 21}},
-      {"dropped", NULL, false, true, true, false, IdColor(1000), IdColor(2004), RGB(9, 99, 199),
+      {"dropped", NULL, false, true, true, false, IdColor(1000), IdColor(2004), RGB(9, 9, 99),
        {64, 1, 79, 21}},
       {"disabled: smaller button", NULL, false, false, false, false, IdColor(1000),
        IdColor(2001), RGB(8, 88, 188), {65, 2, 78, 20}},
@@ -240,6 +243,28 @@ TEST(ComboFrameTest, XpFamilyFlatRingsAndFramesInPopupMenus) {
     // The arrow is centred in the button, never moved.
     EXPECT_EQ(ArrowIn(c.rcButton), BoundsOf(surface, c.clrArrow));
   }
+}
+
+// A dark shadow that does not read on the pressed face is darkened, hue
+// kept, until it does: the dropped arrow must stay visible.
+TEST(ComboFrameTest, XpFamilyDroppedArrowReadsOnThePressedFace) {
+  const COLORREF clrShadow = RGB(9, 99, 199);
+  ASSERT_LT(CExtColorContrast::Ratio(clrShadow, IdColor(1001)), CExtColorContrast::kMinReadable);
+  std::unique_ptr<colours_test::SysColorPin> pin(
+      new colours_test::SysColorPin({{COLOR_3DDKSHADOW, clrShadow}}));
+  IdColorLook<CExtPaintManagerXP> pm;
+  DibSurface surface(80, 22);
+  surface.Fill(kBack);
+  SurfaceDC dc(surface);
+  PM::COMBO_FRAME_DRAW_INFO info = Combo(NULL, false, true, true);
+  pm.DrawComboFrame(dc, info);
+  const CRect rcArrow = ArrowIn(CRect(64, 1, 79, 21));
+  const COLORREF clrArrow = surface.Pixel(rcArrow.CenterPoint().x, rcArrow.top);
+  EXPECT_EQ(rcArrow, BoundsOf(surface, clrArrow));
+  EXPECT_GE(CExtColorContrast::Ratio(clrArrow, IdColor(1001)), CExtColorContrast::kMinReadable);
+  EXPECT_LT(GetGValue(clrArrow), GetGValue(clrShadow));
+  EXPECT_LT(GetBValue(clrArrow), GetBValue(clrShadow));
+  EXPECT_GT(GetBValue(clrArrow), GetGValue(clrArrow));
 }
 
 TEST(ComboFrameTest, Office2003OwnStyleOnlyForThemedEnabledSourcesAboveEightBits) {

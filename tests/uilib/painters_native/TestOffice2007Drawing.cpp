@@ -7,7 +7,9 @@
 
 #include "classlib/CWnd.h"
 #include "tests/uilib/painters_native/Office2007TestSupport.h"
+#include "uilib/dialogs/CExtHyperLinkButton.h"
 #include "uilib/foundation/CExtBitmapCache.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
@@ -17,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using testing_support::DibSurface;
@@ -251,6 +255,66 @@ TEST(Office2007ObsidianTest, LabelColours) {
             pm.QueryStaticTextColor(*pDC, true, false, false, false, &windowless));
   EXPECT_EQ(RGB(140, 142, 140),
             pm.QueryStaticTextColor(*pDC, false, false, false, false, &windowless));
+}
+
+// A link has no face: its text lies on the dock-area ground the looks paint
+// under dialog controls. Each look answers the link's colour pulled just far
+// enough to read there (its strongest channel kept), and leaves a colour that
+// reads alone.
+TEST(Office2007LinkColoursTest, ALinksColourReadsOnTheLooksGround) {
+  DibSurface surface(1, 1);
+  CDC* pDC = CDC::FromHandle(surface.dc());
+  CExtHyperLinkButton link;
+  const BYTE nVisited = CExtHyperLinkButton::LINK_OPTION_VISITED |
+                        CExtHyperLinkButton::LINK_OPTION_SHOW_VISITED;
+  CExtPaintManagerOffice2007_R1 r1;
+  CExtPaintManagerOffice2007_R2_LunaBlue blue;
+  CExtPaintManagerOffice2007_R2_Silver silver;
+  CExtPaintManagerOffice2007_R2_Obsidian obsidian;
+  CExtPaintManagerOffice2007_Impl* looks[] = {&r1, &blue, &silver, &obsidian};
+  // The link asks with its focus, hover and pressed state. The light looks
+  // answer its own colour of the state; Obsidian its normal colour unless
+  // pressed or hovered colours are set (the link sets a hover colour only).
+  const struct {
+    const char* name;
+    bool bVisited, bHover;
+    COLORREF CExtButton::*pLightOwn;
+  } kStates[] = {{"normal", false, false, &CExtButton::m_clrTextNormal},
+                 {"hovered", false, true, &CExtButton::m_clrTextHover},
+                 {"visited", true, false, nullptr}};
+  for (CExtPaintManagerOffice2007_Impl* pm : looks) {
+    const bool bDark = pm == &obsidian;
+    for (const auto& state : kStates) {
+      SCOPED_TRACE(std::string(pm->GetRuntimeClass()->m_lpszClassName) + ", " + state.name);
+      link.m_dwLinkOptions = state.bVisited ? nVisited : BYTE(0);
+      const COLORREF clr =
+          pm->QueryStaticTextColor(*pDC, true, false, state.bHover, false, &link);
+      ASSERT_NE(COLORREF(-1), clr);
+      EXPECT_GE(CExtColorContrast::Ratio(clr, pm->m_clrDockAreaBackground),
+                CExtColorContrast::kMinReadable);
+      const COLORREF clrOwn = bDark                      ? link.m_clrTextNormal
+                              : state.pLightOwn != nullptr ? link.*state.pLightOwn
+                                                           : link.m_clrTextVisited;
+      if (CExtColorContrast::Ratio(clrOwn, pm->m_clrDockAreaBackground) >=
+          CExtColorContrast::kMinReadable) {
+        EXPECT_EQ(clrOwn, clr);
+      } else {
+        const BYTE arrOwn[3] = {GetRValue(clrOwn), GetGValue(clrOwn), GetBValue(clrOwn)};
+        const BYTE arrGot[3] = {GetRValue(clr), GetGValue(clr), GetBValue(clr)};
+        EXPECT_NE(clrOwn, clr);
+        EXPECT_EQ(std::max_element(arrOwn, arrOwn + 3) - arrOwn,
+                  std::max_element(arrGot, arrGot + 3) - arrGot);
+      }
+    }
+    // A disabled link keeps the look's answer for disabled labels.
+    EXPECT_EQ(bDark ? RGB(140, 142, 140) : COLORREF(-1),
+              pm->QueryStaticTextColor(*pDC, false, false, false, false, &link));
+  }
+  // The light looks' red under the mouse was the pair that did not read, and
+  // Obsidian's blue on its dark ground.
+  EXPECT_NE(link.m_clrTextHover, blue.QueryStaticTextColor(*pDC, true, false, true, false, &link));
+  EXPECT_NE(link.m_clrTextNormal,
+            obsidian.QueryStaticTextColor(*pDC, true, false, false, false, &link));
 }
 
 // Frame skin ------------------------------------------------------------------------
