@@ -1,10 +1,11 @@
 // Every text and glyph the painter cases draw in the classic looks is
 // readable: at least 3 : 1 against the background under it, in every state
-// but the disabled ones. The marks are found by painting each case with and
-// without its texts and glyphs (tools/painter_cases/Legibility.h). The pairs
-// still to mend are listed (LegibilityKnownClassic.inc): a pair that becomes
-// unreadable fails, and so does a listed pair once it is mended, until it is
-// taken off the list.
+// but the disabled ones and outside the parts a case declares disabled. The
+// marks are found by painting each case with and without its texts and
+// glyphs (tools/painter_cases/Legibility.h). The pairs still to mend are
+// listed (LegibilityKnownClassic.inc): a pair that becomes unreadable fails,
+// and so does a listed pair once it is mended, until it is taken off the
+// list.
 
 #include "tools/painter_cases/Ink.h"
 #include "tools/painter_cases/Legibility.h"
