@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,6 @@
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
-using testing_support::PumpMessages;
 using testing_support::WaitFor;
 
 namespace {
@@ -44,6 +44,11 @@ std::vector<COLORREF> Shown(HWND hWnd, const CRect& rcWnd, int nLeftOut) {
   for (int y = 0; y < rcWnd.Height(); ++y)
     for (int x = 0; x < rcWnd.Width(); ++x) pixels.push_back(surface.Pixel(x, y));
   return pixels;
+}
+
+std::string Text(const CRect& rc) {
+  return "(" + std::to_string(rc.left) + "," + std::to_string(rc.top) + ")-(" + std::to_string(rc.right) +
+         "," + std::to_string(rc.bottom) + ")";
 }
 
 // The bounds of the pixels of a band (window coordinates) that the ink left
@@ -91,8 +96,11 @@ class FloatingBarCaptionTest : public ::testing::Test {
   // The title's and the caption buttons' ink in the caption of a bar of
   // nButtons buttons floated alone (window coordinates of its frame);
   // false when the frame did not show. bHidden: the bar floats hidden and
-  // shows afterwards, as a torn-off menu's bar does.
-  bool FloatAndFindInk(int nButtons, bool bHidden, CRect& rcTitle, CRect& rcGlyphs) {
+  // shows afterwards, as a torn-off menu's bar does. With rcAwaited the ink
+  // is looked for again until the title's lies there or the deadline
+  // passes: the frame may lay its bar out once more after it showed.
+  bool FloatAndFindInk(int nButtons, bool bHidden, CRect& rcTitle, CRect& rcGlyphs,
+                       const CRect* prcAwaited = nullptr) {
     CExtToolControlBar* pBar = new CExtToolControlBar;
     pBar->m_bAutoDelete = TRUE;
     if (!pBar->Create(kTitle, m_pFrame, m_nNextBarId++,
@@ -113,10 +121,12 @@ class FloatingBarCaptionTest : public ::testing::Test {
           return ::IsWindowVisible(hWndMini) && !pMiniFrame->GetCaptionRect().IsRectEmpty();
         }))
       return false;
-    PumpMessages(30);
-    const CRect rcCaption = pMiniFrame->GetCaptionRect();
-    rcTitle = InkBounds(hWndMini, rcCaption, painter_cases::kInkTexts);
-    rcGlyphs = InkBounds(hWndMini, rcCaption, painter_cases::kInkGlyphs);
+    WaitFor([&] {
+      const CRect rcCaption = pMiniFrame->GetCaptionRect();
+      rcTitle = InkBounds(hWndMini, rcCaption, painter_cases::kInkTexts);
+      rcGlyphs = InkBounds(hWndMini, rcCaption, painter_cases::kInkGlyphs);
+      return prcAwaited == nullptr || rcTitle == *prcAwaited;
+    });
     m_pFrame->ShowControlBar(pBar, FALSE, FALSE);
     return WaitFor([&] { return !::IsWindowVisible(hWndMini); });
   }
@@ -152,10 +162,10 @@ TEST_F(FloatingBarCaptionTest, ABarOfOneButtonShowsItsWholeTitleBesideTheCaption
     for (const bool bHidden : {false, true}) {
       SCOPED_TRACE(bHidden ? "floated hidden" : "floated shown");
       CRect rcTitle, rcGlyphs;
-      ASSERT_TRUE(FloatAndFindInk(1, bHidden, rcTitle, rcGlyphs));
+      ASSERT_TRUE(FloatAndFindInk(1, bHidden, rcTitle, rcGlyphs, &rcWholeTitle));
       ASSERT_FALSE(rcGlyphs.IsRectEmpty()) << "the caption buttons are drawn";
       // A title cut by a letter, or ended by an ellipsis, leaves other ink.
-      EXPECT_EQ(rcWholeTitle, rcTitle) << "the title shows whole";
+      EXPECT_EQ(Text(rcWholeTitle), Text(rcTitle)) << "the title shows whole";
       EXPECT_LT(rcTitle.right, rcGlyphs.left) << "the title ends before the caption buttons";
     }
   }
