@@ -103,6 +103,9 @@ void PaintToolBox(const Paint& p) {
 }  // namespace
 
 PAINTER_CASES(ToolBox) {
+  // The cell is as tall as the sample's hidden frame: a box taller than its
+  // frame printed nothing below the frame's bottom once a look had changed
+  // (a black band across the bottom of the cell).
   AddCase({"Ribbon galleries", "tool box", "CExtToolBoxWnd::PaintItems",
-           {"accordion", "tree"}, CSize(200, 240), [](const Paint& p) { PaintToolBox(p); }});
+           {"accordion", "tree"}, CSize(200, 200), [](const Paint& p) { PaintToolBox(p); }});
 }
