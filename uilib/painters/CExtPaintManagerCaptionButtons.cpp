@@ -6,6 +6,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "uilib/docking/CExtBarNcAreaButton.h"
+#include "uilib/painters/CExtColorContrast.h"
 
 namespace {
 
@@ -110,7 +111,15 @@ void CExtPaintManagerXP::DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO& info)
 
   CRect rc(info.m_rcItem);
   rc.NormalizeRect();
-  if ((info.m_bHover && info.m_bEnabled) || info.m_bPushed) {
+  const bool bFaced = (info.m_bHover && info.m_bEnabled) || info.m_bPushed;
+  if (!bFaced && info.m_bEnabled) {
+    // An idle glyph stands on the caption band painted before it, whose colour the look and the
+    // caption's kind decide (a floating frame's band is darker than a docked bar's): the glyph,
+    // darkened or lightened where it would not read on it (unreadable pair).
+    const COLORREF clrBand = dc.GetPixel(rc.left, rc.top);
+    if (clrBand != CLR_INVALID) clrGlyph = CExtColorContrast::ReadableInk(clrGlyph, clrBand);
+  }
+  if (bFaced) {
     dc.FillSolidRect(&rc, color(info.m_bPushed ? kColorXpPushed : kColorXpFaceHot));
     CRect rcRing(rc);
     rcRing.InflateRect(1, 1);
