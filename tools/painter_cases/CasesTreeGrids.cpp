@@ -340,8 +340,12 @@ void PaintReportGroupBox(const Paint& p) {
       sample.frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0,
                                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
       CExtContentExpandWnd wndMarker;
-      if (wndMarker.ShowOverItem(CRect(ptDrop.x, ptDrop.y, ptDrop.x, ptDrop.y + nHeight), pArea,
-                                 CExtContentExpandWnd::kFlagsDropMarker)) {
+      CExtReportGridWnd::COLUMN_DROP drop;
+      drop.m_nKind = CExtReportGridWnd::COLUMN_DROP::DROP_GROUP_AREA;
+      drop.m_nIndex = 1;
+      drop.m_rcMarker.SetRect(ptDrop.x, ptDrop.y, ptDrop.x, ptDrop.y + nHeight);
+      pArea->ClientToScreen(&drop.m_rcMarker);
+      if (sample.grid.ShowColumnDropMarker(wndMarker, pArea, drop, NULL)) {
         CRect rcMarker, rcArea;
         wndMarker.GetWindowRect(&rcMarker);
         pArea->GetWindowRect(&rcArea);

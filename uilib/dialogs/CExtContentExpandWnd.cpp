@@ -12,8 +12,6 @@ namespace {
 typedef CExtContentExpandWnd CEW;
 typedef CExtPaintManager PM;
 
-const COLORREF kDefaultMarkerColor = RGB(255, 0, 0);
-
 // rgnDst := rgnDst united with rgnAdd; rgnDst gets a handle when it has none.
 void UniteInto(CRgn& rgnDst, const CRgn& rgnAdd) {
   if (rgnAdd.GetSafeHandle() == NULL) return;
@@ -313,7 +311,7 @@ void CExtContentExpandWnd::Reset() {
 void CExtContentExpandWnd::PaintWindow(CDC& dcWindow, bool bContent) {
   if (m_dwFlags == 0) return;
   if (m_rgnMarker.GetSafeHandle() != NULL && m_brushMarker.GetSafeHandle() == NULL)
-    m_brushMarker.CreateSolidBrush(kDefaultMarkerColor);
+    m_brushMarker.CreateSolidBrush(CEW::kDefaultMarkerColor);
   PaintLayout(dcWindow, m_rcWnd, m_rcContent, m_rgnMarker, m_dwFlags,
               m_pWndOwner != NULL ? m_pWndOwner->GetSafeHwnd() : NULL,
               static_cast<HBRUSH>(m_brushMarker.GetSafeHandle()), bContent, this);
@@ -346,7 +344,7 @@ void CExtContentExpandWnd::PaintLayout(CDC& dcWindow, const RECT& rcWindowScreen
   }
   if (rgnMarker.GetSafeHandle() != NULL) {
     CBrush brushDefault;
-    if (hMarkerBrush == NULL && brushDefault.CreateSolidBrush(kDefaultMarkerColor))
+    if (hMarkerBrush == NULL && brushDefault.CreateSolidBrush(CEW::kDefaultMarkerColor))
       hMarkerBrush = static_cast<HBRUSH>(brushDefault.GetSafeHandle());
     if (hMarkerBrush != NULL)
       ::FillRgn(dc.GetSafeHdc(), static_cast<HRGN>(rgnMarker.GetSafeHandle()), hMarkerBrush);

@@ -115,7 +115,8 @@ class CExtContentExpandWnd : public CWnd,
   ~CExtContentExpandWnd() override;
 
 // Attributes
-  CBrush m_brushMarker;  // made as solid red when none is set at painting
+  static const COLORREF kDefaultMarkerColor = RGB(255, 0, 0);
+  CBrush m_brushMarker;  // made in kDefaultMarkerColor when none is set at painting
 
   bool IsShown() const { return m_pWndOwner != NULL; }
   CWnd* GetOwnerWnd() const { return m_pWndOwner; }

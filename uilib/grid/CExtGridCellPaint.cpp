@@ -5,13 +5,11 @@
 #include "uilib/grid/CExtGridCell.h"
 
 #include "uilib/grid/CExtGridWnd.h"
-#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerRecords.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -274,11 +272,6 @@ void CExtGridCell::LayoutParts(DWORD dwCellStyle, DWORD, RECT& rcCellRest, RECT&
 
 namespace {
 
-// 0 to 255, weighted as the eye weighs the channels.
-int LightnessOf(COLORREF clr) {
-  return (GetRValue(clr) * 299 + GetGValue(clr) * 587 + GetBValue(clr) * 114) / 1000;
-}
-
 // The colour state of the cell as painted: 3 hovered, 1 outer, 2 selected, 1 else.
 INT PaintState(const CExtGridWnd& wndGrid, LONG nColNo, LONG nRowNo, DWORD dwAreaFlags, DWORD dwPaintFlags) {
   if ((dwPaintFlags & HT::BG_HIGHLIGHT_1) == HT::BG_HIGHLIGHT_1) return 3;
@@ -533,14 +526,7 @@ bool CExtGridCell::PaintSortArrow(const RECT& rcSortArrow, const CExtGridWnd& wn
       ((GetStyleEx() & __EGCS_EX_NO_SORT_ARROW) != 0 && IsOuter(dwAreaFlags)))
     return false;
   CExtGridWnd& grid = Mutable(wndGrid);
-  // The light half is drawn in the highlight colour; where the header's face
-  // is nearly as light (the Office 2003 family's face), that half would
-  // vanish and takes the shadow colour instead.
-  const COLORREF clrFace = grid.GetItemColor(COLOR_3DFACE), clrLight = grid.GetItemColor(COLOR_BTNHIGHLIGHT);
-  const bool bLightVanishes = std::abs(LightnessOf(clrFace) - LightnessOf(clrLight)) < 24;
-  // The shadow, darkened where it would not read on the face (unreadable pair).
-  const COLORREF clrShadow = CExtColorContrast::ReadableInk(grid.GetItemColor(COLOR_BTNSHADOW), clrFace);
-  const COLORREF arrColors[4] = {0, clrShadow, bLightVanishes ? clrShadow : clrLight,
+  const COLORREF arrColors[4] = {0, grid.GetItemColor(COLOR_BTNSHADOW), grid.GetItemColor(COLOR_BTNHIGHLIGHT),
                                  grid.GetItemColor(COLOR_3DDKSHADOW)};
   const bool bTurned = nColType != 0;
   const bool bAscending = (dwStyle & __EGCS_SORT_DESCENDING) == 0;
@@ -553,7 +539,10 @@ bool CExtGridCell::PaintSortArrow(const RECT& rcSortArrow, const CExtGridWnd& wn
   else
     nGlyph =
         bAscending ? CExtPaintManager::STOCK_GLYPH_SORT_ARROW_LEFT : CExtPaintManager::STOCK_GLYPH_SORT_ARROW_RIGHT;
-  g_PaintManager->DrawIndexedGlyphCentered(dc, rcSortArrow, *CExtPaintManager::g_StockGlyphs[nGlyph], arrColors);
+  // The system's colours, made to read on the header's face as the painter's own arrow does.
+  COLORREF arrReadable[4];
+  CExtPaintManager::ReadableSortArrowColors(arrColors, grid.GetItemColor(COLOR_3DFACE), arrReadable);
+  g_PaintManager->DrawIndexedGlyphCentered(dc, rcSortArrow, *CExtPaintManager::g_StockGlyphs[nGlyph], arrReadable);
   return true;
 }
 

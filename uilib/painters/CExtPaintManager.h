@@ -293,6 +293,11 @@ class CExtPaintManager : public CObject {
                                  COLORREF clrTopLeft, COLORREF clrBottomRight);
   static void DrawCutCornerFrame(CDC& dc, const RECT& rc, COLORREF clrTopLeft,
                                  COLORREF clrBottomRight);
+  // The four colours of an engraved sort arrow (unused, shadow, light, dark
+  // shadow) made to read on clrFace: the shadow darkened until it reads, and
+  // the light edge, where the face is nearly as light, in that shadow.
+  static void ReadableSortArrowColors(const COLORREF* pColors, COLORREF clrFace,
+                                      COLORREF* pReadable);
   // The border lines of a dock bar or status bar by its CBRS_BORDER_* style
   // bits: shadow lines, and highlight lines inside them with CBRS_BORDER_3D.
   static void DrawControlBarBorderLines(

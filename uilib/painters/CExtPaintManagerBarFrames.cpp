@@ -195,6 +195,13 @@ void CExtPaintManager::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
   } else {
     dc.FillSolidRect(&rcGrip, ColorByIndex(kSysHighlight, pSource, lParam));
   }
+  if (bCaptionBar && info.m_bBackgroundPainted && !rcGrip.IsRectEmpty()) {
+    // A band a derived look painted has colours of its own: the caption text, lightened or
+    // darkened where it would not read on the band in the text's middle (unreadable pair).
+    const COLORREF clrUnder = dc.GetPixel(info.m_rcText.CenterPoint());
+    if (clrUnder != CLR_INVALID)
+      clrText = CExtColorContrast::ReadableInk(ColorByIndex(nTextColor, pSource, lParam), clrUnder);
+  }
 
   DrawGripperText(dc, info,
                   clrText != COLORREF(-1) ? clrText : ColorByIndex(nTextColor, pSource, lParam),

@@ -58,8 +58,8 @@ CRect SysCommandRect(PM& pm, const RECT& rc, bool bPushed) {
 }
 
 // The Office XP caption button on a band of colour clrBand (COLORREF(-1):
-// the look's own band): a glyph in its normal state is pulled until it
-// reads there.
+// the band already painted under the button): a glyph in its normal state
+// is pulled until it reads there.
 void DrawXpBarNcButton(PM& pm, CDC& dc, PM::BAR_NC_BUTTON_DRAW_INFO& info, COLORREF clrBand) {
   if (info.m_rcItem.IsRectEmpty()) return;
   CObject* pSource = info.m_pSource;
@@ -73,7 +73,15 @@ void DrawXpBarNcButton(PM& pm, CDC& dc, PM::BAR_NC_BUTTON_DRAW_INFO& info, COLOR
   else if (!info.m_bBarActive) clrGlyph = color(COLOR_3DDKSHADOW);
   else clrGlyph = color(COLOR_HIGHLIGHTTEXT);
   const bool bOnBand = info.m_bEnabled && !info.m_bHover && !info.m_bPushed;
-  if (bOnBand && clrBand != COLORREF(-1)) clrGlyph = CExtColorContrast::ReadableInk(clrGlyph, clrBand);
+  if (bOnBand) {
+    // An idle glyph stands on the caption band painted before it, whose colour the look and the
+    // caption's kind decide (a floating frame's band is darker than a docked bar's): the glyph,
+    // darkened or lightened where it would not read on it (unreadable pair).
+    CRect rcBand(info.m_rcItem);
+    rcBand.NormalizeRect();
+    if (clrBand == COLORREF(-1)) clrBand = dc.GetPixel(rcBand.left, rcBand.top);
+    if (clrBand != CLR_INVALID) clrGlyph = CExtColorContrast::ReadableInk(clrGlyph, clrBand);
+  }
 
   CRect rc(info.m_rcItem);
   rc.NormalizeRect();

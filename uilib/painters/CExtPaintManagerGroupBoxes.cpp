@@ -10,6 +10,7 @@
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 namespace {
@@ -190,12 +191,28 @@ bool CExtPaintManager::DrawSortArrow(CDC& dc, const RECT& rc, bool bTurned,
     nGlyph = bAscending ? STOCK_GLYPH_SORT_ARROW_UP : STOCK_GLYPH_SORT_ARROW_DOWN;
   else
     nGlyph = bAscending ? STOCK_GLYPH_SORT_ARROW_LEFT : STOCK_GLYPH_SORT_ARROW_RIGHT;
-  // The shadow edge, darkened where it would not read on the face (unreadable pair).
-  const COLORREF arrColors[4] = {
-      pColors[0], CExtColorContrast::ReadableInk(pColors[1], ColorByIndex(COLOR_BTNFACE)),
-      pColors[2], pColors[3]};
+  COLORREF arrColors[4];
+  ReadableSortArrowColors(pColors, ColorByIndex(COLOR_BTNFACE), arrColors);
   DrawIndexedGlyphCentered(dc, rc, *g_StockGlyphs[nGlyph], arrColors);
   return true;
+}
+
+void CExtPaintManager::ReadableSortArrowColors(const COLORREF* pColors, COLORREF clrFace,
+                                               COLORREF* pReadable) {
+  // 0 to 255, weighted as the eye weighs the channels; a person tells two
+  // colours apart at a glance when they differ by 24 or more.
+  auto lightness = [](COLORREF clr) {
+    return (GetRValue(clr) * 299 + GetGValue(clr) * 587 + GetBValue(clr) * 114) / 1000;
+  };
+  // The shadow edge, darkened where it would not read on the face (unreadable pair).
+  const COLORREF clrShadow = CExtColorContrast::ReadableInk(pColors[1], clrFace);
+  // The light edge in that shadow where the face is nearly as light: on a face near white only
+  // the dark half of the arrow showed (unreadable pair).
+  const bool bLightVanishes = abs(lightness(clrFace) - lightness(pColors[2])) < 24;
+  pReadable[0] = pColors[0];
+  pReadable[1] = clrShadow;
+  pReadable[2] = bLightVanishes ? clrShadow : pColors[2];
+  pReadable[3] = pColors[3];
 }
 
 bool CExtPaintManager::DrawGridBackground(CDC& /*dc*/, const RECT& /*rc*/,

@@ -233,9 +233,16 @@ void CExtPaintManagerNativeXP::DrawGripper(CDC& dc, GRIPPER_DRAW_INFO& info) {
                                             : COLOR_INACTIVECAPTIONTEXT);
   // A docked caption's text, lightened or darkened where it would not read on its band's start,
   // where it stands (unreadable pair).
-  if (bDockedCaption && !info.m_bBackgroundPainted)
+  if (bDockedCaption && !info.m_bBackgroundPainted) {
     clrText = CExtColorContrast::ReadableInk(
         clrText, color(info.m_bActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+  } else if (info.m_bFloating) {
+    // A floating caption's text stands on whatever the frame painted under it (the style's small
+    // caption, or nothing but the face): lightened or darkened where it would not read on that
+    // (unreadable pair).
+    const COLORREF clrUnder = dc.GetPixel(rcText.left, rcText.CenterPoint().y);
+    if (clrUnder != CLR_INVALID) clrText = CExtColorContrast::ReadableInk(clrText, clrUnder);
+  }
   CExtDcTextColorScope textColorScope(dc, clrText);
   CExtDcBkModeScope bkModeScope(dc, TRANSPARENT);
   // The base gripper's choice: the normal font for a docked caption bar, the

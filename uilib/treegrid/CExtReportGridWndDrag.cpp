@@ -5,6 +5,7 @@
 // step, so that the drag loops only track the pointer and show markers.
 #include "uilib/treegrid/CExtReportGridWnd.h"
 
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 #include "uilib/treegrid/CExtReportGridGroupAreaWnd.h"
 #include "uilib/treegrid/TreeGridCast.h"
@@ -128,6 +129,11 @@ bool CExtReportGridWnd::ShowColumnDropMarker(CExtContentExpandWnd& wndMarker, CW
   if (!drop.HasMarker() || pWndOwner == NULL || pWndOwner->GetSafeHwnd() == NULL) return false;
   CRect rcLine(drop.m_rcMarker);
   pWndOwner->ScreenToClient(&rcLine);
+  // The red marker on the group-by box's shadow, darkened where it would not read on it
+  // (unreadable pair).
+  if (TREEGRID_DOWNCAST(CExtReportGridGroupAreaWnd, pWndOwner) != NULL)
+    wndMarker.m_brushMarker.CreateSolidBrush(CExtColorContrast::ReadableInk(
+        CExtContentExpandWnd::kDefaultMarkerColor, ::GetSysColor(COLOR_BTNSHADOW)));
   if (!wndMarker.ShowOverItem(rcLine, pWndOwner, CExtContentExpandWnd::kFlagsDropMarker)) return false;
   // The marker stands above the image.
   if (hWndImage != NULL && ::IsWindow(hWndImage))

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "uilib/grid/CExtGridCell.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtPaintManager.h"
 
 IMPLEMENT_DYNCREATE(CExtTreeGridWnd, CExtGridWnd)
@@ -338,7 +339,10 @@ void CExtTreeGridWnd::PaintCell(CDC& dc, LONG nVisibleColumn, LONG nVisibleRow, 
   if (pNode == NULL) return;
   const bool bLines = PaintNodeOutline(dc, nVisibleColumn, nVisibleRow, nColumn, nRow, rcCell, rcInner,
                                        rcVisibleRange, dwAreaFlags, dwPaintFlags);
-  const COLORREF clrOutline = g_PaintManager->ColorByIndex(1006);
+  // The outline's shadow, darkened where the lines and the boxes they join would not read on the
+  // cells (unreadable pair).
+  const COLORREF clrOutline =
+      CExtColorContrast::ReadableInk(g_PaintManager->ColorByIndex(1006), GetItemColor(COLOR_WINDOW));
   INT x = rcInner.left;
   const INT top = rcInner.top, bottom = rcInner.bottom, height = bottom - top;
   for (CExtTreeGridCellNode* p = pNode; p != NULL && p->GetParent() != NULL; p = p->GetParent()) {

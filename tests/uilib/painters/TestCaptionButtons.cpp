@@ -7,6 +7,7 @@
 #include "tests/uilib/painters/ColourTestSupport.h"
 #include "tests/uilib/painters/PainterPixelSupport.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
+#include "uilib/painters/CExtColorContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -110,15 +111,18 @@ TEST(CaptionButtonTest, XpFamilyPaintsOnlyWhenHotAndUsesTheThinCrossWhenDocked) 
     COLORREF clrFill, clrRing, clrGlyph;
     UINT nGlyphDrawn;
   };
+  // An idle glyph stands on the band painted before it (here kBack) and
+  // reads on it: its colour, pulled until it does.
+  auto onBack = [](COLORREF clr) { return CExtColorContrast::ReadableInk(clr, kBack); };
   const Case cases[] = {
       {"idle, active bar: light glyph", false, false, true, true, true, false, kBack, kBack,
-       IdColor(COLOR_HIGHLIGHTTEXT), PM::STOCK_GLYPH_CLOSE_THIN},
+       onBack(IdColor(COLOR_HIGHLIGHTTEXT)), PM::STOCK_GLYPH_CLOSE_THIN},
       {"idle, inactive bar", false, false, true, true, false, false, kBack, kBack,
-       IdColor(COLOR_3DDKSHADOW), PM::STOCK_GLYPH_CLOSE_THIN},
+       onBack(IdColor(COLOR_3DDKSHADOW)), PM::STOCK_GLYPH_CLOSE_THIN},
       // A tool bar is never the active bar: its frame's band is the light
       // inactive one.
       {"idle, floating tool bar: dark glyph", false, false, true, false, false, true, kBack,
-       kBack, IdColor(COLOR_3DDKSHADOW), PM::STOCK_GLYPH_CLOSE},
+       kBack, onBack(IdColor(COLOR_3DDKSHADOW)), PM::STOCK_GLYPH_CLOSE},
       {"hovered, inactive bar", true, false, true, true, false, false, IdColor(1001),
        IdColor(2004), RGB(0, 0, 0), PM::STOCK_GLYPH_CLOSE_THIN},
       {"pushed, active bar", false, true, true, true, true, true, IdColor(2003), IdColor(2003),

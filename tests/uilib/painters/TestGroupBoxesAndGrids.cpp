@@ -178,10 +178,13 @@ TEST(GridButtonTest, VisualStylesKeepOnlyTheEllipsisGlyph) {
   }
 }
 
+// On a mid-grey face that each of the caller's colours reads on, the arrow
+// is the stock glyph of its direction in those colours.
 TEST(GridButtonTest, SortArrowGlyphByDirection) {
+  SysColorPin pin({{COLOR_BTNFACE, kF}});
   PinnedStyleLook<CExtPaintManager> pm;
   pm.Prepare();
-  const COLORREF arrColors[4] = {0, RGB(128, 128, 128), RGB(255, 255, 255), RGB(0, 0, 0)};
+  const COLORREF arrColors[4] = {0, RGB(80, 80, 80), RGB(255, 255, 255), RGB(0, 0, 0)};
   const CRect rc(0, 0, 16, 16);
   const struct {
     bool bTurned, bAscending;
@@ -201,6 +204,36 @@ TEST(GridButtonTest, SortArrowGlyphByDirection) {
   Canvas canvas(16, 16);
   EXPECT_FALSE(pm.DrawSortArrow(canvas.dc(), rc, false, true, nullptr, nullptr));
   EXPECT_EQ(16 * 16, canvas.Count(kBackdrop));
+}
+
+// On a face nearly as light as the highlight (grey 243), the arrow's light
+// edge would vanish and only its dark half show; every pixel of each arrow
+// stands out from the face, whoever draws it.
+TEST(GridButtonTest, SortArrowKeepsBothHalvesOnANearlyWhiteFace) {
+  const COLORREF clrFace = RGB(243, 243, 243);
+  SysColorPin pin({{COLOR_BTNFACE, clrFace}});
+  PinnedStyleLook<CExtPaintManager> pm;
+  pm.Prepare();
+  const COLORREF arrColors[4] = {0, RGB(160, 160, 160), RGB(255, 255, 255), RGB(105, 105, 105)};
+  auto lightness = [](COLORREF c) {
+    return (GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114) / 1000;
+  };
+  const CRect rc(0, 0, 16, 16);
+  for (int nArrow = 0; nArrow < 4; ++nArrow) {
+    Canvas canvas(16, 16);
+    canvas.dc().FillSolidRect(&rc, clrFace);
+    EXPECT_TRUE(pm.DrawSortArrow(canvas.dc(), rc, nArrow >= 2, nArrow % 2 == 0, arrColors, nullptr));
+    int nDrawn = 0, nFaint = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const COLORREF clr = canvas.Pixel(x, y);
+        if (clr == clrFace) continue;
+        ++nDrawn;
+        if (abs(lightness(clr) - lightness(clrFace)) < 24) ++nFaint;
+      }
+    EXPECT_GT(nDrawn, 10) << "arrow " << nArrow;
+    EXPECT_EQ(0, nFaint) << "arrow " << nArrow << ": pixels that vanish into the face";
+  }
 }
 
 // Report grid -------------------------------------------------------------------------------
