@@ -24,10 +24,20 @@ void AddStockRow(UINT nFirst, UINT nLast) {
   for (UINT nId = nFirst; nId <= nLast; ++nId) states.push_back(std::to_string(nId));
   AddCase({"Glyphs", "stock glyphs " + states.front() + "-" + states.back(),
            "DrawIndexedGlyphCentered", states, CSize(15, 15), [nFirst](const Paint& p) {
+             const UINT nId = nFirst + p.nState;
              COLORREF colors[4];
-             GlyphColors(p.pm, colors);
-             p.pm.DrawIndexedGlyphCentered(p.dc, p.rc, *PM::g_StockGlyphs[nFirst + p.nState],
-                                           colors);
+             if (nId >= PM::STOCK_GLYPH_SORT_ARROW_UP && nId <= PM::STOCK_GLYPH_SORT_ARROW_RIGHT) {
+               // The sort arrows' colour indexes mean shadow, light and dark shadow, not the
+               // ink, shadow and light of the other glyphs; they take the colours every
+               // caller gives them (DrawSortArrow).
+               const COLORREF edges[4] = {0, p.pm.ColorByIndex(COLOR_BTNSHADOW),
+                                          p.pm.ColorByIndex(COLOR_BTNHIGHLIGHT),
+                                          p.pm.ColorByIndex(COLOR_3DDKSHADOW)};
+               PM::ReadableSortArrowColors(edges, p.pm.ColorByIndex(COLOR_BTNFACE), colors);
+             } else {
+               GlyphColors(p.pm, colors);
+             }
+             p.pm.DrawIndexedGlyphCentered(p.dc, p.rc, *PM::g_StockGlyphs[nId], colors);
            }});
 }
 

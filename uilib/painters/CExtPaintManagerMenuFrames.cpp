@@ -129,6 +129,51 @@ COLORREF ShadeBubble(COLORREF clrDark, COLORREF clrLight, INT w) {
              Channel(GetBValue(clrDark), GetBValue(clrLight)));
 }
 
+// Draws the bubble with its top left at (x0, y0). The bubble is the backdrop of
+// the chevron drawn on it, so it goes down as one image over what lies under
+// it (a read and a write instead of a request per pixel); a surface that
+// cannot be read back, or one laid out right to left, takes it pixel by pixel.
+void DrawBubble(CDC& dc, INT x0, INT y0, COLORREF clrDark, COLORREF clrLight) {
+  const HDC hDC = dc.GetSafeHdc();
+  bool bDrawn = false;
+  if ((::GetLayout(hDC) & LAYOUT_RTL) == 0) {
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = kBubbleSize;
+    bmi.bmiHeader.biHeight = -kBubbleSize;  // top-down rows
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* pvBits = NULL;
+    const HBITMAP hDib = ::CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0);
+    const HDC hMemDC = hDib != NULL ? ::CreateCompatibleDC(hDC) : NULL;
+    if (hMemDC != NULL) {
+      const HGDIOBJ hOld = ::SelectObject(hMemDC, hDib);
+      if (::BitBlt(hMemDC, 0, 0, kBubbleSize, kBubbleSize, hDC, x0, y0, SRCCOPY)) {
+        ::GdiFlush();
+        DWORD* pPixels = static_cast<DWORD*>(pvBits);
+        for (INT i = 0; i < kBubbleSize * kBubbleSize; ++i) {
+          const INT w = kBubbleWeights.m_arrWeights[i];
+          if (w == 255) continue;
+          const COLORREF clr = ShadeBubble(clrDark, clrLight, w);
+          pPixels[(i % kBubbleSize) * kBubbleSize + i / kBubbleSize] =
+              (DWORD(GetRValue(clr)) << 16) | (DWORD(GetGValue(clr)) << 8) | GetBValue(clr);
+        }
+        bDrawn = ::BitBlt(hDC, x0, y0, kBubbleSize, kBubbleSize, hMemDC, 0, 0, SRCCOPY) != FALSE;
+      }
+      ::SelectObject(hMemDC, hOld);
+      ::DeleteDC(hMemDC);
+    }
+    if (hDib != NULL) ::DeleteObject(hDib);
+  }
+  if (bDrawn) return;
+  for (INT i = 0; i < kBubbleSize * kBubbleSize; ++i) {
+    const INT w = kBubbleWeights.m_arrWeights[i];
+    if (w != 255)
+      dc.SetPixelV(x0 + i / kBubbleSize, y0 + i % kBubbleSize, ShadeBubble(clrDark, clrLight, w));
+  }
+}
+
 }  // namespace
 
 // Colours, shadows and metrics ---------------------------------------------------
@@ -611,11 +656,7 @@ void CExtPaintManagerOffice2003::DrawMenuExpandButton(CDC& dc, const RECT& rcBut
   const COLORREF clrLight = ColorByIndex(kClrBubbleLight, pHelperSrc, lParam);
   const INT x0 = std::min(rc.left, rc.right) + (rc.Width() - kBubbleSize) / 2;
   const INT y0 = std::min(rc.top, rc.bottom) + (rc.Height() - kBubbleSize) / 2;
-  for (INT i = 0; i < kBubbleSize * kBubbleSize; ++i) {
-    const INT w = kBubbleWeights.m_arrWeights[i];
-    if (w != 255)
-      dc.SetPixelV(x0 + i / kBubbleSize, y0 + i % kBubbleSize, ShadeBubble(clrDark, clrLight, w));
-  }
+  DrawBubble(dc, x0, y0, clrDark, clrLight);
   DrawExpandChevron(*this, dc, rc, pHelperSrc, lParam);
 }
 

@@ -57,10 +57,8 @@ const ENTRY kEntries[] = {
     {3026, {0x5abaff, 0x5abaff, 0x5abaff, 0x5abaff}},
     {2007, {0x7d6053, 0xce9263, 0xa59a94, 0xa59a94}},
     {2004, {0x7d6053, 0x6bbeff, 0x6bbeff, 0x6bbeff}},
-    // Luna Blue's expand bubble, white to light blue, did not read on a menu (unreadable pair).
-    {3037, {0xcaa18b, 0xefb68c, 0xa59a94, 0xa59a94}},
-    // Its dark end a deeper blue, so that it reads on the hovered row too (unreadable pair).
-    {3038, {0x7d6053, 0xaf5a28, 0x7b6d63, 0x7b6d63}},
+    {3037, {0xcaa18b, 0xffefe7, 0xa59a94, 0xa59a94}},
+    {3038, {0x7d6053, 0xefb68c, 0x7b6d63, 0x7b6d63}},
     {2010, {0x8c8e8c, 0x8c8e8c, 0x8c8e8c, 0x8c8e8c}},
     {16, {0x8c8e8c, 0x8c8e8c, 0x8c8e8c, 0x8c8e8c}},
     {2008, {kSkip, kSkip, 0xf4eeee, 0x8c8273}},

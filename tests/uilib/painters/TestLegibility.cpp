@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -170,11 +169,10 @@ TEST_P(ClassicLegibilityTest, EveryTextAndGlyphOfAClassicLook) {
   const painter_cases::LegibilityReport report = painter_cases::RunLegibility("classic", GetParam());
   EXPECT_EQ(1, report.nLooks);
   EXPECT_GT(report.nMarks, 100);
-  static const char* const kKnown[] = {
+  static const std::vector<std::string> kKnown = {
 #include "tests/uilib/painters/LegibilityKnownClassic.inc"
   };
-  const std::vector<std::string> lines = painter_cases::CompareWithKnown(
-      report, std::vector<std::string>(std::begin(kKnown), std::end(kKnown)));
+  const std::vector<std::string> lines = painter_cases::CompareWithKnown(report, kKnown);
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   EXPECT_TRUE(lines.empty()) << lines.size() << " changes:\n" << text;

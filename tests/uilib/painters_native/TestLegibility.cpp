@@ -11,17 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-template <size_t N>
 std::string Changes(const painter_cases::LegibilityReport& report,
-                    const char* const (&known)[N]) {
-  const std::vector<std::string> lines = painter_cases::CompareWithKnown(
-      report, std::vector<std::string>(std::begin(known), std::end(known)));
+                    const std::vector<std::string>& known) {
+  const std::vector<std::string> lines = painter_cases::CompareWithKnown(report, known);
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   return text;
@@ -33,7 +30,7 @@ TEST(LegibilityTest, EveryTextAndGlyphOfTheNativeLook) {
   const painter_cases::LegibilityReport report = painter_cases::RunLegibility("native");
   EXPECT_EQ(1, report.nLooks);
   EXPECT_GT(report.nMarks, 200);
-  static const char* const kKnown[] = {
+  static const std::vector<std::string> kKnown = {
 #include "tests/uilib/painters_native/LegibilityKnownNative.inc"
   };
   const std::string changes = Changes(report, kKnown);
@@ -50,7 +47,7 @@ TEST_P(Office2007LegibilityTest, EveryTextAndGlyphOfAnOffice2007Look) {
   const painter_cases::LegibilityReport report = painter_cases::RunLegibility("office2007", GetParam());
   EXPECT_EQ(1, report.nLooks);
   EXPECT_GT(report.nMarks, 100);
-  static const char* const kKnown[] = {
+  static const std::vector<std::string> kKnown = {
 #include "tests/uilib/painters_native/LegibilityKnownOffice2007.inc"
   };
   const std::string changes = Changes(report, kKnown);
