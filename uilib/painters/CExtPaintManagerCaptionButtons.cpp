@@ -57,52 +57,6 @@ CRect SysCommandRect(PM& pm, const RECT& rc, bool bPushed) {
   return rcGlyph;
 }
 
-// The Office XP caption button on a band of colour clrBand (COLORREF(-1):
-// the band already painted under the button): a glyph in its normal state
-// is pulled until it reads there.
-void DrawXpBarNcButton(PM& pm, CDC& dc, PM::BAR_NC_BUTTON_DRAW_INFO& info, COLORREF clrBand) {
-  if (info.m_rcItem.IsRectEmpty()) return;
-  CObject* pSource = info.m_pSource;
-  auto color = [&](INT nId) { return pm.ColorByIndex(nId, pSource, info.m_lParam); };
-
-  COLORREF clrGlyph;
-  if (!info.m_bEnabled) clrGlyph = color(COLOR_BTNSHADOW);
-  else if (info.m_bHover || info.m_bPushed) clrGlyph = RGB(0, 0, 0);
-  // A floating tool bar is never the active bar, and its frame's caption is
-  // the light inactive band: white glyphs on it could not be seen.
-  else if (!info.m_bBarActive) clrGlyph = color(COLOR_3DDKSHADOW);
-  else clrGlyph = color(COLOR_HIGHLIGHTTEXT);
-  const bool bOnBand = info.m_bEnabled && !info.m_bHover && !info.m_bPushed;
-  if (bOnBand) {
-    // An idle glyph stands on the caption band painted before it, whose colour the look and the
-    // caption's kind decide (a floating frame's band is darker than a docked bar's): the glyph,
-    // darkened or lightened where it would not read on it (unreadable pair).
-    CRect rcBand(info.m_rcItem);
-    rcBand.NormalizeRect();
-    if (clrBand == COLORREF(-1)) clrBand = dc.GetPixel(rcBand.left, rcBand.top);
-    if (clrBand != CLR_INVALID) clrGlyph = CExtColorContrast::ReadableInk(clrGlyph, clrBand);
-  }
-
-  CRect rc(info.m_rcItem);
-  rc.NormalizeRect();
-  if ((info.m_bHover && info.m_bEnabled) || info.m_bPushed) {
-    dc.FillSolidRect(&rc, color(info.m_bPushed ? kColorXpPushed : kColorXpFaceHot));
-    CRect rcRing(rc);
-    rcRing.InflateRect(1, 1);
-    const COLORREF clrRing = color(info.m_bBarActive ? kColorXpPushed : kColorXpFrame);
-    dc.Draw3dRect(&rcRing, clrRing, clrRing);
-  }
-  if ((rc.Width() & 1) != 0) rc.left += 1;
-  if ((rc.Height() & 1) != 0) rc.top += 1;
-
-  // Docked resizable bars close with the thin cross; the record keeps its id.
-  UINT nGlyph = info.m_nGlyph;
-  if (nGlyph == PM::STOCK_GLYPH_CLOSE && info.m_bResizableBar && !info.m_bFloating)
-    nGlyph = PM::STOCK_GLYPH_CLOSE_THIN;
-  if (const PM::INDEXED_GLYPH* pGlyph = StockGlyph(nGlyph))
-    DrawGlyphIn(pm, dc, rc, *pGlyph, clrGlyph);
-}
-
 }  // namespace
 
 // Caption buttons ---------------------------------------------------------------------
@@ -143,7 +97,43 @@ void CExtPaintManager::DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO& info) {
 }
 
 void CExtPaintManagerXP::DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INFO& info) {
-  DrawXpBarNcButton(*this, dc, info, COLORREF(-1));
+  if (info.m_rcItem.IsRectEmpty()) return;
+  CObject* pSource = info.m_pSource;
+  auto color = [&](INT nId) { return ColorByIndex(nId, pSource, info.m_lParam); };
+
+  COLORREF clrGlyph;
+  if (!info.m_bEnabled) clrGlyph = color(COLOR_BTNSHADOW);
+  else if (info.m_bHover || info.m_bPushed) clrGlyph = RGB(0, 0, 0);
+  // A floating tool bar is never the active bar, and its frame's caption is
+  // the light inactive band: white glyphs on it could not be seen.
+  else if (!info.m_bBarActive) clrGlyph = color(COLOR_3DDKSHADOW);
+  else clrGlyph = color(COLOR_HIGHLIGHTTEXT);
+
+  CRect rc(info.m_rcItem);
+  rc.NormalizeRect();
+  if (info.m_bEnabled && !info.m_bHover && !info.m_bPushed) {
+    // An idle glyph stands on the caption band painted before it, whose colour the look and the
+    // caption's kind decide (a floating frame's band is darker than a docked bar's): the glyph,
+    // darkened or lightened where it would not read on it (unreadable pair).
+    const COLORREF clrBand = dc.GetPixel(rc.left, rc.top);
+    if (clrBand != CLR_INVALID) clrGlyph = CExtColorContrast::ReadableInk(clrGlyph, clrBand);
+  }
+  if ((info.m_bHover && info.m_bEnabled) || info.m_bPushed) {
+    dc.FillSolidRect(&rc, color(info.m_bPushed ? kColorXpPushed : kColorXpFaceHot));
+    CRect rcRing(rc);
+    rcRing.InflateRect(1, 1);
+    const COLORREF clrRing = color(info.m_bBarActive ? kColorXpPushed : kColorXpFrame);
+    dc.Draw3dRect(&rcRing, clrRing, clrRing);
+  }
+  if ((rc.Width() & 1) != 0) rc.left += 1;
+  if ((rc.Height() & 1) != 0) rc.top += 1;
+
+  // Docked resizable bars close with the thin cross; the record keeps its id.
+  UINT nGlyph = info.m_nGlyph;
+  if (nGlyph == STOCK_GLYPH_CLOSE && info.m_bResizableBar && !info.m_bFloating)
+    nGlyph = STOCK_GLYPH_CLOSE_THIN;
+  if (const INDEXED_GLYPH* pGlyph = StockGlyph(nGlyph))
+    DrawGlyphIn(*this, dc, rc, *pGlyph, clrGlyph);
 }
 
 // Floating resizable bars keep the classic buttons, but for an options menu
@@ -153,15 +143,10 @@ void CExtPaintManagerStudio2005::DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRAW_INF
       info.m_pSource != NULL &&
       info.m_pSource->IsKindOf(RUNTIME_CLASS(CExtBarNcAreaButtonMenu)) &&
       info.m_pSource->QueryOption();
-  if (info.m_bFloating && info.m_bResizableBar && !bOptionsMenu) {
+  if (info.m_bFloating && info.m_bResizableBar && !bOptionsMenu)
     CExtPaintManager::DrawBarNcButton(dc, info);
-    return;
-  }
-  // An inactive caption's band (a floating tool bar's too) is colour 4000,
-  // where the Office XP glyph's grey may not read (unreadable pair).
-  DrawXpBarNcButton(*this, dc, info,
-                    info.m_bBarActive ? COLORREF(-1)
-                                      : ColorByIndex(4000, info.m_pSource, info.m_lParam));
+  else
+    CExtPaintManagerXP::DrawBarNcButton(dc, info);
 }
 
 // System-command glyphs ---------------------------------------------------------------
