@@ -473,7 +473,12 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
       rcStrip.bottom = rcStrip.top + nExtra;
       ::MapWindowPoints(hWnd, hWndPartner, reinterpret_cast<POINT*>(&rcStrip), 2);
       ::InvalidateRect(hWndPartner, &rcStrip, TRUE);
-      ::UpdateWindow(hWndPartner);
+      // Deviation: a partner not yet sized to the host's new width paints its
+      // strip with its relayout, not at once (that width is thrown away).
+      RECT rcHostClient = {0, 0, 0, 0}, rcPartner = {0, 0, 0, 0};
+      ::GetClientRect(hWnd, &rcHostClient);
+      ::GetClientRect(hWndPartner, &rcPartner);
+      if (rcPartner.right == rcHostClient.right) ::UpdateWindow(hWndPartner);
     }
   }
   {

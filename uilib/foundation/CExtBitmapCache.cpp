@@ -93,11 +93,13 @@ unsigned CExtBitmapCache::GetStretchedPartsBuilt() { return g_nStretchedBuilt; }
 void CExtBitmapCache::OnContentChanged() {
   DeleteCachedBitmap();
   DropStretchedParts();
+  m_opaqueAreas.clear();
 }
 
 void CExtBitmapCache::Empty() {
   DeleteCachedBitmap();
   DropStretchedParts();
+  m_opaqueAreas.clear();
   CExtBitmap::Empty();
 }
 
@@ -158,6 +160,28 @@ int CExtBitmapCache::AlphaDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int
     // source of its own kind, as before.
     if (::GetDeviceCaps(hDC, TECHNOLOGY) == DT_RASDISPLAY) {
       HDC hSource = CachedBitmapDc();
+      // Opaque pixels at full strength replace what lies under them, and the
+      // blend stretches as COLORONCOLOR does whatever the target's mode: a
+      // copy in that mode shows the same pixels, alpha bytes included.
+      const RECT rcSrc = {nSrcX, nSrcY, nSrcX + nSrcWidth, nSrcY + nSrcHeight};
+      if (hSource && nConstantAlpha == 0xFF && nDstWidth > 0 && nDstHeight > 0 &&
+          nSrcWidth > 0 && nSrcHeight > 0 && IsPlain32BitTarget(hDC) && IsOpaqueArea(rcSrc)) {
+        BOOL bCopied = FALSE;
+        if (nDstWidth == nSrcWidth && nDstHeight == nSrcHeight) {
+          bCopied = ::BitBlt(hDC, nDstX, nDstY, nDstWidth, nDstHeight, hSource, nSrcX, nSrcY,
+                             SRCCOPY);
+        } else if (nDstWidth > 1 && nDstHeight > 1) {
+          // (A one-pixel-wide stretch picks its source column apart from
+          // the blend's on this platform: that one is blended.)
+          const int nOldMode = ::SetStretchBltMode(hDC, COLORONCOLOR);
+          bCopied = ::StretchBlt(hDC, nDstX, nDstY, nDstWidth, nDstHeight, hSource, nSrcX,
+                                 nSrcY, nSrcWidth, nSrcHeight, SRCCOPY);
+          if (nOldMode)
+            ::SetStretchBltMode(hDC, nOldMode);
+        }
+        if (bCopied)
+          return 0;
+      }
       if (hSource && pfnAlphaBlend(hDC, nDstX, nDstY, nDstWidth, nDstHeight, hSource, nSrcX,
                                    nSrcY, nSrcWidth, nSrcHeight, blend))
         return 0;
@@ -171,6 +195,38 @@ int CExtBitmapCache::AlphaDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int
   }
   return CExtBitmap::AlphaDraw(hDC, nDstX, nDstY, nDstWidth, nDstHeight, nSrcX, nSrcY,
                                nSrcWidth, nSrcHeight, nConstantAlpha);
+}
+
+// Opaque areas
+
+bool CExtBitmapCache::IsOpaqueArea(const RECT& rcSrc) const {
+  for (const OpaqueArea& area : m_opaqueAreas)
+    if (::EqualRect(&area.rcSrc, &rcSrc))
+      return area.bOpaque;
+  const BITMAPINFOHEADER* pBIH = GetImageBlock();
+  bool bOpaque = pBIH && pBIH->biBitCount == 32 && GetMask(3) == 0xFF000000u &&
+                 rcSrc.left >= 0 && rcSrc.top >= 0 && rcSrc.left < rcSrc.right &&
+                 rcSrc.top < rcSrc.bottom && rcSrc.right <= pBIH->biWidth &&
+                 rcSrc.bottom <= std::abs(pBIH->biHeight);
+  if (bOpaque) {
+    const BYTE* pPixels = BlockPixels(pBIH);
+    const size_t nStride = BlockStride(pBIH);
+    const int nHeight = std::abs(pBIH->biHeight);
+    for (int y = rcSrc.top; bOpaque && y < rcSrc.bottom; ++y) {
+      // Rows are held bottom-up unless the height is negative.
+      const int nRow = pBIH->biHeight > 0 ? nHeight - 1 - y : y;
+      const BYTE* pAlpha = pPixels + nStride * size_t(nRow) + size_t(rcSrc.left) * 4 + 3;
+      for (int x = rcSrc.left; x < rcSrc.right; ++x, pAlpha += 4)
+        if (*pAlpha != 0xFF) {
+          bOpaque = false;
+          break;
+        }
+    }
+  }
+  if (m_opaqueAreas.size() >= size_t(max_opaque_areas))
+    m_opaqueAreas.clear();
+  m_opaqueAreas.push_back({rcSrc, bOpaque});
+  return bOpaque;
 }
 
 // Stretched parts

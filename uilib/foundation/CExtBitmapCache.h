@@ -9,6 +9,9 @@
 // stretched parts of opaque drawing (a frame's edges and caption band) are
 // kept per source rectangle, destination size and stretch mode, so that a
 // repaint at an unchanged size copies them instead of stretching again.
+// An alpha draw at full strength from a part whose pixels are all opaque
+// is a copy: it goes to the platform as one, which costs a fraction of a
+// blend per pixel.
 
 #include <vector>
 
@@ -71,9 +74,18 @@ class CExtBitmapCache : public CExtBitmap {
   // The memory device context holding the device bitmap, made on the first
   // draw that needs it; null when it cannot be made.
   HDC CachedBitmapDc();
+  // Whether every pixel of the source rectangle (counted from the top) has
+  // full alpha; asked once per rectangle until the content changes.
+  bool IsOpaqueArea(const RECT& rcSrc) const;
 
   HBITMAP m_hBitmapCache = nullptr;  // owned
   HDC m_hCacheDc = nullptr;          // owned, m_hBitmapCache selected
   HGDIOBJ m_hCacheDcOld = nullptr;
   mutable std::vector<StretchedPart> m_parts;
+  struct OpaqueArea {
+    RECT rcSrc;
+    bool bOpaque;
+  };
+  mutable std::vector<OpaqueArea> m_opaqueAreas;
+  enum { max_opaque_areas = 32 };
 };

@@ -5,6 +5,7 @@
 
 CExtMemoryDC::CExtMemoryDC(CDC* pTarget, const RECT* pRect, DWORD dwFlags)
     : m_hBitmap(NULL),
+      m_sizeSurface(0, 0),
       m_hOldBitmap(NULL),
       m_pDC(NULL),
       m_rect(0, 0, 0, 0),
@@ -78,16 +79,14 @@ void CExtMemoryDC::AttachToTarget(CDC* pTarget, const RECT* pRect,
     const COLORREF clr = ::GetBkColor(hTargetAttrib);
     ::SetBkColor(m_hDC, clr);
     if (m_bMemDC) {
-      // The whole bitmap is the rectangle: fill it in device units, which
+      // The rectangle is the bitmap's corner: fill it in device units, which
       // holds for every layout and mapping mode.
       const int nSaved = ::SaveDC(m_hDC);
       ::SetLayout(m_hDC, 0);
       ::SetMapMode(m_hDC, MM_TEXT);
       ::SetWindowOrgEx(m_hDC, 0, 0, NULL);
       ::SetViewportOrgEx(m_hDC, 0, 0, NULL);
-      BITMAP bm = {};
-      ::GetObject(m_hBitmap, sizeof(bm), &bm);
-      const RECT rcAll = {0, 0, bm.bmWidth, bm.bmHeight};
+      const RECT rcAll = {0, 0, m_sizeSurface.cx, m_sizeSurface.cy};
       ::ExtTextOutA(m_hDC, 0, 0, ETO_OPAQUE, &rcAll, NULL, 0, NULL);
       ::RestoreDC(m_hDC, nSaved);
     } else {
@@ -151,6 +150,11 @@ const int kSpareCount = 4;
 // Larger surfaces are made and freed for each paint: they are rare and
 // would hold much memory.
 const int kSpareMaxPixels = 1 << 19;
+// A window being resized asks for a new size at every step: a loose surface
+// is made a little larger (to the next multiple of this), so that the next
+// steps find it.
+const int kSpareGrain = 32;
+int LooseExtent(int n) { return (n + kSpareGrain - 1) / kSpareGrain * kSpareGrain; }
 
 struct SpareSurface {
   HDC hDC = NULL;
@@ -182,11 +186,16 @@ SpareSurfaces& Spares() {
 
 }  // namespace
 
-int CExtMemoryDC::TakeSpare(HDC hTarget, int cx, int cy) {
+int CExtMemoryDC::TakeSpare(HDC hTarget, int cx, int cy, bool bLoose) {
   SpareSurfaces& spares = Spares();
+  const bool bRound = bLoose && LONGLONG(LooseExtent(cx)) * LooseExtent(cy) <= kSpareMaxPixels;
+  auto fits = [&](const SpareSurface& s) {
+    if (!bLoose) return s.cx == cx && s.cy == cy;
+    return s.cx >= cx && s.cy >= cy && s.cx <= LooseExtent(cx) && s.cy <= LooseExtent(cy);
+  };
   for (int i = 0; i < kSpareCount; ++i) {
     SpareSurface& s = spares.items[i];
-    if (s.hDC == NULL || s.bInUse || s.cx != cx || s.cy != cy) continue;
+    if (s.hDC == NULL || s.bInUse || !fits(s)) continue;
     s.bInUse = true;
     s.nLastUse = ++spares.nClock;
     return i;
@@ -202,6 +211,10 @@ int CExtMemoryDC::TakeSpare(HDC hTarget, int cx, int cy) {
     if (s.hDC == NULL) break;
   }
   if (nPlace < 0) return -1;
+  if (bRound) {
+    cx = LooseExtent(cx);
+    cy = LooseExtent(cy);
+  }
   HDC hDC = ::CreateCompatibleDC(hTarget);
   if (hDC == NULL) return -1;
   HBITMAP hBitmap = ::CreateCompatibleBitmap(hTarget, cx, cy);
@@ -253,13 +266,17 @@ bool CExtMemoryDC::AttachBuffer(DWORD dwFlags) {
   if (bMapping) rcDevice = DeviceArea(hTargetAttrib, m_rect);
   const int cx = std::abs(rcDevice.right - rcDevice.left);
   const int cy = std::abs(rcDevice.bottom - rcDevice.top);
+  m_sizeSurface = CSize(cx, cy);
 
   // A plain surface over the display comes from the thread's spares; it
   // starts black, as a new bitmap does, unless it is filled or copied below.
   if ((dwFlags & (MEMDC_MONOCHROME | MEMDC_DIB32)) == 0 && cx > 0 && cy > 0 &&
       LONGLONG(cx) * cy <= kSpareMaxPixels &&
       ::GetDeviceCaps(hTarget, TECHNOLOGY) == DT_RASDISPLAY) {
-    const int nSpare = TakeSpare(hTarget, cx, cy);
+    // A mirrored layout mirrors against the whole bitmap: it gets one of
+    // exactly its size.
+    const DWORD dwLayout = ::GetLayout(hTargetAttrib);
+    const int nSpare = TakeSpare(hTarget, cx, cy, !bMapping || dwLayout == 0);
     if (nSpare >= 0) {
       const SpareSurface& s = Spares().items[nSpare];
       m_nSpare = nSpare;
@@ -268,6 +285,13 @@ bool CExtMemoryDC::AttachBuffer(DWORD dwFlags) {
       m_hBitmap = s.hBitmap;
       m_pDibBits = NULL;
       m_hOldBitmap = NULL;  // it stays selected
+      if (s.cx != cx || s.cy != cy) {
+        // Nothing is drawn beyond the rectangle: the clip keeps a larger
+        // bitmap's rest out of reach, as a bitmap of the size would.
+        HRGN hRect = ::CreateRectRgn(0, 0, cx, cy);
+        ::SelectClipRgn(s.hDC, hRect);
+        if (hRect != NULL) ::DeleteObject(hRect);
+      }
       if ((dwFlags & (MEMDC_FILL_BKCOLOR | MEMDC_COPY_TARGET)) == 0)
         ::PatBlt(s.hDC, 0, 0, cx, cy, BLACKNESS);
       return SetUpMapping(hTargetAttrib, rcDevice, bMapping);

@@ -79,14 +79,15 @@ class CExtMemoryDC : public CDC {
   // The surface's mapping after its bitmap is selected: the target's own,
   // moved so that the rectangle's corner lands at the bitmap's corner.
   bool SetUpMapping(HDC hTargetAttrib, const RECT& rcDevice, bool bMapping);
-  // A kept surface of the size for this thread (made when none is free), or
-  // -1; and its return.
-  static int TakeSpare(HDC hTarget, int cx, int cy);
+  // A kept surface for this thread (made when none is free), or -1; and its
+  // return. A loose one may be a little larger than the size asked for.
+  static int TakeSpare(HDC hTarget, int cx, int cy, bool bLoose);
   static void ReturnSpare(int nSpare);
   void BorrowTarget();
   void ReleaseBuffer();
 
   HBITMAP m_hBitmap;       // the off-screen bitmap, owned
+  CSize m_sizeSurface;     // the rectangle's device pixels (the bitmap may be larger)
   HGDIOBJ m_hOldBitmap;    // selected in the memory context before it
   CDC* m_pDC;              // the target; NULL when detached
   CRect m_rect;            // the target area, target's logical units

@@ -413,11 +413,11 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonCaptionText(CDC& dc, LPCTSTR lps
     sSep = sSeparator;
     sAfter = sText.Mid(nAt + sSeparator.GetLength());
   }
-  CFont font;  // deselected by the scope below before it is deleted
-  font.Attach(CreateNormalWeightFont());
+  // The normal-weight caption font is kept with the other fonts (and made
+  // again when the system's metrics change): a paint does not make its own.
   HDC hDC = dc.GetSafeHdc();
-  CExtDcSelectScope fontScope(hDC, font.GetSafeHandle() != NULL ? font.GetSafeHandle()
-                                                                : m_FontNormal.GetSafeHandle());
+  CExtDcSelectScope fontScope(hDC, m_FontPlain.GetSafeHandle() != NULL ? m_FontPlain.GetSafeHandle()
+                                                                       : m_FontNormal.GetSafeHandle());
   CExtDcBkModeScope mode(hDC, TRANSPARENT);
   COLORREF clrText = m_clrRibbonCaptionText, clrTitle = m_clrRibbonCaptionTextTitle;
   if (pHelperSrc == NULL) {

@@ -224,6 +224,8 @@ BYTE CExtRibbonPage::GetTabSeparatorOpacity(const CExtBarButton* /*pTabButton*/)
 
 void CExtRibbonPage::PlaceButtons() {
   if (GetSafeHwnd() == NULL) return;
+  // Every button's caption and icon ask for the command profile.
+  ProfileScope profileScope(this);
   // Asked by a size, a move or the frame's layout while every button lies
   // where this placement would put it again.
   if (m_nSizeDrivenPlacing > 0 && IsPlacementCurrent()) return;

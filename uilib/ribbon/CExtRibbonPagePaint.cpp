@@ -49,6 +49,7 @@ void CExtRibbonPage::PaintClientBackground(CDC& dc) {
 void CExtRibbonPage::DoPaint(CDC* pDC) {
   CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
   if (pDC == NULL || pPM == NULL || GetSafeHwnd() == NULL) return;
+  ProfileScope profileScope(this);
   CRect rcClient;
   GetClientRect(&rcClient);
   if (rcClient.IsRectEmpty()) return;

@@ -472,8 +472,6 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
     }
     if (nMessage >= WM_MDIACTIVATE && nMessage <= WM_MDIICONARRANGE) return true;
   }
-  const bool bPreview = !bFixed && !bCustomize && CExtControlBar::IsFrameInPrintPreview(m_pDockSite);
-  const bool bDropped = IsComboDroppedAtFocus();
   if (nMessage == WM_COMMAND && HIWORD(pMsg->wParam) == 0) g_bIgnoreAltUp = IsKeyDown(VK_MENU);
   // The character of an Alt+letter whose menu the bar opened arrives after
   // the key: left to the window it would start the window's own menu mode,
@@ -487,6 +485,10 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
     const bool bAlt = (pMsg->lParam & (1 << 29)) != 0;
     const bool bCtrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
     const bool bShift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    // Asked only for keys: every message of the frame passes here, and
+    // finding the focus costs a round trip to the window server.
+    const bool bPreview = !bFixed && !bCustomize && CExtControlBar::IsFrameInPrintPreview(m_pDockSite);
+    const bool bDropped = IsComboDroppedAtFocus();
     // a. A character typed as Alt and keypad digits.
     if (bAlt && !bKeyboardMode && (nMessage == WM_KEYDOWN || nMessage == WM_KEYUP)) {
       static const UINT kKeypad[] = {VK_INSERT, VK_NEXT, VK_DOWN,  VK_LEFT, VK_CLEAR,

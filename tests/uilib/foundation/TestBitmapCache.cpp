@@ -216,6 +216,58 @@ TEST(BitmapCache, NinePartsThroughTheCacheEqualThePlainImagesAtEverySize) {
   }
 }
 
+TEST(BitmapCache, OpaquePartsDrawnAtFullStrengthShowTheBlendsPixels) {
+  // Rows 3 to 16 are opaque, the rest translucent: an alpha draw from the
+  // opaque rows at full strength goes to the platform as a copy, and must
+  // show what the blend shows, alpha bytes included, in whatever stretch
+  // mode the target is (the nine-part painter sets halftone).
+  auto make = [](CExtBitmap& bmp) {
+    bitmap_test::TestBitmap t;
+    ASSERT_TRUE(t.Create32(23, 20));
+    bitmap_test::Random random(5);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 23; ++x)
+        t.SetPixelColor(x, y, Quad(random.Byte(), random.Byte(), random.Byte(),
+                                   y >= 3 && y < 17 ? 255 : BYTE(random.Below(255))));
+    bmp.AssignFrom(t);
+  };
+  CExtBitmap plain;
+  CExtBitmapCache cache;
+  make(plain);
+  make(cache);
+  struct Case {
+    const char* name;
+    RECT rcSrc;
+    SIZE sizeDst;
+    BYTE nAlpha;
+  };
+  const Case kCases[] = {
+      {"opaque 1:1", {0, 3, 23, 17}, {23, 14}, 255},
+      {"opaque wider and shorter", {2, 4, 13, 17}, {187, 9}, 255},
+      {"opaque narrower and taller", {0, 3, 23, 10}, {5, 61}, 255},
+      {"opaque to one pixel", {4, 5, 9, 8}, {1, 1}, 255},
+      {"opaque at half strength", {0, 3, 23, 17}, {40, 20}, 128},
+      {"translucent rows", {0, 0, 23, 20}, {31, 27}, 255},
+  };
+  for (const Case& c : kCases) {
+    for (int mode : {HALFTONE, COLORONCOLOR}) {
+      DibSurface direct(200, 70), cached(200, 70);
+      for (DibSurface* surface : {&direct, &cached}) {
+        for (int i = 0; i < 200 * 70; ++i) surface->bits()[i] = 0x40000000u | uint32_t(i * 2654435761u >> 8);
+        ::SetStretchBltMode(surface->dc(), mode);
+      }
+      const int w = c.rcSrc.right - c.rcSrc.left, h = c.rcSrc.bottom - c.rcSrc.top;
+      EXPECT_EQ(0, plain.AlphaDraw(direct.dc(), 3, 2, c.sizeDst.cx, c.sizeDst.cy, c.rcSrc.left,
+                                   c.rcSrc.top, w, h, c.nAlpha));
+      EXPECT_EQ(0, cache.AlphaDraw(cached.dc(), 3, 2, c.sizeDst.cx, c.sizeDst.cy, c.rcSrc.left,
+                                   c.rcSrc.top, w, h, c.nAlpha));
+      ::GdiFlush();
+      EXPECT_EQ(0, CountDifferentPixels(direct, cached)) << c.name << " mode " << mode;
+      EXPECT_EQ(mode, ::GetStretchBltMode(cached.dc())) << c.name;
+    }
+  }
+}
+
 TEST(BitmapCache, StretchedPartsAreBoundedAndDroppedWithTheImage) {
   const size_t nBytesBefore = CExtBitmapCache::GetStretchedPartBytes();
   {

@@ -330,3 +330,50 @@ TEST(MemoryDC, ReusedSurfaceStartsAsANewOne) {
   ::DeleteDC(hFresh);
   ::DeleteObject(hFont);
 }
+
+// A window being resized asks for a slightly different size at every step:
+// a kept surface a little larger serves it, and shows only the rectangle.
+TEST(MemoryDC, ASlightlySmallerSurfaceReusesAKeptOneAndShowsOnlyItsRectangle) {
+  DibSurface surface(200, 100);
+  surface.Fill(kPaper);
+  BorrowedDC target(surface.dc());
+  ::SetBkColor(surface.dc(), kBack);
+  CExtMemoryDC::DropSpareSurfaces();
+  HDC hKept = NULL;
+  {
+    const RECT rc = {0, 0, 150, 60};
+    CExtMemoryDC dc(&target, &rc, CExtMemoryDC::MEMDC_BUFFERED);
+    hKept = dc.m_hDC;
+    dc.CommitToTarget(false);
+  }
+  const RECT rc = {20, 10, 160, 60};
+  for (bool bDraw : {false, true}) {
+    SCOPED_TRACE(bDraw ? "drawn over" : "filled");
+    surface.Fill(kPaper);
+    {
+      CExtMemoryDC dc(&target, &rc);
+      EXPECT_EQ(hKept, dc.m_hDC) << "the kept surface serves the smaller size";
+      RECT rcBox = {};
+      ::GetClipBox(dc.m_hDC, &rcBox);
+      EXPECT_EQ(CRect(rc), CRect(rcBox));
+      // Drawing beyond the rectangle stays out of the target.
+      if (bDraw) dc.FillSolidRect(0, 0, 200, 100, RGB(0, 0, 220));
+    }
+    const COLORREF clrInside = bDraw ? RGB(0, 0, 220) : kBack;
+    int nWrong = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const bool bInside = x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
+        nWrong += surface.Pixel(x, y) != (bInside ? clrInside : kPaper);
+      }
+    EXPECT_EQ(0, nWrong);
+  }
+  // A mirrored target mirrors against the whole bitmap: it is not served by
+  // a larger one.
+  ::SetLayout(surface.dc(), LAYOUT_RTL);
+  {
+    CExtMemoryDC dc(&target, &rc);
+    EXPECT_NE(hKept, dc.m_hDC);
+  }
+  ::SetLayout(surface.dc(), 0);
+}

@@ -90,6 +90,24 @@ class SkinnedFrame : public CExtNCW<CFrameWnd> {
   }
 };
 
+// Counts its paints that come while its width is not yet its frame's (the
+// frame has been sized and the bar not yet).
+class CountingBar : public CExtRibbonBar {
+ public:
+  int m_nStalePaints = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_PAINT && GetParent() != NULL) {
+      CRect rcFrame, rcBar;
+      GetParent()->GetClientRect(&rcFrame);
+      GetClientRect(&rcBar);
+      if (rcFrame.Width() != rcBar.Width()) ++m_nStalePaints;
+    }
+    return CExtRibbonBar::WindowProc(message, wParam, lParam);
+  }
+};
+
 CRect ClientRectOf(CWnd* pWnd) {
   CRect rc;
   pWnd->GetClientRect(&rc);
@@ -115,7 +133,7 @@ class RibbonBarFrameRepaintTest : public ::testing::Test {
     ASSERT_TRUE(m_pFrame->Create(NULL, "Document - Repaint", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
                                  CRect(60, 60, 760, 400)));
     m_pFrame->m_bAutoMenuEnable = FALSE;
-    m_pBar = new CExtRibbonBar;
+    m_pBar = new CountingBar;
     m_pBar->m_bAutoDelete = TRUE;
     ASSERT_TRUE(m_pBar->Create("ribbon", m_pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));
     m_root.reset(new CExtRibbonNode);
@@ -159,7 +177,7 @@ class RibbonBarFrameRepaintTest : public ::testing::Test {
 
   CountingLook* m_pLook = NULL;
   SkinnedFrame* m_pFrame = NULL;
-  CExtRibbonBar* m_pBar = NULL;
+  CountingBar* m_pBar = NULL;
   std::unique_ptr<CExtRibbonNode> m_root;
 };
 
@@ -174,9 +192,13 @@ TEST_F(RibbonBarFrameRepaintTest, AResizePaintsTheFrameOnceAndShowsWhatAFullRepa
     CRect rc;
     m_pFrame->GetWindowRect(&rc);
     m_pFrame->m_nNcPaints = 0;
+    m_pBar->m_nStalePaints = 0;
     m_pFrame->SetWindowPos(NULL, 0, 0, rc.Width() + step.dx, rc.Height() + step.dy,
                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(1, m_pFrame->m_nNcPaints);
+    // The frame's paint within the move comes before the bar has its new
+    // width: the bar's strip waits for the bar's own paint after the move.
+    EXPECT_EQ(0, m_pBar->m_nStalePaints);
     Settle();
     m_pFrame->GetWindowRect(&rc);
     testing_support::DibSurface after(rc.Width(), rc.Height());
