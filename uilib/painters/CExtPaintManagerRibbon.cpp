@@ -642,12 +642,7 @@ void CExtPaintManager::DrawRibbonButtonText(CDC& dc, LPCTSTR lpszText, const REC
     INT nEnd = sText.Find('\n', nStart);
     if (nEnd < 0) nEnd = sText.GetLength();
     const CString sLine = TrimBlanks(sText.Mid(nStart, nEnd - nStart));
-    if (!sLine.IsEmpty()) {
-      CRect rcLine(0, 0, 0, 0);
-      dc.DrawText(sLine, &rcLine, DT_SINGLELINE | DT_CALCRECT | (nDrawTextFlags & DT_NOPREFIX));
-      arrLines.Add(sLine);
-      arrSizes.Add(rcLine.Size());
-    }
+    if (!sLine.IsEmpty()) arrLines.Add(sLine);
     nStart = nEnd + 1;
   }
   const INT nLines = INT(arrLines.GetSize());
@@ -682,7 +677,13 @@ void CExtPaintManager::DrawRibbonButtonText(CDC& dc, LPCTSTR lpszText, const REC
     return;
   }
 
-  // Lines under each other, the arrow after the last one or below them.
+  // Lines under each other, the arrow after the last one or below them; only
+  // these need the lines' sizes.
+  for (INT i = 0; i < nLines; ++i) {
+    CRect rcLine(0, 0, 0, 0);
+    dc.DrawText(arrLines[i], &rcLine, DT_SINGLELINE | DT_CALCRECT | (nDrawTextFlags & DT_NOPREFIX));
+    arrSizes.Add(rcLine.Size());
+  }
   const UINT nFlags = nDrawTextFlags & ~UINT(DT_SINGLELINE);
   LONG y = rc.top;
   POINT ptArrow = {rc.left + (rc.right - rc.left - sizeArrow.cx) / 2, 0};

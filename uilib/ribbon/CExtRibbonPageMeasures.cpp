@@ -19,7 +19,6 @@
 #include "uilib/ribbon/CExtRibbonNode.h"
 
 #include <functional>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -61,6 +60,16 @@ struct CExtRibbonPage::GroupMeasures {
 
 namespace {
 
+INT_PTR HashText(const CString& str) {
+  // FNV-1a over the characters.
+  UINT_PTR nHash = UINT_PTR(14695981039346656037ull);
+  for (int i = 0; i < str.GetLength(); ++i) {
+    nHash ^= BYTE(str[i]);
+    nHash *= UINT_PTR(1099511628211ull);
+  }
+  return INT_PTR(nHash);
+}
+
 // The state of a button and everything below it that its size depends on.
 void AppendKey(const CExtBarButton* pTBB, std::vector<INT_PTR>& key) {
   key.push_back(reinterpret_cast<INT_PTR>(pTBB));
@@ -73,20 +82,10 @@ void AppendKey(const CExtBarButton* pTBB, std::vector<INT_PTR>& key) {
   key.push_back(pTBB->GetRibbonVisualLevel());
   key.push_back(pTBB->GetRibbonLevelValue(0));
   const CString strCaption = pTBB->CaptionText();
-  key.push_back(INT_PTR(std::hash<std::string>()(std::string(strCaption.GetString()))));
+  key.push_back(HashText(strCaption));
   key.push_back(pTBB->GetChildCount());
   for (int i = 0; i < pTBB->GetChildCount(); ++i)
     if (const CExtBarButton* pChild = pTBB->GetChild(i)) AppendKey(pChild, key);
-}
-
-INT_PTR HashText(const CString& str) {
-  // FNV-1a over the characters.
-  UINT_PTR nHash = UINT_PTR(14695981039346656037ull);
-  for (int i = 0; i < str.GetLength(); ++i) {
-    nHash ^= BYTE(str[i]);
-    nHash *= UINT_PTR(1099511628211ull);
-  }
-  return INT_PTR(nHash);
 }
 
 void AppendRect(const RECT& rc, std::vector<INT_PTR>& key) {
