@@ -9,7 +9,6 @@
 #include <new>
 
 #include "classlib/CDC.h"
-#include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButtonGallery.h"
@@ -272,13 +271,16 @@ void CExtRibbonBar::PaintClientBackground(CDC& dc) {
   const HWND hWndHost = m_pNcFrameImpl->GetHostHwnd();
   const CPoint ptOrigin = ClientOriginInFrame(*this, hWndHost);
   {
-    CExtMemoryDC dcStrip(&dc, &rcStrip,
-                         CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_FILL_BKCOLOR);
+    // The frame's paint covers the strip with a surface of its own, filled
+    // with this surface's background colour: the strip is drawn straight
+    // into this surface, clipped to it.
+    CDC& dcStrip = dc;
+    const int nSaved = dcStrip.SaveDC();
     // Nothing outside the strip reaches the bar: the frame's paint into the
     // strip skips it.
     dcStrip.IntersectClipRect(&rcStrip);
     // The frame paints in its window coordinates.
-    const CPoint ptOldOrg = dcStrip.OffsetViewportOrg(-ptOrigin.x, -ptOrigin.y);
+    dcStrip.OffsetViewportOrg(-ptOrigin.x, -ptOrigin.y);
     m_pNcFrameImpl->PaintNcArea(dcStrip, true);
     if (m_rcQatb.IsRectEmpty()) {
       CClientDC dcLayout(this);
@@ -287,7 +289,7 @@ void CExtRibbonBar::PaintClientBackground(CDC& dc) {
     CRect rcBand(0, 0, 0, nCaption + ptOrigin.y);
     if (IsQatbAboveRibbon() && !m_rcQatb.IsRectEmpty()) rcBand.right = m_rcQatb.right + ptOrigin.x;
     pPM->DrawRibbonFrameIntegration(dcStrip, rcBand, this, m_pNcFrameImpl->IsHostActive() ? 1 : 0);
-    dcStrip.SetViewportOrg(ptOldOrg);
+    dcStrip.RestoreDC(nSaved);
   }
   if (m_pFileButton != NULL) {
     const CRect rcFile = m_pFileButton->CalcPaintRect();
