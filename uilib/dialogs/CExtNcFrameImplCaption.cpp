@@ -487,8 +487,14 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
     CRect rcTargetBox, rcSurface(rcWnd);
     const bool bClipBox = dc.GetClipBox(&rcTargetBox) != ERROR;
     if (bClipBox) rcSurface.IntersectRect(&rcWnd, &rcTargetBox);
+    // The partner's strip is already an off-screen surface: the frame draws
+    // straight into it (its state saved and put back), as a surface of its
+    // own would only be a second copy of the strip.
+    const bool bDirect = bOnlyBorder && ::GetObjectType(dc.GetSafeHdc()) == OBJ_MEMDC;
+    const int nSavedTarget = bDirect ? dc.SaveDC() : 0;
     CExtMemoryDC dcSurface(&dc, &rcSurface,
-                           CExtMemoryDC::MEMDC_BUFFERED | CExtMemoryDC::MEMDC_FILL_BKCOLOR);
+                           (bDirect && nSavedTarget != 0 ? 0 : DWORD(CExtMemoryDC::MEMDC_BUFFERED)) |
+                               CExtMemoryDC::MEMDC_FILL_BKCOLOR);
     // The surface clips as the target does (its clip box, and the client
     // area, which never reaches the window), so that the painter and the
     // partner skip what would not show: the frame's middle under the client
@@ -537,6 +543,8 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
       if (!bOnlyBorder) m_pNcFrameBridge->PaintCaptionBackground(dcSurface, rcWnd, rcClientForPainter);
       if (!bDrawText) m_pNcFrameBridge->PaintCaptionText(dcSurface, strText, rcText);
     }
+    dcSurface.CommitToTarget(true);
+    if (nSavedTarget != 0) dc.RestoreDC(nSavedTarget);
   }
   dc.SetLayout(dwOldLayout);
 }
