@@ -162,10 +162,11 @@ int CExtBitmapCache::AlphaDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int
       HDC hSource = CachedBitmapDc();
       // Opaque pixels at full strength replace what lies under them, and the
       // blend stretches as COLORONCOLOR does whatever the target's mode: a
-      // copy in that mode shows the same pixels, alpha bytes included.
+      // copy in that mode shows the same pixels, alpha bytes included. The
+      // kept answer about the source comes before the questions to the target.
       const RECT rcSrc = {nSrcX, nSrcY, nSrcX + nSrcWidth, nSrcY + nSrcHeight};
       if (hSource && nConstantAlpha == 0xFF && nDstWidth > 0 && nDstHeight > 0 &&
-          nSrcWidth > 0 && nSrcHeight > 0 && IsPlain32BitTarget(hDC) && IsOpaqueArea(rcSrc)) {
+          nSrcWidth > 0 && nSrcHeight > 0 && IsOpaqueArea(rcSrc) && IsPlain32BitTarget(hDC)) {
         BOOL bCopied = FALSE;
         if (nDstWidth == nSrcWidth && nDstHeight == nSrcHeight) {
           bCopied = ::BitBlt(hDC, nDstX, nDstY, nDstWidth, nDstHeight, hSource, nSrcX, nSrcY,

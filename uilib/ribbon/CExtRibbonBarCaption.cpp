@@ -270,27 +270,21 @@ void CExtRibbonBar::PaintClientBackground(CDC& dc) {
   const CRect rcStrip(rcClient.left, rcClient.top, rcClient.right, rcClient.top + nCaption);
   const HWND hWndHost = m_pNcFrameImpl->GetHostHwnd();
   const CPoint ptOrigin = ClientOriginInFrame(*this, hWndHost);
-  {
-    // The frame's paint covers the strip with a surface of its own, filled
-    // with this surface's background colour: the strip is drawn straight
-    // into this surface, clipped to it.
-    CDC& dcStrip = dc;
-    const int nSaved = dcStrip.SaveDC();
-    // Nothing outside the strip reaches the bar: the frame's paint into the
-    // strip skips it.
-    dcStrip.IntersectClipRect(&rcStrip);
-    // The frame paints in its window coordinates.
-    dcStrip.OffsetViewportOrg(-ptOrigin.x, -ptOrigin.y);
-    m_pNcFrameImpl->PaintNcArea(dcStrip, true);
-    if (m_rcQatb.IsRectEmpty()) {
-      CClientDC dcLayout(this);
-      LayoutFileButtonArea(dcLayout);
-    }
-    CRect rcBand(0, 0, 0, nCaption + ptOrigin.y);
-    if (IsQatbAboveRibbon() && !m_rcQatb.IsRectEmpty()) rcBand.right = m_rcQatb.right + ptOrigin.x;
-    pPM->DrawRibbonFrameIntegration(dcStrip, rcBand, this, m_pNcFrameImpl->IsHostActive() ? 1 : 0);
-    dcStrip.RestoreDC(nSaved);
+  // The strip goes straight into this surface: the frame's paint fills it
+  // with this surface's background colour and covers it. Nothing outside the
+  // strip reaches the bar, and the frame paints in its window coordinates.
+  const int nSaved = dc.SaveDC();
+  dc.IntersectClipRect(&rcStrip);
+  dc.OffsetViewportOrg(-ptOrigin.x, -ptOrigin.y);
+  m_pNcFrameImpl->PaintNcArea(dc, true);
+  if (m_rcQatb.IsRectEmpty()) {
+    CClientDC dcLayout(this);
+    LayoutFileButtonArea(dcLayout);
   }
+  CRect rcBand(0, 0, 0, nCaption + ptOrigin.y);
+  if (IsQatbAboveRibbon() && !m_rcQatb.IsRectEmpty()) rcBand.right = m_rcQatb.right + ptOrigin.x;
+  pPM->DrawRibbonFrameIntegration(dc, rcBand, this, m_pNcFrameImpl->IsHostActive() ? 1 : 0);
+  dc.RestoreDC(nSaved);
   if (m_pFileButton != NULL) {
     const CRect rcFile = m_pFileButton->CalcPaintRect();
     if (dc.RectVisible(&rcFile)) m_pFileButton->RenderButton(dc, false, true, false);
