@@ -23,6 +23,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <string>
 #include <cstring>
 
 using namespace ribbon_detail;
@@ -116,17 +117,24 @@ CString TrimBlanks(const CString& s) {
 // A caption on one line: line breaks, tabs and double spaces become single
 // spaces, and the ends are trimmed.
 CString FlattenCaption(const CString& sCaption) {
-  CString s;
-  for (INT i = 0; i < sCaption.GetLength(); ++i) {
-    char ch = sCaption[i];
+  const char* pch = sCaption.GetString();
+  const INT nLength = sCaption.GetLength();
+  // Most captions are flat already: no line break, tab or double space,
+  // and no space at either end.
+  bool bFlat = nLength == 0 || (pch[0] != ' ' && pch[nLength - 1] != ' ');
+  for (INT i = 0; bFlat && i < nLength; ++i)
+    bFlat = pch[i] != '\r' && pch[i] != '\n' && pch[i] != '\t' && !(pch[i] == ' ' && pch[i + 1] == ' ');
+  if (bFlat) return sCaption;
+  std::string s;
+  s.reserve(size_t(nLength));
+  for (INT i = 0; i < nLength; ++i) {
+    char ch = pch[i];
     if (ch == '\r' || ch == '\n' || ch == '\t') ch = ' ';
-    if (ch == ' ' && !s.IsEmpty() && s[s.GetLength() - 1] == ' ') continue;
+    if (ch == ' ' && (s.empty() || s.back() == ' ')) continue;
     s += ch;
   }
-  INT nStart = 0, nEnd = s.GetLength();
-  while (nStart < nEnd && s[nStart] == ' ') ++nStart;
-  while (nEnd > nStart && s[nEnd - 1] == ' ') --nEnd;
-  return s.Mid(nStart, nEnd - nStart);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return CString(s.c_str(), INT(s.size()));
 }
 
 HFONT BarFontOf(CExtPaintManager& pm, CExtBarButton* pTBB) {

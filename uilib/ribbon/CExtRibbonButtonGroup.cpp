@@ -39,6 +39,12 @@ void SetLauncherAside(CExtBarButton* pLauncher, CDC& dc, bool bPlace) {
   pLauncher->SetVisibleBit(false);
 }
 
+// A content button's size, from its page's measures where the page kept it.
+CSize RibbonSizeOf(CExtBarButton* pChild, CDC& dc) {
+  CExtRibbonPage* pPage = CExtRibbonButton::GetRibbonPage(pChild);
+  return pPage != NULL ? pPage->MeasureContentButton(pChild, dc) : pChild->CalcRibbonSize(dc);
+}
+
 // Moves a placed button and lets it lay out its content.
 void MoveAndLayout(CExtBarButton* pTBB, CDC& dc, const CRect& rc) {
   if (rc != pTBB->CalcPaintRect()) pTBB->PlaceAt(rc);
@@ -161,7 +167,7 @@ void CExtRibbonButtonGroup::CalcLayout(CSize& size, CDC& dc, const POINT& ptStar
       nColumnWidth = nColumnHeight = 0;
       continue;
     }
-    const CSize sizeChild = pChild->CalcRibbonSize(dc);
+    const CSize sizeChild = RibbonSizeOf(pChild, dc);
     const CRect bm = MarginsOf(pChild);
     const INT h = bm.top + bm.bottom + sizeChild.cy;
     if (nColumnHeight + h > H) {
@@ -427,7 +433,7 @@ void CExtRibbonButtonToolGroup::CalcLayout(CSize& size, CDC& dc, const POINT& pt
       nRowWidth = nRowHeight = 0;
       continue;
     }
-    const CSize sizeChild = pChild->CalcRibbonSize(dc);
+    const CSize sizeChild = RibbonSizeOf(pChild, dc);
     const CRect bm = MarginsOf(pChild);
     if (bPlace) {
       const CPoint pt(ptStart.x + nRowStart + nRowWidth + bm.left, ptStart.y + nRowTop + bm.top);

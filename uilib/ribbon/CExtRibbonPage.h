@@ -399,6 +399,9 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // A popup copy hooks nothing (its main page hooks the frame); a main page
   // hooks like the menu bar.
   bool HookWindow(HWND hWnd, bool bUnhook = false, bool bAddFirst = false) override;
+  // A group's content button's ribbon size: while a placement places a
+  // group measured before in the same state, the size it was measured at.
+  CSize MeasureContentButton(CExtBarButton* pTBB, CDC& dc);
 
  protected:
   // A main page binds itself to its frame's command profile and enables

@@ -2,7 +2,8 @@
 // and collapses, a group measured before in the same state (its buttons,
 // their levels, sizes, visibility and captions) is not measured again: its
 // size and rectangle come from the memo, and its buttons are placed once,
-// when the groups take their final rectangles.
+// when the groups take their final rectangles, at the sizes they were
+// measured at in that state.
 // The placement key: a placement asked by the page's size and move messages
 // or by the frame's layout is skipped when it would start from the state the
 // last one left (the page's size and rows, the look, and every button as it
@@ -26,19 +27,30 @@
 // in, and the groups the current placement took from it.
 struct CExtRibbonPage::GroupMeasures {
   typedef std::vector<INT_PTR> Key;
+  // The content buttons' sizes a group's measure asked for, in order.
+  typedef std::vector<std::pair<const CExtBarButton*, CSize>> ButtonSizes;
   struct Entry {
     Key key;
     CSize size;
     CRect rcGroup;  // the group's rectangle, from the measuring origin
+    ButtonSizes sizes;
+  };
+  struct Pending {
+    CPoint pt;
+    ButtonSizes sizes;
   };
   // A group shows few states (its levels and collapsed); a group whose
   // texts keep changing drops its oldest ones.
   enum { kMaxEntries = 32 };
 
   std::unordered_map<const CExtBarButton*, std::vector<Entry>> entries;
-  // The groups whose last measure came from the memo, with their origins;
-  // a group measured anew leaves it.
-  std::unordered_map<CExtRibbonButtonGroup*, CPoint> pending;
+  // The groups whose last measure came from the memo, with their origins
+  // and their buttons' sizes; a group measured anew leaves it.
+  std::unordered_map<CExtRibbonButtonGroup*, Pending> pending;
+  // While a group is measured anew, the sizes it asks for are kept here;
+  // while a pending group is placed, they are answered from here.
+  ButtonSizes* pRecording = NULL;
+  const ButtonSizes* pReplaying = NULL;
   // What every measure depends on besides the buttons.
   const CExtPaintManager* pPainter = NULL;
   const CRuntimeClass* pPainterClass = NULL;
@@ -63,12 +75,26 @@ namespace {
 INT_PTR HashText(const CString& str) {
   // FNV-1a over the characters.
   UINT_PTR nHash = UINT_PTR(14695981039346656037ull);
+  const char* pch = str.GetString();
   for (int i = 0; i < str.GetLength(); ++i) {
-    nHash ^= BYTE(str[i]);
+    nHash ^= BYTE(pch[i]);
     nHash *= UINT_PTR(1099511628211ull);
   }
   return INT_PTR(nHash);
 }
+
+// Points the slot at a value for the scope.
+template <class T>
+class SlotScope {
+ public:
+  SlotScope(T*& slot, T* pValue) : m_slot(slot) { m_slot = pValue; }
+  ~SlotScope() { m_slot = NULL; }
+  SlotScope(const SlotScope&) = delete;
+  SlotScope& operator=(const SlotScope&) = delete;
+
+ private:
+  T*& m_slot;
+};
 
 // The state of a button and everything below it that its size depends on.
 void AppendKey(const CExtBarButton* pTBB, std::vector<INT_PTR>& key) {
@@ -226,27 +252,45 @@ void CExtRibbonPage::MeasureGroup(CExtRibbonButtonGroup* pGroup, CDC& dc, const 
     rc.OffsetRect(pt);
     pGroup->PlaceAt(rc);
     // Its buttons are placed when the groups take their final rectangles.
-    pMemo->pending[pGroup] = pt;
+    GroupMeasures::Pending& pending = pMemo->pending[pGroup];
+    pending.pt = pt;
+    pending.sizes = e.sizes;
     return;
   }
   pMemo->pending.erase(pGroup);
-  pGroup->CalcLayout(size, dc, pt, true);
+  GroupMeasures::Entry entry;
+  entry.key = key;
+  {
+    SlotScope<GroupMeasures::ButtonSizes> recording(pMemo->pRecording, &entry.sizes);
+    pGroup->CalcLayout(size, dc, pt, true);
+  }
   if (entries.size() >= size_t(GroupMeasures::kMaxEntries)) entries.erase(entries.begin());
-  CRect rc = pGroup->CalcPaintRect();
-  rc.OffsetRect(-pt.x, -pt.y);
-  entries.push_back({key, size, rc});
+  entry.size = size;
+  entry.rcGroup = pGroup->CalcPaintRect();
+  entry.rcGroup.OffsetRect(-pt.x, -pt.y);
+  entries.push_back(std::move(entry));
+}
+
+CSize CExtRibbonPage::MeasureContentButton(CExtBarButton* pTBB, CDC& dc) {
+  GroupMeasures* pMemo = m_pGroupMeasures;
+  if (pMemo != NULL && pMemo->pReplaying != NULL) {
+    for (const auto& measured : *pMemo->pReplaying)
+      if (measured.first == pTBB) return measured.second;
+  }
+  const CSize size = pTBB->CalcRibbonSize(dc);
+  if (pMemo != NULL && pMemo->pRecording != NULL) pMemo->pRecording->emplace_back(pTBB, size);
+  return size;
 }
 
 void CExtRibbonPage::PlacePendingGroups(CDC& dc) {
   if (m_pGroupMeasures == NULL) return;
-  // The groups whose last measure came from the memo, with their origins;
-  // a group measured anew leaves it.
-  std::unordered_map<CExtRibbonButtonGroup*, CPoint> pending;
+  std::unordered_map<CExtRibbonButtonGroup*, GroupMeasures::Pending> pending;
   pending.swap(m_pGroupMeasures->pending);
   for (const auto& p : pending) {
     if (FindGroupButton(p.first) < 0) continue;
     CSize size(0, 0);
-    p.first->CalcLayout(size, dc, p.second, true);
+    SlotScope<const GroupMeasures::ButtonSizes> replaying(m_pGroupMeasures->pReplaying, &p.second.sizes);
+    p.first->CalcLayout(size, dc, p.second.pt, true);
   }
 }
 

@@ -431,24 +431,26 @@ TEST_F(RibbonPageLayoutTest, AGroupIsMeasuredOncePerStateAndPlacedAsIfMeasuredAn
     const std::string strFresh = Geometry(*m_pPage);
     const std::string strState = m_pPage->State();
     const size_t nSteps = m_pPage->m_measurements.size();
-    // Again: the steps are the same, each group is measured once for its
-    // final place, and every button lies where it did.
+    // Again: the steps are the same, every group's buttons are placed at
+    // the sizes they were measured at, and every button lies where it did.
     pPainter->m_nMeasured = 0;
     Place(w);
     EXPECT_EQ(nSteps, m_pPage->m_measurements.size()) << w;
-    EXPECT_LE(pPainter->m_nMeasured, nButtons) << w;
-    EXPECT_LE(pPainter->m_nMeasured, nFresh) << w;
+    EXPECT_EQ(0, pPainter->m_nMeasured) << w;
     if (nSteps > 1) EXPECT_GT(nFresh, nButtons) << w;
     EXPECT_EQ(strState, m_pPage->State()) << w;
     EXPECT_EQ(strFresh, Geometry(*m_pPage)) << w;
   }
   // A drag over every width (each size lays the page out once) measures
-  // nothing but the final places.
+  // each button at most once per step, and a second drag over the same
+  // widths measures none.
   const INT nHeight = m_pPage->CalcLayoutByMode(0, 100).cy;
-  for (LONG w = nFull + 20; w > 0; w -= 7) {
-    pPainter->m_nMeasured = 0;
-    m_pPage->SetWindowPos(NULL, 0, 0, w, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-    EXPECT_LE(pPainter->m_nMeasured, nButtons) << w;
+  for (int nDrag = 0; nDrag < 2; ++nDrag) {
+    for (LONG w = nFull + 20; w > 0; w -= 7) {
+      pPainter->m_nMeasured = 0;
+      m_pPage->SetWindowPos(NULL, 0, 0, w, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+      EXPECT_LE(pPainter->m_nMeasured, nDrag == 0 ? nButtons : 0) << w;
+    }
   }
 }
 
