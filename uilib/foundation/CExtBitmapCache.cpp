@@ -12,6 +12,7 @@ namespace {
 
 std::atomic<size_t> g_nStretchedBytes{0};
 std::atomic<unsigned> g_nStretchedBuilt{0};
+std::atomic<unsigned> g_nComposedBuilt{0};
 unsigned g_nUseClock = 0;  // drawing happens on the user-interface thread
 
 size_t BytesOf(SIZE size) { return size_t(size.cx) * size_t(size.cy) * 4; }
@@ -57,6 +58,7 @@ CExtBitmapCache& CExtBitmapCache::operator=(const CExtBitmapCache& other) {
 CExtBitmapCache::~CExtBitmapCache() {
   DeleteCachedBitmap();
   DropStretchedParts();
+  DropComposedParts();
 }
 
 void CExtBitmapCache::ReleaseCachedBitmapDc() {
@@ -93,12 +95,14 @@ unsigned CExtBitmapCache::GetStretchedPartsBuilt() { return g_nStretchedBuilt; }
 void CExtBitmapCache::OnContentChanged() {
   DeleteCachedBitmap();
   DropStretchedParts();
+  DropComposedParts();
   m_opaqueAreas.clear();
 }
 
 void CExtBitmapCache::Empty() {
   DeleteCachedBitmap();
   DropStretchedParts();
+  DropComposedParts();
   m_opaqueAreas.clear();
   CExtBitmap::Empty();
 }
@@ -311,4 +315,194 @@ int CExtBitmapCache::StretchDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, i
   }
   return CExtBitmap::StretchDraw(hDC, nDstX, nDstY, nDstWidth, nDstHeight, nSrcX, nSrcY,
                                  nSrcWidth, nSrcHeight, dwRop);
+}
+
+// Nine-part drawings kept whole
+
+int CExtBitmapCache::GetComposedPartCount() const {
+  return int(std::count_if(m_composed.begin(), m_composed.end(),
+                           [](const ComposedPart& part) { return part.hSection != nullptr; }));
+}
+
+unsigned CExtBitmapCache::GetComposedPartsBuilt() { return g_nComposedBuilt; }
+
+void CExtBitmapCache::DropComposedParts() {
+  // The context goes first: a section cannot be deleted while selected.
+  if (m_hComposedDc) {
+    if (m_hComposedDcOld)
+      ::SelectObject(m_hComposedDc, m_hComposedDcOld);
+    ::DeleteDC(m_hComposedDc);
+    m_hComposedDc = nullptr;
+    m_hComposedDcOld = nullptr;
+    m_hComposedSelected = nullptr;
+  }
+  for (const ComposedPart& part : m_composed)
+    if (part.hSection) {
+      ::DeleteObject(part.hSection);
+      g_nStretchedBytes -= BytesOf(part.sizeDst);
+    }
+  m_composed.clear();
+}
+
+HDC CExtBitmapCache::ComposedPartDc(HBITMAP hSection) {
+  if (!m_hComposedDc) {
+    m_hComposedDc = ::CreateCompatibleDC(nullptr);
+    if (!m_hComposedDc)
+      return nullptr;
+  }
+  if (m_hComposedSelected != hSection) {
+    HGDIOBJ hOld = ::SelectObject(m_hComposedDc, hSection);
+    if (!hOld)
+      return nullptr;
+    if (!m_hComposedDcOld)
+      m_hComposedDcOld = hOld;
+    m_hComposedSelected = hSection;
+  }
+  return m_hComposedDc;
+}
+
+const CExtBitmapCache::ComposedPart* CExtBitmapCache::FindOrComposePart(
+    const RECT& rcSrc, const RECT& rcPadding, SIZE sizeDst, int nMode, bool bDrawCenter,
+    bool bHalftone) {
+  auto same = [&](const ComposedPart& part) {
+    return ::EqualRect(&part.rcSrc, &rcSrc) && ::EqualRect(&part.rcPadding, &rcPadding) &&
+           part.sizeDst.cx == sizeDst.cx && part.sizeDst.cy == sizeDst.cy &&
+           part.nMode == nMode && part.bDrawCenter == bDrawCenter &&
+           part.bHalftone == bHalftone;
+  };
+  auto found = std::find_if(m_composed.begin(), m_composed.end(), same);
+  if (found != m_composed.end() && found->hSection) {
+    found->nLastUse = ++g_nUseClock;
+    return &*found;
+  }
+  const size_t nBytes = BytesOf(sizeDst);
+  if (found == m_composed.end()) {
+    // Asked for the first time: remembered, drawn piece by piece.
+    if (m_composed.size() >= size_t(max_parts_per_image)) {
+      auto oldest = std::min_element(m_composed.begin(), m_composed.end(),
+                                     [](const ComposedPart& a, const ComposedPart& b) {
+                                       return a.nLastUse < b.nLastUse;
+                                     });
+      if (oldest->hSection) {
+        if (m_hComposedSelected == oldest->hSection && m_hComposedDcOld) {
+          ::SelectObject(m_hComposedDc, m_hComposedDcOld);
+          m_hComposedSelected = nullptr;
+        }
+        ::DeleteObject(oldest->hSection);
+        g_nStretchedBytes -= BytesOf(oldest->sizeDst);
+      }
+      m_composed.erase(oldest);
+    }
+    m_composed.push_back({rcSrc, rcPadding, sizeDst, nMode, bDrawCenter, bHalftone, {0, 0, 0, 0},
+                          nullptr, ++g_nUseClock});
+    return nullptr;
+  }
+  // Asked again: composed, within the budget the stretched parts share.
+  found->nLastUse = ++g_nUseClock;
+  if (g_nStretchedBytes + nBytes > max_stretched_bytes)
+    return nullptr;
+  void* pBits = nullptr;
+  extbitmap_detail::ScreenDc screen;
+  HBITMAP hSection = extbitmap_detail::CreateSection32(screen.dc(), sizeDst.cx, sizeDst.cy, &pBits);
+  if (!hSection || !pBits) {
+    if (hSection)
+      ::DeleteObject(hSection);
+    return nullptr;
+  }
+  // A new section holds zeros: transparent black, on which each piece lands
+  // as it is.
+  HDC hCompose = ComposedPartDc(hSection);
+  const RECT rcWhole = {0, 0, sizeDst.cx, sizeDst.cy};
+  if (!hCompose || !CExtBitmap::AlphaDrawNinePartTiled(hCompose, rcWhole, rcSrc, rcPadding, nMode,
+                                                       bDrawCenter, bHalftone, 0xFF)) {
+    if (hCompose && m_hComposedDcOld) {
+      ::SelectObject(m_hComposedDc, m_hComposedDcOld);
+      m_hComposedSelected = nullptr;
+    }
+    ::DeleteObject(hSection);
+    return nullptr;
+  }
+  ::GdiFlush();
+  // Opaque pixels are copied, not blended: the whole when every pixel is
+  // opaque, else the middle when its pixels are.
+  auto isOpaque = [&](const RECT& rc) {
+    for (LONG y = rc.top; y < rc.bottom; ++y) {
+      // The section's rows are held bottom-up.
+      const DWORD* pRow =
+          static_cast<const DWORD*>(pBits) + size_t(sizeDst.cy - 1 - y) * size_t(sizeDst.cx);
+      for (LONG x = rc.left; x < rc.right; ++x)
+        if ((pRow[x] >> 24) != 0xFF)
+          return false;
+    }
+    return true;
+  };
+  const RECT rcMiddle = {rcPadding.left, rcPadding.top, sizeDst.cx - rcPadding.right,
+                         sizeDst.cy - rcPadding.bottom};
+  if (isOpaque(rcWhole))
+    found->rcOpaque = rcWhole;
+  else if (!::IsRectEmpty(&rcMiddle) && isOpaque(rcMiddle))
+    found->rcOpaque = rcMiddle;
+  else
+    ::SetRectEmpty(&found->rcOpaque);
+  found->hSection = hSection;
+  g_nStretchedBytes += nBytes;
+  ++g_nComposedBuilt;
+  return &*found;
+}
+
+bool CExtBitmapCache::AlphaDrawNinePartTiled(HDC hDC, const RECT& rcDst, const RECT& rcSrc,
+                                             const RECT& rcPadding, int nMode, bool bDrawCenter,
+                                             bool bHalftone, BYTE nConstantAlpha) {
+  const SIZE sizeDst = {rcDst.right - rcDst.left, rcDst.bottom - rcDst.top};
+  // Kept whole only where the pieces cannot overlap (each pixel has one
+  // piece, whose blend the whole's blend repeats), for a target whose
+  // pixels a blend reaches as they are.
+  extbitmap_detail::AlphaBlendFn pfnAlphaBlend = extbitmap_detail::GetAlphaBlendEntryPoint();
+  if (hDC && nMode >= 2 && nMode <= 5 && sizeDst.cx > 0 && sizeDst.cy > 0 &&
+      size_t(sizeDst.cx) * size_t(sizeDst.cy) <= size_t(max_composed_pixels) &&
+      rcPadding.left >= 0 && rcPadding.top >= 0 && rcPadding.right >= 0 &&
+      rcPadding.bottom >= 0 && rcPadding.left + rcPadding.right <= sizeDst.cx &&
+      rcPadding.top + rcPadding.bottom <= sizeDst.cy && pfnAlphaBlend && !IsEmpty() &&
+      (m_hBitmapCache || BuildCachedBitmap()) && ::RectVisible(hDC, &rcDst) &&
+      ::GetDeviceCaps(hDC, TECHNOLOGY) == DT_RASDISPLAY && IsPlain32BitTarget(hDC)) {
+    if (const ComposedPart* pPart =
+            FindOrComposePart(rcSrc, rcPadding, sizeDst, nMode, bDrawCenter, bHalftone)) {
+      if (HDC hSource = ComposedPartDc(pPart->hSection)) {
+        // Each pixel once: the opaque rectangle copied (at full strength),
+        // the bands around it blended.
+        RECT rcCopy = pPart->rcOpaque;
+        if (nConstantAlpha != 0xFF)
+          ::SetRectEmpty(&rcCopy);
+        const RECT rcBands[] = {
+            {0, 0, sizeDst.cx, rcCopy.top},
+            {0, rcCopy.top, rcCopy.left, rcCopy.bottom},
+            {rcCopy.right, rcCopy.top, sizeDst.cx, rcCopy.bottom},
+            {0, rcCopy.bottom, sizeDst.cx, sizeDst.cy},
+        };
+        const BLENDFUNCTION blend = {AC_SRC_OVER, 0, nConstantAlpha, AC_SRC_ALPHA};
+        auto blendArea = [&](const RECT& rc) {
+          const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+          return w <= 0 || h <= 0 ||
+                 pfnAlphaBlend(hDC, rcDst.left + rc.left, rcDst.top + rc.top, w, h, hSource,
+                               rc.left, rc.top, w, h, blend) != FALSE;
+        };
+        // Nothing is drawn when the first call fails, and the pieces are
+        // drawn one by one below; a later failure is reported.
+        if (::IsRectEmpty(&rcCopy)) {
+          const RECT rcWhole = {0, 0, sizeDst.cx, sizeDst.cy};
+          if (blendArea(rcWhole))
+            return true;
+        } else if (::BitBlt(hDC, rcDst.left + rcCopy.left, rcDst.top + rcCopy.top,
+                            rcCopy.right - rcCopy.left, rcCopy.bottom - rcCopy.top, hSource,
+                            rcCopy.left, rcCopy.top, SRCCOPY)) {
+          bool bDrawn = true;
+          for (const RECT& rc : rcBands)
+            bDrawn = blendArea(rc) && bDrawn;
+          return bDrawn;
+        }
+      }
+    }
+  }
+  return CExtBitmap::AlphaDrawNinePartTiled(hDC, rcDst, rcSrc, rcPadding, nMode, bDrawCenter,
+                                            bHalftone, nConstantAlpha);
 }

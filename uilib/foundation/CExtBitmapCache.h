@@ -11,7 +11,11 @@
 // repaint at an unchanged size copies them instead of stretching again.
 // An alpha draw at full strength from a part whose pixels are all opaque
 // is a copy: it goes to the platform as one, which costs a fraction of a
-// blend per pixel.
+// blend per pixel. A nine-part alpha drawing asked for again at a size it
+// was drawn at before (a ribbon group's frame, a tab) is kept whole: its
+// pieces are drawn once into a transparent surface, and every later
+// drawing is one blend of that surface instead of one per piece. The
+// pieces never overlap, so the one blend shows what the nine show.
 
 #include <vector>
 
@@ -34,6 +38,9 @@ class CExtBitmapCache : public CExtBitmap {
                   DWORD dwRop = SRCCOPY) const override;
   int AlphaDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int nDstHeight, int nSrcX,
                 int nSrcY, int nSrcWidth, int nSrcHeight, BYTE nConstantAlpha = 0xFF) override;
+  bool AlphaDrawNinePartTiled(HDC hDC, const RECT& rcDst, const RECT& rcSrc,
+                              const RECT& rcPadding, int nMode, bool bDrawCenter = true,
+                              bool bHalftone = true, BYTE nConstantAlpha = 0xFF) override;
   void OnContentChanged() override;
 
   // Operations
@@ -49,12 +56,18 @@ class CExtBitmapCache : public CExtBitmap {
   // were ever built (each one is a stretch that a later draw skips).
   static size_t GetStretchedPartBytes();
   static unsigned GetStretchedPartsBuilt();
+  // The whole nine-part drawings this image keeps, and of all images how
+  // many were ever composed (they count in the stretched parts' bytes).
+  int GetComposedPartCount() const;
+  static unsigned GetComposedPartsBuilt();
 
   // The most bytes all images keep in stretched parts, and the most parts
   // one image keeps; a part of more than a quarter of the budget is
   // stretched on every draw.
   static const size_t max_stretched_bytes = size_t(32) << 20;
   enum { max_parts_per_image = 16 };
+  // A nine-part drawing is kept whole up to this many pixels.
+  enum { max_composed_pixels = 256 * 256 };
 
  protected:
   struct StretchedPart {
@@ -67,9 +80,29 @@ class CExtBitmapCache : public CExtBitmap {
     int nResult;  // what the stretch reported, reported again by each copy
   };
 
+  // A nine-part drawing kept whole: what it was asked with, and its pixels
+  // (premultiplied, transparent where no piece lies). The first request
+  // only leaves the entry; the second composes it.
+  struct ComposedPart {
+    RECT rcSrc;
+    RECT rcPadding;
+    SIZE sizeDst;
+    int nMode;
+    bool bDrawCenter;
+    bool bHalftone;
+    RECT rcOpaque;     // within it every pixel has full alpha: the middle, or all
+    HBITMAP hSection;  // owned; null until it is asked for again
+    unsigned nLastUse;
+  };
+
   void DeleteCachedBitmap();
   void ReleaseCachedBitmapDc();
   void DropStretchedParts() const;
+  void DropComposedParts();
+  const ComposedPart* FindOrComposePart(const RECT& rcSrc, const RECT& rcPadding, SIZE sizeDst,
+                                        int nMode, bool bDrawCenter, bool bHalftone);
+  // The memory device context that holds one composed surface at a time.
+  HDC ComposedPartDc(HBITMAP hSection);
   const StretchedPart* FindOrBuildPart(const RECT& rcSrc, SIZE sizeDst, int nMode) const;
   // The memory device context holding the device bitmap, made on the first
   // draw that needs it; null when it cannot be made.
@@ -88,4 +121,8 @@ class CExtBitmapCache : public CExtBitmap {
   };
   mutable std::vector<OpaqueArea> m_opaqueAreas;
   enum { max_opaque_areas = 32 };
+  std::vector<ComposedPart> m_composed;
+  HDC m_hComposedDc = nullptr;  // owned
+  HGDIOBJ m_hComposedDcOld = nullptr;
+  HBITMAP m_hComposedSelected = nullptr;
 };

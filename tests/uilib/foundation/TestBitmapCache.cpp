@@ -216,6 +216,69 @@ TEST(BitmapCache, NinePartsThroughTheCacheEqualThePlainImagesAtEverySize) {
   }
 }
 
+TEST(BitmapCache, NinePartsAskedForAgainAreBlendedWholeAndShowTheSamePixels) {
+  // A group-frame-like skin: translucent corners and edges around an opaque
+  // middle. Drawn twice at a size, the second drawing is one blend of the
+  // whole; every drawing must show what the plain image's pieces show, over
+  // a target whose pixels and alpha bytes vary.
+  auto make = [](CExtBitmap& bmp) {
+    bitmap_test::TestBitmap t;
+    ASSERT_TRUE(t.Create32(21, 18));
+    bitmap_test::Random random(9);
+    for (int y = 0; y < 18; ++y)
+      for (int x = 0; x < 21; ++x) {
+        const bool bMiddle = x >= 4 && x < 17 && y >= 3 && y < 14;
+        t.SetPixelColor(x, y, Quad(random.Byte(), random.Byte(), random.Byte(),
+                                   bMiddle ? 255 : BYTE(random.Below(256))));
+      }
+    bmp.AssignFrom(t);
+  };
+  CExtBitmap plain;
+  CExtBitmapCache cache;
+  make(plain);
+  make(cache);
+  const RECT rcSrc = {0, 0, 21, 18}, rcPadding = {4, 3, 4, 4};
+  struct Case {
+    const char* name;
+    SIZE size;
+    int nMode;
+    BYTE nAlpha;
+    bool bComposed;
+  };
+  const Case kCases[] = {
+      {"stretched", {97, 61}, 2, 255, true},
+      {"stretched at part strength", {45, 88}, 2, 100, true},
+      {"tiled both ways", {70, 50}, 5, 255, true},
+      {"exactly the padding", {8, 7}, 2, 255, true},
+      {"narrower than the padding: pieces overlap", {6, 30}, 2, 255, false},
+      {"more pixels than are kept whole", {300, 300}, 2, 255, false},
+  };
+  for (const Case& c : kCases) {
+    const unsigned nBuilt = CExtBitmapCache::GetComposedPartsBuilt();
+    for (int pass = 0; pass < 3; ++pass) {
+      DibSurface direct(310, 310), cached(310, 310);
+      for (DibSurface* surface : {&direct, &cached})
+        for (int i = 0; i < 310 * 310; ++i)
+          surface->bits()[i] = uint32_t(i * 2654435761u) | (i % 3 == 0 ? 0xFF000000u : 0u);
+      const RECT rcDst = {5, 4, 5 + c.size.cx, 4 + c.size.cy};
+      EXPECT_TRUE(plain.AlphaDrawNinePartTiled(direct.dc(), rcDst, rcSrc, rcPadding, c.nMode, true,
+                                               true, c.nAlpha));
+      EXPECT_TRUE(cache.AlphaDrawNinePartTiled(cached.dc(), rcDst, rcSrc, rcPadding, c.nMode, true,
+                                               true, c.nAlpha));
+      ::GdiFlush();
+      EXPECT_EQ(0, CountDifferentPixels(direct, cached)) << c.name << " pass " << pass;
+      // The first drawing only notes the size; the second composes it.
+      EXPECT_EQ(nBuilt + (c.bComposed && pass > 0 ? 1u : 0u), CExtBitmapCache::GetComposedPartsBuilt())
+          << c.name << " pass " << pass;
+    }
+  }
+  EXPECT_EQ(4, cache.GetComposedPartCount());
+  const size_t nBytes = CExtBitmapCache::GetStretchedPartBytes();
+  cache.SetPixelColor(0, 0, Quad(1, 2, 3, 4));
+  EXPECT_EQ(0, cache.GetComposedPartCount()) << "a change of the pixels drops them";
+  EXPECT_LT(CExtBitmapCache::GetStretchedPartBytes(), nBytes);
+}
+
 TEST(BitmapCache, OpaquePartsDrawnAtFullStrengthShowTheBlendsPixels) {
   // Rows 3 to 16 are opaque, the rest translucent: an alpha draw from the
   // opaque rows at full strength goes to the platform as a copy, and must
