@@ -124,6 +124,21 @@ int CountDifferentPixels(const DibSurface& a, const DibSurface& b) {
   return n;
 }
 
+// A w x h picture of generated pixels with full alpha inside the
+// rectangle and generated alpha outside it.
+void MakeOpaqueWithin(CExtBitmap& bmp, int w, int h, RECT rcOpaque, uint32_t seed) {
+  bitmap_test::TestBitmap t;
+  ASSERT_TRUE(t.Create32(w, h));
+  bitmap_test::Random random(seed);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const POINT pt = {x, y};
+      t.SetPixelColor(x, y, Quad(random.Byte(), random.Byte(), random.Byte(),
+                                 ::PtInRect(&rcOpaque, pt) ? 255 : BYTE(random.Below(255))));
+    }
+  ASSERT_TRUE(bmp.AssignFrom(t));
+}
+
 struct StretchModeOf {
   StretchModeOf(HDC hDC, int mode) : hDC_(hDC), old_(::SetStretchBltMode(hDC, mode)) {}
   ~StretchModeOf() { ::SetStretchBltMode(hDC_, old_); }
@@ -221,22 +236,10 @@ TEST(BitmapCache, NinePartsAskedForAgainAreBlendedWholeAndShowTheSamePixels) {
   // middle. Drawn twice at a size, the second drawing is one blend of the
   // whole; every drawing must show what the plain image's pieces show, over
   // a target whose pixels and alpha bytes vary.
-  auto make = [](CExtBitmap& bmp) {
-    bitmap_test::TestBitmap t;
-    ASSERT_TRUE(t.Create32(21, 18));
-    bitmap_test::Random random(9);
-    for (int y = 0; y < 18; ++y)
-      for (int x = 0; x < 21; ++x) {
-        const bool bMiddle = x >= 4 && x < 17 && y >= 3 && y < 14;
-        t.SetPixelColor(x, y, Quad(random.Byte(), random.Byte(), random.Byte(),
-                                   bMiddle ? 255 : BYTE(random.Below(256))));
-      }
-    bmp.AssignFrom(t);
-  };
   CExtBitmap plain;
   CExtBitmapCache cache;
-  make(plain);
-  make(cache);
+  MakeOpaqueWithin(plain, 21, 18, {4, 3, 17, 14}, 9);
+  MakeOpaqueWithin(cache, 21, 18, {4, 3, 17, 14}, 9);
   const RECT rcSrc = {0, 0, 21, 18}, rcPadding = {4, 3, 4, 4};
   struct Case {
     const char* name;
@@ -284,20 +287,10 @@ TEST(BitmapCache, OpaquePartsDrawnAtFullStrengthShowTheBlendsPixels) {
   // opaque rows at full strength goes to the platform as a copy, and must
   // show what the blend shows, alpha bytes included, in whatever stretch
   // mode the target is (the nine-part painter sets halftone).
-  auto make = [](CExtBitmap& bmp) {
-    bitmap_test::TestBitmap t;
-    ASSERT_TRUE(t.Create32(23, 20));
-    bitmap_test::Random random(5);
-    for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < 23; ++x)
-        t.SetPixelColor(x, y, Quad(random.Byte(), random.Byte(), random.Byte(),
-                                   y >= 3 && y < 17 ? 255 : BYTE(random.Below(255))));
-    bmp.AssignFrom(t);
-  };
   CExtBitmap plain;
   CExtBitmapCache cache;
-  make(plain);
-  make(cache);
+  MakeOpaqueWithin(plain, 23, 20, {0, 3, 23, 17}, 5);
+  MakeOpaqueWithin(cache, 23, 20, {0, 3, 23, 17}, 5);
   struct Case {
     const char* name;
     RECT rcSrc;
