@@ -151,10 +151,13 @@ const int kSpareCount = 4;
 // would hold much memory.
 const int kSpareMaxPixels = 1 << 19;
 // A window being resized asks for a new size at every step: a loose surface
-// is made a little larger (to the next multiple of this), so that the next
-// steps find it.
+// is made larger by an eighth (to the next multiple of the grain), so that
+// the next steps find it, and one made for a somewhat larger or smaller
+// size serves.
 const int kSpareGrain = 32;
-int LooseExtent(int n) { return (n + kSpareGrain - 1) / kSpareGrain * kSpareGrain; }
+int RoundToGrain(int n) { return (n + kSpareGrain - 1) / kSpareGrain * kSpareGrain; }
+int LooseExtent(int n) { return RoundToGrain(n + n / 8); }
+int LargestServing(int n) { return RoundToGrain(n + n / 4 + kSpareGrain); }
 
 struct SpareSurface {
   HDC hDC = NULL;
@@ -191,7 +194,7 @@ int CExtMemoryDC::TakeSpare(HDC hTarget, int cx, int cy, bool bLoose) {
   const bool bRound = bLoose && LONGLONG(LooseExtent(cx)) * LooseExtent(cy) <= kSpareMaxPixels;
   auto fits = [&](const SpareSurface& s) {
     if (!bLoose) return s.cx == cx && s.cy == cy;
-    return s.cx >= cx && s.cy >= cy && s.cx <= LooseExtent(cx) && s.cy <= LooseExtent(cy);
+    return s.cx >= cx && s.cy >= cy && s.cx <= LargestServing(cx) && s.cy <= LargestServing(cy);
   };
   for (int i = 0; i < kSpareCount; ++i) {
     SpareSurface& s = spares.items[i];

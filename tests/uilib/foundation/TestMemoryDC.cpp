@@ -368,6 +368,13 @@ TEST(MemoryDC, ASlightlySmallerSurfaceReusesAKeptOneAndShowsOnlyItsRectangle) {
       }
     EXPECT_EQ(0, nWrong);
   }
+  // A window widened step by step, as a drag of its edge does, keeps
+  // painting into one surface for several steps.
+  for (LONG cx : {LONG(170), LONG(180), LONG(190)}) {
+    const RECT rcStep = {0, 0, cx, 60};
+    CExtMemoryDC dc(&target, &rcStep);
+    EXPECT_EQ(hKept, dc.m_hDC) << cx;
+  }
   // A mirrored target mirrors against the whole bitmap: it is not served by
   // a larger one.
   ::SetLayout(surface.dc(), LAYOUT_RTL);
