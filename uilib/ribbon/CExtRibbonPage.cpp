@@ -33,7 +33,8 @@ CExtRibbonPage::CExtRibbonPage()
       m_nTabSeparatorOpacity(0),
       m_bSiteHooking(false),
       m_pGroupMeasures(NULL),
-      m_nSizeDrivenPlacing(0) {
+      m_nSizeDrivenPlacing(0),
+      m_nPaintHeldByPopup(-1) {
   // The keys move across the ribbon's buttons in both directions.
   m_nToolBarFlags = BYTE((m_nToolBarFlags | FLAG_PARENT_BACKGROUND | FLAG_KEY_NAV_HORZ | FLAG_KEY_NAV_VERT | 0x40) &
                          ~FLAG_UNDOCKED_GRADIENT);

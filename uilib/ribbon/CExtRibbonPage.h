@@ -465,4 +465,8 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // placement left (a frame resize asks several times at one size). A
   // direct call of PlaceButtons always places.
   INT m_nSizeDrivenPlacing;
+  // While the page paints, whether a popup holds it (1) or not (0), asked
+  // once per paint for all its buttons; -1 outside a paint.
+  signed char m_nPaintHeldByPopup;
+  bool IsHeldByPopup() const;
 };

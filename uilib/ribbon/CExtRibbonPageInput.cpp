@@ -168,6 +168,10 @@ void CExtRibbonPage::RestoreFocus() {
 bool CExtRibbonPage::KeepsHoverWhileMenuOpen() const {
   // The page's own button menus; the popup that holds the page is a menu too.
   if (m_nBtnIdxMenuTracking >= 0 || GetSafeHwnd() == NULL) return false;
+  return m_nPaintHeldByPopup >= 0 ? m_nPaintHeldByPopup != 0 : IsHeldByPopup();
+}
+
+bool CExtRibbonPage::IsHeldByPopup() const {
   CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
   return pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CExtPopupBaseWnd));
 }

@@ -20,8 +20,13 @@
 #include "uilib/ribbon/CExtRibbonNode.h"
 
 #include <functional>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
+
+// Captions' hashes by button, visual level and level value.
+typedef std::map<std::tuple<const CExtBarButton*, INT_PTR, INT_PTR>, INT_PTR> CaptionHashes;
 
 // The memo of one page: per group the sizes of the states it was measured
 // in, and the groups the current placement took from it.
@@ -51,6 +56,9 @@ struct CExtRibbonPage::GroupMeasures {
   // while a pending group is placed, they are answered from here.
   ButtonSizes* pRecording = NULL;
   const ButtonSizes* pReplaying = NULL;
+  // The captions' hashes of this placement by button and levels (nothing
+  // but the levels changes a caption while the page is placed).
+  CaptionHashes captionHashes;
   // What every measure depends on besides the buttons.
   const CExtPaintManager* pPainter = NULL;
   const CRuntimeClass* pPainterClass = NULL;
@@ -96,8 +104,10 @@ class SlotScope {
   T*& m_slot;
 };
 
-// The state of a button and everything below it that its size depends on.
-void AppendKey(const CExtBarButton* pTBB, std::vector<INT_PTR>& key) {
+// The state of a button and everything below it that its size depends on;
+// a caption's hash is asked once per placement and level.
+void AppendKey(const CExtBarButton* pTBB, std::vector<INT_PTR>& key,
+               CaptionHashes& captionHashes) {
   key.push_back(reinterpret_cast<INT_PTR>(pTBB));
   INT_PTR nBits = (pTBB->HasVisibleBit() ? 1 : 0) |
                   ((pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0 ? 2 : 0);
@@ -107,11 +117,13 @@ void AppendKey(const CExtBarButton* pTBB, std::vector<INT_PTR>& key) {
   key.push_back(nBits);
   key.push_back(pTBB->GetRibbonVisualLevel());
   key.push_back(pTBB->GetRibbonLevelValue(0));
-  const CString strCaption = pTBB->CaptionText();
-  key.push_back(HashText(strCaption));
+  const auto state = std::make_tuple(pTBB, key[key.size() - 2], key[key.size() - 1]);
+  auto found = captionHashes.find(state);
+  if (found == captionHashes.end()) found = captionHashes.emplace(state, HashText(pTBB->CaptionText())).first;
+  key.push_back(found->second);
   key.push_back(pTBB->GetChildCount());
   for (int i = 0; i < pTBB->GetChildCount(); ++i)
-    if (const CExtBarButton* pChild = pTBB->GetChild(i)) AppendKey(pChild, key);
+    if (const CExtBarButton* pChild = pTBB->GetChild(i)) AppendKey(pChild, key, captionHashes);
 }
 
 void AppendRect(const RECT& rc, std::vector<INT_PTR>& key) {
@@ -221,6 +233,7 @@ void CExtRibbonPage::BeginGroupMeasures() {
     m.nPageFlags = m_nRibbonPageFlags;
   }
   m.pending.clear();
+  m.captionHashes.clear();
   m.bActive = true;
 }
 
@@ -243,7 +256,7 @@ void CExtRibbonPage::MeasureGroup(CExtRibbonButtonGroup* pGroup, CDC& dc, const 
   }
   GroupMeasures::Key& key = pMemo->scratch;
   key.clear();
-  AppendKey(pGroup, key);
+  AppendKey(pGroup, key, pMemo->captionHashes);
   std::vector<GroupMeasures::Entry>& entries = pMemo->entries[pGroup];
   for (const GroupMeasures::Entry& e : entries) {
     if (e.key != key) continue;

@@ -53,6 +53,13 @@ void CExtRibbonPage::DoPaint(CDC* pDC) {
   CRect rcClient;
   GetClientRect(&rcClient);
   if (rcClient.IsRectEmpty()) return;
+  // Every button asks whether a popup holds the page: once per paint.
+  struct HeldByPopupScope {
+    signed char& nSlot;
+    const signed char nOld;
+    HeldByPopupScope(signed char& slot, bool bHeld) : nSlot(slot), nOld(slot) { nSlot = bHeld ? 1 : 0; }
+    ~HeldByPopupScope() { nSlot = nOld; }
+  } heldByPopup(m_nPaintHeldByPopup, IsHeldByPopup());
   CExtPaintManager::ExcludeChildrenFromClip(pDC->GetSafeHdc(), m_hWnd);
   // Only what the target can show is drawn: the frame's caption paint asks
   // the bar for its caption strip alone, and the groups, the page background
