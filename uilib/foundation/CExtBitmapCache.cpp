@@ -350,7 +350,7 @@ HDC CExtBitmapCache::ComposedPartDc(HBITMAP hSection) {
     if (!m_hComposedDc)
       return nullptr;
   }
-  if (m_hComposedSelected != hSection) {
+  if (hSection && m_hComposedSelected != hSection) {
     HGDIOBJ hOld = ::SelectObject(m_hComposedDc, hSection);
     if (!hOld)
       return nullptr;
@@ -378,7 +378,7 @@ const CExtBitmapCache::ComposedPart* CExtBitmapCache::FindOrComposePart(
   const size_t nBytes = BytesOf(sizeDst);
   if (found == m_composed.end()) {
     // Asked for the first time: remembered, drawn piece by piece.
-    if (m_composed.size() >= size_t(max_parts_per_image)) {
+    if (m_composed.size() >= size_t(max_composed_per_image)) {
       auto oldest = std::min_element(m_composed.begin(), m_composed.end(),
                                      [](const ComposedPart& a, const ComposedPart& b) {
                                        return a.nLastUse < b.nLastUse;
@@ -402,8 +402,11 @@ const CExtBitmapCache::ComposedPart* CExtBitmapCache::FindOrComposePart(
   if (g_nStretchedBytes + nBytes > max_stretched_bytes)
     return nullptr;
   void* pBits = nullptr;
-  extbitmap_detail::ScreenDc screen;
-  HBITMAP hSection = extbitmap_detail::CreateSection32(screen.dc(), sizeDst.cx, sizeDst.cy, &pBits);
+  // A section of the screen's kind, made through the kept memory context
+  // rather than a screen context asked of the window server.
+  HDC hKept = ComposedPartDc(nullptr);
+  HBITMAP hSection =
+      hKept ? extbitmap_detail::CreateSection32(hKept, sizeDst.cx, sizeDst.cy, &pBits) : nullptr;
   if (!hSection || !pBits) {
     if (hSection)
       ::DeleteObject(hSection);

@@ -66,8 +66,9 @@ class CExtBitmapCache : public CExtBitmap {
   // stretched on every draw.
   static const size_t max_stretched_bytes = size_t(32) << 20;
   enum { max_parts_per_image = 16 };
-  // A nine-part drawing is kept whole up to this many pixels.
-  enum { max_composed_pixels = 256 * 256 };
+  // A nine-part drawing is kept whole up to this many pixels; an image
+  // keeps this many (a ribbon's groups share one image, at a few sizes each).
+  enum { max_composed_pixels = 256 * 256, max_composed_per_image = 64 };
 
  protected:
   struct StretchedPart {
@@ -101,7 +102,8 @@ class CExtBitmapCache : public CExtBitmap {
   void DropComposedParts();
   const ComposedPart* FindOrComposePart(const RECT& rcSrc, const RECT& rcPadding, SIZE sizeDst,
                                         int nMode, bool bDrawCenter, bool bHalftone);
-  // The memory device context that holds one composed surface at a time.
+  // The memory device context that holds one composed surface at a time
+  // (made on first use; with a null section, the context as it is).
   HDC ComposedPartDc(HBITMAP hSection);
   const StretchedPart* FindOrBuildPart(const RECT& rcSrc, SIZE sizeDst, int nMode) const;
   // The memory device context holding the device bitmap, made on the first
