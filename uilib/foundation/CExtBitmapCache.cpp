@@ -344,6 +344,13 @@ void CExtBitmapCache::DropComposedParts() {
   m_composed.clear();
 }
 
+void CExtBitmapCache::DeselectComposedPart(HBITMAP hSection) {
+  if (hSection && m_hComposedSelected == hSection && m_hComposedDcOld) {
+    ::SelectObject(m_hComposedDc, m_hComposedDcOld);
+    m_hComposedSelected = nullptr;
+  }
+}
+
 HDC CExtBitmapCache::ComposedPartDc(HBITMAP hSection) {
   if (!m_hComposedDc) {
     m_hComposedDc = ::CreateCompatibleDC(nullptr);
@@ -384,10 +391,7 @@ const CExtBitmapCache::ComposedPart* CExtBitmapCache::FindOrComposePart(
                                        return a.nLastUse < b.nLastUse;
                                      });
       if (oldest->hSection) {
-        if (m_hComposedSelected == oldest->hSection && m_hComposedDcOld) {
-          ::SelectObject(m_hComposedDc, m_hComposedDcOld);
-          m_hComposedSelected = nullptr;
-        }
+        DeselectComposedPart(oldest->hSection);
         ::DeleteObject(oldest->hSection);
         g_nStretchedBytes -= BytesOf(oldest->sizeDst);
       }
@@ -418,10 +422,7 @@ const CExtBitmapCache::ComposedPart* CExtBitmapCache::FindOrComposePart(
   const RECT rcWhole = {0, 0, sizeDst.cx, sizeDst.cy};
   if (!hCompose || !CExtBitmap::AlphaDrawNinePartTiled(hCompose, rcWhole, rcSrc, rcPadding, nMode,
                                                        bDrawCenter, bHalftone, 0xFF)) {
-    if (hCompose && m_hComposedDcOld) {
-      ::SelectObject(m_hComposedDc, m_hComposedDcOld);
-      m_hComposedSelected = nullptr;
-    }
+    DeselectComposedPart(hSection);
     ::DeleteObject(hSection);
     return nullptr;
   }

@@ -14,8 +14,9 @@
 // blend per pixel. A nine-part alpha drawing asked for again at a size it
 // was drawn at before (a ribbon group's frame, a tab) is kept whole: its
 // pieces are drawn once into a transparent surface, and every later
-// drawing is one blend of that surface instead of one per piece. The
-// pieces never overlap, so the one blend shows what the nine show.
+// drawing copies that surface's opaque middle and blends the bands around
+// it instead of drawing each piece. The pieces never overlap, so every
+// pixel shows what its piece would.
 
 #include <vector>
 
@@ -105,6 +106,9 @@ class CExtBitmapCache : public CExtBitmap {
   // The memory device context that holds one composed surface at a time
   // (made on first use; with a null section, the context as it is).
   HDC ComposedPartDc(HBITMAP hSection);
+  // Puts the context's own bitmap back when the section is the one selected
+  // (a section cannot be deleted while selected).
+  void DeselectComposedPart(HBITMAP hSection);
   const StretchedPart* FindOrBuildPart(const RECT& rcSrc, SIZE sizeDst, int nMode) const;
   // The memory device context holding the device bitmap, made on the first
   // draw that needs it; null when it cannot be made.
