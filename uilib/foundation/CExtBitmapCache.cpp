@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "uilib/foundation/CExtBitmapDetail.h"
 
@@ -169,10 +170,23 @@ int CExtBitmapCache::AlphaDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int
       // copy in that mode shows the same pixels, alpha bytes included. The
       // kept answer about the source comes before the questions to the target.
       const RECT rcSrc = {nSrcX, nSrcY, nSrcX + nSrcWidth, nSrcY + nSrcHeight};
+      bool bUniformRows = false;
       if (hSource && nConstantAlpha == 0xFF && nDstWidth > 0 && nDstHeight > 0 &&
-          nSrcWidth > 0 && nSrcHeight > 0 && IsOpaqueArea(rcSrc) && IsPlain32BitTarget(hDC)) {
+          nSrcWidth > 0 && nSrcHeight > 0 && IsOpaqueArea(rcSrc, &bUniformRows) &&
+          IsPlain32BitTarget(hDC)) {
         BOOL bCopied = FALSE;
-        if (nDstWidth == nSrcWidth && nDstHeight == nSrcHeight) {
+        // Rows of one colour: any column of the stretch is any other, so the
+        // kept wider stretch's first columns are this one.
+        const StretchedPart* pWide =
+            bUniformRows && nDstWidth != nSrcWidth && nDstWidth > 1 && nDstHeight > 1
+                ? FindOrBuildWidePart(rcSrc, {nDstWidth, nDstHeight})
+                : nullptr;
+        if (pWide != nullptr) {
+          const BITMAPINFO bmi = extbitmap_detail::Info32(pWide->sizeDst.cx, pWide->sizeDst.cy);
+          bCopied = ::SetDIBitsToDevice(hDC, nDstX, nDstY, DWORD(nDstWidth), DWORD(nDstHeight), 0,
+                                        0, 0, UINT(nDstHeight), pWide->pBits, &bmi,
+                                        DIB_RGB_COLORS) > 0;
+        } else if (nDstWidth == nSrcWidth && nDstHeight == nSrcHeight) {
           bCopied = ::BitBlt(hDC, nDstX, nDstY, nDstWidth, nDstHeight, hSource, nSrcX, nSrcY,
                              SRCCOPY);
         } else if (nDstWidth > 1 && nDstHeight > 1) {
@@ -204,15 +218,19 @@ int CExtBitmapCache::AlphaDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int
 
 // Opaque areas
 
-bool CExtBitmapCache::IsOpaqueArea(const RECT& rcSrc) const {
+bool CExtBitmapCache::IsOpaqueArea(const RECT& rcSrc, bool* pbUniformRows) const {
   for (const OpaqueArea& area : m_opaqueAreas)
-    if (::EqualRect(&area.rcSrc, &rcSrc))
+    if (::EqualRect(&area.rcSrc, &rcSrc)) {
+      if (pbUniformRows)
+        *pbUniformRows = area.bUniformRows;
       return area.bOpaque;
+    }
   const BITMAPINFOHEADER* pBIH = GetImageBlock();
   bool bOpaque = pBIH && pBIH->biBitCount == 32 && GetMask(3) == 0xFF000000u &&
                  rcSrc.left >= 0 && rcSrc.top >= 0 && rcSrc.left < rcSrc.right &&
                  rcSrc.top < rcSrc.bottom && rcSrc.right <= pBIH->biWidth &&
                  rcSrc.bottom <= std::abs(pBIH->biHeight);
+  bool bUniformRows = bOpaque;
   if (bOpaque) {
     const BYTE* pPixels = BlockPixels(pBIH);
     const size_t nStride = BlockStride(pBIH);
@@ -220,17 +238,23 @@ bool CExtBitmapCache::IsOpaqueArea(const RECT& rcSrc) const {
     for (int y = rcSrc.top; bOpaque && y < rcSrc.bottom; ++y) {
       // Rows are held bottom-up unless the height is negative.
       const int nRow = pBIH->biHeight > 0 ? nHeight - 1 - y : y;
-      const BYTE* pAlpha = pPixels + nStride * size_t(nRow) + size_t(rcSrc.left) * 4 + 3;
-      for (int x = rcSrc.left; x < rcSrc.right; ++x, pAlpha += 4)
-        if (*pAlpha != 0xFF) {
-          bOpaque = false;
+      const BYTE* pPixel = pPixels + nStride * size_t(nRow) + size_t(rcSrc.left) * 4;
+      const BYTE* pFirst = pPixel;
+      for (int x = rcSrc.left; x < rcSrc.right; ++x, pPixel += 4) {
+        if (pPixel[3] != 0xFF) {
+          bOpaque = bUniformRows = false;
           break;
         }
+        if (bUniformRows && std::memcmp(pPixel, pFirst, 4) != 0)
+          bUniformRows = false;
+      }
     }
   }
   if (m_opaqueAreas.size() >= size_t(max_opaque_areas))
     m_opaqueAreas.clear();
-  m_opaqueAreas.push_back({rcSrc, bOpaque});
+  m_opaqueAreas.push_back({rcSrc, bOpaque, bUniformRows});
+  if (pbUniformRows)
+    *pbUniformRows = bUniformRows;
   return bOpaque;
 }
 
@@ -284,6 +308,79 @@ const CExtBitmapCache::StretchedPart* CExtBitmapCache::FindOrBuildPart(const REC
       ok = part.nResult > 0;
       if (nOldMode)
         ::SetStretchBltMode(hMemory, nOldMode);
+      ::GdiFlush();
+    }
+  }
+  if (!ok) {
+    ::DeleteObject(part.hSection);
+    return nullptr;
+  }
+  part.nLastUse = ++g_nUseClock;
+  g_nStretchedBytes += nBytes;
+  ++g_nStretchedBuilt;
+  m_parts.push_back(part);
+  return &m_parts.back();
+}
+
+const CExtBitmapCache::StretchedPart* CExtBitmapCache::FindOrBuildWidePart(const RECT& rcSrc,
+                                                                           SIZE sizeDst) {
+  auto same = [&](const StretchedPart& part) {
+    return part.nMode == kWideMode && ::EqualRect(&part.rcSrc, &rcSrc) &&
+           part.sizeDst.cy == sizeDst.cy;
+  };
+  auto found = std::find_if(m_parts.begin(), m_parts.end(), same);
+  if (found != m_parts.end() && found->sizeDst.cx >= sizeDst.cx) {
+    found->nLastUse = ++g_nUseClock;
+    return &*found;
+  }
+  // Half as wide again, to the grain of 64 pixels, within a quarter of the budget.
+  const size_t nLimit = max_stretched_bytes / 4;
+  SIZE sizeBuilt = {(sizeDst.cx + sizeDst.cx / 2 + 63) / 64 * 64, sizeDst.cy};
+  if (BytesOf(sizeBuilt) > nLimit)
+    sizeBuilt.cx = sizeDst.cx;
+  const size_t nBytes = BytesOf(sizeBuilt);
+  if (nBytes > nLimit)
+    return nullptr;
+  HDC hSource = CachedBitmapDc();
+  if (!hSource)
+    return nullptr;
+  // The narrower one it replaces goes first.
+  if (found != m_parts.end()) {
+    ::DeleteObject(found->hSection);
+    g_nStretchedBytes -= BytesOf(found->sizeDst);
+    m_parts.erase(found);
+  }
+  while (!m_parts.empty() && (m_parts.size() >= size_t(max_parts_per_image) ||
+                              g_nStretchedBytes + nBytes > max_stretched_bytes)) {
+    auto oldest = std::min_element(m_parts.begin(), m_parts.end(),
+                                   [](const StretchedPart& a, const StretchedPart& b) {
+                                     return a.nLastUse < b.nLastUse;
+                                   });
+    ::DeleteObject(oldest->hSection);
+    g_nStretchedBytes -= BytesOf(oldest->sizeDst);
+    m_parts.erase(oldest);
+  }
+  if (g_nStretchedBytes + nBytes > max_stretched_bytes)
+    return nullptr;
+  m_parts.reserve(m_parts.size() + 1);
+  StretchedPart part = {rcSrc, sizeBuilt, kWideMode, nullptr, nullptr, 0, 1};
+  part.hSection =
+      extbitmap_detail::CreateSection32(hSource, sizeBuilt.cx, sizeBuilt.cy, &part.pBits);
+  if (!part.hSection || !part.pBits) {
+    if (part.hSection)
+      ::DeleteObject(part.hSection);
+    return nullptr;
+  }
+  bool ok = false;
+  {
+    // The same stretch as straight into a target: from the device bitmap,
+    // as COLORONCOLOR does.
+    extbitmap_detail::SelectedBitmap memory(hSource, part.hSection);
+    if (HDC hMemory = memory.dc()) {
+      ::SetStretchBltMode(hMemory, COLORONCOLOR);
+      ok = ::StretchBlt(hMemory, 0, 0, sizeBuilt.cx, sizeBuilt.cy, hSource, rcSrc.left,
+                        rcSrc.top, rcSrc.right - rcSrc.left, rcSrc.bottom - rcSrc.top,
+                        SRCCOPY) != FALSE;
       ::GdiFlush();
     }
   }
@@ -397,7 +494,7 @@ const CExtBitmapCache::ComposedPart* CExtBitmapCache::FindOrComposePart(
       }
       m_composed.erase(oldest);
     }
-    m_composed.push_back({rcSrc, rcPadding, sizeDst, nMode, bDrawCenter, bHalftone, {0, 0, 0, 0},
+    m_composed.push_back({rcSrc, rcPadding, sizeDst, nMode, bDrawCenter, bHalftone, {}, 0,
                           nullptr, ++g_nUseClock});
     return nullptr;
   }
@@ -427,8 +524,10 @@ const CExtBitmapCache::ComposedPart* CExtBitmapCache::FindOrComposePart(
     return nullptr;
   }
   ::GdiFlush();
-  // Opaque pixels are copied, not blended: the whole when every pixel is
-  // opaque, else the middle when its pixels are.
+  // Opaque pixels are copied, not blended. The padding cuts the whole into
+  // up to nine areas (a skin is opaque but for its corners, or but for its
+  // rim); each row of them goes in as few areas as the copies and blends
+  // alternate, so that only what needs a blend is blended.
   auto isOpaque = [&](const RECT& rc) {
     for (LONG y = rc.top; y < rc.bottom; ++y) {
       // The section's rows are held bottom-up.
@@ -440,14 +539,36 @@ const CExtBitmapCache::ComposedPart* CExtBitmapCache::FindOrComposePart(
     }
     return true;
   };
-  const RECT rcMiddle = {rcPadding.left, rcPadding.top, sizeDst.cx - rcPadding.right,
-                         sizeDst.cy - rcPadding.bottom};
-  if (isOpaque(rcWhole))
-    found->rcOpaque = rcWhole;
-  else if (!::IsRectEmpty(&rcMiddle) && isOpaque(rcMiddle))
-    found->rcOpaque = rcMiddle;
-  else
-    ::SetRectEmpty(&found->rcOpaque);
+  const LONG xCuts[] = {0, rcPadding.left, sizeDst.cx - rcPadding.right, sizeDst.cx};
+  const LONG yCuts[] = {0, rcPadding.top, sizeDst.cy - rcPadding.bottom, sizeDst.cy};
+  found->nAreas = 0;
+  for (int row = 0; row < 3; ++row) {
+    if (yCuts[row] >= yCuts[row + 1])
+      continue;
+    const int nRowStart = found->nAreas;
+    ComposedPart::Area* pLast = nullptr;
+    for (int col = 0; col < 3; ++col) {
+      const RECT rc = {xCuts[col], yCuts[row], xCuts[col + 1], yCuts[row + 1]};
+      if (rc.left >= rc.right)
+        continue;
+      const bool bCopy = isOpaque(rc);
+      if (pLast != nullptr && pLast->bCopy == bCopy) {
+        pLast->rc.right = rc.right;
+        continue;
+      }
+      pLast = &found->areas[found->nAreas++];
+      *pLast = {rc, bCopy};
+    }
+    // A row that is one area goes with the row above when that is one area
+    // (the whole width) drawn the same way.
+    if (found->nAreas == nRowStart + 1 && nRowStart > 0 &&
+        found->areas[nRowStart - 1].bCopy == found->areas[nRowStart].bCopy &&
+        found->areas[nRowStart - 1].rc.left == 0 &&
+        found->areas[nRowStart - 1].rc.right == sizeDst.cx) {
+      found->areas[nRowStart - 1].rc.bottom = found->areas[nRowStart].rc.bottom;
+      --found->nAreas;
+    }
+  }
   found->hSection = hSection;
   g_nStretchedBytes += nBytes;
   ++g_nComposedBuilt;
@@ -472,36 +593,25 @@ bool CExtBitmapCache::AlphaDrawNinePartTiled(HDC hDC, const RECT& rcDst, const R
     if (const ComposedPart* pPart =
             FindOrComposePart(rcSrc, rcPadding, sizeDst, nMode, bDrawCenter, bHalftone)) {
       if (HDC hSource = ComposedPartDc(pPart->hSection)) {
-        // Each pixel once: the opaque rectangle copied (at full strength),
-        // the bands around it blended.
-        RECT rcCopy = pPart->rcOpaque;
-        if (nConstantAlpha != 0xFF)
-          ::SetRectEmpty(&rcCopy);
-        const RECT rcBands[] = {
-            {0, 0, sizeDst.cx, rcCopy.top},
-            {0, rcCopy.top, rcCopy.left, rcCopy.bottom},
-            {rcCopy.right, rcCopy.top, sizeDst.cx, rcCopy.bottom},
-            {0, rcCopy.bottom, sizeDst.cx, sizeDst.cy},
-        };
+        // Each pixel once: at full strength the opaque areas copied and the
+        // others blended; at part strength the whole blended.
         const BLENDFUNCTION blend = {AC_SRC_OVER, 0, nConstantAlpha, AC_SRC_ALPHA};
-        auto blendArea = [&](const RECT& rc) {
+        auto drawArea = [&](const RECT& rc, bool bCopy) {
           const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-          return w <= 0 || h <= 0 ||
-                 pfnAlphaBlend(hDC, rcDst.left + rc.left, rcDst.top + rc.top, w, h, hSource,
-                               rc.left, rc.top, w, h, blend) != FALSE;
+          return bCopy ? ::BitBlt(hDC, rcDst.left + rc.left, rcDst.top + rc.top, w, h, hSource,
+                                  rc.left, rc.top, SRCCOPY) != FALSE
+                       : pfnAlphaBlend(hDC, rcDst.left + rc.left, rcDst.top + rc.top, w, h,
+                                       hSource, rc.left, rc.top, w, h, blend) != FALSE;
         };
         // Nothing is drawn when the first call fails, and the pieces are
         // drawn one by one below; a later failure is reported.
-        if (::IsRectEmpty(&rcCopy)) {
-          const RECT rcWhole = {0, 0, sizeDst.cx, sizeDst.cy};
-          if (blendArea(rcWhole))
+        if (nConstantAlpha != 0xFF) {
+          if (drawArea({0, 0, sizeDst.cx, sizeDst.cy}, false))
             return true;
-        } else if (::BitBlt(hDC, rcDst.left + rcCopy.left, rcDst.top + rcCopy.top,
-                            rcCopy.right - rcCopy.left, rcCopy.bottom - rcCopy.top, hSource,
-                            rcCopy.left, rcCopy.top, SRCCOPY)) {
+        } else if (pPart->nAreas > 0 && drawArea(pPart->areas[0].rc, pPart->areas[0].bCopy)) {
           bool bDrawn = true;
-          for (const RECT& rc : rcBands)
-            bDrawn = blendArea(rc) && bDrawn;
+          for (int i = 1; i < pPart->nAreas; ++i)
+            bDrawn = drawArea(pPart->areas[i].rc, pPart->areas[i].bCopy) && bDrawn;
           return bDrawn;
         }
       }

@@ -14,9 +14,12 @@
 // blend per pixel. A nine-part alpha drawing asked for again at a size it
 // was drawn at before (a ribbon group's frame, a tab) is kept whole: its
 // pieces are drawn once into a transparent surface, and every later
-// drawing copies that surface's opaque middle and blends the bands around
-// it instead of drawing each piece. The pieces never overlap, so every
-// pixel shows what its piece would.
+// drawing copies the opaque ones of its nine areas and blends the others
+// instead of drawing each piece. The pieces never overlap, so every pixel
+// shows what its piece would. An opaque part whose rows are each of one
+// colour (a page's gradient) looks the same at every width but for how far
+// it reaches: it is stretched once, wider than asked, and copied from at
+// any width up to that.
 
 #include <vector>
 
@@ -72,10 +75,13 @@ class CExtBitmapCache : public CExtBitmap {
   enum { max_composed_pixels = 256 * 256, max_composed_per_image = 64 };
 
  protected:
+  // The mode of a kept wide stretch (rows of one colour, COLORONCOLOR).
+  enum { kWideMode = -1 };
   struct StretchedPart {
-    RECT rcSrc;      // as StretchDraw is given it: rows counted from the bottom
+    RECT rcSrc;      // as StretchDraw is given it (rows counted from the bottom);
+                     // a wide part's as the alpha draw is (from the top)
     SIZE sizeDst;
-    int nMode;       // the target's stretch mode
+    int nMode;       // the target's stretch mode, or kWideMode
     HBITMAP hSection;  // owned: sizeDst, 32 bits per pixel, bottom-up
     void* pBits;
     unsigned nLastUse;
@@ -92,7 +98,14 @@ class CExtBitmapCache : public CExtBitmap {
     int nMode;
     bool bDrawCenter;
     bool bHalftone;
-    RECT rcOpaque;     // within it every pixel has full alpha: the middle, or all
+    // The areas drawn at full strength, each copied when all its pixels are
+    // opaque and blended otherwise; together they cover the whole once.
+    struct Area {
+      RECT rc;
+      bool bCopy;
+    };
+    Area areas[9];
+    int nAreas;
     HBITMAP hSection;  // owned; null until it is asked for again
     unsigned nLastUse;
   };
@@ -114,8 +127,13 @@ class CExtBitmapCache : public CExtBitmap {
   // draw that needs it; null when it cannot be made.
   HDC CachedBitmapDc();
   // Whether every pixel of the source rectangle (counted from the top) has
-  // full alpha; asked once per rectangle until the content changes.
-  bool IsOpaqueArea(const RECT& rcSrc) const;
+  // full alpha, and whether each of its rows is one colour; asked once per
+  // rectangle until the content changes.
+  bool IsOpaqueArea(const RECT& rcSrc, bool* pbUniformRows = nullptr) const;
+  // The kept stretch of an opaque source whose rows are each one colour,
+  // at the height and at least the width asked for (built wider, so that
+  // a widening window keeps it for a while); null when none can be kept.
+  const StretchedPart* FindOrBuildWidePart(const RECT& rcSrc, SIZE sizeDst);
 
   HBITMAP m_hBitmapCache = nullptr;  // owned
   HDC m_hCacheDc = nullptr;          // owned, m_hBitmapCache selected
@@ -124,6 +142,7 @@ class CExtBitmapCache : public CExtBitmap {
   struct OpaqueArea {
     RECT rcSrc;
     bool bOpaque;
+    bool bUniformRows;
   };
   mutable std::vector<OpaqueArea> m_opaqueAreas;
   enum { max_opaque_areas = 32 };

@@ -143,7 +143,7 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
   CRect m_rcRibbonGroupPadding;
   CExtBitmapCache m_arrBmpRibbonGroupCollapsed[4];
   CRect m_rcRibbonGroupCollapsedPadding;
-  CExtBitmap m_bmpRibbonGroupCollapsedIconFrame;
+  CExtBitmapCache m_bmpRibbonGroupCollapsedIconFrame;
   INT m_arrRibbonGroupMetrics[4];
   // Bit 0 and bit 1 of the ribbon's quick-access placement options.
   BYTE m_bRibbonQuickAccessBelow;
@@ -169,10 +169,10 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
   CRect m_rcRibbonPageSeparatorPadding;
   INT m_nRibbonFileButtonMetric;
   CRect m_rcRibbonFrameQatbLeftPadding, m_rcRibbonFrameQatbRightPadding;
-  CExtBitmap m_bmpRibbonFrameQatbLeftActive, m_bmpRibbonFrameQatbLeftInactive,
+  CExtBitmapCache m_bmpRibbonFrameQatbLeftActive, m_bmpRibbonFrameQatbLeftInactive,
       m_bmpRibbonFrameQatbRightActive, m_bmpRibbonFrameQatbRightInactive,
       m_bmpRibbonFrameQatbMiddle;
-  CExtBitmap m_bmpRibbonFileButton;
+  CExtBitmapCache m_bmpRibbonFileButton;
   CRgn m_rgnRibbonFrame1, m_rgnRibbonFrame2;
   INT m_nRibbonFileButtonSize;
   COLORREF m_clrRibbonCaptionText, m_clrRibbonCaptionTextTitle;

@@ -251,6 +251,16 @@ LRESULT CExtRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MBUTTONDBLCLK:
       RelayCaptionMouseMessage(message, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return ::DefWindowProc(m_hWnd, message, wParam, lParam);
+    case WM_NCPAINT: {
+      // A bar without borders or scroll bars has no non-client part to
+      // paint; the system would still make a window context for it.
+      RECT rcWindow, rcClient;
+      if (::GetWindowRect(m_hWnd, &rcWindow) && ::GetClientRect(m_hWnd, &rcClient) &&
+          rcWindow.right - rcWindow.left == rcClient.right &&
+          rcWindow.bottom - rcWindow.top == rcClient.bottom)
+        return 0;
+      break;
+    }
     default:
       break;
   }

@@ -124,19 +124,26 @@ int CountDifferentPixels(const DibSurface& a, const DibSurface& b) {
   return n;
 }
 
-// A w x h picture of generated pixels with full alpha inside the
-// rectangle and generated alpha outside it.
-void MakeOpaqueWithin(CExtBitmap& bmp, int w, int h, RECT rcOpaque, uint32_t seed) {
+// A w x h picture of generated pixels, with full alpha where the
+// predicate says so and generated alpha elsewhere.
+void MakeImage(CExtBitmap& bmp, int w, int h, uint32_t seed,
+               const std::function<bool(int x, int y)>& isOpaque) {
   bitmap_test::TestBitmap t;
   ASSERT_TRUE(t.Create32(w, h));
   bitmap_test::Random random(seed);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const POINT pt = {x, y};
+    for (int x = 0; x < w; ++x)
       t.SetPixelColor(x, y, Quad(random.Byte(), random.Byte(), random.Byte(),
-                                 ::PtInRect(&rcOpaque, pt) ? 255 : BYTE(random.Below(255))));
-    }
+                                 isOpaque(x, y) ? 255 : BYTE(random.Below(255))));
   ASSERT_TRUE(bmp.AssignFrom(t));
+}
+
+// Full alpha inside the rectangle, generated alpha outside it.
+void MakeOpaqueWithin(CExtBitmap& bmp, int w, int h, RECT rcOpaque, uint32_t seed) {
+  MakeImage(bmp, w, h, seed, [rcOpaque](int x, int y) {
+    const POINT pt = {x, y};
+    return ::PtInRect(&rcOpaque, pt) != FALSE;
+  });
 }
 
 struct StretchModeOf {
@@ -231,16 +238,24 @@ TEST(BitmapCache, NinePartsThroughTheCacheEqualThePlainImagesAtEverySize) {
   }
 }
 
-TEST(BitmapCache, NinePartsAskedForAgainAreBlendedWholeAndShowTheSamePixels) {
-  // A group-frame-like skin: translucent corners and edges around an opaque
-  // middle. Drawn twice at a size, the second drawing is one blend of the
-  // whole; every drawing must show what the plain image's pieces show, over
-  // a target whose pixels and alpha bytes vary.
-  CExtBitmap plain;
-  CExtBitmapCache cache;
-  MakeOpaqueWithin(plain, 21, 18, {4, 3, 17, 14}, 9);
-  MakeOpaqueWithin(cache, 21, 18, {4, 3, 17, 14}, 9);
+TEST(BitmapCache, NinePartsAskedForAgainAreDrawnWholeAndShowTheSamePixels) {
+  // Group-frame-like skins around an opaque middle: translucent all round
+  // the rim, translucent at the corners only (a keyed skin), and opaque
+  // throughout. Drawn twice at a size, the second drawing copies the opaque
+  // areas of the kept whole and blends the others; every drawing must show
+  // what the plain image's pieces show, over a target whose pixels and
+  // alpha bytes vary.
   const RECT rcSrc = {0, 0, 21, 18}, rcPadding = {4, 3, 4, 4};
+  struct Image {
+    const char* name;
+    std::function<bool(int, int)> isOpaque;
+  };
+  const Image kImages[] = {
+      {"translucent rim", [](int x, int y) { return x >= 4 && x < 17 && y >= 3 && y < 14; }},
+      {"translucent corners",
+       [](int x, int y) { return !((x < 2 || x >= 19) && (y < 2 || y >= 16)); }},
+      {"opaque", [](int, int) { return true; }},
+  };
   struct Case {
     const char* name;
     SIZE size;
@@ -256,30 +271,100 @@ TEST(BitmapCache, NinePartsAskedForAgainAreBlendedWholeAndShowTheSamePixels) {
       {"narrower than the padding: pieces overlap", {6, 30}, 2, 255, false},
       {"more pixels than are kept whole", {300, 300}, 2, 255, false},
   };
-  for (const Case& c : kCases) {
-    const unsigned nBuilt = CExtBitmapCache::GetComposedPartsBuilt();
-    for (int pass = 0; pass < 3; ++pass) {
-      DibSurface direct(310, 310), cached(310, 310);
-      for (DibSurface* surface : {&direct, &cached})
-        for (int i = 0; i < 310 * 310; ++i)
-          surface->bits()[i] = uint32_t(i * 2654435761u) | (i % 3 == 0 ? 0xFF000000u : 0u);
-      const RECT rcDst = {5, 4, 5 + c.size.cx, 4 + c.size.cy};
-      EXPECT_TRUE(plain.AlphaDrawNinePartTiled(direct.dc(), rcDst, rcSrc, rcPadding, c.nMode, true,
-                                               true, c.nAlpha));
-      EXPECT_TRUE(cache.AlphaDrawNinePartTiled(cached.dc(), rcDst, rcSrc, rcPadding, c.nMode, true,
-                                               true, c.nAlpha));
-      ::GdiFlush();
-      EXPECT_EQ(0, CountDifferentPixels(direct, cached)) << c.name << " pass " << pass;
-      // The first drawing only notes the size; the second composes it.
-      EXPECT_EQ(nBuilt + (c.bComposed && pass > 0 ? 1u : 0u), CExtBitmapCache::GetComposedPartsBuilt())
-          << c.name << " pass " << pass;
+  for (const Image& image : kImages) {
+    CExtBitmap plain;
+    CExtBitmapCache cache;
+    MakeImage(plain, 21, 18, 9, image.isOpaque);
+    MakeImage(cache, 21, 18, 9, image.isOpaque);
+    for (const Case& c : kCases) {
+      const unsigned nBuilt = CExtBitmapCache::GetComposedPartsBuilt();
+      for (int pass = 0; pass < 3; ++pass) {
+        DibSurface direct(310, 310), cached(310, 310);
+        for (DibSurface* surface : {&direct, &cached})
+          for (int i = 0; i < 310 * 310; ++i)
+            surface->bits()[i] = uint32_t(i * 2654435761u) | (i % 3 == 0 ? 0xFF000000u : 0u);
+        const RECT rcDst = {5, 4, 5 + c.size.cx, 4 + c.size.cy};
+        EXPECT_TRUE(plain.AlphaDrawNinePartTiled(direct.dc(), rcDst, rcSrc, rcPadding, c.nMode,
+                                                 true, true, c.nAlpha));
+        EXPECT_TRUE(cache.AlphaDrawNinePartTiled(cached.dc(), rcDst, rcSrc, rcPadding, c.nMode,
+                                                 true, true, c.nAlpha));
+        ::GdiFlush();
+        EXPECT_EQ(0, CountDifferentPixels(direct, cached))
+            << image.name << ", " << c.name << " pass " << pass;
+        // The first drawing only notes the size; the second composes it.
+        EXPECT_EQ(nBuilt + (c.bComposed && pass > 0 ? 1u : 0u),
+                  CExtBitmapCache::GetComposedPartsBuilt())
+            << image.name << ", " << c.name << " pass " << pass;
+      }
+    }
+    EXPECT_EQ(4, cache.GetComposedPartCount()) << image.name;
+    const size_t nBytes = CExtBitmapCache::GetStretchedPartBytes();
+    cache.SetPixelColor(0, 0, Quad(1, 2, 3, 4));
+    EXPECT_EQ(0, cache.GetComposedPartCount()) << "a change of the pixels drops them";
+    EXPECT_LT(CExtBitmapCache::GetStretchedPartBytes(), nBytes);
+  }
+}
+
+TEST(BitmapCache, RowsOfOneColourAreStretchedOnceForEveryNarrowerWidth) {
+  // A page-background-like skin: opaque, each row of the middle columns one
+  // colour of its own, the outer columns generated. Its middle drawn at
+  // full strength at the widths of a window dragged wider and narrower must
+  // show what the plain image shows, through a clipped target; a width up
+  // to one stretched before is copied from that stretch.
+  const int w = 14, h = 20;
+  auto make = [&](CExtBitmap& bmp) {
+    bitmap_test::TestBitmap t;
+    ASSERT_TRUE(t.Create32(w, h));
+    bitmap_test::Random random(4);
+    for (int y = 0; y < h; ++y) {
+      const RGBQUAD row = Quad(random.Byte(), random.Byte(), random.Byte(), 255);
+      for (int x = 0; x < w; ++x)
+        t.SetPixelColor(x, y, x >= 3 && x < 11 ? row : Quad(random.Byte(), random.Byte(),
+                                                           random.Byte(), 255));
+    }
+    ASSERT_TRUE(bmp.AssignFrom(t));
+  };
+  CExtBitmap plain;
+  CExtBitmapCache cache;
+  make(plain);
+  make(cache);
+  struct Step {
+    int cx;
+    bool bBuilds;
+  };
+  const Step kDrag[] = {{300, true}, {260, false}, {120, false}, {299, false}, {640, true},
+                        {90, false}, {451, false}};
+  const RECT kSources[] = {{3, 0, 11, 20}, {4, 5, 10, 17}};
+  for (const RECT& rcSrc : kSources) {
+    for (int cy : {37, 13}) {
+      for (const Step& step : kDrag) {
+        const unsigned nBuilt = CExtBitmapCache::GetStretchedPartsBuilt();
+        DibSurface direct(700, 50), cached(700, 50);
+        for (DibSurface* surface : {&direct, &cached}) {
+          for (int i = 0; i < 700 * 50; ++i) surface->bits()[i] = uint32_t(i * 2654435761u);
+          ::IntersectClipRect(surface->dc(), 0, 3, 690, 48);
+          ::ExcludeClipRect(surface->dc(), 50, 0, 70, 20);
+        }
+        const int cxSrc = rcSrc.right - rcSrc.left, cySrc = rcSrc.bottom - rcSrc.top;
+        EXPECT_EQ(0, plain.AlphaDraw(direct.dc(), 7, 2, step.cx, cy, rcSrc.left, rcSrc.top, cxSrc,
+                                     cySrc, 0xFF));
+        EXPECT_EQ(0, cache.AlphaDraw(cached.dc(), 7, 2, step.cx, cy, rcSrc.left, rcSrc.top, cxSrc,
+                                     cySrc, 0xFF));
+        ::GdiFlush();
+        EXPECT_EQ(0, CountDifferentPixels(direct, cached)) << step.cx << " x " << cy;
+        EXPECT_EQ(nBuilt + (step.bBuilds ? 1u : 0u), CExtBitmapCache::GetStretchedPartsBuilt())
+            << step.cx << " x " << cy;
+      }
     }
   }
-  EXPECT_EQ(4, cache.GetComposedPartCount());
-  const size_t nBytes = CExtBitmapCache::GetStretchedPartBytes();
-  cache.SetPixelColor(0, 0, Quad(1, 2, 3, 4));
-  EXPECT_EQ(0, cache.GetComposedPartCount()) << "a change of the pixels drops them";
-  EXPECT_LT(CExtBitmapCache::GetStretchedPartBytes(), nBytes);
+  // Rows that are not one colour are stretched on every draw, as before.
+  const unsigned nBuilt = CExtBitmapCache::GetStretchedPartsBuilt();
+  DibSurface direct(400, 30), cached(400, 30);
+  EXPECT_EQ(0, plain.AlphaDraw(direct.dc(), 0, 0, 333, 25, 1, 0, 12, 20, 0xFF));
+  EXPECT_EQ(0, cache.AlphaDraw(cached.dc(), 0, 0, 333, 25, 1, 0, 12, 20, 0xFF));
+  ::GdiFlush();
+  EXPECT_EQ(0, CountDifferentPixels(direct, cached));
+  EXPECT_EQ(nBuilt, CExtBitmapCache::GetStretchedPartsBuilt());
 }
 
 TEST(BitmapCache, OpaquePartsDrawnAtFullStrengthShowTheBlendsPixels) {
