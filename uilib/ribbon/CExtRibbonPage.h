@@ -426,6 +426,9 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // long as the look, its font and the page body height stay; its buttons
   // are placed once, before the groups take their final rectangles.
   struct GroupMeasures;
+  // A placement starts: from here to its end every caption is asked once
+  // per button and levels.
+  void BeginPlacement();
   void BeginGroupMeasures();
   void EndGroupMeasures();
   // The page's buttons changed: nothing measured is kept.

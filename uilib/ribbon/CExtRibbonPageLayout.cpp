@@ -226,9 +226,14 @@ void CExtRibbonPage::PlaceButtons() {
   if (GetSafeHwnd() == NULL) return;
   // Every button's caption and icon ask for the command profile.
   ProfileScope profileScope(this);
+  BeginPlacement();
   // Asked by a size, a move or the frame's layout while every button lies
   // where this placement would put it again.
   if (m_nSizeDrivenPlacing > 0 && IsPlacementCurrent()) return;
+  // Measuring asks for the screen's text metrics, not for the window's
+  // visible region: a memory context costs the window server nothing.
+  CDC dc;
+  if (!dc.CreateCompatibleDC(NULL)) return;
   // Child windows follow their buttons once, to their final places.
   LockButtonCtrls();
   const INT nCaption = GetCaptionHeight(), nTabRow = GetTabRowHeight();
@@ -242,7 +247,6 @@ void CExtRibbonPage::PlaceButtons() {
   CRect rcTabRow(rcClient.left, rcClient.top + nCaption, rcClient.right,
                  rcClient.top + nCaption + nTabRow);
   AdjustTabRowRect(&rcTabRow);
-  CClientDC dc(this);
 
   const bool bPopupCopy = (m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0;
   const bool bWholePage = (m_nRibbonPageFlags & FLAG_POPUP_FULL_LAYOUT) != 0;

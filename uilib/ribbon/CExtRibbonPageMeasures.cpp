@@ -19,14 +19,81 @@
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 
+#include <algorithm>
 #include <functional>
-#include <map>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
-// Captions' hashes by button, visual level and level value.
-typedef std::map<std::tuple<const CExtBarButton*, INT_PTR, INT_PTR>, INT_PTR> CaptionHashes;
+namespace {
+
+INT_PTR HashText(const CString& str) {
+  // FNV-1a over the characters.
+  UINT_PTR nHash = UINT_PTR(14695981039346656037ull);
+  const char* pch = str.GetString();
+  for (int i = 0; i < str.GetLength(); ++i) {
+    nHash ^= BYTE(pch[i]);
+    nHash *= UINT_PTR(1099511628211ull);
+  }
+  return INT_PTR(nHash);
+}
+
+}  // namespace
+
+// The captions' hashes of one placement by button, visual level and level
+// value: an open table that is emptied by a new stamp, not freed, as every
+// placement asks for a few hundred of them.
+class CaptionHashes {
+ public:
+  void Clear() {
+    m_nCount = 0;
+    if (++m_nStamp != 0) return;
+    for (Slot& slot : m_slots) slot.nStamp = 0;
+    m_nStamp = 1;
+  }
+
+  INT_PTR Of(const CExtBarButton* pTBB, INT_PTR nVisualLevel, INT_PTR nLevelValue) {
+    if ((m_nCount + 1) * 2 > m_slots.size()) Grow();
+    Slot* pSlot = Find(pTBB, nVisualLevel, nLevelValue);
+    if (pSlot->nStamp != m_nStamp) {
+      *pSlot = {pTBB, nVisualLevel, nLevelValue, HashText(pTBB->CaptionText()), m_nStamp};
+      ++m_nCount;
+    }
+    return pSlot->nHash;
+  }
+
+ private:
+  struct Slot {
+    const CExtBarButton* pTBB;
+    INT_PTR nVisualLevel, nLevelValue, nHash;
+    unsigned nStamp;
+  };
+
+  Slot* Find(const CExtBarButton* pTBB, INT_PTR nVisualLevel, INT_PTR nLevelValue) {
+    const size_t nMask = m_slots.size() - 1;
+    size_t i = (reinterpret_cast<UINT_PTR>(pTBB) / sizeof(void*) * 31 + UINT_PTR(nVisualLevel) * 7 +
+                UINT_PTR(nLevelValue)) & nMask;
+    for (;; i = (i + 1) & nMask) {
+      Slot& slot = m_slots[i];
+      if (slot.nStamp != m_nStamp ||
+          (slot.pTBB == pTBB && slot.nVisualLevel == nVisualLevel && slot.nLevelValue == nLevelValue))
+        return &slot;
+    }
+  }
+
+  void Grow() {
+    std::vector<Slot> old(std::max<size_t>(256, m_slots.size() * 2), Slot{NULL, 0, 0, 0, 0});
+    old.swap(m_slots);
+    const unsigned nOldStamp = m_nStamp;
+    m_nStamp = 1;
+    for (const Slot& slot : old)
+      if (slot.nStamp == nOldStamp) *Find(slot.pTBB, slot.nVisualLevel, slot.nLevelValue) = {
+            slot.pTBB, slot.nVisualLevel, slot.nLevelValue, slot.nHash, m_nStamp};
+  }
+
+  std::vector<Slot> m_slots;
+  unsigned m_nStamp = 1;
+  size_t m_nCount = 0;
+};
 
 // The memo of one page: per group the sizes of the states it was measured
 // in, and the groups the current placement took from it.
@@ -80,17 +147,6 @@ struct CExtRibbonPage::GroupMeasures {
 
 namespace {
 
-INT_PTR HashText(const CString& str) {
-  // FNV-1a over the characters.
-  UINT_PTR nHash = UINT_PTR(14695981039346656037ull);
-  const char* pch = str.GetString();
-  for (int i = 0; i < str.GetLength(); ++i) {
-    nHash ^= BYTE(pch[i]);
-    nHash *= UINT_PTR(1099511628211ull);
-  }
-  return INT_PTR(nHash);
-}
-
 // Points the slot at a value for the scope.
 template <class T>
 class SlotScope {
@@ -115,12 +171,10 @@ void AppendKey(const CExtBarButton* pTBB, std::vector<INT_PTR>& key,
       static_cast<const CExtRibbonButtonGroup*>(pTBB)->IsCollapsed())
     nBits |= 4;
   key.push_back(nBits);
-  key.push_back(pTBB->GetRibbonVisualLevel());
-  key.push_back(pTBB->GetRibbonLevelValue(0));
-  const auto state = std::make_tuple(pTBB, key[key.size() - 2], key[key.size() - 1]);
-  auto found = captionHashes.find(state);
-  if (found == captionHashes.end()) found = captionHashes.emplace(state, HashText(pTBB->CaptionText())).first;
-  key.push_back(found->second);
+  const INT_PTR nVisualLevel = pTBB->GetRibbonVisualLevel(), nLevelValue = pTBB->GetRibbonLevelValue(0);
+  key.push_back(nVisualLevel);
+  key.push_back(nLevelValue);
+  key.push_back(captionHashes.Of(pTBB, nVisualLevel, nLevelValue));
   key.push_back(pTBB->GetChildCount());
   for (int i = 0; i < pTBB->GetChildCount(); ++i)
     if (const CExtBarButton* pChild = pTBB->GetChild(i)) AppendKey(pChild, key, captionHashes);
@@ -135,7 +189,8 @@ void AppendRect(const RECT& rc, std::vector<INT_PTR>& key) {
 
 // A button as a placement leaves it: where it lies and everything its size
 // and place depend on.
-void AppendPlacedButton(const CExtBarButton* pTBB, std::vector<INT_PTR>& key) {
+void AppendPlacedButton(const CExtBarButton* pTBB, std::vector<INT_PTR>& key,
+                        CaptionHashes& captionHashes) {
   key.push_back(reinterpret_cast<INT_PTR>(pTBB));
   if (pTBB == NULL) return;
   const CExtRibbonNode* pNode = static_cast<const CExtRibbonNode*>(pTBB->GetRibbonNode());
@@ -147,7 +202,8 @@ void AppendPlacedButton(const CExtBarButton* pTBB, std::vector<INT_PTR>& key) {
       static_cast<const CExtRibbonButtonGroup*>(pTBB)->IsCollapsed())
     nBits |= 2;
   key.push_back(nBits);
-  key.push_back(pTBB->GetRibbonVisualLevel());
+  const INT_PTR nVisualLevel = pTBB->GetRibbonVisualLevel();
+  key.push_back(nVisualLevel);
   key.push_back(pTBB->GetRibbonLayoutParam());
   if (pNode != NULL) {
     const CExtRibbonNode::CLayoutRules& arrRules = pNode->GetLayoutRulesConst();
@@ -155,7 +211,7 @@ void AppendPlacedButton(const CExtBarButton* pTBB, std::vector<INT_PTR>& key) {
     for (INT_PTR i = 0; i < arrRules.GetSize(); ++i) nRules = nRules * 31 + INT_PTR(arrRules[i]);
     key.push_back(nRules);
   }
-  key.push_back(HashText(pTBB->CaptionText()));
+  key.push_back(captionHashes.Of(pTBB, nVisualLevel, pTBB->GetRibbonLevelValue(0)));
   const CExtCmdIcon* pIcon = pTBB->FindIcon();
   key.push_back(reinterpret_cast<INT_PTR>(pIcon));
   if (pIcon != NULL) {
@@ -196,7 +252,9 @@ void CExtRibbonPage::AppendPlacementKey(std::vector<INT_PTR>& key) {
   CFont* pFont = GetBarFont();
   key.push_back(reinterpret_cast<INT_PTR>(pFont != NULL ? pFont->GetSafeHandle() : NULL));
   key.push_back(CountButtons());
-  for (int i = 0; i < CountButtons(); ++i) AppendPlacedButton(ButtonAt(i), key);
+  if (m_pGroupMeasures == NULL) m_pGroupMeasures = new GroupMeasures;
+  for (int i = 0; i < CountButtons(); ++i)
+    AppendPlacedButton(ButtonAt(i), key, m_pGroupMeasures->captionHashes);
 }
 
 bool CExtRibbonPage::IsPlacementCurrent() {
@@ -212,6 +270,11 @@ void CExtRibbonPage::RememberPlacement() {
   GroupMeasures::Key& key = m_pGroupMeasures->placed;
   key.clear();
   AppendPlacementKey(key);
+}
+
+void CExtRibbonPage::BeginPlacement() {
+  if (m_pGroupMeasures == NULL) m_pGroupMeasures = new GroupMeasures;
+  m_pGroupMeasures->captionHashes.Clear();
 }
 
 void CExtRibbonPage::BeginGroupMeasures() {
@@ -233,7 +296,6 @@ void CExtRibbonPage::BeginGroupMeasures() {
     m.nPageFlags = m_nRibbonPageFlags;
   }
   m.pending.clear();
-  m.captionHashes.clear();
   m.bActive = true;
 }
 
