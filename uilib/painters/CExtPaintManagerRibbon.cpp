@@ -5,6 +5,8 @@
 
 #include "uilib/painters/CExtPaintManager.h"
 
+#include <cstring>
+
 #include "classlib/CWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -642,19 +644,6 @@ void CExtPaintManager::DrawRibbonButtonText(CDC& dc, LPCTSTR lpszText, const REC
                                             UINT nDrawTextFlags, bool bDropDownArrow,
                                             CExtBitmap* pArrowImage, CExtBarButton* pTBB,
                                             LPARAM lParam) {
-  // Lines: trimmed, split at line feeds, empty ones dropped.
-  CArray<CString, const CString&> arrLines;
-  CArray<CSize, const CSize&> arrSizes;
-  const CString sText = TrimBlanks(CString(lpszText != NULL ? lpszText : ""));
-  for (INT nStart = 0; nStart <= sText.GetLength();) {
-    INT nEnd = sText.Find('\n', nStart);
-    if (nEnd < 0) nEnd = sText.GetLength();
-    const CString sLine = TrimBlanks(sText.Mid(nStart, nEnd - nStart));
-    if (!sLine.IsEmpty()) arrLines.Add(sLine);
-    nStart = nEnd + 1;
-  }
-  const INT nLines = INT(arrLines.GetSize());
-
   // The arrow: the given image, or the arrow-down glyph.
   const bool bImage = pArrowImage != NULL && !pArrowImage->IsEmpty();
   const INDEXED_GLYPH& glyph = *g_StockGlyphs[STOCK_GLYPH_ARROW_DOWN];
@@ -666,9 +655,9 @@ void CExtPaintManager::DrawRibbonButtonText(CDC& dc, LPCTSTR lpszText, const REC
   const COLORREF arrDark[2] = {0, ColorByIndex(COLOR_BTNTEXT, pTBB, lParam)};
 
   // One line beside the arrow: small and medium buttons.
-  if (nLines <= 1 && pTBB != NULL && pTBB->GetRibbonLevelValue(0) < 2) {
+  auto drawBeside = [&](LPCTSTR pszLine) {
     CRect rcText = rc;
-    if ((nLines == 1 || bDropDownArrow) && bArrow) {
+    if ((pszLine != NULL || bDropDownArrow) && bArrow) {
       CRect rcArrow = rc;
       rcArrow.left = rc.right - sizeArrow.cx;
       rcText.right = rcArrow.left;
@@ -677,11 +666,36 @@ void CExtPaintManager::DrawRibbonButtonText(CDC& dc, LPCTSTR lpszText, const REC
         DrawIndexedGlyphCentered(dc, rcArrow, glyph, arrDark);
       } else {
         const INT x = rcArrow.left + (rcArrow.Width() - sizeArrow.cx) / 2;
-        const INT y = rcArrow.top + (rcArrow.Height() - sizeArrow.cy) / 2 + (nLines == 0 ? 1 : 0);
+        const INT y = rcArrow.top + (rcArrow.Height() - sizeArrow.cy) / 2 + (pszLine == NULL ? 1 : 0);
         pArrowImage->AlphaDrawAt(dc.GetSafeHdc(), x, y, sizeArrow.cx, sizeArrow.cy, 0xFF);
       }
     }
-    if (nLines == 1) dc.DrawText(arrLines[0], &rcText, nDrawTextFlags);
+    if (pszLine != NULL) dc.DrawText(pszLine, -1, &rcText, nDrawTextFlags);
+  };
+  const bool bBeside = pTBB != NULL && pTBB->GetRibbonLevelValue(0) < 2;
+  // Most captions are one line with nothing to trim: drawn as they are.
+  const char* pszText = lpszText != NULL ? lpszText : "";
+  const size_t nLength = std::strlen(pszText);
+  if (bBeside && std::strchr(pszText, '\n') == NULL &&
+      (nLength == 0 || (!IsBlank(pszText[0]) && !IsBlank(pszText[nLength - 1])))) {
+    drawBeside(nLength > 0 ? pszText : NULL);
+    return;
+  }
+
+  // Lines: trimmed, split at line feeds, empty ones dropped.
+  CArray<CString, const CString&> arrLines;
+  CArray<CSize, const CSize&> arrSizes;
+  const CString sText = TrimBlanks(CString(pszText));
+  for (INT nStart = 0; nStart <= sText.GetLength();) {
+    INT nEnd = sText.Find('\n', nStart);
+    if (nEnd < 0) nEnd = sText.GetLength();
+    const CString sLine = TrimBlanks(sText.Mid(nStart, nEnd - nStart));
+    if (!sLine.IsEmpty()) arrLines.Add(sLine);
+    nStart = nEnd + 1;
+  }
+  const INT nLines = INT(arrLines.GetSize());
+  if (nLines <= 1 && bBeside) {
+    drawBeside(nLines == 1 ? LPCTSTR(arrLines[0]) : NULL);
     return;
   }
 
