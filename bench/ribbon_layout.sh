@@ -8,17 +8,20 @@
 # caption holding the File button and the quick access buttons, sized to the
 # same widths and repainted with its non-client area at each step: the time
 # of one step as a share of a frame (target at most 0.5) and as a multiple of
-# the same step of the skinned frame without a ribbon (target at most 1.5).
+# the same step of the skinned frame without a ribbon (target at most 1.5),
+# taken within each run and the median of the runs given: the machine's
+# speed drifts between runs, and a bar's best and a floor's best from runs
+# minutes apart would compare two speeds.
 # A third table, the floor, gives the same step for a plain frame and for a
 # skinned frame, both without a ribbon: what the bar's step cannot go below.
 # It has no target. Each line names its targets and whether they were met;
 # fails when any table, or the floor of a bar's look, has no figure.
 #
-#   bench/ribbon_layout.sh [runs]      best of <runs> runs each (default 3)
+#   bench/ribbon_layout.sh [runs]      <runs> runs (default 5): best times, median multiples
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
-RUNS=${1:-3}
+RUNS=${1:-5}
 source bench/support/bench-env.sh
 
 dir=build/ribbon-layout-bench
@@ -33,10 +36,11 @@ for _ in $(seq "$RUNS"); do
     echo "ribbon_layout.sh: the benchmark failed" >&2
     exit 1
   fi
-  out+="$run"$'\n'
+  out+="$run"$'\n'"end of run"$'\n'
 done
 # Lines: ribbon_layout/<look>, ribbon_bar/<look> or ribbon_bar_floor/<case>
-# followed by <time> us (one call: 66 widths); keep each best.
+# followed by <time> us (one call: 66 widths); keep each best, and each
+# run's own for the multiples.
 awk '
   { sub(/\r$/, "") }  # the console under Wine ends lines with CR LF
   /^ribbon_(layout|bar|bar_floor)\// && match($0, /[0-9.]+ us/) {
@@ -44,6 +48,26 @@ awk '
     name = substr($0, 1, RSTART - 1); sub(/ +$/, "", name);
     if (!(name in best) || t < best[name]) best[name] = t;
     if (!(name in seen)) { seen[name] = 1; names[++nn] = name }
+    run[name] = t;
+  }
+  # Each bar look against the skinned floor of the same run.
+  /^end of run$/ {
+    for (name in run) {
+      if (index(name, "ribbon_bar/") != 1) continue;
+      l = substr(name, length("ribbon_bar/") + 1);
+      fl = "ribbon_bar_floor/skinned " l;
+      if ((fl in run) && run[fl] > 0) ratios[l, ++nratios[l]] = run[name] / run[fl];
+    }
+    delete run;
+  }
+  function median(l,    i, j, n, v, a) {
+    n = nratios[l];
+    for (i = 1; i <= n; ++i) {
+      v = ratios[l, i];
+      for (j = i - 1; j >= 1 && a[j] > v; --j) a[j + 1] = a[j];
+      a[j + 1] = v;
+    }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2;
   }
   function verdict(value, limit, what) {
     return sprintf("%s <= %s: %s", what, limit, value <= limit + 0 ? "met" : "MISSED");
@@ -65,13 +89,12 @@ awk '
       share = per / frame;
       line = sprintf("%-34s %14.1f %8.3f", l, per, share);
       if (prefix == "ribbon_bar/") {
-        fl = "ribbon_bar_floor/skinned " l;
-        if (!(fl in best) || best[fl] <= 0) {
+        if (nratios[l] == 0) {
           printf "ribbon_layout.sh: FAILED: no skinned frame floor for %s\n", l > "/dev/stderr";
           failed = 1;
           floor = -1;
         } else {
-          floor = best[names[i]] / best[fl];
+          floor = median(l);
         }
         line = line sprintf(" %8s", floor < 0 ? "-" : sprintf("%.2f", floor));
         line = line "  " verdict(share, target, "share");
@@ -85,7 +108,7 @@ awk '
     }
     if (n == 0) { printf "ribbon_layout.sh: FAILED: no figure for %s\n", prefix > "/dev/stderr"; failed = 1; return }
     if (prefix == "ribbon_bar/")
-      print "share = time of one step / 16.67 ms; x floor = the step / the same step of the skinned frame without a ribbon (floor table); best of the runs.\n";
+      print "share = time of one step / 16.67 ms, best of the runs; x floor = the step / the same step of the skinned frame without a ribbon (floor table) in the same run, the median of the runs.\n";
     else
       printf "share = time of one %s / 16.67 ms; best of the runs.\n\n", (prefix == "ribbon_layout/" ? "layout" : "step");
   }
