@@ -260,6 +260,38 @@ bool CExtBitmapCache::IsOpaqueArea(const RECT& rcSrc, bool* pbUniformRows) const
 
 // Stretched parts
 
+bool CExtBitmapCache::MakeRoomForPart(size_t nBytes) const {
+  // This image's least recently drawn parts make way.
+  while (!m_parts.empty() && (m_parts.size() >= size_t(max_parts_per_image) ||
+                              g_nStretchedBytes + nBytes > max_stretched_bytes)) {
+    auto oldest = std::min_element(m_parts.begin(), m_parts.end(),
+                                   [](const StretchedPart& a, const StretchedPart& b) {
+                                     return a.nLastUse < b.nLastUse;
+                                   });
+    ::DeleteObject(oldest->hSection);
+    g_nStretchedBytes -= BytesOf(oldest->sizeDst);
+    m_parts.erase(oldest);
+  }
+  if (g_nStretchedBytes + nBytes > max_stretched_bytes)
+    return false;  // other images hold the budget
+  // Room in the list too, so that nothing can fail once a section exists.
+  m_parts.reserve(m_parts.size() + 1);
+  return true;
+}
+
+const CExtBitmapCache::StretchedPart* CExtBitmapCache::KeepPart(StretchedPart& part,
+                                                                bool bBuilt) const {
+  if (!bBuilt) {
+    ::DeleteObject(part.hSection);
+    return nullptr;
+  }
+  part.nLastUse = ++g_nUseClock;
+  g_nStretchedBytes += BytesOf(part.sizeDst);
+  ++g_nStretchedBuilt;
+  m_parts.push_back(part);
+  return &m_parts.back();
+}
+
 const CExtBitmapCache::StretchedPart* CExtBitmapCache::FindOrBuildPart(const RECT& rcSrc,
                                                                        SIZE sizeDst,
                                                                        int nMode) const {
@@ -272,22 +304,8 @@ const CExtBitmapCache::StretchedPart* CExtBitmapCache::FindOrBuildPart(const REC
   const size_t nBytes = BytesOf(sizeDst);
   if (nBytes > max_stretched_bytes / 4)
     return nullptr;
-  // Room: this image's least recently drawn parts make way.
-  while (!m_parts.empty() && (m_parts.size() >= size_t(max_parts_per_image) ||
-                              g_nStretchedBytes + nBytes > max_stretched_bytes)) {
-    auto oldest = std::min_element(m_parts.begin(), m_parts.end(),
-                                   [](const StretchedPart& a, const StretchedPart& b) {
-                                     return a.nLastUse < b.nLastUse;
-                                   });
-    ::DeleteObject(oldest->hSection);
-    g_nStretchedBytes -= BytesOf(oldest->sizeDst);
-    m_parts.erase(oldest);
-  }
-  if (g_nStretchedBytes + nBytes > max_stretched_bytes)
-    return nullptr;  // other images hold the budget
-
-  // Room in the list first, so that nothing can fail once the section exists.
-  m_parts.reserve(m_parts.size() + 1);
+  if (!MakeRoomForPart(nBytes))
+    return nullptr;
   StretchedPart part = {rcSrc, sizeDst, nMode, nullptr, nullptr, 0, 0};
   extbitmap_detail::ScreenDc screen;
   part.hSection = extbitmap_detail::CreateSection32(screen.dc(), sizeDst.cx, sizeDst.cy,
@@ -311,15 +329,7 @@ const CExtBitmapCache::StretchedPart* CExtBitmapCache::FindOrBuildPart(const REC
       ::GdiFlush();
     }
   }
-  if (!ok) {
-    ::DeleteObject(part.hSection);
-    return nullptr;
-  }
-  part.nLastUse = ++g_nUseClock;
-  g_nStretchedBytes += nBytes;
-  ++g_nStretchedBuilt;
-  m_parts.push_back(part);
-  return &m_parts.back();
+  return KeepPart(part, ok);
 }
 
 const CExtBitmapCache::StretchedPart* CExtBitmapCache::FindOrBuildWidePart(const RECT& rcSrc,
@@ -350,19 +360,8 @@ const CExtBitmapCache::StretchedPart* CExtBitmapCache::FindOrBuildWidePart(const
     g_nStretchedBytes -= BytesOf(found->sizeDst);
     m_parts.erase(found);
   }
-  while (!m_parts.empty() && (m_parts.size() >= size_t(max_parts_per_image) ||
-                              g_nStretchedBytes + nBytes > max_stretched_bytes)) {
-    auto oldest = std::min_element(m_parts.begin(), m_parts.end(),
-                                   [](const StretchedPart& a, const StretchedPart& b) {
-                                     return a.nLastUse < b.nLastUse;
-                                   });
-    ::DeleteObject(oldest->hSection);
-    g_nStretchedBytes -= BytesOf(oldest->sizeDst);
-    m_parts.erase(oldest);
-  }
-  if (g_nStretchedBytes + nBytes > max_stretched_bytes)
+  if (!MakeRoomForPart(nBytes))
     return nullptr;
-  m_parts.reserve(m_parts.size() + 1);
   StretchedPart part = {rcSrc, sizeBuilt, kWideMode, nullptr, nullptr, 0, 1};
   part.hSection =
       extbitmap_detail::CreateSection32(hSource, sizeBuilt.cx, sizeBuilt.cy, &part.pBits);
@@ -384,15 +383,7 @@ const CExtBitmapCache::StretchedPart* CExtBitmapCache::FindOrBuildWidePart(const
       ::GdiFlush();
     }
   }
-  if (!ok) {
-    ::DeleteObject(part.hSection);
-    return nullptr;
-  }
-  part.nLastUse = ++g_nUseClock;
-  g_nStretchedBytes += nBytes;
-  ++g_nStretchedBuilt;
-  m_parts.push_back(part);
-  return &m_parts.back();
+  return KeepPart(part, ok);
 }
 
 int CExtBitmapCache::StretchDraw(HDC hDC, int nDstX, int nDstY, int nDstWidth, int nDstHeight,

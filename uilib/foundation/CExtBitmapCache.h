@@ -123,6 +123,11 @@ class CExtBitmapCache : public CExtBitmap {
   // (a section cannot be deleted while selected).
   void DeselectComposedPart(HBITMAP hSection);
   const StretchedPart* FindOrBuildPart(const RECT& rcSrc, SIZE sizeDst, int nMode) const;
+  // Room for a part of so many bytes, made by dropping this image's least
+  // recently drawn ones; false when other images hold the budget.
+  bool MakeRoomForPart(size_t nBytes) const;
+  // A built part goes into the list (room was made); a failed one is deleted.
+  const StretchedPart* KeepPart(StretchedPart& part, bool bBuilt) const;
   // The memory device context holding the device bitmap, made on the first
   // draw that needs it; null when it cannot be made.
   HDC CachedBitmapDc();
