@@ -37,8 +37,6 @@ INT_PTR HashText(const CString& str) {
   return INT_PTR(nHash);
 }
 
-}  // namespace
-
 // The captions' hashes of one placement by button, visual level and level
 // value: an open table that is emptied by a new stamp, not freed, as every
 // placement asks for a few hundred of them.
@@ -94,6 +92,8 @@ class CaptionHashes {
   unsigned m_nStamp = 1;
   size_t m_nCount = 0;
 };
+
+}  // namespace
 
 // The memo of one page: per group the sizes of the states it was measured
 // in, and the groups the current placement took from it.
