@@ -42,6 +42,17 @@ bool IsPlain32BitTarget(HDC hDC) {
   }
 }
 
+// Deletes a kept memory context after selecting back what it held first.
+void ReleaseKeptDc(HDC& hDC, HGDIOBJ& hOld) {
+  if (!hDC)
+    return;
+  if (hOld)
+    ::SelectObject(hDC, hOld);
+  ::DeleteDC(hDC);
+  hDC = nullptr;
+  hOld = nullptr;
+}
+
 }  // namespace
 
 CExtBitmapCache::CExtBitmapCache() = default;
@@ -56,21 +67,16 @@ CExtBitmapCache& CExtBitmapCache::operator=(const CExtBitmapCache& other) {
   return *this;
 }
 
-CExtBitmapCache::~CExtBitmapCache() {
+CExtBitmapCache::~CExtBitmapCache() { DropEverythingKept(); }
+
+void CExtBitmapCache::DropEverythingKept() {
   DeleteCachedBitmap();
   DropStretchedParts();
   DropComposedParts();
+  m_opaqueAreas.clear();
 }
 
-void CExtBitmapCache::ReleaseCachedBitmapDc() {
-  if (m_hCacheDc) {
-    if (m_hCacheDcOld)
-      ::SelectObject(m_hCacheDc, m_hCacheDcOld);
-    ::DeleteDC(m_hCacheDc);
-    m_hCacheDc = nullptr;
-    m_hCacheDcOld = nullptr;
-  }
-}
+void CExtBitmapCache::ReleaseCachedBitmapDc() { ReleaseKeptDc(m_hCacheDc, m_hCacheDcOld); }
 
 void CExtBitmapCache::DeleteCachedBitmap() {
   // The context goes first: the bitmap cannot be deleted while selected.
@@ -82,29 +88,24 @@ void CExtBitmapCache::DeleteCachedBitmap() {
 }
 
 void CExtBitmapCache::DropStretchedParts() const {
-  for (const StretchedPart& part : m_parts) {
-    ::DeleteObject(part.hSection);
-    g_nStretchedBytes -= BytesOf(part.sizeDst);
-  }
-  m_parts.clear();
+  while (!m_parts.empty())
+    DropPart(m_parts.end() - 1);
+}
+
+void CExtBitmapCache::DropPart(std::vector<StretchedPart>::iterator it) const {
+  ::DeleteObject(it->hSection);
+  g_nStretchedBytes -= BytesOf(it->sizeDst);
+  m_parts.erase(it);
 }
 
 size_t CExtBitmapCache::GetStretchedPartBytes() { return g_nStretchedBytes; }
 
 unsigned CExtBitmapCache::GetStretchedPartsBuilt() { return g_nStretchedBuilt; }
 
-void CExtBitmapCache::OnContentChanged() {
-  DeleteCachedBitmap();
-  DropStretchedParts();
-  DropComposedParts();
-  m_opaqueAreas.clear();
-}
+void CExtBitmapCache::OnContentChanged() { DropEverythingKept(); }
 
 void CExtBitmapCache::Empty() {
-  DeleteCachedBitmap();
-  DropStretchedParts();
-  DropComposedParts();
-  m_opaqueAreas.clear();
+  DropEverythingKept();
   CExtBitmap::Empty();
 }
 
@@ -264,13 +265,10 @@ bool CExtBitmapCache::MakeRoomForPart(size_t nBytes) const {
   // This image's least recently drawn parts make way.
   while (!m_parts.empty() && (m_parts.size() >= size_t(max_parts_per_image) ||
                               g_nStretchedBytes + nBytes > max_stretched_bytes)) {
-    auto oldest = std::min_element(m_parts.begin(), m_parts.end(),
-                                   [](const StretchedPart& a, const StretchedPart& b) {
-                                     return a.nLastUse < b.nLastUse;
-                                   });
-    ::DeleteObject(oldest->hSection);
-    g_nStretchedBytes -= BytesOf(oldest->sizeDst);
-    m_parts.erase(oldest);
+    DropPart(std::min_element(m_parts.begin(), m_parts.end(),
+                              [](const StretchedPart& a, const StretchedPart& b) {
+                                return a.nLastUse < b.nLastUse;
+                              }));
   }
   if (g_nStretchedBytes + nBytes > max_stretched_bytes)
     return false;  // other images hold the budget
@@ -355,11 +353,8 @@ const CExtBitmapCache::StretchedPart* CExtBitmapCache::FindOrBuildWidePart(const
   if (!hSource)
     return nullptr;
   // The narrower one it replaces goes first.
-  if (found != m_parts.end()) {
-    ::DeleteObject(found->hSection);
-    g_nStretchedBytes -= BytesOf(found->sizeDst);
-    m_parts.erase(found);
-  }
+  if (found != m_parts.end())
+    DropPart(found);
   if (!MakeRoomForPart(nBytes))
     return nullptr;
   StretchedPart part = {rcSrc, sizeBuilt, kWideMode, nullptr, nullptr, 0, 1};
@@ -416,14 +411,8 @@ unsigned CExtBitmapCache::GetComposedPartsBuilt() { return g_nComposedBuilt; }
 
 void CExtBitmapCache::DropComposedParts() {
   // The context goes first: a section cannot be deleted while selected.
-  if (m_hComposedDc) {
-    if (m_hComposedDcOld)
-      ::SelectObject(m_hComposedDc, m_hComposedDcOld);
-    ::DeleteDC(m_hComposedDc);
-    m_hComposedDc = nullptr;
-    m_hComposedDcOld = nullptr;
-    m_hComposedSelected = nullptr;
-  }
+  ReleaseKeptDc(m_hComposedDc, m_hComposedDcOld);
+  m_hComposedSelected = nullptr;
   for (const ComposedPart& part : m_composed)
     if (part.hSection) {
       ::DeleteObject(part.hSection);

@@ -112,7 +112,11 @@ class CExtBitmapCache : public CExtBitmap {
 
   void DeleteCachedBitmap();
   void ReleaseCachedBitmapDc();
+  // The device bitmap, the stretched and composed parts and the opaque
+  // areas' answers: all that follows from the pixels.
+  void DropEverythingKept();
   void DropStretchedParts() const;
+  void DropPart(std::vector<StretchedPart>::iterator it) const;
   void DropComposedParts();
   const ComposedPart* FindOrComposePart(const RECT& rcSrc, const RECT& rcPadding, SIZE sizeDst,
                                         int nMode, bool bDrawCenter, bool bHalftone);

@@ -10,10 +10,6 @@
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
 
-namespace {
-
-}  // namespace
-
 void CExtRibbonPage::PaintClientBackground(CDC& dc) {
   CExtMenuControlBar::PaintClientBackground(dc);
   CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
