@@ -72,12 +72,12 @@ class CExtDcTextAlignScope {
   UINT m_nOld;
 };
 
-// Selects a GDI object it does not own; a null handle selects nothing.
+// Selects a GDI object it does not own; a null handle selects nothing, and
+// neither does a font, brush or pen the context holds already (selecting a
+// font realises it again, which costs more than drawing a line of text).
 class CExtDcSelectScope {
  public:
-  CExtDcSelectScope(HDC hDC, HGDIOBJ hObject)
-      : m_hDC(hDC),
-        m_hOld(hObject != NULL ? ::SelectObject(hDC, hObject) : NULL) {}
+  CExtDcSelectScope(HDC hDC, HGDIOBJ hObject) : m_hDC(hDC), m_hOld(Select(hDC, hObject)) {}
   ~CExtDcSelectScope() {
     if (m_hOld != NULL && m_hOld != HGDI_ERROR) ::SelectObject(m_hDC, m_hOld);
   }
@@ -85,6 +85,15 @@ class CExtDcSelectScope {
   CExtDcSelectScope& operator=(const CExtDcSelectScope&) = delete;
 
  private:
+  static HGDIOBJ Select(HDC hDC, HGDIOBJ hObject) {
+    if (hObject == NULL) return NULL;
+    const DWORD nType = ::GetObjectType(hObject);
+    if ((nType == OBJ_FONT || nType == OBJ_BRUSH || nType == OBJ_PEN) &&
+        ::GetCurrentObject(hDC, nType) == hObject)
+      return NULL;
+    return ::SelectObject(hDC, hObject);
+  }
+
   HDC m_hDC;
   HGDIOBJ m_hOld;
 };

@@ -7,6 +7,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "classlib/CWnd.h"
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtThemeApiTable.h"
@@ -199,9 +200,10 @@ CRect CExtPaintManager::MeasureTextRect(CDC& dc, HFONT hFont, LPCTSTR lpszText,
   if (lpszText == NULL) lpszText = "";
   nFormat |= DT_CALCRECT;
   if (lpszText[0] != '\0' && strchr(lpszText, '\t') != NULL) nFormat |= DT_EXPANDTABS;
-  HGDIOBJ hOldFont = hFont != NULL ? ::SelectObject(hDC, hFont) : NULL;
-  ::DrawTextA(hDC, lpszText, -1, &rc, nFormat);
-  if (hOldFont != NULL) ::SelectObject(hDC, hOldFont);
+  {
+    CExtDcSelectScope font(hDC, hFont);
+    ::DrawTextA(hDC, lpszText, -1, &rc, nFormat);
+  }
   rc.OffsetRect(-rc.left, -rc.top);
   return rc;
 }

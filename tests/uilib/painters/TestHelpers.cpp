@@ -10,6 +10,7 @@
 #include "classlib/CWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
+#include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
@@ -135,6 +136,49 @@ TEST(PainterHelpersTest, ThreeColourGradientSplitsAtTheFraction) {
 }
 
 // Text, lines and monitors ---------------------------------------------------------
+
+// A selection scope leaves the context as it found it, whether the object
+// was already selected (a font drawn with again and again) or not, however
+// deep the scopes nest.
+TEST(PainterHelpersTest, SelectScopePutsBackWhatWasSelected) {
+  DibSurface surface(10, 10);
+  const HDC hDC = surface.dc();
+  LOGFONTA lf = {};
+  lf.lfHeight = -11;
+  lstrcpyA(lf.lfFaceName, "Tahoma");
+  CFont fontA, fontB;
+  ASSERT_TRUE(fontA.CreateFontIndirect(&lf));
+  lf.lfWeight = FW_BOLD;
+  ASSERT_TRUE(fontB.CreateFontIndirect(&lf));
+  const HFONT hA = HFONT(fontA.GetSafeHandle()), hB = HFONT(fontB.GetSafeHandle());
+  const HGDIOBJ hFirst = ::SelectObject(hDC, hA);
+  {
+    CExtDcSelectScope sameFont(hDC, hA);
+    EXPECT_EQ(hA, ::GetCurrentObject(hDC, OBJ_FONT));
+    {
+      CExtDcSelectScope otherFont(hDC, hB);
+      EXPECT_EQ(hB, ::GetCurrentObject(hDC, OBJ_FONT));
+      {
+        CExtDcSelectScope sameAgain(hDC, hB);
+        CExtDcSelectScope noFont(hDC, NULL);
+        EXPECT_EQ(hB, ::GetCurrentObject(hDC, OBJ_FONT));
+      }
+      EXPECT_EQ(hB, ::GetCurrentObject(hDC, OBJ_FONT));
+    }
+    EXPECT_EQ(hA, ::GetCurrentObject(hDC, OBJ_FONT));
+  }
+  EXPECT_EQ(hA, ::GetCurrentObject(hDC, OBJ_FONT));
+  const HGDIOBJ hBrush = ::GetStockObject(BLACK_BRUSH), hBrushBefore = ::GetCurrentObject(hDC, OBJ_BRUSH);
+  {
+    CExtDcSelectScope brush(hDC, hBrush);
+    EXPECT_EQ(hBrush, ::GetCurrentObject(hDC, OBJ_BRUSH));
+    CExtDcSelectScope font(hDC, hB);
+    EXPECT_EQ(hB, ::GetCurrentObject(hDC, OBJ_FONT));
+  }
+  EXPECT_EQ(hBrushBefore, ::GetCurrentObject(hDC, OBJ_BRUSH));
+  EXPECT_EQ(hA, ::GetCurrentObject(hDC, OBJ_FONT));
+  ::SelectObject(hDC, hFirst);
+}
 
 TEST(PainterHelpersTest, MeasureTextExpandsTabsAndStartsAtTheOrigin) {
   DibSurface surface(10, 10);
