@@ -190,8 +190,10 @@ BarHost& TheFloorHost(bool bSkinned) {
   if (pHost == NULL) {
     pHost = new BarHost;
     pHost->pFrame = bSkinned ? static_cast<CFrameWnd*>(new SkinnedFrame) : new PlainFrame;
+    // Below the bar's frame: the two take turns on top, and neither uncovers
+    // the other when it does.
     if (!pHost->pFrame->Create(NULL, "Document - Ribbon layout bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
-                               CRect(0, 0, 1700, 400)))
+                               CRect(0, 500, 1700, 900)))
       Fail("the floor's frame could not be made");
     pHost->pFrame->m_bAutoMenuEnable = FALSE;
     CRect rcWindow, rcClient;
@@ -230,10 +232,14 @@ const bool g_registered = [] {
   }
   for (const Look& look : kBarLooks) {
     const Look* pLook = &look;
-    bench::Registry().push_back({std::string("ribbon_bar/") + look.name, [pLook] {
+    // Timed in turns with the skinned frame of its look: the multiple
+    // compares the two at one speed of the machine.
+    bench::Registry().push_back({std::string("ribbon_bar/") + look.name,
+                                 [pLook] {
                                    Install(pLook);
                                    ResizeFrameToEveryWidth(TheBarHost());
-                                 }});
+                                 },
+                                 std::string("ribbon_bar_floor/skinned ") + look.name});
   }
   // Not held to the bar's target: what a step costs without the ribbon.
   bench::Registry().push_back({"ribbon_bar_floor/plain frame", [] {

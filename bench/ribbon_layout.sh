@@ -9,9 +9,9 @@
 # same widths and repainted with its non-client area at each step: the time
 # of one step as a share of a frame (target at most 0.5) and as a multiple of
 # the same step of the skinned frame without a ribbon (target at most 1.5),
-# taken within each run and the median of the runs given: the machine's
-# speed drifts between runs, and a bar's best and a floor's best from runs
-# minutes apart would compare two speeds.
+# the two timed in turns within each run and the median of the runs given:
+# the machine's speed drifts within seconds, and a bar's best and a floor's
+# best from runs minutes apart would compare two speeds.
 # A third table, the floor, gives the same step for a plain frame and for a
 # skinned frame, both without a ribbon: what the bar's step cannot go below.
 # It has no target. Each line names its targets and whether they were met;

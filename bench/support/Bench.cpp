@@ -72,6 +72,13 @@ int64_t PageFaults() {
   return counters.PageFaultCount;
 }
 
+namespace {
+double Median(std::vector<double>& samples) {
+  std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+  return samples[samples.size() / 2];
+}
+}  // namespace
+
 double Measure(const std::function<void()>& body, double budget, double* pFaultsPerCall) {
   body();  // warm-up
   std::vector<double> samples;
@@ -87,8 +94,25 @@ double Measure(const std::function<void()>& body, double budget, double* pFaults
     *pFaultsPerCall = (faultsBefore < 0 || faultsAfter < 0)
                           ? -1.0
                           : double(faultsAfter - faultsBefore) / double(samples.size());
-  std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-  return samples[samples.size() / 2];
+  return Median(samples);
+}
+
+void MeasureInTurns(const std::function<void()>& bodyA, const std::function<void()>& bodyB,
+                    double budget, double& secondsA, double& secondsB) {
+  bodyA();  // warm-up
+  bodyB();
+  std::vector<double> samplesA, samplesB;
+  const double start = Now();
+  do {
+    double t0 = Now();
+    bodyA();
+    samplesA.push_back(Now() - t0);
+    t0 = Now();
+    bodyB();
+    samplesB.push_back(Now() - t0);
+  } while (Now() - start < budget || samplesA.size() < 5);
+  secondsA = Median(samplesA);
+  secondsB = Median(samplesB);
 }
 
 namespace {
@@ -126,10 +150,12 @@ void DoNotOptimize(const void* p) {
 }  // namespace bench
 
 // Runs every case whose name contains the filter argument (all without
-// one): one line per case with the median time. With --faults the page
-// faults of one call follow the time ("-" when the count cannot be read);
-// with --work a first line gives the clock, and the operations of one call
-// and their rate per cycle follow ("-" for a case that counts none).
+// one): one line per case with the median time; a case whose partner runs
+// too is timed in turns with it, without page faults and operations. With
+// --faults the page faults of one call follow the time ("-" when the count
+// cannot be read); with --work a first line gives the clock, and the
+// operations of one call and their rate per cycle follow ("-" for a case
+// that counts none).
 int main(int argc, char** argv) {
   const char* filter = "";
   bool faults = false, work = false;
@@ -144,9 +170,27 @@ int main(int argc, char** argv) {
   const double clock = work ? bench::ClockRate() : 0.0;
   if (work)
     std::printf("clock %.3f GHz\n", clock / 1e9);
-  for (const auto& c : bench::Registry()) {
-    if (!std::strstr(c.name.c_str(), filter))
+  const auto& cases = bench::Registry();
+  auto runs = [&](const std::string& name) { return std::strstr(name.c_str(), filter) != nullptr; };
+  std::vector<std::string> measuredInTurns;
+  for (const auto& c : cases) {
+    if (!runs(c.name) ||
+        std::find(measuredInTurns.begin(), measuredInTurns.end(), c.name) != measuredInTurns.end())
       continue;
+    // A case and its partner: timed in turns, without the page faults and
+    // the operations (a partner's calls would mix into either count).
+    const auto partner = std::find_if(cases.begin(), cases.end(), [&](const bench::Case& other) {
+      return !c.partner.empty() && other.name == c.partner && runs(other.name);
+    });
+    if (partner != cases.end()) {
+      double seconds = 0.0, secondsPartner = 0.0;
+      bench::MeasureInTurns(c.body, partner->body, 1.0, seconds, secondsPartner);
+      std::printf("%-48s %12.3f us\n%-48s %12.3f us\n", c.name.c_str(), seconds * 1e6,
+                  partner->name.c_str(), secondsPartner * 1e6);
+      std::fflush(stdout);
+      measuredInTurns.push_back(partner->name);
+      continue;
+    }
     double perCall = -1.0;
     bench::g_work = -1.0;
     const double seconds = bench::Measure(c.body, 0.5, faults ? &perCall : nullptr);

@@ -18,6 +18,10 @@ namespace bench {
 struct Case {
   std::string name;
   std::function<void()> body;
+  // A case this one is compared with: when both run, they are measured in
+  // turns, so that the machine's speed, which drifts over seconds, is the
+  // same on both sides of the comparison.
+  std::string partner;
 };
 
 std::vector<Case>& Registry();
@@ -33,6 +37,11 @@ struct Registrar {
 // when the process's count cannot be read).
 double Measure(const std::function<void()>& body, double budgetSeconds = 0.5,
                double* pFaultsPerCall = nullptr);
+
+// The median seconds per call of two bodies timed in turns, one call of each
+// after the other, for at least the budget and five calls each.
+void MeasureInTurns(const std::function<void()>& bodyA, const std::function<void()>& bodyB,
+                    double budgetSeconds, double& secondsA, double& secondsB);
 
 // The page faults of this process so far, or -1 when they cannot be read.
 // Wine keeps no count of its own: there the benchmark drivers pass the Unix
