@@ -287,11 +287,7 @@ void CExtNcFrameImpl::UpdateWindowRegion(const WINDOWPOS* pPos) {
     ::GetWindowRect(hWnd, &rc);
     ::OffsetRect(&rc, -rc.left, -rc.top);
   }
-  // The caption is laid out again at its next use.
-  m_rcNcClose.SetRectEmpty();
-  m_rcNcMaxRestore.SetRectEmpty();
-  m_rcNcMinimize.SetRectEmpty();
-  m_rcNcHelp.SetRectEmpty();
+  ForgetCaptionLayout();
   CExtPaintManager* pPM = GetNcPaintManager();
   HRGN hRgn = pPM != NULL ? pPM->CreateNcFrameRegion(rc, GetHostWnd()) : NULL;
   if (m_pNcFrameBridge != NULL) {

@@ -102,6 +102,8 @@ class CExtNcFrameImpl {
   CExtCmdIcon m_iconFrame;
   IExtNcFrameImplBridge* m_pNcFrameBridge;
   BYTE m_nNcFrameEnabled;  // bit 0: the frame may take over
+  // The caption's layout; an empty close button means it is laid out again
+  // at its next use.
   CRect m_rcNcIcon, m_rcNcText, m_rcNcHelp, m_rcNcClose, m_rcNcMaxRestore, m_rcNcMinimize;
   UINT m_nNcHoverSC, m_nNcPressedSC;
   CExtPopupMenuTipWnd* m_pWndNcTip;
@@ -157,6 +159,8 @@ class CExtNcFrameImpl {
   // The caption button (SC_CLOSE, SC_MAXIMIZE, SC_MINIMIZE) at a point in
   // window coordinates, or 0; the help button is not tracked.
   UINT CaptionButtonFromPoint(POINT ptWindow);
+  // Has the caption laid out again at its next use.
+  void ForgetCaptionLayout();
   // The cursor position in the host's window coordinates.
   bool GetCursorInWindow(POINT& ptWindow, POINT* pptScreen = NULL) const;
   void ShowCaptionButtonTip(UINT nSC);

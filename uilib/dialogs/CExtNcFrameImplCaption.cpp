@@ -96,6 +96,13 @@ void CExtNcFrameImpl::QueryNcRect(RECT& rc, int nHitTest, bool bScreen, bool bSi
                                       &m_iconFrame, GetHostWnd(), pMmi);
 }
 
+void CExtNcFrameImpl::ForgetCaptionLayout() {
+  m_rcNcClose.SetRectEmpty();
+  m_rcNcMaxRestore.SetRectEmpty();
+  m_rcNcMinimize.SetRectEmpty();
+  m_rcNcHelp.SetRectEmpty();
+}
+
 void CExtNcFrameImpl::LayoutCaptionButtons() {
   CWnd* pHost = GetHostWnd();
   CExtPaintManager* pPM = GetNcPaintManager();
@@ -463,11 +470,17 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
   // The frame is always drawn left to right.
   const DWORD dwOldLayout = dc.GetLayout();
   dc.SetLayout(0);
+  // A partner with a caption strip paints the caption in it, laid out anew;
+  // everything of the caption here lies in the client area, clipped away.
+  HWND hWndPartner = m_pNcFrameBridge != NULL ? m_pNcFrameBridge->GetBridgeHostHwnd() : NULL;
+  const bool bStripByPartner =
+      !bOnlyBorder && nExtra > 0 && hWndPartner != NULL && ::IsWindow(hWndPartner);
   if (!bOnlyBorder) {
     dc.ExcludeClipRect(&rcClient);
-    HWND hWndPartner = m_pNcFrameBridge != NULL ? m_pNcFrameBridge->GetBridgeHostHwnd() : NULL;
-    if (nExtra > 0 && hWndPartner != NULL && ::IsWindow(hWndPartner)) {
-      // The partner repaints its part of the caption.
+    if (bStripByPartner) {
+      // The partner repaints its part of the caption, laying it out; until
+      // it does, the caption is laid out at its next use.
+      ForgetCaptionLayout();
       RECT rcStrip = {0, 0, 0, 0};
       ::GetClientRect(hWnd, &rcStrip);
       rcStrip.bottom = rcStrip.top + nExtra;
@@ -503,45 +516,51 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
     if (bClipBox) dcSurface.IntersectClipRect(&rcTargetBox);
     if (!bOnlyBorder) dcSurface.ExcludeClipRect(&rcClient);
     // Laid out on every paint, so that tips and maximize/restore follow the
-    // current state.
-    LayoutCaptionButtons();
+    // current state; by the partner's strip when it paints the caption.
+    if (!bStripByPartner) LayoutCaptionButtons();
     const bool bEnabled = ::IsWindowEnabled(hWnd) != FALSE;
     const bool bZoomed = ::IsZoomed(hWnd) != FALSE;
-    auto stateOf = [this](const CRect& rc, bool bAvailable, UINT nSC) {
-      if (rc.IsRectEmpty() || !bAvailable) return 0;
+    CRect rcIcon(m_rcNcIcon), rcText(m_rcNcText), rcHelp(m_rcNcHelp), rcMinimize(m_rcNcMinimize),
+        rcMaxRestore(m_rcNcMaxRestore), rcClose(m_rcNcClose);
+    UINT nTextFormat = DT_SINGLELINE | DT_VCENTER;
+    bool bDrawIcon = true, bDrawText = true;
+    if (bStripByPartner) {
+      // Nothing of the caption shows here, and the rectangles of an earlier
+      // size could reach past the client area into the border; the partner
+      // lays out its part of the caption with the strip's layout.
+      for (CRect* pRect : {&rcIcon, &rcText, &rcHelp, &rcMinimize, &rcMaxRestore, &rcClose})
+        pRect->SetRectEmpty();
+      bDrawIcon = bDrawText = false;
+    } else if (m_pNcFrameBridge != NULL) {
+      bDrawIcon = m_pNcFrameBridge->IsCaptionIconVisible(&rcIcon);
+      bDrawText = m_pNcFrameBridge->LayoutCaption(&rcText, &nTextFormat);
+    }
+    // A button without a place has no state, and the availability of its
+    // command (which may ask the host for its sizes) is not asked; maximize
+    // is available when restore is (asked first) or maximize is.
+    auto stateOf = [this](const CRect& rc, UINT nSC, UINT nSCRestore = 0) {
+      if (rc.IsRectEmpty()) return 0;
+      if (!((nSCRestore != 0 && IsSysCommandAvailable(nSCRestore)) || IsSysCommandAvailable(nSC))) return 0;
       if (m_nNcPressedSC == nSC) return 3;
       if (m_nNcHoverSC == nSC && m_nNcPressedSC == 0) return 2;
       return 1;
     };
-    const int nStateClose = stateOf(m_rcNcClose, IsSysCommandAvailable(SC_CLOSE), SC_CLOSE);
-    const int nStateMaxRestore =
-        stateOf(m_rcNcMaxRestore,
-                IsSysCommandAvailable(SC_RESTORE) || IsSysCommandAvailable(SC_MAXIMIZE),
-                SC_MAXIMIZE);
-    const int nStateMinimize =
-        stateOf(m_rcNcMinimize, IsSysCommandAvailable(SC_MINIMIZE), SC_MINIMIZE);
-    const int nStateHelp =
-        stateOf(m_rcNcHelp, IsSysCommandAvailable(SC_CONTEXTHELP), SC_CONTEXTHELP);
+    const int nStateClose = stateOf(rcClose, SC_CLOSE);
+    const int nStateMaxRestore = stateOf(rcMaxRestore, SC_MAXIMIZE, SC_RESTORE);
+    const int nStateMinimize = stateOf(rcMinimize, SC_MINIMIZE);
+    const int nStateHelp = stateOf(rcHelp, SC_CONTEXTHELP);
 
-    CRect rcIcon(m_rcNcIcon), rcText(m_rcNcText);
-    UINT nTextFormat = DT_SINGLELINE | DT_VCENTER;
-    bool bDrawIcon = true, bDrawText = true;
-    if (m_pNcFrameBridge != NULL) {
-      bDrawIcon = m_pNcFrameBridge->IsCaptionIconVisible(&rcIcon);
-      bDrawText = m_pNcFrameBridge->LayoutCaption(&rcText, &nTextFormat);
-    }
     CExtCmdIcon icon;
     if (bDrawIcon) GetFrameIcon(icon);
     CString strText;
-    GetHostText(strText);
+    if (!bStripByPartner) GetHostText(strText);
     pPM->DrawNcFrame(dcSurface, bDrawIcon && !icon.IsEmpty() ? &icon : NULL,
                      bDrawText ? LPCTSTR(strText) : "", nTextFormat, rcWnd, rcClientForPainter,
-                     rcIcon, rcText, m_rcNcHelp, m_rcNcMinimize, m_rcNcMaxRestore, m_rcNcClose,
-                     bActive, bEnabled, bZoomed, nStateHelp, nStateMinimize, nStateMaxRestore,
-                     nStateClose, pHost);
+                     rcIcon, rcText, rcHelp, rcMinimize, rcMaxRestore, rcClose, bActive, bEnabled,
+                     bZoomed, nStateHelp, nStateMinimize, nStateMaxRestore, nStateClose, pHost);
     if (m_pNcFrameBridge != NULL) {
       if (!bOnlyBorder) m_pNcFrameBridge->PaintCaptionBackground(dcSurface, rcWnd, rcClientForPainter);
-      if (!bDrawText) m_pNcFrameBridge->PaintCaptionText(dcSurface, strText, rcText);
+      if (!bDrawText && !bStripByPartner) m_pNcFrameBridge->PaintCaptionText(dcSurface, strText, rcText);
     }
     dcSurface.CommitToTarget(true);
     if (nSavedTarget != 0) dc.RestoreDC(nSavedTarget);

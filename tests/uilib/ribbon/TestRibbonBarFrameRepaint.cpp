@@ -1,8 +1,9 @@
 // Repainting a skinned frame with the ribbon bar in its caption: a resize
 // paints the frame once and shows what a full repaint shows; one paint of the
 // frame asks the frame for its sizes, text and icon once; the frame's own
-// paint leaves the caption strip to the bar's paint, and the bar's paint of
-// that strip draws nothing below it.
+// paint leaves the caption strip, and its layout, to the bar's paint, and the
+// bar's paint of that strip draws nothing below it; a hit test before the
+// bar's paint, or a frame printed first, finds the caption laid out.
 
 #include "uilib/ribbon/CExtRibbonBar.h"
 
@@ -215,6 +216,69 @@ TEST_F(RibbonBarFrameRepaintTest, AResizePaintsTheFrameOnceAndShowsWhatAFullRepa
         if (after.Pixel(x, y) != full.Pixel(x, y) && nDiffer++ == 0) ptFirst = CPoint(x, y);
     EXPECT_EQ(0, nDiffer) << "first at " << ptFirst.x << ", " << ptFirst.y;
   }
+}
+
+// The frame's own paint within a move leaves the caption's layout to the
+// bar's paint of its strip; a hit test that comes first finds the caption
+// buttons where the new size puts them.
+TEST_F(RibbonBarFrameRepaintTest, BeforeTheBarRepaintsAfterAResizeTheCaptionButtonsAreFoundWhereTheyNowAre) {
+  for (int dx : {150, -250}) {
+    SCOPED_TRACE(dx);
+    RECT rcBefore;
+    m_pFrame->GetCaptionButtonRect(rcBefore, SC_CLOSE);
+    ASSERT_FALSE(::IsRectEmpty(&rcBefore));
+    CRect rc;
+    m_pFrame->GetWindowRect(&rc);
+    m_pFrame->SetWindowPos(NULL, 0, 0, rc.Width() + dx, rc.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(PaintPending(m_pBar->m_hWnd));
+    RECT rcNow;
+    m_pFrame->GetCaptionButtonRect(rcNow, SC_CLOSE);
+    EXPECT_EQ(rcBefore.left + dx, rcNow.left);
+    EXPECT_EQ(UINT(SC_CLOSE), m_pFrame->CaptionButtonFromPoint(CRect(rcNow).CenterPoint()));
+    // What the bar's paint lays out is the same.
+    Settle();
+    RECT rcPainted;
+    m_pFrame->GetCaptionButtonRect(rcPainted, SC_CLOSE);
+    EXPECT_TRUE(::EqualRect(&rcNow, &rcPainted));
+  }
+}
+
+// A hidden frame printed before anything laid its caption out (as a picture
+// of it is made): the bar's strip shows the caption buttons, not crowded out
+// by a caption text the frame's own paint has not placed.
+TEST(RibbonBarFramePrintTest, AFramePrintedFirstShowsItsCaptionButtonsInTheBarsStrip) {
+  ASSERT_TRUE(g_PaintManagerHolder.SelectPainter(new CExtPaintManagerOffice2007_R2_LunaBlue));
+  auto* pFrame = new SkinnedFrame;
+  ASSERT_TRUE(pFrame->Create(NULL, "Document - Print", WS_OVERLAPPEDWINDOW, CRect(0, 0, 420, 300)));
+  pFrame->m_bAutoMenuEnable = FALSE;
+  auto* pBar = new CExtRibbonBar;
+  pBar->m_bAutoDelete = TRUE;
+  CExtRibbonNode root;
+  root.InsertChild(NULL, new CExtRibbonNodeFile(0x6F00));
+  auto* pQatb = new CExtRibbonNodeQuickAccessButtonsCollection;
+  root.InsertChild(NULL, pQatb);
+  pQatb->InsertChild(NULL, new CExtRibbonNode(0x6F10, 0, NULL, 0, "Quick"));
+  auto* pTabs = new CExtRibbonNodeTabPageCollection;
+  root.InsertChild(NULL, pTabs);
+  pTabs->InsertChild(NULL, new CExtRibbonNodeTabPage(0x7001, 0, NULL, 0, "Home"));
+  ASSERT_TRUE(pBar->Create("ribbon", pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+  ASSERT_TRUE(pBar->SetButtonsFromNode(&root));
+  pFrame->RecalcLayout();
+  ASSERT_TRUE(pBar->IsInFrameCaption());
+  pFrame->m_nNcFrameState |= CExtNcFrameImpl::__ENCS_ACTIVE;
+  CRect rcWindow;
+  pFrame->GetWindowRect(&rcWindow);
+  testing_support::DibSurface surface(rcWindow.Width(), rcWindow.Height());
+  CDC* pDC = CDC::FromHandle(surface.dc());
+  pFrame->SendMessage(WM_PRINT, WPARAM(surface.dc()), PRF_NONCLIENT);
+  pBar->DoPaint(pDC);
+  RECT rcClose;
+  pFrame->GetCaptionButtonRect(rcClose, SC_CLOSE);
+  EXPECT_GT(rcClose.left, rcWindow.Width() / 2);
+  EXPECT_LT(rcClose.right, rcWindow.Width());
+  EXPECT_EQ(UINT(SC_CLOSE), pFrame->CaptionButtonFromPoint(CRect(rcClose).CenterPoint()));
+  pFrame->DestroyWindow();
+  EXPECT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
 }
 
 // The bar draws only what a paint can show: a paint of part of the bar puts
