@@ -516,7 +516,8 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
     if (bClipBox) dcSurface.IntersectClipRect(&rcTargetBox);
     if (!bOnlyBorder) dcSurface.ExcludeClipRect(&rcClient);
     // Laid out on every paint, so that tips and maximize/restore follow the
-    // current state; by the partner's strip when it paints the caption.
+    // current state.
+    // Deviation: left to the strip's paint when a partner paints the caption (all of it is clipped away here).
     if (!bStripByPartner) LayoutCaptionButtons();
     const bool bEnabled = ::IsWindowEnabled(hWnd) != FALSE;
     const bool bZoomed = ::IsZoomed(hWnd) != FALSE;
