@@ -6,7 +6,9 @@
 // the markers follow the target under it and the pointer really moves, as
 // the markers look for it). The dragged bar floats outside the frame. The
 // floor walks the same path with the marker style's live move of the
-// floating frame alone. One call walks the whole path; the case name carries
+// floating frame alone, the dragged bar holding the mouse as in a drag.
+// Every step begins as the drag loop's handling of a move does, by taking
+// the moves queued behind it. One call walks the whole path; the case name carries
 // the style and the number of steps. Run bench/dock_drag.sh for the time per
 // step as a fraction of a 60 Hz frame, as a multiple of the floor, and the
 // ratio of 64 bars to 4.
@@ -185,6 +187,9 @@ struct DragSite {
       pDragged->SetFloatingOffset();
       pDragged->FloatUnder(path.front());
       Pump();
+      // As in a drag, the dragged bar holds the mouse: pointer moves go to it
+      // without asking the windows under the pointer where it is.
+      ::SetCapture(pDragged->m_hWnd);
       return;
     }
     pDragged->BeginDrag(path.front());
@@ -199,6 +204,14 @@ struct DragSite {
   // A hidden frame would move for nothing and flatter the figures.
   bool FloatingFrameShown() const {
     return pDragged->IsInFloatingFrame() && ::IsWindowVisible(pDragged->GetParentFrame()->m_hWnd);
+  }
+  // What the drag loop does with a move before it steps: it takes the moves
+  // queued behind it, the last look finding none (which lets the platform
+  // show what was drawn and read the display's events).
+  static void TakePendingMoves() {
+    MSG msg;
+    while (::PeekMessageA(&msg, NULL, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+    }
   }
   static void Pump() {
     MSG msg;
@@ -215,18 +228,21 @@ struct DragSite {
     if (eMode == kFloor) {
       for (const CPoint& pt : path) {
         ::SetCursorPos(pt.x, pt.y);
+        TakePendingMoves();
         pDragged->FloatUnder(pt);
       }
       CRect rc;
       pDragged->GetParentFrame()->GetWindowRect(&rc);
       if (!rc.PtInRect(path.back() + CPoint(1, 1)) || !FloatingFrameShown())
         Fail("the floating frame did not follow the pointer");
+      if (::GetCapture() != pDragged->m_hWnd) Fail("the dragged bar lost the mouse");
       ::GdiFlush();
       return;
     }
     int nDocking = 0;
     for (const CPoint& pt : path) {
       if (bMarkers) ::SetCursorPos(pt.x, pt.y);  // the markers follow the real pointer
+      TakePendingMoves();
       pDragged->UpdateDrag(pt, false);
       if (CExtControlBar::g_DragState.m_nCode != 0 ||
           (bMarkers && CExtDynDockMarkerWnd::GetMarkedTarget() != NULL))

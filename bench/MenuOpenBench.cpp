@@ -492,14 +492,18 @@ void Install(const Look* pLook) {
 }
 
 const bool g_registered = [] {
+  // Each look's case is timed in turns with the platform's case of its
+  // table, so that a ratio compares the two at one speed of the machine.
   // The menu-bar figures first: the look of each case is installed anew.
   bench::Registry().push_back({"menu_open/platform/bar", [] { OpenNativeMenuBarMenu(); }});
   for (const Look& look : kLooks) {
     const Look* pLook = &look;
-    bench::Registry().push_back({std::string("menu_open/") + look.name + "/bar", [pLook] {
+    bench::Registry().push_back({std::string("menu_open/") + look.name + "/bar",
+                                 [pLook] {
                                    Install(pLook);
                                    OpenMenuBarMenu();
-                                 }});
+                                 },
+                                 "menu_open/platform/bar"});
   }
   for (int nSize : kSizes) {
     const std::string sSize = std::to_string(nSize);
@@ -511,7 +515,8 @@ const bool g_registered = [] {
                                    [pLook, nSize] {
                                      Install(pLook);
                                      OpenLibraryMenu(nSize);
-                                   }});
+                                   },
+                                   "menu_open/platform/" + sSize});
     }
   }
   // The ribbon popups: the collapsed group, then the gallery popups.
@@ -519,10 +524,12 @@ const bool g_registered = [] {
   bench::Registry().push_back({"menu_open/platform/" + sGroup, [] { OpenPlatformGroupMenu(); }});
   for (const Look& look : kLooks) {
     const Look* pLook = &look;
-    bench::Registry().push_back({std::string("menu_open/") + look.name + "/" + sGroup, [pLook] {
+    bench::Registry().push_back({std::string("menu_open/") + look.name + "/" + sGroup,
+                                 [pLook] {
                                    Install(pLook);
                                    OpenGroupPopup();
-                                 }});
+                                 },
+                                 "menu_open/platform/" + sGroup});
   }
   for (int nItems : kGallerySizes) {
     const std::string sGallery = "gallery" + std::to_string(nItems);
@@ -534,7 +541,8 @@ const bool g_registered = [] {
                                    [pLook, nItems] {
                                      Install(pLook);
                                      OpenGalleryPopup(nItems);
-                                   }});
+                                   },
+                                   "menu_open/platform/" + sGallery});
     }
   }
   return true;

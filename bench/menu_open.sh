@@ -12,12 +12,15 @@
 # shown in its popup, against a platform menu of the 30 commands; a gallery
 # popup with 30 or 300 gallery items above 3 commands, against a platform
 # menu of the items, a separator and the 3 commands.
-# One table per kind of popup, one line per look: both times, ratio = our
-# time / platform time (below 1: the library is faster), and the target (a
-# ratio of 2 or less) with whether it was met. A look or the platform without
-# a figure in some table fails the run.
+# Each look's figure is timed in turns with the platform's of its table, one
+# call of each after the other, so that the two are taken at one speed of
+# the machine. One table per kind of popup, one line per look: both times
+# (best of the runs), ratio = our time / the platform time timed in turns
+# with it (below 1: the library is faster; the median of the runs), and the
+# target (a ratio of 2 or less) with whether it was met. A look or the
+# platform without a figure in some table fails the run.
 #
-#   bench/menu_open.sh [runs]      best of <runs> runs each (default 3)
+#   bench/menu_open.sh [runs]      <runs> runs (default 3)
 #
 # The ribbon popups on 2026-12-14 06:46 UTC (release, x86_64 under Wine,
 # best of 3, load average 4.0 to 6.0 on 8 cores), the lowest and highest
@@ -60,12 +63,25 @@ awk -v looklist="$looks" '
     split("menu of 30 items|menu of 300 items|menu bar, Alt+F|ribbon group popup of 30|gallery popup of 30 items|gallery popup of 300 items", head, "|");
   }
   { sub(/\r$/, "") }  # the console under Wine ends lines with CR LF
+  # A look line is followed by the line of the platform figure it was timed
+  # in turns with: their quotient is the ratio of that run.
   /^menu_open\// && match($0, /[0-9.]+ us$/) {
     t = substr($0, RSTART) + 0;
     name = substr($0, 1, RSTART - 1); sub(/ +$/, "", name);
     n = split(name, part, "/"); look = part[2]; size = part[3];
     key = look SUBSEP size;
     if (!(key in best) || t < best[key]) best[key] = t;
+    if (look != "platform") { pending = key; pendingTime = t; next; }
+    if (pending != "" && t > 0 && substr(pending, length(pending) - length(size)) == SUBSEP size) {
+      ratios[pending] = ratios[pending] " " pendingTime / t;
+    }
+    pending = "";
+  }
+  function median(list,    v, n, i, j, x) {
+    n = split(list, v, " ");
+    for (i = 2; i <= n; ++i)
+      for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; --j) { x = v[j]; v[j] = v[j - 1]; v[j - 1] = x; }
+    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2;
   }
   END {
     nl = split(looklist, looks, "|");
@@ -81,17 +97,17 @@ awk -v looklist="$looks" '
              "ratio", "target", head[c];
       for (i = 1; i <= nl; ++i) {
         l = looks[i]; t = best[l SUBSEP col[c]];
-        if (t <= 0) {
+        if (t <= 0 || ratios[l SUBSEP col[c]] == "") {
           print "menu_open.sh: FAILED: no figure for " l ", " head[c] > "/dev/stderr";
           bad = 1;
           continue;
         }
-        r = t / p; ++figures;
+        r = median(ratios[l SUBSEP col[c]]); ++figures;
         if (r > 2) ++missed;
         printf "%-26s %12.1f %12.1f %8.2f  %s\n", l, t, p, r, (r <= 2 ? "ratio <= 2: met" : "ratio <= 2: MISSED");
       }
     }
-    printf "\nratio = our time / platform time in the same run; %d of %d figures missed; best of the runs.\n",
+    printf "\ntimes: best of the runs; ratio = our time / the platform time taken in turns with it, the median of the runs; %d of %d figures missed.\n",
            missed, figures;
     exit bad;
   }' <<<"$out"

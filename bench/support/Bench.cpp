@@ -151,7 +151,8 @@ void DoNotOptimize(const void* p) {
 
 // Runs every case whose name contains the filter argument (all without
 // one): one line per case with the median time; a case whose partner runs
-// too is timed in turns with it, without page faults and operations. With
+// too is timed in turns with it, without page faults and operations, and
+// the partner's line follows the case's. With
 // --faults the page faults of one call follow the time ("-" when the count
 // cannot be read); with --work a first line gives the clock, and the
 // operations of one call and their rate per cycle follow ("-" for a case
@@ -172,11 +173,15 @@ int main(int argc, char** argv) {
     std::printf("clock %.3f GHz\n", clock / 1e9);
   const auto& cases = bench::Registry();
   auto runs = [&](const std::string& name) { return std::strstr(name.c_str(), filter) != nullptr; };
-  std::vector<std::string> measuredInTurns;
+  // A case some running case names as its partner is timed in turns with
+  // each such case (several may share it), never alone.
+  auto isRunningPartner = [&](const std::string& name) {
+    return std::any_of(cases.begin(), cases.end(), [&](const bench::Case& other) {
+      return other.partner == name && runs(other.name);
+    });
+  };
   for (const auto& c : cases) {
-    if (!runs(c.name) ||
-        std::find(measuredInTurns.begin(), measuredInTurns.end(), c.name) != measuredInTurns.end())
-      continue;
+    if (!runs(c.name) || isRunningPartner(c.name)) continue;
     // A case and its partner: timed in turns, without the page faults and
     // the operations (a partner's calls would mix into either count).
     const auto partner = std::find_if(cases.begin(), cases.end(), [&](const bench::Case& other) {
@@ -188,7 +193,6 @@ int main(int argc, char** argv) {
       std::printf("%-48s %12.3f us\n%-48s %12.3f us\n", c.name.c_str(), seconds * 1e6,
                   partner->name.c_str(), secondsPartner * 1e6);
       std::fflush(stdout);
-      measuredInTurns.push_back(partner->name);
       continue;
     }
     double perCall = -1.0;
