@@ -13,6 +13,25 @@ IMPLEMENT_DYNAMIC(CExtDynDockHighlightWnd, CWnd)
 
 namespace {
 const char kHighlightClassName[] = "Vantrex-DynDockHighlightWnd";
+
+bool IsMarkerWindow(HWND hWnd) {
+  for (const CExtDockMarkerWndArray* pArr :
+       {&CExtDynDockMarkerWnd::g_arrFrameMarkers, &CExtDynDockMarkerWnd::g_arrBarMarkers})
+    for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
+      if (pArr->GetAt(i) != NULL && pArr->GetAt(i)->GetSafeHwnd() == hWnd) return true;
+  return false;
+}
+
+// True when a marker of either set lies below the window in z-order. Markers
+// are topmost, and topmost windows come first: the look ends at the first
+// window that is not.
+bool IsAnyMarkerBelow(HWND hWnd) {
+  for (HWND h = ::GetWindow(hWnd, GW_HWNDNEXT); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) {
+    if ((::GetWindowLongPtrA(h, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0) return false;
+    if (IsMarkerWindow(h)) return true;
+  }
+  return false;
+}
 }  // namespace
 
 bool CExtDynDockHighlightWnd::RegisterWindowClass() {
@@ -94,14 +113,17 @@ CExtDynDockHighlightWnd::CExtDynDockHighlightWnd(CExtDynDockMarkerWnd* pMarker)
   }
   ::SetWindowPos(m_hWnd, hWndOwner, 0, 0, 0, 0,
                  SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
-  // Where the system stacks the preview above the markers, they are raised
-  // again so that the hovered marker stays in sight.
-  for (CExtDockMarkerWndArray* pArr :
-       {&CExtDynDockMarkerWnd::g_arrFrameMarkers, &CExtDynDockMarkerWnd::g_arrBarMarkers})
-    for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
-      if (HWND hWndMarker = pArr->GetAt(i)->GetSafeHwnd())
-        ::SetWindowPos(hWndMarker, HWND_TOP, 0, 0, 0, 0,
-                       SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
+  // Where the system stacks the preview above a marker, the markers are
+  // raised again so that the hovered marker stays in sight; restacking them
+  // when all lie above costs the display a window move each.
+  if (IsAnyMarkerBelow(m_hWnd)) {
+    for (CExtDockMarkerWndArray* pArr :
+         {&CExtDynDockMarkerWnd::g_arrFrameMarkers, &CExtDynDockMarkerWnd::g_arrBarMarkers})
+      for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
+        if (HWND hWndMarker = pArr->GetAt(i)->GetSafeHwnd())
+          ::SetWindowPos(hWndMarker, HWND_TOP, 0, 0, 0, 0,
+                         SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
+  }
 }
 
 CExtDynDockHighlightWnd::~CExtDynDockHighlightWnd() {

@@ -425,6 +425,17 @@ TEST_F(MarkerFrameTest, PreviewsCoverTheFrameSideOrHalfTheTargetBar) {
             WindowRect(pTop->m_pHighlightWnd->m_hWnd));
   ASSERT_TRUE(pCentre->SetHighlight(true));
   EXPECT_EQ(rcBar, WindowRect(pCentre->m_pHighlightWnd->m_hWnd));
+  // Every marker of both sets stays above the preview (the hovered one must
+  // stay in sight).
+  for (CExtDockMarkerWndArray* pArr :
+       {&CExtDynDockMarkerWnd::g_arrFrameMarkers, &CExtDynDockMarkerWnd::g_arrBarMarkers})
+    for (INT_PTR i = 0; i < pArr->GetSize(); ++i) {
+      bool bAbove = false;
+      for (HWND h = ::GetWindow(pCentre->m_pHighlightWnd->m_hWnd, GW_HWNDPREV);
+           h != NULL && !bAbove; h = ::GetWindow(h, GW_HWNDPREV))
+        bAbove = h == pArr->GetAt(i)->m_hWnd;
+      EXPECT_TRUE(bAbove) << "marker of kind " << pArr->GetAt(i)->m_nMarkerType;
+    }
   // The preview keeps a tinted copy of what lay under it: its middle is the
   // screen pixel there mixed with the painter's fill.
   pCentre->SetHighlight(false);
@@ -935,7 +946,9 @@ TEST_F(MarkerFrameTest, WindowsThatKeepTheirLookMoveWithTheirPicture) {
     EXPECT_EQ(0, g_paints[hWnds[i]]);
     EXPECT_EQ(before[i], ShapePixels(hWnds[i])) << "the picture came along";
     // The pointer on an arm finds the arm, over the compass or under it.
-    if (i > 0) EXPECT_EQ(hWnds[i], ::WindowFromPoint(Centre(hWnds[i])));
+    if (i > 0) {
+      EXPECT_EQ(hWnds[i], ::WindowFromPoint(Centre(hWnds[i])));
+    }
   }
 }
 
@@ -962,10 +975,11 @@ TEST_F(MarkerFrameTest, ThePaintPumpsPaintWhatWaitsAndOnlyThat) {
         testing_support::PumpMessages(20);
         MSG msg;
         ASSERT_FALSE(::GetUpdateRect(hWnd, NULL, FALSE));
-        if (bPosted)
+        if (bPosted) {
           ASSERT_TRUE(::PostMessageA(hWnd, WM_NCPAINT, 1, 0));
-        else
+        } else {
           ::InvalidateRect(hWnd, NULL, FALSE);
+        }
         ASSERT_TRUE(::PostMessageA(hWnd, kOther, 0, 0));
         if (bSeen) ::GetQueueStatus(QS_ALLINPUT);
         pump.pump();
