@@ -541,7 +541,9 @@ void CExtNcFrameImpl::PaintNcArea(CDC& dc, bool bOnlyBorder) {
     // is available when restore is (asked first) or maximize is.
     auto stateOf = [this](const CRect& rc, UINT nSC, UINT nSCRestore = 0) {
       if (rc.IsRectEmpty()) return 0;
-      if (!((nSCRestore != 0 && IsSysCommandAvailable(nSCRestore)) || IsSysCommandAvailable(nSC))) return 0;
+      const bool bAvailable =
+          (nSCRestore != 0 && IsSysCommandAvailable(nSCRestore)) || IsSysCommandAvailable(nSC);
+      if (!bAvailable) return 0;
       if (m_nNcPressedSC == nSC) return 3;
       if (m_nNcHoverSC == nSC && m_nNcPressedSC == 0) return 2;
       return 1;
