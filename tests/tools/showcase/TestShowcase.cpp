@@ -7,27 +7,22 @@
 // editor.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "resources/ResourceIds.h"
-#include "tests/support/TestSupport.h"
-#include "tests/uilib/customize/CustomizeFixtures.h"
-#include "tools/showcase/CMainFrame.h"
-#include "tools/showcase/CRibbonFrame.h"
-#include "tools/showcase/ShowcaseIds.h"
-#include "tools/showcase/ShowcaseLooks.h"
+#include "tests/tools/showcase/ShowcaseFixture.h"
 #include "tools/showcase/ShowcaseScreenshots.h"
-#include "tools/showcase/ShowcaseStart.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeForm.h"
 #include "uilib/customize/CExtCustomizeSiteCmdSet.h"
-#include "uilib/menus/CExtPopupMenuWnd.h"
-#include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtBarContentExpandButton.h"
 
 using customize_fixtures::StepRunner;
+using showcase_fixtures::FindOtherDialog;
+using showcase_fixtures::ItemCenter;
+using showcase_fixtures::SetWidth;
+using showcase_fixtures::ShowcaseTest;
+using showcase_fixtures::ShownMenu;
 using testing_support::WaitFor;
 namespace raw = customize_fixtures::raw;
 
@@ -62,73 +57,6 @@ int CountButtonsBehindChevron(CExtToolControlBar& bar) {
   }
   return nCount;
 }
-
-// The tracked popup menu once it shows and its opening effect is over.
-CExtPopupMenuWnd* ShownMenu() {
-  CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
-  return pMenu != nullptr && ::IsWindowVisible(pMenu->GetSafeHwnd()) && pMenu->IsAnimationFinished()
-             ? pMenu
-             : nullptr;
-}
-
-POINT ItemCenter(CExtPopupMenuWnd* pMenu, INT nIndex) {
-  RECT rc = {};
-  pMenu->GetItemRect(nIndex, rc);
-  POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-  ::ClientToScreen(pMenu->GetSafeHwnd(), &pt);
-  return pt;
-}
-
-// A shown dialog of this thread other than the given one; NULL when none.
-HWND FindOtherDialog(HWND hWndExcept) {
-  struct Search {
-    HWND hWndExcept, hWndFound;
-  } search = {hWndExcept, NULL};
-  ::EnumThreadWindows(
-      ::GetCurrentThreadId(),
-      [](HWND hWnd, LPARAM lParam) -> BOOL {
-        auto* p = reinterpret_cast<Search*>(lParam);
-        char szClass[16] = {};
-        ::GetClassNameA(hWnd, szClass, sizeof szClass);
-        if (hWnd != p->hWndExcept && ::IsWindowVisible(hWnd) && std::string(szClass) == "#32770") {
-          p->hWndFound = hWnd;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.hWndFound;
-}
-
-void SetWidth(CFrameWnd* pFrame, int cx) {
-  CRect rc;
-  pFrame->GetWindowRect(&rc);
-  pFrame->SetWindowPos(NULL, 0, 0, cx, rc.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-class ShowcaseTest : public ::testing::Test {
- protected:
-  void SetUp() override { showcase::ConfigureLibrary(); }
-  void TearDown() override {
-    if (m_frames.pMain != nullptr && ::IsWindow(m_hWndMain)) m_frames.pMain->DestroyWindow();
-    g_PaintManager.SelectPainter(NULL);
-  }
-  // Starts the showcase as the program does; false when a frame is missing.
-  bool Start() {
-    m_frames = showcase::CreateFrames();
-    m_hWndMain = m_frames.pMain != nullptr ? m_frames.pMain->GetSafeHwnd() : NULL;
-    m_hWndRibbon = m_frames.pRibbon != nullptr ? m_frames.pRibbon->GetSafeHwnd() : NULL;
-    return m_frames.pMain != nullptr && m_frames.pRibbon != nullptr;
-  }
-  // Closes the showcase: the docking frame takes the ribbon frame with it.
-  bool Close() {
-    m_frames.pMain->DestroyWindow();
-    return WaitFor([&] { return !::IsWindow(m_hWndMain) && !::IsWindow(m_hWndRibbon); });
-  }
-
-  showcase::Frames m_frames;
-  HWND m_hWndMain = NULL, m_hWndRibbon = NULL;
-};
 
 }  // namespace
 

@@ -1,0 +1,95 @@
+#pragma once
+// The showcase's test fixture: starts both frames as the program does and
+// closes them after the test, with the helpers the showcase tests share (the
+// shown popup menu, an item's centre on screen, another dialog of the thread,
+// a frame's width). Real input comes from customize_fixtures::raw (only
+// sent, for steps inside the library's loops) and testing_support::input
+// (sent and waited for).
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "tests/support/TestSupport.h"
+#include "tests/uilib/customize/CustomizeFixtures.h"
+#include "tools/showcase/CMainFrame.h"
+#include "tools/showcase/CRibbonFrame.h"
+#include "tools/showcase/ShowcaseIds.h"
+#include "tools/showcase/ShowcaseLooks.h"
+#include "tools/showcase/ShowcaseStart.h"
+#include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+
+namespace showcase_fixtures {
+
+using testing_support::WaitFor;
+
+// The tracked popup menu once it shows and its opening effect is over.
+inline CExtPopupMenuWnd* ShownMenu() {
+  CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
+  return pMenu != nullptr && ::IsWindowVisible(pMenu->GetSafeHwnd()) && pMenu->IsAnimationFinished()
+             ? pMenu
+             : nullptr;
+}
+
+inline POINT ItemCenter(CExtPopupMenuWnd* pMenu, INT nIndex) {
+  RECT rc = {};
+  pMenu->GetItemRect(nIndex, rc);
+  POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  ::ClientToScreen(pMenu->GetSafeHwnd(), &pt);
+  return pt;
+}
+
+// A shown dialog of this thread other than the given one; NULL when none.
+inline HWND FindOtherDialog(HWND hWndExcept) {
+  struct Search {
+    HWND hWndExcept, hWndFound;
+  } search = {hWndExcept, NULL};
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND hWnd, LPARAM lParam) -> BOOL {
+        auto* p = reinterpret_cast<Search*>(lParam);
+        char szClass[16] = {};
+        ::GetClassNameA(hWnd, szClass, sizeof szClass);
+        if (hWnd != p->hWndExcept && ::IsWindowVisible(hWnd) && std::string(szClass) == "#32770") {
+          p->hWndFound = hWnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.hWndFound;
+}
+
+inline void SetWidth(CFrameWnd* pFrame, int cx) {
+  CRect rc;
+  pFrame->GetWindowRect(&rc);
+  pFrame->SetWindowPos(NULL, 0, 0, cx, rc.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+class ShowcaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override { showcase::ConfigureLibrary(); }
+  void TearDown() override {
+    if (m_frames.pMain != nullptr && ::IsWindow(m_hWndMain)) m_frames.pMain->DestroyWindow();
+    g_PaintManager.SelectPainter(NULL);
+  }
+  // Starts the showcase as the program does; false when a frame is missing.
+  bool Start() {
+    m_frames = showcase::CreateFrames();
+    m_hWndMain = m_frames.pMain != nullptr ? m_frames.pMain->GetSafeHwnd() : NULL;
+    m_hWndRibbon = m_frames.pRibbon != nullptr ? m_frames.pRibbon->GetSafeHwnd() : NULL;
+    return m_frames.pMain != nullptr && m_frames.pRibbon != nullptr;
+  }
+  // Closes the showcase: the docking frame takes the ribbon frame with it.
+  bool Close() {
+    m_frames.pMain->DestroyWindow();
+    return WaitFor([&] { return !::IsWindow(m_hWndMain) && !::IsWindow(m_hWndRibbon); });
+  }
+
+  showcase::Frames m_frames;
+  HWND m_hWndMain = NULL, m_hWndRibbon = NULL;
+};
+
+}  // namespace showcase_fixtures
