@@ -6,8 +6,16 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-exec.sh)
 
 find_program(VANTREX_CCACHE ccache)
 if(VANTREX_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER ${VANTREX_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${VANTREX_CCACHE})
+  # The cache takes a compilation that uses a precompiled header only when
+  # told that the header's macros and its build time do not matter: the
+  # header is hashed whole instead. The header is written just before the
+  # sources that use it compile, so its fresh time must not keep them out
+  # of the cache either.
+  set(VANTREX_CCACHE_LAUNCHER ${CMAKE_COMMAND} -E env
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    ${VANTREX_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${VANTREX_CCACHE_LAUNCHER})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${VANTREX_CCACHE_LAUNCHER})
 endif()
 
 # Narrow (system code page) build; Windows 7 headers, entry points newer than
@@ -28,6 +36,44 @@ set(VANTREX_MANIFEST_RC ${PROJECT_SOURCE_DIR}/resources/CommonControls6.rc)
 # without the compiler's runtime DLLs beside it.
 set(VANTREX_STATIC_LINK -static -static-libgcc -static-libstdc++)
 
+# Precompiled headers. Nine tenths of every translation unit's 170,000 lines
+# are the platform's headers, the standard library and the class library;
+# they are compiled once per build, into one header that the libraries, the
+# programs and the benchmarks share. Every target compiles with the same
+# options, so the header is built once by a small target of its own and taken
+# over by the others (REUSE_FROM); a source built with other target options
+# (the vector sets of the scaling loops) compiles without it.
+set(VANTREX_PCH_HEADERS
+  <windows.h> <commctrl.h> <tchar.h> <oleauto.h>
+  <algorithm> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <map>
+  <memory> <new> <set> <string> <utility> <vector>
+  [["classlib/ClassLib.h"]])
+# CMake marks its precompiled header as a system header, which would hide
+# the warnings of the class library's headers; they stay as they are
+# without it.
+set(CMAKE_PCH_PROLOGUE "")
+
+# vantrex_pch_donor(<target> HEADERS ... [DEPS ...]): the target that builds
+# one of the shared precompiled headers, from an empty source.
+function(vantrex_pch_donor target)
+  cmake_parse_arguments(ARG "" "" "HEADERS;DEPS" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header's own translation unit.\n")
+  add_library(${target} OBJECT ${source})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${VANTREX_WARNINGS})
+  if(ARG_DEPS)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# vantrex_use_pch(<target>): <target> compiles with the shared precompiled
+# header.
+function(vantrex_use_pch target)
+  set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM vantrex_pch)
+endfunction()
+
 # vantrex_library(<target> SOURCES ... [DEPS ...])
 # A folder whose sources are still to come gives an interface library, so that
 # the targets that depend on it link already.
@@ -44,6 +90,7 @@ function(vantrex_library target)
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${VANTREX_WARNINGS})
+  vantrex_use_pch(${target})
   if(ARG_DEPS)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   endif()
@@ -109,6 +156,7 @@ function(vantrex_bench target)
   target_compile_options(${target} PRIVATE ${VANTREX_WARNINGS})
   target_link_libraries(${target} PRIVATE bench_support ${ARG_DEPS})
   target_link_options(${target} PRIVATE ${VANTREX_STATIC_LINK})
+  vantrex_use_pch(${target})
 endfunction()
 
 # vantrex_program(<target> OUTPUT_NAME name [OWN_MANIFEST] SOURCES ... [DEPS ...])
@@ -124,6 +172,7 @@ function(vantrex_program target)
     $<$<COMPILE_LANGUAGE:CXX>:${VANTREX_WARNINGS}>)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS})
   target_link_options(${target} PRIVATE ${VANTREX_STATIC_LINK})
+  vantrex_use_pch(${target})
   if(ARG_OUTPUT_NAME)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
   endif()
