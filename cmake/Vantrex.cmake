@@ -39,18 +39,20 @@ set(VANTREX_STATIC_LINK -static -static-libgcc -static-libstdc++)
 # Precompiled headers. Nine tenths of every translation unit's 170,000 lines
 # are the platform's headers, the standard library and the class library;
 # they are compiled once per build, into one header that the libraries, the
-# programs and the benchmarks share. Every target compiles with the same
-# options, so the header is built once by a small target of its own and taken
-# over by the others (REUSE_FROM); a source built with other target options
-# (the vector sets of the scaling loops) compiles without it.
+# programs and the benchmarks share and one (with GoogleTest's) that the
+# test programs share. Every target compiles with the same options, so each
+# header is built once by a small target of its own and taken over by the
+# others (REUSE_FROM); a source built with other target options (the vector
+# sets of the scaling loops) compiles without it.
 set(VANTREX_PCH_HEADERS
   <windows.h> <commctrl.h> <tchar.h> <oleauto.h>
   <algorithm> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <map>
   <memory> <new> <set> <string> <utility> <vector>
   [["classlib/ClassLib.h"]])
+set(VANTREX_TEST_PCH_HEADERS ${VANTREX_PCH_HEADERS} <gtest/gtest.h>)
 # CMake marks its precompiled header as a system header, which would hide
-# the warnings of the class library's headers; they stay as they are
-# without it.
+# the warnings of the class library's headers and GoogleTest's; they stay as
+# they are without it.
 set(CMAKE_PCH_PROLOGUE "")
 
 # vantrex_pch_donor(<target> HEADERS ... [DEPS ...]): the target that builds
@@ -68,10 +70,15 @@ function(vantrex_pch_donor target)
   target_precompile_headers(${target} PRIVATE ${ARG_HEADERS})
 endfunction()
 
-# vantrex_use_pch(<target>): <target> compiles with the shared precompiled
-# header.
+# vantrex_use_pch(<target> [TESTS]): <target> compiles with the shared
+# precompiled header (the test programs' one with TESTS).
 function(vantrex_use_pch target)
-  set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM vantrex_pch)
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  if(ARG_TESTS)
+    set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM vantrex_test_pch)
+  else()
+    set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM vantrex_pch)
+  endif()
 endfunction()
 
 # vantrex_library(<target> SOURCES ... [DEPS ...])
@@ -114,6 +121,7 @@ function(vantrex_test target)
     $<$<COMPILE_LANGUAGE:CXX>:${VANTREX_WARNINGS}>)
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS})
   target_link_options(${target} PRIVATE ${VANTREX_STATIC_LINK})
+  vantrex_use_pch(${target} TESTS)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
