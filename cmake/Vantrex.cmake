@@ -10,9 +10,12 @@ if(VANTREX_CCACHE)
   # told that the header's macros and its build time do not matter: the
   # header is hashed whole instead. The header is written just before the
   # sources that use it compile, so its fresh time must not keep them out
-  # of the cache either.
+  # of the cache either. The header is a few hundred megabytes: its hash is
+  # kept by file (the inode cache) instead of being taken again for every
+  # source, which made a cache hit cost as much as compiling.
   set(VANTREX_CCACHE_LAUNCHER ${CMAKE_COMMAND} -E env
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    CCACHE_INODECACHE=true
     ${VANTREX_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${VANTREX_CCACHE_LAUNCHER})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${VANTREX_CCACHE_LAUNCHER})
