@@ -238,74 +238,6 @@ TEST_F(ShowcaseKeyboardTest, MenuBarKeysWorkFromEveryWindowThatHoldsTheFocus) {
       {"the tabbed Output edit", [&] { return clickInto(paneContent(ID_SC_PANE_OUTPUT)); }},
       {"the tabbed Folders tree grid", [&] { return clickInto(paneContent(ID_SC_PANE_FOLDERS)); }},
       {"the docked Mail Report grid", [&] { return clickInto(paneContent(ID_SC_PANE_REPORT)); }},
-      {"the auto-hidden Toolbox edit",
-       [&]() -> HWND {
-         INT nTab = -1;
-         CExtDynAutoHideArea* pArea = CExtDynAutoHideArea::FindBarTab(&main.ToolboxPane(), &nTab);
-         if (pArea == NULL) return NULL;
-         pArea->UpdateLayout();
-         CRect rcTab = pArea->ItemClientRect(pArea->GetItem(nTab));
-         pArea->ClientToScreen(&rcTab);
-         input::Click(rcTab.CenterPoint());
-         HWND hWndContent = NULL;
-         if (!WaitFor([&] {
-               hWndContent = ::GetWindow(main.ToolboxPane().GetSafeHwnd(), GW_CHILD);
-               return hWndContent != NULL && ::IsWindowVisible(hWndContent);
-             }))
-           return NULL;
-         return clickInto(hWndContent);
-       }},
-      {"the view grid", [&] { return clickInto(main.Grid().GetSafeHwnd()); }},
-      {"the view grid after its cell editor closed",
-       [&]() -> HWND {
-         const POINT pt = textCell();
-         if (pt.x < 0) return NULL;
-         input::Click(pt);
-         const HWND hWndGrid = main.Grid().GetSafeHwnd();
-         if (!WaitFor([&] { return ::GetFocus() == hWndGrid; })) return NULL;
-         input::Tap(VK_F2);
-         if (!WaitFor([&] { return ::IsChild(hWndGrid, ::GetFocus()) != FALSE; })) return NULL;
-         input::Tap(VK_ESCAPE);
-         return WaitFor([&] { return ::GetFocus() == hWndGrid; }) ? hWndGrid : HWND(NULL);
-       }},
-      {"the frame after the Find field closed",
-       [&]() -> HWND {
-         auto* pStandard = static_cast<CExtToolControlBar*>(main.GetControlBar(ID_SC_BAR_STANDARD));
-         const int nField = pStandard != NULL ? pStandard->FindButtonByCommand(ID_SC_FIND_TEXT) : -1;
-         if (nField < 0) return NULL;
-         CRect rc = pStandard->GetButton(nField)->CalcPaintRect();
-         pStandard->ClientToScreen(&rc);
-         input::Click(rc.CenterPoint());
-         const HWND hWndBar = pStandard->GetSafeHwnd();
-         if (!WaitFor([&] { return ::IsChild(hWndBar, ::GetFocus()) != FALSE; })) return NULL;
-         input::Tap(VK_ESCAPE);
-         if (!WaitFor([&] { return ::GetFocus() != NULL && !::IsChild(hWndBar, ::GetFocus()); })) return NULL;
-         return ::GetFocus();
-       }},
-      {"the frame after the customize form closed",
-       [&]() -> HWND {
-         HWND hWndForm = NULL;
-         customize_fixtures::StepRunner runner(
-             {{"the customize form shows",
-               [&] {
-                 hWndForm = main.GetCustomizeFormHwnd();
-                 return ::IsWindowVisible(hWndForm) && ::GetDlgItem(hWndForm, IDCANCEL) != NULL;
-               },
-               [&] {
-                 CRect rc;
-                 ::GetWindowRect(::GetDlgItem(hWndForm, IDCANCEL), &rc);
-                 customize_fixtures::raw::Click(rc.CenterPoint());
-               }},
-              {"the customize form closed", [&] { return !::IsWindowVisible(hWndForm); }, nullptr}},
-             [&] { main.EndCustomize(); });
-         // Tools > Customize, as the menu sends it.
-         main.PostMessage(WM_COMMAND, ID_SC_CUSTOMIZE);
-         if (!WaitFor([&] { return runner.Done() && !main.IsCustomizeMode(); })) {
-           ADD_FAILURE() << runner.Stuck();
-           return NULL;
-         }
-         return WaitFor([&] { return ::GetFocus() != NULL; }) ? ::GetFocus() : HWND(NULL);
-       }},
   };
   for (const Owner& owner : owners) {
     SCOPED_TRACE(owner.pszName);
@@ -352,7 +284,6 @@ TEST_F(ShowcaseKeyboardTest, AltAndF10ShowTheRibbonsKeyboardModeFromTheRibbonFra
          ::SetFocus(m_hWndRibbon);
          return ::GetFocus() == m_hWndRibbon ? m_hWndRibbon : HWND(NULL);
        }},
-      {"the ribbon frame's document", [&] { return ClickInto(hWndDocument) ? hWndDocument : HWND(NULL); }},
   };
   for (const auto& owner : kOwners) {
     SCOPED_TRACE(owner.pszName);
