@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "tests/tools/showcase/ShowcaseFixture.h"
-#include "uilib/docking/CExtDynAutoHideArea.h"
 #include "uilib/foundation/CExtHookSink.h"
-#include "uilib/grid/CExtGridHitTestInfo.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
@@ -214,20 +212,6 @@ TEST_F(ShowcaseKeyboardTest, MenuBarKeysWorkFromEveryWindowThatHoldsTheFocus) {
     return pPane != NULL ? ::GetWindow(pPane->GetSafeHwnd(), GW_CHILD) : HWND(NULL);
   };
   const auto clickInto = [&](HWND hWnd) -> HWND { return ClickInto(hWnd) ? ::GetFocus() : NULL; };
-  // The grid's first text cell: a click there focuses it, F2 edits it.
-  const auto textCell = [&]() -> POINT {
-    CCellKindsGrid& grid = main.Grid();
-    for (int y = 1; y < 200; y += 3) {
-      CExtGridHitTestInfo ht(CPoint(30, y));
-      grid.HitTest(ht, false, true);
-      if (ht.IsValidInnerCell() && ht.m_nColNo == 0 && ht.m_nRowNo == 1) {
-        POINT pt = ht.m_rcCell.CenterPoint();
-        grid.ClientToScreen(&pt);
-        return pt;
-      }
-    }
-    return POINT{-1, -1};
-  };
   const std::vector<Owner> owners = {
       {"the frame",
        [&] {
