@@ -64,7 +64,8 @@ CExtRibbonBar::CExtRibbonBar()
       m_nBarFlags(BAR_FLAG_TAB_POPUP_MODE),
       m_rcQatb(0, 0, 0, 0),
       m_rcCaptionText(0, 0, 0, 0),
-      m_pFileButton(NULL) {}
+      m_pFileButton(NULL),
+      m_rcCaptionTitle(0, 0, 0, 0) {}
 
 CExtRibbonBar::~CExtRibbonBar() {}
 

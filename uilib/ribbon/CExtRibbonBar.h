@@ -57,6 +57,9 @@ class CExtRibbonBar : public CExtRibbonPage, public CExtNcFrameImpl::IExtNcFrame
   CRect m_rcCaptionText;
   // Not owned (the toolbar deletes its buttons); null without a File button.
   CExtRibbonButtonFile* m_pFileButton;
+  // Where the frame's title was drawn last, in the frame's window
+  // coordinates; empty while it has no room.
+  CRect m_rcCaptionTitle;
 
   // The first child of the ribbon root of each kind; null without a root or
   // without such a child.
@@ -322,4 +325,8 @@ class CExtRibbonBar : public CExtRibbonPage, public CExtNcFrameImpl::IExtNcFrame
   // The caption's right answer for a frame button: the text has no room
   // while the caption holds the quick access toolbar.
   bool IsCaptionTextCrowded() const;
+  // Narrows the title's rectangle (frame window coordinates) to the room
+  // between the File button and the quick access toolbar on its left and
+  // the frame's caption buttons on its right.
+  void ClampCaptionTitle(CRect& rcTitle) const;
 };

@@ -20,6 +20,11 @@ CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
 // Where a frame part goes when the ribbon hides it.
 void SetOffScreen(RECT* pRect) { ::SetRect(pRect, -32761, -32761, -32760, -32760); }
 
+// The title keeps this far from its neighbours in the caption, and shows
+// only with at least this much room.
+const LONG kCaptionTitleGap = 4;
+const LONG kCaptionTitleMinWidth = 24;
+
 }  // namespace
 
 // Subclassing and destruction ------------------------------------------------------------
@@ -34,6 +39,7 @@ void CExtRibbonBar::PostNcDestroy() {
   m_nContextButtonIndex = -1;
   m_rcQatb.SetRectEmpty();
   m_rcCaptionText.SetRectEmpty();
+  m_rcCaptionTitle.SetRectEmpty();
   // The frame outlives its children: it must not call a bar that is gone.
   if (m_pNcFrameImpl != NULL && m_pNcFrameImpl->m_pNcFrameBridge == this)
     m_pNcFrameImpl->m_pNcFrameBridge = NULL;
@@ -79,12 +85,39 @@ void CExtRibbonBar::PaintCaptionBackground(CDC& dc, CRect /*rcWnd*/, CRect /*rcC
   dc.SetViewportOrg(ptOldOrg);
 }
 
+void CExtRibbonBar::ClampCaptionTitle(CRect& rcTitle) const {
+  if (m_pNcFrameImpl == NULL || GetSafeHwnd() == NULL) return;
+  const CPoint ptOrigin = ClientOriginInFrame(*this, m_pNcFrameImpl->GetHostHwnd());
+  LONG nLeft = rcTitle.left, nRight = rcTitle.right;
+  if (m_pFileButton != NULL && m_pFileButton->IsShownItem())
+    nLeft = std::max(nLeft, m_pFileButton->CalcPaintRect().right + ptOrigin.x + kCaptionTitleGap);
+  if (IsQatbAboveRibbon() && !m_rcQatb.IsRectEmpty())
+    nLeft = std::max(nLeft, m_rcQatb.right + ptOrigin.x + kCaptionTitleGap);
+  // The caption buttons the frame shows; those the bar hid lie off screen.
+  for (const UINT nSC : {SC_CONTEXTHELP, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}) {
+    RECT rcButton = {0, 0, 0, 0};
+    m_pNcFrameImpl->GetCaptionButtonRect(rcButton, nSC);
+    if (::IsRectEmpty(&rcButton) || rcButton.right < 0) continue;
+    nRight = std::min(nRight, rcButton.left - kCaptionTitleGap);
+  }
+  rcTitle.left = nLeft;
+  rcTitle.right = std::max(nLeft, nRight);
+}
+
 void CExtRibbonBar::PaintCaptionText(CDC& dc, LPCTSTR lpszText, CRect rcText) {
+  if (lpszText == NULL || lpszText[0] == '\0') m_rcCaptionTitle.SetRectEmpty();
   if (lpszText == NULL || lpszText[0] == '\0' || !dc.RectVisible(&rcText)) return;
+  m_rcCaptionTitle.SetRectEmpty();
   CExtPaintManager* pPM = Painter();
   pPM->AdjustRibbonCaptionRect(rcText, this);
+  // Deviation: the look's widening may reach over the quick access toolbar or the caption buttons; the title keeps to the room between them.
+  ClampCaptionTitle(rcText);
+  // The title shortens with its room and goes when not even a letter and
+  // the ellipsis would show.
+  if (rcText.Width() < kCaptionTitleMinWidth) return;
   pPM->DrawRibbonCaptionText(dc, lpszText, rcText, this,
                              reinterpret_cast<LPARAM>(LPCTSTR(m_sCaptionSeparator)));
+  m_rcCaptionTitle = rcText;
 }
 
 HRGN CExtRibbonBar::AdjustWindowRegion() {

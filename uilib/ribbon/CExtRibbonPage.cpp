@@ -34,7 +34,12 @@ CExtRibbonPage::CExtRibbonPage()
       m_bSiteHooking(false),
       m_pGroupMeasures(NULL),
       m_nSizeDrivenPlacing(0),
-      m_nPaintHeldByPopup(-1) {
+      m_nPaintHeldByPopup(-1),
+      m_nGroupScrollPos(0),
+      m_nGroupScrollRange(0),
+      m_rcGroupScrollLeft(0, 0, 0, 0),
+      m_rcGroupScrollRight(0, 0, 0, 0),
+      m_nGroupScrollHot(0) {
   // The keys move across the ribbon's buttons in both directions.
   m_nToolBarFlags = BYTE((m_nToolBarFlags | FLAG_PARENT_BACKGROUND | FLAG_KEY_NAV_HORZ | FLAG_KEY_NAV_VERT | 0x40) &
                          ~FLAG_UNDOCKED_GRADIENT);

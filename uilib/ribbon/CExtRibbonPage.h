@@ -403,6 +403,26 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // group measured before in the same state, the size it was measured at.
   CSize MeasureContentButton(CExtBarButton* pTBB, CDC& dc);
 
+// Scrolling the row of groups (CExtRibbonPageScroll.cpp). A row that is
+// still too wide once every group that can collapse has collapsed scrolls:
+// each end beyond which groups lie gets a scroll button, and a click on it
+// brings the next group on that side into view whole.
+  enum : INT {
+    // The width of a scroll button at an end of the group area.
+    GROUP_SCROLL_BUTTON_WIDTH = 13,
+  };
+  // How far the row is scrolled to the left, in pixels, and how far it can
+  // scroll (0 while the row fits).
+  INT GetGroupScrollPos() const { return m_nGroupScrollPos; }
+  INT GetGroupScrollRange() const { return m_nGroupScrollRange; }
+  // The scroll button at the left or the right end; empty while that end
+  // has nothing beyond it.
+  CRect GetGroupScrollButtonRect(bool bRight) const { return bRight ? m_rcGroupScrollRight : m_rcGroupScrollLeft; }
+  // Scrolls the row so that the first group cut by, or lying beyond, that
+  // end's scroll button shows whole, and places the buttons again; false
+  // when the row cannot scroll that way.
+  bool ScrollGroups(bool bRight);
+
  protected:
   // A main page binds itself to its frame's command profile and enables
   // customization on itself.
@@ -449,6 +469,18 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   bool HandlePageMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
   // A right press in a popup copy opens the ribbon bar's context menus.
   void OnPageRButtonDown(UINT nFlags, CPoint point);
+  // The row of groups after the reduction: nRange is how much wider than
+  // the page it is (0 or less: it fits). The scroll position is kept within
+  // the range and the groups are measured again from it.
+  void ScrollGroupRow(CDC& dc, INT nRange);
+  // The scroll buttons' rectangles for the group area.
+  void PlaceGroupScrollButtons(const RECT& rcGroupArea);
+  // Paints the scroll buttons that show, over the groups.
+  void PaintGroupScrollButtons(CDC& dc);
+  // Which scroll button lies under the client point: 1 right, -1 left, 0 none.
+  INT GroupScrollButtonAt(CPoint point) const;
+  // A press, move or release over a scroll button; true when it took it.
+  bool HandleGroupScrollMouse(UINT message, CPoint point);
 
   CExtRibbonNode* m_pRibbonRoot;
   CArray<CExtRibbonButtonGroup*, CExtRibbonButtonGroup*> m_arrGroups;
@@ -471,5 +503,12 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // While the page paints, whether a popup holds it (1) or not (0), asked
   // once per paint for all its buttons; -1 outside a paint.
   signed char m_nPaintHeldByPopup;
+  // The row of groups' scroll state (see ScrollGroups); the hot scroll
+  // button is 1 right, -1 left, 0 none.
+  INT m_nGroupScrollPos;
+  INT m_nGroupScrollRange;
+  CRect m_rcGroupScrollLeft;
+  CRect m_rcGroupScrollRight;
+  INT m_nGroupScrollHot;
   bool IsHeldByPopup() const;
 };

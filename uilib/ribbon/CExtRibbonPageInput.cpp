@@ -35,10 +35,16 @@ bool CExtRibbonPage::HandlePageMessage(UINT message, WPARAM wParam, LPARAM lPara
       // No non-client area: the client is the whole window.
       return true;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
+      if (HandleGroupScrollMouse(message, CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))))) return true;
       lResult = CExtToolControlBar::WindowProc(message, wParam, lParam);
       return true;
+    case WM_LBUTTONUP:
+      lResult = CExtToolControlBar::WindowProc(message, wParam, lParam);
+      return true;
+    case WM_MOUSELEAVE:
+      HandleGroupScrollMouse(message, CPoint(0, 0));
+      break;
     case WM_RBUTTONDOWN:
       OnPageRButtonDown(UINT(wParam), CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
       return true;
@@ -157,6 +163,7 @@ bool CExtRibbonPage::QueryKeyNavOptionB(CExtBarButton* pTBB, UINT nKey) {
 
 bool CExtRibbonPage::DispatchMouseMove(UINT nFlags, CPoint point) {
   if (IsMenuTrackPending()) return true;
+  if (HandleGroupScrollMouse(WM_MOUSEMOVE, point)) return true;
   return CExtMenuControlBar::DispatchMouseMove(nFlags, point);
 }
 

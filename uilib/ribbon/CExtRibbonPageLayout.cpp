@@ -28,6 +28,8 @@ const INT kTabMinWidth = 20;
 
 void CExtRibbonPage::ComputeVisualLevelRange() {
   m_nVisualLevelUpper = m_nVisualLevelLower = 10;
+  // Other groups: the row starts at its left end again.
+  m_nGroupScrollPos = 0;
   for (int i = 0; i < GetGroupButtonCount(); ++i) {
     CExtRibbonButtonGroup* pGroup = GetGroupButtonAt(i);
     if (pGroup == NULL || IsHidden(pGroup)) continue;
@@ -253,6 +255,7 @@ void CExtRibbonPage::PlaceButtons() {
   BeginGroupMeasures();
   if ((!bPopupCopy && IsRibbonExpanded()) || bWholePage) {
     const INT nWidth = rcClient.Width();
+    INT nRowWidth = 0;
     bool bFits = false;
     // Level pass: one group per step, rightmost first, re-measured after
     // each; the level drops when no group changes at it.
@@ -261,6 +264,7 @@ void CExtRibbonPage::PlaceButtons() {
       if (nChanged > 0 || i == m_nVisualLevelUpper) {
         const CSize size = MeasureGroupRow(dc, 0, 0, true);
         rcGroups.bottom = std::max(rcGroups.bottom, rcGroups.top + size.cy);
+        nRowWidth = size.cx;
         if (size.cx <= nWidth) {
           bFits = true;
           break;
@@ -269,18 +273,22 @@ void CExtRibbonPage::PlaceButtons() {
       if (nChanged == 0) --i;
     }
     // Collapse pass: groups become single buttons, rightmost first at the
-    // highest level that collapses one; what still does not fit overflows.
+    // highest level that collapses one.
     for (INT j = m_nVisualLevelUpper; !bFits && j >= m_nVisualLevelLower;) {
       const INT nChanged = ReduceGroups(NULL, j, 1, false, true);
       if (nChanged > 0 || j == m_nVisualLevelUpper) {
-        if (MeasureGroupRow(dc, 0, 0, true).cx <= nWidth) break;
+        nRowWidth = MeasureGroupRow(dc, 0, 0, true).cx;
+        if (nRowWidth <= nWidth) break;
       }
       if (nChanged == 0) --j;
     }
-  } else if (IsRibbonExpanded()) {
+    // Deviation: a row still too wide scrolls instead of running past the page's end, where its last groups could not be reached.
+    ScrollGroupRow(dc, nRowWidth - nWidth);
+  } else {
+    ScrollGroupRow(dc, 0);
     // A group popup keeps its content at level 10, measured once so that
     // its groups have their extents.
-    MeasureGroupRow(dc, 0, 0, true);
+    if (IsRibbonExpanded()) MeasureGroupRow(dc, 0, 0, true);
   }
   EndGroupMeasures();
   PlacePendingGroups(dc);
@@ -292,6 +300,7 @@ void CExtRibbonPage::PlaceButtons() {
       pTBB->LayoutRibbonContent(dc);
   }
   PlaceGroups(dc, rcGroups);
+  PlaceGroupScrollButtons(rcGroups);
   PlaceTabRow(dc, rcTabRow);
   UnlockButtonCtrls();
   SyncButtonCtrls();

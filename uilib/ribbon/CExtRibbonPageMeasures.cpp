@@ -244,6 +244,7 @@ void CExtRibbonPage::AppendPlacementKey(std::vector<INT_PTR>& key) {
   key.push_back(m_nRibbonPageFlags);
   key.push_back(m_nVisualLevelUpper);
   key.push_back(m_nVisualLevelLower);
+  key.push_back(m_nGroupScrollPos);
   CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
   key.push_back(reinterpret_cast<INT_PTR>(pPM));
   key.push_back(reinterpret_cast<INT_PTR>(pPM != NULL ? pPM->GetRuntimeClass() : NULL));

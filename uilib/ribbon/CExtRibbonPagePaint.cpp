@@ -78,8 +78,10 @@ void CExtRibbonPage::DoPaint(CDC* pDC) {
     auto Render = [&dc](CExtBarButton* pTBB) {
       if (pTBB != NULL && pTBB->IsShownItem()) pTBB->RenderButton(dc, false, true, false);
     };
-    if (IsRibbonExpanded())
+    if (IsRibbonExpanded()) {
       for (int i = 0; i < GetGroupButtonCount(); ++i) Render(GetGroupButtonAt(i));
+      PaintGroupScrollButtons(dc);
+    }
     for (int i = 0; i < GetTabPageButtonCount(); ++i) Render(GetTabPageButtonAt(i));
     for (int i = 0; i < GetRightButtonCount(); ++i) Render(GetRightButtonAt(i));
     if (!IsInFrameCaption())
