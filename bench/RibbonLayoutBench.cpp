@@ -6,7 +6,9 @@
 // for the time per layout as a share of a 60 Hz frame.
 // The bar cases size a skinned frame with the whole bar in its caption to
 // the same widths and repaint it at each step; the floor cases do the same
-// with a plain frame and a skinned frame that hold no bar.
+// with a plain frame and a skinned frame that hold no bar. With --first the
+// page and bar cases time their first sweep after the page or the shown
+// frame is made: the cold cost of a person's first drag.
 
 #include "bench/support/Bench.h"
 #include "classlib/CFrameWnd.h"
@@ -225,21 +227,34 @@ void ResizeFrameToEveryWidth(BarHost& h) {
 const bool g_registered = [] {
   for (const Look& look : kLooks) {
     const Look* pLook = &look;
-    bench::Registry().push_back({std::string("ribbon_layout/") + look.name, [pLook] {
+    // Prepared as a person finds it before the first drag: the look
+    // installed and the page made at its first width.
+    bench::Registry().push_back({std::string("ribbon_layout/") + look.name,
+                                 [pLook] {
                                    Install(pLook);
                                    LayOutAtEveryWidth();
+                                 },
+                                 std::string(), [pLook] {
+                                   Install(pLook);
+                                   TheHost();
                                  }});
   }
   for (const Look& look : kBarLooks) {
     const Look* pLook = &look;
     // Timed in turns with the skinned frame of its look: the multiple
     // compares the two at one speed of the machine.
+    // Prepared as a person finds it before the first drag: the frame
+    // shown and painted once.
     bench::Registry().push_back({std::string("ribbon_bar/") + look.name,
                                  [pLook] {
                                    Install(pLook);
                                    ResizeFrameToEveryWidth(TheBarHost());
                                  },
-                                 std::string("ribbon_bar_floor/skinned ") + look.name});
+                                 std::string("ribbon_bar_floor/skinned ") + look.name, [pLook] {
+                                   Install(pLook);
+                                   TheBarHost().pFrame->RedrawWindow(
+                                       NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                                 }});
   }
   // Not held to the bar's target: what a step costs without the ribbon.
   bench::Registry().push_back({"ribbon_bar_floor/plain frame", [] {

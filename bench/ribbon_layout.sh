@@ -14,7 +14,11 @@
 # best from runs minutes apart would compare two speeds.
 # A third table, the floor, gives the same step for a plain frame and for a
 # skinned frame, both without a ribbon: what the bar's step cannot go below.
-# It has no target. Each line names its targets and whether they were met;
+# It has no target.
+# Beside the steady figures of the page and the bar stands the first sweep of
+# a fresh process (the cold cost a person meets on the first drag, after the
+# page or the shown frame is made): one process per case and run, the median
+# of the runs, held to the same targets. Each line names its targets and whether they were met;
 # fails when any table, or the floor of a bar's look, has no figure.
 #
 #   bench/ribbon_layout.sh [runs]      <runs> runs (default 5): best times, median multiples
@@ -38,11 +42,29 @@ for _ in $(seq "$RUNS"); do
   fi
   out+="$run"$'\n'"end of run"$'\n'
 done
+# The first sweep of each page and bar case, each in a fresh process.
+while IFS= read -r name; do
+  for _ in $(seq "$RUNS"); do
+    if ! run=$($WINE "$dir/bench/bench_ribbon_layout.exe" --first "$name"); then
+      printf '%s\n' "$run"
+      echo "ribbon_layout.sh: the first sweep of $name failed" >&2
+      exit 1
+    fi
+    out+="$run"$'\n'
+  done
+done < <(sed -n 's/\r$//; s/^\(ribbon_\(layout\|bar\)\/.*[^ ]\) \+[0-9.]\+ us$/\1/p' <<<"$out" | sort -u)
 # Lines: ribbon_layout/<look>, ribbon_bar/<look> or ribbon_bar_floor/<case>
 # followed by <time> us (one call: 66 widths); keep each best, and each
 # run's own for the multiples.
 awk '
   { sub(/\r$/, "") }  # the console under Wine ends lines with CR LF
+  # A first sweep: "<name> first <time> us", one per fresh process.
+  / first +[0-9.]+ us$/ && match($0, / first +[0-9.]+ us$/) {
+    name = substr($0, 1, RSTART - 1); sub(/ +$/, "", name);
+    t = substr($0, RSTART); sub(/^ first +/, "", t);
+    cold[name, ++ncold[name]] = t + 0;
+    next;
+  }
   /^ribbon_(layout|bar|bar_floor)\// && match($0, /[0-9.]+ us/) {
     t = substr($0, RSTART) + 0;
     name = substr($0, 1, RSTART - 1); sub(/ +$/, "", name);
@@ -69,8 +91,31 @@ awk '
     }
     return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2;
   }
+  function coldmedian(name,    i, j, n, v, a) {
+    n = ncold[name];
+    for (i = 1; i <= n; ++i) {
+      v = cold[name, i];
+      for (j = i - 1; j >= 1 && a[j] > v; --j) a[j + 1] = a[j];
+      a[j + 1] = v;
+    }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2;
+  }
   function verdict(value, limit, what) {
     return sprintf("%s <= %s: %s", what, limit, value <= limit + 0 ? "met" : "MISSED");
+  }
+  # The first sweep of a fresh process, per layout or step, and its share.
+  function first(name, target,    per) {
+    if (ncold[name] == 0) {
+      printf "ribbon_layout.sh: FAILED: no first sweep for %s\n", name > "/dev/stderr";
+      failed = 1;
+      return sprintf(" %12s %8s", "-", "-");
+    }
+    per = coldmedian(name) / widths;
+    return sprintf(" %12.1f %8.3f", per, per / frame);
+  }
+  function coldverdict(name, target) {
+    if (ncold[name] == 0) return "first share: no figure";
+    return verdict(coldmedian(name) / widths / frame, target, "first share");
   }
   # One line per case: the time of one layout or step, its share of a frame
   # and, for the bar, its multiple of the skinned frame without a ribbon in
@@ -82,6 +127,7 @@ awk '
       if (n++ == 0) {
         printf "%-34s %14s %8s", title, unit, "share";
         if (prefix == "ribbon_bar/") printf " %8s", "x floor";
+        if (target > 0) printf " %12s %8s", "first us", "share";
         printf "  %s\n", "target";
       }
       l = substr(names[i], length(prefix) + 1);
@@ -97,10 +143,13 @@ awk '
           floor = median(l);
         }
         line = line sprintf(" %8s", floor < 0 ? "-" : sprintf("%.2f", floor));
+        line = line first(names[i], target);
         line = line "  " verdict(share, target, "share");
         if (floor >= 0) line = line "; " verdict(floor, 1.5, "x floor");
+        line = line "; " coldverdict(names[i], target);
       } else if (target > 0) {
-        line = line "  " verdict(share, target, "share");
+        line = line first(names[i], target);
+        line = line "  " verdict(share, target, "share") "; " coldverdict(names[i], target);
       } else {
         line = line "  no target (the floor of the bar table)";
       }
@@ -108,9 +157,11 @@ awk '
     }
     if (n == 0) { printf "ribbon_layout.sh: FAILED: no figure for %s\n", prefix > "/dev/stderr"; failed = 1; return }
     if (prefix == "ribbon_bar/")
-      print "share = time of one step / 16.67 ms, best of the runs; x floor = the step / the same step of the skinned frame without a ribbon (floor table) in the same run, the median of the runs.\n";
+      print "share = time of one step / 16.67 ms, best of the runs; x floor = the step / the same step of the skinned frame without a ribbon (floor table) in the same run, the median of the runs; first = one step of the first sweep of a fresh process after the frame is shown, the median of the runs.\n";
+    else if (prefix == "ribbon_layout/")
+      print "share = time of one layout / 16.67 ms; best of the runs; first = one layout of the first sweep of a fresh process after the page is made, the median of the runs.\n";
     else
-      printf "share = time of one %s / 16.67 ms; best of the runs.\n\n", (prefix == "ribbon_layout/" ? "layout" : "step");
+      print "share = time of one step / 16.67 ms; best of the runs.\n";
   }
   END {
     widths = (1600 - 300) / 20 + 1;

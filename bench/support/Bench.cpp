@@ -150,7 +150,9 @@ void DoNotOptimize(const void* p) {
 }  // namespace bench
 
 // Runs every case whose name contains the filter argument (all without
-// one): one line per case with the median time; a case whose partner runs
+// one): one line per case with the median time; with --first only the
+// first call of each case, after its preparation, as "<name> first <time>
+// us" (the cost a fresh process meets: run one case per process for it); a case whose partner runs
 // too is timed in turns with it, without page faults and operations, and
 // the partner's line follows the case's. With
 // --faults the page faults of one call follow the time ("-" when the count
@@ -159,10 +161,12 @@ void DoNotOptimize(const void* p) {
 // that counts none).
 int main(int argc, char** argv) {
   const char* filter = "";
-  bool faults = false, work = false;
+  bool faults = false, work = false, first = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--faults") == 0)
       faults = true;
+    else if (std::strcmp(argv[i], "--first") == 0)
+      first = true;
     else if (std::strcmp(argv[i], "--work") == 0)
       work = true;
     else
@@ -180,6 +184,17 @@ int main(int argc, char** argv) {
       return other.partner == name && runs(other.name);
     });
   };
+  if (first) {
+    for (const auto& c : cases) {
+      if (!runs(c.name)) continue;
+      if (c.prepare) c.prepare();
+      const double t0 = bench::Now();
+      c.body();
+      std::printf("%-48s first %12.3f us\n", c.name.c_str(), (bench::Now() - t0) * 1e6);
+      std::fflush(stdout);
+    }
+    return 0;
+  }
   for (const auto& c : cases) {
     if (!runs(c.name) || isRunningPartner(c.name)) continue;
     // A case and its partner: timed in turns, without the page faults and

@@ -22,6 +22,9 @@ struct Case {
   // turns, so that the machine's speed, which drifts over seconds, is the
   // same on both sides of the comparison.
   std::string partner;
+  // What a person has before the first call (a window made and shown),
+  // run untimed before the first call that --first times; may be empty.
+  std::function<void()> prepare;
 };
 
 std::vector<Case>& Registry();

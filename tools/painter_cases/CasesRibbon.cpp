@@ -295,6 +295,18 @@ PAINTER_CASES(Ribbon) {
              gallery.m_dwGalleryFlags = p.nState == 0 ? DWORD(CExtRibbonGalleryWnd::FLAG_INPLACE) : 0u;
              p.pm.DrawGalleryBackground(p.dc, p.rc, false, &gallery);
            }});
+  AddCase({"Ribbon", "group as narrow as its caption", "MeasureRibbonGroupCaption, DrawRibbonButtonGroup",
+           {"with a launcher", "without"}, CSize(110, 92), [](const Paint& p) {
+             // The group's frame at the width the look asks for its caption
+             // (beside a launcher's width, or none): the caption shows whole.
+             CExtRibbonButtonGroup& group = Ribbon().group;
+             const INT nLauncher = p.nState == 0 ? 17 : 0;
+             const INT cx = p.pm.MeasureRibbonGroupCaption(p.dc, &group, nLauncher);
+             CRect rc(p.rc);
+             rc.right = rc.left + std::min<INT>(std::max<INT>(cx, 0), rc.Width());
+             group.PlaceAt(rc);
+             p.pm.DrawRibbonButtonGroup(p.dc, rc, &group);
+           }});
   AddCase({"Ribbon", "group at visual levels", "CExtRibbonButtonGroup::CalcLayout, RenderButton",
            {"level 10", "level 8", "level 7", "collapsed"}, CSize(150, 95), [](const Paint& p) {
              const INT kLevels[] = {10, 8, 7, 10};

@@ -33,7 +33,7 @@ int CRibbonFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (!m_wndDocument.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL,
                             CRect(0, 0, 100, 100), this, AFX_IDW_PANE_FIRST))
     return -1;
-  m_wndDocument.SetFont(CFont::FromHandle(HFONT(::GetStockObject(DEFAULT_GUI_FONT))));
+  ApplyStyle(CShowcaseRibbonBar::Styles()[0]);
   m_wndDocument.SetWindowText(
       "Narrow this frame: the ribbon's groups shrink, rightmost first, and then collapse into "
       "single buttons that open the group in a popup.");
@@ -53,6 +53,27 @@ bool CRibbonFrame::CreateFileButtonPicture() {
   CExtRibbonButtonFile* pFile = m_wndRibbonBar.GetFileButton();
   if (pFile == NULL) return false;
   return showcase::LoadPicture(showcase::kPictureLogo, 24, pFile->m_iconFile);
+}
+
+void CRibbonFrame::ApplyStyle(const CShowcaseRibbonBar::DocumentStyle& style) {
+  // The new font is made before the old one goes: the edit holds the old
+  // one until it is given the new.
+  LOGFONT lf = {};
+  ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+  CClientDC dc(this);
+  lf.lfHeight = -::MulDiv(style.nPoints, dc.GetDeviceCaps(LOGPIXELSY), 72);
+  lf.lfWeight = style.nWeight;
+  lf.lfItalic = style.bItalic ? TRUE : FALSE;
+  CFont font;
+  if (!font.CreateFontIndirect(&lf)) return;
+  m_wndDocument.SetFont(&font);
+  m_fontStyle.DeleteObject();
+  m_fontStyle.Attach(font.Detach());
+  m_sStyleName = style.pszName;
+}
+
+void CRibbonFrame::OpenDocument(const CString& sName) {
+  m_wndDocument.SetWindowText("Opening " + sName + " ...");
 }
 
 void CRibbonFrame::OnClose() {

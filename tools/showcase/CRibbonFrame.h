@@ -27,6 +27,15 @@ class CRibbonFrame : public CExtNCW<CFrameWnd> {
   bool CreateFrame(const RECT& rc);
 
   CShowcaseRibbonBar& RibbonBar() { return m_wndRibbonBar; }
+  CExtEdit& Document() { return m_wndDocument; }
+
+  // The document's text takes the style's font; the name of the style last
+  // applied ("Normal" at start).
+  void ApplyStyle(const CShowcaseRibbonBar::DocumentStyle& style);
+  const CString& StyleName() const { return m_sStyleName; }
+  // A document picked from the File menu's recent documents: the showcase
+  // has no files, so it says which one it would open.
+  void OpenDocument(const CString& sName);
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -42,4 +51,6 @@ class CRibbonFrame : public CExtNCW<CFrameWnd> {
   // The node tree the ribbon was built from, kept as long as the bar.
   std::unique_ptr<CExtRibbonNode> m_pRibbonTree;
   CExtEdit m_wndDocument;
+  CFont m_fontStyle;
+  CString m_sStyleName;
 };

@@ -1,8 +1,10 @@
 #include "tools/showcase/CShowcaseRibbonBar.h"
 
+#include "tools/showcase/CRibbonFrame.h"
 #include "tools/showcase/ShowcaseCommands.h"
 #include "tools/showcase/ShowcaseIds.h"
 #include "uilib/foundation/CExtCmdIcon.h"
+#include "uilib/ribbon/CExtRibbonButtonGallery.h"
 #include "uilib/ribbon/CExtRibbonGalleryWnd.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 
@@ -15,10 +17,28 @@ const DWORD kPictureAndText = 3;
 // 1 small with text, 0 small picture only).
 DWORD Rule(INT nLevel, INT nSize) { return DWORD(nLevel) | (DWORD(nSize) << 5); }
 
+const CShowcaseRibbonBar::DocumentStyle kStyles[] = {
+    {"Normal", FW_NORMAL, false, 9},    {"Strong", FW_BOLD, false, 9},
+    {"Emphasis", FW_NORMAL, true, 9},   {"Quote", FW_NORMAL, true, 11},
+    {"Title", FW_BOLD, false, 20},      {"Heading 1", FW_BOLD, false, 16},
+    {"Heading 2", FW_BOLD, false, 13},  {"Subtitle", FW_NORMAL, true, 13},
+};
+// The gallery's groups: four styles each, in the order of the table.
+const struct {
+  const char* pszGroup;
+  showcase::Picture nPicture;
+} kStyleGroups[] = {{"Text", showcase::kPictureBold}, {"Headings", showcase::kPictureAlignCenter}};
+const int kStylesPerGroup = 4;
+
+const char* const kRecentDocuments[] = {"Quarterly Report.txt", "Meeting Notes.txt", "Budget 2026.txt",
+                                        "Travel Plans.txt", "Reading List.txt"};
+
 // A command node with its pictures: 32 pixels for its large form, 16 for
 // its small one. Every button keeps its text: a large button turns small
 // when its group gives up room, and a group that still does not fit
-// collapses into one button.
+// collapses into one button. The node's text is the command's text
+// wherever the ribbon shows it: the bar registers it in the frame's profile,
+// for the File menu's items too.
 CExtRibbonNode* Command(UINT nCmdID, const char* pszText, bool bLarge) {
   auto* pNode = new CExtRibbonNode(nCmdID, nCmdID, NULL, kPictureAndText, pszText);
   const showcase::Picture nPicture = showcase::PictureOfCommand(nCmdID);
@@ -119,15 +139,21 @@ void AddViewTab(CExtRibbonNode* pTabs) {
 std::unique_ptr<CExtRibbonNode> CShowcaseRibbonBar::BuildRibbonTree() {
   std::unique_ptr<CExtRibbonNode> pRoot(new CExtRibbonNode);
 
-  // The File button's menu: its commands show large pictures.
+  // The File button's menu: its commands show their names beside their
+  // large pictures; its panel at the right lists the recent documents
+  // (OnInitGalleryContent).
   auto* pFile = new CExtRibbonNodeFile(ID_SC_RIBBON_FILE);
-  for (UINT nCmdID : {ID_SC_NEW, ID_SC_OPEN, ID_SC_SAVE, ID_SC_PRINT})
-    pFile->InsertChild(NULL, Command(nCmdID, NULL, true));
+  pFile->InsertChild(NULL, Command(ID_SC_NEW, "&New", true));
+  pFile->InsertChild(NULL, Command(ID_SC_OPEN, "&Open...", true));
+  pFile->InsertChild(NULL, Command(ID_SC_SAVE, "&Save", true));
+  pFile->InsertChild(NULL, Command(ID_SC_PRINT, "&Print...", true));
   pRoot->InsertChild(NULL, pFile);
 
   // The quick access toolbar beside the File button.
   auto* pQuick = new CExtRibbonNodeQuickAccessButtonsCollection;
-  for (UINT nCmdID : {ID_SC_SAVE, ID_SC_UNDO, ID_SC_REDO}) pQuick->InsertChild(NULL, Command(nCmdID, NULL, false));
+  pQuick->InsertChild(NULL, Command(ID_SC_SAVE, "&Save", false));
+  pQuick->InsertChild(NULL, Command(ID_SC_UNDO, "Undo", false));
+  pQuick->InsertChild(NULL, Command(ID_SC_REDO, "Redo", false));
   pRoot->InsertChild(NULL, pQuick);
 
   auto* pTabs = new CExtRibbonNodeTabPageCollection;
@@ -139,23 +165,53 @@ std::unique_ptr<CExtRibbonNode> CShowcaseRibbonBar::BuildRibbonTree() {
   return pRoot;
 }
 
+const CShowcaseRibbonBar::DocumentStyle* CShowcaseRibbonBar::Styles() { return kStyles; }
+int CShowcaseRibbonBar::StyleCount() { return int(sizeof kStyles / sizeof kStyles[0]); }
+const char* const* CShowcaseRibbonBar::RecentDocuments() { return kRecentDocuments; }
+int CShowcaseRibbonBar::RecentDocumentCount() { return int(sizeof kRecentDocuments / sizeof kRecentDocuments[0]); }
+
+namespace {
+
+bool IsFileMenuGallery(const CExtRibbonButtonGallery* pButton) {
+  return pButton != NULL && pButton->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonFile));
+}
+
+}  // namespace
+
 void CShowcaseRibbonBar::OnInitGalleryContent(CExtRibbonGalleryWnd& wndGallery, CExtRibbonGalleryPopupMenuWnd*,
-                                              CExtRibbonButtonGallery*) {
+                                              CExtRibbonButtonGallery* pButton) {
+  if (IsFileMenuGallery(pButton)) {
+    // The File menu's panel: one group of document names, listed one under
+    // the other.
+    GalleryItem* pGroup = wndGallery.InsertItem(NULL, "Recent Documents");
+    for (const char* pszDocument : kRecentDocuments) wndGallery.InsertItem(pGroup, pszDocument);
+    wndGallery.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_EXPAND, true, false);
+    return;
+  }
   // Two groups of styles, each item a picture and a name; the gallery lays
   // them out in rows and scrolls them.
-  const struct {
-    const char* pszGroup;
-    const char* pszItems[4];
-    showcase::Picture nPicture;
-  } kGroups[] = {
-      {"Text", {"Normal", "Strong", "Emphasis", "Quote"}, showcase::kPictureBold},
-      {"Layout", {"Left", "Centered", "Right", "Table"}, showcase::kPictureAlignCenter},
-  };
-  for (const auto& group : kGroups) {
+  const DocumentStyle* pStyle = kStyles;
+  for (const auto& group : kStyleGroups) {
     GalleryItem* pGroup = wndGallery.InsertItem(NULL, group.pszGroup);
     CExtCmdIcon icon;
     showcase::LoadPicture(group.nPicture, 32, icon);
-    for (const char* pszItem : group.pszItems) wndGallery.InsertItem(pGroup, pszItem, &icon);
+    for (int i = 0; i < kStylesPerGroup; ++i, ++pStyle) wndGallery.InsertItem(pGroup, pStyle->pszName, &icon);
   }
   wndGallery.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_EXPAND, true, false);
+}
+
+void CShowcaseRibbonBar::OnGalleryItemInvoked(CExtRibbonGalleryWnd* pGallery, CExtRibbonGalleryPopupMenuWnd* pPopup,
+                                              CExtRibbonButtonGallery* pButton, GalleryItem* pItem) {
+  // The bar closes the menus first: the document then takes the focus back
+  // from no popup.
+  CExtRibbonBar::OnGalleryItemInvoked(pGallery, pPopup, pButton, pItem);
+  auto* pFrame = dynamic_cast<CRibbonFrame*>(GetParentFrame());
+  if (pFrame == NULL || pItem == NULL || pItem->GetText() == NULL) return;
+  const CString sItem = pItem->GetText();
+  if (IsFileMenuGallery(pButton)) {
+    pFrame->OpenDocument(sItem);
+    return;
+  }
+  for (const DocumentStyle& style : kStyles)
+    if (sItem == style.pszName) pFrame->ApplyStyle(style);
 }

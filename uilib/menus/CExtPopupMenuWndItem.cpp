@@ -323,8 +323,11 @@ void CExtPopupMenuWnd::MENUITEMDATA::UpdateMnemonic() {
 CExtCmdIcon* CExtPopupMenuWnd::MENUITEMDATA::GetIconPtr() const {
   if (IsSeparator()) return NULL;
   if (!m_icon.IsEmpty()) return const_cast<CExtCmdIcon*>(&m_icon);
+  // A node chooses its own menu picture: a ribbon node its large one, which
+  // the profile (holding the small one) does not know.
   if (m_pCmdNode != NULL)
-    return g_CmdManager->FindCommandIcon(GetProfileName(), m_pCmdNode->GetCmdId(true));
+    return const_cast<CExtCmdIcon*>(
+        m_pCmdNode->GetMenuIcon(g_CmdManager->FindCommand(GetProfileName(), m_pCmdNode->GetCmdId(true))));
   if (IsPopup() || IsUnbound()) return NULL;
   return g_CmdManager->FindCommandIcon(GetProfileName(), m_nCmdID);
 }

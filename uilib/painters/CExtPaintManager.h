@@ -942,6 +942,12 @@ class CExtPaintManager : public CObject {
                                     CExtBarButton* pTBB, LPARAM lParam = 0);
   virtual void DrawRibbonButtonGroup(CDC& dc, const RECT& rc,
                                      CExtBarButton* pGroup, LPARAM lParam = 0);
+  // The least width of an expanded group at which DrawRibbonButtonGroup
+  // shows its caption whole beside the dialog launchers that take
+  // nLaunchersWidth at the right of the caption strip; 0 when the group
+  // shows no caption.
+  virtual INT MeasureRibbonGroupCaption(CDC& dc, CExtBarButton* pGroup,
+                                        INT nLaunchersWidth, LPARAM lParam = 0);
   virtual bool DrawRibbonMenuButton(CDC& dc, const RECT& rc,
                                     CExtBarButton* pTBB, LPARAM lParam = 0);
   virtual void GetRibbonPageMargins(RECT& rcMargins, CObject* pHelperSrc,

@@ -638,6 +638,22 @@ void CExtPaintManager::DrawRibbonButtonGroup(CDC& dc, const RECT& rcGroup,
   dc.DrawText(sCaption, &rcText, nFlags);
 }
 
+INT CExtPaintManager::MeasureRibbonGroupCaption(CDC& dc, CExtBarButton* pGroup,
+                                                INT nLaunchersWidth, LPARAM lParam) {
+  if (pGroup == NULL || pGroup->GetParentButton() != NULL) return 0;
+  CExtRibbonPage* pPage = CExtRibbonButton::GetRibbonPage(pGroup);
+  if (IsPopupCopy(pPage) && !IsRibbonGroupCollapsed(pPage)) return 0;
+  const CString sCaption = FlattenCaption(pGroup->CaptionText());
+  if (sCaption.IsEmpty() || GetRibbonButtonTextHeight(pGroup, lParam) <= 0) return 0;
+  const CRect rcText = MeasureTextRect(dc, static_cast<HFONT>(m_FontClearType2.GetSafeHandle()),
+                                       sCaption, DT_SINGLELINE | DT_NOPREFIX);
+  // The text lies in the caption strip (the group inside its margins) left
+  // of the launchers; its engraved copy one pixel to the right.
+  CRect m(0, 0, 0, 0);
+  CalcRibbonGroupMargins(m, pGroup, lParam);
+  return m.left + m.right + nLaunchersWidth + rcText.Width() + 1;
+}
+
 // Button texts and buttons ------------------------------------------------------------------
 
 void CExtPaintManager::DrawRibbonButtonText(CDC& dc, LPCTSTR lpszText, const RECT& rc,

@@ -431,6 +431,8 @@ class CExtPaintManagerOffice2007_Impl : public CExtPaintManagerOffice2003 {
   virtual void DrawRibbonButton(CDC& dc, PUSH_BUTTON_DRAW_INFO& info);
   virtual void DrawRibbonButtonGroup(CDC& dc, const RECT& rc,
                                      CExtBarButton* pGroup, LPARAM lParam = 0);
+  virtual INT MeasureRibbonGroupCaption(CDC& dc, CExtBarButton* pGroup,
+                                        INT nLaunchersWidth, LPARAM lParam = 0);
   virtual bool DrawRibbonMenuButton(CDC& dc, const RECT& rc,
                                     CExtBarButton* pTBB, LPARAM lParam = 0);
   virtual void DrawRibbonFileButtonCaption(void* pCaptionRecord,

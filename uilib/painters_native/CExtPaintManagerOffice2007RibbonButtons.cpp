@@ -389,6 +389,32 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonButtonGroup(CDC& dc, const RECT&
   dc.DrawText(sCaption, &rcText, m_dwRibbonGroupCaptionFormat);
 }
 
+INT CExtPaintManagerOffice2007_Impl::MeasureRibbonGroupCaption(CDC& dc, CExtBarButton* pGroup,
+                                                               INT nLaunchersWidth,
+                                                               LPARAM lParam) {
+  if (pGroup == NULL || pGroup->GetParentButton() != NULL) return 0;
+  CExtRibbonPage* pPage = CExtRibbonButton::GetRibbonPage(pGroup);
+  const bool bPopupCopy =
+      pPage != NULL && (pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_COPY) != 0 &&
+      (pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT) == 0;
+  if (bPopupCopy && !IsRibbonGroupCollapsed(pPage)) return 0;
+  const CString sCaption = FlattenCaption(pGroup->CaptionText());
+  if (sCaption.IsEmpty() || GetRibbonButtonTextHeight(pGroup, lParam) <= 0) return 0;
+  const CRect rcText = MeasureTextRect(dc, static_cast<HFONT>(m_FontClearType2.GetSafeHandle()),
+                                       sCaption, DT_SINGLELINE | DT_NOPREFIX);
+  // The text lies inside the skin's padding and inside the caption strip
+  // (the group inside its margins) left of the launchers, whichever is
+  // narrower on each side; its shadow copy reaches further by its offset.
+  CRect m(0, 0, 0, 0);
+  CalcRibbonGroupMargins(m, pGroup, lParam);
+  const INT nLeft = std::max<INT>(m_rcRibbonGroupPadding.left, m.left);
+  const INT nRight = std::max<INT>(m_rcRibbonGroupPadding.right, m.right + nLaunchersWidth);
+  const INT nShadow = m_clrRibbonGroupCaptionShadow != COLORREF(-1)
+                          ? std::max<INT>(0, m_nRibbonGroupCaptionShadowDx)
+                          : 0;
+  return nLeft + rcText.Width() + nShadow + nRight;
+}
+
 bool CExtPaintManagerOffice2007_Impl::DrawRibbonMenuButton(CDC& dc, const RECT& rc,
                                                            CExtBarButton* pTBB,
                                                            LPARAM lParam) {

@@ -31,12 +31,14 @@ CRect MarginsOf(const CExtBarButton* pTBB) {
 
 // A launcher takes no room in the layout: placed at the origin, hidden
 // until the caption strip shows it.
-void SetLauncherAside(CExtBarButton* pLauncher, CDC& dc, bool bPlace) {
+// Answers the launcher's width, which the caption strip gives it.
+INT SetLauncherAside(CExtBarButton* pLauncher, CDC& dc, bool bPlace) {
   pLauncher->SetWrap(2, true);
   const CSize size = pLauncher->CalcRibbonSize(dc);
-  if (!bPlace) return;
+  if (!bPlace) return size.cx;
   pLauncher->PlaceAt(CRect(0, 0, size.cx, size.cy));
   pLauncher->SetVisibleBit(false);
+  return size.cx;
 }
 
 // A content button's size, from its page's measures where the page kept it.
@@ -139,7 +141,7 @@ void CExtRibbonButtonGroup::CalcLayout(CSize& size, CDC& dc, const POINT& ptStar
   const INT nBody = pPage != NULL ? pPage->GetPageBodyHeight(this) : Painter()->GetRibbonPageBodyHeight(this);
   const INT H = nBody - m.top - m.bottom;
   CPoint cursor(m.left, m.top);
-  INT nColumnWidth = 0, nColumnHeight = 0, nMaxHeight = 0, nTotalWidth = 0;
+  INT nColumnWidth = 0, nColumnHeight = 0, nMaxHeight = 0, nTotalWidth = 0, nLaunchers = 0;
   CExtBarButton* pLastPlaced = NULL;
   for (int i = 0; i < GetChildCount(); ++i) {
     CExtBarButton* pChild = GetChild(i);
@@ -147,7 +149,7 @@ void CExtRibbonButtonGroup::CalcLayout(CSize& size, CDC& dc, const POINT& ptStar
     if (bPlace) pChild->SetWrap(2, false);
     if (pChild == NULL || !pChild->IsShownItem()) continue;
     if (IsLauncher(pChild)) {
-      SetLauncherAside(pChild, dc, bPlace);
+      nLaunchers += SetLauncherAside(pChild, dc, bPlace);
       continue;
     }
     if (pChild->IsSeparatorItem()) {
@@ -195,7 +197,13 @@ void CExtRibbonButtonGroup::CalcLayout(CSize& size, CDC& dc, const POINT& ptStar
   // content gives the group its height.
   nMaxHeight = std::max(nMaxHeight, nColumnHeight);
   INT nWidth = nTotalWidth + nColumnWidth + m.left + m.right;
-  if (GetParentButton() == NULL) nWidth = std::max(nWidth, 40);
+  if (GetParentButton() == NULL) {
+    nWidth = std::max(nWidth, 40);
+    // Wide enough for the caption beside its launchers: a caption is cut
+    // only where the group collapses (the layout's own rule sizes the group
+    // by its buttons alone and cut "Paragraph" on a page with room to spare).
+    nWidth = std::max(nWidth, Painter()->MeasureRibbonGroupCaption(dc, this, nLaunchers));
+  }
   const INT nHeight = nMaxHeight + m.top + m.bottom - 2;
   if (bPlaceSelf) PlaceAt(CRect(ptStart.x + sL, ptStart.y, ptStart.x + sL + nWidth, ptStart.y + nHeight));
   size = CSize(sL + nWidth + sR, nHeight);
@@ -409,14 +417,14 @@ void CExtRibbonButtonToolGroup::CalcLayout(CSize& size, CDC& dc, const POINT& pt
   // The first row starts after the left spacing, later rows and the
   // separators at the start point (inside another group both are 0).
   INT nRowStart = sL + m.left;
-  INT nRowTop = m.top, nRowWidth = 0, nRowHeight = 0, nWidest = 0, nTotalHeight = 0;
+  INT nRowTop = m.top, nRowWidth = 0, nRowHeight = 0, nWidest = 0, nTotalHeight = 0, nLaunchers = 0;
   for (int i = 0; i < GetChildCount(); ++i) {
     CExtBarButton* pChild = GetChild(i);
     if (pChild == NULL) continue;
     if (bPlace) pChild->SetWrap(2, false);
     if (pChild == NULL || !pChild->IsShownItem()) continue;
     if (IsLauncher(pChild)) {
-      SetLauncherAside(pChild, dc, bPlace);
+      nLaunchers += SetLauncherAside(pChild, dc, bPlace);
       continue;
     }
     if (pChild->IsSeparatorItem()) {
@@ -452,7 +460,11 @@ void CExtRibbonButtonToolGroup::CalcLayout(CSize& size, CDC& dc, const POINT& pt
     }
   }
   INT nWidth = nWidest + m.left + m.right;
-  if (GetParentButton() == NULL) nWidth = std::max(nWidth, 40);
+  if (GetParentButton() == NULL) {
+    nWidth = std::max(nWidth, 40);
+    // As a group: wide enough for its caption beside its launchers.
+    nWidth = std::max(nWidth, Painter()->MeasureRibbonGroupCaption(dc, this, nLaunchers));
+  }
   // An open last row (not ended by a flag or a separator) counts too.
   const INT nHeight = nTotalHeight + nRowHeight + m.top + m.bottom - 1;
   if (bPlaceSelf) PlaceAt(CRect(ptStart.x + sL, ptStart.y, ptStart.x + sL + nWidth, ptStart.y + nHeight));
