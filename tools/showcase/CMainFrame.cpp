@@ -10,6 +10,7 @@
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/menus/CExtPopupColorMenuWnd.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtBarColorButton.h"
 #include "uilib/toolbars/CExtBarTextFieldButton.h"
@@ -34,6 +35,12 @@ int FieldWidth(UINT nCmdID) {
   return 100;
 }
 
+const char* FieldText(UINT nCmdID) {
+  for (const auto& field : kFields)
+    if (field.nCmdID == nCmdID) return field.pszText;
+  return "";
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMainFrame, CExtNCW<CFrameWnd>)
@@ -47,6 +54,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CExtNCW<CFrameWnd>)
   ON_COMMAND(ID_SC_CUSTOMIZE, OnCustomize)
   ON_COMMAND(ID_SC_SHOW_RIBBON_FRAME, OnShowRibbonFrame)
   ON_COMMAND(ID_SC_EXIT, OnExit)
+  ON_REGISTERED_MESSAGE(CExtPopupColorMenuWnd::g_nMsgNotifyColorChangedFinally, OnColourChosen)
   // Every other command of the showcase only says what it would do.
   ON_COMMAND_RANGE(ID_SC_NEW, ID_SC_NEW_TABLE, OnShowcaseCommand)
 END_MESSAGE_MAP()
@@ -129,6 +137,7 @@ bool CMainFrame::CreateToolBars() {
     m_wndStandardBar.SetButtonMenuAt(0, menuNew.Detach(), true, true);
   // A text field for what Find looks for.
   auto* pFind = new CExtBarTextFieldButton(false, FieldWidth(ID_SC_FIND_TEXT), &m_wndStandardBar, ID_SC_FIND_TEXT);
+  pFind->SetFieldText(FieldText(ID_SC_FIND_TEXT), false);
   m_wndStandardBar.InsertButtonObject(m_wndStandardBar.FindButtonByCommand(ID_SC_FIND), pFind);
 
   // Formatting: larger pictures (24 pixels, for these commands everywhere
@@ -145,6 +154,8 @@ bool CMainFrame::CreateToolBars() {
     return false;
   auto* pFont = new CExtBarTextFieldButton(true, FieldWidth(ID_SC_FONT_NAME), &m_wndFormatBar, ID_SC_FONT_NAME);
   auto* pSize = new CExtBarTextFieldButton(true, FieldWidth(ID_SC_FONT_SIZE), &m_wndFormatBar, ID_SC_FONT_SIZE);
+  pFont->SetFieldText(FieldText(ID_SC_FONT_NAME), false);
+  pSize->SetFieldText(FieldText(ID_SC_FONT_SIZE), false);
   auto* pColour = new CExtBarColorButton(&m_wndFormatBar, ID_SC_TEXT_COLOUR, 0, m_clrText, RGB(0, 0, 0));
   pColour->SetSplitDropDown(true);
   m_wndFormatBar.InsertButtonObject(0, pFont, false);
@@ -279,41 +290,10 @@ bool CMainFrame::SetUpCustomization() {
     GetDefaultCmdSet()->LoadKeysFromAccelTable(hAccel);
     ::DestroyAcceleratorTable(hAccel);
   }
-  DescribeCustomButtons();
   if (!RegisterBar(&m_wndMenuBar)) return false;
   m_wndMenuBar.RebuildMenuButtons(true);
   InstallAccelerators(false);
   return true;
-}
-
-void CMainFrame::DescribeCustomButtons() {
-  // Once the site is on, a bar's buttons are made from the command tree the
-  // site keeps for the bar (the user's changes go there). A field's width
-  // and a colour button's kind are kept in its node, in the initial tree
-  // (what Reset brings back) and the current one; a field's text is kept
-  // by its button.
-  for (CExtToolControlBar* pBar : {&m_wndStandardBar, &m_wndFormatBar}) {
-    CExtCustomizeCmdTreeNode* trees[2] = {NULL, NULL};
-    if (!GetBarInfo(pBar, &trees[0], &trees[1])) continue;
-    for (CExtCustomizeCmdTreeNode* pTree : trees) {
-      if (pTree == NULL) continue;
-      for (const auto& field : kFields)
-        if (CExtCustomizeCmdTreeNode* pNode = pTree->SearchNodeByCmdId(field.nCmdID))
-          pNode->SetFieldWidth(field.cxWidth);
-      if (CExtCustomizeCmdTreeNode* pNode = pTree->SearchNodeByCmdId(ID_SC_TEXT_COLOUR))
-        pNode->ModifyFlags(CExtCustomizeCmdTreeNode::FLAG_COLOR);
-    }
-    // The buttons are made again from their nodes, as the site made them
-    // when it registered the bar.
-    pBar->ResetButtonsFromNode(trees[0], true);
-    // A field keeps its text in its button.
-    for (const auto& field : kFields) {
-      const int nIndex = pBar->FindButtonByCommand(field.nCmdID);
-      CExtBarButton* pButton = nIndex >= 0 ? pBar->GetButton(nIndex) : NULL;
-      if (pButton != NULL && pButton->IsKindOf(RUNTIME_CLASS(CExtBarTextFieldButton)))
-        static_cast<CExtBarTextFieldButton*>(pButton)->SetFieldText(field.pszText, false);
-    }
-  }
 }
 
 bool CMainFrame::InitPopupListBoxContent(CExtBarButton*, CExtCustomizeCmdTreeNode* pNode, CListBox& wndListBox) {
@@ -337,6 +317,23 @@ bool CMainFrame::GetColorItemColor(CExtBarButton*, CExtCustomizeCmdTreeNode* pNo
   // The current colour, then the one the popup's default button picks.
   clr = nWhich == 0 ? m_clrText : RGB(0, 0, 0);
   return true;
+}
+
+LRESULT CMainFrame::OnColourChosen(WPARAM wParam, LPARAM /*lParam*/) {
+  // The colour menu and the button's main part report the colour here; the
+  // colour button shows what the frame keeps, so the frame stores it and
+  // hands it to the button, which makes its picture from it.
+  m_clrText = COLORREF(wParam);
+  const int nIndex = m_wndFormatBar.FindButtonByCommand(ID_SC_TEXT_COLOUR);
+  CExtBarButton* pButton = nIndex >= 0 ? m_wndFormatBar.GetButton(nIndex) : NULL;
+  if (pButton != NULL && pButton->IsKindOf(RUNTIME_CLASS(CExtBarColorButton))) {
+    static_cast<CExtBarColorButton*>(pButton)->SetColor(m_clrText);
+    m_wndFormatBar.InvalidateButtonArea(nIndex);
+  }
+  CString strText;
+  strText.Format("Text colour: #%02X%02X%02X", GetRValue(m_clrText), GetGValue(m_clrText), GetBValue(m_clrText));
+  m_wndStatusBar.SetPaneText(0, strText);
+  return 0;
 }
 
 void CMainFrame::OnShowcaseCommand(UINT nID) {

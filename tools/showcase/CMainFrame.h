@@ -41,6 +41,9 @@ class CMainFrame : public CExtNCW<CFrameWnd>, public CExtCustomizeSite {
   CExtControlBar& NotesPane() { return m_paneNotes; }
   CExtControlBar& ToolboxPane() { return m_paneToolbox; }
   CCellKindsGrid& Grid() { return m_wndGrid; }
+  CExtStatusControlBar& StatusBar() { return m_wndStatusBar; }
+  // The colour the Formatting bar's colour button applies.
+  COLORREF TextColour() const { return m_clrText; }
 
   // The window View > Ribbon Frame brings to the front; not owned.
   HWND m_hWndRibbonFrame = NULL;
@@ -56,7 +59,6 @@ class CMainFrame : public CExtNCW<CFrameWnd>, public CExtCustomizeSite {
   bool CreateTextContent(CExtEdit& wndEdit, CExtControlBar& pane, const char* pszText);
   void DockPanes();
   bool SetUpCustomization();
-  void DescribeCustomButtons();
 
 // CExtCustomizeSite overrides: what the bars' fields and colour button show
   bool InitPopupListBoxContent(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
@@ -76,6 +78,7 @@ class CMainFrame : public CExtNCW<CFrameWnd>, public CExtCustomizeSite {
   void OnCustomize();
   void OnShowRibbonFrame();
   void OnExit();
+  LRESULT OnColourChosen(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:

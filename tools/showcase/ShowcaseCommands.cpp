@@ -130,6 +130,9 @@ bool SetUpCommandProfile(const char* pszProfile, HWND hWndFrame) {
   g_CmdManager->FindCommand(pszProfile, ID_SC_FIND_TEXT)->SetTextFieldKind();
   g_CmdManager->FindCommand(pszProfile, ID_SC_FONT_NAME)->SetComboFieldKind();
   g_CmdManager->FindCommand(pszProfile, ID_SC_FONT_SIZE)->SetComboFieldKind();
+  // In customize mode the user may widen or narrow each field by its edges.
+  for (UINT nCmdID : {ID_SC_FIND_TEXT, ID_SC_FONT_NAME, ID_SC_FONT_SIZE})
+    g_CmdManager->FindCommand(pszProfile, nCmdID)->SetStateFlag0x2000();
   // Every command with a picture shows it at 16 pixels, in menus and on
   // tool bar buttons alike.
   for (const auto& entry : kCommandPictures)

@@ -42,7 +42,8 @@ CExtCustomizeCommandListBox::CExtCustomizeCommandListBox()
       m_nIconHeight(16),
       m_nIconColumn(16),
       m_nTracking(0),
-      m_ptPress(0, 0) {
+      m_ptPress(0, 0),
+      m_nPressedRow(-1) {
   RegisterBridge();
 }
 
@@ -227,6 +228,7 @@ void CExtCustomizeCommandListBox::OnMouseMessage(UINT message, LPARAM lParam) {
       if (nRow >= m_arrNodes.GetSize()) return;
       m_nTracking |= TRACK_PRESSED;
       m_ptPress = pt;
+      m_nPressedRow = nRow;
       SetCapture();
       return;
     }
@@ -236,10 +238,14 @@ void CExtCustomizeCommandListBox::OnMouseMessage(UINT message, LPARAM lParam) {
       if (std::abs(pt.x - m_ptPress.x) < DRAG_START_DISTANCE &&
           std::abs(pt.y - m_ptPress.y) < DRAG_START_DISTANCE)
         return;
+      // Deviation: the pressed row is dragged, not the selected one: the
+      // list's own handling of this move has already selected the row under
+      // the pointer, which after a quick move is another one.
+      const int nRow = m_nPressedRow;
       SendMessage(WM_CANCELMODE);
-      const int nRow = GetCurSel();
       Node* pNode = GetRowNode(nRow);
       if (pNode == NULL) return;
+      if (GetCurSel() != nRow) SetCurSel(nRow);
       CRect rcRow;
       GetItemRect(nRow, &rcRow);
       ClientToScreen(&rcRow);
@@ -258,6 +264,7 @@ void CExtCustomizeCommandListBox::OnMouseMessage(UINT message, LPARAM lParam) {
     case WM_CANCELMODE:
       if ((m_nTracking & TRACK_PRESSED) == 0) return;
       m_nTracking &= BYTE(~TRACK_PRESSED);
+      m_nPressedRow = -1;
       if (::GetCapture() == m_hWnd) ::ReleaseCapture();
       return;
     case WM_CAPTURECHANGED:

@@ -75,6 +75,9 @@ class CExtCustomizeCommandListBox : public CListBox,
   int m_nIconColumn;
   BYTE m_nTracking;
   CPoint m_ptPress;
+  // The row the press hit: the one dragged, whichever row the list has
+  // selected by the time the pointer has moved far enough.
+  int m_nPressedRow;
 
   // The text of a separator row.
   static CString SeparatorText();

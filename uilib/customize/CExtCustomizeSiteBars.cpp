@@ -59,6 +59,18 @@ void RemoveBarNodes(Node* pRoot, UINT nID) {
     if (pRoot->GetChildAt(i)->GetCmdId(false) == nID) pRoot->RemoveChildren(i, 1);
 }
 
+// Gives every button made from a child of the current tree the initial
+// tree's child at the same place as its basic node.
+void AssignInitialNodes(CExtToolControlBar* pBar, Node* pCurrent, Node* pInitial) {
+  for (int i = 0; i < pBar->CountButtons(); ++i) {
+    CExtBarButton* pTBB = pBar->ButtonAt(i);
+    Node* pActive = pTBB != NULL ? pTBB->CommandNode(false) : NULL;
+    const int nChild = pActive != NULL ? pCurrent->GetChildIndex(pActive) : -1;
+    if (nChild >= 0 && nChild < pInitial->GetChildCount())
+      pTBB->AssignBasicNode(pInitial->GetChildAt(nChild));
+  }
+}
+
 }  // namespace
 
 // Records -----------------------------------------------------------------------------
@@ -324,12 +336,19 @@ bool CExtCustomizeSite::ResetBar(CExtToolControlBar* pBar, bool bRedraw) {
   const CBarInfo* pInfo = FindBarInfo(pBar);
   if (pInfo == NULL || pInfo->m_pNodeCurrent == NULL || pInfo->m_pNodeInitial == NULL) return false;
   SetCustomizePopupsState(-2);
+  // The selected button is about to be deleted with the others.
+  if (m_hWndSelectedBar != NULL && m_hWndSelectedBar == pBar->GetSafeHwnd())
+    SetSelectedButton(NULL, NULL);
   if (pInfo->IsUserBar()) {
     pBar->SetButtonsFromNode(pInfo->m_pNodeCurrent);
   } else {
     pBar->ClearButtons();
     pInfo->m_pNodeCurrent->CopyChildrenFrom(this, pInfo->m_pNodeInitial);
     pBar->SetButtonsFromNode(pInfo->m_pNodeCurrent);
+    // Deviation: each button gets back the initial node it was registered
+    // with as its basic node, as registering gave it; without one the button
+    // opens no context menu and cannot be dragged in customize mode.
+    AssignInitialNodes(pBar, pInfo->m_pNodeCurrent, pInfo->m_pNodeInitial);
     if (pBar->IsKindOf(RUNTIME_CLASS(CExtMenuControlBar)))
       static_cast<CExtMenuControlBar*>(pBar)->RebuildNow(true);
   }

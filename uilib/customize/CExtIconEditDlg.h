@@ -182,6 +182,13 @@ class CExtIconEditDlg : public CExtNCW<CExtResizableDialog> {
   // written) unless the text holds exactly sixteen decimal numbers.
   static CString FormatEditorState(const long (&values)[STATE_VALUE_COUNT]);
   static bool ParseEditorState(LPCTSTR lpszText, long (&values)[STATE_VALUE_COUNT]);
+  // The icon the edited image makes out of the icon it was made from: a
+  // pixel the image shows as the icon's export showed it keeps the icon's
+  // colour and alpha, a changed one takes the edited colour, opaque, or is
+  // transparent in the transparent colour. False when the image's size is
+  // not the icon's.
+  static bool MergeEditedImage(const CExtCmdIcon& iconBefore, HBITMAP hEdited,
+                               COLORREF clrTransparent, CExtCmdIcon& iconResult);
   void GetEditorState(long (&values)[STATE_VALUE_COUNT]) const;
   // Applies the values field by field, skipping each that is out of range.
   void ApplyEditorState(const long (&values)[STATE_VALUE_COUNT]);

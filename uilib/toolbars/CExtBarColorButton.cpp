@@ -239,6 +239,24 @@ UINT CExtBarColorButton::OpenPopup(CPoint point, bool bSelectFirst, bool bNoAnim
   return UINT(-1);
 }
 
+CExtCustomizeCmdTreeNode* CExtBarColorButton::CreateCmdNodes(CExtCustomizeSite* pSite,
+                                                             CExtCustomizeCmdTreeNode* pParentNode) {
+  const LPARAM lParamNotify = GetNotifyValue();
+  const bool bDefaultButton = IsDefaultColorButtonShown();
+  const bool bCustomButton = IsCustomColorButtonShown();
+  Node* pNode = CExtBarButton::CreateCmdNodes(pSite, pParentNode);
+  if (pNode == NULL) return NULL;
+  // Deviation: the base node is a plain command's, from which the site would
+  // make a plain button when the bar is registered or reset.
+  pNode->ModifyFlags(DWORD(Node::FLAG_COLOR));
+  pNode->ModifyFlags(bDefaultButton ? DWORD(Node::FLAG_COLOR_OPTION_1) : DWORD(0),
+                     bDefaultButton ? DWORD(0) : DWORD(Node::FLAG_COLOR_OPTION_1));
+  pNode->ModifyFlags(bCustomButton ? DWORD(Node::FLAG_COLOR_OPTION_2) : DWORD(0),
+                     bCustomButton ? DWORD(0) : DWORD(Node::FLAG_COLOR_OPTION_2));
+  pNode->SetUserData(DWORD(lParamNotify));
+  return pNode;
+}
+
 void CExtBarColorButton::ExecuteCommand() {
   CExtToolControlBar* pBar = m_pBar;
   if (!IsLiveBar(pBar) || pBar->OnButtonCommand(this)) return;

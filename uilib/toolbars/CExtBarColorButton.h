@@ -69,6 +69,11 @@ class CExtBarColorButton : public CExtBarButton {
   bool HasPopupMenu(bool bCustomizeMode = false) const override { return !bCustomizeMode; }
   int QueryHelpId(CPoint /*point*/) override { return int(m_nCmdIdEffective); }
   bool IsCustomizable() const override { return m_pNodeActive != NULL; }
+  // The node made for the button is a colour node with the button's options
+  // and notification value, so that a button made again from it is a colour
+  // button like this one.
+  CExtCustomizeCmdTreeNode* CreateCmdNodes(CExtCustomizeSite* pSite,
+                                           CExtCustomizeCmdTreeNode* pParentNode) override;
 
  protected:
   // The bar's customize site when the button has a node and the bar a

@@ -164,6 +164,27 @@ bool CExtBarTextFieldButton::SetFieldText(LPCTSTR sText, bool bVerify) {
   return true;
 }
 
+void CExtBarTextFieldButton::AssignActiveNode(CExtCustomizeCmdTreeNode* pNode) {
+  CExtBarButton::AssignActiveNode(pNode);
+  // Deviation: the button takes the node's text; otherwise its own empty
+  // text would overwrite the node's at the next GetFieldText.
+  if (pNode != NULL) m_sFieldText = pNode->GetFieldText();
+}
+
+CExtCustomizeCmdTreeNode* CExtBarTextFieldButton::CreateCmdNodes(
+    CExtCustomizeSite* pSite, CExtCustomizeCmdTreeNode* pParentNode) {
+  const int nFieldWidth = GetFieldWidth();
+  const CString sFieldText = m_sFieldText;
+  CExtCustomizeCmdTreeNode* pNode = CExtBarButton::CreateCmdNodes(pSite, pParentNode);
+  // Deviation: the node takes the field's own width and text rather than the
+  // command item's width alone, or registering the bar would change the field.
+  if (pNode != NULL) {
+    pNode->SetFieldWidth(nFieldWidth);
+    pNode->GetFieldText() = sFieldText;
+  }
+  return pNode;
+}
+
 CRect CExtBarTextFieldButton::GetDropButtonRect(const RECT& rcButton) const {
   if (!IsComboField()) return CRect(0, 0, 0, 0);
   CExtPaintManager* pPM = Painter();

@@ -156,6 +156,13 @@ class CExtBarTextFieldButton : public CExtBarButton {
   bool SetCustomizeCursor(CPoint point) override;
   bool TakeSnapshotAndAnimate(CDC* pDC, const RECT* pRect, bool bStart,
                               int eAnimationKind) override;
+  // With a node the field's text lives there: a button made for a node
+  // shows the node's text.
+  void AssignActiveNode(CExtCustomizeCmdTreeNode* pNode) override;
+  // The node made for the field keeps its text and width, so that a bar
+  // built again from its first tree shows the field as the program made it.
+  CExtCustomizeCmdTreeNode* CreateCmdNodes(CExtCustomizeSite* pSite,
+                                           CExtCustomizeCmdTreeNode* pParentNode) override;
 
 // Operations
   // The button stands in its bar and is still a text field.

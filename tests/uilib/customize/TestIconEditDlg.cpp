@@ -251,6 +251,92 @@ TEST(IconEditDlgTest, OkWithoutAChangeAnswersCancelAndOkAfterDrawingWritesTheIco
   EXPECT_TRUE(::FindWindowA(NULL, "Icon Editor") == NULL);
 }
 
+namespace {
+
+// Every pixel of the icon's picture as alpha, red, green, blue.
+std::vector<DWORD> IconArgb(const CExtCmdIcon& icon) {
+  std::vector<DWORD> pixels;
+  const CSize size = icon.GetSize();
+  for (int y = 0; y < size.cy; ++y)
+    for (int x = 0; x < size.cx; ++x) {
+      RGBQUAD q = {};
+      icon.m_imageNormal.GetPixelColor(x, y, q);
+      pixels.push_back(DWORD(q.rgbReserved) << 24 | DWORD(q.rgbRed) << 16 | DWORD(q.rgbGreen) << 8 |
+                       q.rgbBlue);
+    }
+  return pixels;
+}
+
+}  // namespace
+
+// The editor shows the picture without alpha; what OK gives back keeps the
+// alpha of every pixel the user did not paint, soft edges included.
+TEST(IconEditDlgTest, OkAfterOnePaintedPixelLeavesEveryOtherPixelWithItsAlpha) {
+  CExtCmdIcon icon;
+  MakeIcon(icon, 16);
+  ASSERT_TRUE(icon.m_imageNormal.Make32BitsPerPixel(false));
+  // A soft edge: the last row and column fade from nearly clear to nearly
+  // solid green.
+  for (int i = 0; i < 16; ++i) {
+    const RGBQUAD q = {0, 160, 0, BYTE(8 + 15 * i)};
+    icon.m_imageNormal.SetPixelColor(i, 15, q);
+    icon.m_imageNormal.SetPixelColor(15, i, q);
+  }
+  const std::vector<DWORD> before = IconArgb(icon);
+  Script script({
+      [&] {
+        HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
+        auto* pDlg = hWnd != NULL ? dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(hWnd)) : NULL;
+        if (pDlg == NULL || !Ready(*pDlg)) return false;
+        pDlg->m_wndEditor.SetPrimaryColor(RGB(0, 0, 255));
+        TapRaw('P');
+        return true;
+      },
+      [&] {
+        auto* pDlg = dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(::FindWindowA(NULL, "Icon Editor")));
+        if (pDlg->m_wndEditor.GetCurrentTool() != CExtImageEditWnd::TOOL_PENCIL) return false;
+        const POINT pt = ScreenOfPixel(*pDlg, 5, 6);
+        RawMouse(pt, 0);
+        RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        RawMouse(pt, MOUSEEVENTF_LEFTUP);
+        return true;
+      },
+      [&] {
+        auto* pDlg = dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(::FindWindowA(NULL, "Icon Editor")));
+        return pDlg->m_wndEditor.GetUndoCount() > 0 && !pDlg->m_wndEditor.IsTracking();
+      },
+      [&] {
+        TapRaw(VK_RETURN);
+        return true;
+      },
+  });
+  static Script* s_pScript = nullptr;
+  s_pScript = &script;
+  const UINT_PTR nTimer = ::SetTimer(NULL, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+    HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
+    if (s_pScript->Done() && !s_pScript->Succeeded() && hWnd != NULL)
+      ::PostMessage(hWnd, WM_COMMAND, IDCANCEL, 0);
+  });
+  const INT_PTR nResult = CExtIconEditDlg::EditIcon(icon, NULL);
+  ::KillTimer(NULL, nTimer);
+  EXPECT_TRUE(script.Succeeded()) << script.StepIndex();
+  ASSERT_EQ(IDOK, nResult);
+  const std::vector<DWORD> after = IconArgb(icon);
+  ASSERT_EQ(before.size(), after.size());
+  int nChanged = 0;
+  for (size_t i = 0; i < before.size(); ++i) {
+    const int x = int(i % 16), y = int(i / 16);
+    if (x == 5 && y == 6) {
+      EXPECT_EQ(0xFF0000FFu, after[i]) << "the painted pixel: solid blue";
+    } else if (before[i] != after[i]) {
+      ++nChanged;
+      ADD_FAILURE() << "pixel " << x << "," << y << " was " << std::hex << before[i] << " and is "
+                    << after[i];
+    }
+    if (nChanged > 8) break;
+  }
+}
+
 TEST(IconEditDlgTest, EditorStateTextParsesOnlySixteenDecimalNumbers) {
   const long kAll[16] = {3, 0, 0, 0, 255, 4, 7, 18, 20, 32, 37, 42, 47, 52, 57, 1};
   long values[16] = {};
