@@ -585,6 +585,9 @@ class CExtControlBar : public CControlBar,
   virtual void FloatAt(int x, int y, DWORD dwDockStyle);
   // Floats the bar at its last floating position.
   void FloatAtLastPosition(DWORD dwDockStyle);
+  // Notes where the bar is docked now, for SwitchDockedFloating to dock it
+  // back there once it floats.
+  void RememberFormerDockPlace();
   // Docks the bar as a row of its own into the frame side nDockBarID:
   // into ring 1, or into a new inner ring with bNewRing. NULL frame: the
   // dock site.
@@ -715,6 +718,14 @@ class CExtControlBar : public CControlBar,
   BYTE m_bSuppressTips;
   int m_nRedistributionHint;
   CPoint m_ptFloatPos;
+  // Where the bar was docked when it last floated: its side, its ring and
+  // whether the ring held nothing else (the ring went when the bar left).
+  // A double click on the floating bar docks it back there.
+  struct FormerDockPlace_t {
+    UINT nSideID = 0;
+    int nRing = 0;
+    bool bSoleInRing = false;
+  } m_formerDockPlace;
   int m_nDragData[6];
   BYTE m_nNcFlags;
   int m_nDragPos[2];

@@ -105,6 +105,7 @@ void CExtControlBar::FloatAt(int x, int y, DWORD dwDockStyle) {
                                  ? static_cast<CExtDockBar*>(m_pDockBar)
                                  : NULL;
   const HWND hWndOldDockBar = pOldDockBar != NULL ? pOldDockBar->m_hWnd : NULL;
+  if (m_pDockBar != NULL && !m_pDockBar->m_bFloating) RememberFormerDockPlace();
   if (m_pDockBar != NULL && !m_pDockBar->m_bFloating && IsSideDockBarId(GetDockSideId()))
     m_pDockContext->m_uMRUDockID = GetDockSideId();
   CFrameWnd* pOldFrame = GetParentFrame();
@@ -208,8 +209,28 @@ void CExtControlBar::SwitchDockedFloating() {
     return;
   }
   if (!IsInFloatingFrame()) return;
-  // A floating bar goes back to the side it left last (by default the
-  // first side it may dock at), as a row of its own.
+  // Docks back rather than staying afloat: a double click redocks a class-library floating frame too.
+  // A floating bar goes back where it was docked when it floated: its side,
+  // its ring (made again when the bar had it to itself) and its size, which
+  // it kept while floating.
+  if (m_formerDockPlace.nSideID != 0 && IsSideDockBarId(m_formerDockPlace.nSideID)) {
+    CRect rcFloating;
+    if (CFrameWnd* pFloatFrame = GetParentFrame()) {
+      pFloatFrame->GetWindowRect(&rcFloating);
+      m_ptFloatPos = rcFloating.TopLeft();
+    }
+    const FormerDockPlace_t place = m_formerDockPlace;
+    if (CFrameWnd* pParentFrame = GetParentFrame())
+      if (pParentFrame != pSite && pParentFrame->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)))
+        pParentFrame->ShowWindow(SW_HIDE);
+    if (place.bSoleInRing) CExtDockBar::InsertDockRing(pSite, place.nRing);
+    if (CExtDockBar::FindRingDockBar(pSite, place.nRing, place.nSideID, true) != NULL) {
+      DockIntoDockBarById(place.nSideID, static_cast<UINT>(place.nRing), pSite, true);
+      return;
+    }
+  }
+  // Without a former place, the side it left last (by default the first
+  // side it may dock at), as a row of its own.
   UINT nSide = m_pDockContext != NULL ? m_pDockContext->m_uMRUDockID : 0;
   if (!IsSideDockBarId(nSide)) {
     static const struct {
@@ -234,6 +255,28 @@ void CExtControlBar::SwitchDockedFloating() {
     m_ptFloatPos = rcFrame.TopLeft();
   }
   DockIntoFrameSide(nSide, false, pSite, true);
+}
+
+void CExtControlBar::RememberFormerDockPlace() {
+  m_formerDockPlace = FormerDockPlace_t();
+  if (m_pDockBar == NULL || !m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockBar)) ||
+      m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockDynBar)))
+    return;
+  const CExtDockBar* pDockBar = static_cast<const CExtDockBar*>(m_pDockBar);
+  CFrameWnd* pSite = GetDockSiteFrame();
+  if (pSite == NULL || pDockBar->GetRing() < 1) return;
+  m_formerDockPlace.nSideID = GetDockSideId();
+  m_formerDockPlace.nRing = pDockBar->GetRing();
+  bool bSole = true;
+  static const UINT kSides[4] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT,
+                                 AFX_IDW_DOCKBAR_RIGHT};
+  for (UINT nSide : kSides) {
+    CExtDockBar* pRing = CExtDockBar::FindRingDockBar(pSite, pDockBar->GetRing(), nSide, false);
+    if (pRing == NULL) continue;
+    const int nOthers = pRing->GetDockedCount() - (pRing == pDockBar ? 1 : 0);
+    if (nOthers > 0) bSole = false;
+  }
+  m_formerDockPlace.bSoleInRing = bSole;
 }
 
 bool CExtControlBar::CanTabWith(const CExtControlBar* /*pOther*/) const {

@@ -378,13 +378,12 @@ COLORREF hsl_panel_data_t::BarColorAt(int x) const {
   return CExtBitmap::HlsToRgb(m_hue, double(x) / m_nBarWidth, m_saturation);
 }
 
-POINT hsl_panel_data_t::PlaneMarker() const {
-  return {MARGIN + m_nMarkerX, MARGIN + m_nMarkerY};
-}
+POINT hsl_panel_data_t::PlaneMarker() const { return {MARGIN + m_nMarkerX, MARGIN + m_nMarkerY}; }
 
-int hsl_panel_data_t::BarMarkerX() const {
-  return MARGIN + int(std::lround(m_nBarWidth * m_lightness));
-}
+// The markers stand where the last press put them, or where the colour as
+// set places them: a press keeps its pixel, which the colour's truncated
+// position can miss by one.
+int hsl_panel_data_t::BarMarkerX() const { return MARGIN + m_nBarMarkerX; }
 
 RECT hsl_panel_data_t::PlaneRect() const {
   return {MARGIN, MARGIN, MARGIN + m_nPlaneWidth, MARGIN + m_nPlaneHeight};
@@ -409,13 +408,15 @@ void hsl_panel_data_t::OnPlaneDrag(int px, int py) {
 void hsl_panel_data_t::OnBarDrag(int bx) {
   m_lightness = double(bx) / m_nBarWidth;
   m_clr = CExtBitmap::HlsToRgb(m_hue, m_lightness, m_saturation);
+  m_nBarMarkerX = bx;
 }
 
-// Rounded, not truncated: the inverse of the drag's division.
+// Truncated shares: hue across, saturation up from the bottom row,
+// lightness along the bar.
 void hsl_panel_data_t::SyncMarkerFromHsl() {
-  m_nMarkerX = Clamp(int(std::lround(m_nPlaneWidth * m_hue)), 0, m_nPlaneWidth - 1);
-  m_nMarkerY = Clamp(m_nPlaneHeight - 1 - int(std::lround(m_nPlaneHeight * m_saturation)), 0,
-                     m_nPlaneHeight - 1);
+  m_nMarkerX = int(m_nPlaneWidth * m_hue);
+  m_nMarkerY = m_nPlaneHeight - int(m_nPlaneHeight * m_saturation) - 1;
+  m_nBarMarkerX = int(m_nBarWidth * m_lightness);
 }
 
 // hsl_basic_hue_data_t
@@ -427,18 +428,6 @@ COLORREF hsl_basic_hue_data_t::PlaneColorAt(int x, int y) const {
 
 COLORREF hsl_basic_hue_data_t::BarColorAt(int x) const {
   return CExtBitmap::HlsToRgb(double(x) / m_nBarWidth, 0.5, 1.0);
-}
-
-// Rounded and counted from the bottom row, the inverse of the drag.
-POINT hsl_basic_hue_data_t::PlaneMarker() const {
-  const int x = Clamp(int(std::lround(m_nPlaneWidth * m_saturation)), 0, m_nPlaneWidth - 1);
-  const int y = Clamp(m_nPlaneHeight - 1 - int(std::lround(m_nPlaneHeight * m_lightness)), 0,
-                      m_nPlaneHeight - 1);
-  return {MARGIN + x, MARGIN + y};
-}
-
-int hsl_basic_hue_data_t::BarMarkerX() const {
-  return MARGIN + int(std::lround(m_nBarWidth * m_hue));
 }
 
 void hsl_basic_hue_data_t::SetColorRGB(COLORREF clr) {
@@ -455,10 +444,12 @@ void hsl_basic_hue_data_t::SetColorHSL(double hue, double lightness, double satu
   m_bPlaneValid = false;
 }
 
+// Truncated shares: saturation across, lightness up from below the bottom
+// row, hue along the bar.
 void hsl_basic_hue_data_t::SyncMarkerFromHsl() {
-  const POINT pt = PlaneMarker();
-  m_nMarkerX = pt.x - MARGIN;
-  m_nMarkerY = pt.y - MARGIN;
+  m_nMarkerX = int(m_nPlaneWidth * m_saturation);
+  m_nMarkerY = m_nPlaneHeight - int(m_nPlaneHeight * m_lightness);
+  m_nBarMarkerX = int(m_nBarWidth * m_hue);
 }
 
 // Lightness uses the same row rule as the plane image.
@@ -477,6 +468,7 @@ void hsl_basic_hue_data_t::OnBarDrag(int bx) {
     return;
   m_hue = double(bx) / m_nBarWidth;
   m_clr = CExtBitmap::HlsToRgb(m_hue, m_lightness, m_saturation);
+  m_nBarMarkerX = bx;
   m_bPlaneValid = false;
 }
 
@@ -516,13 +508,6 @@ COLORREF xyz_plain_data_t::BarColorAt(int x) const {
   v[AxisChannel()] = ValueAt(x, m_nBarWidth);
   return FromChannels(v);
 }
-
-// The markers stand where the last press put them, or where the colour as
-// set places them; a press keeps its pixel, which the colour's truncated
-// position can miss by one.
-POINT xyz_plain_data_t::PlaneMarker() const { return {MARGIN + m_nMarkerX, MARGIN + m_nMarkerY}; }
-
-int xyz_plain_data_t::BarMarkerX() const { return MARGIN + m_nBarMarkerX; }
 
 // Each marker at the truncated share of its channel, the channels taken
 // from the colour as set (not from hue, saturation and lightness).
@@ -649,11 +634,13 @@ void hsl_roller_data_t::SetColorRGB(COLORREF clr) {
   if (clr == m_clr)
     return;  // keeps hue, saturation and lightness (see the panel's rule)
   any_picker_data_t::SetColorRGB(clr);
+  SyncMarkerFromHsl();  // the bar's marker; the wheel's follows hue and saturation
   m_bBarValid = false;
 }
 
 void hsl_roller_data_t::SetColorHSL(double hue, double lightness, double saturation) {
   any_picker_data_t::SetColorHSL(hue, lightness, saturation);
+  SyncMarkerFromHsl();
   m_bBarValid = false;
 }
 

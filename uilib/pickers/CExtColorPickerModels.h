@@ -216,6 +216,7 @@ class hsl_panel_data_t : public any_picker_data_t {
   bool m_bImagesExist = false;  // laid out since the last reset
   bool m_bPlaneValid = false, m_bBarValid = false;
   int m_nMarkerX = 0, m_nMarkerY = 0;  // plane image coordinates
+  int m_nBarMarkerX = 0;               // bar image coordinates
   int m_nPlaneWidth = 1, m_nPlaneHeight = 1;
   int m_nBarWidth = 1, m_nBarHeight = BAR_HEIGHT;
   picker_image_t m_imagePlane, m_imageBar;
@@ -235,7 +236,7 @@ class hsl_panel_data_t : public any_picker_data_t {
   virtual int PlaneLimitY() const { return m_nPlaneHeight - 1; }
   virtual void OnPlaneDrag(int px, int py);
   virtual void OnBarDrag(int bx);
-  // Stores the plane marker that the colour's values give.
+  // Stores the plane and bar markers that the colour's values give.
   virtual void SyncMarkerFromHsl();
 };
 
@@ -243,8 +244,6 @@ class hsl_basic_hue_data_t : public hsl_panel_data_t {
  public:
   COLORREF PlaneColorAt(int x, int y) const override;
   COLORREF BarColorAt(int x) const override;
-  POINT PlaneMarker() const override;
-  int BarMarkerX() const override;
   void SetColorRGB(COLORREF clr) override;
   void SetColorHSL(double hue, double lightness, double saturation) override;
 
@@ -262,13 +261,10 @@ class xyz_plain_data_t : public hsl_panel_data_t {
 
   COLORREF PlaneColorAt(int x, int y) const override;
   COLORREF BarColorAt(int x) const override;
-  POINT PlaneMarker() const override;
-  int BarMarkerX() const override;
   void SetColorRGB(COLORREF clr) override;
   void SetColorHSL(double hue, double lightness, double saturation) override;
 
   int m_nAxis;
-  int m_nBarMarkerX = 0;  // bar image coordinates
 
  protected:
   int PlaneLimitX() const override { return m_nPlaneWidth; }

@@ -491,6 +491,42 @@ TEST_F(FloatingTest, DoubleClicksOnTheCaptionsFloatAndDockTheBar) {
   EXPECT_TRUE(WaitFor([&] { return pBar->IsLeftDocked(); })) << "docked again";
 }
 
+// A bar floated from any ring docks back into that ring, at the place and
+// size it had, however the rings were renumbered while it floated.
+TEST_F(FloatingTest, DockingBackPutsTheBarIntoTheRingItFloatedFrom) {
+  for (bool bFloatInner : {true, false}) {
+    SCOPED_TRACE(bFloatInner ? "the inner ring's bar" : "the outer ring's bar");
+    if (!bFloatInner) {  // a frame of its own for each case
+      m_pFrame->DestroyWindow();
+      SetUp();
+    }
+    CExtControlBar* pLeft = NewBar(921, AFX_IDW_DOCKBAR_LEFT);
+    CExtControlBar* pTop = NewBar(922, AFX_IDW_DOCKBAR_TOP);  // a new ring 1, outside the left bar's
+    m_pFrame->RecalcLayout();
+    testing_support::PumpMessages(30);
+    ASSERT_EQ(2, static_cast<CExtDockBar*>(pLeft->m_pDockBar)->GetRing());
+    ASSERT_EQ(1, static_cast<CExtDockBar*>(pTop->m_pDockBar)->GetRing());
+    CExtControlBar* pBar = bFloatInner ? pLeft : pTop;
+    const UINT nSide = pBar->GetDockSideId();
+    const int nRing = static_cast<CExtDockBar*>(pBar->m_pDockBar)->GetRing();
+    const CRect rcLeft = WindowRect(pLeft), rcTop = WindowRect(pTop);
+
+    pBar->SwitchDockedFloating();
+    testing_support::PumpMessages(30);
+    ASSERT_NE(nullptr, FloatingFrameOf(pBar));
+    pBar->SwitchDockedFloating();
+    m_pFrame->RecalcLayout();
+    testing_support::PumpMessages(30);
+    ASSERT_FALSE(pBar->IsInFloatingFrame());
+    EXPECT_EQ(nSide, pBar->GetDockSideId());
+    EXPECT_EQ(nRing, static_cast<CExtDockBar*>(pBar->m_pDockBar)->GetRing());
+    EXPECT_EQ(2, static_cast<CExtDockBar*>(pLeft->m_pDockBar)->GetRing());
+    EXPECT_EQ(1, static_cast<CExtDockBar*>(pTop->m_pDockBar)->GetRing());
+    EXPECT_EQ(rcLeft, WindowRect(pLeft));
+    EXPECT_EQ(rcTop, WindowRect(pTop));
+  }
+}
+
 TEST_F(FloatingTest, ALeftBorderDragKeepsTheRightBorderAndAKeyEndsTheResize) {
   CExtControlBar* pBar = NewBar(905, AFX_IDW_DOCKBAR_TOP);
   pBar->m_sizeFloated = CSize(200, 150);

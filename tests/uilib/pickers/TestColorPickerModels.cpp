@@ -302,6 +302,7 @@ TEST(ColorPickerModelsTest, AxisMarkersOfAColourSetFollowItsChannels) {
       {"yellow axis", xyz_plain_data_t::AXIS_YELLOW, RGB(77, 120, 200), {4 + 139, 4 + 62}, 4 + 43},
       {"red axis", xyz_plain_data_t::AXIS_RED, RGB(77, 120, 200), {4 + 94, 4 + 92}, 4 + 60},
       {"green axis", xyz_plain_data_t::AXIS_GREEN, RGB(1, 254, 128), {4 + 0, 4 + 59}, 4 + 199},
+      {"blue axis", xyz_plain_data_t::AXIS_BLUE, RGB(77, 120, 200), {4 + 60, 4 + 55}, 4 + 156},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -318,6 +319,54 @@ TEST(ColorPickerModelsTest, AxisMarkersOfAColourSetFollowItsChannels) {
     model.RecalcLayout(208, 150, false);
     EXPECT_EQ(row.plane.x, model.PlaneMarker().x);
     EXPECT_EQ(row.bar, model.BarMarkerX());
+  }
+}
+
+// A colour set on the hue-saturation-lightness pickers places each marker at
+// the truncated share of its value: plane 200 x 118, bar 200 wide, margin 4.
+// Rounding instead put the markers one pixel right of these.
+TEST(ColorPickerModelsTest, PanelMarkersOfAColourSetStandAtTheTruncatedShares) {
+  struct Row {
+    const char* name;
+    std::unique_ptr<hsl_panel_data_t> (*make)();
+    COLORREF clr;
+    POINT plane;  // plane image coordinates
+    int bar;      // bar image coordinates
+  };
+  auto mixer = [] { return std::unique_ptr<hsl_panel_data_t>(new hsl_panel_data_t); };
+  auto basic = [] { return std::unique_ptr<hsl_panel_data_t>(new hsl_basic_hue_data_t); };
+  auto roller = [] { return std::unique_ptr<hsl_panel_data_t>(new hsl_roller_data_t); };
+  const Row rows[] = {
+      // Hue 0.3889 x 200 = 77.8, saturation 0.6 x 118 = 70.8, lightness x 200 = 78.4.
+      {"hsl mixer", mixer, RGB(40, 160, 80), {77, 118 - 70 - 1}, 78},
+      // 121.7 across, 62.3 up, 108.6 along the bar.
+      {"hsl mixer, blue", mixer, RGB(77, 120, 200), {121, 118 - 62 - 1}, 108},
+      {"hsl mixer, white", mixer, RGB(255, 255, 255), {0, 117}, 200},
+      // Saturation 0.5279 x 200 = 105.6, lightness 0.5431 x 118 = 64.1, hue x 200 = 121.7.
+      {"basic hue", basic, RGB(77, 120, 200), {105, 118 - 64}, 121},
+      {"basic hue, red", basic, RGB(200, 40, 90), {133, 118 - 55}, 189},
+      {"basic hue, black", basic, RGB(0, 0, 0), {0, 118}, 0},
+      // The wheel's marker is its own; the bar is the mixer's.
+      {"roller", roller, RGB(40, 160, 80), {137 - 4, 35 - 4}, 78},
+      {"roller, cyan blue", roller, RGB(30, 160, 220), {150 - 4, 79 - 4}, 98},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::unique_ptr<hsl_panel_data_t> model = row.make();
+    model->RecalcLayout(208, 150, false);
+    ASSERT_EQ(200, model->m_nPlaneWidth);
+    ASSERT_EQ(118, model->m_nPlaneHeight);
+    ASSERT_EQ(200, model->m_nBarWidth);
+    for (int pass = 0; pass < 2; ++pass) {
+      SCOPED_TRACE(pass == 0 ? "set" : "laid out again");
+      if (pass == 0)
+        model->SetColorRGB(row.clr);
+      else
+        model->RecalcLayout(208, 150, false);
+      EXPECT_EQ(4 + row.plane.x, model->PlaneMarker().x);
+      EXPECT_EQ(4 + row.plane.y, model->PlaneMarker().y);
+      EXPECT_EQ(4 + row.bar, model->BarMarkerX());
+    }
   }
 }
 
