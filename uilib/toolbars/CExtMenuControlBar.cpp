@@ -62,8 +62,7 @@ CExtMenuControlBar::CExtMenuControlBar()
       m_nHotIndex(-1),
       m_nHighlightedIndex(-1),
       m_pCustomizeCmdSet(NULL),
-      m_bOwnsFrameMenu(false),
-      m_focusKeySpy(*this) {}
+      m_bOwnsFrameMenu(false) {}
 
 CExtMenuControlBar::~CExtMenuControlBar() {
   ClearButtons();
@@ -366,7 +365,6 @@ int CExtMenuControlBar::OnCreateBar(LPCREATESTRUCT) {
     }
   }
   if (!HookFrameWindows()) return 0;
-  m_focusKeySpy.RegisterSpy();
   if (m_pDockSite->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)) || IsMdiFrameMode()) {
     m_nMenuBarOptions |= OPTION_MDI_MODE;
     const HWND hWndClient = FindMdiClient();
@@ -384,7 +382,6 @@ void CExtMenuControlBar::OnDestroyBar() {
     g_CmdManager->RemoveCommand(g_CmdManager->FindProfileNameOfWindow(m_hWnd), m_nMdiButtonCmdId);
     m_nMdiButtonCmdId = 0;
   }
-  m_focusKeySpy.UnregisterSpy();
   UnhookAllWindows();
   m_hWndHooked = NULL;
 }

@@ -16,7 +16,6 @@
 #include "classlib/CString.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/foundation/CExtHookSink.h"
-#include "uilib/foundation/CExtHookSpy.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 class CExtBarButton;
@@ -210,26 +209,6 @@ class CExtMenuControlBar : public CExtToolControlBar, public CExtHookSink {
   // The button of this bar or another tool bar of the frame with the access
   // key opens its menu or runs its command; false when none has it.
   bool OnAccessKey(TCHAR chUpper);
-  // A key of a window inside the frame that the frame hook never sees (a
-  // pane's edit, the view, a floating pane's window), before it is
-  // dispatched; true eats it.
-  bool FilterFocusKey(const MSG& msgSpied);
-  // The window belongs to the frame: one of its descendants, or inside a
-  // floating frame of its bars.
-  bool IsInsideFrame(HWND hWnd) const;
-
-  // Keys go to the window with the focus, and the frame hook sees only
-  // those of the hooked windows: the thread's key hook hands the keys of
-  // every other window of the frame to the keyboard filter.
-  class CFocusKeySpy : public CExtHookSpy {
-   public:
-    explicit CFocusKeySpy(CExtMenuControlBar& bar) : m_bar(bar) {}
-    // CExtHookSpy overrides
-    bool FilterKeyMessage(MSG& msg) override { return m_bar.FilterFocusKey(msg); }
-
-   private:
-    CExtMenuControlBar& m_bar;
-  };
 
   UINT m_nMdiButtonCmdId;
   HWND m_hWndHooked;
@@ -243,7 +222,4 @@ class CExtMenuControlBar : public CExtToolControlBar, public CExtHookSink {
   // the frame: the bar destroys it. The MDI document's menu is never the
   // bar's.
   bool m_bOwnsFrameMenu;
-  // Registered while the bar has a window in a frame (not in fixed mode,
-  // where the bar's own pre-translation sees the keys).
-  CFocusKeySpy m_focusKeySpy;
 };

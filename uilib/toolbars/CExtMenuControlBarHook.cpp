@@ -439,36 +439,6 @@ bool CExtMenuControlBar::OnMdiClientMessage(LRESULT& lResult, HWND hWndClient, U
   return CExtHookSink::OnHookedMessage(lResult, hWndClient, nMessage, wp, lp);
 }
 
-// The keys of the frame's other windows ---------------------------------------------------
-
-bool CExtMenuControlBar::IsInsideFrame(HWND hWnd) const {
-  const HWND hWndFrame = FrameHwnd();
-  if (hWnd == NULL || hWndFrame == NULL) return false;
-  if (hWnd == hWndFrame || ::IsChild(hWndFrame, hWnd)) return true;
-  // A floating pane sits in a small frame of its own, owned by the frame.
-  const HWND hWndRoot = ::GetAncestor(hWnd, GA_ROOT);
-  CWnd* pRoot = CWnd::FromHandlePermanent(hWndRoot);
-  return pRoot != NULL && pRoot->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) &&
-         ::GetWindow(hWndRoot, GW_OWNER) == TopLevelOf(hWndFrame);
-}
-
-bool CExtMenuControlBar::FilterFocusKey(const MSG& msgSpied) {
-  const HWND hWndFocus = msgSpied.hwnd;
-  if (hWndFocus == NULL || m_hWnd == NULL || CWnd::FromHandlePermanent(m_hWnd) != this ||
-      IsFixedMode() || CExtControlBar::GetDraggedBar() != NULL)
-    return false;
-  // The keys of the hooked windows reach the filter through the hook, once.
-  if (IsWindowHooked(hWndFocus) || !IsInsideFrame(hWndFocus)) return false;
-  // The message the window is about to get: a system key with Alt held,
-  // for Alt itself and for F10.
-  const UINT nVK = UINT(msgSpied.wParam & 0xFF);
-  const bool bUp = msgSpied.message == WM_KEYUP;
-  const bool bSystem = (msgSpied.lParam & (1 << 29)) != 0 || nVK == VK_MENU || nVK == VK_F10;
-  MSG msg = msgSpied;
-  msg.message = bSystem ? (bUp ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (bUp ? WM_KEYUP : WM_KEYDOWN);
-  return FilterFrameKeyboard(&msg);
-}
-
 // The keyboard ----------------------------------------------------------------------------
 
 bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
@@ -535,11 +505,8 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
       g_bAltNumpadSequence = false;
       return false;
     }
-    // b. Alt alone. Deviation: F10 works as Alt does, as it works on a
-    // native menu bar; left to the window it opens the platform's system
-    // menu, since the frame has no native menu.
-    const bool bF10 = nVK == VK_F10 && !bAlt;
-    if ((nVK == VK_MENU || bF10) && !bCtrl && !bShift) {
+    // b. Alt alone.
+    if (nVK == VK_MENU && !bCtrl && !bShift) {
       if (bCustomize) return true;
       if (bPreview || bDropped) return false;
       if (bKeyboardMode) {
@@ -547,11 +514,10 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
         return true;
       }
       if (!bUp) {
-        if (bF10) return true;
         g_bIgnoreAltUp = false;
         return false;
       }
-      if (g_bIgnoreAltUp && !bF10) return false;
+      if (g_bIgnoreAltUp) return false;
       if (g_bButtonMenuOpen) return true;
       if (CountButtons() == 0) return true;
       CancelModeOfFocus();

@@ -55,27 +55,6 @@ int HelpIdOfSysCommand(WPARAM wParam) {
   }
 }
 
-// The window under the screen point is the bar or one of its children.
-bool IsOverBar(HWND hWndBar, POINT ptScreen) {
-  const HWND hWndAt = ::WindowFromPoint(ptScreen);
-  return hWndAt != NULL && (hWndAt == hWndBar || ::IsChild(hWndBar, hWndAt));
-}
-
-// Clears the hover flags of the bar's buttons, all but the one under the
-// client point when one is given; true when the hover button lost its flag.
-bool ClearHotFlags(CExtToolControlBar& bar, const CPoint* pKeepAt) {
-  bool bHoverCleared = false;
-  for (int i = 0; i < bar.CountButtons(); ++i) {
-    CExtBarButton* pTBB = bar.GetButton(i);
-    if (pTBB == NULL || !pTBB->IsHotState()) continue;
-    if (pKeepAt != NULL && pTBB->CalcPaintRect().PtInRect(*pKeepAt)) continue;
-    pTBB->SetHotState(false);
-    bar.InvalidateButtonArea(i);
-    if (i == bar.m_nBtnIdxHover) bHoverCleared = true;
-  }
-  return bHoverCleared;
-}
-
 }  // namespace
 
 bool CExtToolControlBar::IsBarTracking() const {
@@ -140,22 +119,14 @@ void CExtToolControlBar::NormalizeHitPoint(CPoint& point) const {
 
 bool CExtToolControlBar::UpdateHoverAt(CPoint point, bool bUpdateNow) {
   if (m_hWnd == NULL || !::IsWindow(m_hWnd)) return false;
-  const bool bAtCursor = point.x < 0 || point.y < 0;
   NormalizeHitPoint(point);
-  // Deviation: a button another window lies over at the pointer (the
-  // customize form, a dragged pane) is not under the pointer. While a menu is
-  // open its tracking decides, as before.
-  CPoint ptScreen = point;
-  ClientToScreen(&ptScreen);
-  const bool bCovered = bAtCursor && !g_bButtonMenuOpen && !CExtPopupMenuWnd::IsMenuTracking() &&
-                        !IsOverBar(m_hWnd, ptScreen);
   bool bChanged = false;
   int nHit = -1;
   for (int i = 0; i < CountButtons(); ++i) {
     CExtBarButton* pTBB = m_buttons[i];
     if (!pTBB->HasVisibleBit() || (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0)
       continue;
-    if (pTBB->IsDisabledItem() || pTBB->IsSeparatorItem() || bCovered ||
+    if (pTBB->IsDisabledItem() || pTBB->IsSeparatorItem() ||
         !pTBB->CalcPaintRect().PtInRect(point)) {
       if (pTBB->IsHotState()) {
         pTBB->SetHotState(false);
@@ -189,15 +160,9 @@ bool CExtToolControlBar::UpdateHoverAt(CPoint point, bool bUpdateNow) {
     }
   }
   if (bUpdateNow && bChanged) UpdateWindow();
+  CPoint ptScreen = point;
+  ClientToScreen(&ptScreen);
   if (::WindowFromPoint(ptScreen) != m_hWnd && ::GetCapture() == m_hWnd) ::ReleaseCapture();
-  // Deviation: a hover held without the capture (customize mode, a menu just
-  // closed over the button) would never see the pointer go; the window server
-  // is asked to tell the bar instead. Only over the bar itself: over a hosted
-  // control the leave would come at once, again and again.
-  if (m_nBtnIdxHover >= 0 && ::GetCapture() != m_hWnd && ::WindowFromPoint(ptScreen) == m_hWnd) {
-    TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
-    ::TrackMouseEvent(&tme);
-  }
   return bChanged;
 }
 
@@ -400,9 +365,14 @@ bool CExtToolControlBar::HandleInputMessage(UINT message, WPARAM wParam, LPARAM 
     return true;
   }
   if (message == CExtPopupMenuWnd::g_nMsgNotifyMenuClosed) {
-    // A button the open menu followed the pointer to has had the hover since,
-    // so no "entered" took the capture: UpdateHoverAt asks for the leave.
     UpdateHoverAt(CPoint(-1, -1), false);
+    // Deviation: a button the open menu followed the pointer to has had the
+    // hover since, so no "entered" took the capture and the bar would never see
+    // the pointer leave; the window server is asked to tell it instead.
+    if (m_hWnd != NULL && ::IsWindow(m_hWnd) && m_nBtnIdxHover >= 0) {
+      TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
+      ::TrackMouseEvent(&tme);
+    }
     return true;
   }
   switch (message) {
@@ -434,28 +404,7 @@ bool CExtToolControlBar::HandleInputMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_CAPTURECHANGED:
       if (HWND(lParam) != m_hWnd && (m_nBtnIdxPressed >= 0 || m_nBtnIdxHover >= 0)) {
         SendMessage(WM_CANCELMODE);
-        // Deviation: the hover flags go with the index. Another window gets
-        // the pointer's moves now (a pane drag), so a flag kept here would stay
-        // lit until the pointer came back. Open menus keep their own rules.
-        if (!g_bButtonMenuOpen && !CExtPopupMenuWnd::IsMenuTracking() && !KeepsHoverWhileMenuOpen())
-          ClearHotFlags(*this, NULL);
         m_nBtnIdxPressed = m_nBtnIdxHover = -1;
-      }
-      return false;
-    case WM_PAINT:
-      // Deviation: what the bar paints hot is first checked against where
-      // the pointer really is; a highlight whose leave was never heard goes.
-      if (::GetCapture() != m_hWnd && !g_bButtonMenuOpen && !CExtPopupMenuWnd::IsMenuTracking() &&
-          !KeepsHoverWhileMenuOpen() && m_nBtnIdxPressed < 0 && !IsBarTracking()) {
-        POINT ptCursor = {0x7FFF, 0x7FFF};
-        const bool bOverBar = ::GetCursorPos(&ptCursor) && IsOverBar(m_hWnd, ptCursor);
-        CPoint point(ptCursor);
-        ScreenToClient(&point);
-        if (ClearHotFlags(*this, bOverBar ? &point : NULL)) {
-          CExtBarButton* pOld = ButtonAt(m_nBtnIdxHover);
-          m_nBtnIdxHover = -1;
-          pOld->HandleHover(point, false, m_bSuppressTips);
-        }
       }
       return false;
     case WM_TIMER:
