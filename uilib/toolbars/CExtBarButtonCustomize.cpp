@@ -124,9 +124,8 @@ bool CExtBarButton::IsCustomizeSelected() const {
 
 void CExtBarButton::SelectInCustomize() {
   CExtCustomizeSite* pSite = SiteOf(this);
-  if (pSite == NULL || IsSeparatorItem()) return;
+  if (pSite == NULL) return;
   pSite->SetSelectedButton(this, m_pBar->GetSafeHwnd());
-  RepaintButton(false);
 }
 
 int CExtBarButton::QueryCustomizeDropPosition(CPoint point, CExtCustomizeCmdTreeNode*,
