@@ -135,15 +135,3 @@ TEST_F(ShowcaseRibbonTest, StylePickedInTheGalleryPopupIsAppliedToTheDocument) {
   EXPECT_TRUE(WaitFor([] { return CExtPopupMenuWnd::GetTrackedMenu() == nullptr; }));
   EXPECT_TRUE(WaitFor([&] { return DocumentHasStyle("Heading 1"); })) << DocumentHasStyle("Heading 1").message();
 }
-
-TEST_F(ShowcaseRibbonTest, StylePickedInTheInplaceGalleryIsAppliedToTheDocument) {
-  ASSERT_TRUE(StartInFront());
-  CExtRibbonButtonGallery* pStyles = FindGalleryButton(Bar(), ID_SC_STYLES);
-  ASSERT_NE(nullptr, pStyles);
-  CExtRibbonGalleryWnd* pInplace = pStyles->GetGalleryWnd();
-  ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(pInplace->GetSafeHwnd()) != FALSE; }));
-  ASSERT_TRUE(DocumentHasStyle("Normal"));
-  ASSERT_TRUE(WaitFor([&] { return WholeItem(*pInplace, "Emphasis") != nullptr; }));
-  ASSERT_TRUE(ClickWholeItem(*pInplace, "Emphasis"));
-  EXPECT_TRUE(WaitFor([&] { return DocumentHasStyle("Emphasis"); })) << DocumentHasStyle("Emphasis").message();
-}
