@@ -96,6 +96,17 @@ bool IsPopupCopy(const CExtRibbonPage* pPage) {
          (pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT) == 0;
 }
 
+INT GroupCaptionTextWidth(CExtPaintManager& pm, CDC& dc, CExtBarButton* pGroup, LPARAM lParam) {
+  if (pGroup == NULL || pGroup->GetParentButton() != NULL) return 0;
+  CExtRibbonPage* pPage = CExtRibbonButton::GetRibbonPage(pGroup);
+  if (IsPopupCopy(pPage) && !pm.IsRibbonGroupCollapsed(pPage)) return 0;
+  const CString sCaption = FlattenCaption(pGroup->CaptionText());
+  if (sCaption.IsEmpty() || pm.GetRibbonButtonTextHeight(pGroup, lParam) <= 0) return 0;
+  return CExtPaintManager::MeasureTextRect(dc, static_cast<HFONT>(pm.m_FontClearType2.GetSafeHandle()),
+                                           sCaption, DT_SINGLELINE | DT_NOPREFIX)
+      .Width();
+}
+
 bool IsToolGroup(const CExtBarButton* pTBB) {
   return pTBB != NULL && pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonToolGroup));
 }
@@ -640,18 +651,13 @@ void CExtPaintManager::DrawRibbonButtonGroup(CDC& dc, const RECT& rcGroup,
 
 INT CExtPaintManager::MeasureRibbonGroupCaption(CDC& dc, CExtBarButton* pGroup,
                                                 INT nLaunchersWidth, LPARAM lParam) {
-  if (pGroup == NULL || pGroup->GetParentButton() != NULL) return 0;
-  CExtRibbonPage* pPage = CExtRibbonButton::GetRibbonPage(pGroup);
-  if (IsPopupCopy(pPage) && !IsRibbonGroupCollapsed(pPage)) return 0;
-  const CString sCaption = FlattenCaption(pGroup->CaptionText());
-  if (sCaption.IsEmpty() || GetRibbonButtonTextHeight(pGroup, lParam) <= 0) return 0;
-  const CRect rcText = MeasureTextRect(dc, static_cast<HFONT>(m_FontClearType2.GetSafeHandle()),
-                                       sCaption, DT_SINGLELINE | DT_NOPREFIX);
+  const INT nText = GroupCaptionTextWidth(*this, dc, pGroup, lParam);
+  if (nText <= 0) return 0;
   // The text lies in the caption strip (the group inside its margins) left
   // of the launchers; its engraved copy one pixel to the right.
   CRect m(0, 0, 0, 0);
   CalcRibbonGroupMargins(m, pGroup, lParam);
-  return m.left + m.right + nLaunchersWidth + rcText.Width() + 1;
+  return m.left + m.right + nLaunchersWidth + nText + 1;
 }
 
 // Button texts and buttons ------------------------------------------------------------------

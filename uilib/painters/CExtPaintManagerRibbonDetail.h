@@ -24,5 +24,10 @@ bool IsToolGroup(const CExtBarButton* pTBB);
 CString FlattenCaption(const CString& sCaption);
 // The font of the button's bar, else the painter's normal font.
 HFONT BarFontOf(CExtPaintManager& pm, CExtBarButton* pTBB);
+// The width of the caption text an expanded group shows in its caption band
+// (in the caption font, without any look's padding or shadow); 0 for a
+// nested group, a group without caption or band, and a group in the popup of
+// one group when the look keeps no captions there.
+INT GroupCaptionTextWidth(CExtPaintManager& pm, CDC& dc, CExtBarButton* pGroup, LPARAM lParam);
 
 }  // namespace ribbon_detail

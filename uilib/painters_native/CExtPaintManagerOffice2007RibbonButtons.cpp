@@ -22,6 +22,8 @@
 
 using ribbon_detail::BarFontOf;
 using ribbon_detail::FlattenCaption;
+using ribbon_detail::GroupCaptionTextWidth;
+using ribbon_detail::IsPopupCopy;
 using ribbon_detail::IsToolGroup;
 
 namespace {
@@ -327,11 +329,8 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonButtonGroup(CDC& dc, const RECT&
   // Expanded: no caption in the popup of one group unless the look keeps
   // captions there (release 1 does not).
   CExtRibbonPage* pPage = CExtRibbonButton::GetRibbonPage(pGroup);
-  const bool bPopupCopy =
-      pPage != NULL && (pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_COPY) != 0 &&
-      (pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT) == 0;
   CString sCaption;
-  if (!(bPopupCopy && !IsRibbonGroupCollapsed(pPage))) sCaption = FlattenCaption(pGroup->CaptionText());
+  if (!(IsPopupCopy(pPage) && !IsRibbonGroupCollapsed(pPage))) sCaption = FlattenCaption(pGroup->CaptionText());
   CExtBitmap& bmp = m_arrBmpRibbonGroup[bHot ? 1 : 0];
   if (bmp.IsEmpty()) return;
   const CSize sizeSkin = bmp.GetSize();
@@ -392,16 +391,8 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonButtonGroup(CDC& dc, const RECT&
 INT CExtPaintManagerOffice2007_Impl::MeasureRibbonGroupCaption(CDC& dc, CExtBarButton* pGroup,
                                                                INT nLaunchersWidth,
                                                                LPARAM lParam) {
-  if (pGroup == NULL || pGroup->GetParentButton() != NULL) return 0;
-  CExtRibbonPage* pPage = CExtRibbonButton::GetRibbonPage(pGroup);
-  const bool bPopupCopy =
-      pPage != NULL && (pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_COPY) != 0 &&
-      (pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT) == 0;
-  if (bPopupCopy && !IsRibbonGroupCollapsed(pPage)) return 0;
-  const CString sCaption = FlattenCaption(pGroup->CaptionText());
-  if (sCaption.IsEmpty() || GetRibbonButtonTextHeight(pGroup, lParam) <= 0) return 0;
-  const CRect rcText = MeasureTextRect(dc, static_cast<HFONT>(m_FontClearType2.GetSafeHandle()),
-                                       sCaption, DT_SINGLELINE | DT_NOPREFIX);
+  const INT nText = GroupCaptionTextWidth(*this, dc, pGroup, lParam);
+  if (nText <= 0) return 0;
   // The text lies inside the skin's padding and inside the caption strip
   // (the group inside its margins) left of the launchers, whichever is
   // narrower on each side; its shadow copy reaches further by its offset.
@@ -412,7 +403,7 @@ INT CExtPaintManagerOffice2007_Impl::MeasureRibbonGroupCaption(CDC& dc, CExtBarB
   const INT nShadow = m_clrRibbonGroupCaptionShadow != COLORREF(-1)
                           ? std::max<INT>(0, m_nRibbonGroupCaptionShadowDx)
                           : 0;
-  return nLeft + rcText.Width() + nShadow + nRight;
+  return nLeft + nText + nShadow + nRight;
 }
 
 bool CExtPaintManagerOffice2007_Impl::DrawRibbonMenuButton(CDC& dc, const RECT& rc,

@@ -75,9 +75,25 @@ CSize CExtRibbonGalleryWnd::MeasureItem(TOOLBOX_ITEM_DATA* pItem, CDC& dc) {
   return CSize(size);
 }
 
+bool CExtRibbonGalleryWnd::IsCutInPlace(const RECT& rcItem) {
+  if (!IsInplaceGallery() || ::IsRectEmpty(&rcItem)) return false;
+  const CRect rcView = GetViewRect();
+  return rcItem.top < rcView.top || rcItem.bottom > rcView.bottom;
+}
+
 void CExtRibbonGalleryWnd::PaintItemContent(TOOLBOX_ITEM_DATA* pItem, const RECT& rc, CDC& dc) {
+  // The strip in the ribbon is a row or two high and its scroll steps end
+  // where a record's top meets the view's top: an item cut at the bottom
+  // showed as half an item after every step, so only whole records show
+  // (the tool box paints every record in the view).
+  if (IsCutInPlace(rc)) return;
   if (Painter()->DrawGalleryItem(dc, rc, this, LPARAM(pItem))) return;
   CExtToolBoxWnd::PaintItemContent(pItem, rc, dc);
+}
+
+CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtRibbonGalleryWnd::HitTest(INT x, INT y) {
+  TOOLBOX_ITEM_DATA* pItem = CExtToolBoxWnd::HitTest(x, y);
+  return pItem != NULL && IsCutInPlace(GetItemRect(pItem)) ? NULL : pItem;
 }
 
 void CExtRibbonGalleryWnd::PaintBackground(CDC& dc, const RECT& rc) {

@@ -128,8 +128,11 @@ class CExtRibbonGalleryWnd : public CExtToolBoxWnd {
   // The painter's size; a negative one is the tool box's measure; a
   // non-empty size is at least 22 tall.
   CSize MeasureItem(TOOLBOX_ITEM_DATA* pItem, CDC& dc) override;
+  // An in-place gallery leaves out a record its strip cuts (see IsCutInPlace).
   void PaintItemContent(TOOLBOX_ITEM_DATA* pItem, const RECT& rc, CDC& dc) override;
   void PaintBackground(CDC& dc, const RECT& rc) override;
+  // A record an in-place gallery leaves out is not there for the mouse.
+  TOOLBOX_ITEM_DATA* HitTest(INT x, INT y) override;
   // Groups of a gallery never collapse: every action expands.
   bool SetGroupExpanded(TOOLBOX_ITEM_DATA* pItem, INT nAction, bool bUpdate = true,
                         bool bRevealSelection = true) override;
@@ -166,5 +169,8 @@ class CExtRibbonGalleryWnd : public CExtToolBoxWnd {
 
  private:
   void PostRefreshToBar();
+  // The record's rectangle reaches past the top or bottom of an in-place
+  // gallery's view.
+  bool IsCutInPlace(const RECT& rcItem);
   bool m_bInplaceScrollEnabled;
 };

@@ -1,9 +1,11 @@
 // The ribbon frame as a person uses it, with real mouse input: the File menu
 // shows its commands with their names and large pictures beside the recent
 // documents; a style picked in the Quick Styles gallery, in its popup or in
-// place, reaches the program, which applies it to the document.
+// place, reaches the program, which applies it to the document; the
+// in-place gallery scrolls by whole items and never shows half of one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,21 @@ class ShowcaseRibbonTest : public ShowcaseTest {
       return ::testing::AssertionFailure() << "applied \"" << static_cast<const char*>(sApplied) << "\", font weight "
                                            << lf.lfWeight << (lf.lfItalic ? " italic" : "");
     return ::testing::AssertionSuccess();
+  }
+
+  // The record whose top the in-place gallery's next step down brings to
+  // the top of its view: the first one below the view's top.
+  static GalleryItem* NextRecordDown(CExtRibbonGalleryWnd& wndGallery) {
+    const LONG nTop = wndGallery.GetViewRect().top;
+    GalleryItem* pRoot = wndGallery.GetRootItem();
+    for (GalleryItem* pGroup = pRoot->GetRelatedItem(GalleryItem::RELATION_FIRST_CHILD); pGroup != NULL;
+         pGroup = pGroup->GetRelatedItem(GalleryItem::RELATION_SIBLING, 1)) {
+      if (wndGallery.GetItemRect(pGroup).top > nTop) return pGroup;
+      for (GalleryItem* pItem = pGroup->GetRelatedItem(GalleryItem::RELATION_FIRST_CHILD); pItem != NULL;
+           pItem = pItem->GetRelatedItem(GalleryItem::RELATION_SIBLING, 1))
+        if (wndGallery.GetItemRect(pItem).top > nTop) return pItem;
+    }
+    return NULL;
   }
 
   // The popup's gallery shows the item whole; then it is clicked.
@@ -134,4 +151,76 @@ TEST_F(ShowcaseRibbonTest, StylePickedInTheGalleryPopupIsAppliedToTheDocument) {
   // The pick closes the popup and restyles the document.
   EXPECT_TRUE(WaitFor([] { return CExtPopupMenuWnd::GetTrackedMenu() == nullptr; }));
   EXPECT_TRUE(WaitFor([&] { return DocumentHasStyle("Heading 1"); })) << DocumentHasStyle("Heading 1").message();
+}
+
+namespace {
+
+// Dark pixels: the text and pictures of gallery items, never the light
+// background of a ribbon gallery.
+int InkPixels(const testing_support::DibSurface& surface, const CRect& rc) {
+  int nInk = 0;
+  for (int y = std::max<LONG>(rc.top, 0); y < std::min<LONG>(rc.bottom, surface.height()); ++y)
+    for (int x = std::max<LONG>(rc.left, 0); x < std::min<LONG>(rc.right, surface.width()); ++x) {
+      const COLORREF clr = surface.Pixel(x, y);
+      if (GetRValue(clr) * 30 + GetGValue(clr) * 59 + GetBValue(clr) * 11 < 100 * 100) ++nInk;
+    }
+  return nInk;
+}
+
+}  // namespace
+
+TEST_F(ShowcaseRibbonTest, InplaceGalleryScrollsByWholeItemsAndAStylePickedThereIsApplied) {
+  ASSERT_TRUE(StartInFront());
+  CExtRibbonButtonGallery* pStyles = FindGalleryButton(Bar(), ID_SC_STYLES);
+  ASSERT_NE(nullptr, pStyles);
+  CExtRibbonGalleryWnd& wndGallery = *pStyles->GetGalleryWnd();
+  ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(wndGallery.GetSafeHwnd()) != FALSE; }));
+  ASSERT_TRUE(DocumentHasStyle("Normal"));
+  ASSERT_EQ(nullptr, WholeItem(wndGallery, "Emphasis")) << "the strip starts above the style";
+  CExtRibbonGalleryInplaceScrollBar& scroll = wndGallery.m_wndInplaceScrollBar;
+  const CRect rcDown = scroll.GetButtonRect(1);
+  // Steps down by clicks on the bar's down button until the style shows;
+  // each click lands a few pixels from the last, so that two are never
+  // taken for a double click.
+  int nSteps = 0;
+  for (; nSteps < 8 && WholeItem(wndGallery, "Emphasis") == nullptr; ++nSteps) {
+    SCOPED_TRACE("step " + std::to_string(nSteps + 1));
+    GalleryItem* pNext = NextRecordDown(wndGallery);
+    ASSERT_NE(nullptr, pNext);
+    const std::string sNext = pNext->GetText() != NULL ? pNext->GetText() : "";
+    POINT pt = showcase_ribbon::ScreenCenter(scroll.GetSafeHwnd(), rcDown);
+    pt.y += nSteps % 2 == 0 ? -3 : 3;
+    raw::Click(pt);
+    // One step brings the next record's top to the view's top, and there
+    // the scrolling stops.
+    const bool bAligned = WaitFor([&] {
+      return wndGallery.GetItemRect(pNext).top == wndGallery.GetViewRect().top;
+    });
+    ASSERT_TRUE(bAligned) << "\"" << sNext << "\" at " << wndGallery.GetItemRect(pNext).top << ", the view at "
+                          << wndGallery.GetViewRect().top;
+    // What the strip shows: every record it cuts at the bottom is left out,
+    // and the one at the top shows.
+    ::RedrawWindow(wndGallery.GetSafeHwnd(), NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    CRect rcWindow;
+    wndGallery.GetWindowRect(&rcWindow);
+    POINT ptOrigin = {0, 0};
+    wndGallery.ClientToScreen(&ptOrigin);
+    testing_support::DibSurface surface(rcWindow.Width(), rcWindow.Height());
+    testing_support::CaptureScreen(wndGallery.GetSafeHwnd(), surface);
+    const CRect rcView = wndGallery.GetViewRect();
+    for (GalleryItem* pItem : showcase_ribbon::GalleryItems(wndGallery)) {
+      CRect rc = wndGallery.GetItemRect(pItem);
+      CRect rcShown;
+      if (!rcShown.IntersectRect(rc, rcView)) continue;
+      rcShown.OffsetRect(ptOrigin.x - rcWindow.left, ptOrigin.y - rcWindow.top);
+      const int nInk = InkPixels(surface, rcShown);
+      if (rcShown.Height() == rc.Height())
+        EXPECT_GT(nInk, 0) << pItem->GetText() << " is whole and shows";
+      else
+        EXPECT_EQ(0, nInk) << "half of " << pItem->GetText() << " shows";
+    }
+  }
+  ASSERT_NE(nullptr, WholeItem(wndGallery, "Emphasis")) << "after " << nSteps << " steps";
+  ASSERT_TRUE(ClickWholeItem(wndGallery, "Emphasis"));
+  EXPECT_TRUE(WaitFor([&] { return DocumentHasStyle("Emphasis"); })) << DocumentHasStyle("Emphasis").message();
 }
