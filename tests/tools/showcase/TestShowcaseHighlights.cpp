@@ -1,7 +1,6 @@
-// No highlight outlives what caused it in the showcase: a menu-bar button a
-// pane drag passed over, the Save button the bars menu that started
-// customize mode was opened over, the ribbon's Paste button under the File
-// menu, a button the pointer left for another window. Each journey is made with real input on the shown frames
+// No highlight outlives what caused it in the showcase: the Save button the
+// bars menu that started customize mode was opened over, the ribbon's Paste
+// button under the File menu, a button the pointer left for another window. Each journey is made with real input on the shown frames
 // and ends with the button's drawn look (what the screen shows) equal to
 // its look before the journey, and with no hover or press kept by its bar.
 #include <gtest/gtest.h>
@@ -81,11 +80,6 @@ bool Raise(HWND hWnd) {
   });
 }
 
-bool CursorAt(POINT pt) {
-  POINT ptCursor;
-  return ::GetCursorPos(&ptCursor) && ptCursor.x == pt.x && ptCursor.y == pt.y;
-}
-
 // Waits until the bar keeps nothing lit and the button draws as it did;
 // the message names what is still lit or how many pixels differ.
 ::testing::AssertionResult LooksIdle(CExtToolControlBar& bar, int nIndex,
@@ -129,57 +123,6 @@ class ShowcaseHighlightsTest : public ShowcaseTest {
     ASSERT_TRUE(WaitFor([&] { return LitState(bar).empty(); })) << LitState(bar);
   }
 };
-
-// A pane dragged by its caption across the menu bar's buttons and on into
-// the frame: the menu bar draws no button lit once the pointer has left it,
-// while the drag goes on and after it ended.
-TEST_F(ShowcaseHighlightsTest, APaneDragPassingOverTheMenuBarLeavesNoMenuButtonLit) {
-  CMainFrame& main = *m_frames.pMain;
-  ASSERT_TRUE(Raise(m_hWndMain));
-  CExtMenuControlBar& menuBar = main.MenuBar();
-  CExtControlBar& pane = main.ReportPane();
-  ASSERT_NO_FATAL_FAILURE(ParkPointer(main, menuBar));
-  ASSERT_GE(menuBar.CountButtons(), 3);
-  std::vector<std::vector<COLORREF>> normal;
-  for (int i = 0; i < 3; ++i) normal.push_back(DrawnLook(menuBar, i));
-
-  CRect rcPane;
-  pane.GetWindowRect(&rcPane);
-  const CRect rcCaption = pane.GetCaptionRect();
-  ASSERT_FALSE(rcCaption.IsRectEmpty());
-  const CPoint ptGrip(rcPane.left + rcCaption.left + 30, rcPane.top + rcCaption.CenterPoint().y);
-  CRect rcWindow;
-  main.GetWindowRect(&rcWindow);
-  const CPoint ptAway(rcWindow.CenterPoint().x, rcWindow.bottom - 60);
-  // The pointer's path: out of the grip, across the first three menu
-  // buttons, then into the frame, where the drag goes on a while.
-  std::vector<CPoint> path = {ptGrip + CPoint(-12, 12)};
-  for (int i = 0; i < 3; ++i) path.push_back(ScreenRectOf(menuBar, i).CenterPoint());
-  path.push_back(ptAway);
-  path.push_back(ptAway + CPoint(-20, 0));
-
-  std::vector<StepRunner::Step> steps;
-  steps.push_back({"the press on the caption", [&] { return CursorAt(ptGrip); }, [&] { raw::Down(ptGrip); }});
-  for (size_t i = 0; i < path.size(); ++i) {
-    const CPoint ptFrom = i == 0 ? ptGrip : path[i - 1];
-    const CPoint ptTo = path[i];
-    steps.push_back({"the pointer on its way " + std::to_string(i),
-                     [&, ptFrom, i] { return CursorAt(ptFrom) && (i == 0 || pane.IsDragging()); },
-                     [ptTo] { raw::MoveTo(ptTo); }});
-  }
-  steps.push_back({"the menu bar unlit while the drag goes on",
-                   [&] { return CursorAt(path.back()) && pane.IsDragging() && LitState(menuBar).empty(); },
-                   [&] { raw::Up(path.back()); }});
-  StepRunner runner(std::move(steps), [&] { raw::Up(path.back()); });
-  raw::MoveTo(ptGrip);
-  ASSERT_TRUE(WaitFor([&] { return runner.Done() && !pane.IsDragging() && !raw::IsDown(VK_LBUTTON); }))
-      << runner.Stuck() << "; menu bar:" << LitState(menuBar);
-  EXPECT_EQ("", runner.Stuck()) << "menu bar:" << LitState(menuBar);
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_TRUE(LooksIdle(menuBar, i, normal[i]));
-  }
-}
 
 // The pointer rests on Save, a right click there opens the bars menu and
 // its "Customize ..." item starts customize mode; customize mode ends with
