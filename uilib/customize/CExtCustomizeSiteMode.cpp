@@ -262,8 +262,17 @@ void CExtCustomizeSite::OnEndCustomize() {
           static_cast<CExtControlBar*>(pBar)->EnableChildWindow();
       }
       RelayoutFrame(pFrameWnd);
+      // A button lit when customize mode took the pointer from its bar (the
+      // bars' menu it was started from) would stay lit: no leave reaches it.
+      for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
+        if (::IsWindow(arrBars[i]->GetSafeHwnd()) && arrBars[i]->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)))
+          static_cast<CExtToolControlBar*>(arrBars[i])->ResetHover();
+      }
     } else {
-      for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) m_arrBars[i]->EnableChildWindow();
+      for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) {
+        m_arrBars[i]->EnableChildWindow();
+        m_arrBars[i]->ResetHover();
+      }
     }
   }
   m_arrCustomizeStateBars.RemoveAll();

@@ -79,7 +79,9 @@ bool CExtRibbonPage::OnButtonCommand(CExtBarButton* /*pTBB*/) {
 }
 
 LRESULT CExtRibbonPage::OnMenuClosedNotify(WPARAM wParam, LPARAM /*lParam*/) {
-  UpdateHoverAt(CPoint(-1, -1), false);
+  // The button the closing menu leaves the hover on (the File menu lies over
+  // the page's buttons) must hear the pointer go, as on any tool bar.
+  OnInputMenuClosed();
   if (wParam != 0 && (m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0) ClosePopupChain();
   if (m_pPagePopup != NULL && ::IsWindow(m_pPagePopup->GetSafeHwnd())) {
     CExtRibbonPopupMenuWnd* pInner = m_pPagePopup->m_page.m_pGroupPopup;

@@ -236,6 +236,10 @@ class CExtToolControlBar : public CExtControlBar {
   // Moves the hover state to the button under the point; true when a
   // button's hover flag changed.
   bool UpdateHoverAt(CPoint point, bool bUpdateNow);
+  // Drops every button's hover, then gives it to the button under the
+  // pointer when the pointer is over the bar itself: for a hover the bar
+  // could not follow (customize mode took the pointer from it).
+  void ResetHover();
   // Runs the command-UI update of one button against the bar's owner.
   void UpdateButtonCmdUI(int nIndex);
 
@@ -388,6 +392,9 @@ class CExtToolControlBar : public CExtControlBar {
   void OnInputLButtonUp(UINT nFlags, CPoint point);
   bool OnInputLButtonDblClk(UINT nFlags, CPoint point);
   void OnInputCancelMode();
+  // A popup menu closed: the hover goes to the button under the pointer,
+  // and a hover the menu's closing gave is watched for the pointer's leave.
+  void OnInputMenuClosed();
   // The pointer left the bar while a button kept the hover a menu gave it.
   void OnInputPointerLeft();
   LRESULT OnTrackButtonMenu(WPARAM wParam, LPARAM lParam);

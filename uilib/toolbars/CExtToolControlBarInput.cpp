@@ -166,6 +166,25 @@ bool CExtToolControlBar::UpdateHoverAt(CPoint point, bool bUpdateNow) {
   return bChanged;
 }
 
+void CExtToolControlBar::ResetHover() {
+  if (m_hWnd == NULL || !::IsWindow(m_hWnd)) return;
+  for (int i = 0; i < CountButtons(); ++i) {
+    CExtBarButton* pTBB = m_buttons[i];
+    if (!pTBB->IsHotState()) continue;
+    pTBB->SetHotState(false);
+    InvalidateButtonArea(i);
+  }
+  const HWND hWndOwn = m_hWnd;
+  CExtBarButton* pOld = ButtonAt(m_nBtnIdxHover);
+  m_nBtnIdxHover = -1;
+  CPoint point(-1, -1);
+  NormalizeHitPoint(point);
+  if (pOld != NULL) pOld->HandleHover(point, false, m_bSuppressTips);
+  if (!::IsWindow(hWndOwn)) return;
+  POINT ptCursor;
+  if (::GetCursorPos(&ptCursor) && ::WindowFromPoint(ptCursor) == m_hWnd) UpdateHoverAt(point, false);
+}
+
 void CExtToolControlBar::OnClientTimerReleased(UINT nTimerId) {
   CExtControlBar::OnClientTimerReleased(nTimerId);
   if (m_hWnd != NULL && ::IsWindow(m_hWnd)) UpdateHoverAt(CPoint(-1, -1), false);
@@ -346,6 +365,17 @@ void CExtToolControlBar::OnInputCancelMode() {
   }
 }
 
+void CExtToolControlBar::OnInputMenuClosed() {
+  UpdateHoverAt(CPoint(-1, -1), false);
+  // Deviation: a button the open menu followed the pointer to has had the
+  // hover since, so no "entered" took the capture and the bar would never see
+  // the pointer leave; the window server is asked to tell it instead.
+  if (m_hWnd != NULL && ::IsWindow(m_hWnd) && m_nBtnIdxHover >= 0) {
+    TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
+    ::TrackMouseEvent(&tme);
+  }
+}
+
 void CExtToolControlBar::OnInputPointerLeft() {
   UpdateHoverAt(CPoint(-1, -1), false);
   if (m_hWnd == NULL || !::IsWindow(m_hWnd) || m_nBtnIdxHover < 0 || ::GetCapture() != NULL)
@@ -365,14 +395,7 @@ bool CExtToolControlBar::HandleInputMessage(UINT message, WPARAM wParam, LPARAM 
     return true;
   }
   if (message == CExtPopupMenuWnd::g_nMsgNotifyMenuClosed) {
-    UpdateHoverAt(CPoint(-1, -1), false);
-    // Deviation: a button the open menu followed the pointer to has had the
-    // hover since, so no "entered" took the capture and the bar would never see
-    // the pointer leave; the window server is asked to tell it instead.
-    if (m_hWnd != NULL && ::IsWindow(m_hWnd) && m_nBtnIdxHover >= 0) {
-      TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
-      ::TrackMouseEvent(&tme);
-    }
+    OnInputMenuClosed();
     return true;
   }
   switch (message) {
