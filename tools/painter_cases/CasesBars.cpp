@@ -180,9 +180,15 @@ void AddPartCases() {
                w.toolBar.m_dwStyle = bHorz ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT;
                const CRect rcButton = bHorz ? CRect(rc.right - 13, 0, rc.right, rc.bottom)
                                             : CRect(0, rc.bottom - 13, rc.right, rc.bottom);
-               p.pm.DrawContentExpandButton(p.dc, rcButton, bHorz, s == 4 || s == 6, s != 3,
+               const bool bEnabled = s != 3;
+               p.pm.DrawContentExpandButton(p.dc, rcButton, bHorz, s == 4 || s == 6, bEnabled,
                                             s == 2, s == 1,
                                             w.pChevron, 0, false);
+               if (!bEnabled) {
+                 CRect rcPart(rcButton);
+                 rcPart.OffsetRect(p.rc.TopLeft());
+                 p.DisabledPart(rcPart);
+               }
                w.toolBar.m_dwStyle = CBRS_ALIGN_TOP;
              });
            }});

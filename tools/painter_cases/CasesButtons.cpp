@@ -44,6 +44,7 @@ void PaintButton(const Paint& p, const Variant& v) {
             v.bDropDown, 0, false);
   info.m_bForceRightToLeft = s == kRightToLeft;
   p.pm.DrawPushButton(p.dc, info);
+  if (!info.m_bEnabled) p.DisabledPart(p.rc);
 }
 
 void AddButtonRow(const char* element, const Variant& v, CSize cell) {
@@ -73,6 +74,7 @@ PAINTER_CASES(Buttons) {
              info.m_bDropDownPushed = s == 3;
              info.m_bForceRightToLeft = s == 6;
              p.pm.DrawPushButton(p.dc, info);
+             if (!info.m_bEnabled) p.DisabledPart(p.rc);
            }});
 
   AddCase({"Buttons", "system-command buttons", "DrawPushButton",
@@ -87,6 +89,7 @@ PAINTER_CASES(Buttons) {
              info.Init(NULL, true, p.rc, NULL, NULL, true, s == 5, s == 6, false, s != 7, true,
                        false, false, 1 | 8, NULL, false, kCommands[s], false);
              p.pm.DrawPushButton(p.dc, info);
+             if (!info.m_bEnabled) p.DisabledPart(p.rc);
            }});
 
   // The icon's place, and a dotted frame where the text would go.

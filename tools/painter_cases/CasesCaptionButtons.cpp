@@ -33,6 +33,7 @@ void PaintCaptionButton(const Paint& p, bool bResizable, bool bFloating,
   info.Init(pSource, p.rc, kGlyphs[s], s == 1 || s == 8, s == 2, s != 3, bResizable, bActive,
             bFloating);
   p.pm.DrawBarNcButton(p.dc, info);
+  if (!info.m_bEnabled) p.DisabledPart(p.rc);
 }
 
 }  // namespace
@@ -62,7 +63,9 @@ PAINTER_CASES(CaptionButtons) {
              const int s = p.nState;
              // Highlighted glyphs sit on a highlighted row or button.
              if (s == 5) p.dc.FillSolidRect(&p.rc, p.pm.ColorByIndex(COLOR_HIGHLIGHT));
-             p.pm.DrawSysCommandGlyph(p.dc, kCommands[s], p.rc, s == 5, s == 6, s != 7);
+             const bool bEnabled = s != 7;
+             p.pm.DrawSysCommandGlyph(p.dc, kCommands[s], p.rc, s == 5, s == 6, bEnabled);
+             if (!bEnabled) p.DisabledPart(p.rc);
            }});
 
   // The item the marker refers to is the cell less a margin for the marker.

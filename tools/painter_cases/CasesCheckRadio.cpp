@@ -33,6 +33,7 @@ void PaintControl(const Paint& p, bool bRadio) {
             s == 7 || s == 5, nAlign, NULL, false);
   if (bRadio) p.pm.DrawRadioBoxControl(p.dc, info);
   else p.pm.DrawCheckBoxControl(p.dc, info);
+  if (!info.m_bEnabled) p.DisabledPart(p.rc);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ void PrintCombo(const Paint& p, CExtComboBox* pCombo, bool bHover, bool bPressed
   pCombo->GetClientRect(&rcClient);
   const int cx = p.rc.Width(), cy = p.rc.Height() < rcClient.bottom ? p.rc.Height() : rcClient.bottom;
   if (cx <= 0 || cy <= 0) return;
+  if (!pCombo->IsWindowEnabled()) p.DisabledPart(p.rc);
   pCombo->SetWindowPos(NULL, 0, 0, cx, rcClient.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   painter_cases::Surface surface(cx, cy);
   if (!surface.IsValid()) return;

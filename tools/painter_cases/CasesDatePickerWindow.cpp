@@ -131,6 +131,8 @@ void PaintFieldEditor(const Paint& p, CExtDurationWnd& editor, CExtDurationWnd::
   } else {
     editor.SetFocusedField(NULL);
   }
+  // A disabled editor draws every field disabled.
+  if (!editor.IsWindowEnabled()) p.DisabledPart(p.rc);
   painter_cases::PaintAtWindowOrigin(p, editor.m_hWnd, [&](const CRect& rc) {
     editor.RecalcLayout();
     editor.PaintEditor(p.dc, rc);

@@ -33,6 +33,7 @@ void PaintComboFrame(const Paint& p, CObject* pSource) {
   if (s == 4 || s == 6) info.m_clrInner = RGB(255, 240, 200);
   if (s == 5) info.m_clrBorder = RGB(200, 0, 0);
   p.pm.DrawComboFrame(p.dc, info);
+  if (!info.m_bEnabled) p.DisabledPart(p.rc);
 }
 
 }  // namespace

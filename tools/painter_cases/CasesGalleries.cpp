@@ -91,8 +91,15 @@ void PaintScrollButtons(const Paint& p) {
   };
   for (INT i = 0; i < Bar::BUTTON_COUNT; ++i) s.bar.m_arrButtonStates[i] = arrStates[p.nState][i];
   s.gallery.m_bPopupOpen = p.nState == 4;
-  painter_cases::PaintAtWindowOrigin(
-      p, s.bar.m_hWnd, [&](const CRect&) { p.pm.DrawGalleryScrollButton(p.dc, &s.bar); });
+  painter_cases::PaintAtWindowOrigin(p, s.bar.m_hWnd, [&](const CRect&) {
+    p.pm.DrawGalleryScrollButton(p.dc, &s.bar);
+    for (INT i = 0; i < Bar::BUTTON_COUNT; ++i) {
+      if (s.bar.m_arrButtonStates[i] != Bar::STATE_DISABLED) continue;
+      CRect rcPart = s.bar.GetButtonRect(i);
+      rcPart.OffsetRect(p.rc.TopLeft());
+      p.DisabledPart(rcPart);
+    }
+  });
   s.gallery.m_bPopupOpen = false;
 }
 

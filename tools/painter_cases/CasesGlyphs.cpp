@@ -62,8 +62,10 @@ PAINTER_CASES(Glyphs) {
              const int s = p.nState;
              const bool bHorz = s != 2 && s != 3;
              const bool bReversed = s == 0 || s == 2;
-             p.pm.DrawMarlettGlyph(p.dc, p.rc, bReversed, bHorz, s != 7, s == 4, s == 5 || s == 6,
+             const bool bEnabled = s != 7;
+             p.pm.DrawMarlettGlyph(p.dc, p.rc, bReversed, bHorz, bEnabled, s == 4, s == 5 || s == 6,
                                    s == 6, NULL);
+             if (!bEnabled) p.DisabledPart(p.rc);
            }});
   AddCase({"Glyphs", "expand buttons", "LoadExpandButtonGlyph",
            {"small plus", "small minus", "large plus", "large minus"}, CSize(15, 15),

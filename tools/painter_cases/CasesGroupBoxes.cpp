@@ -15,10 +15,12 @@ class GridOwner : public CObject {};
 void PaintGridButton(const Paint& p, INT nKind) {
   static GridOwner owner;
   const int s = p.nState;
+  const bool bEnabled = s != 2;
   CExtPaintManager& pm = p.pm;
-  pm.DrawGridButton(p.dc, p.rc, nKind, s == 1, s != 2, pm.ColorByIndex(COLOR_BTNFACE),
+  pm.DrawGridButton(p.dc, p.rc, nKind, s == 1, bEnabled, pm.ColorByIndex(COLOR_BTNFACE),
                     pm.ColorByIndex(COLOR_BTNHIGHLIGHT), pm.ColorByIndex(COLOR_BTNSHADOW),
                     pm.ColorByIndex(COLOR_WINDOW), pm.ColorByIndex(COLOR_BTNTEXT), &owner);
+  if (!bEnabled) p.DisabledPart(p.rc);
 }
 
 }  // namespace

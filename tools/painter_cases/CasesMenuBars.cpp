@@ -8,6 +8,7 @@
 // system menu and the system's application icon; its styles change for some
 // states and are restored after the paint.
 
+#include "tools/painter_cases/DisabledButtons.h"
 #include "tools/painter_cases/PainterCases.h"
 
 #include "uilib/docking/CExtDockOuterBar.h"
@@ -106,6 +107,7 @@ void PaintMenuBar(const Paint& p, bool bDocument, F setup) {
     ::SetWindowPos(bar.m_hWnd, NULL, 0, 0, size.cx, size.cy, nFlags);
     bar.PlaceButtons();
     bar.DoPaint(&p.dc);
+    painter_cases::DeclareDisabledButtons(p, bar);
   });
   bar.m_nMenuTracking = 0;
   bar.SetPendingTrackIndex(-1);

@@ -69,6 +69,11 @@ class FieldPopup : public CasePopup {
     mi.EnableInplaceEdit(p.nState != kFieldDisabled);
     Place(p, p.nState == kFieldFocused ? INT(kFieldItem) : -1, true);
     PaintContent(p.dc, false);
+    if (!mi.IsEnabled()) {
+      CRect rcItem;
+      GetItemRect(kFieldItem, rcItem);
+      p.DisabledPart(rcItem);
+    }
     if (p.nState == kFieldFocused) PaintEdit(p);
   }
 

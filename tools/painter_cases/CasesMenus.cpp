@@ -75,6 +75,7 @@ void PaintMenuRow(const Paint& p) {
     info.m_sInPlaceEditText = _T("text");
   }
   p.pm.DrawMenuItem(p.dc, info);
+  if (!bEnabled) p.DisabledPart(p.rc);
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ void PaintButton(const Paint& p, CExtBarButton& button) {
             s == 2, false, s != 4, true, false, false, 9, NULL, s == 3, 0, true);
   info.m_bSeparatedDropDown = s == 3;
   p.pm.DrawRibbonButton(p.dc, info);
+  if (!info.m_bEnabled) p.DisabledPart(p.rc);
 }
 
 const std::vector<std::string> kButtonStates = {"normal", "hovered", "pushed", "split, hovered",
@@ -205,6 +206,7 @@ PAINTER_CASES(Ribbon) {
                launcher.SetHotState(s == 3);
                if (s == 4) launcher.AssignStyleBits(launcher.StyleBits() | CExtBarButton::STYLE_DISABLED);
                p.pm.DrawDialogLauncher(p.dc, &launcher);
+               if (launcher.IsDisabledItem()) p.DisabledPart(p.rc);
              }
            }});
   AddCase({"Ribbon", "File button off a ribbon bar", "CExtRibbonButtonFile::RenderButton",
@@ -219,6 +221,7 @@ PAINTER_CASES(Ribbon) {
              file.SetVisibleBit(true);
              file.SetHotState(s == 1);
              file.RenderButton(p.dc, false, false, false);
+             if (file.IsDisabledItem()) p.DisabledPart(p.rc);
            }});
   AddCase({"Ribbon", "application menu button", "DrawRibbonFileButtonCaption",
            {"normal", "hovered", "pressed"}, CSize(80, 22), [](const Paint& p) {

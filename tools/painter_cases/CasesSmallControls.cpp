@@ -24,6 +24,7 @@ void PaintTextField(const Paint& p, bool bCombo) {
   info.Init(&FieldButton(), s == 4 ? "" : "Arial", p.rc, rcField, bCombo, s == 1, s == 2,
             s != 3);
   p.pm.DrawTextField(p.dc, info);
+  if (!info.m_bEnabled) p.DisabledPart(p.rc);
 }
 
 }  // namespace
@@ -34,15 +35,19 @@ PAINTER_CASES(SmallControls) {
             "flat, hovered", "hot track"},
            CSize(18, 12), [](const Paint& p) {
              const int s = p.nState;
-             p.pm.DrawSpinButton(p.dc, p.rc, true, false, s != 4, s == 5 || s == 6, true,
+             const bool bEnabled = s != 4;
+             p.pm.DrawSpinButton(p.dc, p.rc, true, false, bEnabled, s == 5 || s == 6, true,
                                  s == 2 || s == 3, s == 1 || s == 3 || s == 6 || s == 7, s == 7,
                                  NULL);
+             if (!bEnabled) p.DisabledPart(p.rc);
            }});
   AddCase({"Small controls", "spin button, right half", "DrawSpinButton",
            {"normal", "hovered", "pressed", "disabled"}, CSize(14, 18), [](const Paint& p) {
              const int s = p.nState;
-             p.pm.DrawSpinButton(p.dc, p.rc, false, true, s != 3, false, true, s == 2, s == 1,
+             const bool bEnabled = s != 3;
+             p.pm.DrawSpinButton(p.dc, p.rc, false, true, bEnabled, false, true, s == 2, s == 1,
                                  false, NULL);
+             if (!bEnabled) p.DisabledPart(p.rc);
            }});
   AddCase({"Small controls", "slider", "DrawSliderChannel, DrawSliderThumb",
            {"normal", "hovered", "pushed", "disabled"}, CSize(80, 24), [](const Paint& p) {

@@ -62,6 +62,11 @@ void PaintPanes(const Paint& p, CExtStatusControlBar& bar, const CRect& rcBar) {
       }
     }
     const UINT nStyle = i == 2 && p.nState == 3 ? kPaneDisabled : 0;
+    if (nStyle != 0) {
+      CRect rcPart(rcPane);
+      rcPart.OffsetRect(p.rc.TopLeft());
+      p.DisabledPart(rcPart);
+    }
     if (p.pm.DrawStatusBarPaneContent(p.dc, rcPane, i, kPaneTexts[i], NULL, nStyle, kTextFormat,
                                       &bar))
       continue;
@@ -128,6 +133,13 @@ void PaintWholeBar(const Paint& p) {
     bar.RepositionPaneControls(false);
     bar.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(p.dc.GetSafeHdc()),
                     PRF_CLIENT | PRF_CHILDREN);
+    for (INT i = 0; i < bar.GetCount(); ++i) {
+      if ((bar.GetPaneStyle(i) & SBPS_DISABLED) == 0) continue;
+      CRect rcPart;
+      bar.GetItemRect(i, &rcPart);
+      rcPart.OffsetRect(p.rc.TopLeft());
+      p.DisabledPart(rcPart);
+    }
   });
 }
 

@@ -106,8 +106,10 @@ PAINTER_CASES(Tabs) {
            CSize(16, 16), [](const Paint& p) {
              const LONG kHits[] = {-4, -5, -9, -10, -6, -8, -7, -7, -7, -4, -4};
              const int s = p.nState;
-             p.pm.DrawTabStripButton(p.dc, p.rc, kHits[s], true, s != 10, s != 9, s == 7 || s == 9,
+             const bool bEnabled = s != 9;
+             p.pm.DrawTabStripButton(p.dc, p.rc, kHits[s], true, s != 10, bEnabled, s == 7 || s == 9,
                                      s == 8, false, NULL, 0, false);
+             if (!bEnabled) p.DisabledPart(p.rc);
            }});
   AddCase({"Tab strips", "strip border", "DrawTabStripBorder",
            {"top", "bottom", "left", "right"}, CSize(40, 30), [](const Paint& p) {

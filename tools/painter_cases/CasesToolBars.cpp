@@ -11,6 +11,7 @@
 // buttons are set up anew for every paint. The frame has a command profile
 // whose commands carry the sample icon; one has a text.
 
+#include "tools/painter_cases/DisabledButtons.h"
 #include "tools/painter_cases/PainterCases.h"
 
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
@@ -128,6 +129,7 @@ void PaintBar(const Paint& p, CExtToolControlBar& bar, const std::vector<UINT>& 
     ::SetWindowPos(bar.m_hWnd, NULL, 0, 0, size.cx, size.cy, nFlags);
     bar.PlaceButtons();
     bar.DoPaint(&p.dc);
+    painter_cases::DeclareDisabledButtons(p, bar);
   });
   bar.ClearButtons();
 }

@@ -27,6 +27,7 @@ void PaintDialogButton(const Paint& p, bool bSplit) {
   info.m_bSeparatedDropDown = bSplit;
   info.m_bDropDownPushed = s == 5;
   p.pm.DrawPushButton(p.dc, info);
+  if (!info.m_bEnabled) p.DisabledPart(p.rc);
 }
 
 }  // namespace
@@ -52,8 +53,10 @@ PAINTER_CASES(WindowControls) {
            {"up", "up, hovered", "down, pushed", "disabled"}, CSize(18, 12),
            [](const Paint& p) {
              const int s = p.nState;
-             p.pm.DrawSpinButton(p.dc, p.rc, s < 2, false, s != 3, false, true, s == 2, s == 1,
+             const bool bEnabled = s != 3;
+             p.pm.DrawSpinButton(p.dc, p.rc, s < 2, false, bEnabled, false, true, s == 2, s == 1,
                                  false, &SourceWindow());
+             if (!bEnabled) p.DisabledPart(p.rc);
            }});
   AddCase({"Window controls", "slider thumb", "DrawSliderThumb",
            {"normal", "hovered", "pushed", "disabled"}, CSize(11, 20), [](const Paint& p) {

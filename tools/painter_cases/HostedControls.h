@@ -29,11 +29,13 @@ TControl* MakeHostedControl(LPCSTR lpszClass, LPCSTR lpszText, DWORD dwStyle,
   return pControl;
 }
 
-// Prints the window, sized to the rectangle, into it.
+// Prints the window, sized to the rectangle, into it. A disabled window
+// paints itself disabled as a whole, and says so (Paint::DisabledPart).
 inline void PrintInto(const Paint& p, CWnd* pWnd, UINT nMessage = WM_PRINTCLIENT,
                       LPARAM lParamFlags = PRF_CLIENT) {
   const int cx = p.rc.Width(), cy = p.rc.Height();
   if (pWnd == NULL || cx <= 0 || cy <= 0) return;
+  if (!pWnd->IsWindowEnabled()) p.DisabledPart(p.rc);
   pWnd->SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   const HDC hDC = p.dc.GetSafeHdc();
   const int nSaved = ::SaveDC(hDC);

@@ -58,9 +58,9 @@ void MeasureCase(CExtPaintManager& pm, const std::string& strLook, const Case& c
   ++report.nCases;
   const int cx = c.cell.cx + 2 * kPadding, cy = c.cell.cy + 2 * kPadding;
   for (size_t nState = 0; nState < c.states.size(); ++nState) {
-    // Disabled texts and glyphs are meant to recede: a state the case
-    // names disabled, and the parts it says it drew disabled.
-    if (c.states[nState].find("disabled") != std::string::npos) continue;
+    // Disabled texts and glyphs are meant to recede: the parts the case
+    // says it drew disabled are left out, whatever its state is named, for a
+    // "disabled" state draws enabled texts beside its disabled part.
     std::vector<RECT> disabled;
     const std::vector<DWORD> with = PaintState(pm, c, int(nState), 0, &disabled);
     const std::vector<DWORD> again = PaintState(pm, c, int(nState), 0);

@@ -16,9 +16,9 @@ class CExtPaintManager;
 namespace painter_cases {
 
 // Every case of every look of a group (or of the group's look numbered nLook
-// alone, counting from 0), its texts and its glyphs, but for the states a
-// case names disabled and the parts a case says it drew disabled
-// (Paint::DisabledPart): a problem line names the look, the case, the
+// alone, counting from 0), its texts and its glyphs in every state, but for
+// the parts a case says it drew disabled (Paint::DisabledPart): a problem
+// line names the look, the case, the
 // state, the kind of mark and its two colours (its key), then the ratio and
 // where the mark is.
 struct LegibilityReport {

@@ -493,7 +493,10 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   // The button selected in customize mode (with its bar's window), NULL
   // when none.
   virtual CExtBarButton* GetSelectedButton() const { return m_pSelectedButton; }
-  virtual void SetSelectedButton(CExtBarButton* pButton, HWND hWndBar);
+  // Records the button and its bar's window and repaints the previous bar
+  // window when it is visible, so that its selection frame goes; returns
+  // the previous button.
+  virtual CExtBarButton* SetSelectedButton(CExtBarButton* pButton, HWND hWndBar);
   // A new button of the bar for a node, of the kind the node's command and
   // flags ask for; pNodeBasic (when given) becomes its basic node, the node
   // its active one.

@@ -1,5 +1,6 @@
 #pragma once
-// What the ribbon painters share; not for callers outside the painters.
+// What the ribbon painters share; not for callers outside the painters and
+// the ribbon bar.
 
 #include "uilib/painters/CExtPaintManager.h"
 
@@ -7,6 +8,11 @@ class CExtBarButton;
 class CExtRibbonPage;
 
 namespace ribbon_detail {
+
+// How far past the quick access toolbar's last button a look that draws the
+// ribbon into the frame's caption draws the toolbar's band; the frame's
+// title keeps clear of it.
+constexpr LONG kQatbBandTail = 15;
 
 // The ribbon page of a button or of a page itself; null for anything else.
 CExtRibbonPage* RibbonPageOf(CObject* pObject);

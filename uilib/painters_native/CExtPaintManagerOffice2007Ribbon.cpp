@@ -40,7 +40,6 @@ enum : INT {
   kTabHeightLunaBlue = 26,
   kCaptionMinWidth = 100,
   kCaptionExtraWidth = 15,
-  kQatbRightExtra = 15,
   kQatbLeftHighDpi = 10,
 };
 const RECT kPopupMargins = {-1, 0, -1, -2};
@@ -391,7 +390,7 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonFrameIntegration(CDC& dc, const 
   DrawSkinPart(dc, bmpLeft, CRect(0, 0, sizeLeft.cx, sizeLeft.cy), rcLeft,
                m_rcRibbonFrameQatbLeftPadding);
   const LONG xRight =
-      std::max<LONG>(rc.right + kQatbRightExtra, sizeLeft.cx + sizeRight.cx);
+      std::max<LONG>(rc.right + ribbon_detail::kQatbBandTail, sizeLeft.cx + sizeRight.cx);
   const CRect rcRight(sizeLeft.cx, 0, xRight, nRightHeight);
   DrawSkinPart(dc, bmpRight, CRect(0, 0, sizeRight.cx, sizeRight.cy), rcRight,
                m_rcRibbonFrameQatbRightPadding);

@@ -11,6 +11,7 @@
 #include "classlib/CDC.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters/CExtPaintManagerRibbonDetail.h"
 #include "uilib/ribbon/CExtRibbonButtonGallery.h"
 
 namespace {
@@ -91,8 +92,10 @@ void CExtRibbonBar::ClampCaptionTitle(CRect& rcTitle) const {
   LONG nLeft = rcTitle.left, nRight = rcTitle.right;
   if (m_pFileButton != NULL && m_pFileButton->IsShownItem())
     nLeft = std::max(nLeft, m_pFileButton->CalcPaintRect().right + ptOrigin.x + kCaptionTitleGap);
+  // The toolbar's band reaches past its last button and is drawn over the
+  // caption: a title under it would lose its first letters.
   if (IsQatbAboveRibbon() && !m_rcQatb.IsRectEmpty())
-    nLeft = std::max(nLeft, m_rcQatb.right + ptOrigin.x + kCaptionTitleGap);
+    nLeft = std::max(nLeft, m_rcQatb.right + ptOrigin.x + ribbon_detail::kQatbBandTail + kCaptionTitleGap);
   // The caption buttons the frame shows; those the bar hid lie off screen.
   for (const UINT nSC : {SC_CONTEXTHELP, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}) {
     RECT rcButton = {0, 0, 0, 0};

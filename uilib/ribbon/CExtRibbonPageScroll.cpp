@@ -99,9 +99,12 @@ void CExtRibbonPage::PaintGroupScrollButtons(CDC& dc) {
   for (const INT nSide : {-1, 1}) {
     const CRect& rc = nSide > 0 ? m_rcGroupScrollRight : m_rcGroupScrollLeft;
     if (rc.IsRectEmpty() || !dc.RectVisible(&rc)) continue;
+    // The button lies over the page's own background: a look that fills a
+    // window's background behind a push button would paint the page's whole
+    // background over the groups and the caption drawn before it.
     CExtPaintManager::PUSH_BUTTON_DRAW_INFO info;
     info.Init(this, true, rc, _T(""), NULL, false, m_nGroupScrollHot == nSide, false, false, true, true,
-              false, false, 1 | 8, NULL, false, 0, false);
+              false, false, 1 | 8, NULL, false, 0, true);
     pPM->DrawPushButton(dc, info);
     const COLORREF arrColors[2] = {0, pPM->ColorByIndex(COLOR_BTNTEXT, this)};
     pPM->DrawIndexedGlyphCentered(

@@ -124,8 +124,9 @@ bool CExtBarButton::IsCustomizeSelected() const {
 
 void CExtBarButton::SelectInCustomize() {
   CExtCustomizeSite* pSite = SiteOf(this);
-  if (pSite == NULL) return;
+  if (pSite == NULL || IsSeparatorItem()) return;
   pSite->SetSelectedButton(this, m_pBar->GetSafeHwnd());
+  RepaintButton(false);
 }
 
 int CExtBarButton::QueryCustomizeDropPosition(CPoint point, CExtCustomizeCmdTreeNode*,

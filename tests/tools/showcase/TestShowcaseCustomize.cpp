@@ -3,8 +3,8 @@
 // widened field comes back from Reset exactly as the program built it, a
 // second Reset changes nothing and every button still answers; a command
 // dragged out of the Commands page is the one pressed however fast the
-// pointer leaves; one selection frame follows the clicked button; and the
-// colour button's menu colours the button and tells the frame.
+// pointer leaves; and one selection frame follows the clicked button, from
+// bar to bar.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,31 +13,24 @@
 #include <vector>
 
 #include "resources/ResourceIds.h"
-#include "tests/tools/showcase/ShowcaseFixture.h"
+#include "tests/tools/showcase/ShowcaseCustomizeFixture.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeForm.h"
 #include "uilib/customize/CExtCustomizePageCommands.h"
 #include "uilib/customize/CExtCustomizePageToolbars.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
-#include "uilib/menus/CExtPopupColorMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtBarColorButton.h"
 #include "uilib/toolbars/CExtBarTextFieldButton.h"
 
 using customize_fixtures::MessageBoxAnswer;
-using customize_fixtures::StepRunner;
-using showcase_fixtures::ShowcaseTest;
 using showcase_fixtures::ShownMenu;
 using testing_support::WaitFor;
-namespace raw = customize_fixtures::raw;
-using Step = StepRunner::Step;
+using namespace showcase_customize;
 
 namespace {
-
-CExtToolControlBar& BarOf(CMainFrame& main, UINT nID) {
-  return *static_cast<CExtToolControlBar*>(main.GetControlBar(nID));
-}
 
 // What a person can tell of a bar's buttons and what customizing relies
 // on, one line per button (the chevron left out).
@@ -66,145 +59,6 @@ std::vector<std::string> Describe(CExtToolControlBar& bar) {
   }
   return lines;
 }
-
-int IndexOf(CExtToolControlBar& bar, UINT nCmdID) { return bar.FindButtonByCommand(nCmdID); }
-
-CRect ScreenRectOf(CExtToolControlBar& bar, int nIndex) {
-  CRect rc = bar.GetButton(nIndex)->CalcPaintRect();
-  bar.ClientToScreen(&rc);
-  return rc;
-}
-
-POINT CenterOf(CExtToolControlBar& bar, UINT nCmdID) {
-  return ScreenRectOf(bar, IndexOf(bar, nCmdID)).CenterPoint();
-}
-
-// A pressed button is seen by the window once no button message waits.
-bool PressSeen() { return raw::IsDown(VK_LBUTTON) && HIWORD(::GetQueueStatus(QS_MOUSEBUTTON)) == 0; }
-bool ReleaseSeen() { return !raw::IsDown(VK_LBUTTON) && HIWORD(::GetQueueStatus(QS_MOUSEBUTTON)) == 0; }
-
-// The row of the list whose text, without "&", is the text; -1 when none.
-int FindRow(CListBox& list, const char* pszText) {
-  for (int i = 0; i < list.GetCount(); ++i) {
-    CString str;
-    list.GetText(i, str);
-    str.Remove('&');
-    if (str == pszText) return i;
-  }
-  return -1;
-}
-
-POINT RowPoint(CListBox& list, int nRow) {
-  RECT rc = {};
-  list.GetItemRect(nRow, &rc);
-  POINT pt = {rc.left + 30, (rc.top + rc.bottom) / 2};
-  list.ClientToScreen(&pt);
-  return pt;
-}
-
-class ShowcaseCustomizeTest : public ShowcaseTest {
- protected:
-  // The docking frame shown in front, the ribbon frame out of the way.
-  bool StartInFront() {
-    if (!showcase::InstallLook(showcase::kStartLook) || !Start()) return false;
-    ::ShowWindow(m_hWndRibbon, SW_HIDE);
-    return WaitFor([&] {
-      ::SetForegroundWindow(m_hWndMain);
-      return ::GetForegroundWindow() == m_hWndMain && !::IsWindowVisible(m_hWndRibbon);
-    });
-  }
-  CMainFrame& Main() { return *m_frames.pMain; }
-  HWND FormHwnd() { return Main().GetCustomizeFormHwnd(); }
-  CPropertyPage* ShowPage(CRuntimeClass* pClass) {
-    auto* pForm = static_cast<CExtCustomizeForm*>(CWnd::FromHandlePermanent(FormHwnd()));
-    if (pForm == nullptr) return nullptr;
-    const CArray<CPropertyPage*, CPropertyPage*>& pages = pForm->GetFormPages();
-    for (INT_PTR i = 0; i < pages.GetSize(); ++i) {
-      if (!pages[i]->IsKindOf(pClass)) continue;
-      pForm->SetActivePage(int(i));
-      return ::IsWindow(pages[i]->GetSafeHwnd()) ? pages[i] : nullptr;
-    }
-    return nullptr;
-  }
-  // The first step: the form shows, in front, and is moved to the screen's
-  // bottom right corner, out of the way of the tool bars.
-  Step FormShownStep() {
-    return {"the customize form shows",
-            [&] { return ::IsWindowVisible(FormHwnd()) && ::GetForegroundWindow() == FormHwnd(); },
-            [&] {
-              RECT rc = {};
-              ::GetWindowRect(FormHwnd(), &rc);
-              const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
-              ::SetWindowPos(FormHwnd(), NULL, cxScreen - (rc.right - rc.left), cyScreen - (rc.bottom - rc.top), 0, 0,
-                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            }};
-  }
-  // Runs customize mode, opened as Tools > Customize opens it, with the
-  // steps; false when a step did not come or the mode did not end.
-  bool RunCustomize(std::vector<Step> steps, std::string* pStuck) {
-    StepRunner runner(std::move(steps), [&] {
-      CExtPopupMenuWnd::CancelMenuTracking();
-      Main().EndCustomize();
-    });
-    Main().PostMessage(WM_COMMAND, ID_SC_CUSTOMIZE);
-    const bool bEnded = WaitFor([&] { return runner.Done() && !Main().IsCustomizeMode(); });
-    *pStuck = runner.Stuck();
-    return bEnded && pStuck->empty();
-  }
-  // The steps of a command dragged from the Commands page (category, the
-  // command's row) and dropped onto the button of the bar at the point the
-  // function gives; the drag is the press and two moves.
-  void AddDragFromCommandsPage(std::vector<Step>& steps, const char* pszCategory, UINT nCmdID,
-                               CExtToolControlBar& bar, std::function<POINT()> dropPoint) {
-    auto* pState = new DragState;  // freed by the last step
-    steps.push_back({"the Commands page shows",
-                     [=] {
-                       pState->pPage = static_cast<CExtCustomizePageCommands*>(
-                           ShowPage(RUNTIME_CLASS(CExtCustomizePageCommands)));
-                       return pState->pPage != nullptr && pState->pPage->m_wndCategories.GetCount() > 0;
-                     },
-                     [=] {
-                       const int nRow = FindRow(pState->pPage->m_wndCategories, pszCategory);
-                       if (nRow >= 0) raw::Click(RowPoint(pState->pPage->m_wndCategories, nRow));
-                     }});
-    steps.push_back({"the category's commands show",
-                     [=] {
-                       CExtCustomizeCommandListBox& list = pState->pPage->m_wndCommands;
-                       pState->nRow = -1;
-                       for (int i = 0; i < list.GetCount(); ++i)
-                         if (list.GetRowNode(i) != NULL && list.GetRowNode(i)->GetCmdId(false) == nCmdID)
-                           pState->nRow = i;
-                       return ReleaseSeen() && pState->nRow >= 0;
-                     },
-                     [=] {
-                       CExtCustomizeCommandListBox& list = pState->pPage->m_wndCommands;
-                       list.SetTopIndex(pState->nRow);
-                       pState->ptPress = RowPoint(list, pState->nRow);
-                       raw::MoveTo(pState->ptPress);
-                       raw::Down(pState->ptPress);
-                     }});
-    steps.push_back({"the command's row is pressed", [] { return PressSeen(); },
-                     [=] {
-                       // Straight to the drop point: the first move leaves the
-                       // list at once, the second one is over the bar.
-                       pState->ptDrop = dropPoint();
-                       raw::MoveTo(POINT{pState->ptDrop.x, pState->ptDrop.y + 1});
-                       raw::MoveTo(pState->ptDrop);
-                     }});
-    steps.push_back({"the bar marks where the command goes",
-                     [=, &bar] { return bar.GetDropTargetButton() != NULL; },
-                     [=] { raw::Up(pState->ptDrop); }});
-    steps.push_back({"dropped",
-                     [=] { return Main().GetDraggedNode() == nullptr && ReleaseSeen(); },
-                     [=] { delete pState; }});
-  }
-
-  struct DragState {
-    CExtCustomizePageCommands* pPage = nullptr;
-    int nRow = -1;
-    POINT ptPress = {}, ptDrop = {};
-  };
-};
 
 }  // namespace
 
@@ -383,5 +237,88 @@ TEST_F(ShowcaseCustomizeTest, ResetBringsBackTheCustomizedBarAsBuiltAndEveryButt
     ++nRun;
   }
   EXPECT_GE(nRun, 3);
+  EXPECT_TRUE(Close());
+}
+
+namespace {
+
+// The buttons of the bars whose whole outer ring the screen shows in the
+// colour of the customize selection frame, as "bar: command" lines.
+std::vector<std::string> FramedButtons(std::initializer_list<CExtToolControlBar*> bars) {
+  const COLORREF clrFrame = g_PaintManager->ColorByIndex(COLOR_BTNTEXT) & 0xFFFFFF;
+  std::vector<std::string> framed;
+  for (CExtToolControlBar* pBar : bars) {
+    pBar->UpdateWindow();
+    for (int i = 0; i < pBar->CountButtons(); ++i) {
+      CExtBarButton* pTBB = pBar->GetButton(i);
+      if (pTBB == pBar->GetChevronButton() || pTBB->IsSeparatorItem() || !pTBB->HasVisibleBit()) continue;
+      const CRect rc = ScreenRectOf(*pBar, i);
+      if (rc.Width() < 4 || rc.Height() < 4) continue;
+      const std::vector<COLORREF> pixels = customize_fixtures::ScreenPixels(rc);
+      const int cx = rc.Width(), cy = rc.Height();
+      bool bRing = true;
+      for (int x = 0; x < cx && bRing; ++x)
+        bRing = pixels[size_t(x)] == clrFrame && pixels[size_t((cy - 1) * cx + x)] == clrFrame;
+      for (int y = 0; y < cy && bRing; ++y)
+        bRing = pixels[size_t(y * cx)] == clrFrame && pixels[size_t(y * cx + cx - 1)] == clrFrame;
+      if (!bRing) continue;
+      CString strBar;
+      pBar->GetWindowText(strBar);
+      framed.push_back(std::string(strBar) + ": " + std::to_string(pTBB->CommandId()));
+    }
+  }
+  return framed;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string str;
+  for (const std::string& line : lines) str += (str.empty() ? "" : ", ") + line;
+  return "[" + str + "]";
+}
+
+}  // namespace
+
+TEST_F(ShowcaseCustomizeTest, OneSelectionFrameFollowsTheClickedButtonAcrossBars) {
+  ASSERT_TRUE(StartInFront());
+  CMainFrame& main = Main();
+  CExtToolControlBar& format = BarOf(main, ID_SC_BAR_FORMAT);
+  CExtToolControlBar& standard = BarOf(main, ID_SC_BAR_STANDARD);
+  auto framed = [&] { return FramedButtons({&standard, &format}); };
+  auto expected = [](CExtToolControlBar& bar, UINT nCmdID) {
+    CString strBar;
+    bar.GetWindowText(strBar);
+    return std::vector<std::string>{std::string(strBar) + ": " + std::to_string(nCmdID)};
+  };
+  std::vector<std::string> seen;
+  std::vector<Step> steps = {FormShownStep()};
+  steps.push_back({"no button is framed", [&] { return ReleaseSeen() && (seen = framed()).empty(); },
+                   [&] { raw::Click(CenterOf(format, ID_SC_BOLD)); }});
+  // Bold, then Italic on the same bar, then Cut on the other bar: each
+  // click leaves one frame, on the button clicked.
+  const struct {
+    CExtToolControlBar* pBar;
+    UINT nCmdID;
+    CExtToolControlBar* pNextBar;
+    UINT nNextCmdID;
+  } kClicks[] = {{&format, ID_SC_BOLD, &format, ID_SC_ITALIC},
+                 {&format, ID_SC_ITALIC, &standard, ID_SC_CUT},
+                 {&standard, ID_SC_CUT, nullptr, 0}};
+  for (const auto& click : kClicks) {
+    steps.push_back({"only " + expected(*click.pBar, click.nCmdID)[0] + " is selected and framed",
+                     [&, click] {
+                       CExtToolControlBar& bar = *click.pBar;
+                       return main.GetSelectedButton() == bar.GetButton(IndexOf(bar, click.nCmdID)) &&
+                              main.GetDraggedNode() == nullptr && ReleaseSeen() &&
+                              (seen = framed()) == expected(bar, click.nCmdID);
+                     },
+                     [&, click] {
+                       if (click.pNextBar != nullptr)
+                         raw::Click(CenterOf(*click.pNextBar, click.nNextCmdID));
+                       else
+                         main.EndCustomize();
+                     }});
+  }
+  std::string stuck;
+  EXPECT_TRUE(RunCustomize(std::move(steps), &stuck)) << stuck << "; framed: " << Join(seen);
   EXPECT_TRUE(Close());
 }

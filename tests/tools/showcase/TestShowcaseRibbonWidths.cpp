@@ -1,11 +1,13 @@
 // The ribbon frame narrowed step by step to the narrowest width it allows
 // and widened again, as a person does by dragging its edge: at every width
-// each group shows its caption whole or is collapsed, each collapsed group
-// opens its popup by a click (the row of groups scrolled to it first where
-// it lies beyond the page's end), and the frame's title, the File button,
-// the quick access toolbar and the caption buttons never overlap.
+// each group shows its caption whole or is collapsed, each group in view is
+// drawn on the screen, each collapsed group opens its popup by a click (the
+// row of groups scrolled to it first where it lies beyond the page's end),
+// and the frame's title, the File button, the quick access toolbar with its
+// band and the caption buttons never overlap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,69 @@ CRect GroupView(CExtRibbonBar& bar) {
   return rc;
 }
 
+// Rows of the rectangle that hold more than one colour.
+int MixedRows(const testing_support::DibSurface& shot, const CRect& rc) {
+  int nRows = 0;
+  for (int y = std::max(rc.top, 0L); y < std::min<LONG>(rc.bottom, shot.height()); ++y)
+    for (int x = std::max(rc.left, 0L) + 1; x < std::min<LONG>(rc.right, shot.width()); ++x)
+      if (shot.Pixel(x, y) != shot.Pixel(std::max(rc.left, 0L), y)) {
+        ++nRows;
+        break;
+      }
+  return nRows;
+}
+
+// The groups in view that the screen shows nothing of: a group draws its
+// picture, its frame and its caption, while a page background drawn over
+// it leaves every row of it one colour.
+std::string UndrawnGroups(CExtRibbonBar& bar) {
+  CRect rcBar;
+  bar.GetWindowRect(&rcBar);
+  testing_support::DibSurface shot(rcBar.Width(), rcBar.Height());
+  testing_support::CaptureScreen(bar.GetSafeHwnd(), shot);
+  const CRect rcView = GroupView(bar);
+  std::string faults;
+  for (int i = 0; i < bar.GetGroupButtonCount(); ++i) {
+    CExtRibbonButtonGroup* pGroup = bar.GetGroupButtonAt(i);
+    if (pGroup == NULL || !pGroup->IsShownItem()) continue;
+    CRect rc = pGroup->CalcPaintRect();
+    if (rc.left < rcView.left || rc.right > rcView.right) continue;
+    rc = BarToScreen(bar, rc);
+    rc.OffsetRect(-rcBar.left, -rcBar.top);
+    if (MixedRows(shot, rc) < rc.Height() / 4)
+      faults += std::string(pGroup->CaptionText()) + " " + Describe(rc) + ": not drawn; ";
+  }
+  return faults;
+}
+
+// Where the band the look draws for the quick access toolbar reaches into
+// the frame's title: the band is drawn by the painter alone, as the bar
+// draws it, into a surface of a colour it never uses; empty when it stays
+// clear of the title.
+std::string BandOverTitle(CExtRibbonBar& bar, HWND hWndFrame) {
+  const CRect rcTitle = bar.m_rcCaptionTitle;
+  if (rcTitle.IsRectEmpty() || bar.m_rcQatb.IsRectEmpty() || !bar.IsQatbAboveRibbon()) return "";
+  POINT ptOrigin = {0, 0};
+  ::ClientToScreen(bar.GetSafeHwnd(), &ptOrigin);
+  RECT rcFrame;
+  ::GetWindowRect(hWndFrame, &rcFrame);
+  ptOrigin.x -= rcFrame.left;
+  ptOrigin.y -= rcFrame.top;
+  const COLORREF clrUnused = RGB(255, 0, 255);
+  const int cy = bar.GetCaptionHeight() + ptOrigin.y;
+  testing_support::DibSurface band(rcFrame.right - rcFrame.left, cy);
+  band.Fill(clrUnused);
+  const CRect rcBand(0, 0, bar.m_rcQatb.right + ptOrigin.x, cy);
+  g_PaintManager->DrawRibbonFrameIntegration(*CDC::FromHandle(band.dc()), rcBand, &bar, 1);
+  ::GdiFlush();
+  for (int x = std::max(rcTitle.left, 0L); x < std::min<LONG>(rcTitle.right, band.width()); ++x)
+    for (int y = std::max(rcTitle.top, 0L); y < std::min<LONG>(rcTitle.bottom, cy); ++y)
+      if (band.Pixel(x, y) != clrUnused)
+        return "the band at (" + std::to_string(x) + "," + std::to_string(y) + ") lies over the title " +
+               Describe(rcTitle);
+  return "";
+}
+
 bool GroupPopupShows(CExtRibbonBar& bar) {
   CExtRibbonPopupMenuWnd* pPopup = bar.m_pGroupPopup;
   return pPopup != NULL && ::IsWindowVisible(pPopup->GetSafeHwnd()) && pPopup->IsAnimationFinished();
@@ -263,8 +328,10 @@ TEST_F(ShowcaseTest, NarrowingTheRibbonFrameToItsMinimumKeepsEveryGroupTheTitleA
     ::RedrawWindow(m_hWndRibbon, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
 
     EXPECT_EQ("", GroupFaults(bar));
+    EXPECT_TRUE(WaitFor([&] { return UndrawnGroups(bar).empty(); })) << UndrawnGroups(bar);
     const std::vector<CaptionPart> parts = CaptionParts(bar, m_hWndRibbon);
     EXPECT_EQ("", CaptionOverlap(parts));
+    EXPECT_EQ("", BandOverTitle(bar, m_hWndRibbon));
     bTitleShown = bTitleShown || (!parts.empty() && parts[0].name == "title");
     bScrolled = bScrolled || bar.GetGroupScrollRange() > 0;
     EXPECT_EQ("", OpenEachCollapsedGroup(bar));

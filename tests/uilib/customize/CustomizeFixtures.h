@@ -12,12 +12,14 @@
 
 #include "classlib/AfxCore.h"
 #include "classlib/CFrameWnd.h"
+#include "classlib/CStdControls.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/customize/CExtCustomizeForm.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 namespace customize_fixtures {
@@ -47,6 +49,8 @@ class StepRunner {
   StepRunner(const StepRunner&) = delete;
   StepRunner& operator=(const StepRunner&) = delete;
   bool Done() const { return m_nNext == m_steps.size(); }
+  // Whether a step did not come in time (the abort action ran).
+  bool Stopped() const { return m_bStopped; }
   // The step that did not come, empty when all ran.
   std::string Stuck() const {
     if (m_bOverran) return "the loop did not end after the last step";
@@ -105,6 +109,57 @@ inline POINT CenterOf(HWND hWnd) {
 }
 
 inline bool IsShown(HWND hWnd) { return hWnd != NULL && ::IsWindowVisible(hWnd) != FALSE; }
+
+// The button's rectangle on the screen.
+inline CRect ButtonScreenRect(const CExtToolControlBar& bar, int nIndex) {
+  CRect rc = bar.ButtonAt(nIndex)->CalcPaintRect();
+  ::MapWindowPoints(bar.GetSafeHwnd(), NULL, reinterpret_cast<POINT*>(static_cast<RECT*>(&rc)), 2);
+  return rc;
+}
+
+// The screen centre of the bar's button with the command; (-1, -1) when the
+// bar has none.
+inline POINT ButtonScreenCenter(const CExtToolControlBar& bar, UINT nCmdID) {
+  for (int i = 0; i < bar.CountButtons(); ++i)
+    if (bar.ButtonAt(i)->CommandId() == nCmdID) return ButtonScreenRect(bar, i).CenterPoint();
+  return POINT{-1, -1};
+}
+
+// The screen point dx pixels into the list's row, at its middle height.
+inline POINT RowPoint(CListBox& list, int nRow, int dx = 20) {
+  RECT rc = {};
+  list.GetItemRect(nRow, &rc);
+  POINT pt = {rc.left + dx, (rc.top + rc.bottom) / 2};
+  list.ClientToScreen(&pt);
+  return pt;
+}
+
+// The row of the list whose text, without "&", is the text; -1 when none.
+inline int FindRow(CListBox& list, const char* pszText) {
+  for (int i = 0; i < list.GetCount(); ++i) {
+    CString str;
+    list.GetText(i, str);
+    str.Remove('&');
+    if (str == pszText) return i;
+  }
+  return -1;
+}
+
+// What the screen shows of the rectangle (in screen coordinates), row by
+// row, without the alpha byte.
+inline std::vector<COLORREF> ScreenPixels(const RECT& rc) {
+  const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+  std::vector<COLORREF> pixels;
+  if (cx <= 0 || cy <= 0) return pixels;
+  testing_support::DibSurface shot(cx, cy);
+  const HDC hScreen = ::GetDC(NULL);
+  ::BitBlt(shot.dc(), 0, 0, cx, cy, hScreen, rc.left, rc.top, SRCCOPY);
+  ::ReleaseDC(NULL, hScreen);
+  ::GdiFlush();
+  for (int y = 0; y < cy; ++y)
+    for (int x = 0; x < cx; ++x) pixels.push_back(shot.Pixel(x, y));
+  return pixels;
+}
 
 // The enabled, visible top-level dialog of this thread with the caption,
 // NULL when none.

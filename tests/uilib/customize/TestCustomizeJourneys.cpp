@@ -29,6 +29,7 @@
 namespace {
 
 namespace input = testing_support::input;
+using customize_fixtures::ButtonScreenCenter;
 using customize_fixtures::CustomizeWorld;
 using customize_fixtures::IsShown;
 using testing_support::WaitFor;
@@ -52,16 +53,6 @@ void RemoveButton(CExtToolControlBar* pBar, int nIndex) {
   pBar->DeleteButtonAt(nIndex, true);
 }
 
-POINT ButtonCenter(CExtToolControlBar* pBar, UINT nCmdID) {
-  for (int i = 0; i < pBar->CountButtons(); ++i)
-    if (pBar->ButtonAt(i)->CommandId() == nCmdID) {
-      CRect rc = pBar->ButtonAt(i)->CalcPaintRect();
-      pBar->ClientToScreen(&rc);
-      return rc.CenterPoint();
-    }
-  return POINT{-1, -1};
-}
-
 }  // namespace
 
 TEST(CustomizeJourney, TheBarsMenuOpensTheFormAndAButtonDraggedOntoEmptySpaceIsRemoved) {
@@ -72,7 +63,7 @@ TEST(CustomizeJourney, TheBarsMenuOpensTheFormAndAButtonDraggedOntoEmptySpaceIsR
   ::SetForegroundWindow(pFrame->m_hWnd);
   ASSERT_TRUE(WaitFor([&] { return ::GetForegroundWindow() == pFrame->m_hWnd; }));
   ASSERT_EQ((std::vector<UINT>{CustomizeWorld::kA, 0, CustomizeWorld::kB}), ButtonIds(pBar));
-  const POINT ptB = ButtonCenter(pBar, CustomizeWorld::kB);
+  const POINT ptB = ButtonScreenCenter(*pBar, CustomizeWorld::kB);
   CRect rcClient;
   pFrame->GetClientRect(&rcClient);
   pFrame->ClientToScreen(&rcClient);
@@ -88,7 +79,7 @@ TEST(CustomizeJourney, TheBarsMenuOpensTheFormAndAButtonDraggedOntoEmptySpaceIsR
   s_pWorld = &world;
   const UINT_PTR nTimer = ::SetTimer(NULL, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
     if (s_ptPress.load().x < 0 && IsShown(s_pWorld->FormHwnd()))
-      s_ptPress = ButtonCenter(s_pWorld->m_pBar, CustomizeWorld::kB);
+      s_ptPress = ButtonScreenCenter(*s_pWorld->m_pBar, CustomizeWorld::kB);
   });
   std::atomic<bool> bStop{false}, bFormSeen{false}, bDragSeen{false};
   std::vector<UINT> idsWhileCustomizing;

@@ -19,6 +19,7 @@ namespace input = testing_support::input;
 namespace raw = customize_fixtures::raw;
 using customize_fixtures::CustomizeWorld;
 using customize_fixtures::IsShown;
+using customize_fixtures::RowPoint;
 using Step = customize_fixtures::StepRunner::Step;
 using Site = CExtCustomizeSite;
 
@@ -51,15 +52,6 @@ void AddCategories(CustomizeWorld& world) {
 CExtCustomizePageCommands* CommandsPage(const CustomizeWorld& world) {
   return static_cast<CExtCustomizePageCommands*>(
       world.ShowPage(RUNTIME_CLASS(CExtCustomizePageCommands)));
-}
-
-// The screen point inside the row.
-POINT RowPoint(CListBox& list, int nRow, int dx = 20) {
-  RECT rc = {};
-  list.GetItemRect(nRow, &rc);
-  POINT pt = {rc.left + dx, (rc.top + rc.bottom) / 2};
-  list.ClientToScreen(&pt);
-  return pt;
 }
 
 CString WindowText(CWnd& wnd) {

@@ -20,6 +20,7 @@ namespace raw = customize_fixtures::raw;
 using customize_fixtures::CenterOf;
 using customize_fixtures::CustomizeWorld;
 using customize_fixtures::IsShown;
+using customize_fixtures::RowPoint;
 using customize_fixtures::MessageBoxAnswer;
 using Step = customize_fixtures::StepRunner::Step;
 using Site = CExtCustomizeSite;
@@ -39,14 +40,6 @@ void Prepare(CustomizeWorld& world, bool bDefaultSet) {
 CExtCustomizePageKeyboard* KeyboardPage(const CustomizeWorld& world) {
   return static_cast<CExtCustomizePageKeyboard*>(
       world.ShowPage(RUNTIME_CLASS(CExtCustomizePageKeyboard)));
-}
-
-POINT RowPoint(CListBox& list, int nRow) {
-  RECT rc = {};
-  list.GetItemRect(nRow, &rc);
-  POINT pt = {rc.left + 12, (rc.top + rc.bottom) / 2};
-  list.ClientToScreen(&pt);
-  return pt;
 }
 
 std::string FieldText(CExtCustomizePageKeyboard& page) {
@@ -97,7 +90,7 @@ TEST(CustomizePageKeyboardTest, TheFieldTakesChordsFromRealKeys) {
                                 ::GetForegroundWindow() == world.FormHwnd(); },
                    [&] {
                      // A command is chosen: Assign waits only for a key.
-                     raw::Click(RowPoint(pPage->m_wndCommands, 0));
+                     raw::Click(RowPoint(pPage->m_wndCommands, 0, 12));
                      raw::Click(CenterOf(pPage->m_wndHotKey.m_hWnd));
                    }});
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -166,7 +159,7 @@ TEST(CustomizePageKeyboardTest, AChordHeldByAnotherCommandMovesOnAssignAndRemove
         [&] { return IsShown(world.FormHwnd()) && (pPage = KeyboardPage(world)) != nullptr &&
                      ::GetForegroundWindow() == world.FormHwnd(); },
         [&] {
-          raw::Click(RowPoint(pPage->m_wndCommands, 0));
+          raw::Click(RowPoint(pPage->m_wndCommands, 0, 12));
           raw::Click(CenterOf(pPage->m_wndHotKey.m_hWnd));
         }},
        {"A chosen", [&] { return pPage->m_nCmdID == CustomizeWorld::kA && ::GetFocus() == pPage->m_wndHotKey.m_hWnd; },
@@ -175,7 +168,7 @@ TEST(CustomizePageKeyboardTest, AChordHeldByAnotherCommandMovesOnAssignAndRemove
         [&] { raw::Click(CenterOf(pPage->m_btnAssign.m_hWnd)); }},
        {"Ctrl+S assigned to A", [&] { return pPage->m_wndCurrentKeys.GetCount() == 1; },
         [&] {
-          raw::Click(RowPoint(pPage->m_wndCommands, 1));
+          raw::Click(RowPoint(pPage->m_wndCommands, 1, 12));
           raw::Click(CenterOf(pPage->m_wndHotKey.m_hWnd));
         }},
        {"B chosen", [&] { return pPage->m_nCmdID == CustomizeWorld::kB && ::GetFocus() == pPage->m_wndHotKey.m_hWnd; },
@@ -193,7 +186,7 @@ TEST(CustomizePageKeyboardTest, AChordHeldByAnotherCommandMovesOnAssignAndRemove
           nKeysOfA = pSet->GetCmdKeySet(CustomizeWorld::kA, keys) ? int(keys.GetSize()) : 0;
           nHolderAfterAssign = 0;
           pSet->GetKeyMap().Lookup(ctrlS.GetPacked(), nHolderAfterAssign);
-          raw::Click(RowPoint(pPage->m_wndCurrentKeys, 0));
+          raw::Click(RowPoint(pPage->m_wndCurrentKeys, 0, 12));
         }},
        {"the key row chosen", [&] { return pPage->m_btnRemove.IsWindowEnabled() != FALSE; },
         [&] { raw::Click(CenterOf(pPage->m_btnRemove.m_hWnd)); }},
@@ -229,7 +222,7 @@ TEST(CustomizePageKeyboardTest, OneSetThatIsNotForcedHidesTheComboAndDisablesThe
         [&] { return IsShown(world.FormHwnd()) && (pPage = KeyboardPage(world)) != nullptr &&
                      ::GetForegroundWindow() == world.FormHwnd(); },
         [&] {
-          raw::Click(RowPoint(pPage->m_wndCommands, 0));
+          raw::Click(RowPoint(pPage->m_wndCommands, 0, 12));
           raw::Click(CenterOf(pPage->m_wndHotKey.m_hWnd));
         }},
        {"in the field", [&] { return ::GetFocus() == pPage->m_wndHotKey.m_hWnd; },
@@ -344,7 +337,7 @@ TEST(CustomizePageKeyboardTest, TabMovesTheFocusAndTheClipboardAndContextMenuDoN
                                 ::GetForegroundWindow() == world.FormHwnd(); },
                    [&] {
                      hWndField = pPage->m_wndHotKey.m_hWnd;
-                     raw::Click(RowPoint(pPage->m_wndCommands, 0));
+                     raw::Click(RowPoint(pPage->m_wndCommands, 0, 12));
                      raw::Click(CenterOf(hWndField));
                    }});
   steps.push_back({"in the field", [&] { return inField() && pPage->m_nCmdID == CustomizeWorld::kA; },

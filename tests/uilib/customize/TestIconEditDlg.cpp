@@ -107,6 +107,67 @@ class ScopedApp {
   CWinApp m_app;
 };
 
+// The shown editor, NULL when none shows.
+CExtIconEditDlg* ShownEditor() {
+  const HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
+  return hWnd != NULL ? dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(hWnd)) : NULL;
+}
+
+struct EditRun {
+  INT_PTR nResult = 0;
+  bool bScriptRan = false;
+  size_t nStep = 0;
+};
+
+// Edits the icon as a person does: the editor opens, with bPaint the
+// pencil paints the pixel blue, and Enter closes it. A script that gives
+// up cancels the editor.
+EditRun EditIconPainting(CExtCmdIcon& icon, bool bPaint, POINT pixel) {
+  Script script({
+      [&] {
+        CExtIconEditDlg* pDlg = ShownEditor();
+        if (pDlg == NULL || !Ready(*pDlg)) return false;
+        if (bPaint) {
+          pDlg->m_wndEditor.SetPrimaryColor(RGB(0, 0, 255));
+          TapRaw('P');
+        }
+        return true;
+      },
+      [&] {
+        if (!bPaint) return true;
+        CExtIconEditDlg* pDlg = ShownEditor();
+        if (pDlg == NULL || pDlg->m_wndEditor.GetCurrentTool() != CExtImageEditWnd::TOOL_PENCIL) return false;
+        const POINT pt = ScreenOfPixel(*pDlg, pixel.x, pixel.y);
+        RawMouse(pt, 0);
+        RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        RawMouse(pt, MOUSEEVENTF_LEFTUP);
+        return true;
+      },
+      [&] {
+        if (!bPaint) return true;
+        CExtIconEditDlg* pDlg = ShownEditor();
+        return pDlg != NULL && pDlg->m_wndEditor.GetUndoCount() > 0 && !pDlg->m_wndEditor.IsTracking();
+      },
+      [&] {
+        TapRaw(VK_RETURN);
+        return true;
+      },
+  });
+  static Script* s_pScript = nullptr;
+  s_pScript = &script;
+  const UINT_PTR nTimer = ::SetTimer(NULL, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+    const HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
+    if (s_pScript->Done() && !s_pScript->Succeeded() && hWnd != NULL)
+      ::PostMessage(hWnd, WM_COMMAND, IDCANCEL, 0);
+  });
+  EditRun run;
+  run.nResult = CExtIconEditDlg::EditIcon(icon, NULL);
+  ::KillTimer(NULL, nTimer);
+  run.bScriptRan = script.Succeeded();
+  run.nStep = script.StepIndex();
+  return run;
+}
+
 }  // namespace
 
 TEST(IconEditDlgTest, OpensAtTheZoomOfItsImageSizeAndEscapeCancels) {
@@ -194,53 +255,9 @@ TEST(IconEditDlgTest, OkWithoutAChangeAnswersCancelAndOkAfterDrawingWritesTheIco
   for (bool bDraw : {false, true}) {
     CExtCmdIcon icon;
     MakeIcon(icon, 16);
-    INT_PTR nResult = 0;
-    Script script({
-        [&] {
-          HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
-          CExtIconEditDlg* pDlg =
-              hWnd != NULL ? dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(hWnd))
-                           : NULL;
-          if (pDlg == NULL || !Ready(*pDlg)) return false;
-          if (bDraw) {
-            pDlg->m_wndEditor.SetPrimaryColor(RGB(0, 0, 255));
-            TapRaw('P');
-          }
-          return true;
-        },
-        [&] {
-          if (!bDraw) return true;
-          HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
-          auto* pDlg = dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(hWnd));
-          if (pDlg->m_wndEditor.GetCurrentTool() != CExtImageEditWnd::TOOL_PENCIL) return false;
-          const POINT pt = ScreenOfPixel(*pDlg, 5, 6);
-          RawMouse(pt, 0);
-          RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
-          RawMouse(pt, MOUSEEVENTF_LEFTUP);
-          return true;
-        },
-        [&] {
-          if (!bDraw) return true;
-          HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
-          auto* pDlg = dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(hWnd));
-          return pDlg->m_wndEditor.GetUndoCount() > 0 && !pDlg->m_wndEditor.IsTracking();
-        },
-        [&] {
-          TapRaw(VK_RETURN);
-          return true;
-        },
-    });
-    static Script* s_pScript = nullptr;
-    s_pScript = &script;
-    const UINT_PTR nTimer = ::SetTimer(NULL, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
-      HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
-      if (s_pScript->Done() && !s_pScript->Succeeded() && hWnd != NULL)
-        ::PostMessage(hWnd, WM_COMMAND, IDCANCEL, 0);
-    });
-    nResult = CExtIconEditDlg::EditIcon(icon, NULL);
-    ::KillTimer(NULL, nTimer);
-    EXPECT_TRUE(script.Succeeded()) << bDraw << " " << script.StepIndex();
-    EXPECT_EQ(bDraw ? IDOK : IDCANCEL, nResult);
+    const EditRun run = EditIconPainting(icon, bDraw, POINT{5, 6});
+    EXPECT_TRUE(run.bScriptRan) << bDraw << " " << run.nStep;
+    EXPECT_EQ(bDraw ? IDOK : IDCANCEL, run.nResult);
     EXPECT_EQ(COLORREF(-1), IconPixel(icon, 0, 0)) << bDraw;
     EXPECT_EQ(RGB(255, 0, 0), IconPixel(icon, 1, 1)) << bDraw;
     EXPECT_EQ(bDraw ? RGB(0, 0, 255) : RGB(255, 255, 255), IconPixel(icon, 5, 6)) << bDraw;
@@ -283,44 +300,9 @@ TEST(IconEditDlgTest, OkAfterOnePaintedPixelLeavesEveryOtherPixelWithItsAlpha) {
     icon.m_imageNormal.SetPixelColor(15, i, q);
   }
   const std::vector<DWORD> before = IconArgb(icon);
-  Script script({
-      [&] {
-        HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
-        auto* pDlg = hWnd != NULL ? dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(hWnd)) : NULL;
-        if (pDlg == NULL || !Ready(*pDlg)) return false;
-        pDlg->m_wndEditor.SetPrimaryColor(RGB(0, 0, 255));
-        TapRaw('P');
-        return true;
-      },
-      [&] {
-        auto* pDlg = dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(::FindWindowA(NULL, "Icon Editor")));
-        if (pDlg->m_wndEditor.GetCurrentTool() != CExtImageEditWnd::TOOL_PENCIL) return false;
-        const POINT pt = ScreenOfPixel(*pDlg, 5, 6);
-        RawMouse(pt, 0);
-        RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
-        RawMouse(pt, MOUSEEVENTF_LEFTUP);
-        return true;
-      },
-      [&] {
-        auto* pDlg = dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(::FindWindowA(NULL, "Icon Editor")));
-        return pDlg->m_wndEditor.GetUndoCount() > 0 && !pDlg->m_wndEditor.IsTracking();
-      },
-      [&] {
-        TapRaw(VK_RETURN);
-        return true;
-      },
-  });
-  static Script* s_pScript = nullptr;
-  s_pScript = &script;
-  const UINT_PTR nTimer = ::SetTimer(NULL, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
-    HWND hWnd = ::FindWindowA(NULL, "Icon Editor");
-    if (s_pScript->Done() && !s_pScript->Succeeded() && hWnd != NULL)
-      ::PostMessage(hWnd, WM_COMMAND, IDCANCEL, 0);
-  });
-  const INT_PTR nResult = CExtIconEditDlg::EditIcon(icon, NULL);
-  ::KillTimer(NULL, nTimer);
-  EXPECT_TRUE(script.Succeeded()) << script.StepIndex();
-  ASSERT_EQ(IDOK, nResult);
+  const EditRun run = EditIconPainting(icon, true, POINT{5, 6});
+  EXPECT_TRUE(run.bScriptRan) << run.nStep;
+  ASSERT_EQ(IDOK, run.nResult);
   const std::vector<DWORD> after = IconArgb(icon);
   ASSERT_EQ(before.size(), after.size());
   int nChanged = 0;

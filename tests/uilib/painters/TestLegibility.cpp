@@ -1,6 +1,6 @@
 // Every text and glyph the painter cases draw in the classic looks is
-// readable: at least 3 : 1 against the background under it, in every state
-// but the disabled ones and outside the parts a case declares disabled. The
+// readable: at least 3 : 1 against the background under it, in every state,
+// outside the parts a case declares disabled. The
 // marks are found by painting each case with and without its texts and
 // glyphs (tools/painter_cases/Legibility.h). The pairs still to mend are
 // listed (LegibilityKnownClassic.inc): a pair that becomes unreadable fails,
@@ -106,7 +106,8 @@ std::vector<long> MarkLefts(const painter_cases::LegibilityReport& report) {
 // A case of two menu-like items side by side, both drawn in the disabled
 // grey on a light face. Only what the case declares disabled is excepted:
 // the enabled item in that grey still fails, the declared one does not, and
-// a declared part that covers only half of a word excepts nothing of it.
+// a declared part that covers only half of a word excepts nothing of it. A
+// state named disabled excepts nothing by its name.
 TEST(LegibilityTest, OnlyThePartsACaseDeclaresDisabledAreExcepted) {
   const painter_cases::Look* pLook = NULL;
   for (const painter_cases::Look& look : painter_cases::Looks())
@@ -118,17 +119,20 @@ TEST(LegibilityTest, OnlyThePartsACaseDeclaresDisabledAreExcepted) {
   const int kHalf = 80;
   enum Declared { kNone, kSecondItem, kHalfOfSecondWord };
   const struct {
+    const char* pszState;
     Declared declared;
     std::vector<bool> failsInHalf;  // [0] the enabled item, [1] the other
   } kRows[] = {
-      {kNone, {true, true}},
-      {kSecondItem, {true, false}},
-      {kHalfOfSecondWord, {true, true}},
+      {"normal", kNone, {true, true}},
+      {"normal", kSecondItem, {true, false}},
+      {"normal", kHalfOfSecondWord, {true, true}},
+      {"disabled", kNone, {true, true}},
+      {"second item disabled", kSecondItem, {true, false}},
   };
   for (const auto& row : kRows) {
     const Declared declared = row.declared;
     const painter_cases::Case fixture{
-        "Fixture", "two items", "DrawText", {"normal"}, CSize(2 * kHalf, 24),
+        "Fixture", "two items", "DrawText", {row.pszState}, CSize(2 * kHalf, 24),
         [=](const painter_cases::Paint& p) {
           p.dc.FillSolidRect(&p.rc, RGB(245, 245, 245));
           p.dc.SetBkMode(TRANSPARENT);
@@ -153,8 +157,8 @@ TEST(LegibilityTest, OnlyThePartsACaseDeclaresDisabledAreExcepted) {
       ASSERT_GE(nLeft, 0);
       bFailsInHalf[nLeft < kHalf ? 0 : 1] = true;
     }
-    EXPECT_EQ(row.failsInHalf[0], bFailsInHalf[0]) << "the enabled item, declared " << declared;
-    EXPECT_EQ(row.failsInHalf[1], bFailsInHalf[1]) << "the other item, declared " << declared;
+    EXPECT_EQ(row.failsInHalf[0], bFailsInHalf[0]) << "the enabled item, declared " << declared << " in " << row.pszState;
+    EXPECT_EQ(row.failsInHalf[1], bFailsInHalf[1]) << "the other item, declared " << declared << " in " << row.pszState;
     for (const std::string& problem : report.problems)
       EXPECT_NE(std::string::npos, problem.find(": text #A6A6A6 on #F5F5F5")) << problem;
   }

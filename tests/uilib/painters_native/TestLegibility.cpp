@@ -1,7 +1,7 @@
 // Every text and glyph the painter cases draw in the native look and the
 // Office 2007 looks is readable: at least 3 : 1 against the background under
-// it, in every state but the disabled ones and outside the parts a case
-// declares disabled (tools/painter_cases/Legibility.h;
+// it, in every state, outside the parts a case declares disabled
+// (tools/painter_cases/Legibility.h;
 // the check itself is tested with the classic looks). The pairs still to
 // mend are listed (LegibilityKnownNative.inc, LegibilityKnownOffice2007.inc):
 // a pair that becomes unreadable fails, and so does a listed pair once it is
