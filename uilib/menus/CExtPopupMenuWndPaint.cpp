@@ -292,10 +292,17 @@ void CExtPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseBuffer) {
         if (clrBack != COLORREF(-1)) dc.FillSolidRect(&rcContent, clrBack);
       }
     }
-    if (sizeCaption.cx > 0 && sizeCaption.cy > 0)
-      PaintCaption(dc, CRect(rcContent.left, rcContent.top, rcContent.right,
-                             rcContent.top + sizeCaption.cy));
     if (!request.IsBorderPainted()) pPM->DrawMenuBorder(dc, rcContent, this);
+    // The caption goes over the border, inside it where the content margins
+    // leave it room: a skinned border fills its middle too and hid a caption
+    // painted before it (the quick access menu showed an empty band).
+    if (sizeCaption.cx > 0 && sizeCaption.cy > 0) {
+      RECT rcBorders;
+      pPM->GetMenuBorderMetrics(rcBorders, this);
+      const INT nTop = rcContent.top + rcBorders.top;
+      PaintCaption(dc, CRect(rcContent.left + rcBorders.left, nTop, rcContent.right - rcBorders.right,
+                             nTop + sizeCaption.cy));
+    }
     if ((m_dwTrackFlags & TMF_RESIZABLE) != 0) {
       RECT rcBorders;
       pPM->GetMenuBorderMetrics(rcBorders, this);

@@ -2,7 +2,8 @@
 // shows its commands with their names and large pictures beside the recent
 // documents; a style picked in the Quick Styles gallery, in its popup or in
 // place, reaches the program, which applies it to the document; the
-// in-place gallery scrolls by whole items and never shows half of one.
+// in-place gallery scrolls by whole items and never shows half of one; the
+// quick access menu shows its caption in the band at its top.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include "tests/tools/showcase/ShowcaseFixture.h"
 #include "tests/tools/showcase/ShowcaseRibbonHelpers.h"
 #include "tools/showcase/CShowcaseRibbonBar.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/ribbon/CExtRibbonButton.h"
 
 using customize_fixtures::StepRunner;
 using showcase_fixtures::ShowcaseTest;
@@ -30,9 +33,10 @@ namespace {
 
 class ShowcaseRibbonTest : public ShowcaseTest {
  protected:
-  // The showcase in its first look, the ribbon frame in front.
-  bool StartInFront() {
-    if (!showcase::InstallLook(showcase::kStartLook) || !Start()) return false;
+  // The showcase in a look (its first one unless told), the ribbon frame in
+  // front.
+  bool StartInFront(int nLook = showcase::kStartLook) {
+    if (!showcase::InstallLook(nLook) || !Start()) return false;
     return WaitFor([&] { return ::IsWindowVisible(m_hWndRibbon) != FALSE; }) && BringToFront(m_hWndRibbon);
   }
   CShowcaseRibbonBar& Bar() { return m_frames.pRibbon->RibbonBar(); }
@@ -223,4 +227,52 @@ TEST_F(ShowcaseRibbonTest, InplaceGalleryScrollsByWholeItemsAndAStylePickedThere
   ASSERT_NE(nullptr, WholeItem(wndGallery, "Emphasis")) << "after " << nSteps << " steps";
   ASSERT_TRUE(ClickWholeItem(wndGallery, "Emphasis"));
   EXPECT_TRUE(WaitFor([&] { return DocumentHasStyle("Emphasis"); })) << DocumentHasStyle("Emphasis").message();
+}
+
+TEST_F(ShowcaseRibbonTest, QuickAccessMenuShowsItsCaptionInTheBandAtItsTop) {
+  // The skinned looks, whose menu border fills the menu's middle too.
+  for (const int nLook : {6, 7}) {
+    SCOPED_TRACE(showcase::Looks()[nLook].pszName);
+    ASSERT_TRUE(StartInFront(nLook));
+    CExtBarButton* pExpand = NULL;
+    for (int i = 0; i < Bar().CountButtons(); ++i)
+      if (Bar().GetButton(i)->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonQuickAccessContentExpand)))
+        pExpand = Bar().GetButton(i);
+    ASSERT_NE(nullptr, pExpand);
+    std::string sCaption;
+    int nInk = -1;
+    StepRunner runner({{"the quick access menu shows", [] { return showcase_fixtures::ShownMenu() != nullptr; },
+                        [&] {
+                          CExtPopupMenuWnd* pMenu = showcase_fixtures::ShownMenu();
+                          sCaption = static_cast<const char*>(pMenu->GetCaptionText());
+                          ::RedrawWindow(pMenu->GetSafeHwnd(), NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+                          CRect rcWindow;
+                          pMenu->GetWindowRect(&rcWindow);
+                          testing_support::DibSurface surface(rcWindow.Width(), rcWindow.Height());
+                          testing_support::CaptureScreen(pMenu->GetSafeHwnd(), surface);
+                          // The band the content margins keep for the caption
+                          // inside the border.
+                          CRect rcContent;
+                          pMenu->GetContentRect(rcContent);
+                          RECT rcBorders;
+                          g_PaintManager.GetManager()->GetMenuBorderMetrics(rcBorders, pMenu);
+                          POINT ptOrigin = {0, 0};
+                          pMenu->ClientToScreen(&ptOrigin);
+                          CRect rcBand(rcContent.left + rcBorders.left, rcContent.top + rcBorders.top,
+                                       rcContent.right - rcBorders.right,
+                                       rcContent.top + rcBorders.top + pMenu->MeasureCaption().cy);
+                          rcBand.OffsetRect(ptOrigin.x - rcWindow.left, ptOrigin.y - rcWindow.top);
+                          nInk = InkPixels(surface, rcBand);
+                          CExtPopupMenuWnd::CancelMenuTracking();
+                        }}},
+                      [] { CExtPopupMenuWnd::CancelMenuTracking(); });
+    raw::Click(ButtonCenter(Bar(), pExpand));
+    EXPECT_TRUE(WaitFor([&] { return runner.Done(); }));
+    EXPECT_EQ("", runner.Stuck());
+    EXPECT_EQ("Customize Quick Access Toolbar", sCaption);
+    // The caption's letters in the text colour of the look's tips.
+    EXPECT_GT(nInk, 30) << "the band at the menu's top shows no caption";
+    EXPECT_TRUE(WaitFor([] { return CExtPopupMenuWnd::GetTrackedMenu() == nullptr; }));
+    ASSERT_TRUE(Close());
+  }
 }
