@@ -1,5 +1,5 @@
-// The legibility check of a shown window: four paintings taken from the
-// screen, compared mark by mark.
+// The legibility check of a shown window: four paintings read back from the
+// window, compared mark by mark.
 
 #include "tests/support/SceneLegibility.h"
 
@@ -23,8 +23,12 @@ std::string Hex(COLORREF clr) {
 }
 
 // The window and its children painted anew, frames included, while the
-// ink is left out, and taken from the screen: what a user sees (a bar's
-// caption is painted straight on its window, which WM_PRINT does not see).
+// ink is left out, and read back from the window's own device context:
+// what a user sees (a bar's caption is painted straight on its window,
+// which WM_PRINT does not see). The window's device context holds the
+// pixels as soon as the painting returns; the screen shows them only once
+// the display has been sent them, which a loaded machine delays past any
+// capture taken right after the painting.
 std::vector<DWORD> Paint(HWND hwnd, int cx, int cy, int nLeftOut) {
   {
     painter_cases::InkLeftOut leftOut(nLeftOut);
@@ -32,7 +36,10 @@ std::vector<DWORD> Paint(HWND hwnd, int cx, int cy, int nLeftOut) {
     ::GdiFlush();
   }
   DibSurface surface(cx, cy);
-  CaptureScreen(hwnd, surface);
+  const HDC hdcWindow = ::GetDCEx(hwnd, NULL, DCX_WINDOW | DCX_CACHE);
+  ::BitBlt(surface.dc(), 0, 0, cx, cy, hdcWindow, 0, 0, SRCCOPY);
+  ::ReleaseDC(hwnd, hdcWindow);
+  ::GdiFlush();
   const DWORD* pBits = reinterpret_cast<const DWORD*>(surface.bits());
   return std::vector<DWORD>(pBits, pBits + size_t(cx) * cy);
 }

@@ -1,11 +1,10 @@
 #pragma once
 // Whether what a shown window says can be read: the window is painted anew
-// and taken from the screen with its texts and glyphs, again with them, without its
-// texts and without its glyphs (the ink left out through the redirected text
-// and pixel calls of tools/painter_cases/Ink.h), and every mark the ink
-// leaves must reach the painter cases' contrast ratio of 3 : 1 against the
-// background under it. The window must be shown on top, as a screenshot
-// needs it.
+// and read back from its device context with its texts and glyphs, again
+// with them, without its texts and without its glyphs (the ink left out
+// through the redirected text and pixel calls of tools/painter_cases/Ink.h),
+// and every mark the ink leaves must reach the painter cases' contrast ratio
+// of 3 : 1 against the background under it. The window must be shown.
 //
 //   UnreadableInScene   the problem lines of one window
 //   ExpectReadableScene a test's check against its list of known pairs
