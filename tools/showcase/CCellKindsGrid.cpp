@@ -182,3 +182,25 @@ void CCellKindsGrid::FillRows() {
     put(password);
   }
 }
+
+bool CCellKindsGrid::OnCellCheckChanged(CExtGridCell& cell, INT nCheck, LONG nColNo, LONG nRowNo,
+                                        INT nColType, INT nRowType, const RECT& rcCellExtra,
+                                        const RECT& rcCell) {
+  // The grid leaves a cell's check to the cell; which cells form one choice
+  // is the program's to say: here, the radio cells of a column.
+  if (nCheck == 1 && nColType == 0 && nRowType == 0 &&
+      cell.IsKindOf(RUNTIME_CLASS(CExtGridCellRadioButton))) {
+    for (LONG r = 0; r < GetRowCount(); ++r) {
+      CExtGridCell* pOther = r == nRowNo ? NULL : GetCell(nColNo, r);
+      if (pOther == NULL || !pOther->IsKindOf(RUNTIME_CLASS(CExtGridCellRadioButton)) ||
+          pOther->GetCheck() == 0)
+        continue;
+      CRect rcOtherExtra, rcOther;
+      if (!CalcCellRects(nColNo, r, 0, 0, &rcOtherExtra, &rcOther, NULL, NULL))
+        rcOtherExtra = rcOther = CRect(0, 0, 0, 0);
+      pOther->SetCheck(0, *this, nColNo, r, 0, 0, rcOtherExtra, rcOther);
+    }
+  }
+  return CExtGridWnd::OnCellCheckChanged(cell, nCheck, nColNo, nRowNo, nColType, nRowType,
+                                         rcCellExtra, rcCell);
+}

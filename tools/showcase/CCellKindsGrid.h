@@ -16,6 +16,12 @@ class CCellKindsGrid : public CExtGridWnd {
   // gives the space the bars leave) and fills it.
   bool CreateAsView(CWnd* pFrame, UINT nID);
 
+ protected:
+// CExtGridWnd overrides
+  // Radio cells of one column are one choice: checking one clears the others.
+  bool OnCellCheckChanged(CExtGridCell& cell, INT nCheck, LONG nColNo, LONG nRowNo, INT nColType,
+                          INT nRowType, const RECT& rcCellExtra, const RECT& rcCell) override;
+
  private:
   void CreateColumns();
   void FillRows();

@@ -51,6 +51,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CExtNCW<CFrameWnd>)
   ON_COMMAND_RANGE(ID_SC_BAR_MENU, ID_SC_PANE_NOTES, OnToggleBar)
   ON_UPDATE_COMMAND_UI_RANGE(ID_SC_BAR_MENU, ID_SC_PANE_NOTES, OnUpdateToggleBar)
   ON_UPDATE_COMMAND_UI(ID_SC_STATUS_LOOK, OnUpdateStatusLook)
+  ON_UPDATE_COMMAND_UI(ID_SC_STATUS_POSITION, OnUpdateStatusPosition)
   ON_COMMAND(ID_SC_CUSTOMIZE, OnCustomize)
   ON_COMMAND(ID_SC_SHOW_RIBBON_FRAME, OnShowRibbonFrame)
   ON_COMMAND(ID_SC_EXIT, OnExit)
@@ -383,4 +384,14 @@ void CMainFrame::OnUpdateStatusLook(CCmdUI* pCmdUI) {
   // state: the pane follows the look however it was changed.
   const int nLook = showcase::InstalledLook();
   pCmdUI->SetText(nLook < 0 ? "" : showcase::Looks()[nLook].pszName);
+}
+
+void CMainFrame::OnUpdateStatusPosition(CCmdUI* pCmdUI) {
+  // The position of the view's focused cell, counted from 1; before any cell
+  // has the focus, the first cell, where the arrow keys start.
+  const CPoint ptFocus = m_wndGrid.GetFocusedCell();
+  CString strText;
+  strText.Format("Row %ld, Column %ld", long(ptFocus.y >= 0 ? ptFocus.y + 1 : 1),
+                 long(ptFocus.x >= 0 ? ptFocus.x + 1 : 1));
+  pCmdUI->SetText(strText);
 }

@@ -75,6 +75,7 @@ class CMainFrame : public CExtNCW<CFrameWnd>, public CExtCustomizeSite {
   void OnToggleBar(UINT nID);
   void OnUpdateToggleBar(CCmdUI* pCmdUI, UINT nID);
   void OnUpdateStatusLook(CCmdUI* pCmdUI);
+  void OnUpdateStatusPosition(CCmdUI* pCmdUI);
   void OnCustomize();
   void OnShowRibbonFrame();
   void OnExit();
