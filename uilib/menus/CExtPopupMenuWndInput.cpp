@@ -56,6 +56,17 @@ bool IsRunnableSubMenu(const CExtPopupMenuWnd::MENUITEMDATA& mi, DWORD dwKinds) 
   return (dwFlags & CExtCustomizeCmdTreeNode::FLAG_DROP_DOWN) != 0 && (dwFlags & dwKinds) != 0;
 }
 
+// Deviation: a sub-menu built from a menu has a command of its own (the
+// customize site makes one for each), which makes it executable; run by a
+// key it would close the menu where the person means to open the sub-menu.
+// By key only a sub-menu with a drop-down part runs; any other opens.
+bool RunsByKey(const CExtPopupMenuWnd::MENUITEMDATA& mi) {
+  if (!mi.IsExecutable()) return false;
+  if (!mi.IsPopup()) return true;
+  const CExtCustomizeCmdTreeNode* pNode = mi.GetCmdNode();
+  return pNode != NULL && (pNode->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_DROP_DOWN) != 0;
+}
+
 }  // namespace
 
 // Acting on an item ---------------------------------------------------------------------------
@@ -85,7 +96,7 @@ void CExtPopupMenuWnd::ActOnItem(INT nIndex, bool bMarkClosing) {
   const MENUITEMDATA* pItem = ItemOrNull(nIndex);
   if (pItem == NULL) return;
   if (FocusInplaceEdit(nIndex) || CallClickCallback(nIndex)) return;
-  if (pItem->IsExecutable()) {
+  if (RunsByKey(*pItem)) {
     RunItem(nIndex, bMarkClosing);
     return;
   }
@@ -192,7 +203,7 @@ bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT 
           if (FocusInplaceEdit(m_nCurIndex)) return true;
         }
         if (CallClickCallback(m_nCurIndex)) return true;
-        if (pCurrent->IsExecutable() ||
+        if (RunsByKey(*pCurrent) ||
             IsRunnableSubMenu(*pCurrent, CExtCustomizeCmdTreeNode::FLAG_COLOR |
                                              CExtCustomizeCmdTreeNode::FLAG_UNDO_REDO)) {
           RunItem(m_nCurIndex, true);

@@ -65,6 +65,7 @@ CExtMenuControlBar::CExtMenuControlBar()
       m_bOwnsFrameMenu(false) {}
 
 CExtMenuControlBar::~CExtMenuControlBar() {
+  ListForFocusKeys(false);
   ClearButtons();
   // The MDI document's menu belongs to whoever gave it (its document
   // template): only the handle is dropped.
@@ -365,6 +366,7 @@ int CExtMenuControlBar::OnCreateBar(LPCREATESTRUCT) {
     }
   }
   if (!HookFrameWindows()) return 0;
+  ListForFocusKeys(true);
   if (m_pDockSite->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)) || IsMdiFrameMode()) {
     m_nMenuBarOptions |= OPTION_MDI_MODE;
     const HWND hWndClient = FindMdiClient();
@@ -382,6 +384,7 @@ void CExtMenuControlBar::OnDestroyBar() {
     g_CmdManager->RemoveCommand(g_CmdManager->FindProfileNameOfWindow(m_hWnd), m_nMdiButtonCmdId);
     m_nMdiButtonCmdId = 0;
   }
+  ListForFocusKeys(false);
   UnhookAllWindows();
   m_hWndHooked = NULL;
 }

@@ -210,6 +210,24 @@ class CExtMenuControlBar : public CExtToolControlBar, public CExtHookSink {
   // key opens its menu or runs its command; false when none has it.
   bool OnAccessKey(TCHAR chUpper);
 
+  // Deviation: keys go to the window with the focus, and the frame hook
+  // sees only those of the hooked windows; so that Alt, F10 and the access
+  // keys work from a pane's edit, a grid or a floating pane as they do from
+  // the frame, a thread message hook hands the key messages of the frame's
+  // other windows to the keyboard filter as a message loop takes them (after
+  // a tracked popup menu's key hook, which has the keys while it tracks).
+  // The bar is on the list while it has a window in a frame (not in fixed
+  // mode, where the bar's own pre-translation sees the keys).
+  void ListForFocusKeys(bool bList);
+  static LRESULT CALLBACK FocusKeyHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+  // A key message of a window inside the frame that the frame hook never
+  // sees (a pane's edit, the view, a floating pane's window), before it is
+  // translated and dispatched; true eats it.
+  bool FilterFocusKey(const MSG& msg);
+  // The window belongs to the frame: one of its descendants, or inside a
+  // floating frame of its bars.
+  bool IsInsideFrame(HWND hWnd) const;
+
   UINT m_nMdiButtonCmdId;
   HWND m_hWndHooked;
   CString m_sMdiWindowMenuText;

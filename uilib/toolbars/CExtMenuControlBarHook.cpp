@@ -439,6 +439,93 @@ bool CExtMenuControlBar::OnMdiClientMessage(LRESULT& lResult, HWND hWndClient, U
   return CExtHookSink::OnHookedMessage(lResult, hWndClient, nMessage, wp, lp);
 }
 
+// The keys of the frame's other windows ---------------------------------------------------
+
+namespace {
+
+// The bars with a frame, and the thread's message hook held while there is
+// one.
+CArray<CExtMenuControlBar*, CExtMenuControlBar*> g_arrFocusKeyBars;
+HHOOK g_hFocusKeyHook = NULL;
+
+}  // namespace
+
+void CExtMenuControlBar::ListForFocusKeys(bool bList) {
+  INT_PTR nAt = -1;
+  for (INT_PTR i = 0; i < g_arrFocusKeyBars.GetSize() && nAt < 0; ++i)
+    if (g_arrFocusKeyBars[i] == this) nAt = i;
+  if (bList && nAt < 0) {
+    g_arrFocusKeyBars.Add(this);
+    if (g_hFocusKeyHook == NULL)
+      g_hFocusKeyHook = ::SetWindowsHookExA(WH_GETMESSAGE, &CExtMenuControlBar::FocusKeyHookProc, NULL,
+                                            ::GetCurrentThreadId());
+  } else if (!bList && nAt >= 0) {
+    g_arrFocusKeyBars.RemoveAt(nAt);
+    if (g_arrFocusKeyBars.GetSize() == 0 && g_hFocusKeyHook != NULL) {
+      ::UnhookWindowsHookEx(g_hFocusKeyHook);
+      g_hFocusKeyHook = NULL;
+    }
+  }
+}
+
+// Only a message being taken from the queue is acted on; an eaten one goes
+// on as WM_NULL.
+LRESULT CALLBACK CExtMenuControlBar::FocusKeyHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
+  const HHOOK hHook = g_hFocusKeyHook;
+  if (nCode == HC_ACTION && wParam == PM_REMOVE) {
+    MSG* pMsg = reinterpret_cast<MSG*>(lParam);
+    try {
+      if (pMsg != NULL && pMsg->message >= WM_KEYDOWN && pMsg->message <= WM_SYSKEYUP &&
+          pMsg->message != WM_CHAR && pMsg->message != WM_DEADCHAR) {
+        // A bar may leave the list while it filters (a command it ran closed
+        // its frame): the walk goes over a copy and asks the list again.
+        CArray<CExtMenuControlBar*, CExtMenuControlBar*> arrBars;
+        arrBars.Copy(g_arrFocusKeyBars);
+        for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
+          bool bListed = false;
+          for (INT_PTR j = 0; j < g_arrFocusKeyBars.GetSize() && !bListed; ++j)
+            bListed = g_arrFocusKeyBars[j] == arrBars[i];
+          if (bListed && arrBars[i]->FilterFocusKey(*pMsg)) {
+            pMsg->message = WM_NULL;
+            break;
+          }
+        }
+      }
+    } catch (CException* pException) {
+      AfxProcessWndProcException(pException, NULL);
+      pException->Delete();
+    } catch (...) {
+      // No exception may unwind through the system's hook frames.
+    }
+  }
+  return ::CallNextHookEx(hHook, nCode, wParam, lParam);
+}
+
+bool CExtMenuControlBar::IsInsideFrame(HWND hWnd) const {
+  const HWND hWndFrame = FrameHwnd();
+  if (hWnd == NULL || hWndFrame == NULL) return false;
+  if (hWnd == hWndFrame || ::IsChild(hWndFrame, hWnd)) return true;
+  // A floating pane sits in a small frame of its own, owned by the frame.
+  const HWND hWndRoot = ::GetAncestor(hWnd, GA_ROOT);
+  CWnd* pRoot = CWnd::FromHandlePermanent(hWndRoot);
+  return pRoot != NULL && pRoot->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) &&
+         ::GetWindow(hWndRoot, GW_OWNER) == TopLevelOf(hWndFrame);
+}
+
+bool CExtMenuControlBar::FilterFocusKey(const MSG& msgTaken) {
+  const HWND hWndTarget = msgTaken.hwnd;
+  if (hWndTarget == NULL || m_hWnd == NULL || CWnd::FromHandlePermanent(m_hWnd) != this ||
+      IsFixedMode() || CExtControlBar::GetDraggedBar() != NULL)
+    return false;
+  // A tracked popup menu (a ribbon popup too) has the keys through its own
+  // hook; one it lets pass belongs to a control of the popup.
+  if (CExtPopupMenuWnd::IsMenuTracking()) return false;
+  // The keys of the hooked windows reach the filter through the hook, once.
+  if (IsWindowHooked(hWndTarget) || !IsInsideFrame(hWndTarget)) return false;
+  MSG msg = msgTaken;
+  return FilterFrameKeyboard(&msg);
+}
+
 // The keyboard ----------------------------------------------------------------------------
 
 bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
@@ -505,8 +592,11 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
       g_bAltNumpadSequence = false;
       return false;
     }
-    // b. Alt alone.
-    if (nVK == VK_MENU && !bCtrl && !bShift) {
+    // b. Alt alone. Deviation: F10 works as Alt does, as it works on a
+    // native menu bar; left to the window it opens the platform's system
+    // menu, since the frame has no native menu.
+    const bool bF10 = nVK == VK_F10 && !bAlt;
+    if ((nVK == VK_MENU || bF10) && !bCtrl && !bShift) {
       if (bCustomize) return true;
       if (bPreview || bDropped) return false;
       if (bKeyboardMode) {
@@ -514,10 +604,11 @@ bool CExtMenuControlBar::FilterFrameKeyboard(MSG* pMsg) {
         return true;
       }
       if (!bUp) {
+        if (bF10) return true;
         g_bIgnoreAltUp = false;
         return false;
       }
-      if (g_bIgnoreAltUp) return false;
+      if (g_bIgnoreAltUp && !bF10) return false;
       if (g_bButtonMenuOpen) return true;
       if (CountButtons() == 0) return true;
       CancelModeOfFocus();
