@@ -147,11 +147,14 @@ void CExtRibbonButtonGroup::CalcLayout(CSize& size, CDC& dc, const POINT& ptStar
     CExtBarButton* pChild = GetChild(i);
     if (pChild == NULL) continue;
     if (bPlace) pChild->SetWrap(2, false);
-    if (pChild == NULL || !pChild->IsShownItem()) continue;
+    // A launcher is counted by its style: the last placement hid it until
+    // the caption strip shows it, and a measure that skipped it sized the
+    // group too narrow for its caption beside it.
     if (IsLauncher(pChild)) {
-      nLaunchers += SetLauncherAside(pChild, dc, bPlace);
+      if ((pChild->StyleBits() & STYLE_HIDDEN) == 0) nLaunchers += SetLauncherAside(pChild, dc, bPlace);
       continue;
     }
+    if (!pChild->IsShownItem()) continue;
     if (pChild->IsSeparatorItem()) {
       const INT t = pChild->GetRibbonSpacing(true);
       const CRect sm = MarginsOf(pChild);
@@ -422,11 +425,14 @@ void CExtRibbonButtonToolGroup::CalcLayout(CSize& size, CDC& dc, const POINT& pt
     CExtBarButton* pChild = GetChild(i);
     if (pChild == NULL) continue;
     if (bPlace) pChild->SetWrap(2, false);
-    if (pChild == NULL || !pChild->IsShownItem()) continue;
+    // A launcher is counted by its style: the last placement hid it until
+    // the caption strip shows it, and a measure that skipped it sized the
+    // group too narrow for its caption beside it.
     if (IsLauncher(pChild)) {
-      nLaunchers += SetLauncherAside(pChild, dc, bPlace);
+      if ((pChild->StyleBits() & STYLE_HIDDEN) == 0) nLaunchers += SetLauncherAside(pChild, dc, bPlace);
       continue;
     }
+    if (!pChild->IsShownItem()) continue;
     if (pChild->IsSeparatorItem()) {
       const INT t = pChild->GetRibbonSpacing(false);
       const CRect sm = MarginsOf(pChild);
