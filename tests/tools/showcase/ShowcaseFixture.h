@@ -82,6 +82,12 @@ class ShowcaseTest : public ::testing::Test {
     m_hWndRibbon = m_frames.pRibbon != nullptr ? m_frames.pRibbon->GetSafeHwnd() : NULL;
     return m_frames.pMain != nullptr && m_frames.pRibbon != nullptr;
   }
+  // Starts the showcase in its start look and waits until both frames show;
+  // false when a frame is missing or does not show.
+  bool StartShown() {
+    return showcase::InstallLook(showcase::kStartLook) && Start() &&
+           WaitFor([&] { return ::IsWindowVisible(m_hWndMain) && ::IsWindowVisible(m_hWndRibbon); });
+  }
   // Closes the showcase: the docking frame takes the ribbon frame with it.
   bool Close() {
     m_frames.pMain->DestroyWindow();

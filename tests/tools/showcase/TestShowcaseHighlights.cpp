@@ -102,9 +102,7 @@ class ShowcaseHighlightsTest : public ShowcaseTest {
  protected:
   void SetUp() override {
     ShowcaseTest::SetUp();
-    ASSERT_TRUE(showcase::InstallLook(showcase::kStartLook));
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(m_hWndMain) && ::IsWindowVisible(m_hWndRibbon); }));
+    ASSERT_TRUE(StartShown());
   }
   void TearDown() override {
     // A failed journey may leave the button down.

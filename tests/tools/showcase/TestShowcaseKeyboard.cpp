@@ -132,9 +132,7 @@ class ShowcaseKeyboardTest : public ShowcaseTest {
  protected:
   void SetUp() override {
     ShowcaseTest::SetUp();
-    ASSERT_TRUE(showcase::InstallLook(showcase::kStartLook));
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(m_hWndMain) && ::IsWindowVisible(m_hWndRibbon); }));
+    ASSERT_TRUE(StartShown());
     for (HWND hWnd : {m_hWndMain, m_hWndRibbon}) m_guards.emplace_back(new CNativeMenuGuard)->HookWindow(hWnd);
   }
   void TearDown() override {

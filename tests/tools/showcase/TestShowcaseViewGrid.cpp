@@ -27,9 +27,7 @@ class ShowcaseViewGridTest : public ShowcaseTest {
  protected:
   void SetUp() override {
     ShowcaseTest::SetUp();
-    ASSERT_TRUE(showcase::InstallLook(showcase::kStartLook));
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(m_hWndMain) && ::IsWindowVisible(m_hWndRibbon); }));
+    ASSERT_TRUE(StartShown());
     // The ribbon frame is not what this journey is about: out of the way.
     ::ShowWindow(m_hWndRibbon, SW_HIDE);
     ASSERT_TRUE(WaitFor([&] {
