@@ -572,14 +572,12 @@ bool CExtCustomizeSite::NotifyColorItemChanged(CExtBarButton*, CExtCustomizeCmdT
 
 bool CExtCustomizeSite::QueryColorItemHook(CExtCustomizeCmdTreeNode*) { return false; }
 
-CExtBarButton* CExtCustomizeSite::SetSelectedButton(CExtBarButton* pButton, HWND hWndBar) {
-  CExtBarButton* pPrevious = m_pSelectedButton;
+void CExtCustomizeSite::SetSelectedButton(CExtBarButton* pButton, HWND hWndBar) {
   const HWND hWndPrevious = m_hWndSelectedBar;
   m_pSelectedButton = pButton;
   m_hWndSelectedBar = pButton != NULL ? hWndBar : NULL;
   if (hWndPrevious != NULL && ::IsWindow(hWndPrevious) && ::IsWindowVisible(hWndPrevious))
     ::InvalidateRect(hWndPrevious, NULL, TRUE);
-  return pPrevious;
 }
 
 CExtCustomizeCmdTreeNode* CExtCustomizeSite::CreateCmdTreeNode(

@@ -494,9 +494,8 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   // when none.
   virtual CExtBarButton* GetSelectedButton() const { return m_pSelectedButton; }
   // Records the button and its bar's window and repaints the previous bar
-  // window when it is visible, so that its selection frame goes; returns
-  // the previous button.
-  virtual CExtBarButton* SetSelectedButton(CExtBarButton* pButton, HWND hWndBar);
+  // window when it is visible, so that its selection frame goes.
+  virtual void SetSelectedButton(CExtBarButton* pButton, HWND hWndBar);
   // A new button of the bar for a node, of the kind the node's command and
   // flags ask for; pNodeBasic (when given) becomes its basic node, the node
   // its active one.

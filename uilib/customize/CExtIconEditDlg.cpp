@@ -421,55 +421,26 @@ void CExtIconEditDlg::OnOK() {
   SendMessage(WM_COMMAND, IDCANCEL);
 }
 
-namespace {
-
-// The pixels of a bitmap as 32-bit values (blue in the low byte), top row
-// first; empty when the bitmap cannot be read.
-std::vector<DWORD> ReadPixels(HBITMAP hBitmap, int cx, int cy) {
-  std::vector<DWORD> pixels(size_t(cx) * size_t(cy));
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.bmiHeader.biWidth = cx;
-  bmi.bmiHeader.biHeight = -cy;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
-  const HDC hScreen = ::GetDC(NULL);
-  const int nRows = ::GetDIBits(hScreen, hBitmap, 0, UINT(cy), pixels.data(), &bmi, DIB_RGB_COLORS);
-  ::ReleaseDC(NULL, hScreen);
-  if (nRows != cy) pixels.clear();
-  return pixels;
-}
-
-CSize BitmapSize(HBITMAP hBitmap) {
-  BITMAP bm = {};
-  return ::GetObject(hBitmap, sizeof(bm), &bm) != 0 ? CSize(bm.bmWidth, bm.bmHeight) : CSize(0, 0);
-}
-
-}  // namespace
-
 bool CExtIconEditDlg::MergeEditedImage(const CExtCmdIcon& iconBefore, HBITMAP hEdited,
                                        COLORREF clrTransparent, CExtCmdIcon& iconResult) {
   // The export is made again: it is what the editor was given.
   HBITMAP hShown = NULL;
   if (hEdited == NULL || !iconBefore.CreateKeyedBitmap(&hShown, NULL) || hShown == NULL)
     return false;
-  const CSize size = BitmapSize(hShown);
-  std::vector<DWORD> shown, edited;
-  if (size == BitmapSize(hEdited) && size.cx > 0 && size.cy > 0) {
-    shown = ReadPixels(hShown, size.cx, size.cy);
-    edited = ReadPixels(hEdited, size.cx, size.cy);
-  }
+  CExtBitmap shown, edited, image;
+  const bool bRead = shown.AssignFromBitmapHandleWhole(hShown) && edited.AssignFromBitmapHandleWhole(hEdited);
   ::DeleteObject(hShown);
-  CExtBitmap image;
-  if (shown.empty() || edited.empty() || !image.AssignFrom(iconBefore.m_imageNormal, false) ||
-      !image.Make32BitsPerPixel(false))
+  const CSize size = shown.GetSize();
+  if (!bRead || size != edited.GetSize() || size.cx <= 0 || size.cy <= 0 ||
+      !image.AssignFrom(iconBefore.m_imageNormal, false) || !image.Make32BitsPerPixel(false))
     return false;
   for (int y = 0; y < size.cy; ++y) {
     for (int x = 0; x < size.cx; ++x) {
-      const size_t i = size_t(y) * size_t(size.cx) + size_t(x);
-      if (((shown[i] ^ edited[i]) & 0xFFFFFF) == 0) continue;
-      RGBQUAD q = {BYTE(edited[i]), BYTE(edited[i] >> 8), BYTE(edited[i] >> 16), 0xFF};
+      RGBQUAD before = {}, after = {};
+      if (!shown.GetPixelColor(x, y, before) || !edited.GetPixelColor(x, y, after)) return false;
+      if (before.rgbRed == after.rgbRed && before.rgbGreen == after.rgbGreen && before.rgbBlue == after.rgbBlue)
+        continue;
+      RGBQUAD q = {after.rgbBlue, after.rgbGreen, after.rgbRed, 0xFF};
       if (RGB(q.rgbRed, q.rgbGreen, q.rgbBlue) == clrTransparent) q = RGBQUAD{0, 0, 0, 0};
       image.SetPixelColor(x, y, q);
     }
