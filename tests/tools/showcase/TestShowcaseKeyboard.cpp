@@ -1,5 +1,7 @@
-// The showcase keeps its keyboard wherever the focus is: from the frame and
-// from the panes' windows docked, tabbed and floating (edits and grids) Alt
+// The showcase keeps its keyboard wherever the focus is: from the frame, from
+// the panes' windows docked, tabbed, floating and auto-hidden (edits and
+// grids), from the view grid after its cell editor closed and from the
+// window a tool bar's field or the customize form left the focus with, Alt
 // highlights the menu bar's first button, F10 does the same, Alt and a
 // letter open that menu, arrows and Enter move and open, and an access key
 // typed in an open menu opens the item it names; Esc closes what opened and
@@ -13,16 +15,22 @@
 #include <vector>
 
 #include "tests/tools/showcase/ShowcaseFixture.h"
+#include "uilib/docking/CExtDynAutoHideArea.h"
+#include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/foundation/CExtHookSink.h"
+#include "uilib/grid/CExtGridHitTestInfo.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtMenuControlBar.h"
 
+using customize_fixtures::StepRunner;
+using Step = StepRunner::Step;
 using showcase_fixtures::ShowcaseTest;
 using showcase_fixtures::ShownMenu;
 using testing_support::PumpMessages;
 using testing_support::WaitFor;
 namespace input = testing_support::input;
+namespace raw = customize_fixtures::raw;
 
 namespace {
 
@@ -257,6 +265,140 @@ class ShowcaseKeyboardOwnersTest : public ShowcaseKeyboardTest {
     ::SetFocus(m_hWndMain);
     return ::GetFocus() == m_hWndMain ? m_hWndMain : HWND(NULL);
   }
+  // Runs the steps from a timer, so that they go on inside the modal loop
+  // one of them opens (a cell editor, a tool bar's field, customize mode)
+  // and the test never waits inside such a loop; answers the focus after
+  // the last step, NULL when a step did not come. A stopped run ends the
+  // loops it may have left running.
+  HWND FocusBySteps(std::vector<Step> steps) {
+    const DWORD dwLimit = testing_support::kWaitMs * DWORD(steps.size() + 1);
+    StepRunner runner(std::move(steps), [&] {
+      CExtPopupMenuWnd::CancelMenuTracking();
+      if (Main().IsCustomizeMode()) Main().EndCustomize();
+      // Ends the editing loops of a grid's cell and of a tool bar's field.
+      ::PostMessage(NULL, WM_CANCELMODE, 0, 0);
+    });
+    WaitFor([&] { return runner.Done() || runner.Stopped(); }, dwLimit);
+    if (!runner.Done()) {
+      ADD_FAILURE() << "stuck at: " << runner.Stuck();
+      return NULL;
+    }
+    return ::GetFocus();
+  }
+  // The auto-hidden pane's tab clicked: its pane slides out; then a click
+  // into the pane's window.
+  HWND FocusAutoHidden(CExtControlBar& pane) {
+    INT nTab = -1;
+    CExtDynAutoHideArea* pArea = CExtDynAutoHideArea::FindBarTab(&pane, &nTab);
+    CExtDynAutoHideSlider* pSlider = pArea != NULL ? pArea->GetSlider() : NULL;
+    if (pSlider == NULL || nTab < 0) {
+      ADD_FAILURE() << "the pane has no auto-hide tab";
+      return NULL;
+    }
+    // The pane's window moves into the slider while the slider shows it.
+    const auto content = [&] {
+      const HWND hWndInPane = ::GetWindow(pane.GetSafeHwnd(), GW_CHILD);
+      if (hWndInPane != NULL) return hWndInPane;
+      return pSlider->IsShown() && pSlider->GetBar() == &pane ? ::GetWindow(pSlider->GetSafeHwnd(), GW_CHILD)
+                                                              : HWND(NULL);
+    };
+    const auto slidOut = [&] {
+      return pSlider->IsShown() && !pSlider->IsSliding() && pSlider->GetBar() == &pane &&
+             ::IsWindowVisible(content()) && ::GetParent(content()) == pSlider->GetSafeHwnd();
+    };
+    // The pane may still show from the row before.
+    if (!slidOut()) {
+      CRect rcTab = pArea->ItemClientRect(pArea->GetItem(nTab));
+      pArea->ClientToScreen(&rcTab);
+      input::Click(rcTab.CenterPoint());
+    }
+    if (!WaitFor(slidOut)) {
+      ADD_FAILURE() << "the pane did not slide out";
+      return NULL;
+    }
+    return FocusByClick(content());
+  }
+  // The screen centre of the view grid's first text cell.
+  POINT GridTextCell() {
+    CCellKindsGrid& grid = Main().Grid();
+    CRect rcClient;
+    grid.GetClientRect(&rcClient);
+    for (int y = rcClient.top + 1; y < rcClient.bottom; y += 3) {
+      CExtGridHitTestInfo ht(CPoint(30, y));
+      grid.HitTest(ht, false, true);
+      if (ht.IsValidInnerCell() && ht.m_nColNo == 0 && ht.m_nRowNo == 1) {
+        POINT pt = ht.m_rcCell.CenterPoint();
+        grid.ClientToScreen(&pt);
+        return pt;
+      }
+    }
+    return POINT{-1, -1};
+  }
+  // A click on the grid's text cell, F2 opens the cell's editor, Esc closes
+  // it and gives the focus back to the grid.
+  HWND FocusGridAfterEditor() {
+    const HWND hWndGrid = Main().Grid().GetSafeHwnd();
+    const POINT pt = GridTextCell();
+    if (pt.x < 0) {
+      ADD_FAILURE() << "the grid shows no text cell";
+      return NULL;
+    }
+    // A click on the cell the grid has the focus at already opens the
+    // cell's editor at once; F2 opens it otherwise.
+    const HWND hWndFocus = FocusBySteps({
+        {"the text cell clicked", nullptr, [=] { raw::Click(pt); }},
+        {"the grid or the cell's editor has the focus",
+         [=] {
+           return (::GetFocus() == hWndGrid || ::IsChild(hWndGrid, ::GetFocus())) && !raw::IsDown(VK_LBUTTON);
+         },
+         [=] {
+           if (::GetFocus() == hWndGrid) raw::Tap(VK_F2);
+         }},
+        {"the cell's editor has the focus", [=] { return ::IsChild(hWndGrid, ::GetFocus()) != FALSE; },
+         [] { raw::Tap(VK_ESCAPE); }},
+        {"the grid has the focus back", [=] { return ::GetFocus() == hWndGrid; }, nullptr},
+    });
+    return hWndFocus == hWndGrid ? hWndFocus : HWND(NULL);
+  }
+  // A click into the Standard bar's Find field edits it; Esc ends the
+  // editing and the field gives the focus away.
+  HWND FocusAfterFindField() {
+    CExtToolControlBar* pBar = static_cast<CExtToolControlBar*>(Main().GetControlBar(ID_SC_BAR_STANDARD));
+    const int nField = pBar != NULL ? pBar->FindButtonByCommand(ID_SC_FIND_TEXT) : -1;
+    if (nField < 0) {
+      ADD_FAILURE() << "the Standard bar has no Find field";
+      return NULL;
+    }
+    CRect rc = pBar->GetButton(nField)->CalcPaintRect();
+    pBar->ClientToScreen(&rc);
+    const POINT pt = rc.CenterPoint();
+    const HWND hWndBar = pBar->GetSafeHwnd();
+    return FocusBySteps({
+        {"the Find field clicked", nullptr, [=] { raw::Click(pt); }},
+        {"the Find field edits", [=] { return ::IsChild(hWndBar, ::GetFocus()) != FALSE; },
+         [] { raw::Tap(VK_ESCAPE); }},
+        {"the Find field gave the focus away",
+         [=] { return ::GetFocus() != NULL && !::IsChild(hWndBar, ::GetFocus()); }, nullptr},
+    });
+  }
+  // Tools > Customize, as the menu sends it, and the form's Close button
+  // clicked.
+  HWND FocusAfterCustomizeForm() {
+    Main().PostMessage(WM_COMMAND, ID_SC_CUSTOMIZE);
+    return FocusBySteps({
+        {"the customize form shows",
+         [&] {
+           const HWND hWndForm = Main().GetCustomizeFormHwnd();
+           return ::IsWindowVisible(hWndForm) && ::IsWindowVisible(::GetDlgItem(hWndForm, IDCANCEL));
+         },
+         [&] {
+           CRect rc;
+           ::GetWindowRect(::GetDlgItem(Main().GetCustomizeFormHwnd(), IDCANCEL), &rc);
+           raw::Click(rc.CenterPoint());
+         }},
+        {"customize mode ended", [&] { return !Main().IsCustomizeMode() && ::GetFocus() != NULL; }, nullptr},
+    });
+  }
 };
 
 TEST_F(ShowcaseKeyboardOwnersTest, MenuBarKeysWorkFromEveryWindowThatHoldsTheFocus) {
@@ -274,6 +416,10 @@ TEST_F(ShowcaseKeyboardOwnersTest, MenuBarKeysWorkFromEveryWindowThatHoldsTheFoc
       {"the tabbed Folders tree grid", [&] { return FocusByClick(PaneContent(ID_SC_PANE_FOLDERS)); }},
       {"the docked Mail Report grid", [&] { return FocusByClick(PaneContent(ID_SC_PANE_REPORT)); }},
       {"the floating Notes edit", [&] { return FocusFloating(PaneContent(ID_SC_PANE_NOTES)); }},
+      {"the auto-hidden Toolbox edit", [&] { return FocusAutoHidden(main.ToolboxPane()); }},
+      {"the view grid after its cell editor closed", [&] { return FocusGridAfterEditor(); }},
+      {"the window the Find field gave the focus to", [&] { return FocusAfterFindField(); }},
+      {"the window the customize form left the focus with", [&] { return FocusAfterCustomizeForm(); }},
   };
   // Each owner on its own: one that fails leaves the others to run.
   const auto runOwner = [&](const Owner& owner) {
