@@ -78,9 +78,7 @@ bool CExtRibbonButtonGallery::HasWidthRule() const {
 
 bool CExtRibbonButtonGallery::HasInplaceGallery() const {
   const CExtRibbonPage* pPage = GetRibbonPage(this);
-  // A group's popup measures its page before the page has a window, and so
-  // before the gallery window can be made: a gallery that will be made
-  // counts, or the popup would hold it one small button tall.
+  // Deviation: a gallery window still to be made counts too; the popup measures its page before the window can exist, and held the gallery one small button tall.
   if (pPage != NULL && pPage->IsGroupPopupCopy()) return m_wndGallery.GetSafeHwnd() != NULL || HasWidthRule();
   const CExtBarButton* pTop = this;
   for (const CExtBarButton* p = this; p != NULL; p = p->GetParentButton()) {

@@ -218,9 +218,7 @@ bool CExtRibbonGalleryPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y
     bNoEat = true;
     return false;
   }
-  // A press on the button that opened the popup (the File button above
-  // all) closes it, as a group's popup closes, and is eaten: passed on it
-  // would reach the button and open the menu again at once.
+  // Deviation: a press on the button that opened the popup (the File button above all) closes it and is eaten, as a group's popup does; passed on, it opened the menu again at once.
   if (IsPressOnOpeningButton(nMessage, x, y)) {
     bNoEat = false;
     // The tracking ends with this popup deleted: nothing of it is used after.
