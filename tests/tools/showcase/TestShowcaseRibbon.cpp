@@ -137,25 +137,31 @@ TEST_F(ShowcaseRibbonTest, FileMenuShowsItsCommandsWithNamesAndLargePicturesBesi
 }
 
 TEST_F(ShowcaseRibbonTest, FileButtonClickedWhileItsMenuShowsClosesTheMenuAndTheNextClickOpensItAgain) {
-  ASSERT_TRUE(StartInFront());
-  CExtRibbonButtonFile* pFile = Bar().GetFileButton();
-  ASSERT_NE(nullptr, pFile);
-  const POINT ptFile = ButtonCenter(Bar(), pFile);
-  const auto closed = [] {
-    return CExtPopupMenuWnd::GetTrackedMenu() == nullptr && !CExtToolControlBar::g_bButtonMenuOpen;
-  };
-  // A menu that closed and opened again at once is another menu, so the
-  // second step waits for no menu at all.
-  StepRunner runner({{"the File menu shows", [] { return ShownGalleryPopup() != nullptr; },
-                      [&] { raw::Click(ptFile); }},
-                     {"the click on the File button closed the menu", closed, [&] { raw::Click(ptFile); }},
-                     {"the next click opened the menu again", [] { return ShownGalleryPopup() != nullptr; },
-                      [] { CExtPopupMenuWnd::CancelMenuTracking(); }}},
-                    [] { CExtPopupMenuWnd::CancelMenuTracking(); });
-  raw::Click(ptFile);
-  EXPECT_TRUE(WaitFor([&] { return runner.Done(); }));
-  EXPECT_EQ("", runner.Stuck());
-  EXPECT_TRUE(WaitFor(closed));
+  // The File button in the frame's caption, and in the tab row of a
+  // classic look.
+  for (const int nLook : {int(showcase::kStartLook), 0}) {
+    SCOPED_TRACE(showcase::Looks()[nLook].pszName);
+    ASSERT_TRUE(StartInFront(nLook));
+    CExtRibbonButtonFile* pFile = Bar().GetFileButton();
+    ASSERT_NE(nullptr, pFile);
+    const POINT ptFile = ButtonCenter(Bar(), pFile);
+    const auto closed = [] {
+      return CExtPopupMenuWnd::GetTrackedMenu() == nullptr && !CExtToolControlBar::g_bButtonMenuOpen;
+    };
+    // A menu that closed and opened again at once is another menu, so the
+    // second step waits for no menu at all.
+    StepRunner runner({{"the File menu shows", [] { return ShownGalleryPopup() != nullptr; },
+                        [&] { raw::Click(ptFile); }},
+                       {"the click on the File button closed the menu", closed, [&] { raw::Click(ptFile); }},
+                       {"the next click opened the menu again", [] { return ShownGalleryPopup() != nullptr; },
+                        [] { CExtPopupMenuWnd::CancelMenuTracking(); }}},
+                      [] { CExtPopupMenuWnd::CancelMenuTracking(); });
+    raw::Click(ptFile);
+    EXPECT_TRUE(WaitFor([&] { return runner.Done(); }));
+    EXPECT_EQ("", runner.Stuck());
+    EXPECT_TRUE(WaitFor(closed));
+    ASSERT_TRUE(Close());
+  }
 }
 
 TEST_F(ShowcaseRibbonTest, StylePickedInTheGalleryPopupIsAppliedToTheDocument) {
