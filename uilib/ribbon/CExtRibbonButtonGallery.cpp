@@ -51,16 +51,10 @@ CExtRibbonButtonGallery::~CExtRibbonButtonGallery() {
 // In-place gallery -------------------------------------------------------------------------
 
 bool CExtRibbonButtonGallery::CreateInplaceGallery() {
-  CExtRibbonNodeGallery* pNode = GalleryNode(this);
   CExtToolControlBar* pBar = OwnerBar();
-  if (pNode == NULL || pBar == NULL || pBar->GetSafeHwnd() == NULL ||
-      m_wndGallery.GetSafeHwnd() != NULL)
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL || m_wndGallery.GetSafeHwnd() != NULL ||
+      !HasWidthRule())
     return false;
-  bool bWidthRule = false;
-  const CExtRibbonNode::CLayoutRules& arrRules = pNode->GetLayoutRulesConst();
-  for (INT_PTR i = 0; i < arrRules.GetSize() && !bWidthRule; ++i)
-    bWidthRule = CExtRibbonNode::RuleSize(arrRules[i]) > 2;
-  if (!bWidthRule) return false;
   if (!m_wndGallery.Create(pBar, CRect(0, 0, 0, 0), CommandId(),
                            WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                            CExtRibbonGalleryWnd::STYLE_GALLERY))
@@ -73,9 +67,19 @@ bool CExtRibbonButtonGallery::CreateInplaceGallery() {
   return true;
 }
 
+bool CExtRibbonButtonGallery::HasWidthRule() const {
+  const CExtRibbonNodeGallery* pNode = GalleryNode(this);
+  if (pNode == NULL) return false;
+  const CExtRibbonNode::CLayoutRules& arrRules = pNode->GetLayoutRulesConst();
+  for (INT_PTR i = 0; i < arrRules.GetSize(); ++i)
+    if (CExtRibbonNode::RuleSize(arrRules[i]) > 2) return true;
+  return false;
+}
+
 bool CExtRibbonButtonGallery::HasInplaceGallery() const {
   const CExtRibbonPage* pPage = GetRibbonPage(this);
-  if (pPage != NULL && pPage->IsGroupPopupCopy()) return m_wndGallery.GetSafeHwnd() != NULL;
+  // Deviation: a gallery window still to be made counts too; the popup measures its page before the window can exist, and held the gallery one small button tall.
+  if (pPage != NULL && pPage->IsGroupPopupCopy()) return m_wndGallery.GetSafeHwnd() != NULL || HasWidthRule();
   const CExtBarButton* pTop = this;
   for (const CExtBarButton* p = this; p != NULL; p = p->GetParentButton()) {
     if (!p->HasVisibleBit() || (p->StyleBits() & STYLE_HIDDEN) != 0) return false;

@@ -30,7 +30,8 @@ class CExtRibbonButtonGallery : public CExtRibbonButton {
   // The popup opened (drawn pressed) or closed (no longer hot).
   virtual void SetPopupOpen(bool bOpen);
   bool IsPopupOpen() const { return (m_nGalleryFlags & FLAG_POPUP_OPEN) != 0; }
-  // A popup copy of one group shows the gallery when it exists; elsewhere
+  // A popup copy of one group shows the gallery when it exists or will be
+  // made (its node has a width rule); elsewhere
   // the button and its parents are shown, the group is not collapsed and
   // the size code is a width.
   virtual bool HasInplaceGallery() const;
@@ -76,6 +77,10 @@ class CExtRibbonButtonGallery : public CExtRibbonButton {
   UINT OpenPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
 
  protected:
+  // A level rule of the gallery node gives a width: the gallery shows in
+  // place at that level.
+  bool HasWidthRule() const;
+
   CExtRibbonGalleryWnd m_wndGallery;
   BYTE m_nGalleryFlags;
 };

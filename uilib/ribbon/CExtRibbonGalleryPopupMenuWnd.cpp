@@ -197,10 +197,34 @@ bool CExtRibbonGalleryPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y,
   return CExtPopupMenuWnd::OnHookMouseMove(nMessage, x, y, bNoEat);
 }
 
+bool CExtRibbonGalleryPopupMenuWnd::IsPressOnOpeningButton(UINT nMessage, INT x, INT y) const {
+  // A press soon after the one that opened the popup comes as a double
+  // click: it is a press all the same.
+  if ((nMessage != WM_LBUTTONDOWN && nMessage != WM_LBUTTONDBLCLK) || m_pGalleryButton == NULL ||
+      GetSafeHwnd() == NULL)
+    return false;
+  CExtRibbonPage* pPage = PageOf(m_hWndPage);
+  if (pPage == NULL) return false;
+  POINT pt = {x, y};
+  ::ClientToScreen(m_hWnd, &pt);
+  if (::WindowFromPoint(pt) != m_hWndPage) return false;
+  ::ScreenToClient(m_hWndPage, &pt);
+  const int nIndex = pPage->ButtonIndexAt(pt.x, pt.y);
+  return nIndex >= 0 && pPage->ButtonAt(nIndex) == m_pGalleryButton;
+}
+
 bool CExtRibbonGalleryPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) {
   if (IsOverGallery(x, y)) {
     bNoEat = true;
     return false;
+  }
+  // Deviation: a press on the button that opened the popup (the File button above all) closes it and is eaten, as a group's popup does; passed on, it opened the menu again at once.
+  if (IsPressOnOpeningButton(nMessage, x, y)) {
+    bNoEat = false;
+    // The tracking ends with this popup deleted: nothing of it is used after.
+    CExtToolControlBar::CancelAllButtonTracking();
+    CExtPopupMenuWnd::CancelMenuTracking();
+    return true;
   }
   return CExtPopupMenuWnd::OnHookMouseClick(nMessage, x, y, bNoEat);
 }

@@ -78,6 +78,9 @@ class CExtRibbonGalleryPopupMenuWnd : public CExtPopupControlMenuWnd, public CEx
   // now, whether the popup shows yet or not.
   void LayOutGallery();
   bool IsOverGallery(INT x, INT y) const;
+  // A left press (x, y in this popup's client coordinates) on the page's
+  // button that opened the popup.
+  bool IsPressOnOpeningButton(UINT nMessage, INT x, INT y) const;
   // One key press; true when it was used.
   bool HandleGalleryPopupKey(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags);
   // The gallery takes the focus with its first or last item selected.

@@ -391,6 +391,9 @@ bool CExtRibbonPage::OnHookedMessage(LRESULT& lResult, HWND hWndHooked, UINT nMe
                                      WPARAM& wParam, LPARAM& lParam) {
   if (nMessage == CExtPopupMenuWnd::g_nMsgPopupNext || nMessage == CExtPopupMenuWnd::g_nMsgPopupPrev)
     return false;
+  // The frame's own handling follows with the raised minimum.
+  if (nMessage == WM_GETMINMAXINFO && lParam != 0)
+    RaiseFrameMinTrackWidth(hWndHooked, *reinterpret_cast<MINMAXINFO*>(lParam));
   if (nMessage == CExtCustomizeSite::g_nMsgQueryCustomizeSite && hWndHooked == GetSafeHwnd() &&
       CExtControlBar::GetDraggedBar() == NULL) {
     if (wParam != 0) *reinterpret_cast<CExtCustomizeSite**>(wParam) = this;

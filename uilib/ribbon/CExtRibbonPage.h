@@ -422,6 +422,10 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // end's scroll button shows whole, and places the buttons again; false
   // when the row cannot scroll that way.
   bool ScrollGroups(bool bRight);
+  // The narrowest client width at which every group can be scrolled into
+  // view whole: the widest collapsed group between the two scroll buttons;
+  // 0 without a group.
+  INT CalcGroupReachWidth();
 
  protected:
   // A main page binds itself to its frame's command profile and enables
@@ -475,6 +479,9 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   void ScrollGroupRow(CDC& dc, INT nRange);
   // The scroll buttons' rectangles for the group area.
   void PlaceGroupScrollButtons(const RECT& rcGroupArea);
+  // A main page's frame (the window that holds it) is not narrowed below
+  // the page's reach width (CalcGroupReachWidth).
+  void RaiseFrameMinTrackWidth(HWND hWndFrame, MINMAXINFO& mmi);
   // Paints the scroll buttons that show, over the groups.
   void PaintGroupScrollButtons(CDC& dc);
   // Which scroll button lies under the client point: 1 right, -1 left, 0 none.

@@ -63,6 +63,36 @@ bool CExtRibbonPage::ScrollGroups(bool bRight) {
   return true;
 }
 
+INT CExtRibbonPage::CalcGroupReachWidth() {
+  CDC dc;
+  if (GetSafeHwnd() == NULL || !dc.CreateCompatibleDC(NULL)) return 0;
+  ProfileScope profileScope(this);
+  INT nWidest = 0;
+  for (int i = 0; i < GetGroupButtonCount(); ++i) {
+    CExtRibbonButtonGroup* pGroup = GetGroupButtonAt(i);
+    if (pGroup != NULL && (pGroup->StyleBits() & CExtBarButton::STYLE_HIDDEN) == 0)
+      nWidest = std::max<INT>(nWidest, pGroup->MeasureCollapsedButton(dc).cx);
+  }
+  return nWidest > 0 ? nWidest + 2 * GROUP_SCROLL_BUTTON_WIDTH : 0;
+}
+
+void CExtRibbonPage::RaiseFrameMinTrackWidth(HWND hWndFrame, MINMAXINFO& mmi) {
+  if (GetSafeHwnd() == NULL || (m_nRibbonPageFlags & FLAG_POPUP_COPY) != 0 || !IsRibbonExpanded() ||
+      ::GetAncestor(m_hWnd, GA_ROOT) != hWndFrame)
+    return;
+  const INT nReach = CalcGroupReachWidth();
+  if (nReach <= 0) return;
+  // The frame around the page: its borders and whatever else lies beside
+  // the page keep their widths as the frame narrows.
+  RECT rcFrame;
+  ::GetWindowRect(hWndFrame, &rcFrame);
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  const LONG nAround = (rcFrame.right - rcFrame.left) - rcClient.Width();
+  // Deviation: the frame keeps the widest collapsed group between the two scroll buttons, which a narrower frame would leave out of reach.
+  mmi.ptMinTrackSize.x = std::max<LONG>(mmi.ptMinTrackSize.x, nAround + nReach);
+}
+
 INT CExtRibbonPage::GroupScrollButtonAt(CPoint point) const {
   if (m_rcGroupScrollRight.PtInRect(point)) return 1;
   if (m_rcGroupScrollLeft.PtInRect(point)) return -1;

@@ -3,7 +3,9 @@
 // documents; a style picked in the Quick Styles gallery, in its popup or in
 // place, reaches the program, which applies it to the document; the
 // in-place gallery scrolls by whole items and never shows half of one; the
-// quick access menu shows its caption in the band at its top.
+// quick access menu shows its caption in the band at its top; a click on the
+// File button closes its open menu; a collapsed Styles group opens its
+// gallery as tall as the ribbon showed it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,8 @@
 #include "tools/showcase/CShowcaseRibbonBar.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
+#include "uilib/ribbon/CExtRibbonButtonGroup.h"
+#include "uilib/ribbon/CExtRibbonPopupMenuWnd.h"
 
 using customize_fixtures::StepRunner;
 using showcase_fixtures::ShowcaseTest;
@@ -130,6 +134,34 @@ TEST_F(ShowcaseRibbonTest, FileMenuShowsItsCommandsWithNamesAndLargePicturesBesi
   EXPECT_EQ(recent, panel);
   EXPECT_TRUE(bPanelShown);
   EXPECT_TRUE(WaitFor([] { return CExtPopupMenuWnd::GetTrackedMenu() == nullptr; }));
+}
+
+TEST_F(ShowcaseRibbonTest, FileButtonClickedWhileItsMenuShowsClosesTheMenuAndTheNextClickOpensItAgain) {
+  // The File button in the frame's caption, and in the tab row of a
+  // classic look.
+  for (const int nLook : {int(showcase::kStartLook), 0}) {
+    SCOPED_TRACE(showcase::Looks()[nLook].pszName);
+    ASSERT_TRUE(StartInFront(nLook));
+    CExtRibbonButtonFile* pFile = Bar().GetFileButton();
+    ASSERT_NE(nullptr, pFile);
+    const POINT ptFile = ButtonCenter(Bar(), pFile);
+    const auto closed = [] {
+      return CExtPopupMenuWnd::GetTrackedMenu() == nullptr && !CExtToolControlBar::g_bButtonMenuOpen;
+    };
+    // A menu that closed and opened again at once is another menu, so the
+    // second step waits for no menu at all.
+    StepRunner runner({{"the File menu shows", [] { return ShownGalleryPopup() != nullptr; },
+                        [&] { raw::Click(ptFile); }},
+                       {"the click on the File button closed the menu", closed, [&] { raw::Click(ptFile); }},
+                       {"the next click opened the menu again", [] { return ShownGalleryPopup() != nullptr; },
+                        [] { CExtPopupMenuWnd::CancelMenuTracking(); }}},
+                      [] { CExtPopupMenuWnd::CancelMenuTracking(); });
+    raw::Click(ptFile);
+    EXPECT_TRUE(WaitFor([&] { return runner.Done(); }));
+    EXPECT_EQ("", runner.Stuck());
+    EXPECT_TRUE(WaitFor(closed));
+    ASSERT_TRUE(Close());
+  }
 }
 
 TEST_F(ShowcaseRibbonTest, StylePickedInTheGalleryPopupIsAppliedToTheDocument) {
@@ -273,6 +305,80 @@ TEST_F(ShowcaseRibbonTest, QuickAccessMenuShowsItsCaptionInTheBandAtItsTop) {
     // The caption's letters in the text colour of the look's tips.
     EXPECT_GT(nInk, 30) << "the band at the menu's top shows no caption";
     EXPECT_TRUE(WaitFor([] { return CExtPopupMenuWnd::GetTrackedMenu() == nullptr; }));
+    ASSERT_TRUE(Close());
+  }
+}
+
+namespace {
+
+// The Styles group on the bar; null when there is none.
+CExtRibbonButtonGroup* StylesGroup(CExtRibbonPage& page) {
+  for (int i = 0; i < page.GetGroupButtonCount(); ++i) {
+    CExtRibbonButtonGroup* pGroup = page.GetGroupButtonAt(i);
+    if (pGroup != NULL && std::string(pGroup->CaptionText()) == "Styles") return pGroup;
+  }
+  return NULL;
+}
+
+// Rows of records the gallery shows whole in its view.
+int WholeRows(CExtRibbonGalleryWnd& wndGallery) {
+  const CRect rcView = wndGallery.GetViewRect();
+  std::vector<LONG> tops;
+  for (GalleryItem* pItem : showcase_ribbon::GalleryItems(wndGallery)) {
+    const CRect rc = wndGallery.GetItemRect(pItem);
+    CRect rcShown;
+    if (!rc.IsRectEmpty() && rcShown.IntersectRect(rc, rcView) && rcShown == rc &&
+        std::find(tops.begin(), tops.end(), rc.top) == tops.end())
+      tops.push_back(rc.top);
+  }
+  return int(tops.size());
+}
+
+}  // namespace
+
+TEST_F(ShowcaseRibbonTest, CollapsedStylesGroupOpensItsGalleryAsTallAsInTheRibbon) {
+  // The start look, another Office 2007 look and a classic one.
+  for (const int nLook : {int(showcase::kStartLook), 6, 0}) {
+    SCOPED_TRACE(showcase::Looks()[nLook].pszName);
+    ASSERT_TRUE(StartInFront(nLook));
+    CExtRibbonButtonGallery* pStyles = FindGalleryButton(Bar(), ID_SC_STYLES);
+    ASSERT_NE(nullptr, pStyles);
+    CExtRibbonGalleryWnd& wndInplace = *pStyles->GetGalleryWnd();
+    ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(wndInplace.GetSafeHwnd()) != FALSE; }));
+    CRect rcInplace;
+    wndInplace.GetWindowRect(&rcInplace);
+    const int nInplaceRows = WholeRows(wndInplace);
+    ASSERT_GT(nInplaceRows, 0);
+
+    // Narrowed until the group collapses.
+    CExtRibbonButtonGroup* pGroup = StylesGroup(Bar());
+    ASSERT_NE(nullptr, pGroup);
+    CRect rcFrame;
+    m_frames.pRibbon->GetWindowRect(&rcFrame);
+    for (int cx = rcFrame.Width(); cx > 200 && !pGroup->IsCollapsed(); cx -= 20) {
+      showcase_fixtures::SetWidth(m_frames.pRibbon, cx);
+      pGroup = StylesGroup(Bar());
+      ASSERT_NE(nullptr, pGroup);
+    }
+    ASSERT_TRUE(pGroup->IsCollapsed());
+    ::RedrawWindow(m_hWndRibbon, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+
+    raw::Click(ButtonCenter(Bar(), pGroup));
+    ASSERT_TRUE(WaitFor([&] {
+      CExtRibbonPopupMenuWnd* pPopup = Bar().m_pGroupPopup;
+      return pPopup != NULL && ::IsWindowVisible(pPopup->GetSafeHwnd()) && pPopup->IsAnimationFinished();
+    }));
+    CExtRibbonButtonGallery* pPopupStyles = FindGalleryButton(Bar().m_pGroupPopup->m_page, ID_SC_STYLES);
+    ASSERT_NE(nullptr, pPopupStyles);
+    CExtRibbonGalleryWnd& wndPopup = *pPopupStyles->GetGalleryWnd();
+    EXPECT_TRUE(::IsWindowVisible(wndPopup.GetSafeHwnd()));
+    CRect rcPopup;
+    wndPopup.GetWindowRect(&rcPopup);
+    // The popup lays the gallery out as the ribbon did while there was room.
+    EXPECT_EQ(rcInplace.Height(), rcPopup.Height());
+    EXPECT_EQ(nInplaceRows, WholeRows(wndPopup));
+    CExtPopupMenuWnd::CancelMenuTracking();
+    EXPECT_TRUE(WaitFor([&] { return Bar().m_pGroupPopup == NULL || !::IsWindow(Bar().m_pGroupPopup->GetSafeHwnd()); }));
     ASSERT_TRUE(Close());
   }
 }

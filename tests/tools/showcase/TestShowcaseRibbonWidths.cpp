@@ -115,6 +115,8 @@ std::vector<CaptionPart> CaptionParts(CExtRibbonBar& bar, HWND hWndFrame) {
                   {SC_MINIMIZE, "minimize button"},
                   {SC_MAXIMIZE, "maximize button"},
                   {SC_CLOSE, "close button"}};
+  // Without the ribbon in the caption the frame lays its caption out alone.
+  if (bar.m_pNcFrameImpl == NULL) return parts;
   for (const auto& button : kButtons) {
     RECT rc = {};
     bar.m_pNcFrameImpl->GetCaptionButtonRect(rc, button.nSC);
@@ -288,8 +290,11 @@ std::string OpenEachCollapsedGroup(CExtRibbonBar& bar) {
 
 }  // namespace
 
-TEST_F(ShowcaseTest, NarrowingTheRibbonFrameToItsMinimumKeepsEveryGroupTheTitleAndTheButtonsInReach) {
-  ASSERT_TRUE(showcase::InstallLook(showcase::kStartLook));
+// The look to narrow the frame in, by its index among the showcase's looks.
+class ShowcaseNarrowingTest : public ShowcaseTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShowcaseNarrowingTest, NarrowingTheRibbonFrameToItsMinimumKeepsEveryGroupTheTitleAndTheButtonsInReach) {
+  ASSERT_TRUE(showcase::InstallLook(GetParam()));
   ASSERT_TRUE(Start());
   ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(m_hWndRibbon) != FALSE; }));
   ASSERT_TRUE(WaitFor([&] {
@@ -297,7 +302,10 @@ TEST_F(ShowcaseTest, NarrowingTheRibbonFrameToItsMinimumKeepsEveryGroupTheTitleA
     return ::GetForegroundWindow() == m_hWndRibbon;
   }));
   CExtRibbonBar& bar = m_frames.pRibbon->RibbonBar();
-  ASSERT_TRUE(bar.IsInFrameCaption()) << "the look draws the ribbon into the frame's caption";
+  // The Office 2007 looks draw the ribbon into the frame's caption, with
+  // its title beside the quick access toolbar; the others leave the caption
+  // to the frame.
+  const bool bInCaption = bar.IsInFrameCaption();
   const int nMin = MinTrackWidth(m_hWndRibbon);
   ASSERT_LT(nMin, showcase::kRibbonCollapsedWidth);
 
@@ -337,7 +345,15 @@ TEST_F(ShowcaseTest, NarrowingTheRibbonFrameToItsMinimumKeepsEveryGroupTheTitleA
     EXPECT_EQ("", OpenEachCollapsedGroup(bar));
   }
   // Both rules had something to decide.
-  EXPECT_TRUE(bTitleShown);
+  EXPECT_EQ(bInCaption, bTitleShown);
   EXPECT_TRUE(bScrolled) << "the narrowest width collapses every group and still scrolls the row";
   EXPECT_TRUE(Close());
 }
+
+// The start look, another Office 2007 look and two classic looks.
+INSTANTIATE_TEST_SUITE_P(Looks, ShowcaseNarrowingTest, ::testing::Values(int(showcase::kStartLook), 6, 0, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           std::string sName = showcase::Looks()[info.param].pszFileName;
+                           sName.erase(std::remove(sName.begin(), sName.end(), '-'), sName.end());
+                           return sName;
+                         });
