@@ -1,5 +1,11 @@
 #include "tools/showcase/CMailReportGrid.h"
 
+#include <algorithm>
+
+#include "uilib/painters/CExtDcScopes.h"
+#include "uilib/painters/CExtPaintManager.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 #include "uilib/treegrid/CExtReportGridItem.h"
@@ -46,6 +52,25 @@ bool CMailReportGrid::CreateInPane(CWnd* pPane, UINT nID) {
       !order.SetGroupCount(1) || !SetReportSortOrder(order, false, false))
     return false;
   ShowGroupArea(true);
+  // Sizes are short and must be read whole, however narrow the pane.
+  KeepColumnWhole(columns[3], items);
   UpdateScrollBars();
   return true;
+}
+
+void CMailReportGrid::KeepColumnWhole(CExtReportGridColumn* pColumn,
+                                      const CTypedPtrArray<CPtrArray, CExtReportGridItem*>& items) {
+  // The report shares the pane's width out among its columns; a column's
+  // least width is the one share it never goes below.
+  CClientDC dc(this);
+  CExtDcSelectScope font(dc.GetSafeHdc(), g_PaintManager->m_FontNormal.GetSafeHandle());
+  INT cxWidest = pColumn->MeasureContentExtent(this, dc, true);
+  for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+    const CExtGridCell* pCell = GetItemCell(pColumn, items[i]);
+    if (pCell != NULL) cxWidest = std::max(cxWidest, pCell->MeasureContentExtent(this, dc, true));
+  }
+  INT cxNow = 0;
+  pColumn->GetExtent(cxNow, 0);
+  pColumn->SetExtent(cxWidest, -1);
+  pColumn->SetExtent(std::max(cxNow, cxWidest), 0);
 }

@@ -13,4 +13,9 @@ class CMailReportGrid : public CExtReportGridWnd {
 
   // Creates the report as a child of the pane, fills it and groups it.
   bool CreateInPane(CWnd* pPane, UINT nID);
+
+ private:
+  // Gives the column the width its widest text needs as its least width.
+  void KeepColumnWhole(CExtReportGridColumn* pColumn,
+                       const CTypedPtrArray<CPtrArray, CExtReportGridItem*>& items);
 };
