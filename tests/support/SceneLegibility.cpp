@@ -44,35 +44,22 @@ std::vector<DWORD> Paint(HWND hwnd, int cx, int cy, int nLeftOut) {
   return std::vector<DWORD>(pBits, pBits + size_t(cx) * cy);
 }
 
-}  // namespace
-
-std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScene, int* pnMarks,
-                                           const std::vector<RECT>& rcDisabled) {
-  std::vector<std::string> problems;
-  if (pnMarks != nullptr) *pnMarks = 0;
+// Every mark of the window's texts and glyphs with its kind's name ("text"
+// or "glyph"), in the window's coordinates; false with a problem line when
+// the window cannot be measured.
+template <typename F>
+bool ForEachMark(HWND hwnd, const std::string& strScene, std::vector<std::string>& problems, RECT& rcWindow,
+                 F fnMark) {
   if (!painter_cases::InkHooksReady()) {
     problems.push_back(strScene + ": the text and pixel calls could not be redirected");
-    return problems;
-  }
-  RECT rc;
-  if (!::IsWindow(hwnd) || !::GetWindowRect(hwnd, &rc) || rc.right <= rc.left || rc.bottom <= rc.top) {
-    problems.push_back(strScene + ": no window to paint");
-    return problems;
-  }
-  const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
-  // The disabled items' places in the window's coordinates, as the marks'.
-  std::vector<RECT> disabled;
-  for (RECT rcItem : rcDisabled) {
-    ::OffsetRect(&rcItem, -rc.left, -rc.top);
-    disabled.push_back(rcItem);
-  }
-  auto isDisabled = [&](const RECT& rcMark) {
-    for (const RECT& rcItem : disabled)
-      if (rcMark.left >= rcItem.left && rcMark.top >= rcItem.top && rcMark.right <= rcItem.right &&
-          rcMark.bottom <= rcItem.bottom)
-        return true;
     return false;
-  };
+  }
+  if (!::IsWindow(hwnd) || !::GetWindowRect(hwnd, &rcWindow) || rcWindow.right <= rcWindow.left ||
+      rcWindow.bottom <= rcWindow.top) {
+    problems.push_back(strScene + ": no window to paint");
+    return false;
+  }
+  const int cx = rcWindow.right - rcWindow.left, cy = rcWindow.bottom - rcWindow.top;
   const std::vector<DWORD> with = Paint(hwnd, cx, cy, 0), again = Paint(hwnd, cx, cy, 0);
   static const struct {
     int nKind;
@@ -81,17 +68,67 @@ std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScen
   for (const auto& kind : kKinds) {
     const std::vector<DWORD> without = Paint(hwnd, cx, cy, kind.nKind);
     for (const painter_cases::InkMark& mark :
-         painter_cases::FindInkMarks(with.data(), again.data(), without.data(), cx, cy)) {
-      if (isDisabled(mark.rc)) continue;
-      if (pnMarks != nullptr) ++*pnMarks;
-      if (mark.dContrast >= painter_cases::kMinContrast) continue;
-      char szPlace[80];
-      std::snprintf(szPlace, sizeof(szPlace), ", %.2f : 1 at (%ld,%ld)-(%ld,%ld)", mark.dContrast,
-                    long(mark.rc.left), long(mark.rc.top), long(mark.rc.right), long(mark.rc.bottom));
-      problems.push_back(strScene + ": " + kind.pszName + " " + Hex(mark.clrInk) + " on " + Hex(mark.clrBack) +
-                         szPlace);
-    }
+         painter_cases::FindInkMarks(with.data(), again.data(), without.data(), cx, cy))
+      fnMark(kind.pszName, mark);
   }
+  return true;
+}
+
+// Places given on the screen, in the coordinates of the window at rcWindow.
+std::vector<RECT> InWindow(const std::vector<RECT>& rcPlaces, const RECT& rcWindow) {
+  std::vector<RECT> places;
+  for (RECT rcItem : rcPlaces) {
+    ::OffsetRect(&rcItem, -rcWindow.left, -rcWindow.top);
+    places.push_back(rcItem);
+  }
+  return places;
+}
+
+bool InsideOne(const RECT& rcMark, const std::vector<RECT>& places) {
+  for (const RECT& rcItem : places)
+    if (rcMark.left >= rcItem.left && rcMark.top >= rcItem.top && rcMark.right <= rcItem.right &&
+        rcMark.bottom <= rcItem.bottom)
+      return true;
+  return false;
+}
+
+std::string ProblemLine(const std::string& strScene, const char* pszKind, const painter_cases::InkMark& mark) {
+  char szPlace[80];
+  std::snprintf(szPlace, sizeof(szPlace), ", %.2f : 1 at (%ld,%ld)-(%ld,%ld)", mark.dContrast, long(mark.rc.left),
+                long(mark.rc.top), long(mark.rc.right), long(mark.rc.bottom));
+  return strScene + ": " + pszKind + " " + Hex(mark.clrInk) + " on " + Hex(mark.clrBack) + szPlace;
+}
+
+}  // namespace
+
+std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScene, int* pnMarks,
+                                           const std::vector<RECT>& rcDisabled) {
+  std::vector<std::string> problems;
+  if (pnMarks != nullptr) *pnMarks = 0;
+  RECT rcWindow;
+  std::vector<RECT> disabled;
+  ForEachMark(hwnd, strScene, problems, rcWindow, [&](const char* pszKind, const painter_cases::InkMark& mark) {
+    // The disabled items' places in the window's coordinates, as the marks'.
+    if (disabled.size() != rcDisabled.size()) disabled = InWindow(rcDisabled, rcWindow);
+    if (InsideOne(mark.rc, disabled)) return;
+    if (pnMarks != nullptr) ++*pnMarks;
+    if (mark.dContrast < painter_cases::kMinContrast) problems.push_back(ProblemLine(strScene, pszKind, mark));
+  });
+  return problems;
+}
+
+std::vector<std::string> FaintLabelsInScene(HWND hwnd, const std::string& strScene, const std::vector<RECT>& rcLabels,
+                                            double dMinRatio, int* pnMarks) {
+  std::vector<std::string> problems;
+  if (pnMarks != nullptr) *pnMarks = 0;
+  RECT rcWindow;
+  std::vector<RECT> labels;
+  ForEachMark(hwnd, strScene, problems, rcWindow, [&](const char* pszKind, const painter_cases::InkMark& mark) {
+    if (labels.size() != rcLabels.size()) labels = InWindow(rcLabels, rcWindow);
+    if (std::string(pszKind) != "text" || !InsideOne(mark.rc, labels)) return;
+    if (pnMarks != nullptr) ++*pnMarks;
+    if (mark.dContrast < dMinRatio) problems.push_back(ProblemLine(strScene, "label", mark));
+  });
   return problems;
 }
 

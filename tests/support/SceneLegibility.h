@@ -7,6 +7,7 @@
 // of 3 : 1 against the background under it. The window must be shown.
 //
 //   UnreadableInScene   the problem lines of one window
+//   FaintLabelsInScene  labels at given places that miss a stricter ratio
 //   ExpectReadableScene a test's check against its list of known pairs
 
 #include <windows.h>
@@ -26,6 +27,13 @@ namespace testing_support {
 // disabled items as the window's own model gives them) is left out.
 std::vector<std::string> UnreadableInScene(HWND hwnd, const std::string& strScene, int* pnMarks = nullptr,
                                            const std::vector<RECT>& rcDisabled = {});
+
+// One line per text mark lying wholly inside one of rcLabels (screen
+// coordinates) that does not reach dMinRatio, a stricter ratio for labels a
+// user reads to choose between them: "<scene>: label #RRGGBB on #RRGGBB",
+// the ratio and the place. *pnMarks, when given, counts the marks measured.
+std::vector<std::string> FaintLabelsInScene(HWND hwnd, const std::string& strScene, const std::vector<RECT>& rcLabels,
+                                            double dMinRatio, int* pnMarks = nullptr);
 
 // The key of a problem line: the line up to the ratio.
 std::string SceneProblemKey(const std::string& strProblem);

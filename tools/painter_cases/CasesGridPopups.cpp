@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,62 @@ void CopyScreen(CDC& dc, CPoint ptScreen, CSize size) {
   ::BitBlt(dc.GetSafeHdc(), 0, 0, size.cx, size.cy, hScreen, ptScreen.x, ptScreen.y, SRCCOPY);
   ::ReleaseDC(NULL, hScreen);
 }
+
+// The screen under a rectangle counts as settled once nothing this thread
+// shows waits to be painted and two copies taken a tick apart are equal:
+// windows moved in a drag reach the screen a little after they are painted.
+class SettledScreen {
+ public:
+  bool Poll(CPoint ptScreen, CSize size) {
+    std::vector<DWORD> now;
+    if (NothingToPaint() && Copy(ptScreen, size, now) && now == m_last) return true;
+    m_last.swap(now);
+    return false;
+  }
+
+ private:
+  std::vector<DWORD> m_last;
+
+  static BOOL CALLBACK HasUpdate(HWND hWnd, LPARAM lParam) {
+    if (::IsWindowVisible(hWnd) && ::GetUpdateRect(hWnd, NULL, FALSE)) {
+      *reinterpret_cast<bool*>(lParam) = true;
+      return FALSE;
+    }
+    return TRUE;
+  }
+  static bool NothingToPaint() {
+    bool bPending = false;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &SettledScreen::HasUpdate, reinterpret_cast<LPARAM>(&bPending));
+    return !bPending;
+  }
+  static bool Copy(CPoint ptScreen, CSize size, std::vector<DWORD>& pixels) {
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = size.cx;
+    bmi.bmiHeader.biHeight = -size.cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pBits = NULL;
+    const HBITMAP hBitmap = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    if (hBitmap == NULL) return false;
+    const HDC hMem = ::CreateCompatibleDC(NULL);
+    const HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
+    const HDC hScreen = ::GetDC(NULL);
+    const bool bCopied = hScreen != NULL &&
+                         ::BitBlt(hMem, 0, 0, size.cx, size.cy, hScreen, ptScreen.x, ptScreen.y, SRCCOPY) != FALSE;
+    if (hScreen != NULL) ::ReleaseDC(NULL, hScreen);
+    ::GdiFlush();
+    if (bCopied) {
+      const DWORD* pFirst = static_cast<const DWORD*>(pBits);
+      pixels.assign(pFirst, pFirst + size_t(size.cx) * size_t(size.cy));
+    }
+    // The bitmap leaves the memory context before either is deleted.
+    ::SelectObject(hMem, hOld);
+    ::DeleteDC(hMem);
+    ::DeleteObject(hBitmap);
+    return bCopied;
+  }
+};
 
 // A shown, non-activating frame at the screen's top-left holding a grid of
 // text cells under one header row.
@@ -85,12 +142,12 @@ struct ShownGrid {
 };
 
 // One step run from a thread timer, so also inside a loop the grid runs:
-// once `ready` holds, `act` runs and the timer ends; after about three
-// seconds `giveUp` runs instead.
+// once `ready` holds, `act` runs and the timer ends; after `nMaxTicks` ticks
+// (about three seconds unless a step asks for more) `giveUp` runs instead.
 struct TimedStep {
   std::function<bool()> ready;
   std::function<void()> act, giveUp;
-  int nTicks = 0;
+  int nTicks = 0, nMaxTicks = 100;
   UINT_PTR nTimer = 0;
 
   static TimedStep*& Current() {
@@ -101,7 +158,7 @@ struct TimedStep {
     TimedStep* pStep = Current();
     if (pStep == NULL) return;
     const bool bReady = pStep->ready();
-    if (!bReady && ++pStep->nTicks < 100) return;
+    if (!bReady && ++pStep->nTicks < pStep->nMaxTicks) return;
     pStep->Stop();
     if (bReady)
       pStep->act();
@@ -279,13 +336,17 @@ void MakeHeaderDrag(CDC& dc, CSize size, int nState) {
   // The move is taken here, not by the drag loop, which would end on a move
   // aimed at another window.
   PumpRounds(2);
+  CRect rcFrame;
+  shown.frame.GetWindowRect(&rcFrame);
+  SettledScreen settled;
   TimedStep step;
-  int nDragTicks = 0;
-  step.ready = [&] { return CExtGridWnd::g_pCellOuterDragTracking != NULL && ++nDragTicks > 3; };
+  // The drag image and its marker are copied once they have settled, which
+  // takes longer on a loaded machine.
+  step.nMaxTicks = 300;
+  step.ready = [&] {
+    return CExtGridWnd::g_pCellOuterDragTracking != NULL && settled.Poll(rcFrame.TopLeft(), size);
+  };
   step.act = [&] {
-    CRect rcFrame;
-    shown.frame.GetWindowRect(&rcFrame);
-    ::GdiFlush();
     CopyScreen(dc, rcFrame.TopLeft(), size);
     grid.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
   };

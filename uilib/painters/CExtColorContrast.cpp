@@ -23,8 +23,7 @@ COLORREF Shift(COLORREF clr, int k, bool bDarken) {
 }
 
 // The least shift that reads, or -1 when even black (white) does not.
-int LeastReadableShift(COLORREF clrInk, COLORREF clrBack, bool bDarken) {
-  const double dMin = CExtColorContrast::kMinReadable;
+int LeastReadableShift(COLORREF clrInk, COLORREF clrBack, bool bDarken, double dMin) {
   if (CExtColorContrast::Ratio(Shift(clrInk, 256, bDarken), clrBack) < dMin) return -1;
   int nLow = 0, nHigh = 256;  // nHigh reads, nLow does not
   while (nHigh - nLow > 1) {
@@ -40,27 +39,33 @@ int LeastReadableShift(COLORREF clrInk, COLORREF clrBack, bool bDarken) {
 }  // namespace
 
 const double CExtColorContrast::kMinReadable = 3.0;
+const double CExtColorContrast::kMinLabel = 4.5;
 
 double CExtColorContrast::Ratio(COLORREF clrA, COLORREF clrB) {
   const double a = RelativeLuminance(clrA), b = RelativeLuminance(clrB);
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-COLORREF CExtColorContrast::ReadableInk(COLORREF clrInk, COLORREF clrBack) {
-  if (Ratio(clrInk, clrBack) >= kMinReadable) return clrInk;
+COLORREF CExtColorContrast::ReadableInk(COLORREF clrInk, COLORREF clrBack, double dMinRatio) {
+  if (Ratio(clrInk, clrBack) >= dMinRatio) return clrInk;
   const bool bDarker = RelativeLuminance(clrInk) <= RelativeLuminance(clrBack);
-  const int k = LeastReadableShift(clrInk, clrBack, bDarker);
+  const int k = LeastReadableShift(clrInk, clrBack, bDarker, dMinRatio);
   if (k >= 0) return Shift(clrInk, k, bDarker);
   // Black or white reads on every colour (one of them at least 4.5 : 1).
-  return Shift(clrInk, LeastReadableShift(clrInk, clrBack, !bDarker), !bDarker);
+  const int kOther = LeastReadableShift(clrInk, clrBack, !bDarker, dMinRatio);
+  // Past 4.5 : 1 neither may reach the ratio: the one that comes nearer.
+  if (kOther < 0) return Ratio(RGB(0, 0, 0), clrBack) >= Ratio(RGB(255, 255, 255), clrBack) ? RGB(0, 0, 0)
+                                                                                             : RGB(255, 255, 255);
+  return Shift(clrInk, kOther, !bDarker);
 }
 
-COLORREF CExtColorContrast::ReadableInk(COLORREF clrInk, COLORREF clrBackA, COLORREF clrBackB) {
+COLORREF CExtColorContrast::ReadableInk(COLORREF clrInk, COLORREF clrBackA, COLORREF clrBackB,
+                                        double dMinRatio) {
   const auto readsOnBoth = [&](COLORREF clr) {
-    return Ratio(clr, clrBackA) >= kMinReadable && Ratio(clr, clrBackB) >= kMinReadable;
+    return Ratio(clr, clrBackA) >= dMinRatio && Ratio(clr, clrBackB) >= dMinRatio;
   };
-  for (const COLORREF clr : {ReadableInk(ReadableInk(clrInk, clrBackA), clrBackB),
-                             ReadableInk(ReadableInk(clrInk, clrBackB), clrBackA)})
+  for (const COLORREF clr : {ReadableInk(ReadableInk(clrInk, clrBackA, dMinRatio), clrBackB, dMinRatio),
+                             ReadableInk(ReadableInk(clrInk, clrBackB, dMinRatio), clrBackA, dMinRatio)})
     if (readsOnBoth(clr)) return clr;
   // Ends too far apart for a shift of the ink: black or white.
   return readsOnBoth(RGB(0, 0, 0)) ? RGB(0, 0, 0) : RGB(255, 255, 255);

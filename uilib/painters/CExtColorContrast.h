@@ -15,11 +15,15 @@ class CExtColorContrast {
   // luminance: 1 for equal colours, 21 for black on white.
   static double Ratio(COLORREF clrA, COLORREF clrB);
 
+  // The ratio a label that is read rather than glanced at needs.
+  static const double kMinLabel;
+
   // clrInk itself when it reads on clrBack; otherwise clrInk darkened (when
   // it is the darker of the two, or cannot get light enough) or lightened,
-  // hue kept, just far enough to reach kMinReadable. Turned round, it
-  // darkens a band under a light text.
-  static COLORREF ReadableInk(COLORREF clrInk, COLORREF clrBack);
+  // hue kept, just far enough to reach dMinRatio. Turned round, it darkens
+  // a band under a light text.
+  static COLORREF ReadableInk(COLORREF clrInk, COLORREF clrBack, double dMinRatio = kMinReadable);
   // The same on both ends of a gradient.
-  static COLORREF ReadableInk(COLORREF clrInk, COLORREF clrBackA, COLORREF clrBackB);
+  static COLORREF ReadableInk(COLORREF clrInk, COLORREF clrBackA, COLORREF clrBackB,
+                              double dMinRatio = kMinReadable);
 };

@@ -360,12 +360,12 @@ void CExtPaintManager::DrawTabStripBackground(CDC& dc, const RECT& rcClient,
                                               DWORD dwOrientation, bool bGroupedMode,
                                               CObject* pHelperSrc, LPARAM lParam) {
   // Outside group mode the tabs' highlight texts stand on the strip: the shadow, darkened where
-  // they would not read on it (unreadable pair).
+  // they would not read on it as labels (unreadable pair).
   const COLORREF clrFill =
       bGroupedMode ? ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam)
                    : CExtColorContrast::ReadableInk(
                          ColorByIndex(COLOR_BTNSHADOW, pHelperSrc, lParam),
-                         ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam));
+                         ColorByIndex(COLOR_BTNHIGHLIGHT, pHelperSrc, lParam), CExtColorContrast::kMinLabel);
   DrawPlainStripBackground(*this, dc, rcClient, rcTabNearBorderArea, dwOrientation, bGroupedMode,
                            clrFill, COLOR_BTNFACE, COLOR_3DDKSHADOW, pHelperSrc, lParam);
 }
@@ -627,11 +627,11 @@ void DrawRectangularTabItem(CExtPaintManager& pm, const TabItemColors& colors, C
                              : (bSelected ? colors.nTextDisabledSelected : colors.nTextDisabled);
   if (clrText == kNoColor && bEnabled && !bSelected && !bGroupedMode && &colors == &kXpColors) {
     // The shadow text of an idle tab, darkened where it would not read on the strip (unreadable
-    // pair).
+    // pair); a label's ratio, as just 3 : 1 left the idle tabs faint beside the selected one.
     clrText = CExtColorContrast::ReadableInk(
         pm.ColorByIndex(nText, pHelperSrc, lParam),
         pm.ColorByIndex(DeviceBitsPerPixel(dc) > 8 ? 2001 : 2000, pHelperSrc, lParam),
-        pm.ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam));
+        pm.ColorByIndex(COLOR_BTNFACE, pHelperSrc, lParam), CExtColorContrast::kMinLabel);
   }
   CExtPaintManager::DrawTabItemShape(
       dc, rcTabItemsArea, bTopLeft, bHorizontal, bSelected, bEnabled, bCenteredText,

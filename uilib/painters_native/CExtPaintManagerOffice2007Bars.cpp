@@ -200,9 +200,17 @@ void CExtPaintManagerOffice2007_Impl::DrawBarNcButton(CDC& dc, BAR_NC_BUTTON_DRA
   // Entries: disabled, pushed, hot, normal; each a pair for a fixed-size
   // bar and a resizable one.
   const INT nState = !info.m_bEnabled ? 0 : info.m_bPushed ? 1 : info.m_bHover ? 2 : 3;
-  const COLORREF clrGlyph = m_clrBarNcButton[2 * nState + (info.m_bResizableBar ? 1 : 0)];
+  COLORREF clrGlyph = m_clrBarNcButton[2 * nState + (info.m_bResizableBar ? 1 : 0)];
   CRect rc = info.m_rcItem;
   rc.NormalizeRect();
+  if (info.m_bEnabled && !info.m_bHover && !info.m_bPushed && info.m_bFloating) {
+    // The table picks a resizable bar's glyph for a docked caption; floating,
+    // it stands on the floating caption's fill, where Obsidian's black was
+    // lost (unreadable pair): there it takes the floating caption's text.
+    const COLORREF clrBand = dc.GetPixel(rc.left, rc.top);
+    if (clrBand != CLR_INVALID && CExtColorContrast::Ratio(clrGlyph, clrBand) < CExtColorContrast::kMinReadable)
+      clrGlyph = CExtColorContrast::ReadableInk(m_clrCaptionTextFloatingBar, clrBand);
+  }
   if (info.m_bEnabled && (info.m_bHover || info.m_bPushed)) {
     FillSolid(dc, rc, ColorByIndex(info.m_bPushed ? 2003 : 1001, info.m_pSource, info.m_lParam));
     CRect rcFrame = rc;
@@ -289,13 +297,13 @@ void CExtPaintManagerOffice2007_Impl::DrawTabItem(
   } else {
     nFrame = bPressed ? m_nTabFrameSelected : bHover ? m_nTabFrameHover : m_nTabFrameNormal;
   }
-  if (bEnabled && nFrame < 0 && pTBB != NULL &&
-      (pTBB->OwnerBar() == NULL || pTBB->OwnerBar()->GetSafeHwnd() == NULL)) {
-    // A tab without a frame and without a bar window has only what the
-    // caller painted under its text, the face at best: Obsidian's white did
-    // not read there (unreadable pair).
-    clrItemText = CExtColorContrast::ReadableInk(clrItemText,
-                                                 ColorByIndex(COLOR_3DFACE, pHelperSrc, lParam));
+  if (bEnabled && nFrame < 0 && pTBB != NULL) {
+    // A tab without a frame has only the ground painted before it under its
+    // text: a ribbon's tab row, or the face where no bar paints one, on which
+    // Obsidian's white did not read (unreadable pair).
+    const CRect rcGround(rcItem);
+    const COLORREF clrGround = dc.GetPixel(rcGround.CenterPoint());
+    if (clrGround != CLR_INVALID) clrItemText = CExtColorContrast::ReadableInk(clrItemText, clrGround);
   }
   // A caller's own colour wins.
   if (clrText != COLORREF(-1) && pTBB != NULL) clrItemText = clrText;
@@ -366,10 +374,10 @@ void CExtPaintManagerOffice2007_Impl::DrawTabStripBackground(
     CExtPaintManager::DrawTabStripBorder(dc, rcClient, rcTabItemsArea, rcTabNearBorderArea,
                                          dwOrientation, bGroupedMode, pHelperSrc, lParam);
   const bool bGround = pHelperSrc != NULL && DrawWindowBackground(true, dc, pHelperSrc, lParam);
-  // A strip without a window gets the dock area's ground, which the look's
-  // tab text colours are made for (Obsidian's white was unreadable on the face).
-  if (!bGround && pTabWnd != NULL && pTabWnd->GetSafeHwnd() == NULL)
-    FillSolid(dc, rcClient, m_clrDockAreaBackground);
+  // A strip whose ground no window paints gets the dock area's, which the
+  // look's tab text colours are made for (Obsidian's white was unreadable on
+  // the face a strip outside a dock bar is left with).
+  if (!bGround && pTabWnd != NULL) FillSolid(dc, rcClient, m_clrDockAreaBackground);
   if (bGroupedMode || dwOrientation > 3) return;
   const INT nOrient = INT(dwOrientation);
   CExtBitmap& bmp = m_arrBmpTabStripBackground[nOrient];

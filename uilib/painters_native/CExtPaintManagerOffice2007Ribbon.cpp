@@ -419,13 +419,14 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonCaptionText(CDC& dc, LPCTSTR lps
                                                                        : m_FontNormal.GetSafeHandle());
   CExtDcBkModeScope mode(hDC, TRANSPARENT);
   COLORREF clrText = m_clrRibbonCaptionText, clrTitle = m_clrRibbonCaptionTextTitle;
-  if (pHelperSrc == NULL) {
-    // Without a caption no frame lies under the text, only what the caller
-    // painted, the face at best: Obsidian's light text did not read there
-    // (unreadable pair).
-    const COLORREF clrFace = ColorByIndex(COLOR_3DFACE);
-    clrText = CExtColorContrast::ReadableInk(clrText, clrFace);
-    clrTitle = CExtColorContrast::ReadableInk(clrTitle, clrFace);
+  // The caption's colours are made for the frame's caption band; a caller
+  // that paints another ground under the text, the face for one, left
+  // Obsidian's light text unreadable (unreadable pair): they follow the
+  // ground the text stands on.
+  const COLORREF clrGround = dc.GetPixel(CRect(rc).CenterPoint());
+  if (clrGround != CLR_INVALID) {
+    clrText = CExtColorContrast::ReadableInk(clrText, clrGround);
+    clrTitle = CExtColorContrast::ReadableInk(clrTitle, clrGround);
   }
   CExtDcTextColorScope color(hDC, clrText);
   const UINT nMetric = UINT(GetRibbonCaptionMetric(pHelperSrc));

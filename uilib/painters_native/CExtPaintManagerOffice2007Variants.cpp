@@ -478,7 +478,9 @@ void CExtPaintManagerOffice2007_Impl::LoadVariant(INT nVariant) {
   m_nTabFrameGroup = nTabBase + 2;
   m_nTabFrameGroupHover = nTabBase + 3;
   m_clrTabText = ByVariant<COLORREF>{{0x642008, 0x641616, 0x545454, 0xffffff}}[v];
-  m_clrTabTextGroup = ByVariant<COLORREF>{{0x642008, 0x641616, 0x808080, 0}}[v];
+  // Silver's selected tab label was the disabled grey and read as disabled
+  // (unreadable pair): the idle tabs' darker grey.
+  m_clrTabTextGroup = ByVariant<COLORREF>{{0x642008, 0x641616, 0x545454, 0}}[v];
   const CSize sizeTabFrame0 = m_arrSizeTabItem[0];
   RotateOrientations(m_arrBmpTabItem, v == R1 ? 4 : 5, sizeTabFrame0);
   RotateOrientations(m_arrBmpTabItemRibbonSelected, 5, sizeTabFrame0);
@@ -602,6 +604,13 @@ void CExtPaintManagerOffice2007_Impl::LoadVariant(INT nVariant) {
   static const INT kLauncher[2][5] = {{12, 0, 0, 1, 2}, {14, 3, 0, 1, 2}};
   for (INT i = 0; i < 5; ++i) m_arrDialogLauncherMetrics[i] = kLauncher[v == R1 ? 0 : 1][i];
   m_rcDialogLauncherPadding = v == R1 ? CRect(1, 1, 1, 1) : CRect(2, 2, 2, 2);
+  if (v == OB && !m_bmpDialogLauncher.IsEmpty()) {
+    // Obsidian shows Silver's launcher, whose dark arrow was lost on its dark
+    // group captions (unreadable pair): the idle frame's arrow is lightened.
+    const INT nHeight = m_arrDialogLauncherMetrics[0], nIdle = m_arrDialogLauncherMetrics[2];
+    const CRect rcIdle(0, nIdle * nHeight, m_bmpDialogLauncher.GetSize().cx, (nIdle + 1) * nHeight);
+    m_bmpDialogLauncher.AdjustHls(COLORREF(-1), 0, 0.0, 0.7, 0.0, &rcIdle);
+  }
   static const COLORREF kGallery[kVariants][5] = {
       {0xd9cac3, 0xc7b4ab, 0xd9cac3, 0xdecac0, 0xdaccc6},
       {0xedd0b9, 0xedd0b9, 0xf8e6d4, 0xfbf3ec, 0xf8e6d4},

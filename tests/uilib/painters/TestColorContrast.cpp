@@ -75,3 +75,32 @@ TEST(ColorContrastTest, AnInkForAGradientReadsOnBothEnds) {
   EXPECT_GE(CExtColorContrast::Ratio(clr, clrA), CExtColorContrast::kMinReadable);
   EXPECT_GE(CExtColorContrast::Ratio(clr, clrB), CExtColorContrast::kMinReadable);
 }
+
+// A label asks for more than a text that must only be seen: each ink of the
+// table reaches the label's ratio on its own and on a gradient's two ends, no
+// further than it takes; the ink the plain ratio gives would not do.
+TEST(ColorContrastTest, AnInkReachesTheRatioItIsAskedFor) {
+  const double dLabel = CExtColorContrast::kMinLabel;
+  for (const InkCase& c : kCases) {
+    SCOPED_TRACE(c.pszName);
+    const COLORREF clr = CExtColorContrast::ReadableInk(c.clrInk, c.clrBack, dLabel);
+    EXPECT_GE(CExtColorContrast::Ratio(clr, c.clrBack), dLabel);
+    EXPECT_LT(CExtColorContrast::Ratio(CExtColorContrast::ReadableInk(c.clrInk, c.clrBack), c.clrBack), dLabel);
+    const COLORREF clrHalf =
+        RGB((GetRValue(clr) + GetRValue(c.clrInk)) / 2, (GetGValue(clr) + GetGValue(c.clrInk)) / 2,
+            (GetBValue(clr) + GetBValue(c.clrInk)) / 2);
+    if (clrHalf != clr) {
+      EXPECT_LT(CExtColorContrast::Ratio(clrHalf, c.clrBack), dLabel);
+    }
+    const COLORREF clrBand = CExtColorContrast::ReadableInk(c.clrInk, c.clrBack, c.clrBack, dLabel);
+    EXPECT_GE(CExtColorContrast::Ratio(clrBand, c.clrBack), dLabel);
+  }
+}
+
+// On a middle grey neither black nor white reaches a high ratio: the one that
+// comes nearer, not whichever was tried first.
+TEST(ColorContrastTest, ARatioNoInkReachesGivesTheNearerOfBlackAndWhite) {
+  const COLORREF clrBack = RGB(110, 110, 110);
+  ASSERT_LT(CExtColorContrast::Ratio(RGB(0, 0, 0), clrBack), CExtColorContrast::Ratio(RGB(255, 255, 255), clrBack));
+  EXPECT_EQ(RGB(255, 255, 255), CExtColorContrast::ReadableInk(RGB(60, 60, 60), clrBack, 7.0));
+}

@@ -7,6 +7,7 @@
 #include "classlib/CException.h"
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/docking/CExtDynTabWnd.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/toolbars/CExtBarButton.h"
 
 #include <gtest/gtest.h>
@@ -274,7 +275,13 @@ TEST(TabStripTest, BackgroundPerLookAndDepth) {
   };
   std::unique_ptr<CExtPaintManager> base = MakeLook(LookId::kOffice2000);
   Draw(*base, false, NULL);
-  EXPECT_EQ(base->ColorByIndex(COLOR_BTNSHADOW), surface.Pixel(5, 5));
+  // The idle tabs' white labels stand on it: the shadow, darkened as far as
+  // a label needs.
+  const COLORREF clrStrip = surface.Pixel(5, 5);
+  EXPECT_EQ(CExtColorContrast::ReadableInk(base->ColorByIndex(COLOR_BTNSHADOW), base->ColorByIndex(COLOR_BTNHIGHLIGHT),
+                                           CExtColorContrast::kMinLabel),
+            clrStrip);
+  EXPECT_GE(CExtColorContrast::Ratio(clrStrip, base->ColorByIndex(COLOR_BTNHIGHLIGHT)), CExtColorContrast::kMinLabel);
   EXPECT_EQ(base->ColorByIndex(COLOR_BTNHIGHLIGHT), surface.Pixel(5, 30));
   EXPECT_EQ(base->ColorByIndex(COLOR_BTNFACE), surface.Pixel(5, 35));
   Draw(*base, true, NULL);

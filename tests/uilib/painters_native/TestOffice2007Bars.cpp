@@ -9,6 +9,7 @@
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtStatusControlBar.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
@@ -592,4 +593,33 @@ TEST(Office2007TabStripTest, GroupedItemsNotActiveInTheirGroupShowNoText) {
     strip.DestroyWindow();
   }
   host.DestroyWindow();
+}
+
+// A tab window outside any dock bar has no window ground of the look under
+// its strip; the strip then gets the dock area's, which the look's tab text
+// colours are made for, as a strip without a window does. Obsidian's white
+// labels did not read on the light ground left there.
+TEST(Office2007TabStripGround, AStripWithoutAWindowGroundGetsTheDockAreas) {
+  CExtPaintManagerOffice2007_R2_Obsidian obsidian;
+  obsidian.RefreshSystemResources();
+  obsidian.BuildColorTable();
+  obsidian.CreateHelperBrushes();
+  const COLORREF clrLight = RGB(240, 240, 240);
+  ASSERT_LT(CExtColorContrast::Ratio(obsidian.m_clrTabText, clrLight), CExtColorContrast::kMinReadable);
+  testing_support::TestWindow parent;
+  TestStrip windowed;
+  ASSERT_TRUE(windowed.Create(CWnd::FromHandle(parent.hwnd()), CRect(0, 0, 80, 30)));
+  TestStrip windowless;
+  for (TestStrip* pStrip : {&windowless, &windowed}) {
+    SCOPED_TRACE(pStrip->GetSafeHwnd() != NULL ? "with a window" : "without a window");
+    DibSurface surface(80, 30);
+    surface.Fill(clrLight);
+    CDC dc;
+    dc.Attach(surface.dc());
+    obsidian.DrawTabStripBackground(dc, CRect(0, 0, 80, 30), CRect(0, 0, 80, 24), CRect(0, 24, 80, 30), 0, false,
+                                    pStrip);
+    dc.Detach();
+    EXPECT_GE(CExtColorContrast::Ratio(obsidian.m_clrTabText, surface.Pixel(40, 8)), CExtColorContrast::kMinReadable);
+  }
+  windowed.DestroyWindow();
 }

@@ -5,6 +5,7 @@
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
 #include "tests/uilib/painters_native/Office2007TestSupport.h"
+#include "uilib/painters/CExtColorContrast.h"
 #include "uilib/ribbon/CExtRibbonBar.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
@@ -14,6 +15,8 @@
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using office2007_test::FrameColor;
 using office2007_test::MakeStrip;
@@ -412,8 +415,10 @@ TEST_F(Office2007RibbonDrawingTest, BarBackgroundRowsAndCaptionTextColours) {
   Paint(bar, [&](CDC& dc) { pm.DrawRibbonBarBackground(dc, CRect(0, 0, 40, 20), NULL); });
   EXPECT_EQ(kBack, bar.Pixel(20, 19));
 
+  // Colours that read on the test's dark ground, which the caption's
+  // colours follow.
   pm.m_clrRibbonCaptionText = RGB(250, 0, 0);
-  pm.m_clrRibbonCaptionTextTitle = RGB(0, 0, 250);
+  pm.m_clrRibbonCaptionTextTitle = RGB(0, 200, 250);
   pm.m_nRibbonCaptionMetric = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
   const struct {
     LPCTSTR lpszText;
@@ -431,7 +436,7 @@ TEST_F(Office2007RibbonDrawingTest, BarBackgroundRowsAndCaptionTextColours) {
                                LPARAM(_T(" - ")));
     });
     EXPECT_EQ(row.bFirst, CountColor(surface, RGB(250, 0, 0)) > 0) << row.lpszText;
-    EXPECT_EQ(row.bTitle, CountColor(surface, RGB(0, 0, 250)) > 0) << row.lpszText;
+    EXPECT_EQ(row.bTitle, CountColor(surface, RGB(0, 200, 250)) > 0) << row.lpszText;
   }
 }
 
@@ -679,5 +684,36 @@ TEST_F(Office2007RibbonDrawingTest, QuickAccessPartsInTheCaption) {
     EXPECT_EQ(row.bDrawn ? clrRight : kBack, surface.Pixel(31, 10)) << row.name;
     EXPECT_EQ(row.bDrawn ? clrRight : kBack, surface.Pixel(134, 10)) << row.name;
     EXPECT_EQ(kBack, surface.Pixel(135, 10)) << row.name;
+  }
+}
+
+// The caption's colours are made for the frame's caption band. Drawn on
+// another ground, the face here, they follow that ground whether or not the
+// caller names its source object: Obsidian's light caption did not read on
+// the face.
+TEST(Office2007RibbonCaption, TheCaptionReadsOnTheGroundUnderIt) {
+  CExtPaintManagerOffice2007_R2_Obsidian obsidian;
+  Ready(obsidian);
+  const COLORREF clrFace = obsidian.ColorByIndex(COLOR_3DFACE);
+  ASSERT_LT(CExtColorContrast::Ratio(obsidian.m_clrRibbonCaptionText, clrFace), CExtColorContrast::kMinReadable);
+  CWnd source;
+  for (CObject* pSource : {static_cast<CObject*>(NULL), static_cast<CObject*>(&source)}) {
+    SCOPED_TRACE(pSource != NULL ? "with a source" : "without a source");
+    DibSurface surface(300, 24);
+    surface.Fill(clrFace);
+    CDC dc;
+    dc.Attach(surface.dc());
+    obsidian.DrawRibbonCaptionText(dc, _T("Document1 - Program"), CRect(0, 0, 300, 24), pSource, LPARAM(_T(" - ")));
+    dc.Detach();
+    double dStrongest = 1.0;
+    int nInk = 0;
+    for (int y = 0; y < surface.height(); ++y)
+      for (int x = 0; x < surface.width(); ++x) {
+        if (surface.Pixel(x, y) == clrFace) continue;
+        ++nInk;
+        dStrongest = std::max(dStrongest, CExtColorContrast::Ratio(surface.Pixel(x, y), clrFace));
+      }
+    EXPECT_GT(nInk, 20);
+    EXPECT_GE(dStrongest, CExtColorContrast::kMinReadable);
   }
 }
