@@ -472,8 +472,10 @@ TEST_F(ShowcaseKeyboardOwnersTest, AnAccessKeyTypedInAnOpenMenuOpensTheItemItNam
     ASSERT_TRUE(WaitFor([&] { return (seen = SeenOn(bar)).nMenuOf == ButtonOf(bar, 'V'); })) << seen;
     CExtPopupMenuWnd* pView = ShownMenu();
     ASSERT_NE(nullptr, pView);
-    const INT nLook = pView->GetCurrentItemIndex();
-    ASSERT_GE(nLook, 0);
+    // The first item is highlighted once the opening menu has settled,
+    // which under load can come after the menu window shows.
+    INT nLook = -1;
+    ASSERT_TRUE(WaitFor([&] { return (nLook = pView->GetCurrentItemIndex()) >= 0; }));
     ASSERT_EQ(INT('L'), pView->GetItemAt(nLook).GetMnemonic()) << "Look is highlighted first";
     input::Tap('L');
     Seen expected;

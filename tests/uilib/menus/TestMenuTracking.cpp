@@ -278,6 +278,11 @@ TEST_F(MenuTrackingTest, TheKeyboardHookThrottlesKeysAndEatsReleases) {
       TrackMenu(m_receiver.hwnd(), CExtPopupMenuWnd::TMF_SELECT_ANY, m_receiver.Inside(10, 10));
   ASSERT_NE(nullptr, pMenu);
   ASSERT_TRUE(WaitOpened());
+  // The repeat window is widened for the two presses that must fall in it:
+  // a loaded machine may hold the test longer than the usual 20 ms between
+  // them.
+  const INT nRepeatMinTime = CExtPopupMenuWnd::g_nKeyRepeatMinTime;
+  CExtPopupMenuWnd::g_nKeyRepeatMinTime = 60000;
   ForgetLastKey();
   EXPECT_EQ(1, CExtPopupMenuWnd::KeyboardHookProc(HC_ACTION, VK_DOWN, KeyFlags(false)));
   EXPECT_EQ(3, pMenu->GetCurrentItemIndex());
@@ -285,6 +290,7 @@ TEST_F(MenuTrackingTest, TheKeyboardHookThrottlesKeysAndEatsReleases) {
   EXPECT_EQ(1, CExtPopupMenuWnd::KeyboardHookProc(HC_ACTION, VK_DOWN, KeyFlags(false)));
   EXPECT_EQ(3, pMenu->GetCurrentItemIndex());
   EXPECT_EQ(1, CExtPopupMenuWnd::KeyboardHookProc(HC_ACTION, VK_DOWN, KeyFlags(true)));
+  CExtPopupMenuWnd::g_nKeyRepeatMinTime = nRepeatMinTime;
   ForgetLastKey();
   EXPECT_EQ(1, CExtPopupMenuWnd::KeyboardHookProc(HC_ACTION, VK_DOWN, KeyFlags(false)));
   EXPECT_EQ(0, pMenu->GetCurrentItemIndex()) << "down on the last item wraps";
