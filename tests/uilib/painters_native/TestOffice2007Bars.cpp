@@ -595,11 +595,12 @@ TEST(Office2007TabStripTest, GroupedItemsNotActiveInTheirGroupShowNoText) {
   host.DestroyWindow();
 }
 
-// A tab window outside any dock bar has no window ground of the look under
-// its strip; the strip then gets the dock area's, which the look's tab text
-// colours are made for, as a strip without a window does. Obsidian's white
-// labels did not read on the light ground left there.
-TEST(Office2007TabStripGround, AStripWithoutAWindowGroundGetsTheDockAreas) {
+// Where no window paints the look's ground under a strip (a strip without a
+// window, or a tab window on a screen of 8 bits per pixel, where the look
+// paints no window backgrounds), the strip gets the dock area's ground, which
+// the look's tab text colours are made for. Obsidian's white labels did not
+// read on the light ground left there.
+TEST(Office2007TabStripGround, AStripNoWindowGroundLiesUnderGetsTheDockAreas) {
   CExtPaintManagerOffice2007_R2_Obsidian obsidian;
   obsidian.RefreshSystemResources();
   obsidian.BuildColorTable();
@@ -610,15 +611,23 @@ TEST(Office2007TabStripGround, AStripWithoutAWindowGroundGetsTheDockAreas) {
   TestStrip windowed;
   ASSERT_TRUE(windowed.Create(CWnd::FromHandle(parent.hwnd()), CRect(0, 0, 80, 30)));
   TestStrip windowless;
-  for (TestStrip* pStrip : {&windowless, &windowed}) {
-    SCOPED_TRACE(pStrip->GetSafeHwnd() != NULL ? "with a window" : "without a window");
+  const struct {
+    const char* pszName;
+    TestStrip* pStrip;
+    INT nBits;
+  } kRows[] = {{"without a window", &windowless, 0}, {"with a window, 8 bits per pixel", &windowed, 8}};
+  const INT nOldBits = CExtPaintManager::g_nBitsPerPixelOverride;
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.pszName);
+    CExtPaintManager::g_nBitsPerPixelOverride = row.nBits;
     DibSurface surface(80, 30);
     surface.Fill(clrLight);
     CDC dc;
     dc.Attach(surface.dc());
     obsidian.DrawTabStripBackground(dc, CRect(0, 0, 80, 30), CRect(0, 0, 80, 24), CRect(0, 24, 80, 30), 0, false,
-                                    pStrip);
+                                    row.pStrip);
     dc.Detach();
+    CExtPaintManager::g_nBitsPerPixelOverride = nOldBits;
     EXPECT_GE(CExtColorContrast::Ratio(obsidian.m_clrTabText, surface.Pixel(40, 8)), CExtColorContrast::kMinReadable);
   }
   windowed.DestroyWindow();
