@@ -50,7 +50,12 @@ CExtPopupMenuWnd* ShownSubMenu(CExtPopupMenuWnd* pMenu, int nItem) {
 
 class ShowcaseChevronTest : public ShowcaseCustomizeTest {
  protected:
-
+  // Whether a click at the point of the bar reaches the bar: no window
+  // lies over it there.
+  static bool Uncovered(CExtToolControlBar& bar, POINT ptClient) {
+    bar.ClientToScreen(&ptClient);
+    return ::WindowFromPoint(ptClient) == bar.GetSafeHwnd();
+  }
   CExtToolControlBar& Format() { return BarOf(Main(), ID_SC_BAR_FORMAT); }
   // Clicks the Formatting bar's chevron; its menu, NULL when none shows.
   CExtPopupMenuWnd* OpenChevron() {
@@ -120,6 +125,8 @@ TEST_F(ShowcaseChevronTest, ShowOrHidePanelsListsEveryPaneWithItsCheckMarkAndACl
 TEST_F(ShowcaseChevronTest, AddOrRemoveButtonsListsTheBarsButtonsWithCheckMarksAndAClickHidesOrShowsOne) {
   ASSERT_TRUE(StartInFront());
   CExtToolControlBar& format = Format();
+  // Right after the start nothing lies over the bar's right end.
+  EXPECT_TRUE(Uncovered(format, format.GetChevronButton()->CalcPaintRect().CenterPoint()));
   CExtPopupMenuWnd* pChevron = OpenChevron();
   ASSERT_NE(nullptr, pChevron);
   std::string strItems;
@@ -185,6 +192,7 @@ TEST_F(ShowcaseChevronTest, TheColourChosenFromTheColourButtonsPaletteIsShownOnT
   ASSERT_EQ(0, countBright()) << "nothing on the button is bright green yet";
 
   CPoint ptArrow = pButton->DropDownArea().CenterPoint();
+  EXPECT_TRUE(Uncovered(format, ptArrow)) << "right after the start nothing lies over the button";
   format.ClientToScreen(&ptArrow);
   input::Click(ptArrow);
   ASSERT_TRUE(WaitFor([] { return dynamic_cast<CExtPopupColorMenuWnd*>(ShownMenu()) != nullptr; }));
