@@ -261,7 +261,11 @@ void CMainFrame::DockPanes() {
                           AFX_IDW_DOCKBAR_RIGHT};
   for (int i = 0; i < 4; ++i) m_wndAutoHideAreas[i].Create(this, &m_wndAutoHideSlider, kSides[i]);
   RecalcLayout();
-  m_paneToolbox.SetAutoHide(true);
+  // The Toolbox starts as a tab in the right strip: slid out at start it
+  // would lie over the tool bars' right ends (the chevrons) until the
+  // pointer had been away from it for half a second, and a click there in
+  // that time would go into the Toolbox and keep it open.
+  m_paneToolbox.SetAutoHide(true, 0, true, true);
 
   // Notes floats over the lower part of the view.
   CRect rcFrame;

@@ -57,6 +57,28 @@ bool IsUserToolbar(CExtCustomizeSite* pSite, CExtToolControlBar* pBar) {
   return pSite->GetBarInfo(pBar, NULL, NULL, NULL, &bUserBar) && bUserBar;
 }
 
+// Deviation: a tabbed container stands for its pages among the collected
+// bars, but as a container it is never listed; its pages take its place,
+// in the order the frame knows them, or the panes in tabs could never be
+// shown or hidden from the menu.
+void ListTabbedPages(CArray<CExtControlBar*, CExtControlBar*>& arrBars) {
+  for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
+    CExtControlBar* pContainer = arrBars[i];
+    if (pContainer == NULL || !pContainer->IsKindOf(RUNTIME_CLASS(CExtDynTabControlBar))) continue;
+    arrBars.RemoveAt(i);
+    INT_PTR nAt = i;
+    for (INT_PTR j = 0; j < CExtControlBar::g_arrAllBars.GetSize(); ++j) {
+      CExtControlBar* pPage = CExtControlBar::g_arrAllBars[j];
+      if (pPage == NULL || pPage == pContainer || !::IsWindow(pPage->GetSafeHwnd()) ||
+          pPage->IsKindOf(RUNTIME_CLASS(CExtDynControlBar)) ||
+          pPage->GetTabbedContainer() != pContainer)
+        continue;
+      arrBars.InsertAt(nAt++, pPage);
+    }
+    i = nAt - 1;
+  }
+}
+
 }  // namespace
 
 bool CExtDockBar::FillBarsPopupMenu(CFrameWnd* pFrame, CExtPopupMenuWnd* pPopup, SHORT nType,
@@ -68,6 +90,7 @@ bool CExtDockBar::FillBarsPopupMenu(CFrameWnd* pFrame, CExtPopupMenuWnd* pPopup,
     CArray<CExtControlBar*, CExtControlBar*> arrBars;
     CExtControlBar::CollectFrameBars(NULL, pFrame, arrBars, CExtControlBar::COLLECT_ALL,
                                      CPoint(-1000, -1000));
+    ListTabbedPages(arrBars);
     const bool bInPlaceActive = CExtControlBar::HasInPlaceActiveItem(pFrame);
     LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(pFrame->GetSafeHwnd());
     CExtControlBar* pBarBefore = NULL;
