@@ -142,6 +142,10 @@ class ShowcaseKeyboardTest : public ShowcaseTest {
     ShowcaseTest::SetUp();
     ASSERT_TRUE(StartShown());
     for (HWND hWnd : {m_hWndMain, m_hWndRibbon}) m_guards.emplace_back(new CNativeMenuGuard)->HookWindow(hWnd);
+    // A person at the keyboard leaves the pointer where it was; an earlier
+    // test may have left it where a menu opens, which would then highlight
+    // the item under it. It rests in the screen's far corner instead.
+    input::MoveTo(POINT{::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1});
   }
   void TearDown() override {
     CExtPopupMenuWnd::CancelMenuTracking();
