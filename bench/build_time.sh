@@ -14,6 +14,8 @@
 #
 # --cores LIST holds every build to those cores (taskset -c LIST), e.g.
 # --cores 0,1 for the two-core limit; without it the builds use every core.
+# VANTREX_UNITY_BATCH=<n> in the environment builds with batches of n sources
+# (1: every source alone, to compare with the batches).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
@@ -68,7 +70,7 @@ timed_build() {
 
 mins() { awk -v s="$1" 'BEGIN { printf "%.1f min", s / 60 }'; }
 
-echo "build_time.sh: $ncores cores${cores:+ ($cores)}, no compiler cache, $(nproc --all) cores on the machine, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "build_time.sh: $ncores cores${cores:+ ($cores)}, no compiler cache, batches of ${VANTREX_UNITY_BATCH:-8} sources, $(nproc --all) cores on the machine, load $(cut -d' ' -f1-3 /proc/loadavg)"
 
 timed_build x64-debug x64-debug
 debug_wall=$wall debug_cpu=$cpu

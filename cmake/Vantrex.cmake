@@ -84,6 +84,115 @@ function(vantrex_use_pch target)
   endif()
 endfunction()
 
+# Unity batches. A compile costs about as much in loading the precompiled
+# header and parsing the library's own headers as in the source itself, so
+# the C++ sources of a target are compiled a batch at a time: a generated
+# source that includes up to VANTREX_UNITY_BATCH of them. Which sources may
+# share a batch is read from their text (scripts/unity_batches.py): none
+# whose own helpers, macros or using-directives would meet another's. The
+# batch includes its sources by their path under the project folder (which
+# is on every target's include path), not by an absolute path, so that the
+# compiler cache finds a batch compiled in another checkout. A source built
+# with options of its own, or one whose object must be linked on its own
+# (VANTREX_UNITY_APART), is compiled by itself as before; so is every source
+# where Python is missing. VANTREX_UNITY_BATCH=1 turns batching off.
+set(VANTREX_UNITY_BATCH 8 CACHE STRING "C++ sources compiled together as one batch (1: each alone)")
+find_program(VANTREX_PYTHON python3)
+set(VANTREX_UNITY_SCRIPT ${PROJECT_SOURCE_DIR}/scripts/unity_batches.py)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VANTREX_UNITY_SCRIPT})
+
+# vantrex_unity(<target>): compiles <target>'s C++ sources in batches. Its
+# folder first gives its sources all their properties; then, once every
+# folder is read, one run of the script shares out every target's sources.
+function(vantrex_unity target)
+  # A deferred call's arguments are read when it runs: the name goes in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vantrex_unity_sources [[${target}]])")
+  set_property(GLOBAL APPEND PROPERTY VANTREX_UNITY_TARGETS ${target})
+endfunction()
+
+# The sources of <target> that may go into batches (as paths under the
+# project folder) and those that compile alone, in the folder's own scope.
+function(vantrex_unity_sources target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(kept)
+  set(batched)
+  foreach(source ${sources})
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+    get_source_file_property(options ${source} COMPILE_OPTIONS)
+    get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
+    get_source_file_property(skip_pch ${source} SKIP_PRECOMPILE_HEADERS)
+    get_source_file_property(apart ${source} VANTREX_UNITY_APART)
+    if(NOT path MATCHES "\\.cpp$" OR relative MATCHES "^\\.\\./" OR options OR definitions
+       OR skip_pch OR apart)
+      list(APPEND kept ${source})
+    else()
+      list(APPEND batched ${relative})
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES VANTREX_UNITY_KEPT "${kept}" VANTREX_UNITY_BATCHED "${batched}")
+endfunction()
+
+function(vantrex_unity_batches)
+  get_property(targets GLOBAL PROPERTY VANTREX_UNITY_TARGETS)
+  if(VANTREX_UNITY_BATCH LESS 2 OR NOT VANTREX_PYTHON OR NOT targets)
+    return()
+  endif()
+  set(request "")
+  foreach(target ${targets})
+    get_target_property(batched ${target} VANTREX_UNITY_BATCHED)
+    string(REPLACE ";" " " batched "${batched}")
+    string(APPEND request "${target} ${batched}\n")
+  endforeach()
+  set(request_file ${CMAKE_BINARY_DIR}/CMakeFiles/unity_batches.txt)
+  file(WRITE ${request_file} "${request}")
+  execute_process(
+    COMMAND ${VANTREX_PYTHON} ${VANTREX_UNITY_SCRIPT} ${PROJECT_SOURCE_DIR} ${VANTREX_UNITY_BATCH} ${request_file}
+    OUTPUT_VARIABLE answer RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "scripts/unity_batches.py failed")
+  endif()
+  string(STRIP "${answer}" answer)
+  string(REPLACE "\n" ";" answer "${answer}")
+  foreach(target ${targets})
+    get_target_property(kept ${target} VANTREX_UNITY_KEPT)
+    if(NOT kept)
+      set(kept)
+    endif()
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set(number 0)
+    foreach(line ${answer})
+      string(REPLACE " " ";" members "${line}")
+      list(POP_FRONT members owner)
+      if(NOT owner STREQUAL target)
+        continue()
+      endif()
+      list(LENGTH members size)
+      if(size EQUAL 1)
+        list(APPEND kept ${PROJECT_SOURCE_DIR}/${members})
+        continue()
+      endif()
+      set(content "")
+      foreach(relative ${members})
+        string(APPEND content "#include \"${relative}\"\n")
+      endforeach()
+      set(unity ${binary_dir}/unity/${target}_${number}.cpp)
+      file(CONFIGURE OUTPUT ${unity}
+        CONTENT "// Generated: these sources of ${target} compile as one.\n${content}")
+      # GCC warns of a class of the unnamed namespace as the base of one with
+      # a linkage (a test fixture under its tests) unless it is defined in
+      # the source the compiler was given, which a batch's sources are not.
+      set_source_files_properties(${unity} TARGET_DIRECTORY ${target}
+        PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+      list(APPEND kept ${unity})
+      math(EXPR number "${number} + 1")
+    endforeach()
+    set_property(TARGET ${target} PROPERTY SOURCES ${kept})
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL vantrex_unity_batches)
+
 # vantrex_library(<target> SOURCES ... [DEPS ...])
 # A folder whose sources are still to come gives an interface library, so that
 # the targets that depend on it link already.
@@ -101,6 +210,7 @@ function(vantrex_library target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${VANTREX_WARNINGS})
   vantrex_use_pch(${target})
+  vantrex_unity(${target})
   if(ARG_DEPS)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   endif()
@@ -125,6 +235,7 @@ function(vantrex_test target)
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS})
   target_link_options(${target} PRIVATE ${VANTREX_STATIC_LINK})
   vantrex_use_pch(${target} TESTS)
+  vantrex_unity(${target})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
@@ -184,6 +295,7 @@ function(vantrex_program target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS})
   target_link_options(${target} PRIVATE ${VANTREX_STATIC_LINK})
   vantrex_use_pch(${target})
+  vantrex_unity(${target})
   if(ARG_OUTPUT_NAME)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
   endif()

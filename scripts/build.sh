@@ -18,9 +18,12 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHD
 
 dir=${VANTREX_FLAVOUR_DIR:-$ROOT/build/$flavour}
 [[ $dir = /* ]] || dir=$ROOT/$dir
+# VANTREX_UNITY_BATCH=<n> sets how many sources compile as one batch when
+# the folder is first configured (1: each alone).
 if [[ ! -f $dir/CMakeCache.txt ]]; then
   cmake -S "$ROOT" -B "$dir" -G "Unix Makefiles" \
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-$arch-w64-mingw32.cmake" \
-    -DCMAKE_BUILD_TYPE=$config -DVANTREX_TESTS=$tests >/dev/null
+    -DCMAKE_BUILD_TYPE=$config -DVANTREX_TESTS=$tests \
+    ${VANTREX_UNITY_BATCH:+-DVANTREX_UNITY_BATCH=$VANTREX_UNITY_BATCH} >/dev/null
 fi
 cmake --build "$dir" --parallel "$(nproc)" "$@"
