@@ -75,7 +75,12 @@ void CExtPmBridgeNC::RefreshForPaintManager(CExtPaintManager* pPM) {
     hWndCover = ::CreateWindowExA(0, "Static", "", WS_POPUP | WS_DISABLED, rc.left, rc.top,
                                   rc.right - rc.left, rc.bottom - rc.top, hWnd, NULL,
                                   ::GetModuleHandleA(NULL), NULL);
-    if (hWndCover != NULL) ::ShowWindow(hWndCover, SW_SHOWNOACTIVATE);
+    if (hWndCover != NULL) {
+      ::ShowWindow(hWndCover, SW_SHOWNOACTIVATE);
+      // Painted now, before the frame lays itself out again: a cover that
+      // waits for the pump below would show the unpainted surface meanwhile.
+      ::UpdateWindow(hWndCover);
+    }
   }
 
   // Back to the platform's frame, then the new painter's.
