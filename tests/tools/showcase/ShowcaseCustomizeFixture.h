@@ -62,15 +62,8 @@ class ShowcaseCustomizeTest : public showcase_fixtures::ShowcaseTest {
   CMainFrame& Main() { return *m_frames.pMain; }
   HWND FormHwnd() { return Main().GetCustomizeFormHwnd(); }
   CPropertyPage* ShowPage(CRuntimeClass* pClass) {
-    auto* pForm = static_cast<CExtCustomizeForm*>(CWnd::FromHandlePermanent(FormHwnd()));
-    if (pForm == nullptr) return nullptr;
-    const CArray<CPropertyPage*, CPropertyPage*>& pages = pForm->GetFormPages();
-    for (INT_PTR i = 0; i < pages.GetSize(); ++i) {
-      if (!pages[i]->IsKindOf(pClass)) continue;
-      pForm->SetActivePage(int(i));
-      return ::IsWindow(pages[i]->GetSafeHwnd()) ? pages[i] : nullptr;
-    }
-    return nullptr;
+    return customize_fixtures::ShowFormPage(
+        static_cast<CExtCustomizeForm*>(CWnd::FromHandlePermanent(FormHwnd())), pClass);
   }
   // The first step: the form shows, in front, and is moved to the screen's
   // bottom right corner, out of the way of the tool bars.

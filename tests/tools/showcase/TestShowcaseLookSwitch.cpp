@@ -19,29 +19,13 @@ namespace {
 int BlackPerMille(HDC hScreen, const RECT& rc) {
   const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
   if (cx <= 0 || cy <= 0) return 0;
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-  bmi.bmiHeader.biWidth = cx;
-  bmi.bmiHeader.biHeight = -cy;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
-  void* pBits = NULL;
-  const HBITMAP hBitmap = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-  const HDC hMem = ::CreateCompatibleDC(hScreen);
+  testing_support::DibSurface shot(cx, cy);
+  ::BitBlt(shot.dc(), 0, 0, cx, cy, hScreen, rc.left, rc.top, SRCCOPY);
+  ::GdiFlush();
   int nBlack = 0, nAll = 0;
-  if (hBitmap != NULL && hMem != NULL) {
-    const HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
-    ::BitBlt(hMem, 0, 0, cx, cy, hScreen, rc.left, rc.top, SRCCOPY);
-    ::GdiFlush();
-    const auto* pPixels = static_cast<const DWORD*>(pBits);
-    for (int y = 2; y < cy; y += 7)
-      for (int x = 2; x < cx; x += 7, ++nAll)
-        if ((pPixels[size_t(y) * size_t(cx) + size_t(x)] & 0xFFFFFF) == 0) ++nBlack;
-    ::SelectObject(hMem, hOld);
-  }
-  if (hMem != NULL) ::DeleteDC(hMem);
-  if (hBitmap != NULL) ::DeleteObject(hBitmap);
+  for (int y = 2; y < cy; y += 7)
+    for (int x = 2; x < cx; x += 7, ++nAll)
+      if ((shot.Pixel(x, y) & 0xFFFFFF) == 0) ++nBlack;
   return nAll > 0 ? nBlack * 1000 / nAll : 0;
 }
 

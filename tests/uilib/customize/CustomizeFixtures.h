@@ -110,6 +110,19 @@ inline POINT CenterOf(HWND hWnd) {
 
 inline bool IsShown(HWND hWnd) { return hWnd != NULL && ::IsWindowVisible(hWnd) != FALSE; }
 
+// The form's page of the class, made current (pages are made when first
+// shown); NULL when the form or the page is missing.
+inline CPropertyPage* ShowFormPage(CExtCustomizeForm* pForm, CRuntimeClass* pClass) {
+  if (pForm == nullptr) return nullptr;
+  const CArray<CPropertyPage*, CPropertyPage*>& pages = pForm->GetFormPages();
+  for (INT_PTR i = 0; i < pages.GetSize(); ++i) {
+    if (!pages[i]->IsKindOf(pClass)) continue;
+    pForm->SetActivePage(int(i));
+    return ::IsWindow(pages[i]->GetSafeHwnd()) ? pages[i] : nullptr;
+  }
+  return nullptr;
+}
+
 // The button's rectangle on the screen.
 inline CRect ButtonScreenRect(const CExtToolControlBar& bar, int nIndex) {
   CRect rc = bar.ButtonAt(nIndex)->CalcPaintRect();
@@ -241,15 +254,7 @@ class CustomizeWorld {
   // The form's page of the class, made current (pages are made when first
   // shown); NULL when the form has none.
   CPropertyPage* ShowPage(CRuntimeClass* pClass) const {
-    CExtCustomizeForm* pForm = Form();
-    if (pForm == nullptr) return nullptr;
-    const CArray<CPropertyPage*, CPropertyPage*>& pages = pForm->GetFormPages();
-    for (INT_PTR i = 0; i < pages.GetSize(); ++i) {
-      if (!pages[i]->IsKindOf(pClass)) continue;
-      pForm->SetActivePage(int(i));
-      return ::IsWindow(pages[i]->GetSafeHwnd()) ? pages[i] : nullptr;
-    }
-    return nullptr;
+    return ShowFormPage(Form(), pClass);
   }
   // Runs customize mode with the steps; the abort action ends it.
   bool Run(std::vector<StepRunner::Step> steps, std::string* pStuck) {
