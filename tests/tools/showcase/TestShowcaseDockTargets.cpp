@@ -187,56 +187,72 @@ TEST_F(ShowcaseDockTargetsTest, APaneDroppedOnAnotherPanesCentreMarkerBecomesATa
   EXPECT_EQ(nullptr, ::GetCapture());
 }
 
+// Each docked place of the frame, floated and docked back by double clicks:
+// the strip across the top, a column at the side and a tabbed group at the
+// bottom (which floats and comes back as a whole). Each comes back where it
+// was, at its size, and every other pane with it.
 TEST_F(ShowcaseDockTargetsTest, ADoubleClickFloatsAPaneAndOneOnItsFloatingCaptionDocksItBackAtItsSize) {
-  CExtControlBar& search = Pane(ID_SC_PANE_SEARCH);
-  CExtControlBar& report = m_frames.pMain->ReportPane();
-  CExtControlBar& folders = Pane(ID_SC_PANE_FOLDERS);
-  ASSERT_TRUE(WaitFor([&] { return !search.GetCaptionRect().IsRectEmpty(); }));
-  ASSERT_FALSE(search.IsInFloatingFrame());
-  ASSERT_EQ(UINT(AFX_IDW_DOCKBAR_TOP), search.GetDockSideId());
-  // The Folders column lies under the strip and beside the report: the strip
-  // spans both.
-  HWND hWndFoldersColumn = folders.GetTabbedContainer() != NULL
-                               ? folders.GetTabbedContainer()->m_hWnd
-                               : folders.m_hWnd;
-  const CRect rcBefore = WindowRect(search.m_hWnd);
-  const CRect rcColumn = WindowRect(hWndFoldersColumn);
-  ASSERT_LE(rcBefore.left, rcColumn.left);
-  ASSERT_LE(rcBefore.bottom, rcColumn.top);
-  ASSERT_GE(rcBefore.right, WindowRect(report.m_hWnd).right);
+  struct Place {
+    const char* pszName;
+    UINT nPaneID;
+    UINT nSideID;
+  };
+  const Place kPlaces[] = {
+      {"the strip across the top", ID_SC_PANE_SEARCH, AFX_IDW_DOCKBAR_TOP},
+      {"the column at the right", ID_SC_PANE_REPORT, AFX_IDW_DOCKBAR_RIGHT},
+      {"the tabbed group at the bottom", ID_SC_PANE_OUTPUT, AFX_IDW_DOCKBAR_BOTTOM},
+  };
+  // What a person takes by its caption: the pane, or its tabbed group.
+  auto placed = [&](UINT nPaneID) -> CExtControlBar& {
+    CExtControlBar& pane = Pane(nPaneID);
+    CExtDynTabControlBar* pGroup = pane.GetTabbedContainer();
+    return pGroup != NULL ? *pGroup : pane;
+  };
+  const UINT kAllPanes[] = {ID_SC_PANE_SEARCH, ID_SC_PANE_FOLDERS, ID_SC_PANE_REPORT,
+                            ID_SC_PANE_OUTPUT};
+  for (const Place& place : kPlaces) {
+    SCOPED_TRACE(place.pszName);
+    CExtControlBar& bar = placed(place.nPaneID);
+    ASSERT_TRUE(WaitFor([&] { return !bar.GetCaptionRect().IsRectEmpty(); }));
+    ASSERT_FALSE(bar.IsInFloatingFrame());
+    ASSERT_EQ(place.nSideID, bar.GetDockSideId());
+    std::vector<CRect> rcsBefore;
+    for (UINT nID : kAllPanes) rcsBefore.push_back(WindowRect(placed(nID).m_hWnd));
+    const CRect rcBefore = WindowRect(bar.m_hWnd);
 
-  testing_support::input::DoubleClick(CaptionPoint(search));
-  ASSERT_TRUE(WaitFor([&] {
-    return search.IsInFloatingFrame() && search.GetParentFrame()->IsWindowVisible();
-  })) << "a double click on its caption floats the pane";
-  ASSERT_TRUE(WaitFor([&] { return WindowRect(hWndFoldersColumn).top < rcColumn.top; }))
-      << "the column below takes the strip's room";
+    testing_support::input::DoubleClick(CaptionPoint(bar));
+    ASSERT_TRUE(WaitFor([&] {
+      return bar.IsInFloatingFrame() && bar.GetParentFrame()->IsWindowVisible();
+    })) << "a double click on its caption floats it";
 
-  auto* pMini = static_cast<CExtMiniDockFrameWnd*>(search.GetParentFrame());
-  ASSERT_TRUE(pMini->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)));
-  ASSERT_TRUE(WaitFor([&] { return !pMini->GetCaptionRect().IsRectEmpty(); }));
-  const CRect rcMini = WindowRect(pMini->m_hWnd);
-  const CRect rcMiniCaption = pMini->GetCaptionRect();
-  const CPoint ptFrameCaption(rcMini.left + rcMiniCaption.left + 10,
-                              rcMini.top + rcMiniCaption.CenterPoint().y);
-  ASSERT_EQ(HTCAPTION,
-            pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptFrameCaption.x, ptFrameCaption.y)));
-  testing_support::input::DoubleClick(ptFrameCaption);
-  ASSERT_TRUE(WaitFor([&] { return !search.IsInFloatingFrame() && search.IsWindowVisible(); }))
-      << "a double click on the floating frame's caption docks the pane";
+    auto* pMini = static_cast<CExtMiniDockFrameWnd*>(bar.GetParentFrame());
+    ASSERT_TRUE(pMini->IsKindOf(RUNTIME_CLASS(CExtMiniDockFrameWnd)));
+    ASSERT_TRUE(WaitFor([&] { return !pMini->GetCaptionRect().IsRectEmpty(); }));
+    const CRect rcMini = WindowRect(pMini->m_hWnd);
+    const CRect rcMiniCaption = pMini->GetCaptionRect();
+    const CPoint ptFrameCaption(rcMini.left + rcMiniCaption.left + 10,
+                                rcMini.top + rcMiniCaption.CenterPoint().y);
+    ASSERT_EQ(HTCAPTION,
+              pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptFrameCaption.x, ptFrameCaption.y)));
+    const HWND hWndMini = pMini->m_hWnd;
+    testing_support::input::DoubleClick(ptFrameCaption);
+    ASSERT_TRUE(WaitFor([&] { return !bar.IsInFloatingFrame() && bar.IsWindowVisible(); }))
+        << "a double click on the floating frame's caption docks it";
 
-  // Back across the frame's width at the top, above the Folders column, at
-  // the size it had.
-  EXPECT_EQ(UINT(AFX_IDW_DOCKBAR_TOP), search.GetDockSideId());
-  ASSERT_TRUE(WaitFor([&] {
-    const CRect rc = WindowRect(search.m_hWnd);
-    return std::abs(rc.left - rcBefore.left) <= 3 && std::abs(rc.top - rcBefore.top) <= 3 &&
-           std::abs(rc.right - rcBefore.right) <= 3 && std::abs(rc.bottom - rcBefore.bottom) <= 3;
-  })) << "where it was: " << rcBefore.left << "," << rcBefore.top << "," << rcBefore.right << ","
-      << rcBefore.bottom << "; now " << WindowRect(search.m_hWnd).left << ","
-      << WindowRect(search.m_hWnd).top << "," << WindowRect(search.m_hWnd).right << ","
-      << WindowRect(search.m_hWnd).bottom;
-  EXPECT_EQ(rcColumn, WindowRect(hWndFoldersColumn)) << "the column below is as it was";
-  EXPECT_FALSE(::IsWindow(pMini->GetSafeHwnd()) && pMini->IsWindowVisible())
-      << "no floating frame shows";
+    // Back on its side, where it was and at its size, with every other
+    // pane where it was too.
+    EXPECT_EQ(place.nSideID, bar.GetDockSideId());
+    auto closeTo = [](const CRect& a, const CRect& b) {
+      return std::abs(a.left - b.left) <= 3 && std::abs(a.top - b.top) <= 3 &&
+             std::abs(a.right - b.right) <= 3 && std::abs(a.bottom - b.bottom) <= 3;
+    };
+    ASSERT_TRUE(WaitFor([&] { return closeTo(rcBefore, WindowRect(bar.m_hWnd)); }))
+        << "where it was: " << rcBefore.left << "," << rcBefore.top << "," << rcBefore.right << ","
+        << rcBefore.bottom << "; now " << WindowRect(bar.m_hWnd).left << ","
+        << WindowRect(bar.m_hWnd).top << "," << WindowRect(bar.m_hWnd).right << ","
+        << WindowRect(bar.m_hWnd).bottom;
+    for (size_t i = 0; i < rcsBefore.size(); ++i)
+      EXPECT_TRUE(closeTo(rcsBefore[i], WindowRect(placed(kAllPanes[i]).m_hWnd))) << "pane " << i;
+    EXPECT_FALSE(::IsWindow(hWndMini) && ::IsWindowVisible(hWndMini)) << "no floating frame shows";
+  }
 }
