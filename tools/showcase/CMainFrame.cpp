@@ -242,14 +242,18 @@ bool CMainFrame::CreatePanes() {
 
 void CMainFrame::DockPanes() {
   // One pane per side; Properties and Folders share a tabbed container,
-  // and so do Output and Tasks.
-  DockControlBar(&m_paneFolders, AFX_IDW_DOCKBAR_LEFT);
-  DockControlBar(&m_paneReport, AFX_IDW_DOCKBAR_RIGHT);
+  // and so do Output and Tasks. Panes dock into the rings inside the tool
+  // bars' dock bars, where the docking markers offer them to one another
+  // (the centre marker tabs). Each pane docked opens a new outermost ring,
+  // so the inner ones come first and Search Results, docked last, spans
+  // the frame's width.
+  m_paneFolders.DockIntoFrameSide(AFX_IDW_DOCKBAR_LEFT, false, this, false);
+  m_paneReport.DockIntoFrameSide(AFX_IDW_DOCKBAR_RIGHT, false, this, false);
+  m_paneToolbox.DockIntoFrameSide(AFX_IDW_DOCKBAR_RIGHT, false, this, false);
+  m_paneOutput.DockIntoFrameSide(AFX_IDW_DOCKBAR_BOTTOM, false, this, false);
   // Search results is a short strip across the top.
   m_paneSearch.m_sizeDockedH.cy = 70;
-  DockControlBar(&m_paneSearch, AFX_IDW_DOCKBAR_TOP);
-  DockControlBar(&m_paneOutput, AFX_IDW_DOCKBAR_BOTTOM);
-  DockControlBar(&m_paneToolbox, AFX_IDW_DOCKBAR_RIGHT);
+  m_paneSearch.DockIntoFrameSide(AFX_IDW_DOCKBAR_TOP, false, this, false);
   RecalcLayout();
   m_paneFolders.DockIntoTabbedContainer(&m_paneProperties, -1, this, false);
   m_paneOutput.DockIntoTabbedContainer(&m_paneTasks, -1, this, false);

@@ -1,5 +1,6 @@
 // CExtDockBar: the rings of dock bars along the four sides of a frame.
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynAutoHideArea.h"
 #include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
 
@@ -98,6 +99,9 @@ int CExtDockBar::CreateNextRing(CFrameWnd* pFrame) {
     PlaceAfter(pNew, pPrevCreated != NULL ? static_cast<CWnd*>(pPrevCreated) : arrLast[3]);
     pPrevCreated = pNew;
   }
+  // The strips of auto-hidden bars take their space before every inner
+  // ring: a ring made after them would otherwise reach over them.
+  CExtDynAutoHideArea::PlaceInZOrder(pFrame);
   return nHighest + 1;
 }
 
@@ -147,7 +151,10 @@ void CExtDockBar::InsertDockRing(CFrameWnd* pFrame, int nRing) {
     if (arrFound[i] == NULL) return;
     if (!arrFound[i]->HasNoEntries()) bAnyEntries = true;
   }
-  if (!bAnyEntries) return;
+  if (!bAnyEntries) {
+    CExtDynAutoHideArea::PlaceInZOrder(pFrame);
+    return;
+  }
   // Renumber the found ring and every ring inside it.
   for (int i = 0; i < 4; ++i)
     for (CExtDockBar* p = arrFound[i]; p != NULL; p = p->m_pInner) ++p->m_nRing;
@@ -172,6 +179,9 @@ void CExtDockBar::InsertDockRing(CFrameWnd* pFrame, int nRing) {
     PlaceAfter(pNew, pAfter);
     pAfter = pNew;
   }
+  // A new ring 1 follows ring 0 in z-order, ahead of the strips: they go
+  // back between the two.
+  CExtDynAutoHideArea::PlaceInZOrder(pFrame);
 }
 
 void CExtDockBar::InsertRingInside() { InsertDockRing(m_pDockSite, m_nRing + 1); }
@@ -196,6 +206,7 @@ void CExtDockBar::UnlinkAndDestroy() {
 void CExtDockBar::CompactRings(CFrameWnd* pFrame) {
   CExtDockBar* pTop = FindRingDockBar(pFrame, 0, AFX_IDW_DOCKBAR_TOP, false);
   if (pTop == NULL || pTop->m_pInner == NULL) return;
+  CExtDynAutoHideArea::PlaceInZOrder(pFrame);
   // Walk ring by ring from ring 1 inward; each side's chain is followed in
   // step with the top side's.
   CExtDockBar* arrRing[4] = {NULL, NULL, NULL, NULL};

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -241,6 +243,49 @@ TEST_F(AutoHideTest, AutoHidingABarMovesItIntoItsSidesStripAndBack) {
   EXPECT_EQ(0, pLeft->GetItemCount());
   EXPECT_FALSE(pLeft->IsWindowVisible());
   EXPECT_EQ(AFX_IDW_DOCKBAR_LEFT, pBar->GetDockSideId());
+}
+
+// However the rings change, the strips take their room right after the outer
+// dock bars: a pane docked in an inner ring never reaches over a strip.
+TEST_F(AutoHideTest, TheStripsStayBetweenTheOuterDockBarsAndEveryInnerRing) {
+  NewBar(811, AFX_IDW_DOCKBAR_RIGHT);
+  CExtDynAutoHideArea* pRight = Area(AFX_IDW_DOCKBAR_RIGHT);
+  ASSERT_TRUE(pRight->IsWindowVisible());
+  CExtControlBar* pTop = NewBar(812, AFX_IDW_DOCKBAR_TOP, false);
+  CExtControlBar* pOther = NewBar(813, AFX_IDW_DOCKBAR_LEFT, false);
+  struct Change {
+    const char* pszName;
+    std::function<void()> apply;
+  };
+  const Change kChanges[] = {
+      {"a ring made inside the others", [&] { CExtDockBar::CreateNextRing(m_pFrame); }},
+      {"a ring inserted outside the others",
+       [&] { pTop->DockIntoFrameSide(AFX_IDW_DOCKBAR_TOP, false, m_pFrame, true); }},
+      {"a bar floated and its ring compacted", [&] { pOther->FloatAt(500, 300, CBRS_ALIGN_TOP); }},
+      {"the floated bar docked outside the others",
+       [&] { pOther->DockIntoFrameSide(AFX_IDW_DOCKBAR_BOTTOM, false, m_pFrame, true); }},
+  };
+  for (const Change& change : kChanges) {
+    SCOPED_TRACE(change.pszName);
+    change.apply();
+    Layout();
+    // In the frame's z-order, which its layout follows, every strip comes
+    // before every dock bar of ring 1 or deeper.
+    int nIndex = 0, nLastStrip = -1, nFirstInner = INT_MAX;
+    for (HWND hWnd = ::GetWindow(m_pFrame->m_hWnd, GW_CHILD); hWnd != NULL;
+         hWnd = ::GetWindow(hWnd, GW_HWNDNEXT), ++nIndex) {
+      CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+      if (pWnd == NULL) continue;
+      if (pWnd->IsKindOf(RUNTIME_CLASS(CExtDynAutoHideArea))) nLastStrip = nIndex;
+      if (pWnd->IsKindOf(RUNTIME_CLASS(CExtDockBar)) && !pWnd->IsKindOf(RUNTIME_CLASS(CExtDockDynBar)) &&
+          static_cast<CExtDockBar*>(pWnd)->GetRing() >= 1)
+        nFirstInner = std::min(nFirstInner, nIndex);
+    }
+    EXPECT_GE(nLastStrip, 0);
+    EXPECT_LT(nLastStrip, nFirstInner);
+    // What shows: the top bar ends where the right strip begins.
+    EXPECT_EQ(WindowRect(pRight->m_hWnd).left, WindowRect(pTop->m_hWnd).right);
+  }
 }
 
 TEST_F(AutoHideTest, RefusedWhereThereIsNoStripOrTheBarFloats) {
