@@ -158,6 +158,8 @@ CExtNcFrameImpl::CExtNcFrameImpl()
       m_hWndTakingActivation(NULL),
       m_nPassMinMax(PASS_NONE),
       m_nPassFlags(0),
+      m_bRaisingOwned(false),
+      m_nOwnedOrderTicks(0),
       m_mmiPass() {
   m_pWndNcTip->SetStyle(4);
   m_pWndNcTip->SetShadowSize(0);

@@ -119,6 +119,10 @@ class CExtNcFrameImpl {
   // The frame of the first window without WS_CHILD from hWndStart up that
   // answers; NULL when none does.
   static CExtNcFrameImpl* FindNcFrameImpl(HWND hWndStart, IExtNcFrameImplBridge* pBridge = NULL);
+  // Puts every shown window that hWndOwner owns, directly or through other
+  // owned windows, that lies below it back above it, keeping their order
+  // among themselves; none of them is activated. True when one was moved.
+  static bool RaiseOwnedWindows(HWND hWndOwner);
 
 // Overrideables
   virtual int ChangeNcLock(bool bLock);
@@ -191,6 +195,13 @@ class CExtNcFrameImpl {
   void ResetHover();
   // Host style changes that leave the frame in place.
   void ModifyHostStyle(DWORD dwRemove, DWORD dwAdd);
+  // Watches the host's showing, activation and stacking in every look,
+  // whether the frame draws or not, and lifts the windows it owns back
+  // above it after each, and again from a short watch while the window
+  // system settles; true for the watch's timer, which it handles.
+  bool KeepOwnedWindowsAbove(UINT message, WPARAM wParam, LPARAM lParam);
+  // The host's timer of that watch.
+  enum : UINT_PTR { OWNED_ORDER_TIMER_ID = 0x4E43 };
 
  private:
   enum e_PassMinMax_t : BYTE {
@@ -205,6 +216,8 @@ class CExtNcFrameImpl {
   };
   BYTE m_nPassMinMax;
   BYTE m_nPassFlags;
+  bool m_bRaisingOwned;      // while KeepOwnedWindowsAbove restacks
+  BYTE m_nOwnedOrderTicks;  // watch ticks left
   MINMAXINFO m_mmiPass;
   CString m_strPassText;
 };
@@ -231,6 +244,9 @@ class CExtNCW : public TBase, public CExtNcFrameImpl {
   }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    // Ahead of the frame's own handling, in every look: the platform's rule
+    // that owned windows stay above their owner, which some systems break.
+    if (KeepOwnedWindowsAbove(message, wParam, lParam)) return 0;
     if (!IsNcFrameActive()) return TBase::WindowProc(message, wParam, lParam);
     LRESULT lResult = 0;
     if (HandleMessageBefore(lResult, message, wParam, lParam)) return lResult;
