@@ -12,10 +12,11 @@
 # the i686 build. VANTREX_TEST_JOBS=<n> sets how many test programs run at
 # once (by default one per core, as far as memory allows).
 #
-# What does not need the debug build waits for nothing: the run's Wine
-# prefix is made while the debug build compiles, and the i686 build
-# compiles while the tests run, at a lower priority so that the tests keep
-# the processors they ask for.
+# Nothing waits for what it does not need: the run's Wine prefix is made
+# while the test programs compile, and the rest of the debug build (the
+# benchmarks and the tools) and then the i686 build compile while the tests
+# run, at the lowest priority, so that the tests keep the processors they
+# ask for. A build that fails fails the run, after the tests.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")" && pwd)
 cd "$ROOT"
@@ -34,12 +35,12 @@ mkdir -p "$dir"
 
 source scripts/wine-env.sh
 export VANTREX_TEST_PREFIXES=$ROOT/$dir/testprefixes
-prefix_job="" i686_job=""
+prefix_job="" rest_job=""
 # Whatever ends the run stops the jobs it left running, the displays and the
 # servers; a signal ends it through the EXIT trap too.
 finish() {
   [[ -n $prefix_job ]] && kill "$prefix_job" 2>/dev/null && wait "$prefix_job" 2>/dev/null
-  [[ -n $i686_job ]] && kill "$i686_job" 2>/dev/null && wait "$i686_job" 2>/dev/null
+  [[ -n $rest_job ]] && kill -- "-$rest_job" 2>/dev/null && wait "$rest_job" 2>/dev/null
   wine_env_reap "$VANTREX_TEST_PREFIXES"
   wine_env_stop
 }
@@ -48,7 +49,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
 # The run's own prefix: made (or found) in a job of its own, with a display
-# of its own, while the debug build compiles. Making one takes about a
+# of its own, while the test programs compile. Making one takes about a
 # minute, most of it waiting for Wine's services.
 prefix_log=$dir/wineprefix-setup.log
 (
@@ -59,14 +60,17 @@ prefix_log=$dir/wineprefix-setup.log
 ) >"$prefix_log" 2>&1 &
 prefix_job=$!
 
-scripts/build.sh x64-debug
+scripts/build.sh x64-debug --target vantrex_tests
 
+# In a session of its own, so that it goes as a whole, make and compilers
+# too, when the run is stopped.
+rest_log=$dir/rest-of-build.log
 if [[ -z "$name" ]]; then
-  i686_log=build/i686-release.log
-  mkdir -p build
-  nice -n 19 scripts/build.sh i686-release >"$i686_log" 2>&1 &
-  i686_job=$!
+  setsid nice -n 19 bash -c 'scripts/build.sh x64-debug && scripts/build.sh i686-release' >"$rest_log" 2>&1 &
+else
+  setsid nice -n 19 scripts/build.sh x64-debug >"$rest_log" 2>&1 &
 fi
+rest_job=$!
 
 if ! wait "$prefix_job"; then
   prefix_job=""
@@ -102,16 +106,14 @@ ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs" "$@" 2>&
        END { if (summary != "") print summary }'
 rc=${PIPESTATUS[0]}
 
-if [[ -n $i686_job ]]; then
-  wait "$i686_job"
-  i686_rc=$?
-  i686_job=""
-  if (( i686_rc != 0 )); then
-    tail -n 60 "$i686_log" >&2
-    echo "test.sh: the i686 release build failed (the end of build/i686-release.log is above)" >&2
-    (( rc == 0 )) && rc=$i686_rc
-  else
-    echo "test.sh: the i686 release build is built (build/i686-release)"
-  fi
+wait "$rest_job"
+rest_rc=$?
+rest_job=""
+if (( rest_rc != 0 )); then
+  tail -n 60 "$rest_log" >&2
+  echo "test.sh: the rest of the build failed (the end of $rest_log is above)" >&2
+  (( rc == 0 )) && rc=$rest_rc
+elif [[ -z "$name" ]]; then
+  echo "test.sh: the benchmarks, the tools and the i686 release build are built"
 fi
 exit $rc
