@@ -61,6 +61,7 @@ prefix_log=$dir/wineprefix-setup.log
 prefix_job=$!
 
 scripts/build.sh x64-debug --target vantrex_tests
+echo "test.sh: the test programs are built ($SECONDS s)"
 
 # In a session of its own, so that it goes as a whole, make and compilers
 # too, when the run is stopped.
@@ -114,6 +115,6 @@ if (( rest_rc != 0 )); then
   echo "test.sh: the rest of the build failed (the end of $rest_log is above)" >&2
   (( rc == 0 )) && rc=$rest_rc
 elif [[ -z "$name" ]]; then
-  echo "test.sh: the benchmarks, the tools and the i686 release build are built"
+  echo "test.sh: the benchmarks, the tools and the i686 release build are built ($SECONDS s)"
 fi
 exit $rc
