@@ -216,6 +216,11 @@ function(vantrex_library target)
   endif()
 endfunction()
 
+# Every test program, and nothing else: what ctest needs before it can run.
+# The test command builds this first, starts the tests and builds the rest
+# (the benchmarks and the tools) while they run.
+add_custom_target(vantrex_tests)
+
 # vantrex_test(<target> SOURCES ... [DEPS ...] [RESOURCES file.rc ...]
 #              [TIMEOUT seconds] [COST seconds] [SHARDS n] [APART pattern])
 # One executable per test folder, run by ctest under Wine. COST is about how
@@ -230,6 +235,7 @@ function(vantrex_test target)
     return()
   endif()
   add_executable(${target} ${ARG_SOURCES} ${ARG_RESOURCES} ${VANTREX_MANIFEST_RC})
+  add_dependencies(vantrex_tests ${target})
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANGUAGE:CXX>:${VANTREX_WARNINGS}>)
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS})

@@ -26,4 +26,9 @@ if [[ ! -f $dir/CMakeCache.txt ]]; then
     -DCMAKE_BUILD_TYPE=$config -DVANTREX_TESTS=$tests \
     ${VANTREX_UNITY_BATCH:+-DVANTREX_UNITY_BATCH=$VANTREX_UNITY_BATCH} >/dev/null
 fi
+# A target named in the arguments may be newer than the folder's makefiles:
+# they are made again first when the build's files have changed.
+if [[ $# -gt 0 ]]; then
+  cmake --build "$dir" --target cmake_check_build_system >/dev/null
+fi
 cmake --build "$dir" --parallel "$(nproc)" "$@"
