@@ -128,8 +128,10 @@ class CExtToolControlBar : public CExtControlBar {
     void ApplyCheckStyle(CExtBarButton* pTBB, int nCheck);
   };
 
-  // Window timer that relays the frame once no menu is open any more.
-  enum : UINT { TIMER_DELAYED_RELAYOUT = 1092 };
+  // Window timers: one relays the frame once no menu is open any more; the
+  // other looks for the pointer once a menu that closed over a hovered
+  // button has gone.
+  enum : UINT { TIMER_DELAYED_RELAYOUT = 1092, TIMER_HOVER_AFTER_MENU = 1093 };
 
   CExtToolControlBar();
   ~CExtToolControlBar() override;
@@ -397,6 +399,9 @@ class CExtToolControlBar : public CExtControlBar {
   void OnInputMenuClosed();
   // The pointer left the bar while a button kept the hover a menu gave it.
   void OnInputPointerLeft();
+  // TIMER_HOVER_AFTER_MENU: waits until no menu is open, then checks the
+  // hover a menu's closing gave against the pointer.
+  void OnInputHoverAfterMenu();
   LRESULT OnTrackButtonMenu(WPARAM wParam, LPARAM lParam);
   // The control bar is resizing a row, moving a splitter or dragging.
   bool IsBarTracking() const;

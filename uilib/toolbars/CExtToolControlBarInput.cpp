@@ -373,6 +373,10 @@ void CExtToolControlBar::OnInputMenuClosed() {
   if (m_hWnd != NULL && ::IsWindow(m_hWnd) && m_nBtnIdxHover >= 0) {
     TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
     ::TrackMouseEvent(&tme);
+    // Deviation: the leave may come late or, while another window holds the
+    // capture (a pane dragged straight away), not at all; so the bar also
+    // looks again itself once the menu has gone.
+    SetTimer(TIMER_HOVER_AFTER_MENU, 10, NULL);
   }
 }
 
@@ -385,6 +389,13 @@ void CExtToolControlBar::OnInputPointerLeft() {
   POINT ptCursor;
   if (::GetCursorPos(&ptCursor) && ::WindowFromPoint(ptCursor) == m_hWnd)
     CExtMouseCaptureSink::SetCapture(m_hWnd);
+}
+
+void CExtToolControlBar::OnInputHoverAfterMenu() {
+  // The menu's own closing runs its pumps: the check waits for its end.
+  if (CExtPopupMenuWnd::IsMenuTracking() || g_bButtonMenuOpen) return;
+  KillTimer(TIMER_HOVER_AFTER_MENU);
+  if (m_nBtnIdxHover >= 0 && m_nBtnIdxPressed < 0 && !IsBarTracking()) OnInputPointerLeft();
 }
 
 bool CExtToolControlBar::HandleInputMessage(UINT message, WPARAM wParam, LPARAM lParam,
@@ -431,6 +442,10 @@ bool CExtToolControlBar::HandleInputMessage(UINT message, WPARAM wParam, LPARAM 
       }
       return false;
     case WM_TIMER:
+      if (wParam == TIMER_HOVER_AFTER_MENU) {
+        OnInputHoverAfterMenu();
+        return true;
+      }
       if (wParam != TIMER_DELAYED_RELAYOUT) return false;
       // While a menu is open or a bar is dragged the timer keeps running.
       if (CExtPopupMenuWnd::IsMenuTracking() || g_bButtonMenuOpen || GetDraggedBar() != NULL)

@@ -1,0 +1,92 @@
+#pragma once
+// What the showcase's highlight tests read of a bar: what keeps its buttons
+// lit, and what the screen shows of a button, so that a journey can end by
+// comparing both with the button's look before it.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/TestSupport.h"
+#include "tests/tools/showcase/ShowcaseFixture.h"
+#include "uilib/toolbars/CExtBarButton.h"
+#include "uilib/toolbars/CExtToolControlBar.h"
+
+namespace showcase_fixtures {
+
+// What keeps a button of the bar lit: its hover flag, a press or the mark
+// of a click in progress, and the bar's own hover and press indexes. Empty
+// when nothing does.
+inline std::string LitState(CExtToolControlBar& bar) {
+  std::string strLit;
+  for (int i = 0; i < bar.CountButtons(); ++i) {
+    CExtBarButton* pTBB = bar.GetButton(i);
+    if (pTBB == NULL || !pTBB->HasVisibleBit()) continue;
+    if (pTBB->IsHotState()) strLit += " hot#" + std::to_string(i);
+    if ((pTBB->StyleBits() & CExtBarButton::STYLE_PRESSED) != 0) strLit += " pressed#" + std::to_string(i);
+    if (pTBB->HasTrackingMark()) strLit += " marked#" + std::to_string(i);
+  }
+  if (bar.m_nBtnIdxHover >= 0) strLit += " hover-index " + std::to_string(bar.m_nBtnIdxHover);
+  if (bar.m_nBtnIdxPressed >= 0) strLit += " pressed-index " + std::to_string(bar.m_nBtnIdxPressed);
+  return strLit;
+}
+
+inline CRect ScreenRectOf(CExtToolControlBar& bar, int nIndex) {
+  CRect rc = bar.GetButton(nIndex)->CalcPaintRect();
+  bar.ClientToScreen(&rc);
+  return rc;
+}
+
+// What the screen shows of the button once its bar has painted what it
+// owes.
+inline std::vector<COLORREF> DrawnLook(CExtToolControlBar& bar, int nIndex) {
+  bar.UpdateWindow();
+  CRect rcWindow;
+  bar.GetWindowRect(&rcWindow);
+  testing_support::DibSurface surface(rcWindow.Width(), rcWindow.Height());
+  testing_support::CaptureScreen(bar.GetSafeHwnd(), surface);
+  CRect rc = ScreenRectOf(bar, nIndex);
+  rc.OffsetRect(-rcWindow.TopLeft());
+  std::vector<COLORREF> pixels;
+  for (int y = rc.top; y < rc.bottom; ++y)
+    for (int x = rc.left; x < rc.right; ++x) pixels.push_back(surface.Pixel(x, y));
+  return pixels;
+}
+
+inline size_t CountDiffering(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+  if (a.size() != b.size()) return a.size() + b.size();
+  size_t nCount = 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) ++nCount;
+  return nCount;
+}
+
+// The frame on top of the other and in front, so that the screen shows its
+// bars whole.
+inline bool Raise(HWND hWnd) {
+  return WaitFor([&] {
+    ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ::SetForegroundWindow(hWnd);
+    return ::GetForegroundWindow() == hWnd;
+  });
+}
+
+// Waits until the bar keeps nothing lit and the button draws as it did;
+// the message names what is still lit or how many pixels differ.
+inline ::testing::AssertionResult LooksIdle(CExtToolControlBar& bar, int nIndex,
+                                     const std::vector<COLORREF>& normal) {
+  std::string strLit;
+  size_t nDiffering = 0;
+  const bool bIdle = WaitFor([&] {
+    strLit = LitState(bar);
+    nDiffering = CountDiffering(DrawnLook(bar, nIndex), normal);
+    return strLit.empty() && nDiffering == 0;
+  });
+  if (bIdle) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "lit:" << strLit << "; " << nDiffering << " of "
+                                       << normal.size() << " pixels differ from the normal look";
+}
+
+}  // namespace showcase_fixtures
