@@ -1,6 +1,7 @@
 // The skinned non-client frame: attachment to the host, the message handling
 // around the host's own, the window region and the painter switch.
 #include "uilib/dialogs/CExtNcFrameImpl.h"
+#include "uilib/foundation/CExtModalLoop.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ bool AreInsetsEmpty(const RECT& rc) {
 int DispatchPending(UINT nFirst, UINT nLast) {
   int nDispatched = 0;
   MSG msg;
-  while (::PeekMessageA(&msg, NULL, nFirst, nLast, PM_REMOVE)) {
+  while (CExtModalLoop::PeekRemove(&msg, NULL, nFirst, nLast)) {
     ::DispatchMessageA(&msg);
     ++nDispatched;
   }

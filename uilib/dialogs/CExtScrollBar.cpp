@@ -603,7 +603,7 @@ void CExtScrollBar::TrackPress(CPoint point) {
     // Anything else is the thread's pump's.
     if (nPart == PART_THUMB ? !bOwnMove : !(bOwnMove || bOwnTick)) return CExtModalLoop::VERDICT_PUMP;
     MSG msgTaken;
-    if (!::PeekMessageA(&msgTaken, hWnd, msg.message, msg.message, PM_REMOVE))
+    if (!CExtModalLoop::PeekRemove(&msgTaken, hWnd, msg.message, msg.message))
       return CExtModalLoop::VERDICT_TAKEN;
     if (msgTaken.message == WM_TIMER && msgTaken.wParam != TIMER_ID_PRESS_REPEAT) {
       // Another timer fell due in between: it is dispatched as usual.

@@ -530,7 +530,7 @@ bool CExtTabWnd::TrackMouse(INT nIndex) {
     switch (msg.message) {
       case WM_MOUSEMOVE: {
         // Only the last of the queued moves counts.
-        while (::PeekMessageA(&msg, NULL, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+        while (CExtModalLoop::PeekRemove(&msg, NULL, WM_MOUSEMOVE, WM_MOUSEMOVE)) {
         }
         CPoint pt(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
         if (msg.hwnd != hWndOwn) ::MapWindowPoints(msg.hwnd, hWndOwn, &pt, 1);

@@ -724,7 +724,7 @@ void CExtControlBar::TrackDragLoop(const POINT& ptScreen, const SIZE& sizeOffset
   if (pSite != NULL && LookupDeferredRecalcFrame(pSite, bValue)) return;
   if (!IsDragAllowed() || m_hWnd == NULL) return;
   MSG msgKey;
-  while (::PeekMessageA(&msgKey, NULL, WM_KEYFIRST, 0x108, PM_REMOVE)) {
+  while (CExtModalLoop::PeekRemove(&msgKey, NULL, WM_KEYFIRST, 0x108)) {
   }
   const HWND hWndOwn = m_hWnd;
   m_nTrackingFlags |= TRACK_DRAG_LOOP;
@@ -847,7 +847,7 @@ void CExtControlBar::TrackDragLoop(const POINT& ptScreen, const SIZE& sizeOffset
     }
     if (m == WM_MOUSEMOVE) {
       MSG last = msg, next;
-      while (::PeekMessageA(&next, NULL, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) last = next;
+      while (CExtModalLoop::PeekRemove(&next, NULL, WM_MOUSEMOVE, WM_MOUSEMOVE)) last = next;
       CPoint pt(static_cast<short>(LOWORD(last.lParam)), static_cast<short>(HIWORD(last.lParam)));
       if (last.hwnd != m_hWnd && last.hwnd != NULL) {
         ::ClientToScreen(last.hwnd, &pt);
@@ -862,7 +862,7 @@ void CExtControlBar::TrackDragLoop(const POINT& ptScreen, const SIZE& sizeOffset
         // The key goes first (so the key state shows it), then a move at
         // the same point re-evaluates the drop.
         MSG key;
-        if (::PeekMessageA(&key, msg.hwnd, m, m, PM_REMOVE)) {
+        if (CExtModalLoop::PeekRemove(&key, msg.hwnd, m, m)) {
           ::TranslateMessage(&key);
           ::DispatchMessageA(&key);
         }
@@ -983,7 +983,7 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
   }
   // Timers keep their pace during an update.
   MSG msg;
-  while (::PeekMessageA(&msg, NULL, WM_TIMER, WM_TIMER, PM_REMOVE)) ::DispatchMessageA(&msg);
+  while (CExtModalLoop::PeekRemove(&msg, NULL, WM_TIMER, WM_TIMER)) ::DispatchMessageA(&msg);
   if (::IsWindow(m_hWnd) && ::GetCapture() != m_hWnd) CExtMouseCaptureSink::SetCapture(m_hWnd);
   g_bUpdateGuard = 0;
 }

@@ -750,7 +750,7 @@ void CExtMiniDockFrameWnd::TrackResize(UINT nHitTest) {
   loop.m_fnFilter = [this](const MSG& msg) {
     if (msg.message != WM_MOUSEMOVE) return CExtModalLoop::VERDICT_PUMP;
     MSG skip;
-    while (::PeekMessageA(&skip, NULL, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+    while (CExtModalLoop::PeekRemove(&skip, NULL, WM_MOUSEMOVE, WM_MOUSEMOVE)) {
     }
     CPoint pt;
     if (::GetCursorPos(&pt)) ResizeStep(pt);

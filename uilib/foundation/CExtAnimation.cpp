@@ -1,4 +1,5 @@
 #include "uilib/foundation/CExtAnimation.h"
+#include "uilib/foundation/CExtModalLoop.h"
 
 #include "uilib/foundation/CExtMemoryDC.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -574,11 +575,11 @@ void CExtAnimationSite::PumpPendingMessages() {
   if (hWnd == NULL) return;
   bool bDispatched = false;
   MSG msg;
-  while (::PeekMessageA(&msg, hWnd, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+  while (CExtModalLoop::PeekRemove(&msg, hWnd, WM_TIMER, WM_TIMER)) {
     ::DispatchMessageA(&msg);
     bDispatched = true;
   }
-  while (::PeekMessageA(&msg, hWnd, WM_MOUSEMOVE, WM_MOUSEWHEEL, PM_REMOVE)) {
+  while (CExtModalLoop::PeekRemove(&msg, hWnd, WM_MOUSEMOVE, WM_MOUSEWHEEL)) {
     ::DispatchMessageA(&msg);
     bDispatched = true;
   }

@@ -37,6 +37,14 @@ bool CExtModalLoop::PumpOne(PumpMode nMode, int* pnQuitCode, bool* pbTaken) {
   return false;
 }
 
+bool CExtModalLoop::PeekRemove(MSG* pMsg, HWND hWnd, UINT nFirst, UINT nLast) {
+  if (!::PeekMessageA(pMsg, hWnd, nFirst, nLast, PM_REMOVE)) return false;
+  const bool bAll = nFirst == 0 && nLast == 0;
+  if (pMsg->message != WM_QUIT || bAll || (nFirst <= WM_QUIT && WM_QUIT <= nLast)) return true;
+  ::PostQuitMessage(int(pMsg->wParam));
+  return false;
+}
+
 void CExtModalLoop::RunIdle(bool bStopOnMessage) {
   CWinThread* pThread = AfxGetThread();
   if (pThread == NULL) return;

@@ -101,6 +101,12 @@ class CExtModalLoop {
   // its code; nothing is posted again); with PUMP_PEEK and an empty queue
   // nothing happens, the answer is true and *pbTaken (when given) false.
   static bool PumpOne(PumpMode nMode, int* pnQuitCode, bool* pbTaken = NULL);
+  // Removes the first message from nFirst to nLast, as PeekMessage does with
+  // PM_REMOVE, but never the quit request: the system hands WM_QUIT to a
+  // removing peek whatever range it asks for, and a loop that coalesces
+  // mouse moves or drains timers would lose it. A quit taken so is posted
+  // again, for the loop that owns it, and the answer is false.
+  static bool PeekRemove(MSG* pMsg, HWND hWnd, UINT nFirst, UINT nLast);
   // Calls the thread's idle handler with counts 0, 1, 2, ... while it asks
   // for more and, with bStopOnMessage, no message is waiting.
   static void RunIdle(bool bStopOnMessage);

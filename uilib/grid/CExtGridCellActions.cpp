@@ -4,6 +4,7 @@
 
 #include "classlib/CWnd.h"
 #include "uilib/grid/CExtGridCell.h"
+#include "uilib/foundation/CExtModalLoop.h"
 #include "uilib/grid/CExtGridDataSortOrder.h"
 #include "uilib/grid/CExtGridHitTestInfo.h"
 #include "uilib/grid/CExtGridWnd.h"
@@ -253,7 +254,7 @@ bool CExtGridCell::OnKey(CExtGridWnd& wndGrid, bool bKeyDownEvent, UINT nChar, U
   // The characters typed so far start the editor's text.
   std::string strTyped;
   MSG msg;
-  while (::PeekMessageA(&msg, NULL, WM_CHAR, WM_CHAR, PM_REMOVE))
+  while (CExtModalLoop::PeekRemove(&msg, NULL, WM_CHAR, WM_CHAR))
     if (msg.wParam != 0) strTyped += char(msg.wParam);
   if (strTyped.empty()) return false;
   wndGrid.EnsureColumnVisible(ptFocus.x, false);

@@ -436,7 +436,7 @@ bool CExtGridWnd::TrackCellButtonPress(CExtGridCell* pCell, const CExtGridHitTes
       case WM_TIMER: {
         if (msg.wParam != m_nTimerButtonRepeat) return CExtModalLoop::VERDICT_PUMP;
         MSG msgTaken;
-        ::PeekMessageA(&msgTaken, hWndGrid, WM_TIMER, WM_TIMER, PM_REMOVE);
+        CExtModalLoop::PeekRemove(&msgTaken, hWndGrid, WM_TIMER, WM_TIMER);
         pCell->OnButtonRepeat(*this, nButton, bPressed, nTicks++, rcPart, htInfo.m_rcCell, htInfo.m_rcInner,
                               htInfo.m_nColNo, htInfo.m_nRowNo, nColType, nRowType);
         return CExtModalLoop::VERDICT_TAKEN;

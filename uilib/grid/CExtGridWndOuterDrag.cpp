@@ -311,7 +311,7 @@ void CExtGridWnd::DoOuterCellDrag(CExtGridCell* pCell, const CExtGridHitTestInfo
     if (m == WM_MOUSEWHEEL) return CExtModalLoop::VERDICT_REMOVE;
     if (m == WM_MOUSEMOVE) {
       MSG msgTaken;
-      ::PeekMessageA(&msgTaken, hWndGrid, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
+      CExtModalLoop::PeekRemove(&msgTaken, hWndGrid, WM_MOUSEMOVE, WM_MOUSEMOVE);
       onMove(CPoint(short(LOWORD(msg.lParam)), short(HIWORD(msg.lParam))));
       if (!IsGridAlive(*this, hWndGrid)) bEnded = true;
       return CExtModalLoop::VERDICT_TAKEN;

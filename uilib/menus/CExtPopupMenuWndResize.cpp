@@ -143,7 +143,7 @@ void CExtPopupMenuWnd::TrackResizing(INT x0, INT y0, bool bVertOnly) {
         return CExtModalLoop::VERDICT_PUMP;
     }
     MSG msgTaken;
-    if (!::PeekMessageA(&msgTaken, NULL, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE))
+    if (!CExtModalLoop::PeekRemove(&msgTaken, NULL, WM_MOUSEMOVE, WM_MOUSEMOVE))
       return CExtModalLoop::VERDICT_TAKEN;
     const CSize sizeNew =
         CalcResizedSize(sizeStart, ptStart, msgTaken.pt, sizeMin, sizeMax, bVertOnly);

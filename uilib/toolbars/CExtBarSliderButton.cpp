@@ -454,14 +454,14 @@ void CExtBarSliderButton::TrackPart(int nPart, CPoint ptPress) {
     if ((bOurTimer || msg.message == WM_MOUSEMOVE) && bStepping) {
       if (!IsLeftButtonDragging()) return CExtModalLoop::VERDICT_END_KEEP;
       MSG msgTaken;
-      ::PeekMessageA(&msgTaken, NULL, msg.message, msg.message, PM_REMOVE);
+      CExtModalLoop::PeekRemove(&msgTaken, NULL, msg.message, msg.message);
       stepAtCursor();
       return CExtModalLoop::VERDICT_TAKEN;
     }
     if (msg.message == WM_MOUSEMOVE && !bStepping) {
       if (!IsLeftButtonDragging()) return CExtModalLoop::VERDICT_END_KEEP;
       MSG msgTaken;
-      ::PeekMessageA(&msgTaken, NULL, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
+      CExtModalLoop::PeekRemove(&msgTaken, NULL, WM_MOUSEMOVE, WM_MOUSEMOVE);
       return dragAtCursor() ? CExtModalLoop::VERDICT_TAKEN : CExtModalLoop::VERDICT_END_KEEP;
     }
     if (msg.message == WM_TIMER) return CExtModalLoop::VERDICT_PUMP;

@@ -325,7 +325,7 @@ void CExtReportGridColumnChooserWnd::DoItemDrag(const CExtGridHitTestInfo& htSta
     if (m == WM_MOUSEWHEEL) return CExtModalLoop::VERDICT_REMOVE;
     if (m == WM_MOUSEMOVE) {
       MSG msgTaken;
-      ::PeekMessageA(&msgTaken, hWndList, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
+      CExtModalLoop::PeekRemove(&msgTaken, hWndList, WM_MOUSEMOVE, WM_MOUSEMOVE);
       onMove(CPoint(short(LOWORD(msg.lParam)), short(HIWORD(msg.lParam))));
       return CExtModalLoop::VERDICT_TAKEN;
     }

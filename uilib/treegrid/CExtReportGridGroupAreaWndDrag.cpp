@@ -214,7 +214,7 @@ bool CExtReportGridGroupAreaWnd::TrackItemPress(CPoint ptClient) {
     if (bWaiting) {
       if (m == WM_MOUSEMOVE) {
         MSG msgTaken;
-        ::PeekMessageA(&msgTaken, hWndArea, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
+        CExtModalLoop::PeekRemove(&msgTaken, hWndArea, WM_MOUSEMOVE, WM_MOUSEMOVE);
         if (std::abs(pt.x - ptClient.x) >= sizeThreshold.cx || std::abs(pt.y - ptClient.y) >= sizeThreshold.cy)
           startDrag(pt);
         return CExtModalLoop::VERDICT_TAKEN;
@@ -236,7 +236,7 @@ bool CExtReportGridGroupAreaWnd::TrackItemPress(CPoint ptClient) {
     }
     if (m == WM_MOUSEMOVE) {
       MSG msgTaken;
-      ::PeekMessageA(&msgTaken, hWndArea, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
+      CExtModalLoop::PeekRemove(&msgTaken, hWndArea, WM_MOUSEMOVE, WM_MOUSEMOVE);
       onMove(pt);
       return CExtModalLoop::VERDICT_TAKEN;
     }

@@ -196,24 +196,39 @@ TEST_F(DragTest, ADropAwayFromEveryEdgeFloatsTheBarUnderThePointer) {
 
 TEST_F(DragTest, APostedQuitEndsTheDragAndIsPassedOn) {
   const CRect rcBefore = WindowRect(m_pBar);
-  Script drag({
-      [&] { RawMouse(m_ptCaption, 0); return true; },
-      [&] { RawMouse(m_ptCaption, MOUSEEVENTF_LEFTDOWN); return true; },
-      [&] { RawMouse(CPoint(m_ptCaption.x + 30, m_ptCaption.y + 30), 0); return true; },
-      [&] { return m_pBar->IsDragging(); },
-      [&] { ::PostQuitMessage(5); return true; },
-      [&] { return !m_pBar->IsDragging(); },
-  });
-  const bool bPumped = drag.Pump();
-  RawMouse(CPoint(m_ptCaption.x + 30, m_ptCaption.y + 30), MOUSEEVENTF_LEFTUP);
-  EXPECT_TRUE(bPumped) << "step " << drag.StepIndex();
-  EXPECT_EQ(1, drag.QuitsSeen()) << "the quit reaches the loop outside, once";
-  EXPECT_EQ(5u, drag.QuitCode());
-  EXPECT_FALSE(m_pBar->IsDragging());
-  EXPECT_EQ(nullptr, CExtControlBar::GetDraggedBar());
-  EXPECT_TRUE(m_pBar->IsLeftDocked());
-  EXPECT_EQ(rcBefore, WindowRect(m_pBar));
-  EXPECT_EQ(nullptr, ::GetCapture());
+  // The drag coalesces the mouse moves it sees with a removing peek, which
+  // the system answers with a pending quit too: the second row has the
+  // quit wait right behind a move.
+  for (const bool bBehindAMove : {false, true}) {
+    SCOPED_TRACE(bBehindAMove ? "quit behind a move" : "quit alone");
+    // Each row presses elsewhere on the caption: two presses on one spot
+    // would be a double click, which docks or floats the bar.
+    const CPoint ptPress(m_ptCaption.x + (bBehindAMove ? 3 * ::GetSystemMetrics(SM_CXDOUBLECLK) : 0),
+                         m_ptCaption.y);
+    Script drag({
+        [&] { RawMouse(ptPress, 0); return true; },
+        [&] { RawMouse(ptPress, MOUSEEVENTF_LEFTDOWN); return true; },
+        [&] { RawMouse(CPoint(ptPress.x + 30, ptPress.y + 30), 0); return true; },
+        [&] { return m_pBar->IsDragging(); },
+        [&] {
+          if (bBehindAMove) m_pBar->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(40, 10));
+          ::PostQuitMessage(5);
+          return true;
+        },
+        [&] { return !m_pBar->IsDragging(); },
+    });
+    const bool bPumped = drag.Pump();
+    RawMouse(CPoint(ptPress.x + 30, ptPress.y + 30), MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(bPumped) << "step " << drag.StepIndex();
+    EXPECT_EQ(1, drag.QuitsSeen()) << "the quit reaches the loop outside, once";
+    EXPECT_EQ(5u, drag.QuitCode());
+    EXPECT_FALSE(m_pBar->IsDragging());
+    EXPECT_EQ(nullptr, CExtControlBar::GetDraggedBar());
+    EXPECT_TRUE(m_pBar->IsLeftDocked());
+    EXPECT_EQ(rcBefore, WindowRect(m_pBar));
+    EXPECT_EQ(nullptr, ::GetCapture());
+    testing_support::PumpMessages(50);
+  }
 }
 
 // Outline style, by the pointer only: the bar's caption dragged off floats

@@ -172,6 +172,58 @@ TEST_F(ModalLoopTest, AQuitSeenByThePeekingPumpEndsTheLoopTheSameWay) {
   EXPECT_EQ(WPARAM(4), nCode);
 }
 
+TEST_F(ModalLoopTest, AFilterThatCoalescesMovesLeavesTheQuitRequestToTheLoop) {
+  // The system hands WM_QUIT to a removing peek of any range: a filter that
+  // drains the mouse moves behind the one it sees would take the quit too.
+  CExtModalLoop loop;
+  loop.m_hWndWatched = m_window.hwnd();
+  loop.m_dwWaitTimeout = 20;
+  int nChecks = 0;
+  loop.m_fnTracking = [&] { return ++nChecks < 200; };
+  int nMoves = 0;
+  loop.m_fnFilter = [&](const MSG& msg) {
+    if (msg.message != WM_MOUSEMOVE) return CExtModalLoop::VERDICT_PUMP;
+    MSG next;
+    while (CExtModalLoop::PeekRemove(&next, NULL, WM_MOUSEMOVE, WM_MOUSEMOVE)) ++nMoves;
+    return CExtModalLoop::VERDICT_TAKEN;
+  };
+  ::PostMessageA(m_window.hwnd(), WM_MOUSEMOVE, 0, 0);
+  ::PostQuitMessage(6);
+  EXPECT_EQ(CExtModalLoop::RESULT_QUIT, loop.Run());
+  EXPECT_EQ(6, loop.GetQuitCode());
+  EXPECT_EQ(1, nMoves) << "the move itself is taken, nothing else";
+  WPARAM nCode = 0;
+  EXPECT_EQ(1, CountQueued(WM_QUIT, &nCode));
+  EXPECT_EQ(WPARAM(6), nCode);
+}
+
+TEST(ModalLoopPeek, ARemovingPeekTakesTheQuitRequestOnlyWhenItsRangeHoldsIt) {
+  MSG msg;
+  ::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE);  // the thread's queue exists
+  const struct {
+    UINT nFirst, nLast;
+    bool bTaken;
+  } kCases[] = {
+      {WM_MOUSEMOVE, WM_MOUSEMOVE, false}, {WM_TIMER, WM_TIMER, false}, {WM_KEYFIRST, WM_KEYLAST, false},
+      {0, 0, true},                        {WM_QUIT, WM_QUIT, true},    {0, WM_USER, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "range " << c.nFirst << ".." << c.nLast);
+    ::PostQuitMessage(3);
+    msg.message = 0;
+    EXPECT_EQ(c.bTaken, CExtModalLoop::PeekRemove(&msg, NULL, c.nFirst, c.nLast));
+    if (c.bTaken) {
+      EXPECT_EQ(UINT(WM_QUIT), msg.message);
+      EXPECT_EQ(WPARAM(3), msg.wParam);
+    }
+    // Whatever was not taken is still there, with its code, once.
+    MSG left;
+    EXPECT_EQ(!c.bTaken, ::PeekMessageA(&left, NULL, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE);
+    if (!c.bTaken) EXPECT_EQ(WPARAM(3), left.wParam);
+    EXPECT_FALSE(::PeekMessageA(&left, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
+  }
+}
+
 TEST_F(ModalLoopTest, TheWatchedWindowDestroyedInADispatchEndsTheLoop) {
   CExtModalLoop loop;
   Prepare(loop);
