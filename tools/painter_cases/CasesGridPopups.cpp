@@ -39,19 +39,32 @@ void CopyScreen(CDC& dc, CPoint ptScreen, CSize size) {
 }
 
 // The screen under a rectangle counts as settled once nothing this thread
-// shows waits to be painted and two copies taken a tick apart are equal:
-// windows moved in a drag reach the screen a little after they are painted.
+// shows waits to be painted and the copies have stayed the same for longer
+// than the window system takes to pass a painted window on to the screen:
+// windows moved in a drag reach the screen a little after they are painted,
+// and two copies taken within one such pass are alike before it.
 class SettledScreen {
  public:
   bool Poll(CPoint ptScreen, CSize size) {
     std::vector<DWORD> now;
-    if (NothingToPaint() && Copy(ptScreen, size, now) && now == m_last) return true;
-    m_last.swap(now);
-    return false;
+    const DWORD dwNow = ::GetTickCount();
+    if (!NothingToPaint() || !Copy(ptScreen, size, now)) {
+      m_last.clear();
+      return false;
+    }
+    if (now != m_last || m_last.empty()) {
+      m_last.swap(now);
+      m_dwSince = dwNow;
+      return false;
+    }
+    return dwNow - m_dwSince >= kStableMs;
   }
 
  private:
+  // Several of the window system's passes to the screen.
+  static constexpr DWORD kStableMs = 250;
   std::vector<DWORD> m_last;
+  DWORD m_dwSince = 0;
 
   static BOOL CALLBACK HasUpdate(HWND hWnd, LPARAM lParam) {
     if (::IsWindowVisible(hWnd) && ::GetUpdateRect(hWnd, NULL, FALSE)) {
