@@ -88,6 +88,16 @@ class ShowcaseTest : public ::testing::Test {
     return showcase::InstallLook(showcase::kStartLook) && Start() &&
            WaitFor([&] { return ::IsWindowVisible(m_hWndMain) && ::IsWindowVisible(m_hWndRibbon); });
   }
+  // Starts the showcase and leaves the docking frame alone in front: the
+  // ribbon frame hidden, the docking frame the foreground window.
+  bool StartDockingFrameAlone() {
+    if (!StartShown()) return false;
+    ::ShowWindow(m_hWndRibbon, SW_HIDE);
+    return WaitFor([&] {
+      ::SetForegroundWindow(m_hWndMain);
+      return ::GetForegroundWindow() == m_hWndMain;
+    });
+  }
   // Closes the showcase: the docking frame takes the ribbon frame with it.
   bool Close() {
     m_frames.pMain->DestroyWindow();

@@ -68,13 +68,8 @@ class ShowcaseDockTargetsTest : public ShowcaseTest {
  protected:
   void SetUp() override {
     ShowcaseTest::SetUp();
-    ASSERT_TRUE(StartShown());
     // The ribbon frame is not what these journeys are about: out of the way.
-    ::ShowWindow(m_hWndRibbon, SW_HIDE);
-    ASSERT_TRUE(WaitFor([&] {
-      ::SetForegroundWindow(m_hWndMain);
-      return ::GetForegroundWindow() == m_hWndMain;
-    }));
+    ASSERT_TRUE(StartDockingFrameAlone());
   }
   void TearDown() override {
     if (::GetCapture() != NULL) ::ReleaseCapture();

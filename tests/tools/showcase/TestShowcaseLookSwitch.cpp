@@ -57,12 +57,7 @@ struct Sampler {
 
 TEST_F(ShowcaseTest, ALookSwitchNeverShowsABlackScreen) {
   ASSERT_TRUE(showcase::InstallLook(showcase::kStartLook));
-  ASSERT_TRUE(StartShown());
-  ::ShowWindow(m_hWndRibbon, SW_HIDE);
-  ASSERT_TRUE(WaitFor([&] {
-    ::SetForegroundWindow(m_hWndMain);
-    return ::GetForegroundWindow() == m_hWndMain;
-  }));
+  ASSERT_TRUE(StartDockingFrameAlone());
   Sampler sampler;
   ::GetWindowRect(m_hWndMain, &sampler.rc);
   // The frame as it starts is painted: the measure sees it so.

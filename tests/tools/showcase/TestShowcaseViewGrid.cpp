@@ -27,13 +27,8 @@ class ShowcaseViewGridTest : public ShowcaseTest {
  protected:
   void SetUp() override {
     ShowcaseTest::SetUp();
-    ASSERT_TRUE(StartShown());
     // The ribbon frame is not what this journey is about: out of the way.
-    ::ShowWindow(m_hWndRibbon, SW_HIDE);
-    ASSERT_TRUE(WaitFor([&] {
-      ::SetForegroundWindow(m_hWndMain);
-      return ::GetForegroundWindow() == m_hWndMain;
-    }));
+    ASSERT_TRUE(StartDockingFrameAlone());
   }
   void TearDown() override {
     if (::GetCapture() != NULL) ::ReleaseCapture();
