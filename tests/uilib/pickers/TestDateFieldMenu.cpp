@@ -100,7 +100,13 @@ TEST(DateFieldMenuTest, ADateFieldDropsDownACalendarThatTheSiteShapes) {
 
     // Opened from the tracked menu, the calendar is made and filled
     // through the site.
+    // The pointer rests away from where the menu opens: an item under it
+    // would be hovered while the test picks one.
+    ::SetCursorPos(0, 0);
     ASSERT_TRUE(pMenu->TrackAtPoint(0, 150, 150, NULL));  // the menu is the tracking's now
+    ASSERT_TRUE(WaitFor([&] {
+      return ::IsWindowVisible(pMenu->GetSafeHwnd()) && pMenu->IsAnimationFinished();
+    })) << "the menu shows and its opening effect is over";
     pMenu->SetCurrentItem(0, true);
     ASSERT_TRUE(WaitFor([&] { return pCalendar->GetPicker() != nullptr; }));
     CExtPopupInplaceDatePicker* pPicker = pCalendar->GetPicker();
