@@ -108,4 +108,18 @@ class ShowcaseTest : public ::testing::Test {
   HWND m_hWndMain = NULL, m_hWndRibbon = NULL;
 };
 
+// Journeys in the docking frame alone: the ribbon frame is out of the way,
+// and a journey that ends early leaves no window holding the mouse.
+class ShowcaseDockingFrameTest : public ShowcaseTest {
+ protected:
+  void SetUp() override {
+    ShowcaseTest::SetUp();
+    ASSERT_TRUE(StartDockingFrameAlone());
+  }
+  void TearDown() override {
+    if (::GetCapture() != NULL) ::ReleaseCapture();
+    ShowcaseTest::TearDown();
+  }
+};
+
 }  // namespace showcase_fixtures

@@ -16,7 +16,7 @@
 #include "uilib/docking/CExtDynTabWnd.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 
-using showcase_fixtures::ShowcaseTest;
+using showcase_fixtures::ShowcaseDockingFrameTest;
 using testing_support::RawMouse;
 using testing_support::Script;
 using testing_support::WaitFor;
@@ -64,17 +64,8 @@ PixelMatch MatchMarkerOnScreen(HWND hWndMarker) {
   return match;
 }
 
-class ShowcaseDockTargetsTest : public ShowcaseTest {
+class ShowcaseDockTargetsTest : public ShowcaseDockingFrameTest {
  protected:
-  void SetUp() override {
-    ShowcaseTest::SetUp();
-    // The ribbon frame is not what these journeys are about: out of the way.
-    ASSERT_TRUE(StartDockingFrameAlone());
-  }
-  void TearDown() override {
-    if (::GetCapture() != NULL) ::ReleaseCapture();
-    ShowcaseTest::TearDown();
-  }
   CExtControlBar& Pane(UINT nID) {
     CControlBar* pBar = m_frames.pMain->GetControlBar(nID);
     EXPECT_NE(nullptr, pBar);

@@ -10,7 +10,7 @@
 #include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridHitTestInfo.h"
 
-using showcase_fixtures::ShowcaseTest;
+using showcase_fixtures::ShowcaseDockingFrameTest;
 using testing_support::WaitFor;
 namespace raw = customize_fixtures::raw;
 
@@ -23,17 +23,8 @@ void RunIdleUpdate(CFrameWnd& frame) {
   frame.SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
 }
 
-class ShowcaseViewGridTest : public ShowcaseTest {
+class ShowcaseViewGridTest : public ShowcaseDockingFrameTest {
  protected:
-  void SetUp() override {
-    ShowcaseTest::SetUp();
-    // The ribbon frame is not what this journey is about: out of the way.
-    ASSERT_TRUE(StartDockingFrameAlone());
-  }
-  void TearDown() override {
-    if (::GetCapture() != NULL) ::ReleaseCapture();
-    ShowcaseTest::TearDown();
-  }
   CMainFrame& Main() { return *m_frames.pMain; }
 };
 
