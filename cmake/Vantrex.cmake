@@ -39,6 +39,22 @@ set(VANTREX_MANIFEST_RC ${PROJECT_SOURCE_DIR}/resources/CommonControls6.rc)
 # without the compiler's runtime DLLs beside it.
 set(VANTREX_STATIC_LINK -static -static-libgcc -static-libstdc++)
 
+# The debug build links with the LLVM linker where it is installed: a test
+# program with its full debug information links in half a second instead of
+# ten with the binutils one, and there are thirty of them. The driver always
+# runs the linker it was built with, so a specs file names the other one; it
+# takes the same command line. The release builds, the shipped program among
+# them, keep the binutils linker. VANTREX_LLD=OFF keeps it everywhere.
+option(VANTREX_LLD "Link the debug build with ld.lld where it is installed" ON)
+if(VANTREX_LLD AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+  find_program(VANTREX_LLD_PROGRAM ld.lld)
+  if(VANTREX_LLD_PROGRAM)
+    set(specs ${CMAKE_BINARY_DIR}/lld.specs)
+    file(WRITE ${specs} "*linker:\n${VANTREX_LLD_PROGRAM}\n\n")
+    add_link_options(-specs=${specs})
+  endif()
+endif()
+
 # Precompiled headers. Nine tenths of every translation unit's 170,000 lines
 # are the platform's headers, the standard library and the class library;
 # they are compiled once per build, into one header that the libraries, the
