@@ -5,10 +5,11 @@
 // activating the owner can put it over the floating panes, the customize
 // form and the other tool windows it owns, and raising the owner again only
 // lifts the owned windows that are still above it. Such a system may also
-// restack the owner once more while it handles its own follow-up of the
-// activation, after every message the owner is sent about it. The frame
-// therefore lifts the windows it owns itself: at once when its activation
-// or stacking changes, and from a short watch until the order has held.
+// restack the owner once more while it handles its own follow-up of an
+// activation or of a mouse press, after every message the owner is sent
+// about it. The frame therefore lifts the windows it owns itself: at once
+// when its activation or stacking changes or a press reaches it, and from a
+// short watch until the order has held.
 
 #include <vector>
 
@@ -66,6 +67,13 @@ bool CExtNcFrameImpl::KeepOwnedWindowsAbove(UINT message, WPARAM wParam, LPARAM 
   bool bRestacked = false;
   if (message == WM_ACTIVATE) {
     bRestacked = LOWORD(wParam) != WA_INACTIVE;
+  } else if (message == WM_PARENTNOTIFY || message == WM_NCLBUTTONDOWN || message == WM_NCRBUTTONDOWN) {
+    // A press on the frame or in one of its windows while it is active
+    // already: the window system may restack the frame a little later
+    // without a message to it.
+    const UINT nEvent = message == WM_PARENTNOTIFY ? LOWORD(wParam) : WM_LBUTTONDOWN;
+    bRestacked = nEvent == WM_LBUTTONDOWN || nEvent == WM_RBUTTONDOWN || nEvent == WM_MBUTTONDOWN ||
+                 nEvent == WM_XBUTTONDOWN;
   } else if (message == WM_WINDOWPOSCHANGED && lParam != 0) {
     const WINDOWPOS* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
     bRestacked = (pPos->flags & SWP_NOZORDER) == 0 || (pPos->flags & SWP_SHOWWINDOW) != 0;

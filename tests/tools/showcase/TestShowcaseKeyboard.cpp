@@ -257,14 +257,14 @@ class ShowcaseKeyboardOwnersTest : public ShowcaseKeyboardTest {
     CControlBar* pPane = Main().GetControlBar(nPaneID);
     return pPane != NULL ? ::GetWindow(pPane->GetSafeHwnd(), GW_CHILD) : HWND(NULL);
   }
-  HWND FocusByClick(HWND hWnd) { return hWnd != NULL && ClickInto(hWnd) ? ::GetFocus() : HWND(NULL); }
-  // The floating frame is raised over the frame before the click: activating
-  // the frame can leave the frame it owns under it.
-  HWND FocusFloating(HWND hWnd) {
-    if (hWnd == NULL) return NULL;
-    ::SetWindowPos(::GetAncestor(hWnd, GA_ROOT), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    return FocusByClick(hWnd);
+  // The window is what a click at its middle reaches.
+  static bool ShowsAtItsPoint(HWND hWnd) {
+    CRect rc;
+    ::GetWindowRect(hWnd, &rc);
+    const HWND hWndUnder = ::WindowFromPoint(rc.CenterPoint());
+    return hWndUnder == hWnd || ::IsChild(hWnd, hWndUnder);
   }
+  HWND FocusByClick(HWND hWnd) { return hWnd != NULL && ClickInto(hWnd) ? ::GetFocus() : HWND(NULL); }
   HWND FocusFrame() {
     ::SetFocus(m_hWndMain);
     return ::GetFocus() == m_hWndMain ? m_hWndMain : HWND(NULL);
@@ -419,12 +419,14 @@ TEST_F(ShowcaseKeyboardOwnersTest, MenuBarKeysWorkFromEveryWindowThatHoldsTheFoc
       {"the tabbed Output edit", [&] { return FocusByClick(PaneContent(ID_SC_PANE_OUTPUT)); }},
       {"the tabbed Folders tree grid", [&] { return FocusByClick(PaneContent(ID_SC_PANE_FOLDERS)); }},
       {"the docked Mail Report grid", [&] { return FocusByClick(PaneContent(ID_SC_PANE_REPORT)); }},
-      {"the floating Notes edit", [&] { return FocusFloating(PaneContent(ID_SC_PANE_NOTES)); }},
+      {"the floating Notes edit", [&] { return FocusByClick(PaneContent(ID_SC_PANE_NOTES)); }},
       {"the auto-hidden Toolbox edit", [&] { return FocusAutoHidden(main.ToolboxPane()); }},
       {"the view grid after its cell editor closed", [&] { return FocusGridAfterEditor(); }},
       {"the window the Find field gave the focus to", [&] { return FocusAfterFindField(); }},
       {"the window the customize form left the focus with", [&] { return FocusAfterCustomizeForm(); }},
   };
+  const HWND hWndNotes = PaneContent(ID_SC_PANE_NOTES);
+  ASSERT_TRUE(main.NotesPane().IsInFloatingFrame());
   // Each owner on its own: one that fails leaves the others to run.
   const auto runOwner = [&](const Owner& owner) {
     for (const KeyRow& row : KeyRows()) {
@@ -443,6 +445,9 @@ TEST_F(ShowcaseKeyboardOwnersTest, MenuBarKeysWorkFromEveryWindowThatHoldsTheFoc
       EXPECT_TRUE(WaitFor([&] { return ::GetFocus() == hWndOwner; })) << ::GetFocus() << " instead of " << hWndOwner;
       EXPECT_EQ(strText, TextOf(hWndOwner)) << "no key typed into the window";
       EXPECT_EQ(0, NativeMenus());
+      // The floating pane the frame owns still shows above it, whatever
+      // the frame's windows were given.
+      EXPECT_TRUE(WaitFor([&] { return ShowsAtItsPoint(hWndNotes); })) << "Notes is covered";
     }
   };
   for (const Owner& owner : owners) {
@@ -542,4 +547,3 @@ TEST_F(ShowcaseKeyboardTest, AltAndF10ShowTheRibbonsKeyboardModeFromTheRibbonFra
     }
   }
 }
-
