@@ -70,7 +70,7 @@ timed_build() {
 
 mins() { awk -v s="$1" 'BEGIN { printf "%.1f min", s / 60 }'; }
 
-echo "build_time.sh: $ncores cores${cores:+ ($cores)}, no compiler cache, batches of ${VANTREX_UNITY_BATCH:-8} sources, $(nproc --all) cores on the machine, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "build_time.sh: $ncores cores${cores:+ ($cores)}, no compiler cache, batches of ${VANTREX_UNITY_BATCH:-16} sources, $(nproc --all) cores on the machine, load $(cut -d' ' -f1-3 /proc/loadavg)"
 
 timed_build x64-debug x64-debug
 debug_wall=$wall debug_cpu=$cpu

@@ -111,8 +111,10 @@ endfunction()
 # compiler cache finds a batch compiled in another checkout. A source built
 # with options of its own, or one whose object must be linked on its own
 # (VANTREX_UNITY_APART), is compiled by itself as before; so is every source
-# where Python is missing. VANTREX_UNITY_BATCH=1 turns batching off.
-set(VANTREX_UNITY_BATCH 8 CACHE STRING "C++ sources compiled together as one batch (1: each alone)")
+# where Python is missing. VANTREX_UNITY_BATCH=1 turns batching off. Sixteen
+# took a tenth fewer core-seconds than eight in a fresh debug build: the
+# text rules keep most batches shorter anyway.
+set(VANTREX_UNITY_BATCH 16 CACHE STRING "C++ sources compiled together as one batch (1: each alone)")
 find_program(VANTREX_PYTHON python3)
 set(VANTREX_UNITY_SCRIPT ${PROJECT_SOURCE_DIR}/scripts/unity_batches.py)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VANTREX_UNITY_SCRIPT})
