@@ -106,6 +106,7 @@ ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs" "$@" 2>&
        { print; fflush() }
        END { if (summary != "") print summary }'
 rc=${PIPESTATUS[0]}
+echo "test.sh: the tests ran ($SECONDS s)"
 
 wait "$rest_job"
 rest_rc=$?
