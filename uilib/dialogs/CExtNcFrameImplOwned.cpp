@@ -67,11 +67,13 @@ bool CExtNcFrameImpl::KeepOwnedWindowsAbove(UINT message, WPARAM wParam, LPARAM 
   bool bRestacked = false;
   if (message == WM_ACTIVATE) {
     bRestacked = LOWORD(wParam) != WA_INACTIVE;
-  } else if (message == WM_PARENTNOTIFY || message == WM_NCLBUTTONDOWN || message == WM_NCRBUTTONDOWN) {
-    // A press on the frame or in one of its windows while it is active
-    // already: the window system may restack the frame a little later
-    // without a message to it.
-    const UINT nEvent = message == WM_PARENTNOTIFY ? LOWORD(wParam) : WM_LBUTTONDOWN;
+  } else if (message == WM_NCLBUTTONDOWN || message == WM_NCRBUTTONDOWN) {
+    // A press on the frame, or (below) in one of its windows, while it is
+    // active already: the window system may restack the frame a little
+    // later without a message to it.
+    bRestacked = true;
+  } else if (message == WM_PARENTNOTIFY) {
+    const UINT nEvent = LOWORD(wParam);
     bRestacked = nEvent == WM_LBUTTONDOWN || nEvent == WM_RBUTTONDOWN || nEvent == WM_MBUTTONDOWN ||
                  nEvent == WM_XBUTTONDOWN;
   } else if (message == WM_WINDOWPOSCHANGED && lParam != 0) {
