@@ -205,9 +205,12 @@ namespace {
 // and cursor state and queues the messages for the window under the
 // cursor (or with the focus). A helper waits until the state shows the
 // input, then dispatches what this thread's queue holds. Tests wait for
-// their own expected messages on top of this.
+// their own expected messages on top of this. The state is looked at before
+// anything is dispatched: a press may start a loop of the code under test
+// that the test's script ends by releasing the button, and after that the
+// state never shows the press again.
 void SettleInput(const std::function<bool()>& taken) {
-  PumpMessages(5000, taken);
+  if (!taken()) PumpMessages(5000, taken);
   PumpMessages(5000, [] { return HIWORD(GetQueueStatus(QS_INPUT)) == 0; });
 }
 

@@ -256,15 +256,20 @@ TEST_P(ShowcaseLegibilityTest, EveryTextAndGlyphOfBothFramesReads) {
     return pSlider != NULL && pSlider->IsWindowVisible() && !pSlider->IsSliding();
   }));
   Expect(pSlider->m_hWnd, "auto-hidden pane shown", DisabledButtons(pSlider->m_hWnd));
+  // The pointer leaves the tab before the pane hides: resting there, it
+  // would show the pane again.
+  CRect rcFile = main.MenuBar().ButtonAt(0)->CalcPaintRect();
+  main.MenuBar().ClientToScreen(&rcFile);
+  raw::MoveTo(rcFile.CenterPoint());
+  ASSERT_TRUE(WaitFor([&] {
+    POINT pt;
+    return ::GetCursorPos(&pt) && ::PtInRect(&rcFile, pt);
+  }));
   pSlider->Activate(&main.ToolboxPane(), false, false, false);
-  // Hidden again where the look lets it slide away at once; the scenes that
-  // follow are windows of their own or the other frame, which it does not cover.
-  WaitFor([&] { return CExtDynAutoHideSlider::FindShowingSlider(&main.ToolboxPane()) == NULL; });
+  ASSERT_TRUE(WaitFor([&] { return CExtDynAutoHideSlider::FindShowingSlider(&main.ToolboxPane()) == NULL; }));
 
   // The File menu, opened by a click on the menu bar.
   ASSERT_TRUE(Present(&main, &ribbon, true));
-  CRect rcFile = main.MenuBar().ButtonAt(0)->CalcPaintRect();
-  main.MenuBar().ClientToScreen(&rcFile);
   raw::Click(rcFile.CenterPoint());
   ASSERT_TRUE(WaitFor([] { return ShownMenu() != nullptr; }));
   Expect(ShownMenu()->m_hWnd, "open menu", DisabledItems(ShownMenu()));
