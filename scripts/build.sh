@@ -31,4 +31,5 @@ fi
 if [[ $# -gt 0 ]]; then
   cmake --build "$dir" --target cmake_check_build_system >/dev/null
 fi
-cmake --build "$dir" --parallel "$(nproc)" "$@"
+# VANTREX_BUILD_JOBS=<n> compiles n sources at once (by default one per core).
+cmake --build "$dir" --parallel "${VANTREX_BUILD_JOBS:-$(nproc)}" "$@"

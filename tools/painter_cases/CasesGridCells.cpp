@@ -89,7 +89,8 @@ void PaintCell(const Paint& p, const MakeCell& make) {
 }
 
 // An editor open over a cell of a shown grid (state 1: a read-only cell),
-// copied from the screen (the editor is a window of its own).
+// copied from the grid's window, where the editor, a window of its own,
+// lies over the cell.
 void PaintEditor(const Paint& p, const MakeCell& make) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
   typedef CExtGridBaseWnd G;
@@ -123,14 +124,7 @@ void PaintEditor(const Paint& p, const MakeCell& make) {
   if (pStored != NULL && grid.CalcCellRects(0, 0, 0, 0, &rcCell, &rcInner, &nVc, &nVr))
     hEditor = pStored->CreateInplaceEditor(grid, nVc, nVr, 0, 0, 0, 0, rcCell, rcInner, rcInner, -1, -1);
   frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-  for (int i = 0; i < 4; ++i) {
-    ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessage(&msg);
-    }
-  }
+  painter_cases::PumpPending();
   CClientDC dcGrid(&grid);
   ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), dcGrid.GetSafeHdc(), 0, 0, SRCCOPY);
   // The cells show themselves, buttons and all, but where the editor lies

@@ -99,6 +99,18 @@ void PumpRounds(int nRounds) {
   }
 }
 
+void PumpPending() {
+  // Bounded, so that a window that keeps posting to itself cannot hold the run.
+  for (int nRound = 0; nRound < 100; ++nRound) {
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessage(&msg);
+    }
+    if (HIWORD(::GetQueueStatus(QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT)) == 0) return;
+  }
+}
+
 namespace {
 
 int g_nPictureGeneration = 0;
