@@ -64,18 +64,14 @@ scripts/build.sh x64-debug --target vantrex_tests
 echo "test.sh: the test programs are built ($SECONDS s)"
 
 # In a session of its own, so that it goes as a whole, make and compilers
-# too, when the run is stopped. It compiles on half the cores: the tests
-# keep the others busy, and a compiler on every core slowed the tests by
-# more than it gained.
+# too, when the run is stopped.
 rest_log=$dir/rest-of-build.log
-export VANTREX_BUILD_JOBS=$(( ($(nproc) + 1) / 2 ))
 if [[ -z "$name" ]]; then
   setsid nice -n 19 bash -c 'scripts/build.sh x64-debug && scripts/build.sh i686-release' >"$rest_log" 2>&1 &
 else
   setsid nice -n 19 scripts/build.sh x64-debug >"$rest_log" 2>&1 &
 fi
 rest_job=$!
-unset VANTREX_BUILD_JOBS
 
 if ! wait "$prefix_job"; then
   prefix_job=""

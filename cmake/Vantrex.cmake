@@ -242,7 +242,9 @@ add_custom_target(vantrex_tests)
 # vantrex_test(<target> SOURCES ... [DEPS ...] [RESOURCES file.rc ...]
 #              [TIMEOUT seconds] [COST seconds] [SHARDS n] [APART pattern])
 # One executable per test folder, run by ctest under Wine. COST is about how
-# long the program runs, so that ctest starts the longest first; SHARDS n
+# long the program runs, so that ctest starts the longest first: a fresh
+# build folder has no timings of earlier runs, so keep it near what a run
+# measures (ctest's Testing/Temporary/CTestCostData.txt); SHARDS n
 # runs it as n ctest entries side by side, each running every n-th test
 # (GoogleTest's sharding), where one program alone would outlast the rest.
 # APART runs the tests matching a GoogleTest filter pattern as an entry of

@@ -31,5 +31,4 @@ fi
 if [[ $# -gt 0 ]]; then
   cmake --build "$dir" --target cmake_check_build_system >/dev/null
 fi
-# VANTREX_BUILD_JOBS=<n> compiles n sources at once (by default one per core).
-cmake --build "$dir" --parallel "${VANTREX_BUILD_JOBS:-$(nproc)}" "$@"
+cmake --build "$dir" --parallel "$(nproc)" "$@"
