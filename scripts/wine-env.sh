@@ -94,6 +94,12 @@ wine_env_start() {
       return 1
     fi
     export DISPLAY=:$num
+    # The X resources of the virtual display's clients: none, from an empty
+    # file. Without a resource database libX11 keeps none and looks for the
+    # ~/.Xdefaults files again each time Wine asks for a default, which it
+    # does for every font put into a window's device context: a tenth of a
+    # test program's processor time.
+    export XENVIRONMENT=/dev/null
   fi
   _wine_prefix_ensure
   # A server nobody owns (started by hand with this prefix) is replaced:
