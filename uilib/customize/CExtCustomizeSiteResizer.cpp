@@ -21,8 +21,6 @@ namespace {
 
 const char kResizerClassName[] = "Vantrex-CustomizeSite-ResizerWindow";
 
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
 // The library's cursor resource, else the system's sizing cursor.
 HCURSOR LoadResizerCursor(bool bHorz) {
   LPCSTR lpszName =
@@ -76,7 +74,7 @@ void CExtCustomizeSite::CResizerWnd::Clamp() {
 
 void CExtCustomizeSite::CResizerWnd::Rebuild() {
   const HWND hWndOwn = GetSafeHwnd();
-  if (!IsLiveWindow(hWndOwn)) return;
+  if (!::IsWindow(hWndOwn)) return;
   if (::IsWindowVisible(hWndOwn)) ::ShowWindow(hWndOwn, SW_HIDE);
   ::SetWindowRgn(hWndOwn, NULL, FALSE);
   const CRect rcWnd(0, 0, m_rcTrack.Width(), m_rcTrack.Height());
@@ -99,7 +97,7 @@ void CExtCustomizeSite::CResizerWnd::Rebuild() {
 }
 
 void CExtCustomizeSite::CResizerWnd::RepaintBar() {
-  if (!IsLiveWindow(m_hWndBar)) return;
+  if (!::IsWindow(m_hWndBar)) return;
   CWnd* pWndBar = CWnd::FromHandlePermanent(m_hWndBar);
   if (pWndBar != NULL && pWndBar->IsKindOf(RUNTIME_CLASS(CExtControlBar)))
     ::RedrawWindow(m_hWndBar, NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
@@ -110,7 +108,7 @@ void CExtCustomizeSite::CResizerWnd::RepaintBar() {
 bool CExtCustomizeSite::CResizerWnd::Track(HWND hWndBar, RECT& rcTrack, INT nEdge, INT nMin,
                                            INT nMax) {
   POINT ptCursor;
-  if (GetSafeHwnd() != NULL || !IsLiveWindow(hWndBar) || !::GetCursorPos(&ptCursor)) return false;
+  if (GetSafeHwnd() != NULL || !::IsWindow(hWndBar) || !::GetCursorPos(&ptCursor)) return false;
   static bool s_bRegistered = false;
   if (!s_bRegistered) s_bRegistered = ExtRegisterWndClass(kResizerClassName, CS_GLOBALCLASS);
   if (!s_bRegistered) return false;
@@ -134,7 +132,7 @@ bool CExtCustomizeSite::CResizerWnd::Track(HWND hWndBar, RECT& rcTrack, INT nEdg
 
   bool bSuccess = false;
   for (bool bRun = true; bRun;) {
-    if (!IsLiveWindow(hWndOwn) || ::GetCapture() != hWndOwn) break;
+    if (!::IsWindow(hWndOwn) || ::GetCapture() != hWndOwn) break;
     MSG msg;
     const BOOL nGot = ::GetMessageA(&msg, NULL, 0, 0);
     if (nGot <= 0) {
@@ -183,10 +181,10 @@ bool CExtCustomizeSite::CResizerWnd::Track(HWND hWndBar, RECT& rcTrack, INT nEdg
         break;
     }
   }
-  if (IsLiveWindow(hWndOwn) && ::GetCapture() == hWndOwn) ::ReleaseCapture();
+  if (::IsWindow(hWndOwn) && ::GetCapture() == hWndOwn) ::ReleaseCapture();
   if (GetSafeHwnd() != NULL) DestroyWindow();
   RepaintBar();
-  if (!bSuccess || !IsLiveWindow(hWndBar)) return false;
+  if (!bSuccess || !::IsWindow(hWndBar)) return false;
   CRect rcClient(m_rcTrack);
   ::MapWindowPoints(NULL, hWndBar, reinterpret_cast<POINT*>(&rcClient), 2);
   rcClient.NormalizeRect();
@@ -245,7 +243,7 @@ void CExtCustomizeSite::GetFieldResizeLimits(CExtBarButton* /*pButton*/,
 bool CExtCustomizeSite::TrackFieldResize(INT nEdge, CWnd* pWnd, CExtBarButton* pButton,
                                          CExtCustomizeCmdTreeNode* pNode, INT nMin, INT nMax,
                                          const RECT& rcField) {
-  if (m_bFieldResizing || pNode == NULL || pWnd == NULL || !IsLiveWindow(pWnd->GetSafeHwnd()))
+  if (m_bFieldResizing || pNode == NULL || pWnd == NULL || !::IsWindow(pWnd->GetSafeHwnd()))
     return false;
   m_bFieldResizing = true;
   m_pResizingButton = pButton;

@@ -22,8 +22,6 @@ const COLORREF CExtPopupColorMenuWnd::RESULT_CUSTOM_COLOR = COLORREF(-2);
 
 namespace {
 
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
 bool IsKeyDown(int nVirtualKey) { return (::GetAsyncKeyState(nVirtualKey) & 0x8000) != 0; }
 
 bool IsChoosableCell(INT nCell) {
@@ -367,14 +365,14 @@ void CExtPopupColorMenuWnd::ReturnToParent() {
 bool CExtPopupColorMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags,
                                            bool& bNoEat) {
   const HWND hWndOwn = GetSafeHwnd();
-  if (!IsLiveWindow(hWndOwn) || IsChainAnimating()) return true;
+  if (!::IsWindow(hWndOwn) || IsChainAnimating()) return true;
   INPUT_EVENT_NOTIFICATION notification(this, nVirtualKey, INT(nRepeatCount), INT(nKeyFlags),
                                         bNoEat);
   if (notification.NotifyKeyboard()) {
     bNoEat = notification.IsPassOn();
     return true;
   }
-  if (!IsLiveWindow(hWndOwn)) return true;
+  if (!::IsWindow(hWndOwn)) return true;
   switch (nVirtualKey) {
     case VK_TAB:
       if (IsKeyDown(VK_CONTROL) || IsKeyDown(VK_MENU)) return false;
@@ -392,7 +390,7 @@ bool CExtPopupColorMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, 
     }
     case VK_RETURN:
       ChooseCurrentCell();
-      if (IsLiveWindow(hWndOwn)) EndTracking(0);
+      if (::IsWindow(hWndOwn)) EndTracking(0);
       return true;
     case VK_ESCAPE:
       if (!IsTopLevel() && GetParentPopup() != NULL) {
@@ -411,14 +409,14 @@ bool CExtPopupColorMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, 
 
 bool CExtPopupColorMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat) {
   const HWND hWndOwn = GetSafeHwnd();
-  if (!IsLiveWindow(hWndOwn)) return false;
+  if (!::IsWindow(hWndOwn)) return false;
   if (!IsAnimationFinished() || IsChainAnimating()) return true;
   INPUT_EVENT_NOTIFICATION notification(this, nMessage, x, y, bNoEat);
   if (notification.NotifyMouseMove()) {
     bNoEat = notification.IsPassOn();
     return true;
   }
-  if (!IsLiveWindow(hWndOwn)) return true;
+  if (!::IsWindow(hWndOwn)) return true;
   POINT ptScreen = {x, y};
   ::ClientToScreen(hWndOwn, &ptScreen);
   if (IsOverOwnControl(ptScreen)) {
@@ -427,7 +425,7 @@ bool CExtPopupColorMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& b
   }
   if (!IsPointInWindow(x, y)) {
     CExtPopupMenuWnd* pParent = GetParentPopup();
-    if (pParent == NULL || !IsLiveWindow(pParent->GetSafeHwnd())) return false;
+    if (pParent == NULL || !::IsWindow(pParent->GetSafeHwnd())) return false;
     POINT pt = ptScreen;
     ::ScreenToClient(pParent->GetSafeHwnd(), &pt);
     bool bParentNoEat = false;
@@ -435,7 +433,7 @@ bool CExtPopupColorMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& b
       bNoEat = bParentNoEat;
       return !bParentNoEat;
     }
-    if (IsLiveWindow(hWndOwn)) DestroyPopupChain(false);
+    if (::IsWindow(hWndOwn)) DestroyPopupChain(false);
     return false;
   }
   // Hovering the grid gives it the keys, as hovering an item does.
@@ -444,14 +442,14 @@ bool CExtPopupColorMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& b
   if (ItemFromPoint(ptClient) == AREA_TEAR_OFF) {
     // The size-all cursor comes with WM_SETCURSOR (the menu's own).
     if (m_nCurrentCell >= 0) SetCurrentCell(-1, false);
-    if (!IsLiveWindow(hWndOwn)) return true;
+    if (!::IsWindow(hWndOwn)) return true;
     ShowTearOffTip(g_nTipStyle);
     return true;
   }
   const INT nCell = CellFromPoint(ptClient);
   if (nCell == m_nCurrentCell) return false;
   SetCurrentCell(nCell, true);
-  if (!IsLiveWindow(hWndOwn)) return true;
+  if (!::IsWindow(hWndOwn)) return true;
   if (m_nCurrentCell < 0) {
     HideTip(false);
     return true;
@@ -469,14 +467,14 @@ bool CExtPopupColorMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& b
 
 bool CExtPopupColorMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) {
   const HWND hWndOwn = GetSafeHwnd();
-  if (!IsLiveWindow(hWndOwn)) return false;
+  if (!::IsWindow(hWndOwn)) return false;
   if (g_TrackingState.IsResetting() || !IsMenuTracking() || IsChainAnimating()) return true;
   INPUT_EVENT_NOTIFICATION notification(this, nMessage, x, y, bNoEat);
   if (notification.NotifyMouseClick()) {
     bNoEat = notification.IsPassOn();
     return true;
   }
-  if (!IsLiveWindow(hWndOwn)) return true;
+  if (!::IsWindow(hWndOwn)) return true;
   POINT ptScreen = {x, y};
   ::ClientToScreen(hWndOwn, &ptScreen);
   const bool bRelease = nMessage == WM_LBUTTONUP || nMessage == WM_NCLBUTTONUP;
@@ -502,9 +500,9 @@ bool CExtPopupColorMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& 
       bChosen = ChooseCurrentCell();
     }
   }
-  if (!IsLiveWindow(hWndOwn)) return true;
+  if (!::IsWindow(hWndOwn)) return true;
   CExtPopupMenuWnd* pParent = GetParentPopup();
-  if (pParent != NULL && IsLiveWindow(pParent->GetSafeHwnd()) &&
+  if (pParent != NULL && ::IsWindow(pParent->GetSafeHwnd()) &&
       ::WindowFromPoint(ptScreen) == pParent->GetSafeHwnd()) {
     POINT pt = ptScreen;
     ::ScreenToClient(pParent->GetSafeHwnd(), &pt);

@@ -5,12 +5,6 @@
 
 #include "uilib/painters/CExtPaintManager.h"
 
-namespace {
-
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
-}  // namespace
-
 CExtPopupMenuWnd::CInPlaceEditWnd::CInPlaceEditWnd(CString* pBoundText, PFN_VALIDATE pfnValidate,
                                                    PFN_COMMIT pfnCommit, PFN_HOOK pfnHook,
                                                    LPARAM lParamCookie)
@@ -26,7 +20,7 @@ CExtPopupMenuWnd::CInPlaceEditWnd::~CInPlaceEditWnd() {}
 
 bool CExtPopupMenuWnd::CInPlaceEditWnd::Create(CExtPopupMenuWnd* pPopup, const RECT& rc,
                                                UINT nCtrlID) {
-  if (pPopup == NULL || !IsLiveWindow(pPopup->GetSafeHwnd())) return false;
+  if (pPopup == NULL || !::IsWindow(pPopup->GetSafeHwnd())) return false;
   m_sTextAtCreation = m_pBoundText != NULL ? *m_pBoundText : CString();
   m_nFlags &= BYTE(~FLAG_COMMITTED);
   if (!CEdit::Create(WS_CHILD | ES_AUTOHSCROLL, rc, pPopup, nCtrlID)) return false;
@@ -69,16 +63,16 @@ LRESULT CExtPopupMenuWnd::CInPlaceEditWnd::ProcessValidated(UINT message, WPARAM
   GetSel(nStart, nEnd);
   SetRedraw(FALSE);
   const LRESULT lResult = CEdit::WindowProc(message, wParam, lParam);
-  if (!IsLiveWindow(hWndOwn)) return lResult;
+  if (!::IsWindow(hWndOwn)) return lResult;
   CString sAfter;
   GetWindowText(sAfter);
   if (m_pfnValidate != NULL && !m_pfnValidate(this, m_lParamCookie, sBefore, sAfter)) {
-    if (!IsLiveWindow(hWndOwn)) return lResult;
+    if (!::IsWindow(hWndOwn)) return lResult;
     SetSel(0, -1);
     ReplaceSel(sBefore);
     SetSel(nStart, nEnd);
   }
-  if (!IsLiveWindow(hWndOwn)) return lResult;
+  if (!::IsWindow(hWndOwn)) return lResult;
   SetRedraw(TRUE);
   Invalidate();
   UpdateWindow();
@@ -102,7 +96,7 @@ void CExtPopupMenuWnd::CInPlaceEditWnd::OnEnter() {
       *m_pBoundText = sText;
   }
   // A refused commit keeps the bound text; the menu closes all the same.
-  if (IsLiveWindow(hWndPopup)) ::PostMessageA(hWndPopup, WM_CANCELMODE, 0, 0);
+  if (::IsWindow(hWndPopup)) ::PostMessageA(hWndPopup, WM_CANCELMODE, 0, 0);
 }
 
 void CExtPopupMenuWnd::CInPlaceEditWnd::OnEscape() {
@@ -110,10 +104,10 @@ void CExtPopupMenuWnd::CInPlaceEditWnd::OnEscape() {
   if (pPopup == NULL) return;
   const HWND hWndPopup = pPopup->m_hWnd;
   ::SetFocus(hWndPopup);
-  if (!IsLiveWindow(hWndPopup)) return;
+  if (!::IsWindow(hWndPopup)) return;
   const INT nIndex = pPopup->GetCurrentItemIndex();
   pPopup->ClearCurrentItem(false, true);
-  if (IsLiveWindow(hWndPopup) && nIndex >= 0) pPopup->SetCurrentItem(nIndex, false, true, false);
+  if (::IsWindow(hWndPopup) && nIndex >= 0) pPopup->SetCurrentItem(nIndex, false, true, false);
 }
 
 void CExtPopupMenuWnd::CInPlaceEditWnd::PaintFrameBand() {
@@ -218,7 +212,7 @@ bool CExtPopupMenuWnd::MENUITEMDATA::CreateInplaceEdit(CExtPopupMenuWnd* pPopup,
                                                       const RECT& rcEdit) {
   m_pInplaceWnd = NULL;
   if (pPopup == NULL) return false;
-  if (IsLiveWindow(m_hWndCmdReceiver)) {
+  if (::IsWindow(m_hWndCmdReceiver)) {
     INPLACE_EDIT_REQUEST request = {&m_pInplaceWnd, pPopup, this, m_pInplaceText,
                                     m_pfnInplaceValidate, m_pfnInplaceCommit, m_pfnInplaceHook,
                                     m_lParamInplaceCookie, CRect(rcEdit)};

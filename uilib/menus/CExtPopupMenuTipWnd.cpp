@@ -19,8 +19,6 @@ const INT kMetricTextColor = 0;
 // Gap between an upper tip and its target.
 const INT kAboveGap = 3;
 
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
 // A light blue and white rounded speech balloon with a dark blue "i" and a
 // short tail at its bottom, on a transparent background; bottom-up rows of
 // premultiplied BGRA.
@@ -370,7 +368,7 @@ void CExtPopupMenuTipWnd::Hide() {
 }
 
 void CExtPopupMenuTipWnd::OnTipTimer(UINT nId) {
-  if (!IsLiveWindow(m_hWnd)) return;
+  if (!::IsWindow(m_hWnd)) return;
   switch (nId) {
     case ID_TIMER_DELAYED_SHOW: {
       DisarmTimer(ID_TIMER_DELAYED_SHOW);

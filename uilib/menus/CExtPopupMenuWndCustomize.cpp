@@ -21,8 +21,6 @@ namespace {
 typedef CExtCustomizeCmdTreeNode Node;
 typedef CExtCustomizeSite Site;
 
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
 }  // namespace
 
 // Registration ------------------------------------------------------------------------------
@@ -36,7 +34,7 @@ bool CExtPopupMenuWnd::TakesPartInCustomizeDrag() const {
 void CExtPopupMenuWnd::RegisterCustomizeDropTarget() {
   if (m_pDropTargetSite != NULL || !IsCustomizeMode() || !TakesPartInCustomizeDrag()) return;
   CExtCustomizeSite* pSite = GetCustomizeSite();
-  if (pSite == NULL || !IsLiveWindow(GetSafeHwnd())) return;
+  if (pSite == NULL || !::IsWindow(GetSafeHwnd())) return;
   if (pSite->RegisterDropTarget(this, this)) m_pDropTargetSite = pSite;
 }
 
@@ -50,7 +48,7 @@ void CExtPopupMenuWnd::UnregisterCustomizeDropTarget() {
 
 void CExtPopupMenuWnd::ShowChain(int nCmdShow) {
   for (CExtPopupMenuWnd* pPopup = this; pPopup != NULL;) {
-    if (!IsLiveWindow(pPopup->GetSafeHwnd())) return;
+    if (!::IsWindow(pPopup->GetSafeHwnd())) return;
     pPopup->ShowWindow(nCmdShow);
     const MENUITEMDATA* pItem = pPopup->ItemOrNull(pPopup->m_nCurIndex);
     pPopup = pItem != NULL && pItem->IsPopup() ? pItem->GetSubMenu() : NULL;
@@ -60,7 +58,7 @@ void CExtPopupMenuWnd::ShowChain(int nCmdShow) {
 void CExtPopupMenuWnd::RaiseChain() {
   for (CExtPopupMenuWnd* pPopup = this; pPopup != NULL;) {
     const HWND hWnd = pPopup->GetSafeHwnd();
-    if (!IsLiveWindow(hWnd) || !::IsWindowVisible(hWnd)) return;
+    if (!::IsWindow(hWnd) || !::IsWindowVisible(hWnd)) return;
     ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     pPopup = pPopup->GetCurrentOpenSubMenu();
@@ -71,7 +69,7 @@ void CExtPopupMenuWnd::RaiseChain() {
 
 void CExtPopupMenuWnd::ReplaceAfterCustomize() {
   const HWND hWndOwn = GetSafeHwnd();
-  if (!IsLiveWindow(hWndOwn)) return;
+  if (!::IsWindow(hWndOwn)) return;
   // The edits of in-place fields follow their items to the new places.
   DestroyInplaceEdits();
   ShowWindow(SW_HIDE);
@@ -100,7 +98,7 @@ void CExtPopupMenuWnd::RemoveItemForCustomize(INT nIndex) {
   if (pItem == NULL) return;
   CWnd* pEdit = pItem->GetInplaceEditWndRef();
   pItem->GetInplaceEditWndRef() = NULL;
-  if (pEdit != NULL && IsLiveWindow(pEdit->GetSafeHwnd())) pEdit->DestroyWindow();
+  if (pEdit != NULL && ::IsWindow(pEdit->GetSafeHwnd())) pEdit->DestroyWindow();
   if (pItem->IsPopup()) pItem->DestroySubMenu();
   m_arrItems.RemoveAt(nIndex);
   m_nCurIndex = -1;
@@ -154,7 +152,7 @@ DWORD CExtPopupMenuWnd::OnCustomizeDragOver(Site::CCmdDragInfo& _dragInfo, CPoin
   if (nIndex < 0) {
     if (nIndex == AREA_SCROLL_UP || nIndex == AREA_SCROLL_DOWN) {
       StartAutoScroll(nIndex);
-      if (!IsLiveWindow(hWndOwn)) return Site::DRAG_EFFECT_NONE;
+      if (!::IsWindow(hWndOwn)) return Site::DRAG_EFFECT_NONE;
     }
     SetDropInsertIndex(-1);
     return Site::DRAG_EFFECT_NONE;
@@ -163,7 +161,7 @@ DWORD CExtPopupMenuWnd::OnCustomizeDragOver(Site::CCmdDragInfo& _dragInfo, CPoin
   if (m_arrItems[nIndex].IsSeparator()) {
     if (nIndex == 0 || m_arrItems[nIndex - 1].IsSeparator()) {
       SetDropInsertIndex(-1);
-      if (IsLiveWindow(hWndOwn)) ClearCurrentItem(true, true);
+      if (::IsWindow(hWndOwn)) ClearCurrentItem(true, true);
       return Site::DRAG_EFFECT_NONE;
     }
     --nIndex;
@@ -171,13 +169,13 @@ DWORD CExtPopupMenuWnd::OnCustomizeDragOver(Site::CCmdDragInfo& _dragInfo, CPoin
   RECT rcItem;
   GetItemRect(nIndex, rcItem);
   SetDropInsertIndex(nIndex + (point.y > (rcItem.top + rcItem.bottom) / 2 ? 1 : 0));
-  if (!IsLiveWindow(hWndOwn)) return Site::DRAG_EFFECT_NONE;
+  if (!::IsWindow(hWndOwn)) return Site::DRAG_EFFECT_NONE;
   // A sub-menu opens, so that the drag can go on into it.
   if (m_arrItems[nIndex].IsPopup())
     SetCurrentItem(nIndex, true, true);
   else
     ClearCurrentItem(true, true);
-  if (!IsLiveWindow(hWndOwn)) return Site::DRAG_EFFECT_NONE;
+  if (!::IsWindow(hWndOwn)) return Site::DRAG_EFFECT_NONE;
   return dwEffect;
 }
 
@@ -219,9 +217,9 @@ bool CExtPopupMenuWnd::OnCustomizeDrop(Site::CCmdDragInfo& _dragInfo, CPoint /*p
   // this is seen before the copy would take E's begin-group flag.
   if (m_pNodeCustomizeSelected != NULL && pNodeAt == m_pNodeCustomizeSelected) {
     SetDropInsertIndex(-1);
-    if (!IsLiveWindow(hWndOwn)) return true;
+    if (!::IsWindow(hWndOwn)) return true;
     SetCurrentItem(m_nDraggedItem >= 0 ? m_nDraggedItem : nItemPos, true, true);
-    if (!IsLiveWindow(hWndOwn)) return true;
+    if (!::IsWindow(hWndOwn)) return true;
     m_nCustomizeDragFlags |= DRAG_KEEP_HIGHLIGHT;
     {
       CClientDC dc(this);
@@ -258,7 +256,7 @@ bool CExtPopupMenuWnd::OnCustomizeDrop(Site::CCmdDragInfo& _dragInfo, CPoint /*p
   }
 
   ClearCurrentItem(true, true);
-  if (!IsLiveWindow(hWndOwn)) {
+  if (!::IsWindow(hWndOwn)) {
     delete pCopy;
     return true;
   }
@@ -309,9 +307,9 @@ void CExtPopupMenuWnd::OnCustomizeDragEnd(DWORD dropEffect, bool bCanceled, bool
   if (!TakesPartInCustomizeDrag() || IsRowLayout()) return;
   const HWND hWndOwn = GetSafeHwnd();
   m_ptCustomizePress.SetPoint(0, 0);
-  if (IsLiveWindow(hWndOwn) && (m_nCustomizeDragFlags & DRAG_KEEP_HIGHLIGHT) == 0) {
+  if (::IsWindow(hWndOwn) && (m_nCustomizeDragFlags & DRAG_KEEP_HIGHLIGHT) == 0) {
     ClearCurrentItem(true, true);
-    if (!IsLiveWindow(hWndOwn)) return;
+    if (!::IsWindow(hWndOwn)) return;
   }
   m_nCustomizeDragFlags &= BYTE(~DRAG_KEEP_HIGHLIGHT);
   if ((m_nCustomizeDragFlags & DRAG_SEEN_AT_HOME) == 0 && m_pNodeCustomizeSelected != NULL)
@@ -352,7 +350,7 @@ void CExtPopupMenuWnd::OnCustomizeDragEnd(DWORD dropEffect, bool bCanceled, bool
     RemoveItemForCustomize(GetItemCount() - 1);
   RecalcItemsLayout();
   SetDropInsertIndex(-1);
-  if (IsLiveWindow(hWndOwn)) ReplaceAfterCustomize();
+  if (::IsWindow(hWndOwn)) ReplaceAfterCustomize();
 }
 
 // Button presses -------------------------------------------------------------------------------
@@ -376,7 +374,7 @@ void CExtPopupMenuWnd::OnCustomizeLButtonDown(UINT /*nFlags*/, CPoint point) {
     m_pNodeCustomizeSelected = pNode;
     Invalidate(FALSE);
     const bool bResized = pSite->TrackFieldResize(nEdge, this, NULL, pNode, nMin, nMax, rcField);
-    if (!IsLiveWindow(hWndOwn)) return;
+    if (!::IsWindow(hWndOwn)) return;
     m_pNodeCustomizeSelected = NULL;
     if (!bResized) {
       Invalidate(FALSE);
@@ -384,13 +382,13 @@ void CExtPopupMenuWnd::OnCustomizeLButtonDown(UINT /*nFlags*/, CPoint point) {
     }
     const INT nCurrent = m_nCurIndex;
     ClearCurrentItem(false, true);
-    if (!IsLiveWindow(hWndOwn)) return;
+    if (!::IsWindow(hWndOwn)) return;
     RebuildFromCmdNode();
     RecalcItemsLayout();
     ReplaceAfterCustomize();
     UpdateWindow();
     SetCurrentItem(nCurrent, false, false);
-    if (!IsLiveWindow(hWndOwn)) return;
+    if (!::IsWindow(hWndOwn)) return;
     m_pNodeCustomizeSelected = pNode;
     {
       CClientDC dc(this);
@@ -409,10 +407,10 @@ void CExtPopupMenuWnd::OnCustomizeLButtonDown(UINT /*nFlags*/, CPoint point) {
   m_nCustomizeDragFlags &= BYTE(~DRAG_SEEN_AT_HOME);
   m_nCustomizeDragFlags |= DRAG_KEEP_HIGHLIGHT;
   SetCurrentItem(nIndex, true, true);
-  if (!IsLiveWindow(hWndOwn)) return;
+  if (!::IsWindow(hWndOwn)) return;
   const RECT rcStart = {0, 0, 1, 1};
   pSite->DoDragCommand(this, NULL, pNode, rcStart);
-  if (!IsLiveWindow(hWndOwn)) return;
+  if (!::IsWindow(hWndOwn)) return;
   m_pNodeCustomizeSelected = NULL;
   m_nDraggedItem = -1;
   m_nCustomizeDragFlags = 0;
@@ -428,7 +426,7 @@ void CExtPopupMenuWnd::OnCustomizeRButtonDown(UINT /*nFlags*/, CPoint point) {
   Node* pNode = pItem->GetCmdNode();
   const HWND hWndOwn = GetSafeHwnd();
   SetCurrentItem(nIndex, true, true);
-  if (!IsLiveWindow(hWndOwn)) return;
+  if (!::IsWindow(hWndOwn)) return;
   RaiseChain();
   LPCTSTR lpszProfile = g_CmdManager->FindProfileNameOfWindow(hWndOwn);
   if (lpszProfile == NULL) lpszProfile = g_CmdManager->FindProfileNameOfWindow(m_hWndCmdReceiver);
@@ -443,14 +441,14 @@ void CExtPopupMenuWnd::OnCustomizeRButtonDown(UINT /*nFlags*/, CPoint point) {
       pSite->OnButtonContextCommand(NULL, pNode, pCmdItem, bDelete, nIndex > 0, this);
   if (!bChanged) {
     if (pSite->GetExclusiveContext() == pNode) pSite->TrySetExclusiveContext(NULL);
-    if (IsLiveWindow(hWndOwn)) {
+    if (::IsWindow(hWndOwn)) {
       CClientDC dc(this);
       PaintContent(dc, true);
     }
     return;
   }
   pSite->TrySetExclusiveContext(NULL);
-  if (!IsLiveWindow(hWndOwn)) return;
+  if (!::IsWindow(hWndOwn)) return;
   m_nCurIndex = -1;
   if (bDelete && pNode->GetParentNode() != NULL) {
     Node* pParent = pNode->GetParentNode();

@@ -12,8 +12,6 @@
 
 namespace {
 
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
 bool IsKeyDown(int nVirtualKey) { return (::GetAsyncKeyState(nVirtualKey) & 0x8000) != 0; }
 
 // The character a key types with the menu active, upper case; 0 for none.
@@ -86,7 +84,7 @@ bool CExtPopupMenuWnd::CallClickCallback(INT nIndex) {
   if (pItem == NULL || !pItem->HasClickCallback() || IsContextHelpMode()) return false;
   const HWND hWndOwn = m_hWnd;
   pItem->GetClickCallback()(this, pItem);
-  if (IsLiveWindow(hWndOwn)) Invalidate(FALSE);
+  if (::IsWindow(hWndOwn)) Invalidate(FALSE);
   return true;
 }
 
@@ -115,14 +113,14 @@ bool CExtPopupMenuWnd::IsOverOwnControl(POINT ptScreen) const {
 bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT nKeyFlags,
                                       bool& bNoEat) {
   const HWND hWndOwn = GetSafeHwnd();
-  if (!IsLiveWindow(hWndOwn) || IsInputIgnored() || IsResizing()) return true;
+  if (!::IsWindow(hWndOwn) || IsInputIgnored() || IsResizing()) return true;
   INPUT_EVENT_NOTIFICATION notification(this, nVirtualKey, INT(nRepeatCount), INT(nKeyFlags),
                                         bNoEat);
   if (notification.NotifyKeyboard()) {
     bNoEat = notification.IsPassOn();
     return true;
   }
-  if (!IsLiveWindow(hWndOwn)) return true;
+  if (!::IsWindow(hWndOwn)) return true;
   const bool bAlt = IsKeyDown(VK_MENU), bCtrl = IsKeyDown(VK_CONTROL);
   const bool bShift = IsKeyDown(VK_SHIFT);
   const MENUITEMDATA* pCurrent = ItemOrNull(m_nCurIndex);
@@ -189,7 +187,7 @@ bool CExtPopupMenuWnd::OnHookKeyboard(UINT nVirtualKey, UINT nRepeatCount, UINT 
         const INT nDefault = FindFirstForcedDefaultItem();
         if (nDefault < 0) return true;
         SetCurrentItem(nDefault, false, true, false);
-        if (!IsLiveWindow(hWndOwn)) return true;
+        if (!::IsWindow(hWndOwn)) return true;
         pCurrent = ItemOrNull(m_nCurIndex);
         if (pCurrent == NULL) return true;
       }
@@ -253,7 +251,7 @@ bool CExtPopupMenuWnd::OnHookKeyRight(HWND hWndOwn) {
   if (pCurrent != NULL && pCurrent->IsPopup()) {
     if (GetCurrentOpenSubMenu() == NULL) {
       SetHoverItem(-1);
-      if (IsLiveWindow(hWndOwn)) SetCurrentItem(m_nCurIndex, true, true, true);
+      if (::IsWindow(hWndOwn)) SetCurrentItem(m_nCurIndex, true, true, true);
     }
     return true;
   }
@@ -297,11 +295,11 @@ bool CExtPopupMenuWnd::NavigateBy(INT nNavCode) {
   // highlight goes on to the item after the old one.
   const INT nOld = m_nCurIndex;
   ExpandHiddenItems();
-  if (!IsLiveWindow(hWndOwn)) return true;
+  if (!::IsWindow(hWndOwn)) return true;
   const bool bRepaint = !IsChainAnimating();
   if (nOld >= 0) {
     SetCurrentItem(nOld, false, bRepaint, true);
-    if (!IsLiveWindow(hWndOwn)) return true;
+    if (!::IsWindow(hWndOwn)) return true;
   }
   INT nAfter = -1;
   for (INT i = nOld + 1; i < GetItemCount() && nAfter < 0; ++i) {
@@ -327,7 +325,7 @@ bool CExtPopupMenuWnd::OnHookMnemonic(UINT nVirtualKey, bool bShiftOrCtrl) {
   }
   if (nFound == m_nCurIndex) return false;
   SetCurrentItem(nFound, true, true, true);
-  if (!IsLiveWindow(hWndOwn)) return true;
+  if (!::IsWindow(hWndOwn)) return true;
   // Another item with the same mnemonic: the highlight only moves.
   const INT nOther = FindItemByMnemonic(ch, nFound);
   if (nOther >= 0 && nOther != nFound) return true;
@@ -340,7 +338,7 @@ bool CExtPopupMenuWnd::OnHookMnemonic(UINT nVirtualKey, bool bShiftOrCtrl) {
 
 bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat) {
   const HWND hWndOwn = GetSafeHwnd();
-  if (!IsLiveWindow(hWndOwn)) return false;
+  if (!::IsWindow(hWndOwn)) return false;
   if (!IsAnimationFinished()) return true;
   // The sizing loop follows the cursor itself.
   if (IsResizing()) {
@@ -353,7 +351,7 @@ bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat
     bNoEat = notification.IsPassOn();
     return true;
   }
-  if (!IsLiveWindow(hWndOwn)) return true;
+  if (!::IsWindow(hWndOwn)) return true;
   POINT ptScreen = {x, y};
   ::ClientToScreen(hWndOwn, &ptScreen);
   // Over a control of the popup (an in-place field): its item is
@@ -370,16 +368,16 @@ bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat
   if (!IsPointInWindow(x, y)) {
     SetHotArea(AREA_NONE);
     CExtPopupMenuWnd* pParent = m_pWndParentMenu;
-    if (pParent != NULL && IsLiveWindow(pParent->GetSafeHwnd())) {
+    if (pParent != NULL && ::IsWindow(pParent->GetSafeHwnd())) {
       POINT pt = ptScreen;
       ::ScreenToClient(pParent->GetSafeHwnd(), &pt);
       bool bParentNoEat = false;
       if (pParent->OnHookMouseMove(nMessage, pt.x, pt.y, bParentNoEat)) {
-        if (IsLiveWindow(hWndOwn)) m_nLastHoveredItem = -1;
+        if (::IsWindow(hWndOwn)) m_nLastHoveredItem = -1;
         bNoEat = bParentNoEat;
         return !bParentNoEat;
       }
-      if (!IsLiveWindow(hWndOwn)) return true;
+      if (!::IsWindow(hWndOwn)) return true;
     }
     if (g_TrackingState.GetKeyboardFocusPopup() == this && m_nCurIndex >= 0) {
       if (m_nLastHoveredItem >= 0) {
@@ -389,7 +387,7 @@ bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat
         ClearCurrentItem(true, true);
       }
     }
-    if (IsLiveWindow(hWndOwn)) m_nLastHoveredItem = -1;
+    if (::IsWindow(hWndOwn)) m_nLastHoveredItem = -1;
     return false;
   }
 
@@ -399,7 +397,7 @@ bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat
   switch (nArea) {
     case AREA_EXPAND:
       ClearCurrentItem(true, true);
-      if (g_bExpandAfterDelay != 0 && IsLiveWindow(hWndOwn)) {
+      if (g_bExpandAfterDelay != 0 && ::IsWindow(hWndOwn)) {
         MakeKeyboardFocus();
         if (!m_bExpandTimerRunning) {
           m_bExpandTimerRunning = true;
@@ -446,7 +444,7 @@ bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat
   SetHoverItem(-1);
   MakeKeyboardFocus();
   SetCurrentItem(nArea, false, true, true);
-  if (!IsLiveWindow(hWndOwn)) return true;
+  if (!::IsWindow(hWndOwn)) return true;
   m_nLastHoveredItem = nArea;
   if (mi.IsPopup()) {
     HideTip(false);
@@ -461,7 +459,7 @@ bool CExtPopupMenuWnd::OnHookMouseMove(UINT nMessage, INT x, INT y, bool& bNoEat
 
 bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEat) {
   const HWND hWndOwn = GetSafeHwnd();
-  if (!IsLiveWindow(hWndOwn)) return false;
+  if (!::IsWindow(hWndOwn)) return false;
   // The grip drag's loop takes the buttons itself.
   if (IsResizing()) {
     bNoEat = true;
@@ -473,7 +471,7 @@ bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEa
     bNoEat = notification.IsPassOn();
     return true;
   }
-  if (!IsLiveWindow(hWndOwn)) return true;
+  if (!::IsWindow(hWndOwn)) return true;
   POINT ptScreen = {x, y};
   ::ClientToScreen(hWndOwn, &ptScreen);
   // A press on the sizing border of a resizable popup starts its grip drag.
@@ -502,17 +500,17 @@ bool CExtPopupMenuWnd::OnHookMouseClick(UINT nMessage, INT x, INT y, bool& bNoEa
     const HWND hWndTip = GetOwnTipHwnd();
     if (hWndTip != NULL && (hWndUnder == hWndTip || ::IsChild(hWndTip, hWndUnder))) return true;
     CExtPopupMenuWnd* pParent = m_pWndParentMenu;
-    if (pParent != NULL && IsLiveWindow(pParent->GetSafeHwnd())) {
+    if (pParent != NULL && ::IsWindow(pParent->GetSafeHwnd())) {
       POINT pt = ptScreen;
       ::ScreenToClient(pParent->GetSafeHwnd(), &pt);
       bool bParentNoEat = false;
       if (!pParent->OnHookMouseClick(nMessage, pt.x, pt.y, bParentNoEat) || bParentNoEat)
         return false;
-      if (IsLiveWindow(hWndOwn)) {
+      if (::IsWindow(hWndOwn)) {
         const INT nStepCount = m_nFadeOutStepCount;
         m_nFadeOutStepCount = -1;
         DestroyPopupChain(false);
-        if (IsLiveWindow(hWndOwn)) m_nFadeOutStepCount = nStepCount;
+        if (::IsWindow(hWndOwn)) m_nFadeOutStepCount = nStepCount;
       }
       return true;
     }
@@ -594,7 +592,7 @@ bool CExtPopupMenuWnd::OnItemReleased(INT nIndex, POINT ptClient) {
   if (mi.IsInplaceEdit() && !mi.IsPopup() && !IsContextHelpMode()) {
     MakeKeyboardFocus();
     if (nIndex != m_nCurIndex) SetCurrentItem(nIndex, false, true, false);
-    if (IsLiveWindow(hWndOwn)) FocusInplaceEdit(nIndex);
+    if (::IsWindow(hWndOwn)) FocusInplaceEdit(nIndex);
     return true;
   }
   if (mi.IsPopup()) {
@@ -607,7 +605,7 @@ bool CExtPopupMenuWnd::OnItemReleased(INT nIndex, POINT ptClient) {
       }
       if (!mi.IsInplaceEditEnabled() || !GetInplaceEditRect(nIndex).PtInRect(ptClient)) {
         ClearCurrentItem(true, true);
-        if (!IsLiveWindow(hWndOwn)) return true;
+        if (!::IsWindow(hWndOwn)) return true;
       }
     }
     const CExtCustomizeCmdTreeNode* pNode = mi.GetCmdNode();
@@ -621,15 +619,15 @@ bool CExtPopupMenuWnd::OnItemReleased(INT nIndex, POINT ptClient) {
       if (IsRightToLeft() ? ptClient.x < rcItem.left + nArrow : ptClient.x >= rcItem.right - nArrow)
         return true;
       ClearCurrentItem(true, true);
-      if (!IsLiveWindow(hWndOwn)) return true;
+      if (!::IsWindow(hWndOwn)) return true;
       SetCurrentItem(nIndex, false, true, false);
-      if (!IsLiveWindow(hWndOwn)) return true;
+      if (!::IsWindow(hWndOwn)) return true;
       RunItem(nIndex, true);
       return true;
     }
     if (GetCurrentOpenSubMenu() != NULL) return false;
     SetCurrentItem(nIndex, true, true, false);
-    if (IsLiveWindow(hWndOwn)) MakeKeyboardFocus();
+    if (::IsWindow(hWndOwn)) MakeKeyboardFocus();
     return true;
   }
   if (CallClickCallback(nIndex)) return true;

@@ -40,8 +40,6 @@ enum : INT {
   kExpandHoverLimit = 1499,
 };
 
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
 }  // namespace
 
 // The focus-change guard -----------------------------------------------------------------
@@ -100,7 +98,7 @@ bool CExtPopupMenuWnd::IsPointInWindow(INT x, INT y) const {
 
 HWND CExtPopupMenuWnd::GetOwnTipHwnd() const {
   const HWND hWnd = m_wndTip.GetSafeHwnd();
-  return IsLiveWindow(hWnd) ? hWnd : NULL;
+  return ::IsWindow(hWnd) ? hWnd : NULL;
 }
 
 bool CExtPopupMenuWnd::CanOpenSubMenu() const { return true; }
@@ -121,7 +119,7 @@ CExtPopupMenuWnd* CExtPopupMenuWnd::GetCurrentOpenSubMenu() const {
   const MENUITEMDATA* pItem = ItemOrNull(m_nCurIndex);
   if (pItem == NULL || !pItem->IsPopup()) return NULL;
   CExtPopupMenuWnd* pSubMenu = pItem->GetSubMenu();
-  return pSubMenu != NULL && IsLiveWindow(pSubMenu->GetSafeHwnd()) ? pSubMenu : NULL;
+  return pSubMenu != NULL && ::IsWindow(pSubMenu->GetSafeHwnd()) ? pSubMenu : NULL;
 }
 
 // The highlight ------------------------------------------------------------------------------
@@ -132,8 +130,8 @@ void CExtPopupMenuWnd::SendItemStatusPrompt(INT nIndex) {
   if (pItem != NULL && pItem->IsSelected() && !pItem->IsPopup() && !pItem->IsSeparator())
     nPrompt = PromptOfCommand(pItem->GetCmdID());
   const HWND hWndOwn = GetSafeHwnd();
-  HWND hWndStatus = IsLiveWindow(hWndOwn) ? ::GetWindow(hWndOwn, GW_OWNER) : NULL;
-  if (hWndStatus == NULL && IsLiveWindow(hWndOwn)) hWndStatus = ::GetParent(hWndOwn);
+  HWND hWndStatus = ::IsWindow(hWndOwn) ? ::GetWindow(hWndOwn, GW_OWNER) : NULL;
+  if (hWndStatus == NULL && ::IsWindow(hWndOwn)) hWndStatus = ::GetParent(hWndOwn);
   CExtControlBar::SendStatusMessage(hWndStatus, nPrompt);
 }
 
@@ -203,14 +201,14 @@ void CExtPopupMenuWnd::SetCurrentItem(INT nIndex, bool bEnableOpen, bool bRepain
   const HWND hWndOwn = GetSafeHwnd();
   if (nIndex != m_nCurIndex) {
     ClearCurrentItem(false, true);
-    if (hWndOwn != NULL && !IsLiveWindow(hWndOwn)) return;
+    if (hWndOwn != NULL && !::IsWindow(hWndOwn)) return;
     m_nCurIndex = nIndex;
     if (nIndex < 0) return;
     BYTE nFlags = 0;
     if (bEnableOpen) nFlags |= ITEM_COVERING_EVENT::FLAG_OPEN_SUBMENU;
     if (bSelectFirst) nFlags |= ITEM_COVERING_EVENT::FLAG_SELECT_FIRST;
     NotifyItemCovering(nIndex, ITEM_COVERING_EVENT::STATE_HIGHLIGHTED, nFlags);
-    if (hWndOwn != NULL && !IsLiveWindow(hWndOwn)) return;
+    if (hWndOwn != NULL && !::IsWindow(hWndOwn)) return;
   }
   MENUITEMDATA* pItem = ItemOrNull(nIndex);
   if (pItem == NULL) return;
@@ -221,10 +219,10 @@ void CExtPopupMenuWnd::SetCurrentItem(INT nIndex, bool bEnableOpen, bool bRepain
     ScrollItemIntoView(nIndex);
   }
   SendItemStatusPrompt(nIndex);
-  if (bRepaint && IsLiveWindow(hWndOwn) && ::IsWindowVisible(hWndOwn)) {
+  if (bRepaint && ::IsWindow(hWndOwn) && ::IsWindowVisible(hWndOwn)) {
     Invalidate(FALSE);
     UpdateWindow();
-  } else if (pItem->IsInplaceEdit() && IsLiveWindow(hWndOwn)) {
+  } else if (pItem->IsInplaceEdit() && ::IsWindow(hWndOwn)) {
     // A field shows its highlight even when the rest is not repainted.
     RECT rcItem;
     GetItemRect(nIndex, rcItem);
@@ -241,9 +239,9 @@ void CExtPopupMenuWnd::SetCurrentItem(INT nIndex, bool bEnableOpen, bool bRepain
   CRect rcItem;
   GetItemRect(nIndex, rcItem);
   rcItem.left += m_nLeftAreaWidth;
-  if (IsLiveWindow(hWndOwn)) ClientToScreen(&rcItem);
+  if (::IsWindow(hWndOwn)) ClientToScreen(&rcItem);
   const HWND hWndSub = pSubMenu->GetSafeHwnd();
-  if (IsLiveWindow(hWndSub) && !::IsWindowVisible(hWndSub)) {
+  if (::IsWindow(hWndSub) && !::IsWindowVisible(hWndSub)) {
     ::SetWindowPos(hWndSub, NULL, 0, 0, 0, 0,
                    SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
     ::UpdateWindow(hWndSub);
@@ -257,7 +255,7 @@ void CExtPopupMenuWnd::SetCurrentItem(INT nIndex, bool bEnableOpen, bool bRepain
                                  &CExtPopupMenuWnd::PaintCombinedItem, false))
       return;
   }
-  if (bSelectFirst && pSubMenu->GetItemCount() > 0 && IsLiveWindow(pSubMenu->GetSafeHwnd())) {
+  if (bSelectFirst && pSubMenu->GetItemCount() > 0 && ::IsWindow(pSubMenu->GetSafeHwnd())) {
     const INT nFirst = pSubMenu->GetNextNavigableItem(NAV_FIRST);
     if (nFirst >= 0) pSubMenu->SetCurrentItem(nFirst, false, !IsChainAnimating(), true);
   }
@@ -267,11 +265,11 @@ void CExtPopupMenuWnd::ClearCurrentItem(bool bRepaint, bool bHideTip) {
   const HWND hWndOwn = GetSafeHwnd();
   if (!IsCustomizeMode() && bHideTip) {
     HideTip(false);
-    if (hWndOwn != NULL && !IsLiveWindow(hWndOwn)) return;
+    if (hWndOwn != NULL && !::IsWindow(hWndOwn)) return;
   }
   RECT rcItem;
   GetItemRect(m_nCurIndex, rcItem);
-  if (IsLiveWindow(hWndOwn) && !::IsRectEmpty(&rcItem)) ::InvalidateRect(hWndOwn, &rcItem, FALSE);
+  if (::IsWindow(hWndOwn) && !::IsRectEmpty(&rcItem)) ::InvalidateRect(hWndOwn, &rcItem, FALSE);
   {
     ItemFocusTracker_t guard(this);
     MENUITEMDATA* pItem = ItemOrNull(m_nCurIndex);
@@ -280,7 +278,7 @@ void CExtPopupMenuWnd::ClearCurrentItem(bool bRepaint, bool bHideTip) {
       pItem->SetInplaceEditText(NULL);
       const HWND hWndEdit =
           pItem->GetInplaceEditWnd() != NULL ? pItem->GetInplaceEditWnd()->GetSafeHwnd() : NULL;
-      if (IsLiveWindow(hWndEdit) && ::IsWindowVisible(hWndEdit)) ::ShowWindow(hWndEdit, SW_HIDE);
+      if (::IsWindow(hWndEdit) && ::IsWindowVisible(hWndEdit)) ::ShowWindow(hWndEdit, SW_HIDE);
       pItem->SetSelected(false);
       NotifyItemCovering(m_nCurIndex, ITEM_COVERING_EVENT::STATE_REMOVED, 0);
     }
@@ -295,7 +293,7 @@ void CExtPopupMenuWnd::ClearCurrentItem(bool bRepaint, bool bHideTip) {
     }
   }
   SendItemStatusPrompt(-1);
-  if (bRepaint && IsLiveWindow(hWndOwn) && ::IsWindowVisible(hWndOwn)) {
+  if (bRepaint && ::IsWindow(hWndOwn) && ::IsWindowVisible(hWndOwn)) {
     Invalidate(FALSE);
     UpdateWindow();
   }
@@ -304,7 +302,7 @@ void CExtPopupMenuWnd::ClearCurrentItem(bool bRepaint, bool bHideTip) {
 void CExtPopupMenuWnd::SetHoverItem(INT nIndex) {
   ItemFocusTracker_t guard(this);
   const HWND hWndOwn = GetSafeHwnd();
-  if (m_nHoverItem != nIndex && m_nHoverItem >= 0 && IsLiveWindow(hWndOwn))
+  if (m_nHoverItem != nIndex && m_nHoverItem >= 0 && ::IsWindow(hWndOwn))
     KillTimer(ID_TIMER_OPEN_SUBMENU);
   if (nIndex < 0) {
     m_nHoverItem = -1;
@@ -312,7 +310,7 @@ void CExtPopupMenuWnd::SetHoverItem(INT nIndex) {
   }
   m_nHoverItem = nIndex;
   NotifyItemCovering(nIndex, ITEM_COVERING_EVENT::STATE_HOVERED, 0);
-  if (IsLiveWindow(hWndOwn)) SetTimer(ID_TIMER_OPEN_SUBMENU, kOpenSubMenuDelay, NULL);
+  if (::IsWindow(hWndOwn)) SetTimer(ID_TIMER_OPEN_SUBMENU, kOpenSubMenuDelay, NULL);
 }
 
 // In-place fields ------------------------------------------------------------------------------
@@ -329,7 +327,7 @@ bool CExtPopupMenuWnd::IsInplaceEditVisible(INT nIndex) const {
   const MENUITEMDATA* pItem = ItemOrNull(nIndex);
   const CWnd* pEdit = pItem != NULL ? pItem->GetInplaceEditWnd() : NULL;
   const HWND hWndEdit = pEdit != NULL ? pEdit->GetSafeHwnd() : NULL;
-  return IsLiveWindow(hWndEdit) && ::IsWindowVisible(hWndEdit);
+  return ::IsWindow(hWndEdit) && ::IsWindowVisible(hWndEdit);
 }
 
 bool CExtPopupMenuWnd::FocusInplaceEdit(INT nIndex) {
@@ -337,7 +335,7 @@ bool CExtPopupMenuWnd::FocusInplaceEdit(INT nIndex) {
   if (pItem == NULL || !pItem->IsInplaceEdit() || !pItem->IsInplaceEditEnabled()) return false;
   const CWnd* pEdit = pItem->GetInplaceEditWnd();
   const HWND hWndEdit = pEdit != NULL ? pEdit->GetSafeHwnd() : NULL;
-  if (!IsLiveWindow(hWndEdit)) return false;
+  if (!::IsWindow(hWndEdit)) return false;
   const CRect rcEdit = GetInplaceEditRect(nIndex);
   ::SetWindowPos(hWndEdit, NULL, rcEdit.left, rcEdit.top, rcEdit.Width(), rcEdit.Height(),
                  SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOOWNERZORDER);
@@ -494,7 +492,7 @@ void CExtPopupMenuWnd::SetHotArea(INT nArea) {
   if (nArea == m_nHotArea) return;
   const HWND hWndOwn = GetSafeHwnd();
   for (INT nRepainted : {m_nHotArea, nArea}) {
-    if (nRepainted == AREA_NONE || !IsLiveWindow(hWndOwn)) continue;
+    if (nRepainted == AREA_NONE || !::IsWindow(hWndOwn)) continue;
     CRect rcArea;
     GetItemRect(nRepainted, rcArea);
     CRect rcClient;
@@ -634,7 +632,7 @@ bool CExtPopupMenuWnd::OnMenuTimer(UINT_PTR nIDEvent) {
         GetItemRect(nHover, rcItem);
         const HWND hWndOwn = m_hWnd;
         if (::PtInRect(&rcItem, ptCursor)) SetCurrentItem(nHover, true, true, false);
-        if (!IsLiveWindow(hWndOwn)) return true;
+        if (!::IsWindow(hWndOwn)) return true;
       }
       m_nHoverItem = -1;
       return true;

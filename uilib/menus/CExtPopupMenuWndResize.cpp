@@ -10,12 +10,6 @@
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
-namespace {
-
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
-}  // namespace
-
 // Geometry ---------------------------------------------------------------------------------
 
 LRESULT CExtPopupMenuWnd::GripHitTest(const RECT& rcContentScreen, const RECT& rcBorders,
@@ -61,7 +55,7 @@ LRESULT CExtPopupMenuWnd::OnNcHitTest(POINT ptScreen) {
 void CExtPopupMenuWnd::OnActivateApp() {
   // Another application (or this one again) takes over: a menu left open
   // would stay topmost over it with the thread hooks installed.
-  if (!IsLiveWindow(m_hWnd)) return;
+  if (!::IsWindow(m_hWnd)) return;
   MarkClosingChain();
   DestroyPopupChain(false);
 }
@@ -73,7 +67,7 @@ void CExtPopupMenuWnd::OnMouseMove(POINT ptClient) {
 }
 
 void CExtPopupMenuWnd::OnShowWindow(bool bShow) {
-  if (!bShow || !IsCustomizeMode() || !IsLiveWindow(m_hWnd)) return;
+  if (!bShow || !IsCustomizeMode() || !::IsWindow(m_hWnd)) return;
   CClientDC dc(this);
   PaintContent(dc, true);
 }
@@ -81,7 +75,7 @@ void CExtPopupMenuWnd::OnShowWindow(bool bShow) {
 void CExtPopupMenuWnd::HandFocusBack() {
   if (!IsMenuTracking() || g_TrackingState.IsResetting()) return;
   for (CExtPopupMenuWnd* pPopup = this; pPopup != NULL; pPopup = pPopup->m_pWndParentMenu) {
-    if (!IsLiveWindow(pPopup->GetSafeHwnd())) continue;
+    if (!::IsWindow(pPopup->GetSafeHwnd())) continue;
     pPopup->MakeKeyboardFocus();
     return;
   }
@@ -101,12 +95,12 @@ void CExtPopupMenuWnd::OnResizedBy(INT /*dx*/, INT /*dy*/) {}
 
 void CExtPopupMenuWnd::TrackResizing(INT x0, INT y0, bool bVertOnly) {
   const HWND hWndOwn = m_hWnd;
-  if (!IsLiveWindow(hWndOwn)) {
+  if (!::IsWindow(hWndOwn)) {
     m_bResizing = false;
     return;
   }
   ClearCurrentItem();
-  if (!IsLiveWindow(hWndOwn)) return;
+  if (!::IsWindow(hWndOwn)) return;
   MakeKeyboardFocus();
   const bool bShadow = m_ShadowLayered.GetSafeHwnd() != NULL;
   const CSize sizeMin = GetResizeMinSize(), sizeMax = GetResizeMaxSize();
@@ -155,7 +149,7 @@ void CExtPopupMenuWnd::TrackResizing(INT x0, INT y0, bool bVertOnly) {
     m_rcContent.right += dx;
     m_rcContent.bottom += dy;
     OnResizedBy(dx, dy);
-    if (!IsLiveWindow(hWndOwn)) return CExtModalLoop::VERDICT_TAKEN;
+    if (!::IsWindow(hWndOwn)) return CExtModalLoop::VERDICT_TAKEN;
     if (bShadow && m_ShadowLayered.GetSafeHwnd() != NULL) m_ShadowLayered.DestroyWindow();
     ::MoveWindow(hWndOwn, rcWnd.left, rcWnd.top, rcWnd.Width(), rcWnd.Height(), TRUE);
     if (bShadow) m_ShadowLayered.Create(hWndOwn, g_PaintManager.GetManager()->GetMenuShadowSize());
@@ -167,7 +161,7 @@ void CExtPopupMenuWnd::TrackResizing(INT x0, INT y0, bool bVertOnly) {
     return CExtModalLoop::VERDICT_TAKEN;
   };
   loop.Run();
-  if (!IsLiveWindow(hWndOwn)) return;
+  if (!::IsWindow(hWndOwn)) return;
   m_bResizing = false;
   HandFocusBack();
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
 const INT kTearOffAreaSlack = 15;
 // Where the floating bar's frame goes relative to the cursor.
 const POINT kFloatOffset = {30, 10};
@@ -28,7 +26,7 @@ void ForEachInChain(CExtPopupMenuWnd* pTop, Fn fn) {
     fn(pPopup);
     const INT nIndex = pPopup->GetCurrentItemIndex();
     CExtPopupMenuWnd* pSubMenu = nIndex >= 0 ? pPopup->GetItemSubMenu(nIndex) : NULL;
-    pPopup = pSubMenu != NULL && IsLiveWindow(pSubMenu->GetSafeHwnd()) ? pSubMenu : NULL;
+    pPopup = pSubMenu != NULL && ::IsWindow(pSubMenu->GetSafeHwnd()) ? pSubMenu : NULL;
   }
 }
 
@@ -71,16 +69,16 @@ void CExtPopupMenuWnd::HideAndRefreshOwner() {
   m_ShadowMain.Reset();
   m_ShadowExcludeArea.Reset();
   const HWND hWndOwn = GetSafeHwnd();
-  if (!IsLiveWindow(hWndOwn)) return;
+  if (!::IsWindow(hWndOwn)) return;
   if (m_ShadowLayered.GetSafeHwnd() == NULL) ShowWindow(SW_HIDE);
-  if (m_pWndParentMenu != NULL && IsLiveWindow(m_pWndParentMenu->GetSafeHwnd())) {
+  if (m_pWndParentMenu != NULL && ::IsWindow(m_pWndParentMenu->GetSafeHwnd())) {
     m_pWndParentMenu->HideAndRefreshOwner();
   } else {
     const HWND hWndTop = ::GetAncestor(m_hWndCmdReceiver, GA_ROOT);
-    if (IsLiveWindow(hWndTop)) ::UpdateWindow(hWndTop);
+    if (::IsWindow(hWndTop)) ::UpdateWindow(hWndTop);
     CExtPaintManager::PumpPaintMessagesAll(true, true, true);
   }
-  if (!IsLiveWindow(hWndOwn)) return;
+  if (!::IsWindow(hWndOwn)) return;
   ::SetWindowPos(hWndOwn, NULL, 0, 0, 0, 0,
                  SWP_SHOWWINDOW | SWP_NOREDRAW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE |
                      SWP_NOACTIVATE | SWP_NOOWNERZORDER);
@@ -123,20 +121,20 @@ CExtPopupMenuWnd::TEAROFFNOTIFICATON::~TEAROFFNOTIFICATON() {
 }
 
 bool CExtPopupMenuWnd::TEAROFFNOTIFICATON::IsPopupAlive() const {
-  return IsLiveWindow(m_hWndPopup) && CWnd::FromHandlePermanent(m_hWndPopup) == m_pPopup;
+  return ::IsWindow(m_hWndPopup) && CWnd::FromHandlePermanent(m_hWndPopup) == m_pPopup;
 }
 
 void CExtPopupMenuWnd::TEAROFFNOTIFICATON::NotifyReceiver() {
   const HWND hWndReceiver = m_pPopup->GetCmdReceiverHWND();
-  if (IsLiveWindow(hWndReceiver))
+  if (::IsWindow(hWndReceiver))
     ::SendMessage(hWndReceiver, g_nMsgTearOff, reinterpret_cast<WPARAM>(this), 0);
 }
 
 bool CExtPopupMenuWnd::TEAROFFNOTIFICATON::Start() {
-  if (!IsLiveWindow(m_pPopup->GetCmdReceiverHWND())) return false;
+  if (!::IsWindow(m_pPopup->GetCmdReceiverHWND())) return false;
   m_nStage = STAGE_QUERY;
   NotifyReceiver();
-  if (!IsLiveWindow(m_hWndHelperBar) || IsCancelled()) return false;
+  if (!::IsWindow(m_hWndHelperBar) || IsCancelled()) return false;
   CWnd* pWndBar = CWnd::FromHandlePermanent(m_hWndHelperBar);
   if (pWndBar != NULL && pWndBar->IsKindOf(RUNTIME_CLASS(CExtControlBar)) &&
       static_cast<CExtControlBar*>(pWndBar)->m_pDockSite != NULL)
@@ -160,7 +158,7 @@ bool CExtPopupMenuWnd::TEAROFFNOTIFICATON::TrackLoop() {
     CExtModalLoop loop;
     loop.m_nPumpMode = CExtModalLoop::PUMP_PEEK;
     loop.m_hWndWatched = m_hWndHelperBar;
-    loop.m_fnTracking = [this] { return !IsCancelled() && !IsFinished() && IsLiveWindow(m_hWndPopup); };
+    loop.m_fnTracking = [this] { return !IsCancelled() && !IsFinished() && ::IsWindow(m_hWndPopup); };
     // Each time the queue runs empty: one step, then the paints it caused.
     loop.m_fnIdle = [this] {
       Step();
@@ -174,14 +172,14 @@ bool CExtPopupMenuWnd::TEAROFFNOTIFICATON::TrackLoop() {
     }
   }
 
-  if (IsLiveWindow(m_hWndHelperBar) && ::GetCapture() == m_hWndHelperBar) ::ReleaseCapture();
+  if (::IsWindow(m_hWndHelperBar) && ::GetCapture() == m_hWndHelperBar) ::ReleaseCapture();
   UnhookAllWindows();
-  if (IsLiveWindow(m_hWndPopup)) {
+  if (::IsWindow(m_hWndPopup)) {
     m_nStage = STAGE_END;
     NotifyReceiver();
   }
   if (g_pCurrent == this) g_pCurrent = NULL;
-  if (IsLiveWindow(m_hWndPopup) && !::IsWindowVisible(m_hWndPopup)) {
+  if (::IsWindow(m_hWndPopup) && !::IsWindowVisible(m_hWndPopup)) {
     CExtToolControlBar::BroadcastMenuClosed();
     CExtPopupMenuWnd::CancelMenuTracking();
     if (CExtToolControlBar::g_bButtonMenuOpen) CExtToolControlBar::CancelAllButtonTracking();
@@ -194,18 +192,18 @@ bool CExtPopupMenuWnd::TEAROFFNOTIFICATON::TrackLoop() {
 void CExtPopupMenuWnd::TEAROFFNOTIFICATON::OnQuit() {
   m_nFlags |= FLAG_CANCELLED;
   m_nFlags &= BYTE(~FLAG_FINISHED);
-  if (IsLiveWindow(m_hWndPopup) && ::IsWindowVisible(m_hWndPopup) && m_pHelperBar != NULL &&
-      IsLiveWindow(m_hWndHelperBar) && IsBarWindowVisible(m_pHelperBar)) {
+  if (::IsWindow(m_hWndPopup) && ::IsWindowVisible(m_hWndPopup) && m_pHelperBar != NULL &&
+      ::IsWindow(m_hWndHelperBar) && IsBarWindowVisible(m_pHelperBar)) {
     CFrameWnd* pDockSite = m_pHelperBar->m_pDockSite;
     if (pDockSite != NULL) pDockSite->ShowControlBar(m_pHelperBar, FALSE, FALSE);
   }
-  if (IsLiveWindow(m_hWndHelperBar) && ::GetCapture() == m_hWndHelperBar) ::ReleaseCapture();
+  if (::IsWindow(m_hWndHelperBar) && ::GetCapture() == m_hWndHelperBar) ::ReleaseCapture();
   UnhookAllWindows();
 }
 
 bool CExtPopupMenuWnd::TEAROFFNOTIFICATON::IsOverTearOffArea(const POINT& ptScreen) const {
   if (m_rcStart.PtInRect(ptScreen)) return true;
-  if (!IsLiveWindow(m_hWndPopup)) return false;
+  if (!::IsWindow(m_hWndPopup)) return false;
   CRect rcBar;
   m_pPopup->GetItemRect(AREA_TEAR_OFF, rcBar);
   if (rcBar.IsRectEmpty()) return false;
@@ -215,12 +213,12 @@ bool CExtPopupMenuWnd::TEAROFFNOTIFICATON::IsOverTearOffArea(const POINT& ptScre
 }
 
 void CExtPopupMenuWnd::TEAROFFNOTIFICATON::Step() {
-  if (IsFinished() || !IsLiveWindow(m_hWndHelperBar) || !IsPopupAlive()) return;
+  if (IsFinished() || !::IsWindow(m_hWndHelperBar) || !IsPopupAlive()) return;
   m_nStage = STAGE_PROGRESS;
   NotifyReceiver();
   if (!IsPopupAlive()) return;
   POINT ptCursor;
-  if (m_pHelperBar == NULL || !IsLiveWindow(m_hWndHelperBar) ||
+  if (m_pHelperBar == NULL || !::IsWindow(m_hWndHelperBar) ||
       m_pHelperBar->m_pDockSite == NULL || !::GetCursorPos(&ptCursor)) {
     m_nFlags |= FLAG_CANCELLED;
     return;
@@ -229,7 +227,7 @@ void CExtPopupMenuWnd::TEAROFFNOTIFICATON::Step() {
     StepOverArea();
   else
     StepAway(ptCursor);
-  if (IsLiveWindow(m_hWndHelperBar) && ::GetCapture() != m_hWndHelperBar)
+  if (::IsWindow(m_hWndHelperBar) && ::GetCapture() != m_hWndHelperBar)
     ::SetCapture(m_hWndHelperBar);
 }
 
@@ -247,7 +245,7 @@ void CExtPopupMenuWnd::TEAROFFNOTIFICATON::StepOverArea() {
          pParent = pParent->GetParentPopup()) {
       pParent->m_ShadowMain.Reset();
       pParent->m_ShadowExcludeArea.Reset();
-      if (IsLiveWindow(pParent->GetSafeHwnd()))
+      if (::IsWindow(pParent->GetSafeHwnd()))
         ::RedrawWindow(pParent->GetSafeHwnd(), NULL, NULL,
                        RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
@@ -256,7 +254,7 @@ void CExtPopupMenuWnd::TEAROFFNOTIFICATON::StepOverArea() {
     m_nFlags &= BYTE(~FLAG_RESHOWING);
   }
   const HWND hWndShadow = m_pPopup->m_ShadowLayered.GetSafeHwnd();
-  if (IsLiveWindow(hWndShadow) && !::IsWindowVisible(hWndShadow))
+  if (::IsWindow(hWndShadow) && !::IsWindowVisible(hWndShadow))
     ::ShowWindow(hWndShadow, SW_SHOWNA);
 }
 
@@ -269,7 +267,7 @@ void CExtPopupMenuWnd::TEAROFFNOTIFICATON::StepAway(const POINT& ptCursor) {
     m_nFlags |= FLAG_TORN_OFF;
     const bool bBarWasVisible = IsBarWindowVisible(pBar);
     if (bBarWasVisible) pDockSite->ShowControlBar(pBar, FALSE, FALSE);
-    if (!IsPopupAlive() || !IsLiveWindow(m_hWndHelperBar)) return;
+    if (!IsPopupAlive() || !::IsWindow(m_hWndHelperBar)) return;
     if (pBar->IsInFloatingFrame()) {
       CFrameWnd* pFrame = pBar->GetParentFrame();
       RECT rcFrame;
@@ -286,12 +284,12 @@ void CExtPopupMenuWnd::TEAROFFNOTIFICATON::StepAway(const POINT& ptCursor) {
   } else if (bHideMenu) {
     m_pPopup->HideAndRefreshOwner();
   }
-  if (!IsPopupAlive() || !IsLiveWindow(m_hWndHelperBar)) return;
+  if (!IsPopupAlive() || !::IsWindow(m_hWndHelperBar)) return;
 
   // Every shadow stays just below its popup; this popup and its shadow go.
   ForEachInChain(TopOfChain(m_pPopup), [](CExtPopupMenuWnd* pPopup) {
     const HWND hWndShadow = pPopup->m_ShadowLayered.GetSafeHwnd();
-    if (IsLiveWindow(hWndShadow) && ::IsWindowVisible(pPopup->GetSafeHwnd()))
+    if (::IsWindow(hWndShadow) && ::IsWindowVisible(pPopup->GetSafeHwnd()))
       ::SetWindowPos(hWndShadow, pPopup->GetSafeHwnd(), 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   });
@@ -301,8 +299,8 @@ void CExtPopupMenuWnd::TEAROFFNOTIFICATON::StepAway(const POINT& ptCursor) {
     ::ShowWindow(m_hWndPopup, SW_HIDE);
     m_nFlags &= BYTE(~FLAG_RESHOWING);
   }
-  if (IsLiveWindow(hWndShadow) && ::IsWindowVisible(hWndShadow)) ::ShowWindow(hWndShadow, SW_HIDE);
-  if (!IsPopupAlive() || !IsLiveWindow(m_hWndHelperBar)) return;
+  if (::IsWindow(hWndShadow) && ::IsWindowVisible(hWndShadow)) ::ShowWindow(hWndShadow, SW_HIDE);
+  if (!IsPopupAlive() || !::IsWindow(m_hWndHelperBar)) return;
 
   const CPoint ptFrame(ptCursor.x - kFloatOffset.x, ptCursor.y - kFloatOffset.y);
   bool bThere = false;
@@ -313,13 +311,13 @@ void CExtPopupMenuWnd::TEAROFFNOTIFICATON::StepAway(const POINT& ptCursor) {
              rcFrame.left == ptFrame.x && rcFrame.top == ptFrame.y;
   }
   if (!bThere) pBar->FloatAt(ptFrame.x, ptFrame.y, CBRS_ALIGN_TOP);
-  if (!IsPopupAlive() || !IsLiveWindow(m_hWndHelperBar)) return;
+  if (!IsPopupAlive() || !::IsWindow(m_hWndHelperBar)) return;
   if ((m_hWndHooked == NULL || m_hWndHooked == m_hWndHelperBar) && pBar->IsInFloatingFrame()) {
     CFrameWnd* pFrame = pBar->GetParentFrame();
     if (pFrame != NULL && HookWindow(pFrame->GetSafeHwnd())) m_hWndHooked = pFrame->GetSafeHwnd();
   }
   if (!IsBarWindowVisible(pBar)) pDockSite->ShowControlBar(pBar, TRUE, FALSE);
-  if (!IsLiveWindow(m_hWndHelperBar)) return;
+  if (!::IsWindow(m_hWndHelperBar)) return;
 
   RECT rcBar;
   ::GetWindowRect(m_hWndHelperBar, &rcBar);
@@ -379,7 +377,7 @@ bool CExtPopupMenuWnd::TEAROFFNOTIFICATON::OnHookKeyboard(UINT /*nVirtualKey*/,
 bool CExtPopupMenuWnd::TEAROFFNOTIFICATON::OnHookedMessage(LRESULT& lResult, HWND hWndHooked,
                                                            UINT nMessage, WPARAM& wParam,
                                                            LPARAM& lParam) {
-  if (!IsLiveWindow(m_hWndHooked) || hWndHooked != m_hWndHooked)
+  if (!::IsWindow(m_hWndHooked) || hWndHooked != m_hWndHooked)
     return CExtHookSink::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
   bool bRefresh = false;
   if (nMessage == WM_SIZE || nMessage == WM_WINDOWPOSCHANGED) {
@@ -392,7 +390,7 @@ bool CExtPopupMenuWnd::TEAROFFNOTIFICATON::OnHookedMessage(LRESULT& lResult, HWN
   }
   if (!bRefresh) return CExtHookSink::OnHookedMessage(lResult, hWndHooked, nMessage, wParam, lParam);
   lResult = CallOriginalProc();
-  if (IsLiveWindow(m_hWndPopup)) {
+  if (::IsWindow(m_hWndPopup)) {
     ForEachInChain(TopOfChain(m_pPopup), [](CExtPopupMenuWnd* pPopup) {
       if (pPopup->IsSnapshotShadowEnabled()) ::InvalidateRect(pPopup->GetSafeHwnd(), NULL, TRUE);
     });

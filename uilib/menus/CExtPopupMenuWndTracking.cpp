@@ -37,14 +37,12 @@ const DWORD kCustomizeAddedFlags = 0x2001700;
 // posts itself a message for every one it handles cannot hold it forever.
 const int kMaxMessagesPerPump = 500;
 
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
 bool IsSystemCommandId(UINT nCmdID) { return nCmdID >= 0xF000 && nCmdID <= 0xF1EF; }
 
 // The window whose status bar shows a popup's prompts: its owner, else its
 // parent.
 HWND StatusWindowOf(HWND hWnd) {
-  if (!IsLiveWindow(hWnd)) return NULL;
+  if (!::IsWindow(hWnd)) return NULL;
   HWND hWndOwner = ::GetWindow(hWnd, GW_OWNER);
   return hWndOwner != NULL ? hWndOwner : ::GetParent(hWnd);
 }
@@ -92,7 +90,7 @@ bool CExtPopupMenuWnd::IsMenuTracking() { return !g_TrackingState.IsVacant(); }
 
 CExtPopupMenuWnd* CExtPopupMenuWnd::GetTrackedMenu() {
   CExtPopupMenuWnd* pTop = g_TrackingState.GetTopMenu();
-  return pTop != NULL && IsLiveWindow(pTop->GetSafeHwnd()) ? pTop : NULL;
+  return pTop != NULL && ::IsWindow(pTop->GetSafeHwnd()) ? pTop : NULL;
 }
 
 // A tear-off drag closes its menu itself when it ends. A menu closed from
@@ -381,7 +379,7 @@ bool CExtPopupMenuWnd::TrackInternal(DWORD dwTrackFlags, int x, int y, const REC
   if ((dwTrackFlags & TMF_SELECT_ANY) != 0) {
     const INT nFirst = GetNextNavigableItem(NAV_FIRST);
     if (nFirst >= 0) SetCurrentItem(nFirst, false, false, false);
-    if (!IsLiveWindow(hWndOwn) || !IsStillTracked()) return false;
+    if (!::IsWindow(hWndOwn) || !IsStillTracked()) return false;
   }
 
   // The opening effect, with the sound at its end.
@@ -393,14 +391,14 @@ bool CExtPopupMenuWnd::TrackInternal(DWORD dwTrackFlags, int x, int y, const REC
   }
   SetAnimationType(nAnimationType == ANIMATION_NONE ? INT(ANIMATION_INSTANT) : nAnimationType);
   StartAnimation();
-  if (!IsLiveWindow(hWndOwn) || !IsStillTracked()) return false;
+  if (!::IsWindow(hWndOwn) || !IsStillTracked()) return false;
 
   ApplyWindowRegion();
   ::SetWindowPos(hWndOwn, NULL, 0, 0, 0, 0,
                  SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
                      SWP_NOOWNERZORDER);
   if (!g_PaintManager.m_bIsWin2000orLater) CExtPaintManager::PumpPaintMessagesAll(true, true, true);
-  if (!IsLiveWindow(hWndOwn)) return false;
+  if (!::IsWindow(hWndOwn)) return false;
   if (IsCustomizeMode())
     RegisterCustomizeDropTarget();
   else
@@ -443,7 +441,7 @@ bool CExtPopupMenuWnd::CreatePopupWindow() {
   LPCTSTR lpszClass = AfxRegisterWndClass(CS_SAVEBITS | CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW),
                                           ::GetSysColorBrush(COLOR_BTNFACE));
   const HWND hWndParent = m_hWndCmdReceiver;
-  if (IsLiveWindow(hWndParent))
+  if (::IsWindow(hWndParent))
     ::SendMessageA(hWndParent, g_nMsgPrepareDesktopBk, reinterpret_cast<WPARAM>(this), 0);
   DWORD dwExStyle = 0;
   if (!IsCustomizeMode()) {
@@ -452,7 +450,7 @@ bool CExtPopupMenuWnd::CreatePopupWindow() {
     if (g_PaintManager.m_bIsWin2000orLater) dwExStyle |= WS_EX_NOINHERITLAYOUT;
   }
   if (!CreateEx(dwExStyle, lpszClass, "", WS_POPUP, rc.left, rc.top, rc.Width(), rc.Height(),
-                IsLiveWindow(hWndParent) ? hWndParent : NULL, NULL))
+                ::IsWindow(hWndParent) ? hWndParent : NULL, NULL))
     return false;
   if ((dwExStyle & WS_EX_LAYERED) != 0 && g_pfnSetLayeredWindowAttributes != NULL)
     g_pfnSetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
@@ -467,7 +465,7 @@ bool CExtPopupMenuWnd::CreatePopupWindow() {
 
 void CExtPopupMenuWnd::RefreshSystemMenuItems() {
   const HWND hWnd = m_hWndCmdReceiver;
-  if (!IsLiveWindow(hWnd)) return;
+  if (!::IsWindow(hWnd)) return;
   WINDOWPLACEMENT wp = {};
   wp.length = sizeof(wp);
   ::GetWindowPlacement(hWnd, &wp);
@@ -557,16 +555,16 @@ void CExtPopupMenuWnd::EndTracking(UINT nCmdID, HWND hWndDeliver) {
     if (!g_PaintManager.m_bIsWin2000orLater)
       CExtPaintManager::PumpPaintMessagesAll(true, true, true);
   }
-  if (IsLiveWindow(m_hWndNotifyClosed))
+  if (::IsWindow(m_hWndNotifyClosed))
     ::SendMessageA(m_hWndNotifyClosed, g_nMsgNotifyMenuClosed, nCmdID,
                    reinterpret_cast<LPARAM>(this));
   if (!bFade) {
-    if (IsLiveWindow(hWndTracked)) ::PostMessageA(hWndTracked, WM_CLOSE, 0, 0);
+    if (::IsWindow(hWndTracked)) ::PostMessageA(hWndTracked, WM_CLOSE, 0, 0);
     NotifyToolBarsMenuClosed();
   }
-  if (!IsLiveWindow(hWndOwn)) return;
+  if (!::IsWindow(hWndOwn)) return;
 
-  if (IsLiveWindow(hWndDeliver) && !IsCustomizeMode()) {
+  if (::IsWindow(hWndDeliver) && !IsCustomizeMode()) {
     CExtPopupMenuWnd* pSubMenu = bFade && pCmdItem == NULL ? GetCurrentOpenSubMenu() : NULL;
     if (pSubMenu != NULL) {
       // The open sub-menu ends the fading chain; without a command it closes
@@ -574,7 +572,7 @@ void CExtPopupMenuWnd::EndTracking(UINT nCmdID, HWND hWndDeliver) {
       const INT nStepCount = pSubMenu->m_nFadeOutStepCount;
       if (nCmdID == 0) pSubMenu->m_nFadeOutStepCount = -1;
       pSubMenu->EndTracking(nCmdID, hWndDeliver);
-      if (nCmdID == 0 && IsLiveWindow(hWndOwn)) pSubMenu->m_nFadeOutStepCount = nStepCount;
+      if (nCmdID == 0 && ::IsWindow(hWndOwn)) pSubMenu->m_nFadeOutStepCount = nStepCount;
       return;
     }
     // The menu goes before its command is posted, so that the pumping of
@@ -597,7 +595,7 @@ void CExtPopupMenuWnd::EndTracking(UINT nCmdID, HWND hWndDeliver) {
     g_SoundPlayer->PlayUiSound(CExtSoundPlayer::SOUND_MENU_COMMAND);
   }
   if (bFade) {
-    if (IsLiveWindow(hWndOwn)) DestroyWindow();
+    if (::IsWindow(hWndOwn)) DestroyWindow();
   } else {
     g_TrackingState.Reset();
   }
@@ -607,9 +605,9 @@ void CExtPopupMenuWnd::NotifyMenuClosed(UINT nCmdID, bool bReceiverToo) {
   const LPARAM lParam = reinterpret_cast<LPARAM>(this);
   const HWND hWndReceiver = m_hWndCmdReceiver;
   const HWND hWndNotify = m_hWndNotifyClosed;
-  if (bReceiverToo && IsLiveWindow(hWndReceiver))
+  if (bReceiverToo && ::IsWindow(hWndReceiver))
     ::SendMessageA(hWndReceiver, g_nMsgNotifyMenuClosed, nCmdID, lParam);
-  if (IsLiveWindow(hWndNotify) && hWndNotify != hWndReceiver)
+  if (::IsWindow(hWndNotify) && hWndNotify != hWndReceiver)
     ::SendMessageA(hWndNotify, g_nMsgNotifyMenuClosed, nCmdID, lParam);
 }
 
@@ -632,7 +630,7 @@ bool CExtPopupMenuWnd::IsFadeOutEnabled() const {
     return false;
   if (m_nFadeOutStepCount <= 0 || m_nFadeOutStepTime <= 0) return false;
   if ((GetTrackFlags() & TMF_NO_FADE_OUT) != 0) return false;
-  if (IsLiveWindow(m_hWndNotifyClosed)) {
+  if (::IsWindow(m_hWndNotifyClosed)) {
     CWnd* pNotify = CWnd::FromHandlePermanent(m_hWndNotifyClosed);
     if (pNotify != NULL && pNotify->IsKindOf(RUNTIME_CLASS(CExtToolControlBar)) &&
         static_cast<CExtToolControlBar*>(pNotify)->ClosesMenusWithoutFading())
@@ -657,7 +655,7 @@ void CExtPopupMenuWnd::DestroyInplaceEdits() {
     if (pEdit == NULL) continue;
     CWnd* pGoing = pEdit;
     pEdit = NULL;
-    if (IsLiveWindow(pGoing->GetSafeHwnd())) pGoing->DestroyWindow();
+    if (::IsWindow(pGoing->GetSafeHwnd())) pGoing->DestroyWindow();
   }
 }
 
@@ -702,7 +700,7 @@ void CExtPopupMenuWnd::BeginFadeOut() {
     // Click-through and disabled from the start, not from the first step: a
     // click in the step time landed on the closing popup and was lost.
     const HWND hWnd = pPopup->GetSafeHwnd();
-    if (IsLiveWindow(hWnd) && ::IsWindowVisible(hWnd)) MakeFadingWindowClickThrough(hWnd);
+    if (::IsWindow(hWnd) && ::IsWindowVisible(hWnd)) MakeFadingWindowClickThrough(hWnd);
   }
   m_nFadeOutStep = 0;
   SetTimer(ID_TIMER_FADE_OUT, UINT(m_nFadeOutStepTime), NULL);
@@ -713,7 +711,7 @@ bool CExtPopupMenuWnd::StartFadeOutChain() {
   for (CExtPopupMenuWnd* pSubMenu = GetCurrentOpenSubMenu(); pSubMenu != NULL;
        pSubMenu = pSubMenu->GetCurrentOpenSubMenu())
     pDeepest = pSubMenu;
-  if (!IsLiveWindow(pDeepest->GetSafeHwnd()) || !pDeepest->IsWindowVisible()) return false;
+  if (!::IsWindow(pDeepest->GetSafeHwnd()) || !pDeepest->IsWindowVisible()) return false;
   pDeepest->BeginFadeOut();
   return true;
 }
@@ -724,7 +722,7 @@ void CExtPopupMenuWnd::OnFadeOutTimer() {
         BYTE(::MulDiv(m_nFadeOutStepCount - m_nFadeOutStep - 1, 255, m_nFadeOutStepCount));
     for (CExtPopupMenuWnd* pPopup = this; pPopup != NULL; pPopup = pPopup->m_pWndParentMenu) {
       const HWND hWnd = pPopup->GetSafeHwnd();
-      if (!IsLiveWindow(hWnd) || !::IsWindowVisible(hWnd)) continue;
+      if (!::IsWindow(hWnd) || !::IsWindowVisible(hWnd)) continue;
       if (m_nFadeOutStep == 0) {
         pPopup->m_bFadingOut = true;
         MakeFadingWindowClickThrough(hWnd);
@@ -752,7 +750,7 @@ void CExtPopupMenuWnd::OnFadeOutTimer() {
 void CExtPopupMenuWnd::DestroyAndDelete() {
   FillFromMenu(NULL);
   const HWND hWndOwn = GetSafeHwnd();
-  if (IsLiveWindow(hWndOwn)) {
+  if (::IsWindow(hWndOwn)) {
     CExtControlBar::SendStatusMessage(StatusWindowOf(hWndOwn), AFX_IDS_IDLEMESSAGE);
     DestroyWindowNow();
     PumpPendingMessages(g_bRunIdleAfterPump != 0);
@@ -778,7 +776,7 @@ void CExtPopupMenuWnd::OnCancelMode() {
   const bool bFade = IsFadeOutEnabled();
   if ((m_dwTrackFlags & TMF_NESTED) == 0 && !m_bFadingOut && IsInTrackedChain())
     g_TrackingState.Reset();  // may delete this popup
-  if (IsLiveWindow(hWndOwn) && bFade) return;
+  if (::IsWindow(hWndOwn) && bFade) return;
   NotifyToolBarsMenuClosed();
 }
 

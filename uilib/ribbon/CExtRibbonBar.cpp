@@ -22,8 +22,6 @@ IMPLEMENT_DYNCREATE(CExtRibbonBar, CExtRibbonPage)
 
 namespace {
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 // The first child of the root that is of the class; null without one.
 CExtRibbonNode* FindRootChild(const CExtRibbonNode* pRoot, CRuntimeClass* pClass) {
   if (pRoot == NULL) return NULL;
@@ -172,7 +170,7 @@ INT CExtRibbonBar::GetCaptionHeight() const {
 }
 
 INT CExtRibbonBar::GetTabExtraHeight() const {
-  return Painter()->GetRibbonTabMetric(const_cast<CExtRibbonBar*>(this));
+  return g_PaintManager->GetRibbonTabMetric(const_cast<CExtRibbonBar*>(this));
 }
 
 void CExtRibbonBar::CollectPlacedQatbButtons(CArray<CExtBarButton*, CExtBarButton*>& arr) const {
@@ -204,7 +202,7 @@ void CExtRibbonBar::PlaceTabRow(CDC& dc, const RECT& rcTabRow) {
 
   // Quick access buttons
   const bool bAbove = IsQatbAboveRibbon();
-  if (bAbove && IsInFrameCaption() && Painter()->IsRibbonIntegratedInFrame(this)) {
+  if (bAbove && IsInFrameCaption() && g_PaintManager->IsRibbonIntegratedInFrame(this)) {
     LayoutFileButtonArea(dc);
   } else {
     m_rcQatb.SetRectEmpty();
@@ -248,7 +246,7 @@ void CExtRibbonBar::PlaceTabRow(CDC& dc, const RECT& rcTabRow) {
 
 bool CExtRibbonBar::LayoutFileButtonArea(CDC& dc) {
   if (m_pFileButton == NULL || !IsInFrameCaption()) return false;
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   // The look gives the File button's size; the bar places it over the
   // caption and the tab row, against the client's left edge.
   if (!pPM->CalcRibbonFileButtonSize(m_pFileButton)) return false;
@@ -279,19 +277,19 @@ bool CExtRibbonBar::LayoutFileButtonArea(CDC& dc) {
 
 bool CExtRibbonBar::PaintFileButtonArea(CDC& dc) {
   if (m_pFileButton == NULL || !IsInFrameCaption()) return false;
-  return Painter()->DrawRibbonFileButton(dc, m_pFileButton->CalcPaintRect(), m_pFileButton);
+  return g_PaintManager->DrawRibbonFileButton(dc, m_pFileButton->CalcPaintRect(), m_pFileButton);
 }
 
 bool CExtRibbonBar::MeasureQatbExpandButton(CDC& dc) {
   CExtBarButton* pExpand = GetQatbExpandButton();
   if (pExpand == NULL) return false;
-  return Painter()->MeasureRibbonQatbExpandButton(dc, pExpand);
+  return g_PaintManager->MeasureRibbonQatbExpandButton(dc, pExpand);
 }
 
 bool CExtRibbonBar::PaintQatbExpandButton(CDC& dc) {
   CExtBarButton* pExpand = GetQatbExpandButton();
   if (pExpand == NULL) return false;
-  Painter()->DrawRibbonQatbExpandButton(dc, pExpand);
+  g_PaintManager->DrawRibbonQatbExpandButton(dc, pExpand);
   return true;
 }
 
@@ -332,7 +330,7 @@ void CExtRibbonBar::PrepareFileMenuItem(FileMenuQuery& query, CExtCmdIcon& icon,
   }
   // The File button may take the bottom button over.
   if (m_pFileButton != NULL && m_pFileButton->PrepareFileMenuItem(&query, icon, sText)) return;
-  Painter()->DrawRibbonFileButtonCaption(&query, icon.IsEmpty() ? NULL : &icon,
+  g_PaintManager->DrawRibbonFileButtonCaption(&query, icon.IsEmpty() ? NULL : &icon,
                                          sText.IsEmpty() ? NULL : LPCTSTR(sText));
 }
 

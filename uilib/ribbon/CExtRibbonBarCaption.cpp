@@ -16,8 +16,6 @@
 
 namespace {
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 // Where a frame part goes when the ribbon hides it.
 void SetOffScreen(RECT* pRect) { ::SetRect(pRect, -32761, -32761, -32760, -32760); }
 
@@ -65,7 +63,7 @@ CPoint ClientOriginInFrame(const CWnd& bar, HWND hWndFrame) {
 
 bool CExtRibbonBar::IsCaptionTextCrowded() const {
   return GetCaptionHeight() > 0 &&
-         Painter()->IsRibbonIntegratedInFrame(const_cast<CExtRibbonBar*>(this)) &&
+         g_PaintManager->IsRibbonIntegratedInFrame(const_cast<CExtRibbonBar*>(this)) &&
          !m_rcQatb.IsRectEmpty() && IsQatbAboveRibbon() &&
          m_rcCaptionText.right < m_rcCaptionText.left;
 }
@@ -111,7 +109,7 @@ void CExtRibbonBar::PaintCaptionText(CDC& dc, LPCTSTR lpszText, CRect rcText) {
   if (lpszText == NULL || lpszText[0] == '\0') m_rcCaptionTitle.SetRectEmpty();
   if (lpszText == NULL || lpszText[0] == '\0' || !dc.RectVisible(&rcText)) return;
   m_rcCaptionTitle.SetRectEmpty();
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   pPM->AdjustRibbonCaptionRect(rcText, this);
   // Deviation: the look's widening may reach over the quick access toolbar or the caption buttons; the title keeps to the room between them.
   ClampCaptionTitle(rcText);
@@ -127,12 +125,12 @@ HRGN CExtRibbonBar::AdjustWindowRegion() {
   if (!IsInFrameCaption()) return NULL;
   const HWND hWndHost = m_pNcFrameImpl->GetHostHwnd();
   if (::IsZoomed(hWndHost)) return NULL;
-  return Painter()->GetRibbonFrameRegionMetric(m_pNcFrameImpl->GetHostWnd());
+  return g_PaintManager->GetRibbonFrameRegionMetric(m_pNcFrameImpl->GetHostWnd());
 }
 
 HRGN CExtRibbonBar::GetTopLeftSizingRegion() {
   if (!IsInFrameCaption()) return NULL;
-  return Painter()->GetRibbonFrameBitmap(this);
+  return g_PaintManager->GetRibbonFrameBitmap(this);
 }
 
 bool CExtRibbonBar::GetCaptionButtonRect(UINT /*nSC*/, RECT* pRect) {
@@ -143,7 +141,7 @@ bool CExtRibbonBar::GetCaptionButtonRect(UINT /*nSC*/, RECT* pRect) {
 
 bool CExtRibbonBar::GetNcPartRect(RECT* pRect, int nHitTest, bool bScreen, bool /*bSizableH*/,
                                   bool /*bSizableV*/, MINMAXINFO* /*pMmi*/) {
-  if (pRect == NULL || !IsInFrameCaption() || !Painter()->IsRibbonIntegratedInFrame(this))
+  if (pRect == NULL || !IsInFrameCaption() || !g_PaintManager->IsRibbonIntegratedInFrame(this))
     return false;
   switch (nHitTest) {
     case HTCAPTION: {
@@ -179,12 +177,12 @@ bool CExtRibbonBar::GetNcPartRect(RECT* pRect, int nHitTest, bool bScreen, bool 
 
 bool CExtRibbonBar::IsCaptionIconVisible(RECT* /*pRectIcon*/) {
   return !(GetCaptionHeight() > 0 && IsInFrameCaption() &&
-           Painter()->IsRibbonIntegratedInFrame(this));
+           g_PaintManager->IsRibbonIntegratedInFrame(this));
 }
 
 bool CExtRibbonBar::LayoutCaption(RECT* pRectText, UINT* pnTextFormat) {
   if (!IsInFrameCaption()) return true;
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pnTextFormat != NULL) *pnTextFormat = UINT(pPM->GetRibbonCaptionMetric(this));
   if (pRectText == NULL || GetCaptionHeight() <= 0 || !pPM->IsRibbonIntegratedInFrame(this) ||
       m_rcQatb.IsRectEmpty())
@@ -206,7 +204,7 @@ bool CExtRibbonBar::RelayCaptionMouseMessage(UINT message, WPARAM /*wParam*/, IN
   const CPoint pt(x, y);
   const INT nCaption = GetCaptionHeight();
   // The quick access buttons take their own clicks.
-  if (nCaption > 0 && Painter()->IsRibbonIntegratedInFrame(this) && m_rcQatb.PtInRect(pt))
+  if (nCaption > 0 && g_PaintManager->IsRibbonIntegratedInFrame(this) && m_rcQatb.PtInRect(pt))
     return false;
   CRect rcStrip;
   GetClientRect(&rcStrip);
@@ -310,7 +308,7 @@ void CExtRibbonBar::PaintClientBackground(CDC& dc) {
   if (m_pNcFrameImpl == NULL || !IsInFrameCaption() || GetSafeHwnd() == NULL) return;
   const INT nCaption = GetCaptionHeight();
   if (nCaption <= 0) return;
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   CRect rcClient;
   GetClientRect(&rcClient);
   const CRect rcStrip(rcClient.left, rcClient.top, rcClient.right, rcClient.top + nCaption);
@@ -353,7 +351,7 @@ void CExtRibbonBar::DoPaint(CDC* pDC) {
   if (!IsRibbonExpanded() && IsQatbAboveRibbon()) {
     CRect rcClient;
     GetClientRect(&rcClient);
-    Painter()->DrawRibbonBarBackground(*pDC, rcClient, this);
+    g_PaintManager->DrawRibbonBarBackground(*pDC, rcClient, this);
   }
 }
 

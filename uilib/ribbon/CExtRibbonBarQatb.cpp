@@ -25,8 +25,6 @@
 
 namespace {
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 bool IsQatbCommand(UINT nID) {
   return (nID >= ID_EXT_RIBBON_QATB_ADD && nID <= ID_EXT_RIBBON_QATB_PLACE_ABOVE) ||
          nID == ID_EXT_RIBBON_MINIMIZE;
@@ -286,7 +284,7 @@ void CExtRibbonBar::ResetQatbButtons() {
 
 void CExtRibbonBar::RecalcAfterQatbChange() {
   RecalcRibbonLayout();
-  if (GetSafeHwnd() == NULL || !IsQatbAboveRibbon() || !Painter()->IsRibbonIntegratedInFrame(this))
+  if (GetSafeHwnd() == NULL || !IsQatbAboveRibbon() || !g_PaintManager->IsRibbonIntegratedInFrame(this))
     return;
   CWnd* pParent = GetParent();
   if (pParent != NULL && (pParent->GetStyle() & WS_CHILD) == 0) pParent->SendMessage(WM_NCPAINT, 1, 0);

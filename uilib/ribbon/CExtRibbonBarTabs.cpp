@@ -17,8 +17,6 @@
 
 namespace {
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 // Animation kinds of the tab fade: the look before a change (old tab,
 // new tab) and the fade to the look after it.
 const int kAnimCaptureOldTab = 3;
@@ -50,7 +48,7 @@ void CaptureButtonLook(CExtToolControlBar& bar, CExtBarButton* pTBB, bool bStart
 }  // namespace
 
 INT CExtRibbonBar::GetTabRowHeight() const {
-  return Painter()->GetRibbonTabHeight(const_cast<CExtRibbonBar*>(this));
+  return g_PaintManager->GetRibbonTabHeight(const_cast<CExtRibbonBar*>(this));
 }
 
 
@@ -241,7 +239,7 @@ bool CExtRibbonBar::ShowPageInPopup(CExtRibbonButtonTabPage* pTab, bool bFromKey
   CRect rcClient;
   GetClientRect(&rcClient);
   CRect rcPopup(rcClient.left, rcClient.top + nCaption + nTabRow, rcClient.right,
-                rcClient.top + nCaption + nTabRow + Painter()->GetRibbonPageBodyHeight(NULL));
+                rcClient.top + nCaption + nTabRow + g_PaintManager->GetRibbonPageBodyHeight(NULL));
   CRect rcExclude(rcClient.left, rcClient.top + nCaption, rcClient.right, rcClient.top + nCaption + nTabRow);
 
   // A shown popup belongs to the menu tracking, which deletes it as it
@@ -329,7 +327,7 @@ bool CExtRibbonBar::HandleTabMouseWheel(UINT /*nKeys*/, INT nDelta, INT /*x*/, I
 bool CExtRibbonBar::IsQatbInCaption() const {
   CExtRibbonBar* pThis = const_cast<CExtRibbonBar*>(this);
   return IsQatbAboveRibbon() && IsInFrameCaption() && GetCaptionHeight() > 0 &&
-         Painter()->IsRibbonIntegratedInFrame(pThis);
+         g_PaintManager->IsRibbonIntegratedInFrame(pThis);
 }
 
 bool CExtRibbonBar::CollectLeafButtons(CPtrArray& arr) {

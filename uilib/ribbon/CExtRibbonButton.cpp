@@ -42,8 +42,6 @@ INT CExtRibbonButton::GetRibbonLevelValue(INT nLevel) const {
 
 namespace {
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 // The library's "File" text.
 const UINT kStringFile = 30519;
 // The page as a ribbon bar, or null.
@@ -72,7 +70,7 @@ CString CExtRibbonButton::CaptionText() const {
 CRect CExtRibbonButton::DropDownArea() const {
   if (GetRibbonLevelValue(0) != 2) return CExtBarButton::DropDownArea();
   CRect rc(0, 0, 0, 0);
-  Painter()->GetRibbonDropDownRect(rc, const_cast<CExtRibbonButton*>(this));
+  g_PaintManager->GetRibbonDropDownRect(rc, const_cast<CExtRibbonButton*>(this));
   return rc;
 }
 
@@ -86,7 +84,7 @@ CExtCmdIcon* CExtRibbonButton::FindIcon() const {
   const CExtCmdIcon& other = bLarge ? pNode->m_iconSmall : pNode->m_iconLarge;
   if (icon.IsEmpty() && !other.IsEmpty()) {
     CSize size(0, 0);
-    Painter()->GetRibbonIconSize(size, pThis, bLarge ? 2 : 0);
+    g_PaintManager->GetRibbonIconSize(size, pThis, bLarge ? 2 : 0);
     icon.AssignFrom(other);
     icon.Scale(size);
   }
@@ -113,7 +111,7 @@ void CExtRibbonButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPaintCh
   if (bRepaintParents) UpdateParentChain(dc);
   if (!IsShownItem() || AttachedControl() != NULL) return;
   if (IsSeparatorItem()) {
-    Painter()->DrawRibbonSeparator(dc, this);
+    g_PaintManager->DrawRibbonSeparator(dc, this);
     return;
   }
   if (GetChildCount() > 0) {
@@ -158,7 +156,7 @@ void CExtRibbonButtonTabPage::RefreshCmdUI(CWnd*, bool, int) {
 
 CSize CExtRibbonButtonTabPage::MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHorizontal) {
   CSize size = CExtBarButton::MeasureButton(dc, sizeDefault, bHorizontal);
-  size.cx += Painter()->ScaleForDpi(4, 0);
+  size.cx += g_PaintManager->ScaleForDpi(4, 0);
   return size;
 }
 
@@ -226,11 +224,11 @@ void CExtRibbonButtonTabPage::RenderButton(CDC& dc, bool bRepaintParents, bool b
   CFont* pFont = pBar != NULL ? pBar->GetBarFont(false, false) : NULL;
   HFONT hFont = pFont != NULL && pFont->GetSafeHandle() != NULL
                     ? static_cast<HFONT>(pFont->GetSafeHandle())
-                    : static_cast<HFONT>(Painter()->m_FontNormal.GetSafeHandle());
+                    : static_cast<HFONT>(g_PaintManager->m_FontNormal.GetSafeHandle());
   const CString sCaption = CaptionText();
   // The painter's tab takes the tab's own rectangle (it finds the row
   // through the button), not the row and the tab as two rectangles.
-  Painter()->DrawRibbonTabButton(dc, this, bSelected, CalcPaintRect(), hFont, sCaption, FindIcon(),
+  g_PaintManager->DrawRibbonTabButton(dc, this, bSelected, CalcPaintRect(), hFont, sCaption, FindIcon(),
                                  this, IsHotState(), IsCheckedOrPressed(), IsEnabledItem(),
                                  COLORREF(-1), COLORREF(-1));
   if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
@@ -298,7 +296,7 @@ void CExtRibbonButtonFile::RenderButton(CDC& dc, bool bRepaintParents, bool bPai
               bEnabled && IsCheckedOrPressed(), false, bEnabled, true, false, false,
               1 | 8,  // centred along and across
               pFont != NULL ? static_cast<HFONT>(pFont->GetSafeHandle()) : NULL, false, 0, false);
-    Painter()->DrawPushButton(dc, info);
+    g_PaintManager->DrawPushButton(dc, info);
   }
   if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
 }
@@ -332,7 +330,7 @@ UINT CExtRibbonButtonFile::OpenPopup(CPoint point, bool bSelectFirst, bool /*bNo
   pPopup->m_sizeControlMax = pFileNode->m_sizePopupGalleryControlMax;
   CWnd* pTarget = CommandTarget();
   const HWND hWndTarget = pTarget != NULL ? pTarget->GetSafeHwnd() : hWndBar;
-  rcExclude.bottom -= Painter()->GetRibbonFileButtonOffset(pBar);
+  rcExclude.bottom -= g_PaintManager->GetRibbonFileButtonOffset(pBar);
   bool bTracked = false;
   if (pPopup->InitTopLevel(hWndTarget) && pPopup->BuildFromCmdTree(hWndTarget, pFileNode, true)) {
     pPopup->ApplyControlSizeLimits();
@@ -412,7 +410,7 @@ UINT CExtRibbonButtonQuickAccessContentExpand::OpenPopup(CPoint point, bool bSel
     pPopup->SetCaptionText(sCaption);
   pBar->FilterQatbMenu(*pPopup, false, false);
   CSize sizeOffset(0, 0);
-  Painter()->GetQuickAccessExpandButtonSize(sizeOffset, NULL, this);
+  g_PaintManager->GetQuickAccessExpandButtonSize(sizeOffset, NULL, this);
   point.Offset(sizeOffset);
   rcExclude.left += sizeOffset.cx;
   rcExclude.bottom += sizeOffset.cy;
@@ -458,27 +456,27 @@ void CExtRibbonButton::MeasureTextExtent(SIZE& size, CDC& dc) {
   dc.DrawText(sCaption, &rc, DT_CALCRECT);
   if (hOld != NULL) ::SelectObject(dc.GetSafeHdc(), hOld);
   CSize sizeMargins(0, 0);
-  Painter()->GetRibbonTextMargins(sizeMargins, dc, 2, this);
+  g_PaintManager->GetRibbonTextMargins(sizeMargins, dc, 2, this);
   size.cx = rc.Width() + sizeMargins.cx;
   size.cy = rc.Height();
 }
 
 bool CExtRibbonButtonDialogLauncher::HasVisibleBit() const {
   CExtRibbonButtonDialogLauncher* pThis = const_cast<CExtRibbonButtonDialogLauncher*>(this);
-  if (!Painter()->IsDialogLauncherVisible(pThis)) return false;
+  if (!g_PaintManager->IsDialogLauncherVisible(pThis)) return false;
   CExtRibbonPage* pPage = GetRibbonPage(this);
   if (pPage == NULL) return false;
   CExtBarButton* pParent = GetParentButton();
   if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGroup)) &&
       !pPage->HasGroupCaption(pParent))
     return false;
-  if (pPage->IsGroupPopupCopy() && !Painter()->IsRibbonGroupCollapsed(pPage)) return false;
+  if (pPage->IsGroupPopupCopy() && !g_PaintManager->IsRibbonGroupCollapsed(pPage)) return false;
   return CExtRibbonButton::HasVisibleBit();
 }
 
 CSize CExtRibbonButtonDialogLauncher::CalcRibbonSize(CDC& dc, INT) {
   CSize size(0, 0);
-  Painter()->GetDialogLauncherSize(size, &dc, this);
+  g_PaintManager->GetDialogLauncherSize(size, &dc, this);
   return size;
 }
 
@@ -492,6 +490,6 @@ void CExtRibbonButtonDialogLauncher::RenderButton(CDC& dc, bool bRepaintParents,
                                                   bool bPaintChildren, bool bChildrenFlag) {
   if (!IsPaintNeeded(dc) || PaintFrame(&dc)) return;
   if (bRepaintParents) UpdateParentChain(dc);
-  Painter()->DrawDialogLauncher(dc, this);
+  g_PaintManager->DrawDialogLauncher(dc, this);
   if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
 }

@@ -13,8 +13,6 @@ IMPLEMENT_DYNCREATE(CExtRibbonButtonGallery, CExtRibbonButton)
 
 namespace {
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 // The in-place gallery's height before scaling, and what is added after.
 const INT kInplaceHeight = 52;
 const INT kInplaceExtraHeight = 8;
@@ -122,7 +120,7 @@ void CExtRibbonButtonGallery::AssignBar(CExtToolControlBar* pBar) {
 CSize CExtRibbonButtonGallery::CalcRibbonSize(CDC& dc, INT nLevel) {
   const INT nSize = GetRibbonLevelValue(0);
   if (HasInplaceGallery() && nSize > 2) {
-    CExtPaintManager* pPM = Painter();
+    CExtPaintManager* pPM = g_PaintManager.GetManager();
     return CSize(pPM->ScaleForDpi(nSize, 0),
                  pPM->ScaleForDpi(kInplaceHeight, 1) + kInplaceExtraHeight);
   }
@@ -179,7 +177,7 @@ UINT CExtRibbonButtonGallery::OpenPopup(CPoint point, bool bSelectFirst, bool bN
   CWnd* pTarget = CommandTarget();
   const HWND hWndTarget = pTarget != NULL ? pTarget->GetSafeHwnd() : pBar->GetSafeHwnd();
 
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   const bool bOverGallery = point.x == kOverGallery && point.y == kOverGallery &&
                             GetRibbonLevelValue(0) > 2 && m_wndGallery.GetSafeHwnd() != NULL &&
                             m_wndGallery.IsWindowVisible();

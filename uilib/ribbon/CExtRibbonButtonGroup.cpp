@@ -17,8 +17,6 @@ IMPLEMENT_DYNCREATE(CExtRibbonButtonToolGroup, CExtRibbonButtonGroup)
 
 namespace {
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 bool IsLauncher(const CExtBarButton* pTBB) {
   return pTBB->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonDialogLauncher));
 }
@@ -91,14 +89,14 @@ INT CExtRibbonButtonGroup::GetSpacing(bool bLeft) const {
   if (GetParentButton() != NULL) return 0;
   CExtRibbonButtonGroup* pThis = const_cast<CExtRibbonButtonGroup*>(this);
   CExtRibbonPage* pPage = GetRibbonPage(this);
-  if (pPage == NULL) return Painter()->GetRibbonGroupSpacing(pThis, bLeft ? 1 : 0);
+  if (pPage == NULL) return g_PaintManager->GetRibbonGroupSpacing(pThis, bLeft ? 1 : 0);
   return pPage->GetGroupSpacing(pThis, bLeft ? 1 : 0);
 }
 
 CSize CExtRibbonButtonGroup::MeasureCollapsedButton(CDC& dc) {
   if (!IsShownItem()) return CSize(0, 0);
   INT nIconHeight = 0, nMinWidth = 0;
-  const CExtCmdIcon* pIcon = Painter()->GetRibbonButtonIcon(this);
+  const CExtCmdIcon* pIcon = g_PaintManager->GetRibbonButtonIcon(this);
   if (pIcon != NULL && !pIcon->IsEmpty()) {
     const CSize sizeIcon = pIcon->GetSize();
     nIconHeight = sizeIcon.cy < 33 ? 38 : sizeIcon.cy + 6;
@@ -138,7 +136,7 @@ void CExtRibbonButtonGroup::CalcLayout(CSize& size, CDC& dc, const POINT& ptStar
     return;
   }
   CExtRibbonPage* pPage = GetRibbonPage(this);
-  const INT nBody = pPage != NULL ? pPage->GetPageBodyHeight(this) : Painter()->GetRibbonPageBodyHeight(this);
+  const INT nBody = pPage != NULL ? pPage->GetPageBodyHeight(this) : g_PaintManager->GetRibbonPageBodyHeight(this);
   const INT H = nBody - m.top - m.bottom;
   CPoint cursor(m.left, m.top);
   INT nColumnWidth = 0, nColumnHeight = 0, nMaxHeight = 0, nTotalWidth = 0, nLaunchers = 0;
@@ -205,7 +203,7 @@ void CExtRibbonButtonGroup::CalcLayout(CSize& size, CDC& dc, const POINT& ptStar
     // Wide enough for the caption beside its launchers: a caption is cut
     // only where the group collapses (the layout's own rule sizes the group
     // by its buttons alone and cut "Paragraph" on a page with room to spare).
-    nWidth = std::max(nWidth, Painter()->MeasureRibbonGroupCaption(dc, this, nLaunchers));
+    nWidth = std::max(nWidth, g_PaintManager->MeasureRibbonGroupCaption(dc, this, nLaunchers));
   }
   const INT nHeight = nMaxHeight + m.top + m.bottom - 2;
   if (bPlaceSelf) PlaceAt(CRect(ptStart.x + sL, ptStart.y, ptStart.x + sL + nWidth, ptStart.y + nHeight));
@@ -234,7 +232,7 @@ void CExtRibbonButtonGroup::LayoutGroupCaption(CDC& dc) {
   if (IsCollapsed()) return;
   CExtRibbonPage* pPage = GetRibbonPage(this);
   if (pPage == NULL) return;
-  if (pPage->IsGroupPopupCopy() && !Painter()->IsRibbonGroupCollapsed(pPage)) return;
+  if (pPage->IsGroupPopupCopy() && !g_PaintManager->IsRibbonGroupCollapsed(pPage)) return;
   if (!pPage->HasGroupCaption(this)) return;
   CRect rcStrip = CalcPaintRect();
   const INT nCaption = pPage->GetGroupCaptionHeight(this);
@@ -369,10 +367,10 @@ void CExtRibbonButtonGroup::RenderButton(CDC& dc, bool bRepaintParents, bool bPa
   if (bRepaintParents) UpdateParentChain(dc);
   const CRect rc = CalcPaintRect();
   if (IsInQuickAccess()) {
-    if (!Painter()->DrawRibbonMenuButton(dc, rc, this)) CExtBarButton::RenderButton(dc, false, false, false);
+    if (!g_PaintManager->DrawRibbonMenuButton(dc, rc, this)) CExtBarButton::RenderButton(dc, false, false, false);
     return;
   }
-  Painter()->DrawRibbonButtonGroup(dc, rc, this);
+  g_PaintManager->DrawRibbonButtonGroup(dc, rc, this);
   // The children of a collapsed group show in its popup only.
   if (bPaintChildren && !IsCollapsed()) DrawChildButtons(dc, bChildrenFlag);
 }
@@ -469,7 +467,7 @@ void CExtRibbonButtonToolGroup::CalcLayout(CSize& size, CDC& dc, const POINT& pt
   if (GetParentButton() == NULL) {
     nWidth = std::max(nWidth, 40);
     // As a group: wide enough for its caption beside its launchers.
-    nWidth = std::max(nWidth, Painter()->MeasureRibbonGroupCaption(dc, this, nLaunchers));
+    nWidth = std::max(nWidth, g_PaintManager->MeasureRibbonGroupCaption(dc, this, nLaunchers));
   }
   // An open last row (not ended by a flag or a separator) counts too.
   const INT nHeight = nTotalHeight + nRowHeight + m.top + m.bottom - 1;
@@ -531,8 +529,8 @@ void CExtRibbonButtonToolGroup::LayoutRibbonContent(CDC& dc) {
   }
   INT nRowGap = 0;
   if (GetParentButton() == NULL && !bAllToolGroups) {
-    nTop += Painter()->GetRibbonToolGroupTopOffset(this);
-    nRowGap = Painter()->GetRibbonToolGroupRowGap(this);
+    nTop += g_PaintManager->GetRibbonToolGroupTopOffset(this);
+    nRowGap = g_PaintManager->GetRibbonToolGroupRowGap(this);
   }
   for (const Row& row : rows) {
     if (row.pSeparator != NULL) {

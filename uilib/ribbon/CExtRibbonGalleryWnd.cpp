@@ -15,8 +15,6 @@ IMPLEMENT_DYNAMIC(CExtRibbonGalleryWnd, CExtToolBoxWnd)
 
 namespace {
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 // The shortest gallery item the painter's size gives.
 const LONG kMinItemHeight = 22;
 
@@ -63,13 +61,13 @@ bool CExtRibbonGalleryWnd::OnScrollButtonClick(INT nButton, bool bPressed) {
 // Items ---------------------------------------------------------------------------------
 
 HFONT CExtRibbonGalleryWnd::GetItemFont(TOOLBOX_ITEM_DATA* pItem) {
-  HFONT hFont = Painter()->GetGalleryItemStyle(this, LPARAM(pItem));
+  HFONT hFont = g_PaintManager->GetGalleryItemStyle(this, LPARAM(pItem));
   return hFont != NULL ? hFont : CExtToolBoxWnd::GetItemFont(pItem);
 }
 
 CSize CExtRibbonGalleryWnd::MeasureItem(TOOLBOX_ITEM_DATA* pItem, CDC& dc) {
   SIZE size = {-1, -1};
-  Painter()->GetGalleryItemSpacing(size, this, 0, 0, LPARAM(pItem));
+  g_PaintManager->GetGalleryItemSpacing(size, this, 0, 0, LPARAM(pItem));
   if (size.cx < 0 || size.cy < 0) return CExtToolBoxWnd::MeasureItem(pItem, dc);
   if (size.cx > 0 && size.cy > 0) size.cy = std::max(size.cy, kMinItemHeight);
   return CSize(size);
@@ -87,7 +85,7 @@ void CExtRibbonGalleryWnd::PaintItemContent(TOOLBOX_ITEM_DATA* pItem, const RECT
   // showed as half an item after every step, so only whole records show
   // (the tool box paints every record in the view).
   if (IsCutInPlace(rc)) return;
-  if (Painter()->DrawGalleryItem(dc, rc, this, LPARAM(pItem))) return;
+  if (g_PaintManager->DrawGalleryItem(dc, rc, this, LPARAM(pItem))) return;
   CExtToolBoxWnd::PaintItemContent(pItem, rc, dc);
 }
 
@@ -99,7 +97,7 @@ CExtToolBoxWnd::TOOLBOX_ITEM_DATA* CExtRibbonGalleryWnd::HitTest(INT x, INT y) {
 void CExtRibbonGalleryWnd::PaintBackground(CDC& dc, const RECT& rc) {
   // The painter always fills the gallery (the window colour in the classic
   // looks), so the tool box's background is never needed under it.
-  Painter()->DrawGalleryBackground(dc, rc, false, this);
+  g_PaintManager->DrawGalleryBackground(dc, rc, false, this);
 }
 
 bool CExtRibbonGalleryWnd::SetGroupExpanded(TOOLBOX_ITEM_DATA* pItem, INT /*nAction*/,
@@ -139,7 +137,7 @@ CScrollBar* CExtRibbonGalleryWnd::GetScrollBarCtrl(int nBar) const {
 CRect CExtRibbonGalleryWnd::GetViewRect() {
   CRect rcView = CExtToolBoxWnd::GetViewRect();
   RECT rc = rcView;
-  Painter()->AdjustGalleryLayout(rc, this);
+  g_PaintManager->AdjustGalleryLayout(rc, this);
   return CRect(rc);
 }
 

@@ -13,12 +13,6 @@
 
 IMPLEMENT_DYNCREATE(CExtRibbonPage, CExtMenuControlBar)
 
-namespace {
-
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
-}  // namespace
-
 CExtRibbonPage::CExtRibbonPage()
     : m_nRibbonPageFlags(0),
       m_hWndOwnerPage(NULL),
@@ -212,7 +206,7 @@ bool CExtRibbonPage::QueryGripperMetrics() {
 }
 
 INT CExtRibbonPage::GetQatbHeight() const {
-  return Painter()->GetRibbonQuickAccessHeight(const_cast<CExtRibbonPage*>(this));
+  return g_PaintManager->GetRibbonQuickAccessHeight(const_cast<CExtRibbonPage*>(this));
 }
 
 INT CExtRibbonPage::GetQatbBelowHeight() const {
@@ -222,30 +216,30 @@ INT CExtRibbonPage::GetQatbBelowHeight() const {
 INT CExtRibbonPage::GetPageBodyHeight(CExtBarButton* pTBB) {
   if (IsRibbonExpanded()) {
     CObject* pHelper = pTBB;
-    return Painter()->GetRibbonPageBodyHeight(pHelper);
+    return g_PaintManager->GetRibbonPageBodyHeight(pHelper);
   }
   // The strip left under the tabs, while the quick access row is not below.
-  return IsQatbAboveRibbon() ? Painter()->GetRibbonCollapsedPageHeight(this) : 0;
+  return IsQatbAboveRibbon() ? g_PaintManager->GetRibbonCollapsedPageHeight(this) : 0;
 }
 
 INT CExtRibbonPage::GetQatbAlignment() const {
-  return Painter()->GetRibbonQuickAccessAlignment(const_cast<CExtRibbonPage*>(this));
+  return g_PaintManager->GetRibbonQuickAccessAlignment(const_cast<CExtRibbonPage*>(this));
 }
 
 CRect CExtRibbonPage::GetPageContentMargins() {
   CRect rc(0, 0, 0, 0);
-  Painter()->GetRibbonPageMargins(rc, this);
+  g_PaintManager->GetRibbonPageMargins(rc, this);
   return rc;
 }
 
 CRect CExtRibbonPage::GetGroupMargins(CExtBarButton* pTBB) {
   CRect rc(0, 0, 0, 0);
-  Painter()->CalcRibbonGroupMargins(rc, pTBB);
+  g_PaintManager->CalcRibbonGroupMargins(rc, pTBB);
   return rc;
 }
 
 INT CExtRibbonPage::GetGroupSpacing(CExtRibbonButtonGroup* pGroup, INT nSide) {
-  return Painter()->GetRibbonGroupSpacing(pGroup, nSide);
+  return g_PaintManager->GetRibbonGroupSpacing(pGroup, nSide);
 }
 
 INT CExtRibbonPage::GetButtonSpacing(CExtBarButton*, INT) { return 2; }
@@ -257,11 +251,11 @@ bool CExtRibbonPage::HasGroupCaption(CExtBarButton* pGroup) {
 
 INT CExtRibbonPage::GetGroupCaptionHeight(CExtBarButton* pGroup) {
   if (pGroup == NULL || pGroup->GetParentButton() != NULL) return 0;
-  return Painter()->GetRibbonButtonTextHeight(pGroup);
+  return g_PaintManager->GetRibbonButtonTextHeight(pGroup);
 }
 
 bool CExtRibbonPage::IsGroupCaptionAtTop(CExtBarButton* pGroup) {
-  return Painter()->IsRibbonGroupCaptionAtTop(pGroup);
+  return g_PaintManager->IsRibbonGroupCaptionAtTop(pGroup);
 }
 
 CRect CExtRibbonPage::GetGroupCaptionRect(CExtBarButton* pGroup) {

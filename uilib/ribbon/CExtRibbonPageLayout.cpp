@@ -15,8 +15,6 @@
 
 namespace {
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 bool IsHidden(const CExtBarButton* pTBB) {
   return (pTBB->StyleBits() & CExtBarButton::STYLE_HIDDEN) != 0;
 }
@@ -335,5 +333,5 @@ void CExtRibbonPage::RecalcRibbonLayout() {
   else if (CWnd* pParent = GetParent())
     pParent->RepositionBars(0, 0xFFFF, 0);
   Invalidate(TRUE);
-  CExtMenuControlBar::RefreshForPaintManager(Painter());
+  CExtMenuControlBar::RefreshForPaintManager(g_PaintManager.GetManager());
 }

@@ -11,8 +11,6 @@ IMPLEMENT_DYNCREATE(CExtRibbonPopupMenuWnd, CExtPopupControlMenuWnd)
 
 namespace {
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 // The id and style of the page window inside the popup.
 const UINT kPageId = 0xE805;
 const DWORD kPageStyle = 0x56002034;
@@ -93,7 +91,7 @@ HWND CExtRibbonPopupMenuWnd::CreateInnerControl(const RECT* prcControl) {
 
 void CExtRibbonPopupMenuWnd::GetContentMargins(RECT& rcMargins) const {
   ::SetRectEmpty(&rcMargins);
-  Painter()->GetRibbonPopupMargins(rcMargins, const_cast<CExtRibbonPage*>(&m_page));
+  g_PaintManager->GetRibbonPopupMargins(rcMargins, const_cast<CExtRibbonPage*>(&m_page));
 }
 
 BOOL CExtRibbonPopupMenuWnd::DestroyWindow() {
@@ -337,7 +335,7 @@ UINT CExtRibbonPopupMenuWnd::OpenGroupPopup(CExtRibbonButtonGroup* pGroup, CPoin
     CSize size = page.MeasureGroupRow(dc, 0, 0, true);
     size.cy = page.GetPageBodyHeight(NULL);
     if ((pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT) == 0 &&
-        !Painter()->IsRibbonGroupCollapsed(&page))
+        !g_PaintManager->IsRibbonGroupCollapsed(&page))
       size.cy -= pPage->GetGroupCaptionHeight(pGroup);
     pPopup->m_sizeControl = size;
     pPage->m_pGroupPopup = pPopup;

@@ -29,8 +29,6 @@ const DWORD kNodeKeepHorizontal = 0x00000100;
 const DWORD kNodeHidden = 0x00000400;
 const DWORD kNodeCtrlWhenVertical = 0x00040000;
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 }  // namespace
 
 // CExtBarButton
@@ -352,7 +350,7 @@ CSize CExtBarButton::MeasureButton(CDC& dc, const SIZE& sizeDefault, bool bHoriz
     return m_size;
   }
   CSize size(sizeDefault);
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (IsSeparatorItem()) {
     (bHorizontal ? size.cx : size.cy) = 6;
   } else {
@@ -464,7 +462,7 @@ void CExtBarButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPaintChild
   if (m_rcButton.IsRectEmpty() || !HasVisibleBit() || (m_nStyle & STYLE_HIDDEN) != 0 ||
       !dc.RectVisible(&m_rcButton))
     return;
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL) return;
   const bool bCustomizing = m_pBar != NULL && m_pBar->IsCustomizeModeActive();
   const bool bPushed = IsCheckedOrPressed() && !bCustomizing;
@@ -614,7 +612,7 @@ INT CExtBarButton::GetRibbonLevelValue(INT nLevel) const {
 }
 
 void CExtBarButton::CalcRibbonContentRect(RECT& rcMargins) const {
-  Painter()->CalcRibbonGroupMargins(rcMargins, const_cast<CExtBarButton*>(this));
+  g_PaintManager->CalcRibbonGroupMargins(rcMargins, const_cast<CExtBarButton*>(this));
 }
 
 bool CExtBarButton::IsRibbonLeaf() const {
@@ -650,7 +648,7 @@ CRect CExtBarButton::CalcRibbonLayoutRect() const {
 CSize CExtBarButton::CalcRibbonSize(CDC& dc, INT nLevel) {
   CSize size(0, 0);
   if (!HasVisibleBit() || (m_nStyle & STYLE_HIDDEN) != 0) return size;
-  if (CExtPaintManager* pPM = Painter()) pPM->CalcRibbonButtonSize(size, dc, nLevel, this);
+  if (CExtPaintManager* pPM = g_PaintManager.GetManager()) pPM->CalcRibbonButtonSize(size, dc, nLevel, this);
   return size;
 }
 
@@ -747,7 +745,7 @@ bool CExtBarButton::PaintFrame(CDC* pDC) {
 }
 
 const CExtAnimationParameters* CExtBarButton::QueryAnimationParameters(int eAnimationKind) const {
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   return pPM != NULL ? pPM->GetAnimationParameters(eAnimationKind,
                                                    const_cast<CExtBarButton*>(this))
                      : NULL;

@@ -15,8 +15,6 @@ IMPLEMENT_DYNCREATE(CExtBarRadioBoxButton, CExtBarCheckBoxButton)
 
 namespace {
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 // The painter's glyph record of a check or radio button of the bar.
 CExtPaintManager::CHECK_RADIO_DRAW_INFO BoxInfo(CExtToolControlBar* pBar, INT nGlyphState) {
   CExtPaintManager::CHECK_RADIO_DRAW_INFO info;
@@ -61,13 +59,13 @@ INT CExtBarCheckBoxButton::CalcBoxState(bool bIndeterminateChecks) const {
 INT CExtBarCheckBoxButton::GetBoxState() const { return CalcBoxState(false); }
 
 CSize CExtBarCheckBoxButton::CalcBoxSize(CDC* pDC) const {
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL || pDC == NULL) return CSize(0, 0);
   return pPM->CalcCheckBoxGlyphSize(*pDC, BoxInfo(m_pBar, GetBoxState()));
 }
 
 void CExtBarCheckBoxButton::DrawBox(CDC* pDC, const RECT& rcBox) {
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL || pDC == NULL) return;
   CExtPaintManager::CHECK_RADIO_DRAW_INFO info = BoxInfo(m_pBar, GetBoxState());
   // The glyph fills the whole rectangle.
@@ -99,7 +97,7 @@ void CExtBarCheckBoxButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPa
   if (m_rcButton.IsRectEmpty() || !HasVisibleBit() || (m_nStyle & STYLE_HIDDEN) != 0 ||
       !dc.RectVisible(&m_rcButton))
     return;
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL) return;
   const bool bHorizontal = IsHorizontalLayout();
   const CSize sizeBox = CalcBoxSize(&dc);
@@ -141,13 +139,13 @@ CExtBarRadioBoxButton::CExtBarRadioBoxButton(CExtToolControlBar* pBar, UINT nCmd
     : CExtBarCheckBoxButton(pBar, nCmdID, nStyle) {}
 
 CSize CExtBarRadioBoxButton::CalcBoxSize(CDC* pDC) const {
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL || pDC == NULL) return CSize(0, 0);
   return pPM->CalcRadioBoxGlyphSize(*pDC, BoxInfo(m_pBar, GetBoxState()));
 }
 
 void CExtBarRadioBoxButton::DrawBox(CDC* pDC, const RECT& rcBox) {
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL || pDC == NULL) return;
   CExtPaintManager::CHECK_RADIO_DRAW_INFO info = BoxInfo(m_pBar, GetBoxState());
   info.m_rcItem = info.m_rcGlyph = rcBox;

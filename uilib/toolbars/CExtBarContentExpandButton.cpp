@@ -23,8 +23,6 @@ const UINT kStringShowHidePanels = 30009;
 // The row-layout flag the chevron adds to its alignment.
 const UINT kAlignRowLayout = 0x10000;
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 bool IsLiveBar(const CExtToolControlBar* pBar) {
   return pBar != NULL && pBar->GetSafeHwnd() != NULL && ::IsWindow(pBar->GetSafeHwnd());
 }
@@ -50,7 +48,7 @@ bool CExtBarContentExpandButton::IsEmptyChevron() const {
 CSize CExtBarContentExpandButton::MeasureButton(CDC& dc, const SIZE& sizeDefault,
                                                 bool bHorizontal) {
   CSize size(0, 0);
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL || !pPM->GetContentExpandButtonSize(size, this, bHorizontal, &dc, this))
     size = bHorizontal ? CSize(g_nDropDownPartExtent, sizeDefault.cy)
                        : CSize(sizeDefault.cx, g_nDropDownPartExtent);
@@ -64,7 +62,7 @@ void CExtBarContentExpandButton::RenderButton(CDC& dc, bool bRepaintParents, boo
   if (PaintFrame(&dc)) return;
   if (bRepaintParents) UpdateParentChain(dc);
   if (m_rcButton.IsRectEmpty()) return;
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL) return;
   const bool bCustomizing = m_pBar != NULL && m_pBar->IsCustomizeModeActive();
   const bool bEnabled = !IsDisabledItem() || bCustomizing;
@@ -86,7 +84,7 @@ UINT CExtBarContentExpandButton::GetTrackAlignment() const {
     nAlign |= kAlignRowLayout;
   else
     nAlign &= ~kAlignRowLayout;
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM != NULL && pPM->IsContentExpandButtonJoined()) nAlign = (nAlign & ~0x30u) | 0x20u;
   return nAlign;
 }

@@ -16,10 +16,6 @@ IMPLEMENT_DYNCREATE(CExtBarSliderButton, CExtBarButton)
 
 namespace {
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
 // The left button alone is down and no popup menu is tracked: the drag
 // goes on.
 bool IsLeftButtonDragging() {
@@ -227,7 +223,7 @@ void CExtBarSliderButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPain
   if (m_rcButton.IsRectEmpty() || !HasVisibleBit() || (m_nStyle & STYLE_HIDDEN) != 0 ||
       !dc.RectVisible(&m_rcButton))
     return;
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL) return;
   const bool bCustomizing = m_pBar != NULL && m_pBar->IsCustomizeModeActive();
   const bool bHorizontal = IsSliderHorizontal();
@@ -255,7 +251,7 @@ void CExtBarSliderButton::RenderButton(CDC& dc, bool bRepaintParents, bool bPain
 }
 
 void CExtBarSliderButton::DrawSliderPart(CDC* pDC, int nPart, bool bHorizontal) {
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pDC == NULL || pPM == NULL || nPart <= PART_STRIP || nPart >= PART_COUNT) return;
   const bool bCustomizing = m_pBar != NULL && m_pBar->IsCustomizeModeActive();
   const bool bActive = (!IsDisabledItem() || bCustomizing) && m_nScrollPageSize < m_nScrollTotal &&
@@ -350,10 +346,10 @@ void CExtBarSliderButton::ExecuteCommand() {
 
 void CExtBarSliderButton::HandleClick(CPoint point, bool bDown) {
   CExtToolControlBar* pBar = m_pBar;
-  if (pBar == NULL || !IsLiveWindow(pBar->GetSafeHwnd()) || pBar->IsCustomizeModeActive()) return;
+  if (pBar == NULL || !::IsWindow(pBar->GetSafeHwnd()) || pBar->IsCustomizeModeActive()) return;
   const HWND hWndBar = pBar->GetSafeHwnd();
   CExtBarButton::HandleClick(point, bDown);
-  if (!IsLiveWindow(hWndBar) || CExtControlBar::IsInContextHelpMode(hWndBar)) return;
+  if (!::IsWindow(hWndBar) || CExtControlBar::IsInContextHelpMode(hWndBar)) return;
   m_nTrackedPart = m_nPressedPart = -1;
   if (!bDown || GetScrollLimit() == 0) {
     RepaintButton(true);
@@ -468,7 +464,7 @@ void CExtBarSliderButton::TrackPart(int nPart, CPoint ptPress) {
     return IsLeftButtonDragging() ? CExtModalLoop::VERDICT_PUMP : CExtModalLoop::VERDICT_END_KEEP;
   };
   loop.Run();
-  if (!IsLiveWindow(hWndBar)) return;
+  if (!::IsWindow(hWndBar)) return;
   if (bStepping) ::KillTimer(hWndBar, g_nTimerStep);
   m_nTrackedPart = m_nPressedPart = -1;
   RepaintButton(true);

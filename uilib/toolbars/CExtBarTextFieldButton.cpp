@@ -30,10 +30,6 @@ typedef CExtPopupInplaceListBox List;
 
 const UINT kIdleMessage = 0xE001;  // AFX_IDS_IDLEMESSAGE
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
 // The text every field is measured by: a row of all the letter heights.
 const CString& SampleText() {
   static const CString s_sSample(
@@ -45,7 +41,7 @@ CFont* BarFont(CExtToolControlBar* pBar) {
   if (pBar != NULL && pBar->GetSafeHwnd() != NULL) {
     if (CFont* pFont = pBar->GetBarFont(false, true)) return pFont;
   }
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   return pPM != NULL ? &pPM->m_FontNormal : NULL;
 }
 
@@ -123,7 +119,7 @@ CExtCustomizeSite* CExtBarTextFieldButton::GetCustomizeSite() const {
 }
 
 bool CExtBarTextFieldButton::IsInBar() const {
-  if (m_pBar == NULL || !IsLiveWindow(m_pBar->GetSafeHwnd())) return false;
+  if (m_pBar == NULL || !::IsWindow(m_pBar->GetSafeHwnd())) return false;
   if (m_pBar->FindButtonIndex(this) < 0) return false;
   return IsKindOf(RUNTIME_CLASS(CExtBarTextFieldButton));
 }
@@ -187,7 +183,7 @@ CExtCustomizeCmdTreeNode* CExtBarTextFieldButton::CreateCmdNodes(
 
 CRect CExtBarTextFieldButton::GetDropButtonRect(const RECT& rcButton) const {
   if (!IsComboField()) return CRect(0, 0, 0, 0);
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   const int nWidth =
       pPM != NULL ? pPM->GetTextFieldDropButtonWidth(const_cast<CExtBarTextFieldButton*>(this)) : 0;
   CRect rc(rcButton);
@@ -206,7 +202,7 @@ CRect CExtBarTextFieldButton::GetEditRect(const RECT& rcButton) const {
 // Editing -----------------------------------------------------------------------------
 
 CWnd* CExtBarTextFieldButton::CreateEditor() {
-  if (m_pBar == NULL || !IsLiveWindow(m_pBar->GetSafeHwnd())) return NULL;
+  if (m_pBar == NULL || !::IsWindow(m_pBar->GetSafeHwnd())) return NULL;
   auto* pEdit = new CInPlaceEditWnd(this, &m_sEditText, &VerifyThroughButton, &HookThroughButton,
                                     this);
   if (!pEdit->Create()) {
@@ -278,11 +274,11 @@ void CExtBarTextFieldButton::CommitEditing() {
 void CExtBarTextFieldButton::CancelEditing() {
   if (m_pCtrl != NULL) AttachControl(NULL);
   m_sEditText.Empty();
-  if (m_pBar == NULL || !IsLiveWindow(m_pBar->GetSafeHwnd())) return;
+  if (m_pBar == NULL || !::IsWindow(m_pBar->GetSafeHwnd())) return;
   RepaintButton(false);
   CWnd* pFocus = m_pBar->GetDockSiteFrame();
   if (pFocus == NULL) pFocus = m_pBar->GetParent();
-  if (pFocus != NULL && IsLiveWindow(pFocus->GetSafeHwnd()) &&
+  if (pFocus != NULL && ::IsWindow(pFocus->GetSafeHwnd()) &&
       ::GetFocus() != pFocus->GetSafeHwnd() &&
       (::GetFocus() == NULL || ::IsChild(m_pBar->GetSafeHwnd(), ::GetFocus()) ||
        ::GetFocus() == m_pBar->GetSafeHwnd()))
@@ -358,7 +354,7 @@ CSize CExtBarTextFieldButton::GetDropDownSize() {
       nHeight = m_nDropDownHeightMax;
       bCut = true;
     }
-    CExtPaintManager* pPM = Painter();
+    CExtPaintManager* pPM = g_PaintManager.GetManager();
     const int nDropButton = pPM != NULL ? pPM->GetTextFieldDropButtonWidth(this) : 0;
     int nWidth = m_nDropDownWidth;
     if (m_nDropDownWidth == -1) {
@@ -410,7 +406,7 @@ bool CExtBarTextFieldButton::OnListBoxSelAccept(CExtPopupInplaceListBox& wndList
     const HWND hWndList = wndListBox.GetSafeHwnd();
     m_sEditText = bar_list_items::ListItemText(wndListBox, nSel);
     SetFieldText(m_sEditText, true);
-    if (IsLiveWindow(hWndList)) RepaintButton(false);
+    if (::IsWindow(hWndList)) RepaintButton(false);
   }
   return false;
 }
@@ -475,7 +471,7 @@ CSize CExtBarTextFieldButton::MeasureButton(CDC& dc, const SIZE& sizeDefault, bo
 }
 
 void CExtBarTextFieldButton::SyncCtrlWindow() {
-  if (m_pCtrl == NULL || !IsLiveWindow(m_pCtrl->GetSafeHwnd())) return;
+  if (m_pCtrl == NULL || !::IsWindow(m_pCtrl->GetSafeHwnd())) return;
   const bool bShow = HasVisibleBit() && (m_nStyle & STYLE_HIDDEN) == 0 && !IsVerticalWithoutCtrl();
   if (bShow) {
     const CRect rc = GetEditRect(m_rcButton);
@@ -503,7 +499,7 @@ void CExtBarTextFieldButton::RenderButton(CDC& dc, bool bRepaintParents, bool bP
   if (PaintFrame(&dc)) return;
   if (bRepaintParents) UpdateParentChain(dc);
   if (m_rcButton.IsRectEmpty()) return;
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL) return;
   const bool bCustomizing = m_pBar != NULL && m_pBar->IsCustomizeModeActive();
   const bool bCombo = IsComboField();
@@ -528,7 +524,7 @@ void CExtBarTextFieldButton::RenderButton(CDC& dc, bool bRepaintParents, bool bP
 
 void CExtBarTextFieldButton::HandleClick(CPoint point, bool bDown) {
   CExtToolControlBar* pBar = m_pBar;
-  if (pBar == NULL || !IsLiveWindow(pBar->GetSafeHwnd()) || pBar->IsCustomizeModeActive()) return;
+  if (pBar == NULL || !::IsWindow(pBar->GetSafeHwnd()) || pBar->IsCustomizeModeActive()) return;
   if (IsVerticalWithoutCtrl()) {
     CExtBarButton::HandleClick(point, bDown);
     return;
@@ -542,7 +538,7 @@ void CExtBarTextFieldButton::HandleClick(CPoint point, bool bDown) {
     return;
   }
   CExtControlBar::SendStatusMessage(hWndBar, kIdleMessage);
-  if (!IsLiveWindow(hWndBar)) return;
+  if (!::IsWindow(hWndBar)) return;
   if (IsTextEditable() && GetEditRect(m_rcButton).PtInRect(point)) {
     StartEditing();
     return;
@@ -554,17 +550,17 @@ void CExtBarTextFieldButton::HandleClick(CPoint point, bool bDown) {
 void CExtBarTextFieldButton::HandleHover(CPoint /*point*/, bool bEnter, BYTE& bSuppressTips) {
   bSuppressTips = 0;
   CExtToolControlBar* pBar = m_pBar;
-  if (pBar == NULL || !IsLiveWindow(pBar->GetSafeHwnd()) || pBar->IsCustomizeModeActive()) return;
+  if (pBar == NULL || !::IsWindow(pBar->GetSafeHwnd()) || pBar->IsCustomizeModeActive()) return;
   const HWND hWndBar = pBar->GetSafeHwnd();
   if (!CExtControlBar::IsInContextHelpMode(hWndBar) && !CExtPopupMenuWnd::IsMenuTracking()) {
     CExtPopupMenuWnd::ITEM_COVERING_EVENT event(this, bEnter);
     event.Notify();
     bSuppressTips = event.IsTipsSuppressed() ? 1 : 0;
-    if (!IsLiveWindow(hWndBar)) return;
+    if (!::IsWindow(hWndBar)) return;
   }
   if (!bEnter) {
     CExtControlBar::SendStatusMessage(hWndBar, kIdleMessage);
-    if (IsLiveWindow(hWndBar) && ::GetCapture() == hWndBar) ::ReleaseCapture();
+    if (::IsWindow(hWndBar) && ::GetCapture() == hWndBar) ::ReleaseCapture();
     return;
   }
   if (CExtToolControlBar::g_bButtonMenuOpen) return;
@@ -572,7 +568,7 @@ void CExtBarTextFieldButton::HandleHover(CPoint /*point*/, bool bEnter, BYTE& bS
   if (!pBar->HidesDropDownArrows() && CExtCmdManager::IsCommandIdValid(m_nCmdIdBasic))
     nStatusId = m_nCmdIdEffective;
   CExtControlBar::SendStatusMessage(hWndBar, nStatusId);
-  if (!IsLiveWindow(hWndBar)) return;
+  if (!::IsWindow(hWndBar)) return;
   const bool bEditorVisible = m_pCtrl != NULL && m_pCtrl->GetSafeHwnd() != NULL &&
                               ::IsWindowVisible(m_pCtrl->GetSafeHwnd());
   if (!bEditorVisible) pBar->CExtMouseCaptureSink::SetCapture(hWndBar);
@@ -580,7 +576,7 @@ void CExtBarTextFieldButton::HandleHover(CPoint /*point*/, bool bEnter, BYTE& bS
 
 UINT CExtBarTextFieldButton::OpenPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) {
   CExtToolControlBar* pBar = m_pBar;
-  if (pBar == NULL || !IsLiveWindow(pBar->GetSafeHwnd()) || pBar->IsCustomizeModeActive())
+  if (pBar == NULL || !::IsWindow(pBar->GetSafeHwnd()) || pBar->IsCustomizeModeActive())
     return UINT(-1);
   if (!IsComboField() || IsDisabledItem() || IsVerticalWithoutCtrl() || IsDroppedDown())
     return UINT(-1);
@@ -614,7 +610,7 @@ UINT CExtBarTextFieldButton::OpenPopup(CPoint point, bool bSelectFirst, bool bNo
                   CExtPopupMenuWnd::TMF_DO_MODAL;
   if (bNoAnimation) dwFlags |= CExtPopupMenuWnd::TMF_NO_ANIMATION;
   if (!pPopup->TrackAtPoint(dwFlags, ptScreen.x, ptScreen.y, &rcExclude)) delete pPopup;
-  if (!IsLiveWindow(hWndBar) || CWnd::FromHandlePermanent(hWndBar) != pBar || !IsInBar())
+  if (!::IsWindow(hWndBar) || CWnd::FromHandlePermanent(hWndBar) != pBar || !IsInBar())
     return UINT(-1);
   ChangeStyleBits(0, STYLE_PRESSED);
   m_nFieldFlags &= BYTE(~FIELD_DROPPED);
@@ -656,7 +652,7 @@ int CExtBarTextFieldButton::IsInCustomizeEditArea(CPoint point, INT* pnMin, INT*
   if (pSite == NULL || m_pNodeActive == NULL ||
       (m_pNodeActive->GetFlags() & CExtCustomizeCmdTreeNode::FLAG_RESIZABLE_FIELD) == 0)
     return 0;
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   const int nBand = std::max<int>(2, pPM != NULL ? pPM->GetDropMarkerSize().cx / 2 : 2);
   int nEdge = 0;
   if (point.x < m_rcButton.left + nBand)
@@ -705,7 +701,7 @@ CExtBarTextFieldButton::CInPlaceEditWnd::~CInPlaceEditWnd() {
 }
 
 bool CExtBarTextFieldButton::CInPlaceEditWnd::Create() {
-  if (m_pTBB == NULL || m_pBar == NULL || !IsLiveWindow(m_pBar->GetSafeHwnd())) return false;
+  if (m_pTBB == NULL || m_pBar == NULL || !::IsWindow(m_pBar->GetSafeHwnd())) return false;
   const CRect rc = m_pTBB->GetEditRect(m_pTBB->CalcPaintRect());
   if (!CEdit::Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, rc, m_pBar,
                      m_pTBB->CommandId()))
@@ -730,7 +726,7 @@ void CExtBarTextFieldButton::CInPlaceEditWnd::PostNcDestroy() {
 }
 
 bool CExtBarTextFieldButton::CInPlaceEditWnd::IsButtonAlive() const {
-  if (m_pBar == NULL || m_pTBB == NULL || !IsLiveWindow(m_pBar->GetSafeHwnd())) return false;
+  if (m_pBar == NULL || m_pTBB == NULL || !::IsWindow(m_pBar->GetSafeHwnd())) return false;
   const int nIndex = m_pBar->FindButtonIndex(m_pTBB);
   if (nIndex < 0) return false;
   return m_pBar->ButtonAt(nIndex)->GetRuntimeClass() == m_pButtonClass;
@@ -751,11 +747,11 @@ LRESULT CExtBarTextFieldButton::CInPlaceEditWnd::ProcessVerified(UINT message, W
   GetSel(nStart, nEnd);
   SetRedraw(FALSE);
   const LRESULT lResult = CEdit::WindowProc(message, wParam, lParam);
-  if (!IsLiveWindow(hWndOwn)) return lResult;
+  if (!::IsWindow(hWndOwn)) return lResult;
   CString sNew;
   GetWindowText(sNew);
   const bool bAccepted = m_pCbVerify == NULL || m_pCbVerify(this, m_pCbCookie, sOld, sNew);
-  if (!IsLiveWindow(hWndOwn)) return lResult;
+  if (!::IsWindow(hWndOwn)) return lResult;
   if (bAccepted) {
     if (m_pStr != NULL) *m_pStr = sNew;
   } else {
@@ -808,7 +804,7 @@ LRESULT CExtBarTextFieldButton::CInPlaceEditWnd::WindowProc(UINT message, WPARAM
         rcWindow.OffsetRect(-rcWindow.left, -rcWindow.top);
         if (HDC hDC = ::GetWindowDC(m_hWnd)) {
           ::ExcludeClipRect(hDC, rcClient.left, rcClient.top, rcClient.right, rcClient.bottom);
-          CExtPaintManager* pPM = Painter();
+          CExtPaintManager* pPM = g_PaintManager.GetManager();
           ::SetBkColor(hDC, pPM != NULL ? pPM->ColorByIndex(COLOR_WINDOW, pTBB)
                                         : ::GetSysColor(COLOR_WINDOW));
           ::ExtTextOutA(hDC, 0, 0, ETO_OPAQUE, &rcWindow, NULL, 0, NULL);

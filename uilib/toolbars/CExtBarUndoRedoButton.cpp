@@ -21,8 +21,6 @@ typedef CExtPopupInplaceListBox List;
 
 CExtPaintManager* Painter() { return g_PaintManager.GetManager(); }
 
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
 // The list's items are in the painter's normal font.
 CFont* ListFont() {
   CExtPaintManager* pPM = Painter();
@@ -121,7 +119,7 @@ CExtPopupUndoRedoMenuWnd* CExtBarUndoRedoButton::CreateUndoRedoPopup() {
 
 UINT CExtBarUndoRedoButton::OpenPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) {
   CExtToolControlBar* pBar = m_pBar;
-  if (pBar == NULL || !IsLiveWindow(pBar->GetSafeHwnd()) || pBar->IsCustomizeModeActive() ||
+  if (pBar == NULL || !::IsWindow(pBar->GetSafeHwnd()) || pBar->IsCustomizeModeActive() ||
       IsDisabledItem())
     return UINT(-1);
   if (CExtToolControlBar::g_bButtonMenuOpen && pBar->m_nBtnIdxMenuTracking >= 0 &&
@@ -155,7 +153,7 @@ UINT CExtBarUndoRedoButton::OpenPopup(CPoint point, bool bSelectFirst, bool bNoA
   if (pPopup->TrackAtPoint(dwFlags, ptScreen.x, ptScreen.y, &rcExclude, pBar,
                            &CExtToolControlBar::PaintTrackedButtonCallback, NULL, true)) {
     CExtToolControlBar::g_bButtonMenuOpen = 1;
-    if (IsLiveWindow(hWndBar)) pBar->SetTrackedButton(nIndex);
+    if (::IsWindow(hWndBar)) pBar->SetTrackedButton(nIndex);
   } else {
     delete pPopup;
     CExtToolControlBar::CancelAllButtonTracking();

@@ -12,8 +12,6 @@ namespace {
 
 typedef CExtPopupControlMenuWnd::CONTROLINPUTRETRANSLATEINFO InputInfo;
 
-bool IsLiveWindow(HWND hWnd) { return hWnd != NULL && ::IsWindow(hWnd); }
-
 }  // namespace
 
 // The list ---------------------------------------------------------------------------------------
@@ -43,7 +41,7 @@ void CExtPopupUndoRedoListBox::SelectUpTo(INT nItem) {
 LRESULT CExtPopupUndoRedoListBox::OnSelChange() {
   if (m_pCbListBoxSelection != NULL && m_pCbListBoxSelection(this, m_pSelectionCookie, SEL_CHANGE))
     return 1;
-  if (!IsLiveWindow(m_hWnd)) return 0;
+  if (!::IsWindow(m_hWnd)) return 0;
   if (CExtPopupUndoRedoMenuWnd* pPopup = GetUndoRedoPopup())
     pPopup->SetSelectedCount(INT(SendMessage(LB_GETSELCOUNT)));
   SELECTION_NOTIFICATION sn = {this, GetCurSel()};
@@ -104,7 +102,7 @@ void CExtPopupUndoRedoListBox::OnMouseMoveInList(CPoint point) {
     const INT nSelCount = pPopup != NULL ? pPopup->m_nSelCount : INT(SendMessage(LB_GETSELCOUNT));
     if (nItem + 1 != nSelCount) SelectUpTo(nItem);
   }
-  if ((m_nTracking & TRACKING_BUTTON_DOWN) == 0 || !IsLiveWindow(m_hWnd)) return;
+  if ((m_nTracking & TRACKING_BUTTON_DOWN) == 0 || !::IsWindow(m_hWnd)) return;
   if (point.y < rcClient.top) {
     RunTimer(AUTO_SCROLL_DOWN, 0);
     RunTimer(AUTO_SCROLL_UP, CalcAutoScrollPeriod(rcClient.top - point.y));
@@ -122,14 +120,14 @@ void CExtPopupUndoRedoListBox::OnScrollTimer(UINT_PTR nTimer) {
     const INT nItem = GetTopIndex() - 1;
     if (nItem < 0) return;
     SelectUpTo(nItem);
-    if (IsLiveWindow(m_hWnd)) SetTopIndex(nItem);
+    if (::IsWindow(m_hWnd)) SetTopIndex(nItem);
     return;
   }
   const INT nItem = GetLastFullyVisible() + 1;
   if (nItem >= nCount) return;
   const INT nTop = GetTopIndex();
   SelectUpTo(nItem);
-  if (IsLiveWindow(m_hWnd)) SetTopIndex(nTop + 1);
+  if (::IsWindow(m_hWnd)) SetTopIndex(nTop + 1);
 }
 
 LRESULT CExtPopupUndoRedoListBox::ScrollAndFollow(bool bWheel, UINT message, WPARAM wParam,
@@ -138,7 +136,7 @@ LRESULT CExtPopupUndoRedoListBox::ScrollAndFollow(bool bWheel, UINT message, WPA
   const INT nPosBefore = GetScrollPos(SB_VERT);
   SetRedraw(FALSE);
   const LRESULT lResult = CExtPopupInplaceListBox::WindowProc(message, wParam, lParam);
-  if (!IsLiveWindow(hWndOwn)) return lResult;
+  if (!::IsWindow(hWndOwn)) return lResult;
   const INT nPosAfter = GetScrollPos(SB_VERT);
   int nDirection = 0;  // -1 up, 1 down
   if (!bWheel) {
@@ -163,7 +161,7 @@ LRESULT CExtPopupUndoRedoListBox::ScrollAndFollow(bool bWheel, UINT message, WPA
     const INT nItem = nDirection < 0 ? GetTopIndex() : GetLastFullyVisible();
     if (nItem + 1 != INT(SendMessage(LB_GETSELCOUNT))) SelectUpTo(nItem);
   }
-  if (IsLiveWindow(hWndOwn)) {
+  if (::IsWindow(hWndOwn)) {
     SetRedraw(TRUE);
     Invalidate();
   }
@@ -180,7 +178,7 @@ bool CExtPopupUndoRedoListBox::OnNavigationKey(UINT nChar) {
         const INT v = GetLastFullyVisible();
         const INT n = std::max(0, s + t - v - 1);
         SelectUpTo(n);
-        if (n < t && IsLiveWindow(m_hWnd)) SetTopIndex(n);
+        if (n < t && ::IsWindow(m_hWnd)) SetTopIndex(n);
       }
       return true;
     case VK_NEXT:
@@ -188,30 +186,30 @@ bool CExtPopupUndoRedoListBox::OnNavigationKey(UINT nChar) {
         const INT v = GetLastFullyVisible();
         const INT n = std::min(c - 1, s + v - t - 1);
         SelectUpTo(n);
-        if (v < n && IsLiveWindow(m_hWnd)) SetTopIndex(t + n - v);
+        if (v < n && ::IsWindow(m_hWnd)) SetTopIndex(t + n - v);
       }
       return true;
     case VK_END:
       if (s < c) {
         SelectUpTo(c - 1);
-        if (IsLiveWindow(m_hWnd)) SetTopIndex(c - 1);
+        if (::IsWindow(m_hWnd)) SetTopIndex(c - 1);
       }
       return true;
     case VK_HOME:
       SelectUpTo(0);
-      if (IsLiveWindow(m_hWnd)) SetTopIndex(0);
+      if (::IsWindow(m_hWnd)) SetTopIndex(0);
       return true;
     case VK_UP:
       if (s >= 2) {
         SelectUpTo(s - 2);
-        if (s - 2 < t && IsLiveWindow(m_hWnd)) SetTopIndex(s - 2);
+        if (s - 2 < t && ::IsWindow(m_hWnd)) SetTopIndex(s - 2);
       }
       return true;
     case VK_DOWN:
       if (s < c) {
         const INT v = GetLastFullyVisible();
         SelectUpTo(s);
-        if (v < s && IsLiveWindow(m_hWnd)) SetTopIndex(t + s - v);
+        if (v < s && ::IsWindow(m_hWnd)) SetTopIndex(t + s - v);
       }
       return true;
     default:

@@ -18,8 +18,6 @@ namespace {
 
 const int kUnbounded = 0x7FFF;
 
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
 bool IsSeparatorRun(const CExtBarButton* pTBB) { return pTBB != NULL && pTBB->IsSeparatorItem(); }
 
 }  // namespace
@@ -31,7 +29,7 @@ class CExtToolControlBar::MeasureScope {
     m_hDC = ::GetDC(m_hWnd);
     m_dc.Attach(m_hDC);
     CFont* pFont = pBar->GetBarFont(bVertical, true);
-    CExtPaintManager* pPM = Painter();
+    CExtPaintManager* pPM = g_PaintManager.GetManager();
     HFONT hFont = pFont != NULL ? HFONT(pFont->GetSafeHandle()) : NULL;
     if (hFont == NULL && pPM != NULL)
       hFont = HFONT((bVertical ? pPM->m_FontNormalVert : pPM->m_FontNormal).GetSafeHandle());
@@ -58,7 +56,7 @@ CSize CExtToolControlBar::MeasureAt(CDC& dc, int nIndex, bool bHorizontal) {
 
 CFont* CExtToolControlBar::GetBarFont(bool bVert, bool bCreate) {
   if (!bCreate) return NULL;
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL) return NULL;
   HFONT hFont = pPM->GetToolBarFontHandle(bVert, this);
   if (hFont != NULL) return CFont::FromHandle(hFont);
@@ -66,7 +64,7 @@ CFont* CExtToolControlBar::GetBarFont(bool bVert, bool bCreate) {
 }
 
 int CExtToolControlBar::GapSize() {
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   return pPM != NULL ? pPM->GetToolBarButtonGap(this) : 0;
 }
 
@@ -87,7 +85,7 @@ bool CExtToolControlBar::IsDockedWrapAllowed() const {
 }
 
 bool CExtToolControlBar::QueryGripperMetrics() {
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   CRect rcMargins(0, 0, 0, 0);
   if (GetSafeHwnd() != NULL && pPM != NULL &&
       pPM->CalcToolBarMargins(rcMargins, this, IsHorizontalStyle(), this)) {
@@ -528,7 +526,7 @@ void CExtToolControlBar::PlaceButtons() {
   const bool P = IsPanelLayout();
   const int m = GetWrapMode();
   const int nGap = GapSize();
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   const UINT nTheme = pPM != NULL ? pPM->GetThemeNameStringId() : 0;
   CRect client;
   GetClientRect(&client);

@@ -11,18 +11,12 @@
 
 #include <algorithm>
 
-namespace {
-
-CExtPaintManager* Painter() { return g_PaintManagerHolder.GetManager(); }
-
-}  // namespace
-
 void CExtToolControlBar::InvalidateButtonArea(int nIndex) {
   CExtBarButton* pTBB = ButtonAt(nIndex);
   if (pTBB == NULL || GetSafeHwnd() == NULL || pTBB->IsInvalidateSuppressed()) return;
   CRect rc = pTBB->CalcPaintRect();
   if (rc.IsRectEmpty()) return;
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM != NULL) {
     if (pTBB == m_pChevron && pPM->IsWindowBackgroundThemed(this)) {
       CSize sizePadding(0, 0);
@@ -40,7 +34,7 @@ void CExtToolControlBar::InvalidateButtonArea(int nIndex) {
 
 void CExtToolControlBar::DoPaint(CDC* pDC) {
   ProfileScope profileScope(this);
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pDC == NULL || pPM == NULL) return;
   CRect rcClient;
   GetClientRect(&rcClient);
@@ -127,7 +121,7 @@ void CExtToolControlBar::DoPaint(CDC* pDC) {
 }
 
 bool CExtToolControlBar::CollectRowBackgrounds(ChildBackgroundInfo_t* pInfo, CDC* pDC) {
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL || !pPM->HasToolBarRightEdge(this)) return false;
   CRect rcClient(0, 0, 0, 0);
   if (GetSafeHwnd() != NULL) GetClientRect(&rcClient);
@@ -229,7 +223,7 @@ void CExtToolControlBar::ChildBackgroundInfo_t::MapToWindow() { MapThroughScreen
 
 void CExtToolControlBar::ChildBackgroundInfo_t::Paint(CDC& dc) {
   if (m_pBar == NULL || !::IsWindow(m_pBar->GetSafeHwnd()) || !::IsWindow(m_hWndTarget)) return;
-  CExtPaintManager* pPM = Painter();
+  CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL) return;
   // The bar renders its background into the child: marked for the time of it.
   CObject* const pOldMarker = CExtPaintManager::g_pRenderingParentBackground;

@@ -17,6 +17,7 @@
 #include "classlib/CFrameWnd.h"
 #include "classlib/CWinApp.h"
 #include "tests/support/TestScript.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/dialogs/CExtResizableDialog.h"
@@ -29,17 +30,12 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
+using docking_tests::WindowRect;
 using testing_support::PumpMessages;
 using testing_support::WaitFor;
 namespace input = testing_support::input;
 
 namespace {
-
-CRect WindowRect(HWND hWnd) {
-  CRect rc(0, 0, 0, 0);
-  ::GetWindowRect(hWnd, &rc);
-  return rc;
-}
 
 // Pumps as the application's message loop does (each message is offered to
 // the windows' pre-translation first) until the condition holds or the

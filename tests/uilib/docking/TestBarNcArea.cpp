@@ -21,6 +21,7 @@
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
+using testing_support::RawKey;
 using testing_support::RawMouse;
 using testing_support::Script;
 using testing_support::WaitFor;
@@ -30,14 +31,6 @@ namespace {
 
 // A key through real input without pumping (steps of a script run inside
 // the loops under test).
-void RawKey(WORD vk, bool bDown) {
-  INPUT in = {};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
-  ::SendInput(1, &in, sizeof in);
-}
-
 // Counts Esc key-downs taken off the queue for a window.
 struct EscWatch {
   static inline HWND s_hWnd = NULL;

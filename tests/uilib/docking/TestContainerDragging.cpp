@@ -12,23 +12,19 @@
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
+using docking_tests::WindowRect;
 using testing_support::RawKey;
 using testing_support::RawMouse;
 using testing_support::Script;
 using testing_support::WaitFor;
 
 namespace {
-
-CRect WindowRect(const CWnd* pWnd) {
-  CRect rc;
-  pWnd->GetWindowRect(&rc);
-  return rc;
-}
 
 int TemporaryTabs(CExtDynTabWnd* pStrip, int* pnIndex = NULL) {
   int n = 0;

@@ -9,6 +9,7 @@
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
@@ -19,15 +20,10 @@
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
+using docking_tests::WindowRect;
 using testing_support::WaitFor;
 
 namespace {
-
-CRect WindowRect(const CWnd* pWnd) {
-  CRect rc;
-  pWnd->GetWindowRect(&rc);
-  return rc;
-}
 
 int CountContainers() {
   int n = 0;

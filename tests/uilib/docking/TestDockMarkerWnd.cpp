@@ -14,6 +14,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 #include "tests/uilib/docking/JourneyLooks.h"
 #include "tests/uilib/dialogs/TabTestSupport.h"
 #include "uilib/docking/CExtControlBar.h"
@@ -25,18 +26,13 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
+using docking_tests::WindowRect;
 using testing_support::RawKey;
 using testing_support::RawMouse;
 using testing_support::Script;
 using testing_support::WaitFor;
 
 namespace {
-
-CRect WindowRect(HWND hWnd) {
-  CRect rc(0, 0, 0, 0);
-  ::GetWindowRect(hWnd, &rc);
-  return rc;
-}
 
 std::vector<int> Kinds(const CExtDockMarkerWndArray& arr) {
   std::vector<int> kinds;

@@ -8,31 +8,20 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 #include "tests/uilib/docking/JourneyLooks.h"
 #include "tests/uilib/dialogs/TabTestSupport.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
+using docking_tests::WindowRect;
+using testing_support::RawKey;
 using testing_support::RawMouse;
 using testing_support::Script;
 using testing_support::WaitFor;
 
 namespace {
-
-void RawKey(WORD vk, bool bDown) {
-  INPUT in = {};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
-  ::SendInput(1, &in, sizeof in);
-}
-
-CRect WindowRect(const CWnd* pWnd) {
-  CRect rc;
-  pWnd->GetWindowRect(&rc);
-  return rc;
-}
 
 class DragTest : public ::testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include "classlib/CFrameWnd.h"
 #include "classlib/CMDIFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 #include "uilib/dialogs/CExtTabPageContainerWnd.h"
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/docking/CExtDynAutoHideArea.h"
@@ -23,17 +24,12 @@
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 
+using docking_tests::WindowRect;
 using testing_support::WaitFor;
 
 namespace {
 
 typedef CExtDynamicControlBar DynBar;
-
-CRect WindowRect(HWND hWnd) {
-  CRect rc(0, 0, 0, 0);
-  ::GetWindowRect(hWnd, &rc);
-  return rc;
-}
 
 // A bar that records the calls of its state hook.
 class RecordingBar : public CExtDynamicControlBar {

@@ -21,6 +21,7 @@
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
+using testing_support::RawKey;
 using testing_support::RawMouse;
 using testing_support::Script;
 using testing_support::WaitFor;
@@ -85,14 +86,6 @@ int CountOtherPixels(const testing_support::DibSurface& surface, const CRect& rc
     for (int x = rc.left; x < rc.right; ++x)
       if (surface.Pixel(x, y) != clr) ++n;
   return n;
-}
-
-void RawKey(WORD vk, bool bDown) {
-  INPUT in = {};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
-  ::SendInput(1, &in, sizeof in);
 }
 
 class FloatingTest : public ::testing::Test {
