@@ -10,10 +10,13 @@
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
+
+using painter_detail::kNoColor;
 
 namespace {
 
@@ -44,8 +47,6 @@ enum : INT {
   kPopupTextShift = 3,
   kFocusInset = 3,
 };
-
-const COLORREF kNoColor = COLORREF(-1);
 
 // Buttons on a ribbon page are the ribbon painter's.
 bool IsRibbonButton(CObject* pSource) {

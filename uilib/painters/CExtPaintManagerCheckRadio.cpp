@@ -6,9 +6,12 @@
 
 #include "classlib/CWnd.h"
 #include "uilib/painters/CExtDcScopes.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 
 #include <algorithm>
+
+using painter_detail::kNoColor;
 
 namespace {
 
@@ -23,8 +26,6 @@ enum : int { kPartRadio = 2, kPartCheckBox = 3 };
 const INT kGlyphSize = 13;
 // Between the glyph and the caption's area.
 const INT kGapGlyphLeft = 4, kGapGlyphRight = 2;
-
-const COLORREF kNoColor = COLORREF(-1);
 
 // A glyph state code is the check state (0 unchecked, 1 checked, 2 mixed)
 // plus 3 x the visual state (0 normal, 1 pressed, 2 hot, 3 disabled).

@@ -8,10 +8,14 @@
 //   IntersectClipRgnLogical  clips to a region given in logical coordinates
 //   FillSolidIfAny           a solid fill that skips empty rectangles
 //   Draw3dRectIfAny          a two-colour frame that skips empty rectangles
+//   kNoColor                 an optional colour that was not given
 
 #include <windows.h>
 
 namespace painter_detail {
+
+// The value an optional colour holds when none was given.
+const COLORREF kNoColor = COLORREF(-1);
 
 // The colour depth of the device context, or the depth pinned by
 // CExtPaintManager::g_nBitsPerPixelOverride.

@@ -12,6 +12,8 @@
 #include "uilib/painters/CExtPaintManagerDetail.h"
 #include "uilib/toolbars/CExtBarButton.h"
 
+using painter_detail::kNoColor;
+
 namespace {
 
 typedef CExtPaintManager PM;
@@ -32,8 +34,6 @@ enum : INT {
 
 // At 96 dots per inch.
 const INT kDropButtonWidth = 15;
-
-const COLORREF kNoColor = COLORREF(-1);
 
 void Ring(CDC& dc, const RECT& rc, COLORREF clrTopLeft, COLORREF clrBottomRight) {
   dc.Draw3dRect(&rc, clrTopLeft, clrBottomRight);

@@ -22,8 +22,9 @@
 namespace {
 
 using painter_detail::DeviceBitsPerPixel;
-using painter_detail::FillSolidIfAny;
 using painter_detail::Draw3dRectIfAny;
+using painter_detail::FillSolidIfAny;
+using painter_detail::kNoColor;
 
 // Menu-row metrics shared by the looks.
 enum {
@@ -61,7 +62,6 @@ enum : INT {
   kClrCheckBottomSelected = 3026,
 };
 
-const COLORREF kNoColor = COLORREF(-1);
 const TCHAR kMarlettArrowRight[] = _T("4");
 const TCHAR kMarlettArrowLeft[] = _T("3");
 

@@ -4,11 +4,13 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include "classlib/CWnd.h"
+#include "uilib/painters/CExtPaintManagerDetail.h"
 
 #include <tchar.h>
 
+using painter_detail::kNoColor;
+
 namespace {
-const COLORREF kNoColor = COLORREF(-1);
 LPCTSTR NeverNull(LPCTSTR psz) { return psz != NULL ? psz : _T(""); }
 }  // namespace
 

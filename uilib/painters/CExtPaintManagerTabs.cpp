@@ -24,6 +24,7 @@ namespace {
 
 using painter_detail::DeviceBitsPerPixel;
 using painter_detail::FillSolidIfAny;
+using painter_detail::kNoColor;
 
 // Tab-strip metrics of the base look.
 enum {
@@ -50,7 +51,6 @@ enum : LONG {
   kHitEnd = -10,
 };
 
-const COLORREF kNoColor = COLORREF(-1);
 // The near-white the Studio 2005 strip shows behind a selected item.
 const COLORREF kStudioSelectedBand = RGB(252, 252, 254);
 

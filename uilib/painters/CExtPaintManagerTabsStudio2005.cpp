@@ -22,8 +22,8 @@ namespace {
 
 using painter_detail::DeviceBitsPerPixel;
 using painter_detail::IntersectClipRgnLogical;
+using painter_detail::kNoColor;
 
-const COLORREF kNoColor = COLORREF(-1);
 // The near-white of the selected tab and of the highlights.
 const COLORREF kWhite = RGB(252, 252, 254);
 
