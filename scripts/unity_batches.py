@@ -25,6 +25,8 @@ happen between them, as far as reading their text at file scope tells:
     declare that namespace) appears in the other, unless the other opens the
     same namespace.
 """
+import functools
+import multiprocessing
 import os
 import re
 import sys
@@ -244,8 +246,8 @@ class Source:
         return self.leaks_into(other) or other.leaks_into(self)
 
 
-def share_out(root, size, paths):
-    sources = [Source(root, path) for path in paths]
+def share_out(root, size, paths, parsed=None):
+    sources = [parsed[path] if parsed else Source(root, path) for path in paths]
     batches = []
     for source in sources:
         for batch in batches:
@@ -264,10 +266,15 @@ def share_out(root, size, paths):
 def main():
     root, size, request = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     with open(request, encoding="utf-8") as f:
-        for line in f:
-            target, *paths = line.split()
-            for batch in share_out(root, size, paths):
-                print(" ".join([target] + batch))
+        targets = [line.split() for line in f if line.strip()]
+    # Reading the sources is most of the work, and each is read on its own:
+    # on every core, while the configure step has the machine to itself.
+    paths = sorted({path for _, *sources in targets for path in sources})
+    with multiprocessing.Pool() as pool:
+        parsed = dict(zip(paths, pool.map(functools.partial(Source, root), paths, chunksize=8)))
+    for target, *sources in targets:
+        for batch in share_out(root, size, sources, parsed):
+            print(" ".join([target] + batch))
 
 
 if __name__ == "__main__":
