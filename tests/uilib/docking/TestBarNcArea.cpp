@@ -29,8 +29,6 @@ namespace input = testing_support::input;
 
 namespace {
 
-// A key through real input without pumping (steps of a script run inside
-// the loops under test).
 // Counts Esc key-downs taken off the queue for a window.
 struct EscWatch {
   static inline HWND s_hWnd = NULL;
