@@ -11,7 +11,9 @@ bench_build() {
   local dir=$1 target=$2 log
   scripts/setup.sh
   if [[ ! -f $dir/CMakeCache.txt ]]; then
-    cmake -S . -B "$dir" -G "Unix Makefiles" \
+    local generator="Unix Makefiles"
+    command -v ninja >/dev/null && generator=Ninja
+    cmake -S . -B "$dir" -G "$generator" \
       -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-x86_64-w64-mingw32.cmake" \
       -DCMAKE_BUILD_TYPE=Release -DVANTREX_TESTS=ON >/dev/null
   fi
