@@ -42,10 +42,14 @@ DECLARATIONS = [
 ]
 # The headers every source has from the precompiled header already.
 # The C library's headers leave no macros that the project's names meet.
+# So are those that <windows.h> includes whole: including them again adds
+# nothing.
 PRECOMPILED = {"windows.h", "commctrl.h", "tchar.h", "oleauto.h", "gtest/gtest.h",
                "string.h", "stdlib.h", "stdio.h", "wchar.h", "ctype.h", "stddef.h",
                "stdint.h", "malloc.h", "mbstring.h", "math.h", "limits.h", "float.h",
-               "errno.h", "time.h"}
+               "errno.h", "time.h",
+               "ole2.h", "objbase.h", "shellapi.h", "commdlg.h", "mmsystem.h",
+               "xmmintrin.h", "emmintrin.h"}
 NOT_NAMES = {"operator", "const", "return", "if", "for", "while", "switch", "sizeof", "decltype"}
 
 
@@ -246,16 +250,30 @@ class Source:
         return self.leaks_into(other) or other.leaks_into(self)
 
 
-def share_out(root, size, paths, parsed=None):
-    sources = [parsed[path] if parsed else Source(root, path) for path in paths]
+def fill(sources, size, pick):
     batches = []
     for source in sources:
-        for batch in batches:
-            if len(batch) < size and not any(source.clashes_with(b) for b in batch):
-                batch.append(source)
-                break
+        open_batches = [batch for batch in batches if len(batch) < size
+                        and not any(source.clashes_with(b) for b in batch)]
+        if open_batches:
+            pick(open_batches).append(source)
         else:
             batches.append([source])
+    return batches
+
+
+def share_out(root, size, paths, parsed=None):
+    sources = [parsed[path] if parsed else Source(root, path) for path in paths]
+    # The sources with system headers of their own each need a batch of their
+    # own, so they start the batches. Then each source goes either to the
+    # first batch it may join or to the shortest: whichever way makes fewer
+    # batches, and of two ways that make as many, the one whose longest
+    # batch is shorter (a batch of one source costs almost as much as a
+    # full one, and the longest batch is the last to finish).
+    sources.sort(key=lambda source: not source.system_macros)
+    batches = min((fill(sources, size, lambda open_batches: open_batches[0]),
+                   fill(sources, size, lambda open_batches: min(open_batches, key=len))),
+                  key=lambda batches: (len(batches), max(len(batch) for batch in batches)))
     for batch in batches:
         # The one source whose system headers may leave macros behind goes
         # last, where they meet no other source.
