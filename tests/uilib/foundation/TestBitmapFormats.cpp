@@ -22,7 +22,7 @@ namespace {
 
 typedef std::vector<BYTE> Bytes;
 
-Bytes Detach(CMemFile& file) {
+Bytes DetachBytes(CMemFile& file) {
   const size_t n = size_t(file.GetLength());
   BYTE* p = file.Detach();
   Bytes out(p, p + n);
@@ -30,14 +30,14 @@ Bytes Detach(CMemFile& file) {
   return out;
 }
 
-Bytes Store(CExtBitmap& bmp) {
+Bytes StoreBitmap(CExtBitmap& bmp) {
   CMemFile file;
   {
     CArchive ar(&file, CArchive::store);
     bmp.Serialize(ar);
     ar.Close();
   }
-  return Detach(file);
+  return DetachBytes(file);
 }
 
 Bytes WriteBmp(const CExtBitmap& bmp, bool rle8) {
@@ -47,7 +47,7 @@ Bytes WriteBmp(const CExtBitmap& bmp, bool rle8) {
     EXPECT_TRUE(CExtBitmap::WriteBmpImage(bmp.GetImageBlock(), ar, true, rle8));
     ar.Close();
   }
-  return Detach(file);
+  return DetachBytes(file);
 }
 
 // Loads the archive form; an exception is reported as its class name.
@@ -146,7 +146,7 @@ TEST(BitmapFormats, ArchiveFormRoundTripsEveryDepthByteForByte) {
       // Runs give the RLE8 writer something to encode.
       if (row.bpp == 8 && width > 8)
         std::memset(bmp.Row(1), 0x42, size_t(width) - 3);
-      const Bytes stored = Store(bmp);
+      const Bytes stored = StoreBitmap(bmp);
       TestBitmap back;
       ASSERT_EQ("", LoadStored(back, stored)) << row.name;
       ASSERT_FALSE(back.IsEmpty()) << row.name;
@@ -160,7 +160,7 @@ TEST(BitmapFormats, ArchiveFormRoundTripsEveryDepthByteForByte) {
       if (row.bpp <= 8) {
         EXPECT_EQ(0, std::memcmp(bmp.Table(), back.Table(), (size_t(1) << row.bpp) * 4));
       }
-      EXPECT_EQ(stored, Store(back)) << row.name << ": storing again gives the same bytes";
+      EXPECT_EQ(stored, StoreBitmap(back)) << row.name << ": storing again gives the same bytes";
     }
 }
 
@@ -170,7 +170,7 @@ TEST(BitmapFormats, ThirtyTwoBitsWithoutAlphaMaskComeBackWithIt) {
   bmp.Row(0)[3] = 10;
   bmp.Row(0)[7] = 200;
   TestBitmap back;
-  ASSERT_EQ("", LoadStored(back, Store(bmp)));
+  ASSERT_EQ("", LoadStored(back, StoreBitmap(bmp)));
   EXPECT_EQ(DWORD(0xFF000000), back.GetMask(3));
   RGBQUAD q;
   ASSERT_TRUE(back.GetPixelColor(1, 0, q));
@@ -183,7 +183,7 @@ TEST(BitmapFormats, PremultipliedImagesAreStoredStraight) {
   bmp.SetPixelColor(0, 0, Quad(200, 100, 50, 128));
   bmp.SetAlphaPremultiplied(true);
   bmp.PremultiplyAlpha(true);
-  const Bytes stored = Store(bmp);
+  const Bytes stored = StoreBitmap(bmp);
   EXPECT_FALSE(bmp.IsAlphaPremultiplied());
   TestBitmap back;
   ASSERT_EQ("", LoadStored(back, stored));
@@ -196,7 +196,7 @@ TEST(BitmapFormats, PremultipliedImagesAreStoredStraight) {
 
 TEST(BitmapFormats, EmptyImageIsOneFlagWord) {
   CExtBitmap empty;
-  const Bytes stored = Store(empty);
+  const Bytes stored = StoreBitmap(empty);
   EXPECT_EQ(Bytes({1, 0, 0, 0}), stored);
   TestBitmap back;
   ASSERT_TRUE(back.Create32(3, 3));
@@ -255,7 +255,7 @@ TEST(BitmapFormats, Rle8SplitsLongRunsAndPadsOddLiterals) {
     std::memcpy(bmp.Row(0), row.pixels.data(), row.pixels.size());
     EXPECT_EQ(row.expected, Rle8Of(bmp)) << row.name;
     TestBitmap back;
-    ASSERT_EQ("", LoadStored(back, Store(bmp))) << row.name;
+    ASSERT_EQ("", LoadStored(back, StoreBitmap(bmp))) << row.name;
     EXPECT_EQ(0, std::memcmp(back.Row(0), row.pixels.data(), row.pixels.size())) << row.name;
   }
 }

@@ -4,6 +4,7 @@
 #include "classlib/CWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/foundation/CmdTestIds.h"
+#include "tests/uilib/foundation/FoundationTestSupport.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtCmdProfile.h"
 
@@ -11,20 +12,14 @@
 
 #include <vector>
 
+using foundation_tests::Register;
 using testing_support::PumpMessages;
 using testing_support::TestWindow;
 
 namespace {
 
-typedef void (CExtCmdItem::*Setter)(bool);
-typedef bool (CExtCmdItem::*Getter)() const;
-
-// A registered item of a fresh profile; usage needs the owning profile.
-CExtCmdItem* Register(CExtCmdProfile& profile, UINT nCmdID) {
-  CExtCmdItem item(nCmdID);
-  EXPECT_TRUE(profile.RegisterCommand(&item));
-  return profile.FindCommand(nCmdID);
-}
+using Setter = void (CExtCmdItem::*)(bool);
+using Getter = bool (CExtCmdItem::*)() const;
 
 }  // namespace
 

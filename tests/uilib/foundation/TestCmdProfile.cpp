@@ -3,6 +3,7 @@
 #include "classlib/CWnd.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/foundation/CmdTestIds.h"
+#include "tests/uilib/foundation/FoundationTestSupport.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+using foundation_tests::Register;
 using testing_support::TestWindow;
 
 namespace {
@@ -26,12 +28,6 @@ CExtCmdIcon MakeIcon(int width, COLORREF color = RGB(10, 20, 30)) {
   CExtCmdIcon icon;
   icon.AssignFromBitmapHandle(hBitmap, COLORREF(-1), NULL, false);
   return icon;
-}
-
-CExtCmdItem* Register(CExtCmdProfile& profile, UINT nCmdID) {
-  CExtCmdItem item(nCmdID);
-  EXPECT_TRUE(profile.RegisterCommand(&item));
-  return profile.FindCommand(nCmdID);
 }
 
 int IconWidthOf(const CExtCmdProfile& profile, UINT nCmdID) {

@@ -39,7 +39,7 @@ struct ArchiveBuilder {
   }
 };
 
-Bytes Store(CExtCmdProfile& profile) {
+Bytes StoreProfile(CExtCmdProfile& profile) {
   CMemFile file;
   {
     CArchive ar(&file, CArchive::store);
@@ -53,7 +53,7 @@ Bytes Store(CExtCmdProfile& profile) {
   return bytes;
 }
 
-bool Load(CExtCmdProfile& profile, const Bytes& bytes, bool bThrow = false) {
+bool LoadProfile(CExtCmdProfile& profile, const Bytes& bytes, bool bThrow = false) {
   CMemFile file;
   if (!bytes.empty())
     file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
@@ -62,7 +62,7 @@ bool Load(CExtCmdProfile& profile, const Bytes& bytes, bool bThrow = false) {
   return profile.Serialize(ar, bThrow);
 }
 
-CExtCmdItem* Register(CExtCmdProfile& profile, UINT nCmdID, UINT usage = 0) {
+CExtCmdItem* RegisterWithUsage(CExtCmdProfile& profile, UINT nCmdID, UINT usage = 0) {
   CExtCmdItem item(nCmdID);
   profile.RegisterCommand(&item);
   CExtCmdItem* stored = profile.FindCommand(nCmdID);
@@ -86,11 +86,11 @@ std::map<UINT, UINT> Statistics(const CExtCmdProfile& profile) {
 
 // Items that are never stored, whatever their usage.
 void AddUnstoredItems(CExtCmdProfile& profile) {
-  Register(profile, 200, 0);
-  Register(profile, 300, 9)->SetAlwaysVisible(true);
-  Register(profile, 400, 9)->SetUsageTrackingOff(true);
-  Register(profile, 500, 9)->SetStateFlag0x40(true);
-  Register(profile, 0xF060, 9);
+  RegisterWithUsage(profile, 200, 0);
+  RegisterWithUsage(profile, 300, 9)->SetAlwaysVisible(true);
+  RegisterWithUsage(profile, 400, 9)->SetUsageTrackingOff(true);
+  RegisterWithUsage(profile, 500, 9)->SetStateFlag0x40(true);
+  RegisterWithUsage(profile, 0xF060, 9);
 }
 
 }  // namespace
@@ -99,48 +99,48 @@ TEST(CmdProfileArchive, StoredLayoutIsPinned) {
   CExtCmdProfile empty("p");
   AddUnstoredItems(empty);
   empty.m_nTotalUsage = 1234;
-  EXPECT_EQ(ArchiveBuilder().Header(1234).Word(0).bytes, Store(empty));
+  EXPECT_EQ(ArchiveBuilder().Header(1234).Word(0).bytes, StoreProfile(empty));
 
   CExtCmdProfile used("p");
   AddUnstoredItems(used);
-  Register(used, 100, 5);
+  RegisterWithUsage(used, 100, 5);
   used.m_nTotalUsage = 77;
   EXPECT_EQ(ArchiveBuilder().Header(77).Word(100).Word(5).Word(0).bytes,
-            Store(used));
+            StoreProfile(used));
 }
 
 TEST(CmdProfileArchive, LoadRestoresTheStoredStatistics) {
   CExtCmdProfile source("p");
-  Register(source, 100, 5);
-  Register(source, 101, 6);
-  Register(source, 102, 0);
+  RegisterWithUsage(source, 100, 5);
+  RegisterWithUsage(source, 101, 6);
+  RegisterWithUsage(source, 102, 0);
   source.m_nTotalUsage = 1000;  // need not equal the sum
-  const Bytes stored = Store(source);
+  const Bytes stored = StoreProfile(source);
 
   CExtCmdProfile target("p");
-  Register(target, 100, 1);
-  Register(target, 101, 1);
-  Register(target, 102, 1);  // not named in the archive: keeps its counter
-  ASSERT_TRUE(Load(target, stored));
+  RegisterWithUsage(target, 100, 1);
+  RegisterWithUsage(target, 101, 1);
+  RegisterWithUsage(target, 102, 1);  // not named in the archive: keeps its counter
+  ASSERT_TRUE(LoadProfile(target, stored));
   EXPECT_EQ((std::map<UINT, UINT>{{0, 1000}, {100, 5}, {101, 6}, {102, 1}}),
             Statistics(target));
 }
 
 TEST(CmdProfileArchive, VersionWordsAndUnknownCommands) {
   CExtCmdProfile profile("p");
-  Register(profile, 100, 1);
+  RegisterWithUsage(profile, 100, 1);
   // Any first version word loads when the short one is right; an unknown
   // command is neither an error nor created.
-  ASSERT_TRUE(Load(profile, ArchiveBuilder()
-                                .Header(50, 0x01020304)
-                                .Word(999).Word(7).Word(100).Word(8).Word(0)
-                                .bytes));
+  ASSERT_TRUE(LoadProfile(profile, ArchiveBuilder()
+                                       .Header(50, 0x01020304)
+                                       .Word(999).Word(7).Word(100).Word(8).Word(0)
+                                       .bytes));
   EXPECT_EQ((std::map<UINT, UINT>{{0, 50}, {100, 8}}), Statistics(profile));
 
-  EXPECT_FALSE(Load(profile, ArchiveBuilder()
-                                 .Header(60, 0x02060000, 0x207)
-                                 .Word(100).Word(9).Word(0)
-                                 .bytes));
+  EXPECT_FALSE(LoadProfile(profile, ArchiveBuilder()
+                                        .Header(60, 0x02060000, 0x207)
+                                        .Word(100).Word(9).Word(0)
+                                        .bytes));
   EXPECT_EQ((std::map<UINT, UINT>{{0, 50}, {100, 8}}), Statistics(profile));
 }
 
@@ -148,24 +148,24 @@ TEST(CmdProfileArchive, VersionWordsAndUnknownCommands) {
 // throw flag the archive exception reaches the caller.
 TEST(CmdProfileArchive, TruncatedArchivesChangeNothing) {
   CExtCmdProfile source("p");
-  Register(source, 100, 50);
-  Register(source, 200, 60);
+  RegisterWithUsage(source, 100, 50);
+  RegisterWithUsage(source, 200, 60);
   source.m_nTotalUsage = 999;
-  const Bytes full = Store(source);
+  const Bytes full = StoreProfile(source);
 
   CExtCmdProfile target("p");
-  Register(target, 100, 1);
-  Register(target, 200, 2);
+  RegisterWithUsage(target, 100, 1);
+  RegisterWithUsage(target, 200, 2);
   target.m_nTotalUsage = 3;
   const std::map<UINT, UINT> before = Statistics(target);
   for (size_t n = 0; n < full.size(); ++n) {
     Bytes cut(full.begin(), full.begin() + n);
-    EXPECT_FALSE(Load(target, cut)) << n << " bytes";
+    EXPECT_FALSE(LoadProfile(target, cut)) << n << " bytes";
     ASSERT_EQ(before, Statistics(target)) << n << " bytes";
   }
   bool thrown = false;
   try {
-    Load(target, Bytes(full.begin(), full.end() - 1), true);
+    LoadProfile(target, Bytes(full.begin(), full.end() - 1), true);
   } catch (CException* e) {
     thrown = e->IsKindOf(RUNTIME_CLASS(CArchiveException));
     e->Delete();
@@ -201,8 +201,8 @@ class CmdProfileRegistryTest : public ::testing::Test {
   std::string keyPath = sandbox.path() + "\\Prod\\Vantrex261\\Profiles\\app\\CommandManager";
 
   void Fill(CExtCmdProfile& profile, UINT a, UINT b, UINT total) {
-    Register(profile, 100, a);
-    Register(profile, 200, b);
+    RegisterWithUsage(profile, 100, a);
+    RegisterWithUsage(profile, 200, b);
     profile.m_nTotalUsage = total;
   }
   bool Persist(CExtCmdProfile& profile, bool save, bool bThrow = false) {

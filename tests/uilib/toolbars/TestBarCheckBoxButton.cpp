@@ -13,6 +13,7 @@
 #include "classlib/CDC.h"
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/toolbars/ToolbarsTestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/foundation/CExtCmdItem.h"
@@ -23,18 +24,12 @@
 #include "uilib/toolbars/CExtBarUndoRedoButton.h"
 
 using testing_support::PumpMessages;
+using toolbars_tests::CModeSite;
 
 namespace {
 
-const UINT kA = 0x6501, kB = 0x6502, kField = 0x6503;
+const UINT kCheckA = 0x6501, kCheckB = 0x6502, kCheckField = 0x6503;
 typedef CExtCustomizeCmdTreeNode Node;
-
-class CModeSite : public CExtCustomizeSite {
- public:
-  void SetMode(bool bOn) {
-    m_nState = BYTE(bOn ? (m_nState | STATE_CUSTOMIZE_MODE) : (m_nState & ~STATE_CUSTOMIZE_MODE));
-  }
-};
 
 // Records the glyphs and the button frames the buttons paint.
 class CRecordingPainter : public CExtPaintManager {
@@ -67,17 +62,17 @@ class CheckBoxButtonTest : public ::testing::Test {
     m_pFrame->m_bAutoMenuEnable = FALSE;
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
     ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
-    for (UINT nID : {kA, kB, kField}) {
+    for (UINT nID : {kCheckA, kCheckB, kCheckField}) {
       CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, nID);
       ASSERT_NE(nullptr, pCmd);
       pCmd->m_sToolbarText.Format("Option %X", nID & 0xF);
     }
-    g_CmdManager->FindCommand(kProfile, kField)->SetComboFieldKind(true);
+    g_CmdManager->FindCommand(kProfile, kCheckField)->SetComboFieldKind(true);
     m_pBar = new CExtToolControlBar;
     m_pBar->m_bAutoDelete = TRUE;
     ASSERT_TRUE(m_pBar->Create("tool bar", m_pFrame, 0xE907,
                                WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC));
-    const UINT ids[] = {kA};
+    const UINT ids[] = {kCheckA};
     ASSERT_TRUE(m_pBar->InitButtonsFromIds(ids, 1));
     m_pBar->EnableDocking(CBRS_ALIGN_ANY);
     m_pFrame->DockControlBar(m_pBar, AFX_IDW_DOCKBAR_TOP);
@@ -117,8 +112,8 @@ TEST_F(CheckBoxButtonTest, GlyphStateCodes) {
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
-    CExtBarCheckBoxButton check(m_pBar, kA, row.nStyle);
-    CExtBarRadioBoxButton radio(m_pBar, kA, row.nStyle);
+    CExtBarCheckBoxButton check(m_pBar, kCheckA, row.nStyle);
+    CExtBarRadioBoxButton radio(m_pBar, kCheckA, row.nStyle);
     for (CExtBarCheckBoxButton* p : {&check, static_cast<CExtBarCheckBoxButton*>(&radio)}) {
       p->SetHotState(row.bHot);
       if (row.bMark) p->SetTrackingMark();
@@ -130,10 +125,10 @@ TEST_F(CheckBoxButtonTest, GlyphStateCodes) {
   ASSERT_TRUE(m_site.EnableCustomization(m_pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
   m_site.SetMode(true);
   ASSERT_TRUE(m_pBar->IsCustomizeModeActive());
-  CExtBarCheckBoxButton check(m_pBar, kA, C | D);
+  CExtBarCheckBoxButton check(m_pBar, kCheckA, C | D);
   check.SetHotState(true);
   EXPECT_EQ(1, check.GetBoxState());
-  CExtBarRadioBoxButton radio(m_pBar, kA, I | D);
+  CExtBarRadioBoxButton radio(m_pBar, kCheckA, I | D);
   EXPECT_EQ(0, radio.GetBoxState()) << "indeterminate is not shown in customize mode";
   m_site.SetMode(false);
 }
@@ -143,9 +138,9 @@ TEST_F(CheckBoxButtonTest, TheGlyphTakesItsRoomAndIsPaintedInFront) {
   g_PaintManager.SelectPainter(pPainter);
   CClientDC dc(m_pBar);
   CFont* pOld = dc.SelectObject(m_pBar->GetBarFont());
-  CExtBarButton plain(m_pBar, kA, 0);
-  CExtBarCheckBoxButton check(m_pBar, kA, 0);
-  CExtBarRadioBoxButton radio(m_pBar, kA, 0);
+  CExtBarButton plain(m_pBar, kCheckA, 0);
+  CExtBarCheckBoxButton check(m_pBar, kCheckA, 0);
+  CExtBarRadioBoxButton radio(m_pBar, kCheckA, 0);
   const CSize sizeDefault(23, 22);
   const CSize sizePlain = plain.MeasureButton(dc, sizeDefault, true);
   CExtPaintManager::CHECK_RADIO_DRAW_INFO info;
@@ -193,11 +188,11 @@ TEST_F(CheckBoxButtonTest, CommandNodesMakeTheirButtonKinds) {
     DWORD dwFlags;
     CRuntimeClass* pClass;
   } kRows[] = {
-      {"check box", kA, Node::FLAG_CHECK_BOX, RUNTIME_CLASS(CExtBarCheckBoxButton)},
-      {"radio box", kB, Node::FLAG_RADIO_BOX, RUNTIME_CLASS(CExtBarRadioBoxButton)},
-      {"plain", kA, 0, RUNTIME_CLASS(CExtBarButton)},
-      {"combo field", kField, 0, RUNTIME_CLASS(CExtBarTextFieldButton)},
-      {"undo list", kA, Node::FLAG_UNDO_REDO, RUNTIME_CLASS(CExtBarUndoRedoButton)},
+      {"check box", kCheckA, Node::FLAG_CHECK_BOX, RUNTIME_CLASS(CExtBarCheckBoxButton)},
+      {"radio box", kCheckB, Node::FLAG_RADIO_BOX, RUNTIME_CLASS(CExtBarRadioBoxButton)},
+      {"plain", kCheckA, 0, RUNTIME_CLASS(CExtBarButton)},
+      {"combo field", kCheckField, 0, RUNTIME_CLASS(CExtBarTextFieldButton)},
+      {"undo list", kCheckA, Node::FLAG_UNDO_REDO, RUNTIME_CLASS(CExtBarUndoRedoButton)},
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
@@ -212,7 +207,7 @@ TEST_F(CheckBoxButtonTest, CommandNodesMakeTheirButtonKinds) {
     bool bEditable;
   } kFields[] = {{0, true}, {Node::FLAG_FIELD_READ_ONLY, false}};
   for (const auto& row : kFields) {
-    Node node(kField, kField, NULL, row.dwFlags);
+    Node node(kCheckField, kCheckField, NULL, row.dwFlags);
     node.SetFieldWidth(77);
     node.SetDropDownWidth(-1);
     node.SetDropDownHeight(180);

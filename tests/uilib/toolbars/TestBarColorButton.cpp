@@ -26,7 +26,7 @@ namespace input = testing_support::input;
 
 namespace {
 
-const UINT kIdA = 0x6601, kIdColor = 0x6602;
+const UINT kIdColorA = 0x6601, kIdColor = 0x6602;
 const COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 128, 0);
 const COLORREF kBack = RGB(0x12, 0x34, 0x56);
 typedef CExtCustomizeCmdTreeNode Node;
@@ -97,7 +97,7 @@ int CountIconPixels(LPCTSTR strProfile, UINT nCmdID, COLORREF clr) {
   return n;
 }
 
-bool MenuReady() {
+bool ColorMenuReady() {
   CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
   return pMenu != NULL && pMenu->GetSafeHwnd() != NULL && pMenu->IsAnimationFinished();
 }
@@ -112,7 +112,7 @@ class ColorButtonTest : public ::testing::Test {
     m_pFrame->m_bAutoMenuEnable = FALSE;
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
     ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
-    for (UINT nID : {kIdA, kIdColor}) {
+    for (UINT nID : {kIdColorA, kIdColor}) {
       CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, nID);
       ASSERT_NE(nullptr, pCmd);
       pCmd->m_sMenuText.Format("Colour %X", nID & 0xF);
@@ -121,7 +121,7 @@ class ColorButtonTest : public ::testing::Test {
     m_pBar->m_bAutoDelete = TRUE;
     ASSERT_TRUE(m_pBar->Create("tool bar", m_pFrame, 0xE907,
                                WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC));
-    const UINT ids[] = {kIdA};
+    const UINT ids[] = {kIdColorA};
     ASSERT_TRUE(m_pBar->InitButtonsFromIds(ids, 1));
     m_pBar->EnableDocking(CBRS_ALIGN_ANY);
     m_pFrame->DockControlBar(m_pBar, AFX_IDW_DOCKBAR_TOP);
@@ -251,7 +251,7 @@ TEST_F(ColorButtonTest, TheArrowOpensThePopupAndACellIsChosen) {
   m_pBar->Invalidate();
 
   input::Click(Arrow(pButton));
-  ASSERT_TRUE(WaitFor(MenuReady));
+  ASSERT_TRUE(WaitFor(ColorMenuReady));
   auto* pPopup = dynamic_cast<CExtPopupColorMenuWnd*>(CExtPopupMenuWnd::GetTrackedMenu());
   ASSERT_NE(nullptr, pPopup);
   EXPECT_EQ(kGreen, pPopup->m_clrInitial);

@@ -29,7 +29,7 @@ using testing_support::WaitFor;
 
 namespace {
 
-const UINT kIdA = 0x6701, kIdDate = 0x6702;
+const UINT kIdDateA = 0x6701, kIdDate = 0x6702;
 typedef CExtCustomizeCmdTreeNode Node;
 typedef CExtDatePickerWnd::SELECTION_NOTIFICATION Record;
 
@@ -118,13 +118,13 @@ class DateFieldButtonTest : public ::testing::Test {
     m_pFrame->m_bAutoMenuEnable = FALSE;
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
     ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
-    for (UINT nID : {kIdA, kIdDate}) ASSERT_NE(nullptr, g_CmdManager->CreateCommand(kProfile, nID));
+    for (UINT nID : {kIdDateA, kIdDate}) ASSERT_NE(nullptr, g_CmdManager->CreateCommand(kProfile, nID));
     g_CmdManager->FindCommand(kProfile, kIdDate)->SetDateFieldKind(true);
     m_pBar = new CExtToolControlBar;
     m_pBar->m_bAutoDelete = TRUE;
     ASSERT_TRUE(m_pBar->Create("tool bar", m_pFrame, 0xE907,
                                WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC));
-    const UINT ids[] = {kIdA};
+    const UINT ids[] = {kIdDateA};
     ASSERT_TRUE(m_pBar->InitButtonsFromIds(ids, 1));
     m_pBar->EnableDocking(CBRS_ALIGN_ANY);
     m_pFrame->DockControlBar(m_pBar, AFX_IDW_DOCKBAR_TOP);

@@ -32,9 +32,9 @@ using testing_support::WaitFor;
 
 namespace {
 
-const UINT kIdPlain = 0x6801, kIdText = 0x6802, kIdCombo = 0x6803, kIdDate = 0x6804,
-           kIdCheck = 0x6805, kIdRadio = 0x6806, kIdColor = 0x6807, kIdSlider = 0x6808,
-           kIdUndo = 0x6809;
+const UINT kIdShotPlain = 0x6801, kIdShotText = 0x6802, kIdShotCombo = 0x6803, kIdShotDate = 0x6804,
+           kIdShotCheck = 0x6805, kIdShotRadio = 0x6806, kIdShotColor = 0x6807, kIdShotSlider = 0x6808,
+           kIdShotUndo = 0x6809;
 const COLORREF kSwatch = RGB(200, 30, 30);
 
 const struct {
@@ -60,34 +60,34 @@ class BarKindsScreenshotTest : public ::testing::Test {
     const struct {
       UINT nID;
       const char* text;
-    } kCommands[] = {{kIdPlain, "Plain"},   {kIdText, NULL},      {kIdCombo, NULL},
-                     {kIdDate, NULL},     {kIdCheck, "Bold"},   {kIdRadio, "Left"},
-                     {kIdColor, NULL},    {kIdSlider, "Zoom"}, {kIdUndo, "Undo"}};
+    } kCommands[] = {{kIdShotPlain, "Plain"},   {kIdShotText, NULL},      {kIdShotCombo, NULL},
+                     {kIdShotDate, NULL},     {kIdShotCheck, "Bold"},   {kIdShotRadio, "Left"},
+                     {kIdShotColor, NULL},    {kIdShotSlider, "Zoom"}, {kIdShotUndo, "Undo"}};
     for (const auto& c : kCommands) {
       CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, c.nID);
       ASSERT_NE(nullptr, pCmd);
       if (c.text != NULL) pCmd->m_sToolbarText = c.text;
     }
-    g_CmdManager->FindCommand(kProfile, kIdDate)->SetDateFieldKind(true);
+    g_CmdManager->FindCommand(kProfile, kIdShotDate)->SetDateFieldKind(true);
     m_pBar = new CExtToolControlBar;
     m_pBar->m_bAutoDelete = TRUE;
     ASSERT_TRUE(m_pBar->Create("tool bar", m_pFrame, 0xE907,
                                WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC));
-    const UINT ids[] = {kIdPlain};
+    const UINT ids[] = {kIdShotPlain};
     ASSERT_TRUE(m_pBar->InitButtonsFromIds(ids, 1));
-    auto* pText = new CExtBarTextFieldButton(false, 80, m_pBar, kIdText);
-    auto* pCombo = new CExtBarTextFieldButton(true, 80, m_pBar, kIdCombo);
-    m_pDate = new CExtBarDateFieldButton(90, m_pBar, kIdDate);
+    auto* pText = new CExtBarTextFieldButton(false, 80, m_pBar, kIdShotText);
+    auto* pCombo = new CExtBarTextFieldButton(true, 80, m_pBar, kIdShotCombo);
+    m_pDate = new CExtBarDateFieldButton(90, m_pBar, kIdShotDate);
     pText->SetFieldText("Text", false);
     pCombo->SetFieldText("Combo", false);
     m_pDate->SetFieldText("2026-12-13", false);
-    auto* pCheck = new CExtBarCheckBoxButton(m_pBar, kIdCheck);
+    auto* pCheck = new CExtBarCheckBoxButton(m_pBar, kIdShotCheck);
     pCheck->ChangeStyleBits(CExtBarButton::STYLE_CHECKED, 0);
-    auto* pRadio = new CExtBarRadioBoxButton(m_pBar, kIdRadio);
-    m_pColor = new CExtBarColorButton(m_pBar, kIdColor, 0, kSwatch, 0);
+    auto* pRadio = new CExtBarRadioBoxButton(m_pBar, kIdShotRadio);
+    m_pColor = new CExtBarColorButton(m_pBar, kIdShotColor, 0, kSwatch, 0);
     m_pColor->SetSplitDropDown(true);
-    auto* pSlider = new CExtBarSliderButton(m_pBar, kIdSlider, 0, 100, 40, 10, 12, 12, 100, 100);
-    m_pUndo = new CExtBarUndoRedoButton(m_pBar, kIdUndo, 0);
+    auto* pSlider = new CExtBarSliderButton(m_pBar, kIdShotSlider, 0, 100, 40, 10, 12, 12, 100, 100);
+    m_pUndo = new CExtBarUndoRedoButton(m_pBar, kIdShotUndo, 0);
     for (const char* pszAction : {"Typing", "Bold", "Paste", "Delete", "Indent", "Move"})
       m_pUndo->m_arrLbItems.Add(pszAction);
     m_pUndo->SetSplitDropDown(true);

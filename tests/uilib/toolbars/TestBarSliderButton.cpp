@@ -22,7 +22,7 @@ namespace input = testing_support::input;
 namespace {
 
 typedef CExtBarSliderButton Slider;
-const UINT kIdA = 0x6601, kIdSlider = 0x6602;
+const UINT kIdSliderA = 0x6601, kIdSlider = 0x6602;
 
 // A horizontal slider without a bar, placed at x 0..nWidth: the strip is
 // the last nStrip pixels.
@@ -45,12 +45,12 @@ class SliderInputTest : public ::testing::Test {
     ::SetForegroundWindow(m_pFrame->m_hWnd);
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
     ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
-    for (UINT nID : {kIdA, kIdSlider}) ASSERT_NE(nullptr, g_CmdManager->CreateCommand(kProfile, nID));
+    for (UINT nID : {kIdSliderA, kIdSlider}) ASSERT_NE(nullptr, g_CmdManager->CreateCommand(kProfile, nID));
     m_pBar = new CExtToolControlBar;
     m_pBar->m_bAutoDelete = TRUE;
     ASSERT_TRUE(m_pBar->Create("tool bar", m_pFrame, 0xE907,
                                WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC));
-    const UINT ids[] = {kIdA};
+    const UINT ids[] = {kIdSliderA};
     ASSERT_TRUE(m_pBar->InitButtonsFromIds(ids, 1));
     // Total 100, page 10, arrows of 12 pixels, a strip of 120: limit 90.
     m_pSlider = new Slider(m_pBar, kIdSlider, 0, 100, 0, 10, 12, 12, 120, 120);

@@ -22,7 +22,7 @@ namespace input = testing_support::input;
 
 namespace {
 
-const UINT kIdA = 0x6401, kIdField = 0x6402;
+const UINT kIdFieldA = 0x6401, kIdField = 0x6402;
 
 typedef CExtBarTextFieldButton::CInPlaceEditWnd Editor;
 
@@ -47,12 +47,12 @@ class CTestField : public CExtBarTextFieldButton {
 };
 
 // Keys for a loop that runs inside a dispatched message: queued, not pumped.
-void Tap(WORD vk) {
+void TapQueued(WORD vk) {
   RawKey(vk, true);
   RawKey(vk, false);
 }
 void Type(const char* psz) {
-  for (; *psz != 0; ++psz) Tap(WORD(::VkKeyScanA(*psz) & 0xFF));
+  for (; *psz != 0; ++psz) TapQueued(WORD(::VkKeyScanA(*psz) & 0xFF));
 }
 
 HWND EditorWnd() {
@@ -69,7 +69,7 @@ CString EditorText() {
 }
 // The tracked menu has finished opening and holds the keyboard: keys typed
 // earlier would be lost.
-bool MenuReady() {
+bool MenuTakesKeys() {
   CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
   return pMenu != NULL && pMenu->GetSafeHwnd() != NULL && pMenu->IsAnimationFinished() &&
          pMenu->GetKeyboardFocus() == pMenu;
@@ -88,7 +88,7 @@ class TextFieldTest : public ::testing::Test {
     ::SetForegroundWindow(m_pFrame->m_hWnd);
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
     ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
-    for (UINT nID : {kIdA, kIdField}) ASSERT_NE(nullptr, g_CmdManager->CreateCommand(kProfile, nID));
+    for (UINT nID : {kIdFieldA, kIdField}) ASSERT_NE(nullptr, g_CmdManager->CreateCommand(kProfile, nID));
     input::MoveTo({5, 5});
   }
   void TearDown() override {
@@ -104,7 +104,7 @@ class TextFieldTest : public ::testing::Test {
     m_pBar->m_bAutoDelete = TRUE;
     EXPECT_TRUE(m_pBar->Create("tool bar", m_pFrame, 0xE907,
                                WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC));
-    const UINT ids[] = {kIdA};
+    const UINT ids[] = {kIdFieldA};
     EXPECT_TRUE(m_pBar->InitButtonsFromIds(ids, 1));
     auto* pField = new CTestField(bCombo, 120, m_pBar, kIdField, 0);
     pField->SetFieldText(pszText, false);
@@ -133,7 +133,7 @@ TEST_F(TextFieldTest, ARefusedCharacterLeavesTextAndCaretAndEnterCommits) {
   Script script({
       [] { return EditorUp(); },
       [] {
-        Tap(VK_END);
+        TapQueued(VK_END);
         Type("x");
         Type("c");
         return true;
@@ -142,7 +142,7 @@ TEST_F(TextFieldTest, ARefusedCharacterLeavesTextAndCaretAndEnterCommits) {
       [&] {
         sAfterRefusal = EditorText();
         Editor::g_pActiveEdit->GetSel(nStart, nEnd);
-        Tap(VK_RETURN);
+        TapQueued(VK_RETURN);
         return true;
       },
       [] { return EditorWnd() == NULL; },
@@ -168,7 +168,7 @@ TEST_F(TextFieldTest, EscKeepsTheOldText) {
       [&] {
         bEditingSeen = CExtBarTextFieldButton::g_pEditingButton == pField &&
                        pField->GetEditedText() == "new";
-        Tap(VK_ESCAPE);
+        TapQueued(VK_ESCAPE);
         return true;
       },
       [] { return EditorWnd() == NULL; },
@@ -192,17 +192,17 @@ TEST_F(TextFieldTest, AltDownCommitsAndOpensTheListWithTheTextSelected) {
       [] { return EditorText() == "two"; },
       [] {
         RawKey(VK_MENU, true);
-        Tap(VK_DOWN);
+        TapQueued(VK_DOWN);
         RawKey(VK_MENU, false);
         return true;
       },
       [&] {
         if (pField->nListSelAtInit == -2 ||
-            (!MenuReady() && CExtPopupMenuWnd::IsMenuTracking()))
+            (!MenuTakesKeys() && CExtPopupMenuWnd::IsMenuTracking()))
           return false;
         bDroppedWhileOpen = pField->IsDroppedDown();
         bPressedWhileOpen = (pField->StyleBits() & TBBS_PRESSED) != 0;
-        if (CExtPopupMenuWnd::IsMenuTracking()) Tap(VK_ESCAPE);
+        if (CExtPopupMenuWnd::IsMenuTracking()) TapQueued(VK_ESCAPE);
         return true;
       },
       [] { return !CExtPopupMenuWnd::IsMenuTracking() && EditorWnd() == NULL; },
@@ -240,12 +240,12 @@ TEST_F(TextFieldTest, ClicksOpenTheListWhereTheFieldSaysSo) {
     CSize sizeList(0, 0);
     Script script({
         [&] {
-          if (!MenuReady() && !EditorUp()) return false;
+          if (!MenuTakesKeys() && !EditorUp()) return false;
           auto* pPopup =
               dynamic_cast<CExtPopupListBoxMenuWnd*>(CExtPopupMenuWnd::GetTrackedMenu());
           bList = pPopup != NULL;
           if (pPopup != NULL) sizeList = pPopup->m_sizeControl;
-          Tap(VK_ESCAPE);
+          TapQueued(VK_ESCAPE);
           return true;
         },
         [] { return !CExtPopupMenuWnd::IsMenuTracking() && EditorWnd() == NULL; },

@@ -26,7 +26,7 @@ namespace input = testing_support::input;
 
 namespace {
 
-const UINT kIdA = 0x6601, kIdUndo = 0x6602;
+const UINT kIdUndoA = 0x6601, kIdUndo = 0x6602;
 typedef CExtPopupUndoRedoListBox UndoList;
 
 // Records what its information line shows.
@@ -116,7 +116,7 @@ class UndoRedoTest : public ::testing::Test {
     }));
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
     ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
-    for (UINT nID : {kIdA, kIdUndo}) ASSERT_NE(nullptr, g_CmdManager->CreateCommand(kProfile, nID));
+    for (UINT nID : {kIdUndoA, kIdUndo}) ASSERT_NE(nullptr, g_CmdManager->CreateCommand(kProfile, nID));
     input::MoveTo({5, 5});
   }
   void TearDown() override {
@@ -132,7 +132,7 @@ class UndoRedoTest : public ::testing::Test {
     m_pBar->m_bAutoDelete = TRUE;
     EXPECT_TRUE(m_pBar->Create("tool bar", m_pFrame, 0xE907,
                                WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC));
-    const UINT ids[] = {kIdA};
+    const UINT ids[] = {kIdUndoA};
     EXPECT_TRUE(m_pBar->InitButtonsFromIds(ids, 1));
     auto* pTBB = new CTestUndoButton(m_pBar, kIdUndo, 0);
     for (const CString& s : items) pTBB->m_arrLbItems.Add(s);
@@ -561,7 +561,7 @@ TEST_F(UndoRedoTest, AListOrMenuClosedFromOutsideOpensAgainOnTheNextClick) {
   CExtBarButton* pMenuButton = m_pBar->ButtonAt(0);
   ASSERT_NE(nullptr, pMenuButton);
   HMENU hMenu = ::CreatePopupMenu();
-  ASSERT_TRUE(::AppendMenuA(hMenu, MF_STRING, kIdA, "Command"));
+  ASSERT_TRUE(::AppendMenuA(hMenu, MF_STRING, kIdUndoA, "Command"));
   pMenuButton->AttachMenu(hMenu, false, true);
   m_pFrame->RecalcLayout();
   PumpMessages(10);

@@ -15,6 +15,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/toolbars/ToolbarsTestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
@@ -30,6 +31,7 @@
 
 using testing_support::PumpMessages;
 using testing_support::WaitFor;
+using toolbars_tests::CModeSite;
 namespace input = testing_support::input;
 
 namespace {
@@ -37,7 +39,7 @@ namespace {
 using MI = CExtPopupMenuWnd::MENUITEMDATA;
 using EventData = CExtControlBar::POPUP_MENU_EVENT_DATA;
 
-const UINT kIdA = 0x6301, kIdB = 0x6302, kIdC = 0x6303, kIdD = 0x6304;
+const UINT kIdChevronA = 0x6301, kIdChevronB = 0x6302, kIdChevronC = 0x6303, kIdChevronD = 0x6304;
 const UINT kCmdCustomize = 30189, kCmdResetToolbar = 30213;
 
 // Hears the menu notifications: each record's type and phase, and an
@@ -132,7 +134,7 @@ class BarsMenuTest : public ::testing::Test {
     ::SetForegroundWindow(m_pFrame->m_hWnd);
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
     ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
-    for (UINT nID : {kIdA, kIdB, kIdC, kIdD}) {
+    for (UINT nID : {kIdChevronA, kIdChevronB, kIdChevronC, kIdChevronD}) {
       CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, nID);
       ASSERT_NE(nullptr, pCmd);
       pCmd->m_sMenuText.Format("Command %04X", nID);
@@ -192,7 +194,7 @@ class BarsMenuTest : public ::testing::Test {
       if (pTBB == NULL || pTBB->IsSeparatorItem()) continue;
       const UINT nID = pTBB->CommandId(false);
       CExtCustomizeCmdTreeNode* pNode = new CExtCustomizeCmdTreeNode(
-          nID, nID, pRoot, nID == kIdC ? dwFlagsFor0x6303 : 0);
+          nID, nID, pRoot, nID == kIdChevronC ? dwFlagsFor0x6303 : 0);
       pRoot->InsertChild(NULL, pNode);
       pTBB->AssignBasicNode(pNode);
     }
@@ -216,8 +218,8 @@ class BarsMenuTest : public ::testing::Test {
 // The bars menu ------------------------------------------------------------------------------
 
 TEST_F(BarsMenuTest, ListsTheBarsByKindWithTheirVisibilityAndLeavesOutTheUnlisted) {
-  NewToolBar("Standard", 0xE901, {kIdA});
-  NewToolBar("Formatting", 0xE902, {kIdB});
+  NewToolBar("Standard", 0xE901, {kIdChevronA});
+  NewToolBar("Formatting", 0xE902, {kIdChevronB});
   CExtControlBar* pFirst = NewResizableBar("Panel one", 0xE911);
   NewResizableBar("Panel two", 0xE912);
   NewResizableBar("Panel three", 0xE913);
@@ -247,7 +249,7 @@ TEST_F(BarsMenuTest, ListsTheBarsByKindWithTheirVisibilityAndLeavesOutTheUnliste
 }
 
 TEST_F(BarsMenuTest, CustomizeFollowsTheBarsOfABarsContextMenuButNotTheChevronsAndAFrameMayFill) {
-  NewToolBar("Standard", 0xE901, {kIdA});
+  NewToolBar("Standard", 0xE901, {kIdChevronA});
   NewResizableBar("Panel", 0xE911);
   EnableSite();
   const struct {
@@ -266,10 +268,10 @@ TEST_F(BarsMenuTest, CustomizeFollowsTheBarsOfABarsContextMenuButNotTheChevronsA
   for (const auto& row : rows) {
     m_pFrame->fnAnswer = [&](EventData& data) {
       if (!row.bFrameFills || data.IsAfter()) return false;
-      data.m_pPopupMenuWnd->InsertCommand(kIdD, -1);
+      data.m_pPopupMenuWnd->InsertCommand(kIdChevronD, -1);
       data.m_pPopupMenuWnd->InsertCommand(0, -1);
       data.m_pPopupMenuWnd->InsertCommand(0, -1);
-      data.m_pPopupMenuWnd->InsertCommand(kIdA, -1);
+      data.m_pPopupMenuWnd->InsertCommand(kIdChevronA, -1);
       data.m_pPopupMenuWnd->InsertCommand(0, -1);
       return true;
     };
@@ -302,10 +304,10 @@ TEST_F(BarsMenuTest, AContainerBarIsNotListed) {
 // The "Add or Remove Buttons" sub-menu ------------------------------------------------------------
 
 TEST_F(BarsMenuTest, AddOrRemoveListsEveryToolBarOfTheRowEachWithReset) {
-  CExtToolControlBar* pOne = NewToolBar("One", 0xE901, {kIdA});
-  CExtToolControlBar* pTwo = NewToolBar("Two", 0xE902, {kIdB, 0, kIdC}, NULL, true);
-  CExtToolControlBar* pThree = NewToolBar("Three", 0xE903, {kIdD}, NULL, true);
-  CExtToolControlBar* pOther = NewToolBar("Other row", 0xE904, {kIdA});
+  CExtToolControlBar* pOne = NewToolBar("One", 0xE901, {kIdChevronA});
+  CExtToolControlBar* pTwo = NewToolBar("Two", 0xE902, {kIdChevronB, 0, kIdChevronC}, NULL, true);
+  CExtToolControlBar* pThree = NewToolBar("Three", 0xE903, {kIdChevronD}, NULL, true);
+  CExtToolControlBar* pOther = NewToolBar("Other row", 0xE904, {kIdChevronA});
   EnableSite();
   for (CExtToolControlBar* pBar : {pOne, pTwo, pThree, pOther}) GiveNodes(pBar);
   CDockBar* pDockBar = pTwo->m_pDockBar;
@@ -362,12 +364,12 @@ TEST_F(BarsMenuTest, AddOrRemoveListsEveryToolBarOfTheRowEachWithReset) {
 
 // A bar the user made offers only "Customize" and is never listed in a row.
 TEST_F(BarsMenuTest, AddOrRemoveLeavesOutTheUsersOwnBars) {
-  CExtToolControlBar* pOne = NewToolBar("One", 0xE901, {kIdA});
+  CExtToolControlBar* pOne = NewToolBar("One", 0xE901, {kIdChevronA});
   EnableSite();
   GiveNodes(pOne);
   CExtToolControlBar* pUser = m_site.CreateUserToolbar("Mine");
   ASSERT_NE(nullptr, pUser);
-  ASSERT_TRUE(pUser->InitButtonsFromIds(&kIdB, 1));
+  ASSERT_TRUE(pUser->InitButtonsFromIds(&kIdChevronB, 1));
   GiveNodes(pUser);  // it would have a visibility menu of its own
   ASSERT_TRUE(pUser->HasAddRemoveButtonsMenu());
   m_pFrame->RecalcLayout();
@@ -403,7 +405,7 @@ TEST_F(BarsMenuTest, AddOrRemoveLeavesOutTheUsersOwnBars) {
 }
 
 TEST_F(BarsMenuTest, ButtonsVisibilityMenuSkipsStateNodesAndWithoutNodesThereIsNone) {
-  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdA, 0, kIdB, kIdC});
+  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdChevronA, 0, kIdChevronB, kIdChevronC});
   EnableSite();
   // The site links registered buttons to nodes; this bar's lose them.
   for (int i = 0; i < pBar->CountButtons(); ++i) {
@@ -476,7 +478,7 @@ class ChevronTest : public BarsMenuTest {
 }  // namespace
 
 TEST_F(ChevronTest, WithNothingHiddenAndNoBarEntriesItIsIdleAndOpensNothing) {
-  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdA, kIdB});
+  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdChevronA, kIdChevronB});
   CExtBarContentExpandButton* pChevron = pBar->GetChevronButton();
   ASSERT_NE(nullptr, pChevron);
   ASSERT_EQ(0, pChevron->HiddenButtons().GetSize());
@@ -505,7 +507,7 @@ TEST_F(ChevronTest, WithNothingHiddenAndNoBarEntriesItIsIdleAndOpensNothing) {
 }
 
 TEST_F(ChevronTest, AFrameThatAnswersTheMenuNoticeGetsAnEmptyPopupThatIsNotShown) {
-  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdA, kIdB});
+  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdChevronA, kIdChevronB});
   CExtBarContentExpandButton* pChevron = pBar->GetChevronButton();
   ASSERT_FALSE(pChevron->IsEmptyChevron()) << "the bar entries count";
   m_pFrame->fnAnswer = [](EventData& data) {
@@ -521,9 +523,9 @@ TEST_F(ChevronTest, AFrameThatAnswersTheMenuNoticeGetsAnEmptyPopupThatIsNotShown
 }
 
 TEST_F(ChevronTest, HiddenButtonsNeverLeadWithASeparatorAndRowsHaveNone) {
-  CExtToolControlBar* pRowBar = NewToolBar("Rows", 0xE901, {0, kIdA, 0, kIdB, kIdC});
+  CExtToolControlBar* pRowBar = NewToolBar("Rows", 0xE901, {0, kIdChevronA, 0, kIdChevronB, kIdChevronC});
   CExtToolControlBar* pColumnBar =
-      NewToolBar("Column", 0xE902, {0, kIdA, 0, kIdB, kIdC}, new CColumnChevronBar);
+      NewToolBar("Column", 0xE902, {0, kIdChevronA, 0, kIdChevronB, kIdChevronC}, new CColumnChevronBar);
   EnableSite();
   const struct {
     bool bRows;
@@ -560,7 +562,7 @@ TEST_F(ChevronTest, HiddenButtonsNeverLeadWithASeparatorAndRowsHaveNone) {
 }
 
 TEST_F(ChevronTest, TheTipReadsTheLibraryTextOrItsFallback) {
-  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdA});
+  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdChevronA});
   CExtBarContentExpandButton* pChevron = pBar->GetChevronButton();
   EXPECT_EQ(-1, pChevron->QueryTip(CPoint(0, 0), NULL));
   const struct {
@@ -584,7 +586,7 @@ TEST_F(ChevronTest, TheTipReadsTheLibraryTextOrItsFallback) {
 }
 
 TEST_F(ChevronTest, UncheckingAButtonHidesItAtOnceAndTheFrameLaysOutAfterTheMenusClose) {
-  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdA, kIdB, kIdC, kIdD});
+  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdChevronA, kIdChevronB, kIdChevronC, kIdChevronD});
   EnableSite();
   GiveNodes(pBar);
   SqueezeUntilHidden(pBar, 1);
@@ -600,7 +602,7 @@ TEST_F(ChevronTest, UncheckingAButtonHidesItAtOnceAndTheFrameLaysOutAfterTheMenu
   CExtPopupMenuWnd* pButtons = pSub->GetItemAt(0).GetSubMenu();
   ASSERT_NE(nullptr, pButtons);
   MI& miB = pButtons->GetItemAt(1);
-  ASSERT_EQ(kIdB, miB.GetCmdID());
+  ASSERT_EQ(kIdChevronB, miB.GetCmdID());
   ASSERT_TRUE(miB.IsCheckBoxChecked());
 
   const int nLayoutsBefore = m_pFrame->nLayouts;
@@ -639,7 +641,7 @@ TEST_F(ChevronTest, ScreenshotsOfThePopupWithItsBarEntries) {
     AnimationPin() { CExtPopupBaseWnd::g_nDefaultAnimationType = CExtPopupBaseWnd::ANIMATION_NONE; }
     ~AnimationPin() { CExtPopupBaseWnd::g_nDefaultAnimationType = nOld; }
   } animation;
-  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdA, 0, kIdB, kIdC, kIdD});
+  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdChevronA, 0, kIdChevronB, kIdChevronC, kIdChevronD});
   NewResizableBar("Panel", 0xE911);
   EnableSite();
   GiveNodes(pBar);
@@ -724,7 +726,7 @@ TEST_F(ChevronTest, ScreenshotsOfThePopupWithItsBarEntries) {
 // The caption options menu of a customizable tool bar ends with the bar's
 // "Add or Remove Buttons"; a bar that is not customizable has none.
 TEST_F(BarsMenuTest, TheCaptionOptionsMenuOfACustomizableToolBarOffersAddOrRemove) {
-  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdA, kIdB});
+  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdChevronA, kIdChevronB});
   EnableSite();
   GiveNodes(pBar);
   std::vector<std::vector<std::string>> built;
@@ -750,22 +752,10 @@ TEST_F(BarsMenuTest, TheCaptionOptionsMenuOfACustomizableToolBarOffersAddOrRemov
   }
 }
 
-namespace {
-
-// A site whose customize mode a test switches.
-class CModeSite : public CExtCustomizeSite {
- public:
-  void SetMode(bool bOn) {
-    m_nState = BYTE(bOn ? (m_nState | STATE_CUSTOMIZE_MODE) : (m_nState & ~STATE_CUSTOMIZE_MODE));
-  }
-};
-
-}  // namespace
-
 // A right click on a dock bar beside its bars opens the bars menu (type 0)
 // with "&Customize ..."; in customize mode it opens nothing.
 TEST_F(BarsMenuTest, ARightClickOnADockBarOpensTheBarsMenuOutsideCustomizeMode) {
-  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdA});
+  CExtToolControlBar* pBar = NewToolBar("Standard", 0xE901, {kIdChevronA});
   CModeSite site;
   ASSERT_TRUE(site.EnableCustomization(m_pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
   CWnd* pDockBar = pBar->GetParent();
@@ -816,8 +806,8 @@ class CChevronJointPainter : public CExtPaintManagerXP {
 // The chevron's popup lays out in rows on tool bars that ask for it, and
 // joins the chevron when the painter draws it so.
 TEST_F(ChevronTest, TrackAlignmentTakesTheRowFlagAndThePaintersJoint) {
-  CExtToolControlBar* pRows = NewToolBar("Rows", 0xE901, {kIdA});
-  CExtToolControlBar* pColumn = NewToolBar("Column", 0xE902, {kIdB}, new CColumnChevronBar);
+  CExtToolControlBar* pRows = NewToolBar("Rows", 0xE901, {kIdChevronA});
+  CExtToolControlBar* pColumn = NewToolBar("Column", 0xE902, {kIdChevronB}, new CColumnChevronBar);
   g_PaintManager.SelectPainter(new CChevronJointPainter<false>);
   const UINT nBase = pRows->GetChevronButton()->CExtBarButton::GetTrackAlignment();
   EXPECT_EQ(nBase | 0x10000u, pRows->GetChevronButton()->GetTrackAlignment());

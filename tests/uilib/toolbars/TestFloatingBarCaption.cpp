@@ -25,7 +25,7 @@ using testing_support::WaitFor;
 
 namespace {
 
-const char* const kProfile = "floating-caption-profile";
+const char* const kCaptionProfile = "floating-caption-profile";
 const UINT kIdCommand = 0x6401;
 const char* const kTitle = "Formatting and Drawing";
 
@@ -79,17 +79,17 @@ class FloatingBarCaptionTest : public ::testing::Test {
                                  CRect(40, 40, 640, 440)));
     m_pFrame->m_bAutoMenuEnable = FALSE;
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
-    ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
-    CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, kIdCommand);
+    ASSERT_TRUE(g_CmdManager->EnsureProfile(kCaptionProfile, m_pFrame->m_hWnd));
+    CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kCaptionProfile, kIdCommand);
     ASSERT_NE(nullptr, pCmd);
     pCmd->m_sMenuText = "Command";
     CExtCmdIcon icon;
     icon.AssignFromIconHandle(CExtPaintManager::CreateColorSwatchIcon(RGB(200, 40, 40)), false);
-    g_CmdManager->AssignCommandIcon(kProfile, kIdCommand, icon);
+    g_CmdManager->AssignCommandIcon(kCaptionProfile, kIdCommand, icon);
   }
   void TearDown() override {
     if (::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
-    g_CmdManager->DeleteProfile(kProfile);
+    g_CmdManager->DeleteProfile(kCaptionProfile);
     g_PaintManager.SelectPainter(NULL);
   }
 

@@ -13,6 +13,7 @@
 #include "classlib/CMDIFrameWnd.h"
 #include "tests/support/SceneLegibility.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/toolbars/ToolbarsTestSupport.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/foundation/CExtCmdItem.h"
@@ -28,14 +29,11 @@
 
 using testing_support::PumpMessages;
 using testing_support::WaitFor;
+using toolbars_tests::CModeSite;
+using toolbars_tests::kKnownUnreadableScenes;
 namespace input = testing_support::input;
 
 namespace {
-
-// Unreadable pairs of this program's scenes still to mend.
-const std::vector<std::string> kKnownUnreadableScenes = {
-#include "SceneLegibilityKnown.inc"
-};
 
 const UINT kIdNew = 0x7301, kIdOpen = 0x7302, kIdAbout = 0x7303;
 constexpr const char* kProfile = "menu-bar-test-profile";
@@ -409,14 +407,6 @@ class CKeyCountFrame : public CFrameWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) ++m_nKeys;
     return CFrameWnd::WindowProc(message, wParam, lParam);
-  }
-};
-
-// A site whose customize mode the test switches without a customize form.
-class CModeSite : public CExtCustomizeSite {
- public:
-  void SetMode(bool bOn) {
-    m_nState = BYTE(bOn ? (m_nState | STATE_CUSTOMIZE_MODE) : (m_nState & ~STATE_CUSTOMIZE_MODE));
   }
 };
 

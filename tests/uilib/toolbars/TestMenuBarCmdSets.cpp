@@ -39,9 +39,9 @@ class CDrawingView : public CView {
 };
 IMPLEMENT_DYNCREATE(CDrawingView, CView)
 
-const UINT kIdOpen = 0x7401, kIdCut = 0x7402, kIdLine = 0x7403, kIdAbout = 0x7404,
-           kIdPlain = 0x7405;
-constexpr const char* kProfile = "menu-bar-cmd-sets-profile";
+const UINT kIdSetsOpen = 0x7401, kIdSetsCut = 0x7402, kIdSetsLine = 0x7403, kIdSetsAbout = 0x7404,
+           kIdSetsPlain = 0x7405;
+constexpr const char* kSetsProfile = "menu-bar-cmd-sets-profile";
 
 // A menu of the given top-level popups (each with one command) and, when
 // nPlain is not 0, a plain command item after them.
@@ -75,12 +75,12 @@ TEST(MenuBarCmdSets, TheButtonsFollowTheCommandSetOfTheActiveView) {
   ASSERT_TRUE(pFrame->Create(NULL, "sets", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                              CRect(60, 60, 640, 440)));
   ASSERT_TRUE(CExtControlBar::FrameEnableDocking(pFrame));
-  ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, pFrame->m_hWnd));
-  for (UINT nID : {kIdOpen, kIdCut, kIdLine, kIdAbout, kIdPlain})
-    ASSERT_NE(nullptr, g_CmdManager->CreateCommand(kProfile, nID));
+  ASSERT_TRUE(g_CmdManager->EnsureProfile(kSetsProfile, pFrame->m_hWnd));
+  for (UINT nID : {kIdSetsOpen, kIdSetsCut, kIdSetsLine, kIdSetsAbout, kIdSetsPlain})
+    ASSERT_NE(nullptr, g_CmdManager->CreateCommand(kSetsProfile, nID));
   // The frame's own menu: activating and closing documents switches the
   // frame's menus, which rebuilds the bar.
-  pFrame->m_hMenuDefault = MakeMenu({{"&File", kIdOpen}, {"&Help", kIdAbout}});
+  pFrame->m_hMenuDefault = MakeMenu({{"&File", kIdSetsOpen}, {"&Help", kIdSetsAbout}});
   ::SetMenu(pFrame->m_hWnd, pFrame->m_hMenuDefault);
   CExtMenuControlBar* pBar = new CExtMenuControlBar;
   pBar->m_bAutoDelete = TRUE;
@@ -95,9 +95,9 @@ TEST(MenuBarCmdSets, TheButtonsFollowTheCommandSetOfTheActiveView) {
   ASSERT_TRUE(site.EnableCustomization(pFrame, Site::OPTION_COMMANDS_PAGE));
   // The sets' menus differ in their second popup, and the default set has a
   // plain command at its end.
-  const HMENU hMain = MakeMenu({{"&File", kIdOpen}, {"&Help", kIdAbout}}, kIdPlain);
-  const HMENU hEditor = MakeMenu({{"&File", kIdOpen}, {"&Edit", kIdCut}, {"&Help", kIdAbout}});
-  const HMENU hDrawing = MakeMenu({{"&File", kIdOpen}, {"&Shape", kIdLine}});
+  const HMENU hMain = MakeMenu({{"&File", kIdSetsOpen}, {"&Help", kIdSetsAbout}}, kIdSetsPlain);
+  const HMENU hEditor = MakeMenu({{"&File", kIdSetsOpen}, {"&Edit", kIdSetsCut}, {"&Help", kIdSetsAbout}});
+  const HMENU hDrawing = MakeMenu({{"&File", kIdSetsOpen}, {"&Shape", kIdSetsLine}});
   ASSERT_TRUE(site.AddCmdSet(hMain, "Main", true));
   ASSERT_TRUE(site.AddCmdSet(hEditor, "Editor", false, NULL, RUNTIME_CLASS(CEditorView)));
   ASSERT_TRUE(site.AddCmdSet(hDrawing, "Drawing", false, NULL, RUNTIME_CLASS(CDrawingView)));
@@ -160,7 +160,7 @@ TEST(MenuBarCmdSets, TheButtonsFollowTheCommandSetOfTheActiveView) {
 
   site.ReleaseCustomization();
   pFrame->DestroyWindow();
-  g_CmdManager->DeleteProfile(kProfile);
+  g_CmdManager->DeleteProfile(kSetsProfile);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "tests/uilib/menus/MenuTestSupport.h"
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 
-using namespace menu_test;
+using testing_support::WaitFor;
 namespace input = testing_support::input;
 
 namespace {
@@ -39,7 +39,7 @@ List* InnerList(CExtPopupListBoxMenuWnd* pPopup) {
   return dynamic_cast<List*>(CWnd::FromHandlePermanent(pPopup->GetInnerControl()));
 }
 
-bool Foreground(Receiver& receiver) {
+bool Foreground(menu_test::Receiver& receiver) {
   return WaitFor([&] {
     ::SetForegroundWindow(receiver.hwnd());
     return ::GetForegroundWindow() == receiver.hwnd();
@@ -62,7 +62,7 @@ void ClickRaw(POINT screen) {
   ::SendInput(3, in, sizeof(INPUT));
 }
 
-void CloseMenus() {
+void CancelMenus() {
   CExtPopupMenuWnd::CancelMenuTracking();
   WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); });
 }
@@ -70,37 +70,37 @@ void CloseMenus() {
 }  // namespace
 
 TEST(PopupControlMenuTest, EscReturnsToTheParentMenuOrClosesATopLevelPopup) {
-  Receiver receiver;
+  menu_test::Receiver receiver;
   ASSERT_TRUE(Foreground(receiver));
   // A sub-menu: back to the parent with its item highlighted, not reopened.
   auto* pParent = new CExtPopupMenuWnd;
-  ASSERT_TRUE(BuildMenu(pParent, receiver.hwnd()));
+  ASSERT_TRUE(menu_test::BuildMenu(pParent, receiver.hwnd()));
   CExtPopupListBoxMenuWnd* pList = NewListPopup(3);
   ASSERT_TRUE(pParent->InsertSubMenu(pList, 0, "&Pick"));
   ASSERT_TRUE(pParent->TrackAtPoint(CExtPopupMenuWnd::TMF_SELECT_ANY, 230, 170));
-  ASSERT_TRUE(WaitOpened());
+  ASSERT_TRUE(menu_test::WaitOpened());
   ASSERT_EQ(0, pParent->GetCurrentItemIndex());
-  TapMenuKey(VK_RIGHT);
+  menu_test::TapMenuKey(VK_RIGHT);
   ASSERT_TRUE(WaitFor([&] {
     return pList->GetSafeHwnd() != NULL && pList->GetInnerControl() != NULL && pList->IsAnimationFinished() &&
            CExtPopupMenuWnd::g_TrackingState.GetKeyboardFocusPopup() == pList;
   }));
   const HWND hWndList = pList->GetSafeHwnd();
-  TapMenuKey(VK_ESCAPE);
+  menu_test::TapMenuKey(VK_ESCAPE);
   ASSERT_TRUE(WaitFor([&] {
     return CExtPopupMenuWnd::g_TrackingState.GetKeyboardFocusPopup() == pParent && !::IsWindowVisible(hWndList);
   }));
   EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking()) << "the parent stays open";
   EXPECT_EQ(0, pParent->GetCurrentItemIndex());
-  CloseMenus();
+  CancelMenus();
   EXPECT_TRUE(receiver.m_commands.empty());
 
   // A top-level control popup: Esc closes it with no command.
   CExtPopupListBoxMenuWnd* pTop = NewListPopup(3);
   ASSERT_TRUE(pTop->InitTopLevel(receiver.hwnd()));
   ASSERT_TRUE(pTop->TrackAtPoint(0, 230, 170));
-  ASSERT_TRUE(WaitOpened());
-  TapMenuKey(VK_ESCAPE);
+  ASSERT_TRUE(menu_test::WaitOpened());
+  menu_test::TapMenuKey(VK_ESCAPE);
   EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
   EXPECT_TRUE(receiver.m_commands.empty());
 }
@@ -108,12 +108,12 @@ TEST(PopupControlMenuTest, EscReturnsToTheParentMenuOrClosesATopLevelPopup) {
 // The press on the list's scroll-bar arrow scrolls the list: the menu does
 // not eat it.
 TEST(PopupControlMenuTest, AClickOnTheInnerControlsScrollBarReachesTheControl) {
-  Receiver receiver;
+  menu_test::Receiver receiver;
   ASSERT_TRUE(Foreground(receiver));
   CExtPopupListBoxMenuWnd* pPopup = NewListPopup(30);
   ASSERT_TRUE(pPopup->InitTopLevel(receiver.hwnd()));
   ASSERT_TRUE(pPopup->TrackAtPoint(0, 230, 170));
-  ASSERT_TRUE(WaitOpened());
+  ASSERT_TRUE(menu_test::WaitOpened());
   ASSERT_TRUE(WaitFor([&] { return InnerList(pPopup) != nullptr; }));
   List* pList = InnerList(pPopup);
   ASSERT_EQ(0, pList->GetTopIndex());
@@ -125,19 +125,19 @@ TEST(PopupControlMenuTest, AClickOnTheInnerControlsScrollBarReachesTheControl) {
   ClickRaw(ptDownArrow);
   EXPECT_TRUE(WaitFor([&] { return pList->GetTopIndex() > 0; }));
   EXPECT_TRUE(CExtPopupMenuWnd::IsMenuTracking());
-  CloseMenus();
+  CancelMenus();
 }
 
 // A popup drawn joined to the button it dropped from covers the button with
 // its window; a press there is not the control's: it closes the popup.
 TEST(PopupControlMenuTest, APressOnTheButtonAJoinedPopupDroppedFromClosesIt) {
-  Receiver receiver;
+  menu_test::Receiver receiver;
   ASSERT_TRUE(Foreground(receiver));
   const RECT rcButton = {200, 140, 264, 162};
   CExtPopupListBoxMenuWnd* pPopup = NewListPopup(3);
   ASSERT_TRUE(pPopup->InitTopLevel(receiver.hwnd()));
   ASSERT_TRUE(pPopup->TrackAtPoint(CExtPopupMenuWnd::TMF_COMBINE | 4, rcButton.left, rcButton.bottom, &rcButton));
-  ASSERT_TRUE(WaitOpened());
+  ASSERT_TRUE(menu_test::WaitOpened());
   ASSERT_TRUE(WaitFor([&] { return InnerList(pPopup) != nullptr; }));
   ASSERT_TRUE(pPopup->IsExcludeAreaJoined());
   const POINT ptButton = {(rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2};
@@ -146,7 +146,7 @@ TEST(PopupControlMenuTest, APressOnTheButtonAJoinedPopupDroppedFromClosesIt) {
   EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
   input::ButtonUp(ptButton);
   EXPECT_TRUE(receiver.m_commands.empty());
-  CloseMenus();
+  CancelMenus();
 }
 
 // The shadow answers of a popup, opened up for the test.

@@ -57,16 +57,16 @@ bool Selection(List*, void*, int eSelEvent) {
   return eSelEvent == List::SEL_END_OK && g_bTakeEndOK;
 }
 std::vector<const char*> g_items;
-bool Fill(List* pList, void*) {
+bool FillItems(List* pList, void*) {
   for (const char* s : g_items) pList->AddString(s);
   return true;
 }
 
 // Tracks a list popup (not modally) and waits for its list.
-CExtPopupListBoxMenuWnd* Open(ListHost& host, List*& pList) {
+CExtPopupListBoxMenuWnd* OpenList(ListHost& host, List*& pList) {
   auto* pPopup = new CExtPopupListBoxMenuWnd(7, 0x50200160 & ~DWORD(LBS_OWNERDRAWVARIABLE));
   pPopup->m_pCbListBoxSelection = &Selection;
-  pPopup->m_pCbInitListBoxContent = &Fill;
+  pPopup->m_pCbInitListBoxContent = &FillItems;
   if (!pPopup->InitTopLevel(host.window.hwnd()) || !pPopup->TrackAtPoint(0, 150, 150, NULL)) return NULL;
   WaitFor([&] { return pPopup->GetInnerControl() != NULL; });
   pList = dynamic_cast<List*>(CWnd::FromHandlePermanent(pPopup->GetInnerControl()));
@@ -92,7 +92,7 @@ TEST(PopupListBoxTest, ACallbackThatTakesTheConfirmationKeepsTheMessageAndThePop
     g_bTakeEndOK = bTake;
     g_items = {"a", "b"};
     List* pList = NULL;
-    CExtPopupListBoxMenuWnd* pPopup = Open(host, pList);
+    CExtPopupListBoxMenuWnd* pPopup = OpenList(host, pList);
     ASSERT_NE(nullptr, pPopup);
     ASSERT_NE(nullptr, pList);
     pList->SetCurSel(1);
@@ -114,7 +114,7 @@ TEST(PopupListBoxTest, DestroyingThePopupGivesOneCloseEventAndNoCancelMessage) {
   g_events.clear();
   g_items = {"a"};
   List* pList = NULL;
-  ASSERT_NE(nullptr, Open(host, pList));
+  ASSERT_NE(nullptr, OpenList(host, pList));
   ASSERT_NE(nullptr, pList);
   CExtPopupMenuWnd::CancelMenuTracking();
   ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
@@ -127,7 +127,7 @@ TEST(PopupListBoxTest, AnEmptyListIgnoresTheMouse) {
   g_events.clear();
   g_items = {};
   List* pList = NULL;
-  ASSERT_NE(nullptr, Open(host, pList));
+  ASSERT_NE(nullptr, OpenList(host, pList));
   ASSERT_NE(nullptr, pList);
   pList->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
   pList->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
@@ -159,7 +159,7 @@ TEST(PopupListBoxTest, ShownItemsAreDrawnByTheCallbackOrTheReceiverAndTheListNev
     g_drawn.clear();
     g_items = {"a", "b", "c"};
     auto* pPopup = new CExtPopupListBoxMenuWnd(7, 0x50200160);
-    pPopup->m_pCbInitListBoxContent = &Fill;
+    pPopup->m_pCbInitListBoxContent = &FillItems;
     if (bCallback) pPopup->m_pCbListBoxItemDraw = &DrawRecorded;
     ASSERT_TRUE(pPopup->InitTopLevel(host.window.hwnd()));
     ASSERT_TRUE(pPopup->TrackAtPoint(0, 150, 150, NULL));

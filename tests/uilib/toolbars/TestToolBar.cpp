@@ -15,6 +15,7 @@
 #include "classlib/CFrameWnd.h"
 #include "tests/support/SceneLegibility.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/toolbars/ToolbarsTestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/dialogs/CExtButton.h"
 #include "uilib/dialogs/CExtEdit.h"
@@ -32,23 +33,20 @@
 
 using testing_support::PumpMessages;
 using testing_support::WaitFor;
+using toolbars_tests::Center;
+using toolbars_tests::kKnownUnreadableScenes;
 namespace input = testing_support::input;
 
 namespace {
 
-// Unreadable pairs of this program's scenes still to mend.
-const std::vector<std::string> kKnownUnreadableScenes = {
-#include "SceneLegibilityKnown.inc"
-};
-
-const UINT kIdA = 0x6101, kIdB = 0x6102, kIdC = 0x6103;
+const UINT kIdToolBarA = 0x6101, kIdToolBarB = 0x6102, kIdToolBarC = 0x6103;
 
 class CRtlOrderBar : public CExtToolControlBar {
  public:
   bool IsRtlButtonOrder() const override { return true; }
 };
 
-std::vector<UINT> Ids(const CExtToolControlBar& bar) {
+std::vector<UINT> CommandIds(const CExtToolControlBar& bar) {
   std::vector<UINT> ids;
   for (int i = 0; i < bar.CountButtons(); ++i) ids.push_back(bar.ButtonAt(i)->CommandId());
   return ids;
@@ -89,7 +87,7 @@ class CRecordingBarPainter : public CExtPaintManagerXP {
 
 // A site whose customize mode and shown customize popup the test sets
 // without a customize form.
-class CModeSite : public CExtCustomizeSite {
+class CPopupModeSite : public CExtCustomizeSite {
  public:
   CExtCustomizeCmdTreeNode* m_pPopupNode = NULL;
   void SetMode(bool bOn) {
@@ -136,7 +134,7 @@ class ToolBarFrameTest : public ::testing::Test {
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
     ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
     const COLORREF colors[] = {RGB(200, 30, 30), RGB(30, 150, 30), RGB(30, 30, 200)};
-    const UINT ids[] = {kIdA, kIdB, kIdC};
+    const UINT ids[] = {kIdToolBarA, kIdToolBarB, kIdToolBarC};
     for (int i = 0; i < 3; ++i) {
       CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, ids[i]);
       ASSERT_NE(nullptr, pCmd);
@@ -185,7 +183,7 @@ class ToolBarFrameTest : public ::testing::Test {
 // Button array --------------------------------------------------------------
 
 TEST(ToolBarButtons, IdsMakeButtonsSeparatorsAndALastChevron) {
-  const UINT ids[] = {kIdA, 0, kIdB};
+  const UINT ids[] = {kIdToolBarA, 0, kIdToolBarB};
   CExtToolControlBar bar;
   ASSERT_TRUE(bar.InitButtonsFromIds(ids, 3));
   ASSERT_EQ(4, bar.CountButtons());
@@ -197,19 +195,19 @@ TEST(ToolBarButtons, IdsMakeButtonsSeparatorsAndALastChevron) {
 
   CRtlOrderBar rtl;
   ASSERT_TRUE(rtl.InitButtonsFromIds(ids, 3));
-  EXPECT_EQ((std::vector<UINT>{kIdB, 0, kIdA, CExtBarContentExpandButton::g_nChevronCmdId}),
-            Ids(rtl));
+  EXPECT_EQ((std::vector<UINT>{kIdToolBarB, 0, kIdToolBarA, CExtBarContentExpandButton::g_nChevronCmdId}),
+            CommandIds(rtl));
 
   // Appending goes before the chevron; past the end fails; the chevron stays.
-  EXPECT_TRUE(bar.AddButtonAt(-1, kIdC, false));
-  EXPECT_EQ((std::vector<UINT>{kIdA, 0, kIdB, kIdC, CExtBarContentExpandButton::g_nChevronCmdId}),
-            Ids(bar));
-  EXPECT_FALSE(bar.AddButtonAt(bar.CountButtons() + 1, kIdC, false));
+  EXPECT_TRUE(bar.AddButtonAt(-1, kIdToolBarC, false));
+  EXPECT_EQ((std::vector<UINT>{kIdToolBarA, 0, kIdToolBarB, kIdToolBarC, CExtBarContentExpandButton::g_nChevronCmdId}),
+            CommandIds(bar));
+  EXPECT_FALSE(bar.AddButtonAt(bar.CountButtons() + 1, kIdToolBarC, false));
   EXPECT_FALSE(bar.DeleteButtonAt(4, false)) << "the chevron";
   EXPECT_EQ(5, bar.CountButtons());
   EXPECT_TRUE(bar.DeleteButtonAt(0, false));
   EXPECT_EQ(0u, bar.ButtonAt(0)->CommandId());
-  EXPECT_EQ(1, bar.FindButtonByCommand(kIdB));
+  EXPECT_EQ(1, bar.FindButtonByCommand(kIdToolBarB));
 
   // Empty input: an empty bar without a chevron.
   EXPECT_TRUE(bar.InitButtonsFromIds(NULL, 0));
@@ -243,7 +241,7 @@ TEST(ToolBarButtons, DisplayNameFallsBackToTheFormattedId) {
 }
 
 TEST(ToolBarButtons, ClearingWhileButtonZerosMenuIsOpenCancelsTheTracking) {
-  const UINT ids[] = {kIdA, kIdB};
+  const UINT ids[] = {kIdToolBarA, kIdToolBarB};
   for (int nTracked : {0, 1}) {
     CExtToolControlBar bar;
     ASSERT_TRUE(bar.InitButtonsFromIds(ids, 2));
@@ -258,8 +256,8 @@ TEST(ToolBarButtons, ClearingWhileButtonZerosMenuIsOpenCancelsTheTracking) {
 
 TEST(ToolBarButtons, MnemonicsIgnoreATrailingAmpersand) {
   CExtToolControlBar bar;
-  CExtCustomizeCmdTreeNode nodes[2] = {CExtCustomizeCmdTreeNode(kIdA, kIdA),
-                                       CExtCustomizeCmdTreeNode(kIdB, kIdB)};
+  CExtCustomizeCmdTreeNode nodes[2] = {CExtCustomizeCmdTreeNode(kIdToolBarA, kIdToolBarA),
+                                       CExtCustomizeCmdTreeNode(kIdToolBarB, kIdToolBarB)};
   nodes[0].SetToolbarText("Trailing&");
   nodes[1].SetToolbarText("&Bold");
   for (int i = 0; i < 2; ++i) {
@@ -276,29 +274,29 @@ TEST(ToolBarButtons, MnemonicsIgnoreATrailingAmpersand) {
 // Button flags ---------------------------------------------------------------
 
 TEST(BarButtonFlags, IdsStylesWrapsChildrenAndNodeFlags) {
-  CExtBarButton button(NULL, kIdA);
+  CExtBarButton button(NULL, kIdToolBarA);
   button.AssignCommandId(0);
   EXPECT_TRUE(button.IsSeparatorItem());
-  button.AssignCommandId(kIdB);
+  button.AssignCommandId(kIdToolBarB);
   EXPECT_FALSE(button.IsSeparatorItem());
-  button.AssignCommandId(kIdC, true);
-  EXPECT_EQ(kIdC, button.CommandId(true));
-  EXPECT_EQ(kIdB, button.CommandId(false));
+  button.AssignCommandId(kIdToolBarC, true);
+  EXPECT_EQ(kIdToolBarC, button.CommandId(true));
+  EXPECT_EQ(kIdToolBarB, button.CommandId(false));
   button.AssignCommandId(0, true);
   EXPECT_FALSE(button.IsSeparatorItem()) << "effective only keeps the separator bit";
   button.AssignStyleBits(CExtBarButton::STYLE_SEPARATOR);
   EXPECT_EQ(0u, button.CommandId(true));
   EXPECT_EQ(0u, button.CommandId(false));
 
-  CExtBarButton wrap(NULL, kIdA);
+  CExtBarButton wrap(NULL, kIdToolBarA);
   wrap.SetWrap(5, true);
   EXPECT_TRUE(wrap.GetWrap(2));
   EXPECT_TRUE(wrap.GetWrap(7));
   EXPECT_FALSE(wrap.GetWrap(0));
   EXPECT_FALSE(wrap.GetWrap(1));
 
-  CExtBarButton group(NULL, kIdA);
-  for (int i = 0; i < 5; ++i) group.AppendChildButton(new CExtBarButton(NULL, kIdB + i));
+  CExtBarButton group(NULL, kIdToolBarA);
+  for (int i = 0; i < 5; ++i) group.AppendChildButton(new CExtBarButton(NULL, kIdToolBarB + i));
   CExtBarButton* pFirst = group.GetChild(0);
   EXPECT_EQ(&group, pFirst->GetParentButton());
   EXPECT_TRUE(group.IsAncestorOf(pFirst));
@@ -310,8 +308,8 @@ TEST(BarButtonFlags, IdsStylesWrapsChildrenAndNodeFlags) {
   EXPECT_EQ(2, group.RemoveChildren(0, 9, true));
 
   // A node's flags win over the button's own bits.
-  CExtCustomizeCmdTreeNode node(kIdA, kIdA, NULL, 0x40 | 0x100);
-  CExtBarButton nodeButton(NULL, kIdA);
+  CExtCustomizeCmdTreeNode node(kIdToolBarA, kIdToolBarA, NULL, 0x40 | 0x100);
+  CExtBarButton nodeButton(NULL, kIdToolBarA);
   EXPECT_FALSE(nodeButton.IsSplitDropDown());
   nodeButton.AssignActiveNode(&node);
   EXPECT_TRUE(nodeButton.IsSplitDropDown());
@@ -321,7 +319,7 @@ TEST(BarButtonFlags, IdsStylesWrapsChildrenAndNodeFlags) {
   EXPECT_NE(0u, node.GetFlags() & 0x80) << "the setter changes the node";
 
   // Attaching a menu enables a disabled button.
-  CExtBarButton menuButton(NULL, kIdA, CExtBarButton::STYLE_DISABLED);
+  CExtBarButton menuButton(NULL, kIdToolBarA, CExtBarButton::STYLE_DISABLED);
   menuButton.AttachMenu(::CreatePopupMenu(), false, true);
   EXPECT_TRUE(menuButton.IsEnabledItem());
   EXPECT_TRUE(menuButton.HasPopupMenu());
@@ -343,7 +341,7 @@ class CNavBar : public CExtToolControlBar {
 TEST(ToolBarKeyNavigation, ArrowsMoveToTheNeighbourAndTabWalksTheLeafButtons) {
   // Two rows: A B | separator, then C D below A and B.
   CNavBar bar;
-  const UINT ids[] = {kIdA, kIdB, 0, kIdC, kIdA};
+  const UINT ids[] = {kIdToolBarA, kIdToolBarB, 0, kIdToolBarC, kIdToolBarA};
   const CRect rects[] = {CRect(0, 0, 23, 22), CRect(23, 0, 46, 22), CRect(46, 0, 52, 22),
                          CRect(0, 22, 23, 44), CRect(23, 22, 46, 44)};
   for (int i = 0; i < 5; ++i) {
@@ -389,7 +387,7 @@ TEST(ToolBarKeyNavigation, ArrowsMoveToTheNeighbourAndTabWalksTheLeafButtons) {
 
 TEST_F(ToolBarFrameTest, ButtonsMeasureFromTheirContent) {
   const CSize d = CExtToolControlBar::g_sizeDefaultButton;
-  const UINT ids[] = {kIdA, 0, 0x6199, kIdC};
+  const UINT ids[] = {kIdToolBarA, 0, 0x6199, kIdToolBarC};
   CExtToolControlBar* pBar = NewBar(0xE900, AFX_IDW_DOCKBAR_TOP, {ids, ids + 4});
   CClientDC dc(pBar);
   CFont* pFont = pBar->GetBarFont(false, true);
@@ -407,7 +405,7 @@ TEST_F(ToolBarFrameTest, ButtonsMeasureFromTheirContent) {
   // A 16 x 16 icon keeps the default size; large icons count 32 x 32.
   EXPECT_EQ(d, pIcon->MeasureButton(dc, d, true));
   // The caption text: "&&" stays one "&", a single "&" goes.
-  CExtCmdItem* pCmdC = g_CmdManager->FindCommand(kProfile, kIdC);
+  CExtCmdItem* pCmdC = g_CmdManager->FindCommand(kProfile, kIdToolBarC);
   CRect rcExpected(0, 0, 0, 0);
   dc.DrawText(CString("Save & Close"), &rcExpected, DT_CALCRECT | DT_SINGLELINE);
   pCmdC->m_sToolbarText = "Save && &Close";
@@ -422,7 +420,7 @@ TEST_F(ToolBarFrameTest, ButtonsMeasureFromTheirContent) {
 
 TEST_F(ToolBarFrameTest, LargeIconsAndTheMenuBarsHiddenArrows) {
   const CSize d = CExtToolControlBar::g_sizeDefaultButton;
-  const UINT ids[] = {kIdA};
+  const UINT ids[] = {kIdToolBarA};
   class CLargeBar : public CExtToolControlBar {
    public:
     bool AreIconsLarge() const override { return true; }
@@ -447,7 +445,7 @@ TEST(ToolBarLayout, AnEmptyBarIsOneDefaultButtonPlusFourInFixedMode) {
 }
 
 TEST_F(ToolBarFrameTest, DockedBarsLayOutAlongTheirSideAndCollapseSeparators) {
-  const UINT ids[] = {0, kIdA, 0, 0, kIdB, kIdC};
+  const UINT ids[] = {0, kIdToolBarA, 0, 0, kIdToolBarB, kIdToolBarC};
   CExtToolControlBar* pTop = NewBar(0xE903, AFX_IDW_DOCKBAR_TOP, {ids, ids + 6});
   CExtToolControlBar* pLeft = NewBar(0xE904, AFX_IDW_DOCKBAR_LEFT, {ids, ids + 6});
   ASSERT_TRUE(pTop->IsHorzDocked());
@@ -479,7 +477,7 @@ TEST_F(ToolBarFrameTest, DockedBarsLayOutAlongTheirSideAndCollapseSeparators) {
 }
 
 TEST_F(ToolBarFrameTest, AShortDockedBarListsItsOverflowInTheChevronInBarOrder) {
-  const UINT ids[] = {kIdA, kIdB, 0, kIdC, kIdA, kIdB};
+  const UINT ids[] = {kIdToolBarA, kIdToolBarB, 0, kIdToolBarC, kIdToolBarA, kIdToolBarB};
   CExtToolControlBar* pBar = NewBar(0xE905, AFX_IDW_DOCKBAR_TOP, {ids, ids + 6});
   // The frame is made narrow: the dock row is about 120 pixels long.
   CRect rcFrame(0, 0, 120, 200);
@@ -515,7 +513,7 @@ TEST_F(ToolBarFrameTest, AShortDockedBarListsItsOverflowInTheChevronInBarOrder) 
 }
 
 TEST(ToolBarLayout, UnboundedWrappingGivesOneRowAndClearsTheFlags) {
-  const UINT ids[] = {kIdA, 0, kIdB, kIdC, kIdA};
+  const UINT ids[] = {kIdToolBarA, 0, kIdToolBarB, kIdToolBarC, kIdToolBarA};
   CExtToolControlBar bar;
   ASSERT_TRUE(bar.InitButtonsFromIds(ids, 5));
   for (int i = 0; i < 5; ++i) bar.ButtonAt(i)->SetWrap(2, true);
@@ -542,7 +540,7 @@ TEST(ToolBarLayout, UnboundedWrappingGivesOneRowAndClearsTheFlags) {
 TEST_F(ToolBarFrameTest, PaintingDrawsEveryVisibleButtonAndSeparatorWithItsState) {
   CRecordingBarPainter* pPainter = new CRecordingBarPainter;
   g_PaintManager.SelectPainter(pPainter);
-  const UINT ids[] = {kIdA, 0, kIdB, kIdC};
+  const UINT ids[] = {kIdToolBarA, 0, kIdToolBarB, kIdToolBarC};
   CExtToolControlBar* pBar = NewBar(0xE906, AFX_IDW_DOCKBAR_TOP, {ids, ids + 4});
   pBar->ButtonAt(0)->ChangeStyleBits(CExtBarButton::STYLE_CHECKED, 0);
   pBar->ButtonAt(2)->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0);
@@ -590,7 +588,7 @@ TEST_F(ToolBarFrameTest, PaintingDrawsEveryVisibleButtonAndSeparatorWithItsState
 TEST_F(ToolBarFrameTest, ARowEndingSeparatorSpansTheRowGapAndWithoutAGapIsNotDrawn) {
   CRecordingBarPainter* pPainter = new CRecordingBarPainter;
   g_PaintManager.SelectPainter(pPainter);
-  const UINT ids[] = {kIdA, 0, kIdB};
+  const UINT ids[] = {kIdToolBarA, 0, kIdToolBarB};
   CExtToolControlBar* pBar = NewBar(0xE911, AFX_IDW_DOCKBAR_TOP, {ids, ids + 3});
   ASSERT_EQ(0, pBar->GetWrapMode());
   // Two rows by hand: A and the separator that ends the row, then B.
@@ -619,15 +617,15 @@ TEST_F(ToolBarFrameTest, ARowEndingSeparatorSpansTheRowGapAndWithoutAGapIsNotDra
 TEST_F(ToolBarFrameTest, InCustomizeModeButtonsPaintEnabledAndUnpushedAndTheMarkedOnesFramed) {
   CRecordingBarPainter* pPainter = new CRecordingBarPainter;
   g_PaintManager.SelectPainter(pPainter);
-  const UINT ids[] = {kIdA, kIdB, kIdC};
+  const UINT ids[] = {kIdToolBarA, kIdToolBarB, kIdToolBarC};
   CMarkBar* pBar = static_cast<CMarkBar*>(
       NewBar(0xE910, AFX_IDW_DOCKBAR_TOP, {ids, ids + 3}, new CMarkBar));
   // The site rebuilds its registered bars when it is enabled: first the
   // site, then the test's nodes and states.
-  CModeSite site;
+  CPopupModeSite site;
   ASSERT_TRUE(site.EnableCustomization(m_pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
   ASSERT_EQ(&site, pBar->GetOwnerCustomizeSite());
-  CExtCustomizeCmdTreeNode nodeB(kIdB, kIdB), nodeC(kIdC, kIdC);
+  CExtCustomizeCmdTreeNode nodeB(kIdToolBarB, kIdToolBarB), nodeC(kIdToolBarC, kIdToolBarC);
   pBar->ButtonAt(1)->AssignActiveNode(&nodeB);
   pBar->ButtonAt(2)->AssignActiveNode(&nodeC);
   pBar->ButtonAt(2)->AssignBasicNode(&nodeC);
@@ -687,13 +685,13 @@ TEST_F(ToolBarFrameTest, InCustomizeModeButtonsPaintEnabledAndUnpushedAndTheMark
 }
 
 TEST_F(ToolBarFrameTest, ARealClickOnAButtonSendsItsCommandToTheFrame) {
-  const UINT ids[] = {kIdA, 0, kIdB};
+  const UINT ids[] = {kIdToolBarA, 0, kIdToolBarB};
   CExtToolControlBar* pBar = NewBar(0xE907, AFX_IDW_DOCKBAR_TOP, {ids, ids + 3});
   CRect rcB = pBar->ButtonAt(2)->CalcPaintRect();
   pBar->ClientToScreen(&rcB);
   testing_support::input::Click(rcB.CenterPoint());
   ASSERT_TRUE(WaitFor([&] { return !m_pFrame->commands.empty(); }));
-  EXPECT_EQ(std::vector<UINT>{kIdB}, m_pFrame->commands);
+  EXPECT_EQ(std::vector<UINT>{kIdToolBarB}, m_pFrame->commands);
   EXPECT_FALSE(pBar->ButtonAt(2)->IsCheckedOrPressed()) << "released";
   // A disabled button runs nothing.
   pBar->ButtonAt(0)->ChangeStyleBits(CExtBarButton::STYLE_DISABLED, 0);
@@ -701,18 +699,12 @@ TEST_F(ToolBarFrameTest, ARealClickOnAButtonSendsItsCommandToTheFrame) {
   pBar->ClientToScreen(&rcA);
   testing_support::input::Click(rcA.CenterPoint());
   PumpMessages(100);
-  EXPECT_EQ(std::vector<UINT>{kIdB}, m_pFrame->commands);
+  EXPECT_EQ(std::vector<UINT>{kIdToolBarB}, m_pFrame->commands);
 }
 
 // The frame with tool bars in three looks, as a user sees it; the checked
 // button's face differs from the bar's background.
 namespace {
-
-POINT Center(CExtToolControlBar* pBar, int nIndex) {
-  CRect rc = pBar->ButtonAt(nIndex)->CalcPaintRect();
-  pBar->ClientToScreen(&rc);
-  return rc.CenterPoint();
-}
 
 // The places of the bars' disabled buttons on the screen, for the
 // legibility check to leave out.
@@ -746,7 +738,7 @@ int Contrast(const testing_support::DibSurface& surface, const CRect& rc) {
 }  // namespace
 
 TEST_F(ToolBarFrameTest, ScreenshotsOfDockedToolBarsInThreeLooks) {
-  const UINT ids[] = {kIdA, kIdB, 0, kIdC, kIdA};
+  const UINT ids[] = {kIdToolBarA, kIdToolBarB, 0, kIdToolBarC, kIdToolBarA};
   CExtToolControlBar* pTop1 = NewBar(0xE908, AFX_IDW_DOCKBAR_TOP, {ids, ids + 5});
   CExtToolControlBar* pTop2 = NewBar(0xE909, AFX_IDW_DOCKBAR_TOP, {ids, ids + 3});
   CExtToolControlBar* pLeft = NewBar(0xE90A, AFX_IDW_DOCKBAR_LEFT, {ids, ids + 5});
@@ -841,14 +833,14 @@ TEST_F(ToolBarFrameTest, ScreenshotsOfDockedToolBarsInThreeLooks) {
 }
 
 TEST_F(ToolBarFrameTest, AButtonShowsItsNodesIconByTheNodesStyle) {
-  const UINT ids[] = {kIdA};
+  const UINT ids[] = {kIdToolBarA};
   CExtToolControlBar* pBar = NewBar(0xE90C, AFX_IDW_DOCKBAR_TOP, {ids, ids + 1});
   CExtBarButton* pTBB = pBar->ButtonAt(0);
-  CExtCmdIcon* pCommandIcon = g_CmdManager->FindCommandIcon(kProfile, kIdA);
+  CExtCmdIcon* pCommandIcon = g_CmdManager->FindCommandIcon(kProfile, kIdToolBarA);
   ASSERT_NE(nullptr, pCommandIcon);
   EXPECT_EQ(pCommandIcon, pTBB->FindIcon()) << "no node: the command's icon";
 
-  CExtCustomizeCmdTreeNode node(kIdA, kIdA);
+  CExtCustomizeCmdTreeNode node(kIdToolBarA, kIdToolBarA);
   pTBB->AssignActiveNode(&node);
   EXPECT_EQ(pCommandIcon, pTBB->FindIcon()) << "a node without its own icon";
   HBITMAP hBmp = ::CreateBitmap(16, 16, 1, 32, std::vector<DWORD>(256, 0xFF804020u).data());
@@ -897,7 +889,7 @@ class CRowEndPainter : public CExtPaintManagerXP {
 }  // namespace
 
 TEST_F(ToolBarFrameTest, EveryRowOfAWrappedBarGetsItsBackgroundAndAChildIsPaintedMarked) {
-  const UINT ids[] = {kIdA, kIdB, kIdA, kIdB, kIdA};
+  const UINT ids[] = {kIdToolBarA, kIdToolBarB, kIdToolBarA, kIdToolBarB, kIdToolBarA};
   CExtToolControlBar* pBar = NewBar(0xE90B, AFX_IDW_DOCKBAR_TOP, {ids, ids + 5});
   CRowEndPainter* pPainter = new CRowEndPainter;
   g_PaintManager.SelectPainter(pPainter);
@@ -973,9 +965,9 @@ class CWrapSpyBar : public CExtToolControlBar {
 }  // namespace
 
 TEST_F(ToolBarFrameTest, CheckingAnimatesPressedThenReleasedAndADisabledOnlyChangeDoesNot) {
-  const UINT ids[] = {kIdA};
+  const UINT ids[] = {kIdToolBarA};
   CExtToolControlBar* pBar = NewBar(0xE90C, AFX_IDW_DOCKBAR_TOP, {ids, ids + 1});
-  CAnimKindButton* pButton = new CAnimKindButton(pBar, kIdB);
+  CAnimKindButton* pButton = new CAnimKindButton(pBar, kIdToolBarB);
   ASSERT_TRUE(pBar->InsertButtonObject(-1, pButton, true));
   Layout();
   typedef std::vector<std::pair<int, bool>> Calls;
@@ -1000,7 +992,7 @@ TEST_F(ToolBarFrameTest, CheckingAnimatesPressedThenReleasedAndADisabledOnlyChan
 }
 
 TEST_F(ToolBarFrameTest, AFloatingBarIsTwoButtonsWideAtLeastAndItsWidthSearchFindsTheNarrowest) {
-  const UINT one[] = {kIdA};
+  const UINT one[] = {kIdToolBarA};
   CExtToolControlBar* pSmall = NewBar(0xE90D, AFX_IDW_DOCKBAR_TOP, {one, one + 1});
   // Without a title, which would widen the bar to show it whole.
   pSmall->SetWindowText("");
@@ -1010,7 +1002,7 @@ TEST_F(ToolBarFrameTest, AFloatingBarIsTwoButtonsWideAtLeastAndItsWidthSearchFin
   const CSize d = pSmall->GetDefaultButtonSize();
   EXPECT_EQ(2 * d.cx, pSmall->CalcDynamicLayout(-1, LM_HORZ | LM_MRUWIDTH).cx);
 
-  const UINT six[] = {kIdA, kIdB, kIdA, kIdB, kIdA, kIdB};
+  const UINT six[] = {kIdToolBarA, kIdToolBarB, kIdToolBarA, kIdToolBarB, kIdToolBarA, kIdToolBarB};
   CWrapSpyBar* pBar = new CWrapSpyBar;
   NewBar(0xE90E, AFX_IDW_DOCKBAR_TOP, {six, six + 6}, pBar);
   pBar->FloatAt(300, 300, CBRS_ALIGN_TOP);
@@ -1031,7 +1023,7 @@ TEST_F(ToolBarFrameTest, AFloatingBarIsTwoButtonsWideAtLeastAndItsWidthSearchFin
 TEST_F(ToolBarFrameTest, AThemedControlOnAFloatingBarGetsTheBarsRowsBehindItInOffice2007) {
   // The pointer stays off the bar: a hovered button would paint otherwise.
   testing_support::input::MoveTo({5, 5});
-  const UINT ids[] = {kIdC, 0, kIdC};
+  const UINT ids[] = {kIdToolBarC, 0, kIdToolBarC};
   CExtToolControlBar* pBar = NewBar(0xE90F, AFX_IDW_DOCKBAR_TOP, {ids, ids + 3});
   g_PaintManager.SelectPainter(new CExtPaintManagerOffice2007_R2_LunaBlue);
   pBar->FloatAt(300, 240, CBRS_ALIGN_TOP);
@@ -1079,7 +1071,7 @@ TEST_F(ToolBarFrameTest, AThemedControlOnAFloatingBarGetsTheBarsRowsBehindItInOf
 // with a themed edit on it), one at the left and one floating over the
 // frame, in three looks.
 TEST_F(ToolBarFrameTest, ScreenshotsOfRowsALeftBarAFloatingBarAndAControlInThreeLooks) {
-  const UINT ids[] = {kIdA, kIdB, 0, kIdC, kIdA, kIdB};
+  const UINT ids[] = {kIdToolBarA, kIdToolBarB, 0, kIdToolBarC, kIdToolBarA, kIdToolBarB};
   CExtToolControlBar* pTop1 = NewBar(0xE920, AFX_IDW_DOCKBAR_TOP, {ids, ids + 6});
   CExtToolControlBar* pTop2 = NewBar(0xE921, AFX_IDW_DOCKBAR_TOP, {ids, ids + 3});
   CExtToolControlBar* pTop3 = NewBar(0xE922, AFX_IDW_DOCKBAR_TOP, {ids + 3, ids + 6});

@@ -15,6 +15,7 @@
 #include "classlib/CMenu.h"
 #include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/toolbars/ToolbarsTestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
@@ -29,11 +30,12 @@
 using testing_support::PumpMessages;
 using testing_support::RawMouse;
 using testing_support::WaitFor;
+using toolbars_tests::Center;
 namespace input = testing_support::input;
 
 namespace {
 
-const UINT kIdA = 0x6201, kIdB = 0x6202, kIdC = 0x6203, kIdItem1 = 0x6211, kIdItem2 = 0x6212;
+const UINT kIdInputA = 0x6201, kIdInputB = 0x6202, kIdInputC = 0x6203, kIdInputItem1 = 0x6211, kIdInputItem2 = 0x6212;
 
 // Counts the commands, status prompts and layouts of the frame.
 class CInputFrame : public CFrameWnd {
@@ -48,7 +50,7 @@ class CInputFrame : public CFrameWnd {
   // The drop-down items get an update handler that enables them.
   bool bItemsHandled = false;
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
-    if (bItemsHandled && (nID == kIdItem1 || nID == kIdItem2) &&
+    if (bItemsHandled && (nID == kIdInputItem1 || nID == kIdInputItem2) &&
         nCode == int(CN_UPDATE_COMMAND_UI) && pExtra != NULL) {
       static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
       return TRUE;
@@ -109,12 +111,6 @@ class CIndicatorPainter : public CExtPaintManagerXP {
     CExtPaintManagerXP::DrawPushButton(dc, info);
   }
 };
-
-POINT Center(CExtToolControlBar* pBar, int nIndex) {
-  CRect rc = pBar->ButtonAt(nIndex)->CalcPaintRect();
-  pBar->ClientToScreen(&rc);
-  return rc.CenterPoint();
-}
 
 // Types keys into a modal menu that has not opened yet: a thread timer sends
 // them one per tick once the menu shows and has finished fading in. After a
@@ -187,7 +183,7 @@ class ToolBarInputTest : public ::testing::Test {
     ::SetForegroundWindow(m_pFrame->m_hWnd);
     ASSERT_TRUE(CExtControlBar::FrameEnableDocking(m_pFrame));
     ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
-    const UINT ids[] = {kIdA, kIdB, kIdC, kIdItem1, kIdItem2};
+    const UINT ids[] = {kIdInputA, kIdInputB, kIdInputC, kIdInputItem1, kIdInputItem2};
     for (UINT nID : ids) {
       CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, nID);
       ASSERT_NE(nullptr, pCmd);
@@ -220,12 +216,12 @@ class ToolBarInputTest : public ::testing::Test {
   // A drop-down menu of two commands on the button.
   static void AttachMenu(CExtToolControlBar* pBar, int nIndex) {
     HMENU hMenu = ::CreatePopupMenu();
-    ::AppendMenuA(hMenu, MF_STRING, kIdItem1, "Item &1");
-    ::AppendMenuA(hMenu, MF_STRING, kIdItem2, "Item &2");
+    ::AppendMenuA(hMenu, MF_STRING, kIdInputItem1, "Item &1");
+    ::AppendMenuA(hMenu, MF_STRING, kIdInputItem2, "Item &2");
     ASSERT_TRUE(pBar->SetButtonMenuAt(nIndex, hMenu, true, false, false));
   }
   // As the user closes them: the bars hear of it.
-  void CloseMenus() {
+  void CloseButtonMenus() {
     for (int i = 0; i < 3 && CExtPopupMenuWnd::IsMenuTracking(); ++i) {
       input::Tap(VK_ESCAPE);
       WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }, 2000);
@@ -241,7 +237,7 @@ class ToolBarInputTest : public ::testing::Test {
 // Hit testing --------------------------------------------------------------------------
 
 TEST_F(ToolBarInputTest, HitTestingFindsContainingThenNearestButtons) {
-  CExtToolControlBar* pBar = NewBar({kIdA, 0, kIdB});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, 0, kIdInputB});
   const CRect rcA = pBar->ButtonAt(0)->CalcPaintRect();
   const CRect rcB = pBar->ButtonAt(2)->CalcPaintRect();
   EXPECT_EQ(0, pBar->ButtonIndexAt(rcA.left + 1, rcA.top + 1));
@@ -268,22 +264,22 @@ TEST_F(ToolBarInputTest, HitTestingFindsContainingThenNearestButtons) {
 // Press and release ----------------------------------------------------------------------
 
 TEST_F(ToolBarInputTest, PressSendsThePromptAndReleaseRunsOneCommand) {
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB});
   const POINT ptB = Center(pBar, 1);
   input::MoveTo(ptB);
   input::ButtonDown(ptB);
-  ASSERT_TRUE(WaitFor([&] { return !m_pFrame->prompts.empty() && m_pFrame->prompts.back() == kIdB; }));
+  ASSERT_TRUE(WaitFor([&] { return !m_pFrame->prompts.empty() && m_pFrame->prompts.back() == kIdInputB; }));
   EXPECT_TRUE(m_pFrame->commands.empty()) << "nothing runs on the press";
   EXPECT_TRUE((pBar->ButtonAt(1)->StyleBits() & TBBS_PRESSED) != 0);
   input::ButtonUp(ptB);
   ASSERT_TRUE(WaitFor([&] { return !m_pFrame->commands.empty(); }));
   PumpMessages(50);
-  EXPECT_EQ(std::vector<UINT>{kIdB}, m_pFrame->commands);
+  EXPECT_EQ(std::vector<UINT>{kIdInputB}, m_pFrame->commands);
   EXPECT_EQ(0u, pBar->ButtonAt(1)->StyleBits() & TBBS_PRESSED);
 }
 
 TEST_F(ToolBarInputTest, ReleasingOutsideRunsNothingAndKeepsTheOtherStyleBits) {
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB});
   pBar->ButtonAt(0)->AssignStyleBits(TBBS_CHECKBOX | TBBS_CHECKED);
   const UINT nBefore = pBar->ButtonAt(0)->StyleBits();
   const POINT ptA = Center(pBar, 0);
@@ -305,7 +301,7 @@ TEST_F(ToolBarInputTest, ReleasingOutsideRunsNothingAndKeepsTheOtherStyleBits) {
 }
 
 TEST_F(ToolBarInputTest, ACheckBoxButtonTogglesOnRelease) {
-  CExtToolControlBar* pBar = NewBar({kIdA});
+  CExtToolControlBar* pBar = NewBar({kIdInputA});
   pBar->ButtonAt(0)->AssignStyleBits(TBBS_CHECKBOX | TBBS_INDETERMINATE);
   input::Click(Center(pBar, 0));
   ASSERT_TRUE(WaitFor([&] { return !m_pFrame->commands.empty(); }));
@@ -314,11 +310,11 @@ TEST_F(ToolBarInputTest, ACheckBoxButtonTogglesOnRelease) {
 }
 
 TEST_F(ToolBarInputTest, ADoubleClickIsASecondClickAndFloatsTheBarOnASeparator) {
-  CExtToolControlBar* pBar = NewBar({kIdA, 0, kIdB});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, 0, kIdInputB});
   input::DoubleClick(Center(pBar, 2));
   ASSERT_TRUE(WaitFor([&] { return m_pFrame->commands.size() >= 2; }));
   PumpMessages(50);
-  EXPECT_EQ((std::vector<UINT>{kIdB, kIdB}), m_pFrame->commands);
+  EXPECT_EQ((std::vector<UINT>{kIdInputB, kIdInputB}), m_pFrame->commands);
   ASSERT_FALSE(pBar->IsInFloatingFrame());
   input::DoubleClick(Center(pBar, 1));
   ASSERT_TRUE(WaitFor([&] { return pBar->IsInFloatingFrame(); }));
@@ -328,7 +324,7 @@ TEST_F(ToolBarInputTest, ADoubleClickIsASecondClickAndFloatsTheBarOnASeparator) 
 // Button menus ----------------------------------------------------------------------------
 
 TEST_F(ToolBarInputTest, OpenButtonMenuRefusesAndPostsAsAsked) {
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB, kIdC});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB, kIdInputC});
   AttachMenu(pBar, 0);
   AttachMenu(pBar, 1);
   EXPECT_FALSE(pBar->OpenButtonMenu(2, false, false, false)) << "no menu";
@@ -346,7 +342,7 @@ TEST_F(ToolBarInputTest, OpenButtonMenuRefusesAndPostsAsAsked) {
   EXPECT_EQ(0, pBar->m_nBtnIdxMenuTracking);
   EXPECT_TRUE(CExtToolControlBar::g_bButtonMenuOpen != 0);
   EXPECT_TRUE(pBar->OpenButtonMenu(0, true, false, false)) << "already open";
-  CloseMenus();
+  CloseButtonMenus();
   EXPECT_EQ(-1, pBar->m_nBtnIdxMenuTracking);
   EXPECT_EQ(0u, pBar->ButtonAt(0)->StyleBits() & (TBBS_PRESSED | TBBS_CHECKED));
 }
@@ -354,7 +350,7 @@ TEST_F(ToolBarInputTest, OpenButtonMenuRefusesAndPostsAsAsked) {
 TEST_F(ToolBarInputTest, ATrackedButtonIsPaintedIntoItsMenuWithThePointerSet) {
   CIndicatorPainter* pPainter = new CIndicatorPainter;
   g_PaintManager.SelectPainter(pPainter);
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB});
   AttachMenu(pBar, 1);
   input::Click(Center(pBar, 1));
   ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
@@ -365,12 +361,12 @@ TEST_F(ToolBarInputTest, ATrackedButtonIsPaintedIntoItsMenuWithThePointerSet) {
   EXPECT_EQ(nullptr, CExtPaintManager::g_pObjectPaintedUnderMenu);
   EXPECT_TRUE((pBar->ButtonAt(1)->StyleBits() & TBBS_PRESSED) != 0) << "restored after painting";
   EXPECT_TRUE(m_pFrame->commands.empty()) << "a menu button runs nothing on its press";
-  CloseMenus();
+  CloseButtonMenus();
   EXPECT_EQ(nullptr, CExtPaintManager::g_pObjectPaintedUnderMenu);
 }
 
 TEST_F(ToolBarInputTest, MovingToAnotherButtonWhileAMenuIsOpenSwitchesMenus) {
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB, kIdC});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB, kIdInputC});
   AttachMenu(pBar, 0);
   AttachMenu(pBar, 2);
   input::Click(Center(pBar, 0));
@@ -386,14 +382,14 @@ TEST_F(ToolBarInputTest, MovingToAnotherButtonWhileAMenuIsOpenSwitchesMenus) {
   ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
   EXPECT_EQ(0u, pBar->ButtonAt(0)->StyleBits() & TBBS_PRESSED);
   EXPECT_TRUE(m_pFrame->commands.empty());
-  CloseMenus();
+  CloseButtonMenus();
 }
 
 // The menu followed the pointer to the second button, so that button had the
 // hover all along and no "entered" took the capture: the bar must still see
 // the pointer leave once Esc closed the menu.
 TEST_F(ToolBarInputTest, AButtonReachedWithItsMenuOpenIsNoLongerHotWhenThePointerLeavesAfterEsc) {
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB, kIdC});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB, kIdInputC});
   AttachMenu(pBar, 0);
   AttachMenu(pBar, 1);
   auto menuOpenAt = [&](int nIndex) {
@@ -420,7 +416,7 @@ TEST_F(ToolBarInputTest, AButtonReachedWithItsMenuOpenIsNoLongerHotWhenThePointe
 }
 
 TEST_F(ToolBarInputTest, SplitButtonsOpenOnTheArrowAndRunOnTheMainPart) {
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB});
   AttachMenu(pBar, 0);
   pBar->ButtonAt(0)->SetSplitDropDown(true);
   m_pFrame->RecalcLayout();
@@ -439,7 +435,7 @@ TEST_F(ToolBarInputTest, SplitButtonsOpenOnTheArrowAndRunOnTheMainPart) {
   input::ButtonUp(ptArrow);
   PumpMessages(100);
   EXPECT_TRUE(m_pFrame->commands.empty());
-  CloseMenus();
+  CloseButtonMenus();
 
   input::MoveTo(ptMain);
   input::ButtonDown(ptMain);
@@ -449,14 +445,14 @@ TEST_F(ToolBarInputTest, SplitButtonsOpenOnTheArrowAndRunOnTheMainPart) {
   input::ButtonUp(ptArrow);
   ASSERT_TRUE(WaitFor([&] { return !m_pFrame->commands.empty(); }))
       << "a press on the main part runs the command, released on the arrow too";
-  EXPECT_EQ(std::vector<UINT>{kIdA}, m_pFrame->commands);
+  EXPECT_EQ(std::vector<UINT>{kIdInputA}, m_pFrame->commands);
 }
 
 // Hover ----------------------------------------------------------------------------------
 
 TEST_F(ToolBarInputTest, AnAutoChangeDropDownTakesTheCommandOnlyWhenOneIsChosen) {
   m_pFrame->bItemsHandled = true;
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB});
   AttachMenu(pBar, 0);
   pBar->ButtonAt(0)->SetAutoChangeCommand(true);
   m_pFrame->RecalcLayout();
@@ -469,9 +465,9 @@ TEST_F(ToolBarInputTest, AnAutoChangeDropDownTakesTheCommandOnlyWhenOneIsChosen)
     std::vector<UINT> commands;
     const char* what;
   } cases[] = {
-      {{VK_ESCAPE}, kIdA, {}, "dismissed"},
-      {{VK_DOWN, VK_DOWN, VK_RETURN}, kIdItem2, {kIdItem2}, "the second item chosen"},
-      {{VK_DOWN, VK_ESCAPE}, kIdItem2, {}, "dismissed again: the choice stays"},
+      {{VK_ESCAPE}, kIdInputA, {}, "dismissed"},
+      {{VK_DOWN, VK_DOWN, VK_RETURN}, kIdInputItem2, {kIdInputItem2}, "the second item chosen"},
+      {{VK_DOWN, VK_ESCAPE}, kIdInputItem2, {}, "dismissed again: the choice stays"},
   };
   for (const auto& c : cases) {
     m_pFrame->commands.clear();
@@ -487,7 +483,7 @@ TEST_F(ToolBarInputTest, AnAutoChangeDropDownTakesTheCommandOnlyWhenOneIsChosen)
     EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking()) << c.what;
     CExtBarButton* pTBB = pBar->ButtonAt(0);
     EXPECT_EQ(c.nEffective, pTBB->CommandId(true)) << c.what;
-    EXPECT_EQ(kIdA, pTBB->CommandId(false)) << "the basic id stays: " << c.what;
+    EXPECT_EQ(kIdInputA, pTBB->CommandId(false)) << "the basic id stays: " << c.what;
     EXPECT_EQ(c.commands, m_pFrame->commands) << c.what;
     EXPECT_EQ(0u, pTBB->StyleBits() & TBBS_PRESSED) << c.what;
     if (!c.commands.empty()) {
@@ -497,11 +493,11 @@ TEST_F(ToolBarInputTest, AnAutoChangeDropDownTakesTheCommandOnlyWhenOneIsChosen)
 }
 
 TEST_F(ToolBarInputTest, ButtonsPutThemselvesIntoOverflowMenus) {
-  CExtToolControlBar* pBar = NewBar({kIdA, 0, kIdB, kIdC});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, 0, kIdInputB, kIdInputC});
   AttachMenu(pBar, 0);
   pBar->ButtonAt(3)->ChangeStyleBits(TBBS_DISABLED, 0);
   pBar->ButtonAt(2)->ChangeStyleBits(TBBS_CHECKED, 0);
-  g_CmdManager->FindCommand(kProfile, kIdB)->m_sTipTool = "Tip of B";
+  g_CmdManager->FindCommand(kProfile, kIdInputB)->m_sTipTool = "Tip of B";
   // A plain menu: the menu button as a sub-menu, the others as commands.
   CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
   ASSERT_TRUE(pPopup->InitTopLevel(m_pFrame->m_hWnd));
@@ -513,12 +509,12 @@ TEST_F(ToolBarInputTest, ButtonsPutThemselvesIntoOverflowMenus) {
   CExtPopupMenuWnd* pSub = pPopup->GetItemSubMenu(0);
   ASSERT_NE(nullptr, pSub);
   ASSERT_EQ(2, pSub->GetItemCount());
-  EXPECT_EQ(kIdItem1, pSub->GetItemCmdID(0));
+  EXPECT_EQ(kIdInputItem1, pSub->GetItemCmdID(0));
   EXPECT_TRUE(pPopup->GetItemAt(1).IsSeparator());
-  EXPECT_EQ(kIdB, pPopup->GetItemCmdID(2));
+  EXPECT_EQ(kIdInputB, pPopup->GetItemCmdID(2));
   EXPECT_STREQ("Command 6202", pPopup->GetItemText(2)) << "texts from the command manager";
   EXPECT_FALSE(pPopup->GetItemAt(2).IsUnbound());
-  EXPECT_EQ(kIdC, pPopup->GetItemCmdID(3));
+  EXPECT_EQ(kIdInputC, pPopup->GetItemCmdID(3));
   delete pPopup;
 
   // A row-layout menu: direct items with the button's check, state and tip
@@ -532,7 +528,7 @@ TEST_F(ToolBarInputTest, ButtonsPutThemselvesIntoOverflowMenus) {
   EXPECT_TRUE(pRows->GetItemAt(0).IsChildCombine());
   EXPECT_TRUE(pRows->GetItemAt(1).IsSeparator());
   const CExtPopupMenuWnd::MENUITEMDATA& miB = pRows->GetItemAt(2);
-  EXPECT_EQ(kIdB, miB.GetCmdID());
+  EXPECT_EQ(kIdInputB, miB.GetCmdID());
   EXPECT_TRUE(miB.IsUnbound());
   EXPECT_TRUE(miB.IsChecked());
   EXPECT_TRUE(miB.IsEnabled());
@@ -544,7 +540,7 @@ TEST_F(ToolBarInputTest, ButtonsPutThemselvesIntoOverflowMenus) {
 }
 
 TEST_F(ToolBarInputTest, HoverFollowsTheMouseButNotWhileAnotherMenuIsTracked) {
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB});
   input::MoveTo(Center(pBar, 1));
   ASSERT_TRUE(WaitFor([&] { return pBar->m_nBtnIdxHover == 1; }));
   EXPECT_TRUE(pBar->ButtonAt(1)->IsHotState());
@@ -558,18 +554,18 @@ TEST_F(ToolBarInputTest, HoverFollowsTheMouseButNotWhileAnotherMenuIsTracked) {
   // A context menu of the frame, well away from the bar.
   CExtPopupMenuWnd* pMenu = new CExtPopupMenuWnd;
   ASSERT_TRUE(pMenu->InitTopLevel(m_pFrame->GetSafeHwnd()));
-  ASSERT_TRUE(pMenu->InsertCommand(kIdItem1));
+  ASSERT_TRUE(pMenu->InsertCommand(kIdInputItem1));
   ASSERT_TRUE(pMenu->TrackAtPoint(0, rcFrame.CenterPoint().x, rcFrame.bottom - 60));
   ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
   input::MoveTo(Center(pBar, 0));
   PumpMessages(100);
   EXPECT_EQ(-1, pBar->m_nBtnIdxHover);
   EXPECT_FALSE(pBar->ButtonAt(0)->IsHotState());
-  CloseMenus();
+  CloseButtonMenus();
 }
 
 TEST_F(ToolBarInputTest, HoverTellsTheFrameOfTheCoveredButtonUnlessTheBarIsBusy) {
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB});
   CExtBarButton* pB = pBar->ButtonAt(1);
   typedef std::vector<std::pair<CExtBarButton*, INT>> Events;
   m_pFrame->coverings.clear();
@@ -612,14 +608,14 @@ TEST_F(ToolBarInputTest, HoverTellsTheFrameOfTheCoveredButtonUnlessTheBarIsBusy)
 }
 
 TEST_F(ToolBarInputTest, HoverEntersNoButtonWhileTheSiteDragsACommand) {
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB});
   CExtCustomizeSite site;
   ASSERT_TRUE(site.EnableCustomization(m_pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
   m_pFrame->RecalcLayout();
   PumpMessages(30);
   ASSERT_EQ(&site, pBar->GetOwnerCustomizeSite());
   ASSERT_FALSE(site.IsCustomizeMode());
-  CExtCustomizeCmdTreeNode node(kIdC, kIdC);
+  CExtCustomizeCmdTreeNode node(kIdInputC, kIdInputC);
   site.SetDraggedNode(&node);
   m_pFrame->coverings.clear();
   input::MoveTo(Center(pBar, 1));
@@ -639,16 +635,16 @@ TEST_F(ToolBarInputTest, HoverEntersNoButtonWhileTheSiteDragsACommand) {
 // Tips -----------------------------------------------------------------------------------
 
 TEST_F(ToolBarInputTest, ToolHitTestAnswersTheCommandWithAnAllocatedTextUnlessTipsAreOff) {
-  CExtCmdItem* pCmd = g_CmdManager->FindCommand(kProfile, kIdA);
+  CExtCmdItem* pCmd = g_CmdManager->FindCommand(kProfile, kIdInputA);
   pCmd->m_sTipTool = "Tip A";
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
-  CNoTipsBar* pQuiet = static_cast<CNoTipsBar*>(NewBar({kIdA}, new CNoTipsBar));
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB});
+  CNoTipsBar* pQuiet = static_cast<CNoTipsBar*>(NewBar({kIdInputA}, new CNoTipsBar));
   const BYTE bOldBarTips = CExtControlBar::g_bShowBarTooltips;
   CExtControlBar::g_bShowBarTooltips = 0;  // the class library's tips, not the bar's balloon
   const CPoint ptA = pBar->ButtonAt(0)->CalcPaintRect().CenterPoint();
   TOOLINFO ti = {};
   ti.cbSize = TTTOOLINFOA_V2_SIZE;
-  EXPECT_EQ(INT_PTR(kIdA), pBar->OnToolHitTest(ptA, &ti));
+  EXPECT_EQ(INT_PTR(kIdInputA), pBar->OnToolHitTest(ptA, &ti));
   ASSERT_TRUE(ti.lpszText != NULL && ti.lpszText != LPSTR_TEXTCALLBACK);
   EXPECT_STREQ("Tip A", ti.lpszText);
   EXPECT_EQ(pBar->GetSafeHwnd(), ti.hwnd);
@@ -671,9 +667,9 @@ TEST_F(ToolBarInputTest, TipTextsCarryTheShortcutWhenAsked) {
     const char* text;
   };
   const Row rows[] = {
-      {"tip and shortcut", "Open", "Ctrl+O", true, INT_PTR(kIdA), "Open (Ctrl+O)"},
-      {"shortcuts off", "Open", "Ctrl+O", false, INT_PTR(kIdA), "Open"},
-      {"no accelerator", "Open", "", true, INT_PTR(kIdA), "Open"},
+      {"tip and shortcut", "Open", "Ctrl+O", true, INT_PTR(kIdInputA), "Open (Ctrl+O)"},
+      {"shortcuts off", "Open", "Ctrl+O", false, INT_PTR(kIdInputA), "Open"},
+      {"no accelerator", "Open", "", true, INT_PTR(kIdInputA), "Open"},
       {"no tip", "", "Ctrl+O", true, -1, NULL},
   };
   class CShortcutBar : public CExtToolControlBar {
@@ -681,8 +677,8 @@ TEST_F(ToolBarInputTest, TipTextsCarryTheShortcutWhenAsked) {
     bool bShortcuts = false;
     bool AreTipShortcutsShown() const override { return bShortcuts; }
   };
-  CShortcutBar* pBar = static_cast<CShortcutBar*>(NewBar({kIdA}, new CShortcutBar));
-  CExtCmdItem* pCmd = g_CmdManager->FindCommand(kProfile, kIdA);
+  CShortcutBar* pBar = static_cast<CShortcutBar*>(NewBar({kIdInputA}, new CShortcutBar));
+  CExtCmdItem* pCmd = g_CmdManager->FindCommand(kProfile, kIdInputA);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     pCmd->m_sTipTool = row.tip;
@@ -705,10 +701,10 @@ TEST_F(ToolBarInputTest, TipTextsCarryTheShortcutWhenAsked) {
 // Command UI -----------------------------------------------------------------------------
 
 TEST_F(ToolBarInputTest, CommandUiStatesChangeTheButtonAndItsCommand) {
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
-  CExtCmdItem* pCmd = g_CmdManager->FindCommand(kProfile, kIdA);
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB});
+  CExtCmdItem* pCmd = g_CmdManager->FindCommand(kProfile, kIdInputA);
   CExtToolControlBar::CExtToolControlBarCmdUI state;
-  state.m_nID = kIdA;
+  state.m_nID = kIdInputA;
   state.m_nIndex = 0;
   state.m_nIndexMax = UINT(pBar->CountButtons());
   state.m_pOther = pBar;
@@ -735,7 +731,7 @@ TEST_F(ToolBarInputTest, CommandUiStatesChangeTheButtonAndItsCommand) {
 }
 
 TEST_F(ToolBarInputTest, TheIdleUpdateDisablesCommandsWithoutHandlers) {
-  CExtToolControlBar* pBar = NewBar({kIdA, kIdB});
+  CExtToolControlBar* pBar = NewBar({kIdInputA, kIdInputB});
   m_pFrame->m_bAutoMenuEnable = TRUE;
   pBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
   EXPECT_TRUE(pBar->ButtonAt(0)->IsDisabledItem());
@@ -749,7 +745,7 @@ TEST_F(ToolBarInputTest, TheIdleUpdateDisablesCommandsWithoutHandlers) {
 // The relayout timer -----------------------------------------------------------------------
 
 TEST_F(ToolBarInputTest, TheRelayoutTimerWaitsForTheMenuToClose) {
-  CTimerBar* pBar = static_cast<CTimerBar*>(NewBar({kIdA, kIdB}, new CTimerBar));
+  CTimerBar* pBar = static_cast<CTimerBar*>(NewBar({kIdInputA, kIdInputB}, new CTimerBar));
   AttachMenu(pBar, 0);
   input::Click(Center(pBar, 0));
   ASSERT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
@@ -757,7 +753,7 @@ TEST_F(ToolBarInputTest, TheRelayoutTimerWaitsForTheMenuToClose) {
   pBar->SetTimer(CExtToolControlBar::TIMER_DELAYED_RELAYOUT, 1, NULL);
   ASSERT_TRUE(WaitFor([&] { return pBar->nTicks >= 3; })) << "still running while the menu is open";
   EXPECT_EQ(nLayoutsBefore, m_pFrame->nLayouts);
-  CloseMenus();
+  CloseButtonMenus();
   ASSERT_TRUE(WaitFor([&] { return m_pFrame->nLayouts > nLayoutsBefore; }));
   const int nTicks = pBar->nTicks;
   PumpMessages(100);
@@ -767,7 +763,7 @@ TEST_F(ToolBarInputTest, TheRelayoutTimerWaitsForTheMenuToClose) {
 // Context help -----------------------------------------------------------------------------
 
 TEST_F(ToolBarInputTest, TheHelpLoopAnswersTheFramesCloseBoxAndEndsOnQuit) {
-  CExtToolControlBar* pBar = NewBar({kIdA});
+  CExtToolControlBar* pBar = NewBar({kIdInputA});
   EXPECT_EQ(-3, CExtToolControlBar::TrackHelpModeLoop(pBar)) << "not in help mode";
   // The close box, found by hit testing along the caption.
   CRect rcFrame;
@@ -801,7 +797,7 @@ TEST_F(ToolBarInputTest, TheHelpLoopAnswersTheFramesCloseBoxAndEndsOnQuit) {
 }
 
 TEST_F(ToolBarInputTest, HelpModeBelongsToItsFrameOnly) {
-  CExtToolControlBar* pBar = NewBar({kIdA});
+  CExtToolControlBar* pBar = NewBar({kIdInputA});
   CFrameWnd* pOther = new CFrameWnd;
   ASSERT_TRUE(pOther->Create(NULL, "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(700, 40, 900, 200)));
   m_pFrame->SetHelpMode(TRUE);

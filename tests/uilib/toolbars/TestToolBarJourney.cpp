@@ -33,8 +33,8 @@ namespace input = testing_support::input;
 
 namespace {
 
-const UINT kIdA = 0x6501, kIdB = 0x6502, kIdDrop = 0x6503, kIdField = 0x6504, kIdD = 0x6505,
-           kIdE = 0x6506, kIdItem1 = 0x6511, kIdItem2 = 0x6512;
+const UINT kIdJourneyA = 0x6501, kIdJourneyB = 0x6502, kIdJourneyDrop = 0x6503, kIdJourneyField = 0x6504,
+           kIdJourneyD = 0x6505, kIdJourneyE = 0x6506, kIdJourneyItem1 = 0x6511, kIdJourneyItem2 = 0x6512;
 
 // Keeps the commands the program is told of; it has a handler for each, so
 // that their menu items are enabled.
@@ -122,7 +122,7 @@ class ToolBarJourneyTest : public ::testing::TestWithParam<Look> {
     ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
     const COLORREF colors[] = {RGB(200, 30, 30), RGB(30, 150, 30), RGB(30, 30, 200),
                                RGB(200, 150, 0), RGB(120, 0, 160)};
-    const UINT iconIds[] = {kIdA, kIdB, kIdDrop, kIdD, kIdE};
+    const UINT iconIds[] = {kIdJourneyA, kIdJourneyB, kIdJourneyDrop, kIdJourneyD, kIdJourneyE};
     for (int i = 0; i < 5; ++i) {
       CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, iconIds[i]);
       ASSERT_NE(nullptr, pCmd);
@@ -135,7 +135,7 @@ class ToolBarJourneyTest : public ::testing::TestWithParam<Look> {
       ::DeleteObject(hBmp);
       ASSERT_TRUE(g_CmdManager->AssignCommandIcon(kProfile, iconIds[i], icon));
     }
-    for (UINT nID : {kIdField, kIdItem1, kIdItem2}) {
+    for (UINT nID : {kIdJourneyField, kIdJourneyItem1, kIdJourneyItem2}) {
       CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, nID);
       ASSERT_NE(nullptr, pCmd);
       pCmd->m_sMenuText.Format("Item %X", nID & 0xF);
@@ -146,16 +146,16 @@ class ToolBarJourneyTest : public ::testing::TestWithParam<Look> {
     m_pBar->m_bAutoDelete = TRUE;
     ASSERT_TRUE(m_pBar->Create("journey bar", m_pFrame, 0xE907,
                                WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC));
-    const UINT ids[] = {kIdA, kIdB, 0, kIdDrop, 0, kIdD, kIdE};
+    const UINT ids[] = {kIdJourneyA, kIdJourneyB, 0, kIdJourneyDrop, 0, kIdJourneyD, kIdJourneyE};
     ASSERT_TRUE(m_pBar->InitButtonsFromIds(ids, 7));
-    m_pField = new CJourneyField(true, 100, m_pBar, kIdField, 0);
+    m_pField = new CJourneyField(true, 100, m_pBar, kIdJourneyField, 0);
     m_pField->SetTextEditable(false);
     for (const char* psz : {"one", "two", "three"}) m_pField->m_arrLbItems.Add(psz);
     m_pField->SetFieldText("one", false);
     ASSERT_TRUE(m_pBar->InsertButtonObject(4, m_pField));
     const HMENU hMenu = ::CreatePopupMenu();
-    ::AppendMenuA(hMenu, MF_STRING, kIdItem1, "Item &1");
-    ::AppendMenuA(hMenu, MF_STRING, kIdItem2, "Item &2");
+    ::AppendMenuA(hMenu, MF_STRING, kIdJourneyItem1, "Item &1");
+    ::AppendMenuA(hMenu, MF_STRING, kIdJourneyItem2, "Item &2");
     ASSERT_TRUE(m_pBar->SetButtonMenuAt(3, hMenu, true, false, false));
     m_pBar->EnableDocking(CBRS_ALIGN_ANY);
     m_pFrame->DockControlBar(m_pBar, AFX_IDW_DOCKBAR_TOP);
@@ -221,7 +221,7 @@ class ToolBarJourneyTest : public ::testing::TestWithParam<Look> {
 TEST_P(ToolBarJourneyTest, IconsDropDownComboFieldAndChevronByThePointer) {
   const Watchdog watchdog("the tool bar journey does not end", 120);
   // The icon buttons: each click tells the frame its command, once.
-  for (UINT nID : {kIdA, kIdB}) {
+  for (UINT nID : {kIdJourneyA, kIdJourneyB}) {
     input::Click(ButtonCenter(nID));
     ASSERT_TRUE(WaitFor([&] { return !m_pFrame->commands.empty(); })) << nID;
     PumpMessages(30);
@@ -231,12 +231,12 @@ TEST_P(ToolBarJourneyTest, IconsDropDownComboFieldAndChevronByThePointer) {
 
   // The drop-down button opens its menu under it; a click on the second
   // item runs that command, and only that.
-  const int nDrop = m_pBar->FindButtonByCommand(kIdDrop);
-  input::Click(ButtonCenter(kIdDrop));
+  const int nDrop = m_pBar->FindButtonByCommand(kIdJourneyDrop);
+  input::Click(ButtonCenter(kIdJourneyDrop));
   ASSERT_TRUE(WaitFor(MenuReady)) << "the drop-down menu shows";
   EXPECT_EQ(nDrop, m_pBar->m_nBtnIdxMenuTracking);
   EXPECT_TRUE(m_pBar->ButtonAt(nDrop)->IsCheckedOrPressed()) << "drawn pressed while open";
-  const POINT ptItem2 = MenuItemCenter(kIdItem2);
+  const POINT ptItem2 = MenuItemCenter(kIdJourneyItem2);
   ASSERT_GE(ptItem2.x, 0);
   EXPECT_GT(ptItem2.y, ScreenRect(m_pBar->ButtonAt(nDrop)->CalcPaintRect()).bottom)
       << "the menu opens below the button";
@@ -244,7 +244,7 @@ TEST_P(ToolBarJourneyTest, IconsDropDownComboFieldAndChevronByThePointer) {
   input::Click(ptItem2);
   ASSERT_TRUE(WaitFor([&] { return !CExtPopupMenuWnd::IsMenuTracking() && !m_pFrame->commands.empty(); }));
   PumpMessages(30);
-  EXPECT_EQ(std::vector<UINT>{kIdItem2}, m_pFrame->commands);
+  EXPECT_EQ(std::vector<UINT>{kIdJourneyItem2}, m_pFrame->commands);
   EXPECT_FALSE(m_pBar->ButtonAt(nDrop)->IsCheckedOrPressed());
   m_pFrame->commands.clear();
 
@@ -296,18 +296,18 @@ TEST_P(ToolBarJourneyTest, IconsDropDownComboFieldAndChevronByThePointer) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(WaitFor([&] { return pChevron->HiddenButtons().GetSize() == 2; }))
       << "hidden: " << pChevron->HiddenButtons().GetSize();
-  EXPECT_FALSE(m_pBar->ButtonAt(m_pBar->FindButtonByCommand(kIdE))->IsShownItem())
+  EXPECT_FALSE(m_pBar->ButtonAt(m_pBar->FindButtonByCommand(kIdJourneyE))->IsShownItem())
       << "the bar no longer shows E";
   input::Click(ScreenCenter(m_pBar, pChevron->CalcPaintRect()));
   ASSERT_TRUE(WaitFor(MenuReady)) << "the chevron's popup shows";
-  const POINT ptE = MenuItemCenter(kIdE);
+  const POINT ptE = MenuItemCenter(kIdJourneyE);
   ASSERT_GE(ptE.x, 0) << "the hidden button is in the popup";
-  EXPECT_GE(MenuItemCenter(kIdD).x, 0);
+  EXPECT_GE(MenuItemCenter(kIdJourneyD).x, 0);
   input::MoveTo(ptE);
   input::Click(ptE);
   ASSERT_TRUE(WaitFor([&] { return !CExtPopupMenuWnd::IsMenuTracking() && !m_pFrame->commands.empty(); }));
   PumpMessages(30);
-  EXPECT_EQ(std::vector<UINT>{kIdE}, m_pFrame->commands);
+  EXPECT_EQ(std::vector<UINT>{kIdJourneyE}, m_pFrame->commands);
 
   // Widened again, the frame has room for every button: none stays in the
   // chevron.
@@ -315,7 +315,7 @@ TEST_P(ToolBarJourneyTest, IconsDropDownComboFieldAndChevronByThePointer) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(WaitFor([&] { return pChevron->HiddenButtons().GetSize() == 0; }))
       << "hidden: " << pChevron->HiddenButtons().GetSize();
-  for (UINT nID : {kIdD, kIdE})
+  for (UINT nID : {kIdJourneyD, kIdJourneyE})
     EXPECT_TRUE(m_pBar->ButtonAt(m_pBar->FindButtonByCommand(nID))->IsShownItem()) << nID;
 }
 
