@@ -62,8 +62,11 @@ bool FillItems(List* pList, void*) {
   return true;
 }
 
-// Tracks a list popup (not modally) and waits for its list.
+// Tracks a list popup (not modally) and waits for its list. The pointer
+// rests away from the popup first: left over the list by an earlier test, it
+// would select the item under it as the list shows.
 CExtPopupListBoxMenuWnd* OpenList(ListHost& host, List*& pList) {
+  testing_support::input::MoveTo({0, 0});
   auto* pPopup = new CExtPopupListBoxMenuWnd(7, 0x50200160 & ~DWORD(LBS_OWNERDRAWVARIABLE));
   pPopup->m_pCbListBoxSelection = &Selection;
   pPopup->m_pCbInitListBoxContent = &FillItems;
