@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the menu and tab-strip painter tests: the five classic looks
-// built with pinned classic colours, a device context on a test surface,
-// pixel counting, and a popup menu whose layout direction a test chooses.
+// built with pinned classic colours, pixel counting, and a popup menu whose
+// layout direction a test chooses.
 
 #include "classlib/CDC.h"
 #include "tests/support/TestSupport.h"
@@ -74,13 +74,6 @@ inline std::unique_ptr<CExtPaintManager> MakeLook(LookId id) {
   }
   return std::unique_ptr<CExtPaintManager>(pm);
 }
-
-// A CDC on a test surface, detached again when it goes.
-class SurfaceDC : public CDC {
- public:
-  explicit SurfaceDC(DibSurface& surface) { Attach(surface.dc()); }
-  ~SurfaceDC() override { Detach(); }
-};
 
 const COLORREF kMagenta = RGB(255, 0, 255);
 

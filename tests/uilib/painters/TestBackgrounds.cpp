@@ -25,7 +25,7 @@ using Request = CExtPaintManager::INHERITED_BACKGROUND_REQUEST;
 
 namespace {
 
-const COLORREF kBack = RGB(1, 2, 3);
+const COLORREF kWindowBack = RGB(1, 2, 3);
 
 class BackgroundsTest : public ClassicColoursTest {};
 
@@ -131,7 +131,7 @@ TEST_F(BackgroundsTest, PainterAsksOnlyWithTheOptionAndForAWindow) {
   EXPECT_TRUE(chain.asked.empty()) << "off after construction: nothing is sent";
 
   pm->m_bInheritedBackground = true;
-  surface.Fill(kBack);
+  surface.Fill(kWindowBack);
   EXPECT_TRUE(pm->DrawInheritedBackground(true, dc, &chain.grandchild.wnd));
   EXPECT_EQ(Hex(RGB(200, 10, 10)), Hex(surface.Pixel(0, 0))) << "the parent painted into our DC";
 
@@ -161,15 +161,15 @@ TEST_F(BackgroundsTest, WindowBackgroundsOfOffice2000AndOfficeXp) {
   DibSurface surface(40, 30);
   SurfaceDc dc(surface);
 
-  surface.Fill(kBack);
+  surface.Fill(kWindowBack);
   EXPECT_TRUE(base->DrawWindowBackground(true, dc, &window.wnd));
   EXPECT_EQ(Hex(base->ColorByIndex(1000)), Hex(surface.Pixel(29, 19)));
-  EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(30, 20))) << "only the client area";
+  EXPECT_EQ(Hex(kWindowBack), Hex(surface.Pixel(30, 20))) << "only the client area";
   EXPECT_TRUE(base->DrawWindowBackgroundAt(dc, &window.wnd));
 
-  surface.Fill(kBack);
+  surface.Fill(kWindowBack);
   EXPECT_FALSE(xp->DrawWindowBackground(true, dc, &window.wnd)) << "the caller fills";
-  EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(0, 0)));
+  EXPECT_EQ(Hex(kWindowBack), Hex(surface.Pixel(0, 0)));
   EXPECT_FALSE(base->IsWindowBackgroundThemed(&window.wnd));
   base->m_bInheritedBackground = true;
   EXPECT_TRUE(base->IsWindowBackgroundThemed(&window.wnd));
@@ -193,7 +193,7 @@ TEST_F(BackgroundsTest, Office2003DockingAreaSplitsGradientAndSolid) {
     SCOPED_TRACE(row.name);
     DibSurface surface(row.nWidth, 2);
     SurfaceDc dc(surface);
-    surface.Fill(kBack);
+    surface.Fill(kWindowBack);
     ::SetLayout(dc.GetSafeHdc(), row.dwLayout);
     EXPECT_TRUE(pm->DrawDockAreaBackground(true, dc, CRect(0, 0, row.nWidth, 2), CRect(), 0));
     ::SetLayout(dc.GetSafeHdc(), 0);
@@ -214,7 +214,7 @@ TEST_F(BackgroundsTest, Office2003WindowShowsTheAncestorThatPaints) {
   {
     SCOPED_TRACE("a dialog: its own docking-area gradient");
     HostWindow<CWnd> dialog(NULL, CRect(0, 0, 100, 30));
-    surface.Fill(kBack);
+    surface.Fill(kWindowBack);
     EXPECT_TRUE(pm->DrawWindowBackground(true, dc, &dialog.wnd));
     EXPECT_TRUE(Near(pm->ColorByIndex(3001), surface.Pixel(0, 10), 2));
     EXPECT_TRUE(Near(pm->ColorByIndex(3000), surface.Pixel(99, 10), 4));
@@ -224,9 +224,9 @@ TEST_F(BackgroundsTest, Office2003WindowShowsTheAncestorThatPaints) {
     HWND hWndRaw = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 30, NULL, NULL, NULL,
                                      NULL);
     HostWindow<CWnd> child(hWndRaw, CRect(0, 0, 50, 20));
-    surface.Fill(kBack);
+    surface.Fill(kWindowBack);
     EXPECT_FALSE(pm->DrawWindowBackground(true, dc, &child.wnd));
-    EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(0, 0)));
+    EXPECT_EQ(Hex(kWindowBack), Hex(surface.Pixel(0, 0)));
     child.wnd.DestroyWindow();
     ::DestroyWindow(hWndRaw);
   }
@@ -238,7 +238,7 @@ TEST_F(BackgroundsTest, Office2003WindowShowsTheAncestorThatPaints) {
     bar.wnd.m_pDockSite = &frame.wnd;
     bar.wnd.m_pDockBar = &dockBar.wnd;
     HostWindow<CWnd> control(bar.hwnd(), CRect(20, 0, 120, 30));
-    surface.Fill(kBack);
+    surface.Fill(kWindowBack);
     EXPECT_TRUE(pm->DrawWindowBackground(true, dc, &control.wnd));
     EXPECT_TRUE(Near(pm->ColorByIndex(3015), surface.Pixel(50, 0))) << Hex(surface.Pixel(50, 0));
     EXPECT_TRUE(Near(pm->ColorByIndex(3017), surface.Pixel(50, 29))) << Hex(surface.Pixel(50, 29));
@@ -252,7 +252,7 @@ TEST_F(BackgroundsTest, Office2003WindowShowsTheAncestorThatPaints) {
     bar.wnd.m_pDockBar = &floatBar.wnd;
     ASSERT_TRUE(bar.wnd.IsInFloatingFrame());
     bar.wnd.SetFixedMode(true);  // no rounded row ends
-    surface.Fill(kBack);
+    surface.Fill(kWindowBack);
     EXPECT_TRUE(pm->DrawWindowBackground(true, dc, &control.wnd));
     EXPECT_TRUE(Near(pm->ColorByIndex(3000), surface.Pixel(50, 0))) << Hex(surface.Pixel(50, 0));
     EXPECT_TRUE(Near(pm->ColorByIndex(3001), surface.Pixel(50, 29))) << Hex(surface.Pixel(50, 29));
@@ -263,9 +263,9 @@ TEST_F(BackgroundsTest, Office2003WindowShowsTheAncestorThatPaints) {
     CExtBarButton* pButton = new CExtBarButton(&bar.wnd, 100);
     pButton->PlaceAt(CRect(0, 5, 40, 25));
     bar.wnd.InsertButtonObject(-1, pButton, false);
-    surface.Fill(kBack);
+    surface.Fill(kWindowBack);
     EXPECT_TRUE(pm->DrawWindowBackground(true, dc, &control.wnd));
-    EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(50, 2))) << "above the row";
+    EXPECT_EQ(Hex(kWindowBack), Hex(surface.Pixel(50, 2))) << "above the row";
     EXPECT_TRUE(Near(pm->ColorByIndex(3010), surface.Pixel(50, 5))) << Hex(surface.Pixel(50, 5));
     EXPECT_TRUE(Near(pm->ColorByIndex(3017), surface.Pixel(50, 24))) << Hex(surface.Pixel(50, 24));
     ::SetParent(bar.hwnd(), dockBar.hwnd());
@@ -284,16 +284,16 @@ TEST_F(BackgroundsTest, Office2003DockedToolBarGradientAndPaletteFallback) {
   DibSurface surface(200, 30);
   SurfaceDc dc(surface);
 
-  surface.Fill(kBack);
+  surface.Fill(kWindowBack);
   pm->DrawToolBarBackground(dc, CRect(0, 0, 200, 30), &bar.wnd);
   EXPECT_TRUE(Near(pm->ColorByIndex(3015), surface.Pixel(100, 0))) << Hex(surface.Pixel(100, 0));
   EXPECT_TRUE(Near(pm->ColorByIndex(3017), surface.Pixel(100, 26))) << Hex(surface.Pixel(100, 26));
   // The rounded end shows the docking area behind it.
   EXPECT_FALSE(Near(pm->ColorByIndex(3017), surface.Pixel(199, 29)));
-  EXPECT_NE(Hex(kBack), Hex(surface.Pixel(199, 29)));
+  EXPECT_NE(Hex(kWindowBack), Hex(surface.Pixel(199, 29)));
 
   DepthPin depth(8);
-  surface.Fill(kBack);
+  surface.Fill(kWindowBack);
   pm->DrawToolBarBackground(dc, CRect(0, 0, 200, 30), &bar.wnd);
   EXPECT_EQ(Hex(pm->ColorByIndex(1000)), Hex(surface.Pixel(100, 0)));
   EXPECT_EQ(Hex(pm->ColorByIndex(1000)), Hex(surface.Pixel(199, 29)));
@@ -309,18 +309,18 @@ TEST_F(BackgroundsTest, DockBarsShowTheFramesDockingArea) {
   DibSurface surface(300, 30);
   SurfaceDc dc(surface);
 
-  surface.Fill(kBack);
+  surface.Fill(kWindowBack);
   base->DrawDockBarBackground(dc, CRect(0, 0, 300, 30), &dockBar.wnd);
   EXPECT_EQ(Hex(colours_test::kF), Hex(surface.Pixel(0, 0)));
 
-  surface.Fill(kBack);
+  surface.Fill(kWindowBack);
   office2003->DrawDockBarBackground(dc, CRect(0, 0, 300, 30), &dockBar.wnd);
   EXPECT_TRUE(Near(office2003->ColorByIndex(3001), surface.Pixel(0, 5), 2));
   EXPECT_FALSE(Near(office2003->ColorByIndex(3001), surface.Pixel(299, 5), 2));
 
-  surface.Fill(kBack);
+  surface.Fill(kWindowBack);
   office2003->DrawDockBarBackground(dc, CRect(0, 0, 0, 30), &dockBar.wnd);
-  EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(0, 0))) << "an empty rectangle paints nothing";
+  EXPECT_EQ(Hex(kWindowBack), Hex(surface.Pixel(0, 0))) << "an empty rectangle paints nothing";
 }
 
 TEST_F(BackgroundsTest, GradientBarColours) {
@@ -348,7 +348,7 @@ TEST_F(BackgroundsTest, GradientBarColours) {
   SurfaceDc dc(surface);
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
-    surface.Fill(kBack);
+    surface.Fill(kWindowBack);
     row.pm->DrawGradientBar(dc, CRect(0, 0, 60, 60), row.bHorz, NULL, 0, row.clrFirst,
                             row.clrSecond);
     const COLORREF c1 = row.bHorz ? surface.Pixel(30, 0) : surface.Pixel(0, 30);
@@ -409,11 +409,11 @@ TEST_F(BackgroundsTest, RowEndsBelongToToolBarsFloatingInAFrame) {
 
   DibSurface surface(40, 20);
   SurfaceDc dc(surface);
-  surface.Fill(kBack);
+  surface.Fill(kWindowBack);
   pm->DrawToolBarRightEdge(dc, &bar.wnd, 0, CRect(0, 0, 40, 20));
   EXPECT_TRUE(Near(pm->ColorByIndex(3010), surface.Pixel(20, 0))) << Hex(surface.Pixel(20, 0));
   EXPECT_TRUE(Near(pm->ColorByIndex(3017), surface.Pixel(20, 19))) << Hex(surface.Pixel(20, 19));
-  surface.Fill(kBack);
+  surface.Fill(kWindowBack);
   base->DrawToolBarRightEdge(dc, &bar.wnd, 0, CRect(0, 0, 40, 20));
-  EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(20, 10)));
+  EXPECT_EQ(Hex(kWindowBack), Hex(surface.Pixel(20, 10)));
 }

@@ -17,7 +17,7 @@ using namespace bars_test;
 
 namespace {
 
-const COLORREF kBack = RGB(1, 2, 3);
+const COLORREF kGripBack = RGB(1, 2, 3);
 const COLORREF kGradientActive = RGB(170, 200, 240);
 const COLORREF kGradientInactive = RGB(220, 220, 220);
 const COLORREF kCaptionText = RGB(255, 255, 250);
@@ -64,29 +64,29 @@ TEST_F(BarFramesTest, Office2000ToolBarGripIsTwoRaisedBars) {
   DibSurface surface(30, 30);
   {
     SCOPED_TRACE("horizontal bar: vertical grip bars at its left end");
-    surface.Fill(kBack);
+    surface.Fill(kGripBack);
     CExtPaintManager::GRIPPER_DRAW_INFO info(NULL, CRect(0, 0, 12, 30), CRect(), false, false,
                                              true, false, "", false);
     pm->DrawGripper(*CDC::FromHandle(surface.dc()), info);
     ExpectProbes(surface, {{"first bar, left edge", 4, 10, kLight},
-                           {"first bar, inside", 5, 10, kBack},
+                           {"first bar, inside", 5, 10, kGripBack},
                            {"first bar, right edge", 6, 10, kDark},
                            {"first bar, top", 5, 1, kLight},
                            {"second bar, left edge", 7, 10, kLight},
                            {"second bar, right edge", 9, 10, kDark},
-                           {"beside the bars", 10, 10, kBack},
-                           {"above the bars", 5, 0, kBack}});
+                           {"beside the bars", 10, 10, kGripBack},
+                           {"above the bars", 5, 0, kGripBack}});
   }
   {
     SCOPED_TRACE("vertical bar: horizontal grip bars at its top");
-    surface.Fill(kBack);
+    surface.Fill(kGripBack);
     CExtPaintManager::GRIPPER_DRAW_INFO info(NULL, CRect(0, 0, 30, 12), CRect(), false, false,
                                              false, false, "", false);
     pm->DrawGripper(*CDC::FromHandle(surface.dc()), info);
     ExpectProbes(surface, {{"first bar, top edge", 10, 4, kLight},
                            {"first bar, bottom edge", 10, 6, kDark},
                            {"second bar, bottom edge", 10, 9, kDark},
-                           {"left of the bars", 0, 5, kBack}});
+                           {"left of the bars", 0, 5, kGripBack}});
   }
 }
 
@@ -106,8 +106,8 @@ TEST_F(BarFramesTest, Office2000CaptionBandByStateDepthAndReadingOrder) {
        kGradientInactive, true},
       {"palette depth: flat", 8, true, false, false, true, false, false, colours_test::kAC,
        colours_test::kAC, true},
-      {"already painted: left alone", 32, true, false, false, true, false, true, kBack, kBack,
-       true},
+      {"already painted: left alone", 32, true, false, false, true, false, true, kGripBack,
+       kGripBack, true},
       {"floating tool bar: highlight, whatever was painted", 32, false, true, false, false, false,
        true, colours_test::kHL, colours_test::kHL, false},
       {"vertical text band: gradient from the bottom", 32, true, false, true, true, true, false,
@@ -118,13 +118,13 @@ TEST_F(BarFramesTest, Office2000CaptionBandByStateDepthAndReadingOrder) {
     SCOPED_TRACE(row.name);
     DepthPin depth(row.nBits);
     auto pm = BuildPinnedLook<CExtPaintManager>(row.nBits);
-    surface.Fill(kBack);
+    surface.Fill(kGripBack);
     CExtPaintManager::GRIPPER_DRAW_INFO info(NULL, CRect(0, 0, 100, 20), CRect(), row.bActive,
                                              row.bFloating, row.bHorz, row.bCaptionBar, "",
                                              row.bRtl);
     info.m_bBackgroundPainted = row.bPainted;
     pm->DrawGripper(*CDC::FromHandle(surface.dc()), info);
-    EXPECT_EQ(Hex(row.bDeflated ? kBack : row.clrLeftOrBottom), Hex(surface.Pixel(0, 0)));
+    EXPECT_EQ(Hex(row.bDeflated ? kGripBack : row.clrLeftOrBottom), Hex(surface.Pixel(0, 0)));
     // A vertical gradient puts its first colour at the bottom.
     const COLORREF clrFirst = row.bHorz ? surface.Pixel(50, 18) : surface.Pixel(1, 10);
     const COLORREF clrSecond = row.bHorz ? surface.Pixel(50, 1) : surface.Pixel(98, 10);
@@ -144,7 +144,7 @@ TEST_F(BarFramesTest, FloatingToolBarCaptionLosesCharactersInsteadOfSpilling) {
 
   for (CExtMiniDockFrameWnd* pFrame : {&frame.wnd, &frame2.wnd}) {
     SCOPED_TRACE(pFrame == &frame.wnd ? "fixed-size bar: shortened" : "resizable: ellipsis");
-    surface.Fill(kBack);
+    surface.Fill(kGripBack);
     CExtPaintManager::GRIPPER_DRAW_INFO info(pFrame, CRect(0, 0, 160, 20), CRect(2, 0, 60, 20),
                                              true, true, false, true, kText, false);
     pm->DrawGripper(*CDC::FromHandle(surface.dc()), info);
@@ -166,7 +166,7 @@ TEST_F(BarFramesTest, OfficeXpToolBarGripIsAStripOfLines) {
                           (2 * GetBValue(c15) + GetBValue(c16)) / 3)
                     : pm->ColorByIndex(2001);
     DibSurface surface(12, 30);
-    surface.Fill(kBack);
+    surface.Fill(kGripBack);
     CExtPaintManager::GRIPPER_DRAW_INFO info(NULL, CRect(0, 0, 12, 30), CRect(), false, false,
                                              true, false, "", false);
     pm->DrawGripper(*CDC::FromHandle(surface.dc()), info);
@@ -175,7 +175,7 @@ TEST_F(BarFramesTest, OfficeXpToolBarGripIsAStripOfLines) {
                            {"strip's last column", 8, 12, And(clrLine, clrFace)},
                            {"beside the strip", 9, 10, clrFace},
                            {"face inside the border", 1, 1, clrFace},
-                           {"outside the face", 0, 0, kBack},
+                           {"outside the face", 0, 0, kGripBack},
                            {"below the strip", 7, 28, clrFace}});
   }
 
@@ -186,11 +186,11 @@ TEST_F(BarFramesTest, OfficeXpToolBarGripIsAStripOfLines) {
   bar.m_pDockSite = &site;
   bar.m_nToolBarFlags |= CExtToolControlBar::FLAG_PARENT_BACKGROUND;
   DibSurface surface(12, 30);
-  surface.Fill(kBack);
+  surface.Fill(kGripBack);
   CExtPaintManager::GRIPPER_DRAW_INFO info(&bar, CRect(0, 0, 12, 30), CRect(), false, false, true,
                                            false, "", false);
   pm->DrawGripper(*CDC::FromHandle(surface.dc()), info);
-  EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(1, 1)));
+  EXPECT_EQ(Hex(kGripBack), Hex(surface.Pixel(1, 1)));
 }
 
 TEST_F(BarFramesTest, Office2003GripDotsAndCaption) {
@@ -204,7 +204,7 @@ TEST_F(BarFramesTest, Office2003GripDotsAndCaption) {
   for (INT nBits : {32, 8}) {
     SCOPED_TRACE(nBits);
     DepthPin depth(nBits);
-    surface.Fill(kBack);
+    surface.Fill(kGripBack);
     CExtPaintManager::GRIPPER_DRAW_INFO info(&bar.wnd, CRect(0, 0, 8, 26), CRect(), false, false,
                                              true, false, "", false);
     pm->DrawGripper(*CDC::FromHandle(surface.dc()), info);
@@ -216,9 +216,9 @@ TEST_F(BarFramesTest, Office2003GripDotsAndCaption) {
     ExpectProbes(surface, {{"first dot", 4, 4, kDark},
                            {"its shadow", 6, 6, kShadow},
                            {"fourth dot", 5, 17, kDark},
-                           {"no fifth dot", 4, 20, kBack},
-                           {"above the first", 4, 3, kBack},
-                           {"no gradient behind a flat grip", 1, 10, kBack}});
+                           {"no fifth dot", 4, 20, kGripBack},
+                           {"above the first", 4, 3, kGripBack},
+                           {"no gradient behind a flat grip", 1, 10, kGripBack}});
   }
 
   // An active caption keeps the Office XP look; an inactive one takes the
@@ -231,7 +231,7 @@ TEST_F(BarFramesTest, Office2003GripDotsAndCaption) {
   for (const auto& row : kCaptions) {
     SCOPED_TRACE(row.bActive ? "active caption" : "inactive caption");
     DibSurface band(100, 20);
-    band.Fill(kBack);
+    band.Fill(kGripBack);
     CExtPaintManager::GRIPPER_DRAW_INFO info(&resizable.wnd, CRect(0, 0, 100, 18), CRect(),
                                              row.bActive, false, false, true, "", false);
     pm->DrawGripper(*CDC::FromHandle(band.dc()), info);
@@ -256,7 +256,7 @@ TEST_F(BarFramesTest, Studio2005CaptionBandByDragStyle) {
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
     DepthPin depth(row.nBits);
-    surface.Fill(kBack);
+    surface.Fill(kGripBack);
     CExtPaintManager::GRIPPER_DRAW_INFO info(NULL, CRect(0, 0, 100, 20), CRect(), row.bActive,
                                              false, false, true, "", false);
     pm->DrawGripper(*CDC::FromHandle(surface.dc()), info);
@@ -297,18 +297,18 @@ TEST_F(BarFramesTest, FramesPerLookAndState) {
         {"inner top-left", 1, 1, base->ColorByIndex(1004)},
         {"inner bottom-right", 38, 28, base->ColorByIndex(1006)},
         {"fill", 2, 2, base->ColorByIndex(1000)},
-        {"client left alone", 10, 10, kBack}}},
+        {"client left alone", 10, 10, kGripBack}}},
       {"2000 docked tool bar", base.get(), false, false,
        {{"top-left", 0, 0, base->ColorByIndex(1004)},
         {"bottom-right", 39, 29, base->ColorByIndex(1006)}}},
       {"2000 docked resizable: no border", base.get(), false, true,
-       {{"top-left", 0, 0, base->ColorByIndex(1000)}, {"client", 10, 10, kBack}}},
+       {{"top-left", 0, 0, base->ColorByIndex(1000)}, {"client", 10, 10, kGripBack}}},
       {"XP floating, resizable content", xp.get(), true, true,
        {{"outer", 0, 0, kShadow},
         {"second ring", 1, 1, kShadow},
         {"rounded inner corner", 2, 2, kShadow},
         {"fill", 3, 2, xp->ColorByIndex(2008)},
-        {"client", 10, 10, kBack}}},
+        {"client", 10, 10, kGripBack}}},
       {"XP floating tool bar", xp.get(), true, false, {{"fill", 3, 2, xp->ColorByIndex(2009)}}},
       {"XP docked tool bar", xp.get(), false, false,
        {{"face edge", 0, 0, colours_test::kF}, {"fill", 2, 2, xp->ColorByIndex(1000)}}},
@@ -321,7 +321,7 @@ TEST_F(BarFramesTest, FramesPerLookAndState) {
   DibSurface surface(40, 30);
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
-    surface.Fill(kBack);
+    surface.Fill(kGripBack);
     CExtPaintManager::CONTROL_BAR_FRAME_DRAW_INFO info(NULL, CRect(0, 0, 40, 30),
                                                        CRect(4, 4, 36, 26), false, row.bFloating,
                                                        row.bResizable, row.bResizable);
@@ -352,12 +352,12 @@ TEST_F(BarFramesTest, BarsWithoutFrames) {
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
-    surface.Fill(kBack);
+    surface.Fill(kGripBack);
     CExtPaintManager::CONTROL_BAR_FRAME_DRAW_INFO info(row.pSource, CRect(0, 0, 40, 30),
                                                        CRect(4, 4, 36, 26), false, false, false,
                                                        false);
     row.pm->DrawControlBarFrame(dc, info);
-    EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(0, 0)));
+    EXPECT_EQ(Hex(kGripBack), Hex(surface.Pixel(0, 0)));
     // The caller's clipping is as it was.
     CRect rcClip;
     EXPECT_EQ(SIMPLEREGION, dc.GetClipBox(&rcClip));
@@ -371,7 +371,7 @@ TEST_F(BarFramesTest, BarsWithoutFrames) {
                                static_cast<CExtPaintManager*>(office2003.get())}) {
     const bool bCut = pm == office2003.get();
     SCOPED_TRACE(bCut ? "2003 octagon" : "XP rectangle");
-    surface.Fill(kBack);
+    surface.Fill(kGripBack);
     CExtPaintManager::CONTROL_BAR_FRAME_DRAW_INFO info(&dockedBar, CRect(0, 0, 40, 30),
                                                        CRect(4, 4, 36, 26), false, false, false,
                                                        false);
@@ -395,7 +395,8 @@ TEST_F(BarFramesTest, BorderLinesByStyleBits) {
     DWORD dwStyle;
     std::initializer_list<Probe> probes;
   } kRows[] = {
-      {"no border bits", CBRS_BORDER_3D, {{"corner", 0, 0, kBack}, {"middle", 20, 10, kBack}}},
+      {"no border bits", CBRS_BORDER_3D,
+       {{"corner", 0, 0, kGripBack}, {"middle", 20, 10, kGripBack}}},
       {"3D on all sides", CBRS_BORDER_ANY | CBRS_BORDER_3D,
        {{"top shadow", 10, 0, kShade},
         {"top highlight", 10, 1, kHigh},
@@ -405,18 +406,18 @@ TEST_F(BarFramesTest, BorderLinesByStyleBits) {
         {"right highlight", 39, 10, kHigh},
         {"bottom shadow", 10, 18, kShade},
         {"bottom highlight", 10, 19, kHigh},
-        {"inside", 20, 10, kBack},
+        {"inside", 20, 10, kGripBack},
         {"sides leave the double top border", 0, cyDouble - 1, kHigh}}},
       {"flat left and bottom", CBRS_BORDER_LEFT | CBRS_BORDER_BOTTOM,
        {{"left", 0, 5, kShade},
-        {"no highlight", 1, 5, kBack},
+        {"no highlight", 1, 5, kGripBack},
         {"bottom", 10, 19, kShade},
-        {"no top", 10, 0, kBack},
-        {"no right", 39, 5, kBack}}},
+        {"no top", 10, 0, kGripBack},
+        {"no right", 39, 5, kGripBack}}},
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
-    surface.Fill(kBack);
+    surface.Fill(kGripBack);
     CExtPaintManager::CONTROL_BAR_BORDERS_DRAW_INFO info(NULL, 0, row.dwStyle, CRect(0, 0, 40, 20));
     CExtPaintManager::DrawControlBarBorderLines(*CDC::FromHandle(surface.dc()), info, kHigh,
                                                 kShade);
@@ -441,19 +442,19 @@ TEST_F(BarFramesTest, PaneBordersAndBarBordersPerLook) {
   DibSurface surface(40, 20);
   for (const auto& row : kPanes) {
     SCOPED_TRACE(row.name);
-    surface.Fill(kBack);
+    surface.Fill(kGripBack);
     CExtPaintManager::CONTROL_BAR_BORDERS_DRAW_INFO pane(NULL, 2, 0, CRect(2, 2, 30, 18));
     row.pm->DrawControlBarBorders(*CDC::FromHandle(surface.dc()), pane);
     ExpectProbes(surface, {{"top-left", 2, 2, row.clrTopLeft},
                            {"bottom-right", 29, 17, row.clrBottomRight},
-                           {"inside", 10, 10, kBack}});
+                           {"inside", 10, 10, kGripBack}});
 
     // Dock bars and status bars without border bits paint nothing.
     for (INT nKind : {0, 1}) {
-      surface.Fill(kBack);
+      surface.Fill(kGripBack);
       CExtPaintManager::CONTROL_BAR_BORDERS_DRAW_INFO bar(NULL, nKind, 0, CRect(0, 0, 40, 20));
       row.pm->DrawControlBarBorders(*CDC::FromHandle(surface.dc()), bar);
-      EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(0, 0))) << "kind " << nKind;
+      EXPECT_EQ(Hex(kGripBack), Hex(surface.Pixel(0, 0))) << "kind " << nKind;
     }
   }
 }

@@ -17,7 +17,7 @@ using namespace bars_test;
 
 namespace {
 
-const COLORREF kBack = RGB(1, 2, 3);
+const COLORREF kPartBack = RGB(1, 2, 3);
 
 class BarPartsTest : public ClassicColoursTest {};
 
@@ -84,7 +84,7 @@ TEST_F(BarPartsTest, ChevronGlyphsOfOffice2000AndOfficeXp) {
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);
-    surface.Fill(kBack);
+    surface.Fill(kPartBack);
     const CRect& rc = row.bHorz ? rcHorz : rcVert;
     row.pm->DrawContentExpandButton(dc, rc, row.bHorz, row.bNoHidden, true, row.bPushed, false,
                                     NULL, 0, false);
@@ -97,14 +97,14 @@ TEST_F(BarPartsTest, ChevronGlyphsOfOffice2000AndOfficeXp) {
   // Disabled: the 2000 arrow is embossed, the XP arrow flat; no chevron.
   // (Inside the button's edge, which the face may draw.)
   const CRect rcInside(1, 1, 11, 23);
-  surface.Fill(kBack);
+  surface.Fill(kPartBack);
   base->DrawContentExpandButton(dc, rcHorz, true, false, false, false, false, NULL, 0, false);
   EXPECT_EQ(Str(GlyphBox(drop, 3, 18)), Str(BoxOf(surface, colours_test::kS, rcInside)));
   const CRect rcEmboss = BoxOf(surface, colours_test::kH, rcInside);
   EXPECT_FALSE(rcEmboss.IsRectEmpty());
   EXPECT_EQ(Str(GlyphBox(drop, 4, 19)), Str(rcEmboss | GlyphBox(drop, 4, 19)));
   EXPECT_TRUE(BoxOf(surface, kGlyph, rcInside).IsRectEmpty());
-  surface.Fill(kBack);
+  surface.Fill(kPartBack);
   xp->DrawContentExpandButton(dc, rcHorz, true, false, false, false, false, NULL, 0, false);
   EXPECT_EQ(Str(GlyphBox(drop, 3, 18)), Str(BoxOf(surface, colours_test::kS, rcInside)));
   EXPECT_TRUE(BoxOf(surface, colours_test::kH, rcInside).IsRectEmpty());
@@ -123,10 +123,10 @@ TEST_F(BarPartsTest, Office2003ChevronTakesTheBarsRoundedEnd) {
   // The button is moved to the bar's right end: x from 186.
   const CRect rcButton(100, 0, 114, 26);
 
-  surface.Fill(kBack);
+  surface.Fill(kPartBack);
   pm->DrawContentExpandButton(dc, rcButton, true, false, true, false, false, &chevron, 0, false);
-  EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(105, 10))) << "nothing where the button was";
-  EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(170, 10))) << "nothing over the rest of the bar";
+  EXPECT_EQ(Hex(kPartBack), Hex(surface.Pixel(105, 10))) << "nothing where the button was";
+  EXPECT_EQ(Hex(kPartBack), Hex(surface.Pixel(170, 10))) << "nothing over the rest of the bar";
   // Light at the top, then the solid colour from three fifths down.
   EXPECT_TRUE(Near(pm->ColorByIndex(3004), surface.Pixel(192, 0), 16)) << Hex(surface.Pixel(192, 0));
   EXPECT_EQ(Hex(pm->ColorByIndex(3005)), Hex(surface.Pixel(197, 18)));
@@ -136,7 +136,7 @@ TEST_F(BarPartsTest, Office2003ChevronTakesTheBarsRoundedEnd) {
   // along: the clipping follows the logical coordinates.
   DibSurface moved(230, 26);
   SurfaceDc dcMoved(moved);
-  moved.Fill(kBack);
+  moved.Fill(kPartBack);
   ::SetViewportOrgEx(dcMoved.GetSafeHdc(), 30, 0, NULL);
   pm->DrawContentExpandButton(dcMoved, rcButton, true, false, true, false, false, &chevron, 0,
                               false);
@@ -145,7 +145,7 @@ TEST_F(BarPartsTest, Office2003ChevronTakesTheBarsRoundedEnd) {
     EXPECT_EQ(Hex(surface.Pixel(pt.x, pt.y)), Hex(moved.Pixel(pt.x + 30, pt.y))) << pt.x;
 
   // Hovered: the hover gradient over the whole area.
-  surface.Fill(kBack);
+  surface.Fill(kPartBack);
   pm->DrawContentExpandButton(dc, rcButton, true, false, true, false, true, &chevron, 0, false);
   EXPECT_TRUE(Near(pm->ColorByIndex(3006), surface.Pixel(192, 1), 16)) << Hex(surface.Pixel(192, 1));
 
@@ -159,7 +159,7 @@ TEST_F(BarPartsTest, Office2003ChevronTakesTheBarsRoundedEnd) {
       Win9xPin() { g_PaintManagerHolder.m_bIsWin9x = true; }
       ~Win9xPin() { g_PaintManagerHolder.m_bIsWin9x = bOld; }
     } win9x;
-    surface.Fill(kBack);
+    surface.Fill(kPartBack);
     pm->DrawContentExpandButton(dc, rcButton, true, false, true, false, false, &chevron, 0,
                                 false);
     ASSERT_EQ(188, rcGlyphs.left);
@@ -179,10 +179,10 @@ TEST_F(BarPartsTest, Office2003ChevronTakesTheBarsRoundedEnd) {
   for (const Fallback& f : {Fallback{"disabled", false, 32}, Fallback{"palette depth", true, 8}}) {
     SCOPED_TRACE(f.name);
     DepthPin depth(f.nBits);
-    surface.Fill(kBack);
+    surface.Fill(kPartBack);
     pm->DrawContentExpandButton(dc, rcButton, true, false, f.bEnabled, false, false, &chevron, 0,
                                 false);
-    EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(197, 18)));
+    EXPECT_EQ(Hex(kPartBack), Hex(surface.Pixel(197, 18)));
     EXPECT_FALSE(BoxOf(surface, f.bEnabled ? pm->ColorByIndex(1010) : colours_test::kS,
                        rcButton)
                      .IsRectEmpty());
@@ -216,7 +216,7 @@ TEST_F(BarPartsTest, Office2003VerticalChevronPlacesEachGlyphByItsOwnSize) {
   };
   for (const Row& row : {Row{"buttons hidden", false, rcChevron}, Row{"nothing hidden", true, CRect()}}) {
     SCOPED_TRACE(row.name);
-    surface.Fill(kBack);
+    surface.Fill(kPartBack);
     pm->DrawContentExpandButton(dc, rcButton, false, row.bNoHidden, true, false, false, &chevron,
                                 0, false);
     EXPECT_EQ(Str(rcArrow), Str(BoxOf(surface, kGlyph, rcFar))) << "the arrow shows in full";
@@ -230,7 +230,7 @@ TEST_F(BarPartsTest, Office2003VerticalChevronPlacesEachGlyphByItsOwnSize) {
 
   // The Office XP body of the same look (disabled): the arrow in the far slot
   // inside the button, one pixel lower.
-  surface.Fill(kBack);
+  surface.Fill(kPartBack);
   pm->DrawContentExpandButton(dc, rcButton, false, true, false, false, false, &chevron, 0, false);
   EXPECT_EQ(Str(GlyphBox(arrow, 26 - 3 - arrow.m_nWidth, 100 + (14 - arrow.m_nHeight) / 2 + 1)),
             Str(BoxOf(surface, colours_test::kS, CRect(0, 100, 26, 114))));
@@ -259,14 +259,14 @@ TEST_F(BarPartsTest, StateFrameBoxFramesAndArrow) {
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
-    surface.Fill(kBack);
+    surface.Fill(kPartBack);
     pm->DrawStateFrameBox(dc, row.bHorz, rc, row.bFirst, row.bHover, row.bPushed, NULL);
     EXPECT_EQ(Hex(row.clrOuterTL), Hex(surface.Pixel(0, 0)));
     EXPECT_EQ(Hex(row.clrOuterBR), Hex(surface.Pixel(15, 15)));
     EXPECT_EQ(Hex(row.clrInnerTL), Hex(surface.Pixel(1, 1)));
     EXPECT_EQ(Hex(row.clrInnerBR), Hex(surface.Pixel(14, 14)));
     // The arrow is the stock glyph, centred.
-    expected.Fill(kBack);
+    expected.Fill(kPartBack);
     const COLORREF colors[2] = {0, kT};
     CRect rcGlyph = rc;
     if (row.bPushed) rcGlyph.OffsetRect(1, 1);
@@ -275,9 +275,9 @@ TEST_F(BarPartsTest, StateFrameBoxFramesAndArrow) {
     EXPECT_EQ(Str(BoxOf(expected, kT, rcInside)), Str(BoxOf(surface, kT, rcInside)));
     EXPECT_FALSE(BoxOf(surface, kT, rcInside).IsRectEmpty());
   }
-  surface.Fill(kBack);
+  surface.Fill(kPartBack);
   pm->DrawStateFrameBox(dc, true, CRect(4, 4, 4, 10), true, false, false, NULL);
-  EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(4, 4)));
+  EXPECT_EQ(Hex(kPartBack), Hex(surface.Pixel(4, 4)));
 }
 
 // Size gripper -----------------------------------------------------------------------------
@@ -292,7 +292,7 @@ TEST_F(BarPartsTest, SizeGripperLinesAndDots) {
 
   {
     SCOPED_TRACE("Office 2000: three groups of diagonals");
-    surface.Fill(kBack);
+    surface.Fill(kPartBack);
     base->DrawSizeGripper(dc, rc, NULL);
     // Group 0 starts at (R - 2, B - 1), (R - 3, B - 1) and (R - 4, B - 1).
     EXPECT_EQ(Hex(kShadow), Hex(surface.Pixel(18, 19)));
@@ -302,34 +302,34 @@ TEST_F(BarPartsTest, SizeGripperLinesAndDots) {
     // Group 2 starts 8 pixels further left.
     EXPECT_EQ(Hex(kShadow), Hex(surface.Pixel(10, 19)));
     EXPECT_EQ(Hex(kLight), Hex(surface.Pixel(8, 19)));
-    EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(7, 19))) << "no fourth group";
-    EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(19, 19))) << "the corner pixel itself";
+    EXPECT_EQ(Hex(kPartBack), Hex(surface.Pixel(7, 19))) << "no fourth group";
+    EXPECT_EQ(Hex(kPartBack), Hex(surface.Pixel(19, 19))) << "the corner pixel itself";
   }
   {
     SCOPED_TRACE("inverted rectangle: nothing");
-    surface.Fill(kBack);
+    surface.Fill(kPartBack);
     base->DrawSizeGripper(dc, CRect(20, 4, 4, 20), NULL);
-    for (int x = 0; x < 20; ++x) ASSERT_EQ(Hex(kBack), Hex(surface.Pixel(x, 19))) << x;
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(Hex(kPartBack), Hex(surface.Pixel(x, 19))) << x;
   }
   {
     SCOPED_TRACE("Office 2003: a triangle of six dots");
     const COLORREF kDark = office2003->ColorByIndex(3003);
     const COLORREF kDotShadow = office2003->ColorByIndex(3002);
-    surface.Fill(kBack);
+    surface.Fill(kPartBack);
     office2003->DrawSizeGripper(dc, rc, NULL);
     const struct {
       int x, y;
       COLORREF clr;
     } kProbes[] = {
         {17, 17, kDark}, {19, 19, kDotShadow}, {17, 13, kDark}, {17, 9, kDark},
-        {13, 17, kDark}, {13, 13, kDark},      {9, 17, kDark},  {9, 13, kBack},
-        {13, 9, kBack},  {17, 5, kBack},
+        {13, 17, kDark}, {13, 13, kDark},      {9, 17, kDark},  {9, 13, kPartBack},
+        {13, 9, kPartBack},  {17, 5, kPartBack},
     };
     for (const auto& p : kProbes)
       EXPECT_EQ(Hex(p.clr), Hex(surface.Pixel(p.x, p.y))) << p.x << "," << p.y;
 
     DepthPin depth(8);
-    surface.Fill(kBack);
+    surface.Fill(kPartBack);
     office2003->DrawSizeGripper(dc, rc, NULL);
     EXPECT_EQ(Hex(kShadow), Hex(surface.Pixel(18, 19))) << "the lines at palette depth";
   }
@@ -366,23 +366,23 @@ TEST_F(BarPartsTest, JoinedButtonBackground) {
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
     row.pButton->PlaceAt(CRect(5, 5, 35, 35));
-    surface.Fill(kBack);
+    surface.Fill(kPartBack);
     pm->DrawJoinedButtonBackground(dc, row.pButton);
     EXPECT_TRUE(Near(kTop, surface.Pixel(20, 6))) << Hex(surface.Pixel(20, 6));
     EXPECT_TRUE(Near(kBottom, surface.Pixel(20, 33))) << Hex(surface.Pixel(20, 33));
-    EXPECT_EQ(Hex(row.bFramed ? kFrame : kBack), Hex(surface.Pixel(5, 20)));
-    EXPECT_EQ(Hex(row.bFramed ? kFrame : kBack), Hex(surface.Pixel(34, 34)));
+    EXPECT_EQ(Hex(row.bFramed ? kFrame : kPartBack), Hex(surface.Pixel(5, 20)));
+    EXPECT_EQ(Hex(row.bFramed ? kFrame : kPartBack), Hex(surface.Pixel(34, 34)));
 
-    surface.Fill(kBack);
+    surface.Fill(kPartBack);
     base->DrawJoinedButtonBackground(dc, row.pButton);
-    EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(20, 20)));
+    EXPECT_EQ(Hex(kPartBack), Hex(surface.Pixel(20, 20)));
   }
   ::DestroyMenu(hMenu);
 
   DepthPin depth(8);
-  surface.Fill(kBack);
+  surface.Fill(kPartBack);
   pm->DrawJoinedButtonBackground(dc, &leftButton);
-  EXPECT_EQ(Hex(kBack), Hex(surface.Pixel(20, 20))) << "nothing at palette depth";
+  EXPECT_EQ(Hex(kPartBack), Hex(surface.Pixel(20, 20))) << "nothing at palette depth";
   pm->DrawJoinedButtonBackground(dc, NULL);
 }
 

@@ -22,7 +22,7 @@ typedef CExtPaintManager::BAR_NC_BUTTON_DRAW_INFO NcInfo;
 
 namespace {
 
-const COLORREF kBack = RGB(1, 2, 3);
+const COLORREF kCaptionBack = RGB(1, 2, 3);
 // The base look reads these from the system directly.
 const COLORREF kFace = RGB(200, 190, 180), kShadow = RGB(100, 90, 80),
                kDark = RGB(40, 30, 20), kLight = RGB(250, 240, 230);
@@ -65,7 +65,7 @@ TEST(CaptionButtonTest, BaseLookFillsAndFramesItsOwnSquare) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DibSurface surface(40, 40);
-    surface.Fill(kBack);
+    surface.Fill(kCaptionBack);
     SurfaceDC dc(surface);
     NcInfo info = Nc(NULL, rcItem, PM::STOCK_GLYPH_CLOSE, c.bHover, c.bPushed, c.bEnabled, true,
                      true, false);
@@ -73,9 +73,9 @@ TEST(CaptionButtonTest, BaseLookFillsAndFramesItsOwnSquare) {
     EXPECT_EQ(c.clrTL, surface.Pixel(rcSquare.left, rcSquare.top));
     EXPECT_EQ(c.clrBR, surface.Pixel(rcSquare.right - 1, rcSquare.bottom - 1));
     EXPECT_EQ(c.clrInnerTL, surface.Pixel(rcSquare.left + 1, rcSquare.top + 1));
-    EXPECT_EQ(kBack, surface.Pixel(rcSquare.left - 1, rcSquare.top));
-    EXPECT_EQ(kBack, surface.Pixel(rcSquare.left, rcSquare.top - 1));
-    EXPECT_EQ(kBack, surface.Pixel(rcSquare.right, rcSquare.bottom - 1));
+    EXPECT_EQ(kCaptionBack, surface.Pixel(rcSquare.left - 1, rcSquare.top));
+    EXPECT_EQ(kCaptionBack, surface.Pixel(rcSquare.left, rcSquare.top - 1));
+    EXPECT_EQ(kCaptionBack, surface.Pixel(rcSquare.right, rcSquare.bottom - 1));
     // The medium cross replaces the close glyph, in the record too; it is
     // black, or shadow when disabled, and moves with a push.
     EXPECT_EQ(PM::STOCK_GLYPH_CLOSE_MEDIUM, info.m_nGlyph);
@@ -90,14 +90,14 @@ TEST(CaptionButtonTest, BaseLookFillsAndFramesItsOwnSquare) {
 
   // Floating: no growth but the left and top pixel.
   DibSurface surface(40, 40);
-  surface.Fill(kBack);
+  surface.Fill(kCaptionBack);
   SurfaceDC dc(surface);
   NcInfo info = Nc(NULL, CRect(10, 10, 24, 24), PM::STOCK_GLYPH_PIN, false, false, true, true,
                    true, true);
   pm.DrawBarNcButton(dc, info);
   EXPECT_EQ(kLight, surface.Pixel(9, 9));
   EXPECT_EQ(kShadow, surface.Pixel(23, 23));
-  EXPECT_EQ(kBack, surface.Pixel(24, 24));
+  EXPECT_EQ(kCaptionBack, surface.Pixel(24, 24));
   EXPECT_EQ(PM::STOCK_GLYPH_PIN, info.m_nGlyph);
 }
 
@@ -111,29 +111,29 @@ TEST(CaptionButtonTest, XpFamilyPaintsOnlyWhenHotAndUsesTheThinCrossWhenDocked) 
     COLORREF clrFill, clrRing, clrGlyph;
     UINT nGlyphDrawn;
   };
-  // An idle glyph stands on the band painted before it (here kBack) and
+  // An idle glyph stands on the band painted before it (here kCaptionBack) and
   // reads on it: its colour, pulled until it does.
-  auto onBack = [](COLORREF clr) { return CExtColorContrast::ReadableInk(clr, kBack); };
+  auto onBack = [](COLORREF clr) { return CExtColorContrast::ReadableInk(clr, kCaptionBack); };
   const Case cases[] = {
-      {"idle, active bar: light glyph", false, false, true, true, true, false, kBack, kBack,
-       onBack(IdColor(COLOR_HIGHLIGHTTEXT)), PM::STOCK_GLYPH_CLOSE_THIN},
-      {"idle, inactive bar", false, false, true, true, false, false, kBack, kBack,
+      {"idle, active bar: light glyph", false, false, true, true, true, false, kCaptionBack,
+       kCaptionBack, onBack(IdColor(COLOR_HIGHLIGHTTEXT)), PM::STOCK_GLYPH_CLOSE_THIN},
+      {"idle, inactive bar", false, false, true, true, false, false, kCaptionBack, kCaptionBack,
        onBack(IdColor(COLOR_3DDKSHADOW)), PM::STOCK_GLYPH_CLOSE_THIN},
       // A tool bar is never the active bar: its frame's band is the light
       // inactive one.
-      {"idle, floating tool bar: dark glyph", false, false, true, false, false, true, kBack,
-       kBack, onBack(IdColor(COLOR_3DDKSHADOW)), PM::STOCK_GLYPH_CLOSE},
+      {"idle, floating tool bar: dark glyph", false, false, true, false, false, true, kCaptionBack,
+       kCaptionBack, onBack(IdColor(COLOR_3DDKSHADOW)), PM::STOCK_GLYPH_CLOSE},
       {"hovered, inactive bar", true, false, true, true, false, false, IdColor(1001),
        IdColor(2004), RGB(0, 0, 0), PM::STOCK_GLYPH_CLOSE_THIN},
       {"pushed, active bar", false, true, true, true, true, true, IdColor(2003), IdColor(2003),
        RGB(0, 0, 0), PM::STOCK_GLYPH_CLOSE},
-      {"disabled and hovered: no fill", true, false, false, true, true, false, kBack, kBack,
-       IdColor(COLOR_BTNSHADOW), PM::STOCK_GLYPH_CLOSE_THIN},
+      {"disabled and hovered: no fill", true, false, false, true, true, false, kCaptionBack,
+       kCaptionBack, IdColor(COLOR_BTNSHADOW), PM::STOCK_GLYPH_CLOSE_THIN},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DibSurface surface(40, 40);
-    surface.Fill(kBack);
+    surface.Fill(kCaptionBack);
     SurfaceDC dc(surface);
     NcInfo info = Nc(NULL, rcItem, PM::STOCK_GLYPH_CLOSE, c.bHover, c.bPushed, c.bEnabled,
                      c.bResizable, c.bActive, c.bFloating);
@@ -141,7 +141,7 @@ TEST(CaptionButtonTest, XpFamilyPaintsOnlyWhenHotAndUsesTheThinCrossWhenDocked) 
     EXPECT_EQ(c.clrFill, surface.Pixel(10, 10));
     EXPECT_EQ(c.clrRing, surface.Pixel(9, 9));
     EXPECT_EQ(c.clrRing, surface.Pixel(25, 25));
-    EXPECT_EQ(kBack, surface.Pixel(26, 26));
+    EXPECT_EQ(kCaptionBack, surface.Pixel(26, 26));
     EXPECT_EQ(PM::STOCK_GLYPH_CLOSE, info.m_nGlyph);
     // The glyph, centred in (11,11,25,25), not moved when pushed: its cells
     // are the drawn glyph's.
@@ -181,7 +181,7 @@ TEST(CaptionButtonTest, Studio2005KeepsClassicButtonsOnFloatingResizableBars) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DibSurface surface(40, 40);
-    surface.Fill(kBack);
+    surface.Fill(kCaptionBack);
     SurfaceDC dc(surface);
     NcInfo info = Nc(c.pSource, CRect(10, 10, 24, 24), PM::STOCK_GLYPH_CLOSE, false, false, true,
                      c.bResizable, true, c.bFloating);
@@ -219,7 +219,7 @@ TEST(CustomizeMarkTest, DropMarkerBarAndEndPieces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DibSurface surface(40, 30);
-    surface.Fill(kBack);
+    surface.Fill(kCaptionBack);
     SurfaceDC dc(surface);
     pm.DrawDropMarker(dc, rcItem, c.bBefore, c.bVertical);
     for (int y = 0; y < 30; ++y)
@@ -235,18 +235,18 @@ TEST(CustomizeMarkTest, SelectionFrameIsTwoNestedRingsWhenVisible) {
   IdColorLook<CExtPaintManagerXP> pm;
   const COLORREF clr = IdColor(COLOR_BTNTEXT);
   DibSurface surface(40, 30);
-  surface.Fill(kBack);
+  surface.Fill(kCaptionBack);
   SurfaceDC dc(surface);
   pm.DrawCustomizeSelectionFrame(dc, CRect(5, 5, 25, 20));
   EXPECT_EQ(clr, surface.Pixel(5, 5));
   EXPECT_EQ(clr, surface.Pixel(6, 6));
   EXPECT_EQ(clr, surface.Pixel(24, 19));
   EXPECT_EQ(clr, surface.Pixel(23, 18));
-  EXPECT_EQ(kBack, surface.Pixel(7, 7));
+  EXPECT_EQ(kCaptionBack, surface.Pixel(7, 7));
   EXPECT_EQ(2 * (20 + 15) - 4 + 2 * (18 + 13) - 4, CountOf(surface, clr));
 
   // Outside the clipping region nothing is drawn.
-  surface.Fill(kBack);
+  surface.Fill(kCaptionBack);
   CRgn clip;
   clip.CreateRectRgn(30, 0, 40, 30);
   dc.SelectClipRgn(&clip);

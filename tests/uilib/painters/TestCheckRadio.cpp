@@ -16,7 +16,7 @@ typedef CExtPaintManager::CHECK_RADIO_DRAW_INFO CheckInfo;
 
 namespace {
 
-const COLORREF kBack = RGB(1, 2, 3);
+const COLORREF kCheckBack = RGB(1, 2, 3);
 
 CheckInfo Check(CObject* pSource, const RECT& rcItem, LPCTSTR pszText, UINT nAlign = 8,
                 bool bGlyphOnRight = false) {
@@ -82,7 +82,7 @@ TEST(CheckRadioTest, CaptionAndFocusStayInsideTheTextArea) {
   for (bool bGlyphOnRight : {false, true}) {
     SCOPED_TRACE(bGlyphOnRight ? "glyph on the right" : "glyph on the left");
     DibSurface surface(120, 30);
-    surface.Fill(kBack);
+    surface.Fill(kCheckBack);
     SurfaceDC dc(surface);
     const CRect rcItem(10, 5, 110, 25);
     CheckInfo info = Check(&source, rcItem, "W&ide caption text", 1 | 8, bGlyphOnRight);
@@ -99,7 +99,7 @@ TEST(CheckRadioTest, CaptionAndFocusStayInsideTheTextArea) {
     int nPainted = 0;
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 120; ++x)
-        if (surface.Pixel(x, y) != kBack) {
+        if (surface.Pixel(x, y) != kCheckBack) {
           ++nPainted;
           EXPECT_TRUE(rcAllowed.PtInRect(CPoint(x, y))) << x << "," << y;
         }
@@ -112,8 +112,8 @@ TEST(CheckRadioTest, DisabledControlLosesHoverAndFocus) {
   IdColorLook<CExtPaintManagerOffice2003> pm;
   CWnd source;
   DibSurface plain(120, 30), focused(120, 30);
-  plain.Fill(kBack);
-  focused.Fill(kBack);
+  plain.Fill(kCheckBack);
+  focused.Fill(kCheckBack);
   CheckInfo info = Check(&source, CRect(0, 0, 120, 30), "Caption");
   info.m_bEnabled = false;
   info.m_nGlyphState = 9;
@@ -184,7 +184,7 @@ TEST(CheckRadioTest, ClassicGlyphOfEveryStateCode) {
                                 DFCS_CHECKED | DFCS_INACTIVE,
                                 DFCS_CHECKED | DFCS_INACTIVE | DFCS_BUTTON3STATE};
   auto reference = [](DibSurface& surface, UINT nFlags) {
-    surface.Fill(kBack);
+    surface.Fill(kCheckBack);
     RECT rc = {2, 2, 15, 15};
     ::DrawFrameControl(surface.dc(), &rc, DFC_BUTTON, nFlags);
   };
@@ -202,7 +202,7 @@ TEST(CheckRadioTest, ClassicGlyphOfEveryStateCode) {
         if (bFlat) nFlags |= DFCS_FLAT;
         DibSurface ours(17, 17), theirs(17, 17);
         reference(theirs, nFlags);
-        ours.Fill(kBack);
+        ours.Fill(kCheckBack);
         SurfaceDC dc(ours);
         CheckInfo info = Check(&source, CRect(0, 0, 17, 17), "");
         info.m_nGlyphState = nCode;
@@ -221,11 +221,11 @@ TEST(CheckRadioTest, ClassicGlyphOfEveryStateCode) {
   reference(unchecked, 0);
   EXPECT_GE(CountDifferences(checked, unchecked), 7);
   SurfaceDC dc(unchecked);
-  unchecked.Fill(kBack);
+  unchecked.Fill(kCheckBack);
   CheckInfo info = Check(NULL, CRect(0, 0, 17, 17), "");
   info.m_rcGlyph.SetRect(2, 2, 15, 15);
   pm.DrawCheckBoxGlyph(dc, info);
-  EXPECT_EQ(17 * 17, CountOf(unchecked, kBack));
+  EXPECT_EQ(17 * 17, CountOf(unchecked, kCheckBack));
 }
 
 // Under a visual style the glyph is the style's part in the state the code
@@ -245,12 +245,12 @@ TEST(CheckRadioTest, ThemedGlyphOfEveryStateCode) {
       SCOPED_TRACE(testing::Message() << (bRadio ? "radio " : "check ") << nCode);
       const int nPart = bRadio ? 2 : 3;
       DibSurface ours(17, 17), theirs(17, 17);
-      theirs.Fill(kBack);
+      theirs.Fill(kCheckBack);
       RECT rc = {2, 2, 15, 15};
       ASSERT_NE(nullptr, theme.OpenThemeCached(NULL, L"BUTTON"));
       theme.CallDrawThemeBackground(theirs.dc(), nPart, kStates[nCode][nKind], &rc, &rc);
       theme.CloseCurrentTheme(false);
-      ours.Fill(kBack);
+      ours.Fill(kCheckBack);
       SurfaceDC dc(ours);
       CheckInfo info = Check(&source, CRect(0, 0, 17, 17), "");
       info.m_nGlyphState = nCode;

@@ -21,7 +21,7 @@ typedef CExtPaintManager PM;
 
 namespace {
 
-const COLORREF kBack = RGB(1, 2, 3);
+const COLORREF kFieldBack = RGB(1, 2, 3);
 // What the test looks paint as the parent's background.
 const COLORREF kParent = RGB(255, 0, 255);
 
@@ -80,26 +80,28 @@ TEST(EditFrameTest, RingsByLookAndState) {
   };
   const Case cases[] = {
       {"base, idle", &base, false, true, false, {W, F, F, W, F, F}},
-      {"base, hovered", &base, true, true, false, {S, F, kBack, H, F, kBack}},
-      {"base, focused", &base, false, true, true, {S, F, kBack, H, F, kBack}},
-      {"base, hovered and focused: sunken", &base, true, true, true, {D, S, kBack, BF, H, kBack}},
+      {"base, hovered", &base, true, true, false, {S, F, kFieldBack, H, F, kFieldBack}},
+      {"base, focused", &base, false, true, true, {S, F, kFieldBack, H, F, kFieldBack}},
+      {"base, hovered and focused: sunken", &base, true, true, true,
+       {D, S, kFieldBack, BF, H, kFieldBack}},
       {"base, disabled", &base, false, false, false, {W, F, F, W, F, F}},
-      {"base, disabled and hovered", &base, true, false, false, {F, F, kBack, F, F, kBack}},
+      {"base, disabled and hovered", &base, true, false, false,
+       {F, F, kFieldBack, F, F, kFieldBack}},
       {"XP, idle", &xp, false, true, false, {W, F, F, W, F, F}},
-      {"XP, focused", &xp, false, true, true, {X, F, kBack, X, F, kBack}},
-      {"XP, hovered and focused", &xp, true, true, true, {X, X, kBack, X, X, kBack}},
-      {"XP, disabled and focused", &xp, false, false, true, {F, F, kBack, F, F, kBack}},
-      {"Studio 2005, hovered", &studio, true, true, false, {X, F, kBack, X, F, kBack}},
+      {"XP, focused", &xp, false, true, true, {X, F, kFieldBack, X, F, kFieldBack}},
+      {"XP, hovered and focused", &xp, true, true, true, {X, X, kFieldBack, X, X, kFieldBack}},
+      {"XP, disabled and focused", &xp, false, false, true, {F, F, kFieldBack, F, F, kFieldBack}},
+      {"Studio 2005, hovered", &studio, true, true, false, {X, F, kFieldBack, X, F, kFieldBack}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DibSurface surface(60, 40);
-    surface.Fill(kBack);
+    surface.Fill(kFieldBack);
     SurfaceDC dc(surface);
     PM::EDIT_FRAME_DRAW_INFO info = Edit(NULL, c.bHover, c.bEnabled, c.bFocus);
     c.pm->DrawEditFrame(dc, info);
     ExpectRings(c.rings, ReadRings(surface));
-    EXPECT_EQ(kBack, surface.Pixel(9, 20));  // the edit itself is not touched
+    EXPECT_EQ(kFieldBack, surface.Pixel(9, 20));  // the edit itself is not touched
   }
 }
 
@@ -122,16 +124,16 @@ TEST(EditFrameTest, Office2003ShowsTheParentOutsideTheRingsOfTheState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DibSurface surface(60, 40);
-    surface.Fill(kBack);
+    surface.Fill(kFieldBack);
     SurfaceDC dc(surface);
     PM::EDIT_FRAME_DRAW_INFO info = Edit(&edit, c.bHover, c.bEnabled, c.bFocus);
     pm.DrawEditFrame(dc, info);
     ExpectRings(c.rings, ReadRings(surface));
-    EXPECT_EQ(kBack, surface.Pixel(20, 20));  // inside stays the edit's
+    EXPECT_EQ(kFieldBack, surface.Pixel(20, 20));  // inside stays the edit's
   }
   // Other sources get the XP rings alone.
   DibSurface surface(60, 40);
-  surface.Fill(kBack);
+  surface.Fill(kFieldBack);
   SurfaceDC dc(surface);
   PM::EDIT_FRAME_DRAW_INFO info = Edit(NULL, false, true, false);
   pm.DrawEditFrame(dc, info);
@@ -178,7 +180,7 @@ TEST(ComboFrameTest, BaseLookRingsButtonAndArrow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DibSurface surface(80, 22);
-    surface.Fill(kBack);
+    surface.Fill(kFieldBack);
     SurfaceDC dc(surface);
     PM::COMBO_FRAME_DRAW_INFO info = Combo(NULL, c.bHover, c.bPushed, true);
     info.m_clrInner = c.clrInner;
@@ -187,7 +189,7 @@ TEST(ComboFrameTest, BaseLookRingsButtonAndArrow) {
     EXPECT_EQ(c.clrOuterTL, surface.Pixel(0, 10));
     EXPECT_EQ(c.clrOuterBR, surface.Pixel(79, 10));
     EXPECT_EQ(c.clrSecond, surface.Pixel(1, 10));
-    EXPECT_EQ(kBack, surface.Pixel(30, 10));  // the edit part is the control's
+    EXPECT_EQ(kFieldBack, surface.Pixel(30, 10));  // the edit part is the control's
     // The button is the right 15 pixels inside the outer ring, less a pixel.
     EXPECT_EQ(ArrowIn(CRect(65, 2, 78, 20)), BoundsOf(surface, RGB(7, 77, 177)));
   }
@@ -225,15 +227,15 @@ TEST(ComboFrameTest, XpFamilyFlatRingsAndFramesInPopupMenus) {
        {64, 1, 79, 21}},
       {"disabled: smaller button", NULL, false, false, false, false, IdColor(1000),
        IdColor(2001), RGB(8, 88, 188), {65, 2, 78, 20}},
-      {"caller's outer border", NULL, false, false, true, true, kBack, IdColor(2001),
+      {"caller's outer border", NULL, false, false, true, true, kFieldBack, IdColor(2001),
        RGB(7, 77, 177), {64, 1, 79, 21}},
-      {"in a popup menu: no outer ring", &menu, false, false, true, false, IdColor(2001), kBack,
-       RGB(7, 77, 177), {65, 0, 80, 22}},
+      {"in a popup menu: no outer ring", &menu, false, false, true, false, IdColor(2001),
+       kFieldBack, RGB(7, 77, 177), {65, 0, 80, 22}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DibSurface surface(80, 22);
-    surface.Fill(kBack);
+    surface.Fill(kFieldBack);
     SurfaceDC dc(surface);
     PM::COMBO_FRAME_DRAW_INFO info = Combo(c.pSource, c.bHover, c.bPushed, c.bEnabled);
     info.m_bNoOuterBorder = c.bNoOuterBorder;
@@ -254,7 +256,7 @@ TEST(ComboFrameTest, XpFamilyDroppedArrowReadsOnThePressedFace) {
       new colours_test::SysColorPin({{COLOR_3DDKSHADOW, clrShadow}}));
   IdColorLook<CExtPaintManagerXP> pm;
   DibSurface surface(80, 22);
-  surface.Fill(kBack);
+  surface.Fill(kFieldBack);
   SurfaceDC dc(surface);
   PM::COMBO_FRAME_DRAW_INFO info = Combo(NULL, false, true, true);
   pm.DrawComboFrame(dc, info);
@@ -275,7 +277,7 @@ TEST(ComboFrameTest, Office2003OwnStyleOnlyForThemedEnabledSourcesAboveEightBits
   CComboBox combo;
   CExtBarButton button;
   auto paint = [&](DibSurface& surface, PM::COMBO_FRAME_DRAW_INFO& info, bool bAsXp) {
-    surface.Fill(kBack);
+    surface.Fill(kFieldBack);
     SurfaceDC dc(surface);
     if (bAsXp) pm.CExtPaintManagerXP::DrawComboFrame(dc, info);
     else pm.DrawComboFrame(dc, info);
@@ -288,11 +290,11 @@ TEST(ComboFrameTest, Office2003OwnStyleOnlyForThemedEnabledSourcesAboveEightBits
     DibSurface surface(80, 22);
     PM::COMBO_FRAME_DRAW_INFO info = Combo(pSource, false, false, true);
     paint(surface, info, false);
-    EXPECT_EQ(pSource == &combo ? kParent : kBack, surface.Pixel(0, 10));
+    EXPECT_EQ(pSource == &combo ? kParent : kFieldBack, surface.Pixel(0, 10));
     EXPECT_EQ(IdColor(COLOR_WINDOW), surface.Pixel(1, 10));
     for (int x = 62; x <= 64; ++x) EXPECT_EQ(IdColor(COLOR_WINDOW), surface.Pixel(x, 10)) << x;
-    EXPECT_EQ(kBack, surface.Pixel(61, 10));
-    EXPECT_EQ(kBack, surface.Pixel(30, 10));
+    EXPECT_EQ(kFieldBack, surface.Pixel(61, 10));
+    EXPECT_EQ(kFieldBack, surface.Pixel(30, 10));
     EXPECT_EQ(ArrowIn(CRect(64, 1, 79, 21)), BoundsOf(surface, IdColor(COLOR_BTNTEXT)));
   }
 

@@ -6,6 +6,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/painters/ColourTestSupport.h"
+#include "tests/uilib/painters/PainterPixelSupport.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using testing_support::DibSurface;
+using namespace painter_pixels;
 typedef CExtPaintManager PM;
 typedef CExtPaintManager::INDEXED_GLYPH Glyph;
 
@@ -32,12 +33,6 @@ std::vector<std::string> Picture(const Glyph& glyph) {
   }
   return rows;
 }
-
-class SurfaceDC : public CDC {
- public:
-  explicit SurfaceDC(DibSurface& surface) { Attach(surface.dc()); }
-  ~SurfaceDC() override { Detach(); }
-};
 
 const Glyph& Stock(UINT nId) { return *PM::g_StockGlyphs[nId]; }
 
@@ -373,8 +368,7 @@ TEST(ExpandButtonGlyphTest, SmallAndLargeBoxesWithPlusOrMinus) {
 // Symbol-font arrows -------------------------------------------------------------------
 
 TEST(MarlettGlyphTest, ColoursByStateInsideTheRectangleAndStateRestored) {
-  using namespace colours_test;
-  std::unique_ptr<SysColorPin> pin(NewClassicPin());
+  std::unique_ptr<colours_test::SysColorPin> pin(colours_test::NewClassicPin());
   CExtPaintManager pm;
   pm.RefreshSystemResources();
   pm.BuildColorTable();
@@ -385,10 +379,10 @@ TEST(MarlettGlyphTest, ColoursByStateInsideTheRectangleAndStateRestored) {
     std::vector<COLORREF> inks;
   };
   const Case cases[] = {
-      {"enabled", true, false, false, {kT}},
-      {"hovered without hot tracking", true, true, false, {kT}},
+      {"enabled", true, false, false, {colours_test::kT}},
+      {"hovered without hot tracking", true, true, false, {colours_test::kT}},
       {"hovered with hot tracking", true, true, true, {RGB(0, 0, 128)}},
-      {"disabled, embossed", false, false, false, {kW, kS}},
+      {"disabled, embossed", false, false, false, {colours_test::kW, colours_test::kS}},
   };
   const CRect rcGlyph(10, 10, 26, 26);
   for (const Case& c : cases) {

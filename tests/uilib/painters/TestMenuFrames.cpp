@@ -4,6 +4,7 @@
 
 #include "tests/uilib/painters/MenuTabTestSupport.h"
 
+#include "tests/uilib/painters/PainterPixelSupport.h"
 #include "uilib/docking/CExtStatusControlBar.h"
 #include "uilib/foundation/CExtBitmap.h"
 #include "uilib/toolbars/CExtBarButton.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace menutab_test;
+using painter_pixels::SurfaceDC;
 
 namespace {
 

@@ -5,11 +5,13 @@
 
 #include "tests/uilib/painters/MenuTabTestSupport.h"
 
+#include "tests/uilib/painters/PainterPixelSupport.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 
 #include <gtest/gtest.h>
 
 using namespace menutab_test;
+using painter_pixels::SurfaceDC;
 typedef CExtPaintManager::MENU_ITEM_DRAW_INFO MenuItem;
 
 namespace {
@@ -34,7 +36,7 @@ void PaintRow(CExtPaintManager& pm, DibSurface& surface, MenuItem& info) {
 }
 
 // A 32-bit icon of the size, in one colour.
-void MakeIcon(CExtCmdIcon& icon, int cx, int cy, COLORREF clr) {
+void MakeMenuIcon(CExtCmdIcon& icon, int cx, int cy, COLORREF clr) {
   DibSurface bits(cx, cy);
   bits.Fill(clr);
   HBITMAP hCopy = (HBITMAP)::CopyImage(bits.bitmap(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
@@ -196,7 +198,7 @@ TEST(MenuItemTest, NarrowIconsGetASquareCell) {
   for (const auto& c : kIcons) {
     SCOPED_TRACE(testing::Message() << c.cx << " x " << c.cy);
     CExtCmdIcon icon;
-    MakeIcon(icon, c.cx, c.cy, RGB(0, 128, 0));
+    MakeMenuIcon(icon, c.cx, c.cy, RGB(0, 128, 0));
     MenuItem info = Row(NULL, CRect(0, 0, W, H), {"selected", true, true, false, false});
     info.m_pIcon = &icon;
     PaintRow(*pm, surface, info);

@@ -26,7 +26,7 @@ typedef CExtPaintManager::PUSH_BUTTON_DRAW_INFO ButtonInfo;
 
 namespace {
 
-const COLORREF kBack = RGB(1, 2, 3);
+const COLORREF kButtonBack = RGB(1, 2, 3);
 
 struct ButtonState {
   bool bFlat = false, bBorder = true, bHover = false, bPushed = false, bEnabled = true;
@@ -89,7 +89,7 @@ void CheckFrames(CExtPaintManager& pm, const FrameCase* cases, size_t nCases) {
     const FrameCase& c = cases[i];
     SCOPED_TRACE(c.name);
     DibSurface surface(60, 40);
-    surface.Fill(kBack);
+    surface.Fill(kButtonBack);
     SurfaceDC dc(surface);
     ButtonInfo info = Button(rcButton, c.state);
     pm.DrawPushButton(dc, info);
@@ -99,8 +99,8 @@ void CheckFrames(CExtPaintManager& pm, const FrameCase* cases, size_t nCases) {
     EXPECT_EQ(c.clrOuterBR, surface.Pixel(49, 20));
     EXPECT_EQ(c.clrInnerTL, surface.Pixel(11, 11));
     EXPECT_EQ(c.clrInterior, surface.Pixel(30, 20));
-    EXPECT_EQ(kBack, surface.Pixel(9, 9));
-    EXPECT_EQ(kBack, surface.Pixel(50, 30));
+    EXPECT_EQ(kButtonBack, surface.Pixel(9, 9));
+    EXPECT_EQ(kButtonBack, surface.Pixel(50, 30));
   }
 }
 
@@ -122,7 +122,7 @@ TEST(PushButtonTest, BaseLookFramesAndFacesByState) {
       {"flat hovered with border: raised, one frame", State("fh"), L, S, FH, FH},
       {"flat pushed without border", State("fnp"), FH, FH, FH, FH},
       {"flat pushed with border", State("fp"), SH, LH, FH, FH},
-      {"transparent background", State("t"), L, S, kBack, kBack},
+      {"transparent background", State("t"), L, S, kButtonBack, kButtonBack},
       {"own background colour wins over the light-50 face", State("hp", RGB(9, 200, 9)), SH,
        LH, RGB(9, 200, 9), RGB(9, 200, 9)},
   };
@@ -168,7 +168,7 @@ TEST(PushButtonTest, Office2003HotFacesRunFromTheFirstColourToTheSecond) {
   for (bool bHorizontal : {true, false}) {
     SCOPED_TRACE(bHorizontal ? "horizontal: top to bottom" : "vertical: left to right");
     DibSurface surface(60, 60);
-    surface.Fill(kBack);
+    surface.Fill(kButtonBack);
     SurfaceDC dc(surface);
     ButtonInfo info = Button(CRect(0, 0, 50, 50), State("h"));
     info.m_bHorizontal = bHorizontal;
@@ -207,7 +207,7 @@ TEST(PushButtonTest, DropDownArrowSitsInItsPartInEachLook) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DibSurface surface(60, 20);
-    surface.Fill(kBack);
+    surface.Fill(kButtonBack);
     SurfaceDC dc(surface);
     ButtonInfo info = Button(CRect(0, 0, 60, 20), State(c.bEnabled ? "" : "d"));
     info.m_bDropDown = true;
@@ -223,7 +223,7 @@ TEST(PushButtonTest, DropDownArrowSitsInItsPartInEachLook) {
     }
 
     // No arrow, same part.
-    surface.Fill(kBack);
+    surface.Fill(kButtonBack);
     info.m_bNoDropDownArrow = true;
     c.pm->DrawPushButton(dc, info);
     EXPECT_FALSE(isArrow(c.xArrow + 2, 10));
@@ -256,7 +256,7 @@ TEST(PushButtonTest, SplitButtonPartHasItsOwnFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DibSurface surface(60, 20);
-    surface.Fill(kBack);
+    surface.Fill(kButtonBack);
     SurfaceDC dc(surface);
     ButtonInfo info = Button(CRect(0, 0, 60, 20), State(c.bPushed ? "p" : ""));
     info.m_bDropDown = info.m_bSeparatedDropDown = true;
@@ -289,8 +289,8 @@ TEST(PushButtonTest, FocusDotsOnlyOnEnabledButtonsThreePixelsInsideTheContent) {
     const bool bXp = pm == &office;
     for (bool bEnabled : {true, false}) {
       DibSurface plain(60, 24), focused(60, 24);
-      plain.Fill(kBack);
-      focused.Fill(kBack);
+      plain.Fill(kButtonBack);
+      focused.Fill(kButtonBack);
       ButtonInfo info = Button(CRect(0, 0, 60, 24), State(bEnabled ? "" : "d"));
       {
         SurfaceDC dc(plain);
@@ -343,13 +343,13 @@ TEST(PushButtonTest, ButtonsOnARibbonPageGoToTheRibbonPainter) {
   CExtRibbonPage page;
   CExtBarButton onPage(&page), alone;
   DibSurface surface(40, 20);
-  surface.Fill(kBack);
+  surface.Fill(kButtonBack);
   SurfaceDC dc(surface);
   ButtonInfo info = Button(CRect(0, 0, 40, 20), State(""));
   info.m_pSource = &onPage;
   pm.DrawPushButton(dc, info);
   EXPECT_EQ(1, pm.nRibbonCalls);
-  EXPECT_EQ(kBack, surface.Pixel(0, 0));
+  EXPECT_EQ(kButtonBack, surface.Pixel(0, 0));
   info.m_pSource = &alone;
   pm.DrawPushButton(dc, info);
   EXPECT_EQ(1, pm.nRibbonCalls);
@@ -369,7 +369,7 @@ class RibbonMetricsLook : public IdColorLook<CExtPaintManager> {
   }
   INT GetRibbonButtonGap(CDC&, INT, CExtBarButton*, LPARAM) override { return 2; }
 };
-void MakeIcon(CExtCmdIcon& icon, COLORREF clr);
+void MakeButtonIcon(CExtCmdIcon& icon, COLORREF clr);
 }  // namespace
 
 // A large ribbon button that does not answer as one on a ribbon (ribbon
@@ -383,10 +383,10 @@ TEST(PushButtonTest, LargeRibbonButtonsPutTheIconAboveTheCaption) {
   CExtPaintManager* pm = g_PaintManagerHolder.GetManager();
   OffRibbonButton button;
   CExtCmdIcon icon;
-  MakeIcon(icon, RGB(200, 30, 30));
+  MakeButtonIcon(icon, RGB(200, 30, 30));
   DibSurface plain(60, 60), focused(60, 60);
   for (DibSurface* pSurface : {&plain, &focused}) {
-    pSurface->Fill(kBack);
+    pSurface->Fill(kButtonBack);
     SurfaceDC dc(*pSurface);
     ButtonInfo info = Button(CRect(0, 0, 60, 60), State(""));
     info.m_pSource = &button;
@@ -448,24 +448,24 @@ TEST(SysCommandGlyphTest, GlyphColoursByLookAndState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DibSurface surface(20, 20);
-    surface.Fill(kBack);
+    surface.Fill(kButtonBack);
     SurfaceDC dc(surface);
     c.pm->DrawSysCommandGlyph(dc, c.nCommand, CRect(0, 0, 20, 20), c.bHighlighted, false,
                               c.bEnabled);
     EXPECT_EQ(c.clr, surface.Pixel(c.pt.x, c.pt.y));
   }
   DibSurface surface(20, 20);
-  surface.Fill(kBack);
+  surface.Fill(kButtonBack);
   SurfaceDC dc(surface);
   base.DrawSysCommandGlyph(dc, SC_MOVE, CRect(0, 0, 20, 20), false, false, true);
   xp.DrawSysCommandGlyph(dc, 0, CRect(0, 0, 20, 20), true, false, false);
-  EXPECT_EQ(400, CountOf(surface, kBack));
+  EXPECT_EQ(400, CountOf(surface, kButtonBack));
 }
 
 TEST(SysCommandGlyphTest, ButtonsWithoutIconShowTheGlyph) {
   IdColorLook<CExtPaintManager> pm;
   DibSurface surface(20, 20);
-  surface.Fill(kBack);
+  surface.Fill(kButtonBack);
   SurfaceDC dc(surface);
   ButtonInfo info = Button(CRect(0, 0, 20, 20), State(""));
   info.m_nSysCommand = SC_CLOSE;
@@ -479,7 +479,7 @@ TEST(SysCommandGlyphTest, ButtonsWithoutIconShowTheGlyph) {
 namespace {
 
 // An 8 x 10 icon of one colour.
-void MakeIcon(CExtCmdIcon& icon, COLORREF clr) {
+void MakeButtonIcon(CExtCmdIcon& icon, COLORREF clr) {
   void* pBits = NULL;
   HBITMAP hBitmap = painter_cases::CreateDib32(8, 10, &pBits);
   DWORD* pPixels = static_cast<DWORD*>(pBits);
@@ -493,7 +493,7 @@ CRect PaintedBounds(const DibSurface& surface) {
   CRect rc(0, 0, 0, 0);
   for (int y = 0; y < surface.height(); ++y)
     for (int x = 0; x < surface.width(); ++x)
-      if (surface.Pixel(x, y) != kBack) rc.UnionRect(&rc, CRect(x, y, x + 1, y + 1));
+      if (surface.Pixel(x, y) != kButtonBack) rc.UnionRect(&rc, CRect(x, y, x + 1, y + 1));
   return rc;
 }
 
@@ -502,7 +502,7 @@ CRect PaintedBounds(const DibSurface& surface) {
 TEST(IconAndTextTest, IconPlaceAndTextRectangleByAlignment) {
   IdColorLook<CExtPaintManager> pm;
   CExtCmdIcon icon;
-  MakeIcon(icon, RGB(200, 30, 30));
+  MakeButtonIcon(icon, RGB(200, 30, 30));
   const CRect rcItem(10, 10, 110, 40);
   struct Case {
     const char* name;
@@ -528,7 +528,7 @@ TEST(IconAndTextTest, IconPlaceAndTextRectangleByAlignment) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DibSurface surface(120, 50);
-    surface.Fill(kBack);
+    surface.Fill(kButtonBack);
     SurfaceDC dc(surface);
     RECT rcText;
     pm.DrawItemIconAndText(dc, c.bHorizontal, c.bText ? CString("Text") : CString(), &icon,
@@ -540,7 +540,7 @@ TEST(IconAndTextTest, IconPlaceAndTextRectangleByAlignment) {
 
   // No icon: the whole item for the text, nothing painted.
   DibSurface surface(120, 50);
-  surface.Fill(kBack);
+  surface.Fill(kButtonBack);
   SurfaceDC dc(surface);
   RECT rcText;
   CExtCmdIcon empty;
@@ -554,7 +554,7 @@ TEST(IconAndTextTest, XpIconsMoveAndRiseOffTheirShadow) {
   IdColorLook<CExtPaintManagerXP> xp;
   IdColorLook<CExtPaintManagerOffice2003> office;
   CExtCmdIcon icon;
-  MakeIcon(icon, RGB(200, 30, 30));
+  MakeButtonIcon(icon, RGB(200, 30, 30));
   const CRect rcItem(10, 10, 110, 40);  // the icon's place is (13, 20)
   struct Case {
     const char* name;
@@ -575,7 +575,7 @@ TEST(IconAndTextTest, XpIconsMoveAndRiseOffTheirShadow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DibSurface surface(120, 50);
-    surface.Fill(kBack);
+    surface.Fill(kButtonBack);
     SurfaceDC dc(surface);
     RECT rcText;
     c.pm->DrawItemIconAndText(dc, true, CString("Text"), &icon, rcItem, rcText, c.bPushed,
@@ -594,9 +594,8 @@ class MirroredMenu : public CExtPopupMenuWnd {
 }  // namespace
 
 TEST(PushButtonTest, RightToLeftFollowsTheSource) {
-  using testing_support::TestWindow;
-  TestWindow ltrFrame, rtlFrame({100, 100, 420, 340}, nullptr, WS_POPUP | WS_VISIBLE,
-                                WS_EX_LAYOUTRTL);
+  testing_support::TestWindow ltrFrame, rtlFrame({100, 100, 420, 340}, nullptr,
+                                                 WS_POPUP | WS_VISIBLE, WS_EX_LAYOUTRTL);
   auto childOf = [](HWND hParent) {
     return ::CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, hParent, NULL, NULL, NULL);
   };
@@ -662,7 +661,7 @@ TEST(PushButtonTest, DisabledCaptionColours) {
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
     DibSurface surface(120, 40);
-    surface.Fill(kBack);
+    surface.Fill(kButtonBack);
     SurfaceDC dc(surface);
     ButtonInfo info;
     info.Init(NULL, true, CRect(0, 0, 120, 40), "WWWW", NULL, false, false, false, false,

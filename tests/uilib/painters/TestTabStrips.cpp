@@ -5,6 +5,7 @@
 #include "tests/uilib/painters/MenuTabTestSupport.h"
 
 #include "classlib/CException.h"
+#include "tests/uilib/painters/PainterPixelSupport.h"
 #include "uilib/dialogs/CExtTabWnd.h"
 #include "uilib/docking/CExtDynTabWnd.h"
 #include "uilib/painters/CExtColorContrast.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace menutab_test;
+using painter_pixels::SurfaceDC;
 
 namespace {
 
