@@ -3,12 +3,17 @@
 //   CGridHost   a top-level window to hold a grid (shown or hidden)
 //   MakeGrid    creates a grid child with a fixed client size
 //   ClientToScreenPt  a grid point in screen coordinates, for real input
+//   SortOrder   a sort order of (column or row, ascending) items
 
 #include <windows.h>
 
 #include "classlib/CWnd.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/grid/CExtGridBaseWnd.h"
+#include "uilib/grid/CExtGridDataSortOrder.h"
+
+#include <utility>
+#include <vector>
 
 namespace grid_tests {
 
@@ -30,6 +35,12 @@ inline bool MakeGrid(CExtGridBaseWnd& grid, CWnd& host, int cx, int cy, DWORD dw
   grid.ModifyScrollItemWndStyleEx(dwStyleEx, 0, false);
   return grid.Create(&host, CRect(0, 0, cx, cy), 100, dwStyle,
                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
+}
+
+inline CExtGridDataSortOrder SortOrder(std::vector<std::pair<LONG, bool>> items) {
+  CExtGridDataSortOrder gdso;
+  for (const auto& item : items) gdso.m_arrItems.Add(CExtGridDataSortOrder::ITEM_INFO(item.first, item.second));
+  return gdso;
 }
 
 inline POINT ScreenPt(CWnd& wnd, LONG x, LONG y) {

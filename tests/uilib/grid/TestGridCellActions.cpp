@@ -12,15 +12,10 @@
 namespace {
 
 using namespace grid_loop_tests;
+using grid_tests::SortOrder;
 using testing_support::WaitFor;
 typedef CExtGridCell C;
 typedef CExtGridWnd W;
-
-CExtGridDataSortOrder Order(std::vector<std::pair<LONG, bool>> items) {
-  CExtGridDataSortOrder gdso;
-  for (const auto& item : items) gdso.m_arrItems.Add(CExtGridDataSortOrder::ITEM_INFO(item.first, item.second));
-  return gdso;
-}
 
 TEST(GridCellActions, ButtonInfoFollowsTheStyleAndReadOnlyDisablesWithoutRemoving) {
   CLoopTextCell cell;
@@ -192,14 +187,14 @@ TEST(GridCellActions, ShiftClickOnAHeaderReplacesTheOrderUnlessMultiColumnSortin
   for (const bool bMulti : {false, true}) {
     CLoopFixture fx(W::GRID_BSE_SORT_COLUMNS_TOP | (bMulti ? DWORD(W::GRID_BSE_SORT_MULTI_COLUMNS) : 0u),
                     bMulti ? 0u : DWORD(W::GRID_BSE_SORT_MULTI_COLUMNS));
-    ASSERT_TRUE(fx.m_grid.ApplySortOrder(false, Order({{0, true}}), false, false, true));
+    ASSERT_TRUE(fx.m_grid.ApplySortOrder(false, SortOrder({{0, true}}), false, false, true));
     // The press loop runs inside the press: the whole click is queued first
     // (each round at another spot, so that it is no double click).
     const POINT pt = fx.At(2, 0, -1, bMulti ? 50 : 20);
     ASSERT_TRUE(grid_tests::HoldModifier(VK_SHIFT));
     RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
     RawMouse(pt, MOUSEEVENTF_LEFTUP);
-    const CExtGridDataSortOrder gdsoExpected = bMulti ? Order({{0, true}, {2, true}}) : Order({{2, true}});
+    const CExtGridDataSortOrder gdsoExpected = bMulti ? SortOrder({{0, true}, {2, true}}) : SortOrder({{2, true}});
     CExtGridDataSortOrder gdso;
     EXPECT_TRUE(WaitFor([&] { return fx.m_grid.GetSortOrder(false, gdso) && gdso == gdsoExpected; })) << bMulti;
     testing_support::input::Key(VK_SHIFT, false);

@@ -47,7 +47,8 @@ struct SwapCounter : CExtGridDataProvider::IDataProviderEvents {
 
 // A provider of one top outer row and n inner rows with a number column
 // (lParam also numbers the row's identity) and a text column.
-void Fill(CExtGridDataProviderMemory& dp, const std::vector<int>& numbers, const std::vector<const char*>& texts) {
+void FillProvider(CExtGridDataProviderMemory& dp, const std::vector<int>& numbers,
+                  const std::vector<const char*>& texts) {
   dp.InsertColumns(0, 2);
   dp.InsertRows(0, (ULONG)numbers.size() + 1);
   dp.SetReservedCounts(0, 1);
@@ -147,7 +148,7 @@ TEST(CExtGridDataSortOrder, UniquenessMergingAndIndexUpdates) {
 
 TEST(CExtGridDataSortOrder, ProviderSortsRowsAndLeavesOuterRowsAlone) {
   CExtGridDataProviderMemory dp;
-  Fill(dp, {5, 3, 9, 3, 1}, {"e", "b", "a", "c", "d"});
+  FillProvider(dp, {5, 3, 9, 3, 1}, {"e", "b", "a", "c", "d"});
   SwapCounter events;
   // By the number column ascending.
   ASSERT_TRUE(dp.SetSortOrder(Order({Item(0, true)}), false, &events));

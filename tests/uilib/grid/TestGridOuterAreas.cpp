@@ -24,7 +24,7 @@ typedef CExtGridBaseWnd G;
 typedef CExtGridHitTestInfo HT;
 typedef CExtScrollItemWnd SIW;
 
-const COLORREF kSentinel = RGB(1, 2, 3);
+const COLORREF kAreaSentinel = RGB(1, 2, 3);
 
 class GridOuterAreas : public testing::Test {
  protected:
@@ -43,7 +43,7 @@ class GridOuterAreas : public testing::Test {
   // Paints one area into a surface of its size.
   void PaintArea(DibSurface& surface, DWORD dwArea, CRect rc = CRect(0, 0, 0, 0)) {
     if (rc.IsRectEmpty()) rc.SetRect(0, 0, surface.width(), surface.height());
-    surface.Fill(kSentinel);
+    surface.Fill(kAreaSentinel);
     CDC dc;
     dc.Attach(surface.dc());
     m_grid.PaintOuterAreas(dc, rc, dwArea);
@@ -66,7 +66,7 @@ TEST_F(GridOuterAreas, WithoutTheCornerOptionCornersAreFaceOnly) {
   }
   // The inner view is never painted here.
   PaintArea(surface, HT::AREA_INNER);
-  EXPECT_EQ(kSentinel, surface.Pixel(5, 5));
+  EXPECT_EQ(kAreaSentinel, surface.Pixel(5, 5));
 }
 
 TEST_F(GridOuterAreas, ZigZagFollowsPixelScrollingOnly) {
@@ -173,10 +173,10 @@ TEST_F(GridOuterAreas, ThePainterOptionAsksThePainterFirst) {
 }
 
 // The visual style draws header items when the theme table is usable.
-struct ThemeCall {
+struct ThemeBackgroundCall {
   int nPart, nState;
 };
-std::vector<ThemeCall> g_themeCalls;
+std::vector<ThemeBackgroundCall> g_themeCalls;
 
 TEST_F(GridOuterAreas, HeaderStyleWhenTheThemeTableIsUsable) {
   Make(SIW::SCROLL_TYPE_PIXEL, G::GRID_EX_THEMED_HEADERS | G::GRID_EX_CORNERS);
@@ -210,7 +210,7 @@ TEST_F(GridOuterAreas, HeaderStyleWhenTheThemeTableIsUsable) {
   EXPECT_EQ(1, g_themeCalls[0].nPart);  // HP_HEADERITEM
   EXPECT_EQ(3, g_themeCalls[1].nPart);  // HP_HEADERITEMRIGHT
   EXPECT_EQ(3, g_themeCalls[2].nPart);
-  for (const ThemeCall& call : g_themeCalls) EXPECT_EQ(1, call.nState);
+  for (const ThemeBackgroundCall& call : g_themeCalls) EXPECT_EQ(1, call.nState);
   // Not usable: the corner is the grid's own 3D square.
   t.CloseCurrentTheme(false);
   auto pfnActive = t.m_pfnIsThemeActive;

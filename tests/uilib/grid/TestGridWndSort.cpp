@@ -20,14 +20,9 @@ namespace {
 typedef CExtGridBaseWnd G;
 typedef CExtGridCell C;
 typedef CExtScrollItemWnd SIW;
+using grid_tests::SortOrder;
 
-CExtGridDataSortOrder Order(std::vector<std::pair<LONG, bool>> items) {
-  CExtGridDataSortOrder gdso;
-  for (const auto& item : items) gdso.m_arrItems.Add(CExtGridDataSortOrder::ITEM_INFO(item.first, item.second));
-  return gdso;
-}
-
-std::string Text(CExtGridWnd& grid, LONG nCol, LONG nRow) {
+std::string CellText(CExtGridWnd& grid, LONG nCol, LONG nRow) {
   CExtGridCell* pCell = grid.GetCell(nCol, nRow);
   if (pCell == NULL) return "<none>";
   CString s;
@@ -37,7 +32,7 @@ std::string Text(CExtGridWnd& grid, LONG nCol, LONG nRow) {
 
 // Inner column 0 holds the row's key ("r0".."rN" in the given order),
 // column 1 the value to sort by; one top outer row of header cells.
-void Fill(CExtGridWnd& grid, const std::vector<std::string>& values, LONG nLeftOuter = 0) {
+void FillKeysAndValues(CExtGridWnd& grid, const std::vector<std::string>& values, LONG nLeftOuter = 0) {
   grid.SetColumnCount(3, false);
   grid.SetRowCount(LONG(values.size()), false);
   grid.SetOuterRowCountTop(1, false);
@@ -59,51 +54,51 @@ DWORD ArrowBits(CExtGridWnd& grid, LONG nCol) {
 
 TEST(GridWndSort, ToggleFlipsTheDirectionAndTheArrowBits) {
   CExtGridWnd grid;
-  Fill(grid, {"b", "c", "a"}, 1);
-  ASSERT_TRUE(grid.ApplySortOrder(false, Order({{1, true}}), false, true, false));
-  EXPECT_EQ("a", Text(grid, 1, 0));
-  EXPECT_EQ("c", Text(grid, 1, 2));
+  FillKeysAndValues(grid, {"b", "c", "a"}, 1);
+  ASSERT_TRUE(grid.ApplySortOrder(false, SortOrder({{1, true}}), false, true, false));
+  EXPECT_EQ("a", CellText(grid, 1, 0));
+  EXPECT_EQ("c", CellText(grid, 1, 2));
   EXPECT_EQ(DWORD(C::__EGCS_SORT_ARROW), ArrowBits(grid, 1));
   EXPECT_EQ(0u, ArrowBits(grid, 0));
   CExtGridDataSortOrder gdso;
   ASSERT_TRUE(grid.GetSortOrder(false, gdso));
-  EXPECT_EQ(Order({{1, true}}), gdso);
+  EXPECT_EQ(SortOrder({{1, true}}), gdso);
   // The same one-item order again, toggled: descending.
-  ASSERT_TRUE(grid.ApplySortOrder(false, Order({{1, true}}), false, true, false));
-  EXPECT_EQ("c", Text(grid, 1, 0));
-  EXPECT_EQ("a", Text(grid, 1, 2));
+  ASSERT_TRUE(grid.ApplySortOrder(false, SortOrder({{1, true}}), false, true, false));
+  EXPECT_EQ("c", CellText(grid, 1, 0));
+  EXPECT_EQ("a", CellText(grid, 1, 2));
   EXPECT_EQ(DWORD(C::__EGCS_SORT_ARROW | C::__EGCS_SORT_DESCENDING), ArrowBits(grid, 1));
   // Another column: the old arrow goes.
-  ASSERT_TRUE(grid.ApplySortOrder(false, Order({{0, true}}), false, true, false));
+  ASSERT_TRUE(grid.ApplySortOrder(false, SortOrder({{0, true}}), false, true, false));
   EXPECT_EQ(0u, ArrowBits(grid, 1));
   EXPECT_EQ(DWORD(C::__EGCS_SORT_ARROW), ArrowBits(grid, 0));
   // An order naming a series twice is refused and changes nothing.
-  CExtGridDataSortOrder twice = Order({{1, true}, {1, false}});
+  CExtGridDataSortOrder twice = SortOrder({{1, true}, {1, false}});
   EXPECT_FALSE(grid.ApplySortOrder(false, twice, false, false, false));
   EXPECT_EQ(DWORD(C::__EGCS_SORT_ARROW), ArrowBits(grid, 0));
 }
 
 TEST(GridWndSort, StorageOrdersMapToInnerOnesWithoutOuterItems) {
   CExtGridWnd grid;
-  Fill(grid, {"b", "a"}, 2);
+  FillKeysAndValues(grid, {"b", "a"}, 2);
   // Storage column 3 is inner column 1 behind two left outer columns;
   // storage column 1 is an outer column and is dropped.
-  ASSERT_TRUE(grid.GetDataProvider()->SetSortOrder(Order({{1, true}, {3, false}}), false));
+  ASSERT_TRUE(grid.GetDataProvider()->SetSortOrder(SortOrder({{1, true}, {3, false}}), false));
   CExtGridDataSortOrder gdso;
   ASSERT_TRUE(grid.GetSortOrder(false, gdso));
-  EXPECT_EQ(Order({{1, false}}), gdso);
+  EXPECT_EQ(SortOrder({{1, false}}), gdso);
 }
 
 TEST(GridWndSort, FocusAndSelectionFollowTheSortedRows) {
   CExtGridWnd grid;
   grid.ModifyScrollItemWndStyle(G::GRID_FOCUS_CELLS | G::GRID_MULTI_AREA | G::GRID_MULTI_ROW, 0, false);
-  Fill(grid, {"h", "c", "f", "a", "g", "b", "e", "d"});
+  FillKeysAndValues(grid, {"h", "c", "f", "a", "g", "b", "e", "d"});
   grid.SetFocusedCell(CPoint(1, 5), false, false, false, false);  // "b" of r5
   grid.SelectRange(CRect(0, 2, 2, 4), true, false, false);         // r2 r3 r4
-  ASSERT_TRUE(grid.ApplySortOrder(false, Order({{1, true}}), false, false, false));
+  ASSERT_TRUE(grid.ApplySortOrder(false, SortOrder({{1, true}}), false, false, false));
   const CPoint ptFocus = grid.GetFocusedCell();
   EXPECT_EQ(1, ptFocus.x);
-  EXPECT_EQ("r5", Text(grid, 0, ptFocus.y));
+  EXPECT_EQ("r5", CellText(grid, 0, ptFocus.y));
   ASSERT_EQ(3, grid.GetSelectionAreaCount());
   std::vector<std::string> arrSelected;
   for (LONG i = 0; i < 3; ++i) {
@@ -111,7 +106,7 @@ TEST(GridWndSort, FocusAndSelectionFollowTheSortedRows) {
     EXPECT_EQ(rc.top, rc.bottom);
     EXPECT_EQ(0, rc.left);
     EXPECT_EQ(2, rc.right);
-    arrSelected.push_back(Text(grid, 0, rc.top));
+    arrSelected.push_back(CellText(grid, 0, rc.top));
   }
   std::sort(arrSelected.begin(), arrSelected.end());
   EXPECT_EQ((std::vector<std::string>{"r2", "r3", "r4"}), arrSelected);
@@ -144,9 +139,9 @@ struct EditSample {
     if (!grid_tests::MakeGrid(grid, host, 300, 160, dwStyle)) return false;
     std::vector<std::string> values;
     for (int i = 0; i < 60; ++i) values.push_back((i < 10 ? "v0" : "v") + std::to_string(i));
-    Fill(grid, values);
+    FillKeysAndValues(grid, values);
     grid.UpdateScrollBars();
-    return grid.ApplySortOrder(false, Order({{1, true}}), false, false, true);
+    return grid.ApplySortOrder(false, SortOrder({{1, true}}), false, false, true);
   }
   bool RowInView(LONG nRow) {
     const CRect rcRange = grid.GetVisibleRange();
@@ -161,11 +156,11 @@ TEST(GridWndSort, ACancelledEditNeitherSortsNorScrolls) {
   ASSERT_NE(nullptr, pCell);
   const CRect rc(0, 0, 10, 10);
   pCell->ApplyInplaceText(NULL, s.grid, 0, 2, 1, 2, 0, 0, rc, rc, "zz", false);
-  EXPECT_EQ("v02", Text(s.grid, 1, 2));
+  EXPECT_EQ("v02", CellText(s.grid, 1, 2));
   EXPECT_EQ(0, s.grid.GetVisibleRange().top);
   // A saved edit that keeps the order scrolls nothing either.
   pCell->ApplyInplaceText(NULL, s.grid, 0, 2, 1, 2, 0, 0, rc, rc, "v02a", true);
-  EXPECT_EQ("v02a", Text(s.grid, 1, 2));
+  EXPECT_EQ("v02a", CellText(s.grid, 1, 2));
   EXPECT_EQ(0, s.grid.GetVisibleRange().top);
 }
 
@@ -181,13 +176,13 @@ TEST(GridWndSort, AnEditThatReSortsKeepsTheCellInViewAtItsNewRow) {
   ASSERT_FALSE(s.RowInView(59));
   const CRect rc(0, 0, 10, 10);
   pCell->ApplyInplaceText(NULL, s.grid, 0, 2, 1, 2, 0, 0, rc, rc, "zz", true);
-  EXPECT_EQ("zz", Text(s.grid, 1, 59));
-  EXPECT_EQ("r2", Text(s.grid, 0, 59));
+  EXPECT_EQ("zz", CellText(s.grid, 1, 59));
+  EXPECT_EQ("r2", CellText(s.grid, 0, 59));
   EXPECT_TRUE(s.RowInView(59));
   EXPECT_EQ(CPoint(1, 59), s.grid.GetFocusedCell());
   // And back to the top.
   s.grid.GetCell(1, 59)->ApplyInplaceText(NULL, s.grid, 0, 0, 1, 59, 0, 0, rc, rc, "a", true);
-  EXPECT_EQ("a", Text(s.grid, 1, 0));
+  EXPECT_EQ("a", CellText(s.grid, 1, 0));
   EXPECT_TRUE(s.RowInView(0));
 }
 
@@ -209,9 +204,9 @@ TEST(GridWndSort, SortingColumnsMarksTheLeftAndRightOuterCellsOfTheKeyRow) {
     grid.SetCellRange(c, 1, &cell, 1, 1, 0, 0, false);
   }
   // Columns ordered by inner row 1, descending.
-  ASSERT_TRUE(grid.ApplySortOrder(true, Order({{1, false}}), false, false, false));
-  EXPECT_EQ("c", Text(grid, 0, 1));
-  EXPECT_EQ("a", Text(grid, 2, 1));
+  ASSERT_TRUE(grid.ApplySortOrder(true, SortOrder({{1, false}}), false, false, false));
+  EXPECT_EQ("c", CellText(grid, 0, 1));
+  EXPECT_EQ("a", CellText(grid, 2, 1));
   const DWORD dwBoth = C::__EGCS_SORT_ARROW | C::__EGCS_SORT_DESCENDING;
   EXPECT_EQ(dwBoth, grid.GetCell(0, 1, -1, 0)->GetStyle() & dwBoth);
   EXPECT_EQ(dwBoth, grid.GetCell(0, 1, 1, 0)->GetStyle() & dwBoth);
@@ -219,7 +214,7 @@ TEST(GridWndSort, SortingColumnsMarksTheLeftAndRightOuterCellsOfTheKeyRow) {
   EXPECT_EQ(0u, ArrowBits(grid, 1));
   CExtGridDataSortOrder gdso;
   ASSERT_TRUE(grid.GetSortOrder(true, gdso));
-  EXPECT_EQ(Order({{1, false}}), gdso);
+  EXPECT_EQ(SortOrder({{1, false}}), gdso);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ void Replay(const std::vector<Exchange>& exchanges, std::vector<CRect>& areas, C
 
 // Rows sorted by column 1 (or columns by row 1): keys from a fixed
 // scramble, with repeats, so that sorting moves nearly every series.
-void Fill(CExtGridWnd& grid, LONG nColumns, LONG nRows) {
+void FillScrambledKeys(CExtGridWnd& grid, LONG nColumns, LONG nRows) {
   grid.SetColumnCount(nColumns, false);
   grid.SetRowCount(nRows, false);
   grid.SetOuterRowCountTop(1, false);
@@ -113,7 +113,7 @@ void Fill(CExtGridWnd& grid, LONG nColumns, LONG nRows) {
   }
 }
 
-std::string Describe(const std::vector<CRect>& areas) {
+std::string DescribeAreas(const std::vector<CRect>& areas) {
   std::string s;
   for (const CRect& rc : areas)
     s += "(" + std::to_string(rc.left) + "," + std::to_string(rc.top) + "," + std::to_string(rc.right) + "," +
@@ -155,7 +155,7 @@ TEST(GridWndSortSelection, TheSelectionFollowsTheDataAsEachExchangeWouldMoveIt) 
     SCOPED_TRACE(c.name);
     CRecordingGrid grid;
     grid.ModifyScrollItemWndStyle(CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_MULTI_AREA, 0, false);
-    Fill(grid, kColumns, kRows);
+    FillScrambledKeys(grid, kColumns, kRows);
     if (c.bOneByOne) grid.SetCellRange(1, 7, NULL, 1, 1, 0, 0, false);
     grid.m_nFocusColumn = c.ptFocus.x;
     grid.m_nFocusRow = c.ptFocus.y;
@@ -172,7 +172,7 @@ TEST(GridWndSortSelection, TheSelectionFollowsTheDataAsEachExchangeWouldMoveIt) 
     Replay(grid.m_exchanges, expected, ptExpected);
     std::vector<CRect> actual;
     for (INT_PTR i = 0; i < grid.m_arrSelAreas.GetSize(); ++i) actual.push_back(grid.m_arrSelAreas[i]);
-    EXPECT_EQ(Describe(expected), Describe(actual));
+    EXPECT_EQ(DescribeAreas(expected), DescribeAreas(actual));
     EXPECT_EQ(ptExpected, CPoint(grid.m_nFocusColumn, grid.m_nFocusRow));
     // The sort itself: column 1's keys (or row 1's) now in order.
     for (LONG n = 1; n < (c.bColumns ? kColumns : kRows); ++n) {
