@@ -24,7 +24,7 @@ typedef CExtGridCellCheckListComboBox CheckList;
 
 namespace {
 
-void Fill(CheckList& cell) {
+void AddItemsABC(CheckList& cell) {
   for (const char* s : {"A", "B", "C"}) cell.InsertString(s);
 }
 
@@ -48,7 +48,7 @@ TEST(GridCellsCheckList, TheTextListsTheCheckedItemsInTheLocalesSeparator) {
   for (const Case& c : cases) {
     ScopedLanguage language(c.language);
     CheckList cell;
-    Fill(cell);
+    AddItemsABC(cell);
     cell.GetItemInfo(0)->m_nCheck = 1;
     cell.GetItemInfo(2)->m_nCheck = 5;
     EXPECT_STREQ(c.shown, TextOf(cell));
@@ -65,7 +65,7 @@ TEST(GridCellsCheckList, TheTextListsTheCheckedItemsInTheLocalesSeparator) {
   }
   // The check list does not step and shows no item image.
   CheckList cell;
-  Fill(cell);
+  AddItemsABC(cell);
   cell.SetEnumMode(true);
   EXPECT_FALSE(cell.CanIncrement());
   EXPECT_FALSE(cell.Increment());
@@ -75,7 +75,7 @@ TEST(GridCellsCheckList, TheTextListsTheCheckedItemsInTheLocalesSeparator) {
 TEST(GridCellsCheckList, CopiesAndArchivesKeepTheChecks) {
   ScopedEnglishLanguage language;
   CheckList cell;
-  Fill(cell);
+  AddItemsABC(cell);
   cell.SetText("A, C");
   std::unique_ptr<CExtGridCell> pClone(cell.Clone());
   ASSERT_NE(nullptr, pClone);
@@ -104,7 +104,7 @@ TEST(GridCellsCheckList, ListClicksToggleAndClosingTellsTheGrid) {
   CExtPopupInplaceListBox& list = fx.list;
   ScopedEnglishLanguage language;
   CheckList cell;
-  Fill(cell);
+  AddItemsABC(cell);
   cell.SetText("A");
   const CRect rc(0, 0, 80, 20);
   C::TrackCellStateInfo_t tcsi(cell, grid, rc, rc, 0, 0, 0, 0, 0, 0);
@@ -194,7 +194,7 @@ TEST(GridCellsCheckList, ARealClickInTheOpenListChecksAndKeepsItOpen) {
   ScopedEnglishLanguage language;
   grid_loop_tests::CLoopFixture fx;
   CheckList cell;
-  Fill(cell);
+  AddItemsABC(cell);
   cell.SetText("A, C");
   fx.m_grid.SetCellRange(1, 1, NULL, 1, 1, 0, 0, false);
   fx.m_grid.SetCellRange(1, 1, &cell, 1, 1, 0, 0, false);

@@ -36,7 +36,7 @@ class CSemicolonColor : public Color {
 
 const COLORREF kRed = RGB(255, 0, 0);
 
-std::string Text(const Color& cell) {
+std::string ColorText(const Color& cell) {
   CString s;
   cell.GetText(s);
   return std::string(s);
@@ -73,7 +73,7 @@ TEST(GridCellsColor, EachTextFormShowsTheColourAndReadsItBack) {
     SCOPED_TRACE(std::to_string(c.mode) + " " + c.text);
     CSemicolonColor cell(c.mode);
     cell.SetColor(c.clr);
-    EXPECT_EQ(c.text, Text(cell));
+    EXPECT_EQ(c.text, ColorText(cell));
     CSemicolonColor back(c.mode);
     EXPECT_EQ(S_OK, back.ParseText(c.text));
     back.SetText(c.text);
@@ -88,7 +88,7 @@ TEST(GridCellsColor, EachTextFormShowsTheColourAndReadsItBack) {
   }
   CSemicolonColor none(Color::TEXT_NONE);
   none.SetColor(kRed);
-  EXPECT_EQ("", Text(none));
+  EXPECT_EQ("", ColorText(none));
 }
 
 TEST(GridCellsColor, TypedTextsAreReadLenientlyAndBadOnesChangeNothing) {
@@ -300,7 +300,7 @@ TEST(GridCellsColor, TheBoxShowsTheColourOrAGreyQuestionMarkInABlackFrame) {
   EXPECT_TRUE(fx.Framed());
 
   cell.ModifyStyleEx(C::__EGCS_EX_UNDEFINED_ROLE);
-  EXPECT_EQ("", Text(cell));
+  EXPECT_EQ("", ColorText(cell));
   fx.Paint(cell);
   const COLORREF clrFace = fx.grid.GetItemColor(COLOR_BTNFACE);
   const int nFace = fx.Count(clrFace), nBlack = fx.Count(RGB(0, 0, 0));

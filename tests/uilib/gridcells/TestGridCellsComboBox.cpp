@@ -30,7 +30,7 @@ typedef CExtGridCellComboBox Combo;
 
 namespace {
 
-void Fill(Combo& cell, std::initializer_list<const char*> items) {
+void AddItems(Combo& cell, std::initializer_list<const char*> items) {
   DWORD dw = 100;
   for (const char* s : items) cell.InsertString(s, dw++);
 }
@@ -58,7 +58,7 @@ void MakeImages(CImageList& images) {
 TEST(GridCellsComboBox, ItemsInsertFindAndAnswerOutsideTheList) {
   Combo cell;
   EXPECT_NE(0u, cell.GetStyle() & C::__EGCS_BUTTON_DROPDOWN);
-  Fill(cell, {"Abc", "Bcd", "Cde"});
+  AddItems(cell, {"Abc", "Bcd", "Cde"});
   EXPECT_EQ(3, cell.InsertString("end", 7, 5));
   EXPECT_EQ(0, cell.InsertString("first", 8, 0));
   EXPECT_STREQ("first", cell.GetItemString(0));
@@ -71,7 +71,7 @@ TEST(GridCellsComboBox, ItemsInsertFindAndAnswerOutsideTheList) {
   EXPECT_EQ(1, cell.GetItemCheck(2));
   EXPECT_EQ(-1, cell.FindItemIndex(NULL));
   Combo other;
-  Fill(other, {"x"});
+  AddItems(other, {"x"});
   EXPECT_EQ(-1, cell.FindItemIndex(other.GetItemInfo(0)));
   EXPECT_EQ(3, cell.FindItemIndex(cell.GetItemInfo(3)));
 
@@ -99,7 +99,7 @@ TEST(GridCellsComboBox, ItemsInsertFindAndAnswerOutsideTheList) {
 
 TEST(GridCellsComboBox, TheCurrentItemFollowsTheTextInEnumerationMode) {
   Combo cell;
-  Fill(cell, {"Abc", "Bcd", "Cde"});
+  AddItems(cell, {"Abc", "Bcd", "Cde"});
   // Free mode: any text, the current item untouched.
   EXPECT_TRUE(cell.SetCurSel(1, true));
   cell.SetText("free");
@@ -146,7 +146,7 @@ TEST(GridCellsComboBox, TheCurrentItemFollowsTheTextInEnumerationMode) {
 
 TEST(GridCellsComboBox, SteppingWrapsAndWorksOnlyInEnumerationMode) {
   Combo cell;
-  Fill(cell, {"Abc", "Bcd", "Cde"});
+  AddItems(cell, {"Abc", "Bcd", "Cde"});
   EXPECT_FALSE(cell.CanIncrement());
   EXPECT_FALSE(cell.CanDecrement());
   cell.SetEnumMode(true);
@@ -168,7 +168,7 @@ TEST(GridCellsComboBox, SteppingWrapsAndWorksOnlyInEnumerationMode) {
 TEST(GridCellsComboBox, TheEditorStepsSearchesAndSwallowsKeysInEnumerationMode) {
   CEditorFixture fx;
   Combo cell;
-  Fill(cell, {"Abc", "Bcd", "Cde"});
+  AddItems(cell, {"Abc", "Bcd", "Cde"});
   cell.SetEnumMode(true);
   cell.SetCurSel(0, true);
   HWND hEdit = fx.Open(cell);
@@ -216,7 +216,7 @@ TEST(GridCellsComboBox, TheEditorStepsSearchesAndSwallowsKeysInEnumerationMode) 
 
   // Free mode: keys and characters reach the edit control.
   Combo free;
-  Fill(free, {"Abc", "Bcd"});
+  AddItems(free, {"Abc", "Bcd"});
   free.SetText("typed");
   hEdit = fx.Open(free);
   ASSERT_NE(nullptr, hEdit);
@@ -228,7 +228,7 @@ TEST(GridCellsComboBox, TheEditorStepsSearchesAndSwallowsKeysInEnumerationMode) 
 
   // Read-only: the cell handles nothing.
   Combo locked;
-  Fill(locked, {"Abc", "Bcd"});
+  AddItems(locked, {"Abc", "Bcd"});
   locked.SetEnumMode(true);
   locked.SetCurSel(0, true);
   locked.ModifyStyle(C::__EGCS_READ_ONLY);
@@ -245,7 +245,7 @@ TEST(GridCellsComboBox, TheEditorStepsSearchesAndSwallowsKeysInEnumerationMode) 
 TEST(GridCellsComboBox, AnEditedTextPicksItsItemWhenSaved) {
   CEditorFixture fx;
   Combo cell;
-  Fill(cell, {"Abc", "Bcd"});
+  AddItems(cell, {"Abc", "Bcd"});
   cell.SetCurSel(0, true);
   const CRect& rc = fx.rc;
   struct Case {
@@ -271,7 +271,7 @@ TEST(GridCellsComboBox, TheListIsFilledSizedDrawnAndGivesTheChoice) {
   CDataGrid& grid = fx.grid;
   CExtPopupInplaceListBox& list = fx.list;
   Combo cell;
-  Fill(cell, {"Abc", "Bcd", "Cde"});
+  AddItems(cell, {"Abc", "Bcd", "Cde"});
   cell.SetCurSel(2, true);
   const CRect rc(0, 0, 80, 20);
   C::TrackCellStateInfo_t tcsi(cell, grid, rc, rc, 0, 0, 0, 0, 0, 0);
@@ -388,7 +388,7 @@ TEST(GridCellsComboBox, ImagesShowInTheCellForTheCurrentItem) {
   CImageList images;
   MakeImages(images);
   Combo cell;
-  Fill(cell, {"red", "green", "none"});
+  AddItems(cell, {"red", "green", "none"});
   cell.GetItemInfo(0)->m_nImageCell = 0;
   cell.GetItemInfo(1)->m_nImageCell = 1;
   cell.GetItemInfo(1)->m_nImageList = 2;
@@ -426,7 +426,7 @@ TEST(GridCellsComboBox, CopiesTakeItemsCurrentModeAndImagesButNotChecks) {
   CImageList images;
   MakeImages(images);
   Combo cell;
-  Fill(cell, {"Abc", "Bcd", "Cde"});
+  AddItems(cell, {"Abc", "Bcd", "Cde"});
   cell.GetItemInfo(1)->m_nIndent = 2;
   cell.GetItemInfo(1)->m_nImageSelected = 1;
   cell.SetAllChecks(1);
@@ -458,7 +458,7 @@ TEST(GridCellsComboBox, ArchivesKeepItemsImagesAndTheMode) {
   CImageList images;
   MakeImages(images);
   Combo cell;
-  Fill(cell, {"Abc", "Bcd"});
+  AddItems(cell, {"Abc", "Bcd"});
   cell.GetItemInfo(0)->m_nCheck = 1;
   cell.GetItemInfo(1)->m_nImageList = 2;
   cell.SetEnumMode(true);
@@ -506,7 +506,7 @@ TEST(GridCellsComboBox, ATextThatIsNoItemSurvivesAnyNumberOfRoundTrips) {
   } rows[] = {{"combo box", combo}, {"drop list", dropList}, {"font face", face}};
   for (Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Fill(row.cell, {"Abc", "Bcd"});
+    AddItems(row.cell, {"Abc", "Bcd"});
     row.cell.SetText("typed by the user");
     ASSERT_EQ(-1, row.cell.GetCurSel());
     grid_test::Bytes bytes = SaveCell(row.cell);
@@ -542,12 +542,12 @@ TEST(GridCellsComboBox, ADamagedImageListBlockGivesTheArchiveException) {
   CImageList images;
   MakeImages(images);
   Combo cell;
-  Fill(cell, {"Abc"});
+  AddItems(cell, {"Abc"});
   cell.SetImageList(&images);
   const grid_test::Bytes good = grid_test::Store([&](CArchive& ar) { cell.Serialize(ar); });
   const grid_test::Bytes noImages = grid_test::Store([&](CArchive& ar) {
     Combo plain;
-    Fill(plain, {"Abc"});
+    AddItems(plain, {"Abc"});
     plain.Serialize(ar);
   });
   const size_t nBlock = noImages.size();  // where the image list starts
@@ -591,15 +591,15 @@ TEST(GridCellsComboBox, ADamagedImageListBlockGivesTheArchiveException) {
 namespace {
 
 bool g_bListOpened = false;
-int g_nTicks = 0;
+int g_nListTicks = 0;
 HWND g_hWndGrid = NULL;
 
 // Once the drop-down list tracks, its second row is clicked. A loop
 // that does not end in time is cancelled, so the test fails instead of
 // hanging.
 void CALLBACK ChooseSecondRow(HWND, UINT, UINT_PTR, DWORD) {
-  ++g_nTicks;
-  if (g_nTicks > 150) {
+  ++g_nListTicks;
+  if (g_nListTicks > 150) {
     if (CExtPopupMenuWnd::IsMenuTracking()) CExtPopupMenuWnd::CancelMenuTracking();
     if (g_hWndGrid != NULL) ::PostMessageA(g_hWndGrid, WM_CANCELMODE, 0, 0);
     return;
@@ -620,10 +620,9 @@ void CALLBACK ChooseSecondRow(HWND, UINT, UINT_PTR, DWORD) {
 }  // namespace
 
 TEST(GridCellsComboBox, ADropListCellNeverEditsAndOpensItsListOnAClick) {
-  using namespace grid_loop_tests;
-  CLoopFixture fx;
+  grid_loop_tests::CLoopFixture fx;
   CExtGridCellDropListComboBox cell;
-  Fill(cell, {"north", "east", "south"});
+  AddItems(cell, {"north", "east", "south"});
   cell.SetCurSel(0, true);
   fx.m_grid.SetCellRange(1, 1, NULL, 1, 1, 0, 0, false);
   fx.m_grid.SetCellRange(1, 1, &cell, 1, 1, 0, 0, false);
@@ -643,17 +642,17 @@ TEST(GridCellsComboBox, ADropListCellNeverEditsAndOpensItsListOnAClick) {
 
   // A real click on the text opens the list; its second row is chosen.
   g_bListOpened = false;
-  g_nTicks = 0;
+  g_nListTicks = 0;
   g_hWndGrid = fx.m_grid.GetSafeHwnd();
   const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, &ChooseSecondRow);
   // Press and release are queued before anything is pumped: the press runs
   // the button's tracking loop, which waits for the release.
   const POINT ptCell = fx.At(1, 1, 0, 10, 10);
-  RawMouse(ptCell, 0);
-  RawMouse(ptCell, MOUSEEVENTF_LEFTDOWN);
-  RawMouse(ptCell, MOUSEEVENTF_LEFTUP);
+  grid_loop_tests::RawMouse(ptCell, 0);
+  grid_loop_tests::RawMouse(ptCell, MOUSEEVENTF_LEFTDOWN);
+  grid_loop_tests::RawMouse(ptCell, MOUSEEVENTF_LEFTUP);
   EXPECT_TRUE(WaitFor([&] {
-    return (g_bListOpened || g_nTicks > 150) && !CExtPopupMenuWnd::IsMenuTracking() &&
+    return (g_bListOpened || g_nListTicks > 150) && !CExtPopupMenuWnd::IsMenuTracking() &&
            C::g_GridCellWithOpenPopup == NULL;
   }));
   ::KillTimer(NULL, nTimer);

@@ -60,7 +60,7 @@ class CDateTimeProbe : public CExtGridCellDateTime {
 
 COleDateTime Date(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return COleDateTime(y, mo, d, h, mi, s); }
 
-std::string Text(const CExtGridCell& cell) { return std::string(TextOf(cell)); }
+std::string CellText(const CExtGridCell& cell) { return std::string(TextOf(cell)); }
 
 template <class TEditor>
 TEditor* EditorOf(HWND hWnd) {
@@ -109,7 +109,7 @@ TEST(GridCellsDateTime, FormatPartsOfHiddenFieldsAreRemovedWithASeparator) {
 TEST(GridCellsDateTime, TextsFollowTheLocaleTheModeTheClockAndTheHiddenFields) {
   ScopedEnglishLanguage language;
   CDateTimeProbe cell;
-  EXPECT_EQ("", Text(cell));  // a new cell has no value
+  EXPECT_EQ("", CellText(cell));  // a new cell has no value
   VARIANT v;
   ::VariantInit(&v);
   cell.GetVariant(v);
@@ -132,10 +132,10 @@ TEST(GridCellsDateTime, TextsFollowTheLocaleTheModeTheClockAndTheHiddenFields) {
     cell.SetMode(c.mode);
     cell.SetTimeFormat(c.clock);
     cell.m_dwHidden = c.hidden;
-    EXPECT_EQ(c.text, Text(cell)) << c.mode << " " << c.clock << " " << c.hidden;
+    EXPECT_EQ(c.text, CellText(cell)) << c.mode << " " << c.clock << " " << c.hidden;
   }
   cell.ModifyStyleEx(C::__EGCS_EX_UNDEFINED_ROLE);
-  EXPECT_EQ("", Text(cell));
+  EXPECT_EQ("", CellText(cell));
   cell.GetVariant(v);
   EXPECT_EQ(VT_DATE, v.vt);
   EXPECT_DOUBLE_EQ(double(DATE(Date(2026, 3, 5, 14, 7, 9))), v.date);
@@ -262,7 +262,7 @@ TEST(GridCellsDuration, TextsVariantsStepsAndTheFloorAtZero) {
   EXPECT_FALSE(cell.CanIncrement());
   EXPECT_TRUE(cell.CanDecrement());
   cell.ModifyStyleEx(C::__EGCS_EX_UNDEFINED_ROLE);
-  EXPECT_EQ("", Text(cell));
+  EXPECT_EQ("", CellText(cell));
   // Sorting by span.
   CExtGridCellDuration a, b;
   a.SetValue(COleDateTimeSpan(1.0));
@@ -451,7 +451,7 @@ TEST(GridInplaceDuration, KeysStepTheFieldsAndEnterAppliesTheSpan) {
   input::Tap(VK_RETURN);
   ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hEditor); }));
   EXPECT_EQ(2.5, double(cell.GetValue()));
-  EXPECT_EQ("2 Days 12:00:00", Text(cell));
+  EXPECT_EQ("2 Days 12:00:00", CellText(cell));
 }
 
 namespace {
@@ -583,6 +583,6 @@ TEST(GridCellDuration, ItsDropDownButtonOpensTheEditorAtTheFirstField) {
   EXPECT_FALSE(bListShown);
   EXPECT_EQ(int(DW::IT_DAY), nFirstType);
   EXPECT_EQ(2.5, double(cell.GetValue()));
-  EXPECT_EQ("2 Days 12:00:00", Text(cell));
+  EXPECT_EQ("2 Days 12:00:00", CellText(cell));
   EXPECT_EQ(CPoint(1, 2), fx.m_grid.GetFocusedCell());
 }

@@ -322,11 +322,10 @@ HWND FileNameField(HWND hDialog) {
 // name in the name field, and the file chosen there is stored with its full
 // path.
 TEST(GridCellsFile, TheRealDialogShowsTheFileNameAndStoresTheChosenFullPath) {
-  using grid_loop_tests::CLoopFixture;
   char szTemp[MAX_PATH] = {0}, szChosen[MAX_PATH] = {0};
   ::GetTempPathA(MAX_PATH, szTemp);
   ASSERT_NE(0u, ::GetTempFileNameA(szTemp, "grd", 0, szChosen));
-  CLoopFixture fx;
+  grid_loop_tests::CLoopFixture fx;
   File cell;
   cell.SetText("C:\\a.txt");
   fx.m_grid.SetCellRange(1, 1, NULL, 1, 1, 0, 0, false);

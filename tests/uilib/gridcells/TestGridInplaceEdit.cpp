@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-using namespace testing_support;
+using grid_loop_tests::CLoopFixture;
+using grid_loop_tests::CLoopTextCell;
+using testing_support::WaitFor;
 
 namespace {
 
@@ -59,15 +61,15 @@ struct CShownGrid {
   }
 };
 
-HWND OpenEditor(CExtGridWnd& grid, CExtGridCell& cell, const RECT& rc = CRect(10, 10, 210, 34),
-                LONG nLastCol = -1, LONG nLastRow = -1, LONG nCol = 0, LONG nRow = 0) {
+HWND OpenInplaceEdit(CExtGridWnd& grid, CExtGridCell& cell, const RECT& rc = CRect(10, 10, 210, 34),
+                     LONG nLastCol = -1, LONG nLastRow = -1, LONG nCol = 0, LONG nRow = 0) {
   CExtGridInplaceEdit* pEdit =
       new CExtGridInplaceEdit(grid, cell, nCol, nRow, nCol, nRow, 0, 0, rc, rc, rc, nLastCol, nLastRow);
   if (!pEdit->CreateEditorWindow()) return NULL;
   return pEdit->GetSafeHwnd();
 }
 
-std::string TextOf(HWND hWnd) {
+std::string WindowTextOf(HWND hWnd) {
   char sz[256] = {0};
   ::GetWindowTextA(hWnd, sz, 255);
   return sz;
@@ -85,21 +87,21 @@ TEST(CExtGridInplaceEdit, ARejectedKeyLeavesTextAndCaret) {
   CShownGrid g;
   CCountingCell cell;
   cell.SetText("12");
-  HWND hEdit = OpenEditor(g.grid, cell);
+  HWND hEdit = OpenInplaceEdit(g.grid, cell);
   ASSERT_NE(nullptr, hEdit);
   EXPECT_EQ(hEdit, ::GetFocus());
   EXPECT_EQ((std::pair<DWORD, DWORD>(0, 2)), SelOf(hEdit));  // a new edit selects all
   ::SendMessageA(hEdit, EM_SETSEL, 1, 1);
   ::SendMessageA(hEdit, WM_CHAR, 'x', 0);
-  EXPECT_EQ("12", TextOf(hEdit));
+  EXPECT_EQ("12", WindowTextOf(hEdit));
   EXPECT_EQ((std::pair<DWORD, DWORD>(1, 1)), SelOf(hEdit));
   ::SendMessageA(hEdit, WM_CHAR, '5', 0);
-  EXPECT_EQ("152", TextOf(hEdit));
+  EXPECT_EQ("152", WindowTextOf(hEdit));
   EXPECT_EQ((std::pair<DWORD, DWORD>(2, 2)), SelOf(hEdit));
   // A replacement from outside is checked the same way.
   ::SendMessageA(hEdit, EM_SETSEL, 0, -1);
   ::SendMessageA(hEdit, EM_REPLACESEL, TRUE, LPARAM("ab"));
-  EXPECT_EQ("152", TextOf(hEdit));
+  EXPECT_EQ("152", WindowTextOf(hEdit));
   EXPECT_EQ((std::pair<DWORD, DWORD>(0, 3)), SelOf(hEdit));
   ::SendMessageA(hEdit, WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_FALSE(::IsWindow(hEdit));
@@ -134,11 +136,11 @@ TEST(CExtGridInplaceEdit, EveryEndAppliesExactlyOnceWithItsSaveFlag) {
     CCountingCell cell;
     cell.SetText("old");
     cell.m_nKeyOnApply = c.nKeyOnApply;
-    HWND hEdit = OpenEditor(g.grid, cell);
+    HWND hEdit = OpenInplaceEdit(g.grid, cell);
     ASSERT_NE(nullptr, hEdit) << c.name;
     ::SendMessageA(hEdit, WM_SETTEXT, 0, LPARAM(""));  // "old" is no number: cleared by hand
     for (const char* p = c.typed; *p; ++p) ::SendMessageA(hEdit, WM_CHAR, *p, 0);
-    ASSERT_EQ(c.typed, TextOf(hEdit)) << c.name;
+    ASSERT_EQ(c.typed, WindowTextOf(hEdit)) << c.name;
     c.fnEnd(hEdit, g);
     EXPECT_FALSE(::IsWindow(hEdit)) << c.name;
     EXPECT_EQ(1, cell.m_nApplied) << c.name;
@@ -154,7 +156,7 @@ TEST(CExtGridInplaceEdit, CtrlEnterMakesANewLineInAWrappingCell) {
   CExtGridCellString cell;
   cell.SetText("ab");
   cell.ModifyStyleEx(C::__EGCS_EX_WRAP_TEXT);
-  HWND hEdit = OpenEditor(g.grid, cell, CRect(10, 10, 210, 70));
+  HWND hEdit = OpenInplaceEdit(g.grid, cell, CRect(10, 10, 210, 70));
   ASSERT_NE(nullptr, hEdit);
   EXPECT_NE(0, ::GetWindowLongA(hEdit, GWL_STYLE) & ES_MULTILINE);
   ::SendMessageA(hEdit, EM_SETSEL, 2, 2);
@@ -173,7 +175,7 @@ TEST(CExtGridInplaceEdit, CtrlEnterMakesANewLineInAWrappingCell) {
   ::SendMessageA(hEdit, WM_CHAR, '\n', 0);
   holdCtrl(false);
   ::SendMessageA(hEdit, WM_CHAR, 'c', 0);
-  EXPECT_EQ("ab\r\nc", TextOf(hEdit));
+  EXPECT_EQ("ab\r\nc", WindowTextOf(hEdit));
   ::SendMessageA(hEdit, WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_FALSE(::IsWindow(hEdit));
   CString s;
@@ -202,7 +204,7 @@ TEST(CExtGridInplaceEdit, ReadOnlyColoursAndTheDarkFrame) {
     if (c.bReadOnly) cell.ModifyStyle(C::__EGCS_READ_ONLY);
     if (c.clrCellBack != COLORREF(-1)) cell.SetBackColor(0, c.clrCellBack);
     if (c.bNoFrame) cell.ModifyStyleEx(CExtGridInplaceEdit::GIE_CELL_NO_DARK_FRAME);
-    HWND hEdit = OpenEditor(g.grid, cell);
+    HWND hEdit = OpenInplaceEdit(g.grid, cell);
     ASSERT_NE(nullptr, hEdit);
     EXPECT_EQ(c.bReadOnly, (::GetWindowLongA(hEdit, GWL_STYLE) & ES_READONLY) != 0);
     ::RedrawWindow(hEdit, NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -232,27 +234,19 @@ TEST(CExtGridInplaceEdit, TheCaretFollowsTheCellEditedBefore) {
   for (const Case& c : kCases) {
     CExtGridCellString cell;
     cell.SetText("hello");
-    HWND hEdit = OpenEditor(g.grid, cell, CRect(10, 10, 210, 34), c.nLastCol, c.nLastRow, 2, 1);
+    HWND hEdit = OpenInplaceEdit(g.grid, cell, CRect(10, 10, 210, 34), c.nLastCol, c.nLastRow, 2, 1);
     ASSERT_NE(nullptr, hEdit);
     EXPECT_EQ(c.sel, SelOf(hEdit)) << c.nLastCol << "," << c.nLastRow;
     ::SendMessageA(hEdit, WM_KEYDOWN, VK_ESCAPE, 0);
   }
   CExtGridCellString cell;
   cell.SetText("hello");
-  HWND hEdit = OpenEditor(g.grid, cell, CRect(10, 10, 210, 34), 3, 1, 2, 1);
+  HWND hEdit = OpenInplaceEdit(g.grid, cell, CRect(10, 10, 210, 34), 3, 1, 2, 1);
   ASSERT_NE(nullptr, hEdit);
   const std::pair<DWORD, DWORD> sel = SelOf(hEdit);
   EXPECT_EQ(sel.first, sel.second);
   ::SendMessageA(hEdit, WM_KEYDOWN, VK_ESCAPE, 0);
 }
-
-namespace {
-
-using namespace grid_loop_tests;
-
-std::pair<DWORD, DWORD> Sel(HWND hWnd) { return SelOf(hWnd); }
-
-}  // namespace
 
 TEST(CExtGridInplaceEdit, ArrowKeysCarryTheEditToTheNeighbouringCell) {
   CLoopFixture fx(CExtGridInplaceEdit::GRID_BSE_LEAVE_LEFT_RIGHT | CExtGridInplaceEdit::GRID_BSE_LEAVE_UP_DOWN);
@@ -261,7 +255,7 @@ TEST(CExtGridInplaceEdit, ArrowKeysCarryTheEditToTheNeighbouringCell) {
   fx.Cell(1, 2).m_fnIdle = [&](HWND hWnd, LONG nCount) {
     if (nCount != 0) return false;
     ++nVisits12;
-    const auto sel = Sel(hWnd);
+    const auto sel = SelOf(hWnd);
     if (nVisits12 == 1) {
       steps.push_back("1,2 all " + std::to_string(sel.first) + "-" + std::to_string(sel.second));
       ::PostMessageA(hWnd, WM_KEYDOWN, VK_END, 0);
@@ -274,20 +268,20 @@ TEST(CExtGridInplaceEdit, ArrowKeysCarryTheEditToTheNeighbouringCell) {
   };
   fx.Cell(2, 2).m_fnIdle = [&](HWND hWnd, LONG nCount) {
     if (nCount != 0) return false;
-    const auto sel = Sel(hWnd);
+    const auto sel = SelOf(hWnd);
     steps.push_back("2,2 caret " + std::to_string(sel.first) + "-" + std::to_string(sel.second));
     ::PostMessageA(hWnd, WM_KEYDOWN, VK_LEFT, 0);
     return false;
   };
   fx.Cell(1, 3).m_fnIdle = [&](HWND hWnd, LONG nCount) {
     if (nCount != 0) return false;
-    const auto sel = Sel(hWnd);
+    const auto sel = SelOf(hWnd);
     steps.push_back("1,3 all " + std::to_string(sel.first) + "-" + std::to_string(sel.second));
     ::PostMessageA(hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
     return false;
   };
   fx.m_grid.SetFocusedCell(CPoint(1, 2), false, false, true, false);
-  input::Tap(VK_F2);
+  testing_support::input::Tap(VK_F2);
   ASSERT_TRUE(WaitFor([&] { return steps.size() == 4 && fx.m_grid.m_hWndInplaceEditor == NULL; }));
   EXPECT_EQ((std::vector<std::string>{"1,2 all 0-4", "2,2 caret 0-0", "1,2 from right none selected",
                                       "1,3 all 0-4"}),
