@@ -98,12 +98,12 @@ class CDragReport : public CExtReportGridWnd {
 // A shown report of columns A, B, C, D (category "F") with a 20-pixel
 // header, three records and its group-by box shown; the host is the
 // foreground window and the grid has the focus, so keys reach the loop.
-struct DragFixture {
+struct HeaderDragFixture {
   static constexpr int kHeaderHeight = 20;
   std::unique_ptr<grid_tests::CGridHost> host{new grid_tests::CGridHost(true, {60, 60, 560, 460})};
   CDragReport grid;
   Column* cols[4] = {};
-  DragFixture() {
+  HeaderDragFixture() {
     EXPECT_TRUE(grid_tests::MakeGrid(grid, *host, 500, 400, 0));
     const char* names[] = {"A", "B", "C", "D"};
     for (int i = 0; i < 4; ++i) cols[i] = grid.RegisterColumn(names[i], "F", true, false);
@@ -119,7 +119,7 @@ struct DragFixture {
     grid.SetFocus();
     WaitFor([&] { return ::GetFocus() == grid.GetSafeHwnd(); });
   }
-  ~DragFixture() {
+  ~HeaderDragFixture() {
     if (CExtPopupMenuWnd::IsMenuTracking()) CExtPopupMenuWnd::CancelMenuTracking();
     if (grid.GetSafeHwnd() != NULL) grid.DestroyWindow();
   }
@@ -208,7 +208,7 @@ POINT Offset(POINT pt, LONG dx, LONG dy) { return {pt.x + dx, pt.y + dy}; }
 // The drop step --------------------------------------------------------------------------------
 
 TEST(ReportDrag, APointNamesTheHeaderPositionOrTheBoxIndexUnderIt) {
-  DragFixture fx;
+  HeaderDragFixture fx;
   ASSERT_TRUE(fx.GroupBy("AB"));
   ASSERT_EQ("AB ; C D", fx.Describe());
   CRect rcC, rcItem1;
@@ -242,7 +242,7 @@ TEST(ReportDrag, APointNamesTheHeaderPositionOrTheBoxIndexUnderIt) {
     // A vertical line along the target's edge, as high as the target.
     EXPECT_EQ(k.xMarker, drop.m_rcMarker.left) << k.name;
     EXPECT_EQ(0, drop.m_rcMarker.Width()) << k.name;
-    EXPECT_EQ(DragFixture::kHeaderHeight, drop.m_rcMarker.Height()) << k.name;
+    EXPECT_EQ(HeaderDragFixture::kHeaderHeight, drop.m_rcMarker.Height()) << k.name;
   }
   // A hidden box takes nothing.
   const POINT ptBand = fx.PastLastItem();
@@ -277,7 +277,7 @@ TEST(ReportDrag, ApplyingADropRegroupsShowsOrUngroupsTheColumn) {
       {"in place", "AB", 0, Drop::DROP_IN_PLACE, 0, false, "AB ; C D"},
   };
   for (const Case& k : cases) {
-    DragFixture fx;
+    HeaderDragFixture fx;
     ASSERT_TRUE(fx.GroupBy(k.groups)) << k.name;
     Drop drop;
     drop.m_nKind = k.nKind;
@@ -289,7 +289,7 @@ TEST(ReportDrag, ApplyingADropRegroupsShowsOrUngroupsTheColumn) {
 }
 
 TEST(ReportDrag, ARefusedGroupingIsReportedAndChangesNothing) {
-  DragFixture fx;
+  HeaderDragFixture fx;
   ASSERT_TRUE(fx.GroupBy("AB"));
   fx.grid.SetMaxGroupColumns(2, true);
   Drop drop;
@@ -325,7 +325,7 @@ TEST(ReportDrag, AHeaderColumnDroppedOnTheBoxGroupsByItThere) {
       {"between two items", "AB", 1, 1, "ADB ; C"},
   };
   for (const Case& k : cases) {
-    DragFixture fx;
+    HeaderDragFixture fx;
     ASSERT_TRUE(fx.GroupBy(k.groups)) << k.name;
     const POINT ptFrom = fx.OnHeader(k.nHeader, false);
     POINT ptTo;
@@ -360,7 +360,7 @@ TEST(ReportDrag, CancellingMessagesDuringAHeaderDragChangeNothing) {
        "A ; B C D"},
   };
   for (const Case& k : cases) {
-    DragFixture fx;
+    HeaderDragFixture fx;
     ASSERT_TRUE(fx.GroupBy("A")) << k.name;
     const HWND hWndGrid = fx.grid.GetSafeHwnd();
     fx.grid.m_fnDuringDrag = [&] { k.fnCancel(hWndGrid); };
@@ -374,7 +374,7 @@ TEST(ReportDrag, CancellingMessagesDuringAHeaderDragChangeNothing) {
 }
 
 TEST(ReportDrag, AColumnThatDoesNotUseTheGridDragStaysInTheHeader) {
-  DragFixture fx;
+  HeaderDragFixture fx;
   fx.cols[1]->SetUsesGridDrag(false);
   CRect rcBox;
   fx.Box().GetWindowRect(&rcBox);
@@ -401,7 +401,7 @@ TEST(ReportDrag, DraggingAnItemAlongTheBoxRegroupsUnlessNothingWouldMove) {
       {"last item past itself", 2, -1, "ABC ; D"},
   };
   for (const Case& k : cases) {
-    DragFixture fx;
+    HeaderDragFixture fx;
     ASSERT_TRUE(fx.GroupBy("ABC")) << k.name;
     const POINT ptFrom = fx.OnItem(k.nItem, 20);
     const POINT ptTo = k.nTarget < 0 ? fx.PastLastItem() : fx.OnItem(k.nTarget);
@@ -412,7 +412,7 @@ TEST(ReportDrag, DraggingAnItemAlongTheBoxRegroupsUnlessNothingWouldMove) {
 }
 
 TEST(ReportDrag, DraggingAnItemOutOfTheBoxAndHeaderStopsGroupingAndKeepsTheColumnHidden) {
-  DragFixture fx;
+  HeaderDragFixture fx;
   ASSERT_TRUE(fx.GroupBy("ABC"));
   const POINT ptFrom = fx.OnItem(1, 20);
   fx.Drag({ptFrom, Offset(ptFrom, 0, 6), fx.InRecords()});
@@ -437,14 +437,14 @@ TEST(ReportDrag, DraggingAnItemOntoTheHeaderShowsTheColumnThere) {
       {"right half of the first cell", "ABC", true, "AB ; D C"},
   };
   for (const Case& k : cases) {
-    DragFixture fx;
+    HeaderDragFixture fx;
     ASSERT_TRUE(fx.GroupBy(k.groups)) << k.name;
     const POINT ptFrom = fx.OnItem(2, 20);
     fx.Drag({ptFrom, Offset(ptFrom, 0, 6), fx.OnHeader(0, k.bRightHalf)});
     EXPECT_EQ(k.expected, fx.Describe()) << k.name;
   }
   // With every column grouped the empty header strip takes the column.
-  DragFixture fx;
+  HeaderDragFixture fx;
   ASSERT_TRUE(fx.GroupBy("ABCD"));
   ASSERT_EQ(0, fx.grid.GetReportDataProvider()->GetActiveColumnCount());
   const CRect rcView = fx.grid.GetViewRect();
@@ -463,7 +463,7 @@ TEST(ReportDrag, EscCancelsADragAndTheRightButtonDrops) {
       {"right button", false, "BCA ; D"},
   };
   for (const Case& k : cases) {
-    DragFixture fx;
+    HeaderDragFixture fx;
     ASSERT_TRUE(fx.GroupBy("ABC")) << k.name;
     const POINT ptFrom = fx.OnItem(0, 20), ptTo = fx.PastLastItem();
     fx.Drag({ptFrom, Offset(ptFrom, 0, 6), ptTo}, [&] {
@@ -493,7 +493,7 @@ TEST(ReportDrag, AShortPressReversesTheItemsDirection) {
       {0, -4, "AB ; C D"},
   };
   for (const Case& k : cases) {
-    DragFixture fx;
+    HeaderDragFixture fx;
     ASSERT_TRUE(fx.GroupBy("AB"));
     const POINT ptFrom = fx.OnItem(1, 20);
     if (k.dx == 0 && k.dy == 0)
@@ -504,7 +504,7 @@ TEST(ReportDrag, AShortPressReversesTheItemsDirection) {
   }
   // A right click during the press does nothing: no direction changes and
   // no menu opens, though the pointer stands on the item.
-  DragFixture fx;
+  HeaderDragFixture fx;
   ASSERT_TRUE(fx.GroupBy("AB"));
   const POINT ptOn = fx.OnItem(1, 20);
   fx.Drag({ptOn}, [&] {
@@ -535,7 +535,7 @@ TEST(ReportDrag, CancellingMessagesDuringADragChangeNothing) {
        "ABC ; D"},
   };
   for (const Case& k : cases) {
-    DragFixture fx;
+    HeaderDragFixture fx;
     ASSERT_TRUE(fx.GroupBy("ABC")) << k.name;
     const HWND hWndBox = fx.Box().GetSafeHwnd();
     fx.Box().m_fnDuringDrag = [&] { k.fnCancel(hWndBox); };
@@ -548,7 +548,7 @@ TEST(ReportDrag, CancellingMessagesDuringADragChangeNothing) {
 }
 
 TEST(ReportDrag, AColumnUnregisteredDuringItsDragEndsTheDrag) {
-  DragFixture fx;
+  HeaderDragFixture fx;
   ASSERT_TRUE(fx.GroupBy("ABC"));
   fx.Box().m_fnDuringDrag = [&] { EXPECT_TRUE(fx.grid.UnregisterColumn(fx.cols[0], true)); };
   const POINT ptFrom = fx.OnItem(0, 20);
@@ -561,7 +561,7 @@ TEST(ReportDrag, AColumnUnregisteredDuringItsDragEndsTheDrag) {
 }
 
 TEST(ReportDrag, APostedQuitEndsTheDragWithNothingDone) {
-  DragFixture fx;
+  HeaderDragFixture fx;
   ASSERT_TRUE(fx.GroupBy("ABC"));
   fx.Box().m_fnDuringDrag = [] { ::PostQuitMessage(7); };
   const POINT ptFrom = fx.OnItem(0, 20);

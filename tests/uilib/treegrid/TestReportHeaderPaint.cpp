@@ -12,6 +12,8 @@
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/treegrid/CExtReportGridColumn.h"
 
+using grid_loop_tests::RawMouse;
+
 namespace {
 
 TEST(ReportHeaderImage, RowsAreTheHeaderColours) {
@@ -110,7 +112,6 @@ class CHeaderStateGrid : public CExtReportGridWnd {
 };
 
 TEST(ReportHeaderPaint, HeaderStateIsSetOnlyForTheDraggedHeadersImage) {
-  using namespace grid_loop_tests;
   std::unique_ptr<grid_tests::CGridHost> host(new grid_tests::CGridHost(true, {60, 60, 560, 360}));
   CHeaderStateGrid grid;
   ASSERT_TRUE(grid_tests::MakeGrid(grid, *host, 500, 300, 0));

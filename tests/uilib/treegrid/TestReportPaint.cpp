@@ -51,7 +51,7 @@ const int kRowCount = int(sizeof(kRows) / sizeof(kRows[0]));
 // A report of four 100-pixel columns over four records, grouped by the
 // first nGroups columns (which the header then hides), on a hidden host;
 // columns are not stretched to the view.
-struct Report {
+struct PaintedReport {
   std::unique_ptr<grid_tests::CGridHost> host;
   CPaintGrid grid;
   CExtReportGridColumn* columns[kColumns] = {};
@@ -128,7 +128,7 @@ TEST(ReportPaint, OutlineOnlyWithGroupColumnsAndIndentColumnsPerLevel) {
     LookScope scope(look);
     for (int nGroups : {0, 1, 2}) {
       SCOPED_TRACE(nGroups);
-      Report report;
+      PaintedReport report;
       ASSERT_TRUE(report.Make(nGroups, RG::REPORT_STYLE_THEMED_GROUPS, 0));
       CPaintGrid& grid = report.grid;
       EXPECT_EQ(nGroups > 0, grid.IsOutlineColumn(0));
@@ -161,7 +161,7 @@ TEST(ReportPaint, OutlineOnlyWithGroupColumnsAndIndentColumnsPerLevel) {
 }
 
 TEST(ReportPaint, GroupRowCaptionFillAndButton) {
-  Report report;
+  PaintedReport report;
   ASSERT_TRUE(report.Make(2, RG::REPORT_STYLE_THEMED_GROUPS, 0));
   CPaintGrid& grid = report.grid;
   grid.m_bFocus = false;
@@ -217,7 +217,7 @@ TEST(ReportPaint, GroupRowCaptionFillAndButton) {
 }
 
 TEST(ReportPaint, SelectionFillsTheWholeRow) {
-  Report report;
+  PaintedReport report;
   ASSERT_TRUE(report.Make(1, RG::REPORT_STYLE_THEMED_GROUPS, 0));
   CPaintGrid& grid = report.grid;
   const LONG nRow = report.RowOf(report.FirstRecord());
@@ -259,7 +259,7 @@ TEST(ReportPaint, SelectedGroupRowFillsToTheColumnsEndBesideAVerticalBar) {
   for (bool bThemed : {false, true}) {
     SCOPED_TRACE(bThemed ? "themed" : "classic");
     const DWORD dwThemed = RG::REPORT_STYLE_THEMED_GROUPS;
-    Report report;
+    PaintedReport report;
     // Too low for its rows: the vertical bar takes its strip of the client.
     ASSERT_TRUE(report.Make(2, bThemed ? 0 : dwThemed, bThemed ? dwThemed : 0, 360, 120));
     CPaintGrid& grid = report.grid;
@@ -291,7 +291,7 @@ TEST(ReportPaint, SelectedGroupRowFillsToTheColumnsEndBesideAVerticalBar) {
 }
 
 TEST(ReportPaint, PreviewLineHeightAndColours) {
-  Report report;
+  PaintedReport report;
   ASSERT_TRUE(report.Make(0, RG::REPORT_STYLE_THEMED_GROUPS, RG::REPORT_STYLE_ITEM_PREVIEW));
   CPaintGrid& grid = report.grid;
   CExtReportGridItem* pWith = report.items[0];
@@ -357,7 +357,7 @@ TEST(ReportPaint, EmptyReportTextCentredAndNothingInATinyView) {
   } kCases[] = {{400, true}, {9, false}};
   for (const auto& k : kCases) {
     SCOPED_TRACE(k.cx);
-    Report report;
+    PaintedReport report;
     report.host.reset(new grid_tests::CGridHost(false, {0, 0, 440, 340}));
     CPaintGrid& grid = report.grid;
     ASSERT_TRUE(grid_tests::MakeGrid(grid, *report.host, k.cx, 300, 0));
@@ -398,7 +398,7 @@ TEST(ReportPaint, EmptyReportTextCentredAndNothingInATinyView) {
 TEST(ReportPaint, GroupByBoxPrintsItsItems) {
   for (int nGroups : {0, 2}) {
     SCOPED_TRACE(nGroups);
-    Report report;
+    PaintedReport report;
     ASSERT_TRUE(report.Make(nGroups, 0, 0));
     CPaintGrid& grid = report.grid;
     grid.ShowGroupArea(true);
@@ -439,7 +439,7 @@ bool CHeaderPainter::s_bDraws = false;
 
 TEST(ReportPaint, HeaderStripPainterOrTheBuiltInImage) {
   ASSERT_TRUE(g_PaintManager.SelectPainter(new CHeaderPainter));
-  Report report;
+  PaintedReport report;
   ASSERT_TRUE(report.Make(0, 0, RG::REPORT_STYLE_THEMED_GROUPS));
   CPaintGrid& grid = report.grid;
   RGBQUAD q = {};

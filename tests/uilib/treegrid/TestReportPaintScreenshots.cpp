@@ -20,7 +20,7 @@ using testing_support::DibSurface;
 
 namespace {
 
-int CountColour(const DibSurface& s, const CRect& rc, COLORREF clr) {
+int CountColourIn(const DibSurface& s, const CRect& rc, COLORREF clr) {
   int n = 0;
   for (int y = rc.top; y < rc.bottom; ++y)
     for (int x = rc.left; x < rc.right; ++x) n += s.Pixel(x, y) == clr;
@@ -96,7 +96,7 @@ TEST(ReportPaintScreenshots, AGroupedReportWithPreviewsSelectionAndGroupByBox) {
       ASSERT_TRUE(pArea->GetItemRect(i, rcItem));
       rcItem.OffsetRect(rcArea.TopLeft());
       rcItem.DeflateRect(2, 2);
-      EXPECT_LT(CountColour(surface, rcItem, clrBand), rcItem.Width() * rcItem.Height() / 2) << i;
+      EXPECT_LT(CountColourIn(surface, rcItem, clrBand), rcItem.Width() * rcItem.Height() / 2) << i;
     }
     // The selected record is filled across every column.
     const COLORREF clrHighlight = grid.GetItemColor(COLOR_HIGHLIGHT);
@@ -112,15 +112,15 @@ TEST(ReportPaintScreenshots, AGroupedReportWithPreviewsSelectionAndGroupByBox) {
     CRect rcCell, rcInner;
     ASSERT_TRUE(grid.CalcCellRects(0, nPreviewRow, 0, 0, &rcCell, &rcInner, NULL, NULL));
     ASSERT_GT(rcCell.bottom, rcInner.bottom);
-    EXPECT_GT(CountColour(surface, CRect(rcInner.left, rcInner.bottom, rcInner.left + 200, rcCell.bottom),
-                          RGB(0, 0, 255)),
+    EXPECT_GT(CountColourIn(surface, CRect(rcInner.left, rcInner.bottom, rcInner.left + 200, rcCell.bottom),
+                            RGB(0, 0, 255)),
               20);
     // Every group row shows its caption: more than its background colour.
     for (CExtTreeGridCellNode* pGroup : {grid.GetRootNode()->GetChildAt(0), pSouth->GetChildAt(1)}) {
       ASSERT_TRUE(grid.CalcCellRects(0, grid.GetNodeShownRow(pGroup), 0, 0, &rcCell, &rcInner, NULL, NULL));
       const CRect rcCaption(rcInner.left + 1, rcInner.top + 1, rcInner.left + 120, rcInner.bottom - 1);
       const COLORREF clrBack = surface.Pixel(rcCaption.right + 40, rcCaption.top + 1);
-      EXPECT_GT(rcCaption.Width() * rcCaption.Height() - CountColour(surface, rcCaption, clrBack), 20);
+      EXPECT_GT(rcCaption.Width() * rcCaption.Height() - CountColourIn(surface, rcCaption, clrBack), 20);
     }
     grid.DestroyWindow();
   }
