@@ -7,6 +7,7 @@
 //   ScopedApp           an application object with its profile in a
 //                       registry sandbox
 //   WaitFor             pumps messages until a condition holds
+//   WindowRect          a window's rectangle on the screen
 //   TapKeyRaw           a key pressed and released without pumping (for
 //                       modal loops, which must pre-translate the keys
 //                       themselves)
@@ -30,6 +31,12 @@
 namespace dialog_tests {
 
 using testing_support::WaitFor;
+
+inline CRect WindowRect(HWND hWnd) {
+  RECT rc;
+  ::GetWindowRect(hWnd, &rc);
+  return CRect(rc);
+}
 
 inline void TapKeyRaw(WORD vk) {
   testing_support::RawKey(vk, true);

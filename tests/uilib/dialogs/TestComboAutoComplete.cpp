@@ -8,7 +8,15 @@
 #include "tests/uilib/dialogs/ComboTestSupport.h"
 #include "uilib/dialogs/CExtComboBoxFilterPopupListBox.h"
 
-using namespace combo_tests;
+using combo_tests::CComboPainter;
+using combo_tests::ComboFixture;
+using combo_tests::kComboId;
+using combo_tests::TypeKey;
+using combo_tests::WaitPreTranslated;
+using dialog_tests::ScopedPainter;
+using dialog_tests::WaitFor;
+using themed_control_tests::CTestHost;
+using themed_control_tests::MakeChild;
 
 namespace {
 

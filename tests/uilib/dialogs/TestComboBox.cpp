@@ -15,8 +15,15 @@
 #include "tests/uilib/dialogs/ComboTestSupport.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 
-using namespace combo_tests;
+using combo_tests::CComboPainter;
+using combo_tests::ComboFixture;
+using combo_tests::kComboId;
+using dialog_tests::ScopedPainter;
+using dialog_tests::WaitFor;
 using testing_support::DibSurface;
+using themed_control_tests::CRecordingPainter;
+using themed_control_tests::CTestHost;
+using themed_control_tests::MakeChild;
 
 namespace {
 

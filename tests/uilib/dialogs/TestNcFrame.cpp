@@ -20,6 +20,7 @@
 using dialog_tests::CTestDialogPainter;
 using dialog_tests::ScopedPainter;
 using dialog_tests::WaitFor;
+using dialog_tests::WindowRect;
 namespace input = testing_support::input;
 
 namespace {
@@ -27,12 +28,6 @@ namespace {
 typedef CExtNCW<CExtResizableDialog> CSkinnedDialog;
 const int kBorder = CTestDialogPainter::kBorder;
 const int kCaption = CTestDialogPainter::kCaption;
-
-CRect WindowRect(HWND hWnd) {
-  RECT rc;
-  ::GetWindowRect(hWnd, &rc);
-  return CRect(rc);
-}
 
 bool HasRegion(HWND hWnd) {
   HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);

@@ -15,12 +15,12 @@
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 using dialog_tests::ScopedPainter;
+using dialog_tests::WaitFor;
 using testing_support::DibSurface;
 using themed_control_tests::CRecordingPainter;
 using themed_control_tests::CTestHost;
 using themed_control_tests::MakeChild;
 using themed_control_tests::PrintClient;
-using themed_control_tests::WaitFor;
 
 namespace {
 

@@ -69,7 +69,7 @@ class CountingBar : public CExtControlBar {
   }
 };
 
-COLORREF BrushColor(HBRUSH hBrush) {
+COLORREF SolidBrushColor(HBRUSH hBrush) {
   LOGBRUSH lb = {};
   ::GetObject(hBrush, sizeof(lb), &lb);
   return lb.lbColor;
@@ -235,7 +235,7 @@ TEST(ResizableDialogColors, StaticsGetTheThemedBrushOthersTheClassLibrarys) {
     const HBRUSH hShared = send(topLevel.m_hWnd, WM_CTLCOLORSTATIC,
                                 ::GetDlgItem(topLevel.m_hWnd, IDC_DT_TEXT));
     EXPECT_EQ(TRANSPARENT, ::GetBkMode(hDC));
-    EXPECT_EQ(RGB(10, 20, 30), BrushColor(hShared));
+    EXPECT_EQ(RGB(10, 20, 30), SolidBrushColor(hShared));
     EXPECT_NE(hNull, hShared);
     // The same brush serves every dialog, message boxes and the dialog face.
     EXPECT_EQ(hShared, send(topLevel.m_hWnd, WM_CTLCOLORDLG, topLevel.m_hWnd));
@@ -258,7 +258,7 @@ TEST(ResizableDialogColors, StaticsGetTheThemedBrushOthersTheClassLibrarys) {
   // A new dialog colour makes a new brush of that colour.
   pPainter->m_clrDialog = RGB(200, 100, 50);
   const HBRUSH hNew = send(topLevel.m_hWnd, WM_CTLCOLORDLG, topLevel.m_hWnd);
-  EXPECT_EQ(RGB(200, 100, 50), BrushColor(hNew));
+  EXPECT_EQ(RGB(200, 100, 50), SolidBrushColor(hNew));
   EXPECT_EQ(hNew, send(host.m_hWnd, WM_CTLCOLORDLG, host.m_hWnd));
   page.DestroyWindow();
   host.DestroyWindow();

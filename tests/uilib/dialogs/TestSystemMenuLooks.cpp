@@ -21,7 +21,7 @@ namespace {
 
 typedef CExtNCW<CExtResizableDialog> CSkinnedDialog;
 
-using testing_support::WaitFor;
+using dialog_tests::WaitFor;
 
 // What the screen shows of a rectangle.
 void CaptureScreenRect(const RECT& rc, testing_support::DibSurface& surface) {

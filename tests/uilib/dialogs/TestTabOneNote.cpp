@@ -12,13 +12,13 @@ using tab_tests::Host;
 
 namespace {
 
-typedef CExtTabOneNoteWnd::TAB_ITEM_INFO_ONENOTE Item;
+typedef CExtTabOneNoteWnd::TAB_ITEM_INFO_ONENOTE OneNoteItem;
 
 COLORREF Light(CExtTabOneNoteWnd& tabs, INT i) {
-  return static_cast<Item*>(tabs.GetItem(i))->GetColorLight();
+  return static_cast<OneNoteItem*>(tabs.GetItem(i))->GetColorLight();
 }
 COLORREF Dark(CExtTabOneNoteWnd& tabs, INT i) {
-  return static_cast<Item*>(tabs.GetItem(i))->GetColorDark();
+  return static_cast<OneNoteItem*>(tabs.GetItem(i))->GetColorDark();
 }
 
 class TabOneNoteTest : public ::testing::Test {
@@ -65,7 +65,7 @@ TEST_F(TabOneNoteTest, ItemsTakeTheTableInTurnUnlessTheyBringBothColours) {
   EXPECT_NE(RGB(4, 5, 6), clrFillDark);
 
   // A dragged item keeps its colours.
-  Item* pOwn = static_cast<Item*>(tabs.GetItem(9));
+  OneNoteItem* pOwn = static_cast<OneNoteItem*>(tabs.GetItem(9));
   ASSERT_TRUE(tabs.ReorderItem(9, 2));
   EXPECT_EQ(pOwn, tabs.GetItem(2));
   EXPECT_EQ(RGB(4, 5, 6), Dark(tabs, 2));

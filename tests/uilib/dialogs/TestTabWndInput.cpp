@@ -40,7 +40,7 @@ class CInputTabWnd : public CExtTabWnd {
   bool IsDragging() const { return (m_nTrackingFlags & 0x01) != 0; }
 };
 
-std::string Texts(const CExtTabWnd& tabs) {
+std::string ItemTexts(const CExtTabWnd& tabs) {
   std::string s;
   for (INT i = 0; i < tabs.GetItemCount(); ++i) s += std::string(tabs.GetItem(i)->GetText()) + " ";
   return s;
@@ -274,7 +274,7 @@ TEST_F(TabInputTest, DraggingAnItemMovesItWholeAndSwapsDoNotBounceBack) {
       Post(WM_MOUSEMOVE, CPoint(ptIntoLong.x + 3, ptIntoLong.y)),
       Post(WM_MOUSEMOVE, CPoint(ptIntoLong.x + 1, ptIntoLong.y)),
       [&] {
-        afterStay = Texts(tabs);
+        afterStay = ItemTexts(tabs);
         return true;
       },
       Post(WM_MOUSEMOVE, ptOverD),
@@ -284,7 +284,7 @@ TEST_F(TabInputTest, DraggingAnItemMovesItWholeAndSwapsDoNotBounceBack) {
   });
   ASSERT_TRUE(script.Pump()) << "stopped at step " << script.StepIndex();
   EXPECT_EQ("a a long long title bb d e ", afterStay);
-  EXPECT_EQ("a a long long title d bb e ", Texts(tabs));
+  EXPECT_EQ("a a long long title d bb e ", ItemTexts(tabs));
   EXPECT_EQ(3, tabs.GetSelectedIndex());
   EXPECT_STREQ("tip of bb", pDragged->GetTipText()) << "the item keeps its tip";
   EXPECT_EQ(1, tabs.m_nDragLoops);

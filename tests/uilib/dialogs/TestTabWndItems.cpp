@@ -113,13 +113,13 @@ class CRecordingTabWnd : public CExtTabWnd {
   }
 };
 
-std::string Texts(const CExtTabWnd& tabs) {
+std::string ItemLetters(const CExtTabWnd& tabs) {
   std::string s;
   for (INT i = 0; i < tabs.GetItemCount(); ++i) s += tabs.GetItem(i)->GetText();
   return s;
 }
 
-void Fill(CExtTabWnd& tabs, const char* pszTexts) {
+void FillLetters(CExtTabWnd& tabs, const char* pszTexts) {
   for (const char* p = pszTexts; *p != '\0'; ++p) {
     const char sz[2] = {*p, '\0'};
     tabs.InsertItem(sz, NULL, 0, -1, LPARAM(*p));
@@ -147,10 +147,10 @@ TEST(TabWndItemsTest, RemovalClampsShiftsTheSelectionAndRelinks) {
   };
   for (const Case& c : cases) {
     CExtTabWnd tabs;
-    Fill(tabs, "abcde");
+    FillLetters(tabs, "abcde");
     tabs.SelectItem(c.nSelect);
     EXPECT_EQ(c.nRemoved, tabs.RemoveItems(c.nIndex, c.nCount)) << c.name;
-    EXPECT_EQ(c.pszLeft, Texts(tabs)) << c.name;
+    EXPECT_EQ(c.pszLeft, ItemLetters(tabs)) << c.name;
     EXPECT_EQ(c.nSelectedAfter, tabs.GetSelectedIndex()) << c.name;
     EXPECT_EQ(tabs.GetItemCount(), tabs.GetVisibleItemCount()) << c.name;
     // The neighbours of the gap point at each other.
@@ -163,7 +163,7 @@ TEST(TabWndItemsTest, RemovalClampsShiftsTheSelectionAndRelinks) {
 
 TEST(TabWndItemsTest, DerivedClassesHearOfChangesWhileTheItemsExist) {
   CRecordingTabWnd tabs;
-  Fill(tabs, "abcd");
+  FillLetters(tabs, "abcd");
   tabs.RemoveItems(1, 2);
   tabs.RemoveAllItems();
   tabs.RemoveAllItems();  // nothing left: nothing told
@@ -172,7 +172,7 @@ TEST(TabWndItemsTest, DerivedClassesHearOfChangesWhileTheItemsExist) {
 
 TEST(TabWndItemsTest, VisibleCountFollowsTheHiddenBit) {
   CExtTabWnd tabs;
-  Fill(tabs, "abc");
+  FillLetters(tabs, "abc");
   Item* pB = tabs.GetItem(1);
   EXPECT_TRUE(pB->VisibleSet(false));
   EXPECT_EQ(2, tabs.GetVisibleItemCount());
@@ -216,7 +216,7 @@ TEST(TabWndItemsTest, FindersFilterByVisibilityAndStyle) {
 
 TEST(TabWndItemsTest, MovingAnItemKeepsEverythingItHoldsAndSelectsIt) {
   CRecordingTabWnd tabs;
-  Fill(tabs, "abcd");
+  FillLetters(tabs, "abcd");
   CExtCmdIcon icon;
   ASSERT_TRUE(icon.CreateCheckMarkIcon(g_PaintManager.GetManager()));
   Item* pA = tabs.GetItem(0);
@@ -227,7 +227,7 @@ TEST(TabWndItemsTest, MovingAnItemKeepsEverythingItHoldsAndSelectsIt) {
   tabs.m_log.clear();
 
   EXPECT_TRUE(tabs.ReorderItem(0, 2));
-  EXPECT_EQ("bcad", Texts(tabs));
+  EXPECT_EQ("bcad", ItemLetters(tabs));
   EXPECT_EQ(pA, tabs.GetItem(2)) << "the item itself moved";
   EXPECT_EQ(2, tabs.GetSelectedIndex());
   EXPECT_TRUE(pA->IsSelected());
@@ -250,20 +250,20 @@ TEST(TabWndItemsTest, MovingAnItemKeepsEverythingItHoldsAndSelectsIt) {
   EXPECT_FALSE(tabs.ReorderItem(1, 4));
   tabs.m_bRefuseReorder = true;
   EXPECT_FALSE(tabs.ReorderItem(3, 0));
-  EXPECT_EQ("bcad", Texts(tabs));
+  EXPECT_EQ("bcad", ItemLetters(tabs));
   EXPECT_EQ("", tabs.m_log);
 
   // The selection stays on its item when a refused item is moved.
   tabs.m_bRefuseReorder = false;
   tabs.m_nRefuseSelect = 0;
   EXPECT_TRUE(tabs.ReorderItem(3, 0));
-  EXPECT_EQ("dbca", Texts(tabs));
+  EXPECT_EQ("dbca", ItemLetters(tabs));
   EXPECT_EQ(pA, tabs.GetSelectedItem());
 }
 
 TEST(TabWndItemsTest, ARefusedSelectionLeavesEverythingAsItWas) {
   CRecordingTabWnd tabs;
-  Fill(tabs, "abc");
+  FillLetters(tabs, "abc");
   tabs.SelectItem(0);
   tabs.m_nRefuseSelect = 2;
   EXPECT_EQ(0, tabs.SelectItem(2));

@@ -36,7 +36,7 @@ CRect StripRect(DWORD dwOrientation, INT nLength, INT nThickness = 30) {
                                : CRect(10, 10, 10 + nThickness, 10 + nLength);
 }
 
-void AddItems(CExtTabWnd& tabs, INT nCount, const char* pszPrefix = "Item ") {
+void AddNumberedItems(CExtTabWnd& tabs, INT nCount, const char* pszPrefix = "Item ") {
   for (INT i = 0; i < nCount; ++i) tabs.InsertItem((pszPrefix + std::to_string(i)).c_str());
 }
 
@@ -97,7 +97,7 @@ TEST_F(TabLayoutTest, TheScrollRangeIsWhatTheItemsAreaCannotShow) {
     const bool bHorz = IsHorz(dwOrientation);
     CExtTabWnd tabs;
     Create(tabs, dwOrientation, StripRect(dwOrientation, 300));
-    AddItems(tabs, 12);
+    AddNumberedItems(tabs, 12);
     Relayout(tabs);
     INT nExtent = 0;
     for (INT i = 0; i < tabs.GetItemCount(); ++i)
@@ -133,7 +133,7 @@ TEST_F(TabLayoutTest, TheScrollRangeIsWhatTheItemsAreaCannotShow) {
 TEST_F(TabLayoutTest, ScrollingBackAndOnIsPossibleOnlyWithinTheRange) {
   CExtTabWnd tabs;
   Create(tabs, CExtTabWnd::ORIENT_TOP, StripRect(CExtTabWnd::ORIENT_TOP, 300));
-  AddItems(tabs, 12);
+  AddNumberedItems(tabs, 12);
   Relayout(tabs);
   ASSERT_GT(tabs.GetScrollMax(), 50);
   EXPECT_FALSE(tabs.CanScrollBackward());
@@ -169,7 +169,7 @@ TEST_F(TabLayoutTest, EqualLengthsShareTheItemsAreaButNeverGoBelow24) {
       CExtTabWnd tabs;
       // No buttons: the items area is 206 - 4 - 2 = 200 long.
       Create(tabs, dwOrientation | c.dwStyle, StripRect(dwOrientation, 206));
-      AddItems(tabs, c.nItems, c.pszPrefix);
+      AddNumberedItems(tabs, c.nItems, c.pszPrefix);
       Relayout(tabs);
       ASSERT_EQ(200, Along(tabs.GetItemsRect(), bHorz));
       for (INT i = 0; i < c.nItems; ++i) {
@@ -192,7 +192,7 @@ TEST_F(TabLayoutTest, EqualLengthsShareTheItemsAreaButNeverGoBelow24) {
 TEST_F(TabLayoutTest, SmoothScrollingMovesTenPixelsATickUntilTheDistanceIsGone) {
   CExtTabWnd tabs;
   Create(tabs, CExtTabWnd::ORIENT_TOP, StripRect(CExtTabWnd::ORIENT_TOP, 200));
-  AddItems(tabs, 12);
+  AddNumberedItems(tabs, 12);
   Relayout(tabs);
   const INT nMax = tabs.GetScrollMax();
   ASSERT_GT(nMax, 60);
@@ -237,7 +237,7 @@ TEST_F(TabLayoutTest, ButtonsReadHomePreviousNextEndHelpListClose) {
     const bool bHorz = IsHorz(dwOrientation);
     CExtTabWnd tabs;
     Create(tabs, dwOrientation | dwButtons, StripRect(dwOrientation, 360));
-    AddItems(tabs, 12);
+    AddNumberedItems(tabs, 12);
     Relayout(tabs);
     const INT kOrder[] = {CExtTabWnd::HIT_HOME,     CExtTabWnd::HIT_PREV, CExtTabWnd::HIT_NEXT,
                           CExtTabWnd::HIT_END,      CExtTabWnd::HIT_HELP,
@@ -264,7 +264,7 @@ TEST_F(TabLayoutTest, ButtonsReadHomePreviousNextEndHelpListClose) {
   CExtTabWnd fitting;
   Create(fitting, CExtTabWnd::ORIENT_TOP | CExtTabWnd::STYLE_AUTOHIDE_SCROLL,
          StripRect(CExtTabWnd::ORIENT_TOP, 360));
-  AddItems(fitting, 2);
+  AddNumberedItems(fitting, 2);
   Relayout(fitting);
   EXPECT_TRUE(fitting.GetButtonRect(CExtTabWnd::HIT_PREV).IsRectEmpty());
   EXPECT_TRUE(fitting.GetButtonRect(CExtTabWnd::HIT_NEXT).IsRectEmpty());
@@ -275,7 +275,7 @@ TEST_F(TabLayoutTest, ItemsWrapIntoRowsThatStackAcrossTheStrip) {
   CExtTabWnd tabs;
   Create(tabs, CExtTabWnd::ORIENT_TOP | CExtTabWnd::STYLE_MULTI_ROW,
          StripRect(CExtTabWnd::ORIENT_TOP, 200, 120));
-  AddItems(tabs, 9, "Tab number ");
+  AddNumberedItems(tabs, 9, "Tab number ");
   Relayout(tabs);
   const INT nItemLength = tabs.GetItem(0)->GetItemRect().Width();
   const INT nAvailable = 200;  // no scroll buttons in rows, no other buttons
@@ -509,7 +509,7 @@ TEST_F(TabLayoutTest, ALookThatFailsLeavesTheStripEmptyAndAlive) {
   dialog_tests::ScopedPainter look(new CExtPaintManagerStudio2005);
   CExtTabWnd tabs;
   Create(tabs, CExtTabWnd::ORIENT_TOP, StripRect(CExtTabWnd::ORIENT_TOP, 300));
-  AddItems(tabs, 3);
+  AddNumberedItems(tabs, 3);
   CExtPaintManager* pPM = g_PaintManager.GetManager();
   pPM->m_nDragStyle = 0;  // no such drag style: the look throws
   tabs.Invalidate();
@@ -536,7 +536,7 @@ TEST(TabSystemChangeTest, TheChangesReachTheLookAndASettingChangeRedoesTheLayout
   CExtTabWnd tabs;
   ASSERT_TRUE(tabs.Create(host.wnd(), CRect(10, 10, 300, 40), 100, WS_CHILD | WS_VISIBLE,
                           CExtTabWnd::ORIENT_TOP));
-  AddItems(tabs, 3);
+  AddNumberedItems(tabs, 3);
   tabs.RefreshStrip(true);
   const auto Dirty = [&] { return (tabs.GetStateFlags() & CExtTabWnd::STATE_LAYOUT_DIRTY) != 0; };
   ASSERT_FALSE(Dirty());

@@ -17,18 +17,13 @@ using dialog_tests::CScriptedDialog;
 using dialog_tests::ScopedApp;
 using dialog_tests::TapKeyRaw;
 using dialog_tests::WaitFor;
+using dialog_tests::WindowRect;
 using testing_support::RawKey;
 
 namespace {
 
 const char kSection[] = "Positions";
 const char kEntry[] = "Dialog";
-
-CRect WindowRect(HWND hWnd) {
-  RECT rc;
-  ::GetWindowRect(hWnd, &rc);
-  return CRect(rc);
-}
 
 WINDOWPLACEMENT Placement(HWND hWnd) {
   WINDOWPLACEMENT wp = {};
@@ -112,7 +107,7 @@ namespace {
 // Two monitors side by side, the right one shorter.
 const RECT kWorkAreas[2] = {{0, 0, 1024, 738}, {1024, 0, 2048, 600}};
 const SIZE kMinSize = {112, 27};
-const int kCaption = 26;
+const int kPlacementCaption = 26;
 
 // Whether every pixel of the rectangle lies on one of the work areas.
 bool OnWorkAreas(const RECT& rc, const RECT* pAreas, int nAreas) {
@@ -152,7 +147,8 @@ TEST(PlacementFit, RectanglesAreKeptReachable) {
       {"taller than the work area, caption on it", {10, 10, 300, 5000}, {10, 10, 300, 748}},
   };
   for (const auto& r : rows) {
-    EXPECT_EQ(CRect(r.out), CExtWSBase::FitPlacementRect(r.in, kMinSize, kCaption, kWorkAreas, 2))
+    EXPECT_EQ(CRect(r.out),
+              CExtWSBase::FitPlacementRect(r.in, kMinSize, kPlacementCaption, kWorkAreas, 2))
         << r.name;
   }
 }
@@ -178,14 +174,14 @@ TEST(PlacementFit, NoRectangleEndsUnreachable) {
     const long long cy = i % 5 == 0 ? next(40) : next(4000);
     rc.right = int(std::min<long long>(INT_MAX, rc.left + cx));
     rc.bottom = int(std::min<long long>(INT_MAX, rc.top + cy));
-    const CRect out = CExtWSBase::FitPlacementRect(rc, kMinSize, kCaption, kWorkAreas, 2);
+    const CRect out = CExtWSBase::FitPlacementRect(rc, kMinSize, kPlacementCaption, kWorkAreas, 2);
     SCOPED_TRACE(testing::Message() << rc.left << "," << rc.top << "," << rc.right << ","
                                     << rc.bottom);
     ASSERT_GE(out.Width(), kMinSize.cx);
     ASSERT_GE(out.Height(), kMinSize.cy);
     ASSERT_LE(out.Width(), 1024);
     ASSERT_LE(out.Height(), 738);
-    const RECT rcBand = {out.left, out.top, out.right, out.top + kCaption};
+    const RECT rcBand = {out.left, out.top, out.right, out.top + kPlacementCaption};
     ASSERT_TRUE(CRect(0, 0, 2048, 738).PtInRect(CPoint(rcBand.left, rcBand.top)));
     ASSERT_TRUE(OnWorkAreas(rcBand, kWorkAreas, 2));
   }
