@@ -31,7 +31,7 @@ using customize_fixtures::IsShown;
 using customize_fixtures::StepRunner;
 using Node = CExtCustomizeCmdTreeNode;
 using Site = CExtCustomizeSite;
-using Step = StepRunner::Step;
+using Step = customize_fixtures::StepRunner::Step;
 namespace raw = customize_fixtures::raw;
 
 // A frame that counts its layout passes.

@@ -11,12 +11,16 @@
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
 #include "classlib/CFrameWnd.h"
+#include "tests/uilib/customize/CustomizeTestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/customize/CExtCustomizeSiteCmdSet.h"
 #include "uilib/customize/CExtCustomizeSiteKeys.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
+
+using customize_tests::ChildIds;
+using customize_tests::Entries;
 
 namespace {
 
@@ -26,25 +30,12 @@ using Node = CExtCustomizeCmdTreeNode;
 
 const UINT kA = 0x6601, kB = 0x6602, kC = 0x6603, kD = 0x6604;
 
-std::vector<UINT> ChildIds(const Node* pNode) {
-  std::vector<UINT> ids;
-  for (int i = 0; pNode != NULL && i < pNode->GetChildCount(); ++i)
-    ids.push_back(pNode->GetChildAt(i)->GetCmdId(false));
-  return ids;
-}
-
 std::vector<DWORD> Chords(const Site::CCmdSet& set, UINT nCmdID) {
   Site::CCmdKeySet keys;
   set.GetCmdKeySet(nCmdID, keys);
   std::vector<DWORD> packed;
   for (INT_PTR i = 0; i < keys.GetSize(); ++i) packed.push_back(keys[i].GetPacked());
   return packed;
-}
-
-std::vector<ACCEL> Entries(HACCEL hAccel) {
-  std::vector<ACCEL> entries(size_t(::CopyAcceleratorTableA(hAccel, NULL, 0)));
-  if (!entries.empty()) ::CopyAcceleratorTableA(hAccel, entries.data(), int(entries.size()));
-  return entries;
 }
 
 class CmdSetsTest : public ::testing::Test {

@@ -67,7 +67,7 @@ namespace {
 typedef CExtCustomizeCmdTreeNode Node;
 
 
-std::vector<BYTE> Store(Node& node) {
+std::vector<BYTE> StoreToBytes(Node& node) {
   CMemFile file;
   {
     CArchive ar(&file, CArchive::store);
@@ -83,7 +83,7 @@ std::vector<BYTE> Store(Node& node) {
 
 // Loads the bytes into the node; true on success, false when a class-library
 // exception was raised. Anything else escapes and fails the test.
-bool Load(Node& node, const std::vector<BYTE>& bytes) {
+bool LoadFromBytes(Node& node, const std::vector<BYTE>& bytes) {
   std::vector<BYTE> copy(bytes);
   CMemFile file(copy.empty() ? NULL : copy.data(), UINT(copy.size()));
   try {
@@ -129,10 +129,10 @@ std::string Shape(const Node& node) {
 TEST(CmdTreeNodeArchive, TreesComeBackWithTheirClassesAndEveryField) {
   Node root(1, 1);
   BuildTree(root);
-  const std::vector<BYTE> bytes = Store(root);
+  const std::vector<BYTE> bytes = StoreToBytes(root);
   Node loaded(99, 99);
   loaded.InsertChildAt(NULL, new Node(98, 98));
-  ASSERT_TRUE(Load(loaded, bytes));
+  ASSERT_TRUE(LoadFromBytes(loaded, bytes));
   EXPECT_EQ(Shape(root), Shape(loaded));
   EXPECT_EQ("1/1{10/11 20/20*7{30/30 } 40/40 }", Shape(loaded));
   const Node* pA = loaded.GetChildAt(0);
@@ -149,13 +149,13 @@ TEST(CmdTreeNodeArchive, TreesComeBackWithTheirClassesAndEveryField) {
   EXPECT_EQ(150, pD->GetFieldWidth());
   EXPECT_EQ(80, pD->GetDropDownWidth());
   EXPECT_EQ(300, pD->GetDropDownHeight());
-  EXPECT_EQ(bytes, Store(loaded)) << "stored again, byte for byte";
+  EXPECT_EQ(bytes, StoreToBytes(loaded)) << "stored again, byte for byte";
 
   // A child count of 0 empties a node that had children.
   Node empty(5, 5);
   Node full(6, 6);
   full.InsertChildAt(NULL, new Node(7, 7));
-  ASSERT_TRUE(Load(full, Store(empty)));
+  ASSERT_TRUE(LoadFromBytes(full, StoreToBytes(empty)));
   EXPECT_EQ(0, full.GetChildCount());
 
   // The deep copy keeps the classes.
@@ -168,16 +168,16 @@ TEST(CmdTreeNodeArchive, TreesComeBackWithTheirClassesAndEveryField) {
 TEST(CmdTreeNodeArchive, DamagedArchivesRaiseAnArchiveErrorAndLeaveTheNodeAsItWas) {
   Node root(1, 1);
   BuildTree(root);
-  const std::vector<BYTE> good = Store(root);
+  const std::vector<BYTE> good = StoreToBytes(root);
   Node target(2, 2);
   target.InsertChildAt(NULL, new Node(3, 3));
-  const std::vector<BYTE> before = Store(target);
+  const std::vector<BYTE> before = StoreToBytes(target);
 
   // Every truncation.
   for (size_t n = 0; n < good.size(); ++n) {
     std::vector<BYTE> cut(good.begin(), good.begin() + n);
-    EXPECT_FALSE(Load(target, cut)) << n;
-    ASSERT_EQ(before, Store(target)) << "truncated at " << n;
+    EXPECT_FALSE(LoadFromBytes(target, cut)) << n;
+    ASSERT_EQ(before, StoreToBytes(target)) << "truncated at " << n;
   }
   // Every byte flipped: loading either works or fails cleanly; a failure
   // leaves the node as it was.
@@ -186,8 +186,8 @@ TEST(CmdTreeNodeArchive, DamagedArchivesRaiseAnArchiveErrorAndLeaveTheNodeAsItWa
     flipped[i] ^= 0xFF;
     Node probe(2, 2);
     probe.InsertChildAt(NULL, new Node(3, 3));
-    if (!Load(probe, flipped)) {
-      EXPECT_EQ(before, Store(probe)) << "flipped at " << i;
+    if (!LoadFromBytes(probe, flipped)) {
+      EXPECT_EQ(before, StoreToBytes(probe)) << "flipped at " << i;
     }
   }
 
@@ -208,16 +208,16 @@ TEST(CmdTreeNodeArchive, DamagedArchivesRaiseAnArchiveErrorAndLeaveTheNodeAsItWa
     return bytes;
   };
   std::vector<BYTE> other = Handmade(1, true);
-  EXPECT_FALSE(Load(target, other));
-  EXPECT_EQ(before, Store(target));
+  EXPECT_FALSE(LoadFromBytes(target, other));
+  EXPECT_EQ(before, StoreToBytes(target));
   const std::string name = "CNotANode";
   auto it = std::search(other.begin(), other.end(), name.begin(), name.end());
   ASSERT_NE(other.end(), it);
   *(it + 4) = 'X';  // "CNotAXode": no such class
-  EXPECT_FALSE(Load(target, other));
-  EXPECT_EQ(before, Store(target));
-  EXPECT_FALSE(Load(target, Handmade(0x7FFFFFFF, false)));
-  EXPECT_EQ(before, Store(target));
+  EXPECT_FALSE(LoadFromBytes(target, other));
+  EXPECT_EQ(before, StoreToBytes(target));
+  EXPECT_FALSE(LoadFromBytes(target, Handmade(0x7FFFFFFF, false)));
+  EXPECT_EQ(before, StoreToBytes(target));
 }
 
 TEST(CmdTreeNode, ClonesLeaveTheAuxTextsOutAndAssigningCopiesThem) {
@@ -348,14 +348,14 @@ TEST(CmdTreeNodeArchive, TreesDeeperThanTheLimitAreRefusedOnAnyThreadAndAtTheLim
   auto Run = [&](Outcome& out) {
     Node target(2, 2);
     BuildTree(target);
-    const std::vector<BYTE> before = Store(target);
-    out.bOverRefused = !Load(target, overLimit);
-    out.bOverUnchanged = Store(target) == before;
-    out.bHostileRefused = !Load(target, hostile);
-    out.bHostileUnchanged = Store(target) == before;
-    out.bAtLimitLoaded = Load(target, atLimit);
+    const std::vector<BYTE> before = StoreToBytes(target);
+    out.bOverRefused = !LoadFromBytes(target, overLimit);
+    out.bOverUnchanged = StoreToBytes(target) == before;
+    out.bHostileRefused = !LoadFromBytes(target, hostile);
+    out.bHostileUnchanged = StoreToBytes(target) == before;
+    out.bAtLimitLoaded = LoadFromBytes(target, atLimit);
     out.nDepth = node_chain::ChainDepth(target);
-    out.bAtLimitSavesSame = Store(target) == atLimit;
+    out.bAtLimitSavesSame = StoreToBytes(target) == atLimit;
   };
   Outcome onMain, onWorker;
   Run(onMain);
@@ -368,7 +368,7 @@ TEST(CmdTreeNodeArchive, TreesDeeperThanTheLimitAreRefusedOnAnyThreadAndAtTheLim
     char cTop = 0;
     CStackProbeNode::s_pLowest = NULL;
     CStackProbeNode probe;
-    if (Load(probe, probes) && CStackProbeNode::s_pLowest != NULL)
+    if (LoadFromBytes(probe, probes) && CStackProbeNode::s_pLowest != NULL)
       cbStack = size_t(&cTop - CStackProbeNode::s_pLowest);
   }));
   // A quarter of the smallest stack a thread gets here (1 MB: the platform
@@ -397,7 +397,7 @@ TEST(CmdTreeNodeArchive, TreesDeeperThanTheLimitAreRefusedOnAnyThreadAndAtTheLim
   }
   bool bRefused = false;
   try {
-    Store(root);
+    StoreToBytes(root);
   } catch (CArchiveException* e) {
     bRefused = true;
     e->Delete();

@@ -69,7 +69,7 @@ struct CRecordingSource : Site::ICustomizeDropSource {
   }
 };
 
-const UINT kCmd = 0x9101;
+const UINT kDragCmd = 0x9101;
 
 class CommandDragTest : public ::testing::Test {
  protected:
@@ -77,10 +77,10 @@ class CommandDragTest : public ::testing::Test {
     m_pFrame = MakeFrame(CRect(40, 40, 600, 440), "drag-frame-profile");
     ASSERT_NE(nullptr, m_pFrame);
     ASSERT_TRUE(m_site.EnableCustomization(m_pFrame, Site::OPTION_COMMANDS_PAGE));
-    for (UINT nID : {kCmd, UINT(0xF060), UINT(0xE110), UINT(0xE211)})
+    for (UINT nID : {kDragCmd, UINT(0xF060), UINT(0xE110), UINT(0xE211)})
       ASSERT_NE(nullptr, g_CmdManager->CreateCommand("drag-frame-profile", nID));
-    m_node.SetCmdId(kCmd, false);
-    m_basic.SetCmdId(kCmd, false);
+    m_node.SetCmdId(kDragCmd, false);
+    m_basic.SetCmdId(kDragCmd, false);
     m_site.SetMode(true);
   }
   void TearDown() override {
@@ -195,10 +195,10 @@ TEST_F(CommandDragTest, ATargetOfAnotherFramesSiteRefusesTheDragAndEscCancelsIt)
 
   // The selected button and the customize popup go when the drag is
   // cancelled.
-  CExtBarButton button(NULL, kCmd, 0);
+  CExtBarButton button(NULL, kDragCmd, 0);
   m_site.SetSelectedButton(&button, m_pFrame->m_hWnd);
   CExtCustomizeCmdTreeNode popupNode(0x9102, 0x9102, NULL, CExtCustomizeCmdTreeNode::FLAG_POPUP);
-  popupNode.InsertChild(NULL, new CExtCustomizeCmdTreeNode(kCmd, kCmd));
+  popupNode.InsertChild(NULL, new CExtCustomizeCmdTreeNode(kDragCmd, kDragCmd));
   m_site.ShowNodePopupInCustomizeMode(&popupNode, m_pFrame, 400, 360, 0);
   ASSERT_NE(nullptr, m_site.GetCustomizePopupMenu(true));
   CRecordingSource source;
@@ -238,7 +238,7 @@ TEST_F(CommandDragTest, CommandsThatCannotBeCustomizedOrASiteWithoutTheCommandsO
   CDragSite toolbarsOnly;
   CFrameWnd* pOther = MakeFrame(CRect(660, 40, 900, 300), "other-frame-profile");
   ASSERT_TRUE(toolbarsOnly.EnableCustomization(pOther, Site::OPTION_TOOLBARS_PAGE));
-  ASSERT_NE(nullptr, g_CmdManager->CreateCommand("other-frame-profile", kCmd));
+  ASSERT_NE(nullptr, g_CmdManager->CreateCommand("other-frame-profile", kDragCmd));
   EXPECT_FALSE(toolbarsOnly.DoDragCommand(&source, NULL, &m_node, CRect(0, 0, 0, 0)));
   EXPECT_EQ(0, source.m_nEnds) << "a drag that never starts does not end";
   toolbarsOnly.ReleaseCustomization();

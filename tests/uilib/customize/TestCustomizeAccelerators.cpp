@@ -13,10 +13,13 @@
 #include "classlib/CView.h"
 #include "classlib/CWinApp.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/customize/CustomizeTestSupport.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/customize/CExtCustomizeSiteCmdSet.h"
 #include "uilib/customize/CExtCustomizeSiteKeys.h"
 #include "uilib/foundation/CExtCmdManager.h"
+
+using customize_tests::Entries;
 
 namespace {
 
@@ -27,12 +30,6 @@ using testing_support::WaitFor;
 // What Ctrl+Q runs through each table.
 const UINT kCmdFrame = 0x6701, kCmdTemplate = 0x6702, kCmdChild = 0x6703, kCmdSet = 0x6704,
            kCmdMoved = 0x6705;
-
-std::vector<ACCEL> Entries(HACCEL hAccel) {
-  std::vector<ACCEL> entries(size_t(::CopyAcceleratorTableA(hAccel, NULL, 0)));
-  if (!entries.empty()) ::CopyAcceleratorTableA(hAccel, entries.data(), int(entries.size()));
-  return entries;
-}
 
 // Whether the handle is a table that exists now.
 bool IsLiveTable(HACCEL hAccel) { return ::CopyAcceleratorTableA(hAccel, NULL, 0) > 0; }

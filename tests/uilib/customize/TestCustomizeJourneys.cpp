@@ -17,6 +17,7 @@
 #include "classlib/CWinApp.h"
 #include "tests/classlib/Watchdog.h"
 #include "tests/uilib/customize/CustomizeFixtures.h"
+#include "tests/uilib/customize/CustomizeTestSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizePageKeyboard.h"
 #include "uilib/customize/CExtCustomizePageToolbars.h"
@@ -32,6 +33,7 @@ namespace input = testing_support::input;
 using customize_fixtures::ButtonScreenCenter;
 using customize_fixtures::CustomizeWorld;
 using customize_fixtures::IsShown;
+using customize_tests::ChildIds;
 using testing_support::WaitFor;
 using Site = CExtCustomizeSite;
 
@@ -132,8 +134,8 @@ TEST(CustomizeJourney, TheBarsMenuOpensTheFormAndAButtonDraggedOntoEmptySpaceIsR
 
 namespace {
 
-const UINT kA = 0x6C01, kB = 0x6C02, kC = 0x6C03, kD = 0x6C04;
-const UINT kBarID = 0xE940, kUserBarID = 0x7F41;
+const UINT kProgramA = 0x6C01, kProgramB = 0x6C02, kProgramC = 0x6C03, kProgramD = 0x6C04;
+const UINT kProgramBarID = 0xE940, kUserBarID = 0x7F41;
 constexpr const char* kStateProfile = "customize-journey-profile";
 using Key = Site::CCmdKeyInfo;
 
@@ -148,19 +150,20 @@ class ProgramFrame {
                              CRect(40, 40, 600, 400)) &&
             CExtControlBar::FrameEnableDocking(m_pFrame) &&
             g_CmdManager->EnsureProfile(kStateProfile, m_pFrame->m_hWnd);
-    for (UINT nID : {kA, kB, kC, kD})
+    for (UINT nID : {kProgramA, kProgramB, kProgramC, kProgramD})
       if (CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kStateProfile, nID))
         pCmd->m_sMenuText.Format("Command %X", nID & 0xF);
     m_pBar = new CExtToolControlBar;
     m_pBar->m_bAutoDelete = TRUE;
-    const UINT ids[] = {kA, 0, kB, kC};
-    m_bOk = m_bOk && m_pBar->Create("Standard", m_pFrame, kBarID) &&
+    const UINT ids[] = {kProgramA, 0, kProgramB, kProgramC};
+    m_bOk = m_bOk && m_pBar->Create("Standard", m_pFrame, kProgramBarID) &&
             m_pBar->InitButtonsFromIds(ids, 4);
     if (!m_bOk) return;
     m_pBar->EnableDocking(CBRS_ALIGN_ANY);
     m_pFrame->DockControlBar(m_pBar, AFX_IDW_DOCKBAR_TOP);
     const HMENU hMenu = ::CreateMenu(), hFile = ::CreatePopupMenu();
-    for (UINT nID : {kA, kB, kC, kD}) ::AppendMenuA(hFile, MF_STRING, nID, "Command");
+    for (UINT nID : {kProgramA, kProgramB, kProgramC, kProgramD})
+      ::AppendMenuA(hFile, MF_STRING, nID, "Command");
     ::AppendMenuA(hMenu, MF_POPUP, UINT_PTR(hFile), "&File");
     m_bOk = m_site.EnableCustomization(m_pFrame, Site::OPTION_TOOLBARS_PAGE |
                                                      Site::OPTION_COMMANDS_PAGE |
@@ -225,7 +228,7 @@ TEST(CustomizeJourney, ACustomizedFrameSavedThroughTheProfileComesBackInAFreshFr
     ASSERT_EQ(3, pCurrent->GetChildCount());
     // C moved to the front (a copy dropped there, the old one removed), B
     // removed with its separator, as the button menu's Delete does.
-    CExtCustomizeCmdTreeNode movedC(kC, kC);
+    CExtCustomizeCmdTreeNode movedC(kProgramC, kProgramC);
     Site::CCmdDragInfo moveInfo(NULL, &movedC);
     ASSERT_TRUE(site.InsertNodeIntoBar(moveInfo, program.m_pBar, 0, false));
     RemoveButton(program.m_pBar, 4);
@@ -234,17 +237,17 @@ TEST(CustomizeJourney, ACustomizedFrameSavedThroughTheProfileComesBackInAFreshFr
     // The user's own bar with D.
     CExtToolControlBar* pUser = site.CreateUserToolbar("Mine", kUserBarID);
     ASSERT_NE(nullptr, pUser);
-    CExtCustomizeCmdTreeNode dropped(kD, kD);
+    CExtCustomizeCmdTreeNode dropped(kProgramD, kProgramD);
     Site::CCmdDragInfo info(NULL, &dropped);
     ASSERT_TRUE(site.InsertNodeIntoBar(info, pUser, 0, false));
     // Ctrl+Q for A.
-    site.GetDefaultCmdSet()->AssignKeyChord(kA, Key(Key::KEY_VIRTUAL | Key::KEY_CTRL, 'Q'));
+    site.GetDefaultCmdSet()->AssignKeyChord(kProgramA, Key(Key::KEY_VIRTUAL | Key::KEY_CTRL, 'Q'));
     site.InstallAccelerators(false);
     standardBefore = ButtonIds(program.m_pBar);
     userBefore = program.UserBarIds();
-    ASSERT_EQ((std::vector<UINT>{kC, kA}), standardBefore);
-    ASSERT_EQ((std::vector<UINT>{kD}), userBefore);
-    ASSERT_EQ(kA, program.CtrlQCommand());
+    ASSERT_EQ((std::vector<UINT>{kProgramC, kProgramA}), standardBefore);
+    ASSERT_EQ((std::vector<UINT>{kProgramD}), userBefore);
+    ASSERT_EQ(kProgramA, program.CtrlQCommand());
     // As a program saves it when its frame closes.
     CMemFile file;
     {
@@ -259,7 +262,8 @@ TEST(CustomizeJourney, ACustomizedFrameSavedThroughTheProfileComesBackInAFreshFr
   }
   ProgramFrame fresh;
   ASSERT_TRUE(fresh.m_bOk);
-  EXPECT_EQ((std::vector<UINT>{kA, 0, kB, kC}), ButtonIds(fresh.m_pBar)) << "as built";
+  EXPECT_EQ((std::vector<UINT>{kProgramA, 0, kProgramB, kProgramC}), ButtonIds(fresh.m_pBar))
+      << "as built";
   EXPECT_TRUE(fresh.UserBarIds().empty());
   EXPECT_EQ(0u, fresh.CtrlQCommand());
   LPBYTE pRead = NULL;
@@ -281,7 +285,7 @@ TEST(CustomizeJourney, ACustomizedFrameSavedThroughTheProfileComesBackInAFreshFr
   CString strName;
   fresh.m_site.GetUserBars()[0]->GetWindowText(strName);
   EXPECT_STREQ("Mine", strName);
-  EXPECT_EQ(kA, fresh.CtrlQCommand()) << "the new shortcut";
+  EXPECT_EQ(kProgramA, fresh.CtrlQCommand()) << "the new shortcut";
 }
 
 // The form's Reset buttons pressed by the pointer: "Reset ..." on the
@@ -391,13 +395,6 @@ class CMenuProgramFrame : public CFrameWnd {
     return CFrameWnd::WindowProc(message, wParam, lParam);
   }
 };
-
-std::vector<UINT> ChildIds(const CExtCustomizeCmdTreeNode* pNode) {
-  std::vector<UINT> ids;
-  for (int i = 0; pNode != NULL && i < pNode->GetChildCount(); ++i)
-    ids.push_back(pNode->GetChildAt(i)->GetCmdId(false));
-  return ids;
-}
 
 }  // namespace
 

@@ -24,7 +24,7 @@ namespace raw = customize_fixtures::raw;
 using customize_fixtures::CenterOf;
 using customize_fixtures::IsShown;
 using customize_fixtures::StepRunner;
-using Step = StepRunner::Step;
+using Step = customize_fixtures::StepRunner::Step;
 using Site = CExtCustomizeSite;
 
 const UINT kCmd = 0x6B01, kCmdInMenu = 0x6B02, kMenuBarId = 0xE8FF;

@@ -60,7 +60,7 @@ CString WindowText(CWnd& wnd) {
   return str;
 }
 
-std::vector<UINT> Ids(const CExtToolControlBar& bar) {
+std::vector<UINT> BarButtonIds(const CExtToolControlBar& bar) {
   std::vector<UINT> ids;
   for (int i = 0; i < bar.CountButtons(); ++i)
     if (bar.ButtonAt(i) != bar.GetChevronButton()) ids.push_back(bar.ButtonAt(i)->CommandId());
@@ -194,7 +194,7 @@ TEST(CustomizePageCommandsTest, ACommandDraggedFromTheListOntoAToolbarLandsWhere
   ASSERT_TRUE(world.m_bOk);
   AddCategories(world);
   CExtToolControlBar& bar = *world.m_pBar;
-  const std::vector<UINT> idsBefore = Ids(bar);
+  const std::vector<UINT> idsBefore = BarButtonIds(bar);
   const int nTarget = bar.FindButtonByCommand(CustomizeWorld::kB);
   ASSERT_GE(nTarget, 0);
   CExtCustomizePageCommands* pPage = nullptr;
@@ -262,7 +262,7 @@ TEST(CustomizePageCommandsTest, ACommandDraggedFromTheListOntoAToolbarLandsWhere
   const auto itB = std::find(idsExpected.begin(), idsExpected.end(), CustomizeWorld::kB);
   ASSERT_NE(idsExpected.end(), itB);
   idsExpected.insert(itB + 1, CustomizeWorld::kC);
-  EXPECT_EQ(idsExpected, Ids(bar));
+  EXPECT_EQ(idsExpected, BarButtonIds(bar));
   EXPECT_EQ(nullptr, bar.GetDropTargetButton()) << "no mark stays";
   EXPECT_EQ(4, nRowsBefore);
   EXPECT_EQ(nRowsBefore, nRowsAfter) << "the list only lent its command";

@@ -24,7 +24,7 @@ using customize_fixtures::RowPoint;
 using customize_fixtures::MessageBoxAnswer;
 using Step = customize_fixtures::StepRunner::Step;
 using Site = CExtCustomizeSite;
-using Key = CExtCustomizeSite::CCmdKeyInfo;
+using Key = Site::CCmdKeyInfo;
 
 // A frame whose one command set holds kA-kD; the set is the default one
 // (forced while customizing) unless told otherwise.

@@ -44,7 +44,7 @@ using Node = CExtCustomizeCmdTreeNode;
 using Key = Site::CCmdKeyInfo;
 using Bytes = std::vector<BYTE>;
 
-const UINT kA = 0x6701, kB = 0x6702, kC = 0x6703, kD = 0x6704;
+const UINT kCmdA = 0x6701, kCmdB = 0x6702, kCmdC = 0x6703, kCmdD = 0x6704;
 const UINT kBarID = 0xE920;
 
 std::string Dump(const Node* pNode) {
@@ -73,22 +73,22 @@ class CStateWorld {
     m_bOk = m_pFrame->Create(NULL, "state", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300)) &&
             CExtControlBar::FrameEnableDocking(m_pFrame) &&
             g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd);
-    for (UINT nID : {kA, kB, kC, kD})
+    for (UINT nID : {kCmdA, kCmdB, kCmdC, kCmdD})
       if (CExtCmdItem* pCmd = g_CmdManager->CreateCommand(kProfile, nID))
         pCmd->m_sMenuText.Format("Cmd %X", nID & 0xF);
     m_pBar = new CExtToolControlBar;
     m_pBar->m_bAutoDelete = TRUE;
-    const UINT ids[] = {kA, 0, kB};
+    const UINT ids[] = {kCmdA, 0, kCmdB};
     m_bOk = m_bOk && m_pBar->Create("Standard", m_pFrame, kBarID) &&
             m_pBar->InitButtonsFromIds(ids, 3);
     if (!m_bOk) return;
     m_pBar->EnableDocking(CBRS_ALIGN_ANY);
     m_pFrame->DockControlBar(m_pBar, AFX_IDW_DOCKBAR_TOP);
     const HMENU hMenu = ::CreateMenu(), hFile = ::CreatePopupMenu();
-    ::AppendMenuA(hFile, MF_STRING, kA, "&A");
-    ::AppendMenuA(hFile, MF_STRING, kB, "&B");
+    ::AppendMenuA(hFile, MF_STRING, kCmdA, "&A");
+    ::AppendMenuA(hFile, MF_STRING, kCmdB, "&B");
     ::AppendMenuA(hMenu, MF_POPUP, UINT_PTR(hFile), "&File");
-    ::AppendMenuA(hMenu, MF_STRING, kC, "&C");
+    ::AppendMenuA(hMenu, MF_STRING, kCmdC, "&C");
     m_bOk = m_site.EnableCustomization(m_pFrame, Site::OPTION_TOOLBARS_PAGE | dwOptions) &&
             m_site.AddCmdSet(hMenu, "Main", true) && m_site.AddCmdSet(hMenu, "Viewer", false);
     ::DestroyMenu(hMenu);
@@ -150,17 +150,17 @@ class CStateWorld {
   void Customize(int nVariant) {
     Site::CCmdSet* pMain = m_site.GetCmdSetAt(0);
     Site::CCmdSet* pViewer = m_site.GetCmdSetAt(1);
-    pMain->AssignKeyChord(kA, Key(Key::KEY_VIRTUAL | Key::KEY_CTRL, WORD('A' + nVariant)));
-    pMain->AssignKeyChord(kB, Key(Key::KEY_VIRTUAL, WORD(VK_F2 + nVariant)));
-    pViewer->AssignKeyChord(kC, Key(Key::KEY_ALT, WORD('c' + nVariant)));
+    pMain->AssignKeyChord(kCmdA, Key(Key::KEY_VIRTUAL | Key::KEY_CTRL, WORD('A' + nVariant)));
+    pMain->AssignKeyChord(kCmdB, Key(Key::KEY_VIRTUAL, WORD(VK_F2 + nVariant)));
+    pViewer->AssignKeyChord(kCmdC, Key(Key::KEY_ALT, WORD('c' + nVariant)));
     Node* pMenu = pMain->GetMenuTree(false);
     CStateTestNode* pOwn = new CStateTestNode;
-    pOwn->SetCmdId(kD, false);
+    pOwn->SetCmdId(kCmdD, false);
     pOwn->SetFieldWidth(120 + nVariant);
     pMenu->GetChildAt(0)->InsertChildAt(NULL, pOwn, nVariant % 2);
     Node* pBarTree = NULL;
     m_site.GetBarInfo(m_pBar, &pBarTree, NULL);
-    Node dropped(kC + nVariant % 2, kC + nVariant % 2);
+    Node dropped(kCmdC + nVariant % 2, kCmdC + nVariant % 2);
     Site::CCmdDragInfo info(NULL, &dropped);
     m_site.InsertNodeIntoBar(info, m_pBar, 0, false);
     CExtToolControlBar* pUser =
@@ -395,7 +395,7 @@ TEST_F(CustomizeStateTest, HugeCountsEndAtTheArchivesEndAndAnUnknownAnimationTyp
       } else {
         ar << DWORD(0);
         CExtCmdIcon().Serialize(ar);
-        ar << DWORD(0x7FFFFFFF) << DWORD(0x90041) << DWORD(kA);
+        ar << DWORD(0x7FFFFFFF) << DWORD(0x90041) << DWORD(kCmdA);
       }
       ar.Close();
     }

@@ -27,7 +27,7 @@ using testing_support::Script;
 
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
+std::string JoinedLines(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& line : lines) s += line + "\n";
   return s;
@@ -93,7 +93,7 @@ TEST(DialogTextsWhole, TheCustomizeFormAndEachOfItsPages) {
             &stuck);
   EXPECT_EQ("", stuck);
   EXPECT_EQ(4, nSeen);
-  EXPECT_EQ("", Lines(cut));
+  EXPECT_EQ("", JoinedLines(cut));
 }
 
 TEST(DialogTextsWhole, TheToolbarNameDialogsAndTheIconEditor) {
@@ -115,5 +115,5 @@ TEST(DialogTextsWhole, TheToolbarNameDialogsAndTheIconEditor) {
   EXPECT_TRUE(RunAndLook(editor, [&] {
     for (const std::string& line : FindCutTexts(editor.m_hWnd, "icon editor")) cut.push_back(line);
   }));
-  EXPECT_EQ("", Lines(cut));
+  EXPECT_EQ("", JoinedLines(cut));
 }

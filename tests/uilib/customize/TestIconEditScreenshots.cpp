@@ -23,7 +23,7 @@ using testing_support::Script;
 namespace {
 
 // A picture with a few colours and a transparent corner.
-void MakeIcon(CExtCmdIcon& icon, int nSide) {
+void MakePictureIcon(CExtCmdIcon& icon, int nSide) {
   HDC hScreen = ::GetDC(NULL);
   HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, nSide, nSide);
   HDC hDC = ::CreateCompatibleDC(hScreen);
@@ -47,7 +47,7 @@ void MakeIcon(CExtCmdIcon& icon, int nSide) {
   icon.AssignFromBitmapHandle(hBitmap, RGB(255, 0, 255), NULL, false);
 }
 
-void Save(HWND hWnd, const std::string& name) {
+void SaveCapture(HWND hWnd, const std::string& name) {
   RECT rc = {};
   ::GetWindowRect(hWnd, &rc);
   ::RedrawWindow(hWnd, NULL, NULL,
@@ -83,7 +83,7 @@ TEST(IconEditScreenshots, TheEditorWithASmallAndALargeIconInThreeLooks) {
     for (int nSide : {16, 48}) {
       const std::string what = std::string(look.name) + " " + std::to_string(nSide);
       CExtIconEditDlg dlg;
-      MakeIcon(dlg.m_icon, nSide);
+      MakePictureIcon(dlg.m_icon, nSide);
       Script script({
           [&] { return dlg.GetSafeHwnd() != NULL && ::IsWindowVisible(dlg.m_hWnd); },
           [&] {
@@ -143,7 +143,8 @@ TEST(IconEditScreenshots, TheEditorWithASmallAndALargeIconInThreeLooks) {
             EXPECT_EQ(" " + std::to_string(nSide / 2) + " x " + std::to_string(nSide / 4) + " ",
                       std::string(strSize))
                 << what;
-            Save(dlg.m_hWnd, "icon-editor-" + std::to_string(nSide) + "-" + look.name + ".png");
+            SaveCapture(dlg.m_hWnd,
+                        "icon-editor-" + std::to_string(nSide) + "-" + look.name + ".png");
             dlg.PostMessage(WM_COMMAND, IDCANCEL);
             return true;
           },
