@@ -8,6 +8,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -22,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using ribbon_tests::ClientRectOf;
+using ribbon_tests::SkinnedFrame;
 using testing_support::WaitFor;
 
 namespace {
@@ -59,8 +62,6 @@ class TestBar : public CExtRibbonBar {
   INT GetQatbAlignment() const override { return m_nAlign; }
 };
 
-class SkinnedFrame : public CExtNCW<CFrameWnd> {};
-
 // Records the non-client mouse buttons a window receives, in front of every
 // other handler of the window (the menu bar hooks its frame too), and keeps
 // the right button's from opening the system menu.
@@ -92,12 +93,6 @@ class NcButtonRecorder {
   WNDPROC m_pfnOld = NULL;
 };
 NcButtonRecorder* NcButtonRecorder::s_pCurrent = NULL;
-
-CRect ClientRectOf(CWnd* pWnd) {
-  CRect rc;
-  pWnd->GetClientRect(&rc);
-  return rc;
-}
 
 class RibbonBarCaptionTest : public ::testing::Test {
  protected:
@@ -437,9 +432,9 @@ TEST_F(RibbonBarCaptionTest, TheFileMenusBottomButtonsGetTheLibrarysPicturesAndT
   }
   // A File button that takes the bottom buttons over gets them with the
   // library's picture and text, and the look measures nothing.
-  class TakingFileButton : public CExtRibbonButtonFile {
+  class PreparingFileButton : public CExtRibbonButtonFile {
    public:
-    explicit TakingFileButton(CExtToolControlBar* pBar) : CExtRibbonButtonFile(pBar) {}
+    explicit PreparingFileButton(CExtToolControlBar* pBar) : CExtRibbonButtonFile(pBar) {}
     bool PrepareFileMenuItem(Query* pQuery, CExtCmdIcon& icon, CString& sText) override {
       m_sSeen = sText;
       m_bIcon = !icon.IsEmpty();
@@ -449,7 +444,7 @@ TEST_F(RibbonBarCaptionTest, TheFileMenusBottomButtonsGetTheLibrarysPicturesAndT
     CString m_sSeen;
     bool m_bIcon = false;
   };
-  auto* pTaking = new TakingFileButton(m_pBar);
+  auto* pTaking = new PreparingFileButton(m_pBar);
   ASSERT_TRUE(m_pBar->InsertButtonObject(m_pBar->CountButtons(), pTaking, false));
   CExtRibbonButtonFile* pOwnFile = m_pBar->m_pFileButton;
   m_pBar->m_pFileButton = pTaking;

@@ -9,6 +9,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
@@ -18,6 +19,7 @@
 #include <memory>
 #include <string>
 
+using ribbon_tests::ClientRectOf;
 using testing_support::WaitFor;
 
 namespace {
@@ -76,7 +78,7 @@ class CountingLook : public CExtPaintManagerOffice2007_R2_LunaBlue {
 // Counts the frame's non-client paints and its answers to the paint's
 // questions (min/max sizes, text, icon), in front of every other handler of
 // the window.
-class SkinnedFrame : public CExtNCW<CFrameWnd> {
+class QueryCountingFrame : public CExtNCW<CFrameWnd> {
  public:
   int m_nNcPaints = 0, m_nMinMaxQueries = 0, m_nTextQueries = 0, m_nIconQueries = 0;
   void ResetQueries() { m_nMinMaxQueries = m_nTextQueries = m_nIconQueries = 0; }
@@ -109,12 +111,6 @@ class CountingBar : public CExtRibbonBar {
   }
 };
 
-CRect ClientRectOf(CWnd* pWnd) {
-  CRect rc;
-  pWnd->GetClientRect(&rc);
-  return rc;
-}
-
 // Whether a window of the thread still waits for a paint.
 bool PaintPending(HWND hWnd) {
   if (::GetUpdateRect(hWnd, NULL, FALSE)) return true;
@@ -130,7 +126,7 @@ class RibbonBarFrameRepaintTest : public ::testing::Test {
     ASSERT_TRUE(g_PaintManagerHolder.SelectPainter(m_pLook));
     // The pointer stays off the frame: no hover changes a picture.
     ::SetCursorPos(2, 2);
-    m_pFrame = new SkinnedFrame;
+    m_pFrame = new QueryCountingFrame;
     ASSERT_TRUE(m_pFrame->Create(NULL, "Document - Repaint", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
                                  CRect(60, 60, 760, 400)));
     m_pFrame->m_bAutoMenuEnable = FALSE;
@@ -177,7 +173,7 @@ class RibbonBarFrameRepaintTest : public ::testing::Test {
   }
 
   CountingLook* m_pLook = NULL;
-  SkinnedFrame* m_pFrame = NULL;
+  QueryCountingFrame* m_pFrame = NULL;
   CountingBar* m_pBar = NULL;
   std::unique_ptr<CExtRibbonNode> m_root;
 };
@@ -248,7 +244,7 @@ TEST_F(RibbonBarFrameRepaintTest, BeforeTheBarRepaintsAfterAResizeTheCaptionButt
 // by a caption text the frame's own paint has not placed.
 TEST(RibbonBarFramePrintTest, AFramePrintedFirstShowsItsCaptionButtonsInTheBarsStrip) {
   ASSERT_TRUE(g_PaintManagerHolder.SelectPainter(new CExtPaintManagerOffice2007_R2_LunaBlue));
-  auto* pFrame = new SkinnedFrame;
+  auto* pFrame = new QueryCountingFrame;
   ASSERT_TRUE(pFrame->Create(NULL, "Document - Print", WS_OVERLAPPEDWINDOW, CRect(0, 0, 420, 300)));
   pFrame->m_bAutoMenuEnable = FALSE;
   auto* pBar = new CExtRibbonBar;

@@ -55,7 +55,7 @@ const COLORREF kQuickColour = RGB(200, 40, 170);
 const COLORREF kFileColour = RGB(0, 160, 170);
 
 // A square picture of one colour with a dark edge.
-void MakeIcon(CExtCmdIcon& icon, int nSize, COLORREF clr) {
+void MakeEdgedIcon(CExtCmdIcon& icon, int nSize, COLORREF clr) {
   BITMAPINFO bmi = {};
   bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
   bmi.bmiHeader.biWidth = nSize;
@@ -78,8 +78,8 @@ void MakeIcon(CExtCmdIcon& icon, int nSize, COLORREF clr) {
 // A command with its small and large pictures.
 CExtRibbonNode* NewCommand(UINT nId, const char* pszText, COLORREF clr) {
   auto* pNode = new CExtRibbonNode(nId, 0, NULL, 0, pszText);
-  MakeIcon(pNode->m_iconSmall, 16, clr);
-  MakeIcon(pNode->m_iconLarge, 32, clr);
+  MakeEdgedIcon(pNode->m_iconSmall, 16, clr);
+  MakeEdgedIcon(pNode->m_iconLarge, 32, clr);
   return pNode;
 }
 
@@ -124,7 +124,7 @@ std::unique_ptr<CExtRibbonNode> BuildRibbon() {
 }
 
 // The File menu's two commands have a handler that keeps them enabled.
-class SkinnedFrame : public CExtNCW<CFrameWnd> {
+class FileMenuFrame : public CExtNCW<CFrameWnd> {
  public:
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
     if ((nID == 4201 || nID == 4202) && nCode == int(CN_UPDATE_COMMAND_UI) && pExtra != NULL) {
@@ -183,7 +183,7 @@ std::vector<RECT> DisabledGalleryButtons(CExtRibbonBar& bar) {
 }
 
 // The topmost tracked menu when it is a gallery popup; else null.
-CExtRibbonGalleryPopupMenuWnd* OpenGalleryPopup() {
+CExtRibbonGalleryPopupMenuWnd* TrackedGalleryPopup() {
   CExtPopupMenuWnd* pTop =
       CExtPopupMenuWnd::IsMenuTracking() ? CExtPopupMenuWnd::g_TrackingState.GetTopMenu() : NULL;
   return pTop != NULL && pTop->IsKindOf(RUNTIME_CLASS(CExtRibbonGalleryPopupMenuWnd))
@@ -234,7 +234,7 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
   for (const auto& look : kLooks) {
     SCOPED_TRACE(look.name);
     ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(look.pLook));
-    auto* pFrame = new SkinnedFrame;
+    auto* pFrame = new FileMenuFrame;
     ASSERT_TRUE(pFrame->Create(NULL, "Document - Ribbon frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
                                CRect(40, 40, 680, 360)));
     pFrame->m_bAutoMenuEnable = FALSE;
@@ -247,7 +247,7 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
     // The bar makes its one File button from the File node; the program
     // gives it its picture.
     ASSERT_NE(nullptr, pBar->GetFileButton());
-    MakeIcon(pBar->GetFileButton()->m_iconFile, 24, kFileColour);
+    MakeEdgedIcon(pBar->GetFileButton()->m_iconFile, 24, kFileColour);
     int nFileButtons = 0;
     for (int i = 0; i < pBar->CountButtons(); ++i)
       if (pBar->ButtonAt(i)->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonFile))) ++nFileButtons;
@@ -350,7 +350,7 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
     input::Click(rcButton.CenterPoint());
     CExtRibbonGalleryPopupMenuWnd* pMenu = NULL;
     ASSERT_TRUE(WaitFor([&] {
-      pMenu = OpenGalleryPopup();
+      pMenu = TrackedGalleryPopup();
       return pMenu != NULL && pMenu->IsWindowVisible() && pMenu->IsAnimationFinished();
     })) << "the File menu did not open";
     CRect rcMenu;
@@ -417,10 +417,10 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
       scrollBar.ClientToScreen(&ptMenu);
       input::Click(ptMenu);
       ASSERT_TRUE(WaitFor([&] {
-        CExtRibbonGalleryPopupMenuWnd* p = OpenGalleryPopup();
+        CExtRibbonGalleryPopupMenuWnd* p = TrackedGalleryPopup();
         return p != NULL && p->IsWindowVisible() && p->IsAnimationFinished();
       }));
-      CExtRibbonGalleryPopupMenuWnd* pGalleryPopup = OpenGalleryPopup();
+      CExtRibbonGalleryPopupMenuWnd* pGalleryPopup = TrackedGalleryPopup();
       EXPECT_TRUE(pGalleryButton->IsPopupOpen());
       CRect rcGalleryPopup;
       pGalleryPopup->GetWindowRect(&rcGalleryPopup);

@@ -6,6 +6,7 @@
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
 
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
@@ -16,14 +17,9 @@
 
 #include <memory>
 
-namespace {
+using ribbon_tests::MakeIcon;
 
-void MakeIcon(CExtCmdIcon& icon, COLORREF clr) {
-  HICON hIcon = CExtPaintManager::CreateColorSwatchIcon(clr);
-  ASSERT_NE(nullptr, hIcon);
-  icon.AssignFromIconHandle(hIcon, false);
-  ::DestroyIcon(hIcon);
-}
+namespace {
 
 void Bind(CExtBarButton& button, CExtCustomizeCmdTreeNode* pNode) {
   button.AssignBasicNode(pNode);

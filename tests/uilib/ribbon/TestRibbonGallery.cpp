@@ -10,6 +10,7 @@
 #include "classlib/CDC.h"
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -28,20 +29,13 @@
 #include <vector>
 
 namespace input = testing_support::input;
+using ribbon_tests::Wheel;
 using testing_support::WaitFor;
 
 namespace {
 
 typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
 typedef CExtRibbonGalleryInplaceScrollBar Bar;
-
-void Wheel(short nDelta) {
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = MOUSEEVENTF_WHEEL;
-  in.mi.mouseData = DWORD(nDelta);
-  ::SendInput(1, &in, sizeof(in));
-}
 
 // The left button goes down or up where the cursor is.
 void SendLeftButton(bool bDown) {

@@ -9,6 +9,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -24,11 +25,10 @@
 #include <string>
 
 namespace input = testing_support::input;
+using ribbon_tests::SkinnedFrame;
 using testing_support::WaitFor;
 
 namespace {
-
-class SkinnedFrame : public CExtNCW<CFrameWnd> {};
 
 // A button of the bar named by its list and place: 'F' the File button,
 // 'Q' a quick access button (index -1: the expand button), 'T' a tab, 'R' a

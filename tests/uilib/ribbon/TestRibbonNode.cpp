@@ -8,6 +8,7 @@
 #include "classlib/CFile.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/customize/NodeChainArchive.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonButtonGroup.h"
@@ -20,11 +21,14 @@
 #include <string>
 #include <vector>
 
+using node_chain::StoreNode;
+using ribbon_tests::MakeIcon;
+
 namespace {
 
 typedef CExtRibbonNode::CLayoutRules Rules;
 
-DWORD Rule(INT nLevel, INT nSize, bool bRowBreak = false) {
+DWORD NodeRule(INT nLevel, INT nSize, bool bRowBreak = false) {
   return DWORD(nLevel) | (DWORD(nSize) << 5) | (bRowBreak ? 0x8000u : 0u);
 }
 
@@ -34,29 +38,9 @@ void SetRules(CExtRibbonNode& node, std::initializer_list<DWORD> rules) {
   node.SetLayoutRules(arr);
 }
 
-void MakeIcon(CExtCmdIcon& icon, COLORREF clr) {
-  HICON hIcon = CExtPaintManager::CreateColorSwatchIcon(clr);
-  ASSERT_NE(nullptr, hIcon);
-  icon.AssignFromIconHandle(hIcon, false);
-  ::DestroyIcon(hIcon);
-}
-
-std::vector<BYTE> Store(CExtCustomizeCmdTreeNode& node) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    node.Serialize(ar);
-    ar.Close();
-  }
-  std::vector<BYTE> bytes(size_t(file.GetLength()));
-  file.SeekToBegin();
-  if (!bytes.empty()) file.Read(bytes.data(), UINT(bytes.size()));
-  return bytes;
-}
-
 // Loads bytes into the node; the cause of the archive exception, or -1 when
 // the load succeeded. Any other exception fails the test.
-int Load(CExtCustomizeCmdTreeNode& node, const std::vector<BYTE>& bytes) {
+int LoadFromBytes(CExtCustomizeCmdTreeNode& node, const std::vector<BYTE>& bytes) {
   std::vector<BYTE> copy(bytes);
   CMemFile file(copy.empty() ? NULL : copy.data(), UINT(copy.size()));
   CArchive ar(&file, CArchive::load);
@@ -79,7 +63,9 @@ int Load(CExtCustomizeCmdTreeNode& node, const std::vector<BYTE>& bytes) {
 
 // Stores and loads the node once, so that what it holds is what an archive
 // gives back.
-void Canonicalize(CExtCustomizeCmdTreeNode& node) { ASSERT_EQ(-1, Load(node, Store(node))); }
+void Canonicalize(CExtCustomizeCmdTreeNode& node) {
+  ASSERT_EQ(-1, LoadFromBytes(node, StoreNode(node)));
+}
 
 size_t Find(const std::vector<BYTE>& bytes, const void* pattern, size_t n) {
   for (size_t i = 0; i + n <= bytes.size(); ++i)
@@ -94,7 +80,7 @@ void PutDword(std::vector<BYTE>& bytes, size_t pos, DWORD dw) {
 // A tree with every kind and non-default values everywhere the archive
 // reaches: collections, a selected page, groups, a tool group, a gallery,
 // a launcher, icons and rules.
-std::unique_ptr<CExtRibbonNode> MakeTree() {
+std::unique_ptr<CExtRibbonNode> MakeNodeTree() {
   std::unique_ptr<CExtRibbonNode> pRoot(new CExtRibbonNode(1, 1, NULL, 0, _T("Root")));
   auto* pPages = new CExtRibbonNodeTabPageCollection();
   pRoot->InsertChild(NULL, pPages);
@@ -107,7 +93,7 @@ std::unique_ptr<CExtRibbonNode> MakeTree() {
   pGroup->SetLayoutParam(6);
   pHome->InsertChild(NULL, pGroup);
   auto* pCmd = new CExtRibbonNode(300, 301, NULL, 0x40, _T("Paste"));
-  SetRules(*pCmd, {Rule(9, 2), Rule(5, 1, true), Rule(2, 0)});
+  SetRules(*pCmd, {NodeRule(9, 2), NodeRule(5, 1, true), NodeRule(2, 0)});
   pCmd->SetLevelValue(7, -1);
   pCmd->SetLevelValue(1, 1);
   pCmd->SetVisualLevel(5);
@@ -150,7 +136,7 @@ TEST(RibbonNodeTest, SizesPerLevelFollowTheRules) {
   CExtRibbonNode single;
   SetRules(single, {10});
   CExtRibbonNode rowBreak;
-  SetRules(rowBreak, {Rule(9, 2, true), Rule(4, 1)});
+  SetRules(rowBreak, {NodeRule(9, 2, true), NodeRule(4, 1)});
   const struct {
     const char* name;
     CExtRibbonNode* pNode;
@@ -172,8 +158,8 @@ TEST(RibbonNodeTest, SizesPerLevelFollowTheRules) {
     EXPECT_EQ(c.nSize, c.pNode->GetSizeForLevel(c.nLevel, &nFlag)) << c.name;
     EXPECT_EQ(c.nFlag, nFlag) << c.name;
   }
-  EXPECT_EQ(2, CExtRibbonNode::RuleSize(Rule(9, 2, true)));
-  EXPECT_EQ(200, CExtRibbonNode::RuleSize(Rule(10, 200)));
+  EXPECT_EQ(2, CExtRibbonNode::RuleSize(NodeRule(9, 2, true)));
+  EXPECT_EQ(200, CExtRibbonNode::RuleSize(NodeRule(10, 200)));
 }
 
 TEST(RibbonNodeTest, DefaultsAndReset) {
@@ -233,7 +219,7 @@ TEST(RibbonNodeTest, VisualLevelChangesTheCurrentSize) {
   }
   // A row-break flag that appears counts as a change.
   CExtRibbonNode flagged;
-  SetRules(flagged, {Rule(9, 0), Rule(5, 0, true)});
+  SetRules(flagged, {NodeRule(9, 0), NodeRule(5, 0, true)});
   flagged.SetLevelValue(0, 0);
   EXPECT_FALSE(flagged.SetVisualLevel(9));
   EXPECT_TRUE(flagged.SetVisualLevel(5));
@@ -339,7 +325,7 @@ TEST(RibbonNodeTest, SelectedPageIndexStaysInsideTheChildren) {
 }
 
 TEST(RibbonNodeTest, AssignFromCopiesTheRibbonFields) {
-  std::unique_ptr<CExtRibbonNode> pTree = MakeTree();
+  std::unique_ptr<CExtRibbonNode> pTree = MakeNodeTree();
   CExtRibbonNode* pCmd = static_cast<CExtRibbonNode*>(
       pTree->SearchNodeByCmdId(301, -1, true, true));
   ASSERT_TRUE(pCmd != NULL);
@@ -350,7 +336,7 @@ TEST(RibbonNodeTest, AssignFromCopiesTheRibbonFields) {
   EXPECT_EQ(5, copy.GetVisualLevel());
   EXPECT_EQ(0x12345678u, copy.GetRibbonStyle());
   ASSERT_EQ(3, copy.GetLayoutRulesConst().GetSize());
-  EXPECT_EQ(Rule(5, 1, true), copy.GetLayoutRulesConst()[1]);
+  EXPECT_EQ(NodeRule(5, 1, true), copy.GetLayoutRulesConst()[1]);
   EXPECT_EQ(CSize(32, 32), copy.m_iconLarge.GetSize());
   // From a plain command node the rules are reset.
   CExtCustomizeCmdTreeNode plain(0, 42);
@@ -419,17 +405,17 @@ TEST(RibbonNodeTest, ButtonTreeFollowsTheNodes) {
 // Archive --------------------------------------------------------------------
 
 TEST(RibbonNodeArchiveTest, WholeTreeRoundTrips) {
-  std::unique_ptr<CExtRibbonNode> pTree = MakeTree();
-  const std::vector<BYTE> bytes = Store(*pTree);
+  std::unique_ptr<CExtRibbonNode> pTree = MakeNodeTree();
+  const std::vector<BYTE> bytes = StoreNode(*pTree);
   CExtRibbonNode loaded;
-  ASSERT_EQ(-1, Load(loaded, bytes));
-  const std::vector<BYTE> again = Store(loaded);
+  ASSERT_EQ(-1, LoadFromBytes(loaded, bytes));
+  const std::vector<BYTE> again = StoreNode(loaded);
   ASSERT_EQ(bytes.size(), again.size());
   // Stored again and loaded once more, the archive stays the same (the
   // images' headers are rewritten by the first load).
   CExtRibbonNode second;
-  ASSERT_EQ(-1, Load(second, again));
-  EXPECT_EQ(again, Store(second));
+  ASSERT_EQ(-1, LoadFromBytes(second, again));
+  EXPECT_EQ(again, StoreNode(second));
   ASSERT_EQ(4, loaded.GetChildCount());
   auto* pPages = dynamic_cast<CExtRibbonNodeTabPageCollection*>(loaded.GetChildAt(0));
   ASSERT_TRUE(pPages != NULL);
@@ -444,7 +430,7 @@ TEST(RibbonNodeArchiveTest, WholeTreeRoundTrips) {
   EXPECT_EQ(5, pCmd->GetVisualLevel());
   EXPECT_EQ(0x12345678u, pCmd->GetRibbonStyle());
   ASSERT_EQ(3, pCmd->GetLayoutRulesConst().GetSize());
-  EXPECT_EQ(Rule(5, 1, true), pCmd->GetLayoutRulesConst()[1]);
+  EXPECT_EQ(NodeRule(5, 1, true), pCmd->GetLayoutRulesConst()[1]);
   auto* pGallery = dynamic_cast<CExtRibbonNodeGallery*>(loaded.SearchNodeByCmdId(500));
   ASSERT_TRUE(pGallery != NULL);
   EXPECT_EQ(CSize(211, 122), pGallery->m_sizePopupGalleryControl);
@@ -453,17 +439,17 @@ TEST(RibbonNodeArchiveTest, WholeTreeRoundTrips) {
 }
 
 TEST(RibbonNodeArchiveTest, DamagedArchivesLeaveTheTreeAsItWas) {
-  std::unique_ptr<CExtRibbonNode> pTree = MakeTree();
-  const std::vector<BYTE> bytes = Store(*pTree);
+  std::unique_ptr<CExtRibbonNode> pTree = MakeNodeTree();
+  const std::vector<BYTE> bytes = StoreNode(*pTree);
   // The target holds another tree, which must survive every failed load.
   CExtRibbonNodeGroup target(9, 9, NULL, 0, _T("Target"));
   target.InsertChild(NULL, new CExtRibbonNodeTabPageCollection());
-  SetRules(target, {Rule(3, 1)});
-  const std::vector<BYTE> before = Store(target);
+  SetRules(target, {NodeRule(3, 1)});
+  const std::vector<BYTE> before = StoreNode(target);
   for (size_t n = 0; n < bytes.size(); ++n) {
     std::vector<BYTE> cut(bytes.begin(), bytes.begin() + n);
-    ASSERT_GE(Load(target, cut), 0) << "cut at " << n;
-    ASSERT_EQ(before, Store(target)) << "cut at " << n;
+    ASSERT_GE(LoadFromBytes(target, cut), 0) << "cut at " << n;
+    ASSERT_EQ(before, StoreNode(target)) << "cut at " << n;
   }
   // A flipped byte either still reads (another value) or fails cleanly.
   int nFailed = 0;
@@ -472,24 +458,24 @@ TEST(RibbonNodeArchiveTest, DamagedArchivesLeaveTheTreeAsItWas) {
     flipped[i] ^= 0xFF;
     CExtRibbonNodeGroup probe(9, 9, NULL, 0, _T("Target"));
     probe.InsertChild(NULL, new CExtRibbonNodeTabPageCollection());
-    SetRules(probe, {Rule(3, 1)});
-    const int nCause = Load(probe, flipped);
+    SetRules(probe, {NodeRule(3, 1)});
+    const int nCause = LoadFromBytes(probe, flipped);
     ASSERT_NE(-2, nCause) << "flip at " << i;
     if (nCause >= 0) {
       ++nFailed;
-      ASSERT_EQ(before, Store(probe)) << "flip at " << i;
+      ASSERT_EQ(before, StoreNode(probe)) << "flip at " << i;
     }
   }
   EXPECT_GT(nFailed, 0);
 }
 
 TEST(RibbonNodeArchiveTest, HugeCountsAndForeignClassesFail) {
-  std::unique_ptr<CExtRibbonNode> pTree = MakeTree();
+  std::unique_ptr<CExtRibbonNode> pTree = MakeNodeTree();
   Canonicalize(*pTree);
-  const std::vector<BYTE> bytes = Store(*pTree);
-  const std::vector<BYTE> before = Store(*pTree);
+  const std::vector<BYTE> bytes = StoreNode(*pTree);
+  const std::vector<BYTE> before = StoreNode(*pTree);
   // The rule array of the Paste command, found by its words.
-  const DWORD rules[] = {Rule(9, 2), Rule(5, 1, true), Rule(2, 0)};
+  const DWORD rules[] = {NodeRule(9, 2), NodeRule(5, 1, true), NodeRule(2, 0)};
   const size_t nRules = Find(bytes, rules, sizeof(rules));
   ASSERT_NE(size_t(-1), nRules);
   // The root's child count precedes the first child's new class record.
@@ -516,8 +502,8 @@ TEST(RibbonNodeArchiveTest, HugeCountsAndForeignClassesFail) {
     std::vector<BYTE> mutated(bytes);
     PutDword(mutated, m.pos, m.value);
     // The count runs into the following data, which may read as anything.
-    EXPECT_GE(Load(*pTree, mutated), 0) << m.name;
-    EXPECT_EQ(before, Store(*pTree)) << m.name;
+    EXPECT_GE(LoadFromBytes(*pTree, mutated), 0) << m.name;
+    EXPECT_EQ(before, StoreNode(*pTree)) << m.name;
   }
   // A child's class reference naming a serial class that is no command
   // node, or a class nobody registered.
@@ -529,8 +515,8 @@ TEST(RibbonNodeArchiveTest, HugeCountsAndForeignClassesFail) {
     mutated.push_back(BYTE(wLength >> 8));
     mutated.insert(mutated.end(), pForeign, pForeign + wLength);
     mutated.insert(mutated.end(), bytes.begin() + nName + std::strlen(pFirstChild), bytes.end());
-    EXPECT_EQ(CArchiveException::badClass, Load(*pTree, mutated)) << pForeign;
-    EXPECT_EQ(before, Store(*pTree)) << pForeign;
+    EXPECT_EQ(CArchiveException::badClass, LoadFromBytes(*pTree, mutated)) << pForeign;
+    EXPECT_EQ(before, StoreNode(*pTree)) << pForeign;
   }
   // An object read as a ribbon node that is only a command node.
   CMemFile file;
@@ -567,16 +553,16 @@ TEST(RibbonNodeArchiveTest, ChainsDeeperThanTheLimitAreRefusedOnAnyThreadAndAtTh
     bool bOverUnchanged = false, bHostileUnchanged = false, bAtLimitSavesSame = false;
   };
   auto Run = [&](Outcome& out) {
-    std::unique_ptr<CExtRibbonNode> pTarget = MakeTree();
+    std::unique_ptr<CExtRibbonNode> pTarget = MakeNodeTree();
     Canonicalize(*pTarget);
-    const std::vector<BYTE> before = Store(*pTarget);
-    out.nOver = Load(*pTarget, overLimit);
-    out.bOverUnchanged = Store(*pTarget) == before;
-    out.nHostile = Load(*pTarget, hostile);
-    out.bHostileUnchanged = Store(*pTarget) == before;
-    out.nAtLimit = Load(*pTarget, atLimit);
+    const std::vector<BYTE> before = StoreNode(*pTarget);
+    out.nOver = LoadFromBytes(*pTarget, overLimit);
+    out.bOverUnchanged = StoreNode(*pTarget) == before;
+    out.nHostile = LoadFromBytes(*pTarget, hostile);
+    out.bHostileUnchanged = StoreNode(*pTarget) == before;
+    out.nAtLimit = LoadFromBytes(*pTarget, atLimit);
     out.nDepth = node_chain::ChainDepth(*pTarget);
-    out.bAtLimitSavesSame = Store(*pTarget) == atLimit;
+    out.bAtLimitSavesSame = StoreNode(*pTarget) == atLimit;
   };
   Outcome onMain, onWorker;
   Run(onMain);

@@ -24,18 +24,18 @@ using testing_support::WaitFor;
 
 namespace {
 
-const char* const kProfile = "RibbonPageInput";
+const char* const kInputProfile = "RibbonPageInput";
 
 // A page that records what reaches its overridable steps.
 class InputPage : public CExtRibbonPage {
  public:
   std::vector<UINT> m_optionsPages;
   const void* m_pPreparedQuery = NULL;
-  struct Wheel {
+  struct WheelCall {
     UINT nKeys;
     INT nDelta, x, y;
   };
-  std::vector<Wheel> m_wheels;
+  std::vector<WheelCall> m_wheels;
 
   void ShowOptionsDialog(UINT nPageId) override { m_optionsPages.push_back(nPageId); }
   void PrepareFileMenuItem(FileMenuQuery& query, CExtCmdIcon&, CString&) override { m_pPreparedQuery = &query; }
@@ -61,7 +61,7 @@ class RibbonPageInputTest : public ::testing::Test {
     ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));
     m_pFrame = new CloseCountingFrame;
     ASSERT_TRUE(m_pFrame->Create(NULL, "ribbon input frame", WS_OVERLAPPEDWINDOW, CRect(60, 60, 760, 400)));
-    ASSERT_TRUE(g_CmdManager->EnsureProfile(kProfile, m_pFrame->m_hWnd));
+    ASSERT_TRUE(g_CmdManager->EnsureProfile(kInputProfile, m_pFrame->m_hWnd));
     m_pPage = new InputPage;
     m_pPage->m_bAutoDelete = TRUE;
     ASSERT_TRUE(m_pPage->Create("ribbon page", m_pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));

@@ -25,7 +25,7 @@
 namespace {
 
 // A level rule: the size code from the level down.
-DWORD Rule(INT nLevel, INT nSize) { return DWORD(nLevel) | (DWORD(nSize) << 5); }
+DWORD LayoutRule(INT nLevel, INT nSize) { return DWORD(nLevel) | (DWORD(nSize) << 5); }
 
 // A page that records the state of its groups at every measurement of the
 // row: per group its name and the size code of its first button, or "c"
@@ -76,7 +76,7 @@ class FixedButton : public TBase {
   }
   INT m_nWidth;
 };
-typedef FixedButton<CExtRibbonButtonTabPage> FixedTab;
+typedef FixedButton<CExtRibbonButtonTabPage> FixedTabButton;
 typedef FixedButton<CExtRibbonButton> FixedRightButton;
 
 // One group of the page: its name, its buttons' level rules (empty: the
@@ -109,7 +109,7 @@ class RibbonPageLayoutTest : public ::testing::Test {
       pGroup->SetLayoutParam(g.nCollapseLevel);
       if (bFixedGroupRules) {
         CExtRibbonNode::CLayoutRules arr;
-        arr.Add(Rule(10, 2));
+        arr.Add(LayoutRule(10, 2));
         pGroup->SetLayoutRules(arr);
       }
       m_root->InsertChild(NULL, pGroup);
@@ -126,7 +126,7 @@ class RibbonPageLayoutTest : public ::testing::Test {
     ASSERT_TRUE(m_pPage->SetButtonsFromNode(m_root.get()));
     ASSERT_EQ(int(groups.size()), m_pPage->GetGroupButtonCount());
   }
-  void Place(INT nWidth) {
+  void PlaceAt(INT nWidth) {
     // Sizing the window places the buttons too: only the placement below
     // is recorded.
     m_pPage->SetWindowPos(NULL, 0, 0, nWidth, 160, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -144,7 +144,7 @@ class RibbonPageLayoutTest : public ::testing::Test {
   RecordingPage* m_pPage = NULL;
 };
 
-std::string Join(const std::vector<std::string>& v) {
+std::string Bracketed(const std::vector<std::string>& v) {
   std::string s;
   for (const auto& x : v) s += "[" + x + "]";
   return s;
@@ -154,7 +154,7 @@ std::string Join(const std::vector<std::string>& v) {
 
 TEST_F(RibbonPageLayoutTest, GroupsShrinkRightmostFirstLevelByLevelThenCollapse) {
   const std::vector<DWORD> kDefault;
-  const std::vector<DWORD> kAlwaysLarge = {Rule(10, 2)};
+  const std::vector<DWORD> kAlwaysLarge = {LayoutRule(10, 2)};
   const struct {
     const char* name;
     std::vector<GroupSpec> groups;
@@ -185,38 +185,38 @@ TEST_F(RibbonPageLayoutTest, GroupsShrinkRightmostFirstLevelByLevelThenCollapse)
     Build(c.groups);
     EXPECT_EQ(c.nUpper, m_pPage->GetUpperVisualLevel()) << c.name;
     EXPECT_EQ(c.nLower, m_pPage->GetLowerVisualLevel()) << c.name;
-    Place(1);
-    EXPECT_EQ(Join(c.states), Join(States())) << c.name;
+    PlaceAt(1);
+    EXPECT_EQ(Bracketed(c.states), Bracketed(States())) << c.name;
     const std::vector<RecordingPage::Measurement> all = m_pPage->m_measurements;
     // At any width the passes stop at the first state that fits, and the
     // page keeps that state.
     for (size_t k = 0; k < all.size(); ++k) {
       size_t nFirstFit = 0;
       while (all[nFirstFit].nWidth > all[k].nWidth) ++nFirstFit;
-      Place(all[k].nWidth);
+      PlaceAt(all[k].nWidth);
       ASSERT_EQ(nFirstFit + 1, m_pPage->m_measurements.size()) << c.name << " at " << all[k].nWidth;
       EXPECT_EQ(all[nFirstFit].strState, m_pPage->State()) << c.name << " at " << all[k].nWidth;
     }
     // Wide again: every group back at its fullest after one measurement.
-    Place(4000);
+    PlaceAt(4000);
     ASSERT_EQ(1u, m_pPage->m_measurements.size()) << c.name;
     EXPECT_EQ(all[0].strState, m_pPage->State()) << c.name;
   }
 }
 
 TEST_F(RibbonPageLayoutTest, RulesAllAtLevelTenGiveNoRangeAndTheRowOverflows) {
-  Build({{"A", {Rule(10, 2)}, 10}, {"B", {Rule(10, 2)}, 10}}, true);
+  Build({{"A", {LayoutRule(10, 2)}, 10}, {"B", {LayoutRule(10, 2)}, 10}}, true);
   EXPECT_EQ(10, m_pPage->GetUpperVisualLevel());
   EXPECT_EQ(10, m_pPage->GetLowerVisualLevel());
-  Place(1);
+  PlaceAt(1);
   // One measurement per pass, nothing reduced or collapsed.
-  EXPECT_EQ("[A2 B2][A2 B2]", Join(States()));
+  EXPECT_EQ("[A2 B2][A2 B2]", Bracketed(States()));
   EXPECT_EQ("A2 B2", m_pPage->State());
 }
 
 TEST_F(RibbonPageLayoutTest, ACollapsedPageHidesItsGroupsAndStillPlacesItsTabs) {
   Build({{"A", {}, 10}, {"B", {}, 10}});
-  auto* pTab = new FixedTab(m_pPage, 50);
+  auto* pTab = new FixedTabButton(m_pPage, 50);
   ASSERT_TRUE(m_pPage->InsertButtonObject(-1, pTab, false));
   ASSERT_EQ(0, m_pPage->FindTabPageButton(pTab));
   m_pPage->m_nTabRow = 24;
@@ -224,7 +224,7 @@ TEST_F(RibbonPageLayoutTest, ACollapsedPageHidesItsGroupsAndStillPlacesItsTabs) 
   m_pPage->SetRibbonExpanded(false, false);
   EXPECT_FALSE(m_pPage->IsRibbonExpanded());
   pTab->PlaceAt(CRect(1, 1, 2, 2));
-  Place(300);
+  PlaceAt(300);
   EXPECT_TRUE(m_pPage->m_measurements.empty());
   for (int i = 0; i < m_pPage->GetGroupButtonCount(); ++i)
     EXPECT_FALSE(m_pPage->GetGroupButtonAt(i)->HasVisibleBit()) << i;
@@ -234,7 +234,7 @@ TEST_F(RibbonPageLayoutTest, ACollapsedPageHidesItsGroupsAndStillPlacesItsTabs) 
   EXPECT_EQ(CSize(300, 24), m_pPage->CalcLayoutByMode(0, 300));
 
   m_pPage->SetRibbonExpanded(true, false);
-  Place(2000);
+  PlaceAt(2000);
   EXPECT_EQ(1u, m_pPage->m_measurements.size());
   for (int i = 0; i < m_pPage->GetGroupButtonCount(); ++i)
     EXPECT_TRUE(m_pPage->GetGroupButtonAt(i)->HasVisibleBit()) << i;
@@ -285,11 +285,11 @@ TEST_F(RibbonPageLayoutTest, ACollapsedPageKeepsTheLooksStripOnlyWhileTheQuickAc
 TEST_F(RibbonPageLayoutTest, APageWithoutVisibleGroupsStillPlacesItsTabRow) {
   Build({{"A", {}, 10}});
   m_pPage->GetGroupButtonAt(0)->ChangeStyleBits(CExtBarButton::STYLE_HIDDEN, 0);
-  auto* pTab = new FixedTab(m_pPage, 40);
+  auto* pTab = new FixedTabButton(m_pPage, 40);
   ASSERT_TRUE(m_pPage->InsertButtonObject(-1, pTab, false));
   m_pPage->m_nTabRow = 22;
   pTab->PlaceAt(CRect(5, 5, 6, 6));
-  Place(300);
+  PlaceAt(300);
   EXPECT_EQ(CRect(0, 0, 40, 22), pTab->CalcPaintRect());
 }
 
@@ -311,9 +311,9 @@ TEST_F(RibbonPageLayoutTest, TabsThatDoNotFitAreNarrowedAndTheSeparatorsFadeIn) 
   };
   for (const auto& c : kCases) {
     ASSERT_TRUE(m_pPage->SetButtonsFromNode(NULL));
-    std::vector<FixedTab*> tabs;
+    std::vector<FixedTabButton*> tabs;
     for (INT n : c.tabs) {
-      tabs.push_back(new FixedTab(m_pPage, n));
+      tabs.push_back(new FixedTabButton(m_pPage, n));
       ASSERT_TRUE(m_pPage->InsertButtonObject(-1, tabs.back(), false));
     }
     // A right-end button is one whose node lies in the right-end collection.
@@ -347,7 +347,7 @@ TEST_F(RibbonPageLayoutTest, TabsThatDoNotFitAreNarrowedAndTheSeparatorsFadeIn) 
     ASSERT_TRUE(m_pPage->SetButtonsFromNode(NULL));
   }
   // Off a page a tab answers its stored opacity.
-  FixedTab offPage(NULL, 10);
+  FixedTabButton offPage(NULL, 10);
   offPage.m_nTabRowAlpha = 77;
   EXPECT_EQ(77, offPage.IsTabRowOverflowed());
 }
@@ -416,9 +416,9 @@ TEST_F(RibbonPageLayoutTest, AGroupIsMeasuredOncePerStateAndPlacedAsIfMeasuredAn
   Build({{"A", {}, 10}, {"B", {}, 9}, {"C", {}, 10}});
   const int nButtons = 3 * 3;
   // Widths from every group at its fullest down to all collapsed.
-  Place(4000);
+  PlaceAt(4000);
   const LONG nFull = m_pPage->m_measurements.front().nWidth;
-  Place(1);
+  PlaceAt(1);
   const LONG nCollapsed = m_pPage->m_measurements.back().nWidth;
   ASSERT_LT(nCollapsed, nFull);
   for (LONG w : {LONG(4000), nFull - 1, (nFull + nCollapsed) / 2, nCollapsed + 1, LONG(1)}) {
@@ -426,7 +426,7 @@ TEST_F(RibbonPageLayoutTest, AGroupIsMeasuredOncePerStateAndPlacedAsIfMeasuredAn
     ASSERT_TRUE(m_pPage->SetButtonsFromNode(NULL));
     ASSERT_TRUE(m_pPage->SetButtonsFromNode(m_root.get()));
     pPainter->m_nMeasured = 0;
-    Place(w);
+    PlaceAt(w);
     const int nFresh = pPainter->m_nMeasured;
     const std::string strFresh = Geometry(*m_pPage);
     const std::string strState = m_pPage->State();
@@ -434,7 +434,7 @@ TEST_F(RibbonPageLayoutTest, AGroupIsMeasuredOncePerStateAndPlacedAsIfMeasuredAn
     // Again: the steps are the same, every group's buttons are placed at
     // the sizes they were measured at, and every button lies where it did.
     pPainter->m_nMeasured = 0;
-    Place(w);
+    PlaceAt(w);
     EXPECT_EQ(nSteps, m_pPage->m_measurements.size()) << w;
     EXPECT_EQ(0, pPainter->m_nMeasured) << w;
     if (nSteps > 1) EXPECT_GT(nFresh, nButtons) << w;
@@ -456,24 +456,24 @@ TEST_F(RibbonPageLayoutTest, AGroupIsMeasuredOncePerStateAndPlacedAsIfMeasuredAn
 
 TEST_F(RibbonPageLayoutTest, AGroupIsMeasuredAnewWhenItsTextOrTheLookChanges) {
   Build({{"A", {}, 10}, {"B", {}, 10}});
-  Place(4000);
+  PlaceAt(4000);
   CExtRibbonButtonGroup* pGroup = m_pPage->GetGroupButtonAt(0);
   const LONG nWidth = pGroup->CalcPaintRect().Width();
   // A longer caption widens its group at once.
   auto* pNode = static_cast<CExtRibbonNode*>(m_root->GetChildAt(0)->GetChildAt(0));
   pNode->SetToolbarText("A command with a much longer caption");
-  Place(4000);
+  PlaceAt(4000);
   EXPECT_GT(pGroup->CalcPaintRect().Width(), nWidth);
   // Another look: the same places as a page built under it.
   for (CRuntimeClass* pLook :
        {RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue), RUNTIME_CLASS(CExtPaintManager)}) {
     ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(pLook));
     for (LONG w : {LONG(4000), LONG(300), LONG(1)}) {
-      Place(w);
+      PlaceAt(w);
       const std::string strKept = Geometry(*m_pPage);
       ASSERT_TRUE(m_pPage->SetButtonsFromNode(NULL));
       ASSERT_TRUE(m_pPage->SetButtonsFromNode(m_root.get()));
-      Place(w);
+      PlaceAt(w);
       EXPECT_EQ(Geometry(*m_pPage), strKept) << pLook->m_lpszClassName << " at " << w;
     }
   }
@@ -517,9 +517,9 @@ TEST_F(RibbonPageLayoutTest, ASizeOrMoveOfAnUnchangedPageDoesNotPlaceItAgainAndE
     const CRect rcButton = pWithCtrl->CalcPaintRect();
     return rc.left == rcButton.left && rc.top == rcButton.top + (rcButton.Height() - 12) / 2;
   };
-  Place(4000);
+  PlaceAt(4000);
   const LONG w = m_pPage->m_measurements.front().nWidth * 2 / 3;
-  Place(w);
+  PlaceAt(w);
   // What the page's size message and a move (the frame's layout moves its
   // bars) ask for.
   const auto SizeMessage = [&] {
@@ -574,7 +574,7 @@ TEST_F(RibbonPageLayoutTest, ASizeOrMoveOfAnUnchangedPageDoesNotPlaceItAgainAndE
       {"other size rules",
        [&] {
          CExtRibbonNode::CLayoutRules arr;
-         arr.Add(Rule(10, 2));
+         arr.Add(LayoutRule(10, 2));
          pCommand->SetLayoutRules(arr);
        }},
       {"another collapse level", [&] { pGroupNode->SetLayoutParam(11); }},

@@ -7,6 +7,7 @@
 
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "uilib/menus/CExtMenuTrackingState.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -24,20 +25,13 @@
 #include <vector>
 
 namespace input = testing_support::input;
+using ribbon_tests::Wheel;
 using testing_support::TestWindow;
 using testing_support::WaitFor;
 
 namespace {
 
 typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
-
-void Wheel(short nDelta) {
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = MOUSEEVENTF_WHEEL;
-  in.mi.mouseData = DWORD(nDelta);
-  ::SendInput(1, &in, sizeof(in));
-}
 
 // Lets the menus' key-repeat guard pass before the next key.
 bool WaitKeyRepeatTime() {
@@ -49,7 +43,7 @@ bool WaitKeyRepeatTime() {
 
 // A gallery page: each gallery gets two groups of three list items, and
 // the selections reported are recorded.
-class GalleryPage : public CExtRibbonPage {
+class SelectingGalleryPage : public CExtRibbonPage {
  public:
   std::vector<std::string> m_selected;
   void OnInitGalleryContent(CExtRibbonGalleryWnd& wndGallery, CExtRibbonGalleryPopupMenuWnd*,
@@ -79,7 +73,7 @@ class RibbonPopupSpyTest : public ::testing::Test {
     m_host.reset(new CWnd);
     ASSERT_TRUE(m_host->CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 580, 300),
                                  m_pFrame, 1));
-    m_pPage = new GalleryPage;
+    m_pPage = new SelectingGalleryPage;
     m_pPage->m_bAutoDelete = TRUE;
     ASSERT_TRUE(m_pPage->Create("ribbon page", m_host.get(), 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP));
     auto* pGroupNode = new CExtRibbonNodeGroup(2000, 0, NULL, 0, "Arrange");
@@ -146,7 +140,7 @@ class RibbonPopupSpyTest : public ::testing::Test {
   CExtRibbonNode m_root;
   CFrameWnd* m_pFrame = NULL;
   std::unique_ptr<CWnd> m_host;
-  GalleryPage* m_pPage = NULL;
+  SelectingGalleryPage* m_pPage = NULL;
   CExtRibbonButtonGroup* m_pGroup = NULL;
 };
 

@@ -25,7 +25,7 @@
 
 namespace ribbon_qat {
 
-enum : UINT {
+enum QatCommandId : UINT {
   ID_HOME = 7101,
   ID_CLIPBOARD,
   ID_PASTE,

@@ -12,6 +12,7 @@
 #include "classlib/CFile.h"
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "tests/uilib/ribbon/TestRibbonQatSupport.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
@@ -48,6 +49,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using ribbon_tests::MakeIcon;
 
 namespace {
 
@@ -307,13 +310,6 @@ void CheckChains(const std::string& strStore) {
                                      what))
         << what;
   }
-}
-
-void MakeIcon(CExtCmdIcon& icon, COLORREF clr) {
-  HICON hIcon = CExtPaintManager::CreateColorSwatchIcon(clr);
-  ASSERT_NE(nullptr, hIcon);
-  icon.AssignFromIconHandle(hIcon, false);
-  ::DestroyIcon(hIcon);
 }
 
 template <class TNode>

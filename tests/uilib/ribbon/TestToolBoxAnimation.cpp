@@ -13,7 +13,8 @@ using testing_support::WaitFor;
 
 namespace {
 
-using namespace toolbox_test;
+using toolbox_test::ToolBoxFixture;
+typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
 
 // The classic look with tool boxes animating in 10 steps of 20 ms; it
 // remembers the record the last query was about.

@@ -3,21 +3,18 @@
 // Ctrl + wheel, keyboard navigation across groups, page keys, hover with
 // tips, and the rename editor's limits and its Escape.
 
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "tests/uilib/ribbon/TestToolBoxSupport.h"
 
 namespace input = testing_support::input;
+using ribbon_tests::Wheel;
 using testing_support::WaitFor;
-using namespace toolbox_test;
+using toolbox_test::TextOf;
+using toolbox_test::ToolBoxFixture;
 
 namespace {
 
-void Wheel(short nDelta) {
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = MOUSEEVENTF_WHEEL;
-  in.mi.mouseData = DWORD(nDelta);
-  ::SendInput(1, &in, sizeof(in));
-}
+typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
 
 class ToolBoxInputTest : public ToolBoxFixture {
  protected:

@@ -8,7 +8,15 @@
 
 #include <map>
 
-using namespace toolbox_test;
+using toolbox_test::RecordingToolBox;
+using toolbox_test::TextSize;
+using toolbox_test::ToolBoxFixture;
+
+namespace {
+
+typedef CExtToolBoxWnd::TOOLBOX_ITEM_DATA Item;
+
+}  // namespace
 
 TEST(ToolBoxMeasureTest, SizesByKindAndStyle) {
   CExtPaintManager* pPM = g_PaintManagerHolder.GetManager();
