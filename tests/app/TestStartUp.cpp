@@ -20,14 +20,14 @@ namespace {
 
 const char kProfile[] = "CVorlekApp-command-manager-profile";
 
-struct Seen {
+struct StartUpSeen {
   bool bDialog = false;     // the main window was the visible main dialog
   bool bLook = false;       // Office 2007 release 2 Luna Blue installed
   bool bOptions = false;    // every popup-menu option as the program sets it
   bool bRegistry = false;   // key and profile name "Vorlek"
   bool bBound = false;      // the dialog bound to the program's profile
 };
-Seen g_seen;
+StartUpSeen g_seen;
 CVorlekApp* g_pApp = NULL;
 
 // Runs inside the dialog's modal loop: looks, then closes the dialog.
@@ -71,7 +71,7 @@ void CALLBACK LookAndClose(HWND, UINT, UINT_PTR nId, DWORD) {
       ::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Vorlek", 0, KEY_READ, &hKey) == ERROR_SUCCESS;
   if (hKey != NULL) ::RegCloseKey(hKey);
 
-  g_seen = Seen();
+  g_seen = StartUpSeen();
   int nFailed = 0;
   {
     CVorlekApp app;
