@@ -30,7 +30,8 @@ inline CExtToolControlBar& BarOf(CMainFrame& main, UINT nID) {
 
 inline int IndexOf(CExtToolControlBar& bar, UINT nCmdID) { return bar.FindButtonByCommand(nCmdID); }
 
-inline CRect ScreenRectOf(CExtToolControlBar& bar, int nIndex) {
+// The button's rectangle on the screen.
+inline CRect ButtonRectOf(CExtToolControlBar& bar, int nIndex) {
   return customize_fixtures::ButtonScreenRect(bar, nIndex);
 }
 

@@ -15,13 +15,20 @@
 using showcase_fixtures::FindOtherDialog;
 using showcase_fixtures::ItemCenter;
 using showcase_fixtures::ShownMenu;
-using namespace showcase_customize;
+using showcase_customize::BarOf;
+using showcase_customize::ButtonRectOf;
+using showcase_customize::CenterOf;
+using showcase_customize::IndexOf;
+using showcase_customize::ReleaseSeen;
+using showcase_customize::ShowcaseCustomizeTest;
+using Step = customize_fixtures::StepRunner::Step;
+namespace raw = customize_fixtures::raw;
 
 namespace {
 
 // The button's inside, within the two-pixel customize selection frame.
 CRect InsideOf(CExtToolControlBar& bar, UINT nCmdID) {
-  CRect rc = ScreenRectOf(bar, IndexOf(bar, nCmdID));
+  CRect rc = ButtonRectOf(bar, IndexOf(bar, nCmdID));
   rc.DeflateRect(2, 2);
   return rc;
 }

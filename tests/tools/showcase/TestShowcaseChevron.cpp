@@ -19,7 +19,9 @@
 
 using showcase_fixtures::ShownMenu;
 using testing_support::WaitFor;
-using namespace showcase_customize;
+using showcase_customize::BarOf;
+using showcase_customize::IndexOf;
+using showcase_customize::ShowcaseCustomizeTest;
 namespace input = testing_support::input;
 
 namespace {

@@ -28,13 +28,20 @@
 using customize_fixtures::MessageBoxAnswer;
 using showcase_fixtures::ShownMenu;
 using testing_support::WaitFor;
-using namespace showcase_customize;
+using showcase_customize::BarOf;
+using showcase_customize::ButtonRectOf;
+using showcase_customize::CenterOf;
+using showcase_customize::IndexOf;
+using showcase_customize::ReleaseSeen;
+using showcase_customize::ShowcaseCustomizeTest;
+using Step = customize_fixtures::StepRunner::Step;
+namespace raw = customize_fixtures::raw;
 
 namespace {
 
 // What a person can tell of a bar's buttons and what customizing relies
 // on, one line per button (the chevron left out).
-std::vector<std::string> Describe(CExtToolControlBar& bar) {
+std::vector<std::string> DescribeButtons(CExtToolControlBar& bar) {
   std::vector<std::string> lines;
   for (int i = 0; i < bar.CountButtons(); ++i) {
     CExtBarButton* pTBB = bar.GetButton(i);
@@ -71,7 +78,7 @@ TEST_F(ShowcaseCustomizeTest, ACommandDraggedOutOfTheCommandsPageInTwoMovesIsThe
   std::vector<Step> steps = {FormShownStep()};
   // Dropped onto the left part of Cut: before it.
   AddDragFromCommandsPage(steps, "File", ID_SC_EXIT, standard, [&] {
-    const CRect rc = ScreenRectOf(standard, IndexOf(standard, ID_SC_CUT));
+    const CRect rc = ButtonRectOf(standard, IndexOf(standard, ID_SC_CUT));
     return POINT{rc.left + 2, rc.CenterPoint().y};
   });
   steps.push_back({"done", nullptr, [&] { Main().EndCustomize(); }});
@@ -88,7 +95,7 @@ TEST_F(ShowcaseCustomizeTest, ResetBringsBackTheCustomizedBarAsBuiltAndEveryButt
   ASSERT_TRUE(StartInFront());
   CMainFrame& main = Main();
   CExtToolControlBar& format = BarOf(main, ID_SC_BAR_FORMAT);
-  const std::vector<std::string> fresh = Describe(format);
+  const std::vector<std::string> fresh = DescribeButtons(format);
   ASSERT_GE(fresh.size(), 10u);
   std::vector<std::string> customized, afterReset, afterSecondReset;
   MessageBoxAnswer answer(IDYES);
@@ -103,7 +110,7 @@ TEST_F(ShowcaseCustomizeTest, ResetBringsBackTheCustomizedBarAsBuiltAndEveryButt
                      raw::Down(pt);
                    }});
   steps.push_back({"Bold is dragged", [&] { return main.GetDraggedNode() != nullptr; }, [&] {
-                     const CRect rc = ScreenRectOf(format, IndexOf(format, ID_SC_UNDERLINE));
+                     const CRect rc = ButtonRectOf(format, IndexOf(format, ID_SC_UNDERLINE));
                      pt = POINT{rc.right - 2, rc.CenterPoint().y};
                      raw::MoveTo(POINT{pt.x - 1, pt.y});
                      raw::MoveTo(pt);
@@ -132,7 +139,7 @@ TEST_F(ShowcaseCustomizeTest, ResetBringsBackTheCustomizedBarAsBuiltAndEveryButt
   // Added: Exit from the Commands page, before Align Left.
   steps.push_back({"Italic is gone", [&] { return main.GetDraggedNode() == nullptr && ReleaseSeen(); }, nullptr});
   AddDragFromCommandsPage(steps, "File", ID_SC_EXIT, format, [&] {
-    const CRect rc = ScreenRectOf(format, IndexOf(format, ID_SC_ALIGN_LEFT));
+    const CRect rc = ButtonRectOf(format, IndexOf(format, ID_SC_ALIGN_LEFT));
     return POINT{rc.left + 2, rc.CenterPoint().y};
   });
   // Resized: the font name field is selected and its right edge dragged.
@@ -144,7 +151,7 @@ TEST_F(ShowcaseCustomizeTest, ResetBringsBackTheCustomizedBarAsBuiltAndEveryButt
                             main.GetDraggedNode() == nullptr && ReleaseSeen();
                    },
                    [&] {
-                     const CRect rc = ScreenRectOf(format, IndexOf(format, ID_SC_FONT_NAME));
+                     const CRect rc = ButtonRectOf(format, IndexOf(format, ID_SC_FONT_NAME));
                      nFieldWidthBefore = static_cast<CExtBarTextFieldButton*>(
                                              format.GetButton(IndexOf(format, ID_SC_FONT_NAME)))->GetFieldWidth();
                      pt = POINT{rc.right - 1, rc.CenterPoint().y};
@@ -159,7 +166,7 @@ TEST_F(ShowcaseCustomizeTest, ResetBringsBackTheCustomizedBarAsBuiltAndEveryButt
   steps.push_back({"the field is wider",
                    [&] { return main.GetResizingButton() == nullptr && ReleaseSeen(); },
                    [&] {
-                     customized = Describe(format);
+                     customized = DescribeButtons(format);
                      pToolbars = static_cast<CExtCustomizePageToolbars*>(ShowPage(RUNTIME_CLASS(CExtCustomizePageToolbars)));
                      if (pToolbars == nullptr) return;
                      CExtCustomizeToolbarsListBox& list = pToolbars->m_wndList;
@@ -174,11 +181,11 @@ TEST_F(ShowcaseCustomizeTest, ResetBringsBackTheCustomizedBarAsBuiltAndEveryButt
                    [&] { raw::Click(customize_fixtures::CenterOf(pToolbars->m_btnReset.m_hWnd)); }});
   steps.push_back({"the bar is reset", [&] { return MessageBoxAnswer::Texts().size() == 1 && ReleaseSeen(); },
                    [&] {
-                     afterReset = Describe(format);
+                     afterReset = DescribeButtons(format);
                      raw::Click(customize_fixtures::CenterOf(pToolbars->m_btnReset.m_hWnd));
                    }});
   steps.push_back({"the bar is reset again", [&] { return MessageBoxAnswer::Texts().size() == 2 && ReleaseSeen(); },
-                   [&] { afterSecondReset = Describe(format); }});
+                   [&] { afterSecondReset = DescribeButtons(format); }});
   // Every button shown on the bar is selected by a click and opens its
   // menu on a right click.
   const int nButtons = format.CountButtons();
@@ -192,7 +199,7 @@ TEST_F(ShowcaseCustomizeTest, ResetBringsBackTheCustomizedBarAsBuiltAndEveryButt
     steps.push_back({"button " + std::to_string(i) + " is clicked",
                      [] { return ReleaseSeen() && !CExtPopupMenuWnd::IsMenuTracking(); },
                      [&, i, shown] {
-                       if (shown()) raw::Click(ScreenRectOf(format, i).CenterPoint());
+                       if (shown()) raw::Click(ButtonRectOf(format, i).CenterPoint());
                      }});
     steps.push_back({"button " + std::to_string(i) + " is selected",
                      [&, i, shown] {
@@ -201,12 +208,12 @@ TEST_F(ShowcaseCustomizeTest, ResetBringsBackTheCustomizedBarAsBuiltAndEveryButt
                                ReleaseSeen());
                      },
                      [&, i, shown] {
-                       if (shown()) raw::Click(ScreenRectOf(format, i).CenterPoint(), true);
+                       if (shown()) raw::Click(ButtonRectOf(format, i).CenterPoint(), true);
                      }});
     steps.push_back({"button " + std::to_string(i) + " opens its menu",
                      [&, i, shown] { return !shown() || ShownMenu() != nullptr; },
                      [&, i, shown] {
-                       if (shown()) answered.push_back(Describe(format)[size_t(i)]);
+                       if (shown()) answered.push_back(DescribeButtons(format)[size_t(i)]);
                        CExtPopupMenuWnd::CancelMenuTracking();
                      }});
   }
@@ -231,9 +238,9 @@ TEST_F(ShowcaseCustomizeTest, ResetBringsBackTheCustomizedBarAsBuiltAndEveryButt
     ASSERT_NE(nullptr, pCmd);
     const CString strExpected = pCmd->m_sTipStatus.IsEmpty() ? CString("Ready") : pCmd->m_sTipStatus;
     main.StatusBar().SetPaneText(0, "-");
-    testing_support::input::Click(ScreenRectOf(format, i).CenterPoint());
+    testing_support::input::Click(ButtonRectOf(format, i).CenterPoint());
     EXPECT_TRUE(WaitFor([&] { return main.StatusBar().GetPaneText(0) == strExpected; }))
-        << Describe(format)[size_t(i)];
+        << DescribeButtons(format)[size_t(i)];
     ++nRun;
   }
   EXPECT_GE(nRun, 3);
@@ -252,7 +259,7 @@ std::vector<std::string> FramedButtons(std::initializer_list<CExtToolControlBar*
     for (int i = 0; i < pBar->CountButtons(); ++i) {
       CExtBarButton* pTBB = pBar->GetButton(i);
       if (pTBB == pBar->GetChevronButton() || pTBB->IsSeparatorItem() || !pTBB->HasVisibleBit()) continue;
-      const CRect rc = ScreenRectOf(*pBar, i);
+      const CRect rc = ButtonRectOf(*pBar, i);
       if (rc.Width() < 4 || rc.Height() < 4) continue;
       const std::vector<COLORREF> pixels = customize_fixtures::ScreenPixels(rc);
       const int cx = rc.Width(), cy = rc.Height();

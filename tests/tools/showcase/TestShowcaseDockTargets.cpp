@@ -32,7 +32,7 @@ CRect WindowRect(HWND hWnd) {
 CPoint Centre(HWND hWnd) { return WindowRect(hWnd).CenterPoint(); }
 
 // A point on the pane's caption, where a person takes it.
-CPoint CaptionPoint(const CExtControlBar& pane) {
+CPoint CaptionGrabPoint(const CExtControlBar& pane) {
   const CRect rcCaption = pane.GetCaptionRect();
   const CRect rcWnd = WindowRect(pane.m_hWnd);
   return CPoint(rcWnd.left + rcCaption.left + 6, rcWnd.top + rcCaption.CenterPoint().y);
@@ -81,7 +81,7 @@ TEST_F(ShowcaseDockTargetsTest, APaneDroppedOnAnotherPanesCentreMarkerBecomesATa
   ASSERT_TRUE(WaitFor([&] { return !search.GetCaptionRect().IsRectEmpty(); }));
   ASSERT_FALSE(search.IsInFloatingFrame());
   ASSERT_EQ(nullptr, report.GetTabbedContainer());
-  const CPoint ptCaption = CaptionPoint(search);
+  const CPoint ptCaption = CaptionGrabPoint(search);
   const CRect rcReportBefore = WindowRect(report.m_hWnd);
 
   // The pointer goes over the Mail Report pane in steps, from its top
@@ -206,7 +206,7 @@ TEST_F(ShowcaseDockTargetsTest, ADoubleClickFloatsAPaneAndOneOnItsFloatingCaptio
     for (UINT nID : kAllPanes) rcsBefore.push_back(WindowRect(placed(nID).m_hWnd));
     const CRect rcBefore = WindowRect(bar.m_hWnd);
 
-    testing_support::input::DoubleClick(CaptionPoint(bar));
+    testing_support::input::DoubleClick(CaptionGrabPoint(bar));
     ASSERT_TRUE(WaitFor([&] {
       return bar.IsInFloatingFrame() && bar.GetParentFrame()->IsWindowVisible();
     })) << "a double click on its caption floats it";

@@ -24,7 +24,7 @@
 #include "uilib/toolbars/CExtMenuControlBar.h"
 
 using customize_fixtures::StepRunner;
-using Step = StepRunner::Step;
+using Step = customize_fixtures::StepRunner::Step;
 using showcase_fixtures::ShowcaseTest;
 using showcase_fixtures::ShownMenu;
 using testing_support::PumpMessages;

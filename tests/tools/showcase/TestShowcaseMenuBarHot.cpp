@@ -39,7 +39,7 @@ CPoint CentreOf(HWND hWnd) {
 }
 
 // A point on the pane's caption, where a person takes it.
-CPoint CaptionPoint(const CExtControlBar& pane) {
+CPoint PaneCaptionPoint(const CExtControlBar& pane) {
   const CRect rcCaption = pane.GetCaptionRect();
   CRect rcWnd;
   ::GetWindowRect(pane.m_hWnd, &rcWnd);
@@ -110,7 +110,7 @@ void ShowcaseMenuBarHotTest::DragReportAfterCancelledMenu(bool bWaitForCapture) 
     ASSERT_TRUE(WaitFor([&] { return ::GetCapture() == Bar().m_hWnd; }))
         << "the bar watches the pointer on File";
   }
-  const CPoint ptCaption = CaptionPoint(report);
+  const CPoint ptCaption = PaneCaptionPoint(report);
   const CPoint ptGrid = GridPoint();
   std::string strLit;
   size_t nDiffering = 0;
@@ -156,7 +156,7 @@ void ShowcaseMenuBarHotTest::DragReportAfterCancelledMenu(bool bWaitForCapture) 
 
 }  // namespace menu_bar_hot
 
-using menu_bar_hot::CaptionPoint;
+using menu_bar_hot::PaneCaptionPoint;
 using menu_bar_hot::kFile;
 using menu_bar_hot::ShowcaseMenuBarHotTest;
 

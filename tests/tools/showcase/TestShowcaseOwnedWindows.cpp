@@ -16,8 +16,8 @@ using showcase_customize::BarOf;
 using showcase_customize::CenterOf;
 using showcase_customize::ReleaseSeen;
 using showcase_customize::ShowcaseCustomizeTest;
-using showcase_customize::Step;
 using testing_support::WaitFor;
+using Step = customize_fixtures::StepRunner::Step;
 namespace input = testing_support::input;
 namespace raw = customize_fixtures::raw;
 
