@@ -158,11 +158,19 @@ function(vantrex_unity_batches)
     return()
   endif()
   set(request "")
+  set(read)
   foreach(target ${targets})
     get_target_property(batched ${target} VANTREX_UNITY_BATCHED)
+    list(TRANSFORM batched PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE paths)
+    list(APPEND read ${paths})
     string(REPLACE ";" " " batched "${batched}")
     string(APPEND request "${target} ${batched}\n")
   endforeach()
+  # The batches follow from the sources' text: an edited source shares them
+  # out again (a batch file is written only when it changes), so that a
+  # helper given a name another source of its batch has already is never
+  # compiled beside it.
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${read})
   set(request_file ${CMAKE_BINARY_DIR}/CMakeFiles/unity_batches.txt)
   file(WRITE ${request_file} "${request}")
   execute_process(
