@@ -2,7 +2,7 @@
 // Fixtures of the grid base window tests:
 //   CGridHost   a top-level window to hold a grid (shown or hidden)
 //   MakeGrid    creates a grid child with a fixed client size
-//   ClientToScreenPt  a grid point in screen coordinates, for real input
+//   ScreenPt    a grid point in screen coordinates, for real input
 //   SortOrder   a sort order of (column or row, ascending) items
 
 #include <windows.h>
