@@ -42,8 +42,8 @@ DECLARATIONS = [
 ]
 # The headers every source has from the precompiled header already.
 # The C library's headers leave no macros that the project's names meet.
-# So are those that <windows.h> includes whole: including them again adds
-# nothing.
+# Those that <windows.h> includes whole count too: including them again
+# adds nothing.
 PRECOMPILED = {"windows.h", "commctrl.h", "tchar.h", "oleauto.h", "gtest/gtest.h",
                "string.h", "stdlib.h", "stdio.h", "wchar.h", "ctype.h", "stddef.h",
                "stdint.h", "malloc.h", "mbstring.h", "math.h", "limits.h", "float.h",
