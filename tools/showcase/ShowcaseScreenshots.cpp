@@ -169,6 +169,17 @@ bool AreDockMarkersShown() {
   return bShown;
 }
 
+// The dragged pane's floating window, caption and all, has followed the
+// pointer to the point: the drag loop has taken the pointer's move there,
+// and the markers shown are the point's.
+bool DraggedPaneIsAt(const POINT& pt) {
+  CExtControlBar* pBar = CExtControlBar::GetDraggedBar();
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return false;
+  CRect rc;
+  ::GetWindowRect(::GetAncestor(pBar->GetSafeHwnd(), GA_ROOT), &rc);
+  return rc.PtInRect(pt) != FALSE;
+}
+
 // The drag runs a loop of its own; the picture is taken from a thread
 // timer, which that loop dispatches, once the markers show.
 struct DragShot {
@@ -193,7 +204,8 @@ struct DragShot {
       p->nStep = 1;
       return;
     }
-    if (p->nStep == 1 && !AreDockMarkersShown() && !bLate) return;
+    if (p->nStep == 1 && !(AreDockMarkersShown() && DraggedPaneIsAt(p->ptTarget)) && !bLate)
+      return;
     if (p->nStep == 1 && !bLate) {
       // The picture once the screen shows the same pixels twice in a row:
       // the pane and the markers have been painted where they now are.
