@@ -264,6 +264,8 @@ def fill(sources, size, pick):
 
 def share_out(root, size, paths, parsed=None):
     sources = [parsed[path] if parsed else Source(root, path) for path in paths]
+    if not sources:
+        return []
     # The sources with system headers of their own each need a batch of their
     # own, so they start the batches. Then each source goes either to the
     # first batch it may join or to the shortest: whichever way makes fewer
@@ -290,9 +292,22 @@ def main():
     paths = sorted({path for _, *sources in targets for path in sources})
     with multiprocessing.Pool() as pool:
         parsed = dict(zip(paths, pool.map(functools.partial(Source, root), paths, chunksize=8)))
+    answer = []
     for target, *sources in targets:
-        for batch in share_out(root, size, sources, parsed):
-            print(" ".join([target] + batch))
+        # A source named twice would be compiled twice, and its functions
+        # defined twice.
+        twice = sorted({path for path in sources if sources.count(path) > 1})
+        if twice:
+            sys.exit(f"unity_batches.py: {target} names {', '.join(twice)} more than once")
+        batches = share_out(root, size, sources, parsed)
+        shared = [path for batch in batches for path in batch]
+        for path in sources:
+            if shared.count(path) != 1:
+                sys.exit(f"unity_batches.py: {target}: {path} would be compiled {shared.count(path)} times")
+        for path in set(shared) - set(sources):
+            sys.exit(f"unity_batches.py: {target}: {path} is not one of its sources")
+        answer += [" ".join([target] + batch) for batch in batches]
+    print("\n".join(answer))
 
 
 if __name__ == "__main__":
