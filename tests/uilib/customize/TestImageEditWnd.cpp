@@ -117,10 +117,16 @@ TEST_F(EditorTest, PixelGridShowsFromZoomFourOn) {
       if (Painted(CPoint(c.nZoom, y)) == RGB(0, 0, 0)) ++nDark;
       if (Painted(CPoint(c.nZoom + 1, y)) == RGB(0, 0, 0)) ++nDarkBetween;
     }
-    if (c.nLine == kNone) EXPECT_EQ(0, nDark) << "zoom " << c.nZoom;
+    if (c.nLine == kNone) {
+      EXPECT_EQ(0, nDark) << "zoom " << c.nZoom;
+    }
     // Every other pixel of a dotted line: one or two of three.
-    if (c.nLine == kDotted) EXPECT_TRUE(nDark == 1 || nDark == 2) << "zoom " << c.nZoom << ": " << nDark;
-    if (c.nLine == kSolid) EXPECT_EQ(3, nDark) << "zoom " << c.nZoom;
+    if (c.nLine == kDotted) {
+      EXPECT_TRUE(nDark == 1 || nDark == 2) << "zoom " << c.nZoom << ": " << nDark;
+    }
+    if (c.nLine == kSolid) {
+      EXPECT_EQ(3, nDark) << "zoom " << c.nZoom;
+    }
     EXPECT_EQ(0, nDarkBetween) << "zoom " << c.nZoom;
   }
 }

@@ -443,13 +443,20 @@ TEST_F(NcAreaTest, ShiftF10OpensTheBarsMenuUnlessTheFrameFillsItItself) {
 
 TEST(ControlBarRecords, TheMenuEventRecordKeepsItsFieldOrder) {
   using Data = CExtControlBar::POPUP_MENU_EVENT_DATA;
-  EXPECT_LT(offsetof(Data, m_nHelperNotificationType), offsetof(Data, m_pPopupMenuWnd));
-  EXPECT_LT(offsetof(Data, m_pPopupMenuWnd), offsetof(Data, m_pWndEventSrc));
-  EXPECT_LT(offsetof(Data, m_pWndEventSrc), offsetof(Data, m_nMsgID));
-  EXPECT_LT(offsetof(Data, m_nMsgID), offsetof(Data, m_pObjectSrc));
-  EXPECT_LT(offsetof(Data, m_pObjectSrc), offsetof(Data, m_pWndFrame));
-  EXPECT_LT(offsetof(Data, m_pWndFrame), offsetof(Data, m_nFlags));
-  EXPECT_LT(offsetof(Data, m_nFlags), offsetof(Data, m_ptScreen));
+  // The record has a constructor and functions, so its fields' places are
+  // read off one record rather than with offsetof.
+  const POINT ptRecord = {5, 5};
+  const Data record(0, NULL, NULL, &ptRecord, WM_CONTEXTMENU);
+  const auto at = [&](const void* pField) {
+    return static_cast<const char*>(pField) - reinterpret_cast<const char*>(&record);
+  };
+  EXPECT_LT(at(&record.m_nHelperNotificationType), at(&record.m_pPopupMenuWnd));
+  EXPECT_LT(at(&record.m_pPopupMenuWnd), at(&record.m_pWndEventSrc));
+  EXPECT_LT(at(&record.m_pWndEventSrc), at(&record.m_nMsgID));
+  EXPECT_LT(at(&record.m_nMsgID), at(&record.m_pObjectSrc));
+  EXPECT_LT(at(&record.m_pObjectSrc), at(&record.m_pWndFrame));
+  EXPECT_LT(at(&record.m_pWndFrame), at(&record.m_nFlags));
+  EXPECT_LT(at(&record.m_nFlags), at(&record.m_ptScreen));
   const struct { SHORT nType; bool bBars; } kTypes[] = {
       {0, true}, {6, true}, {7, false}, {10, false}, {11, true}, {13, false}, {14, true}, {16, false}};
   for (const auto& t : kTypes) {

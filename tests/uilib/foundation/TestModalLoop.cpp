@@ -219,7 +219,9 @@ TEST(ModalLoopPeek, ARemovingPeekTakesTheQuitRequestOnlyWhenItsRangeHoldsIt) {
     // Whatever was not taken is still there, with its code, once.
     MSG left;
     EXPECT_EQ(!c.bTaken, ::PeekMessageA(&left, NULL, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE);
-    if (!c.bTaken) EXPECT_EQ(WPARAM(3), left.wParam);
+    if (!c.bTaken) {
+      EXPECT_EQ(WPARAM(3), left.wParam);
+    }
     EXPECT_FALSE(::PeekMessageA(&left, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
   }
 }

@@ -26,12 +26,16 @@ TEST(RibbonPageCase, EachWidthOfTheCellShowsItsStateInEveryLook) {
       ASSERT_EQ(4, nGroups);
       int nCollapsed = 0;
       for (int i = 0; i < nGroups; ++i) nCollapsed += pPage->GetGroupButtonAt(i)->IsCollapsed() ? 1 : 0;
-      if (nState < 2) EXPECT_EQ(0, nCollapsed);
+      if (nState < 2) {
+        EXPECT_EQ(0, nCollapsed);
+      }
       if (nState == 2) {
         EXPECT_LT(0, nCollapsed);
         EXPECT_GT(nGroups, nCollapsed);
       }
-      if (nState == 3) EXPECT_EQ(nGroups, nCollapsed);
+      if (nState == 3) {
+        EXPECT_EQ(nGroups, nCollapsed);
+      }
     }
   }
   ASSERT_TRUE(g_PaintManagerHolder.SelectPainterByClass(RUNTIME_CLASS(CExtPaintManager)));

@@ -271,7 +271,9 @@ TEST_F(RibbonBarCaptionTest, InTheCaptionTheBarJoinsTheFrameAndHidesItsIconAndCr
       RECT rc;
       m_pSkinned->GetCaptionButtonRect(rc, nSC);
       EXPECT_EQ(row.bOffScreen, rc.left == -32761) << nSC;
-      if (!row.bOffScreen) EXPECT_GT(rc.left, 0) << nSC;
+      if (!row.bOffScreen) {
+        EXPECT_GT(rc.left, 0) << nSC;
+      }
     }
     for (int nHit : {HTMINBUTTON, HTMAXBUTTON, HTCLOSE, HTHELP}) {
       RECT rc = {0, 0, 0, 0};

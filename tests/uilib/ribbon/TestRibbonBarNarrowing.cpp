@@ -128,7 +128,9 @@ class RibbonBarNarrowingTest : public ::testing::TestWithParam<CRuntimeClass*> {
     for (int i = 0; i < kGroupCount; ++i) {
       const CRect rc = Group(i)->CalcPaintRect();
       EXPECT_LE(rc.right, rcBar.right) << i << " at " << nWidth;
-      if (i > 0) EXPECT_LE(Group(i - 1)->CalcPaintRect().right, rc.left) << i << " at " << nWidth;
+      if (i > 0) {
+        EXPECT_LE(Group(i - 1)->CalcPaintRect().right, rc.left) << i << " at " << nWidth;
+      }
     }
   }
   // A frame width at which the last two groups are collapsed and the first

@@ -329,7 +329,9 @@ TEST_F(RibbonPageBehaviourTest, APopupCopyAnswersThroughTheMainPageAndClosesItsC
     pOuter->m_nClosed = pInner->m_nClosed = 0;
     c.call();
     EXPECT_EQ(c.nAccepted, m_pPage->m_nAccepted) << c.name;
-    if (c.nAccepted > 0) EXPECT_EQ(&button, m_pPage->m_pAcceptedButton) << c.name;
+    if (c.nAccepted > 0) {
+      EXPECT_EQ(&button, m_pPage->m_pAcceptedButton) << c.name;
+    }
     if (c.bCloses) {
       EXPECT_TRUE(WaitFor([&] { return pOuter->m_nClosed == 1 && pInner->m_nClosed == 1; })) << c.name;
     } else {

@@ -322,7 +322,9 @@ TEST_F(RibbonPageLayoutTest, TabsThatDoNotFitAreNarrowedAndTheSeparatorsFadeIn) 
     right.InsertChild(NULL, pRightNode);
     auto* pRight = new FixedRightButton(m_pPage, c.nRight);
     pRight->AssignActiveNode(pRightNode);
-    if (c.nRight > 0) ASSERT_TRUE(m_pPage->InsertButtonObject(-1, pRight, false));
+    if (c.nRight > 0) {
+      ASSERT_TRUE(m_pPage->InsertButtonObject(-1, pRight, false));
+    }
     ASSERT_EQ(c.nRight > 0 ? 1 : 0, m_pPage->GetRightButtonCount()) << c.name;
     ASSERT_EQ(int(c.tabs.size()), m_pPage->GetTabPageButtonCount()) << c.name;
     CClientDC dc(m_pPage);
@@ -437,7 +439,9 @@ TEST_F(RibbonPageLayoutTest, AGroupIsMeasuredOncePerStateAndPlacedAsIfMeasuredAn
     PlaceAt(w);
     EXPECT_EQ(nSteps, m_pPage->m_measurements.size()) << w;
     EXPECT_EQ(0, pPainter->m_nMeasured) << w;
-    if (nSteps > 1) EXPECT_GT(nFresh, nButtons) << w;
+    if (nSteps > 1) {
+      EXPECT_GT(nFresh, nButtons) << w;
+    }
     EXPECT_EQ(strState, m_pPage->State()) << w;
     EXPECT_EQ(strFresh, Geometry(*m_pPage)) << w;
   }

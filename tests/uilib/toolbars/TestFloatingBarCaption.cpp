@@ -96,9 +96,11 @@ class FloatingBarCaptionTest : public ::testing::Test {
   // The title's and the caption buttons' ink in the caption of a bar of
   // nButtons buttons floated alone (window coordinates of its frame);
   // false when the frame did not show. bHidden: the bar floats hidden and
-  // shows afterwards, as a torn-off menu's bar does. With rcAwaited the ink
-  // is looked for again until the title's lies there or the deadline
-  // passes: the frame may lay its bar out once more after it showed.
+  // shows afterwards, as a torn-off menu's bar does. The ink is looked for
+  // again until the title and the caption buttons show (a frame the window
+  // system has not yet put on the screen shows neither) and, with
+  // rcAwaited, until the title's lies there, or the deadline passes: the
+  // frame may lay its bar out once more after it showed.
   bool FloatAndFindInk(int nButtons, bool bHidden, CRect& rcTitle, CRect& rcGlyphs,
                        const CRect* prcAwaited = nullptr) {
     CExtToolControlBar* pBar = new CExtToolControlBar;
@@ -125,7 +127,8 @@ class FloatingBarCaptionTest : public ::testing::Test {
       const CRect rcCaption = pMiniFrame->GetCaptionRect();
       rcTitle = InkBounds(hWndMini, rcCaption, painter_cases::kInkTexts);
       rcGlyphs = InkBounds(hWndMini, rcCaption, painter_cases::kInkGlyphs);
-      return prcAwaited == nullptr || rcTitle == *prcAwaited;
+      return !rcTitle.IsRectEmpty() && !rcGlyphs.IsRectEmpty() &&
+             (prcAwaited == nullptr || rcTitle == *prcAwaited);
     });
     m_pFrame->ShowControlBar(pBar, FALSE, FALSE);
     return WaitFor([&] { return !::IsWindowVisible(hWndMini); });

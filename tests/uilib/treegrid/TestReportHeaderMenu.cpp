@@ -348,7 +348,9 @@ TEST(ReportHeaderBehaviour, DraggedOutColumnIsHiddenAndHeadersTellTheirSort) {
     CString strTip;
     const bool bTip = fx.grid.OnQueryCellTooltipHook(*fx.cols[c], ht, strTip);
     EXPECT_EQ(c != 2, bTip) << c;
-    if (bTip) EXPECT_EQ("Sort by: " + std::string((LPCSTR)fx.cols[c]->GetColumnName()), std::string(strTip));
+    if (bTip) {
+      EXPECT_EQ("Sort by: " + std::string((LPCSTR)fx.cols[c]->GetColumnName()), std::string(strTip));
+    }
   }
   // Dragging B out of the header hides it; it stays registered with its
   // cells, and can be shown again.
