@@ -2,7 +2,7 @@
 // drop-down list with its items, the content-expand window over a cell whose
 // text does not fit, and a header cell being dragged with its drop marker.
 // Each comes from the grid's own code on a shown grid and is copied from the
-// screen or printed from its window, since these are windows of their own.
+// screen or printed from its windows, since these are windows of their own.
 
 #include "tools/painter_cases/PainterCases.h"
 
@@ -12,6 +12,7 @@
 #include "uilib/gridcells/CExtGridCellHeader.h"
 #include "uilib/gridcells/CExtGridCellString.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/painters/CExtPaintManager.h"
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 
 #include <algorithm>
@@ -38,74 +39,50 @@ void CopyScreen(CDC& dc, CPoint ptScreen, CSize size) {
   ::ReleaseDC(NULL, hScreen);
 }
 
-// The screen under a rectangle counts as settled once nothing this thread
-// shows waits to be painted and the copies have stayed the same for longer
-// than the window system takes to pass a painted window on to the screen:
-// windows moved in a drag reach the screen a little after they are painted,
-// and two copies taken within one such pass are alike before it.
-class SettledScreen {
- public:
-  bool Poll(CPoint ptScreen, CSize size) {
-    std::vector<DWORD> now;
-    const DWORD dwNow = ::GetTickCount();
-    if (!NothingToPaint() || !Copy(ptScreen, size, now)) {
-      m_last.clear();
-      return false;
+// What the screen shows from a point on once the window system has passed
+// every window on to it: the window at the bottom and then each shown
+// window it owns above it, in their order, each printed by itself at its
+// place and cut to its window region. Printing, unlike copying the
+// screen, never catches a window that the window system has moved or
+// painted but not yet passed on, however busy the machine is.
+void PrintWindowStack(CDC& dc, HWND hWndBottom, CPoint ptScreen) {
+  std::vector<HWND> stack(1, hWndBottom);
+  for (HWND hWnd = ::GetWindow(hWndBottom, GW_HWNDPREV); hWnd != NULL; hWnd = ::GetWindow(hWnd, GW_HWNDPREV))
+    if (::IsWindowVisible(hWnd) && ::GetWindow(hWnd, GW_OWNER) == hWndBottom) stack.push_back(hWnd);
+  for (const HWND hWnd : stack) {
+    CRect rcWnd;
+    ::GetWindowRect(hWnd, &rcWnd);
+    rcWnd.OffsetRect(-ptScreen.x, -ptScreen.y);
+    const int nSaved = dc.SaveDC();
+    CRgn rgn;
+    if (rgn.CreateRectRgn(0, 0, 0, 0) && ::GetWindowRgn(hWnd, static_cast<HRGN>(rgn.GetSafeHandle())) != ERROR) {
+      rgn.OffsetRgn(rcWnd.left, rcWnd.top);
+      dc.SelectClipRgn(&rgn, RGN_AND);
+    } else {
+      dc.IntersectClipRect(&rcWnd);
     }
-    if (now != m_last || m_last.empty()) {
-      m_last.swap(now);
-      m_dwSince = dwNow;
-      return false;
-    }
-    return dwNow - m_dwSince >= kStableMs;
+    dc.SetViewportOrg(rcWnd.left, rcWnd.top);
+    const LPARAM nPrint = PRF_CLIENT | PRF_NONCLIENT | PRF_CHILDREN | PRF_ERASEBKGND;
+    ::SendMessage(hWnd, WM_PRINT, WPARAM(dc.GetSafeHdc()), nPrint);
+    // The platform's own printing leaves the children out.
+    CExtPaintManager::RenderWindowToDc(hWnd, WM_PRINT, dc.GetSafeHdc(), nPrint, true);
+    dc.RestoreDC(nSaved);
   }
+}
 
- private:
-  // Several of the window system's passes to the screen.
-  static constexpr DWORD kStableMs = 250;
-  std::vector<DWORD> m_last;
-  DWORD m_dwSince = 0;
-
-  static BOOL CALLBACK HasUpdate(HWND hWnd, LPARAM lParam) {
-    if (::IsWindowVisible(hWnd) && ::GetUpdateRect(hWnd, NULL, FALSE)) {
-      *reinterpret_cast<bool*>(lParam) = true;
-      return FALSE;
-    }
-    return TRUE;
+// Nothing this thread shows waits to be painted.
+BOOL CALLBACK HasUpdate(HWND hWnd, LPARAM lParam) {
+  if (::IsWindowVisible(hWnd) && ::GetUpdateRect(hWnd, NULL, FALSE)) {
+    *reinterpret_cast<bool*>(lParam) = true;
+    return FALSE;
   }
-  static bool NothingToPaint() {
-    bool bPending = false;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &SettledScreen::HasUpdate, reinterpret_cast<LPARAM>(&bPending));
-    return !bPending;
-  }
-  static bool Copy(CPoint ptScreen, CSize size, std::vector<DWORD>& pixels) {
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = size.cx;
-    bmi.bmiHeader.biHeight = -size.cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    void* pBits = NULL;
-    const HBITMAP hBitmap = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-    if (hBitmap == NULL) return false;
-    const HDC hMem = ::CreateCompatibleDC(NULL);
-    const HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
-    const HDC hScreen = ::GetDC(NULL);
-    const bool bCopied = hScreen != NULL &&
-                         ::BitBlt(hMem, 0, 0, size.cx, size.cy, hScreen, ptScreen.x, ptScreen.y, SRCCOPY) != FALSE;
-    if (hScreen != NULL) ::ReleaseDC(NULL, hScreen);
-    ::GdiFlush();
-    if (bCopied) {
-      const DWORD* pFirst = static_cast<const DWORD*>(pBits);
-      pixels.assign(pFirst, pFirst + size_t(size.cx) * size_t(size.cy));
-    }
-    // The bitmap leaves the memory context before either is deleted.
-    ::SelectObject(hMem, hOld);
-    ::DeleteDC(hMem);
-    ::DeleteObject(hBitmap);
-    return bCopied;
-  }
-};
+  return TRUE;
+}
+bool NothingToPaint() {
+  bool bPending = false;
+  ::EnumThreadWindows(::GetCurrentThreadId(), &HasUpdate, reinterpret_cast<LPARAM>(&bPending));
+  return !bPending;
+}
 
 // A shown, non-activating frame at the screen's top-left holding a grid of
 // text cells under one header row.
@@ -325,8 +302,9 @@ void MakeExpandedCell(CDC& dc, CSize size, int nState) {
 
 // The header of the first column dragged by the grid's own drag loop, the
 // pointer over the left or the right half of the third header (the marker
-// at its left or right edge),
-// copied from the screen while the loop runs; a key then cancels the drag.
+// at its left or right edge), pictured as the screen shows it while the
+// loop runs, its floating image and marker over the grid; a key then
+// cancels the drag.
 void MakeHeaderDrag(CDC& dc, CSize size, int nState) {
   const LONG nWidth = std::max<LONG>(30, (size.cx - 4) / 3);
   ShownGrid shown(size, 3, nWidth, 2, CExtGridWnd::GRID_BSE_SORT_COLUMNS_TOP, 0x40);
@@ -351,16 +329,36 @@ void MakeHeaderDrag(CDC& dc, CSize size, int nState) {
   PumpRounds(2);
   CRect rcFrame;
   shown.frame.GetWindowRect(&rcFrame);
-  SettledScreen settled;
+  // The floating image follows the pointer from where the header was
+  // pressed (its middle).
+  CRect rcImageAt(rcHeader);
+  grid.ClientToScreen(&rcImageAt);
+  CPoint ptPress(ht.m_ptClient);
+  grid.ClientToScreen(&ptPress);
+  rcImageAt.OffsetRect(ptTarget.x - ptPress.x, ptTarget.y - ptPress.y);
+  auto imageAtTarget = [&] {
+    for (HWND hWnd = ::GetWindow(shown.frame.GetSafeHwnd(), GW_HWNDPREV); hWnd != NULL;
+         hWnd = ::GetWindow(hWnd, GW_HWNDPREV)) {
+      CRect rc;
+      if (::IsWindowVisible(hWnd) && ::GetWindow(hWnd, GW_OWNER) == shown.frame.GetSafeHwnd() &&
+          ::GetWindowRect(hWnd, &rc) && rc.TopLeft() == rcImageAt.TopLeft())
+        return true;
+    }
+    return false;
+  };
   TimedStep step;
-  // The drag image and its marker are copied once they have settled, which
-  // takes longer on a loaded machine.
+  // The drag takes the pointer's place from the window system, which on a
+  // busy machine may report an older place first: the picture waits until
+  // the image has followed the pointer to the target.
   step.nMaxTicks = 300;
   step.ready = [&] {
-    return CExtGridWnd::g_pCellOuterDragTracking != NULL && settled.Poll(rcFrame.TopLeft(), size);
+    if (CExtGridWnd::g_pCellOuterDragTracking == NULL) return false;
+    CPoint ptNow;
+    if (::GetCursorPos(&ptNow) && ptNow != ptTarget) ::SetCursorPos(ptTarget.x, ptTarget.y);
+    return imageAtTarget() && NothingToPaint();
   };
   step.act = [&] {
-    CopyScreen(dc, rcFrame.TopLeft(), size);
+    PrintWindowStack(dc, shown.frame.GetSafeHwnd(), rcFrame.TopLeft());
     grid.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
   };
   step.giveUp = [&] { grid.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0); };
