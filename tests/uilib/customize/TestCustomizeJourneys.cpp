@@ -473,9 +473,12 @@ TEST(CustomizeJourney, AToolBarButtonDraggedIntoTheFileMenuIsAMenuCommandAfterwa
   // Where things are, read on this thread for the helper that moves the
   // pointer while the customize loop and the drag loop run here.
   static std::atomic<POINT> s_ptD, s_ptFile, s_ptLastItem;
+  // Where the open menu would put a drop now, and its item count.
+  static std::atomic<int> s_nDropAt, s_nItems;
   static Site* s_pSite;
   static CExtToolControlBar *s_pBar, *s_pMenuBar;
   s_ptD = s_ptFile = s_ptLastItem = POINT{-1, -1};
+  s_nDropAt = s_nItems = -1;
   s_pSite = &site;
   s_pBar = pBar;
   s_pMenuBar = pMenuBar;
@@ -501,8 +504,11 @@ TEST(CustomizeJourney, AToolBarButtonDraggedIntoTheFileMenuIsAMenuCommandAfterwa
       POINT pt = {(rc.left + rc.right) / 2, rc.top + (rc.bottom - rc.top) * 3 / 4};
       ::ClientToScreen(pPopup->GetSafeHwnd(), &pt);
       s_ptLastItem = pt;
+      s_nDropAt = pPopup->GetDropInsertIndex();
+      s_nItems = pPopup->GetItemCount();
     } else {
       s_ptLastItem = POINT{-1, -1};
+      s_nDropAt = s_nItems = -1;
     }
   });
   std::atomic<bool> bStop{false}, bFormSeen{false}, bDragSeen{false}, bMenuSeen{false};
@@ -527,6 +533,10 @@ TEST(CustomizeJourney, AToolBarButtonDraggedIntoTheFileMenuIsAMenuCommandAfterwa
     input::MoveTo({ptFile.x, ptFile.y + (ptItem.y - ptFile.y) / 2});
     input::MoveTo({ptItem.x, ptItem.y - 2});
     input::MoveTo(ptItem);
+    // Released once the drag has taken the pointer there, as a person
+    // releases once the menu marks the place: the drag drops where it saw
+    // the pointer last, and a loaded machine shows it later.
+    WaitFor([&] { return (s_nItems.load() > 0 && s_nDropAt.load() == s_nItems.load()) || bStop; }, 20000);
     input::ButtonUp(ptItem);
     WaitFor([&] { return site.GetDraggedNode() == NULL || bStop; }, 20000);
     ::PostMessageA(site.GetCustomizeFormHwnd(), WM_CLOSE, 0, 0);
