@@ -163,7 +163,16 @@ void RenderWindow(HWND hwnd, DibSurface& surface) {
   GdiFlush();
 }
 
+void FlushToScreen() {
+  // A look for a thread message that is never posted finds the queue empty
+  // for it, which is when the window system passes the buffers on.
+  constexpr UINT kNeverPosted = 0xBFFE;
+  MSG msg;
+  PeekMessageA(&msg, reinterpret_cast<HWND>(-1), kNeverPosted, kNeverPosted, PM_NOREMOVE);
+}
+
 void CaptureScreen(HWND hwnd, DibSurface& surface) {
+  FlushToScreen();
   RECT rc;
   GetWindowRect(hwnd, &rc);
   HDC screen = GetDC(nullptr);

@@ -90,8 +90,16 @@ class DibSurface {
 // scroll bars, which WM_PRINT leaves black, come from the screen.
 void RenderWindow(HWND hwnd, DibSurface& surface);
 
-// Copies what the screen shows of the window's rectangle.
+// Copies what the screen shows of the window's rectangle, after
+// FlushToScreen.
 void CaptureScreen(HWND hwnd, DibSurface& surface);
+
+// Passes what this program's windows have painted on to the screen. The
+// window system may keep a window's painting in a buffer of its own and
+// pass it on only when the thread next finds its queue empty (Wine does,
+// and a copy of the screen taken right after a paint then shows the window
+// as it was before): a test reads the screen only after this.
+void FlushToScreen();
 
 // A unique key under HKEY_CURRENT_USER\Software\VantrexTests, deleted with
 // its whole tree when the sandbox goes.

@@ -33,6 +33,11 @@ typedef CExtGridHitTestInfo HT;
 
 // The screen's pixels from a point on, into the top-left of a picture.
 void CopyScreen(CDC& dc, CPoint ptScreen, CSize size) {
+  // The window system may keep what a window painted in a buffer of its own
+  // until the thread finds its queue empty (Wine does): a look for a thread
+  // message that is never posted passes the buffers on to the screen.
+  MSG msg;
+  ::PeekMessage(&msg, reinterpret_cast<HWND>(-1), 0xBFFE, 0xBFFE, PM_NOREMOVE);
   const HDC hScreen = ::GetDC(NULL);
   if (hScreen == NULL) return;
   ::BitBlt(dc.GetSafeHdc(), 0, 0, size.cx, size.cy, hScreen, ptScreen.x, ptScreen.y, SRCCOPY);

@@ -42,6 +42,11 @@ Picture CaptureScreen(const RECT& rc) {
   bmi.bmiHeader.biPlanes = 1;
   bmi.bmiHeader.biBitCount = 32;
   void* pBits = NULL;
+  // The window system may keep what a window painted in a buffer of its own
+  // until the thread finds its queue empty (Wine does): a look for a thread
+  // message that is never posted passes the buffers on to the screen.
+  MSG msg;
+  ::PeekMessage(&msg, reinterpret_cast<HWND>(-1), 0xBFFE, 0xBFFE, PM_NOREMOVE);
   HDC hScreen = ::GetDC(NULL);
   HBITMAP hBitmap = ::CreateDIBSection(hScreen, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
   if (hBitmap != NULL) {

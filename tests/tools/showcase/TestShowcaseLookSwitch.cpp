@@ -20,6 +20,7 @@ int BlackPerMille(HDC hScreen, const RECT& rc) {
   const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
   if (cx <= 0 || cy <= 0) return 0;
   testing_support::DibSurface shot(cx, cy);
+  testing_support::FlushToScreen();
   ::BitBlt(shot.dc(), 0, 0, cx, cy, hScreen, rc.left, rc.top, SRCCOPY);
   ::GdiFlush();
   int nBlack = 0, nAll = 0;

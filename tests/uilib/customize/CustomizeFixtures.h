@@ -165,6 +165,7 @@ inline std::vector<COLORREF> ScreenPixels(const RECT& rc) {
   std::vector<COLORREF> pixels;
   if (cx <= 0 || cy <= 0) return pixels;
   testing_support::DibSurface shot(cx, cy);
+  testing_support::FlushToScreen();
   const HDC hScreen = ::GetDC(NULL);
   ::BitBlt(shot.dc(), 0, 0, cx, cy, hScreen, rc.left, rc.top, SRCCOPY);
   ::ReleaseDC(NULL, hScreen);

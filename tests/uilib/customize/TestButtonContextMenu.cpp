@@ -510,6 +510,7 @@ namespace {
 // What the screen shows of the rectangle, saved for people to look at.
 void SaveScreen(const RECT& rc, const std::string& name) {
   testing_support::DibSurface surface(rc.right - rc.left, rc.bottom - rc.top);
+  testing_support::FlushToScreen();
   HDC hScreen = ::GetDC(NULL);
   ::BitBlt(surface.dc(), 0, 0, surface.width(), surface.height(), hScreen, rc.left, rc.top,
            SRCCOPY);

@@ -25,6 +25,7 @@ using dialog_tests::WaitFor;
 
 // What the screen shows of a rectangle.
 void CaptureScreenRect(const RECT& rc, testing_support::DibSurface& surface) {
+  testing_support::FlushToScreen();
   HDC hScreen = ::GetDC(NULL);
   ::BitBlt(surface.dc(), 0, 0, surface.width(), surface.height(), hScreen, rc.left, rc.top,
            SRCCOPY);

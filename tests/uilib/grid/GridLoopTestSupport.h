@@ -62,6 +62,7 @@ inline int ShowsInk(HWND hWnd) {
   ::InflateRect(&rc, -2, -2);
   if (rc.right <= rc.left || rc.bottom <= rc.top) return 0;
   testing_support::DibSurface surface(rc.right - rc.left, rc.bottom - rc.top);
+  testing_support::FlushToScreen();
   HDC hScreen = ::GetDC(NULL);
   ::BitBlt(surface.dc(), 0, 0, surface.width(), surface.height(), hScreen, rc.left, rc.top, SRCCOPY);
   ::ReleaseDC(NULL, hScreen);

@@ -224,6 +224,7 @@ class CellsByRealInput : public testing::TestWithParam<LookParam> {
     rc.DeflateRect(1, 1);
     const POINT pt = grid_tests::ScreenPt(m_grid, rc.left, rc.top);
     testing_support::DibSurface surface(rc.Width(), rc.Height());
+    testing_support::FlushToScreen();
     HDC hScreen = ::GetDC(NULL);
     ::BitBlt(surface.dc(), 0, 0, rc.Width(), rc.Height(), hScreen, pt.x, pt.y, SRCCOPY);
     ::ReleaseDC(NULL, hScreen);

@@ -422,6 +422,7 @@ TEST_F(ColorMenuTest, AnOpenColourMenuInThreeLooks) {
     CRect rcShot;
     ::GetWindowRect(pMenu->m_hWnd, &rcShot);
     testing_support::DibSurface surface(rcShot.Width(), rcShot.Height());
+    testing_support::FlushToScreen();
     HDC hScreen = ::GetDC(NULL);
     ::BitBlt(surface.dc(), 0, 0, surface.width(), surface.height(), hScreen, rcShot.left,
              rcShot.top, SRCCOPY);

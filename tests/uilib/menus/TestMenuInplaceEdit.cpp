@@ -241,6 +241,7 @@ TEST_F(InplaceEditTest, AnOpenFieldInThreeLooks) {
     EXPECT_TRUE(rcTip.left < rcItem.right && rcTip.right > rcItem.left) << "the tip is by its field";
     rcShot |= rcTip;
     testing_support::DibSurface surface(rcShot.Width(), rcShot.Height());
+    testing_support::FlushToScreen();
     HDC hScreen = ::GetDC(NULL);
     ::BitBlt(surface.dc(), 0, 0, surface.width(), surface.height(), hScreen, rcShot.left,
              rcShot.top, SRCCOPY);

@@ -473,6 +473,7 @@ TEST_F(MenuNavigationTest, TheExpandRowPaintsHotOnlyWhileTheCursorIsOverIt) {
   testing_support::DibSurface surface(rcExpand.right - rcExpand.left,
                                       rcExpand.bottom - rcExpand.top);
   auto Shot = [&] {
+    testing_support::FlushToScreen();
     HDC hScreen = ::GetDC(NULL);
     ::BitBlt(surface.dc(), 0, 0, surface.width(), surface.height(), hScreen, rcExpand.left,
              rcExpand.top, SRCCOPY);

@@ -82,6 +82,7 @@ TEST(PickerScreenshotTest, TheDateTimeEditorsCalendarDroppedDown) {
   rcWindow.UnionRect(&rcWindow, &rcPopup);
   ::UpdateWindow(pPopup->m_hWnd);
   DibSurface surface(rcWindow.Width(), rcWindow.Height());
+  testing_support::FlushToScreen();
   HDC hScreen = ::GetDC(NULL);
   ::BitBlt(surface.dc(), 0, 0, rcWindow.Width(), rcWindow.Height(), hScreen, rcWindow.left,
            rcWindow.top, SRCCOPY);

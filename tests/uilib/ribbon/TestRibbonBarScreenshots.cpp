@@ -207,6 +207,7 @@ int CountColour(const DibSurface& surface, const CRect& rc, COLORREF clr) {
 
 // The screen from the rectangle into a new surface of its size.
 void CopyScreen(const CRect& rc, DibSurface& surface) {
+  testing_support::FlushToScreen();
   HDC hScreen = ::GetDC(NULL);
   ::BitBlt(surface.dc(), 0, 0, rc.Width(), rc.Height(), hScreen, rc.left, rc.top, SRCCOPY);
   ::ReleaseDC(NULL, hScreen);
@@ -475,6 +476,7 @@ TEST(RibbonBarScreenshots, AFrameWithTheRibbonInEachOffice2007LookAndTwoClassicL
     // Read once the popup's page shows (not one flat colour).
     DibSurface collapsed(rcBoth.Width(), rcBoth.Height());
     const auto popupPainted = [&] {
+      testing_support::FlushToScreen();
       HDC hScreen = ::GetDC(NULL);
       ::BitBlt(collapsed.dc(), 0, 0, rcBoth.Width(), rcBoth.Height(), hScreen, rcBoth.left, rcBoth.top,
                SRCCOPY);
