@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,24 @@ class ShowcaseFloatingPaneShownTest : public ShowcaseCustomizeTest {
   HWND NotesFrame() { return Main().NotesPane().GetParentFrame()->GetSafeHwnd(); }
   // The screen shows the floating pane's caption, nothing over it.
   bool NotesOnScreen() { return ShareOfCaptionOnScreen(NotesFrame()) > 0.9; }
+  // A check that it shows so at every look for a while: the window system
+  // restacks on its own connection to the display, after the look that
+  // came first.
+  std::function<bool()> NotesHeldOnScreen() {
+    DWORD dwShownSince = 0;
+    bool bShown = false;
+    return [this, dwShownSince, bShown]() mutable {
+      if (!NotesOnScreen()) {
+        bShown = false;
+        return false;
+      }
+      if (!bShown) dwShownSince = ::GetTickCount();
+      bShown = true;
+      return ::GetTickCount() - dwShownSince >= kHeldMs;
+    };
+  }
+  bool NotesStaysOnScreen() { return WaitFor(NotesHeldOnScreen()); }
+  static constexpr DWORD kHeldMs = 500;
   std::string NotesSeen() {
     return "the screen shows " + std::to_string(int(ShareOfCaptionOnScreen(NotesFrame()) * 100)) +
            "% of the Notes caption";
@@ -88,7 +107,7 @@ TEST_F(ShowcaseFloatingPaneShownTest, ViewFoldersByClicksAndByKeysLeavesTheFloat
   })) << "the View menu does not show";
   input::Click(ItemCenter(pMenu, pMenu->FindItemByCmdID(ID_SC_PANE_FOLDERS)));
   ASSERT_TRUE(WaitFor([&] { return !CExtPopupMenuWnd::IsMenuTracking() && !Folders().IsVisible(); }));
-  EXPECT_TRUE(WaitFor([&] { return NotesOnScreen(); })) << "after View > Folders clicked, " << NotesSeen();
+  EXPECT_TRUE(NotesStaysOnScreen()) << "after View > Folders clicked, " << NotesSeen();
 
   // Alt+V, O shows it again.
   input::Key(VK_MENU, true);
@@ -97,7 +116,7 @@ TEST_F(ShowcaseFloatingPaneShownTest, ViewFoldersByClicksAndByKeysLeavesTheFloat
   ASSERT_TRUE(WaitFor([&] { return ShownMenu() != nullptr; })) << "Alt+V opens no menu";
   input::Tap('O');
   ASSERT_TRUE(WaitFor([&] { return !CExtPopupMenuWnd::IsMenuTracking() && Folders().IsVisible(); }));
-  EXPECT_TRUE(WaitFor([&] { return NotesOnScreen(); })) << "after Alt+V, O, " << NotesSeen();
+  EXPECT_TRUE(NotesStaysOnScreen()) << "after Alt+V, O, " << NotesSeen();
   EXPECT_TRUE(Close());
 }
 
@@ -126,23 +145,29 @@ TEST_F(ShowcaseFloatingPaneShownTest, ResetAnsweredYesAndRightClicksInCustomizeM
                    },
                    [&] { raw::Click(customize_fixtures::CenterOf(::GetDlgItem(hWndQuestion, IDYES))); }});
   steps.push_back({"Yes is answered: the Notes pane shows over the frame",
-                   [&] { return !::IsWindow(hWndQuestion) && ReleaseSeen() && NotesOnScreen(); },
+                   [&, held = NotesHeldOnScreen()]() mutable {
+                     return !::IsWindow(hWndQuestion) && ReleaseSeen() && held();
+                   },
                    [&] { raw::Click(CenterOf(format, ID_SC_BOLD), true); }});
   // Right clicks on two buttons, each menu closed by Esc.
   for (UINT nCmdID : {ID_SC_ITALIC, ID_SC_UNDERLINE}) {
     steps.push_back({"a button's menu shows", [] { return ShownMenu() != nullptr; },
                      [] { raw::Tap(VK_ESCAPE); }});
     steps.push_back({"the menu is gone: the Notes pane shows over the frame",
-                     [&] { return !CExtPopupMenuWnd::IsMenuTracking() && ReleaseSeen() && NotesOnScreen(); },
+                     [&, held = NotesHeldOnScreen()]() mutable {
+                       return !CExtPopupMenuWnd::IsMenuTracking() && ReleaseSeen() && held();
+                     },
                      [&, nCmdID] { raw::Click(CenterOf(format, nCmdID), true); }});
   }
   steps.push_back({"the last button's menu shows", [] { return ShownMenu() != nullptr; },
                    [] { raw::Tap(VK_ESCAPE); }});
   steps.push_back({"the last menu is gone: the Notes pane shows over the frame",
-                   [&] { return !CExtPopupMenuWnd::IsMenuTracking() && ReleaseSeen() && NotesOnScreen(); },
+                   [&, held = NotesHeldOnScreen()]() mutable {
+                     return !CExtPopupMenuWnd::IsMenuTracking() && ReleaseSeen() && held();
+                   },
                    [&] { main.EndCustomize(); }});
   std::string stuck;
   EXPECT_TRUE(RunCustomize(std::move(steps), &stuck)) << stuck << "; " << NotesSeen();
-  EXPECT_TRUE(WaitFor([&] { return NotesOnScreen(); })) << "after customize mode, " << NotesSeen();
+  EXPECT_TRUE(NotesStaysOnScreen()) << "after customize mode, " << NotesSeen();
   EXPECT_TRUE(Close());
 }
