@@ -51,12 +51,18 @@ ThreadFocusWatch& FocusWatchOfThread() {
   return watch;
 }
 
-// A shown topmost window (a menu, a tip) over the others: while one shows,
-// that driver restacks nothing that goes under it.
+// A shown topmost window of this program (a menu, a tip) over the others:
+// while one shows, that driver restacks nothing that goes under it. Other
+// programs' topmost windows (a task bar) stay for good and are not waited
+// for.
 bool IsTopmostWindowShown() {
+  const DWORD dwProcessId = ::GetCurrentProcessId();
   for (HWND hWnd = ::GetTopWindow(NULL); hWnd != NULL && (::GetWindowLongPtr(hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-       hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
-    if (::IsWindowVisible(hWnd)) return true;
+       hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+    DWORD dwOwnerProcessId = 0;
+    ::GetWindowThreadProcessId(hWnd, &dwOwnerProcessId);
+    if (dwOwnerProcessId == dwProcessId && ::IsWindowVisible(hWnd)) return true;
+  }
   return false;
 }
 
