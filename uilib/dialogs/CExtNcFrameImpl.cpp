@@ -161,6 +161,9 @@ CExtNcFrameImpl::CExtNcFrameImpl()
       m_nPassFlags(0),
       m_bRaisingOwned(false),
       m_nOwnedOrderTicks(0),
+      m_nOwnedOrderLooks(0),
+      m_bLiftOwnedToTop(false),
+      m_bFocusWatched(false),
       m_mmiPass() {
   m_pWndNcTip->SetStyle(4);
   m_pWndNcTip->SetShadowSize(0);
@@ -168,6 +171,7 @@ CExtNcFrameImpl::CExtNcFrameImpl()
 }
 
 CExtNcFrameImpl::~CExtNcFrameImpl() {
+  LeaveFocusWatch();
   m_BridgeNC.UnregisterBridge();
   delete m_pWndNcTip;
 }

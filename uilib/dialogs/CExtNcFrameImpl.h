@@ -123,6 +123,12 @@ class CExtNcFrameImpl {
   // owned windows, that lies below it back above it, keeping their order
   // among themselves; none of them is activated. True when one was moved.
   static bool RaiseOwnedWindows(HWND hWndOwner);
+  // The same, and then every shown window it owns goes on top of all
+  // windows that are not topmost, the lowest first, so that they keep their
+  // order; each is moved even where it stands already, so that a window
+  // system that raised the owner without a word restacks them too. True
+  // when there was one.
+  static bool LiftOwnedWindowsToTop(HWND hWndOwner);
 
 // Overrideables
   virtual int ChangeNcLock(bool bLock);
@@ -200,6 +206,9 @@ class CExtNcFrameImpl {
   // above it after each, and again from a short watch while the window
   // system settles; true for the watch's timer, which it handles.
   bool KeepOwnedWindowsAbove(UINT message, WPARAM wParam, LPARAM lParam);
+  // Starts (or starts again) that watch; bLiftToTop has its first look lift
+  // the owned windows to the top (LiftOwnedWindowsToTop).
+  void WatchOwnedOrder(bool bLiftToTop);
   // The host's timer of that watch.
   enum : UINT_PTR { OWNED_ORDER_TIMER_ID = 0x4E43 };
 
@@ -217,7 +226,15 @@ class CExtNcFrameImpl {
   BYTE m_nPassMinMax;
   BYTE m_nPassFlags;
   bool m_bRaisingOwned;      // while KeepOwnedWindowsAbove restacks
-  BYTE m_nOwnedOrderTicks;  // watch ticks left
+  BYTE m_nOwnedOrderTicks;  // quiet looks left before the watch ends
+  BYTE m_nOwnedOrderLooks;  // looks left before the watch ends in any case
+  bool m_bLiftOwnedToTop;   // the next look lifts the owned windows to the top
+  bool m_bFocusWatched;     // entered in its thread's focus watch
+  // The thread's focus watch: a focus change into the host's windows has
+  // its owned windows lifted to the top (see CExtNcFrameImplOwned.cpp).
+  void EnterFocusWatch();
+  void LeaveFocusWatch();
+  static LRESULT CALLBACK FocusWatchProc(int nCode, WPARAM wParam, LPARAM lParam);
   MINMAXINFO m_mmiPass;
   CString m_strPassText;
 };

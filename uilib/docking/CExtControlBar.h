@@ -583,7 +583,8 @@ class CExtControlBar : public CControlBar,
   CMiniDockFrameWnd* CreateFloatingFrame(DWORD dwStyle);
   // Floats the bar with its floating frame's top-left at (x, y), screen.
   virtual void FloatAt(int x, int y, DWORD dwDockStyle);
-  // Floats the bar at its last floating position.
+  // Floats the bar at its last floating position, moved as little as it
+  // takes for the floating frame to lie whole in the work area.
   void FloatAtLastPosition(DWORD dwDockStyle);
   // Notes where the bar is docked now, for SwitchDockedFloating to dock it
   // back there once it floats.
@@ -719,12 +720,16 @@ class CExtControlBar : public CControlBar,
   int m_nRedistributionHint;
   CPoint m_ptFloatPos;
   // Where the bar was docked when it last floated: its side, its ring and
-  // whether the ring held nothing else (the ring went when the bar left).
-  // A double click on the floating bar docks it back there.
+  // whether the ring held nothing else (the ring went when the bar left);
+  // for a page of a tabbed container, the container's place, another page
+  // of it (its control id) and the bar's tab index. A double click on the
+  // floating bar docks it back there.
   struct FormerDockPlace_t {
     UINT nSideID = 0;
     int nRing = 0;
     bool bSoleInRing = false;
+    UINT nTabPartnerID = 0;
+    int nTabIndex = -1;
   } m_formerDockPlace;
   int m_nDragData[6];
   BYTE m_nNcFlags;

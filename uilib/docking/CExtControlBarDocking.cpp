@@ -2,6 +2,8 @@
 // floating it, docking it into a frame side, switching between the two, and
 // the bookkeeping after each (placeholders, rings, OLE container flags).
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include "classlib/CDockBar.h"
 #include "classlib/CException.h"
@@ -88,6 +90,8 @@ void CExtControlBar::FloatAt(int x, int y, DWORD dwDockStyle) {
     return;
   }
 
+  // Where it was, before it leaves a tabbed container.
+  if (m_pDockBar != NULL && !m_pDockBar->m_bFloating) RememberFormerDockPlace();
   if (CExtDynTabControlBar* pContainer = GetTabbedContainer())
     if (pContainer != this) pContainer->RemoveBarTab(this);
   // The bar's own visible style: a frame still being built (not yet shown)
@@ -105,7 +109,6 @@ void CExtControlBar::FloatAt(int x, int y, DWORD dwDockStyle) {
                                  ? static_cast<CExtDockBar*>(m_pDockBar)
                                  : NULL;
   const HWND hWndOldDockBar = pOldDockBar != NULL ? pOldDockBar->m_hWnd : NULL;
-  if (m_pDockBar != NULL && !m_pDockBar->m_bFloating) RememberFormerDockPlace();
   if (m_pDockBar != NULL && !m_pDockBar->m_bFloating && IsSideDockBarId(GetDockSideId()))
     m_pDockContext->m_uMRUDockID = GetDockSideId();
   CFrameWnd* pOldFrame = GetParentFrame();
@@ -145,7 +148,22 @@ void CExtControlBar::FloatAt(int x, int y, DWORD dwDockStyle) {
 }
 
 void CExtControlBar::FloatAtLastPosition(DWORD dwDockStyle) {
-  FloatAt(m_ptFloatPos.x, m_ptFloatPos.y, dwDockStyle);
+  // Floated beyond the screen's edge by a drag, the bar comes back whole;
+  // the floating frame's own check keeps only its caption's height on the
+  // screen, and only vertically.
+  CPoint pt = m_ptFloatPos;
+  // The floating frame's size: the bar's with the frame's border and caption.
+  const CSize size(m_sizeFloated.cx + 2 * ::GetSystemMetrics(SM_CXFRAME),
+                   m_sizeFloated.cy + 2 * ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYSMCAPTION));
+  MONITORINFO mi = {};
+  mi.cbSize = sizeof mi;
+  const RECT rcAt = {pt.x, pt.y, pt.x + size.cx, pt.y + size.cy};
+  if (::GetMonitorInfo(::MonitorFromRect(&rcAt, MONITOR_DEFAULTTONEAREST), &mi)) {
+    const CRect rcWork(mi.rcWork);
+    pt.x = std::max(rcWork.left, std::min(pt.x, rcWork.right - size.cx));
+    pt.y = std::max(rcWork.top, std::min(pt.y, rcWork.bottom - size.cy));
+  }
+  FloatAt(pt.x, pt.y, dwDockStyle);
 }
 
 // Docking into frame sides ---------------------------------------------------------------
@@ -210,6 +228,26 @@ void CExtControlBar::SwitchDockedFloating() {
   }
   if (!IsInFloatingFrame()) return;
   // Docks back rather than staying afloat: a double click redocks a class-library floating frame too.
+  // A page of a tabbed container goes back among the pages of the one it
+  // shared it with, while that bar is still docked (it may have become a
+  // bar of its own when the container held only the two).
+  if (m_formerDockPlace.nTabPartnerID != 0) {
+    CControlBar* pPartner = pSite->GetControlBar(m_formerDockPlace.nTabPartnerID);
+    if (pPartner != NULL && pPartner != this && pPartner->IsKindOf(RUNTIME_CLASS(CExtControlBar)) &&
+        pPartner->GetSafeHwnd() != NULL && pPartner->IsVisible() && pPartner->m_pDockBar != NULL &&
+        !pPartner->m_pDockBar->m_bFloating && !static_cast<CExtControlBar*>(pPartner)->IsAutoHidden()) {
+      if (CFrameWnd* pFloatFrame = GetParentFrame()) {
+        CRect rcFloating;
+        pFloatFrame->GetWindowRect(&rcFloating);
+        m_ptFloatPos = rcFloating.TopLeft();
+        pFloatFrame->ShowWindow(SW_HIDE);
+      }
+      // Refused (the two cannot tab together), it docks at the side below.
+      if (static_cast<CExtControlBar*>(pPartner)->DockIntoTabbedContainer(this, m_formerDockPlace.nTabIndex, pSite,
+                                                                        true))
+        return;
+    }
+  }
   // A floating bar goes back where it was docked when it floated: its side,
   // its ring (made again when the bar had it to itself) and its size, which
   // it kept while floating.
@@ -259,13 +297,35 @@ void CExtControlBar::SwitchDockedFloating() {
 
 void CExtControlBar::RememberFormerDockPlace() {
   m_formerDockPlace = FormerDockPlace_t();
-  if (m_pDockBar == NULL || !m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockBar)) ||
-      m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockDynBar)))
+  // A page: its tab, a page beside it, and the container's place.
+  const CExtControlBar* pPlaced = this;
+  CExtDynTabControlBar* pContainer = GetTabbedContainer();
+  if (pContainer != NULL && pContainer != this) {
+    int nIndex = pContainer->GetBarTabIndex(this);
+    // Dragged out by its tab, the page may have lost its tab already (the
+    // drag's preview tabs go, its own among them): the strip remembers it.
+    if (nIndex < 0) nIndex = pContainer->GetTabStrip()->GetDraggedTabIndex();
+    // The partner: the page nearest to its tab.
+    int nBestDistance = INT_MAX;
+    for (int i = 0; i < pContainer->GetTabCount(); ++i) {
+      const CExtControlBar* pPage = pContainer->GetPageBar(i, true);
+      if (pPage == NULL || pPage == this || pPage->GetSafeHwnd() == NULL || pPage->GetDlgCtrlID() == 0) continue;
+      const int nDistance = nIndex >= 0 ? std::abs(i - nIndex) : i;
+      if (nDistance >= nBestDistance) continue;
+      nBestDistance = nDistance;
+      m_formerDockPlace.nTabPartnerID = UINT(pPage->GetDlgCtrlID());
+    }
+    m_formerDockPlace.nTabIndex = nIndex;
+    pPlaced = pContainer;
+  }
+  const CDockBar* pPlacedDockBar = pPlaced->m_pDockBar;
+  if (pPlacedDockBar == NULL || !pPlacedDockBar->IsKindOf(RUNTIME_CLASS(CExtDockBar)) ||
+      pPlacedDockBar->IsKindOf(RUNTIME_CLASS(CExtDockDynBar)))
     return;
-  const CExtDockBar* pDockBar = static_cast<const CExtDockBar*>(m_pDockBar);
+  const CExtDockBar* pDockBar = static_cast<const CExtDockBar*>(pPlacedDockBar);
   CFrameWnd* pSite = GetDockSiteFrame();
   if (pSite == NULL || pDockBar->GetRing() < 1) return;
-  m_formerDockPlace.nSideID = GetDockSideId();
+  m_formerDockPlace.nSideID = pPlaced->GetDockSideId();
   m_formerDockPlace.nRing = pDockBar->GetRing();
   bool bSole = true;
   static const UINT kSides[4] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT,

@@ -1,11 +1,15 @@
 // The frame's lift of the windows it owns: from a stacking the platform was
 // made to take, every shown window owned by the frame ends directly above it
 // in the order it had, one owned through another goes above that one, as the
-// platform's rule has it, and nothing else moves.
+// platform's rule has it, and nothing else moves. Lifted to the top, they go
+// over every other window in that order, and each is told of a move in the
+// stacking, which is what a window system that raised the frame by itself
+// needs to restack them too.
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +52,9 @@ class OwnedWindowsFixture {
       ::SetWindowPos(m_windows[*it], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     for (const auto& entry : m_owners)
       ::SetWindowLongPtr(m_windows[entry.first], GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(m_windows[entry.second]));
+  }
+  void Hide(const std::string& strLetters) {
+    for (char c : strLetters) ::ShowWindow(m_windows[c], SW_HIDE);
   }
   bool Owned() {
     for (const auto& entry : m_owners)
@@ -103,5 +110,74 @@ TEST(NcFrameOwnedWindowsTest, OwnedWindowsBelowTheFrameGoDirectlyAboveItInTheirO
     EXPECT_EQ(c.bLifted, CExtNcFrameImpl::RaiseOwnedWindows(windows['O']));
     EXPECT_EQ(c.pszAfter, windows.Order());
     EXPECT_FALSE(::IsWindowVisible(windows['H'])) << "a hidden window stays hidden";
+  }
+}
+
+namespace {
+
+// The windows that were told of a move in the stacking (a position change
+// without SWP_NOZORDER) while the spy was there.
+class RestackSpy {
+ public:
+  RestackSpy() {
+    s_pSpy = this;
+    m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, &Proc, NULL, ::GetCurrentThreadId());
+  }
+  ~RestackSpy() {
+    if (m_hHook != NULL) ::UnhookWindowsHookEx(m_hHook);
+    s_pSpy = nullptr;
+  }
+  RestackSpy(const RestackSpy&) = delete;
+  RestackSpy& operator=(const RestackSpy&) = delete;
+  bool Hooked() const { return m_hHook != NULL; }
+  bool Restacked(HWND hWnd) const { return m_restacked.count(hWnd) != 0; }
+
+ private:
+  static LRESULT CALLBACK Proc(int nCode, WPARAM wParam, LPARAM lParam) {
+    const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && s_pSpy != nullptr && pMsg->message == WM_WINDOWPOSCHANGED &&
+        (reinterpret_cast<const WINDOWPOS*>(pMsg->lParam)->flags & SWP_NOZORDER) == 0)
+      s_pSpy->m_restacked.insert(pMsg->hwnd);
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+  }
+  static RestackSpy* s_pSpy;
+  HHOOK m_hHook = NULL;
+  std::set<HWND> m_restacked;
+};
+RestackSpy* RestackSpy::s_pSpy = nullptr;
+
+}  // namespace
+
+TEST(NcFrameOwnedWindowsTest, OwnedWindowsLiftedToTheTopKeepTheirOrderAndAreEachRestacked) {
+  const struct {
+    const char* pszName;
+    const char* pszHidden;  // owned windows hidden for the case
+    const char* pszBefore;
+    const char* pszAfter;
+  } kCases[] = {
+      {"all above already, one through another goes above it", "", "ACBOUH", "CABOUH"},
+      {"a stranger above the frame goes under them", "", "UOABCH", "CABUOH"},
+      {"all below, one through another", "", "OABHCU", "CABOHU"},
+      {"the only one, on top already", "BC", "AOBCHU", "AOBCHU"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pszName);
+    OwnedWindowsFixture windows;
+    ASSERT_TRUE(windows.AllMade());
+    windows.Hide(c.pszHidden);
+    ASSERT_TRUE(testing_support::WaitFor([&] {
+      windows.Stack(c.pszBefore);
+      return windows.Order() == c.pszBefore && windows.Owned();
+    })) << windows.Order() << ": the platform did not take the stacking";
+    RestackSpy spy;
+    ASSERT_TRUE(spy.Hooked());
+    EXPECT_TRUE(CExtNcFrameImpl::LiftOwnedWindowsToTop(windows['O']));
+    EXPECT_EQ(c.pszAfter, windows.Order());
+    for (char cOwned : std::string("ABC")) {
+      if (std::string(c.pszHidden).find(cOwned) != std::string::npos) continue;
+      EXPECT_TRUE(spy.Restacked(windows[cOwned])) << cOwned << " was not moved in the stacking";
+    }
+    EXPECT_FALSE(spy.Restacked(windows['O'])) << "the frame stays where it is";
+    EXPECT_FALSE(spy.Restacked(windows['U'])) << "a stranger stays where it is";
   }
 }

@@ -16,6 +16,7 @@
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -761,4 +762,64 @@ TEST_F(FloatingTest, APressOnTheBarInItsFloatingFrameDragsTheFrameAsItsCaptionDo
   const CPoint jumpByBar = drag(ptInside);
   ASSERT_NE(nullptr, FloatingFrameOf(pBar)) << "still floating";
   EXPECT_EQ(jumpByCaption, jumpByBar) << "the bar's press holds the frame as its caption does";
+}
+
+// A page taken out of a tabbed container goes back among its pages, at the
+// tab it had, also when the container went with the page's leaving (two
+// pages); a bar that floated beyond the screen's edge floats again whole on
+// the work area.
+TEST_F(FloatingTest, APageFloatedOutOfItsContainerDocksBackAsATabAndFloatsAgainWhole) {
+  for (int nPages : {3, 2}) {
+    SCOPED_TRACE(nPages == 3 ? "the container stays" : "the container went");
+    if (nPages == 2) {  // a frame of its own for each case
+      m_pFrame->DestroyWindow();
+      SetUp();
+    }
+    CExtControlBar* pFirst = NewBar(931, AFX_IDW_DOCKBAR_RIGHT);
+    CExtControlBar* pPage = NewBar(932, AFX_IDW_DOCKBAR_LEFT);
+    ASSERT_TRUE(pFirst->DockIntoTabbedContainer(pPage, -1, m_pFrame, true));
+    if (nPages == 3) {
+      CExtControlBar* pLast = NewBar(933, AFX_IDW_DOCKBAR_LEFT);
+      ASSERT_TRUE(pFirst->DockIntoTabbedContainer(pLast, -1, m_pFrame, true));
+    }
+    testing_support::PumpMessages(30);
+    ASSERT_NE(nullptr, pPage->GetTabbedContainer());
+    ASSERT_EQ(1, pPage->GetTabbedContainer()->GetBarTabIndex(pPage));
+
+    // Floated as a drag out of the strip floats it, then docked back.
+    pPage->FloatAt(200, 150, CBRS_ALIGN_TOP);
+    m_pFrame->RecalcLayout();
+    testing_support::PumpMessages(30);
+    ASSERT_NE(nullptr, FloatingFrameOf(pPage));
+    ASSERT_EQ(nPages == 2, pFirst->GetTabbedContainer() == nullptr) << "a container of one page goes";
+    pPage->SwitchDockedFloating();
+    m_pFrame->RecalcLayout();
+    testing_support::PumpMessages(30);
+    ASSERT_FALSE(pPage->IsInFloatingFrame());
+    ASSERT_NE(nullptr, pPage->GetTabbedContainer()) << "a tab again";
+    EXPECT_EQ(pFirst->GetTabbedContainer(), pPage->GetTabbedContainer()) << "beside the page it left";
+    EXPECT_EQ(1, pPage->GetTabbedContainer()->GetBarTabIndex(pPage)) << "at its tab";
+    EXPECT_TRUE(pPage->GetTabbedContainer()->IsRightDocked()) << "where the container was";
+  }
+
+  // Beyond the screen's left edge, floated again by the double click's
+  // switch: back whole on the work area.
+  CExtControlBar* pBar = NewBar(934, AFX_IDW_DOCKBAR_TOP);
+  pBar->FloatAt(-60, 120, CBRS_ALIGN_TOP);
+  testing_support::PumpMessages(30);
+  ASSERT_NE(nullptr, FloatingFrameOf(pBar));
+  pBar->SwitchDockedFloating();
+  testing_support::PumpMessages(30);
+  ASSERT_FALSE(pBar->IsInFloatingFrame());
+  pBar->SwitchDockedFloating();
+  testing_support::PumpMessages(30);
+  CExtMiniDockFrameWnd* pMini = FloatingFrameOf(pBar);
+  ASSERT_NE(nullptr, pMini);
+  RECT rcWork = {};
+  ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
+  const CRect rcMini = WindowRect(pMini);
+  EXPECT_GE(rcMini.left, rcWork.left) << "its caption is whole";
+  EXPECT_GE(rcMini.top, rcWork.top);
+  EXPECT_LE(rcMini.right, rcWork.right);
+  EXPECT_EQ(120, rcMini.top) << "only as far as it takes";
 }
