@@ -35,10 +35,10 @@ int FieldWidth(UINT nCmdID) {
   return 100;
 }
 
-const char* FieldText(UINT nCmdID) {
-  for (const auto& field : kFields)
-    if (field.nCmdID == nCmdID) return field.pszText;
-  return "";
+// The command a field stands for, by its button or else by its node.
+UINT FieldCommand(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode) {
+  if (pNode != NULL) return pNode->GetCmdId(false);
+  return pButton != NULL ? pButton->CommandId(false) : 0;
 }
 
 }  // namespace
@@ -136,9 +136,13 @@ bool CMainFrame::CreateToolBars() {
   CMenu menuNew;
   if (menuNew.LoadMenu(IDR_SHOWCASE_DROPDOWN_MENU))
     m_wndStandardBar.SetButtonMenuAt(0, menuNew.Detach(), true, true);
+  // The frame keeps what the fields hold: the customize site makes the
+  // bars' buttons again from its command nodes (when it registers the bars,
+  // and on Reset), and every field it makes asks the frame for its text
+  // (PrepareFieldText below).
+  for (const auto& field : kFields) m_mapFieldTexts[field.nCmdID] = field.pszText;
   // A text field for what Find looks for.
   auto* pFind = new CExtBarTextFieldButton(false, FieldWidth(ID_SC_FIND_TEXT), &m_wndStandardBar, ID_SC_FIND_TEXT);
-  pFind->SetFieldText(FieldText(ID_SC_FIND_TEXT), false);
   m_wndStandardBar.InsertButtonObject(m_wndStandardBar.FindButtonByCommand(ID_SC_FIND), pFind);
 
   // Formatting: larger pictures (24 pixels, for these commands everywhere
@@ -155,8 +159,6 @@ bool CMainFrame::CreateToolBars() {
     return false;
   auto* pFont = new CExtBarTextFieldButton(true, FieldWidth(ID_SC_FONT_NAME), &m_wndFormatBar, ID_SC_FONT_NAME);
   auto* pSize = new CExtBarTextFieldButton(true, FieldWidth(ID_SC_FONT_SIZE), &m_wndFormatBar, ID_SC_FONT_SIZE);
-  pFont->SetFieldText(FieldText(ID_SC_FONT_NAME), false);
-  pSize->SetFieldText(FieldText(ID_SC_FONT_SIZE), false);
   auto* pColour = new CExtBarColorButton(&m_wndFormatBar, ID_SC_TEXT_COLOUR, 0, m_clrText, RGB(0, 0, 0));
   pColour->SetSplitDropDown(true);
   m_wndFormatBar.InsertButtonObject(0, pFont, false);
@@ -319,6 +321,22 @@ bool CMainFrame::InitPopupListBoxContent(CExtBarButton*, CExtCustomizeCmdTreeNod
     return true;
   }
   return false;
+}
+
+void CMainFrame::PrepareFieldText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                  CString& sFieldText) {
+  // A field shows the text the frame keeps for its command.
+  const auto it = m_mapFieldTexts.find(FieldCommand(pButton, pNode));
+  if (it != m_mapFieldTexts.end()) sFieldText = it->second;
+}
+
+void CMainFrame::SetFieldText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode, CString& sFieldText,
+                              LPCTSTR lpszNewText) {
+  // What the user typed or picked from a field's list is kept for the
+  // field's command, so that a field made again shows it too.
+  CExtCustomizeSite::SetFieldText(pButton, pNode, sFieldText, lpszNewText);
+  const auto it = m_mapFieldTexts.find(FieldCommand(pButton, pNode));
+  if (it != m_mapFieldTexts.end()) it->second = sFieldText;
 }
 
 bool CMainFrame::GetColorItemColor(CExtBarButton*, CExtCustomizeCmdTreeNode* pNode, COLORREF& clr, int nWhich) {
