@@ -1,7 +1,8 @@
 // What the showcase's bars and menus hold is what they show, as a person
 // sees it right after the start and after using them with real input: the
 // tool bar fields show their texts and keep what is typed, in a classic,
-// the Native XP and an Office 2007 look.
+// the Native XP and an Office 2007 look; and the colour picked on the
+// Formatting bar shows on its colour button in the chevron's menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,5 +198,64 @@ TEST_F(ShowcaseBarContentsTest, TheFieldsShowTheirTextsFromTheStartInEveryKindOf
   EXPECT_EQ(CString("docking"), CString(pFind->GetFieldText()));
   input::MoveTo(CPoint(TextAreaOf(standard, pFind).CenterPoint().x, TextAreaOf(standard, pFind).bottom + 80));
   EXPECT_TRUE(ShowsText(standard, pFind, "docking"));
+  EXPECT_TRUE(Close());
+}
+
+TEST_F(ShowcaseBarContentsTest, TheColourPickedOnTheBarShowsOnTheColourButtonInTheChevronsMenu) {
+  ASSERT_TRUE(StartInFront());
+  CExtToolControlBar& format = Format();
+  const int nIndex = IndexOf(format, ID_SC_TEXT_COLOUR);
+  ASSERT_GE(nIndex, 0);
+  auto* pButton = dynamic_cast<CExtBarColorButton*>(format.GetButton(nIndex));
+  ASSERT_NE(nullptr, pButton);
+  const COLORREF clrBright = RGB(0, 255, 0);
+  ASSERT_NE(clrBright, pButton->GetColor(true));
+
+  // Picked from the button's palette by its arrow.
+  CPoint ptArrow = pButton->DropDownArea().CenterPoint();
+  format.ClientToScreen(&ptArrow);
+  input::Click(ptArrow);
+  ASSERT_TRUE(WaitFor([] { return dynamic_cast<CExtPopupColorMenuWnd*>(ShownMenu()) != nullptr; }));
+  auto* pPalette = static_cast<CExtPopupColorMenuWnd*>(ShownMenu());
+  int nCell = -1;
+  for (int i = 0; i < pPalette->GetColorCount() && nCell < 0; ++i)
+    if (pPalette->GetColorAt(i) == clrBright) nCell = i;
+  ASSERT_GE(nCell, 0) << "the palette has Bright green";
+  CPoint ptCell = pPalette->GetCellRect(nCell).CenterPoint();
+  pPalette->ClientToScreen(&ptCell);
+  input::MoveTo(ptCell);
+  ASSERT_TRUE(WaitFor([&] { return pPalette->GetCurrentCell() == nCell; }));
+  input::Click(ptCell);
+  ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  ASSERT_TRUE(WaitFor([&] { return Main().StatusBar().GetPaneText(0) == CString("Text colour: #00FF00"); }))
+      << LPCTSTR(Main().StatusBar().GetPaneText(0));
+
+  // A narrower frame puts the colour button behind the Formatting bar's
+  // chevron, whose menu a click opens.
+  showcase_fixtures::SetWidth(&Main(), 900);
+  ASSERT_TRUE(WaitFor([&] { return !pButton->HasVisibleBit(); })) << "the colour button went behind the chevron";
+  CRect rcChevron = format.GetChevronButton()->CalcPaintRect();
+  format.ClientToScreen(&rcChevron);
+  input::Click(rcChevron.CenterPoint());
+  ASSERT_TRUE(WaitFor([] { return ShownMenu() != nullptr; }));
+  CExtPopupMenuWnd* pChevron = ShownMenu();
+  int nItem = -1;
+  for (int i = 0; i < pChevron->GetItemCount() && nItem < 0; ++i) {
+    const CExtCustomizeCmdTreeNode* pNode = pChevron->GetItemAt(i).GetCmdNode();
+    if (pNode != nullptr && pNode->GetCmdId(false) == ID_SC_TEXT_COLOUR) nItem = i;
+  }
+  ASSERT_GE(nItem, 0) << "the chevron's menu has the colour button";
+  RECT rcItem = {};
+  pChevron->GetItemRect(nItem, rcItem);
+  ::MapWindowPoints(pChevron->GetSafeHwnd(), NULL, reinterpret_cast<POINT*>(&rcItem), 2);
+  // Its swatch is what the screen shows of the item in the picked colour.
+  int nBright = 0;
+  EXPECT_TRUE(WaitFor([&] {
+    pChevron->UpdateWindow();
+    nBright = 0;
+    for (COLORREF clr : customize_fixtures::ScreenPixels(rcItem)) nBright += clr == clrBright ? 1 : 0;
+    return nBright >= 100;
+  })) << nBright << " pixels of the item are bright green";
+  EXPECT_TRUE(MenusClosed());
   EXPECT_TRUE(Close());
 }
