@@ -61,6 +61,7 @@ class CMainFrame : public CExtNCW<CFrameWnd>, public CExtCustomizeSite {
   bool CreateTextContent(CExtEdit& wndEdit, CExtControlBar& pane, const char* pszText);
   void DockPanes();
   bool SetUpCustomization();
+  bool SetFormatBarPictures();
 
 // CExtCustomizeSite overrides: what the bars' fields and colour button show
   bool InitPopupListBoxContent(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,

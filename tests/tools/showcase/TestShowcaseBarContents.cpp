@@ -1,8 +1,10 @@
 // What the showcase's bars and menus hold is what they show, as a person
 // sees it right after the start and after using them with real input: the
 // tool bar fields show their texts and keep what is typed, in a classic,
-// the Native XP and an Office 2007 look; and the colour picked on the
-// Formatting bar shows on its colour button in the chevron's menu.
+// the Native XP and an Office 2007 look; the colour picked on the
+// Formatting bar shows on its colour button in the chevron's menu; and the
+// menus show every command's small picture in rows of one height, while
+// the Formatting bar keeps its larger pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -257,5 +259,40 @@ TEST_F(ShowcaseBarContentsTest, TheColourPickedOnTheBarShowsOnTheColourButtonInT
     return nBright >= 100;
   })) << nBright << " pixels of the item are bright green";
   EXPECT_TRUE(MenusClosed());
+  EXPECT_TRUE(Close());
+}
+
+TEST_F(ShowcaseBarContentsTest, MenusShowTheSmallPicturesInRowsOfOneHeightAndTheFormattingBarItsLargeOnes) {
+  ASSERT_TRUE(StartInFront());
+  // File's rows, whose commands have only ever had small pictures, are the
+  // measure.
+  int cyRow = 0;
+  for (const char* pszTitle : {"File", "Format", "View", "Tools"}) {
+    SCOPED_TRACE(pszTitle);
+    CExtPopupMenuWnd* pMenu = OpenMenu(pszTitle);
+    ASSERT_NE(nullptr, pMenu);
+    int nPictures = 0;
+    for (int i = 0; i < pMenu->GetItemCount(); ++i) {
+      const CExtPopupMenuWnd::MENUITEMDATA& mi = pMenu->GetItemAt(i);
+      if (mi.IsSeparator() || !mi.IsDisplayed()) continue;
+      if (cyRow == 0) cyRow = mi.GetMeasuredHeight();
+      EXPECT_EQ(cyRow, mi.GetMeasuredHeight()) << Plain(mi.GetText()) << "'s row";
+      const CExtCmdIcon& icon = mi.GetIcon();
+      if (icon.IsEmpty()) continue;
+      ++nPictures;
+      EXPECT_EQ(CSize(16, 16), icon.GetSize()) << Plain(mi.GetText()) << "'s picture";
+    }
+    EXPECT_GT(nPictures, 0);
+    ASSERT_TRUE(MenusClosed());
+  }
+  // The Formatting bar's buttons show the same commands larger.
+  CExtToolControlBar& format = Format();
+  for (UINT nCmdID : {ID_SC_BOLD, ID_SC_ALIGN_CENTER, ID_SC_ZOOM, ID_SC_OPTIONS}) {
+    const int nIndex = IndexOf(format, nCmdID);
+    ASSERT_GE(nIndex, 0);
+    const CExtCmdIcon* pIcon = format.GetButton(nIndex)->FindIcon();
+    ASSERT_NE(nullptr, pIcon);
+    EXPECT_EQ(CSize(24, 24), pIcon->GetSize()) << "command " << nCmdID;
+  }
   EXPECT_TRUE(Close());
 }
