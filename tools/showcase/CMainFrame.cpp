@@ -35,10 +35,16 @@ int FieldWidth(UINT nCmdID) {
   return 100;
 }
 
-const char* FieldText(UINT nCmdID) {
-  for (const auto& field : kFields)
-    if (field.nCmdID == nCmdID) return field.pszText;
-  return "";
+// The Formatting bar's buttons made from commands; a zero id is a separator.
+const UINT kFormatButtons[] = {ID_SC_BOLD,       ID_SC_ITALIC,       ID_SC_UNDERLINE,   0,
+                               ID_SC_ALIGN_LEFT, ID_SC_ALIGN_CENTER, ID_SC_ALIGN_RIGHT, 0,
+                               ID_SC_ZOOM,       0,                  ID_SC_INSERT_PICTURE, ID_SC_INSERT_TABLE,
+                               0,                ID_SC_PANES,        ID_SC_OPTIONS};
+
+// The command a field stands for, by its button or else by its node.
+UINT FieldCommand(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode) {
+  if (pNode != NULL) return pNode->GetCmdId(false);
+  return pButton != NULL ? pButton->CommandId(false) : 0;
 }
 
 }  // namespace
@@ -136,27 +142,22 @@ bool CMainFrame::CreateToolBars() {
   CMenu menuNew;
   if (menuNew.LoadMenu(IDR_SHOWCASE_DROPDOWN_MENU))
     m_wndStandardBar.SetButtonMenuAt(0, menuNew.Detach(), true, true);
+  // The frame keeps what the fields hold: the customize site makes the
+  // bars' buttons again from its command nodes (when it registers the bars,
+  // and on Reset), and every field it makes asks the frame for its text
+  // (PrepareFieldText below).
+  for (const auto& field : kFields) m_mapFieldTexts[field.nCmdID] = field.pszText;
   // A text field for what Find looks for.
   auto* pFind = new CExtBarTextFieldButton(false, FieldWidth(ID_SC_FIND_TEXT), &m_wndStandardBar, ID_SC_FIND_TEXT);
-  pFind->SetFieldText(FieldText(ID_SC_FIND_TEXT), false);
   m_wndStandardBar.InsertButtonObject(m_wndStandardBar.FindButtonByCommand(ID_SC_FIND), pFind);
 
-  // Formatting: larger pictures (24 pixels, for these commands everywhere
-  // in this frame), two combo fields and a colour button that drops down
-  // a colour menu.
-  const UINT kFormat[] = {ID_SC_BOLD,           ID_SC_ITALIC,      ID_SC_UNDERLINE,    0,
-                          ID_SC_ALIGN_LEFT,     ID_SC_ALIGN_CENTER, ID_SC_ALIGN_RIGHT,  0,
-                          ID_SC_ZOOM,           0,                 ID_SC_INSERT_PICTURE, ID_SC_INSERT_TABLE,
-                          0,                    ID_SC_PANES,       ID_SC_OPTIONS};
-  for (UINT nCmdID : kFormat)
-    if (nCmdID != 0) showcase::AssignCommandPicture(kProfile, nCmdID, 24);
+  // Formatting: larger pictures (SetUpCustomization gives them), two combo
+  // fields and a colour button that drops down a colour menu.
   if (!m_wndFormatBar.Create("Formatting", this, ID_SC_BAR_FORMAT, dwStyle) ||
-      !m_wndFormatBar.InitButtonsFromIds(kFormat, int(sizeof(kFormat) / sizeof(kFormat[0]))))
+      !m_wndFormatBar.InitButtonsFromIds(kFormatButtons, int(sizeof(kFormatButtons) / sizeof(kFormatButtons[0]))))
     return false;
   auto* pFont = new CExtBarTextFieldButton(true, FieldWidth(ID_SC_FONT_NAME), &m_wndFormatBar, ID_SC_FONT_NAME);
   auto* pSize = new CExtBarTextFieldButton(true, FieldWidth(ID_SC_FONT_SIZE), &m_wndFormatBar, ID_SC_FONT_SIZE);
-  pFont->SetFieldText(FieldText(ID_SC_FONT_NAME), false);
-  pSize->SetFieldText(FieldText(ID_SC_FONT_SIZE), false);
   auto* pColour = new CExtBarColorButton(&m_wndFormatBar, ID_SC_TEXT_COLOUR, 0, m_clrText, RGB(0, 0, 0));
   pColour->SetSplitDropDown(true);
   m_wndFormatBar.InsertButtonObject(0, pFont, false);
@@ -282,7 +283,9 @@ bool CMainFrame::SetUpCustomization() {
   // The customize form's pages, the user's own tool bars and the key map.
   const DWORD dwOptions = OPTION_TOOLBARS_PAGE | OPTION_COMMANDS_PAGE | OPTION_USER_TOOLBARS |
                           OPTION_KEYBOARD_PAGE | OPTION_HOTKEY_FIELD | OPTION_OPTIONS_PAGE;
-  if (!EnableCustomization(this, dwOptions)) return false;
+  // Enabling registers the tool bars, whose buttons then show their
+  // command nodes' pictures.
+  if (!EnableCustomization(this, dwOptions) || !SetFormatBarPictures()) return false;
   // The default command set: the menu bar's tree and the keys, both made
   // from the resources; the Keyboard page edits the keys, which the site
   // then installs as the frame's accelerators.
@@ -305,6 +308,26 @@ bool CMainFrame::SetUpCustomization() {
   return true;
 }
 
+bool CMainFrame::SetFormatBarPictures() {
+  // The Formatting bar shows its commands with 24-pixel pictures, larger
+  // than those of the rest of the frame. A command has one picture, the
+  // 16-pixel one menus show; a button shows its own when its command node
+  // has one (the button image editor keeps an edited picture there too).
+  // Both trees of the bar get them: Reset builds the bar again from the
+  // first.
+  CExtCustomizeCmdTreeNode *pCurrent = NULL, *pInitial = NULL;
+  if (!GetBarInfo(&m_wndFormatBar, &pCurrent, &pInitial)) return false;
+  for (CExtCustomizeCmdTreeNode* pTree : {pInitial, pCurrent}) {
+    for (int i = 0; i < pTree->GetChildCount(); ++i) {
+      CExtCustomizeCmdTreeNode* pNode = pTree->GetChildAt(i);
+      for (UINT nCmdID : kFormatButtons)
+        if (nCmdID != 0 && nCmdID == pNode->GetCmdId(false))
+          showcase::LoadPicture(showcase::PictureOfCommand(nCmdID), 24, pNode->GetIcon());
+    }
+  }
+  return true;
+}
+
 bool CMainFrame::InitPopupListBoxContent(CExtBarButton*, CExtCustomizeCmdTreeNode* pNode, CListBox& wndListBox) {
   // The lists the two combo fields drop down.
   static const char* const kFaces[] = {"Tahoma", "Arial", "Courier New", "Times New Roman", "Verdana"};
@@ -319,6 +342,22 @@ bool CMainFrame::InitPopupListBoxContent(CExtBarButton*, CExtCustomizeCmdTreeNod
     return true;
   }
   return false;
+}
+
+void CMainFrame::PrepareFieldText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                                  CString& sFieldText) {
+  // A field shows the text the frame keeps for its command.
+  const auto it = m_mapFieldTexts.find(FieldCommand(pButton, pNode));
+  if (it != m_mapFieldTexts.end()) sFieldText = it->second;
+}
+
+void CMainFrame::SetFieldText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode, CString& sFieldText,
+                              LPCTSTR lpszNewText) {
+  // What the user typed or picked from a field's list is kept for the
+  // field's command, so that a field made again shows it too.
+  CExtCustomizeSite::SetFieldText(pButton, pNode, sFieldText, lpszNewText);
+  const auto it = m_mapFieldTexts.find(FieldCommand(pButton, pNode));
+  if (it != m_mapFieldTexts.end()) it->second = sFieldText;
 }
 
 bool CMainFrame::GetColorItemColor(CExtBarButton*, CExtCustomizeCmdTreeNode* pNode, COLORREF& clr, int nWhich) {

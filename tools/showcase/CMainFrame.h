@@ -10,6 +10,8 @@
 // customize its bars, menus and keys (Tools > Customize, or a right click
 // on a bar in customize mode, which offers the button image editor).
 
+#include <map>
+
 #include "classlib/CFrameWnd.h"
 #include "tools/showcase/CCellKindsGrid.h"
 #include "tools/showcase/CFolderTreeGrid.h"
@@ -59,10 +61,15 @@ class CMainFrame : public CExtNCW<CFrameWnd>, public CExtCustomizeSite {
   bool CreateTextContent(CExtEdit& wndEdit, CExtControlBar& pane, const char* pszText);
   void DockPanes();
   bool SetUpCustomization();
+  bool SetFormatBarPictures();
 
 // CExtCustomizeSite overrides: what the bars' fields and colour button show
   bool InitPopupListBoxContent(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
                                CListBox& wndListBox) override;
+  void PrepareFieldText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode,
+                        CString& sFieldText) override;
+  void SetFieldText(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode, CString& sFieldText,
+                    LPCTSTR lpszNewText) override;
   bool GetColorItemColor(CExtBarButton* pButton, CExtCustomizeCmdTreeNode* pNode, COLORREF& clr,
                          int nWhich) override;
 
@@ -85,6 +92,8 @@ class CMainFrame : public CExtNCW<CFrameWnd>, public CExtCustomizeSite {
  private:
   // The colour the Formatting bar's colour button shows.
   COLORREF m_clrText = RGB(192, 32, 32);
+  // What each tool bar field holds, by the field's command.
+  std::map<UINT, CString> m_mapFieldTexts;
 
   CExtMenuControlBar m_wndMenuBar;
   CExtToolControlBar m_wndStandardBar;

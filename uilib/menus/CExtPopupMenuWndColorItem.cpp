@@ -39,8 +39,13 @@ bool CExtPopupMenuWnd::BuildColorItem(MENUITEMDATA& mi, HWND hWndCmdReceiver,
   sText.Empty();
   if (pSite->GetColorCustomButtonText(NULL, pNode, sText))
     pColorPopup->m_sCustomButtonText = sText;
+  // Deviation: the item's picture shows the current colour, as the colour
+  // button of the same command on a bar does, not the colour the popup's
+  // default button picks; without a current colour it shows that one.
+  const COLORREF clrShown =
+      pColorPopup->m_clrInitial != COLORREF(-1) ? pColorPopup->m_clrInitial : pColorPopup->m_clrDefault;
   CExtCmdIcon icon;
-  pSite->MakeColorItemIcon(NULL, pNode, pColorPopup->m_clrDefault, icon);
+  pSite->MakeColorItemIcon(NULL, pNode, clrShown, icon);
   mi.SetIcon(icon);
   const CExtCmdItem* pCmdItem = g_CmdManager->FindCommand(
       g_CmdManager->FindProfileNameOfWindow(hWndCmdReceiver), pNode->GetCmdId(true));

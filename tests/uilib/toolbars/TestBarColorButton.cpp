@@ -372,3 +372,57 @@ TEST_F(ColorButtonTest, InAMenuTheButtonIsItsColourPopupOrItsNodesItem) {
   EXPECT_EQ(kIdColor, pMenu->GetItemAt(0).GetCmdID());
   EXPECT_EQ(nullptr, pMenu->GetItemSubMenu(0));
 }
+
+// In a frame's docking the button becomes its node's colour item, whose
+// picture shows the colour the button applies now, as the button itself
+// does: not the colour the popup's default button picks, unless the site
+// gives no current one.
+TEST_F(ColorButtonTest, InAMenuTheNodesColourItemShowsTheCurrentColour) {
+  ASSERT_TRUE(m_site.EnableCustomization(m_pFrame, CExtCustomizeSite::OPTION_TOOLBARS_PAGE));
+  m_pBar->SetOwnerCustomizeSite(&m_site);
+  Node node(kIdColor, kIdColor, NULL, Node::FLAG_COLOR | Node::FLAG_COLOR_OPTION_1);
+  auto* pButton = AddButton(new CExtBarColorButton(m_pBar, kIdColor, 0, kGreen, kRed));
+  pButton->AssignActiveNode(&node);
+  // The node is this test's: the button lets go of it however the test ends.
+  struct Release {
+    CExtBarButton* pButton;
+    ~Release() { pButton->AssignActiveNode(NULL); }
+  } release{pButton};
+  const struct {
+    const char* pszCase;
+    COLORREF clrCurrent, clrDefault, clrShown;
+  } kRows[] = {
+      {"the site gives both colours", kGreen, kRed, kGreen},
+      {"the site gives the default colour only", COLORREF(-1), kBlue, kBlue},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.pszCase);
+    m_site.clrCurrent = row.clrCurrent;
+    m_site.clrDefault = row.clrDefault;
+    std::unique_ptr<CExtPopupMenuWnd> pMenu(new CExtPopupMenuWnd);
+    ASSERT_TRUE(pMenu->InitTopLevel(m_pFrame->GetSafeHwnd()));
+    ASSERT_TRUE(pButton->InsertIntoMenu(pMenu.get()));
+    ASSERT_EQ(1, pMenu->GetItemCount());
+    auto* pSub = dynamic_cast<CExtPopupColorMenuWnd*>(pMenu->GetItemSubMenu(0));
+    ASSERT_NE(nullptr, pSub) << "the node's colour item";
+    EXPECT_EQ(row.clrDefault, pSub->m_clrDefault) << "what the default button picks";
+    // The item's swatch drawn: its inside is the colour shown, nothing of
+    // it the other one.
+    const CExtCmdIcon& icon = pMenu->GetItemAt(0).GetIcon();
+    ASSERT_FALSE(icon.IsEmpty());
+    DibSurface surface(16, 16);
+    surface.Fill(kBack);
+    const HICON hIcon = const_cast<CExtCmdIcon&>(icon).CreateIconHandle(false);
+    ::DrawIconEx(surface.dc(), 0, 0, hIcon, 16, 16, 0, NULL, DI_NORMAL);
+    ::DestroyIcon(hIcon);
+    int nShown = 0, nOther = 0;
+    const COLORREF clrOther = row.clrShown == row.clrDefault ? kGreen : row.clrDefault;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        nShown += surface.Pixel(x, y) == row.clrShown ? 1 : 0;
+        nOther += surface.Pixel(x, y) == clrOther ? 1 : 0;
+      }
+    EXPECT_GE(nShown, 100);
+    EXPECT_EQ(0, nOther);
+  }
+}
