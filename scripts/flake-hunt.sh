@@ -51,15 +51,7 @@ if [[ -n $cores ]]; then
     --repeat "$repeat" "${ctest_args[@]}"
 fi
 
-scripts/setup.sh
-if [[ -n $load ]] && ! command -v stress-ng >/dev/null; then
-  echo "flake hunt: installing stress-ng"
-  SUDO=""
-  [[ $(id -u) -eq 0 ]] || SUDO=sudo
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends stress-ng >/dev/null ||
-    { $SUDO apt-get update -qq >/dev/null &&
-      DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends stress-ng >/dev/null; }
-fi
+scripts/setup.sh ${load:+stress-ng}
 
 name=${VANTREX_BUILD_NAME:-x64-debug}
 dir=build/$name

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need.
-# Quiet and fast when everything is already there.
+# Installs the Debian packages the build, the program and the tests need,
+# and those named as arguments (scripts/setup.sh stress-ng). Quiet and fast
+# when everything is already there.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +12,7 @@ PACKAGES=(
   wine wine64 fonts-wine
   xvfb xauth x11-utils
   imagemagick python3-pil
+  "$@"
 )
 
 missing=()

@@ -14,14 +14,7 @@ cd "$ROOT"
 runs=${1:-3}
 shift || true
 
-if ! command -v stress-ng >/dev/null; then
-  echo "conditions: installing stress-ng"
-  SUDO=""
-  [[ $(id -u) -eq 0 ]] || SUDO=sudo
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends stress-ng >/dev/null ||
-    { $SUDO apt-get update -qq >/dev/null &&
-      DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends stress-ng >/dev/null; }
-fi
+scripts/setup.sh stress-ng
 
 # Build once, outside the timed conditions.
 ./test.sh -N >/dev/null || { echo "conditions: the build failed" >&2; exit 1; }
