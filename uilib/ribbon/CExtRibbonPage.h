@@ -101,6 +101,12 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // From a popup copy up the parent links: WM_CLOSE is posted to each
   // popup copy's popup window.
   void ClosePopupChain();
+  // The page popup link goes. A popup the menu tracking holds is left to
+  // it (it deletes the popup as it closes); one released from the
+  // tracking (its group popup was opened over it) is the page's own: its
+  // window is closed and the object deleted. True when a popup the
+  // tracking holds still had its window.
+  bool LetGoOfPagePopup();
   // A menu closed (g_nMsgNotifyMenuClosed, or called with (0xFFFF, 0)):
   // the hover goes; with wParam a popup copy closes its chain; open group
   // and page popups are told too. 0.
