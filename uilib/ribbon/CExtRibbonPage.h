@@ -487,7 +487,7 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   void PlaceGroupScrollButtons(const RECT& rcGroupArea);
   // A main page's frame (the window that holds it) is not narrowed below
   // the page's reach width (CalcGroupReachWidth).
-  void RaiseFrameMinTrackWidth(HWND hWndFrame, MINMAXINFO& mmi);
+  virtual void RaiseFrameMinTrackWidth(HWND hWndFrame, MINMAXINFO& mmi);
   // Paints the scroll buttons that show, over the groups.
   void PaintGroupScrollButtons(CDC& dc);
   // Which scroll button lies under the client point: 1 right, -1 left, 0 none.
