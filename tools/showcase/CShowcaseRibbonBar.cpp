@@ -5,6 +5,7 @@
 #include "tools/showcase/ShowcaseIds.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/ribbon/CExtRibbonButtonGallery.h"
+#include "uilib/ribbon/CExtRibbonGalleryPopupMenuWnd.h"
 #include "uilib/ribbon/CExtRibbonGalleryWnd.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
 
@@ -202,13 +203,18 @@ void CShowcaseRibbonBar::OnInitGalleryContent(CExtRibbonGalleryWnd& wndGallery, 
 
 void CShowcaseRibbonBar::OnGalleryItemInvoked(CExtRibbonGalleryWnd* pGallery, CExtRibbonGalleryPopupMenuWnd* pPopup,
                                               CExtRibbonButtonGallery* pButton, GalleryItem* pItem) {
-  // The bar closes the menus first: the document then takes the focus back
+  // What was picked is read first: closing a popup takes its gallery with
+  // the gallery's items.
+  const CString sItem = pItem != NULL && pItem->GetText() != NULL ? pItem->GetText() : "";
+  // A gallery in a popup reports no button: the popup names the button
+  // that opened it (the File button for the File menu's panel).
+  const bool bFileMenu = IsFileMenuGallery(pButton != NULL ? pButton : pPopup != NULL ? pPopup->m_pGalleryButton : NULL);
+  // The bar closes the menus next: the document then takes the focus back
   // from no popup.
   CExtRibbonBar::OnGalleryItemInvoked(pGallery, pPopup, pButton, pItem);
   auto* pFrame = dynamic_cast<CRibbonFrame*>(GetParentFrame());
-  if (pFrame == NULL || pItem == NULL || pItem->GetText() == NULL) return;
-  const CString sItem = pItem->GetText();
-  if (IsFileMenuGallery(pButton)) {
+  if (pFrame == NULL || sItem.IsEmpty()) return;
+  if (bFileMenu) {
     pFrame->OpenDocument(sItem);
     return;
   }

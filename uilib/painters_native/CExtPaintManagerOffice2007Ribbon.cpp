@@ -389,6 +389,8 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonFrameIntegration(CDC& dc, const 
   const CRect rcLeft(xLeft, 0, xLeft + sizeLeft.cx, nLeftHeight);
   DrawSkinPart(dc, bmpLeft, CRect(0, 0, sizeLeft.cx, sizeLeft.cy), rcLeft,
                m_rcRibbonFrameQatbLeftPadding);
+  // Deviation: without a quick access area in the caption (right end 0: the toolbar lies below the ribbon, or the frame is too narrow for any of its buttons) the band is not drawn; drawn at its least width it showed the outline of a toolbar that is not there.
+  if (rc.right <= 0) return;
   const LONG xRight =
       std::max<LONG>(rc.right + ribbon_detail::kQatbBandTail, sizeLeft.cx + sizeRight.cx);
   const CRect rcRight(sizeLeft.cx, 0, xRight, nRightHeight);

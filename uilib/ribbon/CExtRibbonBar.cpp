@@ -266,9 +266,21 @@ bool CExtRibbonBar::LayoutFileButtonArea(CDC& dc) {
   CArray<CExtBarButton*, CExtBarButton*> arr;
   CollectPlacedQatbButtons(arr);
   const CSize sizeDefault = GetDefaultButtonSize();
+  // The buttons that would reach the frame's caption buttons, or leave no
+  // caption to grab the frame by, are left out while the frame is narrow.
+  const LONG nLimit = CaptionQatbLimit();
   INT x = m_rcQatb.left;
-  for (INT_PTR n = 0; n < arr.GetSize(); ++n) x += PlaceInRow(dc, arr[n], sizeDefault, x, m_rcQatb);
-  if (arr.GetSize() > 0)
+  INT_PTR nPlaced = 0;
+  for (INT_PTR n = 0; n < arr.GetSize(); ++n) {
+    const INT cx = PlaceInRow(dc, arr[n], sizeDefault, x, m_rcQatb);
+    if (nPlaced < n || x + cx > nLimit) {
+      arr[n]->PlaceAt(CRect(0, 0, 0, 0));
+      continue;
+    }
+    x += cx;
+    ++nPlaced;
+  }
+  if (nPlaced > 0)
     m_rcQatb.right = x + kQatbGap;
   else
     m_rcQatb.SetRectEmpty();

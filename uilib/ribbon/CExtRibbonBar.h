@@ -322,9 +322,16 @@ class CExtRibbonBar : public CExtRibbonPage, public CExtNcFrameImpl::IExtNcFrame
   // The quick access buttons that take part in a layout: shown and not
   // hidden, in list order.
   void CollectPlacedQatbButtons(CArray<CExtBarButton*, CExtBarButton*>& arr) const;
-  // The caption's right answer for a frame button: the text has no room
-  // while the caption holds the quick access toolbar.
-  bool IsCaptionTextCrowded() const;
+  // How far the frame's caption buttons reach in from the frame window's
+  // right edge; 0 without a skinned frame or caption buttons.
+  LONG CaptionButtonsReach() const;
+  // The bar's client x left of which the quick access buttons in the
+  // caption stay: the caption buttons, and a strip of caption to grab the
+  // frame by, keep their room. LONG_MAX without caption buttons.
+  LONG CaptionQatbLimit() const;
+  // The frame keeps room in its caption for the File button, a strip to
+  // grab it by and its caption buttons.
+  void RaiseFrameMinTrackWidth(HWND hWndFrame, MINMAXINFO& mmi) override;
   // Narrows the title's rectangle (frame window coordinates) to the room
   // between the File button and the quick access toolbar on its left and
   // the frame's caption buttons on its right.

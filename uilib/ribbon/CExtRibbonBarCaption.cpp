@@ -6,6 +6,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <climits>
 #include <new>
 
 #include "classlib/CDC.h"
@@ -23,6 +24,8 @@ void SetOffScreen(RECT* pRect) { ::SetRect(pRect, -32761, -32761, -32760, -32760
 // only with at least this much room.
 const LONG kCaptionTitleGap = 4;
 const LONG kCaptionTitleMinWidth = 24;
+// The caption left free to grab the frame by, however narrow it is.
+const LONG kCaptionGripWidth = 24;
 
 }  // namespace
 
@@ -60,13 +63,6 @@ CPoint ClientOriginInFrame(const CWnd& bar, HWND hWndFrame) {
 }
 
 }  // namespace
-
-bool CExtRibbonBar::IsCaptionTextCrowded() const {
-  return GetCaptionHeight() > 0 &&
-         g_PaintManager->IsRibbonIntegratedInFrame(const_cast<CExtRibbonBar*>(this)) &&
-         !m_rcQatb.IsRectEmpty() && IsQatbAboveRibbon() &&
-         m_rcCaptionText.right < m_rcCaptionText.left;
-}
 
 void CExtRibbonBar::PaintCaptionBackground(CDC& dc, CRect /*rcWnd*/, CRect /*rcClient*/) {
   if (m_pNcFrameImpl == NULL || GetSafeHwnd() == NULL) return;
@@ -133,10 +129,51 @@ HRGN CExtRibbonBar::GetTopLeftSizingRegion() {
   return g_PaintManager->GetRibbonFrameBitmap(this);
 }
 
-bool CExtRibbonBar::GetCaptionButtonRect(UINT /*nSC*/, RECT* pRect) {
-  if (pRect == NULL || !IsCaptionTextCrowded()) return false;
-  SetOffScreen(pRect);
-  return true;
+// Deviation: the frame's caption buttons are never hidden for want of room (a window must always be closed, restored and moved); the quick access toolbar gives up its room instead (CaptionQatbLimit).
+bool CExtRibbonBar::GetCaptionButtonRect(UINT /*nSC*/, RECT* /*pRect*/) { return false; }
+
+LONG CExtRibbonBar::CaptionButtonsReach() const {
+  if (m_pNcFrameImpl == NULL || !IsInFrameCaption()) return 0;
+  const HWND hWndHost = m_pNcFrameImpl->GetHostHwnd();
+  RECT rcHost;
+  ::GetWindowRect(hWndHost, &rcHost);
+  CExtPaintManager* pPM = m_pNcFrameImpl->GetNcPaintManager();
+  if (pPM == NULL) return 0;
+  // Laid out by the look for the frame as it is now: the frame's own
+  // layout is kept from its last paint, which may be of another size.
+  RECT rcIcon, rcText, rcHelp, rcMinimize, rcMaximize, rcClose;
+  pPM->CalcNcFrameCaptionLayout(NULL, "", DT_VCENTER, rcIcon, rcText, rcHelp, rcMinimize, rcMaximize, rcClose,
+                                m_pNcFrameImpl->GetHostWnd(), NULL);
+  LONG nReach = 0;
+  for (const RECT& rcButton : {rcHelp, rcMinimize, rcMaximize, rcClose}) {
+    if (::IsRectEmpty(&rcButton) || rcButton.right < 0) continue;
+    nReach = std::max<LONG>(nReach, (rcHost.right - rcHost.left) - rcButton.left);
+  }
+  return nReach;
+}
+
+LONG CExtRibbonBar::CaptionQatbLimit() const {
+  const LONG nReach = CaptionButtonsReach();
+  if (nReach <= 0 || GetSafeHwnd() == NULL) return LONG_MAX;
+  const HWND hWndHost = m_pNcFrameImpl->GetHostHwnd();
+  RECT rcHost;
+  ::GetWindowRect(hWndHost, &rcHost);
+  const CPoint ptOrigin = ClientOriginInFrame(*this, hWndHost);
+  return (rcHost.right - rcHost.left) - nReach - kCaptionGripWidth - ptOrigin.x;
+}
+
+void CExtRibbonBar::RaiseFrameMinTrackWidth(HWND hWndFrame, MINMAXINFO& mmi) {
+  CExtRibbonPage::RaiseFrameMinTrackWidth(hWndFrame, mmi);
+  const LONG nReach = CaptionButtonsReach();
+  // A maximized frame lays its buttons out otherwise; its minimum is not
+  // dragged to anyway.
+  if (nReach <= 0 || m_pFileButton == NULL || GetSafeHwnd() == NULL ||
+      m_pNcFrameImpl->GetHostHwnd() != hWndFrame || ::IsZoomed(hWndFrame))
+    return;
+  // Deviation: the frame is not narrowed below its File button, a strip of caption and its caption buttons, which would otherwise lie over each other.
+  const CPoint ptOrigin = ClientOriginInFrame(*this, hWndFrame);
+  const LONG nFileRight = m_pFileButton->CalcPaintRect().right + ptOrigin.x;
+  mmi.ptMinTrackSize.x = std::max<LONG>(mmi.ptMinTrackSize.x, nFileRight + kCaptionGripWidth + nReach);
 }
 
 bool CExtRibbonBar::GetNcPartRect(RECT* pRect, int nHitTest, bool bScreen, bool /*bSizableH*/,
@@ -163,14 +200,8 @@ bool CExtRibbonBar::GetNcPartRect(RECT* pRect, int nHitTest, bool bScreen, bool 
     case HTSYSMENU:
       SetOffScreen(pRect);
       return true;
-    case HTMINBUTTON:
-    case HTMAXBUTTON:
-    case HTCLOSE:
-    case HTHELP:
-      if (!IsCaptionTextCrowded()) return false;
-      SetOffScreen(pRect);
-      return true;
     default:
+      // The caption buttons stay where the frame puts them (GetCaptionButtonRect).
       return false;
   }
 }

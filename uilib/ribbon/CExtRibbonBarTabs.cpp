@@ -60,9 +60,8 @@ void CExtRibbonBar::CloseRibbonPopups() {
   // Both are tracked as menus: ending the tracking destroys and deletes them.
   if (bGroupPopup || bPagePopup) CExtPopupMenuWnd::CancelMenuTracking();
   if (m_pGroupPopup != NULL) m_pGroupPopup->ForgetOwnerPage(this);
-  if (m_pPagePopup != NULL) m_pPagePopup->ForgetOwnerPage(this);
   m_pGroupPopup = NULL;
-  m_pPagePopup = NULL;
+  LetGoOfPagePopup();
 }
 
 bool CExtRibbonBar::SetButtonsFromNode(CExtCustomizeCmdTreeNode* pNode) {
@@ -244,10 +243,7 @@ bool CExtRibbonBar::ShowPageInPopup(CExtRibbonButtonTabPage* pTab, bool bFromKey
 
   // A shown popup belongs to the menu tracking, which deletes it as it
   // closes: it is let go, and a new one is made each time.
-  if (m_pPagePopup != NULL) {
-    m_pPagePopup->ForgetOwnerPage(this);
-    m_pPagePopup = NULL;
-  }
+  LetGoOfPagePopup();
   auto* pPopup = new CExtRibbonPopupMenuWnd(GetSafeHwnd(), NULL, pTab);
   pPopup->m_page.m_nRibbonPageFlags |= CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT;
   pPopup->m_page.m_hWndParentPage = GetSafeHwnd();

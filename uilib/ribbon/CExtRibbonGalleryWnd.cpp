@@ -1,6 +1,7 @@
 #include "uilib/ribbon/CExtRibbonGalleryWnd.h"
 
 #include "classlib/CDC.h"
+#include "uilib/menus/CExtMenuTrackingState.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/ribbon/CExtRibbonBar.h"
@@ -112,6 +113,16 @@ bool CExtRibbonGalleryWnd::SetAllGroupsExpanded(INT /*nAction*/, bool bUpdate,
 
 void CExtRibbonGalleryWnd::SetFocusSafe() {
   if (IsInplaceGallery()) CExtToolBoxWnd::SetFocusSafe();
+}
+
+bool CExtRibbonGalleryWnd::CanShowTips() {
+  if (CExtToolBoxWnd::CanShowTips()) return true;
+  if (m_hWndEditor != NULL || GetSafeHwnd() == NULL || !CExtPopupMenuWnd::IsMenuTracking()) return false;
+  // Deviation: the tool box hovers only while no menu is tracked, which would leave a gallery shown in a menu without any hover; the menu that holds the gallery does not count.
+  CWnd* pRoot = CWnd::FromHandlePermanent(::GetAncestor(m_hWnd, GA_ROOT));
+  const bool bInTrackedMenu = pRoot != NULL && (pRoot == CExtPopupMenuWnd::GetTrackedMenu() ||
+                                                pRoot == CExtPopupMenuWnd::g_TrackingState.GetKeyboardFocusPopup());
+  return bInTrackedMenu && CExtPopupMenuWnd::AreWindowsRelated(m_hWnd, ::GetActiveWindow(), true, true, false);
 }
 
 // Scrolling -------------------------------------------------------------------------------

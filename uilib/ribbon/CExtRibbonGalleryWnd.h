@@ -140,6 +140,10 @@ class CExtRibbonGalleryWnd : public CExtToolBoxWnd {
                             bool bRevealSelection = true) override;
   // Only an in-place gallery takes the focus.
   void SetFocusSafe() override;
+  // A gallery inside the tracked menu (a gallery popup, the File menu's
+  // panel, a gallery on a ribbon popup's page) hovers while that menu is
+  // tracked: the menu is its own.
+  bool CanShowTips() override;
   // An in-place gallery: the three-button bar at the right.
   bool CreateScrollBarCtrl() override;
   void OnItemInvoked(TOOLBOX_ITEM_DATA* pItem) override;

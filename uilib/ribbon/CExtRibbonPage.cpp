@@ -44,9 +44,8 @@ CExtRibbonPage::CExtRibbonPage()
 CExtRibbonPage::~CExtRibbonPage() {
   // The popup outlives no page: it is closed, and forgets the page.
   if (m_pGroupPopup != NULL) m_pGroupPopup->ForgetOwnerPage(this);
-  if (m_pPagePopup != NULL) m_pPagePopup->ForgetOwnerPage(this);
   m_pGroupPopup = NULL;
-  m_pPagePopup = NULL;
+  LetGoOfPagePopup();
   ForgetButtonLists();
   ClearButtons();
   ReleaseGroupMeasures();
@@ -177,13 +176,20 @@ void CExtRibbonPage::SetRibbonExpanded(bool bExpanded, bool bRecalc) {
   }
   // An expanded ribbon shows its page itself. The popup is tracked as a
   // menu: ending the tracking destroys and deletes it.
-  if (bExpanded && m_pPagePopup != NULL) {
-    CExtRibbonPopupMenuWnd* pPopup = m_pPagePopup;
-    pPopup->ForgetOwnerPage(this);
-    m_pPagePopup = NULL;
-    if (pPopup->GetSafeHwnd() != NULL) CExtPopupMenuWnd::CancelMenuTracking();
-  }
+  if (bExpanded && LetGoOfPagePopup()) CExtPopupMenuWnd::CancelMenuTracking();
   if (bRecalc) RecalcRibbonLayout();
+}
+
+bool CExtRibbonPage::LetGoOfPagePopup() {
+  CExtRibbonPopupMenuWnd* pPopup = m_pPagePopup;
+  if (pPopup == NULL) return false;
+  const bool bWindow = pPopup->GetSafeHwnd() != NULL;
+  pPopup->ForgetOwnerPage(this);
+  m_pPagePopup = NULL;
+  if (!pPopup->IsReleasedFromTracking()) return bWindow;
+  if (bWindow) pPopup->DestroyWindow();
+  delete pPopup;
+  return false;
 }
 
 bool CExtRibbonPage::IsQatbAboveRibbon() const { return (m_nRibbonState & STATE_QATB_ABOVE) != 0; }

@@ -101,6 +101,12 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   // From a popup copy up the parent links: WM_CLOSE is posted to each
   // popup copy's popup window.
   void ClosePopupChain();
+  // The page popup link goes. A popup the menu tracking holds is left to
+  // it (it deletes the popup as it closes); one released from the
+  // tracking (its group popup was opened over it) is the page's own: its
+  // window is closed and the object deleted. True when a popup the
+  // tracking holds still had its window.
+  bool LetGoOfPagePopup();
   // A menu closed (g_nMsgNotifyMenuClosed, or called with (0xFFFF, 0)):
   // the hover goes; with wParam a popup copy closes its chain; open group
   // and page popups are told too. 0.
@@ -481,7 +487,7 @@ class CExtRibbonPage : public CExtMenuControlBar, public CExtCustomizeSite {
   void PlaceGroupScrollButtons(const RECT& rcGroupArea);
   // A main page's frame (the window that holds it) is not narrowed below
   // the page's reach width (CalcGroupReachWidth).
-  void RaiseFrameMinTrackWidth(HWND hWndFrame, MINMAXINFO& mmi);
+  virtual void RaiseFrameMinTrackWidth(HWND hWndFrame, MINMAXINFO& mmi);
   // Paints the scroll buttons that show, over the groups.
   void PaintGroupScrollButtons(CDC& dc);
   // Which scroll button lies under the client point: 1 right, -1 left, 0 none.

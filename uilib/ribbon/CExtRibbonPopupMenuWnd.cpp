@@ -1,6 +1,7 @@
 #include "uilib/ribbon/CExtRibbonPopupMenuWnd.h"
 
 #include "classlib/CDC.h"
+#include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtMenuTrackingState.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -48,7 +49,11 @@ void ClosePopupChain(CExtRibbonPage* pPage) {
 
 CExtRibbonPopupMenuWnd::CExtRibbonPopupMenuWnd(HWND hWndOwnerPage, CExtBarButton* pGroupButton,
                                                CExtBarButton* pTabButton)
-    : CExtHookSpy(false), m_pGroupButton(pGroupButton), m_pTabButton(pTabButton), m_nOpeningIndex(-1) {
+    : CExtHookSpy(false),
+      m_pGroupButton(pGroupButton),
+      m_pTabButton(pTabButton),
+      m_nOpeningIndex(-1),
+      m_bReleasedFromTracking(false) {
   m_page.m_hWndOwnerPage = hWndOwnerPage;
   m_page.m_nRibbonPageFlags |= CExtRibbonPage::FLAG_POPUP_COPY;
   // Escape closes the popup rather than reaching the page.
@@ -72,6 +77,20 @@ void CExtRibbonPopupMenuWnd::ForgetOwnerPage(CExtRibbonPage* pPage) {
   m_pGroupButton = m_pTabButton = NULL;
 }
 
+void CExtRibbonPopupMenuWnd::ReleaseFromTracking() {
+  if (CExtPopupMenuWnd::g_TrackingState.GetTopMenu() != this) return;
+  CExtPopupMenuWnd::g_TrackingState.ForgetPopup(this);
+  m_bReleasedFromTracking = true;
+}
+
+CExtRibbonPopupMenuWnd* CExtRibbonPopupMenuWnd::ReleasedHolderOf(CExtRibbonPage* pPage) {
+  if (pPage == NULL || pPage->GetSafeHwnd() == NULL) return NULL;
+  CWnd* pHolder = CWnd::FromHandlePermanent(::GetParent(pPage->GetSafeHwnd()));
+  if (pHolder == NULL || !pHolder->IsKindOf(RUNTIME_CLASS(CExtRibbonPopupMenuWnd))) return NULL;
+  auto* pPopup = static_cast<CExtRibbonPopupMenuWnd*>(pHolder);
+  return pPopup->m_bReleasedFromTracking ? pPopup : NULL;
+}
+
 CExtRibbonButtonGroup* CExtRibbonPopupMenuWnd::OpeningGroup() const {
   CExtRibbonPage* pOwner = GetOwnerPage();
   if (pOwner == NULL || m_pGroupButton == NULL || pOwner->ButtonAt(m_nOpeningIndex) != m_pGroupButton)
@@ -83,9 +102,17 @@ CExtRibbonButtonGroup* CExtRibbonPopupMenuWnd::OpeningGroup() const {
 HWND CExtRibbonPopupMenuWnd::CreateInnerControl(const RECT* prcControl) {
   const CRect rc = prcControl != NULL ? CRect(*prcControl) : CRect(0, 0, 0, 0);
   if (!m_page.Create(NULL, this, kPageId, kPageStyle)) return NULL;
+  // The page's buttons send their commands to, and ask their states of,
+  // the page's owner: the window the popup was opened for (the frame),
+  // not the popup, which handles no command and would leave every button
+  // disabled once asked.
+  CWnd* pOwner = GetOwner();
+  if (pOwner == NULL) pOwner = GetParent();
+  if (pOwner != NULL) m_page.SetOwner(pOwner);
   m_page.SetWindowPos(NULL, rc.left, rc.top, rc.Width(), rc.Height(),
                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   m_page.PlaceButtons();
+  m_page.RunCmdUIUpdate(true);
   return m_page.GetSafeHwnd();
 }
 
@@ -99,15 +126,31 @@ BOOL CExtRibbonPopupMenuWnd::DestroyWindow() {
   if (GetSafeHwnd() != NULL) {
     if (CExtRibbonButtonGroup* pGroup = OpeningGroup()) pGroup->SetPopupOpen(false);
   }
+  // Released from the tracking, the popup is a plain window: the menu's
+  // closing would fade it and end the tracking of the menu shown now.
+  if (m_bReleasedFromTracking) return GetSafeHwnd() != NULL && ::DestroyWindow(m_hWnd);
   return CExtPopupControlMenuWnd::DestroyWindow();
 }
 
 LRESULT CExtRibbonPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A popup chain closes with WM_CLOSE (a command run in its page). The
+  // tracked popup closes as a menu does, ending the tracking, which
+  // destroys and deletes it: destroyed alone, it would leave the tracking
+  // holding a popup without a window, which eats every click after.
+  if (message == WM_CLOSE && CExtPopupMenuWnd::g_TrackingState.GetTopMenu() == this)
+    return CExtPopupControlMenuWnd::WindowProc(WM_CANCELMODE, 0, 0);
   if (message == WM_CREATE) {
+    // The popup's commands belong to the profile of the page that opened it.
+    if (CExtRibbonPage* pOwner = GetOwnerPage())
+      if (LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(pOwner->GetSafeHwnd()))
+        g_CmdManager->BindWindowToProfile(strProfile, m_hWnd);
     RegisterSpy();
     if (CExtRibbonButtonGroup* pGroup = OpeningGroup()) pGroup->SetPopupOpen(true);
   } else if (message == WM_DESTROY) {
     CExtRibbonPage* pOwner = GetOwnerPage();
+    // A group popup opened over a released page popup takes it along.
+    if (CExtRibbonPopupMenuWnd* pHolder = !IsWholePagePopup() ? ReleasedHolderOf(pOwner) : NULL)
+      ::PostMessageA(pHolder->GetSafeHwnd(), WM_CLOSE, 0, 0);
     if (pOwner != NULL && !IsWholePagePopup()) {
       if (m_pGroupButton != NULL) {
         m_pGroupButton->SetHotState(false);
@@ -128,6 +171,7 @@ LRESULT CExtRibbonPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
     }
     if (CExtRibbonButtonGroup* pGroup = OpeningGroup()) pGroup->SetPopupOpen(false);
     UnregisterSpy();
+    g_CmdManager->UnbindWindow(m_hWnd);
   }
   return CExtPopupControlMenuWnd::WindowProc(message, wParam, lParam);
 }
@@ -298,6 +342,12 @@ UINT CExtRibbonPopupMenuWnd::OpenGroupPopup(CExtRibbonButtonGroup* pGroup, CPoin
   if (pNode == NULL) return kNothing;
   const int nIndex = pPage->FindButtonIndex(pGroup);
   if (CExtToolControlBar::g_bButtonMenuOpen && pPage->m_nBtnIdxMenuTracking == nIndex) return kNothing;
+  // Deviation: the group popup is tracked as a menu, so tracking it would close the page popup that shows this page (the tracked menu); the page popup leaves the tracking first and stays under its group popup, which closes it as it goes.
+  if ((pPage->m_nRibbonPageFlags & CExtRibbonPage::FLAG_POPUP_FULL_LAYOUT) != 0) {
+    CWnd* pHolder = CWnd::FromHandlePermanent(::GetParent(pPage->GetSafeHwnd()));
+    if (pHolder != NULL && pHolder->IsKindOf(RUNTIME_CLASS(CExtRibbonPopupMenuWnd)))
+      static_cast<CExtRibbonPopupMenuWnd*>(pHolder)->ReleaseFromTracking();
+  }
   const BYTE bMenuOpen = CExtToolControlBar::g_bButtonMenuOpen;
   CExtToolControlBar::CancelAllButtonTracking();
   CExtToolControlBar::g_bButtonMenuOpen = bMenuOpen;

@@ -43,6 +43,12 @@ class CExtRibbonPopupMenuWnd : public CExtPopupControlMenuWnd, public CExtHookSp
   // The page whose group popup this is lets it go (it closes, or the page
   // goes): the popup keeps no link to the page or its buttons.
   void ForgetOwnerPage(CExtRibbonPage* pPage);
+  // A page popup over which a group popup opens leaves the menu tracking
+  // (the group popup is tracked instead) and stays shown under it; its
+  // page then owns it (CExtRibbonPage::LetGoOfPagePopup) and it closes with
+  // its group popup.
+  void ReleaseFromTracking();
+  bool IsReleasedFromTracking() const { return m_bReleasedFromTracking; }
 
 // Operations
   // Keyboard selection on the popup's page starts at the button Tab reaches
@@ -90,6 +96,11 @@ class CExtRibbonPopupMenuWnd : public CExtPopupControlMenuWnd, public CExtHookSp
   bool IsInsideWholePagePopup() const;
   // A wheel message that closes the popup.
   bool IsClosingWheel(const MSG& msg) const;
+  // The popup that holds the page, when it is a page popup released from
+  // the menu tracking; null otherwise.
+  static CExtRibbonPopupMenuWnd* ReleasedHolderOf(CExtRibbonPage* pPage);
+
+  bool m_bReleasedFromTracking;
   // Closes the popup and cancels all button tracking. The tracking state
   // may delete this popup with its window: nothing of it is used after.
   void CloseFromSpy();

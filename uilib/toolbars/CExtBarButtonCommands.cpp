@@ -72,7 +72,7 @@ void CExtBarButton::HandleClick(CPoint point, bool bDown) {
   const bool bOnArrow = bSplit && DropDownArea().PtInRect(point);
   if (IsDisabledItem() && !(CanTrackMenu() && bOnArrow)) return;
   if (bDown) {
-    CExtToolControlBar::CancelAllButtonTracking();
+    CExtToolControlBar::CancelAllButtonTracking(hWndBar);
     SetArrowPressed(bSplit && bOnArrow);
     if ((bSplit && !bOnArrow) || !HasPopupMenu()) {
       CExtControlBar::SendStatusMessage(hWndBar, m_nCmdIdBasic);

@@ -60,7 +60,7 @@ void CExtToolControlBar::BroadcastMenuClosed() {
   s_bRunning = 0;
 }
 
-void CExtToolControlBar::CancelAllButtonTracking() {
+void CExtToolControlBar::CancelAllButtonTracking(HWND hWndPressedBar) {
   g_bButtonMenuOpen = 0;
   ForEachLiveToolBar([](CExtToolControlBar* pBar) {
     pBar->SetTrackedButton(-1);
@@ -73,7 +73,10 @@ void CExtToolControlBar::CancelAllButtonTracking() {
   });
   if (CExtPopupMenuWnd::IsMenuTracking() && !CExtPopupMenuWnd::g_TrackingState.IsResetting()) {
     CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
-    if (pMenu != NULL) ::PostMessageA(pMenu->GetSafeHwnd(), WM_CANCELMODE, 0, 0);
+    // Deviation: a press on a bar inside the tracked menu (the page of a ribbon popup, which is tracked as a menu) is the menu's own input, and closing the menu on it would destroy the button before its release runs the command.
+    const HWND hWndMenu = pMenu != NULL ? pMenu->GetSafeHwnd() : NULL;
+    const bool bPressInside = hWndPressedBar != NULL && hWndMenu != NULL && ::IsChild(hWndMenu, hWndPressedBar);
+    if (pMenu != NULL && !bPressInside) ::PostMessageA(hWndMenu, WM_CANCELMODE, 0, 0);
   }
   CWnd::CancelToolTips();
 }

@@ -155,8 +155,9 @@ class CExtToolControlBar : public CExtControlBar {
   static void BroadcastMenuClosed();
   // Clears g_bButtonMenuOpen, takes every tool bar of the thread out of its
   // menu tracking, asks the tracked popup menu to close (WM_CANCELMODE) and
-  // cancels the tool tips.
-  static void CancelAllButtonTracking();
+  // cancels the tool tips. hWndPressedBar: the bar a button was pressed
+  // on; a tracked menu that holds that bar (a ribbon popup's page) stays.
+  static void CancelAllButtonTracking(HWND hWndPressedBar = NULL);
   // The point (screen) lies over the button whose menu a tool bar of the
   // thread tracks: a menu released there stays open.
   static bool IsPointOverTrackedButton(POINT ptScreen);

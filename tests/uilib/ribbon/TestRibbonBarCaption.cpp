@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,7 +210,7 @@ TEST_F(RibbonBarCaptionTest, BelowTheRibbonTheQuickAccessRowAlignsItsButtons) {
   }
 }
 
-TEST_F(RibbonBarCaptionTest, InTheCaptionTheBarJoinsTheFrameAndHidesItsIconAndCrowdedButtons) {
+TEST_F(RibbonBarCaptionTest, InTheCaptionTheBarJoinsTheFrameHidesItsIconAndKeepsItsButtons) {
   const CRuntimeClass* kLook = RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue);
   Open(const_cast<CRuntimeClass*>(kLook), true, 2, true);
   m_pFrame->SetForegroundWindow();
@@ -247,12 +248,14 @@ TEST_F(RibbonBarCaptionTest, InTheCaptionTheBarJoinsTheFrameAndHidesItsIconAndCr
   m_pSkinned->QueryNcRect(rcSysMenu, HTSYSMENU, true, false, false, NULL);
   EXPECT_EQ(-32761, rcSysMenu.left);
 
-  // The caption text goes right of the quick access toolbar; with room the
-  // frame's buttons stay, without it they go off screen.
+  // The caption text goes right of the quick access toolbar. The frame's
+  // buttons stay where the frame puts them however wide the toolbar is: a
+  // quick access button that would reach them, or leave no caption to grab
+  // the frame by, is left out instead.
   const struct {
     const char* name;
     INT nWidth;
-    bool bOffScreen;
+    bool bLeftOut;
   } kRows[] = {{"room for the text", 22, false}, {"no room", 220, true}};
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
@@ -263,22 +266,37 @@ TEST_F(RibbonBarCaptionTest, InTheCaptionTheBarJoinsTheFrameAndHidesItsIconAndCr
     UINT nFormat = 0;
     EXPECT_FALSE(m_pBar->LayoutCaption(&rcText, &nFormat));
     EXPECT_EQ(UINT(g_PaintManagerHolder.GetManager()->GetRibbonCaptionMetric(m_pBar)), nFormat);
-    EXPECT_EQ(row.bOffScreen, m_pBar->m_rcCaptionText.right < m_pBar->m_rcCaptionText.left)
+    EXPECT_LE(m_pBar->m_rcCaptionText.left, m_pBar->m_rcCaptionText.right)
         << m_pBar->m_rcQatb.left << "," << m_pBar->m_rcQatb.right << " text " << rcText.left << ","
-        << rcText.right << " stored " << m_pBar->m_rcCaptionText.left << "," << m_pBar->m_rcCaptionText.right;
+        << rcText.right;
     m_pSkinned->LayoutCaptionButtons();
+    LONG nButtonsLeft = rcWindow.Width();
     for (UINT nSC : {UINT(SC_CLOSE), UINT(SC_MAXIMIZE), UINT(SC_MINIMIZE)}) {
       RECT rc;
       m_pSkinned->GetCaptionButtonRect(rc, nSC);
-      EXPECT_EQ(row.bOffScreen, rc.left == -32761) << nSC;
-      if (!row.bOffScreen) {
-        EXPECT_GT(rc.left, 0) << nSC;
-      }
+      EXPECT_GT(rc.left, 0) << nSC;
+      EXPECT_LE(rc.right, rcWindow.Width()) << nSC;
+      nButtonsLeft = std::min<LONG>(nButtonsLeft, rc.left);
     }
     for (int nHit : {HTMINBUTTON, HTMAXBUTTON, HTCLOSE, HTHELP}) {
       RECT rc = {0, 0, 0, 0};
-      EXPECT_EQ(row.bOffScreen, m_pBar->GetNcPartRect(&rc, nHit, true, false, false, NULL)) << nHit;
+      EXPECT_FALSE(m_pBar->GetNcPartRect(&rc, nHit, true, false, false, NULL)) << nHit;
     }
+    // The quick access buttons shown end a grip's width before the frame's
+    // buttons (the bar's client origin lies where the frame's does).
+    CPoint ptOrigin(0, 0);
+    m_pBar->ClientToScreen(&ptOrigin);
+    ptOrigin.Offset(-rcWindow.left, -rcWindow.top);
+    int nLeftOut = 0;
+    for (int i = 0; i < 2; ++i) {
+      if (Qatb(i).IsRectEmpty()) {
+        ++nLeftOut;
+        continue;
+      }
+      EXPECT_LE(Qatb(i).right + ptOrigin.x + 24, nButtonsLeft) << i;
+    }
+    EXPECT_EQ(row.bLeftOut, nLeftOut > 0);
+    EXPECT_LT(nLeftOut, 2) << "the first button fits";
   }
 
   // A bar that goes leaves the frame without a partner: the frame paints
