@@ -3,10 +3,21 @@
 #include "uilib/gridcells/CExtGridCellCatalogue.h"
 #include "uilib/gridcells/CExtGridCellIPAddress.h"
 
+#include <algorithm>
+
 // The run-time class names the frame's control class as its base.
 IMPLEMENT_DYNAMIC(CExtGridInplaceEditIPAddress, CIPAddressCtrl)
 
 CExtGridInplaceEditIPAddress* CExtGridInplaceEditIPAddress::g_pActiveEditor = NULL;
+
+namespace {
+
+// The field layout's measures: the control's sunken edge inside its client
+// area, the room for the caret after a field's last digit (a field scrolls
+// digits that leave it none) and the clearance on either side of a dot.
+enum { kIPControlEdge = 2, kIPCaretRoom = 1, kIPDotClearance = 1 };
+
+}  // namespace
 
 CExtGridInplaceEditIPAddress::CExtGridInplaceEditIPAddress(CExtGridWnd& wndGrid, CExtGridCell& cell,
                                                            LONG nVisibleColNo, LONG nVisibleRowNo, LONG nColNo,
@@ -53,6 +64,7 @@ bool CExtGridInplaceEditIPAddress::CreateEditorWindow() {
     m_dwAddressInitial = pCell->GetAddress();
   m_dwAddressLastValid = m_dwAddressInitial;
   SendMessage(IPM_SETADDRESS, 0, LPARAM(m_dwAddressInitial));
+  LayoutFields();
   if (!ShowEditorWindow()) return false;
   g_pActiveEditor = this;
   HWND hWndField = ::GetWindow(hWnd, GW_CHILD);
@@ -88,6 +100,67 @@ void CExtGridInplaceEditIPAddress::EndEdit(bool bSave) {
                                  m_nColType, m_nRowType, m_rcCellExtra, m_rcCell, m_dwAddressLastValid, bSave);
   // From here on the object may be gone with its window.
   if (hWnd != NULL && ::IsWindow(hWnd)) ::DestroyWindow(hWnd);
+}
+
+void CExtGridInplaceEditIPAddress::CalcFieldRects(const RECT& rcClient, LONG nTop, LONG nBottom, int cxDigit,
+                                                  int cxDot, RECT (&arrFields)[4]) {
+  const int cxInside = std::max(0, int(rcClient.right - rcClient.left) - 2 * kIPControlEdge);
+  const int cxDigits = 3 * std::max(cxDigit, 0) + kIPCaretRoom;
+  cxDot = std::max(cxDot, 0);
+  int cxGap = cxDot + 2 * kIPDotClearance;
+  if (4 * cxDigits + 3 * cxGap > cxInside) cxGap = cxDot;
+  const int cxField = std::max(0, (cxInside - 3 * cxGap) / 4);
+  // What the division leaves is shared by the two ends.
+  LONG x = rcClient.left + kIPControlEdge + std::max(0, cxInside - 4 * cxField - 3 * cxGap) / 2;
+  for (RECT& rc : arrFields) {
+    rc.left = x;
+    rc.top = nTop;
+    rc.right = x + cxField;
+    rc.bottom = nBottom;
+    x += cxField + cxGap;
+  }
+}
+
+void CExtGridInplaceEditIPAddress::LayoutFields() {
+  HWND arrFields[4] = {NULL, NULL, NULL, NULL};
+  HWND hWndField = ::GetWindow(m_hWnd, GW_CHILD);
+  for (int i = 0; i < 4; ++i, hWndField = hWndField != NULL ? ::GetWindow(hWndField, GW_HWNDNEXT) : NULL) {
+    if (hWndField == NULL) return;
+    arrFields[i] = hWndField;
+  }
+  const HFONT hFont = static_cast<HFONT>(m_fontEditor.GetSafeHandle());
+  for (HWND hWndEach : arrFields) {
+    ::SendMessageA(hWndEach, WM_SETFONT, WPARAM(hFont), FALSE);
+    ::SendMessageA(hWndEach, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  }
+  int cxDigit = 0, cxDot = 0;
+  {
+    CClientDC dc(this);
+    // The control draws its dots in the font its paint DC starts with.
+    CSize sizeDot = dc.GetTextExtent(".", 1);
+    cxDot = sizeDot.cx;
+    CFont* pOldFont = dc.SelectObject(&m_fontEditor);
+    INT arrWidths[10] = {0};
+    if (::GetCharWidth32A(dc.GetSafeHdc(), '0', '9', arrWidths))
+      cxDigit = *std::max_element(arrWidths, arrWidths + 10);
+    sizeDot = dc.GetTextExtent(".", 1);
+    cxDot = std::max<int>(cxDot, sizeDot.cx);
+    dc.SelectObject(pOldFont);
+  }
+  // The control's own band for its fields, from top to bottom, is kept.
+  CRect rcBand;
+  ::GetWindowRect(arrFields[0], &rcBand);
+  ::MapWindowPoints(NULL, m_hWnd, reinterpret_cast<POINT*>(&rcBand), 2);
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  RECT arrRects[4];
+  CalcFieldRects(rcClient, rcBand.top, rcBand.bottom, cxDigit, cxDot, arrRects);
+  // The moves repaint what they uncover, the dots' new places among it. No
+  // more: the control does not clip its children, and a repaint of all of
+  // it after the fields' own would paint over their digits.
+  for (int i = 0; i < 4; ++i)
+    ::SetWindowPos(arrFields[i], NULL, arrRects[i].left, arrRects[i].top, arrRects[i].right - arrRects[i].left,
+                   arrRects[i].bottom - arrRects[i].top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool CExtGridInplaceEditIPAddress::IsOwnWindow(HWND hWnd) const {
@@ -160,6 +233,11 @@ LRESULT CExtGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LP
   switch (message) {
     case WM_DESTROY:
       UnsubclassFields();
+      // The fields go with the control's own font, which a control may free
+      // with them; the editor's font is the editor's to free.
+      for (HWND hWndField = ::GetWindow(m_hWnd, GW_CHILD); hWndField != NULL;
+           hWndField = ::GetWindow(hWndField, GW_HWNDNEXT))
+        ::SendMessageA(hWndField, WM_SETFONT, WPARAM(m_hFontControl), FALSE);
       break;
     case WM_NCDESTROY: {
       // The fields are gone by now; the object goes with this message.

@@ -9,6 +9,12 @@
 // The system's control makes a font for its fields and never frees it; the
 // editor frees it when its window goes, so that editing does not use up the
 // process's GDI handles one edit at a time.
+// The control lays its fields out once, over equal quarters of its width
+// and in that font of its own, and passes no font on to them: in a cell's
+// width a field's three digits may not fit, and the field scrolls them. The
+// editor gives the fields its own font (the one the cell shows its text in)
+// and lays them out itself, each as wide as three digits and the caret,
+// with room for the dot the control draws between two fields.
 
 #include "classlib/CCommonControls.h"
 #include "uilib/gridcells/CExtGIE.h"
@@ -38,6 +44,14 @@ class CExtGridInplaceEditIPAddress : public CExtGIE<CIPAddressCtrl> {
   DWORD GetInitialAddress() const { return m_dwAddressInitial; }
   // The editor whose fields are subclassed now, or null.
   static CExtGridInplaceEditIPAddress* GetActiveEditor() { return g_pActiveEditor; }
+  // The four fields' rectangles in the control's client area rcClient,
+  // between nTop and nBottom, for digits at most cxDigit wide and dots
+  // cxDot wide: inside the control's sunken edge, a field fits three digits
+  // and the caret after them and each dot has a pixel clear on either side
+  // where the width allows; what is left widens the fields, whose digits
+  // stay centred.
+  static void CalcFieldRects(const RECT& rcClient, LONG nTop, LONG nBottom, int cxDigit, int cxDot,
+                             RECT (&arrFields)[4]);
 
   // CExtGIE overrides
   COLORREF GetEditorBackColor() const override;
@@ -53,6 +67,8 @@ class CExtGridInplaceEditIPAddress : public CExtGIE<CIPAddressCtrl> {
   // The procedure of the four field windows of the active editor.
   static LRESULT CALLBACK FieldWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleFieldMessage(int nField, UINT message, WPARAM wParam, LPARAM lParam);
+  // Gives the fields the editor's font and lays them out (CalcFieldRects).
+  void LayoutFields();
   // Gives the fields their own procedures back.
   void UnsubclassFields();
   // The font the control made for its fields, freed once the control and
