@@ -2,6 +2,7 @@
 // file, message boxes and the global accessors.
 #include "classlib/CWinApp.h"
 
+#include "classlib/CDialog.h"
 #include "classlib/CDocTemplate.h"
 #include "classlib/CException.h"
 #include "classlib/CHandleMap.h"
@@ -115,12 +116,17 @@ int CWinApp::ExitInstance() {
 BOOL CWinApp::OnIdle(LONG lCount) { return CWinThread::OnIdle(lCount); }
 
 int CWinApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT) {
-  HWND hWndOwner = NULL;
+  // The box is owned as a modal dialog is: by the window of the main
+  // window that was active last (a modeless form open beside it, say),
+  // which the box disables; the main window, when it is another one, is
+  // disabled with it. Without an enabled owner, by the active window.
+  HWND hWndOwner = AfxGetSafeOwner(NULL, NULL), hWndAlsoDisabled = NULL;
   CWnd* pMainWnd = AfxGetMainWnd();
-  if (pMainWnd != NULL && ::IsWindow(pMainWnd->m_hWnd) && ::IsWindowEnabled(pMainWnd->m_hWnd))
-    hWndOwner = pMainWnd->m_hWnd;
-  else
+  const HWND hWndMain = pMainWnd != NULL ? pMainWnd->m_hWnd : NULL;
+  if (hWndOwner == NULL || !::IsWindowVisible(hWndOwner) || !::IsWindowEnabled(hWndOwner))
     hWndOwner = ::GetActiveWindow();
+  else if (hWndOwner != hWndMain && hWndMain != NULL && ::IsWindowEnabled(hWndMain))
+    hWndAlsoDisabled = hWndMain;
   if ((nType & MB_ICONMASK) == 0) {
     switch (nType & MB_TYPEMASK) {
       case MB_OK:
@@ -135,7 +141,10 @@ int CWinApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT) {
         break;
     }
   }
-  return ::MessageBoxA(hWndOwner, lpszPrompt, m_pszAppName, nType);
+  if (hWndAlsoDisabled != NULL) ::EnableWindow(hWndAlsoDisabled, FALSE);
+  const int nResult = ::MessageBoxA(hWndOwner, lpszPrompt, m_pszAppName, nType);
+  if (hWndAlsoDisabled != NULL && ::IsWindow(hWndAlsoDisabled)) ::EnableWindow(hWndAlsoDisabled, TRUE);
+  return nResult;
 }
 
 void CWinApp::WinHelp(DWORD_PTR, UINT) {
