@@ -311,7 +311,15 @@ bool CExtCustomizeSite::InsertNodeIntoBar(CCmdDragInfo& _dragInfo, CExtToolContr
   }
   pTree->InsertChildAt(this, pClone, nChild);
   if (pTree->GetChildCount() > 0) pTree->GetChildAt(0)->ModifyFlags(0, Node::FLAG_BEGIN_GROUP);
-  CExtBarButton* pTBB = CreateButtonForNode(pBar, _dragInfo.m_pNodeBasic, pClone);
+  // Deviation: a command that comes without a basic node (out of the command
+  // list) or whose basic node is the dragged node itself (a button dropped
+  // earlier, now moved, whose node goes with the move) makes a button whose
+  // basic node is its own new node: without one the button takes neither a
+  // click nor a right click in customize mode, and it is not counted among
+  // the bar's node buttons.
+  Node* pNodeBasic = _dragInfo.m_pNodeBasic;
+  if (pNodeBasic == NULL || pNodeBasic == _dragInfo.m_pNode) pNodeBasic = pClone;
+  CExtBarButton* pTBB = CreateButtonForNode(pBar, pNodeBasic, pClone);
   if (pTBB == NULL) {
     pClone->RemoveFromParent();
     return false;
