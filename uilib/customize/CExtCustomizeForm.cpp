@@ -82,6 +82,10 @@ BOOL CExtCustomizeForm::OnInitDialog() {
     if (!g_ResourceManager->LoadStringById(strClose, IDS_EXT_CUSTOMIZE_CLOSE)) strClose = "Close";
   }
   ::SetWindowTextA(hWndClose, strClose);
+  // The form opens centred on the frame it customizes (within the work area
+  // of the frame's monitor): not over the frame's menu and tool bars, where
+  // commands are dropped, as at the screen's corner.
+  CenterWindow();
   return TRUE;
 }
 

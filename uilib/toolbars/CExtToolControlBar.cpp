@@ -107,7 +107,9 @@ CExtToolControlBar::CExtToolControlBar()
       m_pCustomizeSite(NULL),
       m_pDraggedButton(NULL),
       m_pDropTargetButton(NULL),
-      m_nDropPosition(0) {
+      m_nDropPosition(0),
+      m_pCustomizeRowBefore(NULL),
+      m_pCustomizeRowAfter(NULL) {
   ModifyStateFlags(STATE_CAPTION_ON_TOP, 0);
   m_nOwnershipFlags |= OWNERSHIP_CUSTOMIZABLE;
   m_bFixedSizeBar |= 0x01;

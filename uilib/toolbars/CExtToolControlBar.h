@@ -419,4 +419,9 @@ class CExtToolControlBar : public CExtControlBar {
   CExtBarButton* m_pDraggedButton;
   CExtBarButton* m_pDropTargetButton;
   int m_nDropPosition;
+  // The entries of the dock bar's list next to which customize mode put a
+  // row break, so that the bar gets a row of its own while customizing
+  // (NULL where it put none); compared, never used as bars.
+  const void* m_pCustomizeRowBefore;
+  const void* m_pCustomizeRowAfter;
 };

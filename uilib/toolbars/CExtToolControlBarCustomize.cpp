@@ -417,6 +417,7 @@ bool CExtToolControlBar::OnCustomizeRButtonUp(CPoint point) {
 // Customize mode ------------------------------------------------------------------------------
 
 void CExtToolControlBar::DisableChildWindow() {
+  m_pCustomizeRowBefore = m_pCustomizeRowAfter = NULL;
   if (m_pDockSite == NULL || m_pDockBar == NULL ||
       !m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockOuterBar)) || m_pCustomizeSite == NULL)
     return;
@@ -428,11 +429,38 @@ void CExtToolControlBar::DisableChildWindow() {
   CPtrArray& arrBars = m_pDockBar->m_arrBars;
   for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
     if (arrBars[i] != this) continue;
-    if (i + 1 < arrBars.GetSize() && arrBars[i + 1] != NULL) arrBars.InsertAt(i + 1, (void*)NULL);
-    if (i > 0 && arrBars[i - 1] != NULL) arrBars.InsertAt(i, (void*)NULL);
+    if (i + 1 < arrBars.GetSize() && arrBars[i + 1] != NULL) {
+      m_pCustomizeRowAfter = arrBars[i + 1];
+      arrBars.InsertAt(i + 1, (void*)NULL);
+    }
+    if (i > 0 && arrBars[i - 1] != NULL) {
+      m_pCustomizeRowBefore = arrBars[i - 1];
+      arrBars.InsertAt(i, (void*)NULL);
+    }
     break;
   }
   Invalidate();
 }
 
-void CExtToolControlBar::EnableChildWindow() {}
+void CExtToolControlBar::EnableChildWindow() {
+  // Deviation: the row breaks customize mode gave the bar go again, where
+  // its neighbours still stand beside them, so that opening and closing
+  // the customize form leaves every bar in the row and place it had; the
+  // frame is laid out after this.
+  const void* pBefore = m_pCustomizeRowBefore;
+  const void* pAfter = m_pCustomizeRowAfter;
+  m_pCustomizeRowBefore = m_pCustomizeRowAfter = NULL;
+  if ((pBefore == NULL && pAfter == NULL) || m_pDockBar == NULL ||
+      !m_pDockBar->IsKindOf(RUNTIME_CLASS(CExtDockOuterBar)))
+    return;
+  CPtrArray& arrBars = m_pDockBar->m_arrBars;
+  for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
+    if (arrBars[i] != this) continue;
+    if (pAfter != NULL && i + 2 < arrBars.GetSize() && arrBars[i + 1] == NULL &&
+        arrBars[i + 2] == pAfter)
+      arrBars.RemoveAt(i + 1);
+    if (pBefore != NULL && i >= 2 && arrBars[i - 1] == NULL && arrBars[i - 2] == pBefore)
+      arrBars.RemoveAt(i - 1);
+    break;
+  }
+}
