@@ -333,9 +333,8 @@ BOOL CExtIconEditDlg::OnInitDialog() {
   HBITMAP hBitmap = NULL;
   COLORREF clrTransparent = COLORREF(-1);
   std::vector<COLORREF> colors;
-  if (!m_icon.CreateKeyedBitmap(&hBitmap, &clrTransparent,
-                                (m_nOptions & 0x01) != 0 ? &colors : NULL) ||
-      hBitmap == NULL)
+  if (!ExportIcon(m_icon, &hBitmap, &clrTransparent, (m_nOptions & 0x01) != 0 ? &colors : NULL) ||
+      hBitmap == NULL || !MakePartlyTransparentPixels())
     return FALSE;
   BITMAP bm = {};
   ::GetObject(hBitmap, sizeof(bm), &bm);
@@ -419,36 +418,6 @@ void CExtIconEditDlg::OnOK() {
     }
   }
   SendMessage(WM_COMMAND, IDCANCEL);
-}
-
-bool CExtIconEditDlg::MergeEditedImage(const CExtCmdIcon& iconBefore, HBITMAP hEdited,
-                                       COLORREF clrTransparent, CExtCmdIcon& iconResult) {
-  // The export is made again: it is what the editor was given.
-  HBITMAP hShown = NULL;
-  if (hEdited == NULL || !iconBefore.CreateKeyedBitmap(&hShown, NULL) || hShown == NULL)
-    return false;
-  CExtBitmap shown, edited, image;
-  const bool bRead = shown.AssignFromBitmapHandleWhole(hShown) && edited.AssignFromBitmapHandleWhole(hEdited);
-  ::DeleteObject(hShown);
-  const CSize size = shown.GetSize();
-  if (!bRead || size != edited.GetSize() || size.cx <= 0 || size.cy <= 0 ||
-      !image.AssignFrom(iconBefore.m_imageNormal, false) || !image.Make32BitsPerPixel(false))
-    return false;
-  for (int y = 0; y < size.cy; ++y) {
-    for (int x = 0; x < size.cx; ++x) {
-      RGBQUAD before = {}, after = {};
-      if (!shown.GetPixelColor(x, y, before) || !edited.GetPixelColor(x, y, after)) return false;
-      if (before.rgbRed == after.rgbRed && before.rgbGreen == after.rgbGreen && before.rgbBlue == after.rgbBlue)
-        continue;
-      RGBQUAD q = {after.rgbBlue, after.rgbGreen, after.rgbRed, 0xFF};
-      if (RGB(q.rgbRed, q.rgbGreen, q.rgbBlue) == clrTransparent) q = RGBQUAD{0, 0, 0, 0};
-      image.SetPixelColor(x, y, q);
-    }
-  }
-  iconResult.Empty();
-  if (!iconResult.m_imageNormal.AssignFrom(image, false)) return false;
-  iconResult.OnImagesChanged();
-  return !iconResult.IsEmpty();
 }
 
 void CExtIconEditDlg::OnCancel() {

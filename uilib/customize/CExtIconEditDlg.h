@@ -11,13 +11,17 @@
 //   CExtIconEditDlg.cpp          dialog, layout, OK and Cancel, commands
 //   CExtIconEditDlgKeys.cpp      the editor's keys
 //   CExtIconEditDlgParts.cpp     editor, preview, palette and info panes
+//   CExtIconEditDlgImage.cpp     the image the editor is given and the icon it makes
 //   CExtIconEditDlgState.cpp     the editor state in the application profile
+
+#include <vector>
 
 #include "classlib/CString.h"
 #include "uilib/customize/CExtImageEditWnd.h"
 #include "uilib/dialogs/CExtButton.h"
 #include "uilib/dialogs/CExtNcFrameImpl.h"
 #include "uilib/dialogs/CExtResizableDialog.h"
+#include "uilib/foundation/CExtBitmap.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/pickers/CExtColorPaletteWnd.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
@@ -80,6 +84,11 @@ class CExtIconEditDlg : public CExtNCW<CExtResizableDialog> {
 
   // The live preview: only its window procedure is the scroll window's.
   class CSurfaceViewer : public CExtImageEditWnd {
+   public:
+    CExtIconEditDlg* GetDlg() const;
+    // CExtImageEditWnd overrides
+    void PaintImageBackground(CDC& dc) override;
+
    protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   };
@@ -162,6 +171,9 @@ class CExtIconEditDlg : public CExtNCW<CExtResizableDialog> {
   CString m_strEditorStateEntry;
   CExtButton m_btnOK, m_btnCancel;
   HICON m_hIcon;
+  // The icon's partly transparent pixels, the others clear: what the
+  // editors blend where their image is transparent.
+  CExtBitmap m_bmpPartlyTransparent;
 
 // Overrideables
   // Asked by Cancel when the image changed: whether the dialog may close,
@@ -189,6 +201,16 @@ class CExtIconEditDlg : public CExtNCW<CExtResizableDialog> {
   // not the icon's.
   static bool MergeEditedImage(const CExtCmdIcon& iconBefore, HBITMAP hEdited,
                                COLORREF clrTransparent, CExtCmdIcon& iconResult);
+  // The image the editor is given of the icon: its export keyed with a
+  // colour the icon does not hold, in which a partly transparent pixel is
+  // keyed too (the editors show it blended from the icon). The colours are
+  // the key and then the icon's own. False when the icon is empty.
+  static bool ExportIcon(const CExtCmdIcon& icon, HBITMAP* phBitmap, COLORREF* pclrKey,
+                         std::vector<COLORREF>* pColors);
+  // Over what the window painted under its image: every partly transparent
+  // pixel of the icon that the window's image still shows transparent,
+  // blended as the icon holds it, one zoomed cell each.
+  void PaintPartlyTransparentPixels(const CExtImageEditWnd& wnd, CDC& dc);
   void GetEditorState(long (&values)[STATE_VALUE_COUNT]) const;
   // Applies the values field by field, skipping each that is out of range.
   void ApplyEditorState(const long (&values)[STATE_VALUE_COUNT]);
@@ -231,6 +253,9 @@ class CExtIconEditDlg : public CExtNCW<CExtResizableDialog> {
   // when the key means nothing here.
   bool HandleEditorKey(UINT nVirtKey);
   bool IsImageChanged() const;
+  // Keeps the icon's partly transparent pixels for the editors; false when
+  // the icon's picture cannot be read.
+  bool MakePartlyTransparentPixels();
   // The gap between the toolbar and the editor in the template.
   int m_nToolbarGap;
   bool m_bProfileBound;

@@ -57,10 +57,12 @@ bool CSurfaceEditor::PasteFromClipboard(bool bRedraw) {
 }
 
 void CSurfaceEditor::PaintImageBackground(CDC& dc) {
-  if (m_hPatternBrush == NULL) return;
-  const CSize size = ImageToClientSize(GetImageSize());
-  const RECT rc = {0, 0, size.cx, size.cy};
-  ::FillRect(dc.m_hDC, &rc, m_hPatternBrush);
+  if (m_hPatternBrush != NULL) {
+    const CSize size = ImageToClientSize(GetImageSize());
+    const RECT rc = {0, 0, size.cx, size.cy};
+    ::FillRect(dc.m_hDC, &rc, m_hPatternBrush);
+  }
+  if (CExtIconEditDlg* pDlg = GetDlg()) pDlg->PaintPartlyTransparentPixels(*this, dc);
 }
 
 void CSurfaceEditor::CancelTracking(bool bRevert) {
@@ -174,6 +176,15 @@ LRESULT CSurfaceEditor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // CSurfaceViewer -------------------------------------------------------------------------------
+
+CExtIconEditDlg* CSurfaceViewer::GetDlg() const {
+  if (GetSafeHwnd() == NULL) return NULL;
+  return dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+}
+
+void CSurfaceViewer::PaintImageBackground(CDC& dc) {
+  if (CExtIconEditDlg* pDlg = GetDlg()) pDlg->PaintPartlyTransparentPixels(*this, dc);
+}
 
 LRESULT CSurfaceViewer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // The preview shows the image and takes no input.

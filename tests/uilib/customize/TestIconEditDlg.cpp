@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -417,4 +418,83 @@ TEST(IconEditDlgTest, StateRoundTripsThroughTheProfileAndDamagedFieldsFallBackOn
         << r.name;
     for (int i = 0; i < 16; ++i) EXPECT_EQ(seen[i], stored[i]) << r.name << " " << i;
   }
+}
+
+namespace {
+
+// The pixel's colour with straight alpha laid over the background.
+COLORREF BlendedOver(const RGBQUAD& q, COLORREF clrBack) {
+  const int a = q.rgbReserved;
+  auto mix = [a](int c, int b) { return (c * a + b * (255 - a) + 127) / 255; };
+  return RGB(mix(q.rgbRed, GetRValue(clrBack)), mix(q.rgbGreen, GetGValue(clrBack)),
+             mix(q.rgbBlue, GetBValue(clrBack)));
+}
+
+bool NearColour(COLORREF a, COLORREF b) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= 3 && std::abs(GetGValue(a) - GetGValue(b)) <= 3 &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= 3;
+}
+
+COLORREF ScreenColourAt(POINT pt) {
+  HDC hScreen = ::GetDC(NULL);
+  const COLORREF clr = ::GetPixel(hScreen, pt.x, pt.y);
+  ::ReleaseDC(NULL, hScreen);
+  return clr;
+}
+
+POINT PreviewScreenPoint(CExtIconEditDlg& dlg, int x, int y) {
+  POINT pt = dlg.m_wndPreview.ImageToClientPoint(CPoint(x, y));
+  ::ClientToScreen(dlg.m_wndPreview.m_hWnd, &pt);
+  return pt;
+}
+
+}  // namespace
+
+// A soft edge shows as the icon holds it: in the editor's grid blended over
+// the transparent pattern (white and silver), in the preview over its
+// background, never tinted by the colour that marks transparent pixels.
+TEST(IconEditDlgTest, PartlyTransparentPixelsShowBlendedInTheGridAndThePreview) {
+  CExtCmdIcon icon;
+  MakeIcon(icon, 16);
+  ASSERT_TRUE(icon.m_imageNormal.Make32BitsPerPixel(false));
+  // The last column fades from nearly clear to nearly solid green.
+  std::vector<RGBQUAD> column;
+  for (int y = 0; y < 16; ++y) {
+    const RGBQUAD q = {0, 160, 0, BYTE(8 + 15 * y)};
+    icon.m_imageNormal.SetPixelColor(15, y, q);
+    column.push_back(q);
+  }
+  std::vector<std::string> wrong;
+  DWORD dwSeen = 0;
+  Script script({
+      [&] {
+        CExtIconEditDlg* pDlg = ShownEditor();
+        if (pDlg == NULL || !Ready(*pDlg)) return false;
+        pDlg->m_wndEditor.UpdateWindow();
+        pDlg->m_wndPreview.UpdateWindow();
+        wrong.clear();
+        for (int y = 0; y < 16; ++y) {
+          const RGBQUAD& q = column[size_t(y)];
+          const COLORREF clrGrid = ScreenColourAt(ScreenOfPixel(*pDlg, 15, y));
+          if (!NearColour(clrGrid, BlendedOver(q, RGB(255, 255, 255))) &&
+              !NearColour(clrGrid, BlendedOver(q, RGB(192, 192, 192))))
+            wrong.push_back("grid row " + std::to_string(y));
+          // The preview's background just right of the image.
+          const COLORREF clrBack = ScreenColourAt(PreviewScreenPoint(*pDlg, 16, y));
+          if (!NearColour(ScreenColourAt(PreviewScreenPoint(*pDlg, 15, y)), BlendedOver(q, clrBack)))
+            wrong.push_back("preview row " + std::to_string(y));
+        }
+        // Looked at again until half the wait is over, then closed.
+        if (dwSeen == 0) dwSeen = ::GetTickCount();
+        if (!wrong.empty() && ::GetTickCount() - dwSeen < testing_support::kWaitMs / 2) return false;
+        TapRaw(VK_ESCAPE);
+        return true;
+      },
+  });
+  const INT_PTR nResult = CExtIconEditDlg::EditIcon(icon, NULL);
+  EXPECT_TRUE(script.Succeeded()) << script.StepIndex();
+  EXPECT_EQ(IDCANCEL, nResult);
+  std::string text;
+  for (const std::string& line : wrong) text += "\n  " + line;
+  EXPECT_TRUE(wrong.empty()) << text;
 }
