@@ -497,8 +497,8 @@ class CExtCustomizeSite : public CExtHookSink, public CExtPmBridge {
   // window when it is visible, so that its selection frame goes.
   virtual void SetSelectedButton(CExtBarButton* pButton, HWND hWndBar);
   // A new button of the bar for a node, of the kind the node's command and
-  // flags ask for; pNodeBasic (when given) becomes its basic node, the node
-  // its active one.
+  // flags ask for; pNodeBasic (the node itself when none is given) becomes
+  // its basic node, the node its active one.
   virtual CExtBarButton* CreateButtonForNode(CExtToolControlBar* pBar,
                                              CExtCustomizeCmdTreeNode* pNodeBasic,
                                              CExtCustomizeCmdTreeNode* pNode);

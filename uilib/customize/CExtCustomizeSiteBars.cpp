@@ -278,12 +278,13 @@ CExtBarButton* CExtCustomizeSite::CreateButtonForNode(CExtToolControlBar* pBar, 
   }
   if (pTBB == NULL) return NULL;
   if (pTBB->KeepsHorizontalLayout()) pNode->ModifyFlags(Node::FLAG_KEEP_HORIZONTAL);
-  if (pNodeBasic != NULL) {
-    pTBB->AssignBasicNode(pNodeBasic);
-    pTBB->ApplyCmdNode(pNodeBasic);
-  } else {
-    pTBB->ApplyCmdNode(pNode);
-  }
+  // Deviation: without a parent popup node the node is the button's basic
+  // node as well as the one it applies: customize mode selects, drags and
+  // edits only buttons that have one (a command dropped out of the command
+  // list, a menu bar's or a user bar's buttons made from their trees).
+  if (pNodeBasic == NULL) pNodeBasic = pNode;
+  pTBB->AssignBasicNode(pNodeBasic);
+  pTBB->ApplyCmdNode(pNodeBasic);
   pTBB->AssignActiveNode(pNode);
   if ((dwFlags & Node::FLAG_HIDDEN) != 0)
     pTBB->ChangeStyleBits(CExtBarButton::STYLE_HIDDEN, 0);
@@ -311,14 +312,11 @@ bool CExtCustomizeSite::InsertNodeIntoBar(CCmdDragInfo& _dragInfo, CExtToolContr
   }
   pTree->InsertChildAt(this, pClone, nChild);
   if (pTree->GetChildCount() > 0) pTree->GetChildAt(0)->ModifyFlags(0, Node::FLAG_BEGIN_GROUP);
-  // Deviation: a command that comes without a basic node (out of the command
-  // list) or whose basic node is the dragged node itself (a button dropped
-  // earlier, now moved, whose node goes with the move) makes a button whose
-  // basic node is its own new node: without one the button takes neither a
-  // click nor a right click in customize mode, and it is not counted among
-  // the bar's node buttons.
+  // Deviation: a moved button whose basic node is the dragged node itself
+  // (one dropped earlier) does not keep it, as the move removes that node:
+  // its new button takes its own new node, as a command from the list does.
   Node* pNodeBasic = _dragInfo.m_pNodeBasic;
-  if (pNodeBasic == NULL || pNodeBasic == _dragInfo.m_pNode) pNodeBasic = pClone;
+  if (pNodeBasic == _dragInfo.m_pNode) pNodeBasic = NULL;
   CExtBarButton* pTBB = CreateButtonForNode(pBar, pNodeBasic, pClone);
   if (pTBB == NULL) {
     pClone->RemoveFromParent();

@@ -1,9 +1,10 @@
 // The customize form in the showcase's docking frame, used by real mouse
 // input: Tools > Customize opens it centred on the frame, clear of the bars
 // commands are dropped on, and Close leaves every bar and pane where it was;
-// a command dropped from the Commands page is selected by a click and
-// offers its menu while customizing; Reset's question is modal to the form,
-// and the frame takes commands once the form is closed.
+// a command dropped from the Commands page, and a title of the menu bar,
+// are selected by a click and offer their menus while customizing; Reset's
+// question is modal to the form, and the frame takes commands once the
+// form is closed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -253,5 +254,40 @@ TEST_F(ShowcaseCustomizeTest, ResetsQuestionIsModalToTheFormAndTheFrameTakesComm
     const HWND hWndContent = ::GetWindow(pPane->GetSafeHwnd(), GW_CHILD);
     EXPECT_TRUE(::IsWindowEnabled(hWndContent)) << "the pane's text is not grey";
   }
+  EXPECT_TRUE(Close());
+}
+
+TEST_F(ShowcaseCustomizeTest, AMenuBarTitleClickedWhileCustomizingIsSelectedAndOpensItsMenuForCustomizing) {
+  ASSERT_TRUE(StartInFront());
+  CMainFrame& main = Main();
+  CExtMenuControlBar& menuBar = main.MenuBar();
+  const int nFile = MenuBarButtonOf(menuBar, "File");
+  ASSERT_GE(nFile, 0);
+  const POINT ptFile = customize_fixtures::ButtonScreenRect(menuBar, nFile).CenterPoint();
+  bool bItemsShown = false, bMenuOffered = false;
+  std::vector<Step> steps = {FormShownStep()};
+  steps.push_back({"File is clicked", [] { return ReleaseSeen(); }, [&] { raw::Click(ptFile); }});
+  steps.push_back({"File is selected and its menu opens for customizing",
+                   [&] {
+                     CExtPopupMenuWnd* pPopup = main.GetCustomizePopupMenu(true);
+                     return main.GetSelectedButton() == menuBar.GetButton(nFile) && main.GetDraggedNode() == nullptr &&
+                            ReleaseSeen() && pPopup != NULL && ::IsWindowVisible(pPopup->GetSafeHwnd()) &&
+                            pPopup->IsAnimationFinished();
+                   },
+                   [&] {
+                     bItemsShown = main.GetCustomizePopupMenu(true)->FindItemByCmdID(ID_SC_EXIT) >= 0;
+                     raw::Click(ptFile, true);
+                   }});
+  steps.push_back({"the right click offers File's button menu",
+                   [] { return ShownMenu() != nullptr && ShownMenu()->FindItemByCmdID(ID_EXT_BTN_DELETE) >= 0; },
+                   [&] {
+                     bMenuOffered = true;
+                     CExtPopupMenuWnd::CancelMenuTracking();
+                   }});
+  steps.push_back({"done", [] { return !CExtPopupMenuWnd::IsMenuTracking(); }, [&] { main.EndCustomize(); }});
+  std::string stuck;
+  EXPECT_TRUE(RunCustomize(std::move(steps), &stuck)) << stuck;
+  EXPECT_TRUE(bItemsShown) << "the File menu's commands, to drag and drop";
+  EXPECT_TRUE(bMenuOffered);
   EXPECT_TRUE(Close());
 }

@@ -1,8 +1,9 @@
-// Buttons that drops put on a bar: one made for a command out of the
-// command list, or for a button dropped earlier and moved now, has a node
-// of its own as its basic node, so that customize mode lets it be selected,
-// dragged and edited, and the next drop beside it lands in the bar's tree
-// where its button stands.
+// Buttons the site makes from command nodes without a node of an initial
+// tree to stand for: one for a command out of the command list, for a
+// button dropped earlier and moved now, or rebuilt from a user bar's tree,
+// has its own node as its basic node, so that customize mode lets it be
+// selected, dragged and edited, and the next drop beside it lands in the
+// bar's tree where its button stands.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -22,7 +23,7 @@ using Site = CExtCustomizeSite;
 
 // The commands of the bar's node buttons, in order: what its tree should
 // hold.
-std::vector<UINT> DroppedBarCommands(CExtToolControlBar* pBar) {
+std::vector<UINT> NodeButtonCommands(CExtToolControlBar* pBar) {
   std::vector<UINT> ids;
   for (int i = 0; i < pBar->CountButtons(); ++i) {
     CExtBarButton* pTBB = pBar->ButtonAt(i);
@@ -33,7 +34,7 @@ std::vector<UINT> DroppedBarCommands(CExtToolControlBar* pBar) {
 
 }  // namespace
 
-TEST(CustomizeDroppedButton, AButtonOfADroppedCommandHasANodeOfItsOwnThroughDropsAndMoves) {
+TEST(CustomizeNodeButton, AButtonOfADroppedCommandHasANodeOfItsOwnThroughDropsAndMoves) {
   CustomizeWorld world(Site::OPTION_TOOLBARS_PAGE | Site::OPTION_COMMANDS_PAGE);
   ASSERT_TRUE(world.m_bOk);
   Site& site = *world.m_pSite;
@@ -57,7 +58,7 @@ TEST(CustomizeDroppedButton, AButtonOfADroppedCommandHasANodeOfItsOwnThroughDrop
   CExtCustomizeCmdTreeNode listD(CustomizeWorld::kD, CustomizeWorld::kD);
   Site::CCmdDragInfo dragD(NULL, &listD);
   ASSERT_TRUE(site.InsertNodeIntoBar(dragD, pBar, 1, false));
-  EXPECT_EQ(DroppedBarCommands(pBar), ChildIds(pTree)) << "the tree in the order of the buttons";
+  EXPECT_EQ(NodeButtonCommands(pBar), ChildIds(pTree)) << "the tree in the order of the buttons";
 
   // C moved behind B: its copy goes in and C goes out with its node, as a
   // move does. The copy keeps a basic node of its own.
@@ -71,7 +72,29 @@ TEST(CustomizeDroppedButton, AButtonOfADroppedCommandHasANodeOfItsOwnThroughDrop
   CExtBarButton* pMoved = pBar->ButtonAt(nMoved);
   EXPECT_NE(nullptr, pMoved->CommandNode(true)) << "the moved button still has a basic node";
   EXPECT_EQ(pMoved->CommandNode(false), pMoved->CommandNode(true));
-  EXPECT_EQ(DroppedBarCommands(pBar), ChildIds(pTree));
+  EXPECT_EQ(NodeButtonCommands(pBar), ChildIds(pTree));
   EXPECT_EQ((std::vector<UINT>{CustomizeWorld::kD, CustomizeWorld::kA, CustomizeWorld::kB, CustomizeWorld::kC}),
             ChildIds(pTree));
+}
+
+TEST(CustomizeNodeButton, AUserBarsButtonsRebuiltFromItsTreeByResetHaveTheirNodesAsBasicNodes) {
+  CustomizeWorld world(Site::OPTION_TOOLBARS_PAGE | Site::OPTION_COMMANDS_PAGE | Site::OPTION_USER_TOOLBARS);
+  ASSERT_TRUE(world.m_bOk);
+  Site& site = *world.m_pSite;
+  CExtToolControlBar* pUser = site.CreateUserToolbar("Mine", CustomizeWorld::kBarID + 7);
+  ASSERT_NE(nullptr, pUser);
+  for (UINT nID : {CustomizeWorld::kC, CustomizeWorld::kD}) {
+    CExtCustomizeCmdTreeNode fromList(nID, nID);
+    Site::CCmdDragInfo drag(NULL, &fromList);
+    ASSERT_TRUE(site.InsertNodeIntoBar(drag, pUser, pUser->CountButtons(), false));
+  }
+  // Reset rebuilds a user bar's buttons from its tree.
+  ASSERT_TRUE(site.ResetBar(pUser, true));
+  ASSERT_EQ((std::vector<UINT>{CustomizeWorld::kC, CustomizeWorld::kD}), NodeButtonCommands(pUser));
+  for (int i = 0; i < pUser->CountButtons(); ++i) {
+    CExtBarButton* pTBB = pUser->ButtonAt(i);
+    if (pTBB == pUser->GetChevronButton()) continue;
+    EXPECT_NE(nullptr, pTBB->CommandNode(true)) << "button " << i;
+    EXPECT_EQ(pTBB->CommandNode(false), pTBB->CommandNode(true)) << "button " << i;
+  }
 }
