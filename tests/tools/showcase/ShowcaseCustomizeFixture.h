@@ -15,6 +15,8 @@
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeForm.h"
 #include "uilib/customize/CExtCustomizePageCommands.h"
+#include "uilib/menus/CExtPopupColorMenuWnd.h"
+#include "uilib/toolbars/CExtBarColorButton.h"
 #include "uilib/toolbars/CExtBarButton.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
@@ -42,6 +44,28 @@ inline POINT CenterOf(CExtToolControlBar& bar, UINT nCmdID) {
 // A pressed button is seen by the window once no button message waits.
 inline bool PressSeen() { return raw::IsDown(VK_LBUTTON) && HIWORD(::GetQueueStatus(QS_MOUSEBUTTON)) == 0; }
 inline bool ReleaseSeen() { return !raw::IsDown(VK_LBUTTON) && HIWORD(::GetQueueStatus(QS_MOUSEBUTTON)) == 0; }
+
+// Opens a colour button's palette by a click on its arrow, as a person does,
+// and gives the palette, its cell of clr and that cell's screen centre.
+inline ::testing::AssertionResult OpenPaletteAtColor(CExtToolControlBar& bar, CExtBarColorButton* pButton,
+                                                      COLORREF clr, CExtPopupColorMenuWnd*& pPalette,
+                                                      int& nCell, CPoint& ptCell) {
+  CPoint ptArrow = pButton->DropDownArea().CenterPoint();
+  bar.ClientToScreen(&ptArrow);
+  testing_support::input::Click(ptArrow);
+  if (!testing_support::WaitFor(
+          [] { return dynamic_cast<CExtPopupColorMenuWnd*>(showcase_fixtures::ShownMenu()) != nullptr; }))
+    return ::testing::AssertionFailure() << "the arrow opened no palette";
+  pPalette = static_cast<CExtPopupColorMenuWnd*>(showcase_fixtures::ShownMenu());
+  for (int i = 0; i < pPalette->GetColorCount(); ++i)
+    if (pPalette->GetColorAt(i) == clr) {
+      nCell = i;
+      ptCell = pPalette->GetCellRect(i).CenterPoint();
+      pPalette->ClientToScreen(&ptCell);
+      return ::testing::AssertionSuccess();
+    }
+  return ::testing::AssertionFailure() << "the palette has no cell of the colour";
+}
 
 class ShowcaseCustomizeTest : public showcase_fixtures::ShowcaseTest {
  protected:

@@ -195,17 +195,12 @@ TEST_F(ShowcaseChevronTest, TheColourChosenFromTheColourButtonsPaletteIsShownOnT
 
   CPoint ptArrow = pButton->DropDownArea().CenterPoint();
   EXPECT_TRUE(Uncovered(format, ptArrow)) << "right after the start nothing lies over the button";
-  format.ClientToScreen(&ptArrow);
-  input::Click(ptArrow);
-  ASSERT_TRUE(WaitFor([] { return dynamic_cast<CExtPopupColorMenuWnd*>(ShownMenu()) != nullptr; }));
-  auto* pPalette = static_cast<CExtPopupColorMenuWnd*>(ShownMenu());
+  CExtPopupColorMenuWnd* pPalette = nullptr;
   int nCell = -1;
-  for (int i = 0; i < pPalette->GetColorCount() && nCell < 0; ++i)
-    if (pPalette->GetColorAt(i) == clrBright) nCell = i;
-  ASSERT_GE(nCell, 0) << "the palette has Bright green";
-  CPoint ptCell = pPalette->GetCellRect(nCell).CenterPoint();
-  pPalette->ClientToScreen(&ptCell);
+  CPoint ptCell;
+  ASSERT_TRUE(showcase_customize::OpenPaletteAtColor(format, pButton, clrBright, pPalette, nCell, ptCell));
   input::MoveTo(ptCell);
+  ASSERT_TRUE(WaitFor([&] { return pPalette->GetCurrentCell() == nCell; }));
   input::Click(ptCell);
   EXPECT_TRUE(MenusClosed());
   EXPECT_TRUE(WaitFor([&] { return Main().StatusBar().GetPaneText(0) == CString("Text colour: #00FF00"); }))
