@@ -386,11 +386,11 @@ void CExtPaintManagerOffice2007_Impl::DrawRibbonFrameIntegration(CDC& dc, const 
     nRightHeight = ScaleForDpi(nRightHeight, 1);
     if (g_PaintManagerHolder.m_nDpiY > 96) xLeft = kQatbLeftHighDpi;
   }
+  // Deviation: without a quick access area in the caption (right end 0: the toolbar lies below the ribbon, or the frame is too narrow for any of its buttons) neither part of the band is drawn; drawn at its least width it showed the outline of a toolbar that is not there (release 3, which draws the band only while the toolbar is below, showed its left part beside the File button).
+  if (rc.right <= 0) return;
   const CRect rcLeft(xLeft, 0, xLeft + sizeLeft.cx, nLeftHeight);
   DrawSkinPart(dc, bmpLeft, CRect(0, 0, sizeLeft.cx, sizeLeft.cy), rcLeft,
                m_rcRibbonFrameQatbLeftPadding);
-  // Deviation: without a quick access area in the caption (right end 0: the toolbar lies below the ribbon, or the frame is too narrow for any of its buttons) the band is not drawn; drawn at its least width it showed the outline of a toolbar that is not there.
-  if (rc.right <= 0) return;
   const LONG xRight =
       std::max<LONG>(rc.right + ribbon_detail::kQatbBandTail, sizeLeft.cx + sizeRight.cx);
   const CRect rcRight(sizeLeft.cx, 0, xRight, nRightHeight);

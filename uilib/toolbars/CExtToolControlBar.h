@@ -400,6 +400,9 @@ class CExtToolControlBar : public CExtControlBar {
   void OnInputMenuClosed();
   // The pointer left the bar while a button kept the hover a menu gave it.
   void OnInputPointerLeft();
+  // Asks the window system to post WM_MOUSELEAVE once the pointer leaves
+  // the bar's window: a hovered button goes unlit then (OnInputPointerLeft).
+  void WatchPointerLeave();
   // TIMER_HOVER_AFTER_MENU: waits until no menu is open, then checks the
   // hover a menu's closing gave against the pointer.
   void OnInputHoverAfterMenu();

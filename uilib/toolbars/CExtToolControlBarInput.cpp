@@ -157,6 +157,7 @@ bool CExtToolControlBar::UpdateHoverAt(CPoint point, bool bUpdateNow) {
                               pSite->GetDraggedNode() == NULL);
       if (bAllowed && bSiteIdle) pNew->HandleHover(point, true, m_bSuppressTips);
       if (!::IsWindow(hWndOwn)) return bChanged;
+      WatchPointerLeave();
     }
   }
   if (bUpdateNow && bChanged) UpdateWindow();
@@ -164,6 +165,13 @@ bool CExtToolControlBar::UpdateHoverAt(CPoint point, bool bUpdateNow) {
   ClientToScreen(&ptScreen);
   if (::WindowFromPoint(ptScreen) != m_hWnd && ::GetCapture() == m_hWnd) ::ReleaseCapture();
   return bChanged;
+}
+
+// Deviation: a hovered button is also watched by the window system's leave report, not only by the capture an "entered" takes: a display that reports no moves over no window of the program (Wine on X) never shows the capture the pointer's leave, and a hover given while a menu was open took no capture at all.
+void CExtToolControlBar::WatchPointerLeave() {
+  if (m_hWnd == NULL || !::IsWindow(m_hWnd)) return;
+  TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
+  ::TrackMouseEvent(&tme);
 }
 
 void CExtToolControlBar::ResetHover() {
@@ -371,8 +379,7 @@ void CExtToolControlBar::OnInputMenuClosed() {
   // hover since, so no "entered" took the capture and the bar would never see
   // the pointer leave; the window server is asked to tell it instead.
   if (m_hWnd != NULL && ::IsWindow(m_hWnd) && m_nBtnIdxHover >= 0) {
-    TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
-    ::TrackMouseEvent(&tme);
+    WatchPointerLeave();
     // Deviation: the leave may come late or, while another window holds the
     // capture (a pane dragged straight away), not at all; so the bar also
     // looks again itself once the menu has gone.
@@ -385,10 +392,13 @@ void CExtToolControlBar::OnInputPointerLeft() {
   if (m_hWnd == NULL || !::IsWindow(m_hWnd) || m_nBtnIdxHover < 0 || ::GetCapture() != NULL)
     return;
   // The leave came while the pointer was still on the button (the menu's window
-  // was in the way): the capture an "entered" takes now watches the pointer.
+  // was in the way): the capture an "entered" takes now watches the pointer,
+  // and so does the leave report the leave just ended.
   POINT ptCursor;
-  if (::GetCursorPos(&ptCursor) && ::WindowFromPoint(ptCursor) == m_hWnd)
+  if (::GetCursorPos(&ptCursor) && ::WindowFromPoint(ptCursor) == m_hWnd) {
     CExtMouseCaptureSink::SetCapture(m_hWnd);
+    WatchPointerLeave();
+  }
 }
 
 void CExtToolControlBar::OnInputHoverAfterMenu() {
