@@ -10,7 +10,7 @@ PACKAGES=(
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 mingw-w64-tools
   googletest
   wine wine64 fonts-wine
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool
   imagemagick python3-pil
   "$@"
 )
