@@ -3,6 +3,7 @@
 #include "uilib/grid/CExtAlloc.h"
 #include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridExtentSums.h"
+#include "uilib/grid/CExtGridSortTimes.h"
 
 #include <cstring>
 
@@ -416,14 +417,23 @@ bool CExtGridDataProviderMemory::SortSeries(bool bColumns, IDataProviderEvents* 
   ULONG nCount = bColumns ? m_nColCount : m_nRowCount;
   ULONG nFirst = bColumns ? nReservedCols : nReservedRows;
   if (nCount <= 1 || nFirst >= nCount) return true;
-  if (pSortEventsHandler != NULL) pSortEventsHandler->OnSortEnter(bColumns);
+  CExtGridSortTimes::Last().Reset();
+  if (pSortEventsHandler != NULL) {
+    CExtGridSortTimes::CPartClock clock(CExtGridSortTimes::PART_TELL);
+    pSortEventsHandler->OnSortEnter(bColumns);
+  }
   LONG nSwapCounter = 0;
   // Keys are read once per series for speed; QuickSortSeries runs when comparisons are overridden or cells missing.
   int nByKeys = QuickSortByKeys(bColumns, pSortEventsHandler, stored, nSwapCounter, (LONG)nFirst, (LONG)nCount - 1);
-  bool bResult = nByKeys >= 0 ? nByKeys != 0
-                              : QuickSortSeries(bColumns, pSortEventsHandler, stored, nSwapCounter, (LONG)nFirst,
-                                                (LONG)nCount - 1);
-  if (pSortEventsHandler != NULL) pSortEventsHandler->OnSortLeave(bColumns);
+  bool bResult = nByKeys != 0;
+  if (nByKeys < 0) {
+    CExtGridSortTimes::CPartClock clock(CExtGridSortTimes::PART_ORDER);
+    bResult = QuickSortSeries(bColumns, pSortEventsHandler, stored, nSwapCounter, (LONG)nFirst, (LONG)nCount - 1);
+  }
+  if (pSortEventsHandler != NULL) {
+    CExtGridSortTimes::CPartClock clock(CExtGridSortTimes::PART_TELL);
+    pSortEventsHandler->OnSortLeave(bColumns);
+  }
   return bResult;
 }
 

@@ -15,6 +15,7 @@
 
 #include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridExtentSums.h"
+#include "uilib/grid/CExtGridSortTimes.h"
 
 #include <mbstring.h>
 #include <oleauto.h>
@@ -420,91 +421,100 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
   } catch (const std::bad_alloc&) {
     return -1;
   }
-  for (size_t k = 0; k < nKeyCount; ++k) {
-    const CExtGridDataSortOrder::ITEM_INFO& item = _gdso.m_arrItems[(INT_PTR)k];
-    KeyColumn& key = keys[k];
-    key.bAscending = item.m_bAscending;
-    key.pProvider = this;
-    // The key cells in series order: one column's array, or one row of every
-    // column's array.
-    auto cellAt = [&](size_t s) -> CExtGridCell* {
-      ULONG nSeriesNo = (ULONG)(nLow + (LONG)s);
-      CellArray pArray = bColumns ? m_pColumns[nSeriesNo] : m_pColumns[item.m_nRowColNo];
-      return pArray != NULL ? pArray[bColumns ? (ULONG)item.m_nRowColNo : nSeriesNo] : NULL;
-    };
-    const size_t nAhead = 8;
-    for (size_t s = 0; s < nSeries && s < nAhead; ++s) {
-      key.cells[s] = cellAt(s);
-      // A missing cell is made by GetCell during the comparison that meets
-      // it; only the general path keeps that order of creation.
-      if (key.cells[s] == NULL) return -1;
-    }
-    bool bAllText = true, bAllPlain = true;
-    DWORD dwFirstStyle = 0;
-    VARTYPE vtCommon = VT_ILLEGAL;
-    for (size_t s = 0; s < nSeries; ++s) {
-      // The cells lie scattered through the allocator's blocks: ask for the
-      // one read a few series later while this one is read.
-      if (s + nAhead < nSeries) {
-        CExtGridCell* pAhead = cellAt(s + nAhead);
-        if (pAhead == NULL) return -1;
-        key.cells[s + nAhead] = pAhead;
-        // A cell may reach into the next cache line.
-        _mm_prefetch((const char*)pAhead, _MM_HINT_T0);
-        _mm_prefetch((const char*)pAhead + sizeof(CExtGridCell) - 1, _MM_HINT_T0);
+  // Each key's cells read into its arrays; false where the general path
+  // decides.
+  auto readKeys = [&]() -> bool {
+    for (size_t k = 0; k < nKeyCount; ++k) {
+      const CExtGridDataSortOrder::ITEM_INFO& item = _gdso.m_arrItems[(INT_PTR)k];
+      KeyColumn& key = keys[k];
+      key.bAscending = item.m_bAscending;
+      key.pProvider = this;
+      // The key cells in series order: one column's array, or one row of every
+      // column's array.
+      auto cellAt = [&](size_t s) -> CExtGridCell* {
+        ULONG nSeriesNo = (ULONG)(nLow + (LONG)s);
+        CellArray pArray = bColumns ? m_pColumns[nSeriesNo] : m_pColumns[item.m_nRowColNo];
+        return pArray != NULL ? pArray[bColumns ? (ULONG)item.m_nRowColNo : nSeriesNo] : NULL;
+      };
+      const size_t nAhead = 8;
+      for (size_t s = 0; s < nSeries && s < nAhead; ++s) {
+        key.cells[s] = cellAt(s);
+        // A missing cell is made by GetCell during the comparison that meets
+        // it; only the general path keeps that order of creation.
+        if (key.cells[s] == NULL) return false;
       }
-      CExtGridCell* pCell = key.cells[s];
-      if (!CellComparesPlainly(pCell)) return -1;
-      DWORD dwStyle = pCell->GetStyle() & CExtGridCell::__EGCS_COMPARE_MASK;
-      if (s == 0) dwFirstStyle = dwStyle;
-      if (dwStyle != dwFirstStyle && key.styles.empty()) {
-        try {
-          key.styles.assign(nSeries, dwFirstStyle);
-        } catch (const std::bad_alloc&) {
-          return -1;
+      bool bAllText = true, bAllPlain = true;
+      DWORD dwFirstStyle = 0;
+      VARTYPE vtCommon = VT_ILLEGAL;
+      for (size_t s = 0; s < nSeries; ++s) {
+        // The cells lie scattered through the allocator's blocks: ask for the
+        // one read a few series later while this one is read.
+        if (s + nAhead < nSeries) {
+          CExtGridCell* pAhead = cellAt(s + nAhead);
+          if (pAhead == NULL) return false;
+          key.cells[s + nAhead] = pAhead;
+          // A cell may reach into the next cache line.
+          _mm_prefetch((const char*)pAhead, _MM_HINT_T0);
+          _mm_prefetch((const char*)pAhead + sizeof(CExtGridCell) - 1, _MM_HINT_T0);
         }
+        CExtGridCell* pCell = key.cells[s];
+        if (!CellComparesPlainly(pCell)) return false;
+        DWORD dwStyle = pCell->GetStyle() & CExtGridCell::__EGCS_COMPARE_MASK;
+        if (s == 0) dwFirstStyle = dwStyle;
+        if (dwStyle != dwFirstStyle && key.styles.empty()) {
+          try {
+            key.styles.assign(nSeries, dwFirstStyle);
+          } catch (const std::bad_alloc&) {
+            return false;
+          }
+        }
+        if (!key.styles.empty()) key.styles[s] = dwStyle;
+        KeyValue& value = key.values[s];
+        value.n = 0;
+        LPCSTR pText = pCell->GetTextBuffer();
+        if (pText != NULL) {
+          value.s = pText;
+          bAllPlain = false;
+          continue;
+        }
+        bAllText = false;
+        if (!bAllPlain) continue;
+        VARIANT v;
+        v.vt = VT_EMPTY;  // what VariantInit does, without a call into the library per cell
+        pCell->GetVariant(v);
+        LONGLONG n = 0;
+        if (s == 0) vtCommon = v.vt;
+        if (v.vt != vtCommon) {
+          bAllPlain = false;
+        } else if (IntegerValue(v, n)) {
+          value.n = n;
+        } else if (v.vt == VT_R4) {
+          value.d = (double)v.fltVal;
+        } else if (v.vt == VT_R8) {
+          value.d = v.dblVal;
+        } else {
+          bAllPlain = false;
+        }
+        if (!IntegerValue(v, n) && v.vt != VT_R4 && v.vt != VT_R8) ::VariantClear(&v);
       }
-      if (!key.styles.empty()) key.styles[s] = dwStyle;
-      KeyValue& value = key.values[s];
-      value.n = 0;
-      LPCSTR pText = pCell->GetTextBuffer();
-      if (pText != NULL) {
-        value.s = pText;
-        bAllPlain = false;
-        continue;
-      }
-      bAllText = false;
-      if (!bAllPlain) continue;
-      VARIANT v;
-      v.vt = VT_EMPTY;  // what VariantInit does, without a call into the library per cell
-      pCell->GetVariant(v);
-      LONGLONG n = 0;
-      if (s == 0) vtCommon = v.vt;
-      if (v.vt != vtCommon) {
-        bAllPlain = false;
-      } else if (IntegerValue(v, n)) {
-        value.n = n;
-      } else if (v.vt == VT_R4) {
-        value.d = (double)v.fltVal;
-      } else if (v.vt == VT_R8) {
-        value.d = v.dblVal;
-      } else {
-        bAllPlain = false;
-      }
-      if (!IntegerValue(v, n) && v.vt != VT_R4 && v.vt != VT_R8) ::VariantClear(&v);
+      LONGLONG nUnused = 0;
+      VARIANT vProbe;
+      ::VariantInit(&vProbe);
+      vProbe.vt = vtCommon;
+      key.kind = bAllText ? KEY_TEXT
+                 : !bAllPlain ? KEY_CELL
+                 : IntegerValue(vProbe, nUnused) ? KEY_INTEGER
+                                                 : KEY_REAL;
+      // Only the first key's cells break ties; other keys' cells are asked
+      // only when they compare through their cells.
+      if (k != 0 && key.kind != KEY_CELL) std::vector<CExtGridCell*>().swap(key.cells);
+      if (key.kind == KEY_CELL) std::vector<KeyValue>().swap(key.values);
     }
-    LONGLONG nUnused = 0;
-    VARIANT vProbe;
-    ::VariantInit(&vProbe);
-    vProbe.vt = vtCommon;
-    key.kind = bAllText ? KEY_TEXT
-               : !bAllPlain ? KEY_CELL
-               : IntegerValue(vProbe, nUnused) ? KEY_INTEGER
-                                               : KEY_REAL;
-    // Only the first key's cells break ties; other keys' cells are asked
-    // only when they compare through their cells.
-    if (k != 0 && key.kind != KEY_CELL) std::vector<CExtGridCell*>().swap(key.cells);
-    if (key.kind == KEY_CELL) std::vector<KeyValue>().swap(key.values);
+    return true;
+  };
+  {
+    CExtGridSortTimes::CPartClock clock(CExtGridSortTimes::PART_KEYS);
+    if (!readKeys()) return -1;
   }
 
   // The exchange is made here directly unless a subclass makes its own.
@@ -521,6 +531,7 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
     std::vector<CExtGridCell*> movedCells;
     std::vector<CellArray> movedArrays;
     try {
+      CExtGridSortTimes::CPartClock clock(CExtGridSortTimes::PART_ORDER);
       if (nKeyCount != 1 || keys[0].kind != KEY_INTEGER || !RadixOrder(keys[0], order)) {
         switch (keys[0].kind) {
           case KEY_TEXT: ComparisonOrderWithSecond<KEY_TEXT>(keys, order); break;
@@ -544,8 +555,15 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
         if (order[n] != n) bIdentity = false;
       }
       if (bIdentity) return 1;
-      if (pSortEventsHandler != NULL &&
-          !pSortEventsHandler->OnSeriesSorted(bColumns, nLow, (LONG)nSeries, position.data())) {
+      bool bTold = false;
+      if (pSortEventsHandler != NULL) {
+        CExtGridSortTimes::CPartClock clock(CExtGridSortTimes::PART_TELL);
+        bTold = pSortEventsHandler->OnSeriesSorted(bColumns, nLow, (LONG)nSeries, position.data());
+      }
+      // Exchanges one by one count as moving, with what the sink does for
+      // each.
+      CExtGridSortTimes::CPartClock clock(CExtGridSortTimes::PART_MOVE);
+      if (pSortEventsHandler != NULL && !bTold) {
         // Exchanges reported one by one, at most one per series, rather than
         // the quicksort's several per series: a sorting grid keeps pace with
         // a plain sort. The pairs are found first, so that the cells of later
@@ -613,6 +631,9 @@ int CExtGridDataProviderMemory::QuickSortByKeys(bool bColumns, IDataProviderEven
       return 1;
     }
   }
+  // The quicksort's exchanges, and what the sink does for each, count as
+  // ordering.
+  CExtGridSortTimes::CPartClock clock(CExtGridSortTimes::PART_ORDER);
   auto swapSeries = [&](LONG n1, LONG n2) {
     if (!(bOwnSwap ? CExtGridDataProviderMemory::SwapSeries(n1, n2, nSwapCounter, pSortEventsHandler, bColumns)
                    : SwapSeries(n1, n2, nSwapCounter, pSortEventsHandler, bColumns)))
