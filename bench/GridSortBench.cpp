@@ -8,7 +8,9 @@
 // pairs are gathered through the same permutation inside their call (their
 // reading of the keys). How long putting the rows back takes is printed on
 // its own, and every call prints where its time went: the provider's parts,
-// the pairs' gathering and sorting. Run bench/grid_sort.sh for the ratios.
+// the pairs' gathering and sorting. The integer sort runs once more with the
+// provider's memory given back before each call (int-fresh), as a first sort
+// meets it. Run bench/grid_sort.sh for the ratios.
 
 #include "bench/support/Bench.h"
 #include "uilib/grid/CExtAlloc.h"
@@ -248,6 +250,15 @@ const bool sortCasesRegistered = [] {
   };
   add("int", [] { RestoreDisorder("int"); },
       [] { SortProvider("int", {CExtGridDataSortOrder::ITEM_INFO(0, true)}); }, [] { SortIntPairs("int"); });
+  // The same with the provider's memory given back first (MinimizeMemory):
+  // the sort takes fresh memory, as the first sort of a store does.
+  add("int-fresh",
+      [] {
+        RestoreDisorder("int-fresh");
+        TheData().provider->MinimizeMemory();
+      },
+      [] { SortProvider("int-fresh", {CExtGridDataSortOrder::ITEM_INFO(0, true)}); },
+      [] { SortIntPairs("int-fresh"); });
   add("text", [] { RestoreDisorder("text"); },
       [] { SortProvider("text", {CExtGridDataSortOrder::ITEM_INFO(1, true)}); }, [] { SortTextPairs("text"); });
   add("two-keys", [] { RestoreDisorder("two-keys"); },
@@ -258,7 +269,8 @@ const bool sortCasesRegistered = [] {
       [] { SortTwoKeyPairs("two-keys"); });
   // The same integer sort through a grid window: the focus and a selection
   // of eleven rows (two columns wide) follow their data.
-  add("grid", [] { PrepareGrid("grid", CRect(0, 10, 1, 20)); }, [] { SortGrid("grid", 11); }, [] { SortIntPairs("grid"); });
+  add("grid", [] { PrepareGrid("grid", CRect(0, 10, 1, 20)); }, [] { SortGrid("grid", 11); },
+      [] { SortIntPairs("grid"); });
   // The same with the whole key column selected: one area per row follows
   // its data.
   add("column", [] { PrepareGrid("column", CRect(0, 0, 0, LONG(kRows) - 1)); }, [] { SortGrid("column", LONG(kRows)); },

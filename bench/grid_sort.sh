@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Sorts 1,000,000 rows of the memory data provider by one integer column, by
-# one text column and by both (bench_grid_sort, under Wine), and through a
-# grid window with eleven rows (grid) or the whole key column (column)
-# selected, each case timed in turns with std::sort over (key, row) pairs
-# with the same comparisons; prints the ratio provider / std::sort per case
-# with its target (within 2), failing when a case lacks a figure.
+# Sorts 1,000,000 rows of the memory data provider by one integer column
+# (int; int-fresh with the provider's memory given back before each sort, as
+# a first sort meets it), by one text column and by both (bench_grid_sort,
+# under Wine), and through a grid window with eleven rows (grid) or the whole
+# key column (column) selected, each case timed in turns with std::sort over
+# (key, row) pairs with the same comparisons; prints the ratio provider /
+# std::sort per case with its target (within 2), failing when a case lacks a
+# figure.
 #
 # The two sides do the same work in their timed calls. Both start from the
 # same disorder, which is restored before each call outside its time (the
