@@ -1,14 +1,21 @@
 // Sorting 1,000,000 rows of the memory data provider by one integer column,
 // by one text column and by both, and through a grid window (ApplySortOrder,
 // with the focus and a selection of eleven rows, or the whole key column,
-// following the rows), beside std::sort over (key, row) pairs
-// with the same comparisons (the text collation the cells use). Every call
-// shuffles the rows again with one fixed permutation first, in both. Run
-// bench/grid_sort.sh for the ratios and the allocator's bytes per cell.
+// following the rows), each timed in turns with std::sort over (key, row)
+// pairs with the same comparisons (the text collation the cells use).
+// Before every call, outside its time, the rows are put back in one fixed
+// disorder: the provider's rows are shuffled by one permutation, and the
+// pairs are gathered through the same permutation inside their call (their
+// reading of the keys). How long putting the rows back takes is printed on
+// its own, and every call prints where its time went: the provider's parts,
+// the pairs' gathering and sorting. The integer sort runs once more with the
+// provider's memory given back before each call (int-fresh), as a first sort
+// meets it. Run bench/grid_sort.sh for the ratios.
 
 #include "bench/support/Bench.h"
 #include "uilib/grid/CExtAlloc.h"
 #include "uilib/grid/CExtGridDataProviderMemory.h"
+#include "uilib/grid/CExtGridSortTimes.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/gridcells/CExtGridCellStringDM.h"
 
@@ -18,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -45,6 +53,13 @@ class CGridSortBenchIntCell : public CExtGridCell {
 namespace {
 
 const ULONG kRows = 1000000;
+
+double Seconds() {
+  LARGE_INTEGER f, t;
+  ::QueryPerformanceFrequency(&f);
+  ::QueryPerformanceCounter(&t);
+  return double(t.QuadPart) / double(f.QuadPart);
+}
 
 // A provider whose rows the benchmark can shuffle in place.
 class CBenchProvider : public CExtGridDataProviderMemory {
@@ -99,30 +114,62 @@ Data& TheData() {
   return *pData;
 }
 
-void SortProvider(std::initializer_list<CExtGridDataSortOrder::ITEM_INFO> items) {
+// Puts the provider's rows back in the fixed disorder and prints how long
+// that took: grid_sort/<case>/disorder <time> us.
+void RestoreDisorder(const char* kase) {
+  Data& data = TheData();
+  const double t0 = Seconds();
+  data.provider->Shuffle(data.permutation);
+  std::printf("grid_sort/%s/disorder %.1f us\n", kase, (Seconds() - t0) * 1e6);
+}
+
+// Runs one sort of the provider and prints the parts of its time:
+// grid_sort/<case>/parts <whole> <keys> <order> <move> <tell> us, where the
+// whole is this call's own and the parts are the provider's.
+void TimeParts(const char* kase, const std::function<void()>& sort) {
+  CExtGridSortTimes& times = CExtGridSortTimes::Last();
+  times.Reset();
+  const double t0 = Seconds();
+  sort();
+  const double fWhole = Seconds() - t0;
+  std::printf("grid_sort/%s/parts %.1f %.1f %.1f %.1f %.1f us\n", kase, fWhole * 1e6,
+              times.m_arrSeconds[CExtGridSortTimes::PART_KEYS] * 1e6,
+              times.m_arrSeconds[CExtGridSortTimes::PART_ORDER] * 1e6,
+              times.m_arrSeconds[CExtGridSortTimes::PART_MOVE] * 1e6,
+              times.m_arrSeconds[CExtGridSortTimes::PART_TELL] * 1e6);
+}
+
+void SortProvider(const char* kase, std::initializer_list<CExtGridDataSortOrder::ITEM_INFO> items) {
   Data& data = TheData();
   CExtGridDataSortOrder order;
   for (const auto& item : items) order.m_arrItems.Add(item);
-  CExtGridDataSortOrder stored;
-  data.provider->GetSortOrder(stored, false);
-  data.provider->Shuffle(data.permutation);
-  if (stored == order) {
-    data.provider->SortSeries(false, NULL);
-  } else {
-    data.provider->SetSortOrder(order, false, NULL);
-  }
+  TimeParts(kase, [&] {
+    CExtGridDataSortOrder stored;
+    data.provider->GetSortOrder(stored, false);
+    if (stored == order) {
+      data.provider->SortSeries(false, NULL);
+    } else {
+      data.provider->SetSortOrder(order, false, NULL);
+    }
+  });
   bench::DoNotOptimize(data.provider.get());
 }
 
+// The pairs gathered through the disorder and sorted; prints the two parts:
+// grid_sort/<case>/std-parts <gather> <sort> us.
 template <class Key, class Less>
-void SortPairs(const std::vector<Key>& keys, Less less) {
+void SortPairs(const char* kase, const std::vector<Key>& keys, Less less) {
   Data& data = TheData();
+  const double t0 = Seconds();
   std::vector<std::pair<Key, ULONG>> pairs(kRows);
   for (ULONG r = 0; r < kRows; ++r) pairs[r] = {keys[data.permutation[r]], r};
+  const double t1 = Seconds();
   std::sort(pairs.begin(), pairs.end(), [&](const std::pair<Key, ULONG>& a, const std::pair<Key, ULONG>& b) {
     return less(a.first, b.first);
   });
+  const double t2 = Seconds();
   bench::DoNotOptimize(pairs.data());
+  std::printf("grid_sort/%s/std-parts %.1f %.1f us\n", kase, (t1 - t0) * 1e6, (t2 - t1) * 1e6);
 }
 
 int Collate(const char* a, const char* b) { return _mbscmp((const unsigned char*)a, (const unsigned char*)b); }
@@ -133,108 +180,113 @@ std::vector<const char*> TextKeys() {
   return keys;
 }
 
-}  // namespace
-
-IMPLEMENT_SERIAL(CGridSortBenchIntCell, CExtGridCell, VERSIONABLE_SCHEMA | 1)
-
-BENCHMARK_CASE("grid_sort/int/provider") { SortProvider({CExtGridDataSortOrder::ITEM_INFO(0, true)}); }
-
-BENCHMARK_CASE("grid_sort/int/std") {
-  SortPairs(TheData().numbers, [](LONG a, LONG b) { return a < b; });
+void SortIntPairs(const char* kase) {
+  SortPairs(kase, TheData().numbers, [](LONG a, LONG b) { return a < b; });
 }
 
-BENCHMARK_CASE("grid_sort/text/provider") { SortProvider({CExtGridDataSortOrder::ITEM_INFO(1, true)}); }
-
-BENCHMARK_CASE("grid_sort/text/std") {
+void SortTextPairs(const char* kase) {
   static std::vector<const char*> keys = TextKeys();
-  SortPairs(keys, [](const char* a, const char* b) { return Collate(a, b) < 0; });
+  SortPairs(kase, keys, [](const char* a, const char* b) { return Collate(a, b) < 0; });
 }
 
-BENCHMARK_CASE("grid_sort/two-keys/provider") {
-  SortProvider({CExtGridDataSortOrder::ITEM_INFO(0, true), CExtGridDataSortOrder::ITEM_INFO(1, false)});
-}
-
-BENCHMARK_CASE("grid_sort/two-keys/std") {
+void SortTwoKeyPairs(const char* kase) {
   static std::vector<std::pair<LONG, const char*>> keys;
   if (keys.empty()) {
     std::vector<const char*> texts = TextKeys();
     for (ULONG r = 0; r < kRows; ++r) keys.push_back({TheData().numbers[r], texts[r]});
   }
-  SortPairs(keys, [](const std::pair<LONG, const char*>& a, const std::pair<LONG, const char*>& b) {
+  SortPairs(kase, keys, [](const std::pair<LONG, const char*>& a, const std::pair<LONG, const char*>& b) {
     if (a.first != b.first) return a.first < b.first;
     return Collate(b.second, a.second) < 0;
   });
 }
 
-// The same integer sort through a grid window over the same provider: the
-// focus and a selection of eleven rows follow their data.
-BENCHMARK_CASE("grid_sort/grid/provider") {
-  Data& data = TheData();
-  // The grid never goes: it does not own what it is lent.
-  static CExtGridWnd* pGrid = [&data] {
+// A grid window over the benchmark's provider; it never goes: it does not
+// own what it is lent.
+CExtGridWnd& TheGrid() {
+  static CExtGridWnd* pGrid = [] {
     CExtGridWnd* p = new CExtGridWnd;
     p->ModifyScrollItemWndStyle(CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_MULTI_AREA, 0, false);
     p->ModifyScrollItemWndStyleEx(CExtGridBaseWnd::GRID_EX_DATA_PROVIDER_COUNTS, 0, false);
-    p->SetDataProvider(data.provider.get());
+    p->SetDataProvider(TheData().provider.get());
     return p;
   }();
-  data.provider->SetSortOrder(CExtGridDataSortOrder(), false, NULL);
-  data.provider->Shuffle(data.permutation);
-  pGrid->SetFocusedCell(CPoint(0, LONG(kRows / 2)), false, false, false, false);
-  pGrid->SelectRange(CRect(0, 10, 1, 20), true, false, false);
-  CExtGridDataSortOrder order;
-  order.m_arrItems.Add(CExtGridDataSortOrder::ITEM_INFO(0, true));
-  if (!pGrid->ApplySortOrder(false, order, false, false, false) || pGrid->GetSelectionAreaCount() != 11) {
-    std::fprintf(stderr, "grid sort bench: the grid did not sort\n");
-    std::exit(1);
-  }
-  bench::DoNotOptimize(pGrid);
+  return *pGrid;
 }
 
-BENCHMARK_CASE("grid_sort/grid/std") {
-  SortPairs(TheData().numbers, [](LONG a, LONG b) { return a < b; });
-}
-
-// The same sort with the whole key column selected: one area per row
-// follows its data.
-BENCHMARK_CASE("grid_sort/column/provider") {
+// The rows in disorder, no stored order, the focus on the middle row and
+// the given cells selected.
+void PrepareGrid(const char* kase, const CRect& rcSelected) {
   Data& data = TheData();
-  static CExtGridWnd* pGrid = [&data] {
-    CExtGridWnd* p = new CExtGridWnd;
-    p->ModifyScrollItemWndStyle(CExtGridBaseWnd::GRID_FOCUS_CELLS | CExtGridBaseWnd::GRID_MULTI_AREA, 0, false);
-    p->ModifyScrollItemWndStyleEx(CExtGridBaseWnd::GRID_EX_DATA_PROVIDER_COUNTS, 0, false);
-    p->SetDataProvider(data.provider.get());
-    return p;
-  }();
+  CExtGridWnd& grid = TheGrid();
   data.provider->SetSortOrder(CExtGridDataSortOrder(), false, NULL);
-  data.provider->Shuffle(data.permutation);
-  pGrid->SetFocusedCell(CPoint(0, LONG(kRows / 2)), false, false, false, false);
-  pGrid->SelectRange(CRect(0, 0, 0, LONG(kRows) - 1), true, false, false);
-  CExtGridDataSortOrder order;
-  order.m_arrItems.Add(CExtGridDataSortOrder::ITEM_INFO(0, true));
-  if (!pGrid->ApplySortOrder(false, order, false, false, false) || pGrid->GetSelectionAreaCount() != LONG(kRows)) {
-    std::fprintf(stderr, "grid sort bench: the grid did not sort with its column selected\n");
-    std::exit(1);
-  }
-  bench::DoNotOptimize(pGrid);
+  RestoreDisorder(kase);
+  grid.SetFocusedCell(CPoint(0, LONG(kRows / 2)), false, false, false, false);
+  grid.SelectRange(rcSelected, true, false, false);
 }
 
-BENCHMARK_CASE("grid_sort/column/std") {
-  SortPairs(TheData().numbers, [](LONG a, LONG b) { return a < b; });
+// Sorts the rows through the grid window; fails the run when the grid did
+// not sort or lost selected rows.
+void SortGrid(const char* kase, LONG nAreasAfter) {
+  CExtGridWnd& grid = TheGrid();
+  CExtGridDataSortOrder order;
+  order.m_arrItems.Add(CExtGridDataSortOrder::ITEM_INFO(0, true));
+  bool bSorted = false;
+  TimeParts(kase, [&] { bSorted = grid.ApplySortOrder(false, order, false, false, false); });
+  if (!bSorted || grid.GetSelectionAreaCount() != nAreasAfter) {
+    std::fprintf(stderr, "grid sort bench: the grid did not sort (%s)\n", kase);
+    std::exit(1);
+  }
+  bench::DoNotOptimize(&grid);
 }
+
+// Each provider case with its reference, timed in turns.
+const bool sortCasesRegistered = [] {
+  auto add = [](const char* kase, std::function<void()> setup, std::function<void()> body,
+                std::function<void()> reference) {
+    const std::string name = std::string("grid_sort/") + kase;
+    bench::Registry().push_back({name + "/provider", std::move(body), name + "/std", nullptr, std::move(setup)});
+    bench::Registry().push_back({name + "/std", std::move(reference)});
+  };
+  add("int", [] { RestoreDisorder("int"); },
+      [] { SortProvider("int", {CExtGridDataSortOrder::ITEM_INFO(0, true)}); }, [] { SortIntPairs("int"); });
+  // The same with the provider's memory given back first (MinimizeMemory):
+  // the sort takes fresh memory, as the first sort of a store does.
+  add("int-fresh",
+      [] {
+        RestoreDisorder("int-fresh");
+        TheData().provider->MinimizeMemory();
+      },
+      [] { SortProvider("int-fresh", {CExtGridDataSortOrder::ITEM_INFO(0, true)}); },
+      [] { SortIntPairs("int-fresh"); });
+  add("text", [] { RestoreDisorder("text"); },
+      [] { SortProvider("text", {CExtGridDataSortOrder::ITEM_INFO(1, true)}); }, [] { SortTextPairs("text"); });
+  add("two-keys", [] { RestoreDisorder("two-keys"); },
+      [] {
+        SortProvider("two-keys",
+                     {CExtGridDataSortOrder::ITEM_INFO(0, true), CExtGridDataSortOrder::ITEM_INFO(1, false)});
+      },
+      [] { SortTwoKeyPairs("two-keys"); });
+  // The same integer sort through a grid window: the focus and a selection
+  // of eleven rows (two columns wide) follow their data.
+  add("grid", [] { PrepareGrid("grid", CRect(0, 10, 1, 20)); }, [] { SortGrid("grid", 11); },
+      [] { SortIntPairs("grid"); });
+  // The same with the whole key column selected: one area per row follows
+  // its data.
+  add("column", [] { PrepareGrid("column", CRect(0, 0, 0, LONG(kRows) - 1)); }, [] { SortGrid("column", LONG(kRows)); },
+      [] { SortIntPairs("column"); });
+  return true;
+}();
+
+}  // namespace
+
+IMPLEMENT_SERIAL(CGridSortBenchIntCell, CExtGridCell, VERSIONABLE_SCHEMA | 1)
 
 // Building and destroying a memory provider of five text columns: 2,000,
 // 20,000, 200,000 and 1,000,000 rows (10,000 to 5,000,000 cells). Each call
 // prints how long building and destroying took; destroying should cost no
 // more than building at every size.
 namespace {
-
-double Seconds() {
-  LARGE_INTEGER f, t;
-  ::QueryPerformanceFrequency(&f);
-  ::QueryPerformanceCounter(&t);
-  return double(t.QuadPart) / double(f.QuadPart);
-}
 
 void BuildAndDestroy(ULONG nRows) {
   const ULONG kColumns = 5;

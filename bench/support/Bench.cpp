@@ -79,34 +79,55 @@ double Median(std::vector<double>& samples) {
 }
 }  // namespace
 
-double Measure(const std::function<void()>& body, double budget, double* pFaultsPerCall) {
+double Measure(const std::function<void()>& body, double budget, double* pFaultsPerCall,
+               const std::function<void()>& setup) {
+  if (setup) setup();
   body();  // warm-up
   std::vector<double> samples;
-  const int64_t faultsBefore = PageFaults();
+  // Without a setup the faults are counted over the whole loop; with one,
+  // around each call, so that the setup's own are left out.
+  int64_t faults = 0;
+  bool faultsKnown = true;
+  auto countFaults = [&](int64_t before, int64_t after) {
+    if (before < 0 || after < 0)
+      faultsKnown = false;
+    else
+      faults += after - before;
+  };
+  const int64_t faultsBefore = pFaultsPerCall && !setup ? PageFaults() : 0;
   double start = Now();
   do {
+    int64_t callFaultsBefore = 0;
+    if (setup) {
+      setup();
+      if (pFaultsPerCall) callFaultsBefore = PageFaults();
+    }
     double t0 = Now();
     body();
     samples.push_back(Now() - t0);
+    if (setup && pFaultsPerCall) countFaults(callFaultsBefore, PageFaults());
   } while (Now() - start < budget || samples.size() < 3);
-  const int64_t faultsAfter = PageFaults();
+  if (pFaultsPerCall && !setup) countFaults(faultsBefore, PageFaults());
   if (pFaultsPerCall)
-    *pFaultsPerCall = (faultsBefore < 0 || faultsAfter < 0)
-                          ? -1.0
-                          : double(faultsAfter - faultsBefore) / double(samples.size());
+    *pFaultsPerCall = faultsKnown ? double(faults) / double(samples.size()) : -1.0;
   return Median(samples);
 }
 
 void MeasureInTurns(const std::function<void()>& bodyA, const std::function<void()>& bodyB,
-                    double budget, double& secondsA, double& secondsB) {
+                    double budget, double& secondsA, double& secondsB,
+                    const std::function<void()>& setupA, const std::function<void()>& setupB) {
+  if (setupA) setupA();
   bodyA();  // warm-up
+  if (setupB) setupB();
   bodyB();
   std::vector<double> samplesA, samplesB;
   const double start = Now();
   do {
+    if (setupA) setupA();
     double t0 = Now();
     bodyA();
     samplesA.push_back(Now() - t0);
+    if (setupB) setupB();
     t0 = Now();
     bodyB();
     samplesB.push_back(Now() - t0);
@@ -188,6 +209,7 @@ int main(int argc, char** argv) {
     for (const auto& c : cases) {
       if (!runs(c.name)) continue;
       if (c.prepare) c.prepare();
+      if (c.setup) c.setup();
       const double t0 = bench::Now();
       c.body();
       std::printf("%-48s first %12.3f us\n", c.name.c_str(), (bench::Now() - t0) * 1e6);
@@ -204,7 +226,7 @@ int main(int argc, char** argv) {
     });
     if (partner != cases.end()) {
       double seconds = 0.0, secondsPartner = 0.0;
-      bench::MeasureInTurns(c.body, partner->body, 1.0, seconds, secondsPartner);
+      bench::MeasureInTurns(c.body, partner->body, 1.0, seconds, secondsPartner, c.setup, partner->setup);
       std::printf("%-48s %12.3f us\n%-48s %12.3f us\n", c.name.c_str(), seconds * 1e6,
                   partner->name.c_str(), secondsPartner * 1e6);
       std::fflush(stdout);
@@ -212,7 +234,7 @@ int main(int argc, char** argv) {
     }
     double perCall = -1.0;
     bench::g_work = -1.0;
-    const double seconds = bench::Measure(c.body, 0.5, faults ? &perCall : nullptr);
+    const double seconds = bench::Measure(c.body, 0.5, faults ? &perCall : nullptr, c.setup);
     std::printf("%-48s %12.3f us", c.name.c_str(), seconds * 1e6);
     if (faults && perCall < 0)
       std::printf(" %10s faults", "-");

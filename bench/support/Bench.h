@@ -25,6 +25,9 @@ struct Case {
   // What a person has before the first call (a window made and shown),
   // run untimed before the first call that --first times; may be empty.
   std::function<void()> prepare;
+  // The state each call starts from (rows put back in disorder before a
+  // sort), made again untimed before every call; may be empty.
+  std::function<void()> setup;
 };
 
 std::vector<Case>& Registry();
@@ -37,14 +40,18 @@ struct Registrar {
 
 // Median seconds per call of `body` over several timed batches; the page
 // faults per timed call go to *pFaultsPerCall when it is given (negative
-// when the process's count cannot be read).
+// when the process's count cannot be read). `setup`, when given, runs
+// before every call, outside the time and the faults.
 double Measure(const std::function<void()>& body, double budgetSeconds = 0.5,
-               double* pFaultsPerCall = nullptr);
+               double* pFaultsPerCall = nullptr, const std::function<void()>& setup = nullptr);
 
 // The median seconds per call of two bodies timed in turns, one call of each
-// after the other, for at least the budget and five calls each.
+// after the other, for at least the budget and five calls each; each body's
+// setup, when given, runs untimed before each of its calls.
 void MeasureInTurns(const std::function<void()>& bodyA, const std::function<void()>& bodyB,
-                    double budgetSeconds, double& secondsA, double& secondsB);
+                    double budgetSeconds, double& secondsA, double& secondsB,
+                    const std::function<void()>& setupA = nullptr,
+                    const std::function<void()>& setupB = nullptr);
 
 // The page faults of this process so far, or -1 when they cannot be read.
 // Wine keeps no count of its own: there the benchmark drivers pass the Unix

@@ -3,8 +3,10 @@
 #include "uilib/grid/CExtAlloc.h"
 #include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridExtentSums.h"
+#include "uilib/grid/CExtGridSortTimes.h"
 
 #include <cstring>
+#include <new>
 
 IMPLEMENT_DYNAMIC(CExtGridDataProviderMemory, CExtGridDataProviderBL)
 
@@ -18,7 +20,9 @@ CExtGridDataProviderMemory::CExtGridDataProviderMemory(IMalloc* pMallocGeneral, 
       m_nGranularity(nGranularity > 1 ? nGranularity : 1),
       m_nColCount(0),
       m_nRowCount(0),
-      m_pColumns(NULL) {
+      m_pColumns(NULL),
+      m_pSortBlock(NULL),
+      m_nSortBlockWords(0) {
   if (m_pMallocGeneral != NULL) m_pMallocGeneral->AddRef();
   if (m_pMallocCells != NULL) m_pMallocCells->AddRef();
   if (m_pMallocArrays != NULL) m_pMallocArrays->AddRef();
@@ -58,6 +62,7 @@ CExtGridDataProviderMemory::~CExtGridDataProviderMemory() {
   }
   RemoveAllColumnDefaultCells();
   RemoveAllRowDefaultCells();
+  delete[] m_pSortBlock;
   m_pMallocGeneral->Release();
   m_pMallocCells->Release();
   m_pMallocArrays->Release();
@@ -82,6 +87,34 @@ void CExtGridDataProviderMemory::MinimizeMemory() {
   m_pMallocGeneral->HeapMinimize();
   m_pMallocCells->HeapMinimize();
   m_pMallocArrays->HeapMinimize();
+  // The block kept for the next sort goes too: a caller that minimizes
+  // wants all of the provider's spare memory back.
+  delete[] m_pSortBlock;
+  m_pSortBlock = NULL;
+  m_nSortBlockWords = 0;
+}
+
+ULONGLONG* CExtGridDataProviderMemory::TakeSortBlock(size_t nWords, size_t& nCapacity) {
+  if (m_pSortBlock != NULL && m_nSortBlockWords >= nWords) {
+    ULONGLONG* p = m_pSortBlock;
+    nCapacity = m_nSortBlockWords;
+    m_pSortBlock = NULL;
+    m_nSortBlockWords = 0;
+    return p;
+  }
+  nCapacity = nWords;
+  return new (std::nothrow) ULONGLONG[nWords];
+}
+
+void CExtGridDataProviderMemory::KeepSortBlock(ULONGLONG* pBlock, size_t nCapacity) {
+  if (pBlock == NULL) return;
+  if (nCapacity < m_nSortBlockWords) {
+    delete[] pBlock;
+    return;
+  }
+  delete[] m_pSortBlock;
+  m_pSortBlock = pBlock;
+  m_nSortBlockWords = nCapacity;
 }
 
 CExtGridDataProviderMemory::CellArray CExtGridDataProviderMemory::NewCellArray(ULONG nRowCount) {
@@ -416,14 +449,23 @@ bool CExtGridDataProviderMemory::SortSeries(bool bColumns, IDataProviderEvents* 
   ULONG nCount = bColumns ? m_nColCount : m_nRowCount;
   ULONG nFirst = bColumns ? nReservedCols : nReservedRows;
   if (nCount <= 1 || nFirst >= nCount) return true;
-  if (pSortEventsHandler != NULL) pSortEventsHandler->OnSortEnter(bColumns);
+  CExtGridSortTimes::Last().Reset();
+  if (pSortEventsHandler != NULL) {
+    CExtGridSortTimes::CPartClock clock(CExtGridSortTimes::PART_TELL);
+    pSortEventsHandler->OnSortEnter(bColumns);
+  }
   LONG nSwapCounter = 0;
   // Keys are read once per series for speed; QuickSortSeries runs when comparisons are overridden or cells missing.
   int nByKeys = QuickSortByKeys(bColumns, pSortEventsHandler, stored, nSwapCounter, (LONG)nFirst, (LONG)nCount - 1);
-  bool bResult = nByKeys >= 0 ? nByKeys != 0
-                              : QuickSortSeries(bColumns, pSortEventsHandler, stored, nSwapCounter, (LONG)nFirst,
-                                                (LONG)nCount - 1);
-  if (pSortEventsHandler != NULL) pSortEventsHandler->OnSortLeave(bColumns);
+  bool bResult = nByKeys != 0;
+  if (nByKeys < 0) {
+    CExtGridSortTimes::CPartClock clock(CExtGridSortTimes::PART_ORDER);
+    bResult = QuickSortSeries(bColumns, pSortEventsHandler, stored, nSwapCounter, (LONG)nFirst, (LONG)nCount - 1);
+  }
+  if (pSortEventsHandler != NULL) {
+    CExtGridSortTimes::CPartClock clock(CExtGridSortTimes::PART_TELL);
+    pSortEventsHandler->OnSortLeave(bColumns);
+  }
   return bResult;
 }
 

@@ -12,6 +12,10 @@
 
 #include "uilib/grid/CExtGridDataProvider.h"
 
+namespace grid_sort_keys {
+struct SortKeys;  // the keys of one sort, read once (GridSortKeys.h)
+}
+
 class CExtGridDataProviderMemory : public CExtGridDataProviderBL {
   DECLARE_DYNAMIC(CExtGridDataProviderMemory)
 
@@ -62,12 +66,36 @@ class CExtGridDataProviderMemory : public CExtGridDataProviderBL {
 
  protected:
   typedef CExtGridCell** CellArray;
-  // Sorts [nLow, nHigh] with each series' keys read once into arrays; the
-  // same quicksort, comparison outcomes and exchanges as QuickSortSeries.
-  // Answers -1 when it does not apply (overridden comparisons, missing
-  // cells, no memory), else whether the sort succeeded.
+  // Sorts [nLow, nHigh] with each key cell read once: at once where the keys
+  // order strictly (SortAtOnce), else by the same quicksort, comparison
+  // outcomes and exchanges as QuickSortSeries (QuickSortRecords). Answers -1
+  // when it does not apply (overridden comparisons, missing cells, no
+  // memory), else whether the sort succeeded.
   int QuickSortByKeys(bool bColumns, IDataProviderEvents* pSortEventsHandler, const CExtGridDataSortOrder& _gdso,
                       LONG& nSwapCounter, LONG nLow, LONG nHigh);
+  // Reads every key cell of [nLow, nHigh] once; false when a cell is
+  // missing (the comparison that meets it makes it), compares through code
+  // of its own, or there is no memory.
+  bool ReadSortKeys(grid_sort_keys::SortKeys& sk, const CExtGridDataSortOrder& _gdso);
+  // The quicksort of QuickSortSeries over the read keys, each exchange made
+  // and reported as it happens.
+  bool QuickSortRecords(grid_sort_keys::SortKeys& sk, IDataProviderEvents* pSortEventsHandler, LONG& nSwapCounter,
+                        bool bOwnSwap);
+  // Sorts keys that order strictly at once and moves each series to its
+  // place once: the sink told of the whole move, or of one exchange per
+  // series when it does not take the move at once. 1 when sorted; 0 when
+  // memory ran out (the series are then where they were); -1 when a lone
+  // integer key's words cannot be made (the keys read stay usable).
+  int SortAtOnce(grid_sort_keys::SortKeys& sk, IDataProviderEvents* pSortEventsHandler, LONG& nSwapCounter);
+  // A block of at least nWords 64-bit words for a sort, the kept one when
+  // it is large enough; and the block handed back after the sort, kept when
+  // it is at least as large as the one kept before.
+  ULONGLONG* TakeSortBlock(size_t nWords, size_t& nCapacity);
+  void KeepSortBlock(ULONGLONG* pBlock, size_t nCapacity);
+  // Puts the series from nLow in the sorted order by exchanges, each one
+  // reported before it is made; pPlaces is used up.
+  bool ExchangeToOrder(bool bColumns, IDataProviderEvents* pSortEventsHandler, LONG& nSwapCounter, LONG nLow,
+                       const ULONG* pOrder, ULONG* pPlaces, size_t nSeries);
   CellArray NewCellArray(ULONG nRowCount);
   void ReleaseColumn(ULONG nColNo);
 
@@ -80,4 +108,9 @@ class CExtGridDataProviderMemory : public CExtGridDataProviderBL {
   CellArray* m_pColumns;
   CExtGridDataSortOrder m_gdsoColumns;  // items are rows; orders the columns
   CExtGridDataSortOrder m_gdsoRows;     // items are columns; orders the rows
+  // Beside the store itself: the memory of the last sort by keys, kept for
+  // the next one, because where fresh pages come slowly they cost more than
+  // the sort itself. MinimizeMemory gives it back.
+  ULONGLONG* m_pSortBlock;
+  size_t m_nSortBlockWords;
 };
