@@ -16,6 +16,7 @@
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -138,11 +139,14 @@ struct ShownGrid {
 
 // One step run from a thread timer, so also inside a loop the grid runs:
 // once `ready` holds, `act` runs and the timer ends; after `nMaxTicks` ticks
-// (about three seconds unless a step asks for more) `giveUp` runs instead.
+// (about thirty seconds unless a step asks for more: a loaded machine may
+// take that long to show a popup) `giveUp` runs instead, and says so, since
+// the picture then lacks what the case shows.
 struct TimedStep {
   std::function<bool()> ready;
   std::function<void()> act, giveUp;
-  int nTicks = 0, nMaxTicks = 100;
+  const char* pszWhat = "a step";
+  int nTicks = 0, nMaxTicks = 1000;
   UINT_PTR nTimer = 0;
 
   static TimedStep*& Current() {
@@ -155,10 +159,12 @@ struct TimedStep {
     const bool bReady = pStep->ready();
     if (!bReady && ++pStep->nTicks < pStep->nMaxTicks) return;
     pStep->Stop();
-    if (bReady)
+    if (bReady) {
       pStep->act();
-    else if (pStep->giveUp)
-      pStep->giveUp();
+      return;
+    }
+    std::fprintf(stderr, "painter cases: gave up waiting for %s\n", pStep->pszWhat);
+    if (pStep->giveUp) pStep->giveUp();
   }
   void Start() {
     Current() = this;
@@ -238,6 +244,7 @@ void MakeDropDownList(CDC& dcOut, CSize size, int nState) {
     return dynamic_cast<CExtPopupInplaceListBox*>(CWnd::FromHandlePermanent(hWndList));
   };
   TimedStep step;
+  step.pszWhat = "the drop-down list";
   step.ready = [&] { return listOf() != NULL; };
   step.act = [&] {
     CExtPopupInplaceListBox* pList = listOf();
@@ -260,7 +267,9 @@ void MakeDropDownList(CDC& dcOut, CSize size, int nState) {
   step.giveUp = [] { CExtPopupMenuWnd::CancelMenuTracking(); };
   step.Start();
   cell.TrackDropDown(tcsi);
-  for (int i = 0; i < 150 && (CExtPopupMenuWnd::IsMenuTracking() || step.nTimer != 0); ++i) PumpRounds(1);
+  // The step ends itself, ready or given up; the bound only keeps a menu
+  // that never closes from holding the run.
+  for (int i = 0; i < 4000 && (CExtPopupMenuWnd::IsMenuTracking() || step.nTimer != 0); ++i) PumpRounds(1);
   step.Stop();
   if (CExtPopupMenuWnd::IsMenuTracking()) CExtPopupMenuWnd::CancelMenuTracking();
   PumpRounds(2);
@@ -355,12 +364,20 @@ void MakeHeaderDrag(CDC& dc, CSize size, int nState) {
   // The drag takes the pointer's place from the window system, which on a
   // busy machine may report an older place first: the picture waits until
   // the image has followed the pointer to the target.
-  step.nMaxTicks = 300;
+  step.pszWhat = "the dragged header's image";
   step.ready = [&] {
     if (CExtGridWnd::g_pCellOuterDragTracking == NULL) return false;
-    CPoint ptNow;
-    if (::GetCursorPos(&ptNow) && ptNow != ptTarget) ::SetCursorPos(ptTarget.x, ptTarget.y);
-    return imageAtTarget() && NothingToPaint();
+    if (!imageAtTarget()) {
+      // The loop follows the moves it is sent and began where the window
+      // system said the pointer was, which may have been an older place;
+      // the pointer's place is sent to it again.
+      ::SetCursorPos(ptTarget.x, ptTarget.y);
+      CPoint ptClient(ptTarget);
+      grid.ScreenToClient(&ptClient);
+      grid.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptClient.x, ptClient.y));
+      return false;
+    }
+    return NothingToPaint();
   };
   step.act = [&] {
     PrintWindowStack(dc, shown.frame.GetSafeHwnd(), rcFrame.TopLeft());
