@@ -367,17 +367,9 @@ void MakeHeaderDrag(CDC& dc, CSize size, int nState) {
   step.pszWhat = "the dragged header's image";
   step.ready = [&] {
     if (CExtGridWnd::g_pCellOuterDragTracking == NULL) return false;
-    if (!imageAtTarget()) {
-      // The loop follows the moves it is sent and began where the window
-      // system said the pointer was, which may have been an older place;
-      // the pointer's place is sent to it again.
-      ::SetCursorPos(ptTarget.x, ptTarget.y);
-      CPoint ptClient(ptTarget);
-      grid.ScreenToClient(&ptClient);
-      grid.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptClient.x, ptClient.y));
-      return false;
-    }
-    return NothingToPaint();
+    CPoint ptNow;
+    if (::GetCursorPos(&ptNow) && ptNow != ptTarget) ::SetCursorPos(ptTarget.x, ptTarget.y);
+    return imageAtTarget() && NothingToPaint();
   };
   step.act = [&] {
     PrintWindowStack(dc, shown.frame.GetSafeHwnd(), rcFrame.TopLeft());
