@@ -371,14 +371,21 @@ void MakeHeaderDrag(CDC& dc, CSize size, int nState) {
     if (::GetCursorPos(&ptNow) && ptNow != ptTarget) ::SetCursorPos(ptTarget.x, ptTarget.y);
     return imageAtTarget() && NothingToPaint();
   };
+  bool bStepEnded = false;
   step.act = [&] {
+    bStepEnded = true;
     PrintWindowStack(dc, shown.frame.GetSafeHwnd(), rcFrame.TopLeft());
     grid.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
   };
-  step.giveUp = [&] { grid.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0); };
+  step.giveUp = [&] {
+    bStepEnded = true;
+    grid.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+  };
   step.Start();
   grid.DoOuterCellDrag(pHeader, ht, 1, 0);
   step.Stop();
+  // The picture then lacks the drag, as when a step gives up.
+  if (!bStepEnded) std::fprintf(stderr, "painter cases: the header drag ended before its picture was taken\n");
   if (::GetCapture() == grid.GetSafeHwnd()) ::ReleaseCapture();
   ::SetCursorPos(ptSaved.x, ptSaved.y);
   PumpRounds(2);

@@ -390,7 +390,6 @@ bool CExtDynAutoHideSlider::RunSlideStep(DWORD dwStepStart) {
   // Paint messages are pumped until the step time is over or anything else
   // waits; that stays for the loop outside.
   CExtModalLoop loop;
-  loop.m_nPumpMode = CExtModalLoop::PUMP_PEEK;
   loop.m_fnTracking = [&loop, dwStepStart, dwStepTime]() {
     const DWORD dwSpent = ::GetTickCount() - dwStepStart;
     if (dwSpent >= dwStepTime) return false;

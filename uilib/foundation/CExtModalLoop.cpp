@@ -9,7 +9,6 @@ CExtModalLoop::CExtModalLoop()
       m_pCancelRules(NULL),
       m_nCancelRules(0),
       m_bRunIdle(false),
-      m_nPumpMode(PUMP_CLASS_LIBRARY),
       m_dwWaitTimeout(INFINITE),
       m_bCaptured(false),
       m_nQuitCode(0) {}
@@ -43,6 +42,33 @@ bool CExtModalLoop::PeekRemove(MSG* pMsg, HWND hWnd, UINT nFirst, UINT nLast) {
   if (pMsg->message != WM_QUIT || bAll || (nFirst <= WM_QUIT && WM_QUIT <= nLast)) return true;
   ::PostQuitMessage(int(pMsg->wParam));
   return false;
+}
+
+bool CExtModalLoop::RemoveLookedAt(const MSG& msgLookedAt, MSG* pMsg) {
+  // A message without a window (a thread timer) is taken by its kind alone:
+  // the window system finds no thread timer for the marker that asks for
+  // windowless messages only. So is one whose window went meanwhile (an
+  // editor closed by the filter's handling of its Enter key): the key is
+  // the focus window's now. The empty range stands for every message, so
+  // WM_NULL is taken as the first message of its window, whatever it is.
+  const HWND hWnd = msgLookedAt.hwnd != NULL && ::IsWindow(msgLookedAt.hwnd) ? msgLookedAt.hwnd : NULL;
+  return PeekRemove(pMsg, hWnd, msgLookedAt.message, msgLookedAt.message);
+}
+
+bool CExtModalLoop::PumpLookedAt(const MSG& msgLookedAt, int* pnQuitCode) {
+  MSG& msg = AfxGetThreadState()->m_msgCur;
+  if (!RemoveLookedAt(msgLookedAt, &msg)) {
+    // Not found by its window and kind: gone meanwhile (a paint validated
+    // by a sent message), the quit request (posted again by PeekRemove) or
+    // a message the filtered peek cannot reach. The first message goes
+    // instead, so that the loop never spins on one it cannot take.
+    return PumpOne(PUMP_PEEK, pnQuitCode);
+  }
+  if (msg.message != WM_KICKIDLE && !AfxPreTranslateMessage(&msg)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageA(&msg);
+  }
+  return true;
 }
 
 void CExtModalLoop::RunIdle(bool bStopOnMessage) {
@@ -109,7 +135,10 @@ CExtModalLoop::Result CExtModalLoop::Run() {
     for (size_t i = 0; i < m_nCancelRules && !bCancelled; ++i) {
       const CANCEL_RULE& rule = m_pCancelRules[i];
       if (msg.message < rule.m_nFirst || msg.message > rule.m_nLast) continue;
-      if (rule.m_bRemove) ::PeekMessageA(&msg, NULL, msg.message, msg.message, PM_REMOVE);
+      if (rule.m_bRemove) {
+        MSG msgDropped;
+        RemoveLookedAt(msg, &msgDropped);
+      }
       bCancelled = true;
     }
     if (bCancelled) return End(RESULT_CANCELLED);
@@ -123,7 +152,7 @@ CExtModalLoop::Result CExtModalLoop::Run() {
       case VERDICT_REMOVE:
       case VERDICT_END: {
         MSG msgDropped;
-        ::PeekMessageA(&msgDropped, NULL, msg.message, msg.message, PM_REMOVE);
+        RemoveLookedAt(msg, &msgDropped);
         if (nVerdict == VERDICT_END) return End(RESULT_ENDED);
         continue;
       }
@@ -131,7 +160,7 @@ CExtModalLoop::Result CExtModalLoop::Run() {
         return End(RESULT_ENDED);
       case VERDICT_PUMP:
       case VERDICT_END_PUMP:
-        if (!PumpOne(m_nPumpMode, &m_nQuitCode)) return End(RESULT_QUIT);
+        if (!PumpLookedAt(msg, &m_nQuitCode)) return End(RESULT_QUIT);
         if (nVerdict == VERDICT_END_PUMP) return End(RESULT_ENDED);
         continue;
     }

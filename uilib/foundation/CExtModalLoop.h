@@ -6,9 +6,12 @@
 //
 // Every such loop does the same: it sets its tracking state, captures the
 // mouse, waits for a message, looks at it without removing it, ends on the
-// caller's cancel list, lets the caller handle what is its own, and pumps
-// everything else through the class library's pump, optionally running the
-// idle handler while the queue is empty. It stops when the caller's tracking
+// caller's cancel list, lets the caller handle what is its own, and
+// dispatches everything else through the class library's pre-translation,
+// optionally running the idle handler while the queue is empty. Whatever it
+// removes is the message it looked at, never the one that happens to be
+// first by then, and it never blocks once a message was seen (the menu's
+// hooks may eat what it takes). It stops when the caller's tracking
 // bit clears, when a cancel message arrives, when the captured window loses
 // the capture or when the watched window is destroyed.
 //
@@ -58,7 +61,7 @@ class CExtModalLoop {
     UINT m_nLast;
     bool m_bRemove;
   };
-  // How a message is taken off the queue by the pump.
+  // How PumpOne takes a message off the queue.
   enum PumpMode {
     PUMP_CLASS_LIBRARY,  // the class library's pump (waits in GetMessage)
     PUMP_PEEK,           // removing peek; never blocks, for loops under
@@ -87,7 +90,6 @@ class CExtModalLoop {
   // The caller's own idle work, once each time the queue runs empty
   // (before the thread's idle handler).
   std::function<void()> m_fnIdle;
-  PumpMode m_nPumpMode;
   // Longest single wait in milliseconds; INFINITE waits for a message.
   DWORD m_dwWaitTimeout;
 
@@ -113,6 +115,16 @@ class CExtModalLoop {
 
  private:
   Result End(Result nResult);
+  // Removes the message the filter or the cancel list looked at, and only
+  // that one: between the look and the removal the system may queue a
+  // message that comes first (a pointer move read from the display while
+  // the loop looked at a timer), and taking that one instead would hand it
+  // to the pump or drop it unseen by the filter.
+  static bool RemoveLookedAt(const MSG& msgLookedAt, MSG* pMsg);
+  // Removes the message looked at and dispatches it through the class
+  // library's pre-translation, as the thread's pump does; false on WM_QUIT,
+  // as PumpOne.
+  static bool PumpLookedAt(const MSG& msgLookedAt, int* pnQuitCode);
 
   bool m_bCaptured;
   int m_nQuitCode;

@@ -154,9 +154,7 @@ bool CExtPopupMenuWnd::TEAROFFNOTIFICATON::TrackLoop() {
   HookWindow(m_hWndHooked);
 
   if (!IsFinished()) {
-    // The loop peeks with removal: the menu's hooks may eat what it takes.
     CExtModalLoop loop;
-    loop.m_nPumpMode = CExtModalLoop::PUMP_PEEK;
     loop.m_hWndWatched = m_hWndHelperBar;
     loop.m_fnTracking = [this] { return !IsCancelled() && !IsFinished() && ::IsWindow(m_hWndPopup); };
     // Each time the queue runs empty: one step, then the paints it caused.

@@ -245,7 +245,6 @@ bool CExtPopupMenuWnd::TrackAtPoint(DWORD dwTrackFlags, int x, int y, const RECT
   const HWND hWndOwn = m_hWnd;
   CExtModalLoop loop;
   loop.m_hWndWatched = hWndOwn;
-  loop.m_nPumpMode = CExtModalLoop::PUMP_PEEK;
   loop.m_dwWaitTimeout = 100;
   loop.m_bRunIdle = g_bRunIdleAfterPump != 0;
   loop.m_fnTracking = [] { return IsMenuTracking(); };

@@ -152,10 +152,9 @@ TEST_F(ModalLoopTest, AQuitRequestCancelsReleasesAndIsPostedAgainOnceWithItsCode
   EXPECT_EQ(WPARAM(9), nCode);
 }
 
-TEST_F(ModalLoopTest, AQuitSeenByThePeekingPumpEndsTheLoopTheSameWay) {
+TEST_F(ModalLoopTest, AQuitPostedWhileAMessageIsDispatchedEndsTheLoopTheSameWay) {
   CExtModalLoop loop;
   loop.m_hWndWatched = m_window.hwnd();
-  loop.m_nPumpMode = CExtModalLoop::PUMP_PEEK;
   loop.m_dwWaitTimeout = 50;
   int nCancels = 0;
   loop.m_fnCancel = [&] { ++nCancels; };
@@ -195,6 +194,30 @@ TEST_F(ModalLoopTest, AFilterThatCoalescesMovesLeavesTheQuitRequestToTheLoop) {
   WPARAM nCode = 0;
   EXPECT_EQ(1, CountQueued(WM_QUIT, &nCode));
   EXPECT_EQ(WPARAM(6), nCode);
+}
+
+TEST_F(ModalLoopTest, OnlyTheMessageTheFilterLookedAtIsDispatched) {
+  // While the filter looks at a timer, a message that comes before it is
+  // queued, as a pointer move read from the display may be: the pump must
+  // take the timer, and leave the other for the filter to see.
+  CExtModalLoop loop;
+  Prepare(loop);
+  std::vector<UINT> looked;
+  loop.m_fnTracking = [&] { return looked.size() < 50; };
+  loop.m_fnFilter = [&](const MSG& msg) {
+    looked.push_back(msg.message);
+    if (msg.message == kMsgOther) return CExtModalLoop::VERDICT_END;
+    if (msg.message == WM_TIMER && std::count(looked.begin(), looked.end(), UINT(WM_TIMER)) == 1)
+      ::PostMessageA(m_window.hwnd(), kMsgOther, 0, 0);
+    return CExtModalLoop::VERDICT_PUMP;
+  };
+  ::SetTimer(m_window.hwnd(), 7, 1, NULL);
+  EXPECT_EQ(CExtModalLoop::RESULT_ENDED, loop.Run());
+  ::KillTimer(m_window.hwnd(), 7);
+  EXPECT_TRUE(Dispatched(WM_TIMER)) << "the timer looked at is pumped";
+  EXPECT_NE(looked.end(), std::find(looked.begin(), looked.end(), kMsgOther)) << "the filter saw the message";
+  EXPECT_FALSE(Dispatched(kMsgOther)) << "the message the filter ended on reached the window";
+  EXPECT_EQ(0, CountQueued(kMsgOther));
 }
 
 TEST(ModalLoopPeek, ARemovingPeekTakesTheQuitRequestOnlyWhenItsRangeHoldsIt) {
