@@ -52,7 +52,9 @@ TEST(GridInplaceEditIPAddressLayout, FieldsFitThreeDigitsAndTheDotsBetweenThemWh
       EXPECT_EQ(c.cxField, rcFields[i].right - rcFields[i].left);
       EXPECT_EQ(2, rcFields[i].top);
       EXPECT_EQ(15, rcFields[i].bottom);
-      if (c.cxField > 0) EXPECT_LE(rcFields[i].right, rcClient.right - 2) << "inside the edge";
+      if (c.cxField > 0) {
+        EXPECT_LE(rcFields[i].right, rcClient.right - 2) << "inside the edge";
+      }
     }
   }
 }
