@@ -78,7 +78,7 @@ bool CExtCustomizeSite::DoCustomize(bool bDeferred) {
     }
     for (;;) {
       bool bTaken = false;
-      if (!CExtModalLoop::PumpOne(CExtModalLoop::PUMP_PEEK, &nQuitCode, &bTaken)) {
+      if (!CExtModalLoop::PumpOne(&nQuitCode, &bTaken)) {
         bQuit = true;
         break;
       }

@@ -13,27 +13,26 @@ CExtModalLoop::CExtModalLoop()
       m_bCaptured(false),
       m_nQuitCode(0) {}
 
-bool CExtModalLoop::PumpOne(PumpMode nMode, int* pnQuitCode, bool* pbTaken) {
+void CExtModalLoop::Dispatch(MSG& msg) {
+  if (msg.message != WM_KICKIDLE && !AfxPreTranslateMessage(&msg)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageA(&msg);
+  }
+}
+
+bool CExtModalLoop::PumpOne(int* pnQuitCode, bool* pbTaken) {
   MSG& msg = AfxGetThreadState()->m_msgCur;
   if (pbTaken != NULL) *pbTaken = true;
-  if (nMode == PUMP_PEEK) {
-    if (!::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-      if (pbTaken != NULL) *pbTaken = false;
-      return true;
-    }
-    if (msg.message == WM_QUIT) {
-      if (pnQuitCode != NULL) *pnQuitCode = int(msg.wParam);
-      return false;
-    }
-    if (msg.message != WM_KICKIDLE && !AfxPreTranslateMessage(&msg)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
-    }
+  if (!::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+    if (pbTaken != NULL) *pbTaken = false;
     return true;
   }
-  if (AfxPumpMessage()) return true;
-  if (pnQuitCode != NULL) *pnQuitCode = int(msg.wParam);
-  return false;
+  if (msg.message == WM_QUIT) {
+    if (pnQuitCode != NULL) *pnQuitCode = int(msg.wParam);
+    return false;
+  }
+  Dispatch(msg);
+  return true;
 }
 
 bool CExtModalLoop::PeekRemove(MSG* pMsg, HWND hWnd, UINT nFirst, UINT nLast) {
@@ -62,12 +61,9 @@ bool CExtModalLoop::PumpLookedAt(const MSG& msgLookedAt, int* pnQuitCode) {
     // by a sent message), the quit request (posted again by PeekRemove) or
     // a message the filtered peek cannot reach. The first message goes
     // instead, so that the loop never spins on one it cannot take.
-    return PumpOne(PUMP_PEEK, pnQuitCode);
+    return PumpOne(pnQuitCode);
   }
-  if (msg.message != WM_KICKIDLE && !AfxPreTranslateMessage(&msg)) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageA(&msg);
-  }
+  Dispatch(msg);
   return true;
 }
 

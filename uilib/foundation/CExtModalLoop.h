@@ -61,13 +61,6 @@ class CExtModalLoop {
     UINT m_nLast;
     bool m_bRemove;
   };
-  // How PumpOne takes a message off the queue.
-  enum PumpMode {
-    PUMP_CLASS_LIBRARY,  // the class library's pump (waits in GetMessage)
-    PUMP_PEEK,           // removing peek; never blocks, for loops under
-                         // thread hooks that may eat the message peeked
-  };
-
   CExtModalLoop();
 
 // Parameters
@@ -98,11 +91,13 @@ class CExtModalLoop {
   // The exit code of the WM_QUIT that ended the loop.
   int GetQuitCode() const { return m_nQuitCode; }
 
-  // Takes one message off the queue and dispatches it through the class
-  // library's pre-translation. False when it was WM_QUIT (*pnQuitCode gets
-  // its code; nothing is posted again); with PUMP_PEEK and an empty queue
-  // nothing happens, the answer is true and *pbTaken (when given) false.
-  static bool PumpOne(PumpMode nMode, int* pnQuitCode, bool* pbTaken = NULL);
+  // Takes the first message off the queue by a removing peek (it never
+  // blocks, also under thread hooks that may eat the message peeked) and
+  // dispatches it through the class library's pre-translation. False when
+  // it was WM_QUIT (*pnQuitCode gets its code; nothing is posted again);
+  // with an empty queue nothing happens, the answer is true and *pbTaken
+  // (when given) false.
+  static bool PumpOne(int* pnQuitCode, bool* pbTaken = NULL);
   // Removes the first message from nFirst to nLast, as PeekMessage does with
   // PM_REMOVE, but never the quit request: the system hands WM_QUIT to a
   // removing peek whatever range it asks for, and a loop that coalesces
@@ -125,6 +120,9 @@ class CExtModalLoop {
   // library's pre-translation, as the thread's pump does; false on WM_QUIT,
   // as PumpOne.
   static bool PumpLookedAt(const MSG& msgLookedAt, int* pnQuitCode);
+  // Hands a message taken off the queue to the class library's
+  // pre-translation, then translates and dispatches what it leaves.
+  static void Dispatch(MSG& msg);
 
   bool m_bCaptured;
   int m_nQuitCode;

@@ -121,7 +121,7 @@ bool CExtPopupMenuWnd::PumpPendingMessagesWhile(bool bRunIdle, HWND hWndWatched)
     if (hWndWatched != NULL && !::IsWindow(hWndWatched)) return true;
     int nQuitCode = 0;
     bool bTaken = false;
-    if (!CExtModalLoop::PumpOne(CExtModalLoop::PUMP_PEEK, &nQuitCode, &bTaken)) {
+    if (!CExtModalLoop::PumpOne(&nQuitCode, &bTaken)) {
       ::PostQuitMessage(nQuitCode);
       return false;
     }

@@ -372,7 +372,7 @@ void CExtRibbonOptionsPageCustomizeQATB::OnCustomizeKeyboard() {
              msg.message == WM_DESTROY || msg.message == WM_CLOSE ||
              (msg.message == WM_SYSCOMMAND && (msg.wParam & 0xFFF0) == SC_CLOSE)))
           ::EnableWindow(hWndOwner, TRUE);
-        if (!CExtModalLoop::PumpOne(CExtModalLoop::PUMP_PEEK, &nQuitCode)) {
+        if (!CExtModalLoop::PumpOne(&nQuitCode)) {
           bQuit = true;
           break;
         }

@@ -586,7 +586,7 @@ TEST_F(AutoHideTest, KeysOfADialogPageInTheSliderReachTheSliderFirst) {
   const DWORD dwStart = ::GetTickCount();
   while (!bSeen && ::GetTickCount() - dwStart < testing_support::kWaitMs) {
     bool bTaken = false;
-    CExtModalLoop::PumpOne(CExtModalLoop::PUMP_PEEK, NULL, &bTaken);
+    CExtModalLoop::PumpOne(NULL, &bTaken);
     for (WPARAM vk : m_pSlider->m_keysFromOthers) bSeen = bSeen || vk == VK_ESCAPE;
     if (!bTaken) ::MsgWaitForMultipleObjects(0, NULL, FALSE, 5, QS_ALLINPUT);
   }
