@@ -95,7 +95,7 @@ class ShowcaseFloatingPaneShownTest : public ShowcaseCustomizeTest {
 TEST_F(ShowcaseFloatingPaneShownTest, ViewFoldersByClicksAndByKeysLeavesTheFloatingPaneOnScreen) {
   ASSERT_TRUE(StartInFront());
   ASSERT_TRUE(Main().NotesPane().IsInFloatingFrame());
-  ASSERT_TRUE(WaitFor([&] { return NotesOnScreen(); })) << "as the frame starts, " << NotesSeen();
+  ASSERT_TRUE(NotesStaysOnScreen()) << "as the frame starts, " << NotesSeen();
   ASSERT_TRUE(Folders().IsVisible());
 
   // View > Folders by two clicks hides the Folders page.
@@ -124,7 +124,7 @@ TEST_F(ShowcaseFloatingPaneShownTest, ResetAnsweredYesAndRightClicksInCustomizeM
   ASSERT_TRUE(StartInFront());
   CMainFrame& main = Main();
   CExtToolControlBar& format = BarOf(main, ID_SC_BAR_FORMAT);
-  ASSERT_TRUE(WaitFor([&] { return NotesOnScreen(); })) << "as the frame starts, " << NotesSeen();
+  ASSERT_TRUE(NotesStaysOnScreen()) << "as the frame starts, " << NotesSeen();
   CExtCustomizePageToolbars* pToolbars = nullptr;
   HWND hWndQuestion = NULL;
   std::vector<Step> steps = {FormAtBottomLeftStep()};
