@@ -126,9 +126,11 @@ class CExtNcFrameImpl {
   // The same, and then every shown window it owns goes on top of all
   // windows that are not topmost, the lowest first, so that they keep their
   // order; each is moved even where it stands already, so that a window
-  // system that raised the owner without a word restacks them too. True
-  // when there was one.
-  static bool LiftOwnedWindowsToTop(HWND hWndOwner);
+  // system that raised the owner without a word restacks them too. One that
+  // a shown topmost window of this program (a menu, a tip) overlaps is left
+  // for a later lift, so that it does not hide it; *pbWaiting (optional)
+  // tells whether one was left. True when one was lifted.
+  static bool LiftOwnedWindowsToTop(HWND hWndOwner, bool* pbWaiting = NULL);
 
 // Overrideables
   virtual int ChangeNcLock(bool bLock);

@@ -51,18 +51,30 @@ ThreadFocusWatch& FocusWatchOfThread() {
   return watch;
 }
 
-// A shown topmost window of this program (a menu, a tip) over the others:
-// while one shows, that driver restacks nothing that goes under it. Other
-// programs' topmost windows (a task bar) stay for good and are not waited
-// for.
-bool IsTopmostWindowShown() {
+// The places of the shown topmost windows of this program (its menus and
+// tips, with their shadows). The platform keeps every window that is not
+// topmost below them, and that driver restacks only a window that a move
+// puts first in the platform's order, so a lift goes through the topmost
+// band while one shows. Other programs' topmost windows (a task bar) are
+// not counted.
+std::vector<RECT> ShownTopmostRects() {
+  std::vector<RECT> rects;
   const DWORD dwProcessId = ::GetCurrentProcessId();
   for (HWND hWnd = ::GetTopWindow(NULL); hWnd != NULL && (::GetWindowLongPtr(hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
        hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
     DWORD dwOwnerProcessId = 0;
     ::GetWindowThreadProcessId(hWnd, &dwOwnerProcessId);
-    if (dwOwnerProcessId == dwProcessId && ::IsWindowVisible(hWnd)) return true;
+    RECT rc = {};
+    if (dwOwnerProcessId == dwProcessId && ::IsWindowVisible(hWnd) && ::GetWindowRect(hWnd, &rc)) rects.push_back(rc);
   }
+  return rects;
+}
+
+bool OverlapsAny(HWND hWnd, const std::vector<RECT>& rects) {
+  RECT rcWnd = {}, rcCommon = {};
+  if (!::GetWindowRect(hWnd, &rcWnd)) return false;
+  for (const RECT& rc : rects)
+    if (::IntersectRect(&rcCommon, &rcWnd, &rc)) return true;
   return false;
 }
 
@@ -95,18 +107,41 @@ bool CExtNcFrameImpl::RaiseOwnedWindows(HWND hWndOwner) {
   return !below.empty();
 }
 
-bool CExtNcFrameImpl::LiftOwnedWindowsToTop(HWND hWndOwner) {
+bool CExtNcFrameImpl::LiftOwnedWindowsToTop(HWND hWndOwner, bool* pbWaiting) {
+  if (pbWaiting != NULL) *pbWaiting = false;
   if (hWndOwner == NULL || !::IsWindow(hWndOwner) || !::IsWindowVisible(hWndOwner)) return false;
   RaiseOwnedWindows(hWndOwner);
-  // Now all of them lie above the owner: from the top down.
+  // Now all of them lie above the owner: from the top down. Lifted over a
+  // menu or tip of this program, one would hide it: that one waits.
+  const std::vector<RECT> topmost = ShownTopmostRects();
   std::vector<HWND> owned;
   for (HWND hWnd = ::GetWindow(hWndOwner, GW_HWNDFIRST); hWnd != NULL && hWnd != hWndOwner;
        hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
     if (!::IsWindowVisible(hWnd) || (::GetWindowLongPtr(hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) continue;
-    if (IsOwnedBy(hWnd, hWndOwner)) owned.push_back(hWnd);
+    if (!IsOwnedBy(hWnd, hWndOwner)) continue;
+    if (OverlapsAny(hWnd, topmost)) {
+      if (pbWaiting != NULL) *pbWaiting = true;
+    } else {
+      owned.push_back(hWnd);
+    }
   }
   if (owned.empty()) return false;
   const UINT nFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+  if (!topmost.empty()) {
+    // Each goes first through the top of the topmost band, which the
+    // driver restacks, and back to the top of the others, where the
+    // platform's order has it and the driver leaves it. The platform keeps
+    // an owned window topmost for good once it was, so each is let go of
+    // its owner for the two moves and given back to it.
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+      const LONG_PTR nOwner = ::GetWindowLongPtr(*it, GWLP_HWNDPARENT);
+      ::SetWindowLongPtr(*it, GWLP_HWNDPARENT, 0);
+      ::SetWindowPos(*it, HWND_TOPMOST, 0, 0, 0, 0, nFlags);
+      ::SetWindowPos(*it, HWND_NOTOPMOST, 0, 0, 0, 0, nFlags);
+      ::SetWindowLongPtr(*it, GWLP_HWNDPARENT, nOwner);
+    }
+    return true;
+  }
   // A window that is first already would not be moved at all: it goes
   // under the owner for a moment, which the screen never shows.
   const HWND hWndLowest = owned.back();
@@ -178,22 +213,24 @@ bool CExtNcFrameImpl::KeepOwnedWindowsAbove(UINT message, WPARAM wParam, LPARAM 
   }
   if (!m_bFocusWatched && (::GetWindowLongPtr(hWnd, GWL_STYLE) & WS_CHILD) == 0) EnterFocusWatch();
   if (message == WM_TIMER && wParam == OWNED_ORDER_TIMER_ID) {
-    bool bMoved = false;
-    if (m_bLiftOwnedToTop && !IsTopmostWindowShown()) {
-      m_bLiftOwnedToTop = false;
-      bMoved = LiftOwnedWindowsToTop(hWnd);
+    bool bMoved = false, bWaiting = false;
+    if (m_bLiftOwnedToTop) {
+      // A window that a menu or tip of this program overlaps is lifted at
+      // a later look, once that has gone.
+      bMoved = LiftOwnedWindowsToTop(hWnd, &bWaiting);
+      m_bLiftOwnedToTop = bWaiting;
     } else {
-      // The lift to the top waits for the menu or tip over everything to
-      // go (its window's end starts the watch again); the order the
-      // platform reports is kept meanwhile.
-      bMoved = RaiseOwnedWindows(hWnd) || m_bLiftOwnedToTop;
+      bMoved = RaiseOwnedWindows(hWnd);
     }
     ::SetTimer(hWnd, OWNED_ORDER_TIMER_ID, kWatchElapse, NULL);
-    if (bMoved)
+    if (bMoved || bWaiting)
       m_nOwnedOrderTicks = kQuietTicks;
     else if (m_nOwnedOrderTicks > 0)
       --m_nOwnedOrderTicks;
-    if (m_nOwnedOrderLooks > 0) --m_nOwnedOrderLooks;
+    // Waiting for this program's own menu or tip is not the window system
+    // restacking: it uses up no look, or a tip shown for a while would leave
+    // the window under the frame once it went.
+    if (!bWaiting && m_nOwnedOrderLooks > 0) --m_nOwnedOrderLooks;
     if (m_nOwnedOrderTicks == 0 || m_nOwnedOrderLooks == 0) ::KillTimer(hWnd, OWNED_ORDER_TIMER_ID);
     return true;
   }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -181,3 +182,86 @@ TEST(NcFrameOwnedWindowsTest, OwnedWindowsLiftedToTheTopKeepTheirOrderAndAreEach
     EXPECT_FALSE(spy.Restacked(windows['U'])) << "a stranger stays where it is";
   }
 }
+
+namespace {
+
+// A shown window painted all in one colour.
+std::unique_ptr<testing_support::TestWindow> SolidWindow(RECT rc, COLORREF clr, DWORD dwExStyle = 0) {
+  const auto paint = [clr](HWND hWnd, UINT message, WPARAM, LPARAM, LRESULT* pResult) {
+    if (message == WM_ERASEBKGND) {
+      *pResult = 1;
+      return true;
+    }
+    if (message != WM_PAINT) return false;
+    PAINTSTRUCT ps;
+    const HDC hDC = ::BeginPaint(hWnd, &ps);
+    RECT rcClient = {};
+    ::GetClientRect(hWnd, &rcClient);
+    const HBRUSH hBrush = ::CreateSolidBrush(clr);
+    ::FillRect(hDC, &rcClient, hBrush);
+    ::DeleteObject(hBrush);
+    ::EndPaint(hWnd, &ps);
+    *pResult = 0;
+    return true;
+  };
+  return std::make_unique<testing_support::TestWindow>(rc, paint, WS_POPUP | WS_VISIBLE,
+                                                       WS_EX_TOOLWINDOW | dwExStyle);
+}
+
+COLORREF ScreenPixel(POINT pt) {
+  testing_support::FlushToScreen();
+  testing_support::DibSurface pixel(1, 1);
+  const HDC hScreenDC = ::GetDC(NULL);
+  ::BitBlt(pixel.dc(), 0, 0, 1, 1, hScreenDC, pt.x, pt.y, SRCCOPY);
+  ::ReleaseDC(NULL, hScreenDC);
+  return pixel.Pixel(0, 0);
+}
+
+}  // namespace
+
+// On the screen, where the window system raises a frame it activates over
+// the windows it owns: a menu or tip of this program shown elsewhere does
+// not keep the lift from bringing them back over the frame, and one shown
+// over an owned window stays on top of it, the owned window waiting.
+TEST(NcFrameOwnedWindowsTest, LiftedBesideAShownTopmostWindowOwnedWindowsShowOverTheFrameAndUnderIt) {
+  const COLORREF clrFrame = RGB(200, 0, 0), clrOwned = RGB(0, 160, 0), clrTopmost = RGB(0, 0, 220);
+  // The owned window reaches out of the frame, and the topmost window
+  // lies outside the frame, which the window system's raise covers too.
+  const RECT rcFrame = {100, 100, 420, 340}, rcOwned = {300, 150, 500, 300};
+  const POINT ptOwned = {320, 160};  // over the frame, clear of the topmost window
+  const struct {
+    const char* pszName;
+    RECT rcTopmost;
+    bool bLifted;
+  } kCases[] = {
+      {"a topmost window elsewhere", {520, 100, 580, 140}, true},
+      {"a topmost window over the owned one", {440, 200, 500, 260}, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pszName);
+    auto frame = SolidWindow(rcFrame, clrFrame);
+    auto owned = SolidWindow(rcOwned, clrOwned);
+    auto topmost = SolidWindow(c.rcTopmost, clrTopmost, WS_EX_TOPMOST);
+    ::SetWindowLongPtr(owned->hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(frame->hwnd()));
+    ASSERT_EQ(frame->hwnd(), ::GetWindow(owned->hwnd(), GW_OWNER));
+    const POINT ptTopmost = {(c.rcTopmost.left + c.rcTopmost.right) / 2, (c.rcTopmost.top + c.rcTopmost.bottom) / 2};
+    ASSERT_TRUE(testing_support::WaitFor([&] {
+      ::SetForegroundWindow(frame->hwnd());
+      return ::GetForegroundWindow() == frame->hwnd() && ScreenPixel(ptOwned) == clrFrame &&
+             ScreenPixel(ptTopmost) == clrTopmost;
+    })) << "activated, the frame shows over the window it owns";
+
+    bool bWaiting = false;
+    EXPECT_EQ(c.bLifted, CExtNcFrameImpl::LiftOwnedWindowsToTop(frame->hwnd(), &bWaiting));
+    EXPECT_EQ(!c.bLifted, bWaiting);
+    if (c.bLifted) {
+      EXPECT_TRUE(testing_support::WaitFor([&] { return ScreenPixel(ptOwned) == clrOwned; }))
+          << "the owned window shows over the frame";
+      EXPECT_EQ(0, ::GetWindowLongPtr(owned->hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) << "it is not left topmost";
+      EXPECT_EQ(frame->hwnd(), ::GetWindow(owned->hwnd(), GW_OWNER)) << "it keeps its owner";
+    }
+    EXPECT_TRUE(testing_support::WaitFor([&] { return ScreenPixel(ptTopmost) == clrTopmost; }))
+        << "the topmost window shows over everything";
+  }
+}
+
