@@ -115,6 +115,66 @@ TEST_F(NcFrameTest, TheSkinReplacesThePlatformFrameAndComesBackAfterAnotherLook)
   expectSkinned();
 }
 
+// While a look switch lays the frame out again, the screen shows the frame
+// as it was: the cover over it carries the frame's own picture from the
+// moment it shows, never a blank or black window.
+namespace {
+
+HWND g_hCoverTestDlg = NULL;
+COLORREF g_clrSeenDuringSwitch = CLR_INVALID;
+bool g_bCoverShownDuringSwitch = false;
+
+LRESULT CALLBACK SeeScreenDuringSwitch(int nCode, WPARAM wParam, LPARAM lParam) {
+  const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (nCode == HC_ACTION && pMsg->hwnd == g_hCoverTestDlg && pMsg->message == WM_STYLECHANGED &&
+      g_clrSeenDuringSwitch == CLR_INVALID) {
+    // The frame's style goes back to the platform's here, with the cover shown.
+    const HWND hWndCover = ::FindWindowExA(NULL, NULL, "Static", "");
+    g_bCoverShownDuringSwitch = hWndCover != NULL && ::IsWindowVisible(hWndCover) &&
+                                ::GetWindow(hWndCover, GW_OWNER) == g_hCoverTestDlg;
+    const CRect rc = WindowRect(g_hCoverTestDlg);
+    testing_support::DibSurface shot(1, 1);
+    const HDC hScreen = ::GetDC(NULL);
+    ::BitBlt(shot.dc(), 0, 0, 1, 1, hScreen, rc.CenterPoint().x, rc.CenterPoint().y, SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    g_clrSeenDuringSwitch = shot.Pixel(0, 0);
+  }
+  return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_F(NcFrameTest, DuringALookSwitchTheScreenShowsTheFrameAsItWas) {
+  const COLORREF clrDialog = RGB(10, 140, 60);
+  m_pPainter->m_clrDialog = clrDialog;
+  CSkinnedDialog* pDlg = Open();
+  ASSERT_NE(nullptr, pDlg);
+  const CPoint ptCenter = WindowRect(pDlg->m_hWnd).CenterPoint();
+  auto screenAtCenter = [&] {
+    testing_support::DibSurface shot(1, 1);
+    testing_support::FlushToScreen();
+    const HDC hScreen = ::GetDC(NULL);
+    ::BitBlt(shot.dc(), 0, 0, 1, 1, hScreen, ptCenter.x, ptCenter.y, SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    return shot.Pixel(0, 0);
+  };
+  ASSERT_TRUE(WaitFor([&] { return screenAtCenter() == clrDialog; }));
+
+  g_hCoverTestDlg = pDlg->m_hWnd;
+  g_clrSeenDuringSwitch = CLR_INVALID;
+  g_bCoverShownDuringSwitch = false;
+  const HHOOK hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, &SeeScreenDuringSwitch, NULL, ::GetCurrentThreadId());
+  ASSERT_NE(HHOOK(NULL), hHook);
+  m_pPainter = NULL;
+  g_PaintManager.SelectPainter(new CExtPaintManager);
+  ::UnhookWindowsHookEx(hHook);
+  g_hCoverTestDlg = NULL;
+
+  EXPECT_TRUE(g_bCoverShownDuringSwitch);
+  EXPECT_EQ(clrDialog, g_clrSeenDuringSwitch) << std::hex << g_clrSeenDuringSwitch;
+  EXPECT_EQ(nullptr, ::FindWindowExA(NULL, NULL, "Static", ""));
+}
+
 TEST_F(NcFrameTest, HitAreasOfTheFrame) {
   CSkinnedDialog* pDlg = Open();
   ASSERT_NE(nullptr, pDlg);
