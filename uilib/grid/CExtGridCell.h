@@ -514,6 +514,9 @@ class CExtGridCell : public CObject {
   // constructor with this cell's provider, or on the heap without one.
   template <class T>
   static CExtGridCell* CloneAs(const T& source, IMalloc* pMalloc, bool bThrowAllocFailure = true);
+  // Whether the key toggles the cell's check or radio mark: Space, or Enter
+  // with style 0x80000000, on a cell that shows a mark.
+  bool IsCheckToggleKey(UINT nChar) const;
 
   CExtGridDataProvider* m_pDataProvider;
   DWORD m_dwStyle;

@@ -180,11 +180,16 @@ bool CExtGridCell::OnClick(CExtGridWnd& wndGrid, const CExtGridHitTestInfo& htIn
   return true;
 }
 
+bool CExtGridCell::IsCheckToggleKey(UINT nChar) const {
+  const DWORD dwStyle = GetStyle();
+  return (dwStyle & __EGCS_CHECK_MASK) != 0 &&
+         (nChar == VK_SPACE || (nChar == VK_RETURN && (dwStyle & __EGCS_NO_INPLACE_CONTROL) != 0));
+}
+
 bool CExtGridCell::OnKey(CExtGridWnd& wndGrid, bool bKeyDownEvent, UINT nChar, UINT, UINT) {
   const DWORD dwStyle = GetStyle();
   if (!bKeyDownEvent) {
-    const bool bToggles = nChar == VK_SPACE || (nChar == VK_RETURN && (dwStyle & __EGCS_NO_INPLACE_CONTROL) != 0);
-    if (!bToggles || (dwStyle & __EGCS_CHECK_MASK) == 0) return false;
+    if (!IsCheckToggleKey(nChar)) return false;
     const CPoint ptFocus = wndGrid.GetFocusedCell();
     CRect rcCellExtra, rcCell;
     LONG nVisibleCol = -1, nVisibleRow = -1;
@@ -195,6 +200,8 @@ bool CExtGridCell::OnKey(CExtGridWnd& wndGrid, bool bKeyDownEvent, UINT nChar, U
       wndGrid.OnCellDataChanged(*this, nVisibleCol, nVisibleRow, ptFocus.x, ptFocus.y, 0, 0);
     return true;
   }
+  // A mark's toggle key waits for its key up: an editor started here would take that key up, the mark unchanged.
+  if (IsCheckToggleKey(nChar)) return false;
   switch (nChar) {
     case VK_BACK:
     case VK_TAB:

@@ -154,13 +154,10 @@ bool CExtGridCellCheckBox::OnClick(CExtGridWnd& wndGrid, const CExtGridHitTestIn
 }
 
 bool CExtGridCellCheckBox::OnKey(CExtGridWnd& wndGrid, bool bKeyDownEvent, UINT nChar, UINT nRepCnt, UINT nFlags) {
-  const DWORD dwStyle = GetStyle();
-  const bool bToggleKey = nChar == VK_SPACE || (nChar == VK_RETURN && (dwStyle & STYLE_ENTER_TOGGLES) != 0);
-  if (!bToggleKey || (dwStyle & __EGCS_CHECK_MASK) == 0)
+  // The key down of a toggle key starts nothing (the base leaves it to the
+  // key up); the key up takes the box to its next state, three-state too.
+  if (bKeyDownEvent || !IsCheckToggleKey(nChar))
     return CExtGridCellString::OnKey(wndGrid, bKeyDownEvent, nChar, nRepCnt, nFlags);
-  // The key's character toggles; its key-down must not start editing by
-  // typing (which would take the character into an editor instead).
-  if (bKeyDownEvent) return false;
   const CPoint ptFocus = wndGrid.GetFocusedCell();
   CRect rcCellExtra, rcCell;
   LONG nVisibleCol = -1, nVisibleRow = -1;

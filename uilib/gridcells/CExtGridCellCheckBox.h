@@ -6,8 +6,8 @@
 //                            mark and Space (Enter with style 0x80000000)
 //                            cycle two or three states; in text mode the
 //                            state is also the text, "True" or "False"
-//   CExtGridCellRadioButton  a radio mark; a click toggles it (groups are
-//                            the grid's to keep)
+//   CExtGridCellRadioButton  a radio mark; a click on it or Space toggles
+//                            it (groups are the grid's to keep)
 // Read-only cells keep their state.
 
 #include "uilib/gridcells/CExtGridCellString.h"

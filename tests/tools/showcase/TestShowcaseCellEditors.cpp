@@ -1,7 +1,8 @@
 // The in-place editors of the view's grid of cell kinds as a person uses
 // them, with real input on the shown frame: a click selects the cell, F2
 // opens its editor, what the editor shows is read from it and from the
-// screen, keys change the value and Enter hands it to the cell.
+// screen, keys change the value and Enter hands it to the cell. Space on a
+// radio mark sets it and starts no editor.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,13 +15,33 @@
 #include "uilib/gridcells/CExtGridCellIPAddress.h"
 
 using showcase_fixtures::ShowcaseDockingFrameTest;
+using testing_support::DibSurface;
 using testing_support::WaitFor;
 namespace raw = customize_fixtures::raw;
 
 namespace {
 
-// The columns of the kinds whose editors these journeys open.
-enum { kIPAddressColumn = 9 };
+// The columns and rows of the cells these journeys use.
+enum { kRadioColumn = 5, kIPAddressColumn = 9 };
+enum { kAlderRow = 0, kCedarRow = 2 };
+
+// A rectangle of the window's client area in the coordinates of its picture
+// (CaptureScreen of the window).
+CRect InWindowPicture(HWND hWnd, CRect rc) {
+  CRect rcWindow;
+  ::GetWindowRect(hWnd, &rcWindow);
+  ::MapWindowPoints(hWnd, NULL, reinterpret_cast<POINT*>(&rc), 2);
+  rc.OffsetRect(-rcWindow.left, -rcWindow.top);
+  return rc;
+}
+
+// Whether two pictures of one window agree on every pixel of rc.
+bool SamePixels(const DibSurface& a, const DibSurface& b, const CRect& rc) {
+  for (int y = rc.top; y < rc.bottom; ++y)
+    for (int x = rc.left; x < rc.right; ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+  return true;
+}
 
 class ShowcaseCellEditorsTest : public ShowcaseDockingFrameTest {
  protected:
@@ -61,6 +82,35 @@ class ShowcaseCellEditorsTest : public ShowcaseDockingFrameTest {
         [&] { fnShown(grid.m_hWndInplaceEditor); });
     raw::Tap(VK_F2);
     return WaitFor([&] { return gridcells_tests::IsShotTaken() && grid.m_hWndInplaceEditor == NULL; });
+  }
+
+  // Runs fnInput and waits until fnDone holds; an editor that shows
+  // meanwhile is closed again (Esc), so that its loop ends and the journey
+  // goes on. Answers whether one showed.
+  bool EditorShownDuring(const std::function<void()>& fnInput, const std::function<bool()>& fnDone) {
+    CExtGridWnd& grid = Grid();
+    bool bShown = false;
+    gridcells_tests::StartShot([&] { return grid.m_hWndInplaceEditor != NULL; },
+                               [&] {
+                                 bShown = true;
+                                 raw::Tap(VK_ESCAPE);
+                               });
+    fnInput();
+    WaitFor([&] { return bShown || fnDone(); });
+    gridcells_tests::StopShot();
+    return bShown;
+  }
+
+  // What the screen shows of the grid now, once it has painted.
+  void TakePicture(DibSurface& picture) {
+    CExtGridWnd& grid = Grid();
+    WaitFor([&] { return grid_loop_tests::HasPainted(grid.GetSafeHwnd()); });
+    testing_support::CaptureScreen(grid.GetSafeHwnd(), picture);
+  }
+  CRect WindowRect() {
+    CRect rc;
+    Grid().GetWindowRect(&rc);
+    return rc;
   }
 };
 
@@ -105,4 +155,33 @@ TEST_F(ShowcaseCellEditorsTest, TheIPAddressEditorShowsEveryFieldWholeAndTakesAT
     EXPECT_EQ("10.1.2.3", TextOf(*pCell));
     EXPECT_EQ(0x0A010203u, static_cast<CExtGridCellIPAddress*>(pCell)->GetAddress());
   }
+}
+
+TEST_F(ShowcaseCellEditorsTest, SpaceOnARadioCellPicksItAndOpensNoEditor) {
+  CExtGridWnd& grid = Grid();
+  // As a person gets there: the row's text cell, then right to the radio.
+  ASSERT_TRUE(ClickCell(0, kAlderRow));
+  for (int i = 0; i < kRadioColumn; ++i) raw::Tap(VK_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return grid.GetFocusedCell() == CPoint(kRadioColumn, kAlderRow); }));
+  CRect rcText, rcMark;
+  ASSERT_TRUE(grid.CalcCellPartRects(kRadioColumn, kAlderRow, 0, 0, NULL, NULL, NULL, &rcText, NULL, NULL, &rcMark));
+  rcText = InWindowPicture(grid.GetSafeHwnd(), rcText);
+  rcMark = InWindowPicture(grid.GetSafeHwnd(), rcMark);
+  const CRect rcWindow = WindowRect();
+  DibSurface before(rcWindow.Width(), rcWindow.Height()), after(rcWindow.Width(), rcWindow.Height());
+  TakePicture(before);
+
+  CExtGridCell* pRadio = grid.GetCell(kRadioColumn, kAlderRow);
+  ASSERT_TRUE(pRadio != nullptr);
+  EXPECT_FALSE(EditorShownDuring([] { raw::Tap(VK_SPACE); }, [&] { return pRadio->GetCheck() == 1; }));
+  EXPECT_EQ(1, pRadio->GetCheck());
+  // The column's radio cells are one choice: the one set before lets go.
+  EXPECT_EQ(0, grid.GetCell(kRadioColumn, kCedarRow)->GetCheck());
+  EXPECT_EQ(CPoint(kRadioColumn, kAlderRow), grid.GetFocusedCell());
+  // The screen shows the mark set beside the text as it was.
+  EXPECT_TRUE(WaitFor([&] {
+    TakePicture(after);
+    return !SamePixels(before, after, rcMark);
+  }));
+  EXPECT_TRUE(SamePixels(before, after, rcText));
 }

@@ -4,6 +4,7 @@
 
 #include "tests/uilib/gridcells/CellArchiveCheck.h"
 #include "tests/uilib/gridcells/CellTestSupport.h"
+#include "tests/uilib/gridcells/ShotGridTestSupport.h"
 #include "tests/uilib/grid/GridLoopTestSupport.h"
 #include "uilib/gridcells/CExtGridCellBool.h"
 #include "uilib/gridcells/CExtGridCellCheckBox.h"
@@ -256,13 +257,27 @@ TEST(GridCellsCheck, ClicksCycleTheStatesAndShiftOrCtrlGoToSelection) {
   EXPECT_EQ((std::vector<INT>{1, 0, 1, 0}), radio);
   EXPECT_EQ(CPoint(2, 0), fx.grid.GetFocusedCell());
 
-  // Space on the focused box toggles it as a click would; focus stays.
+  // Space on a focused box or radio mark toggles it as a click would; the
+  // focus stays and no editor opens (one that did is closed by the watch,
+  // so that its loop ends).
   fx.grid.SetFocus();
   WaitFor([&] { return ::GetFocus() == fx.grid.GetSafeHwnd(); });
-  fx.grid.SetFocusedCell(CPoint(1, 1), false, false, true, false);
-  testing_support::input::Tap(VK_SPACE);
-  EXPECT_TRUE(WaitFor([&] { return fx.State(1, 1) == 1; }));
-  EXPECT_EQ(CPoint(1, 1), fx.grid.GetFocusedCell());
+  for (LONG nColumn : {1, 2}) {
+    SCOPED_TRACE(nColumn);
+    bool bEditorShown = false;
+    StartShot([&] { return fx.grid.m_hWndInplaceEditor != NULL; },
+              [&] {
+                bEditorShown = true;
+                ::SendMessageA(fx.grid.m_hWndInplaceEditor, WM_KEYDOWN, VK_ESCAPE, 0);
+              });
+    fx.grid.SetFocusedCell(CPoint(nColumn, 1), false, false, true, false);
+    testing_support::input::Tap(VK_SPACE);
+    EXPECT_TRUE(WaitFor([&] { return fx.State(nColumn, 1) == 1 || bEditorShown; }));
+    StopShot();
+    EXPECT_FALSE(bEditorShown);
+    EXPECT_EQ(1, fx.State(nColumn, 1));
+    EXPECT_EQ(CPoint(nColumn, 1), fx.grid.GetFocusedCell());
+  }
 
   // With Shift or Ctrl the cell leaves the click to the grid's selection.
   // (Injected modifiers do not reach the mouse messages' key flags here, so
