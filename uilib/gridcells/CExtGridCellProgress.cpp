@@ -1,6 +1,7 @@
 #include "uilib/gridcells/CExtGridCellProgress.h"
 
 #include "classlib/CDC.h"
+#include "uilib/grid/CExtGridHitTestInfo.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -245,7 +246,8 @@ void CExtGridCellProgress::PaintText(const RECT& rcCellText, const CExtGridWnd& 
   const CRect rc(rcCellText);
   if (!dc.RectVisible(&rc)) return;
   const CRect rcBar = CalcBarRect(rc);
-  if (!PaintThemedBar(wndGrid, dc, rc, rcBar)) PaintClassicBar(wndGrid, dc, rcBar);
+  const bool bThemed = PaintThemedBar(wndGrid, dc, rc, rcBar);
+  if (!bThemed) PaintClassicBar(wndGrid, dc, rcBar);
   if (m_nTextMode == TEXT_NONE) return;
   CString strSource = m_strText;
   if (strSource.IsEmpty()) GetText(strSource);
@@ -275,8 +277,11 @@ void CExtGridCellProgress::PaintText(const RECT& rcCellText, const CExtGridWnd& 
   else
     rcText.DeflateRect(0, 2);
   if (rcText.Width() >= rcMeasure.Width() && rcText.Height() >= rcMeasure.Height()) {
+    // The themed trough hides the selection, on which the highlight's text colour would vanish: an unselected cell's.
+    const DWORD dwTextFlags = bThemed ? dwHelperPaintFlags & ~DWORD(CExtGridHitTestInfo::BG_HAS_FOCUS)
+                                      : dwHelperPaintFlags;
     COLORREF clrCell = QueryTextColor(wndGrid, dc, nVisibleColNo, nVisibleRowNo, nColNo, nRowNo, nColType, nRowType,
-                                      dwAreaFlags, dwHelperPaintFlags);
+                                      dwAreaFlags, dwTextFlags);
     if (clrCell == COLORREF(-1)) clrCell = clrOld;
     const COLORREF clrText = m_clrText != COLORREF(-1) ? m_clrText : clrCell;
     const COLORREF clrOver = m_clrTextOverBar != COLORREF(-1) ? m_clrTextOverBar : clrCell;

@@ -1,16 +1,20 @@
 // The in-place editors of the view's grid of cell kinds as a person uses
 // them, with real input on the shown frame: a click selects the cell, F2
 // opens its editor, what the editor shows is read from it and from the
-// screen, keys change the value and Enter hands it to the cell. Space on a
-// radio mark sets it and starts no editor.
+// screen, keys change the value and Enter hands it to the cell. The keys
+// of the cells that have no editor (a radio mark, a progress bar) start
+// none, and what such a cell shows stays to be read.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "tests/support/SceneLegibility.h"
 #include "tests/tools/showcase/ShowcaseFixture.h"
 #include "tests/uilib/gridcells/IPEditorCheck.h"
 #include "tests/uilib/gridcells/ShotGridTestSupport.h"
+#include "tools/painter_cases/InkMarks.h"
 #include "uilib/grid/CExtGridHitTestInfo.h"
 #include "uilib/gridcells/CExtGridCellIPAddress.h"
 
@@ -22,8 +26,8 @@ namespace raw = customize_fixtures::raw;
 namespace {
 
 // The columns and rows of the cells these journeys use.
-enum { kRadioColumn = 5, kIPAddressColumn = 9 };
-enum { kAlderRow = 0, kCedarRow = 2 };
+enum { kPercentColumn = 3, kRadioColumn = 5, kIPAddressColumn = 9, kProgressColumn = 13 };
+enum { kAlderRow = 0, kBirchRow = 1, kCedarRow = 2 };
 
 // A rectangle of the window's client area in the coordinates of its picture
 // (CaptureScreen of the window).
@@ -184,4 +188,59 @@ TEST_F(ShowcaseCellEditorsTest, SpaceOnARadioCellPicksItAndOpensNoEditor) {
     return !SamePixels(before, after, rcMark);
   }));
   EXPECT_TRUE(SamePixels(before, after, rcText));
+}
+
+TEST_F(ShowcaseCellEditorsTest, ThePercentEditorKeepsWithinItsRow) {
+  CExtGridWnd& grid = Grid();
+  for (int nLook : {0, int(showcase::kStartLook)}) {
+    SCOPED_TRACE(showcase::Looks()[nLook].pszName);
+    ASSERT_TRUE(showcase::InstallLook(nLook));
+    ASSERT_TRUE(ClickCell(kPercentColumn, kBirchRow));
+    // The row's own area leaves the grid lines below and right of it to
+    // the neighbours' view.
+    CRect rcRow, rcAbove, rcBelow;
+    ASSERT_TRUE(grid.CalcCellRects(kPercentColumn, kBirchRow, 0, 0, &rcRow, NULL, NULL, NULL));
+    ASSERT_TRUE(grid.CalcCellRects(kPercentColumn, kAlderRow, 0, 0, &rcAbove, NULL, NULL, NULL));
+    ASSERT_TRUE(grid.CalcCellRects(kPercentColumn, kCedarRow, 0, 0, &rcBelow, NULL, NULL, NULL));
+    rcRow.DeflateRect(0, 0, 1, 1);
+    const CRect rcWindow = WindowRect();
+    DibSurface before(rcWindow.Width(), rcWindow.Height()), during(rcWindow.Width(), rcWindow.Height());
+    TakePicture(before);
+    CRect rcEditor;
+    const bool bEnded = EditByF2([](HWND hEditor) { return grid_loop_tests::ShowsInk(hEditor) > 0; },
+                                 [&](HWND hEditor) {
+                                   ::GetWindowRect(hEditor, &rcEditor);
+                                   grid.ScreenToClient(&rcEditor);
+                                   testing_support::CaptureScreen(grid.GetSafeHwnd(), during);
+                                   raw::Tap(VK_ESCAPE);
+                                 });
+    ASSERT_TRUE(bEnded);
+    EXPECT_FALSE(rcEditor.IsRectEmpty());
+    EXPECT_TRUE((rcRow | rcEditor) == rcRow)
+        << "editor (" << rcEditor.left << "," << rcEditor.top << ")-(" << rcEditor.right << "," << rcEditor.bottom
+        << "), row (" << rcRow.left << "," << rcRow.top << ")-(" << rcRow.right << "," << rcRow.bottom << ")";
+    EXPECT_TRUE(SamePixels(before, during, InWindowPicture(grid.GetSafeHwnd(), rcAbove)));
+    EXPECT_TRUE(SamePixels(before, during, InWindowPicture(grid.GetSafeHwnd(), rcBelow)));
+  }
+}
+
+TEST_F(ShowcaseCellEditorsTest, AFocusedProgressCellShowsItsTextAndF2OpensNoEditor) {
+  CExtGridWnd& grid = Grid();
+  for (int nLook : {0, int(showcase::kStartLook)}) {
+    const std::string strLook = showcase::Looks()[nLook].pszName;
+    SCOPED_TRACE(strLook);
+    ASSERT_TRUE(showcase::InstallLook(nLook));
+    ASSERT_TRUE(ClickCell(kProgressColumn, kAlderRow));
+    EXPECT_FALSE(EditorShownDuring([] { testing_support::input::Tap(VK_F2); }, [] { return true; }));
+    EXPECT_EQ(CPoint(kProgressColumn, kAlderRow), grid.GetFocusedCell());
+    // "0%" on the focused cell reads against what lies under it.
+    CRect rcText;
+    ASSERT_TRUE(grid.CalcCellPartRects(kProgressColumn, kAlderRow, 0, 0, NULL, NULL, NULL, &rcText));
+    grid.ClientToScreen(&rcText);
+    int nMarks = 0;
+    const std::vector<std::string> faint = testing_support::FaintLabelsInScene(
+        grid.GetSafeHwnd(), strLook + " progress", {rcText}, painter_cases::kMinContrast, &nMarks);
+    EXPECT_GT(nMarks, 0) << "no text on the focused progress cell";
+    for (const std::string& strFaint : faint) ADD_FAILURE() << strFaint;
+  }
 }
