@@ -25,6 +25,10 @@ struct AFX_THREAD_STATE {
   MSG m_lastSentMsg;
   // The message the thread's loop took last from the queue.
   MSG m_msgCur;
+  // m_msgCur was taken off the queue by a nested loop that looked at it
+  // first: the next PumpMessage pumps it instead of taking one
+  // (AfxPumpTakenMessage).
+  bool m_bMsgCurTaken;
   // Creation hook: the object the next window is attached to.
   CWnd* m_pWndInit;
   HHOOK m_hHookOldCbtFilter;
@@ -190,6 +194,12 @@ int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UIN
 // One message of the current thread's loop (through its CWinThread when
 // there is one); FALSE on WM_QUIT.
 BOOL AFXAPI AfxPumpMessage();
+// Pumps a message the caller took off the queue itself (a loop that must
+// dispatch the very message it looked at, never the one that happens to be
+// first by then) through the thread's PumpMessage, as if that pump had
+// taken it: an application's override still runs round it. FALSE on
+// WM_QUIT.
+BOOL AFXAPI AfxPumpTakenMessage(const MSG& msg);
 BOOL AFXAPI AfxPreTranslateMessage(MSG* pMsg);
 BOOL AFXAPI AfxIsIdleMessage(MSG* pMsg);
 void AFXAPI AfxPostQuitMessage(int nExitCode);

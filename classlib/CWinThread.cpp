@@ -72,9 +72,16 @@ BOOL InternalPreTranslateMessage(CWinThread* pThread, MSG* pMsg) {
 }
 
 BOOL InternalPumpMessage() {
-  MSG& msg = AfxGetThreadState()->m_msgCur;
-  if (!::GetMessageA(&msg, NULL, 0, 0))
+  AFX_THREAD_STATE* pState = AfxGetThreadState();
+  MSG& msg = pState->m_msgCur;
+  if (pState->m_bMsgCurTaken) {
+    // Cleared before the dispatch, so that a loop nested in it takes its own.
+    pState->m_bMsgCurTaken = false;
+    if (msg.message == WM_QUIT)
+      return FALSE;
+  } else if (!::GetMessageA(&msg, NULL, 0, 0)) {
     return FALSE;
+  }
   if (msg.message != WM_KICKIDLE && !AfxPreTranslateMessage(&msg)) {
     ::TranslateMessage(&msg);
     ::DispatchMessageA(&msg);
@@ -133,6 +140,24 @@ BOOL AFXAPI AfxPumpMessage() {
   if (pThread != NULL)
     return pThread->PumpMessage();
   return InternalPumpMessage();
+}
+
+BOOL AFXAPI AfxPumpTakenMessage(const MSG& msgTaken) {
+  // A copy: the caller may hand in the current message itself.
+  const MSG msg = msgTaken;
+  AFX_THREAD_STATE* pState = AfxGetThreadState();
+  pState->m_msgCur = msg;
+  pState->m_bMsgCurTaken = true;
+  const BOOL bGoOn = AfxPumpMessage();
+  if (!pState->m_bMsgCurTaken) return bGoOn;
+  // An override that took a message of its own, not through the base: the
+  // one handed in is pumped all the same, never lost. A quit request the
+  // override met stays the current message, for its code.
+  const MSG msgOwn = pState->m_msgCur;
+  pState->m_msgCur = msg;
+  const BOOL bTakenGoesOn = InternalPumpMessage();
+  if (!bGoOn) pState->m_msgCur = msgOwn;
+  return bGoOn && bTakenGoesOn;
 }
 
 BOOL AFXAPI AfxIsIdleMessage(MSG* pMsg) {

@@ -31,7 +31,7 @@ typedef CHandleMap<CWnd, HWND, CWndHandleTraits> CWndHandleMap;
 // Thread state ------------------------------------------------------------------
 
 AFX_THREAD_STATE::AFX_THREAD_STATE()
-    : m_lastSentMsg(), m_msgCur(), m_pWndInit(NULL), m_hHookOldCbtFilter(NULL),
+    : m_lastSentMsg(), m_msgCur(), m_bMsgCurTaken(false), m_pWndInit(NULL), m_hHookOldCbtFilter(NULL),
       m_pCurrentWinThread(NULL), m_ptCursorLast(), m_nMsgLast(0), m_hWndToolTip(NULL),
       m_hWndLastHit(NULL), m_nLastHit(-1), m_lastInfo() {}
 

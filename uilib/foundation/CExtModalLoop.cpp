@@ -13,26 +13,25 @@ CExtModalLoop::CExtModalLoop()
       m_bCaptured(false),
       m_nQuitCode(0) {}
 
-void CExtModalLoop::Dispatch(MSG& msg) {
-  if (msg.message != WM_KICKIDLE && !AfxPreTranslateMessage(&msg)) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageA(&msg);
-  }
+bool CExtModalLoop::Pump(const MSG& msg, int* pnQuitCode) {
+  // The thread's pump gets the message taken here, so that an
+  // application's PumpMessage override still runs round every message the
+  // loops dispatch; its own pump would take the first message by then, and
+  // could block where one of the menu's hooks eats it.
+  if (msg.message != WM_QUIT && AfxPumpTakenMessage(msg)) return true;
+  const MSG& msgQuit = msg.message == WM_QUIT ? msg : AfxGetThreadState()->m_msgCur;
+  if (pnQuitCode != NULL) *pnQuitCode = int(msgQuit.wParam);
+  return false;
 }
 
 bool CExtModalLoop::PumpOne(int* pnQuitCode, bool* pbTaken) {
-  MSG& msg = AfxGetThreadState()->m_msgCur;
   if (pbTaken != NULL) *pbTaken = true;
+  MSG msg;
   if (!::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
     if (pbTaken != NULL) *pbTaken = false;
     return true;
   }
-  if (msg.message == WM_QUIT) {
-    if (pnQuitCode != NULL) *pnQuitCode = int(msg.wParam);
-    return false;
-  }
-  Dispatch(msg);
-  return true;
+  return Pump(msg, pnQuitCode);
 }
 
 bool CExtModalLoop::PeekRemove(MSG* pMsg, HWND hWnd, UINT nFirst, UINT nLast) {
@@ -48,23 +47,25 @@ bool CExtModalLoop::RemoveLookedAt(const MSG& msgLookedAt, MSG* pMsg) {
   // the window system finds no thread timer for the marker that asks for
   // windowless messages only. So is one whose window went meanwhile (an
   // editor closed by the filter's handling of its Enter key): the key is
-  // the focus window's now. The empty range stands for every message, so
-  // WM_NULL is taken as the first message of its window, whatever it is.
+  // the focus window's now.
   const HWND hWnd = msgLookedAt.hwnd != NULL && ::IsWindow(msgLookedAt.hwnd) ? msgLookedAt.hwnd : NULL;
+  if (msgLookedAt.message == WM_NULL) {
+    // The empty range stands for every message: WM_NULL is taken as the
+    // first message of its window only while that first one is a WM_NULL.
+    MSG msgFirst;
+    if (!::PeekMessageA(&msgFirst, hWnd, 0, 0, PM_NOREMOVE) || msgFirst.message != WM_NULL) return false;
+  }
   return PeekRemove(pMsg, hWnd, msgLookedAt.message, msgLookedAt.message);
 }
 
 bool CExtModalLoop::PumpLookedAt(const MSG& msgLookedAt, int* pnQuitCode) {
-  MSG& msg = AfxGetThreadState()->m_msgCur;
-  if (!RemoveLookedAt(msgLookedAt, &msg)) {
-    // Not found by its window and kind: gone meanwhile (a paint validated
-    // by a sent message), the quit request (posted again by PeekRemove) or
-    // a message the filtered peek cannot reach. The first message goes
-    // instead, so that the loop never spins on one it cannot take.
-    return PumpOne(pnQuitCode);
-  }
-  Dispatch(msg);
-  return true;
+  MSG msg;
+  // Not found by its window and kind: gone meanwhile (a paint validated by
+  // a sent message, a timer killed) or the quit request (posted again by
+  // PeekRemove). Nothing is pumped then: the loop looks again, for the
+  // first message now is one the filter has not seen.
+  if (!RemoveLookedAt(msgLookedAt, &msg)) return true;
+  return Pump(msg, pnQuitCode);
 }
 
 void CExtModalLoop::RunIdle(bool bStopOnMessage) {

@@ -6,14 +6,15 @@
 //
 // Every such loop does the same: it sets its tracking state, captures the
 // mouse, waits for a message, looks at it without removing it, ends on the
-// caller's cancel list, lets the caller handle what is its own, and
-// dispatches everything else through the class library's pre-translation,
-// optionally running the idle handler while the queue is empty. Whatever it
-// removes is the message it looked at, never the one that happens to be
-// first by then, and it never blocks once a message was seen (the menu's
-// hooks may eat what it takes). It stops when the caller's tracking
-// bit clears, when a cancel message arrives, when the captured window loses
-// the capture or when the watched window is destroyed.
+// caller's cancel list, lets the caller handle what is its own, and pumps
+// everything else through the thread's PumpMessage, optionally running the
+// idle handler while the queue is empty. Whatever it removes is the message
+// it looked at, never the one that happens to be first by then (when that
+// one has gone meanwhile, it looks again), and it never blocks once a
+// message was seen (the menu's hooks may eat what it takes). It stops when
+// the caller's tracking bit clears, when a cancel message arrives, when the
+// captured window loses the capture or when the watched window is
+// destroyed.
 //
 // WM_QUIT always ends the loop the same way: the caller's cancel step runs,
 // the capture (when the loop took it) is released, WM_QUIT is posted again
@@ -93,11 +94,16 @@ class CExtModalLoop {
 
   // Takes the first message off the queue by a removing peek (it never
   // blocks, also under thread hooks that may eat the message peeked) and
-  // dispatches it through the class library's pre-translation. False when
-  // it was WM_QUIT (*pnQuitCode gets its code; nothing is posted again);
-  // with an empty queue nothing happens, the answer is true and *pbTaken
-  // (when given) false.
+  // pumps it through the thread's PumpMessage. False when it was WM_QUIT
+  // (*pnQuitCode gets its code; nothing is posted again); with an empty
+  // queue nothing happens, the answer is true and *pbTaken (when given)
+  // false.
   static bool PumpOne(int* pnQuitCode, bool* pbTaken = NULL);
+  // Removes the message a loop looked at (and only that one, see
+  // RemoveLookedAt) and pumps it as PumpOne does. A message no longer there
+  // is left alone: nothing is pumped and the caller looks again, never
+  // pumping a message it did not see.
+  static bool PumpLookedAt(const MSG& msgLookedAt, int* pnQuitCode);
   // Removes the first message from nFirst to nLast, as PeekMessage does with
   // PM_REMOVE, but never the quit request: the system hands WM_QUIT to a
   // removing peek whatever range it asks for, and a loop that coalesces
@@ -116,13 +122,10 @@ class CExtModalLoop {
   // the loop looked at a timer), and taking that one instead would hand it
   // to the pump or drop it unseen by the filter.
   static bool RemoveLookedAt(const MSG& msgLookedAt, MSG* pMsg);
-  // Removes the message looked at and dispatches it through the class
-  // library's pre-translation, as the thread's pump does; false on WM_QUIT,
-  // as PumpOne.
-  static bool PumpLookedAt(const MSG& msgLookedAt, int* pnQuitCode);
-  // Hands a message taken off the queue to the class library's
-  // pre-translation, then translates and dispatches what it leaves.
-  static void Dispatch(MSG& msg);
+  // Hands a message taken off the queue to the thread's PumpMessage (the
+  // class library's pre-translation, translation and dispatch, and an
+  // application's override round them); false on WM_QUIT, as PumpOne.
+  static bool Pump(const MSG& msg, int* pnQuitCode);
 
   bool m_bCaptured;
   int m_nQuitCode;

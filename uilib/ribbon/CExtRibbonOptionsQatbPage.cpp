@@ -372,7 +372,9 @@ void CExtRibbonOptionsPageCustomizeQATB::OnCustomizeKeyboard() {
              msg.message == WM_DESTROY || msg.message == WM_CLOSE ||
              (msg.message == WM_SYSCOMMAND && (msg.wParam & 0xFFF0) == SC_CLOSE)))
           ::EnableWindow(hWndOwner, TRUE);
-        if (!CExtModalLoop::PumpOne(&nQuitCode)) {
+        // The message looked at and no other: one queued before it meanwhile
+        // (a close posted while this looked at a timer) is looked at next.
+        if (!CExtModalLoop::PumpLookedAt(msg, &nQuitCode)) {
           bQuit = true;
           break;
         }

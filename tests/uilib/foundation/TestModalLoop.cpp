@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "classlib/CWinApp.h"
 #include "tests/support/TestSupport.h"
 #include "uilib/foundation/CExtModalLoop.h"
 
@@ -218,6 +219,97 @@ TEST_F(ModalLoopTest, OnlyTheMessageTheFilterLookedAtIsDispatched) {
   EXPECT_NE(looked.end(), std::find(looked.begin(), looked.end(), kMsgOther)) << "the filter saw the message";
   EXPECT_FALSE(Dispatched(kMsgOther)) << "the message the filter ended on reached the window";
   EXPECT_EQ(0, CountQueued(kMsgOther));
+}
+
+TEST_F(ModalLoopTest, AMessageGoneBeforeItsPumpIsNotReplacedByOneTheFilterDidNotSee) {
+  // The message the filter looks at goes while it looks, and another is
+  // queued behind it: the loop must look again and show that one to the
+  // filter, not pump it in the place of the one that went.
+  const struct {
+    const char* name;
+    UINT message;  // what the filter looks at first
+  } kCases[] = {
+      {"a timer killed", WM_TIMER},
+      // WM_NULL's range is every message of the window.
+      {"a wake-up pumped by a nested pump", WM_NULL},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    m_dispatched.clear();
+    CExtModalLoop loop;
+    Prepare(loop);
+    loop.m_dwWaitTimeout = 20;
+    int nChecks = 0;
+    loop.m_fnTracking = [&] { return ++nChecks < 200; };
+    std::vector<UINT> looked;
+    loop.m_fnFilter = [&](const MSG& msg) {
+      looked.push_back(msg.message);
+      if (msg.message == kMsgOther) return CExtModalLoop::VERDICT_END;
+      if (msg.message == WM_TIMER && msg.wParam == 8) {
+        ::KillTimer(m_window.hwnd(), 8);
+        ::PostMessageA(m_window.hwnd(), kMsgOther, 0, 0);
+      }
+      if (msg.message == WM_NULL && msg.hwnd == m_window.hwnd()) {
+        int nQuitCode = 0;
+        CExtModalLoop::PumpOne(&nQuitCode);
+      }
+      return CExtModalLoop::VERDICT_PUMP;
+    };
+    if (c.message == WM_TIMER) {
+      ::SetTimer(m_window.hwnd(), 8, 1, NULL);
+    } else {
+      ::PostMessageA(m_window.hwnd(), WM_NULL, 0, 0);
+      ::PostMessageA(m_window.hwnd(), kMsgOther, 0, 0);
+    }
+    EXPECT_EQ(CExtModalLoop::RESULT_ENDED, loop.Run());
+    ::KillTimer(m_window.hwnd(), 8);
+    EXPECT_EQ(c.message, looked.empty() ? UINT(-1) : looked.front());
+    EXPECT_NE(looked.end(), std::find(looked.begin(), looked.end(), kMsgOther)) << "the filter saw the message";
+    EXPECT_FALSE(Dispatched(kMsgOther)) << "the message the filter ended on reached the window";
+    EXPECT_EQ(0, CountQueued(kMsgOther));
+  }
+}
+
+// An application's thread whose PumpMessage notes each message it pumps.
+class NotingThread : public CWinThread {
+ public:
+  NotingThread() : m_pSaved(AfxGetThreadState()->m_pCurrentWinThread) {
+    AfxGetThreadState()->m_pCurrentWinThread = this;
+  }
+  ~NotingThread() override { AfxGetThreadState()->m_pCurrentWinThread = m_pSaved; }
+  BOOL PumpMessage() override {
+    const BOOL bGoOn = CWinThread::PumpMessage();
+    m_pumped.push_back(GetCurrentMessageRef().message);
+    return bGoOn;
+  }
+  std::vector<UINT> m_pumped;
+
+ private:
+  CWinThread* m_pSaved;
+};
+
+TEST_F(ModalLoopTest, AnApplicationsPumpMessageRunsRoundWhatTheLoopsPump) {
+  NotingThread thread;
+  // The modal loop's pump.
+  CExtModalLoop loop;
+  Prepare(loop);
+  loop.m_fnFilter = [](const MSG&) { return CExtModalLoop::VERDICT_PUMP; };
+  ::PostMessageA(m_window.hwnd(), kMsgOther, 1, 0);
+  ::PostMessageA(m_window.hwnd(), kMsgRemove, 0, 0);
+  EXPECT_EQ(CExtModalLoop::RESULT_CANCELLED, loop.Run());
+  // The pumps of the menus and the customize mode.
+  ::PostMessageA(m_window.hwnd(), kMsgOther, 2, 0);
+  int nQuitCode = 0;
+  bool bTaken = false;
+  EXPECT_TRUE(CExtModalLoop::PumpOne(&nQuitCode, &bTaken));
+  EXPECT_TRUE(bTaken);
+  EXPECT_EQ(std::vector<UINT>({kMsgOther, kMsgOther}), thread.m_pumped);
+  EXPECT_EQ(2, std::count(m_dispatched.begin(), m_dispatched.end(), kMsgOther)) << "both reached the window";
+  // A quit request is the loop's own: the thread's pump never sees it.
+  ::PostQuitMessage(5);
+  EXPECT_FALSE(CExtModalLoop::PumpOne(&nQuitCode));
+  EXPECT_EQ(5, nQuitCode);
+  EXPECT_EQ(2u, thread.m_pumped.size());
 }
 
 TEST(ModalLoopPeek, ARemovingPeekTakesTheQuitRequestOnlyWhenItsRangeHoldsIt) {

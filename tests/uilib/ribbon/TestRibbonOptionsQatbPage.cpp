@@ -18,11 +18,13 @@ namespace {
 typedef CExtRibbonOptionsPageCustomizeQATB QatbPage;
 
 // When the keyboard editor shows: notes that the options dialog is
-// disabled, then closes the editor (1) or asks the application to quit (2).
+// disabled, then closes the editor (1), asks the application to quit (2) or
+// starts a thread timer (3, for LookHook).
 struct EditorHook {
   static int s_nHow;
   static HWND s_hWndForm, s_hWndOwner;
   static bool s_bOwnerDisabled;
+  static UINT_PTR s_nTimer;
   static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE && s_hWndForm == NULL) {
       HWND hWnd = reinterpret_cast<HWND>(wParam);
@@ -31,8 +33,10 @@ struct EditorHook {
         s_bOwnerDisabled = !::IsWindowEnabled(s_hWndOwner);
         if (s_nHow == 1)
           ::PostMessageA(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-        else
+        else if (s_nHow == 2)
           ::PostQuitMessage(7);
+        else
+          s_nTimer = ::SetTimer(NULL, 0, 1, NULL);
       }
     }
     return ::CallNextHookEx(NULL, code, wParam, lParam);
@@ -41,6 +45,31 @@ struct EditorHook {
 int EditorHook::s_nHow = 0;
 HWND EditorHook::s_hWndForm = NULL, EditorHook::s_hWndOwner = NULL;
 bool EditorHook::s_bOwnerDisabled = false;
+UINT_PTR EditorHook::s_nTimer = 0;
+
+// The editor's close, posted while a loop looks at the editor's timer (a
+// message that comes after a posted one), and whether the options dialog
+// was enabled when the close was taken off the queue.
+struct LookHook {
+  static bool s_bPosted, s_bTaken, s_bOwnerEnabled;
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    const MSG* pMsg = reinterpret_cast<const MSG*>(lParam);
+    const HWND hWndForm = EditorHook::s_hWndForm;
+    if (code == HC_ACTION && pMsg != NULL && hWndForm != NULL) {
+      if (wParam == PM_NOREMOVE && !s_bPosted && pMsg->message == WM_TIMER && pMsg->hwnd == NULL &&
+          pMsg->wParam == EditorHook::s_nTimer) {
+        s_bPosted = true;
+        ::PostMessageA(hWndForm, WM_SYSCOMMAND, SC_CLOSE, 0);
+      }
+      if (wParam == PM_REMOVE && !s_bTaken && pMsg->hwnd == hWndForm && pMsg->message == WM_SYSCOMMAND) {
+        s_bTaken = true;
+        s_bOwnerEnabled = ::IsWindowEnabled(EditorHook::s_hWndOwner) != FALSE;
+      }
+    }
+    return ::CallNextHookEx(NULL, code, wParam, lParam);
+  }
+};
+bool LookHook::s_bPosted = false, LookHook::s_bTaken = false, LookHook::s_bOwnerEnabled = false;
 
 class RibbonOptionsQatbPageTest : public RibbonQatFixture {
  protected:
@@ -287,6 +316,29 @@ TEST_F(RibbonOptionsQatbPageTest, TheKeyboardEditorEndsOnCloseAndOnQuitLeavingTh
     }
     EXPECT_FALSE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
   }
+}
+
+TEST_F(RibbonOptionsQatbPageTest, TheKeyboardEditorsLoopGivesTheDialogBackBeforeACloseQueuedWhileItLooked) {
+  QatbPage* pPage = Open();
+  ASSERT_NE(nullptr, pPage);
+  EditorHook::s_hWndOwner = m_pDlg->m_hWnd;
+  EditorHook::s_nHow = 3;
+  EditorHook::s_hWndForm = NULL;
+  EditorHook::s_nTimer = 0;
+  LookHook::s_bPosted = LookHook::s_bTaken = LookHook::s_bOwnerEnabled = false;
+  HHOOK hCbt = ::SetWindowsHookExA(WH_CBT, &EditorHook::Hook, NULL, ::GetCurrentThreadId());
+  HHOOK hLook = ::SetWindowsHookExA(WH_GETMESSAGE, &LookHook::Hook, NULL, ::GetCurrentThreadId());
+  pPage->OnCustomizeKeyboard();
+  ::UnhookWindowsHookEx(hLook);
+  ::UnhookWindowsHookEx(hCbt);
+  if (EditorHook::s_nTimer != 0) ::KillTimer(NULL, EditorHook::s_nTimer);
+  ASSERT_NE(HWND(NULL), EditorHook::s_hWndForm);
+  EXPECT_TRUE(EditorHook::s_bOwnerDisabled);
+  ASSERT_TRUE(LookHook::s_bPosted);
+  ASSERT_TRUE(LookHook::s_bTaken);
+  EXPECT_TRUE(LookHook::s_bOwnerEnabled) << "the close was pumped while the options dialog was still disabled";
+  EXPECT_FALSE(::IsWindow(EditorHook::s_hWndForm));
+  EXPECT_TRUE(m_pDlg->IsWindowEnabled());
 }
 
 TEST_F(RibbonOptionsQatbPageTest, ScreenshotsInThreeLooks) {
