@@ -15,7 +15,9 @@
 #   --cores LIST the processors the hunt may use (taskset), e.g. 0,1
 #   --load       also keeps every processor it may use busy with stress-ng
 #   --repeat K   runs each program's tests K times inside each process
-#                (GoogleTest's repeat; default 1)
+#                (GoogleTest's repeat; default 1); each failing repeat
+#                counts, and the run's deadline is ctest's for the program,
+#                K times over
 #   ctest arguments choose the programs, e.g. -R showcase_tests
 #
 # The two conditions a test must pass in, as the README gives them:
@@ -23,10 +25,11 @@
 #   scripts/flake-hunt.sh --runs 3 --cores 0,1  # two cores
 #
 # A failed run is never run again: the hunt counts failures, it does not
-# hide them. Logs of failed runs go to build/<build>/flake-hunt/. The hunt
-# uses the test build (build/x64-debug, or build/$VANTREX_BUILD_NAME), builds
-# it first, and has prefixes of its own, so it may run beside ./test.sh of
-# another build but not of the same one.
+# hide them. A run that outlives its deadline fails the test it was in.
+# Logs of failed runs go to build/<build>/flake-hunt/. The hunt uses the test
+# build (build/x64-debug, or build/$VANTREX_BUILD_NAME), builds it first, and
+# has prefixes of its own, so it may run beside ./test.sh of another build
+# but not of the same one.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
@@ -40,7 +43,7 @@ while (($#)); do
     --cores) cores=$2; shift 2 ;;
     --load) load=1; shift ;;
     --repeat) repeat=$2; shift 2 ;;
-    -h|--help) sed -n '2,29p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,32p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) ctest_args+=("$1"); shift ;;
   esac
 done

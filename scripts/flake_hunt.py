@@ -12,9 +12,13 @@ own (GoogleTest's shuffle, with the seed printed for a rerun) and repeated
 GTEST_REPEAT times inside the process. A failure is never run again: the
 point is to count them.
 
-What counts as a failure of a test: a "[  FAILED  ]" line of GoogleTest, or
-the process ending without its summary (a crash, an exit in a test) or
-outliving its deadline, charged to the test that was running then.
+What counts as a failure: each "[  FAILED  ]" line of GoogleTest, so that a
+test failing in two of the GTEST_REPEAT iterations counts twice; a suite's
+"SetUpTestSuite or TearDownTestSuite" failure and a failure outside any test,
+each iteration, beside the tests that failed; and the process ending without
+its summary (a crash, an exit in a test), with an exit code its failures do
+not explain, or outliving ctest's deadline (the entry's TIMEOUT, times
+GTEST_REPEAT), charged to the test that was running then.
 """
 import json
 import os
@@ -30,11 +34,18 @@ from collections import OrderedDict
 RUN = re.compile(r"^\[ RUN      \] (\S+)")
 OK = re.compile(r"^\[       OK \] (\S+)")
 FAILED = re.compile(r"^\[  FAILED  \] ([^\s,]+)(?:, where .*)? \(\d+ ms\)")
+SUITE_FAILED = re.compile(r"^\[  FAILED  \] (\S+): SetUpTestSuite or TearDownTestSuite$")
 SKIPPED = re.compile(r"^\[  SKIPPED \] (\S+)")
-ITERATION = re.compile(r"^Repeating all tests \(iteration (\d+)\)")
+# The first line of each iteration (GTEST_REPEAT runs the tests again).
+STARTED = re.compile(r"^\[==========\] Running \d+ tests? from")
 SUMMARY = re.compile(r"^\[==========\] \d+ tests? from \d+ test suites? ran\.")
+# The first line of a GoogleTest failure's message.
+FAILURE = re.compile(r": Failure$")
+OUTSIDE = "(outside a test)"
 # The lines of a failure's message kept for the summary.
 MESSAGE_LINES = 6
+# ctest's deadline of an entry that sets none (the project's, cmake/Vantrex.cmake).
+DEFAULT_TIMEOUT = 600
 
 
 def ctest_entries(build_dir, ctest_args):
@@ -49,40 +60,78 @@ def ctest_entries(build_dir, ctest_args):
             "command": test["command"],
             "cwd": props.get("WORKING_DIRECTORY", build_dir),
             "env": env,
-            "timeout": float(props.get("TIMEOUT", 600)),
+            "timeout": float(props.get("TIMEOUT", DEFAULT_TIMEOUT)),
             "cost": float(props.get("COST", 30)),
         })
     return entries
 
 
+class Parsed:
+    """What a test program's output says: failures maps each failed test (and
+    each suite or place outside the tests that failed) to how many times it
+    failed and the first lines of its first message; running is the test
+    begun and never ended, body the lines it printed; summary whether the
+    last iteration printed its summary."""
+
+    def __init__(self):
+        self.failures = OrderedDict()
+        self.running = None
+        self.body = []
+        self.summary = False
+
+    def add(self, name, message):
+        item = self.failures.setdefault(name, {"count": 0, "message": message})
+        item["count"] += 1
+
+
 def parse(output):
-    """(failures, last test begun but not ended, whether the summary came):
-    failures maps each failed test to the first lines of its message."""
-    failures = OrderedDict()
-    running = None
-    body = []
+    parsed = Parsed()
     # A program that is not a GoogleTest program (the scripts' tests) has no
     # summary to wait for.
-    summary = "[==========]" not in output
+    parsed.summary = "[==========]" not in output
+    # Per iteration: failure messages printed outside any test, and whether
+    # a suite's set-up or tear-down (which prints them so) failed.
+    outside, suite_failed = [], False
+
+    def end_iteration():
+        if outside and not suite_failed:
+            parsed.add(OUTSIDE, [l for l in outside if l.strip()][:MESSAGE_LINES])
+
     for line in output.splitlines():
+        if STARTED.match(line):
+            end_iteration()
+            outside, suite_failed = [], False
+            parsed.summary = False
         if SUMMARY.match(line):
-            summary = True
+            parsed.summary = True
         run = RUN.match(line)
         if run:
-            running, body = run.group(1), []
+            parsed.running, parsed.body = run.group(1), []
             continue
         if OK.match(line) or SKIPPED.match(line):
-            running, body = None, []
+            parsed.running, parsed.body = None, []
             continue
         failed = FAILED.match(line)
-        if failed and running == failed.group(1):
-            message = [l for l in body if l.strip()][:MESSAGE_LINES]
-            failures.setdefault(running, message)
-            running, body = None, []
+        if failed and parsed.running == failed.group(1):
+            message = [l for l in parsed.body if l.strip()][:MESSAGE_LINES]
+            parsed.add(parsed.running, message)
+            parsed.running, parsed.body = None, []
             continue
-        if running is not None:
-            body.append(line)
-    return failures, running, body, summary
+        suite = SUITE_FAILED.match(line)
+        if suite:
+            suite_failed = True
+            parsed.add(f"{suite.group(1)} (SetUpTestSuite or TearDownTestSuite)",
+                       [l for l in outside if l.strip()][:MESSAGE_LINES])
+            continue
+        if parsed.running is not None:
+            parsed.body.append(line)
+        elif outside or FAILURE.search(line):
+            # Kept until the iteration ends (a failure's message runs on).
+            if line.startswith("[") and not FAILURE.search(line):
+                continue
+            outside.append(line)
+    end_iteration()
+    return parsed
 
 
 class Hunt:
@@ -101,10 +150,10 @@ class Hunt:
         self.total = len(self.queue)
         self.free_slots = list(range(jobs))
 
-    def record(self, test, entry, message, log, seed):
+    def record(self, test, entry, message, log, seed, count=1):
         item = self.failed.setdefault(test, {"count": 0, "entries": set(), "message": message,
                                              "log": log, "seed": seed, "entry": entry["name"]})
-        item["count"] += 1
+        item["count"] += count
         item["entries"].add(entry["name"])
 
     def run_one(self, entry, n, slot):
@@ -115,9 +164,9 @@ class Hunt:
         env["VANTREX_TEST_NAME"] = f"{entry['name']}.{slot}"
         env.update(GTEST_SHUFFLE="1", GTEST_RANDOM_SEED=str(seed), GTEST_REPEAT=str(self.repeat),
                    GTEST_COLOR="no", GTEST_BRIEF="0")
-        # A loaded machine runs a program several times slower than ctest's
-        # limit assumes.
-        deadline = entry["timeout"] * self.repeat * 3
+        # ctest's own deadline for the entry, for each of its repeats: a run
+        # that ./test.sh would fail for its time fails here too.
+        deadline = entry["timeout"] * self.repeat
         started = time.monotonic()
         proc = subprocess.Popen(entry["command"], cwd=entry["cwd"], env=env, stdout=subprocess.PIPE,
                                 stderr=subprocess.STDOUT, start_new_session=True)
@@ -135,12 +184,18 @@ class Hunt:
                 output, _ = proc.communicate()
         text = output.decode("utf-8", errors="replace")
         seconds = time.monotonic() - started
-        failures, running, body, summary = parse(text)
-        # A test begun and never ended, no summary, or a failing exit that
-        # GoogleTest did not explain: the process did not end as it should.
-        broken = timed_out or running is not None or not summary or (proc.returncode != 0 and not failures)
+        parsed = parse(text)
+        failures = OrderedDict((f"{entry['name']} {OUTSIDE}" if name == OUTSIDE else name, item)
+                               for name, item in parsed.failures.items())
+        # GoogleTest ends with 1 when something failed; any other failing
+        # exit (a crash after the tests, an exit code of the process's own)
+        # is a failure of its own, beside the tests that failed.
+        explained = proc.returncode == 0 or (proc.returncode == 1 and failures)
+        # A test begun and never ended, no summary, or an exit code the
+        # failures do not explain: the process did not end as it should.
+        broken = timed_out or parsed.running is not None or not parsed.summary or not explained
         log = None
-        if failures or broken or proc.returncode != 0:
+        if failures or broken:
             log = os.path.join(self.log_dir, f"{entry['name']}-run{n}.log")
             with open(log, "w", encoding="utf-8") as f:
                 f.write(f"# seed {seed}, GTEST_REPEAT={self.repeat}, exit {proc.returncode}"
@@ -148,16 +203,24 @@ class Hunt:
                 f.write(text)
         with self.lock:
             self.done += 1
-            for test, message in failures.items():
-                self.record(test, entry, message, log, seed)
+            for test, item in failures.items():
+                self.record(test, entry, item["message"], log, seed, item["count"])
             if broken:
                 self.broken_runs += 1
-                what = "timed out" if timed_out else f"ended with exit code {proc.returncode}"
-                test = running or f"{entry['name']} (outside a test)"
-                tail = [l for l in body if l.strip()][-MESSAGE_LINES:] or text.strip().splitlines()[-MESSAGE_LINES:]
+                if timed_out:
+                    what = f"outlived its deadline of {deadline:.0f} s"
+                elif proc.returncode != 0:
+                    what = f"ended with exit code {proc.returncode}"
+                else:
+                    what = "ended without its summary"
+                test = parsed.running or f"{entry['name']} {OUTSIDE}"
+                # What the test printed last, or the process outside a test.
+                lines = parsed.body if parsed.running else text.strip().splitlines()
+                tail = [l for l in lines if l.strip()][-MESSAGE_LINES:]
                 self.record(test, entry, [f"the process {what} in this test"] + tail, log, seed)
-            state = "passed" if not failures and not broken and proc.returncode == 0 else \
-                "FAILED " + " ".join(list(failures) + ([running or "(process)"] if broken else []))
+            counted = sum(item["count"] for item in failures.values()) + (1 if broken else 0)
+            state = "passed" if not counted else \
+                f"FAILED {counted} times: " + " ".join(list(failures) + ([test] if broken else []))
             print(f"[{self.done}/{self.total}] {entry['name']} run {n} (seed {seed}, {seconds:.0f} s): {state}",
                   flush=True)
 
