@@ -5,6 +5,7 @@
 // screen or printed from its windows, since these are windows of their own.
 
 #include "tools/painter_cases/PainterCases.h"
+#include "tools/painter_cases/TimedStep.h"
 
 #include "classlib/CWnd.h"
 #include "uilib/grid/CExtGridCell.h"
@@ -16,7 +17,6 @@
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -27,7 +27,9 @@ namespace {
 using painter_cases::AddCase;
 using painter_cases::Paint;
 using painter_cases::PaintPicture;
+using painter_cases::PictureFailed;
 using painter_cases::PumpRounds;
+using painter_cases::TimedStep;
 typedef CExtGridBaseWnd G;
 typedef CExtScrollItemWnd SIW;
 typedef CExtGridHitTestInfo HT;
@@ -137,47 +139,6 @@ struct ShownGrid {
   }
 };
 
-// One step run from a thread timer, so also inside a loop the grid runs:
-// once `ready` holds, `act` runs and the timer ends; after `nMaxTicks` ticks
-// (about thirty seconds unless a step asks for more: a loaded machine may
-// take that long to show a popup) `giveUp` runs instead, and says so, since
-// the picture then lacks what the case shows.
-struct TimedStep {
-  std::function<bool()> ready;
-  std::function<void()> act, giveUp;
-  const char* pszWhat = "a step";
-  int nTicks = 0, nMaxTicks = 1000;
-  UINT_PTR nTimer = 0;
-
-  static TimedStep*& Current() {
-    static TimedStep* s_pCurrent = NULL;
-    return s_pCurrent;
-  }
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    TimedStep* pStep = Current();
-    if (pStep == NULL) return;
-    const bool bReady = pStep->ready();
-    if (!bReady && ++pStep->nTicks < pStep->nMaxTicks) return;
-    pStep->Stop();
-    if (bReady) {
-      pStep->act();
-      return;
-    }
-    std::fprintf(stderr, "painter cases: gave up waiting for %s\n", pStep->pszWhat);
-    if (pStep->giveUp) pStep->giveUp();
-  }
-  void Start() {
-    Current() = this;
-    nTimer = ::SetTimer(NULL, 0, 30, &TimedStep::Tick);
-  }
-  void Stop() {
-    if (nTimer != 0) ::KillTimer(NULL, nTimer);
-    nTimer = 0;
-    if (Current() == this) Current() = NULL;
-  }
-  ~TimedStep() { Stop(); }
-};
-
 // A text cell whose list holds four directions; the owner-drawn one draws
 // its rows itself, taller, each with a colour swatch.
 class DirectionCell : public CExtGridCellString {
@@ -228,14 +189,20 @@ class DirectionCell : public CExtGridCellString {
 // current because the pointer is over it; rows the cell draws itself.
 void MakeDropDownList(CDC& dcOut, CSize size, int nState) {
   ShownGrid shown(CSize(240, 84), 2, 110, 3, 0, 0);
-  if (!shown.bReady) return;
+  if (!shown.bReady) {
+    PictureFailed("the grid could not be shown");
+    return;
+  }
   CExtGridWnd& grid = shown.grid;
   DirectionCell cell;
   cell.SetText("East");
   cell.m_bOwnerDrawn = nState == 3;
   CRect rcCell, rcInner;
   LONG nVc = -1, nVr = -1;
-  if (!grid.CalcCellRects(0, 0, 0, 0, &rcCell, &rcInner, &nVc, &nVr)) return;
+  if (!grid.CalcCellRects(0, 0, 0, 0, &rcCell, &rcInner, &nVc, &nVr)) {
+    PictureFailed("the cell has no place in the grid");
+    return;
+  }
   CExtGridCell::TrackCellStateInfo_t tcsi(cell, grid, rcCell, rcInner, nVc, nVr, 0, 0, 0, 0);
   auto listOf = []() -> CExtPopupInplaceListBox* {
     auto* pPopup = dynamic_cast<CExtPopupListBoxMenuWnd*>(CExtPopupMenuWnd::GetTrackedMenu());
@@ -249,7 +216,10 @@ void MakeDropDownList(CDC& dcOut, CSize size, int nState) {
   step.act = [&] {
     CExtPopupInplaceListBox* pList = listOf();
     CExtPopupMenuWnd* pPopup = CExtPopupMenuWnd::GetTrackedMenu();
-    if (pList == NULL || pPopup == NULL) return;
+    if (pList == NULL || pPopup == NULL) {
+      PictureFailed("the drop-down list went before its picture");
+      return;
+    }
     pList->SetCurSel(nState == 0 ? -1 : 1);
     if (nState == 2) {
       CRect rcItem;
@@ -280,23 +250,34 @@ void MakeDropDownList(CDC& dcOut, CSize size, int nState) {
 // The grid and then the window print into the case's rectangle.
 void MakeExpandedCell(CDC& dc, CSize size, int nState) {
   ShownGrid shown(size, 3, std::max<LONG>(30, (size.cx - 4) / 3), 3, 0, 0);
-  if (!shown.bReady) return;
+  if (!shown.bReady) {
+    PictureFailed("the grid could not be shown");
+    return;
+  }
   CExtGridWnd& grid = shown.grid;
   const LONG nCol = nState == 0 ? 0 : 2;
   CExtGridCell* pCell = grid.GetCell(nCol, 1);
-  if (pCell == NULL) return;
+  CRect rcCell;
+  if (pCell == NULL) {
+    PictureFailed("the grid has no cell to expand");
+    return;
+  }
   pCell->SetText(nState == 0 ? "A text wider than its column" : "Aligned to the right edge");
   if (nState == 1) pCell->ModifyStyle(CExtGridCell::__EGCS_TA_HORZ_RIGHT, CExtGridCell::__EGCS_TA_HORZ_MASK);
   grid.RedrawAfterLayout();
   PumpRounds(3);
-  CRect rcCell;
-  if (!grid.CalcCellRects(nCol, 1, 0, 0, &rcCell, NULL, NULL, NULL)) return;
+  if (!grid.CalcCellRects(nCol, 1, 0, 0, &rcCell, NULL, NULL, NULL)) {
+    PictureFailed("the cell has no place in the grid");
+    return;
+  }
   HT ht(CPoint(nState == 0 ? rcCell.left + 8 : rcCell.right - 8, rcCell.CenterPoint().y));
   grid.HitTest(ht, false, true);
   grid.SendMessage(WM_PRINTCLIENT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT);
   // As the hover does: the hit the window paints for is recorded first.
   grid.m_htContentExpand = ht;
-  if (grid.ShowCellContentExpand(ht, 0) && grid.m_wndContentExpand.GetSafeHwnd() != NULL) {
+  if (!grid.ShowCellContentExpand(ht, 0) || grid.m_wndContentExpand.GetSafeHwnd() == NULL) {
+    PictureFailed("the content-expand window did not show");
+  } else {
     CRect rcPopup;
     grid.m_wndContentExpand.GetWindowRect(&rcPopup);
     grid.ScreenToClient(&rcPopup);
@@ -322,16 +303,24 @@ void MakeExpandedCell(CDC& dc, CSize size, int nState) {
 void MakeHeaderDrag(CDC& dc, CSize size, int nState) {
   const LONG nWidth = std::max<LONG>(30, (size.cx - 4) / 3);
   ShownGrid shown(size, 3, nWidth, 2, CExtGridWnd::GRID_BSE_SORT_COLUMNS_TOP, 0x40);
-  if (!shown.bReady) return;
+  if (!shown.bReady) {
+    PictureFailed("the grid could not be shown");
+    return;
+  }
   CExtGridWnd& grid = shown.grid;
   CRect rcHeader, rcTarget;
   if (!grid.CalcCellRects(0, 0, 0, -1, &rcHeader, NULL, NULL, NULL) ||
-      !grid.CalcCellRects(2, 0, 0, -1, &rcTarget, NULL, NULL, NULL))
+      !grid.CalcCellRects(2, 0, 0, -1, &rcTarget, NULL, NULL, NULL)) {
+    PictureFailed("the headers have no place in the grid");
     return;
+  }
   HT ht(rcHeader.CenterPoint());
   grid.HitTest(ht, false, true);
   CExtGridCell* pHeader = grid.GetCell(0, 0, 0, -1);
-  if (pHeader == NULL || ht.m_nColNo != 0) return;
+  if (pHeader == NULL || ht.m_nColNo != 0) {
+    PictureFailed("the first header is not where it is drawn");
+    return;
+  }
   CPoint ptSaved;
   ::GetCursorPos(&ptSaved);
   CPoint ptTarget(nState == 0 ? rcTarget.left + rcTarget.Width() / 4 : rcTarget.right - rcTarget.Width() / 4,
@@ -385,7 +374,7 @@ void MakeHeaderDrag(CDC& dc, CSize size, int nState) {
   grid.DoOuterCellDrag(pHeader, ht, 1, 0);
   step.Stop();
   // The picture then lacks the drag, as when a step gives up.
-  if (!bStepEnded) std::fprintf(stderr, "painter cases: the header drag ended before its picture was taken\n");
+  if (!bStepEnded) PictureFailed("the header drag ended before its picture was taken");
   if (::GetCapture() == grid.GetSafeHwnd()) ::ReleaseCapture();
   ::SetCursorPos(ptSaved.x, ptSaved.y);
   PumpRounds(2);

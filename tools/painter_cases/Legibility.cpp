@@ -23,17 +23,26 @@ std::string Hex(COLORREF clr) {
   return sz;
 }
 
+// "look / family: element (operation) [state]", as a problem line starts.
+std::string StateName(const std::string& strLook, const Case& c, size_t nState) {
+  return strLook + " / " + c.family + ": " + c.element + " (" + c.operation + ") [" + c.states[nState] + "]";
+}
+
 // A case's state painted as the gallery paints it: on the look's face colour
 // with a margin round the cell.
 const int kPadding = 6;
 
 // The parts the case says it drew disabled come into *pDisabled when it is
-// given, moved from the case's rectangle to the surface's pixels.
+// given, moved from the case's rectangle to the surface's pixels. A state
+// the case could not paint gives no pixels and its reason in *pFailure.
 std::vector<DWORD> PaintState(CExtPaintManager& pm, const Case& c, int nState, int nLeftOut,
-                              std::vector<RECT>* pDisabled = nullptr) {
+                              std::string* pFailure, std::vector<RECT>* pDisabled = nullptr) {
   Surface surface(c.cell.cx + 2 * kPadding, c.cell.cy + 2 * kPadding);
   std::vector<DWORD> pixels;
-  if (!surface.IsValid()) return pixels;
+  if (!surface.IsValid()) {
+    *pFailure = "no surface to paint on";
+    return pixels;
+  }
   InkLeftOut leftOut(nLeftOut);
   ForgetPictures();
   CDC& dc = surface.dc();
@@ -41,8 +50,9 @@ std::vector<DWORD> PaintState(CExtPaintManager& pm, const Case& c, int nState, i
   const int nSaved = ::SaveDC(dc.GetSafeHdc());
   std::vector<CRect> disabled;
   c.paint(Paint{pm, dc, CRect(kPadding, kPadding, kPadding + c.cell.cx, kPadding + c.cell.cy),
-                nState, &disabled});
+                nState, &disabled, pFailure});
   ::RestoreDC(dc.GetSafeHdc(), nSaved);
+  if (!pFailure->empty()) return pixels;
   // The case's rectangle is in the surface's own coordinates.
   if (pDisabled != nullptr) pDisabled->assign(disabled.begin(), disabled.end());
   ::GdiFlush();
@@ -62,16 +72,25 @@ void MeasureCase(CExtPaintManager& pm, const std::string& strLook, const Case& c
     // says it drew disabled are left out, whatever its state is named, for a
     // "disabled" state draws enabled texts beside its disabled part.
     std::vector<RECT> disabled;
-    const std::vector<DWORD> with = PaintState(pm, c, int(nState), 0, &disabled);
-    const std::vector<DWORD> again = PaintState(pm, c, int(nState), 0);
-    if (with.empty() || again.empty()) continue;
+    std::string strFailure;
+    const auto notMeasured = [&] { report.failures.push_back(StateName(strLook, c, nState) + ": " + strFailure); };
+    const std::vector<DWORD> with = PaintState(pm, c, int(nState), 0, &strFailure, &disabled);
+    const std::vector<DWORD> again = strFailure.empty() ? PaintState(pm, c, int(nState), 0, &strFailure)
+                                                        : std::vector<DWORD>();
+    if (!strFailure.empty()) {
+      notMeasured();
+      continue;
+    }
     static const struct {
       int nKind;
       const char* pszName;
     } kKinds[] = {{kInkTexts, "text"}, {kInkGlyphs, "glyph"}};
     for (const auto& kind : kKinds) {
-      const std::vector<DWORD> without = PaintState(pm, c, int(nState), kind.nKind);
-      if (without.size() != with.size()) continue;
+      const std::vector<DWORD> without = PaintState(pm, c, int(nState), kind.nKind, &strFailure);
+      if (!strFailure.empty()) {
+        notMeasured();
+        break;
+      }
       for (const InkMark& mark :
            FindInkMarks(with.data(), again.data(), without.data(), cx, cy, disabled)) {
         ++report.nMarks;
@@ -83,8 +102,7 @@ void MeasureCase(CExtPaintManager& pm, const std::string& strLook, const Case& c
                       mark.dContrast, (long)mark.rc.left - kPadding,
                       (long)mark.rc.top - kPadding, (long)mark.rc.right - kPadding,
                       (long)mark.rc.bottom - kPadding);
-        const std::string strKey = strLook + " / " + c.family + ": " + c.element + " (" +
-                                   c.operation + ") [" + c.states[nState] + "]" + szPair;
+        const std::string strKey = StateName(strLook, c, nState) + szPair;
         report.problems.push_back(strKey + szPlace);
         report.keys.insert(strKey);
       }
@@ -125,6 +143,7 @@ std::vector<std::string> CompareWithKnown(const LegibilityReport& report,
     const std::string strKey = problem.substr(0, problem.rfind(", "));
     if (listed.count(strKey) == 0) lines.push_back("unreadable: " + problem);
   }
+  for (const std::string& failure : report.failures) lines.push_back("not measured: " + failure);
   for (const std::string& strKey : listed) {
     bool bLookRun = false;
     for (const std::string& look : report.looks) bLookRun = bLookRun || strKey.rfind(look + " / ", 0) == 0;

@@ -28,6 +28,9 @@ struct LegibilityReport {
   std::vector<std::string> problems;
   std::set<std::string> keys;  // of the problems, each once
   std::vector<std::string> looks;  // the names of the looks run
+  // States a case could not paint (Paint::Failed), each named as a problem
+  // is, with the reason: none of their marks is measured.
+  std::vector<std::string> failures;
 };
 LegibilityReport RunLegibility(const std::string& group, int nLook = -1);
 
@@ -40,8 +43,9 @@ void MeasureCase(CExtPaintManager& pm, const std::string& strLook, const Case& c
 // The pairs a run found compared with a list of known unreadable pairs that
 // are still to mend: one line for each pair found that is not on the list
 // (newly unreadable) and for each listed pair no longer found (mended, to
-// be taken off the list, so that it cannot come back unnoticed). Listed
-// pairs of looks the run did not paint are left out.
+// be taken off the list, so that it cannot come back unnoticed), and one for
+// each state that could not be measured. Listed pairs of looks the run did
+// not paint are left out.
 std::vector<std::string> CompareWithKnown(const LegibilityReport& report,
                                           const std::vector<std::string>& known);
 

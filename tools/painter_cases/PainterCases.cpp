@@ -114,14 +114,46 @@ void PumpPending() {
 namespace {
 
 int g_nPictureGeneration = 0;
+// Where the reason goes while a picture is made; null otherwise.
+std::string* g_pMakingFailure = nullptr;
+
+// Points PictureFailed at a picture's reason while it is made.
+class MakingPicture {
+ public:
+  explicit MakingPicture(std::string* pFailure) : m_pOuter(g_pMakingFailure) { g_pMakingFailure = pFailure; }
+  ~MakingPicture() { g_pMakingFailure = m_pOuter; }
+  MakingPicture(const MakingPicture&) = delete;
+  MakingPicture& operator=(const MakingPicture&) = delete;
+
+ private:
+  std::string* m_pOuter;
+};
 
 }  // namespace
+
+void Paint::Failed(const std::string& strReason) const {
+  if (pFailure == nullptr)
+    std::fprintf(stderr, "painter cases: %s\n", strReason.c_str());
+  else if (pFailure->empty())
+    *pFailure = strReason;
+}
+
+void PictureFailed(const std::string& strReason) {
+  if (g_pMakingFailure == nullptr)
+    std::fprintf(stderr, "painter cases: %s\n", strReason.c_str());
+  else if (g_pMakingFailure->empty())
+    *g_pMakingFailure = strReason;
+}
 
 void ForgetPictures() { ++g_nPictureGeneration; }
 
 void PaintPicture(const Paint& p, CSize size, MakePicture make) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
-  typedef std::map<std::pair<MakePicture, int>, std::unique_ptr<Surface>> Pictures;
+  struct Picture {
+    std::unique_ptr<Surface> pSurface;
+    std::string strFailure;  // empty when it shows its state
+  };
+  typedef std::map<std::pair<MakePicture, int>, Picture> Pictures;
   static Pictures* s_pPictures = new Pictures;
   static std::string* s_pLook = new std::string;
   // A look is told apart by its class, its address and its face colour (a
@@ -134,17 +166,25 @@ void PaintPicture(const Paint& p, CSize size, MakePicture make) {
     s_pPictures->clear();
     *s_pLook = strLook;
   }
-  std::unique_ptr<Surface>& pPicture = (*s_pPictures)[std::make_pair(make, p.nState)];
-  if (!pPicture) {
-    pPicture.reset(new Surface(size.cx, size.cy));
-    if (pPicture->IsValid()) {
-      pPicture->dc().FillSolidRect(0, 0, size.cx, size.cy, p.pm.ColorByIndex(COLOR_3DFACE));
-      make(pPicture->dc(), size, p.nState);
+  Picture& picture = (*s_pPictures)[std::make_pair(make, p.nState)];
+  if (!picture.pSurface) {
+    picture.pSurface.reset(new Surface(size.cx, size.cy));
+    if (!picture.pSurface->IsValid()) {
+      picture.strFailure = "no surface for the picture";
+    } else {
+      picture.pSurface->dc().FillSolidRect(0, 0, size.cx, size.cy, p.pm.ColorByIndex(COLOR_3DFACE));
+      const MakingPicture making(&picture.strFailure);
+      make(picture.pSurface->dc(), size, p.nState);
     }
   }
-  if (!pPicture->IsValid()) return;
+  // A picture without its state is no picture of the case: nothing of it
+  // is painted, so that no check measures it in the state's place.
+  if (!picture.strFailure.empty()) {
+    p.Failed(picture.strFailure);
+    return;
+  }
   ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, std::min<int>(p.rc.Width(), size.cx),
-           std::min<int>(p.rc.Height(), size.cy), pPicture->dc().GetSafeHdc(), 0, 0, SRCCOPY);
+           std::min<int>(p.rc.Height(), size.cy), picture.pSurface->dc().GetSafeHdc(), 0, 0, SRCCOPY);
 }
 
 void PaintAtWindowOrigin(const Paint& p, HWND hWnd,
@@ -299,9 +339,9 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* pInfo) {
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
-std::string Describe(const Look& look, const Case& c, size_t nState, const Boundary* pBoundary) {
+std::string Describe(const std::string& strLook, const Case& c, size_t nState, const Boundary* pBoundary) {
   char sz[128];
-  std::string s = look.name + " / " + c.family + ": " + c.element + " (" + c.operation + ")";
+  std::string s = strLook + " / " + c.family + ": " + c.element + " (" + c.operation + ")";
   if (nState < c.states.size()) s += " [" + c.states[nState] + "]";
   if (pBoundary != NULL) {
     std::snprintf(sz, sizeof(sz), " in %s (%ld,%ld,%ld,%ld)", pBoundary->name,
@@ -312,7 +352,59 @@ std::string Describe(const Look& look, const Case& c, size_t nState, const Bound
   return s;
 }
 
+// A state the case could not paint is one problem, however many of its
+// rectangles said so.
+void AddFailure(SmokeReport& report, const std::string& strLook, const Case& c, size_t nState,
+                const std::string& strFailure) {
+  if (strFailure.empty()) return;
+  const std::string strProblem = Describe(strLook, c, nState, NULL) + ": not painted: " + strFailure;
+  if (std::find(report.problems.begin(), report.problems.end(), strProblem) == report.problems.end())
+    report.problems.push_back(strProblem);
+}
+
 }  // namespace
+
+void SmokeCase(CExtPaintManager& pm, const std::string& strLook, const Case& c, SmokeReport& report) {
+  ++report.nCases;
+  const GdiCounts before;
+  {
+    const std::vector<Boundary> boundaries = BoundariesOf(c.cell);
+    Surface surface(c.cell.cx + 4 * kMargin, c.cell.cy + 4 * kMargin);
+    CDC& dc = surface.dc();
+    for (size_t nState = 0; nState < c.states.size(); ++nState) {
+      for (const Boundary& boundary : boundaries) {
+        g_strCurrent = Describe(strLook, c, nState, &boundary);
+        HRGN hClip = NULL;
+        if (boundary.bClipAway) {
+          hClip = ::CreateRectRgn(-4000, -4000, -3990, -3990);
+          ::SelectClipRgn(dc.GetSafeHdc(), hClip);
+        }
+        const DcState stateBefore(dc.GetSafeHdc());
+        std::string strFailure;
+        c.paint(Paint{pm, dc, boundary.rc, int(nState), nullptr, &strFailure});
+        ++report.nPaints;
+        AddFailure(report, strLook, c, nState, strFailure);
+        const char* pszChanged = DcState(dc.GetSafeHdc()).Differs(stateBefore);
+        if (pszChanged != NULL)
+          report.problems.push_back(g_strCurrent + ": " + pszChanged + " not restored");
+        if (hClip != NULL) {
+          ::SelectClipRgn(dc.GetSafeHdc(), NULL);
+          ::DeleteObject(hClip);
+        }
+      }
+    }
+  }
+  AfxDeleteTempMaps();
+  const GdiCounts after;
+  if (after.nOwned != before.nOwned)
+    report.problems.push_back(Describe(strLook, c, size_t(-1), NULL) + ": " +
+                              std::to_string(after.nOwned - before.nOwned) +
+                              " GDI objects of the class library left");
+  // The system's count moves a little with its own caches.
+  if (before.nSystem != 0 && after.nSystem > before.nSystem + 2)
+    report.problems.push_back(Describe(strLook, c, size_t(-1), NULL) + ": " +
+                              std::to_string(after.nSystem - before.nSystem) + " GDI objects left");
+}
 
 SmokeReport RunSmoke(const std::string& group, int nLook) {
   SmokeReport report;
@@ -334,52 +426,14 @@ SmokeReport RunSmoke(const std::string& group, int nLook) {
       const std::vector<Boundary> boundaries = BoundariesOf(c.cell);
       Surface surface(c.cell.cx + 4 * kMargin, c.cell.cy + 4 * kMargin);
       for (size_t nState = 0; nState < c.states.size(); ++nState) {
-        g_strCurrent = Describe(look, c, nState, &boundaries[0]);
-        c.paint(Paint{*pPM, surface.dc(), boundaries[0].rc, int(nState)});
+        g_strCurrent = Describe(look.name, c, nState, &boundaries[0]);
+        std::string strFailure;
+        c.paint(Paint{*pPM, surface.dc(), boundaries[0].rc, int(nState), nullptr, &strFailure});
+        AddFailure(report, look.name, c, nState, strFailure);
       }
     }
     AfxDeleteTempMaps();
-
-    for (const Case& c : Cases()) {
-      ++report.nCases;
-      const GdiCounts before;
-      {
-        const std::vector<Boundary> boundaries = BoundariesOf(c.cell);
-        Surface surface(c.cell.cx + 4 * kMargin, c.cell.cy + 4 * kMargin);
-        CDC& dc = surface.dc();
-        for (size_t nState = 0; nState < c.states.size(); ++nState) {
-          for (const Boundary& boundary : boundaries) {
-            g_strCurrent = Describe(look, c, nState, &boundary);
-            HRGN hClip = NULL;
-            if (boundary.bClipAway) {
-              hClip = ::CreateRectRgn(-4000, -4000, -3990, -3990);
-              ::SelectClipRgn(dc.GetSafeHdc(), hClip);
-            }
-            const DcState stateBefore(dc.GetSafeHdc());
-            c.paint(Paint{*pPM, dc, boundary.rc, int(nState)});
-            ++report.nPaints;
-            const char* pszChanged = DcState(dc.GetSafeHdc()).Differs(stateBefore);
-            if (pszChanged != NULL)
-              report.problems.push_back(g_strCurrent + ": " + pszChanged + " not restored");
-            if (hClip != NULL) {
-              ::SelectClipRgn(dc.GetSafeHdc(), NULL);
-              ::DeleteObject(hClip);
-            }
-          }
-        }
-      }
-      AfxDeleteTempMaps();
-      const GdiCounts after;
-      if (after.nOwned != before.nOwned)
-        report.problems.push_back(Describe(look, c, size_t(-1), NULL) + ": " +
-                                  std::to_string(after.nOwned - before.nOwned) +
-                                  " GDI objects of the class library left");
-      // The system's count moves a little with its own caches.
-      if (before.nSystem != 0 && after.nSystem > before.nSystem + 2)
-        report.problems.push_back(Describe(look, c, size_t(-1), NULL) + ": " +
-                                  std::to_string(after.nSystem - before.nSystem) +
-                                  " GDI objects left");
-    }
+    for (const Case& c : Cases()) SmokeCase(*pPM, look.name, c, report);
   }
   g_strCurrent.clear();
   ::SetUnhandledExceptionFilter(pfnOldFilter);

@@ -47,6 +47,9 @@ struct Paint {
   // Where the legibility check collects the parts a case draws disabled;
   // null for every other caller.
   std::vector<CRect>* pDisabledParts = nullptr;
+  // Where a check learns that the case could not paint the state it names
+  // (Failed); null for a caller that only shows the cases (the gallery).
+  std::string* pFailure = nullptr;
 
   // Tells the legibility check that the case drew a disabled part (an
   // item, a button) at rcPart, in the coordinates of rc: its texts and
@@ -57,6 +60,11 @@ struct Paint {
   void DisabledPart(const CRect& rcPart) const {
     if (pDisabledParts != nullptr && !rcPart.IsRectEmpty()) pDisabledParts->push_back(rcPart);
   }
+  // Tells the check that the case could not paint the state it names (a
+  // wait for a popup ran out, a drag ended before its picture): the case
+  // fails with the reason, and what it painted is not measured. Without a
+  // check the reason goes to stderr.
+  void Failed(const std::string& strReason) const;
 };
 
 // One row of a sheet: one element, painted in each of its states (columns).
@@ -132,8 +140,13 @@ typedef void (*MakePicture)(CDC& dc, CSize size, int nState);
 // A picture that runs a popup or a loop of the library is made once per look
 // and state (on the look's 3D face colour) and then copied into every
 // rectangle the case is asked to fill (the smoke test asks for many). Kept
-// for the run, never freed.
+// for the run, never freed. A picture whose making failed (PictureFailed) is
+// copied nowhere: each paint of it fails (Paint::Failed) with the reason.
 void PaintPicture(const Paint& p, CSize size, MakePicture make);
+// Called while a picture is made: it lacks the state it names (a step gave
+// up waiting, the state ended before the picture was taken). The first
+// reason is kept; outside the making of a picture it goes to stderr.
+void PictureFailed(const std::string& strReason);
 // Makes the next PaintPicture of each picture anew (a check that paints a
 // case with parts of it left out needs the pictures made that way too).
 void ForgetPictures();
@@ -141,7 +154,8 @@ void ForgetPictures();
 // The smoke test of one group: every case of every look (or of the group's
 // look numbered nLook alone, counting from 0), each state into the ordinary
 // rectangle and into every boundary rectangle. A problem is one line naming
-// look, case, state and rectangle.
+// look, case, state and rectangle; a state the case could not paint
+// (Paint::Failed) is one line with the reason.
 struct SmokeReport {
   int nLooks = 0;
   int nCases = 0;
@@ -149,6 +163,10 @@ struct SmokeReport {
   std::vector<std::string> problems;
 };
 SmokeReport RunSmoke(const std::string& group, int nLook = -1);
+// One case in the installed painter pm, its problems named with strLook,
+// added to report (RunSmoke runs it for every case of a look, after one pass
+// over them all that lets the painters make what they keep).
+void SmokeCase(CExtPaintManager& pm, const std::string& strLook, const Case& c, SmokeReport& report);
 
 // Registration blocks run when the cases are first asked for, not during
 // static initialisation.

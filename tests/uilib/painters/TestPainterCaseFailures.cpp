@@ -1,0 +1,144 @@
+// A painter case that cannot show the state it names fails, with its
+// reason, in the legibility check and in the smoke test alike, and nothing
+// is measured in its place: a step that gives up waiting for its popup, and
+// the grid's real header drag ended before its picture was taken.
+
+#include "tools/painter_cases/Legibility.h"
+#include "tools/painter_cases/PainterCases.h"
+#include "tools/painter_cases/TimedStep.h"
+
+#include "uilib/grid/CExtGridWnd.h"
+#include "uilib/painters/CExtPaintManagerHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const CSize kCell(120, 24);
+
+// A picture with a text too faint to read (so that measuring it would be a
+// problem of its own) whose step waits for a popup that never shows.
+void MakeNeverShown(CDC& dc, CSize size, int) {
+  CRect rc(CPoint(0, 0), size);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(RGB(0xF4, 0xF4, 0xF4));
+  dc.DrawText(_T("Waiting"), -1, &rc, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+  painter_cases::TimedStep step;
+  step.pszWhat = "a popup that never shows";
+  step.nMaxTicks = 3;
+  step.ready = [] { return false; };
+  step.act = [] {};
+  step.Start();
+  for (int i = 0; i < 1000 && step.nTimer != 0; ++i) painter_cases::PumpRounds(1);
+}
+
+// Ends the grid's header drag as it starts, before the case's step has
+// ticked once: a press posted to another window comes before any timer, and
+// the drag loop ends on it.
+struct EndDragAtOnce {
+  static HWND s_hWndElsewhere;
+  static bool s_bPosted;  // in this drag
+  static int s_nDrags;    // ended so
+  static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam) {
+    if (nCode == HC_ACTION && !s_bPosted && CExtGridWnd::g_pCellOuterDragTracking != NULL) {
+      s_bPosted = true;
+      ++s_nDrags;
+      ::PostMessageA(s_hWndElsewhere, WM_LBUTTONDOWN, 0, 0);
+    }
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+  }
+};
+HWND EndDragAtOnce::s_hWndElsewhere = NULL;
+bool EndDragAtOnce::s_bPosted = false;
+int EndDragAtOnce::s_nDrags = 0;
+
+class PainterCaseFailureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const painter_cases::Look& look : painter_cases::Looks())
+      if (look.group == "classic" && m_pPM == NULL) {
+        m_strLook = look.name;
+        m_pPM = painter_cases::Install(look);
+      }
+    ASSERT_TRUE(m_pPM != NULL);
+  }
+  void TearDown() override {
+    painter_cases::ForgetPictures();
+    g_PaintManagerHolder.SelectPainter(NULL);
+  }
+  // The case as the legibility check and the smoke test see it, each after
+  // `before`, each making the case's pictures anew.
+  void Check(const painter_cases::Case& c, const std::function<void()>& before) {
+    before();
+    m_legibility = painter_cases::LegibilityReport();
+    painter_cases::MeasureCase(*m_pPM, m_strLook, c, m_legibility);
+    painter_cases::ForgetPictures();
+    before();
+    m_smoke = painter_cases::SmokeReport();
+    painter_cases::SmokeCase(*m_pPM, m_strLook, c, m_smoke);
+  }
+  std::string Named(const painter_cases::Case& c) const {
+    return m_strLook + " / " + c.family + ": " + c.element + " (" + c.operation + ") [" + c.states[0] + "]";
+  }
+
+  CExtPaintManager* m_pPM = NULL;
+  std::string m_strLook;
+  painter_cases::LegibilityReport m_legibility;
+  painter_cases::SmokeReport m_smoke;
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+}  // namespace
+
+TEST_F(PainterCaseFailureTest, AStepThatGivesUpFailsItsCaseAndNothingOfItIsMeasured) {
+  const painter_cases::Case fixture{"Fixture", "popup that never shows", "TimedStep", {"shown"}, kCell,
+                                    [](const painter_cases::Paint& p) {
+                                      painter_cases::PaintPicture(p, kCell, &MakeNeverShown);
+                                    }};
+  Check(fixture, [] {});
+  const std::string strReason = "gave up waiting for a popup that never shows";
+  EXPECT_EQ(std::vector<std::string>({Named(fixture) + ": " + strReason}), m_legibility.failures);
+  EXPECT_TRUE(m_legibility.problems.empty()) << Lines(m_legibility.problems);
+  EXPECT_EQ(0, m_legibility.nMarks) << "the faint text of the picture was measured";
+  EXPECT_EQ(std::vector<std::string>({"not measured: " + Named(fixture) + ": " + strReason}),
+            painter_cases::CompareWithKnown(m_legibility, {}));
+  EXPECT_EQ(std::vector<std::string>({Named(fixture) + ": not painted: " + strReason}), m_smoke.problems);
+  // Shown (the gallery), the case leaves its cell as it was.
+  painter_cases::Surface surface(kCell.cx, kCell.cy);
+  surface.dc().FillSolidRect(0, 0, kCell.cx, kCell.cy, RGB(0, 0, 0));
+  std::string strFailure;
+  fixture.paint(painter_cases::Paint{*m_pPM, surface.dc(), CRect(CPoint(0, 0), kCell), 0, nullptr, &strFailure});
+  EXPECT_EQ(strReason, strFailure);
+  EXPECT_EQ(RGB(0, 0, 0), surface.dc().GetPixel(kCell.cx / 2, kCell.cy / 2)) << "the picture without its state was painted";
+}
+
+TEST_F(PainterCaseFailureTest, AHeaderDragEndedBeforeItsPictureFailsItsCase) {
+  const painter_cases::Case* pDrag = NULL;
+  for (const painter_cases::Case& c : painter_cases::Cases())
+    if (c.element == "header being dragged") pDrag = &c;
+  ASSERT_TRUE(pDrag != NULL);
+  painter_cases::Case drag = *pDrag;
+  drag.states.resize(1);
+  EndDragAtOnce::s_hWndElsewhere = ::CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, NULL, NULL);
+  ASSERT_TRUE(EndDragAtOnce::s_hWndElsewhere != NULL);
+  const HHOOK hHook =
+      ::SetWindowsHookExA(WH_CALLWNDPROC, &EndDragAtOnce::Hook, NULL, ::GetCurrentThreadId());
+  EndDragAtOnce::s_nDrags = 0;
+  Check(drag, [] { EndDragAtOnce::s_bPosted = false; });
+  ::UnhookWindowsHookEx(hHook);
+  ::DestroyWindow(EndDragAtOnce::s_hWndElsewhere);
+  EXPECT_EQ(2, EndDragAtOnce::s_nDrags) << "each check started the drag once";
+  const std::string strReason = "the header drag ended before its picture was taken";
+  EXPECT_EQ(std::vector<std::string>({Named(drag) + ": " + strReason}), m_legibility.failures);
+  EXPECT_EQ(0, m_legibility.nMarks);
+  EXPECT_EQ(std::vector<std::string>({Named(drag) + ": not painted: " + strReason}), m_smoke.problems);
+}

@@ -1,0 +1,54 @@
+#include "tools/painter_cases/TimedStep.h"
+
+#include "tools/painter_cases/PainterCases.h"
+
+#include <string>
+
+namespace painter_cases {
+
+TimedStep*& TimedStep::Current() {
+  static TimedStep* s_pCurrent = NULL;
+  return s_pCurrent;
+}
+
+void TimedStep::TickStep() {
+  TimedStep* pStep = Current();
+  if (pStep == NULL) return;
+  const bool bReady = pStep->ready();
+  if (!bReady && ++pStep->nTicks < pStep->nMaxTicks) return;
+  pStep->Stop();
+  if (bReady) {
+    pStep->act();
+    return;
+  }
+  PictureFailed(std::string("gave up waiting for ") + pStep->pszWhat);
+  if (pStep->giveUp) pStep->giveUp();
+}
+
+void CALLBACK TimedStep::Tick(HWND, UINT, UINT_PTR, DWORD) {
+  // No exception may unwind through the window system's timer call: a step
+  // that throws ends, and its picture fails.
+  try {
+    TickStep();
+  } catch (...) {
+    if (TimedStep* pStep = Current()) pStep->Stop();
+    try {
+      PictureFailed("a step of the case threw an exception");
+    } catch (...) {
+    }
+  }
+}
+
+void TimedStep::Start() {
+  Current() = this;
+  nTicks = 0;
+  nTimer = ::SetTimer(NULL, 0, 30, &TimedStep::Tick);
+}
+
+void TimedStep::Stop() {
+  if (nTimer != 0) ::KillTimer(NULL, nTimer);
+  nTimer = 0;
+  if (Current() == this) Current() = NULL;
+}
+
+}  // namespace painter_cases

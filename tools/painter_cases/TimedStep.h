@@ -1,0 +1,46 @@
+#pragma once
+// TimedStep: one step of a painter case that shows windows of the library,
+// run from a thread timer so that it also runs inside a loop of the library
+// (a popup's, a drag's): once `ready` holds, `act` runs and the timer ends.
+// After `nMaxTicks` ticks of 30 ms (thirty seconds unless a step asks for
+// other: a loaded machine may take that long to show a popup) the step
+// gives up: the picture being made then lacks what the case shows, so the
+// case fails with the step's name (PictureFailed), and `giveUp` runs.
+//
+// Use:
+//   TimedStep step;
+//   step.pszWhat = "the drop-down list";
+//   step.ready = [&] { return ...; };
+//   step.act = [&] { ...copy the screen...; close the popup; };
+//   step.giveUp = [&] { close the popup; };
+//   step.Start();
+//   ...open the popup, or run until step.nTimer is 0...
+
+#include <windows.h>
+
+#include <functional>
+
+namespace painter_cases {
+
+struct TimedStep {
+  std::function<bool()> ready;
+  std::function<void()> act, giveUp;
+  const char* pszWhat = "a step";
+  int nTicks = 0, nMaxTicks = 1000;
+  UINT_PTR nTimer = 0;  // 0 once the step acted or gave up
+
+  TimedStep() = default;
+  TimedStep(const TimedStep&) = delete;
+  TimedStep& operator=(const TimedStep&) = delete;
+  ~TimedStep() { Stop(); }
+
+  void Start();
+  void Stop();
+
+ private:
+  static TimedStep*& Current();
+  static void TickStep();
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+};
+
+}  // namespace painter_cases
