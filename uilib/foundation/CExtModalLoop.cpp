@@ -49,21 +49,26 @@ bool CExtModalLoop::RemoveLookedAt(const MSG& msgLookedAt, MSG* pMsg) {
   // editor closed by the filter's handling of its Enter key): the key is
   // the focus window's now.
   const HWND hWnd = msgLookedAt.hwnd != NULL && ::IsWindow(msgLookedAt.hwnd) ? msgLookedAt.hwnd : NULL;
-  if (msgLookedAt.message == WM_NULL) {
-    // The empty range stands for every message: WM_NULL is taken as the
-    // first message of its window only while that first one is a WM_NULL.
-    MSG msgFirst;
-    if (!::PeekMessageA(&msgFirst, hWnd, 0, 0, PM_NOREMOVE) || msgFirst.message != WM_NULL) return false;
-  }
-  return PeekRemove(pMsg, hWnd, msgLookedAt.message, msgLookedAt.message);
+  // The empty range of WM_NULL would stand for every message.
+  if (msgLookedAt.message != WM_NULL && PeekRemove(pMsg, hWnd, msgLookedAt.message, msgLookedAt.message))
+    return true;
+  // Not reached by its window and kind (WM_NULL, or a message that a hook of
+  // the thread rewrites as it is peeked): it is taken as the first message
+  // while the first is still the one looked at, and is gone otherwise.
+  MSG msgFirst;
+  if (!::PeekMessageA(&msgFirst, NULL, 0, 0, PM_NOREMOVE) || msgFirst.hwnd != msgLookedAt.hwnd ||
+      msgFirst.message != msgLookedAt.message || msgFirst.wParam != msgLookedAt.wParam ||
+      msgFirst.lParam != msgLookedAt.lParam || msgFirst.time != msgLookedAt.time)
+    return false;
+  return PeekRemove(pMsg, NULL, 0, 0);
 }
 
 bool CExtModalLoop::PumpLookedAt(const MSG& msgLookedAt, int* pnQuitCode) {
   MSG msg;
-  // Not found by its window and kind: gone meanwhile (a paint validated by
-  // a sent message, a timer killed) or the quit request (posted again by
-  // PeekRemove). Nothing is pumped then: the loop looks again, for the
-  // first message now is one the filter has not seen.
+  // Gone meanwhile (a paint validated by a sent message, a timer killed, a
+  // message pumped by a loop nested in the filter) or the quit request
+  // (posted again by PeekRemove): nothing is pumped then, and the loop looks
+  // again, for the first message now is one the filter has not seen.
   if (!RemoveLookedAt(msgLookedAt, &msg)) return true;
   return Pump(msg, pnQuitCode);
 }

@@ -270,6 +270,36 @@ TEST_F(ModalLoopTest, AMessageGoneBeforeItsPumpIsNotReplacedByOneTheFilterDidNot
   }
 }
 
+// A hook of the thread that shows kMsgHooked as kMsgOther to every peek.
+const UINT kMsgHooked = WM_APP + 6;
+LRESULT CALLBACK RewriteHook(int nCode, WPARAM wParam, LPARAM lParam) {
+  MSG* pMsg = reinterpret_cast<MSG*>(lParam);
+  if (nCode == HC_ACTION && pMsg != NULL && pMsg->message == kMsgHooked) pMsg->message = kMsgOther;
+  return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+TEST_F(ModalLoopTest, AMessageThatAHookRewritesAsItIsPeekedIsPumpedOnceAndTheLoopGoesOn) {
+  // The removal by the kind the filter saw cannot reach the message: the
+  // loop must take it as the first message, not look at it for ever.
+  const HHOOK hHook = ::SetWindowsHookExA(WH_GETMESSAGE, &RewriteHook, NULL, ::GetCurrentThreadId());
+  CExtModalLoop loop;
+  Prepare(loop);
+  int nChecks = 0;
+  loop.m_fnTracking = [&] { return ++nChecks < 200; };
+  int nLooks = 0;
+  loop.m_fnFilter = [&](const MSG& msg) {
+    nLooks += msg.message == kMsgOther ? 1 : 0;
+    return CExtModalLoop::VERDICT_PUMP;
+  };
+  ::PostMessageA(m_window.hwnd(), kMsgHooked, 0, 0);
+  ::PostMessageA(m_window.hwnd(), kMsgRemove, 0, 0);
+  const CExtModalLoop::Result nResult = loop.Run();
+  ::UnhookWindowsHookEx(hHook);
+  EXPECT_EQ(CExtModalLoop::RESULT_CANCELLED, nResult) << "the loop reached the message after it";
+  EXPECT_EQ(1, nLooks);
+  EXPECT_EQ(1, std::count(m_dispatched.begin(), m_dispatched.end(), kMsgOther));
+}
+
 // An application's thread whose PumpMessage notes each message it pumps.
 class NotingThread : public CWinThread {
  public:
