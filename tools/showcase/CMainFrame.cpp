@@ -402,8 +402,10 @@ void CMainFrame::OnUpdateLook(CCmdUI* pCmdUI, UINT nID) {
 }
 
 void CMainFrame::OnToggleBar(UINT nID) {
-  CControlBar* pBar = GetControlBar(nID);
-  if (pBar != NULL) ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
+  // The library's toggle, not the class library's show and hide: it hides a
+  // shown pane or tool bar, shows a hidden one and slides an auto-hidden
+  // pane out of its strip.
+  CExtControlBar::ToggleFrameBarById(this, nID);
 }
 
 void CMainFrame::OnUpdateToggleBar(CCmdUI* pCmdUI, UINT nID) {

@@ -11,6 +11,8 @@
 
 #include "classlib/CStatusBar.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDynAutoHideArea.h"
+#include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
@@ -189,6 +191,19 @@ void CExtControlBar::ToggleBarVisibility(bool bHideIfVisible) {
   const bool bVisible = IsVisible() != FALSE;
   if (IsFixedSizeLayout() || (bVisible && bHideIfVisible)) {
     if (pFrame != NULL) pFrame->ShowControlBar(this, !bVisible, FALSE);
+  } else if (IsAutoHidden()) {
+    // An auto-hidden bar is shown by its tab: selecting the tab slides the
+    // bar out, unless the slider shows it already.
+    INT nTab = -1;
+    CExtDynAutoHideArea* pArea = CExtDynAutoHideArea::FindBarTab(this, &nTab);
+    CExtDynAutoHideSlider* pSlider = pArea != NULL ? pArea->GetSlider() : NULL;
+    if (pSlider != NULL && pSlider->GetSafeHwnd() != NULL &&
+        CExtDynAutoHideSlider::FindShowingSlider(this) == NULL) {
+      pArea->SelectItem(nTab, true, true);
+      if (CExtDynAutoHideSlider::FindShowingSlider(this) == pSlider &&
+          QueryFocusChangingEnabled(this, pSlider->m_hWnd))
+        pSlider->SetFocus();
+    }
   } else if (!bVisible) {
     SetLayoutResetPending(true);
     if (pFrame != NULL) {

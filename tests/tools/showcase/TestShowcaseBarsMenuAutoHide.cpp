@@ -1,0 +1,110 @@
+// An auto-hidden pane chosen in the bars menu slides out of its strip: the
+// menu opened by a right click on a tool bar and its item clicked, both by
+// real input, for the Toolbox (auto-hidden from the start) and for Mail
+// Report (auto-hidden first). The screen then shows the pane's content in
+// the slider beside the strip, and the pane stays auto-hidden.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/tools/showcase/ShowcaseFixture.h"
+#include "tests/tools/showcase/ShowcaseHighlightHelpers.h"
+
+using showcase_fixtures::CountDiffering;
+using showcase_fixtures::ItemCenter;
+using showcase_fixtures::Raise;
+using showcase_fixtures::ScreenRectOf;
+using showcase_fixtures::ShowcaseDockingFrameTest;
+using showcase_fixtures::ShownMenu;
+using testing_support::WaitFor;
+namespace input = testing_support::input;
+
+namespace {
+
+// The screen's pixels inside a rectangle of the frame.
+std::vector<COLORREF> ScreenPixels(HWND hWndFrame, const CRect& rcScreen) {
+  testing_support::FlushToScreen();
+  CRect rcFrame;
+  ::GetWindowRect(hWndFrame, &rcFrame);
+  testing_support::DibSurface surface(rcFrame.Width(), rcFrame.Height());
+  testing_support::CaptureScreen(hWndFrame, surface);
+  std::vector<COLORREF> pixels;
+  for (int y = rcScreen.top; y < rcScreen.bottom; ++y)
+    for (int x = rcScreen.left; x < rcScreen.right; ++x)
+      pixels.push_back(surface.Pixel(x - rcFrame.left, y - rcFrame.top));
+  return pixels;
+}
+
+// The item of the command in the shown menu; -1 when there is none.
+INT FindItem(CExtPopupMenuWnd* pMenu, UINT nCmdID) {
+  for (INT i = 0; i < pMenu->GetItemCount(); ++i)
+    if (pMenu->GetItemAt(i).GetCmdID() == nCmdID) return i;
+  return -1;
+}
+
+}  // namespace
+
+class ShowcaseBarsMenuAutoHideTest : public ShowcaseDockingFrameTest {};
+
+TEST_F(ShowcaseBarsMenuAutoHideTest, AnAutoHiddenPaneChosenInTheBarsMenuSlidesOut) {
+  CMainFrame& main = *m_frames.pMain;
+  auto& standard = *static_cast<CExtToolControlBar*>(main.GetControlBar(ID_SC_BAR_STANDARD));
+  const struct {
+    const char* pszName;
+    CExtControlBar* pPane;
+  } kPanes[] = {{"Toolbox", &main.ToolboxPane()}, {"Mail Report", &main.ReportPane()}};
+  for (const auto& pane : kPanes) {
+    SCOPED_TRACE(pane.pszName);
+    CExtControlBar& bar = *pane.pPane;
+    if (!bar.IsAutoHidden()) {
+      ASSERT_TRUE(bar.SetAutoHide(true, 0, true, true));
+    }
+    ASSERT_TRUE(Raise(m_hWndMain));
+    CExtDynAutoHideArea* pStrip = CExtDynAutoHideArea::FindBarTab(&bar);
+    ASSERT_NE(nullptr, pStrip) << "the pane's tab is in a strip";
+    ASSERT_TRUE(WaitFor([&] { return CExtDynAutoHideSlider::FindShowingSlider(&bar) == nullptr; }));
+    // Where the slider will lie: beside the right strip, over the panes.
+    CRect rcStrip;
+    pStrip->GetWindowRect(&rcStrip);
+    const int yMiddle = rcStrip.CenterPoint().y;
+    const CRect rcProbe(rcStrip.left - 60, yMiddle - 20, rcStrip.left - 20, yMiddle + 20);
+    const std::vector<COLORREF> before = ScreenPixels(m_hWndMain, rcProbe);
+
+    const int nSave = standard.FindButtonByCommand(ID_SC_SAVE);
+    ASSERT_GE(nSave, 0);
+    input::Click(ScreenRectOf(standard, nSave).CenterPoint(), true);
+    ASSERT_TRUE(WaitFor([] { return ShownMenu() != nullptr; })) << "the bars menu opens";
+    CExtPopupMenuWnd* pMenu = ShownMenu();
+    const INT nItem = FindItem(pMenu, UINT(bar.GetDlgCtrlID()));
+    ASSERT_GE(nItem, 0) << "the bars menu lists the pane";
+    EXPECT_FALSE(pMenu->GetItemAt(nItem).IsChecked()) << "an auto-hidden pane shows unchecked";
+    input::Click(ItemCenter(pMenu, nItem));
+
+    CExtDynAutoHideSlider* pSlider = nullptr;
+    EXPECT_TRUE(WaitFor([&] {
+      pSlider = CExtDynAutoHideSlider::FindShowingSlider(&bar);
+      return pSlider != nullptr && !pSlider->IsSliding();
+    })) << "the pane slides out";
+    if (pSlider == nullptr) continue;
+    // What the person sees: the pane's content where the view was.
+    CRect rcSlider;
+    pSlider->GetWindowRect(&rcSlider);
+    CRect rcCommon;
+    ASSERT_TRUE(rcCommon.IntersectRect(&rcSlider, &rcProbe) && rcCommon == rcProbe)
+        << "the slider lies beside its strip";
+    const HWND hWndContent = ::GetWindow(pSlider->GetSafeHwnd(), GW_CHILD);
+    ASSERT_NE(HWND(NULL), hWndContent);
+    const HWND hWndSeen = ::WindowFromPoint(rcProbe.CenterPoint());
+    EXPECT_TRUE(hWndSeen == hWndContent || ::IsChild(hWndContent, hWndSeen)) << "the content is on top";
+    EXPECT_TRUE(WaitFor([&] { return CountDiffering(ScreenPixels(m_hWndMain, rcProbe), before) > 0; }))
+        << "the screen shows the slider over what lay there";
+    EXPECT_EQ(nullptr, CExtPopupMenuWnd::GetTrackedMenu()) << "the menu closed";
+    EXPECT_TRUE(bar.IsAutoHidden() && !bar.IsWindowVisible()) << "the pane stays auto-hidden, not docked";
+    const HWND hWndFocus = ::GetFocus();
+    EXPECT_TRUE(hWndFocus == hWndContent || ::IsChild(hWndContent, hWndFocus)) << "the keys go to the pane";
+    // Closed again before the next pane: the slider hides without sliding.
+    pSlider->SendMessage(WM_CANCELMODE);
+    ASSERT_TRUE(WaitFor([&] { return CExtDynAutoHideSlider::FindShowingSlider(&bar) == nullptr; }));
+  }
+}
