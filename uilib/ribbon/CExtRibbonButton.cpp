@@ -44,6 +44,8 @@ namespace {
 
 // The library's "File" text.
 const UINT kStringFile = 30519;
+// How far the keyboard's focus cue lies inside a tab's edges.
+const int kKeyboardCueInset = 3;
 // The page as a ribbon bar, or null.
 CExtRibbonBar* RibbonBarOf(CExtRibbonPage* pPage) {
   return pPage != NULL && pPage->IsKindOf(RUNTIME_CLASS(CExtRibbonBar)) ? static_cast<CExtRibbonBar*>(pPage)
@@ -231,6 +233,14 @@ void CExtRibbonButtonTabPage::RenderButton(CDC& dc, bool bRepaintParents, bool b
   g_PaintManager->DrawRibbonTabButton(dc, this, bSelected, CalcPaintRect(), hFont, sCaption, FindIcon(),
                                  this, IsHotState(), IsCheckedOrPressed(), IsEnabledItem(),
                                  COLORREF(-1), COLORREF(-1));
+  // Deviation: the tab the keyboard is on carries the focus cue; the pressed mark the keyboard gives it is stripped by the tab's command update and the selected tab's picture is the same with the keyboard on it or not, which left a keyboard mode no one could see.
+  if (pPage != NULL && pPage->IsMenuTrackPending() && pPage->GetPendingTrackIndex() >= 0 &&
+      pPage->GetPendingTrackIndex() == pPage->FindButtonIndex(this)) {
+    CRect rcCue = CalcPaintRect();
+    const int nInset = g_PaintManager->ScaleForDpi(kKeyboardCueInset, 0);
+    rcCue.DeflateRect(nInset, nInset);
+    if (!rcCue.IsRectEmpty()) dc.DrawFocusRect(&rcCue);
+  }
   if (bPaintChildren) DrawChildButtons(dc, bChildrenFlag);
 }
 

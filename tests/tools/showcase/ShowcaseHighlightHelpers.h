@@ -33,6 +33,16 @@ inline std::string LitState(CExtToolControlBar& bar) {
   return strLit;
 }
 
+// No button of the bar is fading: a fade's end looks at the pointer again,
+// and a look taken during one is not the button's last.
+inline bool FadesOver(CExtToolControlBar& bar) {
+  for (int i = 0; i < bar.CountButtons(); ++i) {
+    CExtBarButton* pTBB = bar.GetButton(i);
+    if (pTBB != NULL && pTBB->IsAnimating(pTBB->GetAnimationKind())) return false;
+  }
+  return true;
+}
+
 inline CRect ScreenRectOf(CExtToolControlBar& bar, int nIndex) {
   CRect rc = bar.GetButton(nIndex)->CalcPaintRect();
   bar.ClientToScreen(&rc);

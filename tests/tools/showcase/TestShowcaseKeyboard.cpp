@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/tools/showcase/ShowcaseFixture.h"
+#include "tests/tools/showcase/ShowcaseKeyboardHelpers.h"
 #include "uilib/docking/CExtDynAutoHideArea.h"
 #include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/foundation/CExtHookSink.h"
@@ -25,6 +26,7 @@
 
 using customize_fixtures::StepRunner;
 using Step = customize_fixtures::StepRunner::Step;
+using showcase_fixtures::SettleKeyboard;
 using showcase_fixtures::ShowcaseTest;
 using showcase_fixtures::ShownMenu;
 using testing_support::PumpMessages;
@@ -101,37 +103,6 @@ void Chord(WORD vkHeld, WORD vk) {
   input::Key(vkHeld, true);
   input::Tap(vk);
   input::Key(vkHeld, false);
-}
-
-// Set by the key hook when a Shift press arrives with Alt held.
-bool g_bShiftWithAlt = false;
-HHOOK g_hShiftHook = NULL;
-
-LRESULT CALLBACK ShiftHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
-  if (nCode == HC_ACTION && wParam == VK_SHIFT && (lParam & 0x80000000) == 0 && (lParam & (1 << 29)) != 0)
-    g_bShiftWithAlt = true;
-  return ::CallNextHookEx(g_hShiftHook, nCode, wParam, lParam);
-}
-
-// Wine takes the keyboard's state from the display when a window of the
-// program gets the display's focus, which a moment after an activation or a
-// click into another frame releases the Alt that real input holds: Alt and
-// Shift are typed until the Shift arrives with Alt held, so that the keys
-// after it reach the windows as a person types them. Alt and Shift
-// together type nothing and leave no menu open.
-bool SettleKeyboard() {
-  g_bShiftWithAlt = false;
-  g_hShiftHook = ::SetWindowsHookExA(WH_KEYBOARD, ShiftHookProc, NULL, ::GetCurrentThreadId());
-  const bool bSettled = WaitFor([] {
-    if (g_bShiftWithAlt) return true;
-    input::Key(VK_MENU, true);
-    input::Tap(VK_SHIFT);
-    input::Key(VK_MENU, false);
-    return g_bShiftWithAlt;
-  });
-  ::UnhookWindowsHookEx(g_hShiftHook);
-  g_hShiftHook = NULL;
-  return bSettled;
 }
 
 }  // namespace

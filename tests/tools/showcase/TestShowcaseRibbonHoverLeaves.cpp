@@ -23,6 +23,7 @@
 #include "uilib/foundation/CExtCmdManager.h"
 
 using showcase_fixtures::DrawnLook;
+using showcase_fixtures::FadesOver;
 using showcase_fixtures::LitState;
 using showcase_fixtures::LooksIdle;
 using showcase_fixtures::Raise;
@@ -65,15 +66,6 @@ bool MoveDisplayPointer(const CPoint& pt) {
     POINT ptNow;
     return ::GetCursorPos(&ptNow) && ptNow.x == pt.x && ptNow.y == pt.y;
   });
-}
-
-// No button of the bar is fading: a fade's end looks at the pointer again.
-bool FadesOver(CExtToolControlBar& bar) {
-  for (int i = 0; i < bar.CountButtons(); ++i) {
-    CExtBarButton* pTBB = bar.GetButton(i);
-    if (pTBB != NULL && pTBB->IsAnimating(pTBB->GetAnimationKind())) return false;
-  }
-  return true;
 }
 
 std::string WindowText(CWnd& wnd) {
