@@ -3,8 +3,8 @@
 // commands are dropped on, and Close leaves every bar and pane where it was;
 // a command dropped from the Commands page, and a title of the menu bar,
 // are selected by a click and offer their menus while customizing; Reset's
-// question is modal to the form, and the frame takes commands once the
-// form is closed.
+// question shows centred on the form and is modal to it, and the frame
+// takes commands once the form is closed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -94,6 +94,23 @@ POINT CustomizeButtonPointBeside(HWND hWndButton, HWND hWndBox) {
                          POINT{c.x, rcButton.top + 3}, POINT{c.x, rcButton.bottom - 4}})
     if (!rcBox.PtInRect(pt)) return pt;
   return POINT{-1, -1};
+}
+
+// Where this thread's message box first showed: the place a person sees it
+// appear, before any later move.
+CRect g_rcQuestionFirstShown;
+HHOOK g_hQuestionShowHook = NULL;
+
+LRESULT CALLBACK QuestionShowHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
+  const CWPRETSTRUCT* pMsg = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  if (nCode == HC_ACTION && pMsg->message == WM_WINDOWPOSCHANGED && g_rcQuestionFirstShown.IsRectEmpty() &&
+      (reinterpret_cast<const WINDOWPOS*>(pMsg->lParam)->flags & SWP_SHOWWINDOW) != 0) {
+    char szClass[16] = {};
+    ::GetClassNameA(pMsg->hwnd, szClass, sizeof szClass);
+    if (std::string(szClass) == "#32770" && ::GetDlgItem(pMsg->hwnd, 0xFFFF) != NULL)
+      ::GetWindowRect(pMsg->hwnd, &g_rcQuestionFirstShown);
+  }
+  return ::CallNextHookEx(g_hQuestionShowHook, nCode, wParam, lParam);
 }
 
 }  // namespace
@@ -289,5 +306,62 @@ TEST_F(ShowcaseCustomizeTest, AMenuBarTitleClickedWhileCustomizingIsSelectedAndO
   EXPECT_TRUE(RunCustomize(std::move(steps), &stuck)) << stuck;
   EXPECT_TRUE(bItemsShown) << "the File menu's commands, to drag and drop";
   EXPECT_TRUE(bMenuOffered);
+  EXPECT_TRUE(Close());
+}
+
+TEST_F(ShowcaseCustomizeTest, ResetsQuestionOpensCentredOnTheForm) {
+  ASSERT_TRUE(StartInFront());
+  CMainFrame& main = Main();
+  CWinApp app("ShowcaseCustomizeFormTests");
+  app.m_pMainWnd = &main;
+  CExtCustomizePageToolbars* pToolbars = nullptr;
+  CRect rcForm, rcQuestion;
+  HWND hWndQuestion = NULL, hWndSeen = NULL;
+  // The form stays where Tools > Customize opens it, centred on the frame.
+  std::vector<Step> steps = {{"the customize form shows",
+                              [&] { return ::IsWindowVisible(FormHwnd()) && ::GetForegroundWindow() == FormHwnd(); },
+                              [] {}}};
+  steps.push_back({"the Toolbars page shows",
+                   [&] {
+                     pToolbars = static_cast<CExtCustomizePageToolbars*>(ShowPage(RUNTIME_CLASS(CExtCustomizePageToolbars)));
+                     return pToolbars != nullptr && pToolbars->m_wndList.GetCount() > 0 && ReleaseSeen();
+                   },
+                   [&] {
+                     const int nRow = pToolbars->m_wndList.FindBarRow(&BarOf(main, ID_SC_BAR_STANDARD));
+                     if (nRow >= 0) raw::Click(customize_fixtures::RowPoint(pToolbars->m_wndList, nRow, 60));
+                   }});
+  steps.push_back({"Standard is chosen", [&] { return pToolbars->m_btnReset.IsWindowEnabled() && ReleaseSeen(); },
+                   [&] {
+                     g_rcQuestionFirstShown.SetRectEmpty();
+                     g_hQuestionShowHook = ::SetWindowsHookExA(WH_CALLWNDPROCRET, QuestionShowHookProc, NULL,
+                                                               ::GetCurrentThreadId());
+                     raw::Click(customize_fixtures::CenterOf(pToolbars->m_btnReset.m_hWnd));
+                   }});
+  steps.push_back({"the question shows",
+                   [&] { return CustomizeQuestionsShown().size() == 1 && ReleaseSeen(); },
+                   [&] {
+                     hWndQuestion = CustomizeQuestionsShown()[0];
+                     rcForm = CustomizeFormScreenRect(FormHwnd());
+                     rcQuestion = CustomizeFormScreenRect(hWndQuestion);
+                     // What the screen shows in the middle of the form: the question.
+                     hWndSeen = ::GetAncestor(::WindowFromPoint(rcForm.CenterPoint()), GA_ROOT);
+                     raw::Click(customize_fixtures::CenterOf(::GetDlgItem(hWndQuestion, IDNO)));
+                   }});
+  steps.push_back({"the question is answered",
+                   [&] { return CustomizeQuestionsShown().empty() && ReleaseSeen(); },
+                   [&] { raw::Click(customize_fixtures::CenterOf(::GetDlgItem(FormHwnd(), IDCANCEL))); }});
+  std::string stuck;
+  const bool bRan = RunCustomize(std::move(steps), &stuck);
+  app.m_pMainWnd = NULL;
+  if (g_hQuestionShowHook != NULL) ::UnhookWindowsHookEx(g_hQuestionShowHook);
+  g_hQuestionShowHook = NULL;
+  EXPECT_TRUE(bRan) << stuck;
+  ASSERT_FALSE(rcQuestion.IsRectEmpty());
+  EXPECT_EQ(rcQuestion, g_rcQuestionFirstShown) << "the question showed first where it stays";
+  CRect rcCommon;
+  EXPECT_TRUE(rcCommon.IntersectRect(&rcForm, &rcQuestion) && rcCommon == rcQuestion) << "the question lies on the form";
+  EXPECT_LE(std::abs(rcQuestion.CenterPoint().x - rcForm.CenterPoint().x), 1);
+  EXPECT_LE(std::abs(rcQuestion.CenterPoint().y - rcForm.CenterPoint().y), 1);
+  EXPECT_EQ(hWndQuestion, hWndSeen) << "the question shows over the form's middle";
   EXPECT_TRUE(Close());
 }
