@@ -414,6 +414,9 @@ class CExtTabWnd : public CWnd, public CExtMouseCaptureSink, public CExtPmBridge
   TAB_ITEM_INFO* AddItem(TAB_ITEM_INFO* pTii, INT nIndex, bool bUpdate);
   bool HandleLayoutMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
   bool HandleInputMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
+  // The window system's report that the pointer left the strip
+  // (WM_MOUSELEAVE): a hovered item or button goes unlit.
+  void OnPointerLeft();
   // The pieces of UpdateLayout.
   void MeasureItems(CDC& dc, INT& nLargestCross);
   void LayoutMultiRow(CDC& dc, const CRect& rcClient);

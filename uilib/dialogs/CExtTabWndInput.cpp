@@ -270,6 +270,7 @@ void CExtTabWnd::StopPushTracking(bool bReleaseCapture) {
 
 // Hover --------------------------------------------------------------------------------------
 
+
 void CExtTabWnd::HandleMouseMove(UINT /*nKeyFlags*/, CPoint point) {
 
   // A press is tracked: maybe a drag.
@@ -349,6 +350,8 @@ bool CExtTabWnd::UpdateHoverHit(INT nHit) {
   Invalidate();
   UpdateWindow();
   if (::GetCapture() != m_hWnd) CExtMouseCaptureSink::SetCapture(m_hWnd);
+  // Deviation: a strip that takes the hover also asks the window system to report the pointer's leave, not only the capture it takes: a display that reports no moves over no window of the program (Wine on X) shows the capture nothing when the pointer leaves for the desktop in one move.
+  CExtMouseCaptureSink::WatchPointerLeave(m_hWnd);
   m_nLastHoverHit = nHit;
   if (AreToolTipsEnabled() && (GetTipWnd() != NULL || m_wndToolTip.GetSafeHwnd() != NULL)) {
     const CString sTip = IsButtonHit(nHit) ? ButtonTipText(nHit) : CString();
@@ -358,6 +361,23 @@ bool CExtTabWnd::UpdateHoverHit(INT nHit) {
       ShowButtonOrItemTip(GetButtonRect(nHit), sTip);
   }
   return true;
+}
+
+void CExtTabWnd::OnPointerLeft() {
+  if ((m_nStateFlags & (STATE_HOVER_TRACKING | STATE_PUSH_TRACKING)) != STATE_HOVER_TRACKING ||
+      m_nPushedMouseButton >= 0)
+    return;
+  POINT pt;
+  if (!::GetCursorPos(&pt)) return;
+  // The report may come while the pointer is back over the strip.
+  if (::WindowFromPoint(pt) == m_hWnd) {
+    CExtMouseCaptureSink::WatchPointerLeave(m_hWnd);
+    return;
+  }
+  StopHoverTracking(true);
+  Invalidate();
+  UpdateWindow();
+  HideTips();
 }
 
 void CExtTabWnd::StopHoverTracking(bool bReleaseCapture) {
@@ -623,6 +643,9 @@ bool CExtTabWnd::HandleInputMessage(UINT message, WPARAM wParam, LPARAM lParam,
       return true;
     case WM_MOUSEMOVE:
       HandleMouseMove(nKeyFlags, point);
+      return true;
+    case WM_MOUSELEAVE:
+      OnPointerLeft();
       return true;
     case WM_TIMER:
       if (wParam != TIMER_DELAYED_SELECT) return false;

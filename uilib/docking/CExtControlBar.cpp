@@ -690,9 +690,10 @@ void CExtControlBar::OnUpdateCmdUI(CFrameWnd* /*pTarget*/, BOOL /*bDisableIfNoHn
                                                                TRACK_DRAG)) != 0 ||
       GetDraggedBar() != NULL || !IsWindowVisible())
     return;
-  CPoint pt;
-  if (!::GetCursorPos(&pt)) return;
+  CPoint ptCursor;
+  if (!::GetCursorPos(&ptCursor)) return;
   const BYTE nOld = m_nNcFlags;
+  const CPoint pt = NcButtonsCursorPoint();
   if (FindNcButtonAt(pt.x, pt.y, NULL) != HTCLIENT)
     m_nNcFlags |= NC_BUTTON_HOVER;
   else

@@ -573,6 +573,13 @@ class CExtControlBar : public CControlBar,
   CWnd* GetNcButtonsWnd() const;
   // The caption button at a screen point, with its hit code (HTCLIENT: none).
   UINT FindNcButtonAt(int xScreen, int yScreen, CExtBarNcAreaButton** ppButton);
+  // The pointer left the non-client area of the floating frame showing the
+  // caption buttons (its WM_NCMOUSELEAVE): the buttons follow the pointer's
+  // place. A docked bar's buttons do so in the idle update the leave starts.
+  void OnNcButtonsPointerLeft();
+  // The cursor's screen point where the screen shows the caption buttons'
+  // window, else a point far from every button.
+  CPoint NcButtonsCursorPoint() const;
   void PaintNcButtons(CDC& dc);
   bool IsMinimizedInRow() const;
 

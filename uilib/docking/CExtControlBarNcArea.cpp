@@ -345,6 +345,31 @@ CWnd* CExtControlBar::GetNcButtonsWnd() const {
   return const_cast<CExtControlBar*>(this);
 }
 
+CPoint CExtControlBar::NcButtonsCursorPoint() const {
+  POINT pt;
+  CWnd* pButtonsWnd = GetNcButtonsWnd();
+  // Deviation: the buttons follow the cursor only where the screen shows the window they are in; under another window (the auto-hide slider slid out over the bar) the cursor's point alone lit a button no one saw, and it showed lit once the window above went.
+  if (pButtonsWnd == NULL || !::GetCursorPos(&pt) || ::WindowFromPoint(pt) != pButtonsWnd->m_hWnd)
+    return CPoint(-32000, -32000);
+  return pt;
+}
+
+void CExtControlBar::OnNcButtonsPointerLeft() {
+  if (m_hWnd == NULL) return;
+  const CPoint pt = NcButtonsCursorPoint();
+  CWnd* pButtonsWnd = GetNcButtonsWnd();
+  bool bHover = false;
+  for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i)
+    bHover = bHover || (m_arrNcButtons[i]->m_nState & CExtBarNcAreaButton::STATE_HOVER) != 0;
+  if (FindNcButtonAt(pt.x, pt.y, NULL) != HTCLIENT) {
+    m_nNcFlags |= NC_BUTTON_HOVER;
+    // Still on a button, which kept its hover: the leave is watched anew.
+    if (bHover && pButtonsWnd != NULL) CExtMouseCaptureSink::WatchPointerLeave(pButtonsWnd->m_hWnd, true);
+  } else {
+    m_nNcFlags &= ~BYTE(NC_BUTTON_HOVER);
+  }
+}
+
 UINT CExtControlBar::FindNcButtonAt(int xScreen, int yScreen, CExtBarNcAreaButton** ppButton) {
   if (ppButton != NULL) *ppButton = NULL;
   if (m_hWnd == NULL || IsAutoHidden()) return HTCLIENT;
@@ -368,8 +393,12 @@ UINT CExtControlBar::FindNcButtonAt(int xScreen, int yScreen, CExtBarNcAreaButto
         continue;
       }
     }
+    const bool bWasHover = (pButton->m_nState & CExtBarNcAreaButton::STATE_HOVER) != 0;
     const UINT nButtonHit = pButton->UpdateHoverState(x, y);
     if (nButtonHit != HTCLIENT) {
+      // Deviation: a caption button that takes the hover asks the window system to report the pointer's leave of the window's non-client area; only the idle update and the next hit test look at the pointer again otherwise, and neither comes when the pointer leaves the program's windows in one move.
+      if (!bWasHover && (pButton->m_nState & CExtBarNcAreaButton::STATE_HOVER) != 0)
+        CExtMouseCaptureSink::WatchPointerLeave(pButtonsWnd->m_hWnd, true);
       if (ppButton != NULL) {
         *ppButton = pButton;
         return nButtonHit;

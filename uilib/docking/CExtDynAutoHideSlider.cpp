@@ -13,6 +13,7 @@
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/docking/CExtBarNcAreaButton.h"
 #include "uilib/docking/CExtControlBar.h"
+#include "uilib/foundation/CExtMouseCaptureSink.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDynAutoHideArea.h"
 #include "uilib/docking/CExtDynamicControlBar.h"
@@ -673,6 +674,8 @@ bool CExtDynAutoHideSlider::OnHookMouseMove(bool /*bNonClient*/, int x, int y) {
       }
     }
     m_pBtnTip = pHover;
+    // Deviation: a hovered caption button is also watched by the window system's leave report; the thread's mouse hook sees no move once the pointer has left the program's windows, and with the focus inside the slider stays shown.
+    if (pHover != NULL) CExtMouseCaptureSink::WatchPointerLeave(m_hWnd, true);
   } else {
     for (INT_PTR i = 0; i < pBar->GetNcButtonCount(); ++i) {
       CExtBarNcAreaButton* pButton = pBar->GetNcButtonAt(i);
@@ -1041,6 +1044,12 @@ LRESULT CExtDynAutoHideSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    case WM_NCMOUSELEAVE: {
+      // The caption buttons follow the pointer's place, as on a move.
+      POINT pt;
+      if (IsShown() && ::GetCursorPos(&pt)) OnHookMouseMove(true, pt.x, pt.y);
+      return 0;
+    }
     case WM_SETFOCUS: {
       CWnd::WindowProc(message, wParam, lParam);
       HWND hWndContent = ::GetWindow(m_hWnd, GW_CHILD);

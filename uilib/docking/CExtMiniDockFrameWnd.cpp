@@ -927,6 +927,10 @@ LRESULT CExtMiniDockFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
       OnNcMouseMoveImpl(static_cast<UINT>(wParam), PointOf(lParam));
       return lResult;
     }
+    case WM_NCMOUSELEAVE:
+      // The hosted bar's caption buttons are shown in this frame's caption.
+      if (CExtControlBar* pBar = GetCaptionButtonsBar()) pBar->OnNcButtonsPointerLeft();
+      break;
     case WM_NCLBUTTONDOWN:
       if (OnNcLButtonDownImpl(static_cast<UINT>(wParam), PointOf(lParam))) return 0;
       // Borders of a frame hosting a class-library bar: the class library's

@@ -168,11 +168,7 @@ bool CExtToolControlBar::UpdateHoverAt(CPoint point, bool bUpdateNow) {
 }
 
 // Deviation: a hovered button is also watched by the window system's leave report, not only by the capture an "entered" takes: a display that reports no moves over no window of the program (Wine on X) never shows the capture the pointer's leave, and a hover given while a menu was open took no capture at all.
-void CExtToolControlBar::WatchPointerLeave() {
-  if (m_hWnd == NULL || !::IsWindow(m_hWnd)) return;
-  TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
-  ::TrackMouseEvent(&tme);
-}
+void CExtToolControlBar::WatchPointerLeave() { CExtMouseCaptureSink::WatchPointerLeave(m_hWnd); }
 
 void CExtToolControlBar::ResetHover() {
   if (m_hWnd == NULL || !::IsWindow(m_hWnd)) return;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,39 @@ inline size_t CountDiffering(const std::vector<COLORREF>& a, const std::vector<C
   for (size_t i = 0; i < a.size(); ++i)
     if (a[i] != b[i]) ++nCount;
   return nCount;
+}
+
+// A point of the screen where no window lies: the bare desktop.
+inline bool FindBareDesktop(CPoint& pt) {
+  const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
+  for (int y = cy - 4; y > cy / 2; y -= 16)
+    for (int x = cx - 4; x > cx / 2; x -= 16)
+      if (::WindowFromPoint(CPoint(x, y)) == ::GetDesktopWindow()) {
+        pt = CPoint(x, y);
+        return true;
+      }
+  return false;
+}
+
+// Moves the display's pointer as a person's mouse moves it: through the X
+// server (its test extension, driven by xdotool), not through the window
+// system's input queue, which hands every move to the window holding the
+// capture. Wine hears of such a move only over its own windows, as it does
+// of a person's. False when the mover cannot be started or the pointer does
+// not arrive.
+inline bool MoveDisplayPointer(const CPoint& pt) {
+  char szCommand[96];
+  std::snprintf(szCommand, sizeof szCommand, "Z:\\usr\\bin\\xdotool mousemove %ld %ld", long(pt.x), long(pt.y));
+  STARTUPINFOA si = {};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi = {};
+  if (!::CreateProcessA(NULL, szCommand, NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi)) return false;
+  if (pi.hThread != NULL) ::CloseHandle(pi.hThread);
+  if (pi.hProcess != NULL) ::CloseHandle(pi.hProcess);
+  return WaitFor([&] {
+    POINT ptNow;
+    return ::GetCursorPos(&ptNow) && ptNow.x == pt.x && ptNow.y == pt.y;
+  });
 }
 
 // The frame on top of the other and in front, so that the screen shows its

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,8 +23,10 @@
 
 using showcase_fixtures::DrawnLook;
 using showcase_fixtures::FadesOver;
+using showcase_fixtures::FindBareDesktop;
 using showcase_fixtures::LitState;
 using showcase_fixtures::LooksIdle;
+using showcase_fixtures::MoveDisplayPointer;
 using showcase_fixtures::Raise;
 using showcase_fixtures::ScreenRectOf;
 using showcase_fixtures::ShowcaseTest;
@@ -34,39 +35,6 @@ namespace input = testing_support::input;
 namespace raw = customize_fixtures::raw;
 
 namespace {
-
-// A point of the screen where no window lies: the bare desktop.
-bool FindBareDesktop(CPoint& pt) {
-  const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
-  for (int y = cy - 4; y > cy / 2; y -= 16)
-    for (int x = cx - 4; x > cx / 2; x -= 16)
-      if (::WindowFromPoint(CPoint(x, y)) == ::GetDesktopWindow()) {
-        pt = CPoint(x, y);
-        return true;
-      }
-  return false;
-}
-
-// Moves the display's pointer as a person's mouse moves it: through the X
-// server (its test extension, driven by xdotool), not through the window
-// system's input queue, which hands every move to the window holding the
-// capture. Wine hears of such a move only over its own windows, as it does
-// of a person's. False when the mover cannot be started or the pointer does
-// not arrive.
-bool MoveDisplayPointer(const CPoint& pt) {
-  char szCommand[96];
-  std::snprintf(szCommand, sizeof szCommand, "Z:\\usr\\bin\\xdotool mousemove %ld %ld", long(pt.x), long(pt.y));
-  STARTUPINFOA si = {};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi = {};
-  if (!::CreateProcessA(NULL, szCommand, NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi)) return false;
-  if (pi.hThread != NULL) ::CloseHandle(pi.hThread);
-  if (pi.hProcess != NULL) ::CloseHandle(pi.hProcess);
-  return WaitFor([&] {
-    POINT ptNow;
-    return ::GetCursorPos(&ptNow) && ptNow.x == pt.x && ptNow.y == pt.y;
-  });
-}
 
 std::string WindowText(CWnd& wnd) {
   CString s;
