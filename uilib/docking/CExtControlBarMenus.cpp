@@ -255,6 +255,8 @@ bool CExtControlBar::TrackBarsMenu(SHORT nType, UINT nMsgID, bool bClientExclude
   }
   m_nNcFlags |= NC_FOCUSED;
   SendMessage(WM_NCPAINT);
+  // Deviation: the bar hears its menu close, as it does of its buttons' menus: a tool bar's button the pointer lit before the menu came over it is unlit then when the pointer is elsewhere.
+  pPopup->SetNotifyMenuClosedHWND(hWndOwn);
   if (!pPopup->TrackAtPoint(0x800, pt.x, pt.y)) delete pPopup;
   return true;
 }

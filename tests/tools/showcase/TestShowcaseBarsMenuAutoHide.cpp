@@ -2,7 +2,8 @@
 // menu opened by a right click on a tool bar and its item clicked, both by
 // real input, for the Toolbox (auto-hidden from the start) and for Mail
 // Report (auto-hidden first). The screen then shows the pane's content in
-// the slider beside the strip, and the pane stays auto-hidden.
+// the slider beside the strip, the pane stays auto-hidden, and the tool
+// bar's button the menu was opened over is unlit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +13,9 @@
 #include "tests/tools/showcase/ShowcaseHighlightHelpers.h"
 
 using showcase_fixtures::CountDiffering;
+using showcase_fixtures::DrawnLook;
 using showcase_fixtures::ItemCenter;
+using showcase_fixtures::LooksIdle;
 using showcase_fixtures::Raise;
 using showcase_fixtures::ScreenRectOf;
 using showcase_fixtures::ShowcaseDockingFrameTest;
@@ -73,6 +76,7 @@ TEST_F(ShowcaseBarsMenuAutoHideTest, AnAutoHiddenPaneChosenInTheBarsMenuSlidesOu
 
     const int nSave = standard.FindButtonByCommand(ID_SC_SAVE);
     ASSERT_GE(nSave, 0);
+    const std::vector<COLORREF> saveNormal = DrawnLook(standard, nSave);
     input::Click(ScreenRectOf(standard, nSave).CenterPoint(), true);
     ASSERT_TRUE(WaitFor([] { return ShownMenu() != nullptr; })) << "the bars menu opens";
     CExtPopupMenuWnd* pMenu = ShownMenu();
@@ -100,6 +104,7 @@ TEST_F(ShowcaseBarsMenuAutoHideTest, AnAutoHiddenPaneChosenInTheBarsMenuSlidesOu
     EXPECT_TRUE(WaitFor([&] { return CountDiffering(ScreenPixels(m_hWndMain, rcProbe), before) > 0; }))
         << "the screen shows the slider over what lay there";
     EXPECT_EQ(nullptr, CExtPopupMenuWnd::GetTrackedMenu()) << "the menu closed";
+    EXPECT_TRUE(LooksIdle(standard, nSave, saveNormal)) << "Save, the menu was opened over, is unlit";
     EXPECT_TRUE(bar.IsAutoHidden() && !bar.IsWindowVisible()) << "the pane stays auto-hidden, not docked";
     const HWND hWndFocus = ::GetFocus();
     EXPECT_TRUE(hWndFocus == hWndContent || ::IsChild(hWndContent, hWndFocus)) << "the keys go to the pane";
