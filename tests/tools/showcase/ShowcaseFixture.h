@@ -68,6 +68,16 @@ inline void SetWidth(CFrameWnd* pFrame, int cx) {
   pFrame->SetWindowPos(NULL, 0, 0, cx, rc.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The frame on top of the other and in front, so that the screen shows its
+// bars whole.
+inline bool Raise(HWND hWnd) {
+  return WaitFor([&] {
+    ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ::SetForegroundWindow(hWnd);
+    return ::GetForegroundWindow() == hWnd;
+  });
+}
+
 class ShowcaseTest : public ::testing::Test {
  protected:
   void SetUp() override { showcase::ConfigureLibrary(); }
@@ -87,6 +97,12 @@ class ShowcaseTest : public ::testing::Test {
   bool StartShown() {
     return showcase::InstallLook(showcase::kStartLook) && Start() &&
            WaitFor([&] { return ::IsWindowVisible(m_hWndMain) && ::IsWindowVisible(m_hWndRibbon); });
+  }
+  // Starts the showcase in the look with the ribbon frame shown in front;
+  // false when a frame is missing or does not show.
+  bool StartRibbonInFront(int nLook) {
+    return showcase::InstallLook(nLook) && Start() &&
+           WaitFor([&] { return ::IsWindowVisible(m_hWndRibbon) != FALSE; }) && Raise(m_hWndRibbon);
   }
   // Starts the showcase and leaves the docking frame alone in front: the
   // ribbon frame hidden, the docking frame the foreground window.

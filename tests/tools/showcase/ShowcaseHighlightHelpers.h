@@ -107,16 +107,6 @@ inline bool MoveDisplayPointer(const CPoint& pt) {
   });
 }
 
-// The frame on top of the other and in front, so that the screen shows its
-// bars whole.
-inline bool Raise(HWND hWnd) {
-  return WaitFor([&] {
-    ::SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ::SetForegroundWindow(hWnd);
-    return ::GetForegroundWindow() == hWnd;
-  });
-}
-
 // Waits until the bar keeps nothing lit and the button draws as it did;
 // the message names what is still lit or how many pixels differ.
 inline ::testing::AssertionResult LooksIdle(CExtToolControlBar& bar, int nIndex,

@@ -25,20 +25,6 @@ namespace input = testing_support::input;
 
 namespace {
 
-// The screen's pixels inside a rectangle of the frame.
-std::vector<COLORREF> ScreenPixels(HWND hWndFrame, const CRect& rcScreen) {
-  testing_support::FlushToScreen();
-  CRect rcFrame;
-  ::GetWindowRect(hWndFrame, &rcFrame);
-  testing_support::DibSurface surface(rcFrame.Width(), rcFrame.Height());
-  testing_support::CaptureScreen(hWndFrame, surface);
-  std::vector<COLORREF> pixels;
-  for (int y = rcScreen.top; y < rcScreen.bottom; ++y)
-    for (int x = rcScreen.left; x < rcScreen.right; ++x)
-      pixels.push_back(surface.Pixel(x - rcFrame.left, y - rcFrame.top));
-  return pixels;
-}
-
 // The item of the command in the shown menu; -1 when there is none.
 INT FindItem(CExtPopupMenuWnd* pMenu, UINT nCmdID) {
   for (INT i = 0; i < pMenu->GetItemCount(); ++i)
@@ -72,7 +58,7 @@ TEST_F(ShowcaseBarsMenuAutoHideTest, AnAutoHiddenPaneChosenInTheBarsMenuSlidesOu
     pStrip->GetWindowRect(&rcStrip);
     const int yMiddle = rcStrip.CenterPoint().y;
     const CRect rcProbe(rcStrip.left - 60, yMiddle - 20, rcStrip.left - 20, yMiddle + 20);
-    const std::vector<COLORREF> before = ScreenPixels(m_hWndMain, rcProbe);
+    const std::vector<COLORREF> before = customize_fixtures::ScreenPixels(rcProbe);
 
     const int nSave = standard.FindButtonByCommand(ID_SC_SAVE);
     ASSERT_GE(nSave, 0);
@@ -101,7 +87,7 @@ TEST_F(ShowcaseBarsMenuAutoHideTest, AnAutoHiddenPaneChosenInTheBarsMenuSlidesOu
     ASSERT_NE(HWND(NULL), hWndContent);
     const HWND hWndSeen = ::WindowFromPoint(rcProbe.CenterPoint());
     EXPECT_TRUE(hWndSeen == hWndContent || ::IsChild(hWndContent, hWndSeen)) << "the content is on top";
-    EXPECT_TRUE(WaitFor([&] { return CountDiffering(ScreenPixels(m_hWndMain, rcProbe), before) > 0; }))
+    EXPECT_TRUE(WaitFor([&] { return CountDiffering(customize_fixtures::ScreenPixels(rcProbe), before) > 0; }))
         << "the screen shows the slider over what lay there";
     EXPECT_EQ(nullptr, CExtPopupMenuWnd::GetTrackedMenu()) << "the menu closed";
     EXPECT_TRUE(LooksIdle(standard, nSave, saveNormal)) << "Save, the menu was opened over, is unlit";

@@ -207,7 +207,7 @@ TEST_F(ShowcaseCustomizeTest, ACommandDroppedFromTheCommandsPageIsSelectedByACli
   EXPECT_TRUE(Close());
 }
 
-TEST_F(ShowcaseCustomizeTest, ResetsQuestionIsModalToTheFormAndTheFrameTakesCommandsAfterClose) {
+TEST_F(ShowcaseCustomizeTest, ResetsQuestionShowsCentredOnTheFormIsModalToItAndTheFrameTakesCommandsAfterClose) {
   ASSERT_TRUE(StartInFront());
   CMainFrame& main = Main();
   // The program's application object, whose main window is the docking
@@ -217,6 +217,8 @@ TEST_F(ShowcaseCustomizeTest, ResetsQuestionIsModalToTheFormAndTheFrameTakesComm
   CExtCustomizePageToolbars* pToolbars = nullptr;
   std::vector<HWND> questions, questionsAfterClick;
   bool bFormOpenAfterClick = false;
+  CRect rcForm, rcQuestion;
+  HWND hWndSeen = NULL;
   std::vector<Step> steps = {FormShownStep()};
   steps.push_back({"the Toolbars page shows",
                    [&] {
@@ -228,10 +230,19 @@ TEST_F(ShowcaseCustomizeTest, ResetsQuestionIsModalToTheFormAndTheFrameTakesComm
                      if (nRow >= 0) raw::Click(customize_fixtures::RowPoint(pToolbars->m_wndList, nRow, 60));
                    }});
   steps.push_back({"Standard is chosen", [&] { return pToolbars->m_btnReset.IsWindowEnabled() && ReleaseSeen(); },
-                   [&] { raw::Click(customize_fixtures::CenterOf(pToolbars->m_btnReset.m_hWnd)); }});
+                   [&] {
+                     g_rcQuestionFirstShown.SetRectEmpty();
+                     g_hQuestionShowHook = ::SetWindowsHookExA(WH_CALLWNDPROCRET, QuestionShowHookProc, NULL,
+                                                               ::GetCurrentThreadId());
+                     raw::Click(customize_fixtures::CenterOf(pToolbars->m_btnReset.m_hWnd));
+                   }});
   steps.push_back({"the question shows",
                    [&] { return (questions = CustomizeQuestionsShown()).size() == 1 && ReleaseSeen(); },
                    [&] {
+                     rcForm = CustomizeFormScreenRect(FormHwnd());
+                     rcQuestion = CustomizeFormScreenRect(questions[0]);
+                     // What the screen shows in the middle of the form: the question.
+                     hWndSeen = ::GetAncestor(::WindowFromPoint(rcForm.CenterPoint()), GA_ROOT);
                      // Reset... once more, where the question leaves it in view.
                      const POINT pt = CustomizeButtonPointBeside(pToolbars->m_btnReset.m_hWnd, questions[0]);
                      if (pt.x >= 0) raw::Click(pt);
@@ -251,8 +262,17 @@ TEST_F(ShowcaseCustomizeTest, ResetsQuestionIsModalToTheFormAndTheFrameTakesComm
   std::string stuck;
   const bool bRan = RunCustomize(std::move(steps), &stuck);
   app.m_pMainWnd = NULL;
+  if (g_hQuestionShowHook != NULL) ::UnhookWindowsHookEx(g_hQuestionShowHook);
+  g_hQuestionShowHook = NULL;
   EXPECT_TRUE(bRan) << stuck;
   ASSERT_EQ(1u, questions.size());
+  // The question on the form, in its middle, where it first showed.
+  CRect rcCommon;
+  EXPECT_TRUE(rcCommon.IntersectRect(&rcForm, &rcQuestion) && rcCommon == rcQuestion) << "the question lies on the form";
+  EXPECT_LE(std::abs(rcQuestion.CenterPoint().x - rcForm.CenterPoint().x), 1);
+  EXPECT_LE(std::abs(rcQuestion.CenterPoint().y - rcForm.CenterPoint().y), 1);
+  EXPECT_EQ(questions[0], hWndSeen) << "the question shows over the form's middle";
+  EXPECT_EQ(rcQuestion, g_rcQuestionFirstShown) << "the question showed first where it stays";
   EXPECT_EQ(questions, questionsAfterClick) << "a click on the form while the question shows asks nothing more";
   EXPECT_TRUE(bFormOpenAfterClick);
 
@@ -306,62 +326,5 @@ TEST_F(ShowcaseCustomizeTest, AMenuBarTitleClickedWhileCustomizingIsSelectedAndO
   EXPECT_TRUE(RunCustomize(std::move(steps), &stuck)) << stuck;
   EXPECT_TRUE(bItemsShown) << "the File menu's commands, to drag and drop";
   EXPECT_TRUE(bMenuOffered);
-  EXPECT_TRUE(Close());
-}
-
-TEST_F(ShowcaseCustomizeTest, ResetsQuestionOpensCentredOnTheForm) {
-  ASSERT_TRUE(StartInFront());
-  CMainFrame& main = Main();
-  CWinApp app("ShowcaseCustomizeFormTests");
-  app.m_pMainWnd = &main;
-  CExtCustomizePageToolbars* pToolbars = nullptr;
-  CRect rcForm, rcQuestion;
-  HWND hWndQuestion = NULL, hWndSeen = NULL;
-  // The form stays where Tools > Customize opens it, centred on the frame.
-  std::vector<Step> steps = {{"the customize form shows",
-                              [&] { return ::IsWindowVisible(FormHwnd()) && ::GetForegroundWindow() == FormHwnd(); },
-                              [] {}}};
-  steps.push_back({"the Toolbars page shows",
-                   [&] {
-                     pToolbars = static_cast<CExtCustomizePageToolbars*>(ShowPage(RUNTIME_CLASS(CExtCustomizePageToolbars)));
-                     return pToolbars != nullptr && pToolbars->m_wndList.GetCount() > 0 && ReleaseSeen();
-                   },
-                   [&] {
-                     const int nRow = pToolbars->m_wndList.FindBarRow(&BarOf(main, ID_SC_BAR_STANDARD));
-                     if (nRow >= 0) raw::Click(customize_fixtures::RowPoint(pToolbars->m_wndList, nRow, 60));
-                   }});
-  steps.push_back({"Standard is chosen", [&] { return pToolbars->m_btnReset.IsWindowEnabled() && ReleaseSeen(); },
-                   [&] {
-                     g_rcQuestionFirstShown.SetRectEmpty();
-                     g_hQuestionShowHook = ::SetWindowsHookExA(WH_CALLWNDPROCRET, QuestionShowHookProc, NULL,
-                                                               ::GetCurrentThreadId());
-                     raw::Click(customize_fixtures::CenterOf(pToolbars->m_btnReset.m_hWnd));
-                   }});
-  steps.push_back({"the question shows",
-                   [&] { return CustomizeQuestionsShown().size() == 1 && ReleaseSeen(); },
-                   [&] {
-                     hWndQuestion = CustomizeQuestionsShown()[0];
-                     rcForm = CustomizeFormScreenRect(FormHwnd());
-                     rcQuestion = CustomizeFormScreenRect(hWndQuestion);
-                     // What the screen shows in the middle of the form: the question.
-                     hWndSeen = ::GetAncestor(::WindowFromPoint(rcForm.CenterPoint()), GA_ROOT);
-                     raw::Click(customize_fixtures::CenterOf(::GetDlgItem(hWndQuestion, IDNO)));
-                   }});
-  steps.push_back({"the question is answered",
-                   [&] { return CustomizeQuestionsShown().empty() && ReleaseSeen(); },
-                   [&] { raw::Click(customize_fixtures::CenterOf(::GetDlgItem(FormHwnd(), IDCANCEL))); }});
-  std::string stuck;
-  const bool bRan = RunCustomize(std::move(steps), &stuck);
-  app.m_pMainWnd = NULL;
-  if (g_hQuestionShowHook != NULL) ::UnhookWindowsHookEx(g_hQuestionShowHook);
-  g_hQuestionShowHook = NULL;
-  EXPECT_TRUE(bRan) << stuck;
-  ASSERT_FALSE(rcQuestion.IsRectEmpty());
-  EXPECT_EQ(rcQuestion, g_rcQuestionFirstShown) << "the question showed first where it stays";
-  CRect rcCommon;
-  EXPECT_TRUE(rcCommon.IntersectRect(&rcForm, &rcQuestion) && rcCommon == rcQuestion) << "the question lies on the form";
-  EXPECT_LE(std::abs(rcQuestion.CenterPoint().x - rcForm.CenterPoint().x), 1);
-  EXPECT_LE(std::abs(rcQuestion.CenterPoint().y - rcForm.CenterPoint().y), 1);
-  EXPECT_EQ(hWndQuestion, hWndSeen) << "the question shows over the form's middle";
   EXPECT_TRUE(Close());
 }

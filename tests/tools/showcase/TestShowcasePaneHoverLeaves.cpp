@@ -66,20 +66,6 @@ class ProgramIdle {
   int m_nSeen = 0;
 };
 
-// The screen's pixels of a rectangle.
-std::vector<COLORREF> ScreenLook(const CRect& rc) {
-  testing_support::FlushToScreen();
-  const HWND hWndDesktop = ::GetDesktopWindow();
-  CRect rcScreen;
-  ::GetWindowRect(hWndDesktop, &rcScreen);
-  testing_support::DibSurface surface(rcScreen.Width(), rcScreen.Height());
-  testing_support::CaptureScreen(hWndDesktop, surface);
-  std::vector<COLORREF> pixels;
-  for (int y = rc.top; y < rc.bottom; ++y)
-    for (int x = rc.left; x < rc.right; ++x) pixels.push_back(surface.Pixel(x - rcScreen.left, y - rcScreen.top));
-  return pixels;
-}
-
 // A caption button of the bar (of the class), and its rectangle on the screen.
 CExtBarNcAreaButton* CaptionButtonOf(CExtControlBar& bar, CRuntimeClass* pClass, CRect& rcScreen) {
   CWnd* pButtonsWnd = bar.GetNcButtonsWnd();
@@ -120,7 +106,7 @@ class ShowcasePaneHoverLeavesTest : public ShowcaseDockingFrameTest {
     ASSERT_TRUE(WaitFor([&] {
       idle.Run();
       if (lit()) return false;
-      std::vector<COLORREF> again = ScreenLook(rcScreen);
+      std::vector<COLORREF> again = customize_fixtures::ScreenPixels(rcScreen);
       const bool bSame = again == normal;
       normal.swap(again);
       return bSame;
@@ -130,14 +116,14 @@ class ShowcasePaneHoverLeavesTest : public ShowcaseDockingFrameTest {
     input::MoveTo(rcScreen.CenterPoint());
     ASSERT_TRUE(WaitFor([&] {
       idle.Run();
-      return lit() && CountDiffering(ScreenLook(rcScreen), normal) > 0;
+      return lit() && CountDiffering(customize_fixtures::ScreenPixels(rcScreen), normal) > 0;
     })) << "lit under the pointer, on the screen too";
     if (litBeneath) EXPECT_FALSE(litBeneath()) << "the button beneath, which no one sees, stays unlit";
     ASSERT_TRUE(MoveDisplayPointer(ptDesktop));
     size_t nDiffering = 0;
     EXPECT_TRUE(WaitFor([&] {
       idle.Run();
-      nDiffering = CountDiffering(ScreenLook(rcScreen), normal);
+      nDiffering = CountDiffering(customize_fixtures::ScreenPixels(rcScreen), normal);
       return !lit() && nDiffering == 0;
     })) << (lit() ? "still lit" : "let go") << "; " << nDiffering << " pixels differ from the look before";
   }

@@ -46,10 +46,7 @@ class ShowcaseRibbonHoverLeavesTest : public ShowcaseTest, public ::testing::Wit
  protected:
   void SetUp() override {
     ShowcaseTest::SetUp();
-    ASSERT_TRUE(showcase::InstallLook(GetParam()));
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(m_hWndRibbon) != FALSE; }));
-    ASSERT_TRUE(Raise(m_hWndRibbon));
+    ASSERT_TRUE(StartRibbonInFront(GetParam()));
     ASSERT_TRUE(FindBareDesktop(m_ptDesktop)) << "no bare desktop beside the frames";
     // The pointer rests on the document, away from the ribbon, for the
     // buttons' normal looks.

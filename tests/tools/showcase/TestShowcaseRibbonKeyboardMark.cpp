@@ -30,10 +30,7 @@ class ShowcaseRibbonKeyboardMarkTest : public ShowcaseTest, public ::testing::Wi
  protected:
   void SetUp() override {
     ShowcaseTest::SetUp();
-    ASSERT_TRUE(showcase::InstallLook(GetParam()));
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(m_hWndRibbon) != FALSE; }));
-    ASSERT_TRUE(Raise(m_hWndRibbon));
+    ASSERT_TRUE(StartRibbonInFront(GetParam()));
     // The keys start from the document, as a person's typing does; the
     // pointer then rests in the screen's far corner, off every tab.
     CRect rc;
