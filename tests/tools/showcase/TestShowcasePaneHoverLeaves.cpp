@@ -118,7 +118,9 @@ class ShowcasePaneHoverLeavesTest : public ShowcaseDockingFrameTest {
       idle.Run();
       return lit() && CountDiffering(customize_fixtures::ScreenPixels(rcScreen), normal) > 0;
     })) << "lit under the pointer, on the screen too";
-    if (litBeneath) EXPECT_FALSE(litBeneath()) << "the button beneath, which no one sees, stays unlit";
+    if (litBeneath) {
+      EXPECT_FALSE(litBeneath()) << "the button beneath, which no one sees, stays unlit";
+    }
     ASSERT_TRUE(MoveDisplayPointer(ptDesktop));
     size_t nDiffering = 0;
     EXPECT_TRUE(WaitFor([&] {
