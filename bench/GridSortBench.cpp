@@ -1,16 +1,22 @@
 // Sorting 1,000,000 rows of the memory data provider by one integer column,
-// by one text column and by both, and through a grid window (ApplySortOrder,
-// with the focus and a selection of eleven rows, or the whole key column,
-// following the rows), each timed in turns with std::sort over (key, row)
-// pairs with the same comparisons (the text collation the cells use).
+// by one text column (under the process's multibyte code page, and under
+// code page 932, where texts compare by characters) and by both, and through
+// a grid window (ApplySortOrder, with the focus and a selection of eleven
+// rows, or the whole key column, following the rows), each timed in turns
+// with std::sort over (key, row) pairs with the same comparisons (the text
+// collation the cells use). The texts are of mixed lengths: short words,
+// codes of eight to fifteen bytes, long texts that share prefixes longer
+// than eight bytes, and texts of double-byte characters.
 // Before every call, outside its time, the rows are put back in one fixed
 // disorder: the provider's rows are shuffled by one permutation, and the
 // pairs are gathered through the same permutation inside their call (their
 // reading of the keys). How long putting the rows back takes is printed on
 // its own, and every call prints where its time went: the provider's parts,
-// the pairs' gathering and sorting. The integer sort runs once more with the
-// provider's memory given back before each call (int-fresh), as a first sort
-// meets it. Run bench/grid_sort.sh for the ratios.
+// the pairs' gathering and sorting.
+// Both sides meet the same memory: the provider keeps its sort block between
+// calls and the pairs keep theirs; every case runs once more (<case>-fresh)
+// with both given back before each call, outside its time, as a first sort
+// meets them. Run bench/grid_sort.sh for the ratios.
 
 #include "bench/support/Bench.h"
 #include "uilib/grid/CExtAlloc.h"
@@ -19,6 +25,7 @@
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/gridcells/CExtGridCellStringDM.h"
 
+#include <mbctype.h>
 #include <mbstring.h>
 #include <oleauto.h>
 
@@ -79,21 +86,61 @@ struct Data {
   std::vector<std::string> texts;
   std::vector<ULONG> permutation;
   std::unique_ptr<CBenchProvider> provider;
+  int nCodePage = 0;  // the process's multibyte code page at the start
 };
+
+// One text of mixed length, valid in code page 932 as in single-byte ones:
+// a short word, a code of eight to fifteen bytes, a long text sharing one of
+// a few prefixes longer than eight bytes, or a text of double-byte characters
+// (kanji and hiragana, whose lead bytes order otherwise than the characters)
+// and half-width katakana, at times behind a shared prefix of its own.
+std::string MixedText(std::mt19937& random) {
+  static const char* const prefixes[] = {"Customer accounts/", "Customer accounts/North/", "Customer addresses/",
+                                         "Invoices 2026/December/"};
+  std::string text;
+  switch (random() % 4) {
+    case 0:
+      for (unsigned n = 1 + random() % 7; n > 0; --n) text += (char)('a' + random() % 26);
+      break;
+    case 1:
+      text = "k";
+      for (unsigned n = 7 + random() % 8; n > 0; --n) text += (char)('0' + random() % 10);
+      break;
+    case 2:
+      text = prefixes[random() % 4] + std::to_string(random() % 10000000);
+      break;
+    default:
+      if (random() % 2 == 0) text = "\x93\xFA\x96\x7B\x8C\xEA/";  // three kanji and a slash
+      for (unsigned n = 1 + random() % 6; n > 0; --n) {
+        switch (random() % 3) {
+          case 0:  // a kanji: lead 0x88-0x9F, trail 0x40-0x7E or 0x80-0xFC
+            text += (char)(0x88 + random() % 24);
+            text += (char)(random() % 2 == 0 ? 0x40 + random() % 63 : 0x80 + random() % 125);
+            break;
+          case 1:  // a hiragana
+            text += (char)0x82;
+            text += (char)(0x9F + random() % 83);
+            break;
+          default:  // a half-width katakana: one byte
+            text += (char)(0xA1 + random() % 63);
+        }
+      }
+  }
+  return text;
+}
 
 Data& TheData() {
   static Data* pData = NULL;
   if (pData != NULL) return *pData;
   pData = new Data;
+  pData->nCodePage = _getmbcp();
   std::mt19937 random(43);
   pData->numbers.resize(kRows);
   pData->texts.resize(kRows);
   pData->permutation.resize(kRows);
   for (ULONG r = 0; r < kRows; ++r) {
     pData->numbers[r] = (LONG)(random() % 100000);
-    char text[16];
-    std::snprintf(text, sizeof(text), "k%07u", (unsigned)(random() % 10000000));
-    pData->texts[r] = text;
+    pData->texts[r] = MixedText(random);
     pData->permutation[r] = r;
   }
   std::shuffle(pData->permutation.begin(), pData->permutation.end(), random);
@@ -112,6 +159,16 @@ Data& TheData() {
               (unsigned long)pCells->GetItemsPerBlock(), (unsigned)sizeof(CExtGridCellStringDM));
   std::fflush(stdout);
   return *pData;
+}
+
+// Sets the process's multibyte code page (0: the one it started with), which
+// both sides' text comparisons follow; the run fails when it cannot be set.
+void UseCodePage(int nCodePage) {
+  const int n = nCodePage != 0 ? nCodePage : TheData().nCodePage;
+  if (_getmbcp() != n && _setmbcp(n) != 0) {
+    std::fprintf(stderr, "grid sort bench: code page %d cannot be set\n", n);
+    std::exit(1);
+  }
 }
 
 // Puts the provider's rows back in the fixed disorder and prints how long
@@ -155,14 +212,29 @@ void SortProvider(const char* kase, std::initializer_list<CExtGridDataSortOrder:
   bench::DoNotOptimize(data.provider.get());
 }
 
-// The pairs gathered through the disorder and sorted; prints the two parts:
-// grid_sort/<case>/std-parts <gather> <sort> us.
+// The pairs of each kind of key, kept between calls as the provider keeps
+// its sort block.
+template <class Key>
+std::vector<std::pair<Key, ULONG>>& KeptPairs() {
+  static std::vector<std::pair<Key, ULONG>> pairs;
+  return pairs;
+}
+
+template <class Key>
+void GiveBackPairs() {
+  std::vector<std::pair<Key, ULONG>>().swap(KeptPairs<Key>());
+}
+
+// The pairs gathered through the disorder into their kept memory and
+// sorted; prints the two parts: grid_sort/<case>/std-parts <gather> <sort> us.
 template <class Key, class Less>
 void SortPairs(const char* kase, const std::vector<Key>& keys, Less less) {
   Data& data = TheData();
+  std::vector<std::pair<Key, ULONG>>& pairs = KeptPairs<Key>();
   const double t0 = Seconds();
-  std::vector<std::pair<Key, ULONG>> pairs(kRows);
-  for (ULONG r = 0; r < kRows; ++r) pairs[r] = {keys[data.permutation[r]], r};
+  pairs.clear();
+  pairs.reserve(kRows);
+  for (ULONG r = 0; r < kRows; ++r) pairs.emplace_back(keys[data.permutation[r]], r);
   const double t1 = Seconds();
   std::sort(pairs.begin(), pairs.end(), [&](const std::pair<Key, ULONG>& a, const std::pair<Key, ULONG>& b) {
     return less(a.first, b.first);
@@ -180,6 +252,8 @@ std::vector<const char*> TextKeys() {
   return keys;
 }
 
+typedef std::pair<LONG, const char*> TwoKeys;
+
 void SortIntPairs(const char* kase) {
   SortPairs(kase, TheData().numbers, [](LONG a, LONG b) { return a < b; });
 }
@@ -190,12 +264,12 @@ void SortTextPairs(const char* kase) {
 }
 
 void SortTwoKeyPairs(const char* kase) {
-  static std::vector<std::pair<LONG, const char*>> keys;
+  static std::vector<TwoKeys> keys;
   if (keys.empty()) {
     std::vector<const char*> texts = TextKeys();
     for (ULONG r = 0; r < kRows; ++r) keys.push_back({TheData().numbers[r], texts[r]});
   }
-  SortPairs(kase, keys, [](const std::pair<LONG, const char*>& a, const std::pair<LONG, const char*>& b) {
+  SortPairs(kase, keys, [](const TwoKeys& a, const TwoKeys& b) {
     if (a.first != b.first) return a.first < b.first;
     return Collate(b.second, a.second) < 0;
   });
@@ -240,41 +314,52 @@ void SortGrid(const char* kase, LONG nAreasAfter) {
   bench::DoNotOptimize(&grid);
 }
 
-// Each provider case with its reference, timed in turns.
+// Each provider case with its reference, timed in turns: once with both
+// keeping their memory between calls, once (<case>-fresh) with the
+// provider's memory and the pairs' given back before each call. Each side
+// sets its case's code page before each call.
+typedef std::function<void(const char*)> CaseStep;
+
+void AddSortCase(const char* kase, int nCodePage, CaseStep setup, CaseStep body, CaseStep reference,
+                 void (*giveBackPairs)()) {
+  for (bool bFresh : {false, true}) {
+    // The name lives as long as the registry: the steps print it.
+    const char* pName = (new std::string(std::string(kase) + (bFresh ? "-fresh" : "")))->c_str();
+    const std::string name = std::string("grid_sort/") + pName;
+    auto providerSetup = [=] {
+      UseCodePage(nCodePage);
+      setup(pName);
+      if (bFresh) TheData().provider->MinimizeMemory();
+    };
+    auto referenceSetup = [=] {
+      UseCodePage(nCodePage);
+      if (bFresh) giveBackPairs();
+    };
+    bench::Registry().push_back({name + "/provider", [=] { body(pName); }, name + "/std", nullptr, providerSetup});
+    bench::Registry().push_back({name + "/std", [=] { reference(pName); }, "", nullptr, referenceSetup});
+  }
+}
+
 const bool sortCasesRegistered = [] {
-  auto add = [](const char* kase, std::function<void()> setup, std::function<void()> body,
-                std::function<void()> reference) {
-    const std::string name = std::string("grid_sort/") + kase;
-    bench::Registry().push_back({name + "/provider", std::move(body), name + "/std", nullptr, std::move(setup)});
-    bench::Registry().push_back({name + "/std", std::move(reference)});
-  };
-  add("int", [] { RestoreDisorder("int"); },
-      [] { SortProvider("int", {CExtGridDataSortOrder::ITEM_INFO(0, true)}); }, [] { SortIntPairs("int"); });
-  // The same with the provider's memory given back first (MinimizeMemory):
-  // the sort takes fresh memory, as the first sort of a store does.
-  add("int-fresh",
-      [] {
-        RestoreDisorder("int-fresh");
-        TheData().provider->MinimizeMemory();
-      },
-      [] { SortProvider("int-fresh", {CExtGridDataSortOrder::ITEM_INFO(0, true)}); },
-      [] { SortIntPairs("int-fresh"); });
-  add("text", [] { RestoreDisorder("text"); },
-      [] { SortProvider("text", {CExtGridDataSortOrder::ITEM_INFO(1, true)}); }, [] { SortTextPairs("text"); });
-  add("two-keys", [] { RestoreDisorder("two-keys"); },
-      [] {
-        SortProvider("two-keys",
-                     {CExtGridDataSortOrder::ITEM_INFO(0, true), CExtGridDataSortOrder::ITEM_INFO(1, false)});
-      },
-      [] { SortTwoKeyPairs("two-keys"); });
-  // The same integer sort through a grid window: the focus and a selection
-  // of eleven rows (two columns wide) follow their data.
-  add("grid", [] { PrepareGrid("grid", CRect(0, 10, 1, 20)); }, [] { SortGrid("grid", 11); },
-      [] { SortIntPairs("grid"); });
+  typedef CExtGridDataSortOrder::ITEM_INFO Item;
+  AddSortCase("int", 0, RestoreDisorder, [](const char* kase) { SortProvider(kase, {Item(0, true)}); },
+              SortIntPairs, GiveBackPairs<LONG>);
+  AddSortCase("text", 0, RestoreDisorder, [](const char* kase) { SortProvider(kase, {Item(1, true)}); },
+              SortTextPairs, GiveBackPairs<const char*>);
+  // The same texts where lead bytes make them compare by characters.
+  AddSortCase("text-932", 932, RestoreDisorder, [](const char* kase) { SortProvider(kase, {Item(1, true)}); },
+              SortTextPairs, GiveBackPairs<const char*>);
+  AddSortCase("two-keys", 0, RestoreDisorder,
+              [](const char* kase) { SortProvider(kase, {Item(0, true), Item(1, false)}); }, SortTwoKeyPairs,
+              GiveBackPairs<TwoKeys>);
+  // The integer sort through a grid window: the focus and a selection of
+  // eleven rows (two columns wide) follow their data.
+  AddSortCase("grid", 0, [](const char* kase) { PrepareGrid(kase, CRect(0, 10, 1, 20)); },
+              [](const char* kase) { SortGrid(kase, 11); }, SortIntPairs, GiveBackPairs<LONG>);
   // The same with the whole key column selected: one area per row follows
   // its data.
-  add("column", [] { PrepareGrid("column", CRect(0, 0, 0, LONG(kRows) - 1)); }, [] { SortGrid("column", LONG(kRows)); },
-      [] { SortIntPairs("column"); });
+  AddSortCase("column", 0, [](const char* kase) { PrepareGrid(kase, CRect(0, 0, 0, LONG(kRows) - 1)); },
+              [](const char* kase) { SortGrid(kase, LONG(kRows)); }, SortIntPairs, GiveBackPairs<LONG>);
   return true;
 }();
 

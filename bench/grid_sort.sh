@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Sorts 1,000,000 rows of the memory data provider by one integer column
-# (int; int-fresh with the provider's memory given back before each sort, as
-# a first sort meets it), by one text column and by both (bench_grid_sort,
-# under Wine), and through a grid window with eleven rows (grid) or the whole
-# key column (column) selected, each case timed in turns with std::sort over
-# (key, row) pairs with the same comparisons; prints the ratio provider /
-# std::sort per case with its target (within 2), failing when a case lacks a
-# figure.
+# (int), by one text column (text; text-932 with the process's multibyte code
+# page set to 932, where texts compare by characters) and by both (two-keys)
+# (bench_grid_sort, under Wine), and through a grid window with eleven rows
+# (grid) or the whole key column (column) selected, each case timed in turns
+# with std::sort over (key, row) pairs with the same comparisons; prints the
+# ratio provider / std::sort per case with its target (within 2), failing
+# when a case lacks a figure. The texts are of mixed lengths: short words,
+# codes of eight to fifteen bytes, long texts sharing prefixes longer than
+# eight bytes, and texts of double-byte characters.
+#
+# The two sides of a case meet the same memory. <case> pairs the provider
+# keeping its sort block between calls (as a store sorted again does) with
+# the pairs keeping theirs: both warm. <case>-fresh pairs the provider with
+# its memory given back before each call (MinimizeMemory) with the pairs
+# given back before each call: both take fresh memory in their call, as a
+# first sort does. Giving back is outside the time on both sides.
 #
 # The two sides do the same work in their timed calls. Both start from the
 # same disorder, which is restored before each call outside its time (the
@@ -17,13 +26,6 @@
 # order: the pairs carry their row numbers to their places, the provider
 # moves its rows' cells (and, through a grid, the focus and the selection
 # follow). Neither side's time includes making the data.
-#
-# Then where each side's time goes, per case (medians of the calls): the
-# provider's reading of the keys, ordering, moving of the series, telling the
-# grid (its focus and selection) and the rest of the call; the pairs'
-# gathering and sorting. Then builds and destroys memory providers of 10,000
-# to 5,000,000 cells and prints both times side by side (target: destroying
-# costs no more than building).
 #
 #   bench/grid_sort.sh [runs]      the sorts <runs> times (default 1); the
 #                                  median and the least ratio of the runs
@@ -75,7 +77,7 @@ awk -v runs="$RUNS" '
   }
   END {
     if (n == 0) { print "grid_sort.sh: no figure: the benchmark reported no times" > "/dev/stderr"; exit 1 }
-    printf "%-10s %14s %14s %8s %8s  %s\n", "case", "provider ms", "std::sort ms", "ratio", "least", "target";
+    printf "%-15s %14s %14s %8s %8s  %s\n", "case", "provider ms", "std::sort ms", "ratio", "least", "target";
     bad = 0;
     for (i = 1; i <= n; ++i) {
       k = order[i]; ratios = ""; ps = ""; ss = "";
@@ -93,20 +95,21 @@ awk -v runs="$RUNS" '
         bad = 1; continue;
       }
       m = median(ratios);
-      printf "%-10s %14.1f %14.1f %8.2f %8.2f  %s\n", k, median(ps) / 1000, median(ss) / 1000, m, least(ratios),
+      printf "%-15s %14.1f %14.1f %8.2f %8.2f  %s\n", k, median(ps) / 1000, median(ss) / 1000, m, least(ratios),
              (m <= 2 ? "ratio <= 2: met" : "ratio <= 2: MISSED");
     }
     print "1,000,000 rows; grid: eleven rows selected; column: the whole key column selected;";
+    print "<case>: both sides keep their memory between calls; <case>-fresh: both give it back first;";
     print "ratio: the median of " runs " run(s), each the median of the calls; least: the least run.";
     printf "\nwhere the time goes, ms per call (medians):\n";
-    printf "%-10s %8s %8s %8s %8s %8s %8s | %8s %8s | %9s\n", "case", "whole", "keys", "order", "move", "tell",
+    printf "%-15s %8s %8s %8s %8s %8s %8s | %8s %8s | %9s\n", "case", "whole", "keys", "order", "move", "tell",
            "rest", "gather", "sort", "disorder";
     for (i = 1; i <= n; ++i) {
       k = order[i];
       if (!((k, 1) in parts) || !((k, 1) in stdparts)) continue;
       w = median(parts[k, 1]);
       for (p = 2; p <= 5; ++p) v[p] = median(parts[k, p]);
-      printf "%-10s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f | %8.1f %8.1f | %9.1f\n", k, w / 1000, v[2] / 1000,
+      printf "%-15s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f | %8.1f %8.1f | %9.1f\n", k, w / 1000, v[2] / 1000,
              v[3] / 1000, v[4] / 1000, v[5] / 1000, (w - v[2] - v[3] - v[4] - v[5]) / 1000,
              median(stdparts[k, 1]) / 1000, median(stdparts[k, 2]) / 1000, median(disorder[k]) / 1000;
     }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mbctype.h>
 #include <mbstring.h>
 
 #include <algorithm>
@@ -212,6 +213,44 @@ struct SortCaseSink : CExtGridDataProvider::IDataProviderEvents {
   std::vector<std::pair<LONG, LONG>> m_exchanges;
 };
 
+// Sorts the case's rows with no sink, with a sink told the whole move and
+// with one told exchanges, each against stable_sort of the same keys.
+void ExpectSortedAsStableSort(const SortCase& c) {
+  SCOPED_TRACE(c.name);
+  CExtGridDataSortOrder order;
+  for (const SortItem& item : c.order) order.m_arrItems.Add(item);
+  for (int nSink = 0; nSink < 3; ++nSink) {
+    SCOPED_TRACE(nSink == 0 ? "no sink" : nSink == 1 ? "the whole move told" : "exchanges told");
+    IMalloc* pCells = CExtAlloc::Create(256, false, NULL, true);
+    ASSERT_NE(nullptr, pCells);
+    {
+      CSortCaseProvider provider(c, pCells);
+      const std::vector<LONG> expected = provider.Expected(c.order);
+      SortCaseSink sink(nSink == 1);
+      ASSERT_TRUE(provider.m_dp.SetSortOrder(order, false, nSink == 0 ? NULL : &sink));
+      EXPECT_EQ(expected, provider.Rows());
+      EXPECT_TRUE(provider.RowsKeptTheirCells());
+      if (nSink == 1) {
+        // Row r + 1 went to the place the sink was told.
+        ASSERT_EQ((size_t)kSortCaseRows, sink.m_places.size());
+        EXPECT_EQ(1, sink.m_nFirst);
+        std::vector<LONG> told(kSortCaseRows);
+        for (ULONG r = 0; r < kSortCaseRows; ++r) told[sink.m_places[r]] = (LONG)r;
+        EXPECT_EQ(expected, told);
+        EXPECT_TRUE(sink.m_exchanges.empty());
+      } else if (nSink == 2) {
+        std::vector<LONG> replayed(kSortCaseRows + 1);
+        for (ULONG r = 0; r <= kSortCaseRows; ++r) replayed[r] = (LONG)r - 1;
+        for (const auto& e : sink.m_exchanges) std::swap(replayed[(size_t)e.first], replayed[(size_t)e.second]);
+        replayed.erase(replayed.begin());
+        EXPECT_EQ(expected, replayed);
+        EXPECT_LE(sink.m_exchanges.size(), (size_t)kSortCaseRows);
+      }
+    }
+    EXPECT_EQ(0u, pCells->Release());
+  }
+}
+
 }  // namespace
 
 TEST(GridDataSortCases, RowsSortAsStableSortOfTheirKeys) {
@@ -239,41 +278,49 @@ TEST(GridDataSortCases, RowsSortAsStableSortOfTheirKeys) {
        {SortItem(0, true), SortItem(1, false), SortItem(2, true)}},
       {"the second key first", {Integers(0, 5), Picked('u', {3, 1, 2})}, {SortItem(1, true), SortItem(0, false)}},
   };
-  for (const SortCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    CExtGridDataSortOrder order;
-    for (const SortItem& item : c.order) order.m_arrItems.Add(item);
-    for (int nSink = 0; nSink < 3; ++nSink) {
-      SCOPED_TRACE(nSink == 0 ? "no sink" : nSink == 1 ? "the whole move told" : "exchanges told");
-      IMalloc* pCells = CExtAlloc::Create(256, false, NULL, true);
-      ASSERT_NE(nullptr, pCells);
-      {
-        CSortCaseProvider provider(c, pCells);
-        const std::vector<LONG> expected = provider.Expected(c.order);
-        SortCaseSink sink(nSink == 1);
-        ASSERT_TRUE(provider.m_dp.SetSortOrder(order, false, nSink == 0 ? NULL : &sink));
-        EXPECT_EQ(expected, provider.Rows());
-        EXPECT_TRUE(provider.RowsKeptTheirCells());
-        if (nSink == 1) {
-          // Row r + 1 went to the place the sink was told.
-          ASSERT_EQ((size_t)kSortCaseRows, sink.m_places.size());
-          EXPECT_EQ(1, sink.m_nFirst);
-          std::vector<LONG> told(kSortCaseRows);
-          for (ULONG r = 0; r < kSortCaseRows; ++r) told[sink.m_places[r]] = (LONG)r;
-          EXPECT_EQ(expected, told);
-          EXPECT_TRUE(sink.m_exchanges.empty());
-        } else if (nSink == 2) {
-          std::vector<LONG> replayed(kSortCaseRows + 1);
-          for (ULONG r = 0; r <= kSortCaseRows; ++r) replayed[r] = (LONG)r - 1;
-          for (const auto& e : sink.m_exchanges) std::swap(replayed[(size_t)e.first], replayed[(size_t)e.second]);
-          replayed.erase(replayed.begin());
-          EXPECT_EQ(expected, replayed);
-          EXPECT_LE(sink.m_exchanges.size(), (size_t)kSortCaseRows);
-        }
-      }
-      EXPECT_EQ(0u, pCells->Release());
-    }
-  }
+  for (const SortCase& c : cases) ExpectSortedAsStableSort(c);
+}
+
+// Under a code page with lead bytes (932 here) texts compare by characters,
+// and a double-byte character comes after every single byte though its lead
+// byte may be the lower: half-width katakana (single bytes 0xA1-0xDF) next to
+// double-byte characters, the two kinds on either side of the eighth byte,
+// long shared prefixes, plain texts and texts of exactly eight bytes.
+TEST(GridDataSortCases, TextsSortByCharactersUnderADoubleByteCodePage) {
+  struct CodePage {
+    const int nBefore = _getmbcp();
+    ~CodePage() { _setmbcp(nBefore); }
+  } restore;
+  ASSERT_EQ(0, _setmbcp(932));
+  ASSERT_TRUE(_ismbblead(0x82) && !_ismbblead(0xB1));
+  std::vector<std::string> texts = {"",
+                                    "a",
+                                    "\xB1",
+                                    "\xB1\xB2",
+                                    "\x82\xA0",
+                                    "\x82\xA0\xB1",
+                                    "\x82\xA1",
+                                    "\x81\x40",
+                                    "\xE0\x40",
+                                    "a\x82\xA0",
+                                    "a\xDF",
+                                    "abcdefg\x82\xA0",
+                                    "abcdefg\x82\xA0x",
+                                    "abcdefg\xB1\xB2",
+                                    "abcdefg\xB1",
+                                    "abcdefgh",
+                                    "abcdefgh\xB1",
+                                    "abcdefgh\x82\xA0",
+                                    "\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65\x83\x4C\x83\x58\x83\x67",
+                                    "\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65\x83\x4C\x83\x58\xB1",
+                                    "\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65\x83\x4C"};
+  for (int i = 0; i < 20; ++i) texts.push_back("category-" + std::to_string(1000 + (i * 37) % 30));
+  const SortCase cases[] = {
+      {"texts", {Texts(texts, 7)}, {SortItem(0, true)}},
+      {"texts, descending", {Texts(texts)}, {SortItem(0, false)}},
+      {"an integer, then a text descending", {Integers(0, 9), Texts(texts, 11)}, {SortItem(0, true), SortItem(1, false)}},
+  };
+  for (const SortCase& c : cases) ExpectSortedAsStableSort(c);
 }
 
 // One store sorted again and again by other keys: each sort starts from the
