@@ -14,7 +14,6 @@
 #include "uilib/grid/CExtGridSortTimes.h"
 #include "uilib/grid/GridSortKeys.h"
 
-#include <mbctype.h>
 #include <oleauto.h>
 
 #include <xmmintrin.h>
@@ -42,33 +41,12 @@ ULONGLONG RealWord(double d) {
   return (n & kSignBit) != 0 ? ~n : n | kSignBit;
 }
 
-// The first eight bytes of a text, the first in the highest byte, zeros
-// after its end; bContinues tells whether the text goes on past them.
-ULONGLONG TextWord(LPCSTR pText, bool& bContinues) {
-  const unsigned char* p = (const unsigned char*)pText;
-  ULONGLONG n = 0;
-  int i = 0;
-  for (; i < 8 && p[i] != 0; ++i) n |= (ULONGLONG)p[i] << (56 - 8 * i);
-  bContinues = i == 8 && p[8] != 0;
-  return n;
-}
-
-// Whether texts compare as their bytes do: the cells' text comparison
-// compares characters of the multibyte code page, which is the byte order
-// unless the code page has lead bytes. Where it has, a text key's words all
-// tie and its texts are compared whole.
-bool TextsCompareByBytes() {
-  for (int c = 0x80; c < 0x100; ++c)
-    if (_ismbblead(c)) return false;
-  return true;
-}
-
 // Reads the cells of one key, in series order, and hands on each one's word
 // (0 where the key compares through its cells), compared style bits and
 // whether its text goes on past its word; put answers false to stop. False
 // when a cell is missing or compares through code of its own.
 template <class CellAt, class Put>
-bool ReadKey(const CellAt& cellAt, size_t nSeries, bool bTextsByBytes, SortKey& key, const Put& put) {
+bool ReadKey(const CellAt& cellAt, size_t nSeries, const TextParts& textParts, SortKey& key, const Put& put) {
   // The cells lie scattered through the allocator's blocks: the one read a
   // few series later is asked for while this one is read.
   const size_t nAhead = 16;
@@ -94,15 +72,15 @@ bool ReadKey(const CellAt& cellAt, size_t nSeries, bool bTextsByBytes, SortKey& 
     LPCSTR pText = pCell->GetTextBuffer();
     if (s == 0) {
       key.eKind = pText != NULL ? KEY_TEXT : KEY_INTEGER;
-      key.bWholeTexts = pText != NULL && !bTextsByBytes;
+      key.bCharacters = pText != NULL && textParts.bCharacters;
     }
     ULONGLONG nWord = 0;
     bool bContinues = false;
     if (key.eKind == KEY_TEXT) {
       if (pText == NULL) {
         key.eKind = KEY_CELL;
-      } else if (!key.bWholeTexts) {
-        nWord = TextWord(pText, bContinues);
+      } else {
+        nWord = textParts.Word(pText, 0, bContinues);
         if (bContinues) key.bContinues = true;
       }
     } else if (key.eKind != KEY_CELL) {
@@ -258,7 +236,7 @@ bool CExtGridDataProviderMemory::ReadSortKeys(SortKeys& sk, const CExtGridDataSo
     sk.keys[k].nItem = _gdso.m_arrItems[(INT_PTR)k].m_nRowColNo;
     sk.keys[k].bAscending = _gdso.m_arrItems[(INT_PTR)k].m_bAscending;
   }
-  const bool bTextsByBytes = TextsCompareByBytes();
+  sk.textParts.Init();
   UINT_PTR nAddrFirst = 0;
   for (size_t k = 0; k < nKeyCount; ++k) {
     SortKey& key = sk.keys[k];
@@ -319,7 +297,7 @@ bool CExtGridDataProviderMemory::ReadSortKeys(SortKeys& sk, const CExtGridDataSo
       }
       return true;
     };
-    if (!ReadKey(cellAt, nSeries, bTextsByBytes, key, put)) return false;
+    if (!ReadKey(cellAt, nSeries, sk.textParts, key, put)) return false;
   }
   return true;
 }
@@ -362,13 +340,16 @@ struct RecordsCompare {
     if (key.eKind == KEY_REAL) {
       const double dA = RealOfWord(nWordA), dB = RealOfWord(nWordB);
       n = dA == dB ? 0 : dA > dB ? 1 : -1;
-    } else if (key.eKind == KEY_TEXT && key.bWholeTexts) {
-      n = CompareWholeTexts(pA->GetTextBuffer(), pB->GetTextBuffer());
     } else {
       n = nWordA == nWordB ? 0 : nWordA < nWordB ? -1 : 1;
       if (n == 0 && key.eKind == KEY_TEXT) {
         const bool bA = (nTiesA & kContinuesBit) != 0, bB = (nTiesB & kContinuesBit) != 0;
-        n = bA != bB ? (bA ? 1 : -1) : bA ? CompareTails(pA->GetTextBuffer(), pB->GetTextBuffer()) : 0;
+        if (bA != bB) {
+          n = bA ? 1 : -1;
+        } else if (bA) {
+          n = key.bCharacters ? CompareWholeTexts(pA->GetTextBuffer(), pB->GetTextBuffer())
+                              : CompareTails(pA->GetTextBuffer(), pB->GetTextBuffer());
+        }
       }
     }
     if (n == 0 && (nTiesA & kStyleTieBits) != (nTiesB & kStyleTieBits))

@@ -10,7 +10,9 @@
 //   1. ordering: a lone integer key packs value, style bits, cell address
 //      and series number into its word, and the words are sorted in place
 //      by their bits; other keys sort their records by their words, asking
-//      the cells only where words tie;
+//      the cells only where words tie (where a first key's texts tie and go
+//      on, their next parts are read once per run of ties, eight bytes or
+//      four characters at a time);
 //   2. the block then holds the sorted series numbers, the places they go to
 //      (what the event sink is told) and room to gather one array's entries
 //      at a time (as 32-bit numbers where only those fit), so that moving the
@@ -49,16 +51,15 @@ struct TieBreaker {
     const SortKey& key = pKeys->keys[k];
     const ULONG n1 = nTies1 >> (kTieBitsPerKey * k), n2 = nTies2 >> (kTieBitsPerKey * k);
     int n = 0;
-    if (key.bWholeTexts) {
-      n = CompareWholeTexts(pKeys->CellAt(ppColumns, k, nSeries1)->GetTextBuffer(),
-                            pKeys->CellAt(ppColumns, k, nSeries2)->GetTextBuffer());
-    } else if (key.bContinues) {
+    if (key.bContinues) {
       const bool b1 = (n1 & kContinuesBit) != 0, b2 = (n2 & kContinuesBit) != 0;
-      if (b1 != b2)
+      if (b1 != b2) {
         n = b1 ? 1 : -1;
-      else if (b1)
-        n = CompareTails(pKeys->CellAt(ppColumns, k, nSeries1)->GetTextBuffer(),
-                         pKeys->CellAt(ppColumns, k, nSeries2)->GetTextBuffer());
+      } else if (b1) {
+        LPCSTR pText1 = pKeys->CellAt(ppColumns, k, nSeries1)->GetTextBuffer();
+        LPCSTR pText2 = pKeys->CellAt(ppColumns, k, nSeries2)->GetTextBuffer();
+        n = key.bCharacters ? CompareWholeTexts(pText1, pText2) : CompareTails(pText1, pText2);
+      }
     }
     if (n == 0 && (n1 & kStyleTieBits) != (n2 & kStyleTieBits))
       n = (n1 & kStyleTieBits) < (n2 & kStyleTieBits) ? -1 : 1;
@@ -81,14 +82,68 @@ struct TieBreaker {
     for (int k = 0; k < K; ++k) {
       if (a.arrWords[k] != b.arrWords[k]) return a.arrWords[k] < b.arrWords[k];
       const SortKey& key = pKeys->keys[(size_t)k];
-      if (a.nTies != b.nTies || key.bContinues || key.bWholeTexts) {
+      if (a.nTies != b.nTies || key.bContinues) {
         const int n = CompareKeyTies((size_t)k, a.nSeries, a.nTies, b.nSeries, b.nTies);
         if (n != 0) return n < 0;
       }
     }
     return CompareRest(K, a.nSeries, b.nSeries) < 0;
   }
+  // Less, but where the first key's words tie and both texts go on past
+  // them the two are left equal, for the next parts of their texts to order
+  // (SortTextRuns); a text that ends there is the lesser.
+  template <int K>
+  bool LessByPart(const SortRecord<K>& a, const SortRecord<K>& b) const {
+    if (a.arrWords[0] != b.arrWords[0]) return a.arrWords[0] < b.arrWords[0];
+    const bool bA = (a.nTies & kContinuesBit) != 0, bB = (b.nTies & kContinuesBit) != 0;
+    if (bA && bB) return false;
+    if (bA != bB) return pKeys->keys[0].bAscending ? bB : bA;
+    return Less(a, b);
+  }
+  // Puts part nPart of the first key's text into the record of a text that
+  // goes on past its word.
+  template <int K>
+  void ReadPart(SortRecord<K>& r, int nPart) const {
+    bool bContinues = false;
+    const ULONGLONG nWord = pKeys->textParts.Word(pKeys->CellAt(ppColumns, 0, r.nSeries)->GetTextBuffer(), nPart,
+                                                  bContinues);
+    r.arrWords[0] = pKeys->keys[0].bAscending ? nWord : ~nWord;
+    r.nTies = (r.nTies & ~kContinuesBit) | (bContinues ? kContinuesBit : 0);
+  }
 };
+
+// The parts a sort reads of texts that tie: beyond them, texts that tie on
+// all are compared whole, each comparison reading both (a bound on the
+// depth of SortTextRuns).
+const int kTextPartsRead = 8;
+
+// Sorts records whose first key is a text that goes on past its word in
+// some: by the words, then each run whose words tie and whose texts go on
+// by the next part of their texts, read once per text and not once per
+// comparison, and so on.
+template <int K>
+void SortTextRuns(SortRecord<K>* pRecords, size_t nCount, int nPart, const TieBreaker& ties) {
+  if (nPart + 1 == kTextPartsRead) {
+    std::sort(pRecords, pRecords + nCount,
+              [&ties](const SortRecord<K>& a, const SortRecord<K>& b) { return ties.Less(a, b); });
+    return;
+  }
+  std::sort(pRecords, pRecords + nCount,
+            [&ties](const SortRecord<K>& a, const SortRecord<K>& b) { return ties.LessByPart(a, b); });
+  for (size_t a = 0; a < nCount;) {
+    size_t b = a + 1;
+    if ((pRecords[a].nTies & kContinuesBit) != 0) {
+      while (b < nCount && pRecords[b].arrWords[0] == pRecords[a].arrWords[0] &&
+             (pRecords[b].nTies & kContinuesBit) != 0)
+        ++b;
+    }
+    if (b - a > 1) {
+      for (size_t i = a; i < b; ++i) ties.ReadPart(pRecords[i], nPart + 1);
+      SortTextRuns(pRecords + a, b - a, nPart + 1, ties);
+    }
+    a = b;
+  }
+}
 
 int BitsOf(ULONGLONG n) {
   int nBits = 0;
@@ -330,13 +385,13 @@ int CExtGridDataProviderMemory::SortAtOnce(SortKeys& sk, IDataProviderEvents* pS
       if (nOrdered <= 0) return nOrdered;
     } else {
       const TieBreaker ties{this, m_pColumns, &sk};
+      // Texts that go on past their words are ordered part by part.
+      const int nFirstPart = sk.keys[0].eKind == KEY_TEXT && sk.keys[0].bContinues ? 0 : kTextPartsRead - 1;
       if (sk.nRecorded == 1) {
-        std::sort(sk.Records<1>(), sk.Records<1>() + nSeries,
-                  [&ties](const SortRecord<1>& a, const SortRecord<1>& b) { return ties.Less(a, b); });
+        SortTextRuns(sk.Records<1>(), nSeries, nFirstPart, ties);
         NumbersInPlace(sk.Records<1>(), nSeries);
       } else {
-        std::sort(sk.Records<2>(), sk.Records<2>() + nSeries,
-                  [&ties](const SortRecord<2>& a, const SortRecord<2>& b) { return ties.Less(a, b); });
+        SortTextRuns(sk.Records<2>(), nSeries, nFirstPart, ties);
         NumbersInPlace(sk.Records<2>(), nSeries);
       }
     }

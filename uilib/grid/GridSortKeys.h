@@ -8,6 +8,8 @@
 //   KeyKind, SortKey     how the cells of one sort key compare
 //   SortRecord           one series' recorded keys
 //   RealOfWord           a real key's value back from its word
+//   TextParts            a text's words, part by part, as the code page
+//                        orders it
 //   CompareWholeTexts, CompareTails
 //                        two texts whole, or past their first eight bytes
 //   SortKeys
@@ -16,6 +18,7 @@
 #include "uilib/grid/CExtGridCell.h"
 #include "uilib/grid/CExtGridDataProviderMemory.h"
 
+#include <mbctype.h>
 #include <mbstring.h>
 #include <oleauto.h>
 
@@ -78,7 +81,7 @@ struct SortKey {
   VARTYPE vt = VT_EMPTY;     // numbers: the one type every cell gives
   bool bStyled = false;      // the compared style bits differ between cells
   bool bContinues = false;   // texts: some text is longer than its word
-  bool bWholeTexts = false;  // texts: compared whole through the code page
+  bool bCharacters = false;  // texts: words of characters, tails compared whole
   bool bNotNumbers = false;  // reals: some value is not a number
 };
 
@@ -105,6 +108,53 @@ inline double RealOfWord(ULONGLONG nWord) {
   return d;
 }
 
+// A text's words, part by part, each ordering as the cells compare texts:
+// the cells compare characters of the multibyte code page, which is the
+// byte order unless the code page has lead bytes. A part is then eight
+// bytes; with lead bytes it is four characters of sixteen bits, a single
+// byte as its value and a double-byte character as its lead byte times 256
+// plus its trail byte (above every single byte, as _mbscmp orders them).
+// The first byte or character is in the highest bits, zeros after the end.
+struct TextParts {
+  bool bCharacters = false;
+  bool arrLead[256] = {};
+
+  // Reads the code page's lead bytes.
+  void Init() {
+    bCharacters = false;
+    for (int c = 0; c < 256; ++c) {
+      arrLead[c] = c >= 0x80 && _ismbblead(c) != 0;
+      if (arrLead[c]) bCharacters = true;
+    }
+  }
+  // The word of part nPart of a text that reaches it; bContinues tells
+  // whether the text goes on past the part.
+  ULONGLONG Word(LPCSTR pText, int nPart, bool& bContinues) const {
+    const unsigned char* p = (const unsigned char*)pText;
+    ULONGLONG n = 0;
+    if (!bCharacters) {
+      p += 8 * nPart;
+      int i = 0;
+      for (; i < 8 && p[i] != 0; ++i) n |= (ULONGLONG)p[i] << (56 - 8 * i);
+      bContinues = i == 8 && p[8] != 0;
+      return n;
+    }
+    // A lead byte at a text's end is no character: the word ends before it
+    // and the text counts as going on, so that ties go to the whole
+    // comparison.
+    auto next = [this](const unsigned char*& q) -> ULONGLONG {
+      if (*q == 0 || (arrLead[*q] && q[1] == 0)) return 0;
+      const ULONGLONG c = arrLead[*q] ? (ULONGLONG)q[0] << 8 | q[1] : q[0];
+      q += c > 0xFF ? 2 : 1;
+      return c;
+    };
+    for (int i = 0; i < 4 * nPart; ++i) next(p);
+    for (int i = 0; i < 4; ++i) n |= next(p) << (48 - 16 * i);
+    bContinues = *p != 0;
+    return n;
+  }
+};
+
 // Two texts as the cells compare them, whole.
 inline int CompareWholeTexts(LPCSTR pText1, LPCSTR pText2) {
   const int n = _mbscmp((const unsigned char*)pText1, (const unsigned char*)pText2);
@@ -128,6 +178,7 @@ struct SortKeys {
   LONG nLow = 0;
   size_t nSeries = 0;
   std::vector<SortKey> keys;
+  TextParts textParts;
   int nRecorded = 0;         // 0: words; 1 or 2: records of that many keys
   ULONGLONG* pBlock = NULL;  // the provider's, taken for the sort
   size_t nBlockWords = 0;    // what the sort uses

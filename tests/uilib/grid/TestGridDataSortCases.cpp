@@ -101,11 +101,16 @@ SortCaseKeyMaker Texts(std::vector<std::string> texts, int nStyledEvery = 0) {
   };
 }
 
-// A table of texts: shared long prefixes, bytes above 127, empty texts, and
-// texts of exactly eight bytes next to longer ones.
+// A table of texts: shared long prefixes (some over several parts of eight
+// bytes, some over more than the sort reads part by part), bytes above 127,
+// empty texts, and texts of exactly eight bytes next to longer ones.
 std::vector<std::string> SortCaseTexts() {
+  const std::string x64(64, 'x');
   std::vector<std::string> texts = {"", "a", "B", "abcdefgh", "abcdefgh1", "abcdefgh0", "abcdefgg~", "\xE9t\xE9",
-                                    "\xE9t\xE9s", "zz\xFF", "zz\x7F", "abcdefgh\xE9", "abcdefgh\x7F"};
+                                    "\xE9t\xE9s", "zz\xFF", "zz\x7F", "abcdefgh\xE9", "abcdefgh\x7F",
+                                    "Customer accounts", "Customer accounts/", "Customer accounts/North/17",
+                                    "Customer accounts/North/171", "Customer accounts/North/2", "Customer addresses/",
+                                    x64, x64 + "a", x64 + "b", x64 + "\xE9", x64 + "xa", x64.substr(1) + "y"};
   for (int i = 0; i < 40; ++i) texts.push_back("category-" + std::to_string(1000 + (i * 37) % 50));
   return texts;
 }
@@ -314,6 +319,10 @@ TEST(GridDataSortCases, TextsSortByCharactersUnderADoubleByteCodePage) {
                                     "\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65\x83\x4C\x83\x58\x83\x67",
                                     "\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65\x83\x4C\x83\x58\xB1",
                                     "\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65\x83\x4C"};
+  // Shared prefixes of more characters than the sort reads part by part.
+  std::string kanji;
+  for (int i = 0; i < 33; ++i) kanji += "\x93\xFA";
+  for (const char* tail : {"", "\xB1", "\x82\xA0", "a", "\x93\xFA"}) texts.push_back(kanji + tail);
   for (int i = 0; i < 20; ++i) texts.push_back("category-" + std::to_string(1000 + (i * 37) % 30));
   const SortCase cases[] = {
       {"texts", {Texts(texts, 7)}, {SortItem(0, true)}},
@@ -321,6 +330,68 @@ TEST(GridDataSortCases, TextsSortByCharactersUnderADoubleByteCodePage) {
       {"an integer, then a text descending", {Integers(0, 9), Texts(texts, 11)}, {SortItem(0, true), SortItem(1, false)}},
   };
   for (const SortCase& c : cases) ExpectSortedAsStableSort(c);
+}
+
+// A text cell that counts the reads of its text.
+class CSortCountingTextCell : public CExtGridCellStringDM {
+  DECLARE_SERIAL(CSortCountingTextCell)
+ public:
+  explicit CSortCountingTextCell(CExtGridDataProvider* pDataProvider = NULL) : CExtGridCellStringDM(pDataProvider) {}
+  LPCSTR GetTextBuffer() const override {
+    ++g_nReads;
+    return CExtGridCellStringDM::GetTextBuffer();
+  }
+  CExtGridCell* Clone(IMalloc* pMalloc = NULL) const override { return CloneAs(*this, pMalloc); }
+  static LONG g_nReads;
+};
+
+LONG CSortCountingTextCell::g_nReads = 0;
+
+IMPLEMENT_SERIAL(CSortCountingTextCell, CExtGridCellStringDM, VERSIONABLE_SCHEMA | 1)
+
+// Texts that tie over long prefixes are read once per part that their ties
+// reach (eight bytes, or four characters under a code page with lead
+// bytes), not once per comparison: rows that share a prefix of three parts,
+// a number of up to four digits after it, read each text at most four
+// times, and end in order.
+TEST(GridDataSortCases, TextsThatTieOverLongPrefixesAreReadOncePerPart) {
+  struct Row {
+    const char* name;
+    int nCodePage;        // 0: the one the test started with
+    const char* pPrefix;  // three parts long
+  };
+  const Row rows[] = {{"bytes", 0, "Customer accounts/North/"},
+                      {"double-byte characters", 932, "\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65\x83\x4C\xB1/abcd"}};
+  const ULONG kRows = 4000;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    struct CodePage {
+      const int nBefore = _getmbcp();
+      ~CodePage() { _setmbcp(nBefore); }
+    } restore;
+    if (row.nCodePage != 0) {
+      ASSERT_EQ(0, _setmbcp(row.nCodePage));
+    }
+    CExtGridDataProviderMemory dp;
+    dp.InsertColumns(0, 1);
+    dp.InsertRows(0, kRows);
+    std::mt19937 random(5);
+    for (ULONG r = 0; r < kRows; ++r)
+      dp.GetCell(0, r, RUNTIME_CLASS(CSortCountingTextCell))
+          ->SetText((row.pPrefix + std::to_string(random() % 10000)).c_str());
+    CExtGridDataSortOrder order;
+    order.m_arrItems.Add(SortItem(0, true));
+    CSortCountingTextCell::g_nReads = 0;
+    ASSERT_TRUE(dp.SetSortOrder(order, false));
+    EXPECT_LE(CSortCountingTextCell::g_nReads, (LONG)(4 * kRows));
+    for (ULONG r = 1; r < kRows; ++r) {
+      const LPCSTR p1 = dp.GetCell(0, r - 1)->GetTextBuffer(), p2 = dp.GetCell(0, r)->GetTextBuffer();
+      if (_mbscmp((const unsigned char*)p1, (const unsigned char*)p2) > 0) {
+        ADD_FAILURE() << "row " << r - 1 << " \"" << p1 << "\" before \"" << p2 << "\"";
+        break;
+      }
+    }
+  }
 }
 
 // One store sorted again and again by other keys: each sort starts from the
