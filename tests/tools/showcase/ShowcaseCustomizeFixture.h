@@ -108,6 +108,10 @@ class ShowcaseCustomizeTest : public showcase_fixtures::ShowcaseTest {
   bool RunCustomize(std::vector<Step> steps, std::string* pStuck) {
     StepRunner runner(std::move(steps), [&] {
       CExtPopupMenuWnd::CancelMenuTracking();
+      // A dialog a step opened over the form is cancelled too: its modal
+      // loop would hold the run inside it.
+      if (const HWND hWndDialog = showcase_fixtures::FindOtherDialog(FormHwnd()))
+        ::PostMessage(hWndDialog, WM_COMMAND, IDCANCEL, 0);
       Main().EndCustomize();
     });
     Main().PostMessage(WM_COMMAND, ID_SC_CUSTOMIZE);

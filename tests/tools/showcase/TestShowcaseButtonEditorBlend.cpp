@@ -1,7 +1,8 @@
 // The button image editor opened on the showcase's Bold button by real
-// clicks: the picture's soft edge pixels show in the editor's grid and in
-// its preview blended as the picture holds them, over the grid's
-// transparent pattern and over the preview's background.
+// clicks: it opens active and in front by itself, and the picture's soft
+// edge pixels show in the editor's grid and in its preview blended as the
+// picture holds them, over the grid's transparent pattern and over the
+// preview's background.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -98,9 +99,22 @@ std::vector<std::string> SoftPixelsShownWrong(CExtIconEditDlg& dlg, int* pnSoft)
   return wrong;
 }
 
+// Whether the editor is the active window of the system and in front of
+// its frame: the screen at its grid's and its preview's centres shows it.
+bool EditorActiveInFront(CExtIconEditDlg& dlg) {
+  const HWND hWnd = dlg.GetSafeHwnd();
+  if (::GetForegroundWindow() != hWnd || ::GetActiveWindow() != hWnd) return false;
+  for (CWnd* pPart : {static_cast<CWnd*>(&dlg.m_wndEditor), static_cast<CWnd*>(&dlg.m_wndPreview)}) {
+    CRect rc;
+    pPart->GetWindowRect(&rc);
+    if (::GetAncestor(::WindowFromPoint(rc.CenterPoint()), GA_ROOT) != hWnd) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-TEST_F(ShowcaseCustomizeTest, TheButtonEditorShowsBoldsSoftEdgesBlendedInItsGridAndPreview) {
+TEST_F(ShowcaseCustomizeTest, TheButtonEditorOpensInFrontAndShowsBoldsSoftEdgesBlended) {
   ASSERT_TRUE(StartInFront());
   CMainFrame& main = Main();
   CExtToolControlBar& format = BarOf(main, ID_SC_BAR_FORMAT);
@@ -114,16 +128,18 @@ TEST_F(ShowcaseCustomizeTest, TheButtonEditorShowsBoldsSoftEdgesBlendedInItsGrid
   steps.push_back({"Bold's menu shows",
                    [] { return ShownMenu() != nullptr && ShownMenu()->FindItemByCmdID(ID_EXT_BTN_EDIT_IMAGE) >= 0; },
                    [] { raw::Click(ItemCenter(ShownMenu(), ShownMenu()->FindItemByCmdID(ID_EXT_BTN_EDIT_IMAGE))); }});
-  steps.push_back({"the editor shows Bold's soft edges blended",
+  // The editor opens active and in front by itself: nothing here brings it
+  // there.
+  steps.push_back({"the editor opens active and in front",
                    [&] {
                      const HWND hWnd = FindOtherDialog(FormHwnd());
                      pDlg = hWnd != NULL ? dynamic_cast<CExtIconEditDlg*>(CWnd::FromHandlePermanent(hWnd)) : nullptr;
-                     if (pDlg == nullptr || !::IsWindowVisible(pDlg->m_wndPreview.GetSafeHwnd()) || !ReleaseSeen())
-                       return false;
-                     if (::GetForegroundWindow() != hWnd) {
-                       ::SetForegroundWindow(hWnd);
-                       return false;
-                     }
+                     return pDlg != nullptr && ::IsWindowVisible(pDlg->m_wndPreview.GetSafeHwnd()) && ReleaseSeen() &&
+                            EditorActiveInFront(*pDlg);
+                   },
+                   nullptr});
+  steps.push_back({"the editor shows Bold's soft edges blended",
+                   [&] {
                      pDlg->m_wndEditor.UpdateWindow();
                      pDlg->m_wndPreview.UpdateWindow();
                      wrong = SoftPixelsShownWrong(*pDlg, &nSoft);
