@@ -327,7 +327,9 @@ TEST(GridDataSortCases, TextsSortByCharactersUnderADoubleByteCodePage) {
   const SortCase cases[] = {
       {"texts", {Texts(texts, 7)}, {SortItem(0, true)}},
       {"texts, descending", {Texts(texts)}, {SortItem(0, false)}},
-      {"an integer, then a text descending", {Integers(0, 9), Texts(texts, 11)}, {SortItem(0, true), SortItem(1, false)}},
+      {"an integer, then a text descending",
+       {Integers(0, 9), Texts(texts, 11)},
+       {SortItem(0, true), SortItem(1, false)}},
   };
   for (const SortCase& c : cases) ExpectSortedAsStableSort(c);
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mbctype.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -287,7 +289,8 @@ std::vector<LONG> Identities(CExtGridDataProviderMemory& dp) {
 // Sorting over keys read once gives the final order that comparing every pair
 // through the cells gives, and exchanges a sink can follow (the quicksort's own
 // where keys do not order strictly), for uniform, mixed, equal, styled,
-// descending, double and missing keys;
+// descending, double and missing keys, texts longer than their words and
+// texts of double-byte characters;
 // a sort nobody watches ends in the same order, and the column order's rows
 // follow them.
 TEST(CExtGridDataSortOrder, KeyedSortMatchesPairwiseSort) {
@@ -300,10 +303,12 @@ TEST(CExtGridDataSortOrder, KeyedSortMatchesPairwiseSort) {
   for (int r = 0; r < 120; ++r) many.push_back({I((r * 37) % 11, r % 7 == 0), T(kWords[(r * 13) % 5], r % 3 == 0)});
   std::vector<std::pair<KeySpec, KeySpec>> descending;
   for (int r = 0; r < 40; ++r) descending.push_back({K('r', 40.5 - r), I(r % 4)});
+  const double nan = std::nan("");
   struct Case {
     const char* name;
     std::vector<std::pair<KeySpec, KeySpec>> rows;
     bool keyed;  // every key column is of one plain type: each value is read once
+    int nCodePage = 0;  // the multibyte code page it sorts under (0: the one the test started with)
   } cases[] = {
       {"integers with equal keys and styles",
        {{I(5), T("e")}, {I(3, true), T("b")}, {I(9), T("a")}, {I(3), T("c")}, {I(1), T("d")}, {I(3), T("c")}},
@@ -324,11 +329,31 @@ TEST(CExtGridDataSortOrder, KeyedSortMatchesPairwiseSort) {
        {{K('e'), K('n')}, {I(4), T("q")}, {K('n'), T("p")}, {K('e'), K('n')}, {I(1), K('e')}},
        false},
       {"many equal pairs", many, true},
+      {"texts past their words beside values that are not numbers",
+       {{T("Customer accounts/North/17"), K('r', 1.0)}, {T("Customer accounts/North/2"), K('r', nan)},
+        {T("Customer accounts/"), K('r', 2.0)}, {T("Customer accounts"), K('r', nan)},
+        {T("Customer addresses/1"), K('r', 1.0)}, {T("Customer accounts/North/17", true), K('r', 0.5)},
+        {T("Customer accounts/North/17"), K('r', nan)}},
+       true},
+      {"double-byte characters beside values that are not numbers",
+       {{T("\x82\xA0\xB1"), K('r', 1.0)}, {T("\xB1"), K('r', nan)}, {T("\x82\xA0"), K('r', 2.0)},
+        {T("\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65"), K('r', nan)},
+        {T("\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\xB1"), K('r', 1.0)},
+        {T("\x93\xFA\x96\x7B\x8C\xEA\x82\xCC"), K('r', 0.5)},
+        {T("\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65"), K('r', 0.5)}},
+       true, 932},
   };
   const std::vector<CExtGridDataSortOrder> orders = {
       Order({Item(0, true)}), Order({Item(0, false)}), Order({Item(1, true)}),
       Order({Item(0, true), Item(1, false)}), Order({Item(1, false), Item(0, true)})};
   for (const Case& c : cases) {
+    struct CodePage {
+      const int nBefore = _getmbcp();
+      ~CodePage() { _setmbcp(nBefore); }
+    } restore;
+    if (c.nCodePage != 0) {
+      ASSERT_EQ(0, _setmbcp(c.nCodePage));
+    }
     for (size_t o = 0; o < orders.size(); ++o) {
       SCOPED_TRACE(std::string(c.name) + ", order " + std::to_string(o));
       // One big block each, so that cells lie in both providers in the same
