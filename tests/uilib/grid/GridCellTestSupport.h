@@ -1,10 +1,13 @@
 #pragma once
 // Shared pieces of the cell tests: archive bytes, an allocator that counts
-// the items it holds or fails on demand, and a cell with a settable VARIANT.
+// the items it holds or fails on demand, a cell with a settable VARIANT, and
+// the process's multibyte code page set for a scope.
 
 #include "classlib/CArchive.h"
 #include "uilib/grid/CExtAlloc.h"
 #include "uilib/grid/CExtGridCell.h"
+
+#include <mbctype.h>
 
 #include <initializer_list>
 #include <vector>
@@ -70,6 +73,22 @@ class CountingMalloc : public CExtAlloc {
 
  private:
   explicit CountingMalloc(ULONG nItems) : CExtAlloc(nItems, false, NULL, true) {}
+};
+
+// Sets the process's multibyte code page, which the cells' text comparison
+// follows, for a scope (0 leaves it as it is), and puts back the one it found.
+class CMultibyteCodePageScope {
+ public:
+  explicit CMultibyteCodePageScope(int nCodePage)
+      : m_nBefore(_getmbcp()), m_bSet(nCodePage == 0 || _setmbcp(nCodePage) == 0) {}
+  ~CMultibyteCodePageScope() { _setmbcp(m_nBefore); }
+  CMultibyteCodePageScope(const CMultibyteCodePageScope&) = delete;
+  CMultibyteCodePageScope& operator=(const CMultibyteCodePageScope&) = delete;
+  bool IsSet() const { return m_bSet; }
+
+ private:
+  const int m_nBefore;
+  const bool m_bSet;
 };
 
 }  // namespace grid_test

@@ -15,8 +15,6 @@
 #include "uilib/gridcells/CExtGridCellStringDM.h"
 
 #include <gtest/gtest.h>
-
-#include <mbctype.h>
 #include <mbstring.h>
 
 #include <algorithm>
@@ -292,11 +290,8 @@ TEST(GridDataSortCases, RowsSortAsStableSortOfTheirKeys) {
 // double-byte characters, the two kinds on either side of the eighth byte,
 // long shared prefixes, plain texts and texts of exactly eight bytes.
 TEST(GridDataSortCases, TextsSortByCharactersUnderADoubleByteCodePage) {
-  struct CodePage {
-    const int nBefore = _getmbcp();
-    ~CodePage() { _setmbcp(nBefore); }
-  } restore;
-  ASSERT_EQ(0, _setmbcp(932));
+  const grid_test::CMultibyteCodePageScope codePage(932);
+  ASSERT_TRUE(codePage.IsSet());
   ASSERT_TRUE(_ismbblead(0x82) && !_ismbblead(0xB1));
   std::vector<std::string> texts = {"",
                                     "a",
@@ -367,13 +362,8 @@ TEST(GridDataSortCases, TextsThatTieOverLongPrefixesAreReadOncePerPart) {
   const ULONG kRows = 4000;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    struct CodePage {
-      const int nBefore = _getmbcp();
-      ~CodePage() { _setmbcp(nBefore); }
-    } restore;
-    if (row.nCodePage != 0) {
-      ASSERT_EQ(0, _setmbcp(row.nCodePage));
-    }
+    const grid_test::CMultibyteCodePageScope codePage(row.nCodePage);
+    ASSERT_TRUE(codePage.IsSet());
     CExtGridDataProviderMemory dp;
     dp.InsertColumns(0, 1);
     dp.InsertRows(0, kRows);

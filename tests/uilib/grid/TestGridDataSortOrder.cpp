@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <mbctype.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -347,13 +345,8 @@ TEST(CExtGridDataSortOrder, KeyedSortMatchesPairwiseSort) {
       Order({Item(0, true)}), Order({Item(0, false)}), Order({Item(1, true)}),
       Order({Item(0, true), Item(1, false)}), Order({Item(1, false), Item(0, true)})};
   for (const Case& c : cases) {
-    struct CodePage {
-      const int nBefore = _getmbcp();
-      ~CodePage() { _setmbcp(nBefore); }
-    } restore;
-    if (c.nCodePage != 0) {
-      ASSERT_EQ(0, _setmbcp(c.nCodePage));
-    }
+    const grid_test::CMultibyteCodePageScope codePage(c.nCodePage);
+    ASSERT_TRUE(codePage.IsSet());
     for (size_t o = 0; o < orders.size(); ++o) {
       SCOPED_TRACE(std::string(c.name) + ", order " + std::to_string(o));
       // One big block each, so that cells lie in both providers in the same
