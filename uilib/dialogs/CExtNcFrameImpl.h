@@ -16,6 +16,8 @@
 // active, the platform's caption is switched off (WS_BORDER removed) and the
 // frame answers the non-client messages before the host sees them.
 
+#include <vector>
+
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
 #include "classlib/CWnd.h"
@@ -124,13 +126,19 @@ class CExtNcFrameImpl {
   // among themselves; none of them is activated. True when one was moved.
   static bool RaiseOwnedWindows(HWND hWndOwner);
   // The same, and then every shown window it owns goes on top of all
-  // windows that are not topmost, the lowest first, so that they keep their
-  // order; each is moved even where it stands already, so that a window
-  // system that raised the owner without a word restacks them too. One that
-  // a shown topmost window of this program (a menu, a tip) overlaps is left
-  // for a later lift, so that it does not hide it; *pbWaiting (optional)
-  // tells whether one was left. True when one was lifted.
-  static bool LiftOwnedWindowsToTop(HWND hWndOwner, bool* pbWaiting = NULL);
+  // windows that are not topmost, the lowest first: those in lastActive
+  // (the most recently active first) uppermost in that order, the others
+  // below them in the order they had, each above the window that owns it.
+  // Each is moved even where it stands already, so that a window system
+  // that raised the owner without a word restacks them too; beside a shown
+  // topmost window of this program (a menu, a tip) they go through the
+  // topmost band, and this program's topmost windows are put on top again
+  // after them. True when one was lifted.
+  static bool LiftOwnedWindowsToTop(HWND hWndOwner, const std::vector<HWND>& lastActive = {});
+  // Whether the host's watch of its owned windows runs (see
+  // KeepOwnedWindowsAbove); it ends by itself after a bounded number of
+  // looks.
+  bool IsWatchingOwnedOrder() const { return m_nOwnedOrderLooks != 0; }
 
 // Overrideables
   virtual int ChangeNcLock(bool bLock);
@@ -211,6 +219,11 @@ class CExtNcFrameImpl {
   // Starts (or starts again) that watch; bLiftToTop has its first look lift
   // the owned windows to the top (LiftOwnedWindowsToTop).
   void WatchOwnedOrder(bool bLiftToTop);
+  // After the host's own handling of WM_SETFOCUS: the window system raised
+  // the host as the focus came, and again as the host passed it on to one
+  // of its windows; the owned windows go on top at once, before the host
+  // goes on with work that would keep the watch's first look away.
+  void LiftOwnedWindowsAfterFocus();
   // The host's timer of that watch.
   enum : UINT_PTR { OWNED_ORDER_TIMER_ID = 0x4E43 };
 
@@ -232,6 +245,10 @@ class CExtNcFrameImpl {
   BYTE m_nOwnedOrderLooks;  // looks left before the watch ends in any case
   bool m_bLiftOwnedToTop;   // the next look lifts the owned windows to the top
   bool m_bFocusWatched;     // entered in its thread's focus watch
+  // The owned windows in the order of their last activation, the most
+  // recent first: the order of the lift.
+  std::vector<HWND> m_lastActiveOwned;
+  void NoteOwnedWindowActivated(HWND hWndOwned);
   // The thread's focus watch: a focus change into the host's windows has
   // its owned windows lifted to the top (see CExtNcFrameImplOwned.cpp).
   void EnterFocusWatch();
@@ -266,6 +283,24 @@ class CExtNCW : public TBase, public CExtNcFrameImpl {
     // Ahead of the frame's own handling, in every look: the platform's rule
     // that owned windows stay above their owner, which some systems break.
     if (KeepOwnedWindowsAbove(message, wParam, lParam)) return 0;
+    const HWND hWnd = this->m_hWnd;
+    const LRESULT lResult = FrameWindowProc(message, wParam, lParam);
+    // The focus came to the frame and went on to its window of choice.
+    // Deviation: the owned windows go back on top once the host has handled WM_SETFOCUS.
+    if (message == WM_SETFOCUS && hWnd != NULL && ::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this)
+      LiftOwnedWindowsAfterFocus();
+    return lResult;
+  }
+
+  void PostNcDestroy() override {
+    CExtNcFrameImpl::DetachFromHost();
+    TBase::PostNcDestroy();
+  }
+
+// Implementation
+ private:
+  // The frame's handling around the host's, while the painter skins frames.
+  LRESULT FrameWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!IsNcFrameActive()) return TBase::WindowProc(message, wParam, lParam);
     LRESULT lResult = 0;
     if (HandleMessageBefore(lResult, message, wParam, lParam)) return lResult;
@@ -274,10 +309,5 @@ class CExtNCW : public TBase, public CExtNcFrameImpl {
     if (hWnd != NULL && ::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this)
       HandleMessageAfter(lResult, message, wParam, lParam);
     return lResult;
-  }
-
-  void PostNcDestroy() override {
-    CExtNcFrameImpl::DetachFromHost();
-    TBase::PostNcDestroy();
   }
 };

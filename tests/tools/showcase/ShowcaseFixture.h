@@ -2,13 +2,16 @@
 // The showcase's test fixture: starts both frames as the program does and
 // closes them after the test, with the helpers the showcase tests share (the
 // shown popup menu, an item's centre on screen, another dialog of the thread,
-// a frame's width). Real input comes from customize_fixtures::raw (only
+// what the screen shows of a window, a point of a frame's caption, a check
+// held for a while, a frame's width). Real input comes from customize_fixtures::raw (only
 // sent, for steps inside the library's loops) and testing_support::input
 // (sent and waited for).
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "tests/support/TestSupport.h"
@@ -60,6 +63,60 @@ inline HWND FindOtherDialog(HWND hWndExcept) {
       },
       reinterpret_cast<LPARAM>(&search));
   return search.hWndFound;
+}
+
+// The share of the window's pixels, in its top cyBand rows (all of them when
+// cyBand is 0 or more than it has), that the screen shows as the window
+// paints them; a window lying over it leaves few.
+inline double ShareOnScreen(HWND hWnd, int cyBand = 0) {
+  RECT rc = {};
+  ::GetWindowRect(hWnd, &rc);
+  const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+  if (!::IsWindowVisible(hWnd) || cx <= 0 || cy <= 0) return 0.0;
+  testing_support::DibSurface own(cx, cy), shown(cx, cy);
+  testing_support::RenderWindow(hWnd, own);
+  testing_support::CaptureScreen(hWnd, shown);
+  const int cyRows = cyBand > 0 ? std::min(cy, cyBand) : cy;
+  int nSame = 0;
+  for (int y = 0; y < cyRows; ++y)
+    for (int x = 0; x < cx; ++x) nSame += own.Pixel(x, y) == shown.Pixel(x, y) ? 1 : 0;
+  return double(nSame) / double(cx * cyRows);
+}
+
+// A point of a frame's own caption, found by asking the frame; false (and a
+// point near its top) when it shows none.
+inline bool FindCaptionPoint(HWND hWndFrame, POINT* pPoint) {
+  RECT rc = {};
+  ::GetWindowRect(hWndFrame, &rc);
+  const int x = rc.left + (rc.right - rc.left) / 3;
+  for (int y = rc.top; y < rc.top + 60; ++y)
+    if (::SendMessage(hWndFrame, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCAPTION) {
+      *pPoint = {x, y + 3};
+      return true;
+    }
+  *pPoint = {x, rc.top + 8};
+  return false;
+}
+
+// The rows of a floating pane's caption band.
+inline int FloatingCaptionRows() { return ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYSMCAPTION); }
+
+// A check that holds once the condition has held at every look for a while:
+// the window system restacks on its own connection to the display, after a
+// look that came first.
+constexpr DWORD kHeldMs = 500;
+inline std::function<bool()> Held(std::function<bool()> condition) {
+  DWORD dwSince = 0;
+  bool bHolding = false;
+  return [condition, dwSince, bHolding]() mutable {
+    if (!condition()) {
+      bHolding = false;
+      return false;
+    }
+    if (!bHolding) dwSince = ::GetTickCount();
+    bHolding = true;
+    return ::GetTickCount() - dwSince >= kHeldMs;
+  };
 }
 
 inline void SetWidth(CFrameWnd* pFrame, int cx) {

@@ -29,48 +29,18 @@ namespace raw = customize_fixtures::raw;
 
 namespace {
 
-// The share of the caption band's pixels that the screen shows as the
-// window paints them; a window lying over the band leaves few.
-double ShareOfCaptionOnScreen(HWND hWnd) {
-  RECT rc = {};
-  ::GetWindowRect(hWnd, &rc);
-  const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
-  if (cx <= 0 || cy <= 0) return 0.0;
-  testing_support::DibSurface own(cx, cy), shown(cx, cy);
-  testing_support::RenderWindow(hWnd, own);
-  testing_support::CaptureScreen(hWnd, shown);
-  const int cyBand = std::min(cy, ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYSMCAPTION));
-  int nSame = 0;
-  for (int y = 0; y < cyBand; ++y)
-    for (int x = 0; x < cx; ++x) nSame += own.Pixel(x, y) == shown.Pixel(x, y) ? 1 : 0;
-  return double(nSame) / double(cx * cyBand);
-}
-
 class ShowcaseFloatingPaneShownTest : public ShowcaseCustomizeTest {
  protected:
   HWND NotesFrame() { return Main().NotesPane().GetParentFrame()->GetSafeHwnd(); }
   // The screen shows the floating pane's caption, nothing over it.
-  bool NotesOnScreen() { return ShareOfCaptionOnScreen(NotesFrame()) > 0.9; }
-  // A check that it shows so at every look for a while: the window system
-  // restacks on its own connection to the display, after the look that
-  // came first.
-  std::function<bool()> NotesHeldOnScreen() {
-    DWORD dwShownSince = 0;
-    bool bShown = false;
-    return [this, dwShownSince, bShown]() mutable {
-      if (!NotesOnScreen()) {
-        bShown = false;
-        return false;
-      }
-      if (!bShown) dwShownSince = ::GetTickCount();
-      bShown = true;
-      return ::GetTickCount() - dwShownSince >= kHeldMs;
-    };
+  double NotesCaptionShare() {
+    return showcase_fixtures::ShareOnScreen(NotesFrame(), showcase_fixtures::FloatingCaptionRows());
   }
+  bool NotesOnScreen() { return NotesCaptionShare() > 0.9; }
+  std::function<bool()> NotesHeldOnScreen() { return showcase_fixtures::Held([this] { return NotesOnScreen(); }); }
   bool NotesStaysOnScreen() { return WaitFor(NotesHeldOnScreen()); }
-  static constexpr DWORD kHeldMs = 500;
   std::string NotesSeen() {
-    return "the screen shows " + std::to_string(int(ShareOfCaptionOnScreen(NotesFrame()) * 100)) +
+    return "the screen shows " + std::to_string(int(NotesCaptionShare() * 100)) +
            "% of the Notes caption";
   }
   // The View menu's button on the menu bar: the fourth top-level menu.

@@ -3,8 +3,12 @@
 // stacking order the platform reports, whichever window the click went to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,13 +77,9 @@ class ShowcaseOwnedWindowsTest : public ShowcaseCustomizeTest {
   }
   // A point of the frame's own caption, found by asking the frame.
   POINT FrameCaptionPoint() {
-    CRect rc;
-    Main().GetWindowRect(&rc);
-    const int x = rc.left + rc.Width() / 3;
-    for (int y = rc.top; y < rc.top + 60; ++y)
-      if (Main().SendMessage(WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCAPTION) return {x, y + 3};
-    ADD_FAILURE() << "the frame shows no caption";
-    return {x, rc.top + 8};
+    POINT pt = {};
+    if (!showcase_fixtures::FindCaptionPoint(m_hWndMain, &pt)) ADD_FAILURE() << "the frame shows no caption";
+    return pt;
   }
   POINT StatusBarPoint() {
     CRect rc;
@@ -153,5 +153,228 @@ TEST_F(ShowcaseOwnedWindowsTest, FloatingPanesAndTheCustomizeFormStayAboveTheFra
                    [&] { main.EndCustomize(); }});
   std::string stuck;
   EXPECT_TRUE(RunCustomize(std::move(steps), &stuck)) << stuck << Chain();
+  EXPECT_TRUE(Close());
+}
+
+namespace {
+
+// The share of the customize form's page and Close button that the screen
+// shows as they paint themselves (the sheet around them paints nothing
+// into a picture of its own).
+double FormShare(HWND hWndForm) {
+  double dSame = 0.0, dAll = 0.0;
+  for (HWND hWndPart : {reinterpret_cast<HWND>(::SendMessage(hWndForm, PSM_GETCURRENTPAGEHWND, 0, 0)),
+                        ::GetDlgItem(hWndForm, IDCANCEL)}) {
+    RECT rc = {};
+    if (hWndPart == NULL || !::GetWindowRect(hWndPart, &rc)) return 0.0;
+    const double dArea = double(rc.right - rc.left) * double(rc.bottom - rc.top);
+    dSame += showcase_fixtures::ShareOnScreen(hWndPart) * dArea;
+    dAll += dArea;
+  }
+  return dAll > 0.0 ? dSame / dAll : 0.0;
+}
+
+bool FormOnScreen(HWND hWndForm) { return FormShare(hWndForm) > 0.85; }
+
+std::string FormSeen(HWND hWndForm) {
+  return "; the screen shows " + std::to_string(int(FormShare(hWndForm) * 100)) + "% of the form" + Chain();
+}
+
+// Copies the screen over a rectangle again and again on a thread of its
+// own, so that it sees what a person sees while this thread is busy; the
+// copies are kept for the test to judge once it stops.
+class ScreenSampler {
+ public:
+  explicit ScreenSampler(const RECT& rc) : m_rc(rc) {
+    m_hThread = ::CreateThread(NULL, 0, &ScreenSampler::Run, this, 0, NULL);
+  }
+  ~ScreenSampler() { Stop(); }
+  ScreenSampler(const ScreenSampler&) = delete;
+  ScreenSampler& operator=(const ScreenSampler&) = delete;
+  bool Started() const { return m_hThread != NULL; }
+  void Stop() {
+    m_bStop = true;
+    if (m_hThread == NULL) return;
+    ::WaitForSingleObject(m_hThread, INFINITE);
+    ::CloseHandle(m_hThread);
+    m_hThread = NULL;
+  }
+  // Each copy's pixels (0xRRGGBB), rows from the top; valid once stopped.
+  const std::vector<std::vector<uint32_t>>& Copies() const { return m_copies; }
+
+ private:
+  static DWORD WINAPI Run(LPVOID pParam) {
+    auto* pThis = static_cast<ScreenSampler*>(pParam);
+    try {
+      pThis->Sample();
+    } catch (...) {
+    }
+    return 0;
+  }
+  void Sample() {
+    const int cx = m_rc.right - m_rc.left, cy = m_rc.bottom - m_rc.top;
+    testing_support::DibSurface copy(cx, cy);
+    while (!m_bStop && m_copies.size() < kMaxCopies) {
+      const HDC hScreenDC = ::GetDC(NULL);
+      ::BitBlt(copy.dc(), 0, 0, cx, cy, hScreenDC, m_rc.left, m_rc.top, SRCCOPY);
+      ::ReleaseDC(NULL, hScreenDC);
+      ::GdiFlush();
+      std::vector<uint32_t> pixels(size_t(cx) * size_t(cy));
+      for (int y = 0; y < cy; ++y)
+        for (int x = 0; x < cx; ++x) pixels[size_t(y) * size_t(cx) + size_t(x)] = copy.RawPixel(x, y) & 0xFFFFFF;
+      m_copies.push_back(std::move(pixels));
+      // A pace, not a wait: the copies go on until the test stops them.
+      ::Sleep(2);
+    }
+  }
+  static constexpr size_t kMaxCopies = 4000;
+  const RECT m_rc;
+  HANDLE m_hThread = NULL;
+  std::atomic<bool> m_bStop{false};
+  std::vector<std::vector<uint32_t>> m_copies;
+};
+
+// The share of the copy's pixels that are the picture's.
+double ShareOfPicture(const std::vector<uint32_t>& copy, const testing_support::DibSurface& picture) {
+  const size_t cx = size_t(picture.width());
+  if (copy.empty() || cx == 0) return 0.0;
+  ::GdiFlush();
+  size_t nSame = 0;
+  for (size_t i = 0; i < copy.size(); ++i)
+    nSame += copy[i] == (picture.RawPixel(int(i % cx), int(i / cx)) & 0xFFFFFF) ? 1 : 0;
+  return double(nSame) / double(copy.size());
+}
+
+}  // namespace
+
+// In customize mode a person right-clicks a bar's button, looks at its menu
+// and closes it by Esc, three times, clicks another program's window and
+// the frame's caption, and then closes the form: the form, moved in part
+// over the floating Notes pane, shows over its frame and over Notes while
+// each menu is open and after it, its Close button ends customize mode, and
+// Notes stays on the screen as the form goes.
+TEST_F(ShowcaseOwnedWindowsTest, TheCustomizeFormShowsOverItsFrameAndNotesThroughButtonMenusClosedByEsc) {
+  // Another program's window, at the screen's bottom left.
+  const int cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
+  testing_support::TestWindow other({0, cyScreen - 120, 160, cyScreen});
+  ASSERT_TRUE(StartInFront());
+  CMainFrame& main = Main();
+  const HWND hWndNotes = main.NotesPane().GetParentFrame()->GetSafeHwnd();
+  CExtToolControlBar& standard = BarOf(main, ID_SC_BAR_STANDARD);
+  // Notes' caption band on the screen, and Notes' own pictures of it.
+  RECT rcNotesBand = {};
+  ::GetWindowRect(hWndNotes, &rcNotesBand);
+  rcNotesBand.bottom = rcNotesBand.top + showcase_fixtures::FloatingCaptionRows();
+  const auto renderNotes = [&] {
+    auto pPicture = std::make_unique<testing_support::DibSurface>(rcNotesBand.right - rcNotesBand.left,
+                                                                  rcNotesBand.bottom - rcNotesBand.top);
+    testing_support::RenderWindow(hWndNotes, *pPicture);
+    return pPicture;
+  };
+  std::unique_ptr<testing_support::DibSurface> pNotesBefore;
+  std::unique_ptr<ScreenSampler> pSampler;
+
+  std::vector<Step> steps;
+  steps.push_back(FormShownStep());
+  steps.push_back({"the form is moved over Notes", [&] { return ReleaseSeen(); },
+                   [&] {
+                     // The form's top left corner comes to lie under Notes,
+                     // clear of the bar's menus.
+                     RECT rcNotes = {};
+                     ::GetWindowRect(hWndNotes, &rcNotes);
+                     ::SetWindowPos(FormHwnd(), NULL, (rcNotes.left + rcNotes.right) / 2,
+                                    (rcNotes.top + rcNotes.bottom) / 2, 0, 0,
+                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                   }});
+  steps.push_back({"the form shows over its frame and Notes",
+                   showcase_fixtures::Held([&] { return FormOnScreen(FormHwnd()); }),
+                   [&] { raw::Click(CenterOf(standard, ID_SC_SAVE), true); }});
+  for (int nMenu = 1; nMenu <= 3; ++nMenu) {
+    const std::string strMenu = "menu " + std::to_string(nMenu);
+    steps.push_back({strMenu + " shows, the form over the frame and Notes",
+                     showcase_fixtures::Held(
+                         [&] { return showcase_fixtures::ShownMenu() != nullptr && FormOnScreen(FormHwnd()); }),
+                     [] { raw::Tap(VK_ESCAPE); }});
+    steps.push_back({strMenu + " is gone, the form over the frame and Notes",
+                     showcase_fixtures::Held([&] {
+                       return !CExtPopupMenuWnd::IsMenuTracking() && ReleaseSeen() && FormOnScreen(FormHwnd());
+                     }),
+                     [&, nMenu] {
+                       if (nMenu < 3)
+                         raw::Click(CenterOf(standard, ID_SC_SAVE), true);
+                       else
+                         raw::Click(CenterOfWindow(other.hwnd()));
+                     }});
+  }
+  // Another program's window comes to the front, and the frame after it.
+  steps.push_back({"another window is in front",
+                   [&] { return ReleaseSeen() && ::GetForegroundWindow() == other.hwnd(); },
+                   [&] { raw::Click(FrameCaptionPoint()); }});
+  steps.push_back({"the frame is in front again, the form over it and Notes",
+                   showcase_fixtures::Held([&] {
+                     return ReleaseSeen() && ::GetForegroundWindow() == m_hWndMain && FormOnScreen(FormHwnd());
+                   }),
+                   [&] {
+                     pNotesBefore = renderNotes();
+                     pSampler = std::make_unique<ScreenSampler>(rcNotesBand);
+                     raw::Click(customize_fixtures::CenterOf(::GetDlgItem(FormHwnd(), IDCANCEL)));
+                   }});
+  std::string stuck;
+  EXPECT_TRUE(RunCustomize(std::move(steps), &stuck))
+      << stuck << (::IsWindow(FormHwnd()) ? FormSeen(FormHwnd()) : std::string());
+  EXPECT_FALSE(::IsWindow(FormHwnd())) << "the form's Close button closes it";
+
+  // Notes as the form went: each copy of the screen shows its caption as it
+  // was painted before or after.
+  ASSERT_TRUE(pSampler != nullptr && pSampler->Started());
+  EXPECT_TRUE(WaitFor(showcase_fixtures::Held(
+      [&] { return showcase_fixtures::ShareOnScreen(hWndNotes, showcase_fixtures::FloatingCaptionRows()) > 0.9; })))
+      << "Notes shows after customize mode" << Chain();
+  pSampler->Stop();
+  const auto pNotesAfter = renderNotes();
+  double dLowest = 1.0;
+  for (const auto& copy : pSampler->Copies())
+    dLowest = std::min(dLowest, std::max(ShareOfPicture(copy, *pNotesBefore), ShareOfPicture(copy, *pNotesAfter)));
+  EXPECT_GT(dLowest, 0.9) << "one of " << pSampler->Copies().size() << " copies of the screen as the form went shows "
+                          << int(dLowest * 100) << "% of the Notes caption";
+  EXPECT_TRUE(Close());
+}
+
+// A pane floated by a double click on its caption while the form is open
+// comes up over the form; moved over the form, it goes under it at the
+// next button menu, since the form is the window a person works in, the
+// last of the frame's windows that was active.
+TEST_F(ShowcaseOwnedWindowsTest, APaneFloatedInCustomizeModeGoesUnderTheForm) {
+  ASSERT_TRUE(StartInFront());
+  CMainFrame& main = Main();
+  CExtControlBar& search = Pane(ID_SC_PANE_SEARCH);
+  CExtToolControlBar& standard = BarOf(main, ID_SC_BAR_STANDARD);
+  std::vector<Step> steps;
+  steps.push_back(FormShownStep());
+  steps.push_back({"the form is in front", [&] { return ReleaseSeen(); },
+                   [&] {
+                     const POINT pt = CaptionPoint(search);
+                     raw::Click(pt);
+                     raw::Click(pt);
+                   }});
+  steps.push_back({"Search Results floats",
+                   [&] { return ReleaseSeen() && search.IsInFloatingFrame() && search.IsWindowVisible(); },
+                   [&] {
+                     RECT rcForm = {};
+                     ::GetWindowRect(FormHwnd(), &rcForm);
+                     search.GetParentFrame()->SetWindowPos(NULL, rcForm.left + 40, rcForm.top + 60, 0, 0,
+                                                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                     raw::Click(CenterOf(standard, ID_SC_SAVE), true);
+                   }});
+  steps.push_back({"the button's menu shows", [] { return showcase_fixtures::ShownMenu() != nullptr; },
+                   [] { raw::Tap(VK_ESCAPE); }});
+  steps.push_back({"the menu is gone, the form over the pane",
+                   showcase_fixtures::Held([&] {
+                     return !CExtPopupMenuWnd::IsMenuTracking() && ReleaseSeen() && FormOnScreen(FormHwnd());
+                   }),
+                   [&] { main.EndCustomize(); }});
+  std::string stuck;
+  EXPECT_TRUE(RunCustomize(std::move(steps), &stuck))
+      << stuck << (::IsWindow(FormHwnd()) ? FormSeen(FormHwnd()) : std::string());
   EXPECT_TRUE(Close());
 }

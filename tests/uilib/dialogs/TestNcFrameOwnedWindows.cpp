@@ -2,9 +2,10 @@
 // made to take, every shown window owned by the frame ends directly above it
 // in the order it had, one owned through another goes above that one, as the
 // platform's rule has it, and nothing else moves. Lifted to the top, they go
-// over every other window in that order, and each is told of a move in the
-// stacking, which is what a window system that raised the frame by itself
-// needs to restack them too.
+// over every other window, the last active ones uppermost, and each is told
+// of a move in the stacking, which is what a window system that raised the
+// frame by itself needs to restack them too; on the screen they show over
+// the frame, under this program's menus and tips.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "tests/support/TestSupport.h"
+#include "tests/uilib/dialogs/DialogTestIds.h"
 #include "uilib/dialogs/CExtNcFrameImpl.h"
+#include "uilib/dialogs/CExtResizableDialog.h"
 
 namespace {
 
@@ -149,17 +152,22 @@ RestackSpy* RestackSpy::s_pSpy = nullptr;
 
 }  // namespace
 
-TEST(NcFrameOwnedWindowsTest, OwnedWindowsLiftedToTheTopKeepTheirOrderAndAreEachRestacked) {
+TEST(NcFrameOwnedWindowsTest, OwnedWindowsLiftedToTheTopGoInTheOrderOfTheirActivationAndAreEachRestacked) {
   const struct {
     const char* pszName;
-    const char* pszHidden;  // owned windows hidden for the case
+    const char* pszHidden;      // owned windows hidden for the case
+    const char* pszLastActive;  // the most recently active first
     const char* pszBefore;
     const char* pszAfter;
   } kCases[] = {
-      {"all above already, one through another goes above it", "", "ACBOUH", "CABOUH"},
-      {"a stranger above the frame goes under them", "", "UOABCH", "CABUOH"},
-      {"all below, one through another", "", "OABHCU", "CABOHU"},
-      {"the only one, on top already", "BC", "AOBCHU", "AOBCHU"},
+      {"all above already, one through another goes above it", "", "", "ACBOUH", "CABOUH"},
+      {"a stranger above the frame goes under them", "", "", "UOABCH", "CABUOH"},
+      {"all below, one through another", "", "", "OABHCU", "CABOHU"},
+      {"the only one, on top already", "BC", "", "AOBCHU", "AOBCHU"},
+      {"the last active one goes on top", "", "B", "ACBOUH", "BCAOUH"},
+      {"the last active ones in their order", "", "BA", "OABCUH", "BCAOUH"},
+      {"one through another stays above it, however recent", "", "AB", "OCABUH", "CABOUH"},
+      {"the last active one through another takes its owner along", "", "CB", "ABCOUH", "CBAOUH"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.pszName);
@@ -170,9 +178,11 @@ TEST(NcFrameOwnedWindowsTest, OwnedWindowsLiftedToTheTopKeepTheirOrderAndAreEach
       windows.Stack(c.pszBefore);
       return windows.Order() == c.pszBefore && windows.Owned();
     })) << windows.Order() << ": the platform did not take the stacking";
+    std::vector<HWND> lastActive;
+    for (const char* p = c.pszLastActive; *p != 0; ++p) lastActive.push_back(windows[*p]);
     RestackSpy spy;
     ASSERT_TRUE(spy.Hooked());
-    EXPECT_TRUE(CExtNcFrameImpl::LiftOwnedWindowsToTop(windows['O']));
+    EXPECT_TRUE(CExtNcFrameImpl::LiftOwnedWindowsToTop(windows['O'], lastActive));
     EXPECT_EQ(c.pszAfter, windows.Order());
     for (char cOwned : std::string("ABC")) {
       if (std::string(c.pszHidden).find(cOwned) != std::string::npos) continue;
@@ -220,48 +230,129 @@ COLORREF ScreenPixel(POINT pt) {
 }  // namespace
 
 // On the screen, where the window system raises a frame it activates over
-// the windows it owns: a menu or tip of this program shown elsewhere does
-// not keep the lift from bringing them back over the frame, and one shown
-// over an owned window stays on top of it, the owned window waiting.
-TEST(NcFrameOwnedWindowsTest, LiftedBesideAShownTopmostWindowOwnedWindowsShowOverTheFrameAndUnderIt) {
-  const COLORREF clrFrame = RGB(200, 0, 0), clrOwned = RGB(0, 160, 0), clrTopmost = RGB(0, 0, 220);
-  // The owned window reaches out of the frame, and the topmost window
-  // lies outside the frame, which the window system's raise covers too.
+// the windows it owns: a menu or tip of this program, shown elsewhere, over
+// the owned window or owned by it, or a window the owned window owns, does
+// not keep the lift from bringing the owned window back over the frame, and
+// stays on top of it.
+TEST(NcFrameOwnedWindowsTest, LiftedOwnedWindowsShowOverTheFrameAndUnderMenusAndWindowsTheyOwn) {
+  const COLORREF clrFrame = RGB(200, 0, 0), clrOwned = RGB(0, 160, 0), clrOther = RGB(0, 0, 220);
+  // The owned window reaches out of the frame, and the other window lies
+  // outside the frame, which the window system's raise covers too.
   const RECT rcFrame = {100, 100, 420, 340}, rcOwned = {300, 150, 500, 300};
-  const POINT ptOwned = {320, 160};  // over the frame, clear of the topmost window
+  const POINT ptOwned = {320, 160};  // over the frame, clear of the other window
+  const RECT rcElsewhere = {520, 100, 580, 140}, rcOverOwned = {440, 200, 500, 260};
   const struct {
     const char* pszName;
-    RECT rcTopmost;
-    bool bLifted;
+    RECT rcOther;
+    DWORD dwOtherExStyle;
+    bool bOwnedByOwned;  // the other window is the owned window's (its menu, its dialog)
   } kCases[] = {
-      {"a topmost window elsewhere", {520, 100, 580, 140}, true},
-      {"a topmost window over the owned one", {440, 200, 500, 260}, false},
+      {"a topmost window elsewhere", rcElsewhere, WS_EX_TOPMOST, false},
+      {"a topmost window over the owned one", rcOverOwned, WS_EX_TOPMOST, false},
+      {"a topmost window the owned one owns", rcOverOwned, WS_EX_TOPMOST, true},
+      {"a window the owned one owns", rcOverOwned, 0, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.pszName);
     auto frame = SolidWindow(rcFrame, clrFrame);
     auto owned = SolidWindow(rcOwned, clrOwned);
-    auto topmost = SolidWindow(c.rcTopmost, clrTopmost, WS_EX_TOPMOST);
+    auto other = SolidWindow(c.rcOther, clrOther, c.dwOtherExStyle);
     ::SetWindowLongPtr(owned->hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(frame->hwnd()));
     ASSERT_EQ(frame->hwnd(), ::GetWindow(owned->hwnd(), GW_OWNER));
-    const POINT ptTopmost = {(c.rcTopmost.left + c.rcTopmost.right) / 2, (c.rcTopmost.top + c.rcTopmost.bottom) / 2};
+    const HWND hWndOtherOwner = c.bOwnedByOwned ? owned->hwnd() : NULL;
+    if (c.bOwnedByOwned)
+      ::SetWindowLongPtr(other->hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owned->hwnd()));
+    const POINT ptOther = {(c.rcOther.left + c.rcOther.right) / 2, (c.rcOther.top + c.rcOther.bottom) / 2};
     ASSERT_TRUE(testing_support::WaitFor([&] {
       ::SetForegroundWindow(frame->hwnd());
       return ::GetForegroundWindow() == frame->hwnd() && ScreenPixel(ptOwned) == clrFrame &&
-             ScreenPixel(ptTopmost) == clrTopmost;
+             ScreenPixel(ptOther) == clrOther;
     })) << "activated, the frame shows over the window it owns";
 
-    bool bWaiting = false;
-    EXPECT_EQ(c.bLifted, CExtNcFrameImpl::LiftOwnedWindowsToTop(frame->hwnd(), &bWaiting));
-    EXPECT_EQ(!c.bLifted, bWaiting);
-    if (c.bLifted) {
-      EXPECT_TRUE(testing_support::WaitFor([&] { return ScreenPixel(ptOwned) == clrOwned; }))
-          << "the owned window shows over the frame";
-      EXPECT_EQ(0, ::GetWindowLongPtr(owned->hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) << "it is not left topmost";
-      EXPECT_EQ(frame->hwnd(), ::GetWindow(owned->hwnd(), GW_OWNER)) << "it keeps its owner";
-    }
-    EXPECT_TRUE(testing_support::WaitFor([&] { return ScreenPixel(ptTopmost) == clrTopmost; }))
-        << "the topmost window shows over everything";
+    EXPECT_TRUE(CExtNcFrameImpl::LiftOwnedWindowsToTop(frame->hwnd()));
+    EXPECT_TRUE(testing_support::WaitFor([&] { return ScreenPixel(ptOwned) == clrOwned; }))
+        << "the owned window shows over the frame";
+    EXPECT_TRUE(testing_support::WaitFor([&] { return ScreenPixel(ptOther) == clrOther; }))
+        << "the other window shows over it";
+    EXPECT_EQ(0, ::GetWindowLongPtr(owned->hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) << "it is not left topmost";
+    EXPECT_EQ(c.dwOtherExStyle, DWORD(::GetWindowLongPtr(other->hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST))
+        << "the other window keeps its band";
+    EXPECT_EQ(frame->hwnd(), ::GetWindow(owned->hwnd(), GW_OWNER)) << "it keeps its owner";
+    EXPECT_EQ(hWndOtherOwner, ::GetWindow(other->hwnd(), GW_OWNER)) << "the other window keeps its owner";
   }
 }
 
+namespace {
+
+typedef CExtNCW<CExtResizableDialog> CWatchedFrame;
+
+// A frame (a dialog with the skinned frame's layer, in whatever look) shown
+// at the rectangle, in front, with the focus in it; NULL when it does not
+// come.
+std::unique_ptr<CWatchedFrame> ShowFrame(const RECT& rc) {
+  auto pFrame = std::make_unique<CWatchedFrame>(IDD_DT_RESIZABLE, nullptr);
+  if (!pFrame->Create(IDD_DT_RESIZABLE)) return nullptr;
+  pFrame->SetWindowPos(NULL, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_SHOWWINDOW);
+  const HWND hWnd = pFrame->GetSafeHwnd();
+  if (!testing_support::WaitFor([&] {
+        ::SetForegroundWindow(hWnd);
+        return ::GetForegroundWindow() == hWnd;
+      }))
+    return nullptr;
+  return pFrame;
+}
+
+// The window's place in the platform's stacking, the top one 0.
+int StackPlace(HWND hWnd) {
+  int nPlace = 0;
+  for (HWND h = ::GetTopWindow(NULL); h != NULL && h != hWnd; h = ::GetWindow(h, GW_HWNDNEXT)) ++nPlace;
+  return nPlace;
+}
+
+}  // namespace
+
+// The watch that follows a focus change into the frame ends by itself
+// within its looks, also while a menu or tip of this program lies over a
+// window the frame owns; that window shows over the frame and under it.
+TEST(NcFrameOwnedWindowsTest, TheWatchEndsBesideATopmostWindowOverAnOwnedOne) {
+  const COLORREF clrOwned = RGB(0, 160, 0), clrTopmost = RGB(0, 0, 220);
+  const RECT rcFrame = {100, 100, 420, 340}, rcOwned = {300, 150, 500, 300}, rcTopmost = {440, 200, 500, 260};
+  auto pFrame = ShowFrame(rcFrame);
+  ASSERT_NE(nullptr, pFrame);
+  auto owned = SolidWindow(rcOwned, clrOwned);
+  ::SetWindowLongPtr(owned->hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(pFrame->GetSafeHwnd()));
+  auto topmost = SolidWindow(rcTopmost, clrTopmost, WS_EX_TOPMOST);
+  const HWND hWndChild = ::GetWindow(pFrame->GetSafeHwnd(), GW_CHILD);
+  ASSERT_NE(HWND(NULL), hWndChild);
+  ::SetFocus(hWndChild);
+  ASSERT_TRUE(pFrame->IsWatchingOwnedOrder()) << "a focus change into the frame starts its watch";
+  EXPECT_TRUE(testing_support::WaitFor([&] { return !pFrame->IsWatchingOwnedOrder(); })) << "the watch ends";
+  EXPECT_TRUE(testing_support::WaitFor([&] { return ScreenPixel({320, 160}) == clrOwned; }))
+      << "the owned window shows over the frame";
+  EXPECT_TRUE(testing_support::WaitFor([&] { return ScreenPixel({470, 230}) == clrTopmost; }))
+      << "the topmost window shows over it";
+  pFrame->DestroyWindow();
+}
+
+// A frame that another window has left behind lifts nothing over that
+// window: the lift a focus change asked for runs only for the frame that
+// is the active window in front.
+TEST(NcFrameOwnedWindowsTest, AFrameInTheBackgroundLiftsNothingOverTheWindowInFront) {
+  auto pFrame = ShowFrame({100, 100, 420, 340});
+  ASSERT_NE(nullptr, pFrame);
+  auto owned = SolidWindow({300, 150, 500, 300}, RGB(0, 160, 0));
+  ::SetWindowLongPtr(owned->hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(pFrame->GetSafeHwnd()));
+  auto other = SolidWindow({250, 120, 550, 320}, RGB(200, 0, 0));
+  const HWND hWndChild = ::GetWindow(pFrame->GetSafeHwnd(), GW_CHILD);
+  ASSERT_NE(HWND(NULL), hWndChild);
+  // The focus moves into the frame, and another window comes to the front
+  // before the watch's first look.
+  ::SetFocus(hWndChild);
+  ASSERT_TRUE(pFrame->IsWatchingOwnedOrder());
+  ::SetForegroundWindow(other->hwnd());
+  ASSERT_EQ(other->hwnd(), ::GetForegroundWindow());
+  EXPECT_TRUE(testing_support::WaitFor([&] { return !pFrame->IsWatchingOwnedOrder(); })) << "the watch ends";
+  EXPECT_LT(StackPlace(other->hwnd()), StackPlace(owned->hwnd())) << "the window in front stays over the owned one";
+  EXPECT_LT(StackPlace(owned->hwnd()), StackPlace(pFrame->GetSafeHwnd())) << "the owned window stays over its frame";
+  pFrame->DestroyWindow();
+}
