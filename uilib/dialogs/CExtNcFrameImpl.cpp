@@ -485,6 +485,8 @@ bool CExtNcFrameImpl::HandleMessageBefore(LRESULT& lResult, UINT message, WPARAM
     }
     case WM_NCACTIVATE:
       // The frame repaints on WM_ACTIVATE and WM_ACTIVATEAPP.
+      // Deviation: the platform keeps the state (lParam -1: it paints nothing), which its own caption shows after a switch to a look that does not skin frames.
+      ::DefWindowProcA(hWnd, WM_NCACTIVATE, wParam, -1);
       lResult = 1;
       return true;
     case WM_NCMOUSEMOVE:
@@ -502,6 +504,13 @@ bool CExtNcFrameImpl::HandleMessageBefore(LRESULT& lResult, UINT message, WPARAM
     default:
       return false;
   }
+}
+
+void CExtNcFrameImpl::FollowActivation(UINT message, WPARAM wParam) {
+  if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE)
+    m_nNcFrameState |= __ENCS_ACTIVE;
+  else if (message == WM_ACTIVATE || (message == WM_ACTIVATEAPP && wParam == 0))
+    m_nNcFrameState &= BYTE(~__ENCS_ACTIVE);
 }
 
 void CExtNcFrameImpl::HandleGetMinMaxInfoAfter(MINMAXINFO* pMmi) {

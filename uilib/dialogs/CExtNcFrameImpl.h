@@ -209,6 +209,10 @@ class CExtNcFrameImpl {
   bool HandleNcCalcSize(LPARAM lParam);
   void HandleGetMinMaxInfoAfter(MINMAXINFO* pMmi);
   void ResetHover();
+  // While the frame does not draw, it still follows the host's activation
+  // (WM_ACTIVATE, WM_ACTIVATEAPP), so that a switch to a look that skins
+  // frames draws the state the host has then.
+  void FollowActivation(UINT message, WPARAM wParam);
   // Host style changes that leave the frame in place.
   void ModifyHostStyle(DWORD dwRemove, DWORD dwAdd);
   // Watches the host's showing, activation and stacking in every look,
@@ -301,7 +305,11 @@ class CExtNCW : public TBase, public CExtNcFrameImpl {
  private:
   // The frame's handling around the host's, while the painter skins frames.
   LRESULT FrameWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!IsNcFrameActive()) return TBase::WindowProc(message, wParam, lParam);
+    if (!IsNcFrameActive()) {
+      // Deviation: the state bit follows the activation in every look, not only while the frame draws.
+      FollowActivation(message, wParam);
+      return TBase::WindowProc(message, wParam, lParam);
+    }
     LRESULT lResult = 0;
     if (HandleMessageBefore(lResult, message, wParam, lParam)) return lResult;
     const HWND hWnd = this->m_hWnd;

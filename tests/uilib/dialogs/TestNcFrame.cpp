@@ -277,6 +277,40 @@ TEST_F(NcFrameTest, TheIconOpensTheSystemMenuAndTheFrameFollowsActivation) {
   EXPECT_FALSE(pDlg->IsHostActive());
 }
 
+// The frame follows its activation in every look, so that a switch back to
+// a look that skins it draws the state it has then.
+TEST_F(NcFrameTest, AfterALookSwitchTheFrameIsDrawnInTheActivationItHasThen) {
+  testing_support::TestWindow other;
+  CSkinnedDialog* pDlg = Open();
+  ASSERT_NE(nullptr, pDlg);
+  ASSERT_TRUE(WaitFor([&] { return ::GetForegroundWindow() == pDlg->m_hWnd; }));
+  EXPECT_TRUE(m_pPainter->m_ncFrames.back().bActive);
+  const struct {
+    const char* pszName;
+    HWND hWndActive;
+    bool bActive;
+  } kCases[] = {
+      {"another window took the activation in the other look", other.hwnd(), false},
+      {"the dialog took it back in the other look", pDlg->m_hWnd, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pszName);
+    m_pPainter = NULL;
+    g_PaintManager.SelectPainter(new CExtPaintManager);
+    ASSERT_FALSE(pDlg->IsNcFrameActive());
+    ASSERT_TRUE(WaitFor([&] {
+      ::SetForegroundWindow(c.hWndActive);
+      return ::GetForegroundWindow() == c.hWndActive;
+    }));
+    m_pPainter = new CTestDialogPainter;
+    g_PaintManager.SelectPainter(m_pPainter);
+    EXPECT_EQ(c.bActive, pDlg->IsHostActive());
+    EXPECT_TRUE(WaitFor([&] {
+      return !m_pPainter->m_ncFrames.empty() && m_pPainter->m_ncFrames.back().bActive == c.bActive;
+    }));
+  }
+}
+
 TEST_F(NcFrameTest, WithoutAMaximizeBoxNothingMaximizes) {
   CSkinnedDialog* pDlg = Open(IDD_DT_NO_MAXIMIZE);
   ASSERT_NE(nullptr, pDlg);
