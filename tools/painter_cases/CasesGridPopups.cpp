@@ -29,6 +29,7 @@ using painter_cases::Paint;
 using painter_cases::PaintPicture;
 using painter_cases::PictureFailed;
 using painter_cases::PumpRounds;
+using painter_cases::PumpUntil;
 using painter_cases::TimedStep;
 typedef CExtGridBaseWnd G;
 typedef CExtScrollItemWnd SIW;
@@ -236,12 +237,13 @@ void MakeDropDownList(CDC& dcOut, CSize size, int nState) {
   };
   step.giveUp = [] { CExtPopupMenuWnd::CancelMenuTracking(); };
   step.Start();
+  // Tracks the list in a loop of its own until it closes, which the step
+  // does once it has its picture.
   cell.TrackDropDown(tcsi);
-  // The step ends itself, ready or given up; the bound only keeps a menu
-  // that never closes from holding the run.
-  for (int i = 0; i < 4000 && (CExtPopupMenuWnd::IsMenuTracking() || step.nTimer != 0); ++i) PumpRounds(1);
+  if (step.nTimer != 0) PictureFailed("the drop-down list went before its picture");
   step.Stop();
-  if (CExtPopupMenuWnd::IsMenuTracking()) CExtPopupMenuWnd::CancelMenuTracking();
+  CExtPopupMenuWnd::CancelMenuTracking();
+  PumpUntil("the drop-down list to close", [] { return !CExtPopupMenuWnd::IsMenuTracking(); });
   PumpRounds(2);
 }
 

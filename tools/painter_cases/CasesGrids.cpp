@@ -201,6 +201,7 @@ void PaintGridTrackerAndExpand(const Paint& p) {
   if (surface.IsValid() && ht.m_nColNo == 1 && ht.m_nRowNo == 1 &&
       (ht.m_dwAreaFlags & HT::AREA_INNER) != 0) {
     CDC& dc = surface.dc();
+    bool bShown = true;  // the content-expand window, in its state
     if (p.nState == 0) {
       // Press on the right edge zone of column 1 and drag it 20 pixels on.
       const CPoint ptPress(ht.m_rcInner.right - 1, ht.m_rcInner.CenterPoint().y);
@@ -223,7 +224,8 @@ void PaintGridTrackerAndExpand(const Paint& p) {
         }
       }
       grid.SendMessage(WM_PRINTCLIENT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT);
-      if (grid.ShowCellContentExpand(ht, 0) && grid.m_wndContentExpand.GetSafeHwnd() != NULL) {
+      bShown = grid.ShowCellContentExpand(ht, 0) && grid.m_wndContentExpand.GetSafeHwnd() != NULL;
+      if (bShown) {
         CRect rcPopup;
         grid.m_wndContentExpand.GetWindowRect(&rcPopup);
         grid.ScreenToClient(&rcPopup);
@@ -242,8 +244,12 @@ void PaintGridTrackerAndExpand(const Paint& p) {
       }
       grid.m_wndContentExpand.Dismiss();
     }
-    ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(),
-             dc.GetSafeHdc(), 0, 0, SRCCOPY);
+    // The grid without its popup is no picture of the state.
+    if (bShown)
+      ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(),
+               dc.GetSafeHdc(), 0, 0, SRCCOPY);
+    else
+      p.Failed("the content-expand window did not show");
   }
   grid.DestroyWindow();
   frame.DestroyWindow();

@@ -13,6 +13,7 @@
 
 #include "tools/painter_cases/DisabledButtons.h"
 #include "tools/painter_cases/PainterCases.h"
+#include "tools/painter_cases/TimedStep.h"
 
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSite.h"
@@ -30,6 +31,7 @@
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 #include <algorithm>
+#include <climits>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -41,7 +43,10 @@ namespace {
 using painter_cases::AddCase;
 using painter_cases::Paint;
 using painter_cases::PaintPicture;
+using painter_cases::PictureFailed;
 using painter_cases::PumpRounds;
+using painter_cases::PumpUntil;
+using painter_cases::TimedStep;
 
 const char* const kProfile = "painter-cases-tool-bars";
 const UINT kIcon = 0x7A00;      // icons kIcon .. kIcon + 9
@@ -473,10 +478,11 @@ void MakeUndoList(CDC& dc, CSize size, int nState) {
     if (pPopup == NULL || !pPopup->IsAnimationFinished()) return NULL;
     return dynamic_cast<CExtPopupUndoRedoListBox*>(CWnd::FromHandlePermanent(pPopup->GetInnerControl()));
   };
-  const CRect rcButton = pButton->CalcPaintRect();
-  pButton->OpenPopup(CPoint(rcButton.left, rcButton.bottom), false, true);
-  for (int i = 0; i < 100 && listOf() == NULL && CExtPopupMenuWnd::IsMenuTracking(); ++i) PumpRounds(1);
-  if (CExtPopupUndoRedoListBox* pList = listOf()) {
+  TimedStep step;
+  step.pszWhat = "the undo list";
+  step.ready = [&] { return listOf() != NULL; };
+  step.act = [&] {
+    CExtPopupUndoRedoListBox* pList = listOf();
     CExtPopupMenuWnd* pPopup = CExtPopupMenuWnd::GetTrackedMenu();
     pList->SelectUpTo(kSelectedOfState[nState] - 1);
     const int nSaved = dc.SaveDC();
@@ -484,9 +490,20 @@ void MakeUndoList(CDC& dc, CSize size, int nState) {
     pPopup->PaintContent(dc, false);
     dc.RestoreDC(nSaved);
     DrawListItems(dc, *pPopup, *pList);
+  };
+  const CRect rcButton = pButton->CalcPaintRect();
+  pButton->OpenPopup(CPoint(rcButton.left, rcButton.bottom), false, true);
+  // The list tracks on its own once open; the step pictures it when it shows.
+  if (!CExtPopupMenuWnd::IsMenuTracking()) {
+    PictureFailed("the undo list did not open");
+  } else {
+    step.Start();
+    while (step.nTimer != 0 && CExtPopupMenuWnd::IsMenuTracking()) PumpRounds(1);
+    if (step.nTimer != 0) PictureFailed("the undo list closed before its picture was taken");
+    step.Stop();
   }
   CExtPopupMenuWnd::CancelMenuTracking();
-  for (int i = 0; i < 50 && CExtPopupMenuWnd::IsMenuTracking(); ++i) PumpRounds(1);
+  PumpUntil("the undo list to close", [] { return !CExtPopupMenuWnd::IsMenuTracking(); });
   bar.ClearButtons();
 }
 
@@ -526,57 +543,85 @@ struct ResizerFrame {
   std::unique_ptr<painter_cases::Surface> pPixels;
   CRgn shape;
   CRect rcScreen;
-  POINT ptCursor;  // where the cursor was before the drag
-  bool bMoved;
 };
 
-ResizerFrame* g_pResizerFrame = NULL;  // the frame a running resize loop fills
-int g_nResizerTicks = 0;
+// The resize loop's frame window: it holds the capture while the loop runs.
+HWND ResizerWindow() {
+  const HWND hWnd = ::GetCapture();
+  char szClass[64] = "";
+  if (hWnd == NULL || ::GetClassNameA(hWnd, szClass, int(sizeof szClass)) == 0) return NULL;
+  return lstrcmpA(szClass, "Vantrex-CustomizeSite-ResizerWindow") == 0 ? hWnd : NULL;
+}
 
-// A thread timer's tick inside the resize loop: once the frame window
-// exists, moves the cursor 30 pixels right and tells the loop; on the next
-// tick prints the frame, puts the cursor back and ends the loop as a lost
-// capture does. Gives up after 3 seconds.
-void CALLBACK TakeFrameTick(HWND, UINT, UINT_PTR nTimer, DWORD) {
-  const HWND hWnd = ::FindWindowA("Vantrex-CustomizeSite-ResizerWindow", NULL);
-  ResizerFrame* pFrame = g_pResizerFrame;
-  const bool bGiveUp = ++g_nResizerTicks >= 100 || pFrame == NULL;
-  if (hWnd == NULL && !bGiveUp) return;
-  if (hWnd != NULL && !bGiveUp && !pFrame->bMoved) {
-    pFrame->bMoved = true;
-    ::SetCursorPos(pFrame->ptCursor.x + 30, pFrame->ptCursor.y);
+void PrintResizerFrame(HWND hWnd, ResizerFrame& frame) {
+  ::GetWindowRect(hWnd, &frame.rcScreen);
+  frame.pPixels.reset(new painter_cases::Surface(frame.rcScreen.Width(), frame.rcScreen.Height()));
+  if (!frame.pPixels->IsValid() || !frame.shape.CreateRectRgn(0, 0, 0, 0) ||
+      ::GetWindowRgn(hWnd, static_cast<HRGN>(frame.shape.GetSafeHandle())) == ERROR)
+    frame.pPixels.reset();
+  else
+    ::SendMessageA(hWnd, WM_PRINTCLIENT, WPARAM(frame.pPixels->dc().GetSafeHdc()), PRF_CLIENT);
+}
+
+// Runs the site's resize of the field's right edge: a step moves the
+// pointer 30 pixels right once the frame shows, prints the frame once it
+// has followed, and ends the loop as a lost capture does.
+void TrackResizerFrame(FramingSite& site, CExtToolControlBar& bar, CExtBarTextFieldButton& field,
+                       CExtCustomizeCmdTreeNode& node, POINT ptCursor, ResizerFrame& frame) {
+  INT nMin = 0, nMax = 0;
+  site.GetFieldResizeLimits(&field, &node, nMin, nMax);
+  const POINT ptTarget = {ptCursor.x + 30, ptCursor.y};
+  LONG nRightTarget = LONG_MIN;
+  auto endLoop = [&] {
+    ::SetCursorPos(ptCursor.x, ptCursor.y);
+    ::ReleaseCapture();
+  };
+  TimedStep step;
+  step.pszWhat = "the resize frame to follow the pointer";
+  step.ready = [&] {
+    const HWND hWnd = ResizerWindow();
+    if (hWnd == NULL) return false;
+    CRect rc;
+    ::GetWindowRect(hWnd, &rc);
+    if (nRightTarget == LONG_MIN) nRightTarget = rc.right + 30;
+    if (rc.right == nRightTarget) return true;
+    // The loop reads the pointer's place from the window system when a move
+    // comes, which on a busy machine may still be the older one.
+    POINT ptNow;
+    if (!::GetCursorPos(&ptNow) || ptNow.x != ptTarget.x || ptNow.y != ptTarget.y)
+      ::SetCursorPos(ptTarget.x, ptTarget.y);
     ::PostMessageA(hWnd, WM_MOUSEMOVE, 0, 0);
-    return;
-  }
-  ::KillTimer(NULL, nTimer);
-  if (hWnd != NULL && pFrame != NULL) {
-    ::GetWindowRect(hWnd, &pFrame->rcScreen);
-    pFrame->pPixels.reset(
-        new painter_cases::Surface(pFrame->rcScreen.Width(), pFrame->rcScreen.Height()));
-    if (!pFrame->pPixels->IsValid() || !pFrame->shape.CreateRectRgn(0, 0, 0, 0) ||
-        ::GetWindowRgn(hWnd, static_cast<HRGN>(pFrame->shape.GetSafeHandle())) == ERROR)
-      pFrame->pPixels.reset();
-    else
-      ::SendMessageA(hWnd, WM_PRINTCLIENT, WPARAM(pFrame->pPixels->dc().GetSafeHdc()),
-                     PRF_CLIENT);
-  }
-  if (pFrame != NULL) ::SetCursorPos(pFrame->ptCursor.x, pFrame->ptCursor.y);
-  ::ReleaseCapture();
-  // The loop waits for a message before it sees the capture gone.
-  if (hWnd != NULL) ::PostMessageA(hWnd, WM_NULL, 0, 0);
+    return false;
+  };
+  step.act = [&] {
+    PrintResizerFrame(ResizerWindow(), frame);
+    endLoop();
+  };
+  step.giveUp = endLoop;
+  step.Start();
+  site.TrackFieldResize(1, &bar, &field, &node, nMin, nMax, field.CalcPaintRect());
+  if (step.nTimer != 0) PictureFailed("the field's resize ended before its frame was pictured");
+  step.Stop();
+  ::SetCursorPos(ptCursor.x, ptCursor.y);
 }
 
 // A text field selected in customize mode, alone and with the frame of a
 // resize that widens it over it.
 void MakeFieldInCustomizeMode(CDC& dc, CSize size, int nState) {
   CExtPaintManager* pPM = g_PaintManager.GetManager();
-  if (pPM == NULL) return;
+  if (pPM == NULL) {
+    PictureFailed("no look is installed");
+    return;
+  }
   CExtToolControlBar& bar = Windows().topBar;
   FramingSite site;
   CExtCustomizeCmdTreeNode node(kField, kField);
   ResizerFrame frame;
-  frame.bMoved = false;
-  if (nState == 1 && !::GetCursorPos(&frame.ptCursor)) return;
+  POINT ptCursor = {0, 0};
+  if (nState == 1 && !::GetCursorPos(&ptCursor)) {
+    PictureFailed("the pointer's place is not known");
+    return;
+  }
   bar.SetOwnerCustomizeSite(&site);
   const Paint p{*pPM, dc, CRect(CPoint(0, 0), size), nState};
   PaintBar(p, bar, {kIcon}, [&] {
@@ -587,18 +632,14 @@ void MakeFieldInCustomizeMode(CDC& dc, CSize size, int nState) {
     site.m_pFramed = &node;
     if (nState != 1) return;
     bar.PlaceButtons();
-    INT nMin = 0, nMax = 0;
-    site.GetFieldResizeLimits(pField, &node, nMin, nMax);
-    g_pResizerFrame = &frame;
-    g_nResizerTicks = 0;
-    if (const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, &TakeFrameTick)) {
-      site.TrackFieldResize(1, &bar, pField, &node, nMin, nMax, pField->CalcPaintRect());
-      ::KillTimer(NULL, nTimer);
-    }
-    g_pResizerFrame = NULL;
+    TrackResizerFrame(site, bar, *pField, node, ptCursor, frame);
   });
   bar.SetOwnerCustomizeSite(NULL);
-  if (!frame.pPixels) return;
+  if (nState != 1) return;
+  if (!frame.pPixels) {
+    PictureFailed("the resize frame could not be printed");
+    return;
+  }
   // The frame's pixels through its shape, where it stood over the bar.
   CRect rcInBar(frame.rcScreen);
   bar.ScreenToClient(&rcInBar);

@@ -351,6 +351,8 @@ void PaintReportGroupBox(const Paint& p) {
         pArea->GetWindowRect(&rcArea);
         PrintRegionWindow(p, wndMarker.GetSafeHwnd(), CPoint(rcMarker.left - rcArea.left, rcMarker.top - rcArea.top));
         wndMarker.Dismiss();
+      } else {
+        p.Failed("the drop marker did not show");
       }
       sample.frame.ShowWindow(SW_HIDE);
     }

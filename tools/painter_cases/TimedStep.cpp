@@ -51,4 +51,16 @@ void TimedStep::Stop() {
   if (Current() == this) Current() = NULL;
 }
 
+bool PumpUntil(const char* pszWhat, const std::function<bool()>& done) {
+  if (done()) return true;
+  bool bDone = false;
+  TimedStep step;
+  step.pszWhat = pszWhat;
+  step.ready = done;
+  step.act = [&bDone] { bDone = true; };
+  step.Start();
+  while (step.nTimer != 0) PumpRounds(1);
+  return bDone;
+}
+
 }  // namespace painter_cases

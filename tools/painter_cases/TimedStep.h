@@ -15,6 +15,9 @@
 //   step.giveUp = [&] { close the popup; };
 //   step.Start();
 //   ...open the popup, or run until step.nTimer is 0...
+//
+// PumpUntil waits the same way for a state that needs no action of its own
+// (a menu gone after it was closed).
 
 #include <windows.h>
 
@@ -42,5 +45,11 @@ struct TimedStep {
   static void TickStep();
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
 };
+
+// Lets the thread's messages run until `done` holds, within a step's
+// deadline; past it the picture being made fails as a step that gives up
+// ("gave up waiting for " pszWhat). Answers whether `done` came. Not for
+// use while another step runs: one step ticks at a time.
+bool PumpUntil(const char* pszWhat, const std::function<bool()>& done);
 
 }  // namespace painter_cases

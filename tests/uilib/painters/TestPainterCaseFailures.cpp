@@ -1,14 +1,18 @@
 // A painter case that cannot show the state it names fails, with its
 // reason, in the legibility check and in the smoke test alike, and nothing
-// is measured in its place: a step that gives up waiting for its popup, and
-// the grid's real header drag ended before its picture was taken.
+// is measured in its place: a step that gives up waiting for its popup, the
+// grid's real header drag ended before its picture was taken, and a popup
+// or frame window that could not be made.
 
 #include "tools/painter_cases/Legibility.h"
 #include "tools/painter_cases/PainterCases.h"
 #include "tools/painter_cases/TimedStep.h"
 
+#include "uilib/dialogs/CExtContentExpandWnd.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
+#include "uilib/toolbars/CExtPopupUndoRedoMenuWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +60,32 @@ HWND EndDragAtOnce::s_hWndElsewhere = NULL;
 bool EndDragAtOnce::s_bPosted = false;
 int EndDragAtOnce::s_nDrags = 0;
 
+// Refuses the windows of one kind as they are created, as a window system
+// out of resources would.
+struct RefuseWindows {
+  static bool (*s_pfnRefused)(HWND);
+  static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam) {
+    const HWND hWnd = reinterpret_cast<HWND>(wParam);
+    if (nCode == HCBT_CREATEWND && s_pfnRefused(hWnd)) {
+      // The class library's hook gave the window to its object first: the
+      // object is left without one, as when its creation fails.
+      if (CWnd* pWnd = CWnd::FromHandlePermanent(hWnd)) pWnd->Detach();
+      return 1;
+    }
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+  }
+};
+bool (*RefuseWindows::s_pfnRefused)(HWND) = NULL;
+
+bool OfClass(HWND hWnd, const char* pszClass) {
+  char szClass[64] = "";
+  return ::GetClassNameA(hWnd, szClass, int(sizeof szClass)) != 0 && lstrcmpA(szClass, pszClass) == 0;
+}
+template <class T>
+bool OfObject(HWND hWnd) {
+  return dynamic_cast<T*>(CWnd::FromHandlePermanent(hWnd)) != NULL;
+}
+
 class PainterCaseFailureTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -80,6 +110,29 @@ class PainterCaseFailureTest : public ::testing::Test {
     before();
     m_smoke = painter_cases::SmokeReport();
     painter_cases::SmokeCase(*m_pPM, m_strLook, c, m_smoke);
+  }
+  // The case of that element with that state alone.
+  painter_cases::Case OneState(const std::string& strElement, const std::string& strState) {
+    for (const painter_cases::Case& c : painter_cases::Cases()) {
+      if (c.element != strElement) continue;
+      for (size_t n = 0; n < c.states.size(); ++n) {
+        if (c.states[n] != strState) continue;
+        painter_cases::Case one = c;
+        one.states = {strState};
+        one.paint = [paint = c.paint, n](const painter_cases::Paint& p) {
+          paint(painter_cases::Paint{p.pm, p.dc, p.rc, int(n), p.pDisabledParts, p.pFailure});
+        };
+        return one;
+      }
+    }
+    ADD_FAILURE() << "no case " << strElement << " [" << strState << "]";
+    return painter_cases::Case{};
+  }
+  // Both checks fail the case with the reason, and measure nothing of it.
+  void ExpectFailed(const painter_cases::Case& c, const std::string& strReason) {
+    EXPECT_EQ(std::vector<std::string>({Named(c) + ": " + strReason}), m_legibility.failures);
+    EXPECT_EQ(0, m_legibility.nMarks);
+    EXPECT_EQ(std::vector<std::string>({Named(c) + ": not painted: " + strReason}), m_smoke.problems);
   }
   std::string Named(const painter_cases::Case& c) const {
     return m_strLook + " / " + c.family + ": " + c.element + " (" + c.operation + ") [" + c.states[0] + "]";
@@ -137,8 +190,40 @@ TEST_F(PainterCaseFailureTest, AHeaderDragEndedBeforeItsPictureFailsItsCase) {
   ::UnhookWindowsHookEx(hHook);
   ::DestroyWindow(EndDragAtOnce::s_hWndElsewhere);
   EXPECT_EQ(2, EndDragAtOnce::s_nDrags) << "each check started the drag once";
-  const std::string strReason = "the header drag ended before its picture was taken";
-  EXPECT_EQ(std::vector<std::string>({Named(drag) + ": " + strReason}), m_legibility.failures);
-  EXPECT_EQ(0, m_legibility.nMarks);
-  EXPECT_EQ(std::vector<std::string>({Named(drag) + ": not painted: " + strReason}), m_smoke.problems);
+  ExpectFailed(drag, "the header drag ended before its picture was taken");
+}
+
+TEST_F(PainterCaseFailureTest, ACaseWhoseWindowCouldNotBeMadeFailsItsCase) {
+  const struct {
+    const char* pszElement;
+    const char* pszState;
+    bool (*pfnRefused)(HWND);
+    const char* pszReason;
+  } kRows[] = {
+      {"undo list with its information line", "three selected", &OfObject<CExtPopupUndoRedoMenuWnd>,
+       "the undo list did not open"},
+      {"field in customize mode", "right edge dragged",
+       [](HWND hWnd) { return OfClass(hWnd, "Vantrex-CustomizeSite-ResizerWindow"); },
+       "the field's resize ended before its frame was pictured"},
+      {"drop-down list", "selected", &OfObject<CExtPopupListBoxMenuWnd>,
+       "the drop-down list went before its picture"},
+      {"grid resize tracker, content expand", "content expand",
+       [](HWND hWnd) { return OfClass(hWnd, CExtContentExpandWnd::g_szClassName); },
+       "the content-expand window did not show"},
+      {"report group-by box", "drop marker",
+       [](HWND hWnd) { return OfClass(hWnd, CExtContentExpandWnd::g_szClassName); },
+       "the drop marker did not show"},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.pszElement);
+    const painter_cases::Case c = OneState(row.pszElement, row.pszState);
+    if (c.states.empty()) continue;
+    RefuseWindows::s_pfnRefused = row.pfnRefused;
+    const HHOOK hHook = ::SetWindowsHookExA(WH_CBT, &RefuseWindows::Hook, NULL, ::GetCurrentThreadId());
+    ASSERT_TRUE(hHook != NULL);
+    Check(c, [] {});
+    ::UnhookWindowsHookEx(hHook);
+    ExpectFailed(c, row.pszReason);
+    painter_cases::ForgetPictures();
+  }
 }
