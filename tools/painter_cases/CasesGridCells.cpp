@@ -124,17 +124,21 @@ void PaintEditor(const Paint& p, const MakeCell& make) {
   if (pStored != NULL && grid.CalcCellRects(0, 0, 0, 0, &rcCell, &rcInner, &nVc, &nVr))
     hEditor = pStored->CreateInplaceEditor(grid, nVc, nVr, 0, 0, 0, 0, rcCell, rcInner, rcInner, -1, -1);
   frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-  painter_cases::PumpPending();
-  CClientDC dcGrid(&grid);
-  ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), dcGrid.GetSafeHdc(), 0, 0, SRCCOPY);
-  // The cells show themselves, buttons and all, but where the editor lies
-  // over them.
-  CRect rcEditor(0, 0, 0, 0);
-  if (hEditor != NULL && ::IsWindow(hEditor) && ::IsWindowVisible(hEditor)) {
-    ::GetWindowRect(hEditor, &rcEditor);
-    ::MapWindowPoints(NULL, grid.m_hWnd, reinterpret_cast<POINT*>(&rcEditor), 2);
+  if (painter_cases::PumpPending()) {
+    CClientDC dcGrid(&grid);
+    ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), dcGrid.GetSafeHdc(), 0, 0,
+             SRCCOPY);
+    // The cells show themselves, buttons and all, but where the editor lies
+    // over them.
+    CRect rcEditor(0, 0, 0, 0);
+    if (hEditor != NULL && ::IsWindow(hEditor) && ::IsWindowVisible(hEditor)) {
+      ::GetWindowRect(hEditor, &rcEditor);
+      ::MapWindowPoints(NULL, grid.m_hWnd, reinterpret_cast<POINT*>(&rcEditor), 2);
+    }
+    painter_cases::TellStoredCellButtons(p, grid, rcEditor);
+  } else {
+    p.Failed("the grid's painting did not settle");
   }
-  painter_cases::TellStoredCellButtons(p, grid, rcEditor);
   if (hEditor != NULL && ::IsWindow(hEditor)) ::SendMessageA(hEditor, WM_KEYDOWN, VK_ESCAPE, 0);
   grid.DestroyWindow();
   frame.DestroyWindow();

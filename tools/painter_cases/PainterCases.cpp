@@ -99,16 +99,18 @@ void PumpRounds(int nRounds) {
   }
 }
 
-void PumpPending() {
-  // Bounded, so that a window that keeps posting to itself cannot hold the run.
-  for (int nRound = 0; nRound < 100; ++nRound) {
+bool PumpPending() {
+  // Bounded by messages, not by rounds that each empty the queue: a window
+  // that keeps posting to itself never lets the queue empty.
+  for (int nMessage = 0; nMessage < 10000; ++nMessage) {
+    if (HIWORD(::GetQueueStatus(QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT)) == 0) return true;
     MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+    if (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
       ::TranslateMessage(&msg);
       ::DispatchMessage(&msg);
     }
-    if (HIWORD(::GetQueueStatus(QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT)) == 0) return;
   }
+  return false;
 }
 
 namespace {

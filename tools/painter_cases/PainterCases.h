@@ -132,7 +132,9 @@ void PumpRounds(int nRounds);
 // Lets what the windows posted and sent to themselves run, and their
 // painting, until nothing but timers and input is left: for cases that copy
 // their windows' own pixels, not the screen's, so that nothing is waited for.
-void PumpPending();
+// False when a window kept posting to itself, so that its pixels may not
+// have settled.
+bool PumpPending();
 
 // A picture of a case's state, made into (0, 0, size) of a device context.
 typedef void (*MakePicture)(CDC& dc, CSize size, int nState);

@@ -1,8 +1,9 @@
 // A painter case that cannot show the state it names fails, with its
 // reason, in the legibility check and in the smoke test alike, and nothing
 // is measured in its place: a step that gives up waiting for its popup, the
-// grid's real header drag ended before its picture was taken, and a popup
-// or frame window that could not be made.
+// grid's real header drag ended before its picture was taken, a popup or
+// frame window that could not be made, and a window whose painting never
+// settles.
 
 #include "tools/painter_cases/Legibility.h"
 #include "tools/painter_cases/PainterCases.h"
@@ -84,6 +85,12 @@ bool OfClass(HWND hWnd, const char* pszClass) {
 template <class T>
 bool OfObject(HWND hWnd) {
   return dynamic_cast<T*>(CWnd::FromHandlePermanent(hWnd)) != NULL;
+}
+
+// A window that posts to itself for as long as it lives.
+LRESULT CALLBACK RepostProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+  if (nMsg == WM_APP) ::PostMessageA(hWnd, WM_APP, 0, 0);
+  return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
 }
 
 class PainterCaseFailureTest : public ::testing::Test {
@@ -226,4 +233,20 @@ TEST_F(PainterCaseFailureTest, ACaseWhoseWindowCouldNotBeMadeFailsItsCase) {
     ExpectFailed(c, row.pszReason);
     painter_cases::ForgetPictures();
   }
+}
+
+TEST_F(PainterCaseFailureTest, AWindowThatKeepsPostingToItselfFailsTheCaseThatWaitsForPaintingToSettle) {
+  const painter_cases::Case c = OneState("text editor over a cell", "editing");
+  ASSERT_FALSE(c.states.empty());
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = &RepostProc;
+  wc.hInstance = ::GetModuleHandleA(NULL);
+  wc.lpszClassName = "PainterCaseFailureTest-Repost";
+  ::RegisterClassA(&wc);
+  const HWND hWnd = ::CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, NULL, NULL);
+  ASSERT_TRUE(hWnd != NULL);
+  ::PostMessageA(hWnd, WM_APP, 0, 0);
+  Check(c, [] {});
+  ::DestroyWindow(hWnd);
+  ExpectFailed(c, "the grid's painting did not settle");
 }
