@@ -299,6 +299,9 @@ class CExtRibbonBar : public CExtRibbonPage, public CExtNcFrameImpl::IExtNcFrame
  private:
   // The quick access toolbar lies in the frame caption the bar paints.
   bool IsQatbInCaption() const;
+  // Appends the selectable buttons of the shown page's groups, in bar
+  // order.
+  void AddPageLeafButtons(CPtrArray& arr);
   // Closes an open group popup and the page popup.
   void CloseRibbonPopups();
   // Deletes the button and every button below it (no relayout).

@@ -340,6 +340,12 @@ bool CExtRibbonBar::CollectLeafButtons(CPtrArray& arr) {
   }
   for (int i = 0; i < GetRightButtonCount(); ++i)
     if (IsLeaf(GetRightButtonAt(i))) arr.Add(GetRightButtonAt(i));
+  AddPageLeafButtons(arr);
+  if (!IsQatbAboveRibbon()) AddQatb();
+  return true;
+}
+
+void CExtRibbonBar::AddPageLeafButtons(CPtrArray& arr) {
   for (int i = 0; i < CountButtons(); ++i) {
     CExtBarButton* pTBB = ButtonAt(i);
     if (!IsLeaf(pTBB) || pTBB == m_pFileButton || FindTabPageButton(pTBB) >= 0 ||
@@ -347,8 +353,6 @@ bool CExtRibbonBar::CollectLeafButtons(CPtrArray& arr) {
       continue;
     arr.Add(pTBB);
   }
-  if (!IsQatbAboveRibbon()) AddQatb();
-  return true;
 }
 
 bool CExtRibbonBar::QueryKeyNavOptionA(UINT nKey, int, CExtBarButton* pFrom, CExtBarButton* pTo) {
@@ -458,10 +462,19 @@ int CExtRibbonBar::OnKeyNavigate(UINT nKey, int nCurrent) {
   }
 
   // 6. The toolbar's navigation, then the ribbon's corrections.
-  const int nNext = CExtRibbonPage::OnKeyNavigate(nKey, nCurrent);
-  CExtBarButton* pNext = ButtonAt(nNext);
   const bool bFromPageButton = nTab < 0 && nRight < 0 && FindQatbButton(pCurrent) < 0 &&
                                pCurrent != m_pFileButton;
+  int nNext = -1;
+  if (bFromPageButton && (bLeft || bRight)) {
+    // Deviation: Left and Right from a page's button look among the page's buttons only; among all of them the
+    // nearest button that way was at times the quick access toolbar above the group, a jump into the tab row.
+    CPtrArray arrPage;
+    AddPageLeafButtons(arrPage);
+    nNext = NavigateAmongLeafs(arrPage, nKey, nCurrent);
+  } else {
+    nNext = CExtRibbonPage::OnKeyNavigate(nKey, nCurrent);
+  }
+  CExtBarButton* pNext = ButtonAt(nNext);
   // Deviation: Left or Right from a group's button with nowhere to go stays (not -1), or the menu bar would
   // step by index onto the File button or a right button, which the rules below keep a group's keys from.
   if (pNext == NULL) return bFromPageButton && (bLeft || bRight) ? nCurrent : nNext;

@@ -407,6 +407,9 @@ class CExtToolControlBar : public CExtControlBar {
   // hover a menu's closing gave against the pointer.
   void OnInputHoverAfterMenu();
   LRESULT OnTrackButtonMenu(WPARAM wParam, LPARAM lParam);
+  // OnKeyNavigate's step among the given leaf buttons (in the order
+  // CollectLeafButtons gives them).
+  int NavigateAmongLeafs(const CPtrArray& arrLeafs, UINT nKey, int nCurrent);
   // The control bar is resizing a row, moving a splitter or dragging.
   bool IsBarTracking() const;
   // Customize mode: the drag of the button's command; the repaint and

@@ -713,10 +713,14 @@ void CExtToolControlBar::PaintTrackedButtonCallback(LPVOID pCookie, CDC& dc,
 // Keyboard navigation -----------------------------------------------------------------
 
 int CExtToolControlBar::OnKeyNavigate(UINT nKey, int nCurrent) {
-  if ((m_nToolBarFlags & (FLAG_KEY_NAV_HORZ | FLAG_KEY_NAV_VERT)) == 0) return -1;
-  if (nKey != VK_TAB && (nKey < VK_LEFT || nKey > VK_DOWN)) return -1;
   CPtrArray arrLeafs;
   CollectLeafButtons(arrLeafs);
+  return NavigateAmongLeafs(arrLeafs, nKey, nCurrent);
+}
+
+int CExtToolControlBar::NavigateAmongLeafs(const CPtrArray& arrLeafs, UINT nKey, int nCurrent) {
+  if ((m_nToolBarFlags & (FLAG_KEY_NAV_HORZ | FLAG_KEY_NAV_VERT)) == 0) return -1;
+  if (nKey != VK_TAB && (nKey < VK_LEFT || nKey > VK_DOWN)) return -1;
   CExtBarButton* pCurrent = ButtonAt(nCurrent);
   const bool bCurrentIsLeaf = pCurrent != NULL && pCurrent->IsRibbonLeaf();
   if (nKey == VK_TAB) {
@@ -753,18 +757,22 @@ int CExtToolControlBar::OnKeyNavigate(UINT nKey, int nCurrent) {
   const CRect rcCur = pCurrent->CalcRibbonLayoutRect();
   const CPoint ptCur = rcCur.CenterPoint();
   int nChoice = -1;
+  // The best so far carries from pass to pass: a looser pass replaces the
+  // choice only with a button that beats it by the same rules, so that a
+  // neighbour in line with the current button is not lost to one off the
+  // line whose edge is nearer but which lies farther away.
+  CRect rcBest(-32767, -32767, 32767, 32767);
+  switch (nKey) {
+    case VK_LEFT: rcBest = CRect(-32767, 0, -32767, 0); break;
+    case VK_RIGHT: rcBest = CRect(32767, 0, 32767, 0); break;
+    case VK_UP: rcBest = CRect(0, -32767, 0, -32767); break;
+    default: rcBest = CRect(0, 32767, 0, 32767); break;
+  }
+  LONGLONG nBestDist = 0x7FFF;
+  CExtBarButton* pBestParent = NULL;
+  LONG nBestCross = 0x7FFF;
   for (int nPass = 0; nPass < 3; ++nPass) {
     const int nStart = nChoice;
-    CRect rcBest(-32767, -32767, 32767, 32767);
-    switch (nKey) {
-      case VK_LEFT: rcBest = CRect(-32767, 0, -32767, 0); break;
-      case VK_RIGHT: rcBest = CRect(32767, 0, 32767, 0); break;
-      case VK_UP: rcBest = CRect(0, -32767, 0, -32767); break;
-      default: rcBest = CRect(0, 32767, 0, 32767); break;
-    }
-    LONGLONG nBestDist = 0x7FFF;
-    CExtBarButton* pBestParent = NULL;
-    LONG nBestCross = 0x7FFF;
     for (INT_PTR i = 0; i < arrLeafs.GetSize(); ++i) {
       CExtBarButton* pCand = static_cast<CExtBarButton*>(arrLeafs[i]);
       if (pCand == pCurrent) continue;

@@ -1,8 +1,10 @@
 // The ribbon's keyboard mode shows where the keyboard is: after Alt the
 // selected tab carries a mark, after Right the next tab (its page selected)
-// carries it and the first no longer does, and Esc takes it away. Real keys
-// on the shown ribbon frame, in a classic look and in the start look
-// (Office 2007); what is asserted is what the screen shows of the tabs.
+// carries it and the first no longer does, and Esc takes it away; Left and
+// Right from a group's button go on among the page's buttons, each marked
+// in turn, and never into the tab row. Real keys on the shown ribbon frame,
+// in a classic look and in the start look (Office 2007); what is asserted
+// is what the screen shows of the buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +49,14 @@ class ShowcaseRibbonKeyboardMarkTest : public ShowcaseTest, public ::testing::Wi
   CExtRibbonBar& Bar() { return m_frames.pRibbon->RibbonBar(); }
   int TabIndex(int nTab) { return Bar().FindButtonIndex(Bar().GetTabPageButtonAt(nTab)); }
   int KeyboardButton() { return Bar().IsMenuTrackPending() ? Bar().GetPendingTrackIndex() : -1; }
+  // The page's button of the command (the quick access toolbar may hold
+  // the command too).
+  int PageButtonIndex(UINT nCmdID) {
+    for (int i = 0; i < Bar().CountButtons(); ++i)
+      if (Bar().GetButton(i)->GetParentButton() != NULL && Bar().GetButton(i)->CommandId(false) == nCmdID)
+        return i;
+    return -1;
+  }
 
   // The tab as the screen shows it once nothing fades and two looks in a
   // row agree.
@@ -98,6 +108,45 @@ TEST_P(ShowcaseRibbonKeyboardMarkTest, TheTabTheKeyboardIsOnIsMarkedAfterAltAndA
   EXPECT_EQ(0u, CountDiffering(SettledLook(TabIndex(0)), homeAfterRight)) << "the first tab kept no mark";
   EXPECT_GE(CountDiffering(insertMarked, SettledLook(TabIndex(1))), MarkPixels(TabIndex(1)))
       << "after Right the selected tab showed a mark, which Esc took away";
+}
+
+TEST_P(ShowcaseRibbonKeyboardMarkTest, LeftAndRightFromAGroupsButtonGoOnAmongThePagesButtons) {
+  // Down goes to the button under the Home tab: Cut in Office 2007, Bold in
+  // the classic look, whose quick access toolbar shares the tab row. Right
+  // from Cut goes to Bold, not to the quick access toolbar above Cut (which
+  // would land on the tab); and Right from Copy, below Cut, to Underline in
+  // line with it, not to Italic, whose edge is as near.
+  struct Step {
+    WORD nKey;
+    UINT nCmdID;
+  };
+  std::vector<Step> steps = {{VK_DOWN, ID_SC_CUT}};
+  if (GetParam() == 0) steps = {{VK_DOWN, ID_SC_BOLD}, {VK_LEFT, ID_SC_CUT}};
+  for (const Step& step : {Step{VK_RIGHT, ID_SC_BOLD}, Step{VK_LEFT, ID_SC_CUT}, Step{VK_DOWN, ID_SC_COPY},
+                           Step{VK_RIGHT, ID_SC_UNDERLINE}})
+    steps.push_back(step);
+  std::vector<std::vector<COLORREF>> unmarked;
+  for (const Step& step : steps) {
+    ASSERT_LE(0, PageButtonIndex(step.nCmdID)) << step.nCmdID;
+    unmarked.push_back(SettledLook(PageButtonIndex(step.nCmdID)));
+  }
+  ASSERT_TRUE(SettleKeyboard());
+  input::Tap(VK_MENU);
+  ASSERT_TRUE(WaitFor([&] { return KeyboardButton() == TabIndex(0); })) << KeyboardButton();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    const int nIndex = PageButtonIndex(steps[i].nCmdID);
+    input::Tap(steps[i].nKey);
+    ASSERT_TRUE(WaitFor([&] { return KeyboardButton() == nIndex; })) << KeyboardButton();
+    EXPECT_TRUE(Bar().GetTabPageButtonAt(0)->IsSelectedTab()) << "the Home page stays";
+    size_t nDiffering = 0;
+    EXPECT_TRUE(WaitFor([&] {
+      nDiffering = CountDiffering(DrawnLook(Bar(), nIndex), unmarked[i]);
+      return nDiffering >= MarkPixels(nIndex);
+    })) << "the keyboard's button shows a mark: " << nDiffering << " pixels differ";
+  }
+  input::Tap(VK_ESCAPE);
+  ASSERT_TRUE(WaitFor([&] { return KeyboardButton() < 0; }));
 }
 
 // A classic look and the start look (Office 2007, the ribbon in the frame's

@@ -333,7 +333,9 @@ namespace {
 class CNavBar : public CExtToolControlBar {
  public:
   bool m_bConfirm = true;
+  bool m_bInLine = false;  // whether buttons in line with the current one count as such
   bool QueryKeyNavOptionA(UINT, int, CExtBarButton*, CExtBarButton*) override { return m_bConfirm; }
+  bool QueryKeyNavOptionB(CExtBarButton*, UINT) override { return m_bInLine; }
 };
 
 }  // namespace
@@ -377,6 +379,32 @@ TEST(ToolBarKeyNavigation, ArrowsMoveToTheNeighbourAndTabWalksTheLeafButtons) {
   for (const auto& row : rows) {
     bar.m_nToolBarFlags = row.flags;
     bar.m_bConfirm = row.confirm;
+    EXPECT_EQ(row.expected, bar.OnKeyNavigate(row.key, row.current))
+        << &row - rows << ": key " << row.key << " from " << row.current;
+  }
+  bar.ClearButtons();
+}
+
+TEST(ToolBarKeyNavigation, ANeighbourInLineWinsOverANearerEdgeOffTheLineThatLiesFartherAway) {
+  // The current button 0; button 1 above the line to its right, its left
+  // edge nearer than button 2's but its centre farther; button 2 in line.
+  CNavBar bar;
+  const CRect rects[] = {CRect(0, 40, 20, 60), CRect(30, 0, 50, 20), CRect(40, 40, 60, 60)};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(bar.InsertButtonObject(-1, new CExtBarButton(&bar, kIdToolBarA), false));
+    bar.ButtonAt(i)->PlaceAt(rects[i]);
+  }
+  bar.m_nToolBarFlags = CExtToolControlBar::FLAG_KEY_NAV_HORZ | CExtToolControlBar::FLAG_KEY_NAV_VERT;
+  const struct {
+    bool bInLine;
+    UINT key;
+    int current, expected;
+  } rows[] = {
+      {true, VK_RIGHT, 0, 2},
+      {false, VK_RIGHT, 0, 1},  // nothing counts as in line: the nearest edge
+  };
+  for (const auto& row : rows) {
+    bar.m_bInLine = row.bInLine;
     EXPECT_EQ(row.expected, bar.OnKeyNavigate(row.key, row.current))
         << &row - rows << ": key " << row.key << " from " << row.current;
   }
