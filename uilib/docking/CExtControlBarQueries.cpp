@@ -1,6 +1,7 @@
 // CExtControlBar: where a bar is (dock side, floating, caption), showing and
 // hiding it through its frame, the frame's veto on focus changes, status
 // prompts and context help.
+#include "classlib/CDockContext.h"
 #include "classlib/CFrameWnd.h"
 #include "classlib/CMDIFrameWnd.h"
 #include "classlib/CStatusBar.h"
@@ -12,6 +13,7 @@
 #include "classlib/CStatusBar.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDynAutoHideArea.h"
+#include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDynAutoHideSlider.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
 #include "uilib/foundation/CExtCmdManager.h"
@@ -204,12 +206,29 @@ void CExtControlBar::ToggleBarVisibility(bool bHideIfVisible) {
           QueryFocusChangingEnabled(this, pSlider->m_hWnd))
         pSlider->SetFocus();
     }
-  } else if (!bVisible) {
-    SetLayoutResetPending(true);
-    if (pFrame != NULL) {
-      pFrame->ShowControlBar(this, TRUE, FALSE);
-      pFrame->DelayRecalcLayout(TRUE);
+  } else {
+    // A hidden bar shows; a shown one asked to show comes forward as a
+    // hidden one does: its page selected, its floating frame on top.
+    if (!bVisible) {
+      SetLayoutResetPending(true);
+      // Its window's move lays its row out again and, in a floating frame,
+      // recalculates the frame (UpdateDockedLayout).
+      if (pFrame != NULL) pFrame->ShowControlBar(this, TRUE, FALSE);
     }
+    CExtDynTabControlBar* pContainer = GetTabbedContainer();
+    if (pContainer != NULL && pContainer != this) {
+      // The container keeps the size it shows now, whichever page it shows.
+      CRect rcContainer;
+      pContainer->GetWindowRect(&rcContainer);
+      pContainer->m_sizeDockedH = pContainer->m_sizeDockedV = pContainer->m_sizeFloated = rcContainer.Size();
+      if (pContainer->m_pDockContext != NULL) pContainer->m_pDockContext->m_sizeFloat = rcContainer.Size();
+      pContainer->SelectPage(this);
+      pContainer->SetLayoutResetPending(true);
+    }
+    CFrameWnd* pParentFrame = GetParentFrame();
+    if (IsMiniDockFrame(pParentFrame))
+      pParentFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (pFrame != NULL) pFrame->DelayRecalcLayout(TRUE);
     HWND hWndChild = ::GetWindow(m_hWnd, GW_CHILD);
     HWND hWndFocus = hWndChild != NULL ? hWndChild : m_hWnd;
     if (QueryFocusChangingEnabled(this, hWndFocus)) ::SetFocus(hWndFocus);

@@ -134,6 +134,32 @@ TEST_F(BarOperationsTest, EnsureBarVisibleShowsAHiddenBarThroughItsFrame) {
   fixedBar.DestroyWindow();
 }
 
+TEST_F(BarOperationsTest, AFloatingBarAskedToShowComesOnTopOfTheFloatingBarOverIt) {
+  // Two floating bars at one place, the second on top; the frame keeps the
+  // focus, which would otherwise bring the first one's frame up with it.
+  CExtControlBar* pUnder = NewBar(721, AFX_IDW_DOCKBAR_LEFT);
+  CExtControlBar* pOver = NewBar(722, AFX_IDW_DOCKBAR_LEFT);
+  pUnder->FloatAt(200, 200, CBRS_ALIGN_TOP);
+  pOver->FloatAt(200, 200, CBRS_ALIGN_TOP);
+  Layout();
+  const HWND hWndUnder = pUnder->GetParentFrame()->GetSafeHwnd();
+  const HWND hWndOver = pOver->GetParentFrame()->GetSafeHwnd();
+  ASSERT_TRUE(pUnder->IsInFloatingFrame() && pOver->IsInFloatingFrame() && hWndUnder != hWndOver);
+  // Which of the two frames the window system has higher.
+  auto Upper = [&] {
+    for (HWND h = ::GetWindow(hWndUnder, GW_HWNDFIRST); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT))
+      if (h == hWndUnder || h == hWndOver) return h;
+    return HWND(NULL);
+  };
+  ASSERT_EQ(hWndOver, Upper());
+  m_pFrame->m_bVetoFocus = true;
+  const HWND hWndFocus = ::GetFocus();
+  pUnder->ToggleBarVisibility(false);
+  EXPECT_EQ(hWndUnder, Upper()) << "the bar's floating frame comes on top";
+  EXPECT_TRUE(pUnder->IsVisible());
+  EXPECT_EQ(hWndFocus, ::GetFocus()) << "the frame kept the focus";
+}
+
 TEST_F(BarOperationsTest, RestoreFocusBringsTheFocusBackUnlessTheFrameVetoes) {
   CExtControlBar* pBar = NewBar(721, AFX_IDW_DOCKBAR_RIGHT);
   Layout();

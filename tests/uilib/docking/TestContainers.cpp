@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "classlib/CDockContext.h"
 #include "classlib/CFrameWnd.h"
 #include "tests/support/TestScript.h"
 #include "tests/support/TestSupport.h"
@@ -621,4 +622,22 @@ TEST_F(ContainerTest, ATabbedContainerHidesWithItsLastShownPageAndShowsWithTheNe
   EXPECT_TRUE(B->IsWindowVisible());
   EXPECT_EQ(1, C->GetTabStrip()->GetSelectedIndex());
   EXPECT_FALSE(C->GetTabStrip()->IsWindowVisible()) << "one page: no strip";
+}
+
+TEST_F(ContainerTest, AShownPageAskedToShowIsSelectedAndItsContainerKeepsTheSizeItShows) {
+  CExtControlBar *T = NULL, *B = NULL;
+  CExtDynTabControlBar* C = MakeTabbed(T, B);
+  ASSERT_NE(nullptr, C);
+  C->SelectPage(T);
+  Settle();
+  ASSERT_EQ(0, C->GetTabStrip()->GetSelectedIndex());
+  const CSize sizeShown = WindowRect(C).Size();
+  C->m_sizeDockedH = C->m_sizeDockedV = C->m_sizeFloated = CSize(50, 50);
+  B->ToggleBarVisibility(false);
+  EXPECT_EQ(1, C->GetTabStrip()->GetSelectedIndex()) << "the page asked to show is selected";
+  EXPECT_EQ(sizeShown, C->m_sizeDockedH);
+  EXPECT_EQ(sizeShown, C->m_sizeDockedV);
+  EXPECT_EQ(sizeShown, C->m_sizeFloated);
+  ASSERT_NE(nullptr, C->m_pDockContext);
+  EXPECT_EQ(sizeShown, C->m_pDockContext->m_sizeFloat);
 }

@@ -3,7 +3,8 @@
 // real input, for the Toolbox (auto-hidden from the start) and for Mail
 // Report (auto-hidden first). The screen then shows the pane's content in
 // the slider beside the strip, the pane stays auto-hidden, and the tool
-// bar's button the menu was opened over is unlit.
+// bar's button the menu was opened over is unlit. A hidden floating pane
+// chosen there shows on top of the floating pane that lies over its place.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,11 +35,29 @@ INT FindItem(CExtPopupMenuWnd* pMenu, UINT nCmdID) {
 
 }  // namespace
 
-class ShowcaseBarsMenuAutoHideTest : public ShowcaseDockingFrameTest {};
+class ShowcaseBarsMenuTest : public ShowcaseDockingFrameTest {
+ protected:
+  CExtToolControlBar& Standard() {
+    return *static_cast<CExtToolControlBar*>(m_frames.pMain->GetControlBar(ID_SC_BAR_STANDARD));
+  }
+  // Opens the bars menu by a right click on Save and clicks the item of
+  // the pane, which is not shown and so shows unchecked.
+  void ChooseInBarsMenu(CExtControlBar& pane) {
+    const int nSave = Standard().FindButtonByCommand(ID_SC_SAVE);
+    ASSERT_GE(nSave, 0);
+    input::Click(ScreenRectOf(Standard(), nSave).CenterPoint(), true);
+    ASSERT_TRUE(WaitFor([] { return ShownMenu() != nullptr; })) << "the bars menu opens";
+    CExtPopupMenuWnd* pMenu = ShownMenu();
+    const INT nItem = FindItem(pMenu, UINT(pane.GetDlgCtrlID()));
+    ASSERT_GE(nItem, 0) << "the bars menu lists the pane";
+    EXPECT_FALSE(pMenu->GetItemAt(nItem).IsChecked()) << "a pane not shown shows unchecked";
+    input::Click(ItemCenter(pMenu, nItem));
+  }
+};
 
-TEST_F(ShowcaseBarsMenuAutoHideTest, AnAutoHiddenPaneChosenInTheBarsMenuSlidesOut) {
+TEST_F(ShowcaseBarsMenuTest, AnAutoHiddenPaneChosenInTheBarsMenuSlidesOut) {
   CMainFrame& main = *m_frames.pMain;
-  auto& standard = *static_cast<CExtToolControlBar*>(main.GetControlBar(ID_SC_BAR_STANDARD));
+  CExtToolControlBar& standard = Standard();
   const struct {
     const char* pszName;
     CExtControlBar* pPane;
@@ -63,13 +82,8 @@ TEST_F(ShowcaseBarsMenuAutoHideTest, AnAutoHiddenPaneChosenInTheBarsMenuSlidesOu
     const int nSave = standard.FindButtonByCommand(ID_SC_SAVE);
     ASSERT_GE(nSave, 0);
     const std::vector<COLORREF> saveNormal = DrawnLook(standard, nSave);
-    input::Click(ScreenRectOf(standard, nSave).CenterPoint(), true);
-    ASSERT_TRUE(WaitFor([] { return ShownMenu() != nullptr; })) << "the bars menu opens";
-    CExtPopupMenuWnd* pMenu = ShownMenu();
-    const INT nItem = FindItem(pMenu, UINT(bar.GetDlgCtrlID()));
-    ASSERT_GE(nItem, 0) << "the bars menu lists the pane";
-    EXPECT_FALSE(pMenu->GetItemAt(nItem).IsChecked()) << "an auto-hidden pane shows unchecked";
-    input::Click(ItemCenter(pMenu, nItem));
+    ChooseInBarsMenu(bar);
+    if (HasFatalFailure()) return;
 
     CExtDynAutoHideSlider* pSlider = nullptr;
     EXPECT_TRUE(WaitFor([&] {
@@ -98,4 +112,37 @@ TEST_F(ShowcaseBarsMenuAutoHideTest, AnAutoHiddenPaneChosenInTheBarsMenuSlidesOu
     pSlider->SendMessage(WM_CANCELMODE);
     ASSERT_TRUE(WaitFor([&] { return CExtDynAutoHideSlider::FindShowingSlider(&bar) == nullptr; }));
   }
+}
+
+TEST_F(ShowcaseBarsMenuTest, AHiddenFloatingPaneChosenInTheBarsMenuShowsOnTopOfAPaneOverItsPlace) {
+  CMainFrame& main = *m_frames.pMain;
+  CExtControlBar& notes = main.NotesPane();
+  CExtControlBar& report = main.ReportPane();
+  ASSERT_TRUE(notes.IsInFloatingFrame());
+  CFrameWnd* pNotesFrame = notes.GetParentFrame();
+  CRect rcNotes;
+  pNotesFrame->GetWindowRect(&rcNotes);
+  // Notes hidden, then Mail Report floated where it lay.
+  main.ShowControlBar(&notes, FALSE, FALSE);
+  ASSERT_TRUE(WaitFor([&] { return !pNotesFrame->IsWindowVisible(); }));
+  report.FloatAt(rcNotes.left, rcNotes.top, CBRS_ALIGN_TOP);
+  ASSERT_TRUE(report.IsInFloatingFrame());
+  const HWND hWndReportFrame = report.GetParentFrame()->GetSafeHwnd();
+  const CPoint ptMiddle = rcNotes.CenterPoint();
+  ASSERT_TRUE(WaitFor([&] { return ::GetAncestor(::WindowFromPoint(ptMiddle), GA_ROOT) == hWndReportFrame; }))
+      << "Mail Report lies over Notes' place";
+  ASSERT_TRUE(Raise(m_hWndMain));
+  const std::vector<COLORREF> covered = customize_fixtures::ScreenPixels(rcNotes);
+
+  ChooseInBarsMenu(notes);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(WaitFor([&] { return notes.IsVisible() && pNotesFrame->IsWindowVisible(); })) << "Notes shows";
+  EXPECT_TRUE(WaitFor([&] {
+    return ::GetAncestor(::WindowFromPoint(ptMiddle), GA_ROOT) == pNotesFrame->GetSafeHwnd();
+  })) << "Notes' floating frame is on top of Mail Report's";
+  EXPECT_TRUE(WaitFor([&] { return CountDiffering(customize_fixtures::ScreenPixels(rcNotes), covered) > 0; }))
+      << "the screen shows Notes where Mail Report showed";
+  const HWND hWndFocus = ::GetFocus();
+  EXPECT_TRUE(hWndFocus == notes.GetSafeHwnd() || ::IsChild(notes.GetSafeHwnd(), hWndFocus))
+      << "the keys go to the pane";
 }
