@@ -1,7 +1,7 @@
 #include "uilib/customize/CExtCustomizeDlgToolbarName.h"
 
-#include "classlib/AfxCore.h"
 #include "resources/ResourceIds.h"
+#include "uilib/customize/CustomizeQuestions.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/foundation/CExtScopedResourceHandle.h"
 
@@ -29,8 +29,6 @@ void CExtCustomizeDlgToolbarName::OnOK() {
   CString strText;
   if (!g_ResourceManager->LoadStringById(strText, IDS_EXT_TOOLBAR_NAME_BLANK))
     strText = "Toolbar name can not be blank. Type a name.";
-  UINT nType = MB_OK | MB_ICONEXCLAMATION;
-  if (g_ResourceManager->IsRightToLeft()) nType |= MB_RTLREADING;
-  AfxCoreMessageBox(strText, nType);
+  customize_questions::MessageBoxCentred(strText, MB_OK | MB_ICONEXCLAMATION);
   if (CWnd* pEdit = GetDlgItem(IDC_EXT_TOOLBAR_NAME)) pEdit->SetFocus();
 }

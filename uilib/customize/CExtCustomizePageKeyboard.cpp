@@ -1,9 +1,9 @@
 #include "uilib/customize/CExtCustomizePageKeyboard.h"
 
-#include "classlib/AfxCore.h"
 #include "classlib/CDataExchange.h"
 #include "resources/ResourceIds.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
+#include "uilib/customize/CustomizeQuestions.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtResourceManager.h"
@@ -280,9 +280,7 @@ void CExtCustomizePageKeyboard::OnResetAll() {
   CExtScopedResourceHandle scope;
   if (!g_ResourceManager->LoadStringById(strText, IDS_EXT_RESET_KEYS_ASK))
     strText = "Are you sure you want to reset the key assignments?";
-  UINT nType = MB_YESNO | MB_ICONQUESTION;
-  if (g_ResourceManager->IsRightToLeft()) nType |= MB_RTLREADING;
-  if (AfxCoreMessageBox(strText, nType) != IDYES) return;
+  if (customize_questions::MessageBoxCentred(strText, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   scope.Restore();
   m_pCmdSet->ResetKeys();
   OnCommandSelChange();

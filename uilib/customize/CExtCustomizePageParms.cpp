@@ -1,9 +1,9 @@
 #include "uilib/customize/CExtCustomizePageParms.h"
 
-#include "classlib/AfxCore.h"
 #include "classlib/CDataExchange.h"
 #include "resources/ResourceIds.h"
 #include "uilib/customize/CExtCustomizeSite.h"
+#include "uilib/customize/CustomizeQuestions.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/foundation/CExtScopedResourceHandle.h"
@@ -157,9 +157,7 @@ void CExtCustomizePageParms::OnResetUsageData() {
         "This will delete the record of the commands you've used in this application and restore "
         "the default set of visible commands to the menus and toolbars. It will not undo any "
         "explicit customizations. Are you sure you want to do this?";
-  UINT nType = MB_YESNO | MB_ICONQUESTION;
-  if (g_ResourceManager->IsRightToLeft()) nType |= MB_RTLREADING;
-  if (AfxCoreMessageBox(strText, nType) != IDYES) return;
+  if (customize_questions::MessageBoxCentred(strText, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   scope.Restore();
   LPCTSTR strProfile = g_CmdManager->FindProfileNameOfWindow(m_hWnd);
   if (strProfile != NULL) g_CmdManager->ClearUsageCounters(strProfile);

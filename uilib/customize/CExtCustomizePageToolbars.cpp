@@ -1,11 +1,11 @@
 #include "uilib/customize/CExtCustomizePageToolbars.h"
 
-#include "classlib/AfxCore.h"
 #include "classlib/CDataExchange.h"
 #include "resources/ResourceIds.h"
 #include "uilib/customize/CExtCustomizeDlgToolbarName.h"
 #include "uilib/customize/CExtCustomizeSite.h"
 #include "uilib/customize/CExtCustomizeSiteCmdSet.h"
+#include "uilib/customize/CustomizeQuestions.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/foundation/CExtResourceManager.h"
@@ -208,9 +208,7 @@ void CExtCustomizePageToolbars::OnDelete() {
   if (!g_ResourceManager->LoadStringById(strFormat, IDS_EXT_DELETE_TOOLBAR_ASK))
     strFormat = "Are you sure you want to delete the '%s' toolbar?";
   strText.Format(strFormat, static_cast<LPCTSTR>(strName));
-  UINT nType = MB_YESNO | MB_ICONQUESTION;
-  if (g_ResourceManager->IsRightToLeft()) nType |= MB_RTLREADING;
-  if (AfxCoreMessageBox(strText, nType) != IDYES) return;
+  if (customize_questions::MessageBoxCentred(strText, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   scope.Restore();
   // The row goes before the bar: the list never holds a deleted bar.
   const int nRow = m_wndList.FindBarRow(pBar);

@@ -9,6 +9,7 @@
 #include "resources/ResourceIds.h"
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/customize/CExtCustomizeSiteCmdSet.h"
+#include "uilib/customize/CustomizeQuestions.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
 #include "uilib/foundation/CExtCmdItem.h"
@@ -34,38 +35,6 @@ CString WithoutAmpersands(LPCTSTR lpszName) {
   return str;
 }
 
-// While a question is asked: the window it is asked over, and the hook that
-// sees the question's box set itself up.
-HWND g_hWndQuestionOwner = NULL;
-HHOOK g_hQuestionHook = NULL;
-
-// Centres the question's box on the window it is asked over, within the work
-// area of that window's monitor, as the customize form is centred on its
-// frame: the window system puts a message box in the middle of the screen,
-// where it may lie half outside the form. The box is moved once it has laid
-// itself out and before it shows.
-LRESULT CALLBACK CentreQuestionHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
-  const CWPRETSTRUCT* pMsg = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-  if (nCode == HC_ACTION && pMsg != NULL && pMsg->message == WM_INITDIALOG && g_hWndQuestionOwner != NULL &&
-      ::GetWindow(pMsg->hwnd, GW_OWNER) == g_hWndQuestionOwner) {
-    CRect rcBox, rcOwner;
-    ::GetWindowRect(pMsg->hwnd, &rcBox);
-    ::GetWindowRect(g_hWndQuestionOwner, &rcOwner);
-    MONITORINFO mi = {};
-    mi.cbSize = sizeof mi;
-    ::GetMonitorInfoA(::MonitorFromWindow(g_hWndQuestionOwner, MONITOR_DEFAULTTONEAREST), &mi);
-    const CRect rcWork(mi.rcWork);
-    const int x = std::max<int>(rcWork.left, std::min<int>(rcOwner.CenterPoint().x - rcBox.Width() / 2,
-                                                           rcWork.right - rcBox.Width()));
-    const int y = std::max<int>(rcWork.top, std::min<int>(rcOwner.CenterPoint().y - rcBox.Height() / 2,
-                                                          rcWork.bottom - rcBox.Height()));
-    ::SetWindowPos(pMsg->hwnd, NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // One question, one placement.
-    g_hWndQuestionOwner = NULL;
-  }
-  return ::CallNextHookEx(g_hQuestionHook, nCode, wParam, lParam);
-}
-
 // A question through the library's message box, with the text of the
 // string resource (or the English fallback) filled with the name, shown
 // over the middle of the window it is asked from.
@@ -74,17 +43,7 @@ bool AskYesNo(UINT nStringId, LPCTSTR lpszFallback, LPCTSTR lpszName) {
   if (!g_ResourceManager->LoadStringById(strFormat, nStringId)) strFormat = lpszFallback;
   CString strText;
   strText.Format(strFormat, lpszName);
-  UINT nType = MB_YESNO | MB_ICONQUESTION;
-  if (g_ResourceManager->IsRightToLeft()) nType |= MB_RTLREADING;
-  const HWND hWndOldOwner = g_hWndQuestionOwner;
-  const HHOOK hOldHook = g_hQuestionHook;
-  g_hWndQuestionOwner = ::GetActiveWindow();
-  g_hQuestionHook = ::SetWindowsHookExA(WH_CALLWNDPROCRET, CentreQuestionHookProc, NULL, ::GetCurrentThreadId());
-  const bool bYes = AfxCoreMessageBox(strText, nType) == IDYES;
-  if (g_hQuestionHook != NULL) ::UnhookWindowsHookEx(g_hQuestionHook);
-  g_hQuestionHook = hOldHook;
-  g_hWndQuestionOwner = hWndOldOwner;
-  return bYes;
+  return customize_questions::MessageBoxCentred(strText, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 // The frame's top dock bar when it is the library's outer dock bar.

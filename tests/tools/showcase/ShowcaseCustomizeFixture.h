@@ -67,6 +67,23 @@ inline ::testing::AssertionResult OpenPaletteAtColor(CExtToolControlBar& bar, CE
   return ::testing::AssertionFailure() << "the palette has no cell of the colour";
 }
 
+// Where this thread's message box first showed: the place a person sees it
+// appear, before any later move. The hook is set by the journey that asks.
+inline CRect g_rcQuestionFirstShown;
+inline HHOOK g_hQuestionShowHook = NULL;
+
+inline LRESULT CALLBACK QuestionShowHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
+  const CWPRETSTRUCT* pMsg = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  if (nCode == HC_ACTION && pMsg->message == WM_WINDOWPOSCHANGED && g_rcQuestionFirstShown.IsRectEmpty() &&
+      (reinterpret_cast<const WINDOWPOS*>(pMsg->lParam)->flags & SWP_SHOWWINDOW) != 0) {
+    char szClass[16] = {};
+    ::GetClassNameA(pMsg->hwnd, szClass, sizeof szClass);
+    if (std::string(szClass) == "#32770" && ::GetDlgItem(pMsg->hwnd, 0xFFFF) != NULL)
+      ::GetWindowRect(pMsg->hwnd, &g_rcQuestionFirstShown);
+  }
+  return ::CallNextHookEx(g_hQuestionShowHook, nCode, wParam, lParam);
+}
+
 class ShowcaseCustomizeTest : public showcase_fixtures::ShowcaseTest {
  protected:
   void TearDown() override {

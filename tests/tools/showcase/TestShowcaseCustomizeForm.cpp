@@ -21,7 +21,10 @@
 
 using showcase_customize::BarOf;
 using showcase_customize::CenterOf;
+using showcase_customize::g_hQuestionShowHook;
+using showcase_customize::g_rcQuestionFirstShown;
 using showcase_customize::IndexOf;
+using showcase_customize::QuestionShowHookProc;
 using showcase_customize::ReleaseSeen;
 using showcase_customize::ShowcaseCustomizeTest;
 using showcase_fixtures::ItemCenter;
@@ -94,23 +97,6 @@ POINT CustomizeButtonPointBeside(HWND hWndButton, HWND hWndBox) {
                          POINT{c.x, rcButton.top + 3}, POINT{c.x, rcButton.bottom - 4}})
     if (!rcBox.PtInRect(pt)) return pt;
   return POINT{-1, -1};
-}
-
-// Where this thread's message box first showed: the place a person sees it
-// appear, before any later move.
-CRect g_rcQuestionFirstShown;
-HHOOK g_hQuestionShowHook = NULL;
-
-LRESULT CALLBACK QuestionShowHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
-  const CWPRETSTRUCT* pMsg = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-  if (nCode == HC_ACTION && pMsg->message == WM_WINDOWPOSCHANGED && g_rcQuestionFirstShown.IsRectEmpty() &&
-      (reinterpret_cast<const WINDOWPOS*>(pMsg->lParam)->flags & SWP_SHOWWINDOW) != 0) {
-    char szClass[16] = {};
-    ::GetClassNameA(pMsg->hwnd, szClass, sizeof szClass);
-    if (std::string(szClass) == "#32770" && ::GetDlgItem(pMsg->hwnd, 0xFFFF) != NULL)
-      ::GetWindowRect(pMsg->hwnd, &g_rcQuestionFirstShown);
-  }
-  return ::CallNextHookEx(g_hQuestionShowHook, nCode, wParam, lParam);
 }
 
 }  // namespace
