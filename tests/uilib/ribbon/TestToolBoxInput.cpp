@@ -7,7 +7,7 @@
 #include "tests/uilib/ribbon/TestToolBoxSupport.h"
 
 namespace input = testing_support::input;
-using ribbon_tests::Wheel;
+using ribbon_tests::CtrlWheel;
 using testing_support::WaitFor;
 using toolbox_test::TextOf;
 using toolbox_test::ToolBoxFixture;
@@ -189,18 +189,10 @@ TEST_F(ToolBoxInputTest, CtrlAndTheWheelSwitchGroupsInBothModes) {
       return ::GetFocus() == m_box.m_hWnd;
     }));
     input::MoveTo(ScreenOf(Group(1)));
-    input::Key(VK_CONTROL, true);
-    if (!WaitFor([] { return ::GetKeyState(VK_CONTROL) < 0; })) {
-      input::Key(VK_CONTROL, false);
-      FAIL() << "Ctrl never arrived";
-    }
-    Wheel(-WHEEL_DELTA);
-    const bool bNext = WaitFor([&] { return m_box.GetExpandedGroup() == Group(1); });
-    Wheel(WHEEL_DELTA);
-    const bool bBack = WaitFor([&] { return m_box.GetExpandedGroup() == Group(0); });
-    input::Key(VK_CONTROL, false);
-    EXPECT_TRUE(bNext);
-    EXPECT_TRUE(bBack);
+    CtrlWheel(-WHEEL_DELTA);
+    EXPECT_TRUE(WaitFor([&] { return m_box.GetExpandedGroup() == Group(1); }));
+    CtrlWheel(WHEEL_DELTA);
+    EXPECT_TRUE(WaitFor([&] { return m_box.GetExpandedGroup() == Group(0); }));
     if (row.dwStyle != 0) {
       EXPECT_TRUE(m_box.IsGroupExpanded(Group(0)));
       EXPECT_FALSE(m_box.IsGroupExpanded(Group(1))) << "the others collapse";
