@@ -44,25 +44,34 @@ inline POINT ItemCenter(CExtPopupMenuWnd* pMenu, INT nIndex) {
   return pt;
 }
 
-// A shown dialog of this thread other than the given one; NULL when none.
-inline HWND FindOtherDialog(HWND hWndExcept) {
+// The first shown top-level window of this thread that passes the test;
+// NULL when none.
+inline HWND FindShownThreadWindow(const std::function<bool(HWND)>& test) {
   struct Search {
-    HWND hWndExcept, hWndFound;
-  } search = {hWndExcept, NULL};
+    const std::function<bool(HWND)>* pTest;
+    HWND hWndFound;
+  } search = {&test, NULL};
   ::EnumThreadWindows(
       ::GetCurrentThreadId(),
       [](HWND hWnd, LPARAM lParam) -> BOOL {
         auto* p = reinterpret_cast<Search*>(lParam);
-        char szClass[16] = {};
-        ::GetClassNameA(hWnd, szClass, sizeof szClass);
-        if (hWnd != p->hWndExcept && ::IsWindowVisible(hWnd) && std::string(szClass) == "#32770") {
-          p->hWndFound = hWnd;
-          return FALSE;
-        }
-        return TRUE;
+        if (!::IsWindowVisible(hWnd) || !(*p->pTest)(hWnd)) return TRUE;
+        p->hWndFound = hWnd;
+        return FALSE;
       },
       reinterpret_cast<LPARAM>(&search));
   return search.hWndFound;
+}
+
+inline bool IsDialogWindow(HWND hWnd) {
+  char szClass[16] = {};
+  ::GetClassNameA(hWnd, szClass, sizeof szClass);
+  return std::string(szClass) == "#32770";
+}
+
+// A shown dialog of this thread other than the given one; NULL when none.
+inline HWND FindOtherDialog(HWND hWndExcept) {
+  return FindShownThreadWindow([=](HWND hWnd) { return hWnd != hWndExcept && IsDialogWindow(hWnd); });
 }
 
 // The share of the window's pixels, in its top cyBand rows (all of them when

@@ -25,6 +25,8 @@ using showcase_customize::QuestionShowHookProc;
 using showcase_customize::ReleaseSeen;
 using showcase_customize::ShowcaseCustomizeTest;
 using showcase_fixtures::FindOtherDialog;
+using showcase_fixtures::FindShownThreadWindow;
+using showcase_fixtures::IsDialogWindow;
 using Step = customize_fixtures::StepRunner::Step;
 namespace raw = customize_fixtures::raw;
 
@@ -32,24 +34,9 @@ namespace {
 
 // The shown message box of this thread that the window owns; NULL when none.
 HWND MessageBoxOwnedBy(HWND hWndOwner) {
-  struct Search {
-    HWND hWndOwner, hWndFound;
-  } search = {hWndOwner, NULL};
-  ::EnumThreadWindows(
-      ::GetCurrentThreadId(),
-      [](HWND hWnd, LPARAM lParam) -> BOOL {
-        auto* p = reinterpret_cast<Search*>(lParam);
-        char szClass[16] = {};
-        ::GetClassNameA(hWnd, szClass, sizeof szClass);
-        if (::IsWindowVisible(hWnd) && std::string(szClass) == "#32770" && ::GetDlgItem(hWnd, 0xFFFF) != NULL &&
-            ::GetWindow(hWnd, GW_OWNER) == p->hWndOwner) {
-          p->hWndFound = hWnd;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.hWndFound;
+  return FindShownThreadWindow([=](HWND hWnd) {
+    return IsDialogWindow(hWnd) && ::GetDlgItem(hWnd, 0xFFFF) != NULL && ::GetWindow(hWnd, GW_OWNER) == hWndOwner;
+  });
 }
 
 CRect ScreenRectOf(HWND hWnd) {
