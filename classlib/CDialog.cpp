@@ -190,15 +190,14 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
   m_nFlags |= WF_CONTINUEMODAL;
   HWND hWnd = NULL;
   try {
-    AfxHookWindowCreate(this);
-    hWnd = ::CreateDialogIndirectParamA(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(),
-                                        AfxDlgProc, 0);
+    hWnd = AfxCreateWindowThroughHook(this, [&] {
+      return ::CreateDialogIndirectParamA(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(),
+                                          AfxDlgProc, 0);
+    });
   } catch (CException* e) {
     e->Delete();
     m_nModalResult = -1;
   }
-  if (!AfxUnhookWindowCreate())
-    PostNcDestroy();  // the window was never made: final clean-up
   // Ended (EndDialog) while it was being made: it goes again.
   if (hWnd != NULL && !(m_nFlags & WF_CONTINUEMODAL)) {
     ::DestroyWindow(hWnd);

@@ -201,11 +201,10 @@ BOOL CMDIChildWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwS
   mcs.lParam = reinterpret_cast<LPARAM>(pContext);
   // The client makes the window; the creation hook gives it to this object
   // before its first message.
-  AfxHookWindowCreate(this);
-  HWND hWnd = reinterpret_cast<HWND>(
-      ::SendMessageA(pParentWnd->m_hWndMDIClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
-  if (!AfxUnhookWindowCreate())
-    PostNcDestroy();
+  const HWND hWnd = AfxCreateWindowThroughHook(this, [&] {
+    return reinterpret_cast<HWND>(
+        ::SendMessageA(pParentWnd->m_hWndMDIClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
+  });
   if (hWnd == NULL)
     return FALSE;
   // Shown (and maximized) only once it exists, so that its first layout

@@ -29,8 +29,11 @@ struct AFX_THREAD_STATE {
   // first: the next PumpMessage pumps it instead of taking one
   // (AfxPumpTakenMessage).
   bool m_bMsgCurTaken;
-  // Creation hook: the object the next window is attached to.
+  // Creation hook: the object the next window is attached to, and the
+  // window it gave its object last (AfxCreateWindowThroughHook keeps it per
+  // creation).
   CWnd* m_pWndInit;
+  HWND m_hWndInitAttached;
   HHOOK m_hHookOldCbtFilter;
   // The thread's CWinThread, or NULL.
   CWinThread* m_pCurrentWinThread;

@@ -31,7 +31,8 @@ typedef CHandleMap<CWnd, HWND, CWndHandleTraits> CWndHandleMap;
 // Thread state ------------------------------------------------------------------
 
 AFX_THREAD_STATE::AFX_THREAD_STATE()
-    : m_lastSentMsg(), m_msgCur(), m_bMsgCurTaken(false), m_pWndInit(NULL), m_hHookOldCbtFilter(NULL),
+    : m_lastSentMsg(), m_msgCur(), m_bMsgCurTaken(false), m_pWndInit(NULL), m_hWndInitAttached(NULL),
+      m_hHookOldCbtFilter(NULL),
       m_pCurrentWinThread(NULL), m_ptCursorLast(), m_nMsgLast(0), m_hWndToolTip(NULL),
       m_hWndLastHit(NULL), m_nLastHit(-1), m_lastInfo() {}
 
@@ -111,6 +112,7 @@ LRESULT CALLBACK CbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
       // Claimed before the object sees its window: a window it creates in
       // PreSubclassWindow must not find this one still waiting.
       pState->m_pWndInit = NULL;
+      pState->m_hWndInitAttached = hWnd;
       try {
         pWndInit->Attach(hWnd);
         pWndInit->PreSubclassWindow();
@@ -158,6 +160,51 @@ BOOL AFXAPI AfxUnhookWindowCreate() {
     return FALSE;  // the window was never created
   }
   return TRUE;
+}
+
+namespace {
+
+// Ends one creation through the hook: the thread's hook state as it was
+// before, and an object whose window the system refused after the hook gave
+// it to the object let go of it. A creation hook's refusal frees the window
+// without WM_NCDESTROY, which left the object attached to a handle that is
+// gone; it is now as an object whose window was never made, still its
+// caller's to create again or delete.
+void EndCreationThroughHook(CWnd* pWnd, HWND hWnd, HWND hWndOuter) {
+  AFX_THREAD_STATE* pState = AfxGetThreadState();
+  const HWND hWndAttached = pState->m_hWndInitAttached;
+  pState->m_hWndInitAttached = hWndOuter;
+  if (!AfxUnhookWindowCreate()) {
+    pWnd->PostNcDestroy();  // the object was never attached: clean it up as if destroyed
+    return;
+  }
+  // After WM_NCDESTROY pWnd may be deleted (PostNcDestroy): it is only
+  // looked up, never touched, until the map shows it still holds the handle.
+  if (hWnd == NULL && hWndAttached != NULL && !::IsWindow(hWndAttached) &&
+      CWnd::FromHandlePermanent(hWndAttached) == pWnd) {
+    *pWnd->GetSuperWndProcAddr() = NULL;  // the next window may be of another class
+    pWnd->Detach();
+  }
+}
+
+}  // namespace
+
+HWND AFXAPI AfxCreateWindowThroughHook(CWnd* pWnd, const std::function<HWND()>& fnCreate) {
+  // A creation inside this one (a child made in WM_CREATE) puts back the
+  // window this one's object was given.
+  AFX_THREAD_STATE* pState = AfxGetThreadState();
+  const HWND hWndOuter = pState->m_hWndInitAttached;
+  pState->m_hWndInitAttached = NULL;
+  HWND hWnd = NULL;
+  try {
+    AfxHookWindowCreate(pWnd);
+    hWnd = fnCreate();
+  } catch (...) {
+    EndCreationThroughHook(pWnd, NULL, hWndOuter);
+    throw;
+  }
+  EndCreationThroughHook(pWnd, hWnd, hWndOuter);
+  return hWnd;
 }
 
 // Window procedure ----------------------------------------------------------------
@@ -303,12 +350,10 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
   if (cs.hwndParent == NULL && (cs.style & WS_CHILD) && m_hWndOwner != NULL)
     cs.hwndParent = m_hWndOwner;
 
-  AfxHookWindowCreate(this);
-  HWND hWnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y,
-                                cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance,
-                                cs.lpCreateParams);
-  if (!AfxUnhookWindowCreate())
-    PostNcDestroy();  // the object was never attached: clean it up as if destroyed
+  const HWND hWnd = AfxCreateWindowThroughHook(this, [&cs] {
+    return ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx,
+                             cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+  });
   if (hWnd == NULL)
     return FALSE;
   ASSERT(hWnd == m_hWnd);

@@ -14,6 +14,8 @@
 #include "classlib/CString.h"
 #include "classlib/CWndMessageMap.h"
 
+#include <functional>
+
 // A macro of the system headers that would hide the member of that name.
 #ifdef GetNextWindow
 #undef GetNextWindow
@@ -486,6 +488,12 @@ class CWnd : public CCmdTarget {
 void AFXAPI AfxHookWindowCreate(CWnd* pWnd);
 // Removes the hook; FALSE when no window was created for it.
 BOOL AFXAPI AfxUnhookWindowCreate();
+// Makes pWnd's window through the hook: fnCreate asks the system for it
+// and answers the window. When none comes of it, pWnd holds no handle:
+// PostNcDestroy ran when the hook never saw the window or WM_NCDESTROY came;
+// a window refused without WM_NCDESTROY (a creation hook's refusal) leaves
+// it detached and its caller's.
+HWND AFXAPI AfxCreateWindowThroughHook(CWnd* pWnd, const std::function<HWND()>& fnCreate);
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 WNDPROC AFXAPI AfxGetAfxWndProc();
 // Calls pWnd->WindowProc with the thread's last sent message set, catching

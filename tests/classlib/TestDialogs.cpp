@@ -270,6 +270,26 @@ TEST_F(DialogTest, DialogEndedDuringCreationReturnsAtOnce) {
   EXPECT_EQ(modeless.m_hWnd, (HWND)NULL);
 }
 
+// Refuses every window made while it is installed, as a creation hook may.
+LRESULT CALLBACK RefuseEveryWindow(int nCode, WPARAM wParam, LPARAM lParam) {
+  if (nCode == HCBT_CREATEWND) return 1;
+  return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+TEST_F(DialogTest, ModelessDialogWhoseWindowWasRefusedHoldsNoHandleAndIsMadeAgain) {
+  CDialog dlg;
+  const HHOOK hHook = ::SetWindowsHookExA(WH_CBT, &RefuseEveryWindow, NULL, ::GetCurrentThreadId());
+  ASSERT_TRUE(hHook != NULL);
+  const BOOL bMade = dlg.Create(IDD_DATA, &m_parent);
+  ::UnhookWindowsHookEx(hHook);
+  EXPECT_FALSE(bMade);
+  EXPECT_EQ(dlg.m_hWnd, (HWND)NULL);
+  ASSERT_TRUE(dlg.Create(IDD_DATA, &m_parent));
+  EXPECT_EQ(CWnd::FromHandlePermanent(dlg.m_hWnd), &dlg);
+  EXPECT_TRUE(::IsWindow(dlg.GetDlgItem(IDC_NAME)->GetSafeHwnd()));
+  dlg.DestroyWindow();
+}
+
 // Templates ---------------------------------------------------------------------
 
 TEST(DialogTemplate, FontIsReadAndReplacedWithItemsKept) {

@@ -227,6 +227,68 @@ TEST(Windows, ObjectDestroyedFirstTakesItsWindowAlong) {
   EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
 }
 
+// A window whose creation is refused at one step, or not at all.
+class CRefusedWnd : public CWnd {
+ public:
+  enum Step { kNone, kCreationHook, kNcCreate, kCreate };
+  static Step s_refuse;
+  HWND m_hWndAttached = NULL;  // the window the creation hook gave the object
+  int m_nPostNcDestroy = 0;
+
+  static LRESULT CALLBACK RefusingHook(int nCode, WPARAM wParam, LPARAM lParam) {
+    if (nCode == HCBT_CREATEWND && s_refuse == kCreationHook) return 1;
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+  }
+
+ protected:
+  void PreSubclassWindow() override { m_hWndAttached = m_hWnd; }
+  void PostNcDestroy() override { ++m_nPostNcDestroy; }
+  BOOL OnNcCreate(LPCREATESTRUCT lpcs) { return s_refuse == kNcCreate ? FALSE : CWnd::OnNcCreate(lpcs); }
+  int OnCreate(LPCREATESTRUCT lpcs) { return s_refuse == kCreate ? -1 : CWnd::OnCreate(lpcs); }
+  LRESULT OnProbe(WPARAM wParam, LPARAM lParam) { return (LRESULT)(wParam * 100 + lParam); }
+  DECLARE_MESSAGE_MAP()
+};
+CRefusedWnd::Step CRefusedWnd::s_refuse = CRefusedWnd::kNone;
+BEGIN_MESSAGE_MAP(CRefusedWnd, CWnd)
+  ON_WM_NCCREATE()
+  ON_WM_CREATE()
+  ON_MESSAGE(WM_PROBE, OnProbe)
+END_MESSAGE_MAP()
+
+// However the system refuses a window the object was already given, the
+// object lets go of it: no handle, out of the map, cleaned up at most once,
+// and ready to be created again.
+TEST(Windows, AnObjectWhoseWindowWasRefusedLetsGoOfItAndCanBeCreatedAgain) {
+  const struct {
+    const char* pszName;
+    CRefusedWnd::Step refuse;
+  } kRows[] = {
+      {"a creation hook refuses", CRefusedWnd::kCreationHook},
+      {"WM_NCCREATE fails", CRefusedWnd::kNcCreate},
+      {"WM_CREATE fails", CRefusedWnd::kCreate},
+  };
+  const HHOOK hHook = ::SetWindowsHookExA(WH_CBT, &CRefusedWnd::RefusingHook, NULL, ::GetCurrentThreadId());
+  ASSERT_TRUE(hHook != NULL);
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.pszName);
+    CRefusedWnd wnd;
+    CRefusedWnd::s_refuse = row.refuse;
+    EXPECT_FALSE(CreatePopup(wnd));
+    CRefusedWnd::s_refuse = CRefusedWnd::kNone;
+    EXPECT_NE(wnd.m_hWndAttached, (HWND)NULL) << "the creation hook never gave the object its window";
+    EXPECT_EQ(wnd.m_hWnd, (HWND)NULL);
+    EXPECT_EQ(CWnd::FromHandlePermanent(wnd.m_hWndAttached), nullptr);
+    EXPECT_LE(wnd.m_nPostNcDestroy, 1);
+    const int nPostNcDestroy = wnd.m_nPostNcDestroy;
+    ASSERT_TRUE(CreatePopup(wnd));
+    EXPECT_EQ(CWnd::FromHandlePermanent(wnd.m_hWnd), &wnd);
+    EXPECT_EQ(::SendMessageA(wnd.m_hWnd, WM_PROBE, 2, 3), 203) << "the object does not see its new window's messages";
+    EXPECT_TRUE(wnd.DestroyWindow());
+    EXPECT_EQ(wnd.m_nPostNcDestroy, nPostNcDestroy + 1);
+  }
+  ::UnhookWindowsHookEx(hHook);
+}
+
 // A window made while the object attaches its own (a tooltip a control creates
 // in PreSubclassWindow, say) is not taken for the object's.
 class CMakesAWindowWhenAttached : public CWnd {

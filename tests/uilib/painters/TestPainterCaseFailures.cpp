@@ -67,12 +67,7 @@ struct RefuseWindows {
   static bool (*s_pfnRefused)(HWND);
   static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam) {
     const HWND hWnd = reinterpret_cast<HWND>(wParam);
-    if (nCode == HCBT_CREATEWND && s_pfnRefused(hWnd)) {
-      // The class library's hook gave the window to its object first: the
-      // object is left without one, as when its creation fails.
-      if (CWnd* pWnd = CWnd::FromHandlePermanent(hWnd)) pWnd->Detach();
-      return 1;
-    }
+    if (nCode == HCBT_CREATEWND && s_pfnRefused(hWnd)) return 1;
     return ::CallNextHookEx(NULL, nCode, wParam, lParam);
   }
 };
