@@ -44,7 +44,6 @@ using painter_cases::AddCase;
 using painter_cases::Paint;
 using painter_cases::PaintPicture;
 using painter_cases::PictureFailed;
-using painter_cases::PumpRounds;
 using painter_cases::PumpUntil;
 using painter_cases::TimedStep;
 
@@ -498,7 +497,7 @@ void MakeUndoList(CDC& dc, CSize size, int nState) {
     PictureFailed("the undo list did not open");
   } else {
     step.Start();
-    while (step.nTimer != 0 && CExtPopupMenuWnd::IsMenuTracking()) PumpRounds(1);
+    step.PumpWhile([] { return CExtPopupMenuWnd::IsMenuTracking(); });
     if (step.nTimer != 0) PictureFailed("the undo list closed before its picture was taken");
     step.Stop();
   }

@@ -88,21 +88,30 @@ Surface::~Surface() {
   ::DeleteDC(hDC);
 }
 
-void PumpRounds(int nRounds) {
+namespace {
+
+// The most messages one drain takes: a window that keeps posting to itself
+// never lets the queue empty, and a drain that waits for that never ends.
+const int kDrainLimit = 10000;
+
+}  // namespace
+
+bool PumpRounds(int nRounds) {
   for (int i = 0; i < nRounds; ++i) {
     ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
+    int nMessages = 0;
     MSG msg;
     while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
       ::TranslateMessage(&msg);
       ::DispatchMessage(&msg);
+      if (++nMessages == kDrainLimit) return false;
     }
   }
+  return true;
 }
 
 bool PumpPending() {
-  // Bounded by messages, not by rounds that each empty the queue: a window
-  // that keeps posting to itself never lets the queue empty.
-  for (int nMessage = 0; nMessage < 10000; ++nMessage) {
+  for (int nMessage = 0; nMessage < kDrainLimit; ++nMessage) {
     if (HIWORD(::GetQueueStatus(QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT)) == 0) return true;
     MSG msg;
     if (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {

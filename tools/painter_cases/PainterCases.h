@@ -127,7 +127,9 @@ class Surface {
 
 // Lets queued and posted messages run, a round at a time (each waits up to
 // 20 ms for something to arrive): for cases that show windows of their own.
-void PumpRounds(int nRounds);
+// False when a window kept posting to itself, so that a round never emptied
+// the queue: timers, which come only to an empty queue, would not have come.
+bool PumpRounds(int nRounds);
 
 // Lets what the windows posted and sent to themselves run, and their
 // painting, until nothing but timers and input is left: for cases that copy

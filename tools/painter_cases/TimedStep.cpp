@@ -16,13 +16,28 @@ void TimedStep::TickStep() {
   if (pStep == NULL) return;
   const bool bReady = pStep->ready();
   if (!bReady && ++pStep->nTicks < pStep->nMaxTicks) return;
-  pStep->Stop();
   if (bReady) {
+    pStep->Stop();
     pStep->act();
     return;
   }
-  PictureFailed(std::string("gave up waiting for ") + pStep->pszWhat);
-  if (pStep->giveUp) pStep->giveUp();
+  pStep->GiveUp(NULL);
+}
+
+void TimedStep::GiveUp(const char* pszWhy) {
+  Stop();
+  std::string strReason = std::string("gave up waiting for ") + pszWhat;
+  if (pszWhy != NULL) strReason += std::string(": ") + pszWhy;
+  PictureFailed(strReason);
+  if (giveUp) giveUp();
+}
+
+void TimedStep::PumpWhile(const std::function<bool()>& going) {
+  while (nTimer != 0 && going()) {
+    // Its ticks come only to an empty queue: a window that keeps posting to
+    // itself would hold the step for ever.
+    if (!PumpRounds(1) && nTimer != 0) GiveUp("a window kept posting to itself");
+  }
 }
 
 void CALLBACK TimedStep::Tick(HWND, UINT, UINT_PTR, DWORD) {
@@ -59,7 +74,7 @@ bool PumpUntil(const char* pszWhat, const std::function<bool()>& done) {
   step.ready = done;
   step.act = [&bDone] { bDone = true; };
   step.Start();
-  while (step.nTimer != 0) PumpRounds(1);
+  step.PumpWhile([] { return true; });
   return bDone;
 }
 

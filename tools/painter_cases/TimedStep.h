@@ -14,7 +14,7 @@
 //   step.act = [&] { ...copy the screen...; close the popup; };
 //   step.giveUp = [&] { close the popup; };
 //   step.Start();
-//   ...open the popup, or run until step.nTimer is 0...
+//   ...open the popup, or step.PumpWhile(...) until it acted or gave up...
 //
 // PumpUntil waits the same way for a state that needs no action of its own
 // (a menu gone after it was closed).
@@ -39,6 +39,13 @@ struct TimedStep {
 
   void Start();
   void Stop();
+  // Ends the step unready: the picture being made fails ("gave up waiting
+  // for " pszWhat, and pszWhy when given), and `giveUp` runs.
+  void GiveUp(const char* pszWhy);
+  // Lets the thread's messages run while the step waits and `going` holds;
+  // a window that keeps posting to itself, whose flood the step's ticks
+  // would never get through, makes it give up at once.
+  void PumpWhile(const std::function<bool()>& going);
 
  private:
   static TimedStep*& Current();

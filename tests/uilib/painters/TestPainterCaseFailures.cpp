@@ -230,18 +230,33 @@ TEST_F(PainterCaseFailureTest, ACaseWhoseWindowCouldNotBeMadeFailsItsCase) {
   }
 }
 
-TEST_F(PainterCaseFailureTest, AWindowThatKeepsPostingToItselfFailsTheCaseThatWaitsForPaintingToSettle) {
-  const painter_cases::Case c = OneState("text editor over a cell", "editing");
-  ASSERT_FALSE(c.states.empty());
+// Such a window never lets the thread's queue empty, so the timers of the
+// steps never come: each wait gives up at once instead of hanging.
+TEST_F(PainterCaseFailureTest, AWindowThatKeepsPostingToItselfFailsTheCasesThatWaitInsteadOfHangingThem) {
+  const struct {
+    const char* pszElement;
+    const char* pszState;
+    const char* pszReason;
+  } kRows[] = {
+      {"text editor over a cell", "editing", "the grid's painting did not settle"},
+      {"undo list with its information line", "three selected",
+       "gave up waiting for the undo list: a window kept posting to itself"},
+  };
   WNDCLASSA wc = {};
   wc.lpfnWndProc = &RepostProc;
   wc.hInstance = ::GetModuleHandleA(NULL);
   wc.lpszClassName = "PainterCaseFailureTest-Repost";
   ::RegisterClassA(&wc);
-  const HWND hWnd = ::CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, NULL, NULL);
-  ASSERT_TRUE(hWnd != NULL);
-  ::PostMessageA(hWnd, WM_APP, 0, 0);
-  Check(c, [] {});
-  ::DestroyWindow(hWnd);
-  ExpectFailed(c, "the grid's painting did not settle");
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.pszElement);
+    const painter_cases::Case c = OneState(row.pszElement, row.pszState);
+    if (c.states.empty()) continue;
+    const HWND hWnd = ::CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, NULL, NULL);
+    ASSERT_TRUE(hWnd != NULL);
+    ::PostMessageA(hWnd, WM_APP, 0, 0);
+    Check(c, [] {});
+    ::DestroyWindow(hWnd);
+    ExpectFailed(c, row.pszReason);
+    painter_cases::ForgetPictures();
+  }
 }
