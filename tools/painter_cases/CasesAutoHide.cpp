@@ -31,6 +31,7 @@ void PaintStrip(const Paint& p, DWORD dwOrientation) {
   rc.NormalizeRect();
   if (rc.IsRectEmpty()) return;
   CWnd* pParent = CaseParent();
+  if (pParent->GetSafeHwnd() == NULL) return p.CouldNotMake("the strips' parent window");
   pParent->SetWindowPos(NULL, 0, 0, rc.Width(), rc.Height(),
                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   DWORD dwStyle = CExtDynAutoHideArea::kStripStyle | dwOrientation;
@@ -40,7 +41,7 @@ void PaintStrip(const Paint& p, DWORD dwOrientation) {
   CExtDynAutoHideArea strip;
   if (!strip.Create(pParent, CRect(0, 0, rc.Width(), rc.Height()), 1, WS_CHILD | WS_VISIBLE,
                     dwStyle))
-    return;
+    return p.CouldNotMake("the auto-hide strip");
   // Each bar is a group whose tab is its group's current one, as auto-hiding
   // makes it.
   const DWORD dwItem = CExtTabWnd::ITEM_GROUP_START | CExtTabWnd::ITEM_IN_GROUP_ACTIVE;
@@ -96,9 +97,9 @@ void PaintSlider(const Paint& p) {
   rc.NormalizeRect();
   if (rc.Width() < 40 || rc.Height() < 40) return;
   static SliderScene s_scene;
-  if (!s_scene.bReady) return;
+  if (!s_scene.bReady) return p.CouldNotMake("the slider's frame and auto-hidden bar");
   CCaseSlider* pSlider = s_scene.pSlider;
-  if (!pSlider->Activate(s_scene.pBar, true, false, false)) return;
+  if (!pSlider->Activate(s_scene.pBar, true, false, false)) return p.Failed("the slider did not open over its bar");
   pSlider->SetWindowPos(NULL, 0, 0, rc.Width(), rc.Height(),
                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   pSlider->SetActive(p.nState == 1);

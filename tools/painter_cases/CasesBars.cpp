@@ -66,11 +66,25 @@ struct BarWindows {
     floatingToolBar.m_pDockSite = &frame;
     floatingToolBar.m_pDockBar = &floatDockBar;
   }
+  bool IsMade() const {
+    return frame.m_hWnd != NULL && dockBar.m_hWnd != NULL && toolBar.m_hWnd != NULL &&
+           resizable.m_hWnd != NULL && mini.m_hWnd != NULL && floatDockBar.m_hWnd != NULL &&
+           floatingToolBar.m_hWnd != NULL;
+  }
 };
 
 BarWindows& Windows() {
   static BarWindows* s_pWindows = new BarWindows;  // lives as long as the program
   return *s_pWindows;
+}
+
+// The windows for a case to paint with, or null when they could not be
+// made: the case then fails.
+BarWindows* MadeWindows(const Paint& p) {
+  BarWindows& w = Windows();
+  if (w.IsMade()) return &w;
+  p.CouldNotMake("the bars' windows");
+  return NULL;
 }
 
 CRect Normalized(const CRect& rc) {
@@ -87,9 +101,10 @@ void AtCell(const Paint& p, CWnd& wnd, F paint) {
   const CRect rc = Normalized(p.rc);
   const int cx = std::max<int>(rc.Width(), 1), cy = std::max<int>(rc.Height(), 1);
   const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
-  BarWindows& w = Windows();
-  ::SetWindowPos(w.frame.m_hWnd, NULL, 0, 0, cx, cy * 4, nFlags);
-  ::SetWindowPos(w.dockBar.m_hWnd, NULL, 0, 0, cx, cy, nFlags);
+  const BarWindows* pW = MadeWindows(p);
+  if (pW == NULL) return;
+  ::SetWindowPos(pW->frame.m_hWnd, NULL, 0, 0, cx, cy * 4, nFlags);
+  ::SetWindowPos(pW->dockBar.m_hWnd, NULL, 0, 0, cx, cy, nFlags);
   painter_cases::PaintAtWindowOrigin(p, wnd.m_hWnd, paint);
 }
 
@@ -131,7 +146,9 @@ void AddGripperCases() {
            }});
   AddCase({"Bars", "floating tool bar caption, shortened", "DrawGripper", {"normal"},
            CSize(90, 18), [](const Paint& p) {
-             BarWindows& w = Windows();
+             BarWindows* pW = MadeWindows(p);
+             if (pW == NULL) return;
+             BarWindows& w = *pW;
              painter_cases::PaintAtWindowOrigin(p, w.mini.m_hWnd, [&](const CRect& rc) {
                CRect rcText(rc);
                rcText.DeflateRect(3, 1);
@@ -201,7 +218,9 @@ void AddPartCases() {
            [](const Paint& p) { p.pm.DrawSizeGripper(p.dc, p.rc, NULL); }});
   AddCase({"Bars", "button joined to its menu", "DrawJoinedButtonBackground",
            {"bar at the top", "bar at the left"}, CSize(30, 24), [](const Paint& p) {
-             CExtToolControlBar& bar = Windows().toolBar;
+             BarWindows* pW = MadeWindows(p);
+             if (pW == NULL) return;
+             CExtToolControlBar& bar = pW->toolBar;
              bar.m_dwStyle = p.nState == 0 ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT;
              // Docked by its style alone while it has no dock site.
              CFrameWnd* pDockSite = bar.m_pDockSite;
@@ -247,7 +266,8 @@ void AddBackgroundCases() {
            }});
   AddCase({"Backgrounds", "row end of a floating tool bar", "DrawToolBarRightEdge", {"row"},
            CSize(60, 26), [](const Paint& p) {
-             p.pm.DrawToolBarRightEdge(p.dc, &Windows().floatingToolBar, 0, p.rc);
+             BarWindows* pW = MadeWindows(p);
+             if (pW != NULL) p.pm.DrawToolBarRightEdge(p.dc, &pW->floatingToolBar, 0, p.rc);
            }});
 }
 

@@ -42,7 +42,7 @@ class PalettePopup : public CExtPopupMenuWnd {
   }
 
   void PaintState(const Paint& p) {
-    if (GetItemCount() == 0) return;
+    if (GetItemCount() == 0) return p.CouldNotMake("the stock button images");
     m_nPopupFlags = BYTE((m_nPopupFlags & POPUP_TOP_LEVEL) | POPUP_EXPANDED);
     m_nScrollPos = 0;
     RecalcItemsLayout();

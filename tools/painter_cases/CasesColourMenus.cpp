@@ -75,7 +75,7 @@ void PaintPalette(const Paint& p) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000)
     return;
   static PaletteSample sample;
-  if (!sample.bReady) return;
+  if (!sample.bReady) return p.CouldNotMake("the palette window");
   CExtColorPaletteWnd& palette = sample.palette;
   palette.SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(),
                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);

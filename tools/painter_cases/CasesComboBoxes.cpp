@@ -92,7 +92,7 @@ PAINTER_CASES(ComboBoxes) {
            CSize(120, 24), [](const Paint& p) {
              static CExtComboBox* pDropDown = MakeCombo(CBS_DROPDOWN | CBS_AUTOHSCROLL, {"Red"});
              static CExtComboBox* pList = MakeCombo(CBS_DROPDOWNLIST, {"Green", "Blue"});
-             if (pDropDown == NULL || pList == NULL) return;
+             if (pDropDown == NULL || pList == NULL) return p.CouldNotMake("the combo boxes");
              const int s = p.nState;
              CExtComboBox* pCombo = s == 4 ? pList : pDropDown;
              if (pDropDown->GetCurSel() < 0) pDropDown->SetCurSel(0);
@@ -105,7 +105,7 @@ PAINTER_CASES(ComboBoxes) {
   AddCase({"Combo boxes and popups", "items in columns", "CExtComboBoxBase::DrawItemRecord",
            {"plain", "coloured cells", "selected"}, CSize(190, 18), [](const Paint& p) {
              static CExtComboBox* pCombo = MakeCombo(CBS_DROPDOWNLIST, {});
-             if (pCombo == NULL) return;
+             if (pCombo == NULL) return p.CouldNotMake("the combo box");
              if (pCombo->m_arrColumnWidths.GetSize() == 0) {
                pCombo->m_arrColumnWidths.Add(70);
                pCombo->m_arrColumnWidths.Add(60);
@@ -125,8 +125,9 @@ PAINTER_CASES(ComboBoxes) {
              static CExtComboBox* pCombo = MakeCombo(
                  CBS_DROPDOWN | CBS_AUTOHSCROLL,
                  {"http://www.apple.com", "Apple pie", "pineapple", "apricot", "banana"});
-             if (pCombo == NULL) return;
-             if (pCombo->m_pFilterPopup == NULL && pCombo->CreateFilterPopup() == NULL) return;
+             if (pCombo == NULL) return p.CouldNotMake("the combo box");
+             if (pCombo->m_pFilterPopup == NULL && pCombo->CreateFilterPopup() == NULL)
+               return p.CouldNotMake("the auto-complete popup");
              CExtComboBoxFilterPopupListBox* pPopup = pCombo->m_pFilterPopup;
              if (pPopup->GetCount() == 0) pCombo->UpdateFilterPopup("ap");
              pPopup->SetCurSel(p.nState == 1 ? 1 : -1);
@@ -136,6 +137,7 @@ PAINTER_CASES(ComboBoxes) {
            {"cell content", "box with dots", "box with arrows", "vertical drop marker",
             "horizontal drop marker"},
            CSize(100, 50), [](const Paint& p) {
+             if (CellOwner()->GetSafeHwnd() == NULL) return p.CouldNotMake("the cell's owner window");
              // The item, placed so that the window with its margins fills
              // the case's rectangle.
              const struct {

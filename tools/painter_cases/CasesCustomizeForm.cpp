@@ -65,7 +65,7 @@ CExtCustomizeCommandListBox* CommandList() {
 
 void PaintListRow(const Paint& p) {
   CExtCustomizeCommandListBox* pList = CommandList();
-  if (pList == NULL) return;
+  if (pList == NULL) return p.CouldNotMake("the command list");
   const int nRow = p.nState == kRowIcon ? 1 : p.nState == kRowSeparator ? 2 : 0;
   painter_cases::PaintAtWindowOrigin(p, pList->m_hWnd, [&](const CRect& rc) {
     DRAWITEMSTRUCT dis = {};
@@ -95,7 +95,7 @@ CExtCustomizeHotKeyWnd* HotKeyField() {
 
 void PaintHotKeyField(const Paint& p) {
   CExtCustomizeHotKeyWnd* pField = HotKeyField();
-  if (pField == NULL) return;
+  if (pField == NULL) return p.CouldNotMake("the hot-key field");
   static const ACCEL chords[] = {
       {0, 0, 0}, {FVIRTKEY | FCONTROL, 'A', 0}, {FVIRTKEY | FCONTROL | FSHIFT, VK_F5, 0}};
   const int nState = p.nState >= 0 && p.nState <= kKeyCtrlShiftF5 ? p.nState : kKeyEmpty;

@@ -124,7 +124,7 @@ EditorWindows& Editors() {
 // given field focused (none: no field and no focus).
 void PaintFieldEditor(const Paint& p, CExtDurationWnd& editor, CExtDurationWnd::ITEM_TYPE eFocus,
                       bool bFocus) {
-  if (editor.GetSafeHwnd() == NULL) return;
+  if (editor.GetSafeHwnd() == NULL) return p.CouldNotMake("the field editor");
   if (bFocus) {
     editor.SetFocus();
     editor.SetFocusedField(editor.FindField(eFocus));

@@ -49,7 +49,7 @@ void PaintMarker(const Paint& p, bool bFramePlate) {
   TMarker marker;
   if (bFramePlate) marker.m_nFlags |= PM::DockMarkerBase::FLAG_FRAME_MARKER;
   const INT nType = bFramePlate ? 0 : kMarkerTypes[p.nState];
-  if (!marker.Create(false, nType, CRect(0, 0, 0, 0))) return;
+  if (!marker.Create(false, nType, CRect(0, 0, 0, 0))) return p.CouldNotMake("the marker's images");
   DrawMarkerAt(p.dc, marker, rc.left, rc.top);
 }
 
@@ -72,18 +72,19 @@ MarkerWindows& Windows() {
 void PaintHoverDecoration(const Paint& p) {
   const CRect rc = Normalized(p.rc);
   MarkerWindows& w = Windows();
-  if (rc.IsRectEmpty() || w.compass.GetSize() < 6 || w.frame.GetSize() < 1) return;
+  if (rc.IsRectEmpty()) return;
+  if (w.compass.GetSize() < 6 || w.frame.GetSize() < 1) return p.CouldNotMake("the marker windows");
   PM::DockMarkerBeta2 marker;
   if (p.nState == 2) {
     // A frame marker on its plate.
     marker.m_nFlags |= PM::DockMarkerBase::FLAG_FRAME_MARKER;
-    if (!marker.Create(false, 0, CRect(0, 0, 0, 0))) return;
+    if (!marker.Create(false, 0, CRect(0, 0, 0, 0))) return p.CouldNotMake("the marker's images");
     DrawMarkerAt(p.dc, marker, rc.left, rc.top);
     p.pm.DrawDockMarker(p.dc, CRect(rc.TopLeft(), CSize(marker.m_nWidth, marker.m_nHeight)), 0,
                         true, w.frame[0]);
     return;
   }
-  if (!marker.Create(false, 4, CRect(0, 0, 0, 0))) return;
+  if (!marker.Create(false, 4, CRect(0, 0, 0, 0))) return p.CouldNotMake("the marker's images");
   DrawMarkerAt(p.dc, marker, rc.left, rc.top);
   CExtDynDockMarkerWnd* pCompass = w.compass[0];
   // The top arrow, then the centre marker, under the mouse.
@@ -138,7 +139,7 @@ void PaintMarkerSet(const Paint& p) {
   // Off the visible screen: the windows are only drawn from.
   const CRect rcScreen(CPoint(-4000, -4000), rc.Size());
   CExtDockMarkerWndArray arr;
-  if (!p.pm.GetDockMarkerSet(NULL, kSets[p.nState], rcScreen, arr)) return;
+  if (!p.pm.GetDockMarkerSet(NULL, kSets[p.nState], rcScreen, arr)) return p.CouldNotMake("the marker windows");
   CExtDynDockMarkerWnd* pCompass = NULL;
   for (INT_PTR i = 0; i < arr.GetSize(); ++i) {
     if (arr[i]->m_nMarkerType == 4) pCompass = arr[i];

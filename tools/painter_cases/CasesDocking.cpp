@@ -102,10 +102,10 @@ struct TabbedScene {
   CExtControlBar* NewBar(UINT nID, const char* pszName, UINT nSide) {
     CExtControlBar* pBar = new CExtControlBar;
     pBar->m_bAutoDelete = TRUE;
-    if (!pBar->Create(pszName, pFrame, nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER)) {
-      delete pBar;
+    // Not deleted when its creation fails: the class library may have
+    // cleaned it up already, as it deletes itself with its window.
+    if (!pBar->Create(pszName, pFrame, nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER))
       return NULL;
-    }
     pBar->EnableDocking(CBRS_ALIGN_ANY);
     ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, pBar->m_hWnd, NULL,
                       NULL, NULL);
@@ -135,7 +135,7 @@ void PaintTabbedContainer(const Paint& p) {
   rc.NormalizeRect();
   if (rc.Width() < 40 || rc.Height() < 30) return;
   static TabbedScene s_scene;
-  if (!s_scene.bReady) return;
+  if (!s_scene.bReady) return p.CouldNotMake("the frame with the tabbed bars");
   const int s = p.nState;
   CExtDynTabControlBar* pContainer = s_scene.pContainer;
   CExtDynTabWnd* pStrip = pContainer->GetTabStrip();

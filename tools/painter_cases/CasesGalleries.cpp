@@ -48,6 +48,7 @@ struct SampleGallery {
     pListGroup = gallery.InsertItem(NULL, _T("Recent Documents"));
     pListItem = gallery.InsertItem(pListGroup, _T("Preferences.txt"), &painter_cases::SampleIcon());
   }
+  bool IsMade() const { return gallery.m_hWnd != NULL && bar.m_hWnd != NULL; }
 };
 
 SampleGallery& Sample() {
@@ -59,6 +60,7 @@ const DWORD kShown = Item::FLAG_VISIBLE | Item::FLAG_ENABLED;
 
 void PaintItem(const Paint& p) {
   SampleGallery& s = Sample();
+  if (!s.IsMade()) return p.CouldNotMake("the gallery's windows");
   const int n = p.nState;
   Item* pItem = n <= 1 ? s.pIconGroup : n <= 5 ? s.pIconItem : s.pListItem;
   const DWORD arrFlags[] = {kShown,
@@ -81,6 +83,7 @@ void PaintItem(const Paint& p) {
 // The painter takes the buttons' places from the bar's window.
 void PaintScrollButtons(const Paint& p) {
   SampleGallery& s = Sample();
+  if (!s.IsMade()) return p.CouldNotMake("the gallery's windows");
   typedef CExtRibbonGalleryInplaceScrollBar Bar;
   const INT arrStates[][Bar::BUTTON_COUNT] = {
       {Bar::STATE_NORMAL, Bar::STATE_NORMAL, Bar::STATE_NORMAL},

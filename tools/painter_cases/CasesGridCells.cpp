@@ -98,7 +98,7 @@ void PaintEditor(const Paint& p, const MakeCell& make) {
   CWnd frame;
   if (!frame.CreateEx(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)),
                       "", WS_POPUP, 0, 0, p.rc.Width(), p.rc.Height(), NULL, NULL))
-    return;
+    return p.CouldNotMake("the grid's frame");
   CExtGridWnd grid;
   grid.ModifyScrollItemWndStyleEx(G::GRID_EX_PAINTER_COLORS, 0, false);
   if (!grid.Create(&frame, CRect(0, 0, p.rc.Width(), p.rc.Height()), 100,
@@ -106,7 +106,7 @@ void PaintEditor(const Paint& p, const MakeCell& make) {
                        G::GRID_VERT_LINES,
                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)) {
     frame.DestroyWindow();
-    return;
+    return p.CouldNotMake("the grid");
   }
   grid.SetDefaultColumnWidth(p.rc.Width() - 4, false);
   grid.SetDefaultRowHeight(p.rc.Height() / 2 - 2, false);
@@ -237,7 +237,7 @@ void PaintOneCellGrid(const Paint& p, CExtGridCell& cell, bool bHovered,
                       const std::function<void(CExtGridWnd&)>& fnState) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
   static CellSample sample;
-  if (!sample.bReady) return;
+  if (!sample.bReady) return p.CouldNotMake("the one-cell grid");
   CExtGridWnd& grid = sample.grid;
   grid.SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
   grid.SetDefaultColumnWidth(p.rc.Width(), false);

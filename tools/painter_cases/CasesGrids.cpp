@@ -85,7 +85,7 @@ void PaintBaseGrid(const Paint& p) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000)
     return;
   static BaseGridSample sample;
-  if (!sample.bReady) return;
+  if (!sample.bReady) return p.CouldNotMake("the grid");
   CExtGridWnd& grid = sample.grid;
   grid.SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(),
                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
@@ -171,7 +171,7 @@ void PaintGridTrackerAndExpand(const Paint& p) {
   if (!frame.CreateEx(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
                       AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW)), "", WS_POPUP, 0, 0,
                       p.rc.Width(), p.rc.Height(), NULL, NULL))
-    return;
+    return p.CouldNotMake("the grid's frame");
   ExpandSampleGrid grid;
   grid.ModifyScrollItemWndStyleEx(G::GRID_EX_PAINTER_COLORS | G::GRID_EX_CORNERS, 0, false);
   if (!grid.Create(&frame, CRect(0, 0, p.rc.Width(), p.rc.Height()), 100,
@@ -180,7 +180,7 @@ void PaintGridTrackerAndExpand(const Paint& p) {
                        G::GRID_RESIZE_COLUMNS_OUTER,
                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)) {
     frame.DestroyWindow();
-    return;
+    return p.CouldNotMake("the grid");
   }
   grid.SetDefaultColumnWidth(48, false);
   grid.SetDefaultRowHeight(18, false);
@@ -378,7 +378,7 @@ void PaintGridCorners(const Paint& p) {
   const int kSide = 28, kGap = 8;
   if (p.rc.Width() < 4 * kSide + 3 * kGap || p.rc.Height() < kSide) return;
   static CornerSample sample;
-  if (!sample.bReady) return;
+  if (!sample.bReady) return p.CouldNotMake("the grids");
   typedef CExtGridBaseWnd G;
   CExtGridWnd& grid = p.nState == 1 ? sample.byPixels : sample.byItems;
   const DWORD dwExtra = p.nState == 2   ? DWORD(G::GRID_EX_THEMED_HEADERS)
@@ -403,7 +403,8 @@ CellStatesSample& CellStates() {
 
 void PaintCellState(const Paint& p) {
   CellStatesSample& sample = CellStates();
-  if (!sample.bReady || p.nState < 0 || p.nState >= CellStatesSample::kStates) return;
+  if (!sample.bReady) return p.CouldNotMake("the grid of cells");
+  if (p.nState < 0 || p.nState >= CellStatesSample::kStates) return;
   typedef CExtGridHitTestInfo HT;
   painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
   if (!surface.IsValid()) return;
@@ -429,7 +430,7 @@ void PaintCellState(const Paint& p) {
 
 void PaintFocusArrowCell(const Paint& p) {
   CellStatesSample& sample = CellStates();
-  if (!sample.bReady) return;
+  if (!sample.bReady) return p.CouldNotMake("the grid of cells");
   typedef CExtGridHitTestInfo HT;
   painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
   if (!surface.IsValid()) return;

@@ -87,14 +87,14 @@ void PaintImageEditWindow(const Paint& p) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000)
     return;
   Sample& sample = TheSample();
-  if (!sample.bReady) return;
+  if (!sample.bReady) return p.CouldNotMake("the image edit window");
   CExtImageEditWnd& editor = sample.editor;
   editor.SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(),
                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
   const DWORD dwStyle = p.nState >= 2 ? DWORD(0xED) : DWORD(CExtImageEditWnd::STYLE_DEFAULT);
   editor.ModifyImageEditStyle(0xFFFF, dwStyle, false);
   HBITMAP hImage = MakeSampleImage();
-  if (hImage == NULL) return;
+  if (hImage == NULL) return p.CouldNotMake("the sample image");
   editor.SetImage(hImage, false);
   editor.SetZoom(p.nState == 0 ? 1 : p.nState == 1 ? 4 : 8, false);
   editor.UpdateScrollBars();
@@ -134,7 +134,7 @@ void PaintToolCursor(const Paint& p) {
   const HCURSOR hCursor = static_cast<HCURSOR>(
       ::LoadImageA(::GetModuleHandleA(NULL), MAKEINTRESOURCEA(kCursorIds[p.nState]), IMAGE_CURSOR,
                    0, 0, LR_DEFAULTSIZE | LR_SHARED));
-  if (hCursor == NULL) return;
+  if (hCursor == NULL) return p.CouldNotMake("the tool's cursor");
   ICONINFO info = {};
   POINT ptHot = {0, 0};
   if (::GetIconInfo(hCursor, &info)) {

@@ -66,6 +66,9 @@ struct MenuBarWindows {
       pCmd->m_sToolbarText = c.text;
     }
   }
+  bool IsMade() const {
+    return frame.m_hWnd != NULL && top.m_hWnd != NULL && bar.m_hWnd != NULL && hWndDocument != NULL;
+  }
 };
 
 MenuBarWindows& Windows() {
@@ -80,6 +83,7 @@ MenuBarWindows& Windows() {
 template <class F>
 void PaintMenuBar(const Paint& p, bool bDocument, F setup) {
   MenuBarWindows& w = Windows();
+  if (!w.IsMade()) return p.CouldNotMake("the menu bar's windows");
   CExtMenuControlBar& bar = w.bar;
   CRect rc(p.rc);
   rc.NormalizeRect();

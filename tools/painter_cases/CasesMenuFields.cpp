@@ -83,13 +83,13 @@ class FieldPopup : public CasePopup {
   void PaintEdit(const Paint& p) {
     if (GetSafeHwnd() == NULL &&
         !CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 300, 200, NULL, NULL))
-      return;
+      return p.CouldNotMake("the menu's window");
     RECT rcItem;
     GetItemRect(kFieldItem, rcItem, false);
     const CRect rcEdit = GetItemAt(kFieldItem).CalcInplaceEditRect(rcItem, false);
     CWnd* pEdit = GetItemAt(kFieldItem).GetInplaceEditWnd();
     if (pEdit == NULL) {
-      if (!GetItemAt(kFieldItem).CreateInplaceEdit(this, rcEdit)) return;
+      if (!GetItemAt(kFieldItem).CreateInplaceEdit(this, rcEdit)) return p.CouldNotMake("the field's editor");
       pEdit = GetItemAt(kFieldItem).GetInplaceEditWnd();
     }
     // Each look has fonts of its own; the edit lives through all of them.

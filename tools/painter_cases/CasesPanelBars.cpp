@@ -53,6 +53,10 @@ struct PanelBarWindows {
     ::SendMessageA(hWndEdit, WM_SETFONT,
                    reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), 0);
   }
+  bool IsMade() const {
+    return frame.m_hWnd != NULL && top.m_hWnd != NULL && topBar.GetChildHwnd() != NULL &&
+           mini.m_hWnd != NULL && floatDockBar.m_hWnd != NULL && floatBar.GetChildHwnd() != NULL;
+  }
 };
 
 PanelBarWindows& Windows() {
@@ -66,6 +70,7 @@ PAINTER_CASES(PanelBars) {
   AddCase({"Tool bars", "panel bar", "DoPaint", {"docked at the top", "floating"},
            CSize(170, 50), [](const Paint& p) {
              PanelBarWindows& w = Windows();
+             if (!w.IsMade()) return p.CouldNotMake("the panel bars' windows");
              CExtPanelControlBar& bar = p.nState == 0 ? w.topBar : w.floatBar;
              CRect rc(p.rc);
              rc.NormalizeRect();

@@ -30,6 +30,7 @@ namespace {
 using painter_cases::AddCase;
 using painter_cases::Paint;
 using painter_cases::PaintPicture;
+using painter_cases::PictureFailed;
 
 const char* const kProfile = "painter-cases-ribbon-bar";
 
@@ -62,9 +63,12 @@ struct Arrangement {
 // strip of document below it, printed into (0, 0) of the context.
 void PaintFrameWithBar(CDC& dc, CSize size, const Arrangement& a) {
   std::unique_ptr<CExtRibbonNode> pRoot = BuildRibbon();
-  // Deletes itself with its window, and when its creation fails.
+  // Deletes itself with its window.
   auto* pFrame = new SkinnedFrame;
-  if (!pFrame->Create(NULL, "Document1 - Ribbon", WS_OVERLAPPEDWINDOW, CRect(0, 0, size.cx, 400))) return;
+  if (!pFrame->Create(NULL, "Document1 - Ribbon", WS_OVERLAPPEDWINDOW, CRect(0, 0, size.cx, 400))) {
+    PictureFailed("the ribbon's frame could not be made");
+    return;
+  }
   pFrame->m_bAutoMenuEnable = FALSE;
   g_CmdManager->EnsureProfile(kProfile, pFrame->m_hWnd);
   // A hidden frame is never activated; drawn as the active frame a user
@@ -72,8 +76,11 @@ void PaintFrameWithBar(CDC& dc, CSize size, const Arrangement& a) {
   pFrame->m_nNcFrameState |= CExtNcFrameImpl::__ENCS_ACTIVE;
   auto* pBar = new CExtRibbonBar;
   pBar->m_bAutoDelete = TRUE;
-  if (pBar->Create("ribbon", pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP) &&
-      pBar->SetButtonsFromNode(pRoot.get())) {
+  if (!pBar->Create("ribbon", pFrame, 0xE810, WS_CHILD | WS_VISIBLE | CBRS_TOP)) {
+    PictureFailed("the ribbon bar could not be made");
+  } else if (!pBar->SetButtonsFromNode(pRoot.get())) {
+    PictureFailed("the ribbon bar's buttons could not be made");
+  } else {
     // The bar made its File button from the File node; an application gives
     // it its picture, which the looks with a round or flat button show.
     if (CExtRibbonButtonFile* pFile = pBar->GetFileButton())

@@ -129,7 +129,7 @@ INT TabsWidth(SamplePage& page, INT nHeight) {
 
 void PaintPage(const Paint& p, const std::function<INT(SamplePage&, INT)>& width) {
   SamplePage* pPage = Windows().pPage;
-  if (pPage == NULL) return;
+  if (pPage == NULL) return p.CouldNotMake("the ribbon page");
   const INT nHeight = pPage->CalcLayoutByMode(0, 100).cy;
   const INT nWidth = width(*pPage, nHeight);
   painter_cases::PaintAtWindowOrigin(p, pPage->m_hWnd, [&](const CRect&) {

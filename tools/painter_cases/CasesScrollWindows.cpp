@@ -92,7 +92,7 @@ void PaintListWindow(const Paint& p) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000)
     return;
   Sample& sample = TheSample();
-  if (!sample.bReady) return;
+  if (!sample.bReady) return p.CouldNotMake("the item window with its bars");
   CSampleListWnd& list = sample.list;
   list.EnableWindow(p.nState != 3);
   list.SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(),

@@ -24,15 +24,24 @@ const INT kIndicatorWidth = 36;
 const UINT kPaneDisabled = 0x04000000;
 const UINT kTextFormat = DT_SINGLELINE | DT_VCENTER;
 
-// A real status bar in a hidden sizable window: the bar lays its panes out
-// itself, each indicator as wide as kIndicatorWidth.
-CExtStatusControlBar& Bar() {
+// A status bar in a hidden sizable window, both living as long as the
+// program; null when either could not be made.
+CExtStatusControlBar* NewStatusBar() {
+  CWnd* pParent = new CWnd;
+  if (!pParent->CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_THICKFRAME, 0, 0, 400, 120,
+                         NULL, NULL))
+    return NULL;
+  CExtStatusControlBar* pBar = new CExtStatusControlBar;
+  if (!pBar->Create(pParent, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)) return NULL;
+  return pBar;
+}
+
+// A real status bar: the bar lays its panes out itself, each indicator as
+// wide as kIndicatorWidth.
+CExtStatusControlBar* Bar() {
   static CExtStatusControlBar* s_pBar = [] {
-    CWnd* pParent = new CWnd;  // both live as long as the program
-    pParent->CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_THICKFRAME, 0, 0, 400, 120,
-                      NULL, NULL);
-    CExtStatusControlBar* pBar = new CExtStatusControlBar;
-    pBar->Create(pParent, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR);
+    CExtStatusControlBar* pBar = NewStatusBar();
+    if (pBar == NULL) return pBar;
     pBar->SetIndicators(kPaneIds, kPaneCount);
     for (INT i = 0; i < kPaneCount; ++i) {
       UINT nID = 0, nStyle = 0;
@@ -43,7 +52,7 @@ CExtStatusControlBar& Bar() {
     }
     return pBar;
   }();
-  return *s_pBar;
+  return s_pBar;
 }
 
 void PaintPanes(const Paint& p, CExtStatusControlBar& bar, const CRect& rcBar) {
@@ -80,7 +89,9 @@ void PaintPanes(const Paint& p, CExtStatusControlBar& bar, const CRect& rcBar) {
 
 // The painters take the bar's height from its window.
 void PaintBar(const Paint& p) {
-  CExtStatusControlBar& bar = Bar();
+  CExtStatusControlBar* pBar = Bar();
+  if (pBar == NULL) return p.CouldNotMake("the status bar");
+  CExtStatusControlBar& bar = *pBar;
   painter_cases::PaintAtWindowOrigin(p, bar.m_hWnd, [&](const CRect& rcBar) {
     bar.SetPaneKind(kPaneCount - 1, p.nState == 1 ? CExtStatusControlBar::PANE_KIND_MAIN : 0);
     const BYTE nHide = CExtStatusControlBar::OPTION_HIDE_DISABLED_TEXT;
@@ -95,13 +106,10 @@ void PaintBar(const Paint& p) {
 // The whole bar as it paints itself: a text pane, a pane with an icon, a
 // disabled pane, a pane holding an edit control, and the size grip.
 const UINT kWholeIds[] = {0, 201, 202, 203};
-CExtStatusControlBar& WholeBar() {
-  static CExtStatusControlBar* s_pBar = [] {
-    CWnd* pParent = new CWnd;  // both live as long as the program
-    pParent->CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_THICKFRAME, 0, 0, 400, 120,
-                      NULL, NULL);
-    CExtStatusControlBar* pBar = new CExtStatusControlBar;
-    pBar->Create(pParent, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR);
+CExtStatusControlBar* WholeBar() {
+  static CExtStatusControlBar* s_pBar = []() -> CExtStatusControlBar* {
+    CExtStatusControlBar* pBar = NewStatusBar();
+    if (pBar == NULL) return pBar;
     pBar->SetIndicators(kWholeIds, 4);
     const int arrWidths[] = {0, 44, 40, 60};
     const LPCSTR arrTexts[] = {"Ready", "Icon", "Off", ""};
@@ -116,16 +124,19 @@ CExtStatusControlBar& WholeBar() {
     ::SendMessageA(pBar->m_hWnd, SB_SETICON, 1, reinterpret_cast<LPARAM>(hIcon));
     HWND hEdit = ::CreateWindowExA(0, "EDIT", "Edit", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0,
                                    10, 10, pBar->m_hWnd, NULL, NULL, NULL);
+    if (hEdit == NULL) return NULL;
     ::SendMessageA(hEdit, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
                    0);
     pBar->AddPaneControl(hEdit, 203, true);
     return pBar;
   }();
-  return *s_pBar;
+  return s_pBar;
 }
 
 void PaintWholeBar(const Paint& p) {
-  CExtStatusControlBar& bar = WholeBar();
+  CExtStatusControlBar* pBar = WholeBar();
+  if (pBar == NULL) return p.CouldNotMake("the status bar");
+  CExtStatusControlBar& bar = *pBar;
   painter_cases::PaintAtWindowOrigin(p, bar.m_hWnd, [&](const CRect&) {
     const BYTE nHide = CExtStatusControlBar::OPTION_HIDE_DISABLED_TEXT;
     bar.m_nStatusBarOptions = p.nState == 1 ? BYTE(bar.m_nStatusBarOptions & ~nHide)

@@ -104,12 +104,13 @@ void PaintStripWindow(const Paint& p, DWORD dwOrientation) {
   // The host covers the strip as a real parent does: the looks that show
   // their window background paint the host's client area behind the strip.
   CWnd* pParent = CaseParent();
+  if (pParent->GetSafeHwnd() == NULL) return p.CouldNotMake("the strips' parent window");
   pParent->SetWindowPos(NULL, 0, 0, rc.Width(), rc.Height(),
                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   CaseStrip<TStrip> strip;
   if (!strip.Create(pParent, CRect(0, 0, rc.Width(), rc.Height()), 1,
                     WS_CHILD | WS_VISIBLE, dwStyle))
-    return;
+    return p.CouldNotMake("the tab strip");
   FillStrip(strip, state);
   strip.RefreshStrip(true);
   if (state == kScrolled) strip.ScrollItems(strip.GetScrollMax() / 2, false);

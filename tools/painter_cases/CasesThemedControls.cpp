@@ -46,7 +46,7 @@ PAINTER_CASES(ThemedControls) {
            {"normal", "hovered", "pushed", "default", "disabled"}, CSize(90, 26),
            [](const Paint& p) {
              static CExtButton* pButton = MakeHosted<CExtButton>("BUTTON", "&Start", 0);
-             if (pButton == NULL) return;
+             if (pButton == NULL) return p.CouldNotMake("the push button");
              const int s = p.nState;
              SetEnabled(pButton, s != 4);
              pButton->m_nButtonType = s == 3 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
@@ -59,7 +59,7 @@ PAINTER_CASES(ThemedControls) {
   AddCase({"Themed controls", "split button with a menu", "CExtButton",
            {"normal", "main part pushed", "arrow pushed"}, CSize(100, 26), [](const Paint& p) {
              static CExtButton* pButton = MakeHosted<CExtButton>("BUTTON", "Options", 0);
-             if (pButton == NULL) return;
+             if (pButton == NULL) return p.CouldNotMake("the split button");
              if (!pButton->HasDropDownMenu()) {
                CMenu menu;
                menu.CreatePopupMenu();
@@ -80,7 +80,7 @@ PAINTER_CASES(ThemedControls) {
            {"unchecked", "checked", "indeterminate", "hovered", "pressed", "disabled, checked"},
            CSize(110, 20), [](const Paint& p) {
              static CExtCheckBox* pBox = MakeHosted<CExtCheckBox>("BUTTON", "Check box", BS_AUTO3STATE);
-             if (pBox == NULL) return;
+             if (pBox == NULL) return p.CouldNotMake("the check box");
              const int s = p.nState;
              SetEnabled(pBox, s != 5);
              pBox->SendMessage(BM_SETCHECK, s == 1 || s == 5 ? 1 : s == 2 ? 2 : 0, 0);
@@ -94,7 +94,7 @@ PAINTER_CASES(ThemedControls) {
            {"unchecked", "checked", "hovered"}, CSize(110, 20), [](const Paint& p) {
              static CExtCheckBox* pBox =
                  MakeHosted<CExtCheckBox>("BUTTON", "Radio button", BS_AUTORADIOBUTTON);
-             if (pBox == NULL) return;
+             if (pBox == NULL) return p.CouldNotMake("the radio button");
              pBox->SendMessage(BM_SETCHECK, p.nState == 1 ? 1 : 0, 0);
              pBox->m_dwButtonState = BYTE(kIdle | (p.nState == 2 ? CExtButton::STATE_HOVER : 0));
              PrintInto(p, pBox);
@@ -104,7 +104,7 @@ PAINTER_CASES(ThemedControls) {
            {"normal", "hovered", "visited", "disabled"}, CSize(120, 20), [](const Paint& p) {
              static CExtHyperLinkButton* pLink =
                  MakeHosted<CExtHyperLinkButton>("BUTTON", "www.example.com", 0);
-             if (pLink == NULL) return;
+             if (pLink == NULL) return p.CouldNotMake("the hyperlink button");
              const int s = p.nState;
              SetEnabled(pLink, s != 3);
              pLink->m_dwUnderlineOptions = CExtHyperLinkButton::UNDERLINE_HOVER;
@@ -120,7 +120,7 @@ PAINTER_CASES(ThemedControls) {
            CSize(120, 32), [](const Paint& p) {
              static CExtLabel* pLabel =
                  MakeHosted<CExtLabel>("STATIC", "Choose the colour you like most", SS_LEFT);
-             if (pLabel == NULL) return;
+             if (pLabel == NULL) return p.CouldNotMake("the label");
              const int s = p.nState;
              SetEnabled(pLabel, s != 2);
              pLabel->ModifyStyle(SS_TYPEMASK, s == 1 ? SS_CENTER : SS_LEFT);
@@ -131,7 +131,7 @@ PAINTER_CASES(ThemedControls) {
            {"themed", "centred caption", "no caption", "etched", "rounded", "header band"},
            CSize(120, 60), [](const Paint& p) {
              static CExtGroupBox* pBox = MakeHosted<CExtGroupBox>("BUTTON", "Group", BS_GROUPBOX);
-             if (pBox == NULL) return;
+             if (pBox == NULL) return p.CouldNotMake("the group box");
              const int s = p.nState;
              const int kStyles[] = {CExtGroupBox::FRAME_STYLE_THEMED, CExtGroupBox::FRAME_STYLE_THEMED,
                                     CExtGroupBox::FRAME_STYLE_THEMED, CExtGroupBox::FRAME_STYLE_ETCHED,
@@ -148,7 +148,7 @@ PAINTER_CASES(ThemedControls) {
            CSize(110, 24), [](const Paint& p) {
              static CExtEdit* pEdit = MakeHosted<CExtEdit>("EDIT", "Some text", ES_AUTOHSCROLL,
                                                            WS_EX_CLIENTEDGE);
-             if (pEdit == NULL) return;
+             if (pEdit == NULL) return p.CouldNotMake("the edit");
              const int s = p.nState;
              SetEnabled(pEdit, s != 3);
              pEdit->SetReadOnly(s == 2);
@@ -160,7 +160,7 @@ PAINTER_CASES(ThemedControls) {
            {"normal", "up hovered", "up pressed", "down pressed", "horizontal", "disabled"},
            CSize(18, 32), [](const Paint& p) {
              static CExtSpinWnd* pSpin = MakeHosted<CExtSpinWnd>(UPDOWN_CLASSA, "", 0);
-             if (pSpin == NULL) return;
+             if (pSpin == NULL) return p.CouldNotMake("the spin button");
              const int s = p.nState;
              SetEnabled(pSpin, s != 5);
              if (s == 4)
@@ -179,7 +179,7 @@ PAINTER_CASES(ThemedControls) {
            CSize(120, 32), [](const Paint& p) {
              static CExtSliderWnd* pSlider =
                  MakeHosted<CExtSliderWnd>(TRACKBAR_CLASSA, "", TBS_AUTOTICKS);
-             if (pSlider == NULL) return;
+             if (pSlider == NULL) return p.CouldNotMake("the slider");
              const int s = p.nState;
              pSlider->SetRange(0, 10, FALSE);
              pSlider->SetTicFreq(2);
@@ -197,7 +197,7 @@ PAINTER_CASES(ThemedControls) {
            {"check boxes", "three states", "radio marks"}, CSize(120, 60), [](const Paint& p) {
              static CExtCheckListWnd* pList = MakeHosted<CExtCheckListWnd>(
                  "LISTBOX", "", LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT);
-             if (pList == NULL) return;
+             if (pList == NULL) return p.CouldNotMake("the check list");
              if (pList->GetCount() == 0) {
                pList->AddString("Red");
                pList->AddString("Green");

@@ -99,6 +99,11 @@ struct ToolBarWindows {
     bar.m_pDockBar = &dockBar;
     bar.m_dwStyle = dwStyle;
   }
+  bool IsMade() const {
+    return frame.m_hWnd != NULL && top.m_hWnd != NULL && left.m_hWnd != NULL && topBar.m_hWnd != NULL &&
+           leftBar.m_hWnd != NULL && mini.m_hWnd != NULL && floatDockBar.m_hWnd != NULL &&
+           floatBar.m_hWnd != NULL;
+  }
 };
 
 ToolBarWindows& Windows() {
@@ -113,11 +118,12 @@ ToolBarWindows& Windows() {
 template <class F>
 void PaintBar(const Paint& p, CExtToolControlBar& bar, const std::vector<UINT>& ids, F setup,
               bool bFill = false) {
+  ToolBarWindows& w = Windows();
+  if (!w.IsMade()) return p.CouldNotMake("the tool bars' windows");
   CRect rc(p.rc);
   rc.NormalizeRect();
   const int cx = std::max<int>(rc.Width(), 1), cy = std::max<int>(rc.Height(), 1);
   const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
-  ToolBarWindows& w = Windows();
   ::SetWindowPos(w.frame.m_hWnd, NULL, 0, 0, cx * 2, cy * 2, nFlags);
   if (bar.m_pDockBar != NULL) ::SetWindowPos(bar.m_pDockBar->m_hWnd, NULL, 0, 0, cx, cy, nFlags);
   bar.ClearButtons();
@@ -264,7 +270,7 @@ void AddCustomizeCases() {
                  ::GetModuleHandleA(NULL), MAKEINTRESOURCEA(kIds[p.nState]), IMAGE_CURSOR, 32, 32,
                  LR_DEFAULTCOLOR));
              p.dc.FillSolidRect(&p.rc, RGB(255, 255, 255));
-             if (hCursor == NULL) return;
+             if (hCursor == NULL) return p.CouldNotMake("the cursor");
              ::DrawIconEx(p.dc.GetSafeHdc(), p.rc.left + 4, p.rc.top + 4, hCursor, 32, 32, 0, NULL,
                           DI_NORMAL);
              ::DestroyCursor(hCursor);
@@ -323,6 +329,8 @@ void AddFieldCases() {
   AddCase({"Tool bars", "text, combo and date fields", "DoPaint",
            {"normal", "hovered", "editing", "dropped down", "disabled"}, CSize(330, 30),
            [](const Paint& p) {
+             if (p.nState == 2 && EditorStandIn().GetSafeHwnd() == NULL)
+               return p.CouldNotMake("the editor's stand-in");
              CExtToolControlBar& bar = Windows().topBar;
              PaintBar(p, bar, {}, [&] {
                auto* pText = new CExtBarTextFieldButton(false, 90, &bar, kField);
@@ -467,6 +475,10 @@ void DrawListItems(CDC& dc, CExtPopupMenuWnd& popup, CExtPopupUndoRedoListBox& l
 // the first actions selected: the popup paints its frame and information
 // line and the list its items into the picture, as they paint on the screen.
 void MakeUndoList(CDC& dc, CSize size, int nState) {
+  if (!Windows().IsMade()) {
+    PictureFailed("the tool bars' windows could not be made");
+    return;
+  }
   CExtToolControlBar& bar = Windows().topBar;
   CExtBarUndoRedoButton* pButton = NewUndoButton(bar, kIcon + 7);
   SetButtons(bar, {pButton});
@@ -610,6 +622,10 @@ void MakeFieldInCustomizeMode(CDC& dc, CSize size, int nState) {
   CExtPaintManager* pPM = g_PaintManager.GetManager();
   if (pPM == NULL) {
     PictureFailed("no look is installed");
+    return;
+  }
+  if (!Windows().IsMade()) {
+    PictureFailed("the tool bars' windows could not be made");
     return;
   }
   CExtToolControlBar& bar = Windows().topBar;

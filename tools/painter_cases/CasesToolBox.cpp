@@ -69,7 +69,7 @@ struct ToolBoxSample {
 void PaintToolBox(const Paint& p) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
   static ToolBoxSample sample;
-  if (!sample.bReady) return;
+  if (!sample.bReady) return p.CouldNotMake("the tool box");
   CaseToolBox& box = sample.box;
   const DWORD dwTree = CExtToolBoxWnd::STYLE_TREE_MODE | CExtToolBoxWnd::STYLE_TREE_SCROLL_BAR;
   box.ModifyToolBoxStyle(p.nState == 1 ? dwTree : 0, p.nState == 1 ? 0 : dwTree, false);

@@ -117,7 +117,7 @@ struct TreeSample {
 void PaintTreeOutline(const Paint& p) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
   static TreeSample sample;
-  if (!sample.bReady) return;
+  if (!sample.bReady) return p.CouldNotMake("the tree grid");
   CExtTreeGridWnd& grid = sample.grid;
   grid.m_iconExpanded.Empty();
   grid.m_iconCollapsed.Empty();
@@ -175,7 +175,7 @@ struct ReportSample {
 void PaintReportHeaders(const Paint& p) {
   if (p.rc.Width() < 1 || p.rc.Height() < 1 || p.rc.Width() > 1000 || p.rc.Height() > 1000) return;
   static ReportSample sample;
-  if (!sample.bReady) return;
+  if (!sample.bReady) return p.CouldNotMake("the report grid");
   sample.grid.SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
   sample.grid.UpdateScrollBars();
   PrintGrid(p, sample.grid);
@@ -266,7 +266,8 @@ bool SensibleCell(const Paint& p) {
 void PaintReportGroupRows(const Paint& p) {
   if (!SensibleCell(p)) return;
   ReportViewsSample& sample = ReportViews();
-  if (!sample.bReady || !sample.Group(2)) return;
+  if (!sample.bReady) return p.CouldNotMake("the report grid");
+  if (!sample.Group(2)) return p.Failed("the report could not be grouped");
   sample.grid.ClearSelection(false, false);
   sample.grid.SetFocusedCell(CPoint(-1, -1), false, false, false, false);
   if (p.nState == 0) {
@@ -285,7 +286,8 @@ void PaintReportGroupRows(const Paint& p) {
 void PaintReportSelection(const Paint& p) {
   if (!SensibleCell(p)) return;
   ReportViewsSample& sample = ReportViews();
-  if (!sample.bReady || !sample.Group(1)) return;
+  if (!sample.bReady) return p.CouldNotMake("the report grid");
+  if (!sample.Group(1)) return p.Failed("the report could not be grouped");
   CGalleryReport& grid = sample.grid;
   grid.m_bFocus = p.nState == 0;
   const LONG nRow = grid.GetNodeShownRow(sample.items[0]);
@@ -327,10 +329,13 @@ void PrintRegionWindow(const Paint& p, HWND hWnd, CPoint ptAt) {
 void PaintReportGroupBox(const Paint& p) {
   if (!SensibleCell(p)) return;
   ReportViewsSample& sample = ReportViews();
-  if (!sample.bReady || !sample.Group(p.nState == 0 ? 0 : 2)) return;
+  if (!sample.bReady) return p.CouldNotMake("the report grid");
+  if (!sample.Group(p.nState == 0 ? 0 : 2)) return p.Failed("the report could not be grouped");
   sample.grid.ShowGroupArea(true);
   CExtReportGridGroupAreaWnd* pArea = TREEGRID_DOWNCAST(CExtReportGridGroupAreaWnd, sample.grid.GetGroupArea());
-  if (pArea != NULL && pArea->GetSafeHwnd() != NULL) {
+  if (pArea == NULL || pArea->GetSafeHwnd() == NULL) {
+    p.CouldNotMake("the group-by box");
+  } else {
     pArea->SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     PrintGrid(p, *pArea);
     CPoint ptDrop;
@@ -369,11 +374,14 @@ namespace painter_cases {
 void PrintReportGroupBand(const Paint& p, bool bEmptyText) {
   if (!SensibleCell(p)) return;
   ReportViewsSample& sample = ReportViews();
-  if (!sample.bReady || !sample.Group(0)) return;
+  if (!sample.bReady) return p.CouldNotMake("the report grid");
+  if (!sample.Group(0)) return p.Failed("the report could not be grouped");
   sample.grid.m_bNoEmptyText = !bEmptyText;
   sample.grid.ShowGroupArea(true);
   CWnd* pArea = sample.grid.GetGroupArea();
-  if (pArea != NULL && pArea->GetSafeHwnd() != NULL) {
+  if (pArea == NULL || pArea->GetSafeHwnd() == NULL) {
+    p.CouldNotMake("the group-by box");
+  } else {
     pArea->SetWindowPos(NULL, 0, 0, p.rc.Width(), p.rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     PrintGrid(p, *pArea);
   }
@@ -389,10 +397,10 @@ namespace {
 void PaintReportChooserList(const Paint& p) {
   if (!SensibleCell(p)) return;
   ReportViewsSample& sample = ReportViews();
-  if (!sample.bReady) return;
+  if (!sample.bReady) return p.CouldNotMake("the report grid");
   CExtReportGridColumnChooserWnd* pList =
       TREEGRID_DOWNCAST(CExtReportGridColumnChooserWnd, sample.grid.GetColumnChooser());
-  if (pList == NULL || pList->GetSafeHwnd() == NULL) return;
+  if (pList == NULL || pList->GetSafeHwnd() == NULL) return p.CouldNotMake("the field chooser");
   pList->FillFromCategory(p.nState == 0 ? "Mail" : NULL);
   CWnd* pFrame = pList->GetParent();
   if (pFrame != NULL && pFrame->GetSafeHwnd() != sample.grid.GetSafeHwnd()) {

@@ -149,6 +149,8 @@ void Paint::Failed(const std::string& strReason) const {
     *pFailure = strReason;
 }
 
+void Paint::CouldNotMake(const char* pszWhat) const { Failed(std::string(pszWhat) + " could not be made"); }
+
 void PictureFailed(const std::string& strReason) {
   if (g_pMakingFailure == nullptr)
     std::fprintf(stderr, "painter cases: %s\n", strReason.c_str());

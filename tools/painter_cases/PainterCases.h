@@ -65,6 +65,11 @@ struct Paint {
   // fails with the reason, and what it painted is not measured. Without a
   // check the reason goes to stderr.
   void Failed(const std::string& strReason) const;
+  // Fails the case because a window (or an image) it paints for could not
+  // be made: CouldNotMake("the ribbon page") fails it with "the ribbon page
+  // could not be made". A case whose windows are made once and kept fails
+  // so at every paint.
+  void CouldNotMake(const char* pszWhat) const;
 };
 
 // One row of a sheet: one element, painted in each of its states (columns).

@@ -1,22 +1,28 @@
 // A painter case that cannot show the state it names fails, with its
 // reason, in the legibility check and in the smoke test alike, and nothing
 // is measured in its place: a step that gives up waiting for its popup, the
-// grid's real header drag ended before its picture was taken, a popup or
-// frame window that could not be made, and a window whose painting never
-// settles.
+// grid's real header drag ended before its picture was taken, a window the
+// case needs that could not be made (a popup, a picture's frame, a window
+// made for each paint or once for the run), and a window that keeps
+// posting to itself.
 
 #include "tools/painter_cases/Legibility.h"
 #include "tools/painter_cases/PainterCases.h"
 #include "tools/painter_cases/TimedStep.h"
 
+#include "classlib/CFrameWnd.h"
 #include "uilib/dialogs/CExtContentExpandWnd.h"
+#include "uilib/docking/CExtDynAutoHideArea.h"
 #include "uilib/grid/CExtGridWnd.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/toolbars/CExtPopupListBoxMenuWnd.h"
 #include "uilib/toolbars/CExtPopupUndoRedoMenuWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,6 +142,23 @@ class PainterCaseFailureTest : public ::testing::Test {
     EXPECT_EQ(0, m_legibility.nMarks);
     EXPECT_EQ(std::vector<std::string>({Named(c) + ": not painted: " + strReason}), m_smoke.problems);
   }
+  // A case whose windows of one kind a creation hook refuses.
+  struct Refusal {
+    const char* pszElement;
+    const char* pszState;
+    bool (*pfnRefused)(HWND);
+    const char* pszReason;
+  };
+  void CheckRefused(const Refusal& row) {
+    const painter_cases::Case c = OneState(row.pszElement, row.pszState);
+    if (c.states.empty()) return;
+    RefuseWindows::s_pfnRefused = row.pfnRefused;
+    const HHOOK hHook = ::SetWindowsHookExA(WH_CBT, &RefuseWindows::Hook, NULL, ::GetCurrentThreadId());
+    ASSERT_TRUE(hHook != NULL);
+    Check(c, [] {});
+    ::UnhookWindowsHookEx(hHook);
+    ExpectFailed(c, row.pszReason);
+  }
   std::string Named(const painter_cases::Case& c) const {
     return m_strLook + " / " + c.family + ": " + c.element + " (" + c.operation + ") [" + c.states[0] + "]";
   }
@@ -196,12 +219,7 @@ TEST_F(PainterCaseFailureTest, AHeaderDragEndedBeforeItsPictureFailsItsCase) {
 }
 
 TEST_F(PainterCaseFailureTest, ACaseWhoseWindowCouldNotBeMadeFailsItsCase) {
-  const struct {
-    const char* pszElement;
-    const char* pszState;
-    bool (*pfnRefused)(HWND);
-    const char* pszReason;
-  } kRows[] = {
+  const Refusal kRows[] = {
       {"undo list with its information line", "three selected", &OfObject<CExtPopupUndoRedoMenuWnd>,
        "the undo list did not open"},
       {"field in customize mode", "right edge dragged",
@@ -215,19 +233,31 @@ TEST_F(PainterCaseFailureTest, ACaseWhoseWindowCouldNotBeMadeFailsItsCase) {
       {"report group-by box", "drop marker",
        [](HWND hWnd) { return OfClass(hWnd, CExtContentExpandWnd::g_szClassName); },
        "the drop marker did not show"},
+      // A picture's own window, and a window made for each paint.
+      {"File button", "normal", &OfObject<CFrameWnd>, "the ribbon's frame could not be made"},
+      {"strip at the top", "two bars", &OfObject<CExtDynAutoHideArea>,
+       "the auto-hide strip could not be made"},
   };
-  for (const auto& row : kRows) {
+  for (const Refusal& row : kRows) {
     SCOPED_TRACE(row.pszElement);
-    const painter_cases::Case c = OneState(row.pszElement, row.pszState);
-    if (c.states.empty()) continue;
-    RefuseWindows::s_pfnRefused = row.pfnRefused;
-    const HHOOK hHook = ::SetWindowsHookExA(WH_CBT, &RefuseWindows::Hook, NULL, ::GetCurrentThreadId());
-    ASSERT_TRUE(hHook != NULL);
-    Check(c, [] {});
-    ::UnhookWindowsHookEx(hHook);
-    ExpectFailed(c, row.pszReason);
+    CheckRefused(row);
     painter_cases::ForgetPictures();
   }
+}
+
+// Windows made once and kept for the run: the first paint makes them, so
+// the case is checked in a process of its own, where no paint came first.
+TEST_F(PainterCaseFailureTest, ACaseWhoseKeptWindowsCouldNotBeMadeFailsItsCase) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        CheckRefused({"page at four widths", "full", &OfObject<CExtRibbonPage>, "the ribbon page could not be made"});
+        // What the checks found, for the message of a failure.
+        std::fprintf(stderr, "%s%s", Lines(m_legibility.failures).c_str(), Lines(m_smoke.problems).c_str());
+        std::fflush(nullptr);
+        std::_Exit(HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // Such a window never lets the thread's queue empty, so the timers of the
