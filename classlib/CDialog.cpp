@@ -188,6 +188,9 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
 
   m_nModalResult = -1;
   m_nFlags |= WF_CONTINUEMODAL;
+  // A dialog that deletes itself in PostNcDestroy is gone when its window
+  // failed or went again here, and is touched no more.
+  const AFX_DELETION_WATCH watch(this);
   HWND hWnd = NULL;
   try {
     hWnd = AfxCreateWindowThroughHook(this, [&] {
@@ -196,10 +199,11 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
     });
   } catch (CException* e) {
     e->Delete();
-    m_nModalResult = -1;
+    if (!watch.IsDeleted())
+      m_nModalResult = -1;
   }
   // Ended (EndDialog) while it was being made: it goes again.
-  if (hWnd != NULL && !(m_nFlags & WF_CONTINUEMODAL)) {
+  if (hWnd != NULL && !watch.IsDeleted() && !(m_nFlags & WF_CONTINUEMODAL)) {
     ::DestroyWindow(hWnd);
     hWnd = NULL;
   }
@@ -211,6 +215,8 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
     ::GlobalUnlock(hStripped);
     ::GlobalFree(hStripped);
   }
+  if (watch.IsDeleted())
+    return FALSE;
   FreeOleItems();  // unused when the dialog was never initialised
   if (m_bOleControlsFailed) {
     m_bOleControlsFailed = FALSE;

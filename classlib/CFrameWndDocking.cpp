@@ -26,11 +26,11 @@ void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
   for (const DockSide& side : kDockSides) {
     if ((dwDockStyle & side.dwAlign) == 0 || GetControlBar(side.nID) != NULL) continue;
     CDockBar* pDockBar = new CDockBar;
-    if (!pDockBar->Create(this, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
-                                    side.dwStyle,
-                          side.nID)) {
-      // A window that was never made never reaches PostNcDestroy.
-      delete pDockBar;
+    if (!AfxCreateOrDelete(pDockBar, [&] {
+          return pDockBar->Create(
+              this, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | side.dwStyle,
+              side.nID);
+        })) {
       TRACE("frame: a dock bar could not be made\n");
       return;
     }

@@ -6,6 +6,7 @@
 #include "classlib/CHandleMap.h"
 #include "classlib/CWinApp.h"
 
+#include <atomic>
 #include <cstdio>
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
@@ -52,7 +53,37 @@ CWnd::CWnd()
     : m_hWnd(NULL), m_hWndOwner(NULL), m_nFlags(0), m_pfnSuper(NULL), m_nModalResult(0),
       m_pCtrlSite(NULL), m_pCtrlCont(NULL) {}
 
+namespace {
+
+thread_local AFX_DELETION_WATCH* t_pDeletionWatch = NULL;
+// The watches alive on every thread. An object looks for its watch only
+// while there are any, so the objects deleted at exit, when a thread's
+// storage may be gone, never look.
+std::atomic<int> g_nDeletionWatches(0);
+
+}  // namespace
+
+AFX_DELETION_WATCH::AFX_DELETION_WATCH(const CWnd* pWnd)
+    : m_pWnd(pWnd), m_bDeleted(FALSE), m_pOuter(t_pDeletionWatch) {
+  t_pDeletionWatch = this;
+  ++g_nDeletionWatches;
+}
+
+AFX_DELETION_WATCH::~AFX_DELETION_WATCH() {
+  t_pDeletionWatch = m_pOuter;
+  --g_nDeletionWatches;
+}
+
+void AFX_DELETION_WATCH::NoteDeleted(const CWnd* pWnd) {
+  if (g_nDeletionWatches.load(std::memory_order_relaxed) == 0)
+    return;
+  for (AFX_DELETION_WATCH* pWatch = t_pDeletionWatch; pWatch != NULL; pWatch = pWatch->m_pOuter)
+    if (pWatch->m_pWnd == pWnd)
+      pWatch->m_bDeleted = TRUE;
+}
+
 CWnd::~CWnd() {
+  AFX_DELETION_WATCH::NoteDeleted(this);
   if (m_hWnd != NULL && this != &wndTop && this != &wndBottom && this != &wndTopMost &&
       this != &wndNoTopMost) {
     // The window outlived its object: destroy it now so that no message
@@ -168,8 +199,7 @@ namespace {
 // before, and an object whose window the system refused after the hook gave
 // it to the object let go of it. A creation hook's refusal frees the window
 // without WM_NCDESTROY, which left the object attached to a handle that is
-// gone; it is now as an object whose window was never made, still its
-// caller's to create again or delete.
+// gone; it is now as an object whose window was never made.
 void EndCreationThroughHook(CWnd* pWnd, HWND hWnd, HWND hWndOuter) {
   AFX_THREAD_STATE* pState = AfxGetThreadState();
   const HWND hWndAttached = pState->m_hWndInitAttached;
@@ -184,6 +214,9 @@ void EndCreationThroughHook(CWnd* pWnd, HWND hWnd, HWND hWndOuter) {
       CWnd::FromHandlePermanent(hWndAttached) == pWnd) {
     *pWnd->GetSuperWndProcAddr() = NULL;  // the next window may be of another class
     pWnd->Detach();
+    // Its window went without WM_NCDESTROY: the clean-up that message brings
+    // comes here, so that this way of failing ends as the others do.
+    pWnd->PostNcDestroy();
   }
 }
 
@@ -205,6 +238,29 @@ HWND AFXAPI AfxCreateWindowThroughHook(CWnd* pWnd, const std::function<HWND()>& 
   }
   EndCreationThroughHook(pWnd, hWnd, hWndOuter);
   return hWnd;
+}
+
+BOOL AFXAPI AfxCreateOrDelete(CWnd* pWnd, const std::function<BOOL()>& fnCreate) {
+  ASSERT(pWnd != NULL);
+  AFX_DELETION_WATCH watch(pWnd);
+  // Runs while the watch still sees the object go: a window destroyed here
+  // may take its object with it.
+  const auto freeIfLeft = [&] {
+    if (!watch.IsDeleted() && pWnd->GetSafeHwnd() != NULL)
+      pWnd->DestroyWindow();
+    if (!watch.IsDeleted())
+      delete pWnd;
+  };
+  BOOL bMade = FALSE;
+  try {
+    bMade = fnCreate();
+  } catch (...) {
+    freeIfLeft();
+    throw;
+  }
+  if (!bMade)
+    freeIfLeft();
+  return bMade;
 }
 
 // Window procedure ----------------------------------------------------------------

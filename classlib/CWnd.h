@@ -178,6 +178,15 @@ class CWnd : public CCmdTarget {
   static const MSG* PASCAL GetCurrentMessage();
 
 // Operations: creation and destruction
+  // A creation that fails ends as a destroyed window ends: PostNcDestroy
+  // runs exactly once, from WM_NCDESTROY when the window got that far, else
+  // from the creation itself (PreCreateWindow refused, the system made no
+  // window, a creation hook refused it). An object that deletes itself there
+  // is gone when Create answers FALSE, and its creator never deletes it; any
+  // other object is left without a handle, its creator's to create again or
+  // delete. A Create of a derived class keeps to this. A creator that made
+  // the object with new and cannot tell which it is hands the creation to
+  // AfxCreateOrDelete.
   virtual BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
                       const RECT& rect, CWnd* pParentWnd, UINT nID,
                       CCreateContext* pContext = NULL);
@@ -489,11 +498,35 @@ void AFXAPI AfxHookWindowCreate(CWnd* pWnd);
 // Removes the hook; FALSE when no window was created for it.
 BOOL AFXAPI AfxUnhookWindowCreate();
 // Makes pWnd's window through the hook: fnCreate asks the system for it
-// and answers the window. When none comes of it, pWnd holds no handle:
-// PostNcDestroy ran when the hook never saw the window or WM_NCDESTROY came;
-// a window refused without WM_NCDESTROY (a creation hook's refusal) leaves
-// it detached and its caller's.
+// and answers the window. When none comes of it, pWnd holds no handle and
+// PostNcDestroy has run once, however the window was refused (see
+// CWnd::Create).
 HWND AFXAPI AfxCreateWindowThroughHook(CWnd* pWnd, const std::function<HWND()>& fnCreate);
+// Makes the window of pWnd, an object its caller made with new, through
+// fnCreate (one of its Create functions); TRUE when it was made. Otherwise,
+// or when fnCreate throws, the object is gone, freed exactly once: by its
+// own PostNcDestroy when it deletes itself there, else here, its window
+// destroyed first when a Create of its own gave up after making it.
+BOOL AFXAPI AfxCreateOrDelete(CWnd* pWnd, const std::function<BOOL()>& fnCreate);
+// Tells, on this thread, whether an object was deleted while the watch
+// lived: a creation that fails may take an object that deletes itself in
+// PostNcDestroy with it, and the code after it must not touch it then.
+// Watches nest.
+class AFX_DELETION_WATCH {
+ public:
+  explicit AFX_DELETION_WATCH(const CWnd* pWnd);
+  ~AFX_DELETION_WATCH();
+  AFX_DELETION_WATCH(const AFX_DELETION_WATCH&) = delete;
+  AFX_DELETION_WATCH& operator=(const AFX_DELETION_WATCH&) = delete;
+  BOOL IsDeleted() const { return m_bDeleted; }
+
+ private:
+  friend class CWnd;
+  static void NoteDeleted(const CWnd* pWnd);  // from the destructor
+  const CWnd* const m_pWnd;
+  BOOL m_bDeleted;
+  AFX_DELETION_WATCH* const m_pOuter;
+};
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 WNDPROC AFXAPI AfxGetAfxWndProc();
 // Calls pWnd->WindowProc with the thread's last sent message set, catching
