@@ -224,9 +224,8 @@ bool CExtPopupMenuWnd::MENUITEMDATA::CreateInplaceEdit(CExtPopupMenuWnd* pPopup,
                                                m_pfnInplaceCommit, m_pfnInplaceHook,
                                                m_lParamInplaceCookie);
   m_pInplaceWnd = pEdit;
-  if (!pEdit->Create(pPopup, rcEdit, m_nCmdID)) {
+  if (!AfxCreateOrDelete(pEdit, [&] { return pEdit->Create(pPopup, rcEdit, m_nCmdID); })) {
     m_pInplaceWnd = NULL;
-    delete pEdit;
     return false;
   }
   return true;

@@ -205,10 +205,8 @@ CWnd* CExtBarTextFieldButton::CreateEditor() {
   if (m_pBar == NULL || !::IsWindow(m_pBar->GetSafeHwnd())) return NULL;
   auto* pEdit = new CInPlaceEditWnd(this, &m_sEditText, &VerifyThroughButton, &HookThroughButton,
                                     this);
-  if (!pEdit->Create()) {
+  if (!AfxCreateOrDelete(pEdit, [pEdit] { return pEdit->Create(); })) {
     m_sEditText.Empty();
-    // Never made a window: the editor is still the caller's to delete.
-    if (pEdit->GetSafeHwnd() == NULL) delete pEdit;
     return NULL;
   }
   return pEdit;

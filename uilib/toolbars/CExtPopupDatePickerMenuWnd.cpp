@@ -55,12 +55,12 @@ HWND CExtPopupDatePickerMenuWnd::CreateInnerControl(const RECT* prcControl) {
   pPicker->m_hWndInitTarget = GetCmdReceiverHWND();
   pPicker->m_nOptions |= CExtDatePickerWnd::OPTION_AUTO_DELETE;
   const CRect rc = prcControl != NULL ? CRect(*prcControl) : GetControlRect();
-  if (!pPicker->Create(this, rc, UINT(-1), m_sizeMonthGrid.cx, m_sizeMonthGrid.cy,
-                       m_sizeMonthGrid.cx, m_sizeMonthGrid.cy, m_dwWindowStyle,
-                       m_dwDatePickerStyle)) {
-    if (pPicker->GetSafeHwnd() == NULL) delete pPicker;
+  if (!AfxCreateOrDelete(pPicker, [&] {
+        return pPicker->Create(this, rc, UINT(-1), m_sizeMonthGrid.cx, m_sizeMonthGrid.cy,
+                               m_sizeMonthGrid.cx, m_sizeMonthGrid.cy, m_dwWindowStyle,
+                               m_dwDatePickerStyle);
+      }))
     return NULL;
-  }
   if (IsRightToLeft()) pPicker->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
   return pPicker->m_hWnd;
 }

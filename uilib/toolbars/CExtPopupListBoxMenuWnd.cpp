@@ -395,10 +395,10 @@ HWND CExtPopupListBoxMenuWnd::CreateInnerControl(const RECT* prcControl) {
   pList->m_pCbListBoxItemMeasure = m_pCbListBoxItemMeasure;
   pList->m_pListBoxItemCookie = m_pListBoxItemCookie;
   pList->m_lParamCookie = m_lParamCookie;
-  if (!pList->Create(m_dwListBoxStyles, *prcControl, this, UINT(-1))) {
-    if (pList->GetSafeHwnd() == NULL) delete pList;
+  if (!AfxCreateOrDelete(pList, [&] {
+        return pList->Create(m_dwListBoxStyles, *prcControl, this, UINT(-1));
+      }))
     return NULL;
-  }
   if (IsRightToLeft()) pList->ModifyStyleEx(0, WS_EX_LAYOUTRTL, SWP_FRAMECHANGED);
   return pList->GetSafeHwnd();
 }

@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "tests/support/RefuseWindowCreation.h"
 #include "tests/uilib/menus/MenuTestSupport.h"
+#include "uilib/menus/CExtPopupMenuInplaceEdit.h"
 #include "tests/uilib/painters/ScreenshotLooks.h"
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
@@ -38,6 +40,16 @@ class InplaceEditTest : public testing::Test {
   // "&Open", "&Save" (disabled) and the field "&Name" bound to m_sBound;
   // tracked at the receiver's corner, then the field's edit is clicked.
   CExtPopupMenuWnd* OpenAndClickTheField() {
+    CExtPopupMenuWnd* pPopup = Open();
+    if (pPopup == NULL) return NULL;
+    m_hWndEdit = EditOf(pPopup);
+    if (m_hWndEdit == NULL) return NULL;
+    input::Click(EditCenter(pPopup));
+    if (!WaitFor([this] { return ::GetFocus() == m_hWndEdit && ::IsWindowVisible(m_hWndEdit); }))
+      return NULL;
+    return pPopup;
+  }
+  CExtPopupMenuWnd* Open() {
     input::MoveTo(m_receiver.Inside(300, 220));
     CExtPopupMenuWnd* pPopup = new CExtPopupMenuWnd;
     const POINT pt = m_receiver.Inside(10, 10);
@@ -57,11 +69,6 @@ class InplaceEditTest : public testing::Test {
       return NULL;
     }
     if (!WaitOpened()) return NULL;
-    m_hWndEdit = EditOf(pPopup);
-    if (m_hWndEdit == NULL) return NULL;
-    input::Click(EditCenter(pPopup));
-    if (!WaitFor([this] { return ::GetFocus() == m_hWndEdit && ::IsWindowVisible(m_hWndEdit); }))
-      return NULL;
     return pPopup;
   }
   static HWND EditOf(CExtPopupMenuWnd* pPopup) {
@@ -118,6 +125,20 @@ TEST_F(InplaceEditTest, TheEditIsMadeHiddenWithTheWindowAndShownByAClick) {
   ::GetClientRect(m_hWndEdit, &rcClient);
   EXPECT_EQ(rcWindow.right - rcWindow.left - 1, rcClient.right);
   EXPECT_EQ(rcWindow.bottom - rcWindow.top - 3, rcClient.bottom);
+}
+
+// An edit whose window could not be made deleted itself: the menu neither
+// deletes it again nor keeps it, and opens without it.
+TEST_F(InplaceEditTest, AnEditThatCouldNotBeMadeIsFreedOnceAndTheMenuOpensWithoutIt) {
+  testing_support::ExpectFailedWindowsFreedOnce<CExtPopupMenuWnd::CInPlaceEditWnd>(
+      [this](const testing_support::RefuseWindowCreation& refuse) {
+        CExtPopupMenuWnd* pPopup = Open();
+        ASSERT_NE(nullptr, pPopup);
+        EXPECT_FALSE(refuse.Objects().empty());
+        EXPECT_EQ(nullptr, EditOf(pPopup));
+        CExtPopupMenuWnd::CancelMenuTracking();
+        EXPECT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+      });
 }
 
 TEST_F(InplaceEditTest, RefusedCharacterLeavesTextAndCaretAndEnterCommits) {
