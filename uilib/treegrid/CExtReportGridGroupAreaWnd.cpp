@@ -45,9 +45,9 @@ bool CExtReportGridGroupAreaWnd::RegisterGroupAreaClass() {
 bool CExtReportGridGroupAreaWnd::Create(CWnd* pParent, const RECT& rc, UINT nID, DWORD dwStyle) {
   if (!RegisterGroupAreaClass()) return false;
   m_bCreating = 1;
-  const BOOL bCreated = CWnd::Create(g_lpszClassName, NULL, dwStyle, rc, pParent, nID, NULL);
+  // An area whose window failed deleted itself (PostNcDestroy).
+  if (!CWnd::Create(g_lpszClassName, NULL, dwStyle, rc, pParent, nID, NULL)) return false;
   m_bCreating = 0;
-  if (!bCreated) return false;
   if (!InitGroupArea()) AfxThrowMemoryException();
   return true;
 }

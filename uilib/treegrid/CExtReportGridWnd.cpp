@@ -392,16 +392,13 @@ CWnd* CExtReportGridWnd::CreateGroupArea() {
   if (GetSafeHwnd() == NULL) return NULL;
   CExtReportGridGroupAreaWnd* pArea = new CExtReportGridGroupAreaWnd(this);
   try {
-    if (pArea->Create(this, CRect(0, 0, 0, 0), IDC_GROUP_AREA, WS_CHILD | WS_CLIPSIBLINGS)) return pArea;
+    if (AfxCreateOrDelete(pArea, [&] {
+          return pArea->Create(this, CRect(0, 0, 0, 0), IDC_GROUP_AREA, WS_CHILD | WS_CLIPSIBLINGS);
+        }))
+      return pArea;
   } catch (CException* e) {
     e->Delete();
-    // A made window deletes its object when it goes.
-    if (pArea->GetSafeHwnd() != NULL) {
-      pArea->DestroyWindow();
-      return NULL;
-    }
   }
-  delete pArea;
   return NULL;
 }
 
@@ -409,20 +406,16 @@ CWnd* CExtReportGridWnd::CreateColumnChooserList() {
   if (GetSafeHwnd() == NULL) return NULL;
   CExtReportGridColumnChooserWnd* pList = new CExtReportGridColumnChooserWnd(this);
   try {
-    if (pList->Create(this, CRect(0, 0, 0, 0), IDC_COLUMN_CHOOSER, 0,
-                      WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP)) {
+    if (AfxCreateOrDelete(pList, [&] {
+          return pList->Create(this, CRect(0, 0, 0, 0), IDC_COLUMN_CHOOSER, 0,
+                               WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP);
+        })) {
       ModifyStyleEx(0, WS_EX_CONTROLPARENT);
       return pList;
     }
   } catch (CException* e) {
     e->Delete();
-    // A made window deletes its object when it goes.
-    if (pList->GetSafeHwnd() != NULL) {
-      pList->DestroyWindow();
-      return NULL;
-    }
   }
-  // A window that failed while being made has deleted its object already.
   return NULL;
 }
 
@@ -430,14 +423,7 @@ CWnd* CExtReportGridWnd::CreateCategoryComboBox() {
   CWnd* pList = GetColumnChooser();
   if (pList == NULL || pList->GetSafeHwnd() == NULL) return NULL;
   CExtReportGridCategoryComboBox* pBox = new CExtReportGridCategoryComboBox(this);
-  if (!pBox->Create(pList, true)) {
-    if (pBox->GetSafeHwnd() != NULL) {
-      pBox->DestroyWindow();
-    } else {
-      delete pBox;
-    }
-    return NULL;
-  }
+  if (!AfxCreateOrDelete(pBox, [&] { return pBox->Create(pList, true); })) return NULL;
   pList->ModifyStyleEx(0, WS_EX_CONTROLPARENT);
   // Categories registered before the box existed are listed too.
   POSITION pos = m_mapCategories.GetStartPosition();
@@ -470,9 +456,7 @@ CWnd* CExtReportGridWnd::CreateColumnChooserFrame() {
       }
     } else if (pParent == this) {
       pFrame = new CExtReportGridColumnChooserMiniFrameWnd(this);
-      // A frame whose window was never made is deleted here; a made one
-      // deletes itself when it goes.
-      if (!pFrame->CreateChooserFrame() && pFrame->GetSafeHwnd() == NULL) delete pFrame;
+      AfxCreateOrDelete(pFrame, [pFrame] { return pFrame->CreateChooserFrame(); });
     }
   }
   RelayoutAndRedraw();
