@@ -158,13 +158,11 @@ bool CExtControlBar::InstallOuterDockBar(UINT nDockBarID, DWORD dwStyle, CFrameW
     if (!bAutoDelete) delete pExisting;
   }
   CExtDockOuterBar* pOuter = new CExtDockOuterBar;
-  if (!pOuter->Create(pFrame, dwSideStyle | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS |
-                                  WS_CLIPCHILDREN,
-                      nDockBarID)) {
-    delete pOuter;
-    return false;
-  }
-  return true;
+  return AfxCreateOrDelete(pOuter, [&] {
+           return pOuter->Create(
+               pFrame, dwSideStyle | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+               nDockBarID);
+         }) != FALSE;
 }
 
 bool CExtControlBar::FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle,

@@ -83,13 +83,13 @@ int CExtDockBar::CreateNextRing(CFrameWnd* pFrame) {
     CExtDockBar* pOuter = arrLast[i];
     if (pOuter == NULL) continue;
     CExtDockBar* pNew = new CExtDockBar(nHighest + 1);
-    if (!pNew->Create(pFrame,
-                      AlignOfSide(kRingSides[i]) | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS |
-                          WS_CLIPCHILDREN,
-                      kRingSides[i])) {
-      delete pNew;
+    if (!AfxCreateOrDelete(pNew, [&] {
+          return pNew->Create(pFrame,
+                              AlignOfSide(kRingSides[i]) | WS_CHILD | WS_VISIBLE |
+                                  WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                              kRingSides[i]);
+        }))
       continue;
-    }
     pNew->m_pOuter = pOuter;
     pOuter->m_pInner = pNew;
     pNew->m_dwStyle = pOuter->m_dwStyle;
@@ -162,13 +162,13 @@ void CExtDockBar::InsertDockRing(CFrameWnd* pFrame, int nRing) {
   for (int i = 0; i < 4; ++i) {
     CExtDockBar* pFound = arrFound[i];
     CExtDockBar* pNew = new CExtDockBar(nRing);
-    if (!pNew->Create(pFrame,
-                      AlignOfSide(kRingSides[i]) | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS |
-                          WS_CLIPCHILDREN,
-                      kRingSides[i])) {
-      delete pNew;
+    if (!AfxCreateOrDelete(pNew, [&] {
+          return pNew->Create(pFrame,
+                              AlignOfSide(kRingSides[i]) | WS_CHILD | WS_VISIBLE |
+                                  WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                              kRingSides[i]);
+        }))
       continue;
-    }
     pNew->m_pOuter = pFound->m_pOuter;
     if (pNew->m_pOuter != NULL) pNew->m_pOuter->m_pInner = pNew;
     pNew->m_pInner = pFound;

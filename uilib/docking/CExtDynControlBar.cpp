@@ -53,11 +53,14 @@ int CExtDynControlBar::OnCreateContainer() {
   CWnd* pParent = GetParent();
   const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
                         CBRS_ALIGN_TOP | CBRS_BORDER_ANY;
-  if (pParent == NULL ||
-      !pDock->Create(pParent, dwStyle, static_cast<UINT>(::GetDlgCtrlID(m_hWnd)))) {
+  if (pParent == NULL) {
     delete pDock;
     return -1;
   }
+  if (!AfxCreateOrDelete(pDock, [&] {
+        return pDock->Create(pParent, dwStyle, static_cast<UINT>(::GetDlgCtrlID(m_hWnd)));
+      }))
+    return -1;
   pDock->SetParent(this);
   // At once, not at its first WM_SIZE: it carries a side id that the
   // frame's GetControlBar must not find.

@@ -262,11 +262,11 @@ HWND CExtDynDockMarkerWnd::GetSharedOwner(bool bCreate) {
   g_bFadeTimerSet = false;
   if (!bCreate || !RegisterWindowClass()) return NULL;
   CMarkerOwnerWnd* pOwner = new CMarkerOwnerWnd;
-  if (!pOwner->CreateEx(WS_EX_TOPMOST, kMarkerClassName, "", WS_POPUP, 0, 0, 0, 0,
-                        ::GetDesktopWindow(), NULL, NULL)) {
-    delete pOwner;
+  if (!AfxCreateOrDelete(pOwner, [pOwner] {
+        return pOwner->CreateEx(WS_EX_TOPMOST, kMarkerClassName, "", WS_POPUP, 0, 0, 0, 0,
+                                ::GetDesktopWindow(), NULL, NULL);
+      }))
     return NULL;
-  }
   g_hWndSharedOwner = pOwner->m_hWnd;
   // Markers do not poll on timers of their own: one poll serves them all.
   ::SetTimer(g_hWndSharedOwner, TIMER_HOVER, 50, NULL);

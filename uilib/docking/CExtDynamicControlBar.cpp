@@ -334,13 +334,16 @@ void CExtDynamicControlBar::EnterDocumentMode() {
   const LPCSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
   DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | kFwsAddToTitle;
   if (bMaximized) dwStyle |= WS_MAXIMIZE;
-  if (pDockSite == NULL || !pDockSite->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)) ||
-      !pDocFrame->Create(lpszClass, strText, dwStyle, CFrameWnd::rectDefault,
-                         static_cast<CMDIFrameWnd*>(pDockSite))) {
-    // The content stays in the bar.
-    if (pDocFrame->GetSafeHwnd() == NULL) delete pDocFrame;
+  // The content stays in the bar when no frame is made.
+  if (pDockSite == NULL || !pDockSite->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))) {
+    delete pDocFrame;
     return;
   }
+  if (!AfxCreateOrDelete(pDocFrame, [&] {
+        return pDocFrame->Create(lpszClass, strText, dwStyle, CFrameWnd::rectDefault,
+                                 static_cast<CMDIFrameWnd*>(pDockSite));
+      }))
+    return;
   pDocFrame->SetWindowText(strText);
   CMDIFrameWnd* pMdiFrame = static_cast<CMDIFrameWnd*>(pDockSite);
   // The bar's menu and keys, loaded for the document frame, which destroys

@@ -13,6 +13,7 @@
 #include "classlib/CFile.h"
 #include "classlib/CFrameWnd.h"
 #include "classlib/CMDIFrameWnd.h"
+#include "tests/support/RefuseWindowCreation.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/docking/DockingTestSupport.h"
 #include "uilib/dialogs/CExtTabPageContainerWnd.h"
@@ -730,4 +731,17 @@ TEST_F(DynamicBarTest, DetachingABarTakesItOutOfItsStripOrContainerAndTellsTheSi
   EXPECT_FALSE(::IsWindow(hWndHidden));
   for (auto& pArea : m_areas) EXPECT_EQ(0, pArea->GetItemCount()) << "no tab left behind";
   EXPECT_EQ(963u, m_pSite->m_arrLeftBarIds[m_pSite->m_arrLeftBarIds.GetSize() - 1]);
+}
+
+// A document frame whose window could not be made deleted itself: the bar
+// neither deletes it again nor reads it, and keeps its content.
+TEST_F(DynamicBarTest, AnMdiDocumentFrameThatCouldNotBeMadeIsFreedOnceAndTheContentStays) {
+  MakeFrame(true, false);
+  ASSERT_EQ(CExtDynamicBarSite::DOC_MODE_MDI, m_pSite->GetDocumentMode());
+  testing_support::ExpectFailedWindowsFreedOnce<CExtDynamicMDIChildWnd>(
+      [&](const testing_support::RefuseWindowCreation&) {
+        Command(DynBar::ID_MDI_DOCUMENT);
+        EXPECT_EQ(m_pBar->m_hWnd, ::GetParent(m_hWndEdit));
+        EXPECT_EQ(nullptr, m_pSite->GetActiveMdiChild());
+      });
 }
