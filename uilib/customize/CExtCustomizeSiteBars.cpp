@@ -416,8 +416,7 @@ CExtToolControlBar* CExtCustomizeSite::CreateUserToolbar(LPCTSTR lpszName, UINT 
   pBar->m_bAutoDelete = TRUE;
   const DWORD dwStyle = WS_CHILD | CBRS_GRIPPER | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM |
                         CBRS_FLYBY | CBRS_TOOLTIPS | CBRS_HIDE_INPLACE | CBRS_SIZE_DYNAMIC;
-  if (!pBar->Create(lpszName, pFrame, nCmdID, dwStyle)) {
-    if (pBar->GetSafeHwnd() == NULL) delete pBar;
+  if (!AfxCreateOrDelete(pBar, [&] { return pBar->Create(lpszName, pFrame, nCmdID, dwStyle); })) {
     g_CmdManager->RemoveCommand(strProfile, nCmdID);
     return NULL;
   }

@@ -207,12 +207,11 @@ bool CExtTabPageContainerWnd::CreateStripOnce() {
   if (m_pWndTab != NULL) return true;
   CExtTabWnd* pStrip = CreateTabStrip();
   if (pStrip == NULL) return false;
-  // The strip deletes itself with its window, also when creation fails.
-  if (!pStrip->Create(this, CRect(0, 0, 0, 0), ID_TAB_STRIP,
-                      WS_CHILD | WS_VISIBLE | WS_TABSTOP, CExtTabWnd::ORIENT_BOTTOM)) {
-    if (pStrip->GetSafeHwnd() == NULL) delete pStrip;
+  if (!AfxCreateOrDelete(pStrip, [&] {
+        return pStrip->Create(this, CRect(0, 0, 0, 0), ID_TAB_STRIP,
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP, CExtTabWnd::ORIENT_BOTTOM);
+      }))
     return false;
-  }
   m_pWndTab = pStrip;
   m_pWndTab->ShowOrHideStrip();
   return true;

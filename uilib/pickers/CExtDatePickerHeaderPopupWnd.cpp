@@ -291,10 +291,7 @@ void CExtDatePickerWnd::TrackHeaderPopup(MONTH_INFO* pMonth) {
 
   auto* pList = new CExtDatePickerHeaderPopupWnd(
       this, (GetDatePickerStyle() & DPS_HEADER_POPUP_SHADOW) != 0);
-  if (!pList->CreateOverHeader(rcHeader)) {
-    delete pList;  // no window: nobody else deletes it
-    return;
-  }
+  if (!AfxCreateOrDelete(pList, [&] { return pList->CreateOverHeader(rcHeader); })) return;
   const HWND hWndList = pList->m_hWnd;
   pList->SetDisplayedMonth(nClickedMonth, nClickedYear);
   pList->SetWindowPos(NULL, 0, 0, 0, 0,

@@ -746,10 +746,10 @@ HWND CExtToolBoxWnd::StartItemRename(TOOLBOX_ITEM_DATA* pItem) {
   rc.IntersectRect(&rc, &rcView);
   if (rc.Width() <= kEditorMinExtent || rc.Height() <= kEditorMinExtent) return NULL;
   CItemTextEditWnd* pEditor = new CItemTextEditWnd(pItem);
-  if (!pEditor->Create(WS_CHILD | ES_AUTOHSCROLL, rc, this, UINT(-1))) {
-    delete pEditor;
+  if (!AfxCreateOrDelete(pEditor, [&] {
+        return pEditor->Create(WS_CHILD | ES_AUTOHSCROLL, rc, this, UINT(-1));
+      }))
     return NULL;
-  }
   HFONT hFont = pItem->GetFont();
   if (hFont == NULL) hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
   pEditor->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(hFont), 0);

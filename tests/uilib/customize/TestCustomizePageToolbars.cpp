@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/classlib/Watchdog.h"
+#include "tests/support/RefuseWindowCreation.h"
 #include "tests/uilib/customize/CustomizeFixtures.h"
 #include "uilib/customize/CExtCustomizePageToolbars.h"
 #include "uilib/customize/CExtCustomizeSiteCmdSet.h"
@@ -247,4 +248,16 @@ TEST(CustomizePageToolbarsTest, RenamingAUserBarByProgramRefreshesTheList) {
   EXPECT_TRUE(bRenamed);
   EXPECT_STREQ("My Tools", strBefore);
   EXPECT_STREQ("Renamed", strAfter);
+}
+
+// A user bar whose window could not be made deleted itself: the site
+// neither deletes it again nor reads it, answers none and drops its command.
+TEST(CustomizePageToolbarsTest, AUserBarThatCouldNotBeMadeIsFreedOnce) {
+  CustomizeWorld world(kFull);
+  ASSERT_TRUE(world.m_bOk);
+  testing_support::ExpectFailedWindowsFreedOnce<CExtToolControlBar>(
+      [&](const testing_support::RefuseWindowCreation&) {
+        EXPECT_EQ(nullptr, world.m_pSite->CreateUserToolbar("Mine", 0x7F41));
+        EXPECT_EQ(nullptr, g_CmdManager->FindCommand(world.m_strProfile.c_str(), 0x7F41));
+      });
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RefuseWindowCreation.h"
 #include "tests/uilib/dialogs/TabTestSupport.h"
 #include "uilib/painters/CExtPaintManagerRecords.h"
 
@@ -207,4 +208,16 @@ TEST_F(TabPageContainerTest, TheNotebookContainerPaintsPagesInTheSelectedTabsCol
   EXPECT_NE(clrTop, clrLower);
   EXPECT_LT(GetRValue(clrTop), GetRValue(clrLower)) << "darker away from the strip";
   EXPECT_NE(RGB(0, 0, 0), clrTop);
+}
+
+// A strip whose window could not be made deleted itself: the container
+// neither deletes it again nor keeps it, and is not made without it.
+TEST_F(TabPageContainerTest, AStripThatCouldNotBeMadeIsFreedOnceAndTheContainerIsNotMade) {
+  testing_support::ExpectFailedWindowsFreedOnce<CExtTabWnd>(
+      [&](const testing_support::RefuseWindowCreation&) {
+        CExtTabPageContainerWnd container;
+        EXPECT_FALSE(container.Create(m_host.wnd(), CRect(10, 10, 410, 310), 1000));
+        EXPECT_EQ(nullptr, container.GetTabStrip());
+        EXPECT_EQ(nullptr, container.GetSafeHwnd());
+      });
 }

@@ -8,6 +8,7 @@
 
 #include "PickerHost.h"
 #include "PickerTestSupport.h"
+#include "tests/support/RefuseWindowCreation.h"
 #include "tests/support/TestScript.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/pickers/CExtDatePickerHeaderPopupWnd.h"
@@ -243,4 +244,16 @@ TEST(DatePickerHeaderPopupTest, WithoutLayeredWindowsTheListPaintsItsOwnShadow) 
   List* pPlain = new List(&host.picker, false);
   EXPECT_EQ(pPlain->GetPlacementSize(false), pPlain->GetPlacementSize(true));
   delete pPlain;
+}
+
+// A list whose window could not be made deleted itself: the picker neither
+// deletes it again nor reads it, and the press does nothing more.
+TEST(DatePickerHeaderPopupTest, AListThatCouldNotBeMadeIsFreedOnce) {
+  PickerHost host(Picker::DPS_DEFAULT, 1, 1);
+  testing_support::ExpectFailedWindowsFreedOnce<List>(
+      [&](const testing_support::RefuseWindowCreation& refuse) {
+        input::Click(CaptionPoint(host, 0, 0));
+        EXPECT_TRUE(WaitFor([&] { return !refuse.Objects().empty(); }));
+        EXPECT_EQ(nullptr, FindList());
+      });
 }

@@ -3,6 +3,7 @@
 // Ctrl + wheel, keyboard navigation across groups, page keys, hover with
 // tips, and the rename editor's limits and its Escape.
 
+#include "tests/support/RefuseWindowCreation.h"
 #include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "tests/uilib/ribbon/TestToolBoxSupport.h"
 
@@ -356,4 +357,19 @@ TEST_F(ToolBoxInputTest, MovingAPressedRecordStartsADragWhereTheStyleAllowsIt) {
     ASSERT_TRUE(m_box.ActivateItem(Group(0), false, false));
     Lay();
   }
+}
+
+// An editor whose window could not be made deleted itself: the box neither
+// deletes it again nor keeps its window, and answers that none was opened.
+TEST_F(ToolBoxInputTest, AnEditorThatCouldNotBeMadeIsFreedOnce) {
+  Make(CExtToolBoxWnd::STYLE_DEFAULT, 160, 240);
+  Fill(1, 2);
+  Child(0, 0)->ModifyFlags(Item::FLAG_EDITABLE, 0);
+  ASSERT_TRUE(m_box.ActivateItem(Group(0), false, false));
+  Lay();
+  testing_support::ExpectFailedWindowsFreedOnce<CExtToolBoxWnd::CItemTextEditWnd>(
+      [&](const testing_support::RefuseWindowCreation&) {
+        EXPECT_FALSE(m_box.EditItemText(Child(0, 0)));
+        EXPECT_FALSE(EditorUp());
+      });
 }
