@@ -253,9 +253,7 @@ TEST_F(DocTemplates, TheActiveDocumentsKeysRunItsCommandsAndTheFramesKeysWithout
       ::SetFocus(m_hWndFrame);
     }
     PumpMessages(20);
-    testing_support::input::Key(VK_CONTROL, true);
-    testing_support::input::Tap('Q');
-    testing_support::input::Key(VK_CONTROL, false);
+    testing_support::input::Chord({VK_CONTROL}, 'Q');
     EXPECT_TRUE(WaitFor([&] {
       return g_nUpperCase == step.nUpperCase && g_nRotate == step.nRotate &&
              g_nAbout == step.nAbout;

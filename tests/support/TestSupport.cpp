@@ -2,8 +2,10 @@
 
 #include <objbase.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "tools/png/PngWriter.h"
 
@@ -236,35 +238,90 @@ INPUT MouseInput(POINT screen, DWORD flags) {
   return in;
 }
 
+INPUT KeyInput(WORD vk, bool down) {
+  INPUT in = {};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.wScan = WORD(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+  in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  return in;
+}
+
 bool CursorAt(POINT screen) {
   POINT at;
   // The normalised coordinates may land one pixel off.
   return GetCursorPos(&at) && std::abs(at.x - screen.x) <= 1 && std::abs(at.y - screen.y) <= 1;
 }
 
-void SendMouse(POINT screen, DWORD flags) {
-  INPUT in = MouseInput(screen, flags);
-  SendInput(1, &in, sizeof in);
-  SettleInput([&] {
-    if (!CursorAt(screen)) return false;
-    if (flags & MOUSEEVENTF_LEFTDOWN) return IsDown(VK_LBUTTON);
-    if (flags & MOUSEEVENTF_LEFTUP) return !IsDown(VK_LBUTTON);
-    if (flags & MOUSEEVENTF_RIGHTDOWN) return IsDown(VK_RBUTTON);
-    if (flags & MOUSEEVENTF_RIGHTUP) return !IsDown(VK_RBUTTON);
-    return true;
-  });
+// The system's state shows the inputs taken: each key and mouse button as
+// the last of them left it, the cursor where the last pointer input put it.
+bool StateShows(const std::vector<INPUT>& inputs) {
+  enum { kUntouched = -1 };
+  int down[256];
+  std::fill(std::begin(down), std::end(down), int(kUntouched));
+  bool bMoved = false;
+  POINT pt = {};
+  for (const INPUT& in : inputs) {
+    if (in.type == INPUT_KEYBOARD) {
+      down[in.ki.wVk & 0xFF] = (in.ki.dwFlags & KEYEVENTF_KEYUP) == 0;
+      continue;
+    }
+    const DWORD flags = in.mi.dwFlags;
+    if (flags & MOUSEEVENTF_LEFTDOWN) down[VK_LBUTTON] = true;
+    if (flags & MOUSEEVENTF_LEFTUP) down[VK_LBUTTON] = false;
+    if (flags & MOUSEEVENTF_RIGHTDOWN) down[VK_RBUTTON] = true;
+    if (flags & MOUSEEVENTF_RIGHTUP) down[VK_RBUTTON] = false;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+      const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+      bMoved = true;
+      pt = {LONG((in.mi.dx * (cx - 1) + 32767) / 65535), LONG((in.mi.dy * (cy - 1) + 32767) / 65535)};
+    }
+  }
+  for (int vk = 0; vk < 256; ++vk)
+    if (down[vk] != kUntouched && IsDown(vk) != (down[vk] != 0)) return false;
+  return !bMoved || CursorAt(pt);
+}
+
+void Send(const std::vector<INPUT>& inputs) {
+  if (inputs.empty()) return;
+  SendInput(UINT(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT));
+}
+
+// Sends the inputs in one batch and waits until the system has taken them.
+void SendSettled(const std::vector<INPUT>& inputs) {
+  Send(inputs);
+  SettleInput([&] { return StateShows(inputs); });
+}
+
+std::vector<INPUT> ModifierKeys(const std::vector<WORD>& modifiers, bool down) {
+  std::vector<INPUT> keys;
+  for (WORD vk : modifiers) keys.push_back(KeyInput(vk, down));
+  // Released in the reverse order, as fingers let go.
+  if (!down) std::reverse(keys.begin(), keys.end());
+  return keys;
+}
+
+std::vector<INPUT> ChordBatch(const std::vector<WORD>& modifiers, const std::vector<INPUT>& action,
+                              bool bRelease) {
+  std::vector<INPUT> batch = ModifierKeys(modifiers, true);
+  batch.insert(batch.end(), action.begin(), action.end());
+  if (bRelease) {
+    const std::vector<INPUT> up = ModifierKeys(modifiers, false);
+    batch.insert(batch.end(), up.begin(), up.end());
+  }
+  return batch;
 }
 
 }  // namespace
 
-void MoveTo(POINT screen) { SendMouse(screen, 0); }
+void MoveTo(POINT screen) { SendSettled({MouseInput(screen, 0)}); }
 
 void ButtonDown(POINT screen, bool right) {
-  SendMouse(screen, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+  SendSettled({MouseInput(screen, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)});
 }
 
 void ButtonUp(POINT screen, bool right) {
-  SendMouse(screen, right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+  SendSettled({MouseInput(screen, right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)});
 }
 
 void Click(POINT screen, bool right) {
@@ -277,25 +334,66 @@ void Click(POINT screen, bool right) {
 // double-click time) does not part them.
 void DoubleClick(POINT screen) {
   MoveTo(screen);
-  INPUT in[4] = {MouseInput(screen, MOUSEEVENTF_LEFTDOWN), MouseInput(screen, MOUSEEVENTF_LEFTUP),
-                 MouseInput(screen, MOUSEEVENTF_LEFTDOWN), MouseInput(screen, MOUSEEVENTF_LEFTUP)};
-  SendInput(4, in, sizeof in[0]);
-  SettleInput([&] { return CursorAt(screen) && !IsDown(VK_LBUTTON); });
+  SendSettled({MouseInput(screen, MOUSEEVENTF_LEFTDOWN), MouseInput(screen, MOUSEEVENTF_LEFTUP),
+               MouseInput(screen, MOUSEEVENTF_LEFTDOWN), MouseInput(screen, MOUSEEVENTF_LEFTUP)});
 }
 
-void Key(WORD vk, bool down) {
-  INPUT in = {};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.wScan = WORD(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-  in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-  SendInput(1, &in, sizeof in);
-  SettleInput([&] { return IsDown(vk) == down; });
-}
+void Key(WORD vk, bool down) { SendSettled({KeyInput(vk, down)}); }
 
 void Tap(WORD vk) {
   Key(vk, true);
   Key(vk, false);
+}
+
+std::vector<INPUT> Keys(const std::vector<WORD>& vks) {
+  std::vector<INPUT> keys;
+  for (WORD vk : vks) {
+    keys.push_back(KeyInput(vk, true));
+    keys.push_back(KeyInput(vk, false));
+  }
+  return keys;
+}
+
+std::vector<INPUT> MouseAt(POINT screen, std::initializer_list<DWORD> flags) {
+  std::vector<INPUT> inputs;
+  for (DWORD f : flags) inputs.push_back(MouseInput(screen, f));
+  return inputs;
+}
+
+std::vector<INPUT> WheelTurn(short delta) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dwFlags = MOUSEEVENTF_WHEEL;
+  in.mi.mouseData = DWORD(delta);
+  return {in};
+}
+
+void QueueChord(const std::vector<WORD>& modifiers, const std::vector<INPUT>& action) {
+  Send(ChordBatch(modifiers, action, true));
+}
+
+void Chord(const std::vector<WORD>& modifiers, const std::vector<INPUT>& action, Release release) {
+  if (release == Release::kWithAction) {
+    SendSettled(ChordBatch(modifiers, action, true));
+    return;
+  }
+  Hold(modifiers);
+  SendSettled(action);
+  SendSettled(ModifierKeys(modifiers, false));
+}
+
+bool KeepDown(WORD vk) {
+  if (!IsDown(vk)) Send({KeyInput(vk, true)});
+  return GetKeyState(vk) < 0 && IsDown(vk) && HIWORD(GetQueueStatus(QS_KEY)) == 0;
+}
+
+bool Hold(const std::vector<WORD>& modifiers) {
+  Send(ModifierKeys(modifiers, true));
+  return WaitFor([&] {
+    bool bAll = true;
+    for (WORD vk : modifiers) bAll = KeepDown(vk) && bAll;
+    return bAll;
+  });
 }
 
 }  // namespace input

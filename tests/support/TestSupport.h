@@ -4,14 +4,17 @@
 //   DibSurface       a 32-bpp DIB section to draw into and read pixels from
 //   RenderWindow     a window painted (WM_PRINT) into a DibSurface
 //   RegistrySandbox  a unique HKCU key, removed with everything under it
-//   input::*         real mouse and keyboard input through SendInput
+//   input::*         real mouse and keyboard input through SendInput, and
+//                    chords: input with modifier keys held
 //   PumpMessages     lets queued and posted messages run for a while
 //   WaitFor          pumps until a condition holds or a generous deadline
 
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -133,6 +136,59 @@ void ButtonDown(POINT screen, bool right = false);
 void ButtonUp(POINT screen, bool right = false);
 void Key(WORD vk, bool down);
 void Tap(WORD vk);
+
+// Chords: input with modifier keys (Ctrl, Shift, Alt) held.
+//
+// A key sent down through SendInput is down for the program only, never for
+// the display: when a window of the program gets the display's focus (or the
+// pointer enters one), Wine takes the modifiers' state from the display and
+// releases them, and a busy machine reports such a change long after what
+// caused it. A modifier held while this thread handles messages may
+// therefore be gone when the key it modifies arrives.
+
+// What a chord's modifiers are held over: keys pressed and released one
+// after another, mouse buttons pressed or released (or a move) at a screen
+// point, one input for each flag, a turn of the wheel.
+std::vector<INPUT> Keys(const std::vector<WORD>& vks);
+std::vector<INPUT> MouseAt(POINT screen, std::initializer_list<DWORD> flags);
+std::vector<INPUT> WheelTurn(short delta);
+
+// When a chord's modifiers go down and up, by how the code under test reads
+// them.
+enum class Release {
+  // From its messages or the thread's key state (GetKeyState), which follow
+  // the input message by message: the modifiers go down, the action and the
+  // modifiers up in one batch, which nothing comes between.
+  kWithAction,
+  // From the keyboard's state of the moment (GetAsyncKeyState), which has
+  // let go of a batch's modifiers before the program comes to its keys: the
+  // modifiers are held first (Hold), the action follows at once and they go
+  // up once the program has taken it. Wine brings the display's news in as
+  // the program asks for that state, so a change the display reports just
+  // then still takes them back; the moment is kept as short as it can be.
+  kAfterTaken,
+};
+
+// Queues the chord in one batch and dispatches nothing: for steps that run
+// inside a loop of the code under test, and for tests with a pump of their
+// own.
+void QueueChord(const std::vector<WORD>& modifiers, const std::vector<INPUT>& action);
+// Sends the chord and waits as the helpers above do.
+void Chord(const std::vector<WORD>& modifiers, const std::vector<INPUT>& action,
+           Release release = Release::kWithAction);
+inline void Chord(const std::vector<WORD>& modifiers, WORD vk,
+                  Release release = Release::kWithAction) {
+  Chord(modifiers, Keys({vk}), release);
+}
+
+// For a test that holds a modifier on purpose while the program looks at
+// the keyboard (Alt held while a tip is up): presses the key again when the
+// keyboard's state shows it released, as a held key repeats, and answers
+// whether the thread's and the keyboard's state both show it down with no
+// key input left waiting. Queues only: a condition to wait for.
+bool KeepDown(WORD vk);
+// Presses the modifiers and waits until KeepDown holds for each of them.
+bool Hold(const std::vector<WORD>& modifiers);
 }  // namespace input
 
 }  // namespace testing_support

@@ -80,9 +80,7 @@ TEST_F(ShowcaseFloatingPaneShownTest, ViewFoldersByClicksAndByKeysLeavesTheFloat
   EXPECT_TRUE(NotesStaysOnScreen()) << "after View > Folders clicked, " << NotesSeen();
 
   // Alt+V, O shows it again.
-  input::Key(VK_MENU, true);
-  input::Tap('V');
-  input::Key(VK_MENU, false);
+  input::Chord({VK_MENU}, 'V');
   ASSERT_TRUE(WaitFor([&] { return ShownMenu() != nullptr; })) << "Alt+V opens no menu";
   input::Tap('O');
   ASSERT_TRUE(WaitFor([&] { return !CExtPopupMenuWnd::IsMenuTracking() && Folders().IsVisible(); }));

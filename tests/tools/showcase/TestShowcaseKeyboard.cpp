@@ -98,13 +98,6 @@ Seen SeenOn(CExtMenuControlBar& bar) {
   return seen;
 }
 
-// A key held with another, as a person types Alt+F.
-void Chord(WORD vkHeld, WORD vk) {
-  input::Key(vkHeld, true);
-  input::Tap(vk);
-  input::Key(vkHeld, false);
-}
-
 }  // namespace
 
 class ShowcaseKeyboardTest : public ShowcaseTest {
@@ -195,7 +188,7 @@ const std::vector<KeyRow>& KeyRows() {
          s.nKeyboardHot = ButtonOf(bar, 'F');
          return s;
        }},
-      {"Alt+F", [] { Chord(VK_MENU, 'F'); },
+      {"Alt+F", [] { input::Chord({VK_MENU}, 'F'); },
        [](CExtMenuControlBar& bar) {
          Seen s;
          s.nMenuOf = ButtonOf(bar, 'F');
@@ -447,7 +440,7 @@ TEST_F(ShowcaseKeyboardOwnersTest, AnAccessKeyTypedInAnOpenMenuOpensTheItemItNam
     const HWND hWndOwner = owner.focus();
     ASSERT_NE(HWND(NULL), hWndOwner);
     ASSERT_TRUE(SettleKeyboard());
-    Chord(VK_MENU, 'V');
+    input::Chord({VK_MENU}, 'V');
     Seen seen;
     ASSERT_TRUE(WaitFor([&] { return (seen = SeenOn(bar)).nMenuOf == ButtonOf(bar, 'V'); })) << seen;
     CExtPopupMenuWnd* pView = ShownMenu();

@@ -111,34 +111,27 @@ class CustomizeAccelerators : public testing::Test {
   UINT PressCtrlQ() {
     const int modifiers[] = {VK_MENU, VK_SHIFT, VK_CONTROL, VK_LWIN};
     const int nKeyed = m_pFrame->m_nKeyed;
-    // The display drops keys typed while it still delivers focus events for
-    // a window just brought to the front: type them again when none arrived.
-    for (int nTry = 0; nTry < 3; ++nTry) {
-      m_pFrame->SetForegroundWindow();
-      if (!WaitFor([&] { return ::GetForegroundWindow() == m_hWndFrame; })) return 0;
-      // Keys go to the focus, which a frame just brought to the front may not
-      // have placed yet.
-      const auto bFocusInFrame = [&] {
-        return ::GetFocus() == m_hWndFrame || ::IsChild(m_hWndFrame, ::GetFocus());
-      };
-      if (!bFocusInFrame()) ::SetFocus(m_hWndFrame);
-      if (!WaitFor(bFocusInFrame)) return 0;
-      // A modifier an earlier test (or a dropped key up) left down would
-      // change the chord.
-      for (int vk : modifiers)
-        if ((::GetAsyncKeyState(vk) & 0x8000) != 0) testing_support::input::Key(WORD(vk), false);
-      if (!WaitFor([&] {
-            for (int vk : modifiers)
-              if ((::GetAsyncKeyState(vk) & 0x8000) != 0) return false;
-            return true;
-          }))
-        return 0;
-      testing_support::input::Key(VK_CONTROL, true);
-      testing_support::input::Tap('Q');
-      testing_support::input::Key(VK_CONTROL, false);
-      if (WaitFor([&] { return m_pFrame->m_nKeyed > nKeyed; }, 5000)) return m_pFrame->m_nLastKeyed;
-    }
-    return 0;
+    m_pFrame->SetForegroundWindow();
+    if (!WaitFor([&] { return ::GetForegroundWindow() == m_hWndFrame; })) return 0;
+    // Keys go to the focus, which a frame just brought to the front may not
+    // have placed yet.
+    const auto bFocusInFrame = [&] {
+      return ::GetFocus() == m_hWndFrame || ::IsChild(m_hWndFrame, ::GetFocus());
+    };
+    if (!bFocusInFrame()) ::SetFocus(m_hWndFrame);
+    if (!WaitFor(bFocusInFrame)) return 0;
+    // A modifier an earlier test (or a dropped key up) left down would
+    // change the chord.
+    for (int vk : modifiers)
+      if ((::GetAsyncKeyState(vk) & 0x8000) != 0) testing_support::input::Key(WORD(vk), false);
+    if (!WaitFor([&] {
+          for (int vk : modifiers)
+            if ((::GetAsyncKeyState(vk) & 0x8000) != 0) return false;
+          return true;
+        }))
+      return 0;
+    testing_support::input::Chord({VK_CONTROL}, 'Q');
+    return WaitFor([&] { return m_pFrame->m_nKeyed > nKeyed; }) ? m_pFrame->m_nLastKeyed : 0;
   }
   // Runs the installs posted so far.
   void RunPostedInstalls() {

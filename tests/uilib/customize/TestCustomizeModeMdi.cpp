@@ -255,11 +255,8 @@ TEST(CustomizeModeMdiTest, TheMenuBarSwallowsTheFramesKeysWhileNoMenuIsOpen) {
   const Press presses[] = {
       {"a letter", [] { raw::Tap('Q'); }},
       {"Alt alone", [] { raw::Tap(VK_MENU); }},
-      {"Alt and the menu's access key", [] {
-         raw::Key(VK_MENU, true);
-         raw::Tap('F');
-         raw::Key(VK_MENU, false);
-       }},
+      {"Alt and the menu's access key",
+       [] { testing_support::input::QueueChord({VK_MENU}, testing_support::input::Keys({'F'})); }},
   };
   std::vector<int> reached;
   std::vector<bool> tracking, pending;

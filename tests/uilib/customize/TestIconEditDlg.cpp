@@ -14,7 +14,6 @@
 #include "tests/support/TestSupport.h"
 #include "uilib/customize/CExtIconEditDlg.h"
 
-using testing_support::RawKey;
 using testing_support::RawMouse;
 using testing_support::Script;
 
@@ -53,11 +52,8 @@ COLORREF IconPixel(const CExtCmdIcon& icon, int x, int y) {
   return clr == clrKey ? COLORREF(-1) : clr;
 }
 
-void TapRaw(WORD vk, std::initializer_list<WORD> modifiers = {}) {
-  for (WORD m : modifiers) RawKey(m, true);
-  RawKey(vk, true);
-  RawKey(vk, false);
-  for (WORD m : modifiers) RawKey(m, false);
+void TapRaw(WORD vk, const std::vector<WORD>& modifiers = {}) {
+  testing_support::input::QueueChord(modifiers, testing_support::input::Keys({vk}));
 }
 
 bool Ready(CExtIconEditDlg& dlg) {

@@ -136,25 +136,23 @@ TEST_F(EditorTest, CtrlWheelZoomsWithinOneToSixteenAndNotDuringADrag) {
   SetMap(std::vector<std::string>(40, std::string(40, '.')), 15);
   input::Click(ScreenOf(1, 1));
   ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == m_editor.m_hWnd; }));
-  input::Key(VK_CONTROL, true);
   // Towards the user zooms in: 15, then 16, and there it stays.
   for (int nExpected : {16, 16}) {
-    Wheel(-WHEEL_DELTA);
+    input::Chord({VK_CONTROL}, input::WheelTurn(-WHEEL_DELTA));
     EXPECT_TRUE(WaitFor([&] { return m_editor.GetZoom() == nExpected; })) << m_editor.GetZoom();
   }
   m_editor.SetZoom(2, true);
   for (int nExpected : {1, 1}) {
-    Wheel(WHEEL_DELTA);
+    input::Chord({VK_CONTROL}, input::WheelTurn(WHEEL_DELTA));
     EXPECT_TRUE(WaitFor([&] { return m_editor.GetZoom() == nExpected; })) << m_editor.GetZoom();
   }
   // During a drag (the selection tool's rubber band) the wheel is eaten.
   input::ButtonDown(ScreenOf(2, 2));
   ASSERT_TRUE(m_editor.IsTracking());
-  Wheel(-WHEEL_DELTA);
+  input::Chord({VK_CONTROL}, input::WheelTurn(-WHEEL_DELTA));
   input::ButtonUp(ScreenOf(8, 8));
   ASSERT_TRUE(WaitFor([&] { return !m_editor.IsTracking(); }));
   EXPECT_EQ(1, m_editor.GetZoom());
-  input::Key(VK_CONTROL, false);
   // Without Ctrl the wheel scrolls.
   m_editor.SetZoom(8, true);
   ASSERT_GT(m_editor.GetScrollLimitEx(SB_VERT), 0);
@@ -178,10 +176,9 @@ TEST_F(EditorTest, DeleteClearsTheSelectionButNotWithCtrlAndEscIsLeftAloneWithou
 
   const CRect rcSelection(1, 0, 3, 2);
   m_editor.SelectArea(&rcSelection, true);
-  input::Key(VK_CONTROL, true);
-  input::Tap(VK_DELETE);
-  input::Key(VK_CONTROL, false);
-  testing_support::PumpMessages(50);
+  // The chord's keys have been handled when it returns: nothing is left to
+  // wait for.
+  input::Chord({VK_CONTROL}, VK_DELETE);
   EXPECT_EQ(Join({"rrrr", "rrrr", "rrrr"}), Map()) << "Ctrl+Delete";
   EXPECT_EQ(1, m_editor.GetHistoryCount());
 

@@ -94,13 +94,12 @@ inline bool WaitPreTranslated(const std::function<bool()>& condition, DWORD ms =
   return condition();
 }
 
-// Real key input, pumped through the pre-translation until this thread has
-// retrieved the key's message and its input queue is empty. (The system's
-// key state is no witness here: a popup that appears may make it forget a
-// key sent as input.)
-inline void SendKeyPreTranslated(WORD vk, bool bDown) {
+// Pumps through the pre-translation until this thread has retrieved the
+// key's message and its input queue is empty. (The system's key state is
+// no witness here: a popup that appears may make it forget a key sent as
+// input.)
+inline void PumpUntilKeyRetrieved(WORD vk, bool bDown) {
   bool bRetrieved = false;
-  testing_support::RawKey(vk, bDown);
   PumpPreTranslated(
       5000, [&] { return bRetrieved && HIWORD(::GetQueueStatus(QS_INPUT)) == 0; },
       [&](const MSG& msg) {
@@ -109,13 +108,21 @@ inline void SendKeyPreTranslated(WORD vk, bool bDown) {
         if (bKey && msg.wParam == vk) bRetrieved = true;
       });
 }
+// Real key input, pumped until it has been retrieved.
+inline void SendKeyPreTranslated(WORD vk, bool bDown) {
+  testing_support::RawKey(vk, bDown);
+  PumpUntilKeyRetrieved(vk, bDown);
+}
 
-// Presses and releases a key, with Ctrl held when asked.
+// Presses and releases a key, with Ctrl held when asked (a chord).
 inline void TypeKey(WORD vk, bool bControl = false) {
-  if (bControl) SendKeyPreTranslated(VK_CONTROL, true);
+  if (bControl) {
+    testing_support::input::QueueChord({VK_CONTROL}, testing_support::input::Keys({vk}));
+    PumpUntilKeyRetrieved(VK_CONTROL, false);
+    return;
+  }
   SendKeyPreTranslated(vk, true);
   SendKeyPreTranslated(vk, false);
-  if (bControl) SendKeyPreTranslated(VK_CONTROL, false);
 }
 
 }  // namespace combo_tests

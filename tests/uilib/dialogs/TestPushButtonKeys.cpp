@@ -51,38 +51,22 @@ class CKeyDialog : public CExtResizableDialog {
   }
 };
 
-struct KeyStroke {
-  WORD vk;
-  bool bDown;
-};
-
-std::vector<KeyStroke> Tap(WORD vk, bool bAlt = false) {
-  std::vector<KeyStroke> keys;
-  if (bAlt) keys.push_back({VK_MENU, true});
-  keys.push_back({vk, true});
-  keys.push_back({vk, false});
-  if (bAlt) keys.push_back({VK_MENU, false});
-  return keys;
-}
-
 }  // namespace
 
 TEST(PushButtonKeys, EveryKeyPressInADialogClicksOnce) {
   struct Row {
     const char* name;
-    std::vector<KeyStroke> keys;
-    int nAlpha, nBeta;  // clicks expected, with "Alpha" focused
+    std::vector<WORD> modifiers, keys;  // the keys pressed with the modifiers held
+    int nAlpha, nBeta;                  // clicks expected, with "Alpha" focused
   };
-  std::vector<KeyStroke> twice = Tap('A');
-  for (const KeyStroke& k : Tap('A')) twice.push_back(k);
   const std::vector<Row> rows = {
-      {"the focused button's letter", Tap('A'), 1, 0},
-      {"another button's letter", Tap('B'), 0, 1},
-      {"Alt and the focused button's letter", Tap('A', true), 1, 0},
-      {"Alt and another button's letter", Tap('B', true), 0, 1},
-      {"Space", Tap(VK_SPACE), 1, 0},
-      {"Enter", Tap(VK_RETURN), 1, 0},
-      {"the same letter twice", twice, 2, 0},
+      {"the focused button's letter", {}, {'A'}, 1, 0},
+      {"another button's letter", {}, {'B'}, 0, 1},
+      {"Alt and the focused button's letter", {VK_MENU}, {'A'}, 1, 0},
+      {"Alt and another button's letter", {VK_MENU}, {'B'}, 0, 1},
+      {"Space", {}, {VK_SPACE}, 1, 0},
+      {"Enter", {}, {VK_RETURN}, 1, 0},
+      {"the same letter twice", {}, {'A', 'A'}, 2, 0},
   };
 
   typedef CScriptedDialog<CKeyDialog> Dlg;
@@ -95,7 +79,7 @@ TEST(PushButtonKeys, EveryKeyPressInADialogClicksOnce) {
       pDlg->m_nSentinels = 0;
       pDlg->GotoDlgCtrl(&pDlg->m_alpha);
       if (::GetFocus() != pDlg->m_alpha.m_hWnd) return false;
-      for (const KeyStroke& k : row.keys) RawKey(k.vk, k.bDown);
+      testing_support::input::QueueChord(row.modifiers, testing_support::input::Keys(row.keys));
       RawKey(kSentinelKey, true);
       RawKey(kSentinelKey, false);
       return true;
@@ -139,7 +123,8 @@ TEST(PushButtonKeys, AButtonWithoutADialogManagerClicksOnceOnItsLetter) {
     }
   };
   for (int nPress = 1; nPress <= 2; ++nPress) {
-    for (const KeyStroke& k : Tap('S')) RawKey(k.vk, k.bDown);
+    RawKey('S', true);
+    RawKey('S', false);
     RawKey(kSentinelKey, true);
     RawKey(kSentinelKey, false);
     const DWORD dwStart = ::GetTickCount();

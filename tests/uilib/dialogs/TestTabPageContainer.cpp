@@ -18,7 +18,6 @@
 using dialog_tests::WaitFor;
 using tab_tests::ClassicLook;
 using tab_tests::Host;
-using testing_support::RawKey;
 
 namespace {
 
@@ -62,13 +61,7 @@ class TabPageContainerTest : public ::testing::Test {
     }
     return s;
   }
-  void CtrlKey(WORD vk) {
-    RawKey(VK_CONTROL, true);
-    RawKey(vk, true);
-    RawKey(vk, false);
-    RawKey(VK_CONTROL, false);
-    testing_support::PumpMessages(100, [] { return (::GetKeyState(VK_CONTROL) & 0x8000) == 0; });
-  }
+  void CtrlKey(WORD vk) { testing_support::input::Chord({VK_CONTROL}, vk); }
 };
 
 }  // namespace

@@ -18,7 +18,6 @@ using dialog_tests::ScopedApp;
 using dialog_tests::TapKeyRaw;
 using dialog_tests::WaitFor;
 using dialog_tests::WindowRect;
-using testing_support::RawKey;
 
 namespace {
 
@@ -519,9 +518,7 @@ TEST(SystemMenu, AltSpaceOpensItAndItsCommandsReachTheDialog) {
   dlg.m_steps = {
       &Dlg::WaitUntilForeground,
       [](Dlg*) {
-        RawKey(VK_MENU, true);
-        TapKeyRaw(VK_SPACE);
-        RawKey(VK_MENU, false);
+        testing_support::input::QueueChord({VK_MENU}, testing_support::input::Keys({VK_SPACE}));
         return true;
       },
       [&](Dlg* pDlg) {
@@ -538,9 +535,7 @@ TEST(SystemMenu, AltSpaceOpensItAndItsCommandsReachTheDialog) {
         // The poll timer notices the menu has gone.
         if ((pDlg->m_nWsFlags & CExtWSBase::__EWSF_SYSMENU_TRACKING) != 0) return false;
         bClosedByEsc = !CExtPopupMenuWnd::IsMenuTracking() && pDlg->IsWindowVisible();
-        RawKey(VK_MENU, true);
-        TapKeyRaw(VK_SPACE);
-        RawKey(VK_MENU, false);
+        testing_support::input::QueueChord({VK_MENU}, testing_support::input::Keys({VK_SPACE}));
         return true;
       },
       [](Dlg*) {
@@ -564,9 +559,7 @@ TEST(SystemMenu, AnApplicationSwitchClosesItAndRemovesTheHooks) {
   dlg.m_steps = {
       &Dlg::WaitUntilForeground,
       [](Dlg*) {
-        RawKey(VK_MENU, true);
-        TapKeyRaw(VK_SPACE);
-        RawKey(VK_MENU, false);
+        testing_support::input::QueueChord({VK_MENU}, testing_support::input::Keys({VK_SPACE}));
         return true;
       },
       [&](Dlg*) {

@@ -409,9 +409,7 @@ TEST_F(AutoHideTest, CtrlPageDownSwitchesToTheNextBarWithoutSliding) {
   EXPECT_GT(m_pSlider->m_widths.size(), 1u) << "hovering slides";
 
   m_pSlider->m_widths.clear();
-  input::Key(VK_CONTROL, true);
-  input::Tap(VK_NEXT);
-  input::Key(VK_CONTROL, false);
+  input::Chord({VK_CONTROL}, VK_NEXT);
   ASSERT_TRUE(WaitFor([&] { return Shown() && m_pSlider->GetBar() == pSecond; }));
   const int nFull = SliderInFrame().Width();
   for (int cx : m_pSlider->m_widths) EXPECT_EQ(nFull, cx) << "no partial width: no slide";
@@ -419,9 +417,7 @@ TEST_F(AutoHideTest, CtrlPageDownSwitchesToTheNextBarWithoutSliding) {
   EXPECT_EQ(1, Area(AFX_IDW_DOCKBAR_LEFT)->GetSelectedIndex());
 
   // Cyclic: the next one is the first again.
-  input::Key(VK_CONTROL, true);
-  input::Tap(VK_NEXT);
-  input::Key(VK_CONTROL, false);
+  input::Chord({VK_CONTROL}, VK_NEXT);
   EXPECT_TRUE(WaitFor([&] { return Shown() && m_pSlider->GetBar() == pFirst; }));
 }
 

@@ -432,9 +432,7 @@ TEST_F(NcAreaTest, ShiftF10OpensTheBarsMenuUnlessTheFrameFillsItItself) {
   types.clear();
   pBar->SetFocus();
   ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == pBar->m_hWnd; }));
-  input::Key(VK_SHIFT, true);
-  input::Tap(VK_F10);
-  input::Key(VK_SHIFT, false);
+  input::Chord({VK_SHIFT}, VK_F10);
   EXPECT_TRUE(WaitFor([] { return CExtPopupMenuWnd::IsMenuTracking(); }));
   EXPECT_EQ((std::vector<SHORT>{1, 1}), types) << "the bar's own context menu type";
   CExtPopupMenuWnd::CancelMenuTracking();

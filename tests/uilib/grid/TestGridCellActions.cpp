@@ -14,6 +14,7 @@ namespace {
 using namespace grid_loop_tests;
 using grid_tests::SortOrder;
 using testing_support::WaitFor;
+namespace input = testing_support::input;
 typedef CExtGridCell C;
 typedef CExtGridWnd W;
 
@@ -159,28 +160,20 @@ TEST(GridCellActions, AltUpIsSwallowedAndAltDownOpensTheList) {
     EXPECT_EQ(DWORD(0x50200160), tcsi.m_dwListBoxStyles);
     return true;
   };
-  auto holdAlt = [](bool bDown) {
-    if (bDown) return grid_tests::HoldModifier(VK_MENU);
-    testing_support::input::Key(VK_MENU, false);
-    return WaitFor([] { return (::GetKeyState(VK_MENU) & 0x8000) == 0; });
-  };
   // Alt is always released after another key: alone it would open the
   // window's menu.
-  ASSERT_TRUE(holdAlt(true));
+  ASSERT_TRUE(input::Hold({VK_MENU}));
   EXPECT_TRUE(cell.OnSysKey(fx.m_grid, true, VK_UP, 1, 0));
   EXPECT_EQ(0, nDropped);
   EXPECT_TRUE(cell.OnSysKey(fx.m_grid, true, VK_DOWN, 1, 0));
   EXPECT_EQ(1, nDropped);
   EXPECT_EQ(1, nRowDropped);
-  // Real keys through the grid: Alt+Up is swallowed, Alt+Down drops again.
-  ASSERT_TRUE(holdAlt(true));
-  testing_support::input::Tap(VK_UP);
-  testing_support::input::Tap(VK_DOWN);
-  EXPECT_TRUE(WaitFor([&] { return nDropped == 2; }));
   // Without a drop-down button neither key is taken.
   EXPECT_FALSE(fx.Cell(1, 1).OnSysKey(fx.m_grid, true, VK_UP, 1, 0));
   EXPECT_FALSE(fx.Cell(1, 1).OnSysKey(fx.m_grid, true, VK_DOWN, 1, 0));
-  holdAlt(false);
+  // Real keys through the grid: Alt+Up is swallowed, Alt+Down drops again.
+  input::Chord({VK_MENU}, input::Keys({VK_UP, VK_DOWN}));
+  EXPECT_TRUE(WaitFor([&] { return nDropped == 2; }));
 }
 
 TEST(GridCellActions, ShiftClickOnAHeaderReplacesTheOrderUnlessMultiColumnSorting) {
@@ -191,13 +184,10 @@ TEST(GridCellActions, ShiftClickOnAHeaderReplacesTheOrderUnlessMultiColumnSortin
     // The press loop runs inside the press: the whole click is queued first
     // (each round at another spot, so that it is no double click).
     const POINT pt = fx.At(2, 0, -1, bMulti ? 50 : 20);
-    ASSERT_TRUE(grid_tests::HoldModifier(VK_SHIFT));
-    RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
-    RawMouse(pt, MOUSEEVENTF_LEFTUP);
+    input::Chord({VK_SHIFT}, input::MouseAt(pt, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}));
     const CExtGridDataSortOrder gdsoExpected = bMulti ? SortOrder({{0, true}, {2, true}}) : SortOrder({{2, true}});
     CExtGridDataSortOrder gdso;
     EXPECT_TRUE(WaitFor([&] { return fx.m_grid.GetSortOrder(false, gdso) && gdso == gdsoExpected; })) << bMulti;
-    testing_support::input::Key(VK_SHIFT, false);
   }
 }
 

@@ -18,7 +18,6 @@ namespace {
 using grid_loop_tests::CLoopFixture;
 using grid_loop_tests::HasPainted;
 using grid_loop_tests::ShowsInk;
-using grid_loop_tests::RawKey;
 using grid_loop_tests::RawMouse;
 using grid_loop_tests::RawTap;
 using testing_support::WaitFor;
@@ -149,9 +148,7 @@ TEST(GridScreenshots, AnOpenEditorADropDownListAndAHeaderDragInThreeLooks) {
              CExtPopupMenuWnd::CancelMenuTracking();
            });
       fx.m_grid.SetFocusedCell(CPoint(1, 1), false, false, true, false);
-      RawKey(VK_MENU, true);
-      RawTap(VK_DOWN);
-      RawKey(VK_MENU, false);
+      testing_support::input::QueueChord({VK_MENU}, testing_support::input::Keys({VK_DOWN}));
       ASSERT_TRUE(WaitFor([&] { return bShot && !CExtPopupMenuWnd::IsMenuTracking(); }));
     }
 

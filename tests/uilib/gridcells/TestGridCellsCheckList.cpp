@@ -152,8 +152,6 @@ TEST(GridCellsCheckList, ListClicksToggleAndClosingTellsTheGrid) {
 
 namespace {
 
-using grid_loop_tests::RawTap;
-
 int g_nStep = 0, g_nTicks = 0;
 bool g_bStayedOpen = false;
 
@@ -203,9 +201,7 @@ TEST(GridCellsCheckList, ARealClickInTheOpenListChecksAndKeepsItOpen) {
   g_nStep = g_nTicks = 0;
   g_bStayedOpen = false;
   const UINT_PTR nTimer = ::SetTimer(NULL, 0, 40, &ClickThenClose);
-  grid_loop_tests::RawKey(VK_MENU, true);
-  RawTap(VK_DOWN);
-  grid_loop_tests::RawKey(VK_MENU, false);
+  testing_support::input::QueueChord({VK_MENU}, testing_support::input::Keys({VK_DOWN}));
   EXPECT_TRUE(WaitFor([&] {
     return (g_nStep == 3 || g_nTicks > 150) && !CExtPopupMenuWnd::IsMenuTracking() &&
            C::g_GridCellWithOpenPopup == NULL;

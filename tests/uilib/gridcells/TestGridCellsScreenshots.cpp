@@ -232,9 +232,7 @@ TEST(GridCellsScreenshots, ListAndUpDownCellsWithAnOpenListInThreeLooks) {
       };
       StartShot(fnReady, fnShot);
       grid.SetFocusedCell(CPoint(kComboColumn, 0), false, false, true, false);
-      grid_loop_tests::RawKey(VK_MENU, true);
-      RawTap(VK_DOWN);
-      grid_loop_tests::RawKey(VK_MENU, false);
+      testing_support::input::QueueChord({VK_MENU}, testing_support::input::Keys({VK_DOWN}));
       ASSERT_TRUE(WaitFor([&] { return nItems >= 0 && !CExtPopupMenuWnd::IsMenuTracking(); }));
       EXPECT_TRUE(bPicture);
       EXPECT_EQ(4, nItems);

@@ -28,8 +28,6 @@
 #include <vector>
 
 using namespace gridcells_tests;
-using grid_loop_tests::RawKey;
-using grid_loop_tests::RawTap;
 using testing_support::WaitFor;
 
 typedef CExtGridCell C;
@@ -122,9 +120,7 @@ void ShootOpenDropDown(CShotGrid& shot, LONG nColumn, const std::string& strName
         CExtPopupMenuWnd::CancelMenuTracking();
       });
   shot.grid.SetFocusedCell(CPoint(nColumn, 0), false, false, true, false);
-  RawKey(VK_MENU, true);
-  RawTap(VK_DOWN);
-  RawKey(VK_MENU, false);
+  testing_support::input::QueueChord({VK_MENU}, testing_support::input::Keys({VK_DOWN}));
   EXPECT_TRUE(WaitFor([&] { return IsShotTaken() && !CExtPopupMenuWnd::IsMenuTracking(); }));
   EXPECT_TRUE(bPopupOk) << strName;
   StopShot();

@@ -58,9 +58,7 @@ TEST(DatePickerWndTest, DragSelectsARangeAndShiftArrowsExtendIt) {
     EXPECT_EQ(strDragged, host.Selection());
     ASSERT_EQ(host.picker.m_hWnd, ::GetFocus());
 
-    input::Key(VK_SHIFT, true);
-    input::Tap(VK_RIGHT);
-    input::Key(VK_SHIFT, false);
+    input::Chord({VK_SHIFT}, VK_RIGHT);
     const std::string strShifted =
         bMultiple ? "2024-01-10..2024-01-18" : "2024-01-18..2024-01-18";
     EXPECT_TRUE(WaitFor([&] { return host.Selection() == strShifted; })) << host.Selection();

@@ -296,9 +296,7 @@ TEST(DurationWndTest, FieldTextGoesToAndComesFromTheClipboard) {
   DurationHost host;
   host.editor.SetDuration(COleDateTimeSpan(0, 7, 30, 0));
   host.Focus(Editor::IT_MINUTE);
-  input::Key(VK_CONTROL, true);
-  input::Tap('C');
-  input::Key(VK_CONTROL, false);
+  input::Chord({VK_CONTROL}, 'C');
   std::string strClip;
   ASSERT_TRUE(WaitFor([&] {
     if (!::OpenClipboard(NULL)) return false;
@@ -321,9 +319,7 @@ TEST(DurationWndTest, FieldTextGoesToAndComesFromTheClipboard) {
     ::SetClipboardData(CF_TEXT, hMem);
     ::CloseClipboard();
     host.Focus(Editor::IT_HOUR);
-    input::Key(VK_SHIFT, true);
-    input::Tap(VK_INSERT);
-    input::Key(VK_SHIFT, false);
+    input::Chord({VK_SHIFT}, VK_INSERT);
   };
   paste("30");
   paste("-4");

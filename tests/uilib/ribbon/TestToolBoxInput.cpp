@@ -4,11 +4,9 @@
 // tips, and the rename editor's limits and its Escape.
 
 #include "tests/support/RefuseWindowCreation.h"
-#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "tests/uilib/ribbon/TestToolBoxSupport.h"
 
 namespace input = testing_support::input;
-using ribbon_tests::CtrlWheel;
 using testing_support::WaitFor;
 using toolbox_test::TextOf;
 using toolbox_test::ToolBoxFixture;
@@ -190,9 +188,9 @@ TEST_F(ToolBoxInputTest, CtrlAndTheWheelSwitchGroupsInBothModes) {
       return ::GetFocus() == m_box.m_hWnd;
     }));
     input::MoveTo(ScreenOf(Group(1)));
-    CtrlWheel(-WHEEL_DELTA);
+    input::Chord({VK_CONTROL}, input::WheelTurn(-WHEEL_DELTA));
     EXPECT_TRUE(WaitFor([&] { return m_box.GetExpandedGroup() == Group(1); }));
-    CtrlWheel(WHEEL_DELTA);
+    input::Chord({VK_CONTROL}, input::WheelTurn(WHEEL_DELTA));
     EXPECT_TRUE(WaitFor([&] { return m_box.GetExpandedGroup() == Group(0); }));
     if (row.dwStyle != 0) {
       EXPECT_TRUE(m_box.IsGroupExpanded(Group(0)));
@@ -222,9 +220,10 @@ TEST_F(ToolBoxInputTest, KeysMoveInRowsAndAcrossGroupsWithOneSelection) {
   };
   for (const auto& step : kSteps) {
     SCOPED_TRACE(step.selected);
-    if (step.bCtrl) input::Key(VK_CONTROL, true);
-    input::Tap(step.vk);
-    if (step.bCtrl) input::Key(VK_CONTROL, false);
+    if (step.bCtrl)
+      input::Chord({VK_CONTROL}, step.vk);
+    else
+      input::Tap(step.vk);
     EXPECT_TRUE(WaitFor([&] {
       return m_box.GetExpandedGroup() == Group(step.nGroup) &&
              TextOf(Selected(step.nGroup)) == step.selected;

@@ -191,9 +191,7 @@ TEST_F(TextFieldTest, AltDownCommitsAndOpensTheListWithTheTextSelected) {
       [] { Type("two"); return true; },
       [] { return EditorText() == "two"; },
       [] {
-        RawKey(VK_MENU, true);
-        TapQueued(VK_DOWN);
-        RawKey(VK_MENU, false);
+        testing_support::input::QueueChord({VK_MENU}, testing_support::input::Keys({VK_DOWN}));
         return true;
       },
       [&] {

@@ -204,21 +204,18 @@ struct ShownReport {
     return s;
   }
   // A left click on a column's header, with Shift held when asked. The
-  // pointer gets there before Shift goes down: under the test display a
-  // pointer move takes the modifier keys from the display server, which
-  // knows nothing of the Shift sent here, and a click after a move came
-  // without Shift. Shift goes up once the grid has taken the click.
+  // pointer gets there first; Shift goes down and up round the click in one
+  // batch: under the test display a pointer move takes the modifier keys
+  // from the display server, which knows nothing of the Shift sent here.
   void ClickHeader(Column* p, bool bShift, const char* pszOrderAfter) {
     const POINT pt = Header(p);
     ASSERT_NE(-1, pt.x) << p->GetColumnName();
     input::MoveTo(pt);
-    if (bShift) input::Key(VK_SHIFT, true);
     // The press runs the grid's own loop until the release: both are sent
     // before anything is pumped.
-    grid_loop_tests::RawMouse(pt, MOUSEEVENTF_LEFTDOWN);
-    grid_loop_tests::RawMouse(pt, MOUSEEVENTF_LEFTUP);
+    input::Chord(bShift ? std::vector<WORD>{VK_SHIFT} : std::vector<WORD>{},
+                 input::MouseAt(pt, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}));
     EXPECT_TRUE(WaitFor([&] { return Order() == pszOrderAfter; })) << Order();
-    if (bShift) input::Key(VK_SHIFT, false);
   }
 };
 
