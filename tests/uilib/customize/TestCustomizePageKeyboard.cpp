@@ -110,8 +110,14 @@ TEST(CustomizePageKeyboardTest, TheFieldTakesChordsFromRealKeys) {
                        texts.push_back(FieldText(*pPage));
                      }});
   }
+  // The field reads Ctrl as the keyboard has it when it takes the key: Ctrl
+  // is pressed again should the display take it back before.
   steps.push_back({"Ctrl alone", nullptr, [&] { raw::Key(VK_CONTROL, true); }});
-  steps.push_back({"Ctrl is held", [&] { return pPage->m_wndHotKey.GetChord().fVirt == FCONTROL; },
+  steps.push_back({"Ctrl is held",
+                   [&] {
+                     return testing_support::input::KeepDown(VK_CONTROL) &&
+                            pPage->m_wndHotKey.GetChord().fVirt == FCONTROL;
+                   },
                    [&] {
                      nCtrlOnlyKey = pPage->m_wndHotKey.GetChord().key;
                      nCtrlOnlyVirt = pPage->m_wndHotKey.GetChord().fVirt;
@@ -364,10 +370,9 @@ TEST(CustomizePageKeyboardTest, TabMovesTheFocusAndTheClipboardAndContextMenuDoN
                      raw::Click(CenterOf(hWndField), true);
                    }});
   // The field reads the modifiers as they are when it takes the key: each
-  // is held until the key was taken.
-  const auto held = [](int vk) {
-    return raw::IsDown(vk) && HIWORD(::GetQueueStatus(QS_KEY)) == 0;
-  };
+  // is held until the key was taken, and pressed again should the display
+  // take it back before.
+  const auto held = [](WORD vk) { return testing_support::input::KeepDown(vk); };
   steps.push_back({"a right click", [&] { return mouseDone() && inField(); },
                    [&] {
                      hWndMenuAfterRightClick = ShownMenuWindow();

@@ -49,22 +49,4 @@ inline POINT ScreenPt(CWnd& wnd, LONG x, LONG y) {
   return pt;
 }
 
-// Presses a modifier key and keeps it held until this thread's key state
-// shows it down. The display releases held modifiers when its focus events
-// for a new window come in, which on a busy machine can be after the press:
-// a modifier found released is pressed again.
-inline bool HoldModifier(WORD vk) {
-  testing_support::input::Key(vk, true);
-  return testing_support::WaitFor([vk] {
-    if ((::GetAsyncKeyState(vk) & 0x8000) == 0) {
-      INPUT in = {};
-      in.type = INPUT_KEYBOARD;
-      in.ki.wVk = vk;
-      in.ki.wScan = WORD(::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-      ::SendInput(1, &in, sizeof in);
-    }
-    return (::GetKeyState(vk) & 0x8000) != 0 && (::GetAsyncKeyState(vk) & 0x8000) != 0;
-  });
-}
-
 }  // namespace grid_tests

@@ -194,11 +194,9 @@ TEST_F(GridDragSelection, OuterCellPressesSelectRowsAndColumns) {
     // down until the press is handled: the grid reads it then.
     const POINT ptShift = ScreenPt(grid, OuterLeft(7).x, OuterLeft(7).y);
     input::MoveTo(ptShift);
-    ASSERT_TRUE(grid_tests::HoldModifier(VK_SHIFT));
-    input::ButtonDown(ptShift);
+    input::Chord({VK_SHIFT}, input::MouseAt(ptShift, {MOUSEEVENTF_LEFTDOWN}), input::Release::kAfterTaken);
     ASSERT_TRUE(WaitFor([&] { return grid.GetSelectionArea(false, 0).bottom == 7; }));
     input::ButtonUp(ptShift);
-    input::Key(VK_SHIFT, false);
     EXPECT_EQ(Str(CRect(5, 4, 0, 7)), Str(grid.GetSelectionArea(false, 0)));
     EXPECT_EQ(1, grid.GetSelectionAreaCount());
     EXPECT_EQ(7, grid.GetFocusedCell().y);
@@ -214,11 +212,9 @@ TEST_F(GridDragSelection, OuterCellPressesSelectRowsAndColumns) {
     EXPECT_EQ(1, grid.GetFocusedCell().x);
     const POINT ptCtrl = ScreenPt(grid, OuterTop(4).x, OuterTop(4).y);
     input::MoveTo(ptCtrl);
-    ASSERT_TRUE(grid_tests::HoldModifier(VK_CONTROL));
-    input::ButtonDown(ptCtrl);
+    input::Chord({VK_CONTROL}, input::MouseAt(ptCtrl, {MOUSEEVENTF_LEFTDOWN}), input::Release::kAfterTaken);
     ASSERT_TRUE(WaitFor([&] { return grid.GetFocusedCell().x == 4; }));
     input::ButtonUp(ptCtrl);
-    input::Key(VK_CONTROL, false);
     ASSERT_EQ(2, grid.GetSelectionAreaCount()) << Str(grid.GetSelectionArea(false, 0));
     EXPECT_EQ(Str(CRect(1, 9, 1, 0)), Str(grid.GetSelectionArea(false, 0)));
     EXPECT_EQ(Str(CRect(4, 9, 4, 0)), Str(grid.GetSelectionArea(false, 1)));

@@ -160,9 +160,9 @@ TEST_F(GridMouse, ExclusiveOrCtrlClickDeselects) {
   const POINT pt = At(60 * 2 + 30, 20 + 20 * 3 + 10);
   input::Click(pt);
   ASSERT_TRUE(WaitFor([&] { return m_grid.IsCellSelected(2, 3); }));
-  ASSERT_TRUE(grid_tests::HoldModifier(VK_CONTROL));
-  input::Click(pt);
-  input::Key(VK_CONTROL, false);
+  // The grid asks the keyboard whether Ctrl is down as it takes the click.
+  input::Chord({VK_CONTROL}, input::MouseAt(pt, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}),
+               input::Release::kAfterTaken);
   EXPECT_TRUE(WaitFor([&] { return !m_grid.IsCellSelected(2, 3); }));
   EXPECT_EQ(CPoint(2, 3), m_grid.GetFocusedCell());
 }

@@ -103,14 +103,12 @@ class GridKeys : public testing::Test {
     m_grid.SetFocus();
     ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == m_grid.GetSafeHwnd(); }));
   }
+  // The grid asks the keyboard for the modifiers as it takes a key.
   void Press(WORD vk, WORD modifier = 0) {
-    if (modifier != 0) input::Key(modifier, true);
-    // The display may still be syncing its key state after the window took
-    // the focus, which drops the modifier again: press it once more then.
-    if (modifier != 0 && (::GetAsyncKeyState(modifier) & 0x8000) == 0)
-      input::Key(modifier, true);
-    input::Tap(vk);
-    if (modifier != 0) input::Key(modifier, false);
+    if (modifier != 0)
+      input::Chord({modifier}, vk, input::Release::kAfterTaken);
+    else
+      input::Tap(vk);
   }
 };
 
@@ -215,9 +213,10 @@ TEST(GridTab, TabAndShiftTabAskTheParentForTheNextControl) {
   for (const auto& key : kKeys) {
     SCOPED_TRACE(key.modifier);
     const int nBefore = host.m_nRequests;
-    if (key.modifier != 0) input::Key(key.modifier, true);
-    input::Tap(VK_TAB);
-    if (key.modifier != 0) input::Key(key.modifier, false);
+    if (key.modifier != 0)
+      input::Chord({key.modifier}, VK_TAB, input::Release::kAfterTaken);
+    else
+      input::Tap(VK_TAB);
     ASSERT_TRUE(WaitFor([&] { return host.m_nRequests == nBefore + 1; }));
     EXPECT_EQ(key.wExpected, host.m_wLast);
     EXPECT_EQ(CPoint(1, 1), grid.GetFocusedCell());

@@ -190,14 +190,11 @@ TEST(GridWndJourney, ARangeIsSelectedByDraggingAndByShiftArrows) {
   EXPECT_TRUE(fx.m_grid.IsCellSelected(1, 3));
   EXPECT_FALSE(fx.m_grid.IsCellSelected(1, 5));
 
-  // A click on (1, 6), then Shift+Down twice and Shift+Left once.
+  // A click on (1, 6), then Shift+Down twice and Shift+Left once; the grid
+  // asks the keyboard whether Shift is down as it takes each key.
   input::Click(fx.At(kColumnWidth + 20, kRowHeight + kRowHeight * 6 + 10));
   ASSERT_TRUE(WaitFor([&] { return fx.m_grid.GetFocusedCell() == CPoint(1, 6); }));
-  ASSERT_TRUE(grid_tests::HoldModifier(VK_SHIFT));
-  input::Tap(VK_DOWN);
-  input::Tap(VK_DOWN);
-  input::Tap(VK_LEFT);
-  input::Key(VK_SHIFT, false);
+  input::Chord({VK_SHIFT}, input::Keys({VK_DOWN, VK_DOWN, VK_LEFT}), input::Release::kAfterTaken);
   EXPECT_TRUE(WaitFor([&] {
     return fx.m_grid.GetSelectionAreaCount() == 1 && fx.m_grid.GetSelectionArea(true, 0) == CRect(0, 6, 1, 8);
   })) << fx.m_grid.GetSelectionArea(true, 0).left << "," << fx.m_grid.GetSelectionArea(true, 0).bottom;

@@ -192,10 +192,9 @@ TEST_F(InplaceEditTest, DeleteRemovesTheNextCharacterOrTheSelection) {
   TapMenuKey(VK_DELETE);
   EXPECT_TRUE(WaitFor([&] { return EditText() == "bc"; })) << EditText();
   EXPECT_EQ(std::make_pair(0, 0), Selection());
-  // Ctrl+A selects everything; Delete then empties the edit.
-  input::Key(VK_CONTROL, true);
-  TapMenuKey('A');
-  input::Key(VK_CONTROL, false);
+  // Ctrl+A selects everything; Delete then empties the edit. The menu asks
+  // the keyboard whether Ctrl is down as the key comes.
+  input::Chord({VK_CONTROL}, 'A', input::Release::kAfterTaken);
   EXPECT_TRUE(WaitFor([&] { return Selection() == std::make_pair(0, 2); }));
   TapMenuKey(VK_DELETE);
   EXPECT_TRUE(WaitFor([&] { return EditText().empty(); })) << EditText();

@@ -333,8 +333,11 @@ TEST(TipBalloonWindow, PressingAltHidesAShownTip) {
   input::MoveTo({rcTarget.left + 20, rcTarget.top + 20});
   ASSERT_TRUE(tip.Show(CWnd::FromHandle(owner.hwnd()), rcTarget));
   ASSERT_TRUE(WaitFor([&] { return tip.IsShown(); }));
-  input::Key(VK_MENU, true);
-  EXPECT_TRUE(WaitFor([&] { return !tip.IsShown(); }, 1000));
+  // The tip looks at the keyboard every so often: Alt is held until it hides.
+  EXPECT_TRUE(WaitFor([&] {
+    input::KeepDown(VK_MENU);
+    return !tip.IsShown();
+  }));
   input::Key(VK_MENU, false);
   input::Tap(VK_ESCAPE);  // leaves the menu mode a lone Alt may start
 }

@@ -429,9 +429,7 @@ TEST(MenuBarKeys, InCustomizeModeTheFramesKeysAreSwallowedWhileNoMenuIsOpen) {
   pFrame->m_nKeys = 0;
   input::Tap('Q');
   input::Tap(VK_MENU);
-  input::Key(VK_MENU, true);
-  input::Tap('F');
-  input::Key(VK_MENU, false);
+  input::Chord({VK_MENU}, 'F');
   PumpMessages(150);
   EXPECT_EQ(0, pFrame->m_nKeys);
   EXPECT_FALSE(pBar->IsMenuTrackPending()) << "Alt highlights nothing";
@@ -490,16 +488,14 @@ TEST(MenuBarKeys, AButtonReachedWithItsMenuOpenIsNoLongerHotWhenThePointerLeaves
 
 TEST(MenuBarKeys, AltWithAKeypadCharacterOrAfterActivationHighlightsNothing) {
   KeyboardFrame f;
-  input::Key(VK_MENU, true);
-  input::Tap(VK_NUMPAD6);
-  input::Tap(VK_NUMPAD5);
-  input::Key(VK_MENU, false);
+  input::Chord({VK_MENU}, input::Keys({VK_NUMPAD6, VK_NUMPAD5}));
   PumpMessages(100);
   EXPECT_FALSE(f.pBar->IsMenuTrackPending()) << "Alt+keypad types a character";
 
   // Activation while Alt is held (an Alt-click): that Alt's release is
-  // ignored, the next one is not.
-  input::Key(VK_MENU, true);
+  // ignored, the next one is not. The bar asks the keyboard whether Alt is
+  // down as the activation comes.
+  ASSERT_TRUE(input::Hold({VK_MENU}));
   f.m_pFrame->SendMessage(WM_ACTIVATE, WA_CLICKACTIVE, 0);
   input::Key(VK_MENU, false);
   PumpMessages(100);
@@ -526,17 +522,9 @@ TEST(MenuBarKeys, InFixedModeAltSpaceOpensNoSystemMenu) {
     return ::GetForegroundWindow() == host.hwnd() && ::GetFocus() == host.hwnd();
   }));
   // The window's own menu key comes after the keys; under load that takes
-  // longer than any fixed pause, and the display can still be moving its
-  // focus to the new window when the first keys arrive, so they are typed
-  // again until one Alt+Space lands.
-  bool bKeyMenu = false;
-  for (int nTry = 0; nTry < 3 && !bKeyMenu; ++nTry) {
-    input::Key(VK_MENU, true);
-    input::Tap(VK_SPACE);
-    input::Key(VK_MENU, false);
-    bKeyMenu = WaitFor([&] { return keyMenuSink.m_nKeyMenus > 0; }, 7000);
-  }
-  EXPECT_TRUE(bKeyMenu) << "left to the window's own menu";
+  // longer than any fixed pause.
+  input::Chord({VK_MENU}, VK_SPACE);
+  EXPECT_TRUE(WaitFor([&] { return keyMenuSink.m_nKeyMenus > 0; })) << "left to the window's own menu";
   EXPECT_FALSE(CExtPopupMenuWnd::IsMenuTracking());
   EXPECT_EQ(0, pBar->m_nMenuTracking & CExtMenuControlBar::TRACKING_SYSTEM_MENU);
   pBar->DestroyWindow();
@@ -572,9 +560,9 @@ TEST(MenuBarKeys, AnAccessKeyOfAnotherToolBarOfTheFrameRunsItsCommand) {
   sink.pbRan = &bRan;
   ASSERT_TRUE(sink.HookWindow(f.m_pFrame->m_hWnd, false, true));
   ::SetFocus(f.m_pFrame->m_hWnd);
-  input::Key(VK_MENU, true);
-  input::Tap('Z');
-  input::Key(VK_MENU, false);
+  // The bar asks the keyboard whether Alt is still down as the command
+  // comes, so that Alt's release then highlights nothing.
+  input::Chord({VK_MENU}, 'Z', input::Release::kAfterTaken);
   EXPECT_TRUE(WaitFor([&] { return bRan; }));
   EXPECT_FALSE(f.pBar->IsMenuTrackPending());
   sink.UnhookAllWindows();
@@ -596,9 +584,7 @@ TEST(MenuBarKeys, AccessKeysAndKeyboardSelectionOpenMenusAtOnceOrRunTheCommand) 
   ASSERT_TRUE(sink.HookWindow(f.m_pFrame->m_hWnd, false, true));
 
   // Alt+W opens the Window menu at once, as the bar's own access key.
-  input::Key(VK_MENU, true);
-  input::Tap('W');
-  input::Key(VK_MENU, false);
+  input::Chord({VK_MENU}, 'W');
   EXPECT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(f.pBar, 2); }));
   EXPECT_FALSE(f.pBar->IsMenuTrackPending());
   PumpMessages(50);
@@ -632,9 +618,7 @@ TEST(MenuBarKeys, AccessKeysAndKeyboardSelectionOpenMenusAtOnceOrRunTheCommand) 
 
 TEST(MenuBarKeys, AltSpaceOpensTheFramesSystemMenuAndItStaysOpen) {
   KeyboardFrame f;
-  input::Key(VK_MENU, true);
-  input::Tap(VK_SPACE);
-  input::Key(VK_MENU, false);
+  input::Chord({VK_MENU}, VK_SPACE);
   ASSERT_TRUE(WaitFor([&] { return SystemMenuOpen(f.pBar, -1); }));
   EXPECT_GE(CExtPopupMenuWnd::GetTrackedMenu()->FindItemByCmdID(SC_CLOSE), 0);
   PumpMessages(100);
@@ -1186,9 +1170,7 @@ TEST(MenuBarKeys, AWrappedMenuBarOpensItsMenusByClickAltLetterPointerAndArrows) 
     ASSERT_TRUE(WaitFor([&] { return pBar->m_nBtnIdxHover == -1; }));
 
     // Alt+W: the Window menu on the last row.
-    input::Key(VK_MENU, true);
-    input::Tap('W');
-    input::Key(VK_MENU, false);
+    input::Chord({VK_MENU}, 'W');
     EXPECT_TRUE(WaitFor([&] { return ButtonMenuOpenAt(pBar, nLast); })) << "by Alt+W";
     CloseMenus();
   }
