@@ -130,8 +130,12 @@ TEST_F(DragTest, CtrlKeepsTheBarFromDockingAndADropOnTheOuterEdgeDocksItThere) {
         RawKey(VK_CONTROL, true);
         return true;
       },
-      [&] { return CExtControlBar::g_DragState.m_nCode == 0; },
+      // The drag reads Ctrl from its key messages: Ctrl is pressed again
+      // should the display take it back before the drag has seen it, and
+      // the code is read while Ctrl is seen down.
       [&] {
+        if (!testing_support::input::KeepDown(VK_CONTROL) || CExtControlBar::g_DragState.m_nCode != 0)
+          return false;
         nCodeWithCtrl = CExtControlBar::g_DragState.m_nCode;
         RawKey(VK_CONTROL, false);
         return true;
