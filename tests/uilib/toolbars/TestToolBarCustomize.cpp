@@ -126,6 +126,12 @@ class ToolBarCustomizeTest : public ::testing::Test {
   // there, through the site's interfaces.
   bool DropOnto(CExtToolControlBar* pSource, int nIndex, CExtToolControlBar* pTarget, CPoint pt,
                 DWORD dwKeyState = 0) {
+    // The source tells a drop back onto the dragged button by the pointer:
+    // the pointer is at the drop, as in a real drag, and not wherever an
+    // earlier test left it.
+    CPoint ptScreen = pt;
+    pTarget->ClientToScreen(&ptScreen);
+    testing_support::input::MoveTo(ptScreen);
     CExtBarButton* pTBB = pSource->ButtonAt(nIndex);
     Site::CCmdDragInfo info(pTBB->CommandNode(true), pTBB->CommandNode(false));
     m_site.SetDraggedNode(info.m_pNode);
