@@ -11,7 +11,13 @@
 // them: a collapsed group of 30 commands shown as its popup, and a gallery
 // popup of 30 and of 300 gallery items above 3 menu commands; each against
 // the platform's popup menu with as many items (the gallery's items, a
-// separator and the 3 commands).
+// separator and the 3 commands). Each look's gallery popups are then opened
+// once more in a case of their own that prints where a call's time went
+// (menu_parts/<look>/gallery<n>): the popup's window made with its tool box,
+// the layout, the window shown, the rest of the opening, the first paint,
+// the shadow window made on the popup's first animation tick (which the
+// timed cases leave out on both sides: the platform's menus have none
+// here), and closing.
 // Run bench/menu_open.sh for the ratios.
 
 #include "bench/support/Bench.h"
@@ -20,6 +26,7 @@
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/menus/CExtPopupOpenTimes.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters_native/CExtPaintManagerNativeXP.h"
@@ -393,23 +400,48 @@ void LayOutRibbonPages(RibbonHost& h) {
   h.pLaidOutFor = g_PaintManagerHolder.GetManager();
 }
 
+// Where one opening of a popup went, in seconds: the opening call with its
+// parts (the popup's record), the first paint, the shadow and closing.
+struct PopupParts {
+  double fOpen = 0, fPaint = 0, fShadowTick = 0, fClose = 0;
+  CExtPopupOpenTimes times = {};
+};
+
 // Opens the page button's popup as a press on it does, paints it with its
-// children, and closes it again.
-void OpenRibbonPopup(CExtBarButton* pButton, CRuntimeClass* pPopupClass) {
+// children, and closes it again. With parts, the popup's first animation
+// tick runs after the paint, making the shadow as it does on screen.
+void OpenRibbonPopup(CExtBarButton* pButton, CRuntimeClass* pPopupClass,
+                     PopupParts* pParts = NULL) {
+  CExtPopupOpenTimes::Last().Reset();
+  LONGLONG nStart = CExtPopupOpenTimes::Now();
   pButton->HandleClick(pButton->CalcPaintRect().CenterPoint(), true);
   CExtPopupMenuWnd* pMenu = CExtPopupMenuWnd::GetTrackedMenu();
   if (pMenu == NULL || !pMenu->IsKindOf(pPopupClass) || !::IsWindowVisible(pMenu->m_hWnd)) {
     std::fprintf(stderr, "menu bench: the %s did not open\n", pPopupClass->m_lpszClassName);
     std::exit(1);
   }
+  if (pParts != NULL) {
+    pParts->fOpen = CExtPopupOpenTimes::SecondsSince(nStart);
+    nStart = CExtPopupOpenTimes::Now();
+  }
   // The ribbon popups fade out as they close: that animation is off here,
   // as the menus of the other rows open without theirs.
   pMenu->SetFadeOutStepCount(0);
   ::RedrawWindow(pMenu->m_hWnd, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
   ::GdiFlush();
+  if (pParts != NULL) {
+    pParts->fPaint = CExtPopupOpenTimes::SecondsSince(nStart);
+    nStart = CExtPopupOpenTimes::Now();
+    pMenu->SendMessage(WM_TIMER, CExtPopupBaseWnd::ID_TIMER_ANIMATION);
+    ::GdiFlush();
+    pParts->fShadowTick = CExtPopupOpenTimes::SecondsSince(nStart);
+    pParts->times = CExtPopupOpenTimes::Last();
+    nStart = CExtPopupOpenTimes::Now();
+  }
   CExtToolControlBar::CancelAllButtonTracking();
   CExtPopupMenuWnd::CancelMenuTracking();
   PumpWhile([] { return CExtPopupMenuWnd::IsMenuTracking(); });
+  if (pParts != NULL) pParts->fClose = CExtPopupOpenTimes::SecondsSince(nStart);
 }
 
 void OpenGroupPopup() {
@@ -419,7 +451,7 @@ void OpenGroupPopup() {
   if (h.pGroupPage->m_pGroupPopup != NULL) RibbonFail("the group popup stayed after closing");
 }
 
-void OpenGalleryPopup(int nItems) {
+void OpenGalleryPopup(int nItems, PopupParts* pParts = NULL) {
   RibbonHost& h = TheRibbonHost();
   LayOutRibbonPages(h);
   h.pGalleryPage->m_nGalleryItems = nItems;
@@ -427,7 +459,22 @@ void OpenGalleryPopup(int nItems) {
   CExtBarButton* pButton = pGroup != NULL && pGroup->GetChildCount() == 1 ? pGroup->GetChild(0) : NULL;
   if (pButton == NULL || !pButton->IsKindOf(RUNTIME_CLASS(CExtRibbonButtonGallery)))
     RibbonFail("the gallery button is missing");
-  OpenRibbonPopup(pButton, RUNTIME_CLASS(CExtRibbonGalleryPopupMenuWnd));
+  OpenRibbonPopup(pButton, RUNTIME_CLASS(CExtRibbonGalleryPopupMenuWnd), pParts);
+}
+
+// One gallery popup opened with its parts, printed as
+// menu_parts/<look>/gallery<n> <open> <create> <layout> <show> <paint>
+// <shadow tick> <shadow window> <close> us; the parts of the opening are
+// the popup's record, the rest of the opening is what they leave.
+void PrintGalleryPopupParts(const char* lpszLook, int nItems) {
+  PopupParts parts;
+  OpenGalleryPopup(nItems, &parts);
+  const double* f = parts.times.m_arrSeconds;
+  std::printf("menu_parts/%s/gallery%d %.1f %.1f %.1f %.1f %.1f %.1f %.1f %.1f us\n", lpszLook, nItems,
+              parts.fOpen * 1e6, f[CExtPopupOpenTimes::PART_CREATE] * 1e6,
+              f[CExtPopupOpenTimes::PART_LAYOUT] * 1e6, f[CExtPopupOpenTimes::PART_SHOW] * 1e6,
+              parts.fPaint * 1e6, parts.fShadowTick * 1e6, f[CExtPopupOpenTimes::PART_SHADOW] * 1e6,
+              parts.fClose * 1e6);
 }
 
 // The platform's menus of as many items: the group's commands as they are
@@ -543,6 +590,18 @@ const bool g_registered = [] {
                                      OpenGalleryPopup(nItems);
                                    },
                                    "menu_open/platform/" + sGallery});
+    }
+  }
+  // Where the gallery popups' time goes, look by look.
+  for (int nItems : kGallerySizes) {
+    for (const Look& look : kLooks) {
+      const Look* pLook = &look;
+      bench::Registry().push_back(
+          {std::string("menu_open/") + look.name + "/gallery" + std::to_string(nItems) + "/parts",
+           [pLook, nItems] {
+             Install(pLook);
+             PrintGalleryPopupParts(pLook->name, nItems);
+           }});
     }
   }
   return true;

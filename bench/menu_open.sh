@@ -17,8 +17,12 @@
 # the machine. One table per kind of popup, one line per look: both times
 # (best of the runs), ratio = our time / the platform time timed in turns
 # with it (below 1: the library is faster; the median of the runs), and the
-# target (a ratio of 2 or less) with whether it was met. A look or the
-# platform without a figure in some table fails the run.
+# target (a ratio of 2 or less; 1.5 or less for the gallery popups) with
+# whether it was met. Then, per gallery popup size and look, where one
+# opening's time goes: the popup's window made with its tool box, the
+# layout, showing, the rest of the opening, the first paint, the shadow and
+# closing (medians). A look or the platform without a figure in some table,
+# or a look without its parts, fails the run.
 #
 #   bench/menu_open.sh [runs]      <runs> runs (default 3)
 #
@@ -60,15 +64,28 @@ looks+="|Office 2007 R3 Luna Blue|Office 2007 R3 Silver|Office 2007 R3 Obsidian"
 awk -v looklist="$looks" '
   BEGIN {
     ncol = split("30 300 bar group30 gallery30 gallery300", col, " ");
+    # The most our time may be, as a multiple of the platform time.
+    split("2 2 2 2 1.5 1.5", target, " ");
     split("menu of 30 items|menu of 300 items|menu bar, Alt+F|ribbon group popup of 30|gallery popup of 30 items|gallery popup of 300 items", head, "|");
   }
   { sub(/\r$/, "") }  # the console under Wine ends lines with CR LF
+  # menu_parts/<look>/gallery<n> <open> <create> <layout> <show> <paint>
+  # <shadow tick> <shadow window> <close> us: one opening each.
+  /^menu_parts\// {
+    split($0, part, "/"); look = part[2]; rest = part[3];
+    nf = split(rest, v, " ");
+    if (nf != 10 || v[nf] != "us") next;
+    key = look SUBSEP v[1];
+    for (k = 2; k <= 9; ++k) parts[key, k - 1] = parts[key, k - 1] " " v[k];
+    next;
+  }
   # A look line is followed by the line of the platform figure it was timed
   # in turns with: their quotient is the ratio of that run.
   /^menu_open\// && match($0, /[0-9.]+ us$/) {
     t = substr($0, RSTART) + 0;
     name = substr($0, 1, RSTART - 1); sub(/ +$/, "", name);
     n = split(name, part, "/"); look = part[2]; size = part[3];
+    if (n > 3) next;  # the parts cases time one opening each, alone
     key = look SUBSEP size;
     if (!(key in best) || t < best[key]) best[key] = t;
     if (look != "platform") { pending = key; pendingTime = t; next; }
@@ -103,11 +120,42 @@ awk -v looklist="$looks" '
           continue;
         }
         r = median(ratios[l SUBSEP col[c]]); ++figures;
-        if (r > 2) ++missed;
-        printf "%-26s %12.1f %12.1f %8.2f  %s\n", l, t, p, r, (r <= 2 ? "ratio <= 2: met" : "ratio <= 2: MISSED");
+        if (r > target[c]) ++missed;
+        printf "%-26s %12.1f %12.1f %8.2f  ratio <= %s: %s\n", l, t, p, r, target[c],
+               (r <= target[c] ? "met" : "MISSED");
       }
     }
     printf "\ntimes: best of the runs; ratio = our time / the platform time taken in turns with it, the median of the runs; %d of %d figures missed.\n",
            missed, figures;
+
+    # Where the gallery popups' time goes, look by look (medians of the
+    # openings): the opening call and its parts, then the first paint, the
+    # shadow and closing; beside them the platform menu of the same items
+    # (its best, open, painted and closed in one call).
+    split("gallery30 gallery300", gcol, " ");
+    for (g = 1; g <= 2; ++g) {
+      printf "\nwhere the time goes, us per opening (medians): %s, platform menu %.1f\n", gcol[g],
+             best["platform" SUBSEP gcol[g]];
+      printf "%-26s %8s %8s %8s %8s %8s %8s %8s %8s %8s\n", "look", "open", "create", "layout", "show",
+             "rest", "paint", "shadow", "(window)", "close";
+      for (i = 1; i <= nl; ++i) {
+        l = looks[i]; key = l SUBSEP gcol[g];
+        if (!((key, 1) in parts)) {
+          print "menu_open.sh: FAILED: no parts for " l ", " gcol[g] > "/dev/stderr";
+          bad = 1;
+          continue;
+        }
+        for (k = 1; k <= 8; ++k) m[k] = median(substr(parts[key, k], 2));
+        printf "%-26s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f\n", l, m[1], m[2], m[3], m[4],
+               m[1] - m[2] - m[3] - m[4], m[5], m[6], m[7], m[8];
+      }
+    }
+    print "open = the press on the button until the popup is up: create = its window made with the";
+    print "tool box and its bar, filled; layout = items, size and place, the tool box laid out; show =";
+    print "the window shown; rest = what these leave (the press, the command update, the tracking";
+    print "hooks, the pending paints). paint = the first paint of the popup and its children; shadow =";
+    print "the first animation tick, which makes the shadow window (window = that part alone; the";
+    print "timed rows leave the tick out, as the platform menu shows no shadow here); close = closing";
+    print "until the tracking ended.";
     exit bad;
   }' <<<"$out"

@@ -13,6 +13,7 @@
 #include "uilib/customize/CExtCustomizeCmdTreeNode.h"
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
+#include "uilib/menus/CExtPopupOpenTimes.h"
 #include "uilib/menus/CExtSoundPlayer.h"
 #include "uilib/painters/CExtPaintManager.h"
 
@@ -138,6 +139,7 @@ INT CExtPopupMenuWnd::GetTearOffBarHeight() const {
 // The item area -------------------------------------------------------------------------
 
 void CExtPopupMenuWnd::RecalcItemsLayout() {
+  const CExtPopupOpenTimes::CPartClock clock(CExtPopupOpenTimes::PART_LAYOUT);
   if (IsRowLayout()) {
     RecalcItemsLayoutInRows();
     return;

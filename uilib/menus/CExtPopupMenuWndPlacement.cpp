@@ -6,6 +6,7 @@
 // region that covers both.
 
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/menus/CExtPopupOpenTimes.h"
 
 #include <algorithm>
 
@@ -46,6 +47,7 @@ void CExtPopupMenuWnd::RepaintTopLevelUnder(const RECT& rcScreen) const {
 }
 
 CRect CExtPopupMenuWnd::CalcWindowPlacement(RECT& rcWindow) {
+  const CExtPopupOpenTimes::CPartClock clock(CExtPopupOpenTimes::PART_LAYOUT);
   // Counts the nested restarts below (placement runs on the one UI thread).
   static INT g_nPass = 0;
   struct PassScope {

@@ -13,6 +13,7 @@
 #include "uilib/foundation/CExtCmdItem.h"
 #include "uilib/foundation/CExtCmdManager.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/menus/CExtPopupOpenTimes.h"
 #include "uilib/foundation/CExtModalLoop.h"
 #include "uilib/menus/CExtSoundPlayer.h"
 #include "uilib/painters/CExtPaintManager.h"
@@ -393,9 +394,12 @@ bool CExtPopupMenuWnd::TrackInternal(DWORD dwTrackFlags, int x, int y, const REC
   if (!::IsWindow(hWndOwn) || !IsStillTracked()) return false;
 
   ApplyWindowRegion();
-  ::SetWindowPos(hWndOwn, NULL, 0, 0, 0, 0,
-                 SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
-                     SWP_NOOWNERZORDER);
+  {
+    const CExtPopupOpenTimes::CPartClock clock(CExtPopupOpenTimes::PART_SHOW);
+    ::SetWindowPos(hWndOwn, NULL, 0, 0, 0, 0,
+                   SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
+                       SWP_NOOWNERZORDER);
+  }
   if (!g_PaintManager.m_bIsWin2000orLater) CExtPaintManager::PumpPaintMessagesAll(true, true, true);
   if (!::IsWindow(hWndOwn)) return false;
   if (IsCustomizeMode())
@@ -448,13 +452,19 @@ bool CExtPopupMenuWnd::CreatePopupWindow() {
     if (IsFadeOutEnabled()) dwExStyle |= WS_EX_LAYERED;
     if (g_PaintManager.m_bIsWin2000orLater) dwExStyle |= WS_EX_NOINHERITLAYOUT;
   }
-  if (!CreateEx(dwExStyle, lpszClass, "", WS_POPUP, rc.left, rc.top, rc.Width(), rc.Height(),
-                ::IsWindow(hWndParent) ? hWndParent : NULL, NULL))
-    return false;
-  if ((dwExStyle & WS_EX_LAYERED) != 0 && g_pfnSetLayeredWindowAttributes != NULL)
-    g_pfnSetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
+  {
+    const CExtPopupOpenTimes::CPartClock clock(CExtPopupOpenTimes::PART_CREATE);
+    if (!CreateEx(dwExStyle, lpszClass, "", WS_POPUP, rc.left, rc.top, rc.Width(), rc.Height(),
+                  ::IsWindow(hWndParent) ? hWndParent : NULL, NULL))
+      return false;
+    if ((dwExStyle & WS_EX_LAYERED) != 0 && g_pfnSetLayeredWindowAttributes != NULL)
+      g_pfnSetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
+  }
   if (IsRibbonFileMenuChild()) RecalcItemsLayout();
-  RecalcClientLayout();
+  {
+    const CExtPopupOpenTimes::CPartClock clock(CExtPopupOpenTimes::PART_LAYOUT);
+    RecalcClientLayout();
+  }
   if (!IsContextHelpMode()) ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
   CreateInplaceEdits();
   return true;

@@ -8,6 +8,7 @@
 #include "classlib/CDC.h"
 #include "uilib/foundation/CExtWndClass.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
+#include "uilib/menus/CExtPopupOpenTimes.h"
 #include "uilib/painters/CExtDcScopes.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
@@ -135,6 +136,7 @@ bool CExtShadowCtrl::RegisterShadowClass() {
 }
 
 bool CExtShadowCtrl::Create(HWND hWndOwner, INT nShadowSize) {
+  const CExtPopupOpenTimes::CPartClock clock(CExtPopupOpenTimes::PART_SHADOW);
   if (!IsLayeredShadowAvailable() || nShadowSize <= 0 || hWndOwner == NULL ||
       !::IsWindow(hWndOwner) ||
       (::GetWindowLongPtrA(hWndOwner, GWL_STYLE) & WS_CHILD) != 0)

@@ -1,6 +1,7 @@
 #include "uilib/ribbon/CExtRibbonGalleryPopupMenuWnd.h"
 
 #include "uilib/menus/CExtMenuTrackingState.h"
+#include "uilib/menus/CExtPopupOpenTimes.h"
 #include "uilib/ribbon/CExtRibbonButtonGallery.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
 #include "uilib/ribbon/CExtRibbonPopupMenuWnd.h"
@@ -75,6 +76,7 @@ HWND CExtRibbonGalleryPopupMenuWnd::CreateInnerControl(const RECT* prcControl) {
 }
 
 void CExtRibbonGalleryPopupMenuWnd::LayOutGallery() {
+  const CExtPopupOpenTimes::CPartClock clock(CExtPopupOpenTimes::PART_LAYOUT);
   // The tool box lays out only when shown (UpdateToolBox), and the popup is
   // not shown yet when its gallery is made: its first paint would lay out,
   // show the bar and paint again. Laid out here, the first paint finds it done.

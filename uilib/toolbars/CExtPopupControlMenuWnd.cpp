@@ -1,6 +1,7 @@
 #include "uilib/toolbars/CExtPopupControlMenuWnd.h"
 
 #include "uilib/foundation/CExtCmdItem.h"
+#include "uilib/menus/CExtPopupOpenTimes.h"
 
 #include <algorithm>
 
@@ -107,6 +108,7 @@ bool CExtPopupControlMenuWnd::IsControlOrDescendant(HWND hWnd) const {
 bool CExtPopupControlMenuWnd::CreatePopupWindow() {
   if (!CExtPopupMenuWnd::CreatePopupWindow()) return false;
   m_rcControl = GetControlRect();
+  const CExtPopupOpenTimes::CPartClock clock(CExtPopupOpenTimes::PART_CREATE);
   m_hWndInnerCtrl = CreateInnerControl(&m_rcControl);
   return true;
 }
