@@ -211,8 +211,16 @@ CPoint CExtScrollWnd::GetPaintOffset() { return GetScrollPosition(); }
 
 void CExtScrollWnd::ScrollToPosition(int x, int y) {
   const CPoint ptOld = GetScrollPosition();
-  SetScrollPosEx(SB_HORZ, x, true);
-  SetScrollPosEx(SB_VERT, y, true);
+  // A bar told the position it has only redraws itself, at a round trip to
+  // the window system; the window's own bar reads 0 while hidden, whatever
+  // it holds, and is always told.
+  auto tell = [this](int nBar, int nPos, int nOld) {
+    const bool bKnown = GetScrollBarCtrl(nBar) != NULL ||
+                        (GetStyle() & (nBar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) != 0;
+    if (!bKnown || nPos != nOld) SetScrollPosEx(nBar, nPos, true);
+  };
+  tell(SB_HORZ, x, ptOld.x);
+  tell(SB_VERT, y, ptOld.y);
   ScrollContent(ClampToInt(LONGLONG(ptOld.x) - x), ClampToInt(LONGLONG(ptOld.y) - y), NULL, NULL);
 }
 
@@ -452,7 +460,9 @@ void CExtScrollWnd::ScrollTowardsPoint(CPoint point) {
 // Repainting ----------------------------------------------------------------------------
 
 void CExtScrollWnd::InvalidateView(bool bErase) {
-  if (GetSafeHwnd() == NULL) return;
+  // A window that does not show is painted whole once it shows: marking it
+  // now is only a round trip to the window system.
+  if (GetSafeHwnd() == NULL || !IsWindowVisible()) return;
   CRect rcClient;
   GetClientRect(&rcClient);
   CRgn rgnView;

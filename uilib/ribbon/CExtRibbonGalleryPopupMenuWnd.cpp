@@ -71,17 +71,19 @@ HWND CExtRibbonGalleryPopupMenuWnd::CreateInnerControl(const RECT* prcControl) {
     m_pGalleryButton->OnInitGalleryContent(m_wndGallery, this);
   else if (CExtRibbonPage* pMain = GetGalleryMainPage())
     pMain->OnInitGalleryContent(m_wndGallery, this, NULL);
-  LayOutGallery();
+  LayOutGallery(true);
   return m_wndGallery.GetSafeHwnd();
 }
 
-void CExtRibbonGalleryPopupMenuWnd::LayOutGallery() {
+void CExtRibbonGalleryPopupMenuWnd::LayOutGallery(bool bFirst) {
   const CExtPopupOpenTimes::CPartClock clock(CExtPopupOpenTimes::PART_LAYOUT);
   // The tool box lays out only when shown (UpdateToolBox), and the popup is
   // not shown yet when its gallery is made: its first paint would lay out,
   // show the bar and paint again. Laid out here, the first paint finds it done.
   m_wndGallery.UpdateToolBox(false, false);
-  if ((m_wndGallery.GetToolBoxStyle() & CExtToolBoxWnd::STYLE_TREE_SCROLL_BAR) != 0)
+  // The bars follow the last layout's content; a gallery just made has had
+  // none, and the layout shows the bar itself when its content needs it.
+  if (!bFirst && (m_wndGallery.GetToolBoxStyle() & CExtToolBoxWnd::STYLE_TREE_SCROLL_BAR) != 0)
     m_wndGallery.UpdateScrollBars();
   m_wndGallery.RecalcLayout(true, 0);
 }
@@ -128,7 +130,7 @@ void CExtRibbonGalleryPopupMenuWnd::RecalcClientLayout() {
   CExtPopupControlMenuWnd::RecalcClientLayout();
   if (m_wndGallery.GetSafeHwnd() == NULL) return;
   m_wndGallery.SetRedraw(FALSE);
-  LayOutGallery();
+  LayOutGallery(false);
   m_wndGallery.SetRedraw(TRUE);
   m_wndGallery.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

@@ -75,8 +75,8 @@ class CExtRibbonGalleryPopupMenuWnd : public CExtPopupControlMenuWnd, public CEx
   // main page's button at the opening index.
   void NotifyButtonClosed();
   // The gallery's layout, its scroll bar and the reveal of its selection,
-  // now, whether the popup shows yet or not.
-  void LayOutGallery();
+  // now, whether the popup shows yet or not; bFirst for a gallery just made.
+  void LayOutGallery(bool bFirst);
   bool IsOverGallery(INT x, INT y) const;
   // A left press (x, y in this popup's client coordinates) on the page's
   // button that opened the popup.

@@ -572,11 +572,11 @@ bool CExtToolBoxWnd::InitAfterCreate() {
 bool CExtToolBoxWnd::CreateScrollBarCtrl() {
   if (m_wndScrollBar.GetSafeHwnd() != NULL) return true;
   m_wndScrollBar.m_nSide = 3;
-  if (!m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0),
+  // Deviation: the bar is made hidden and disabled, the state the tool box keeps it in until its content is taller than the view, and laid out when it shows (UpdateScrollBars); made visible it was shown, disabled, hidden and laid out at once, each a round trip to the window system.
+  if (!m_wndScrollBar.Create(WS_CHILD | WS_DISABLED | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0),
                              this, 1))
     return false;
   EnableScrollBars(SB_VERT, false);
-  CalcViewRect(true, NULL);
   return true;
 }
 

@@ -403,9 +403,11 @@ class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
   bool HandleMouseWheel(UINT nFlags, short zDelta, CPoint point) override;
   void OnPaintScrollContent(CDC& dc) override;
   void RefreshForPaintManager(CExtPaintManager* pPM) override;
-  // While PaintItems runs, the view rectangle it began with: every item's
-  // rectangle asks for it, and each fresh answer is a pass over the child
-  // windows.
+  // While a paint runs, the view rectangle it began with: every item's
+  // rectangle asks for it. Otherwise the client area less the room the bar
+  // takes, asked of the bar alone: the scroll window's answer asks every
+  // child window, a round trip to the window system per child, and the bar
+  // is the only child that takes room.
   CRect GetViewRect() override;
 
 // CWnd overrides
@@ -469,9 +471,19 @@ class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
   CSize m_sizeIconMargins;
 
  private:
-  // Set while PaintItems runs (GetViewRect).
+  // Set while a paint runs (GetViewRect).
   bool m_bViewRectPinned = false;
   CRect m_rcViewPinned;
+  // The view rectangle asked of the bar (GetViewRect).
+  CRect QueryViewRect();
+  // Pins the view rectangle for its lifetime; an inner pin leaves the outer
+  // one's in place.
+  struct ViewPin {
+    explicit ViewPin(CExtToolBoxWnd* pWnd);
+    ~ViewPin();
+    CExtToolBoxWnd* m_pWnd;
+    bool m_bOuter;
+  };
   // Set while the tree layout runs its nested pass (RelayoutWithMeasures).
   bool m_bMeasuresKept = false;
 };

@@ -71,6 +71,13 @@ LRESULT CExtToolBoxWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_SIZE:
     case WM_WINDOWPOSCHANGED:
     case WM_SHOWWINDOW: {
+      // While the window is being made it has no bar yet: the scroll window
+      // would lay out, place and invalidate for nothing, and the layout runs
+      // once the bar is there (InitAfterCreate).
+      if (GetScrollBarCtrl(SB_VERT) == NULL) {
+        m_nStateBits |= STATE_LAYOUT_NEEDED;
+        return CWnd::WindowProc(message, wParam, lParam);
+      }
       const LRESULT lResult = CExtScrollWnd::WindowProc(message, wParam, lParam);
       if (IsWindowVisible()) {
         SendMessage(WM_CANCELMODE);
@@ -147,11 +154,10 @@ LRESULT CExtToolBoxWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
       break;
     }
     case WM_DESTROY:
+      // The window's timers go with it: killing them here was a round trip
+      // to the window system each, mostly for timers never started.
       DestroyItemEditor(m_hWndEditor);
       m_wndContentExpand.Dismiss();
-      KillTimer(TIMER_HOVER);
-      KillTimer(TIMER_SCROLL);
-      KillTimer(TIMER_FRAME);
       break;
     default:
       break;

@@ -8,6 +8,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -181,7 +182,13 @@ void CExtToolBoxWnd::RecalcLayout(bool bRevealSelection, INT nPass) {
     m_rgnItems.DeleteObject();
     m_rgnCollapsingItems.DeleteObject();
   }
-  CClientDC dc(NULL);
+  // Records are measured with a screen DC, a round trip to the window system
+  // each way; a tree pass that keeps the last measures measures nothing.
+  const bool bTreeKept = IsTreeMode() && m_bMeasuresKept;
+  std::optional<CClientDC> dcScreen;
+  if (!bTreeKept) dcScreen.emplace(nullptr);
+  CDC dcNone;
+  CDC& dc = dcScreen ? static_cast<CDC&>(*dcScreen) : dcNone;
   if (IsTreeMode()) {
     RecalcTreeLayout(bRevealSelection, nPass, dc, GetViewRect());
     return;

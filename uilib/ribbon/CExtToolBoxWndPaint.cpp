@@ -33,14 +33,40 @@ void DrawGlyph(CDC& dc, const RECT& rc, UINT nGlyph, const COLORREF* pColors) {
 
 }  // namespace
 
+CExtToolBoxWnd::ViewPin::ViewPin(CExtToolBoxWnd* pWnd)
+    : m_pWnd(pWnd), m_bOuter(!pWnd->m_bViewRectPinned) {
+  if (!m_bOuter) return;
+  m_pWnd->m_rcViewPinned = m_pWnd->QueryViewRect();
+  m_pWnd->m_bViewRectPinned = true;
+}
+
+CExtToolBoxWnd::ViewPin::~ViewPin() {
+  if (m_bOuter) m_pWnd->m_bViewRectPinned = false;
+}
+
 void CExtToolBoxWnd::OnPaintScrollContent(CDC& dc) {
   RecalcLayout(false, 0);
+  // One view for the whole paint: the layout above has placed the bar.
+  const ViewPin pin(this);
   const CRect rcView = GetViewRect();
   PaintItems(dc, rcView, m_rcItems, m_rgnItems, m_rcCollapsingItems, m_rgnCollapsingItems);
 }
 
-CRect CExtToolBoxWnd::GetViewRect() {
-  return m_bViewRectPinned ? m_rcViewPinned : CExtScrollWnd::GetViewRect();
+CRect CExtToolBoxWnd::GetViewRect() { return m_bViewRectPinned ? m_rcViewPinned : QueryViewRect(); }
+
+CRect CExtToolBoxWnd::QueryViewRect() {
+  CRect rc(0, 0, 0, 0);
+  if (GetSafeHwnd() == NULL) return rc;
+  GetClientRect(&rc);
+  CScrollBar* pBar = GetScrollBarCtrl(SB_VERT);
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return rc;
+  // The query of the frame layout (no window moves), as the scroll window
+  // sends it to each child.
+  AFX_SIZEPARENTPARAMS layout = {};
+  layout.rect = rc;
+  layout.bStretch = TRUE;
+  pBar->SendMessage(WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+  return CRect(layout.rect);
 }
 
 void CExtToolBoxWnd::PaintBackground(CDC& dc, const RECT& rc) {
@@ -87,17 +113,7 @@ void CExtToolBoxWnd::FillBackground(CDC& dc, const RECT& rc) {
 void CExtToolBoxWnd::PaintItems(CDC& dc, const RECT& rcView, const RECT& rcItems, CRgn& rgnItems,
                                 const RECT& rcCollapsing, CRgn& rgnCollapsing) {
   // Painting moves no scroll bar: the view stays as it is until the end.
-  struct ViewPin {
-    CExtToolBoxWnd* pWnd;
-    bool bOuter;
-    ~ViewPin() {
-      if (bOuter) pWnd->m_bViewRectPinned = false;
-    }
-  } pin{this, !m_bViewRectPinned};
-  if (pin.bOuter) {
-    m_rcViewPinned = CExtScrollWnd::GetViewRect();
-    m_bViewRectPinned = true;
-  }
+  const ViewPin pin(this);
   PaintBackground(dc, rcView);
   auto paintRecord = [this, &dc](TOOLBOX_ITEM_DATA* pItem) {
     const CRect rc = GetItemRect(pItem);

@@ -197,3 +197,24 @@ TEST_F(ScrollWndTest, PaintingShiftsTheContentAndFillsTheCornerBetweenTheBars) {
   ::GdiFlush();
   EXPECT_EQ(kMarkColor, surface.Pixel(105, 105));
 }
+
+// A window scrolled while it does not show is not marked for painting then
+// (a round trip to the window system for nothing): once shown, the screen
+// shows the content at the new position.
+TEST_F(ScrollWndTest, AWindowScrolledWhileHiddenShowsTheNewPositionOnceShown) {
+  CreateWnd(true, CSize(1000, 1000));
+  testing_support::DibSurface screen(200, 200);
+  ASSERT_TRUE(testing_support::WaitFor([&] {
+    testing_support::CaptureScreen(m_wnd.m_hWnd, screen);
+    return screen.Pixel(105, 105) == kMarkColor;
+  })) << "shown at the start first";
+
+  m_host.ShowWindow(SW_HIDE);
+  m_wnd.ScrollToPosition(50, 60);
+  m_host.ShowWindow(SW_SHOWNA);
+  EXPECT_TRUE(testing_support::WaitFor([&] {
+    testing_support::CaptureScreen(m_wnd.m_hWnd, screen);
+    return screen.Pixel(105 - 50, 105 - 60) == kMarkColor;
+  }));
+  EXPECT_EQ(kContentColor, screen.Pixel(105, 105));
+}
