@@ -148,8 +148,7 @@ void CExtPopupBaseWnd::CollectExpandEffectItems(ExpandEffectItemArray_t& arrItem
 
 void CExtPopupBaseWnd::OnPaint() {
   CPaintDC dc(this);
-  if (::IsWindowVisible(m_hWnd))
-    CExtPaintManager::ExcludeChildrenFromClip(dc.GetSafeHdc(), m_hWnd);
+  // Deviation: the child windows are kept off by the menus' content paint and by the animation frame (PaintAnimationFrame), not here as well: each walk over the children is a round trip to the window system per child.
   if (m_bAnimationFinished)
     PaintContent(dc, true);
   else

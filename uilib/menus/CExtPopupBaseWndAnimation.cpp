@@ -190,6 +190,7 @@ void CExtPopupBaseWnd::PaintAnimationFrame(CDC& dc) {
   GetClientRect(&rcClient);
   const INT cx = rcClient.Width(), cy = rcClient.Height();
   if (cx <= 0 || cy <= 0 || dc.GetSafeHdc() == NULL) return;
+  if (::IsWindowVisible(m_hWnd)) CExtPaintManager::ExcludeChildrenFromClip(dc.GetSafeHdc(), m_hWnd);
   CExtPaintManager* pPM = GetBridgePaintManager();
   CExtDcPaletteScope palette(
       dc.GetSafeHdc(), pPM != NULL ? HPALETTE(pPM->m_PaletteWide.GetSafeHandle()) : NULL);

@@ -197,6 +197,9 @@ void CExtPopupMenuWnd::ClipSpecialAreas(CDC& dc, const CRect& rcClient) {
 }
 
 void CExtPopupMenuWnd::PaintSpecialAreas(CDC& dc) {
+  // The cursor is asked only when an area shows: the question is a round
+  // trip to the window system.
+  if (!HasHiddenItems() && !HasTearOffBar() && !IsScrollMode()) return;
   CExtPaintManager* pPM = g_PaintManager.GetManager();
   CPoint ptCursor(-32000, -32000);
   // A tear-off drag owns the cursor: nothing under it is hot.

@@ -448,8 +448,8 @@ bool CExtPopupMenuWnd::CreatePopupWindow() {
     ::SendMessageA(hWndParent, g_nMsgPrepareDesktopBk, reinterpret_cast<WPARAM>(this), 0);
   DWORD dwExStyle = 0;
   if (!IsCustomizeMode()) {
+    // Deviation: a popup that fades out is made layered when its fade starts (BeginFadeOut makes it so, opaque as drawn), not here: layered from the start, every opening paid round trips to the window system for it.
     dwExStyle = WS_EX_TOPMOST;
-    if (IsFadeOutEnabled()) dwExStyle |= WS_EX_LAYERED;
     if (g_PaintManager.m_bIsWin2000orLater) dwExStyle |= WS_EX_NOINHERITLAYOUT;
   }
   {
@@ -457,8 +457,6 @@ bool CExtPopupMenuWnd::CreatePopupWindow() {
     if (!CreateEx(dwExStyle, lpszClass, "", WS_POPUP, rc.left, rc.top, rc.Width(), rc.Height(),
                   ::IsWindow(hWndParent) ? hWndParent : NULL, NULL))
       return false;
-    if ((dwExStyle & WS_EX_LAYERED) != 0 && g_pfnSetLayeredWindowAttributes != NULL)
-      g_pfnSetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
   }
   if (IsRibbonFileMenuChild()) RecalcItemsLayout();
   {

@@ -571,6 +571,42 @@ TEST_F(MenuTrackingTest, AFadingMenuDeliversItsCommandFadesAndDeletesItself) {
   EXPECT_TRUE(WaitFor([&] { return bDeleted; }));
 }
 
+// A fading menu is made layered as its fade starts, not when it opens:
+// through the fade the screen keeps showing the menu as it was drawn (this
+// display shows a layered window's alpha as opaque), never a blank window.
+TEST_F(MenuTrackingTest, AFadingMenuShowsItsPictureThroughTheFade) {
+  if (CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes == NULL) GTEST_SKIP();
+  bool bDeleted = false;
+  CountedPopup* pPopup = new CountedPopup(&bDeleted);
+  ASSERT_NE(nullptr, TrackMenu(m_receiver.hwnd(), CExtPopupMenuWnd::TMF_FORCE_EXPAND_EFFECT,
+                               m_receiver.Inside(10, 10), NULL, pPopup));
+  ASSERT_TRUE(WaitOpened());
+  const HWND hWnd = pPopup->GetSafeHwnd();
+  ASSERT_TRUE(WaitFor([&] { return !::GetUpdateRect(hWnd, NULL, FALSE); }));
+  RECT rc;
+  ::GetWindowRect(hWnd, &rc);
+  testing_support::DibSurface shown(rc.right - rc.left, rc.bottom - rc.top);
+  testing_support::CaptureScreen(hWnd, shown);
+
+  TapMenuKey(VK_ESCAPE);
+  // The first steps have run: the window is layered and less than opaque.
+  ASSERT_TRUE(WaitFor([&] {
+    BYTE nAlpha = 255;
+    DWORD dwFlags = 0;
+    return ::IsWindowVisible(hWnd) && (::GetWindowLongPtrA(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0 &&
+           ::GetLayeredWindowAttributes(hWnd, NULL, &nAlpha, &dwFlags) && nAlpha < 200;
+  })) << "the fade shows its steps";
+  testing_support::DibSurface fading(rc.right - rc.left, rc.bottom - rc.top);
+  testing_support::CaptureScreen(hWnd, fading);
+  INT nDiffer = 0;
+  POINT ptFirst = {-1, -1};
+  for (INT y = 0; y < shown.height(); ++y)
+    for (INT x = 0; x < shown.width(); ++x)
+      if (shown.Pixel(x, y) != fading.Pixel(x, y) && nDiffer++ == 0) ptFirst = {x, y};
+  EXPECT_EQ(0, nDiffer) << "first at " << ptFirst.x << ", " << ptFirst.y;
+  EXPECT_TRUE(WaitFor([&] { return bDeleted; }));
+}
+
 TEST_F(MenuTrackingTest, AFadingMenuHandsACommandToItsOpenSubMenuAndFadesAsAWhole) {
   if (CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes == NULL) GTEST_SKIP();
   const UINT kPrint = 5104;
