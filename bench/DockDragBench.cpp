@@ -6,17 +6,24 @@
 // the markers follow the target under it and the pointer really moves, as
 // the markers look for it). The dragged bar floats outside the frame. The
 // floor walks the same path with the marker style's live move of the
-// floating frame alone, the dragged bar holding the mouse as in a drag.
-// Every step begins as the drag loop's handling of a move does, by taking
-// the moves queued behind it. One call walks the whole path; the case name carries
-// the style and the number of steps. Run bench/dock_drag.sh for the time per
-// step as a fraction of a 60 Hz frame, as a multiple of the floor, and the
-// ratio of 64 bars to 4.
+// floating frame alone, the dragged bar holding the mouse as in a drag, on
+// a frame of its own with the same bars; it is timed in turns with the
+// marker style (each walk on its frame brought to the front), so that
+// their ratio holds on a machine whose load changes. Every step begins as
+// the drag loop's handling of a move does, by taking the moves queued
+// behind it. One call walks the whole path; the case name carries the
+// style and the number of steps. After each walk of either style a line
+// "dock_parts/<style>/<n> bars <step> <target> <feedback> <sets> <move>
+// <timers> <paint> us" gives the step's time and where it went, per step
+// (the drag step's record). Run bench/dock_drag.sh for the time per step
+// as a fraction of a 60 Hz frame, as a multiple of the floor, the ratio of
+// 64 bars to 4, and the parts.
 
 #include "bench/support/Bench.h"
 #include "classlib/CFrameWnd.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDragStepTimes.h"
 #include "uilib/docking/CExtDynDockMarkerWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 
@@ -201,6 +208,22 @@ struct DragSite {
     if (pFrame != nullptr && ::IsWindow(pFrame->m_hWnd)) pFrame->DestroyWindow();
     Pump();
   }
+  // Before each walk: this site's docking style, its frame in front of the
+  // other site's (the floor's and the markers' frames lie in one place),
+  // the pointer at the path's start; the floor's bar takes the mouse back,
+  // and the markers of the other site's drag leave the screen for the
+  // floor's walk (its first step shows them again).
+  void Front() {
+    CExtControlBar::g_nDockingStyle = bMarkers ? 1 : 0;
+    pFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetCursorPos(path.front().x, path.front().y);
+    if (eMode == kFloor) {
+      CExtDynDockMarkerWnd::ShowMarkers(CExtDynDockMarkerWnd::g_arrFrameMarkers, false, false);
+      CExtDynDockMarkerWnd::ShowMarkers(CExtDynDockMarkerWnd::g_arrBarMarkers, false, false);
+      ::SetCapture(pDragged->m_hWnd);
+    }
+    Pump();
+  }
   // A hidden frame would move for nothing and flatter the figures.
   bool FloatingFrameShown() const {
     return pDragged->IsInFloatingFrame() && ::IsWindowVisible(pDragged->GetParentFrame()->m_hWnd);
@@ -221,24 +244,41 @@ struct DragSite {
     }
   }
 
-  // One walk of the path; the drop codes (marker style: the targets the
-  // markers stand over) seen are counted so that a path that finds no
-  // docking target fails instead of timing nothing.
+  // One walk of the path; a drag's walk prints where its steps' time went.
   void Walk() {
     if (eMode == kFloor) {
-      for (const CPoint& pt : path) {
-        ::SetCursorPos(pt.x, pt.y);
-        TakePendingMoves();
-        pDragged->FloatUnder(pt);
-      }
-      CRect rc;
-      pDragged->GetParentFrame()->GetWindowRect(&rc);
-      if (!rc.PtInRect(path.back() + CPoint(1, 1)) || !FloatingFrameShown())
-        Fail("the floating frame did not follow the pointer");
-      if (::GetCapture() != pDragged->m_hWnd) Fail("the dragged bar lost the mouse");
-      ::GdiFlush();
+      WalkFloor();
       return;
     }
+    CExtDragStepTimes::Last().Reset();
+    const LONGLONG nStart = CExtDragStepTimes::Now();
+    WalkDrag();
+    const double fStep = CExtDragStepTimes::SecondsSince(nStart) * 1e6 / double(path.size());
+    const CExtDragStepTimes& times = CExtDragStepTimes::Last();
+    std::printf("dock_parts/%s/%d bars %.1f", bMarkers ? "markers" : "outline", nBars, fStep);
+    for (int i = 0; i < CExtDragStepTimes::PART_COUNT; ++i)
+      std::printf(" %.1f", times.m_arrSeconds[i] * 1e6 / double(path.size()));
+    std::printf(" us\n");
+    std::fflush(stdout);
+  }
+  // The floor's walk: the floating frame follows the pointer.
+  void WalkFloor() {
+    for (const CPoint& pt : path) {
+      ::SetCursorPos(pt.x, pt.y);
+      TakePendingMoves();
+      pDragged->FloatUnder(pt);
+    }
+    CRect rc;
+    pDragged->GetParentFrame()->GetWindowRect(&rc);
+    if (!rc.PtInRect(path.back() + CPoint(1, 1)) || !FloatingFrameShown())
+      Fail("the floating frame did not follow the pointer");
+    if (::GetCapture() != pDragged->m_hWnd) Fail("the dragged bar lost the mouse");
+    ::GdiFlush();
+  }
+  // The drag's walk; the drop codes (marker style: the targets the markers
+  // stand over) seen are counted so that a path that finds no docking
+  // target fails instead of timing nothing.
+  void WalkDrag() {
     int nDocking = 0;
     for (const CPoint& pt : path) {
       if (bMarkers) ::SetCursorPos(pt.x, pt.y);  // the markers follow the real pointer
@@ -254,23 +294,39 @@ struct DragSite {
   }
 };
 
+// The site of a style and bar count, made on first need. The markers' and
+// the floor's sites of one bar count live together, as their walks take
+// turns; any other site goes first.
+DragSite* SiteFor(int nBars, Mode eMode) {
+  // Left to the end of the process: windows outlive the library's statics
+  // torn down at exit.
+  static DragSite* sites[3] = {nullptr, nullptr, nullptr};
+  if (sites[eMode] != nullptr && sites[eMode]->nBars == nBars) return sites[eMode];
+  for (int m = 0; m < 3; ++m) {
+    const bool bPartners = (m == kMarkers && eMode == kFloor) || (m == kFloor && eMode == kMarkers);
+    if (sites[m] != nullptr && (m == eMode || sites[m]->nBars != nBars || !bPartners)) {
+      delete sites[m];
+      sites[m] = nullptr;
+    }
+  }
+  sites[eMode] = new DragSite(nBars, eMode);
+  return sites[eMode];
+}
+
 const bool registered = [] {
   const char* const names[3] = {"outline/", "markers/", "floor/"};
+  auto name = [&](Mode eMode, int nBars) {
+    return std::string("dock_drag/") + names[eMode] + std::to_string(nBars) + " bars/" +
+           std::to_string(kSteps) + " steps";
+  };
   for (Mode eMode : {kOutline, kMarkers, kFloor}) {
     for (int nBars : {4, 16, 64}) {
-      bench::Registry().push_back(
-          {std::string("dock_drag/") + names[eMode] + std::to_string(nBars) + " bars/" +
-               std::to_string(kSteps) + " steps",
-           [nBars, eMode] {
-             // Left to the end of the process: windows outlive the library's
-             // statics torn down at exit.
-             static DragSite* site = nullptr;
-             if (site == nullptr || site->nBars != nBars || site->eMode != eMode) {
-               delete site;
-               site = new DragSite(nBars, eMode);
-             }
-             site->Walk();
-           }});
+      bench::Case c;
+      c.name = name(eMode, nBars);
+      c.setup = [nBars, eMode] { SiteFor(nBars, eMode)->Front(); };
+      c.body = [nBars, eMode] { SiteFor(nBars, eMode)->Walk(); };
+      if (eMode == kMarkers) c.partner = name(kFloor, nBars);
+      bench::Registry().push_back(c);
     }
   }
   return true;

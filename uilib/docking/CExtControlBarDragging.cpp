@@ -3,6 +3,7 @@
 // drop through the docking operations.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "classlib/CDC.h"
 #include "classlib/CDockBar.h"
@@ -10,6 +11,7 @@
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
 #include "uilib/docking/CExtDockOuterBar.h"
+#include "uilib/docking/CExtDragStepTimes.h"
 #include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDropGeometry.h"
 #include "uilib/docking/CExtDynDockMarkerWnd.h"
@@ -29,7 +31,10 @@ BYTE g_bUpdateGuard = 0;                // UpdateDrag is running
 const UINT kSideIds[4] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT,
                           AFX_IDW_DOCKBAR_RIGHT};
 
-void PumpPaint() { CExtPaintManager::PumpPaintMessagesAll(true, true, true); }
+void PumpPaint() {
+  const CExtDragStepTimes::CPartClock clock(CExtDragStepTimes::PART_PAINT);
+  CExtPaintManager::PumpPaintMessagesAll(true, true, true);
+}
 
 // After a fixed-size bar changed rows in dock bar D: D is asked for its
 // thickness in a layout query first; when that stays, D only re-arranges its
@@ -919,10 +924,14 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
   g_bUpdateGuard = 1;
   InternalDraggingState_t& applied = g_DragState;
   InternalDraggingState_t& cand = g_DragStateCandidate;
-  cand.CalcDropTarget(ptScreen.x, ptScreen.y, bNoDocking);
+  {
+    const CExtDragStepTimes::CPartClock clock(CExtDragStepTimes::PART_TARGET);
+    cand.CalcDropTarget(ptScreen.x, ptScreen.y, bNoDocking);
+  }
   const bool bMarkers = ResolveDockingStyle() == 1 && !IsFixedSizeBar() && !IsFixedSizeLayout();
   const bool bCandTabCode = cand.m_nCode >= 28 && cand.m_nCode <= 30;
   if (cand.IsEqual(applied)) {
+    std::optional<CExtDragStepTimes::CPartClock> clock(CExtDragStepTimes::PART_SETS);
     if (bNoDocking) {
       CExtDynDockMarkerWnd::ShowAllMarkers(false);
     } else if (bCandTabCode) {
@@ -934,6 +943,7 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
       CExtDynDockMarkerWnd::UpdateBarMarkers(GetDockSiteFrame(), true);
       CExtDynDockMarkerWnd::ShowAllMarkers(true);
     }
+    clock.reset();
     PumpPaint();
   } else {
     const bool bLive = IsLiveDragEnabled();
@@ -946,7 +956,10 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
         !(!cand.IsEmpty() && (applied.m_nCode == 29 || applied.m_nCode == 30) &&
           applied.m_pTarget == cand.m_pTarget)) {
       if (!bTabCode && bPumpForFeedback) PumpPaint();
-      applied.DrawTrackedArea(true);
+      {
+        const CExtDragStepTimes::CPartClock clock(CExtDragStepTimes::PART_FEEDBACK);
+        applied.DrawTrackedArea(true);
+      }
       if (bPumpForFeedback) PumpPaint();
     }
     // Preview tabs repaint: the strips that showed or will show them and
@@ -965,25 +978,34 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
     if (!cand.IsEmpty()) {
       if (!applied.IsEmpty() && bTabCode) applied.SetTarget(NULL, false);
       if (!(cand.m_nCode >= 28 && cand.m_nCode <= 30) && bPumpForFeedback) PumpPaint();
+      const CExtDragStepTimes::CPartClock clock(CExtDragStepTimes::PART_FEEDBACK);
       cand.DrawTrackedArea(false);
     }
     if (bLive && bCandTabCode) {
       // A tab preview is not applied during the drag.
+      const CExtDragStepTimes::CPartClock clock(CExtDragStepTimes::PART_SETS);
       if (ResolveDockingStyle() == 1) UnhoverBothMarkerSets();
       if (cand.m_nCode != 30) CExtDynDockMarkerWnd::ShowAllMarkers(false);
     } else if (bLive) {
       if (bMarkers && cand.m_nCode != 26) {
         // Built shown unless docking is off (see above).
+        const CExtDragStepTimes::CPartClock clock(CExtDragStepTimes::PART_SETS);
         CExtDynDockMarkerWnd::UpdateBarMarkers(GetDockSiteFrame(), !bNoDocking);
         if (!bNoDocking) CExtDynDockMarkerWnd::ShowAllMarkers(true);
       }
-      if (!applied.IsEmpty() && !applied.IsEqual(cand)) ApplyDragState(cand, false);
+      if (!applied.IsEmpty() && !applied.IsEqual(cand)) {
+        const CExtDragStepTimes::CPartClock clock(CExtDragStepTimes::PART_MOVE);
+        ApplyDragState(cand, false);
+      }
     }
     applied.Assign(cand);
   }
   // Timers keep their pace during an update.
-  MSG msg;
-  while (CExtModalLoop::PeekRemove(&msg, NULL, WM_TIMER, WM_TIMER)) ::DispatchMessageA(&msg);
+  {
+    const CExtDragStepTimes::CPartClock clock(CExtDragStepTimes::PART_TIMERS);
+    MSG msg;
+    while (CExtModalLoop::PeekRemove(&msg, NULL, WM_TIMER, WM_TIMER)) ::DispatchMessageA(&msg);
+  }
   if (::IsWindow(m_hWnd) && ::GetCapture() != m_hWnd) CExtMouseCaptureSink::SetCapture(m_hWnd);
   g_bUpdateGuard = 0;
 }

@@ -10,6 +10,7 @@
 #include "classlib/CWinApp.h"
 #include "uilib/docking/CExtControlBar.h"
 #include "uilib/docking/CExtDockBar.h"
+#include "uilib/docking/CExtDragStepTimes.h"
 #include "uilib/docking/CExtDynControlBar.h"
 #include "uilib/docking/CExtDynDockHighlightWnd.h"
 #include "uilib/docking/CExtMiniDockFrameWnd.h"
@@ -71,7 +72,10 @@ class CMarkerOwnerWnd : public CWnd {
   void PostNcDestroy() override { delete this; }
 };
 
-void PumpPaint() { CExtPaintManager::PumpPaintMessagesAll(true, true, true); }
+void PumpPaint() {
+  const CExtDragStepTimes::CPartClock clock(CExtDragStepTimes::PART_PAINT);
+  CExtPaintManager::PumpPaintMessagesAll(true, true, true);
+}
 
 bool IsLayeringAvailable() {
   return g_PaintManager.m_bIsWin2000orLater &&
