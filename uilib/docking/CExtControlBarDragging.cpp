@@ -940,7 +940,7 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
     } else if (bMarkers) {
       // Built shown, not hidden and then shown: a new inner set moves the
       // windows of the set before, which would fade out and in again.
-      CExtDynDockMarkerWnd::UpdateBarMarkers(GetDockSiteFrame(), true);
+      CExtDynDockMarkerWnd::UpdateBarMarkers(GetDockSiteFrame(), true, NULL, &ptScreen);
       CExtDynDockMarkerWnd::ShowAllMarkers(true);
     }
     clock.reset();
@@ -990,7 +990,7 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
       if (bMarkers && cand.m_nCode != 26) {
         // Built shown unless docking is off (see above).
         const CExtDragStepTimes::CPartClock clock(CExtDragStepTimes::PART_SETS);
-        CExtDynDockMarkerWnd::UpdateBarMarkers(GetDockSiteFrame(), !bNoDocking);
+        CExtDynDockMarkerWnd::UpdateBarMarkers(GetDockSiteFrame(), !bNoDocking, NULL, &ptScreen);
         if (!bNoDocking) CExtDynDockMarkerWnd::ShowAllMarkers(true);
       }
       if (!applied.IsEmpty() && !applied.IsEqual(cand)) {

@@ -638,13 +638,19 @@ void CExtDynDockMarkerWnd::ShowFrameMarkers(CFrameWnd* pFrame, bool bShow,
 }
 
 void CExtDynDockMarkerWnd::UpdateBarMarkers(CFrameWnd* pFrame, bool bShow,
-                                            CExtPaintManager* pPM) {
+                                            CExtPaintManager* pPM, const POINT* pPoint) {
   if (pPM == NULL) pPM = g_PaintManagerHolder.GetManager();
   CExtControlBar* B = CExtControlBar::GetDraggedBar();
   HWND hW = NULL;
   bool bClient = false;
-  POINT pt;
-  if (::GetCursorPos(&pt)) {
+  POINT pt = {0, 0};
+  // Deviation: a drag step gives the point it found its drop for, which the set then stands by, instead of the cursor asked again (a round trip to the window system each step).
+  bool bPoint = pPoint != NULL;
+  if (bPoint)
+    pt = *pPoint;
+  else
+    bPoint = ::GetCursorPos(&pt) != FALSE;
+  if (bPoint) {
     if (B == NULL) return;
     // The pointer on a marker keeps the current set.
     if (MarkerOf(::WindowFromPoint(pt)) != NULL) return;

@@ -99,9 +99,10 @@ class CExtDynDockMarkerWnd : public CWnd, public CExtPmBridge {
   // Builds the outer set round the frame's docking area and shows or hides
   // it at once.
   static void ShowFrameMarkers(CFrameWnd* pFrame, bool bShow, CExtPaintManager* pPM = NULL);
-  // Finds the target under the cursor and rebuilds the inner set when the
-  // target changed.
-  static void UpdateBarMarkers(CFrameWnd* pFrame, bool bShow, CExtPaintManager* pPM = NULL);
+  // Finds the target under the cursor (or under the drag step's point, when
+  // given) and rebuilds the inner set when the target changed.
+  static void UpdateBarMarkers(CFrameWnd* pFrame, bool bShow, CExtPaintManager* pPM = NULL,
+                               const POINT* pPoint = NULL);
   static void ShowAllMarkers(bool bShow);
   static void ShowMarkers(CExtDockMarkerWndArray& arrMarkers, bool bShow, bool bAllowFade);
   // Hides the array's markers and empties it; markers still fading out go

@@ -180,6 +180,12 @@ TEST_F(MarkerFrameTest, TheInnerSetStandsOverTheClientWindowOrABarThatAcceptsThe
   EXPECT_EQ(hWndCompass, CExtDynDockMarkerWnd::g_arrBarMarkers[0]->m_hWnd);
   EXPECT_TRUE(WindowRect(hWndCompass).PtInRect(Centre(m_hWndClient)));
 
+  // A drag step's point decides, wherever the cursor is by then.
+  const CPoint ptStep = Centre(m_pLeft->m_hWnd);
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true, NULL, &ptStep);
+  EXPECT_EQ(m_pLeft->m_hWnd, CExtDynDockMarkerWnd::GetMarkedTarget());
+  EXPECT_TRUE(WindowRect(hWndCompass).PtInRect(ptStep));
+
   // Another floating bar is a target before anything under it.
   CExtControlBar* pOther = NewBar(new CExtControlBar, 954, AFX_IDW_DOCKBAR_BOTTOM);
   pOther->FloatAt(200, 200, CBRS_ALIGN_TOP);
