@@ -24,6 +24,18 @@ CExtDockMarkerWndArray CExtDynDockMarkerWnd::g_arrFrameMarkers;
 CExtDockMarkerWndArray CExtDynDockMarkerWnd::g_arrBarMarkers;
 
 namespace {
+LONGLONG PerformanceClockMs() {
+  LARGE_INTEGER nNow, nFrequency;
+  if (!::QueryPerformanceCounter(&nNow) || !::QueryPerformanceFrequency(&nFrequency) ||
+      nFrequency.QuadPart <= 0)
+    return static_cast<LONGLONG>(::GetTickCount64());
+  return nNow.QuadPart / (nFrequency.QuadPart / 1000 > 0 ? nFrequency.QuadPart / 1000 : 1);
+}
+}  // namespace
+
+LONGLONG (*CExtDynDockMarkerWnd::g_pfnFadeClock)() = &PerformanceClockMs;
+
+namespace {
 
 const char kMarkerClassName[] = "Vantrex-DynDockMarker";
 
@@ -360,6 +372,7 @@ CExtDynDockMarkerWnd::CExtDynDockMarkerWnd(HWND hWndTarget, int nMarkerType,
       m_nHoverState(0),
       m_nFadeFlags(0),
       m_nOpacity(100),
+      m_nAlphaSetAt(-1),
       m_bAutoDelete(false) {
   m_bmpHover.AssignFrom(bmpHover);
   m_bmpNormal.AssignFrom(bmpNormal);
@@ -833,7 +846,11 @@ void CExtDynDockMarkerWnd::StartFade(bool bFadeIn) {
     StepFade();
     return;
   }
-  FinishFade();
+  // The window's visibility once the running fade ends: a fade that follows
+  // at once sets its own alpha.
+  const bool bShownAfter = (m_nFadeFlags & FADE_RUNNING) != 0 ? (m_nFadeFlags & FADE_IN) != 0
+                                                               : IsWindowVisible() != FALSE;
+  EndFade(bFadeIn != bShownAfter);
   const bool bVisible = IsWindowVisible() != FALSE;
   if (bFadeIn == bVisible) return;
   m_nFadeFlags = static_cast<BYTE>(FADE_RUNNING | (bFadeIn ? FADE_IN : 0));
@@ -844,9 +861,10 @@ void CExtDynDockMarkerWnd::StartFade(bool bFadeIn) {
     StepFade();
     return;
   }
-  // A window hidden by a fade kept its layered style (FinishFade).
+  // A window an earlier fade hid or showed kept its layered style (EndFade).
   if ((GetExStyle() & WS_EX_LAYERED) == 0) ModifyStyleEx(0, WS_EX_LAYERED);
   m_nOpacity = bFadeIn ? 0 : 100;
+  m_nAlphaSetAt = -1;
   // Deliberately no alpha of 0 or 255 before the first step, which runs at
   // once and sets its own alpha before the window shows: the first would
   // never be seen.
@@ -864,14 +882,21 @@ void CExtDynDockMarkerWnd::StepFade() {
     return;
   }
   m_nOpacity += bIn ? 25 : -25;
+  if (!IsLayeringAvailable()) return;
+  const bool bLast = bIn ? m_nOpacity >= 100 : m_nOpacity <= 0;
+  const LONGLONG nNow = g_pfnFadeClock();
+  // Deviation: a step sooner than kFadeStepGapMs after the window's last alpha sets none (the last step always does): the platform ticks the fade's timer every 10 ms at the soonest, so there every step still sets its alpha, while a window system ticking it every millisecond paid a round trip for alphas no display frame showed.
+  if (!bLast && m_nAlphaSetAt >= 0 && nNow - m_nAlphaSetAt < kFadeStepGapMs) return;
+  m_nAlphaSetAt = nNow;
   // No repaint per tick: a new alpha shows the picture the window already
   // has (painted when the fade started) more or less opaque.
-  if (IsLayeringAvailable())
-    CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes(
-        m_hWnd, 0, static_cast<BYTE>(m_nOpacity * 255 / 100), LWA_ALPHA);
+  CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes(
+      m_hWnd, 0, static_cast<BYTE>(m_nOpacity * 255 / 100), LWA_ALPHA);
 }
 
-void CExtDynDockMarkerWnd::FinishFade() {
+void CExtDynDockMarkerWnd::FinishFade() { EndFade(false); }
+
+void CExtDynDockMarkerWnd::EndFade(bool bFadeFollows) {
   if (GetSafeHwnd() == NULL) return;
   LeaveFadeList();
   const bool bRunning = (m_nFadeFlags & FADE_RUNNING) != 0;
@@ -879,12 +904,12 @@ void CExtDynDockMarkerWnd::FinishFade() {
   const bool bVisible = IsWindowVisible() != FALSE;
   if (bRunning && bVisible && !bIn) ShowWindow(SW_HIDE);
   if (bRunning && !bVisible && bIn) ShowWindow(SW_SHOWNOACTIVATE);
-  // Deliberately only a shown window drops the layered style and redraws: a
-  // hidden one shows nothing, and its next fade-in wants the style again (a
-  // plain show drops it, ShowMarkers).
-  if ((GetExStyle() & WS_EX_LAYERED) != 0 && IsWindowVisible()) {
-    ModifyStyleEx(WS_EX_LAYERED, 0);
-    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+  // Deviation: a shown window keeps its layered style at full alpha instead of dropping it and redrawing, which shows the same picture and costs round trips to the window system three times over (the style going, the redraw of a shaped layered window, the style coming back for the fade-out).
+  if ((GetExStyle() & WS_EX_LAYERED) != 0 && IsWindowVisible() && m_nOpacity < 100 &&
+      !bFadeFollows) {
+    m_nOpacity = 100;
+    if (IsLayeringAvailable())
+      CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
   }
   m_nFadeFlags &= ~BYTE(FADE_RUNNING);
   if ((m_nFadeFlags & FADE_DESTROY) != 0) {

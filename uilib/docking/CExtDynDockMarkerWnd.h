@@ -73,6 +73,15 @@ class CExtDynDockMarkerWnd : public CWnd, public CExtPmBridge {
   BYTE m_nFadeFlags;
   // Percent; the layered alpha is m_nOpacity * 255 / 100.
   int m_nOpacity;
+  // When a fade step last set the window's alpha (g_pfnFadeClock), or -1
+  // when no step of the running fade has.
+  LONGLONG m_nAlphaSetAt;
+
+  // The fades' clock in milliseconds: by default the performance counter's.
+  static LONGLONG (*g_pfnFadeClock)();
+  // A fade step this soon after the window's last alpha sets none of its
+  // own (the last step of a fade always does).
+  enum : LONGLONG { kFadeStepGapMs = 8 };
 
   static CExtDockMarkerWndArray g_arrFrameMarkers;
   static CExtDockMarkerWndArray g_arrBarMarkers;
@@ -152,6 +161,9 @@ class CExtDynDockMarkerWnd : public CWnd, public CExtPmBridge {
   void PostNcDestroy() override;
   // One fade step (timer 88).
   void StepFade();
+  // FinishFade; with bFadeFollows a shown window is left at the alpha it
+  // has, which the fade that follows at once replaces.
+  void EndFade(bool bFadeFollows);
   static void StepAllFades();
   // Sets the shared owner's fade timer while a marker fades, kills it after.
   static void SyncFadeTimer();

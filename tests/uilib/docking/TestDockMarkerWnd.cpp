@@ -476,11 +476,50 @@ BOOL WINAPI RecordAlpha(HWND hWnd, COLORREF, BYTE nAlpha, DWORD dwFlags) {
   return TRUE;
 }
 
+// Counts the changes of a window's extended style while it lives.
+class StyleChanges {
+ public:
+  explicit StyleChanges(HWND hWnd) : m_hWnd(hWnd) {
+    g_nStyleChanges = 0;
+    m_pfnOld = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
+    g_pfnStyleOld = m_pfnOld;
+  }
+  ~StyleChanges() {
+    if (::IsWindow(m_hWnd))
+      ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOld));
+  }
+  int Count() const { return g_nStyleChanges; }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+    if (nMsg == WM_STYLECHANGED && wParam == static_cast<WPARAM>(GWL_EXSTYLE)) ++g_nStyleChanges;
+    return ::CallWindowProcA(g_pfnStyleOld, hWnd, nMsg, wParam, lParam);
+  }
+  static inline int g_nStyleChanges = 0;
+  static inline WNDPROC g_pfnStyleOld = NULL;
+  HWND m_hWnd;
+  WNDPROC m_pfnOld;
+};
+
+// The fades' clock of a test: each reading comes the step gap after the
+// one before (every step sets its alpha, as on the platform's timers), or
+// stands still (the steps of a window system that ticks every millisecond).
+LONGLONG g_nFadeNow = 0;
+bool g_bFadeClockStill = false;
+LONGLONG TestFadeClock() {
+  if (!g_bFadeClockStill) g_nFadeNow += CExtDynDockMarkerWnd::kFadeStepGapMs;
+  return g_nFadeNow;
+}
+
 class FadeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_pfnOld = CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes;
     CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes = &RecordAlpha;
+    m_pfnOldClock = CExtDynDockMarkerWnd::g_pfnFadeClock;
+    CExtDynDockMarkerWnd::g_pfnFadeClock = &TestFadeClock;
+    g_bFadeClockStill = false;
     g_alphas.clear();
     ASSERT_TRUE(g_PaintManagerHolder->GetDockMarkerSet(NULL, 5, CRect(100, 100, 500, 500), m_arr));
     ASSERT_EQ(4, m_arr.GetSize());
@@ -491,6 +530,7 @@ class FadeTest : public ::testing::Test {
     CExtDynDockMarkerWnd::DestroyMarkers(m_arr, false);
     CExtDynDockMarkerWnd::DestroyAllMarkers();
     CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes = m_pfnOld;
+    CExtDynDockMarkerWnd::g_pfnFadeClock = m_pfnOldClock;
   }
   // One tick of the fade timer, sent as the system would.
   static void Tick(CExtDynDockMarkerWnd* pMarker) {
@@ -501,6 +541,7 @@ class FadeTest : public ::testing::Test {
   }
   DragStylePin m_style{3};
   CExtPaintManagerHolder::PFN_SetLayeredWindowAttributes m_pfnOld = NULL;
+  LONGLONG (*m_pfnOldClock)() = NULL;
   CExtDockMarkerWndArray m_arr;
 };
 
@@ -519,25 +560,28 @@ TEST_F(FadeTest, AFadeInTakesFourStepsAndEndsOnTheFourthTick) {
   EXPECT_NE(0, pMarker->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) << "still fading";
   Tick(pMarker);
   EXPECT_EQ(0, pMarker->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING);
-  EXPECT_FALSE(IsLayered(pMarker)) << "painted plainly once the fade ends";
+  EXPECT_TRUE(IsLayered(pMarker)) << "left layered at full alpha: no style change, no redraw";
   EXPECT_TRUE(pMarker->IsWindowVisible());
   EXPECT_EQ(4u, g_alphas.size());
 
   // Fading out ends hidden; the window stays layered for its next fade-in,
-  // which makes no style change and again four alpha calls.
+  // which makes no style change and again four alpha calls. Neither fade
+  // changes the style.
   g_alphas.clear();
+  const StyleChanges styleChanges(pMarker->m_hWnd);
   pMarker->StartFade(false);
   EXPECT_EQ((std::vector<int>{191}), g_alphas);
   for (int i = 0; i < 4; ++i) Tick(pMarker);
   EXPECT_EQ((std::vector<int>{191, 127, 63, 0}), g_alphas);
   EXPECT_FALSE(pMarker->IsWindowVisible());
-  EXPECT_TRUE(IsLayered(pMarker)) << "hidden at alpha 0: no style change, no redraw";
+  EXPECT_TRUE(IsLayered(pMarker)) << "hidden at alpha 0";
   g_alphas.clear();
   pMarker->StartFade(true);
   for (int i = 0; i < 4; ++i) Tick(pMarker);
   EXPECT_EQ((std::vector<int>{63, 127, 191, 255}), g_alphas);
   EXPECT_TRUE(pMarker->IsWindowVisible());
-  EXPECT_FALSE(IsLayered(pMarker));
+  EXPECT_TRUE(IsLayered(pMarker));
+  EXPECT_EQ(0, styleChanges.Count());
 
   // A window a fade hid and that then shows without a fade is not layered
   // (it would show at alpha 0).
@@ -547,6 +591,35 @@ TEST_F(FadeTest, AFadeInTakesFourStepsAndEndsOnTheFourthTick) {
   CExtDynDockMarkerWnd::ShowMarkers(m_arr, true, false);
   EXPECT_TRUE(pMarker->IsWindowVisible());
   EXPECT_FALSE(IsLayered(pMarker));
+}
+
+// Ticks that come sooner than the step gap after a window's last alpha set
+// none until the fade's last step, which always does; a tick that comes
+// later sets its step's alpha. A fade-in interrupted by a fade-out leaves
+// its alpha to the fade-out.
+TEST_F(FadeTest, StepsSoonerThanTheGapSetNoAlphaButTheLastStepDoes) {
+  CExtDynDockMarkerWnd* pMarker = m_arr[0];
+  g_bFadeClockStill = true;
+  pMarker->StartFade(true);
+  for (int i = 0; i < 3; ++i) Tick(pMarker);
+  EXPECT_EQ((std::vector<int>{63, 255}), g_alphas);
+  Tick(pMarker);
+  EXPECT_EQ(0, pMarker->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING);
+  g_alphas.clear();
+  pMarker->StartFade(false);
+  for (int i = 0; i < 4; ++i) Tick(pMarker);
+  EXPECT_EQ((std::vector<int>{191, 0}), g_alphas);
+  EXPECT_FALSE(pMarker->IsWindowVisible());
+
+  g_alphas.clear();
+  pMarker->StartFade(true);
+  Tick(pMarker);
+  g_bFadeClockStill = false;
+  Tick(pMarker);
+  EXPECT_EQ((std::vector<int>{63, 191}), g_alphas) << "the late tick sets its own";
+  g_alphas.clear();
+  pMarker->StartFade(false);
+  EXPECT_EQ((std::vector<int>{191}), g_alphas) << "no full alpha in between";
 }
 
 TEST_F(FadeTest, HidingDuringAFadeInFinishesItFirstAndShowingAFadingMarkerTurnsTheFade) {
@@ -579,7 +652,7 @@ TEST_F(FadeTest, HidingDuringAFadeInFinishesItFirstAndShowingAFadingMarkerTurnsT
 }
 
 // A marker fading out that shows again turns back from its alpha at every
-// step of the fade-out, stays shown throughout and ends plainly painted;
+// step of the fade-out, stays shown throughout and ends at full alpha;
 // destroying it with the fade flag and showing it before the fade ends
 // never hides it.
 TEST_F(FadeTest, AFadeOutTurnsBackFromItsAlphaAtEveryStep) {
@@ -605,7 +678,7 @@ TEST_F(FadeTest, AFadeOutTurnsBackFromItsAlphaAtEveryStep) {
     EXPECT_EQ(expected, g_alphas);
     EXPECT_EQ(static_cast<int>(expected.size()), nTicksToEnd) << "the tick after the last step ends it";
     EXPECT_TRUE(pMarker->IsWindowVisible());
-    EXPECT_FALSE(IsLayered(pMarker));
+    EXPECT_TRUE(IsLayered(pMarker)) << "at full alpha";
     CExtDynDockMarkerWnd::ShowMarkers(m_arr, false, false);
   }
 }
@@ -635,7 +708,7 @@ TEST_F(FadeTest, TheOwnersTimersStepEveryFadingMarkerAndPollEveryShownOne) {
   for (INT_PTR i = 0; i < arrSet.GetSize(); ++i) {
     EXPECT_EQ(0, arrSet[i]->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING);
     EXPECT_TRUE(arrSet[i]->IsWindowVisible());
-    EXPECT_FALSE(IsLayered(arrSet[i]));
+    EXPECT_TRUE(IsLayered(arrSet[i]));
   }
   EXPECT_FALSE(::KillTimer(hWndOwner, CExtDynDockMarkerWnd::TIMER_FADE)) << "stopped";
 
@@ -951,6 +1024,65 @@ TEST_F(MarkerFrameTest, WindowsThatKeepTheirLookMoveWithTheirPicture) {
     if (i > 0) {
       EXPECT_EQ(hWnds[i], ::WindowFromPoint(Centre(hWnds[i])));
     }
+  }
+}
+
+// A marker set that faded in stays layered at full alpha, and the screen
+// over each marker's shape shows what the marker drew (the compass where no
+// arm lies over it).
+TEST_F(MarkerFrameTest, AFadedInSetShowsItsPicturesAtFullAlpha) {
+  DragStylePin style(3);  // markers that fade
+  PretendDragging();
+  const CRect rcBar = WindowRect(m_pLeft->m_hWnd);
+  ASSERT_TRUE(::SetCursorPos(rcBar.CenterPoint().x, rcBar.CenterPoint().y));
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
+  CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
+  ASSERT_EQ(6, arrSet.GetSize());
+  ASSERT_TRUE(WaitFor([&] {
+    for (INT_PTR i = 0; i < arrSet.GetSize(); ++i)
+      if ((arrSet[i]->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) != 0) return false;
+    return true;
+  }));
+  testing_support::FlushToScreen();
+  for (INT_PTR i = 0; i < arrSet.GetSize(); ++i) {
+    SCOPED_TRACE(arrSet[i]->m_nMarkerType);
+    const HWND hWnd = arrSet[i]->m_hWnd;
+    ASSERT_TRUE(::IsWindowVisible(hWnd));
+    BYTE nAlpha = 0;
+    DWORD dwFlags = 0;
+    ASSERT_TRUE(::GetLayeredWindowAttributes(hWnd, NULL, &nAlpha, &dwFlags));
+    EXPECT_EQ(255, nAlpha);
+    EXPECT_EQ(DWORD(LWA_ALPHA), dwFlags & LWA_ALPHA);
+    const CRect rc = WindowRect(hWnd);
+    testing_support::DibSurface screen(rc.Width(), rc.Height());
+    testing_support::CaptureScreen(hWnd, screen);
+    // The shape's pixels on the screen, in the order ShapePixels reads them.
+    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+    const bool bShaped = ::GetWindowRgn(hWnd, hRgn) != ERROR;
+    std::vector<uint32_t> seen;
+    std::vector<CPoint> points;
+    for (int y = 0; y < rc.Height(); ++y)
+      for (int x = 0; x < rc.Width(); ++x)
+        if (!bShaped || ::PtInRegion(hRgn, x, y)) {
+          seen.push_back(screen.RawPixel(x, y) & 0xFFFFFF);
+          points.emplace_back(rc.left + x, rc.top + y);
+        }
+    ::DeleteObject(hRgn);
+    const std::vector<uint32_t> drawn = ShapePixels(hWnd);
+    ASSERT_EQ(drawn.size(), seen.size());
+    int nCompared = 0;
+    for (size_t k = 0; k < points.size(); ++k) {
+      if (arrSet[i]->m_nMarkerType == 4 && ::WindowFromPoint(points[k]) != hWnd) continue;
+      ++nCompared;
+      if (drawn[k] != seen[k]) {
+        ADD_FAILURE() << "at " << points[k].x << "," << points[k].y << ": drawn " << drawn[k]
+                      << ", seen " << seen[k];
+        break;
+      }
+    }
+    EXPECT_GT(nCompared, 0);
+    EXPECT_NE(std::count(drawn.begin(), drawn.end(), drawn.front()), std::ptrdiff_t(drawn.size()))
+        << "a picture, not a plain fill";
   }
 }
 
