@@ -128,7 +128,7 @@ awk -v looklist="$looks" '
     printf "\ntimes: best of the runs; ratio = our time / the platform time taken in turns with it, the median of the runs; %d of %d figures missed.\n",
            missed, figures;
 
-    # Where the gallery popups' time goes, look by look (medians of the
+    # Where the time of the gallery popups goes, look by look (medians of the
     # openings): the opening call and its parts, then the first paint, the
     # shadow and closing; beside them the platform menu of the same items
     # (its best, open, painted and closed in one call).
