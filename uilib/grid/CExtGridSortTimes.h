@@ -11,25 +11,19 @@
 // depend on them. Sorting runs on the user-interface thread only, so one
 // record serves the process.
 
-#include <windows.h>
+#include "uilib/foundation/CExtPartTimes.h"
 
-class CExtGridSortTimes {
+// What no part names (setting up and giving back the sort's memory) is left
+// out of the record.
+class CExtGridSortTimes : public CExtPartTimes {
  public:
   enum PART { PART_KEYS, PART_ORDER, PART_MOVE, PART_TELL, PART_COUNT };
+  static_assert(int(PART_COUNT) <= MAX_PARTS, "a part beyond the record");
 
-// Attributes
-  // Seconds of each part of the last sort; what no part names (setting up
-  // and giving back the sort's memory) is left out.
-  double m_arrSeconds[PART_COUNT];
-
-// Operations
   static CExtGridSortTimes& Last();
-  void Reset();
-  // The performance counter now, and the seconds since an earlier reading.
-  static LONGLONG Now();
-  static double SecondsSince(LONGLONG nStart);
 
-  // Adds the time from its making to its end to one part of the last sort.
+  // Adds the time from its making to its end to one part of the last sort;
+  // unlike the record's own clocks, one made inside another counts in both.
   class CPartClock {
    public:
     explicit CPartClock(PART ePart) : m_ePart(ePart), m_nStart(Now()) {}
