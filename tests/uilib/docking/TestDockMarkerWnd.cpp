@@ -512,14 +512,26 @@ LONGLONG TestFadeClock() {
   return g_nFadeNow;
 }
 
+// Puts the test's fades on that clock, moving, while it lives: the timer's
+// real ticks come closer than the gap after one the machine held back, and
+// would leave a step's alpha out.
+class FadeClockPin {
+ public:
+  FadeClockPin() : m_pfnOld(CExtDynDockMarkerWnd::g_pfnFadeClock) {
+    CExtDynDockMarkerWnd::g_pfnFadeClock = &TestFadeClock;
+    g_bFadeClockStill = false;
+  }
+  ~FadeClockPin() { CExtDynDockMarkerWnd::g_pfnFadeClock = m_pfnOld; }
+
+ private:
+  LONGLONG (*m_pfnOld)();
+};
+
 class FadeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_pfnOld = CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes;
     CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes = &RecordAlpha;
-    m_pfnOldClock = CExtDynDockMarkerWnd::g_pfnFadeClock;
-    CExtDynDockMarkerWnd::g_pfnFadeClock = &TestFadeClock;
-    g_bFadeClockStill = false;
     g_alphas.clear();
     ASSERT_TRUE(g_PaintManagerHolder->GetDockMarkerSet(NULL, 5, CRect(100, 100, 500, 500), m_arr));
     ASSERT_EQ(4, m_arr.GetSize());
@@ -530,7 +542,6 @@ class FadeTest : public ::testing::Test {
     CExtDynDockMarkerWnd::DestroyMarkers(m_arr, false);
     CExtDynDockMarkerWnd::DestroyAllMarkers();
     CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes = m_pfnOld;
-    CExtDynDockMarkerWnd::g_pfnFadeClock = m_pfnOldClock;
   }
   // One tick of the fade timer, sent as the system would.
   static void Tick(CExtDynDockMarkerWnd* pMarker) {
@@ -541,7 +552,7 @@ class FadeTest : public ::testing::Test {
   }
   DragStylePin m_style{3};
   CExtPaintManagerHolder::PFN_SetLayeredWindowAttributes m_pfnOld = NULL;
-  LONGLONG (*m_pfnOldClock)() = NULL;
+  FadeClockPin m_clock;
   CExtDockMarkerWndArray m_arr;
 };
 
@@ -764,6 +775,7 @@ TEST_F(FadeTest, DestroyingWithTheFadeFlagLetsFadesFinish) {
 // made of new windows; the drag's end takes every window.
 TEST_F(MarkerFrameTest, DuringADragANewInnerSetTakesTheWindowsOfTheSetBefore) {
   DragStylePin style(3);  // markers that fade
+  const FadeClockPin clock;
   auto pfnOld = CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes;
   CExtPopupMenuWnd::g_pfnSetLayeredWindowAttributes = &RecordAlpha;
   struct RestoreSeam {
