@@ -89,9 +89,23 @@ void PaintToolBox(const Paint& p) {
   painter_cases::Surface surface(p.rc.Width(), p.rc.Height());
   if (!surface.IsValid()) return;
   box.disabled.clear();
-  box.SendMessage(WM_PRINTCLIENT, WPARAM(surface.dc().GetSafeHdc()), PRF_CLIENT);
-  ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(),
-           surface.dc().GetSafeHdc(), 0, 0, SRCCOPY);
+  const HDC hSurface = surface.dc().GetSafeHdc();
+  box.SendMessage(WM_PRINTCLIENT, WPARAM(hSurface), PRF_CLIENT);
+  // The box prints only its own client area: the tree's scroll bar, a
+  // child window, prints itself where it lies, or its place stays black.
+  for (HWND hChild = ::GetWindow(box.m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+    // The sample's frame is hidden: the child's own style says whether it shows.
+    if ((::GetWindowLongPtr(hChild, GWL_STYLE) & WS_VISIBLE) == 0) continue;
+    CRect rcChild;
+    ::GetWindowRect(hChild, &rcChild);
+    ::MapWindowPoints(NULL, box.m_hWnd, reinterpret_cast<POINT*>(&rcChild), 2);
+    const int nSaved = ::SaveDC(hSurface);
+    ::OffsetViewportOrgEx(hSurface, rcChild.left, rcChild.top, NULL);
+    ::SendMessage(hChild, WM_PRINTCLIENT, WPARAM(hSurface), PRF_CLIENT);
+    ::RestoreDC(hSurface, nSaved);
+  }
+  ::BitBlt(p.dc.GetSafeHdc(), p.rc.left, p.rc.top, p.rc.Width(), p.rc.Height(), hSurface, 0, 0,
+           SRCCOPY);
   for (CRect rcPart : box.disabled) {
     rcPart.OffsetRect(p.rc.TopLeft());
     p.DisabledPart(rcPart);
