@@ -12,6 +12,7 @@
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
 #include "uilib/painters/CExtPaintManagerRecords.h"
+#include "uilib/painters/CExtWindowCover.h"
 #include "uilib/toolbars/CExtToolControlBar.h"
 
 namespace {
@@ -490,6 +491,8 @@ LRESULT CExtEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return lResult;
     }
     case WM_NCPAINT: {
+      // Deviation: under a painter switch's cover the frame is painted once, at the switch's end.
+      if (CExtWindowCover::IsPaintDeferred(m_hWnd)) return 0;
       CWindowDC dc(this);
       PaintNcFrame(&dc);
       return 0;

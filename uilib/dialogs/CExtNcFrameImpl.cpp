@@ -9,6 +9,7 @@
 #include "uilib/menus/CExtPopupMenuTipWnd.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters/CExtWindowCover.h"
 
 namespace {
 
@@ -52,57 +53,6 @@ HWND CExtPmBridgeNC::GetBridgeHwnd() {
 
 CExtPaintManager* CExtPmBridgeNC::GetBridgePaintManager() { return g_PaintManager.GetManager(); }
 
-// A window over the frame while it changes look, showing the frame as it
-// was. Its picture is handed over before it shows: a cover painted after it
-// shows is black on the screen until the window system passes its painting
-// on, which a busy switch may not let it do for a while.
-static HWND ShowFrameCover(HWND hWnd, const RECT& rc) {
-  const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
-  const HINSTANCE hInst = ::GetModuleHandleA(NULL);
-  if (g_PaintManager.m_pfnUpdateLayeredWindow != NULL) {
-    const HWND hWndCover = ::CreateWindowExA(WS_EX_LAYERED, "Static", "", WS_POPUP | WS_DISABLED,
-                                             rc.left, rc.top, cx, cy, hWnd, NULL, hInst, NULL);
-    if (hWndCover != NULL) {
-      bool bShown = false;
-      const HDC hWindowDC = ::GetWindowDC(hWnd);
-      const HDC hMemDC = hWindowDC != NULL ? ::CreateCompatibleDC(hWindowDC) : NULL;
-      const HBITMAP hBmp = hMemDC != NULL ? ::CreateCompatibleBitmap(hWindowDC, cx, cy) : NULL;
-      if (hBmp != NULL) {
-        const HGDIOBJ hOld = ::SelectObject(hMemDC, hBmp);
-        // The frame's own picture; the widened column beyond it repeats its edge.
-        ::BitBlt(hMemDC, 0, 0, cx, cy, hWindowDC, 0, 0, SRCCOPY);
-        RECT rcWindow;
-        ::GetWindowRect(hWnd, &rcWindow);
-        const int cxWindow = rcWindow.right - rcWindow.left;
-        if (cxWindow > 0 && cxWindow < cx)
-          ::BitBlt(hMemDC, cxWindow, 0, cx - cxWindow, cy, hMemDC, cxWindow - 1, 0, SRCCOPY);
-        POINT ptDst = {rc.left, rc.top}, ptSrc = {0, 0};
-        SIZE size = {cx, cy};
-        BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, 0};
-        if (g_PaintManager.m_pfnUpdateLayeredWindow(hWndCover, hWindowDC, &ptDst, &size, hMemDC,
-                                                    &ptSrc, 0, &blend, ULW_ALPHA)) {
-          ::ShowWindow(hWndCover, SW_SHOWNOACTIVATE);
-          bShown = true;
-        }
-        ::SelectObject(hMemDC, hOld);
-        ::DeleteObject(hBmp);
-      }
-      if (hMemDC != NULL) ::DeleteDC(hMemDC);
-      if (hWindowDC != NULL) ::ReleaseDC(hWnd, hWindowDC);
-      if (bShown) return hWndCover;
-      ::DestroyWindow(hWndCover);
-    }
-  }
-  // Without layered windows: a plain cover, painted at once.
-  const HWND hWndCover = ::CreateWindowExA(0, "Static", "", WS_POPUP | WS_DISABLED, rc.left, rc.top,
-                                           cx, cy, hWnd, NULL, hInst, NULL);
-  if (hWndCover != NULL) {
-    ::ShowWindow(hWndCover, SW_SHOWNOACTIVATE);
-    ::UpdateWindow(hWndCover);
-  }
-  return hWndCover;
-}
-
 void CExtPmBridgeNC::RefreshForPaintManager(CExtPaintManager* pPM) {
   CExtNcFrameImpl* pImpl = m_pNcFrameImpl;
   const HWND hWnd = pImpl != NULL ? pImpl->GetHostHwnd() : NULL;
@@ -119,12 +69,15 @@ void CExtPmBridgeNC::RefreshForPaintManager(CExtPaintManager* pPM) {
   const bool bWidenNormal = wp.showCmd == SW_SHOWNORMAL && g_PaintManager.m_bIsWinXPorLater;
 
   // Cover
-  HWND hWndCover = NULL;
-  if (bVisibleTopLevel) {
+  // Deviation: no cover of its own under a painter switch's, which covers every shown window of the thread until all are painted.
+  const bool bSwitchCovered = CExtWindowCover::IsSwitchCovered(hWnd);
+  CExtWindowCover cover;
+  // Deviation: the cover is layered and shows the frame's picture from its first moment, with covers over the windows above the frame, so that it never flashes black nor shows over a window lying over the frame.
+  if (bVisibleTopLevel && !bSwitchCovered) {
     RECT rc;
     ::GetWindowRect(hWnd, &rc);
     if (bWidenNormal) ++rc.right;
-    hWndCover = ShowFrameCover(hWnd, rc);
+    cover.Cover(hWnd, rc);
   }
 
   // Back to the platform's frame, then the new painter's.
@@ -167,8 +120,9 @@ void CExtPmBridgeNC::RefreshForPaintManager(CExtPaintManager* pPM) {
     nDispatched += DispatchPending(WM_SIZE, WM_SIZE);
     if (nDispatched == 0) break;
   }
-  if (hWndCover != NULL && ::IsWindow(hWndCover)) ::DestroyWindow(hWndCover);
-  CExtPaintManager::PumpPaintMessagesAll(true, true, true);
+  cover.Lift();
+  // Deviation: under a painter switch's cover the paint waits for the switch's end, which paints every window once.
+  if (!bSwitchCovered) CExtPaintManager::PumpPaintMessagesAll(true, true, true);
 }
 
 // CExtNcFrameImpl: construction and attachment --------------------------------------
@@ -472,6 +426,9 @@ bool CExtNcFrameImpl::HandleMessageBefore(LRESULT& lResult, UINT message, WPARAM
     case WM_NCHITTEST:
       return HandleNcHitTest(lResult);
     case WM_NCPAINT: {
+      lResult = 0;
+      // Deviation: under a painter switch's cover the frame is painted once, at the switch's end.
+      if (CExtWindowCover::IsPaintDeferred(hWnd)) return true;
       HDC hDC = ::GetWindowDC(hWnd);
       if (hDC != NULL) {
         CDC dc;

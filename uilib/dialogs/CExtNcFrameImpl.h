@@ -23,6 +23,7 @@
 #include "classlib/CWnd.h"
 #include "uilib/foundation/CExtCmdIcon.h"
 #include "uilib/foundation/CExtPmBridge.h"
+#include "uilib/painters/CExtWindowCover.h"
 
 class CExtNcFrameImpl;
 class CExtPopupMenuTipWnd;
@@ -287,6 +288,8 @@ class CExtNCW : public TBase, public CExtNcFrameImpl {
     // Ahead of the frame's own handling, in every look: the platform's rule
     // that owned windows stay above their owner, which some systems break.
     if (KeepOwnedWindowsAbove(message, wParam, lParam)) return 0;
+    // Deviation: under a painter switch's cover the window lays itself out once, at the switch's end.
+    if (message == WM_SIZE && CExtWindowCover::DeferSizeMessage(this->m_hWnd)) return 0;
     const HWND hWnd = this->m_hWnd;
     const LRESULT lResult = FrameWindowProc(message, wParam, lParam);
     // The focus came to the frame and went on to its window of choice.

@@ -24,6 +24,7 @@
 #include "uilib/toolbars/CExtToolControlBar.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters/CExtWindowCover.h"
 
 IMPLEMENT_DYNCREATE(CExtControlBar, CControlBar)
 
@@ -437,7 +438,8 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_NCPAINT:
       if (m_pDockBar == NULL && !IsFixedMode()) break;
-      DoNcPaint();
+      // Deviation: under a painter switch's cover the frame is painted once, at the switch's end.
+      if (!CExtWindowCover::IsPaintDeferred(m_hWnd)) DoNcPaint();
       return 0;
     case WM_NCHITTEST:
       if (m_pDockBar == NULL && !IsFixedMode()) break;

@@ -11,6 +11,7 @@
 #include "uilib/foundation/CExtPmBridge.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerDetail.h"
+#include "uilib/painters/CExtWindowCover.h"
 
 #include <string.h>
 #include <wchar.h>
@@ -315,6 +316,8 @@ CExtPaintManager* CExtPaintManagerHolder::GetManager() {
 bool CExtPaintManagerHolder::SelectPainter(CExtPaintManager* pPaintManager) {
   if (m_pPaintManager != nullptr && m_pPaintManager == pPaintManager)
     return true;
+  // Deviation: every shown window of the thread stays covered by its picture until all bridges were told, the windows laid out and painted, so that nothing between the two looks shows.
+  CExtWindowCover::CSwitchScope covers;
   if (m_pPaintManager != nullptr) {
     CExtPaintManager* pOld = m_pPaintManager;
     m_pPaintManager = nullptr;

@@ -12,6 +12,7 @@
 #include "uilib/foundation/CExtResourceManager.h"
 #include "uilib/painters/CExtPaintManager.h"
 #include "uilib/painters/CExtPaintManagerHolder.h"
+#include "uilib/painters/CExtWindowCover.h"
 #include "uilib/ribbon/CExtRibbonButton.h"
 #include "uilib/ribbon/CExtRibbonButtonGallery.h"
 #include "uilib/ribbon/CExtRibbonNode.h"
@@ -114,25 +115,26 @@ bool CExtRibbonBar::DeleteButtonAt(int nIndex, bool bRecalc) {
 
 // The cover window -----------------------------------------------------------------------
 
-CExtRibbonBar::CoverScope::CoverScope(CExtRibbonBar& bar) : m_hWndCover(NULL) {
+CExtRibbonBar::CoverScope::CoverScope(CExtRibbonBar& bar) : m_bSwitchCovered(false) {
   CExtNcFrameImpl* pImpl = bar.GetNcFrameImpl();
   if (pImpl == NULL || !bar.IsInFrameCaption()) return;
   const HWND hWndFrame = pImpl->GetHostHwnd();
   if (hWndFrame == NULL || !::IsWindowVisible(hWndFrame) ||
       (::GetWindowLongPtr(hWndFrame, GWL_STYLE) & WS_CHILD) != 0)
     return;
+  // A painter switch covers the frame already and paints at its end.
+  m_bSwitchCovered = CExtWindowCover::IsSwitchCovered(hWndFrame);
+  if (m_bSwitchCovered) return;
+  // Deviation: the cover shows the frame's picture from its first moment and lies directly above the frame, so that it neither flashes black nor shows over a window that lies over the frame.
   RECT rc;
   ::GetWindowRect(hWndFrame, &rc);
-  m_hWndCover = ::CreateWindowExA(0, "Static", "", WS_POPUP | WS_DISABLED, rc.left, rc.top,
-                                  rc.right - rc.left, rc.bottom - rc.top, hWndFrame, NULL,
-                                  ::GetModuleHandleA(NULL), NULL);
-  if (m_hWndCover != NULL) ::ShowWindow(m_hWndCover, SW_SHOWNOACTIVATE);
+  if (m_cover.Cover(hWndFrame, rc)) m_hWndFrame = hWndFrame;
 }
 
 CExtRibbonBar::CoverScope::~CoverScope() {
-  if (m_hWndCover == NULL) return;
+  if (m_hWndFrame == NULL) return;
   // The frame owns the cover: it may have gone with a frame destroyed meanwhile.
-  if (::IsWindow(m_hWndCover)) ::DestroyWindow(m_hWndCover);
+  m_cover.Lift();
   CExtPaintManager::PumpPaintMessagesAll(true, true, true);
 }
 

@@ -21,6 +21,7 @@
 #include "uilib/dialogs/CExtNcFrameImpl.h"
 #include "uilib/menus/CExtPopupMenuWnd.h"
 #include "uilib/ribbon/CExtRibbonPage.h"
+#include "uilib/painters/CExtWindowCover.h"
 
 class CExtRibbonNode;
 class CArchive;
@@ -78,18 +79,23 @@ class CExtRibbonBar : public CExtRibbonPage, public CExtNcFrameImpl::IExtNcFrame
 
   // A disabled "Static" popup shown without activation exactly over the
   // frame that holds the bar in its caption, owned by it, for the scope's
-  // lifetime; nothing outside the caption or for a hidden or child frame.
-  // The queued paint messages are dispatched when it goes.
+  // lifetime (CExtWindowCover); nothing outside the caption or for a hidden
+  // or child frame, and nothing of its own while a painter switch covers
+  // the frame. The queued paint messages are dispatched when it goes.
   class CoverScope {
    public:
     explicit CoverScope(CExtRibbonBar& bar);
     ~CoverScope();
     CoverScope(const CoverScope&) = delete;
     CoverScope& operator=(const CoverScope&) = delete;
-    HWND GetCoverHwnd() const { return m_hWndCover; }
+    HWND GetCoverHwnd() const { return m_cover.GetCoverHwnd(m_hWndFrame); }
+    // A painter switch covers the frame: its paint waits for the switch's end.
+    bool IsSwitchCovered() const { return m_bSwitchCovered; }
 
    private:
-    HWND m_hWndCover;
+    CExtWindowCover m_cover;
+    HWND m_hWndFrame = NULL;  // covered
+    bool m_bSwitchCovered;
   };
 
 // Overrideables

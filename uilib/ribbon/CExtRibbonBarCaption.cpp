@@ -401,12 +401,15 @@ void CExtRibbonBar::RefreshForPaintManager(CExtPaintManager* pPM) {
   }
   if (GetCaptionHeight() > 0) {
     const HWND hWndHost = m_pNcFrameImpl->GetHostHwnd();
+    bool bSwitchCovered = false;
     if (hWndHost != NULL && ::IsWindow(hWndHost)) {
       CoverScope cover(*this);
+      bSwitchCovered = cover.IsSwitchCovered();
       m_pNcFrameImpl->RecalcNcFrame();
       m_pNcFrameImpl->UpdateWindowRegion(NULL);
     }
-    CExtPaintManager::PumpPaintMessagesAll(true, true, true);
+    // Deviation: under a painter switch's cover the paint waits for the switch's end, which paints every window once.
+    if (!bSwitchCovered) CExtPaintManager::PumpPaintMessagesAll(true, true, true);
   }
   // The bar's own painter bridge: the page's refresh.
   CExtMenuControlBar::RefreshForPaintManager(pPM);

@@ -422,6 +422,37 @@ TEST_F(RibbonBarCaptionTest, AGeometryChangeRunsUnderACoverOverTheFrameOnlyInThe
   }
 }
 
+TEST_F(RibbonBarCaptionTest, UnderItsCoverTheFrameShowsAsItWasAndAWindowOverItStaysInSight) {
+  Open(RUNTIME_CLASS(CExtPaintManagerOffice2007_R2_LunaBlue), true, 2, true);
+  CRect rcFrame;
+  m_pFrame->GetWindowRect(&rcFrame);
+  // A window of the program over the frame's right part, in front.
+  testing_support::TestWindow over({rcFrame.right - 160, rcFrame.top + 100, rcFrame.right + 40, rcFrame.top + 240});
+  over.ShowAndWait();
+  const auto screenAt = [](POINT pt) {
+    testing_support::FlushToScreen();
+    const HDC hScreen = ::GetDC(NULL);
+    const COLORREF clr = ::GetPixel(hScreen, pt.x, pt.y);
+    ::ReleaseDC(NULL, hScreen);
+    return clr;
+  };
+  const POINT ptOver = {rcFrame.right - 80, rcFrame.top + 170};
+  const POINT ptCaption = {rcFrame.left + 200, rcFrame.top + 10};
+  const COLORREF clrOver = ::GetSysColor(COLOR_WINDOW);
+  ASSERT_TRUE(WaitFor([&] { return screenAt(ptOver) == clrOver; }));
+  const COLORREF clrCaption = screenAt(ptCaption);
+  ASSERT_NE(clrOver, clrCaption);
+  bool bRan = false;
+  m_pBar->RecalcUnderCover([&] {
+    bRan = true;
+    EXPECT_EQ(clrOver, screenAt(ptOver)) << "the window over the frame";
+    EXPECT_EQ(clrCaption, screenAt(ptCaption)) << "the frame's caption as it was";
+    m_pBar->SetQatbAboveRibbon(false, false);
+  });
+  EXPECT_TRUE(bRan);
+  EXPECT_EQ(clrOver, screenAt(ptOver));
+}
+
 TEST_F(RibbonBarCaptionTest, TheFileMenusBottomButtonsGetTheLibrarysPicturesAndTextsUnlessGiven) {
   Open(RUNTIME_CLASS(CExtPaintManager), false, 0, true);
   typedef CExtPopupMenuWnd::RIBBON_FILE_BUTTON_QUERY Query;
