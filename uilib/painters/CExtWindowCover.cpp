@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include "uilib/painters/CExtWindowCover.h"
 
 #include "uilib/painters/CExtPaintManager.h"
@@ -58,15 +57,13 @@ void ShapePicture(DWORD* pPixels, HWND hWnd, int cx, int cy, int cxWindow) {
 }
 
 // Copies what the window shows, through its own device context; the widened
-// column beyond the window repeats its edge. That copy is trusted where a
-// copy of the screen is not: under a compositing desktop the window's context
-// reads the window's own surface, never the composed screen (which can come
-// out black); without composition it reads the screen inside the window's
-// rectangle, which shows the window itself except where another window lies
-// over it, and that one's cover lies over the place again. So every picture
-// is taken before the first cover shows, or a cover would show in the next
-// picture. The window's own printing (WM_PRINT) is not used: it paints only
-// what each child window draws for it, which not all of them do.
+// column beyond the window repeats its edge. Without composition that context
+// reads the screen inside the window's rectangle, which shows the window
+// itself except where another window lies over it, and that one's cover lies
+// over the place again; so every picture is taken before the first cover
+// shows, or a cover would show in the next picture. The window's own printing
+// (WM_PRINT) is not used: it paints only what each child window draws for it,
+// which not all of them do.
 PICTURE TakePicture(HWND hWnd, const RECT& rc) {
   PICTURE picture = {hWnd, rc, NULL};
   const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
@@ -82,6 +79,7 @@ PICTURE TakePicture(HWND hWnd, const RECT& rc) {
   picture.hBmp = hMemDC != NULL ? ::CreateDIBSection(hMemDC, &bmi, DIB_RGB_COLORS, &pvBits, NULL, 0) : NULL;
   if (picture.hBmp != NULL && pvBits != NULL) {
     const HGDIOBJ hOld = ::SelectObject(hMemDC, picture.hBmp);
+    // Safe on a compositing desktop: a window's own context reads the window's own surface there, never the composed screen that can come out black.
     ::BitBlt(hMemDC, 0, 0, cx, cy, hWindowDC, 0, 0, SRCCOPY);
     RECT rcWindow;
     ::GetWindowRect(hWnd, &rcWindow);
@@ -263,7 +261,6 @@ CExtWindowCover::CSwitchScope::CSwitchScope() : m_bActive(false), m_bEnding(fals
   std::reverse(windows.begin(), windows.end());
   m_cover.CoverAll(windows);
   t_pSwitchScope = this;
-  if (getenv("I112_HOLD")) { MSG m; PeekMessageA(&m,(HWND)-1,0xBFFE,0xBFFE,PM_NOREMOVE); Sleep(4000); }
 }
 
 CExtWindowCover::CSwitchScope::~CSwitchScope() {
