@@ -165,6 +165,22 @@ void PassPaintingToScreen() {
   ::PeekMessageA(&msg, reinterpret_cast<HWND>(-1), nNeverPosted, nNeverPosted, PM_NOREMOVE);
 }
 
+// Such a window system passes on only what was painted since it last did,
+// and what it passed on while the cover lay over the window never reached
+// the screen: there the screen shows the cover's picture until the window
+// system tells the window it was uncovered. A part of the window that paints
+// again before that (a grid once the switch is over) would show in the new
+// look amid the old picture. Copied onto itself, the window counts as
+// painted all over, so that whatever is passed on next shows all of it.
+void MarkPaintedAllOver(HWND hWnd) {
+  RECT rc;
+  if (!::IsWindowVisible(hWnd) || !::GetWindowRect(hWnd, &rc)) return;
+  const HDC hDC = ::GetDCEx(hWnd, NULL, DCX_WINDOW | DCX_CACHE);
+  if (hDC == NULL) return;
+  ::BitBlt(hDC, 0, 0, rc.right - rc.left, rc.bottom - rc.top, hDC, 0, 0, SRCCOPY);
+  ::ReleaseDC(hWnd, hDC);
+}
+
 }  // namespace
 
 CExtWindowCover::CExtWindowCover() {}
@@ -214,6 +230,8 @@ bool CExtWindowCover::Cover(HWND hWnd, const RECT& rc) {
 void CExtWindowCover::Lift() {
   for (const COVER& cover : m_covers)
     if (::IsWindow(cover.hWndCover)) ::DestroyWindow(cover.hWndCover);
+  for (const COVER& cover : m_covers)
+    if (::IsWindow(cover.hWnd)) MarkPaintedAllOver(cover.hWnd);
   m_covers.clear();
 }
 
