@@ -8,11 +8,11 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "tests/support/ScreenWatch.h"
 #include "tests/tools/showcase/ShowcaseFixture.h"
 #include "tools/png/PngWriter.h"
 #include "uilib/painters_native/CExtPaintManagerOffice2007.h"
@@ -20,15 +20,26 @@
 using showcase_fixtures::ItemCenter;
 using showcase_fixtures::ShowcaseTest;
 using showcase_fixtures::ShownMenu;
+using testing_support::ScreenWatch;
 using testing_support::WaitFor;
 namespace input = testing_support::input;
 namespace raw = customize_fixtures::raw;
 
 namespace {
 
-// Of a grid of points in the rectangle, the share that is pure black (per
-// thousand). Text and glyphs are thin: a painted window stays far below a
-// quarter; an unpainted one is black all over.
+// Of a grid of points of a picture cx pixels wide, the share that is pure
+// black (per thousand). Text and glyphs are thin: a painted window stays
+// far below a quarter; an unpainted one is black all over.
+int BlackPerMille(const std::vector<uint32_t>& pixels, int cx) {
+  const int cy = cx > 0 ? int(pixels.size() / size_t(cx)) : 0;
+  int nBlack = 0, nAll = 0;
+  for (int y = 2; y < cy; y += 7)
+    for (int x = 2; x < cx; x += 7, ++nAll)
+      if ((pixels[size_t(y) * size_t(cx) + size_t(x)] & 0xFFFFFF) == 0) ++nBlack;
+  return nAll > 0 ? nBlack * 1000 / nAll : 0;
+}
+
+// The same of the screen over the rectangle now.
 int BlackPerMille(HDC hScreen, const RECT& rc) {
   const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
   if (cx <= 0 || cy <= 0) return 0;
@@ -36,36 +47,10 @@ int BlackPerMille(HDC hScreen, const RECT& rc) {
   testing_support::FlushToScreen();
   ::BitBlt(shot.dc(), 0, 0, cx, cy, hScreen, rc.left, rc.top, SRCCOPY);
   ::GdiFlush();
-  int nBlack = 0, nAll = 0;
-  for (int y = 2; y < cy; y += 7)
-    for (int x = 2; x < cx; x += 7, ++nAll)
-      if ((shot.Pixel(x, y) & 0xFFFFFF) == 0) ++nBlack;
-  return nAll > 0 ? nBlack * 1000 / nAll : 0;
+  return BlackPerMille(std::vector<uint32_t>(shot.bits(), shot.bits() + size_t(cx) * size_t(cy)), cx);
 }
 
 const int kBlackScreenPerMille = 250;
-
-// Samples the screen over the frame from a thread of its own while the
-// frame's thread is busy with the switch.
-struct Sampler {
-  RECT rc = {};
-  std::atomic<bool> bStop{false}, bSwitching{false};
-  std::atomic<int> nSamplesDuringSwitch{0}, nWorstPerMille{0};
-
-  static DWORD WINAPI Run(LPVOID pParam) {
-    auto* pThis = static_cast<Sampler*>(pParam);
-    const HDC hScreen = ::GetDC(NULL);
-    while (!pThis->bStop) {
-      const bool bDuring = pThis->bSwitching;
-      const int nPerMille = BlackPerMille(hScreen, pThis->rc);
-      if (!bDuring || !pThis->bSwitching) continue;
-      ++pThis->nSamplesDuringSwitch;
-      if (nPerMille > pThis->nWorstPerMille) pThis->nWorstPerMille = nPerMille;
-    }
-    ::ReleaseDC(NULL, hScreen);
-    return 0;
-  }
-};
 
 // What the screen shows of a rectangle, one word a pixel, the fourth byte
 // cleared.
@@ -108,8 +93,6 @@ std::vector<RECT> ProgramTopmostRects() {
   }
   return rects;
 }
-
-bool ProgramShowsTopmost() { return !ProgramTopmostRects().empty(); }
 
 // The caret of the thread in screen coordinates; empty when none shows.
 RECT CaretOf(DWORD dwThread) {
@@ -166,66 +149,6 @@ struct WindowsOnScreen {
       for (LONG x = std::max(rcScreen.left, rc.left); x < std::min(rcScreen.right, rc.right); ++x)
         owner[size_t(y - rc.top) * cx + (x - rc.left)] = nOwner;
   }
-};
-
-// A shot the screen showed while the look changed, with the caret then.
-struct Seen {
-  Shot shot;
-  RECT rcCaret;
-  DWORD dwTicks;
-};
-
-// Copies the screen over the frames as often as it can from a thread of its
-// own, while the frames' thread runs the journey; keeps each picture that
-// differs from the one before. Copies taken while a menu of the program
-// shows are left out: the menu's own closing is no part of the switch.
-class ScreenRecorder {
- public:
-  ScreenRecorder(const RECT& rc, DWORD dwUiThread) : m_rc(rc), m_dwUiThread(dwUiThread) {
-    m_hThread = ::CreateThread(NULL, 0, &ScreenRecorder::Run, this, 0, NULL);
-  }
-  ~ScreenRecorder() { Stop(); }
-  bool Started() const { return m_hThread != NULL; }
-  int Copies() const { return m_nCopies; }
-  void Stop() {
-    if (m_hThread == NULL) return;
-    m_bStop = true;
-    ::WaitForSingleObject(m_hThread, INFINITE);
-    ::CloseHandle(m_hThread);
-    m_hThread = NULL;
-  }
-  // After Stop.
-  const std::vector<Seen>& Pictures() const { return m_seen; }
-  int Dropped() const { return m_nDropped; }
-
- private:
-  static const size_t kKept = 24;
-  static DWORD WINAPI Run(LPVOID pParam) {
-    auto* pThis = static_cast<ScreenRecorder*>(pParam);
-    ScreenCopier copier(pThis->m_rc);
-    while (!pThis->m_bStop) {
-      if (ProgramShowsTopmost()) {
-        ::Sleep(1);
-        continue;
-      }
-      Seen seen = {copier.Copy(), CaretOf(pThis->m_dwUiThread), ::GetTickCount()};
-      if (ProgramShowsTopmost()) continue;
-      ++pThis->m_nCopies;
-      if (!pThis->m_seen.empty() && pThis->m_seen.back().shot == seen.shot) continue;
-      if (pThis->m_seen.size() < kKept)
-        pThis->m_seen.push_back(std::move(seen));
-      else
-        ++pThis->m_nDropped;
-    }
-    return 0;
-  }
-  RECT m_rc;
-  DWORD m_dwUiThread;
-  HANDLE m_hThread = NULL;
-  std::atomic<bool> m_bStop{false};
-  std::atomic<int> m_nCopies{0};
-  std::vector<Seen> m_seen;
-  int m_nDropped = 0;
 };
 
 // The pixels of one window in a shot that differ from it as it was and from
@@ -322,7 +245,7 @@ class ShowcaseLookSwitchTest : public ShowcaseTest {
   // Each window in each picture the screen showed, as it was or as it ended.
   ::testing::AssertionResult EachWindowWasOneLook(const WindowsOnScreen& windows, const Shot& before,
                                                   const RECT& rcCaretBefore, const Shot& after,
-                                                  const RECT& rcCaretAfter, const std::vector<Seen>& seen) {
+                                                  const RECT& rcCaretAfter, const std::vector<ScreenWatch::Picture>& seen) {
     const int cx = windows.rc.right - windows.rc.left;
     for (size_t nSeen = 0; nSeen < seen.size(); ++nSeen) {
       std::vector<int> neitherBefore(windows.names.size(), 0), neitherAfter(windows.names.size(), 0);
@@ -332,12 +255,12 @@ class ShowcaseLookSwitchTest : public ShowcaseTest {
         const POINT pt = {windows.rc.left + LONG(i % cx), windows.rc.top + LONG(i / cx)};
         if (::PtInRect(&seen[nSeen].rcCaret, pt) || ::PtInRect(&rcCaretBefore, pt) || ::PtInRect(&rcCaretAfter, pt))
           continue;
-        neitherBefore[nOwner] += seen[nSeen].shot[i] != before[i] ? 1 : 0;
-        neitherAfter[nOwner] += seen[nSeen].shot[i] != after[i] ? 1 : 0;
+        neitherBefore[nOwner] += seen[nSeen].pixels[i] != before[i] ? 1 : 0;
+        neitherAfter[nOwner] += seen[nSeen].pixels[i] != after[i] ? 1 : 0;
       }
       for (size_t nOwner = 0; nOwner < windows.names.size(); ++nOwner) {
         if (std::min(neitherBefore[nOwner], neitherAfter[nOwner]) <= kShapeChangePixels) continue;
-        SaveForAPerson(windows.rc, seen[nSeen].shot, "seen");
+        SaveForAPerson(windows.rc, seen[nSeen].pixels, "seen");
         SaveForAPerson(windows.rc, before, "before");
         SaveForAPerson(windows.rc, after, "after");
         return ::testing::AssertionFailure()
@@ -365,32 +288,33 @@ class ShowcaseLookSwitchTest : public ShowcaseTest {
 TEST_F(ShowcaseTest, ALookSwitchNeverShowsABlackScreen) {
   ASSERT_TRUE(showcase::InstallLook(showcase::kStartLook));
   ASSERT_TRUE(StartDockingFrameAlone());
-  Sampler sampler;
-  ::GetWindowRect(m_hWndMain, &sampler.rc);
+  RECT rcFrame;
+  ::GetWindowRect(m_hWndMain, &rcFrame);
   // The frame as it starts is painted: the measure sees it so.
   {
     const HDC hScreen = ::GetDC(NULL);
-    EXPECT_TRUE(WaitFor([&] { return BlackPerMille(hScreen, sampler.rc) < kBlackScreenPerMille; }));
+    EXPECT_TRUE(WaitFor([&] { return BlackPerMille(hScreen, rcFrame) < kBlackScreenPerMille; }));
     ::ReleaseDC(NULL, hScreen);
   }
 
-  const HANDLE hThread = ::CreateThread(NULL, 0, &Sampler::Run, &sampler, 0, NULL);
-  ASSERT_NE(HANDLE(NULL), hThread);
+  ScreenWatch::Options options;
+  options.nSlots = 64;
+  ScreenWatch watch(rcFrame, options);
+  ASSERT_TRUE(watch.Started()) << watch.Problem();
   const int nLook = (showcase::kStartLook + 1) % showcase::kLookCount;
   // The View menu's look command, as its item sends it.
-  sampler.bSwitching = true;
   m_frames.pMain->SendMessage(WM_COMMAND, ID_SC_LOOK_FIRST + UINT(nLook), 0);
-  // The switch paints every window before it returns; one more sample
+  // The switch paints every window before it returns; one more copy
   // covers what the screen shows at its end.
-  const int nSamples = sampler.nSamplesDuringSwitch;
-  EXPECT_TRUE(WaitFor([&] { return sampler.nSamplesDuringSwitch > nSamples; }));
-  sampler.bSwitching = false;
-  sampler.bStop = true;
-  ::WaitForSingleObject(hThread, 30000);
-  ::CloseHandle(hThread);
+  const int nCopies = watch.Copies();
+  EXPECT_TRUE(WaitFor([&] { return watch.Copies() > nCopies; }));
+  ASSERT_TRUE(watch.Stop()) << watch.Problem();
   EXPECT_EQ(nLook, showcase::InstalledLook());
-  EXPECT_GT(sampler.nSamplesDuringSwitch, 0);
-  EXPECT_LT(sampler.nWorstPerMille, kBlackScreenPerMille) << "per mille of the frame black during the switch";
+  EXPECT_EQ(0, watch.Dropped()) << "the switch showed more pictures than the watch keeps";
+  int nWorstPerMille = 0;
+  for (const ScreenWatch::Picture& picture : watch.Pictures())
+    nWorstPerMille = std::max(nWorstPerMille, BlackPerMille(picture.pixels, rcFrame.right - rcFrame.left));
+  EXPECT_LT(nWorstPerMille, kBlackScreenPerMille) << "per mille of the frame black during the switch";
 
   // After it, every shown window of the program is painted.
   const HDC hScreen = ::GetDC(NULL);
@@ -427,8 +351,11 @@ TEST_F(ShowcaseLookSwitchTest, ChosenByClicksBetweenTheFarthestLooksEachWindowSh
     windows.Take(rcFrames, LeftOut());
     const Shot before = Settled(copier);
     const RECT rcCaretBefore = CaretOf(::GetCurrentThreadId());
-    ScreenRecorder recorder(rcFrames, ::GetCurrentThreadId());
-    ASSERT_TRUE(recorder.Started());
+    ScreenWatch::Options options;
+    options.dwPauseProcess = ::GetCurrentProcessId();  // a menu's own closing is no part of the switch
+    options.dwCaretThread = ::GetCurrentThreadId();
+    ScreenWatch recorder(rcFrames, options);
+    ASSERT_TRUE(recorder.Started()) << recorder.Problem();
     std::vector<RECT> menus;
     ASSERT_TRUE(ChooseLook(nTo, &menus));
     for (const RECT& rcMenu : menus) windows.Mark(rcMenu, WindowsOnScreen::kLeftOut);
@@ -437,7 +364,7 @@ TEST_F(ShowcaseLookSwitchTest, ChosenByClicksBetweenTheFarthestLooksEachWindowSh
     // The recorder sees the screen as it ended too, twice.
     const int nCopies = recorder.Copies();
     EXPECT_TRUE(WaitFor([&] { return recorder.Copies() >= nCopies + 2; }));
-    recorder.Stop();
+    ASSERT_TRUE(recorder.Stop()) << recorder.Problem();
     EXPECT_GT(recorder.Pictures().size(), 0u);
     EXPECT_EQ(0, recorder.Dropped()) << "the screen showed more pictures than a switch between two looks";
     EXPECT_TRUE(EachWindowWasOneLook(windows, before, rcCaretBefore, after, rcCaretAfter, recorder.Pictures()));

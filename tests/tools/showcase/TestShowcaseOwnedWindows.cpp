@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -13,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ScreenWatch.h"
 #include "tests/tools/showcase/ShowcaseCustomizeFixture.h"
 #include "uilib/docking/CExtControlBar.h"
 
@@ -180,60 +180,6 @@ std::string FormSeen(HWND hWndForm) {
   return "; the screen shows " + std::to_string(int(FormShare(hWndForm) * 100)) + "% of the form" + Chain();
 }
 
-// Copies the screen over a rectangle again and again on a thread of its
-// own, so that it sees what a person sees while this thread is busy; the
-// copies are kept for the test to judge once it stops.
-class ScreenSampler {
- public:
-  explicit ScreenSampler(const RECT& rc) : m_rc(rc) {
-    m_hThread = ::CreateThread(NULL, 0, &ScreenSampler::Run, this, 0, NULL);
-  }
-  ~ScreenSampler() { Stop(); }
-  ScreenSampler(const ScreenSampler&) = delete;
-  ScreenSampler& operator=(const ScreenSampler&) = delete;
-  bool Started() const { return m_hThread != NULL; }
-  void Stop() {
-    m_bStop = true;
-    if (m_hThread == NULL) return;
-    ::WaitForSingleObject(m_hThread, INFINITE);
-    ::CloseHandle(m_hThread);
-    m_hThread = NULL;
-  }
-  // Each copy's pixels (0xRRGGBB), rows from the top; valid once stopped.
-  const std::vector<std::vector<uint32_t>>& Copies() const { return m_copies; }
-
- private:
-  static DWORD WINAPI Run(LPVOID pParam) {
-    auto* pThis = static_cast<ScreenSampler*>(pParam);
-    try {
-      pThis->Sample();
-    } catch (...) {
-    }
-    return 0;
-  }
-  void Sample() {
-    const int cx = m_rc.right - m_rc.left, cy = m_rc.bottom - m_rc.top;
-    testing_support::DibSurface copy(cx, cy);
-    while (!m_bStop && m_copies.size() < kMaxCopies) {
-      const HDC hScreenDC = ::GetDC(NULL);
-      ::BitBlt(copy.dc(), 0, 0, cx, cy, hScreenDC, m_rc.left, m_rc.top, SRCCOPY);
-      ::ReleaseDC(NULL, hScreenDC);
-      ::GdiFlush();
-      std::vector<uint32_t> pixels(size_t(cx) * size_t(cy));
-      for (int y = 0; y < cy; ++y)
-        for (int x = 0; x < cx; ++x) pixels[size_t(y) * size_t(cx) + size_t(x)] = copy.RawPixel(x, y) & 0xFFFFFF;
-      m_copies.push_back(std::move(pixels));
-      // A pace, not a wait: the copies go on until the test stops them.
-      ::Sleep(2);
-    }
-  }
-  static constexpr size_t kMaxCopies = 4000;
-  const RECT m_rc;
-  HANDLE m_hThread = NULL;
-  std::atomic<bool> m_bStop{false};
-  std::vector<std::vector<uint32_t>> m_copies;
-};
-
 // The share of the copy's pixels that are the picture's.
 double ShareOfPicture(const std::vector<uint32_t>& copy, const testing_support::DibSurface& picture) {
   const size_t cx = size_t(picture.width());
@@ -272,7 +218,7 @@ TEST_F(ShowcaseOwnedWindowsTest, TheCustomizeFormShowsOverItsFrameAndNotesThroug
     return pPicture;
   };
   std::unique_ptr<testing_support::DibSurface> pNotesBefore;
-  std::unique_ptr<ScreenSampler> pSampler;
+  std::unique_ptr<testing_support::ScreenWatch> pWatch;
 
   std::vector<Step> steps;
   steps.push_back(FormShownStep());
@@ -316,9 +262,12 @@ TEST_F(ShowcaseOwnedWindowsTest, TheCustomizeFormShowsOverItsFrameAndNotesThroug
                    }),
                    [&] {
                      pNotesBefore = renderNotes();
-                     pSampler = std::make_unique<ScreenSampler>(rcNotesBand);
-                     raw::Click(customize_fixtures::CenterOf(::GetDlgItem(FormHwnd(), IDCANCEL)));
+                     testing_support::ScreenWatch::Options options;
+                     options.nSlots = 256;  // a small band: room for every picture it may show
+                     pWatch = std::make_unique<testing_support::ScreenWatch>(rcNotesBand, options);
                    }});
+  steps.push_back({"the screen is watched", [&] { return pWatch->Copies() > 0; },
+                   [&] { raw::Click(customize_fixtures::CenterOf(::GetDlgItem(FormHwnd(), IDCANCEL))); }});
   std::string stuck;
   EXPECT_TRUE(RunCustomize(std::move(steps), &stuck))
       << stuck << (::IsWindow(FormHwnd()) ? FormSeen(FormHwnd()) : std::string());
@@ -326,16 +275,18 @@ TEST_F(ShowcaseOwnedWindowsTest, TheCustomizeFormShowsOverItsFrameAndNotesThroug
 
   // Notes as the form went: each copy of the screen shows its caption as it
   // was painted before or after.
-  ASSERT_TRUE(pSampler != nullptr && pSampler->Started());
+  ASSERT_TRUE(pWatch != nullptr && pWatch->Started()) << (pWatch != nullptr ? pWatch->Problem() : std::string());
   EXPECT_TRUE(WaitFor(showcase_fixtures::Held(
       [&] { return showcase_fixtures::ShareOnScreen(hWndNotes, showcase_fixtures::FloatingCaptionRows()) > 0.9; })))
       << "Notes shows after customize mode" << Chain();
-  pSampler->Stop();
+  ASSERT_TRUE(pWatch->Stop()) << pWatch->Problem();
   const auto pNotesAfter = renderNotes();
   double dLowest = 1.0;
-  for (const auto& copy : pSampler->Copies())
-    dLowest = std::min(dLowest, std::max(ShareOfPicture(copy, *pNotesBefore), ShareOfPicture(copy, *pNotesAfter)));
-  EXPECT_GT(dLowest, 0.9) << "one of " << pSampler->Copies().size() << " copies of the screen as the form went shows "
+  for (const auto& picture : pWatch->Pictures())
+    dLowest = std::min(dLowest, std::max(ShareOfPicture(picture.pixels, *pNotesBefore),
+                                         ShareOfPicture(picture.pixels, *pNotesAfter)));
+  EXPECT_EQ(0, pWatch->Dropped()) << "the screen showed more pictures than the watch keeps";
+  EXPECT_GT(dLowest, 0.9) << "one of " << pWatch->Copies() << " copies of the screen as the form went shows "
                           << int(dLowest * 100) << "% of the Notes caption";
   EXPECT_TRUE(Close());
 }
