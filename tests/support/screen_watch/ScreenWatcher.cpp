@@ -83,6 +83,10 @@ int Watch(ScreenWatchShared& shared) {
       }
     }
     ::InterlockedIncrement(&shared.nCopies);
+    // A pace, not a wait: copied without one, the screen kept the window
+    // system's server and the display so busy that the program under test
+    // crawled on a loaded machine (minutes for a step of seconds).
+    ::Sleep(2);
   }
   ::SelectObject(hCopy, hOld);
   ::DeleteObject(hBitmap);
