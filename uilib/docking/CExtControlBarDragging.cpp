@@ -924,6 +924,7 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
   g_bUpdateGuard = 1;
   InternalDraggingState_t& applied = g_DragState;
   InternalDraggingState_t& cand = g_DragStateCandidate;
+  std::optional<CExtDynDockMarkerWnd::CDragStepScope> stepScope(std::in_place);
   {
     const CExtDragStepTimes::CPartClock clock(CExtDragStepTimes::PART_TARGET);
     cand.CalcDropTarget(ptScreen.x, ptScreen.y, bNoDocking);
@@ -1000,11 +1001,18 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
     }
     applied.Assign(cand);
   }
+  // Timers show and hide markers.
+  stepScope.reset();
   // Timers keep their pace during an update.
   {
     const CExtDragStepTimes::CPartClock clock(CExtDragStepTimes::PART_TIMERS);
-    MSG msg;
-    while (CExtModalLoop::PeekRemove(&msg, NULL, WM_TIMER, WM_TIMER)) ::DispatchMessageA(&msg);
+    // One question first: most steps find no timer due, and a peek that
+    // finds no message also pushes the windows' pixels to the display and
+    // reads its events, which the drag loop's next look at its queue does.
+    if ((HIWORD(::GetQueueStatus(QS_TIMER)) & QS_TIMER) != 0) {
+      MSG msg;
+      while (CExtModalLoop::PeekRemove(&msg, NULL, WM_TIMER, WM_TIMER)) ::DispatchMessageA(&msg);
+    }
   }
   if (::IsWindow(m_hWnd) && ::GetCapture() != m_hWnd) CExtMouseCaptureSink::SetCapture(m_hWnd);
   g_bUpdateGuard = 0;

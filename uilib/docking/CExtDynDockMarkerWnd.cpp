@@ -108,6 +108,14 @@ CExtDynDockMarkerWnd* MarkerOf(HWND hWnd) {
              : NULL;
 }
 
+// The marker under the point of the drag step that runs (MarkerAt).
+struct StepMarkerMemo {
+  int nScopes = 0;
+  bool bKnown = false;
+  POINT pt = {0, 0};
+  HWND hWnd = NULL;
+} g_StepMarkerMemo;
+
 CExtControlBar* ResizableBarOf(CWnd* pWnd) {
   if (pWnd == NULL || !pWnd->IsKindOf(RUNTIME_CLASS(CExtControlBar))) return NULL;
   CExtControlBar* pBar = static_cast<CExtControlBar*>(pWnd);
@@ -126,6 +134,24 @@ HWND TargetOfBar(CExtControlBar* pBar, const POINT& pt) {
 }
 
 }  // namespace
+
+CExtDynDockMarkerWnd::CDragStepScope::CDragStepScope() { ++g_StepMarkerMemo.nScopes; }
+
+CExtDynDockMarkerWnd::CDragStepScope::~CDragStepScope() {
+  if (--g_StepMarkerMemo.nScopes == 0) g_StepMarkerMemo.bKnown = false;
+}
+
+CExtDynDockMarkerWnd* CExtDynDockMarkerWnd::MarkerAt(const POINT& pt) {
+  StepMarkerMemo& m = g_StepMarkerMemo;
+  if (m.nScopes == 0 || !m.bKnown || m.pt.x != pt.x || m.pt.y != pt.y) {
+    const HWND hWndUnder = ::WindowFromPoint(pt);
+    m.pt = pt;
+    m.hWnd = MarkerOf(hWndUnder) != NULL ? hWndUnder : NULL;
+    m.bKnown = m.nScopes > 0;
+  }
+  // By handle: a marker destroyed since the question is no longer found.
+  return MarkerOf(m.hWnd);
+}
 
 HWND CExtDynDockMarkerWnd::FindTargetBarInContainer(CExtDynControlBar* C, const POINT& pt) {
   CExtDockDynBar* pInner = C->GetInnerDockBar();
@@ -168,6 +194,10 @@ HWND FindFloatingTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt) {
 HWND TopChildAt(HWND hWndParent, const POINT& ptScreen) {
   POINT pt = ptScreen;
   if (!::IsWindowVisible(hWndParent) || !::ScreenToClient(hWndParent, &pt)) return NULL;
+  // Outside the client area no child holds the point, which the window's
+  // own rectangle tells without a question to the display server.
+  RECT rcClient;
+  if (!::GetClientRect(hWndParent, &rcClient) || !::PtInRect(&rcClient, pt)) return NULL;
   const HWND hWnd = ::ChildWindowFromPointEx(hWndParent, pt, CWP_SKIPINVISIBLE);
   return hWnd != hWndParent ? hWnd : NULL;
 }
@@ -181,21 +211,25 @@ HWND NextSiblingAt(HWND hWnd, const POINT& pt) {
 }
 
 // The frame's client window or a bar in an inner dock ring under the point.
-HWND FindDockedTargetUnder(CFrameWnd* F, const POINT& pt, bool& bClient) {
+// hWndDecider: the frame's child whose rectangle alone gave the answer
+// (the client window, a target, or a window that offers none), else NULL.
+HWND FindDockedTargetUnder(CFrameWnd* F, const POINT& pt, bool& bClient, HWND& hWndDecider) {
   bClient = false;
+  hWndDecider = NULL;
   // The first child that holds the point decides.
   const HWND hChild = TopChildAt(F->m_hWnd, pt);
   if (hChild == NULL) return NULL;
+  CWnd* pChild = CWnd::FromHandlePermanent(hChild);
+  if (pChild == NULL || !pChild->IsKindOf(RUNTIME_CLASS(CExtDockBar)) ||
+      static_cast<CExtDockBar*>(pChild)->GetRing() < 1 || hChild == g_hWndMarkedTarget)
+    hWndDecider = hChild;
   if (::GetDlgCtrlID(hChild) == AFX_IDW_PANE_FIRST) {
     bClient = true;
     return hChild;
   }
-  CWnd* pChild = CWnd::FromHandlePermanent(hChild);
   if (pChild == NULL) return NULL;
   if (hChild == g_hWndMarkedTarget) return hChild;
-  if (!pChild->IsKindOf(RUNTIME_CLASS(CExtDockBar)) ||
-      static_cast<CExtDockBar*>(pChild)->GetRing() < 1)
-    return NULL;  // an outer dock bar, an auto-hide strip, a status bar
+  if (hWndDecider != NULL) return NULL;  // an outer dock bar, an auto-hide strip, a status bar
   for (HWND hBar = TopChildAt(hChild, pt); hBar != NULL; hBar = NextSiblingAt(hBar, pt)) {
     CWnd* pBarWnd = CWnd::FromHandlePermanent(hBar);
     if (pBarWnd == NULL) return NULL;
@@ -206,11 +240,14 @@ HWND FindDockedTargetUnder(CFrameWnd* F, const POINT& pt, bool& bClient) {
   return NULL;
 }
 
-// The docked target found last. The frame's client window and its docked
-// bars never overlap, so while the pointer stays inside that target, which
-// stays where it was, the walk of the frame's windows would find it again.
+// The docked target found last, and the window that decided it: the
+// target, or the frame's child that offers none (an outer dock bar, a
+// status bar). The frame's children never overlap, so while the pointer
+// stays inside that window, which stays where it was, the walk of the
+// frame's windows would give the same answer again.
 struct DockedTargetMemo {
   HWND hWndFrame = NULL;
+  HWND hWndDecider = NULL;
   HWND hWnd = NULL;
   CRect rc;
   bool bClient = false;
@@ -222,15 +259,18 @@ HWND FindTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt, bool& bCl
   bClient = false;
   if (HWND hWnd = FindFloatingTargetUnder(F, B, pt)) return hWnd;
   DockedTargetMemo& m = g_DockedTargetMemo;
-  if (m.hWndFrame == F->m_hWnd && m.hWnd != NULL && m.rc.PtInRect(pt) && ::IsWindow(m.hWnd) &&
-      ::IsWindowVisible(m.hWnd) && WindowRectOf(m.hWnd) == m.rc) {
+  if (m.hWndFrame == F->m_hWnd && m.hWndDecider != NULL && m.rc.PtInRect(pt) &&
+      ::IsWindow(m.hWndDecider) && ::IsWindowVisible(m.hWndDecider) &&
+      WindowRectOf(m.hWndDecider) == m.rc) {
     bClient = m.bClient;
     return m.hWnd;
   }
-  const HWND hWnd = FindDockedTargetUnder(F, pt, bClient);
+  HWND hWndDecider = NULL;
+  const HWND hWnd = FindDockedTargetUnder(F, pt, bClient, hWndDecider);
   m.hWndFrame = F->m_hWnd;
+  m.hWndDecider = hWnd != NULL ? hWnd : hWndDecider;
   m.hWnd = hWnd;
-  m.rc = WindowRectOf(hWnd);
+  m.rc = WindowRectOf(m.hWndDecider);
   m.bClient = bClient;
   return hWnd;
 }
@@ -573,7 +613,7 @@ int CExtDynDockMarkerWnd::GetDropCode() const {
 bool CExtDynDockMarkerWnd::CalcMarkerDrop(CExtControlBar::InternalDraggingState_t& state, int x,
                                           int y, bool& bNoDocking) {
   CExtControlBar* B = state.m_pBar;
-  CExtDynDockMarkerWnd* pMarker = MarkerOf(::WindowFromPoint(CPoint(x, y)));
+  CExtDynDockMarkerWnd* pMarker = MarkerAt(CPoint(x, y));
   if (B == NULL || pMarker == NULL || !pMarker->IsDropMarker()) return false;
   int nCode = pMarker->GetDropCode();
   const HWND hWndTarget = pMarker->m_hWndTarget;
@@ -666,7 +706,7 @@ void CExtDynDockMarkerWnd::UpdateBarMarkers(CFrameWnd* pFrame, bool bShow,
   if (bPoint) {
     if (B == NULL) return;
     // The pointer on a marker keeps the current set.
-    if (MarkerOf(::WindowFromPoint(pt)) != NULL) return;
+    if (MarkerAt(pt) != NULL) return;
     if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) hW = FindTargetUnder(pFrame, B, pt, bClient);
   }
   if (g_hWndMarkedTarget != NULL && !::IsWindow(g_hWndMarkedTarget)) g_hWndMarkedTarget = NULL;

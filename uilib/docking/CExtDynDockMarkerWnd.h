@@ -99,6 +99,18 @@ class CExtDynDockMarkerWnd : public CWnd, public CExtPmBridge {
   // Whether markers of the painter can fade (layered windows available and
   // a painter without the outline drag style).
   static bool IsFadingPossible(CExtPaintManager* pPM);
+  // The marker window under the screen point, or NULL. While a drag step's
+  // scope is open the answer for its point is asked of the window system
+  // once: the drop calculation and the inner set both want it, and nothing
+  // in between shows, hides or moves a marker.
+  static CExtDynDockMarkerWnd* MarkerAt(const POINT& pt);
+  class CDragStepScope {
+   public:
+    CDragStepScope();
+    ~CDragStepScope();
+    CDragStepScope(const CDragStepScope&) = delete;
+    CDragStepScope& operator=(const CDragStepScope&) = delete;
+  };
   // The first resizable, visible entry of the container under the point
   // (screen coordinates) that offers a target, however deeply containers
   // nest; NULL when there is none.
