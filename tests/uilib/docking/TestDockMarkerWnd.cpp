@@ -198,33 +198,40 @@ TEST_F(MarkerFrameTest, TheInnerSetStandsOverTheClientWindowOrABarThatAcceptsThe
 }
 
 // The pointer stays where it is while the layout under it changes: the
-// target is whatever lies under the pointer now, not the one found before.
+// target is whatever lies under the pointer now, not the one found before
+// (over a bar, and over the status bar, where none stands).
 TEST_F(MarkerFrameTest, AfterALayoutChangeTheTargetUnderAStillPointerIsFoundAgain) {
   DragStylePin style(1);
   PretendDragging();
   // Near a corner of the bar: the set's compass covers its centre.
   const CRect rcLeft = WindowRect(m_pLeft->m_hWnd);
-  const CPoint pt(rcLeft.left + 3, rcLeft.bottom - 3);
-  ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
-  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
-  ASSERT_EQ(m_pLeft->m_hWnd, CExtDynDockMarkerWnd::GetMarkedTarget());
+  const CPoint ptBar(rcLeft.left + 3, rcLeft.bottom - 3);
+  const CPoint ptStatus(Centre(m_hWndClient).x, Centre(m_pStatus->m_hWnd).y);
   const struct {
     const char* name;
+    CPoint pt;
     std::function<void()> change;
     HWND hWndTarget;
   } kRows[] = {
-      {"the bar hidden: the client window takes its place",
+      {"on the bar", ptBar, [] {}, m_pLeft->m_hWnd},
+      {"the bar hidden: the client window takes its place", ptBar,
        [&] { m_pFrame->ShowControlBar(m_pLeft, FALSE, FALSE); }, m_hWndClient},
-      {"shown again", [&] { m_pFrame->ShowControlBar(m_pLeft, TRUE, FALSE); }, m_pLeft->m_hWnd},
-      {"docked at the other side", [&] { m_pLeft->DockIntoFrameSide(AFX_IDW_DOCKBAR_RIGHT, false); },
-       m_hWndClient},
+      {"shown again", ptBar, [&] { m_pFrame->ShowControlBar(m_pLeft, TRUE, FALSE); },
+       m_pLeft->m_hWnd},
+      {"docked at the other side", ptBar,
+       [&] { m_pLeft->DockIntoFrameSide(AFX_IDW_DOCKBAR_RIGHT, false); }, m_hWndClient},
+      {"on the status bar", ptStatus, [] {}, NULL},
+      {"the status bar hidden: the client window takes its place", ptStatus,
+       [&] { m_pFrame->ShowControlBar(m_pStatus, FALSE, FALSE); }, m_hWndClient},
+      {"the status bar shown again", ptStatus,
+       [&] { m_pFrame->ShowControlBar(m_pStatus, TRUE, FALSE); }, NULL},
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
     row.change();
     m_pFrame->RecalcLayout();
     testing_support::PumpMessages(30);
-    ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
+    ASSERT_TRUE(::SetCursorPos(row.pt.x, row.pt.y));
     CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
     EXPECT_EQ(row.hWndTarget, CExtDynDockMarkerWnd::GetMarkedTarget());
   }
@@ -945,6 +952,45 @@ std::vector<uint32_t> ShapePixels(HWND hWnd) {
 }
 
 }  // namespace
+
+// Drag steps that come back to back, with no look at the queue between
+// them (a hand that never pauses), run the timers that are due: the inner
+// set's fade goes on and ends, shown at full alpha.
+TEST_F(MarkerFrameTest, BackToBackDragStepsRunTheFadesToTheirEnd) {
+  DragStylePin style(3);  // markers that fade
+  const FadeClockPin clock;
+  ASSERT_TRUE(CExtDynDockMarkerWnd::IsFadingPossible(g_PaintManagerHolder.GetManager()));
+  PretendDragging();
+  CExtControlBar::InternalDraggingState_t& cand = CExtControlBar::g_DragStateCandidate;
+  cand = CExtControlBar::InternalDraggingState_t(m_pDragged);
+  cand.SetEmpty(false);
+  struct EndDrag {
+    ~EndDrag() { CExtControlBar::g_DragStateCandidate.SetEmpty(true); }
+  } endDrag;
+  // Two points near a corner of the client window, away from its compass.
+  const CRect rcClient = WindowRect(m_hWndClient);
+  const CPoint pts[2] = {CPoint(rcClient.left + 12, rcClient.bottom - 12),
+                         CPoint(rcClient.left + 20, rcClient.bottom - 12)};
+  const CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
+  auto Fading = [&] {
+    for (INT_PTR i = 0; i < arrSet.GetSize(); ++i)
+      if ((arrSet[i]->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) != 0) return true;
+    return false;
+  };
+  m_pDragged->UpdateDrag(pts[0], false);
+  ASSERT_EQ(m_hWndClient, CExtDynDockMarkerWnd::GetMarkedTarget());
+  ASSERT_EQ(5, arrSet.GetSize());
+  ASSERT_TRUE(Fading()) << "the set fades in";
+  const DWORD dwStart = ::GetTickCount();
+  int nSteps = 1;
+  while (Fading() && ::GetTickCount() - dwStart < testing_support::kWaitMs)
+    m_pDragged->UpdateDrag(pts[nSteps++ % 2], false);
+  EXPECT_FALSE(Fading()) << "after " << nSteps << " steps";
+  for (INT_PTR i = 0; i < arrSet.GetSize(); ++i) {
+    EXPECT_TRUE(arrSet[i]->IsWindowVisible()) << "marker " << i;
+    EXPECT_EQ(100, arrSet[i]->m_nOpacity) << "marker " << i;
+  }
+}
 
 // A hover poll repaints a marker only when its hovered look comes or goes
 // (and the compass for its hot arm). Windows a new inner set takes in their
