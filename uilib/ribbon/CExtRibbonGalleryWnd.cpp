@@ -127,6 +127,12 @@ bool CExtRibbonGalleryWnd::CanShowTips() {
 
 // Scrolling -------------------------------------------------------------------------------
 
+bool CExtRibbonGalleryWnd::InitAfterCreate() {
+  if (!CExtToolBoxWnd::InitAfterCreate()) return false;
+  // The strip's bar shows from the start: its menu button opens the popup.
+  return !IsInplaceGallery() || CreateScrollBarCtrl();
+}
+
 bool CExtRibbonGalleryWnd::CreateScrollBarCtrl() {
   if (!IsInplaceGallery()) return CExtToolBoxWnd::CreateScrollBarCtrl();
   if (m_wndInplaceScrollBar.GetSafeHwnd() != NULL) return true;

@@ -144,6 +144,7 @@ class CExtRibbonGalleryWnd : public CExtToolBoxWnd {
   // panel, a gallery on a ribbon popup's page) hovers while that menu is
   // tracked: the menu is its own.
   bool CanShowTips() override;
+  bool InitAfterCreate() override;
   // An in-place gallery: the three-button bar at the right.
   bool CreateScrollBarCtrl() override;
   void OnItemInvoked(TOOLBOX_ITEM_DATA* pItem) override;

@@ -563,8 +563,10 @@ bool CExtToolBoxWnd::InitAfterCreate() {
   // The tip window is made when a tip is first wanted (EnsureToolTip): a
   // tool box that is never hovered, as a gallery popup opened and closed
   // from the keyboard, never needs one, and making it (a window of its own
-  // with its fonts) was a good part of each gallery popup's opening.
-  if (!CreateScrollBarCtrl()) return false;
+  // with its fonts) was a good part of each gallery popup's opening. The
+  // bar is made the same way, when the content first needs it
+  // (EnableScrollBars).
+  m_nStateBits |= STATE_MADE;
   UpdateToolBox(false, false);
   return true;
 }
@@ -572,12 +574,25 @@ bool CExtToolBoxWnd::InitAfterCreate() {
 bool CExtToolBoxWnd::CreateScrollBarCtrl() {
   if (m_wndScrollBar.GetSafeHwnd() != NULL) return true;
   m_wndScrollBar.m_nSide = 3;
-  // Deviation: the bar is made hidden and disabled, the state the tool box keeps it in until its content is taller than the view, and laid out when it shows (UpdateScrollBars); made visible it was shown, disabled, hidden and laid out at once, each a round trip to the window system.
-  if (!m_wndScrollBar.Create(WS_CHILD | WS_DISABLED | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0),
-                             this, 1))
-    return false;
-  EnableScrollBars(SB_VERT, false);
-  return true;
+  // Deviation: the bar is made when the content is first taller than the view, shown and enabled where the layout puts it; a tool box whose content fits never makes it, and made hidden with the tool box it was then enabled, shown and moved, each a round trip to the window system.
+  m_wndScrollBar.UpdateMetrics();
+  CRect rc(0, 0, 0, 0);
+  GetClientRect(&rc);
+  rc.left = std::max(rc.left, rc.right - LONG(m_wndScrollBar.m_nVertBarWidth));
+  return m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, rc, this, 1) != FALSE;
+}
+
+void CExtToolBoxWnd::EnableScrollBars(int nBar, bool bEnable) {
+  const bool bVert = nBar == SB_VERT || nBar == 3;
+  if (bVert && m_wndScrollBar.GetSafeHwnd() == NULL && GetScrollBarCtrl(SB_VERT) == NULL) {
+    // Without its bar the tool box has nothing to hide; the window's own
+    // bar is never its bar.
+    if (!bEnable || (m_nStateBits & STATE_MADE) == 0 || !CreateScrollBarCtrl()) {
+      if (nBar == 3) CExtScrollWnd::EnableScrollBars(SB_HORZ, bEnable);
+      return;
+    }
+  }
+  CExtScrollWnd::EnableScrollBars(nBar, bEnable);
 }
 
 CScrollBar* CExtToolBoxWnd::GetScrollBarCtrl(int nBar) const {

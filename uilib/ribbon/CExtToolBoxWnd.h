@@ -71,6 +71,7 @@ class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
     STATE_UP_HELD = 0x10,          // scrolling with the button held
     STATE_DOWN_HELD = 0x20,
     STATES_SCROLL_BUTTONS = 0x3C,
+    STATE_MADE = 0x40,             // InitAfterCreate ran
   };
   // SetGroupExpanded actions.
   enum : INT { EXPAND_COLLAPSE = 1, EXPAND_EXPAND = 2, EXPAND_TOGGLE = 3 };
@@ -299,6 +300,8 @@ class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
   // Selects the record, lays out and opens its rename editor.
   virtual bool EditItemText(TOOLBOX_ITEM_DATA* pItem);
   virtual bool InitAfterCreate();
+  // The vertical bar, made shown and enabled at its place; the tool box
+  // makes it when its content first needs it (EnableScrollBars).
   virtual bool CreateScrollBarCtrl();
   // nPass: 0 a fresh layout, 1 with the tree's bar shown, -1 with it hidden.
   virtual void RecalcLayout(bool bRevealSelection, INT nPass);
@@ -402,6 +405,8 @@ class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
   CPoint GetPaintOffset() override;
   bool HandleMouseWheel(UINT nFlags, short zDelta, CPoint point) override;
   void OnPaintScrollContent(CDC& dc) override;
+  // Makes the bar the first time it is enabled.
+  void EnableScrollBars(int nBar, bool bEnable) override;
   void RefreshForPaintManager(CExtPaintManager* pPM) override;
   // While a paint runs, the view rectangle it began with: every item's
   // rectangle asks for it. Otherwise the client area less the room the bar

@@ -71,10 +71,10 @@ LRESULT CExtToolBoxWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_SIZE:
     case WM_WINDOWPOSCHANGED:
     case WM_SHOWWINDOW: {
-      // While the window is being made it has no bar yet: the scroll window
-      // would lay out, place and invalidate for nothing, and the layout runs
-      // once the bar is there (InitAfterCreate).
-      if (GetScrollBarCtrl(SB_VERT) == NULL) {
+      // While the window is being made the scroll window would lay out,
+      // place and invalidate for nothing: the layout runs once it is made
+      // (InitAfterCreate).
+      if ((m_nStateBits & STATE_MADE) == 0) {
         m_nStateBits |= STATE_LAYOUT_NEEDED;
         return CWnd::WindowProc(message, wParam, lParam);
       }

@@ -77,12 +77,13 @@ size_t ColourCount(const testing_support::DibSurface& surface, const CRect& rc) 
 // A rule giving a size at every visual level.
 DWORD RuleOfSize(INT nSize) { return DWORD(nSize) << 5; }
 
-// Fills every gallery with three groups of forty icon items and records
-// what the galleries report.
+// Fills every gallery with three groups of forty icon items (or as many as
+// m_nItemsPerGroup says) and records what the galleries report.
 class GalleryPage : public CExtRibbonPage {
  public:
   std::vector<std::string> m_events;
   INT m_nFills = 0;
+  INT m_nItemsPerGroup = 40;
   void OnInitGalleryContent(CExtRibbonGalleryWnd& wndGallery, CExtRibbonGalleryPopupMenuWnd* pPopup,
                             CExtRibbonButtonGallery*) override {
     ++m_nFills;
@@ -92,7 +93,7 @@ class GalleryPage : public CExtRibbonPage {
     for (INT g = 0; g < 3; ++g) {
       Item* pGroup = wndGallery.InsertItem(NULL, ("Group " + std::to_string(g)).c_str());
       pGroup->ModifyFlags(0, Item::FLAG_LIST_VIEW);
-      for (INT i = 0; i < 40; ++i)
+      for (INT i = 0; i < m_nItemsPerGroup; ++i)
         wndGallery.InsertItem(pGroup, (std::string(1, char('a' + g)) + std::to_string(i)).c_str(),
                               &icon);
     }
@@ -449,6 +450,72 @@ TEST_F(RibbonGalleryTest, TheOpenedPopupsGalleryIsLaidOutBeforeItsFirstPaint) {
     for (INT x = 0; x < rcBar.left; ++x)
       if (shown.Pixel(x, y) != afresh.Pixel(x, y) && nDiffer++ == 0) ptFirst = CPoint(x, y);
   EXPECT_EQ(0, nDiffer) << "first at " << ptFirst.x << ", " << ptFirst.y;
+}
+
+// The popup's gallery has its scroll bar exactly when its items are taller
+// than the gallery: a gallery whose items fit has no bar window and its
+// items span its width; one whose items do not fit shows the bar at its
+// right edge, on the screen as the bar paints itself.
+TEST_F(RibbonGalleryTest, ThePopupsGalleryShowsItsBarExactlyWhenItsItemsDoNotFit) {
+  const struct {
+    const char* name;
+    INT nItemsPerGroup;
+    bool bBar;
+  } kRows[] = {{"three items", 1, false}, {"a hundred and twenty items", 40, true}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    MakePage(200);
+    m_pPage->m_nItemsPerGroup = row.nItemsPerGroup;
+    ASSERT_TRUE(WaitFor([&] { return Gallery().IsWindowVisible(); }));
+    // Each row's click lands apart from the last one's: two quick presses
+    // on one spot would make a double click, which the bar swallows.
+    POINT ptMenu = ButtonCentre(Bar::BUTTON_MENU);
+    ptMenu.y += row.bBar ? 5 : -5;
+    input::Click(ptMenu);
+    CExtRibbonGalleryWnd* pGallery = NULL;
+    ASSERT_TRUE(WaitFor([&] {
+      CExtRibbonGalleryPopupMenuWnd* pPopup = OpenGalleryPopup();
+      pGallery = pPopup != NULL && pPopup->IsWindowVisible() && pPopup->IsAnimationFinished()
+                     ? &pPopup->m_wndGallery
+                     : NULL;
+      return pGallery != NULL && !::GetUpdateRect(pGallery->m_hWnd, NULL, FALSE);
+    }));
+    CRect rcClient;
+    pGallery->GetClientRect(&rcClient);
+    CScrollBar* pBar = pGallery->GetScrollBarCtrl(SB_VERT);
+    if (!row.bBar) {
+      EXPECT_FALSE(pGallery->IsScrollEnabled(false));
+      EXPECT_TRUE(pBar == NULL) << "no bar window is made for items that fit";
+      EXPECT_EQ(NULL, ::GetWindow(pGallery->m_hWnd, GW_CHILD));
+      Item* pGroup = pGallery->GetRootItem()->GetRelatedItem(Item::RELATION_FIRST_CHILD);
+      EXPECT_EQ(rcClient.right, pGallery->GetItemRect(pGroup).right) << "no room kept for a bar";
+    } else {
+      ASSERT_TRUE(pGallery->IsScrollEnabled(false));
+      ASSERT_TRUE(pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CExtScrollBar)));
+      EXPECT_TRUE(pBar->IsWindowVisible());
+      EXPECT_TRUE(pBar->IsWindowEnabled());
+      CRect rcBar;
+      pBar->GetWindowRect(&rcBar);
+      pGallery->ScreenToClient(&rcBar);
+      EXPECT_EQ(CRect(rcClient.right - static_cast<CExtScrollBar*>(pBar)->m_nVertBarWidth, 0,
+                      rcClient.right, rcClient.bottom),
+                rcBar);
+      // The screen shows the bar as it paints itself: its arrows and thumb,
+      // not the gallery's background or items under it.
+      testing_support::DibSurface shown(rcBar.Width(), rcBar.Height());
+      testing_support::DibSurface painted(rcBar.Width(), rcBar.Height());
+      testing_support::CaptureScreen(pBar->m_hWnd, shown);
+      testing_support::RenderWindow(pBar->m_hWnd, painted);
+      INT nDiffer = 0;
+      for (INT y = 0; y < rcBar.Height(); ++y)
+        for (INT x = 0; x < rcBar.Width(); ++x)
+          if (shown.Pixel(x, y) != painted.Pixel(x, y)) ++nDiffer;
+      EXPECT_EQ(0, nDiffer);
+      EXPECT_GE(ColourCount(shown, CRect(0, 0, rcBar.Width(), rcBar.Height())), 2u);
+    }
+    CExtPopupMenuWnd::CancelMenuTracking();
+    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+  }
 }
 
 TEST_F(RibbonGalleryTest, AClickOnAnItemIsReportedToThePageWithTheButton) {

@@ -190,6 +190,7 @@ TEST_F(ToolBoxLayoutTest, TheTreeScrollBarComesAndGoesWithTheContent) {
   const INT ch = Group(0)->GetMeasuredSize().cy;
   EXPECT_EQ(3 * (ch + 1), m_box.TreeContentHeight());
   EXPECT_FALSE(m_box.IsScrollEnabled(false));
+  EXPECT_EQ(NULL, ::GetWindow(m_box.m_hWnd, GW_CHILD)) << "no bar window while the content fits";
   EXPECT_EQ(160, m_box.GetViewRect().Width());
 
   ASSERT_TRUE(m_box.SetAllGroupsExpanded(CExtToolBoxWnd::EXPAND_EXPAND, true, false));
