@@ -121,7 +121,10 @@ void CExtPaintManagerOffice2007_Impl::GetGalleryItemSpacing(SIZE& size, CObject*
     size.cx = size.cy = 0;
     return;
   }
-  CClientDC dc(NULL);
+  // A memory DC measures text as the screen's does, without the screen DC's
+  // round trip to the window system at each caption of a gallery's layout.
+  CDC dc;
+  dc.CreateCompatibleDC(NULL);
   const CRect rcText =
       MeasureTextRect(dc, GetGalleryItemStyle(pGallery, lParam), pItem->GetText(), DT_SINGLELINE);
   size.cx = rcText.Width() + kCaptionExtra.cx;

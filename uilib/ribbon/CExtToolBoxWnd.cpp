@@ -595,6 +595,21 @@ void CExtToolBoxWnd::EnableScrollBars(int nBar, bool bEnable) {
   CExtScrollWnd::EnableScrollBars(nBar, bEnable);
 }
 
+bool CExtToolBoxWnd::SetScrollInfoEx(int nBar, SCROLLINFO* pInfo, bool bRedraw) {
+  // A bar not on the screen yet (the popup it is in still hidden) is
+  // painted when it shows: redrawn now it asked for a device context only
+  // to find nothing to draw on.
+  return CExtScrollWnd::SetScrollInfoEx(nBar, pInfo, bRedraw && IsWindowVisible());
+}
+
+void CExtToolBoxWnd::SetScrollPosEx(int nBar, int nPos, bool bRedraw) {
+  // The window's own bars are never the tool box's: without its bar window
+  // there is no position to keep, and telling the window's own bar one drew
+  // that bar's frame.
+  if (GetScrollBarCtrl(nBar) == NULL) return;
+  CExtScrollWnd::SetScrollPosEx(nBar, nPos, bRedraw);
+}
+
 CScrollBar* CExtToolBoxWnd::GetScrollBarCtrl(int nBar) const {
   if (nBar != SB_VERT || GetSafeHwnd() == NULL || m_wndScrollBar.GetSafeHwnd() == NULL)
     return NULL;

@@ -405,8 +405,14 @@ class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
   CPoint GetPaintOffset() override;
   bool HandleMouseWheel(UINT nFlags, short zDelta, CPoint point) override;
   void OnPaintScrollContent(CDC& dc) override;
+  // Moves the bar only when it is not in its place.
+  CRect CalcViewRect(bool bRepositionBars, const RECT* prcClient) override;
   // Makes the bar the first time it is enabled.
   void EnableScrollBars(int nBar, bool bEnable) override;
+  // Redraws the bar only while the tool box is on the screen.
+  bool SetScrollInfoEx(int nBar, SCROLLINFO* pInfo, bool bRedraw) override;
+  // Tells the position to the tool box's bar window alone.
+  void SetScrollPosEx(int nBar, int nPos, bool bRedraw) override;
   void RefreshForPaintManager(CExtPaintManager* pPM) override;
   // While a paint runs, the view rectangle it began with: every item's
   // rectangle asks for it. Otherwise the client area less the room the bar
@@ -481,6 +487,8 @@ class CExtToolBoxWnd : public CExtScrollWnd, public CExtAnimationSite {
   CRect m_rcViewPinned;
   // The view rectangle asked of the bar (GetViewRect).
   CRect QueryViewRect();
+  // No bar is shown, or the shown one lies where the frame layout puts it.
+  bool IsBarInPlace();
   // Pins the view rectangle for its lifetime; an inner pin leaves the outer
   // one's in place.
   struct ViewPin {

@@ -8,7 +8,6 @@
 #include "uilib/painters/CExtPaintManager.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -182,13 +181,10 @@ void CExtToolBoxWnd::RecalcLayout(bool bRevealSelection, INT nPass) {
     m_rgnItems.DeleteObject();
     m_rgnCollapsingItems.DeleteObject();
   }
-  // Records are measured with a screen DC, a round trip to the window system
-  // each way; a tree pass that keeps the last measures measures nothing.
+  // Deviation: records are measured in a memory DC compatible with the screen, which measures text as a screen DC does without the screen DC's round trip to the window system; a tree pass that keeps the last measures measures nothing.
   const bool bTreeKept = IsTreeMode() && m_bMeasuresKept;
-  std::optional<CClientDC> dcScreen;
-  if (!bTreeKept) dcScreen.emplace(nullptr);
-  CDC dcNone;
-  CDC& dc = dcScreen ? static_cast<CDC&>(*dcScreen) : dcNone;
+  CDC dc;
+  if (!bTreeKept) dc.CreateCompatibleDC(NULL);
   if (IsTreeMode()) {
     RecalcTreeLayout(bRevealSelection, nPass, dc, GetViewRect());
     return;

@@ -69,6 +69,34 @@ CRect CExtToolBoxWnd::QueryViewRect() {
   return CRect(layout.rect);
 }
 
+CRect CExtToolBoxWnd::CalcViewRect(bool bRepositionBars, const RECT* prcClient) {
+  // The bar is the only child that takes room: with none shown, or the one
+  // shown already in its place, the frame layout over every child (a
+  // deferred move begun and ended, the children walked) would move nothing.
+  if (bRepositionBars && prcClient == NULL && GetSafeHwnd() != NULL && IsBarInPlace())
+    return QueryViewRect();
+  return CExtScrollWnd::CalcViewRect(bRepositionBars, prcClient);
+}
+
+bool CExtToolBoxWnd::IsBarInPlace() {
+  CScrollBar* pBar = GetScrollBarCtrl(SB_VERT);
+  if (pBar == NULL || pBar->GetSafeHwnd() == NULL || (pBar->GetStyle() & WS_VISIBLE) == 0)
+    return true;
+  if (!pBar->IsKindOf(RUNTIME_CLASS(CExtScrollBar))) return false;
+  const CExtScrollBar* pExtBar = static_cast<CExtScrollBar*>(pBar);
+  if (pExtBar->GetLayoutSide() != 3 || pExtBar->m_hWndStart != NULL || pExtBar->m_hWndEnd != NULL)
+    return false;
+  // A bar at the right takes the view's height from the view's right edge
+  // to the client's (CExtScrollBar::HandleSizeParent).
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  const CRect rcView = QueryViewRect();
+  CRect rcBar;
+  pBar->GetWindowRect(&rcBar);
+  ScreenToClient(&rcBar);
+  return rcBar == CRect(rcView.right, rcView.top, rcClient.right, rcView.bottom);
+}
+
 void CExtToolBoxWnd::PaintBackground(CDC& dc, const RECT& rc) {
   if (m_clrBkgnd1 != COLORREF(-1) && m_clrBkgnd2 != COLORREF(-1)) {
     if (GetSafeHwnd() != NULL) CExtPaintManager::ExcludeChildrenFromClip(dc.GetSafeHdc(), m_hWnd);

@@ -188,6 +188,12 @@ TEST_F(ToolBoxLayoutTest, TheTreeScrollBarComesAndGoesWithTheContent) {
   Make(dwTree, 160, 240);
   Fill(3, 10);
   const INT ch = Group(0)->GetMeasuredSize().cy;
+  {
+    // The layout measures as a screen DC does.
+    const CSize sizeLaidOut = Group(0)->GetMeasuredSize();
+    CClientDC dcScreen(NULL);
+    EXPECT_EQ(sizeLaidOut, Group(0)->Measure(dcScreen));
+  }
   EXPECT_EQ(3 * (ch + 1), m_box.TreeContentHeight());
   EXPECT_FALSE(m_box.IsScrollEnabled(false));
   EXPECT_EQ(NULL, ::GetWindow(m_box.m_hWnd, GW_CHILD)) << "no bar window while the content fits";
@@ -204,6 +210,16 @@ TEST_F(ToolBoxLayoutTest, TheTreeScrollBarComesAndGoesWithTheContent) {
   EXPECT_EQ(nView, m_box.GetItemRect(Child(2, 9)).Width()) << "items span the narrowed view";
   // Group by group down the content: G1 starts after G0's ten items.
   EXPECT_EQ((ch + 1) + 10 * (ih + 1) + 1, m_box.GetItemRect(Group(1)).top);
+  // The bar keeps to the right edge of a box made wider, and the view grows.
+  m_box.SetWindowPos(NULL, 0, 0, 200, 240, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  m_box.UpdateWindow();
+  CRect rcBar;
+  m_box.GetScrollBarCtrl(SB_VERT)->GetWindowRect(&rcBar);
+  m_box.ScreenToClient(&rcBar);
+  EXPECT_EQ(CRect(nView + 40, 0, 200, 240), rcBar);
+  EXPECT_EQ(nView + 40, m_box.GetViewRect().Width());
+  m_box.SetWindowPos(NULL, 0, 0, 160, 240, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  m_box.UpdateWindow();
 
   m_box.SendMessage(WM_VSCROLL, SB_BOTTOM, LPARAM(m_box.GetScrollBarCtrl(SB_VERT)->GetSafeHwnd()));
   m_box.UpdateWindow();
