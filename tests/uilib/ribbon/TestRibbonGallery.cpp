@@ -480,6 +480,8 @@ TEST_F(RibbonGalleryTest, ThePopupsGalleryShowsItsBarExactlyWhenItsItemsDoNotFit
                      : NULL;
       return pGallery != NULL && !::GetUpdateRect(pGallery->m_hWnd, NULL, FALSE);
     }));
+    ASSERT_EQ(m_pPage->m_hWnd, OpenGalleryPopup()->m_hWndPage) << "the popup of this row's page";
+    const HWND hWndPopup = OpenGalleryPopup()->m_hWnd;
     CRect rcClient;
     pGallery->GetClientRect(&rcClient);
     CScrollBar* pBar = pGallery->GetScrollBarCtrl(SB_VERT);
@@ -515,6 +517,11 @@ TEST_F(RibbonGalleryTest, ThePopupsGalleryShowsItsBarExactlyWhenItsItemsDoNotFit
     }
     CExtPopupMenuWnd::CancelMenuTracking();
     ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
+    // The next row's frame lies where this one lies: this one goes, with
+    // its popup should it still be fading, so that the next click is not
+    // this frame's.
+    m_pFrame->DestroyWindow();
+    ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hWndPopup) || !::IsWindowVisible(hWndPopup); }));
   }
 }
 
