@@ -304,6 +304,48 @@ bool SamePicture(const CExtBitmap& a, const CExtBitmap& b) {
   return std::memcmp(pA, pB, size_t(pEnd - reinterpret_cast<const BYTE*>(pA))) == 0;
 }
 
+// Takes the shapes of the set's other markers out of its compass's shape.
+// The arms and the centre must show over the compass, and the window system
+// does not keep them above it: some raise a window that a show uncovers over
+// its neighbours, and a window made over from the park that asks for the top
+// may land just above the owner, under the set it joins. Where no two
+// windows of the set overlap, their order does not matter.
+void CutArmsFromCompass(const CExtDockMarkerWndArray& arrMarkers) {
+  CExtDynDockMarkerWnd* pCompass = NULL;
+  for (INT_PTR i = 0; i < arrMarkers.GetSize() && pCompass == NULL; ++i)
+    if (arrMarkers[i] != NULL && arrMarkers[i]->m_nMarkerType == 4 &&
+        arrMarkers[i]->GetSafeHwnd() != NULL)
+      pCompass = arrMarkers[i];
+  if (pCompass == NULL) return;
+  const CRect rcCompass = WindowRectOf(pCompass->m_hWnd);
+  HRGN hRgn = ::CreateRectRgn(0, 0, rcCompass.Width(), rcCompass.Height());
+  HRGN hRgnArm = ::CreateRectRgn(0, 0, 0, 0);
+  if (hRgn == NULL || hRgnArm == NULL) {
+    if (hRgn != NULL) ::DeleteObject(hRgn);
+    if (hRgnArm != NULL) ::DeleteObject(hRgnArm);
+    return;
+  }
+  ::GetWindowRgn(pCompass->m_hWnd, hRgn);  // leaves the whole window when it has no shape
+  bool bCut = false;
+  for (INT_PTR i = 0; i < arrMarkers.GetSize(); ++i) {
+    CExtDynDockMarkerWnd* pArm = arrMarkers[i];
+    if (pArm == NULL || pArm == pCompass || pArm->GetSafeHwnd() == NULL) continue;
+    const CRect rcArm = WindowRectOf(pArm->m_hWnd);
+    if (!CRect().IntersectRect(rcArm, rcCompass)) continue;
+    if (::GetWindowRgn(pArm->m_hWnd, hRgnArm) == ERROR)
+      ::SetRectRgn(hRgnArm, 0, 0, rcArm.Width(), rcArm.Height());
+    ::OffsetRgn(hRgnArm, rcArm.left - rcCompass.left, rcArm.top - rcCompass.top);
+    if (::CombineRgn(hRgn, hRgn, hRgnArm, RGN_DIFF) != ERROR) bCut = true;
+  }
+  ::DeleteObject(hRgnArm);
+  HRGN hRgnOld = ::CreateRectRgn(0, 0, 0, 0);
+  const bool bSame = hRgnOld != NULL && ::GetWindowRgn(pCompass->m_hWnd, hRgnOld) != ERROR &&
+                     ::EqualRgn(hRgnOld, hRgn);
+  if (hRgnOld != NULL) ::DeleteObject(hRgnOld);
+  // The window owns the region it takes.
+  if (!bCut || bSame || ::SetWindowRgn(pCompass->m_hWnd, hRgn, TRUE) == 0) ::DeleteObject(hRgn);
+}
+
 }  // namespace
 
 bool CExtDynDockMarkerWnd::RegisterWindowClass() {
@@ -745,6 +787,7 @@ void CExtDynDockMarkerWnd::UpdateBarMarkers(CFrameWnd* pFrame, bool bShow,
   {
     PaintHold hold;
     DestroyMarkers(g_arrHandover, true);
+    CutArmsFromCompass(g_arrBarMarkers);
     ShowMarkers(g_arrBarMarkers, bShow, true);
   }
   PumpPaint();

@@ -951,6 +951,53 @@ std::vector<uint32_t> ShapePixels(HWND hWnd) {
   return pixels;
 }
 
+// Each marker of the set shows at full alpha, and the screen over its shape
+// shows what it drew (the compass where no arm lies over it): a picture,
+// not a plain fill.
+void ExpectScreenShowsPictures(const CExtDockMarkerWndArray& arrSet) {
+  testing_support::FlushToScreen();
+  for (INT_PTR i = 0; i < arrSet.GetSize(); ++i) {
+    SCOPED_TRACE(arrSet[i]->m_nMarkerType);
+    const HWND hWnd = arrSet[i]->m_hWnd;
+    ASSERT_TRUE(::IsWindowVisible(hWnd));
+    BYTE nAlpha = 0;
+    DWORD dwFlags = 0;
+    ASSERT_TRUE(::GetLayeredWindowAttributes(hWnd, NULL, &nAlpha, &dwFlags));
+    EXPECT_EQ(255, nAlpha);
+    EXPECT_EQ(DWORD(LWA_ALPHA), dwFlags & LWA_ALPHA);
+    const CRect rc = WindowRect(hWnd);
+    testing_support::DibSurface screen(rc.Width(), rc.Height());
+    testing_support::CaptureScreen(hWnd, screen);
+    // The shape's pixels on the screen, in the order ShapePixels reads them.
+    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+    const bool bShaped = ::GetWindowRgn(hWnd, hRgn) != ERROR;
+    std::vector<uint32_t> seen;
+    std::vector<CPoint> points;
+    for (int y = 0; y < rc.Height(); ++y)
+      for (int x = 0; x < rc.Width(); ++x)
+        if (!bShaped || ::PtInRegion(hRgn, x, y)) {
+          seen.push_back(screen.RawPixel(x, y) & 0xFFFFFF);
+          points.emplace_back(rc.left + x, rc.top + y);
+        }
+    ::DeleteObject(hRgn);
+    const std::vector<uint32_t> drawn = ShapePixels(hWnd);
+    ASSERT_EQ(drawn.size(), seen.size());
+    int nCompared = 0;
+    for (size_t k = 0; k < points.size(); ++k) {
+      if (arrSet[i]->m_nMarkerType == 4 && ::WindowFromPoint(points[k]) != hWnd) continue;
+      ++nCompared;
+      if (drawn[k] != seen[k]) {
+        ADD_FAILURE() << "at " << points[k].x << "," << points[k].y << ": drawn " << drawn[k]
+                      << ", seen " << seen[k];
+        break;
+      }
+    }
+    EXPECT_GT(nCompared, 0);
+    EXPECT_NE(std::count(drawn.begin(), drawn.end(), drawn.front()), std::ptrdiff_t(drawn.size()))
+        << "a picture, not a plain fill";
+  }
+}
+
 }  // namespace
 
 // Drag steps that come back to back, with no look at the queue between
@@ -993,7 +1040,7 @@ TEST_F(MarkerFrameTest, BackToBackDragStepsRunTheFadesToTheirEnd) {
 }
 
 // A hover poll repaints a marker only when its hovered look comes or goes
-// (and the compass for its hot arm). Windows a new inner set takes in their
+// (and the compass for its hot arm). Arms a new inner set takes in their
 // own look are not painted again: the move carries their picture along, and
 // the arms stay within reach of the pointer.
 TEST_F(MarkerFrameTest, WindowsThatKeepTheirLookMoveWithTheirPicture) {
@@ -1076,8 +1123,11 @@ TEST_F(MarkerFrameTest, WindowsThatKeepTheirLookMoveWithTheirPicture) {
     SCOPED_TRACE(i);
     ASSERT_EQ(hWnds[i], arrSet[i]->m_hWnd);
     EXPECT_NE(rcBefore[i], WindowRect(hWnds[i])) << "moved";
-    EXPECT_EQ(0, g_paints[hWnds[i]]);
-    EXPECT_EQ(before[i], ShapePixels(hWnds[i])) << "the picture came along";
+    // The compass takes back the place the centre left, and paints it.
+    EXPECT_EQ(i == 0, g_paints[hWnds[i]] > 0);
+    if (i > 0) {
+      EXPECT_EQ(before[i], ShapePixels(hWnds[i])) << "the picture came along";
+    }
     // The pointer on an arm finds the arm, over the compass or under it.
     if (i > 0) {
       EXPECT_EQ(hWnds[i], ::WindowFromPoint(Centre(hWnds[i])));
@@ -1101,47 +1151,47 @@ TEST_F(MarkerFrameTest, AFadedInSetShowsItsPicturesAtFullAlpha) {
       if ((arrSet[i]->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) != 0) return false;
     return true;
   }));
-  testing_support::FlushToScreen();
-  for (INT_PTR i = 0; i < arrSet.GetSize(); ++i) {
-    SCOPED_TRACE(arrSet[i]->m_nMarkerType);
-    const HWND hWnd = arrSet[i]->m_hWnd;
-    ASSERT_TRUE(::IsWindowVisible(hWnd));
-    BYTE nAlpha = 0;
-    DWORD dwFlags = 0;
-    ASSERT_TRUE(::GetLayeredWindowAttributes(hWnd, NULL, &nAlpha, &dwFlags));
-    EXPECT_EQ(255, nAlpha);
-    EXPECT_EQ(DWORD(LWA_ALPHA), dwFlags & LWA_ALPHA);
-    const CRect rc = WindowRect(hWnd);
-    testing_support::DibSurface screen(rc.Width(), rc.Height());
-    testing_support::CaptureScreen(hWnd, screen);
-    // The shape's pixels on the screen, in the order ShapePixels reads them.
-    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
-    const bool bShaped = ::GetWindowRgn(hWnd, hRgn) != ERROR;
-    std::vector<uint32_t> seen;
-    std::vector<CPoint> points;
-    for (int y = 0; y < rc.Height(); ++y)
-      for (int x = 0; x < rc.Width(); ++x)
-        if (!bShaped || ::PtInRegion(hRgn, x, y)) {
-          seen.push_back(screen.RawPixel(x, y) & 0xFFFFFF);
-          points.emplace_back(rc.left + x, rc.top + y);
-        }
-    ::DeleteObject(hRgn);
-    const std::vector<uint32_t> drawn = ShapePixels(hWnd);
-    ASSERT_EQ(drawn.size(), seen.size());
-    int nCompared = 0;
-    for (size_t k = 0; k < points.size(); ++k) {
-      if (arrSet[i]->m_nMarkerType == 4 && ::WindowFromPoint(points[k]) != hWnd) continue;
-      ++nCompared;
-      if (drawn[k] != seen[k]) {
-        ADD_FAILURE() << "at " << points[k].x << "," << points[k].y << ": drawn " << drawn[k]
-                      << ", seen " << seen[k];
-        break;
-      }
-    }
-    EXPECT_GT(nCompared, 0);
-    EXPECT_NE(std::count(drawn.begin(), drawn.end(), drawn.front()), std::ptrdiff_t(drawn.size()))
-        << "a picture, not a plain fill";
+  ExpectScreenShowsPictures(arrSet);
+}
+
+// A set that faded out over a window that offers no target (the status bar)
+// leaves its windows hidden for the drag's next set; that set, over another
+// floating bar, shows every marker's picture at full alpha.
+TEST_F(MarkerFrameTest, ASetAfterOneThatFadedOutShowsItsPictures) {
+  DragStylePin style(3);  // markers that fade
+  CExtControlBar* pFloating = NewBar(new CExtControlBar, 954, AFX_IDW_DOCKBAR_TOP);
+  pFloating->FloatAt(320, 140, CBRS_ALIGN_TOP);
+  m_pFrame->RecalcLayout();
+  testing_support::PumpMessages(50);
+  ASSERT_TRUE(pFloating->IsInFloatingFrame());
+  PretendDragging();
+  CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
+  auto FadesDone = [&] {
+    for (INT_PTR i = 0; i < arrSet.GetSize(); ++i)
+      if ((arrSet[i]->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) != 0) return false;
+    return true;
+  };
+  const CPoint ptStatus(WindowRect(m_hWndClient).left + 10, Centre(m_pStatus->m_hWnd).y);
+  const struct {
+    const char* name;
+    CPoint pt;
+    HWND hWndTarget;
+  } kSteps[] = {
+      {"over the docked bar", Centre(m_pLeft->m_hWnd), m_pLeft->m_hWnd},
+      {"over the status bar", ptStatus, NULL},
+      {"over the floating bar", Centre(pFloating->m_hWnd), pFloating->m_hWnd},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.name);
+    CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true, NULL, &step.pt);
+    ASSERT_EQ(step.hWndTarget, CExtDynDockMarkerWnd::GetMarkedTarget());
+    // Shown at full alpha, or (over the status bar) faded out and parked.
+    ASSERT_TRUE(WaitFor([&] {
+      return FadesDone() && CExtDynDockMarkerWnd::GetParkedCount() + arrSet.GetSize() >= 6;
+    }));
   }
+  ASSERT_EQ(6, arrSet.GetSize());
+  ExpectScreenShowsPictures(arrSet);
 }
 
 // The paint pumps of the drag and of the markers paint what waits (an
