@@ -574,6 +574,38 @@ void CExtScrollBar::TrackPress(CPoint point) {
       {WM_ACTIVATEAPP, WM_ACTIVATEAPP, false}, {WM_CANCELMODE, WM_CANCELMODE, false},
       {WM_KEYDOWN, WM_KEYUP, false},           {WM_LBUTTONUP, WM_MBUTTONDBLCLK, false},
   };
+  // One line or page step: the parent is told the code, as the platform's
+  // bar tells it, and where it moves the bar is where the step goes (a line
+  // of the parent's own size); a parent that leaves the bar alone gets the
+  // bar's own step. False when the bar is gone.
+  const auto Step = [&]() -> bool {
+    const INT nCurrent = m_nTrackPos;
+    bool bMoves = false;
+    INT nNewPos = nCurrent;
+    if (bBackwards && nCurrent > 0) {
+      nNewPos = std::max(0, nCurrent - nStep);
+      bMoves = true;
+    } else if (!bBackwards && nCurrent < nLimit) {
+      nNewPos = INT(std::min<LONGLONG>(nLimit, LONGLONG(nCurrent) + nStep));
+      bMoves = true;
+    }
+    if (bMoves && nNewPos != GetScrollPosEx(true)) {
+      const INT nBarPos = GetScrollPos();
+      const HWND hWndParent = ::GetParent(hWnd);
+      if (hWndParent != NULL)
+        ::SendMessageA(hWndParent, bHorz ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(nSbCode, 0),
+                       reinterpret_cast<LPARAM>(hWnd));
+      if (!IsStillAlive(hWnd, this)) return false;
+      if (bVirtual)
+        bApplied = false;
+      else if (GetScrollPos() != nBarPos)
+        m_nTrackPos = GetScrollPos();
+      else
+        SetScrollPosAndNotify(nNewPos, true, true);
+      if (!IsStillAlive(hWnd, this)) return false;
+    }
+    return true;
+  };
   CExtModalLoop loop;
   loop.m_hWndCapture = hWnd;
   loop.m_pCancelRules = kCancelRules;
@@ -644,28 +676,7 @@ void CExtScrollBar::TrackPress(CPoint point) {
       }
       return CExtModalLoop::VERDICT_TAKEN;
     }
-    const INT nCurrent = m_nTrackPos;
-    bool bMoves = false;
-    INT nNewPos = nCurrent;
-    if (bBackwards && nCurrent > 0) {
-      nNewPos = std::max(0, nCurrent - nStep);
-      bMoves = true;
-    } else if (!bBackwards && nCurrent < nLimit) {
-      nNewPos = INT(std::min<LONGLONG>(nLimit, LONGLONG(nCurrent) + nStep));
-      bMoves = true;
-    }
-    if (bMoves && nNewPos != GetScrollPosEx(true)) {
-      const HWND hWndParent = ::GetParent(hWnd);
-      if (hWndParent != NULL)
-        ::SendMessageA(hWndParent, bHorz ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(nSbCode, 0),
-                       reinterpret_cast<LPARAM>(hWnd));
-      if (!IsStillAlive(hWnd, this)) return CExtModalLoop::VERDICT_TAKEN;
-      if (bVirtual)
-        bApplied = false;
-      else
-        SetScrollPosAndNotify(nNewPos, true, true);
-      if (!IsStillAlive(hWnd, this)) return CExtModalLoop::VERDICT_TAKEN;
-    }
+    if (!Step()) return CExtModalLoop::VERDICT_TAKEN;
     const bool bOnPart = data.HitTest(ptCursor) == nPart;
     if (bOnPart == ((m_nStateFlags & STATE_OFF_PART) != 0)) {
       RecordAnimatedChange(kAnimReleased, [&] {
@@ -677,6 +688,10 @@ void CExtScrollBar::TrackPress(CPoint point) {
     }
     return CExtModalLoop::VERDICT_TAKEN;
   };
+  // The press itself takes the first step, as the platform's bar does: a
+  // click released before the first repeat still moves.
+  if (nStep != 0 && nLimit != 0 && (bInsideMenu || !CExtPopupMenuWnd::IsMenuTracking()) && !Step())
+    return;
   const bool bQuit = loop.Run() == CExtModalLoop::RESULT_QUIT;
 
   // End of the press (the loop's cancel step ended it on a quit request)

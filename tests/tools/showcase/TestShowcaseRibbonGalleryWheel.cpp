@@ -6,11 +6,9 @@
 
 #include <string>
 
-#include "tests/tools/showcase/ShowcaseFixture.h"
-#include "tests/tools/showcase/ShowcaseRibbonHelpers.h"
-#include "tools/showcase/CShowcaseRibbonBar.h"
+#include "tests/tools/showcase/ShowcaseGalleryPopupFixture.h"
 
-using showcase_fixtures::ShowcaseTest;
+using showcase_fixtures::ShowcaseGalleryPopupTest;
 using showcase_ribbon::ShownGalleryPopup;
 using testing_support::DibSurface;
 using testing_support::WaitFor;
@@ -41,7 +39,7 @@ class WheelWatch {
 };
 int WheelWatch::s_nTurns = 0;
 
-class ShowcaseRibbonGalleryWheelTest : public ShowcaseTest {
+class ShowcaseRibbonGalleryWheelTest : public ShowcaseGalleryPopupTest {
  protected:
   // One notch of the wheel where the pointer is; true once the hooks have
   // handled it and the popup's gallery and its bar have painted what followed.
@@ -54,26 +52,9 @@ class ShowcaseRibbonGalleryWheelTest : public ShowcaseTest {
     ::SendInput(1, &in, sizeof(in));
     return WaitFor([&] { return WheelWatch::Turns() > nTurns && IsGalleryPainted(); });
   }
-  bool IsGalleryPainted() {
-    CExtRibbonGalleryPopupMenuWnd* pPopup = ShownGalleryPopup();
-    return pPopup != nullptr && !::GetUpdateRect(pPopup->m_wndGallery.GetSafeHwnd(), NULL, FALSE) &&
-           !::GetUpdateRect(pPopup->m_wndGallery.GetScrollBarCtrl(SB_VERT)->GetSafeHwnd(), NULL, FALSE);
-  }
-  int Pos() { return m_pGallery->GetScrollPosEx(SB_VERT, false); }
-  void Capture(DibSurface& surface) { testing_support::CaptureScreen(m_pGallery->GetSafeHwnd(), surface); }
-  // The pixels of the items' band (left of the bar, above the item under
-  // the pointer, whose hover may change) where the screen after a scroll by
-  // dy differs from the screen before it moved by dy.
-  int DifferAfterScrollBy(const DibSurface& before, const DibSurface& after, int dy) {
-    int nDiffer = 0;
-    for (int y = 0; y + dy < m_nBandBottom && y < m_nBandBottom; ++y)
-      for (int x = 0; x < m_nBarLeft; ++x)
-        if (y + dy >= 0 && after.Pixel(x, y) != before.Pixel(x, y + dy)) ++nDiffer;
-    return nDiffer;
-  }
-
-  CExtRibbonGalleryWnd* m_pGallery = nullptr;
-  int m_nBarLeft = 0, m_nBandBottom = 0;
+  // The items' band ends above the item under the pointer, whose hover may
+  // change.
+  int m_nBandBottom = 0;
 };
 
 }  // namespace
@@ -85,29 +66,19 @@ TEST_F(ShowcaseRibbonGalleryWheelTest, TheWheelScrollsThePopupsItemsBetweenItsEn
   } looks[] = {{"Office 2000", 0}, {"Office 2007 R1", 6}};
   for (const auto& look : looks) {
     SCOPED_TRACE(look.pszLook);
-    ASSERT_TRUE(StartRibbonInFront(look.nLook));
-    CExtRibbonButtonGallery* pStyles = showcase_ribbon::FindGalleryButton(m_frames.pRibbon->RibbonBar(), ID_SC_STYLES);
-    ASSERT_NE(nullptr, pStyles);
-    CExtRibbonGalleryWnd* pInplace = pStyles->GetGalleryWnd();
-    ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(pInplace->GetSafeHwnd()) != FALSE; }));
-    CExtRibbonGalleryInplaceScrollBar& scroll = pInplace->m_wndInplaceScrollBar;
-    input::Click(showcase_ribbon::ScreenCenter(scroll.GetSafeHwnd(), scroll.GetButtonRect(2)));
-    ASSERT_TRUE(WaitFor([] { return ShownGalleryPopup() != nullptr; }));
-    CExtRibbonGalleryPopupMenuWnd* pPopup = ShownGalleryPopup();
-    m_pGallery = &pPopup->m_wndGallery;
+    OpenStylesPopup(look.nLook);
+    if (HasFatalFailure()) return;
+    CExtRibbonGalleryPopupMenuWnd* pPopup = m_pPopup;
     const int nLimit = m_pGallery->GetScrollLimitEx(SB_VERT);
     ASSERT_GT(nLimit, 0) << "the styles are taller than the popup";
 
     // The pointer over the last item the popup shows whole.
-    CRect rcClient, rcBar;
+    CRect rcClient;
     m_pGallery->GetClientRect(&rcClient);
-    m_pGallery->GetScrollBarCtrl(SB_VERT)->GetWindowRect(&rcBar);
-    m_pGallery->ScreenToClient(&rcBar);
     showcase_ribbon::GalleryItem* pUnder = nullptr;
     for (showcase_ribbon::GalleryItem* pItem : showcase_ribbon::GalleryItems(*m_pGallery))
       if (m_pGallery->GetItemRect(pItem).bottom <= rcClient.bottom) pUnder = pItem;
     ASSERT_NE(nullptr, pUnder);
-    m_nBarLeft = rcBar.left;
     // (the item's top when the gallery stands at its end)
     m_nBandBottom = m_pGallery->GetItemRect(pUnder).top - nLimit;
     input::MoveTo(showcase_ribbon::ItemCenter(*m_pGallery, pUnder));
@@ -125,8 +96,11 @@ TEST_F(ShowcaseRibbonGalleryWheelTest, TheWheelScrollsThePopupsItemsBetweenItsEn
       EXPECT_EQ(pPopup, ShownGalleryPopup()) << "the popup stays open";
       Capture(after);
       const int dy = Pos() - nPos;
-      EXPECT_EQ(0, DifferAfterScrollBy(before, after, dy)) << "the screen shows the items moved by " << dy;
-      if (dy != 0) EXPECT_GT(DifferAfterScrollBy(before, after, 0), 0) << "the items moved on the screen";
+      EXPECT_EQ(0, DifferAfterScrollBy(before, after, dy, m_nBandBottom))
+          << "the screen shows the items moved by " << dy;
+      if (dy != 0) {
+        EXPECT_GT(DifferAfterScrollBy(before, after, 0, m_nBandBottom), 0) << "the items moved on the screen";
+      }
     };
     // The styles are only a little taller than the popup: one notch down
     // reaches the end.
@@ -135,8 +109,6 @@ TEST_F(ShowcaseRibbonGalleryWheelTest, TheWheelScrollsThePopupsItemsBetweenItsEn
     expectTurn(-WHEEL_DELTA, nLimit, "down at the end");
     expectTurn(WHEEL_DELTA, 0, "up from the end");
 
-    CExtPopupMenuWnd::CancelMenuTracking();
-    ASSERT_TRUE(WaitFor([] { return !CExtPopupMenuWnd::IsMenuTracking(); }));
-    ASSERT_TRUE(Close());
+    CloseAll();
   }
 }

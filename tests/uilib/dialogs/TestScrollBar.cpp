@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/uilib/dialogs/DialogTestSupport.h"
@@ -61,8 +62,10 @@ struct PressCase {
 
 TEST_F(ScrollBarTest, PressStepsClampAndReportInThePlatformsForm) {
   const PressCase cases[] = {
-      {"arrow steps once per move", 99, 10, 0, CExtScrollBar::PART_BUTTON_SECOND, {0, 0, 0},
-       WM_LBUTTONUP, 3, {LD, TT, LD, TT, LD, TT, TP}},
+      {"a click steps once", 99, 10, 0, CExtScrollBar::PART_BUTTON_SECOND, {}, WM_LBUTTONUP, 1,
+       {LD, TT, TP}},
+      {"arrow steps at the press and once per move", 99, 10, 0, CExtScrollBar::PART_BUTTON_SECOND,
+       {0, 0, 0}, WM_LBUTTONUP, 4, {LD, TT, LD, TT, LD, TT, LD, TT, TP}},
       {"arrow at 0 does nothing", 99, 10, 0, CExtScrollBar::PART_BUTTON_FIRST, {0, 0},
        WM_LBUTTONUP, 0, {}},
       {"page stops at the limit", 99, 10, 85, CExtScrollBar::PART_PAGE_AFTER, {0, 0},
@@ -81,7 +84,7 @@ TEST_F(ScrollBarTest, PressStepsClampAndReportInThePlatformsForm) {
       {"key press ends a drag", 99, 10, 0, CExtScrollBar::PART_THUMB, {500}, WM_KEYDOWN, 90,
        {TT, TP}},
       {"other button ends the steps", 99, 10, 0, CExtScrollBar::PART_BUTTON_SECOND, {0},
-       WM_RBUTTONDOWN, 1, {LD, TT, TP}},
+       WM_RBUTTONDOWN, 2, {LD, TT, LD, TT, TP}},
   };
   for (const PressCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,7 +111,7 @@ TEST_F(ScrollBarTest, WhileAPressRunsTheBarShowsTheTrackedStateAndTheParentSeesI
   SetBarInfo(m_bar, 0, 99, 10, 0);
 
   // Moving off a pressed arrow pauses the steps and shows the arrow
-  // unpressed; moving back resumes.
+  // unpressed; moving back resumes (the press took the first step).
   bool bOffSeen = false, bPaintedPressed = true;
   m_host.m_onProbe = [&] {
     bOffSeen = (m_bar.m_nStateFlags & CExtScrollBar::STATE_OFF_PART) != 0;
@@ -130,7 +133,7 @@ TEST_F(ScrollBarTest, WhileAPressRunsTheBarShowsTheTrackedStateAndTheParentSeesI
   }
   EXPECT_TRUE(bOffSeen);
   EXPECT_FALSE(bPaintedPressed);
-  EXPECT_EQ(2, m_bar.GetScrollPos());
+  EXPECT_EQ(3, m_bar.GetScrollPos());
   DrainQueue();
 
   // A dragged thumb: SBM_GETSCROLLINFO reports the tracked position while
@@ -189,6 +192,31 @@ TEST_F(ScrollBarTest, HeldArrowStepsOncePerTimerTick) {
   EXPECT_EQ(7, m_bar.GetScrollPos());
 }
 
+// A parent that moves the bar on a line code (a window scrolling by its own
+// line) decides the step: the bar goes where the parent put it, with no
+// thumb report taking it back to the bar's own step of one.
+TEST_F(ScrollBarTest, AParentThatMovesTheBarOnALineCodeDecidesTheStep) {
+  m_host.m_onNotify = [&](const Notification& note) {
+    if (note.nCode == SB_LINEDOWN) m_bar.SetScrollPos(std::min(m_bar.GetScrollPos() + 16, 90));
+  };
+  const struct {
+    const char* name;
+    std::vector<int> offsets;
+    int nExpectedPos;
+    std::vector<UINT> codes;
+  } cases[] = {{"a click", {}, 16, {LD}}, {"a click and a move", {0}, 32, {LD, LD}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetBarInfo(m_bar, 0, 99, 10, 0);
+    m_host.m_notes.clear();
+    RunPress(CExtScrollBar::PART_BUTTON_SECOND, c.offsets);
+    EXPECT_EQ(c.codes, m_host.Codes());
+    EXPECT_EQ(c.nExpectedPos, m_bar.GetScrollPos());
+    EXPECT_EQ(-1, m_bar.m_nTrackPos);
+    DrainQueue();
+  }
+}
+
 TEST_F(ScrollBarTest, QuitDuringAPressCancelsItAndPassesTheQuitOnOnce) {
   SetBarInfo(m_bar, 0, 99, 10, 0);
   const CPoint pt = PartCenter(m_bar, CExtScrollBar::PART_BUTTON_SECOND);
@@ -211,7 +239,7 @@ TEST_F(ScrollBarTest, QuitDuringAPressCancelsItAndPassesTheQuitOnOnce) {
   DrainQueue();
   m_host.m_notes.clear();
   RunPress(CExtScrollBar::PART_BUTTON_SECOND, {0});
-  EXPECT_EQ(1, m_host.Count(SB_LINEDOWN));
+  EXPECT_EQ(2, m_host.Count(SB_LINEDOWN));
 }
 
 TEST_F(ScrollBarTest, PressOnADisabledBarOnlyCancelsHover) {

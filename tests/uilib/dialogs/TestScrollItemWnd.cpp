@@ -167,11 +167,12 @@ TEST_F(ScrollItemWndTest, BarPressInAVirtualWindowLeavesTheThumbToTheWindow) {
     Press(bar, pt);
     DrainQueue();
   };
-  // Arrows send line codes only: the window moves through its data.
+  // Arrows send line codes only (the press's and one per move): the window
+  // moves through its data.
   const int nBefore = m_wnd.GetScrollPosition().y;
   press(CExtScrollBar::PART_BUTTON_SECOND, {0, 0});
-  EXPECT_EQ(std::vector<UINT>({SB_LINEDOWN, SB_LINEDOWN}), m_wnd.m_codes);
-  EXPECT_EQ(nBefore + 2, m_wnd.GetScrollPosition().y);
+  EXPECT_EQ(std::vector<UINT>({SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN}), m_wnd.m_codes);
+  EXPECT_EQ(nBefore + 3, m_wnd.GetScrollPosition().y);
 
   // A thumb dragged in the middle reports nothing; at the end it does.
   m_wnd.m_bBeginReached[SB_VERT] = m_wnd.m_bEndReached[SB_VERT] = false;
