@@ -14,9 +14,17 @@ namespace showcase_fixtures {
 
 class ShowcaseGalleryPopupTest : public ShowcaseTest {
  protected:
+  // A classic look and an Office 2007 look, where the styles exceed the
+  // popup by a few pixels and by a few more.
+  struct Look {
+    const char* pszName;
+    int nLook;
+  };
+  static constexpr Look kLooks[] = {{"Office 2000", 0}, {"Office 2007 R1", 6}};
+
   // The ribbon frame in the look, its Styles popup shown; m_pPopup and
-  // m_pGallery are the popup and its gallery, m_nBarLeft the left edge of
-  // the gallery's bar in its client.
+  // m_pGallery are the popup and its gallery, m_nLimit its scroll limit,
+  // m_nBarLeft the left edge of the gallery's bar in its client.
   void OpenStylesPopup(int nLook) {
     ASSERT_TRUE(StartRibbonInFront(nLook));
     CExtRibbonButtonGallery* pStyles =
@@ -35,6 +43,8 @@ class ShowcaseGalleryPopupTest : public ShowcaseTest {
     pBar->GetWindowRect(&rcBar);
     m_pGallery->ScreenToClient(&rcBar);
     m_nBarLeft = rcBar.left;
+    m_nLimit = m_pGallery->GetScrollLimitEx(SB_VERT);
+    ASSERT_GT(m_nLimit, 0) << "the styles are taller than the popup";
   }
   void CloseAll() {
     CExtPopupMenuWnd::CancelMenuTracking();
@@ -65,7 +75,7 @@ class ShowcaseGalleryPopupTest : public ShowcaseTest {
 
   CExtRibbonGalleryPopupMenuWnd* m_pPopup = nullptr;
   CExtRibbonGalleryWnd* m_pGallery = nullptr;
-  int m_nBarLeft = 0;
+  int m_nBarLeft = 0, m_nLimit = 0;
 };
 
 }  // namespace showcase_fixtures

@@ -50,16 +50,11 @@ class ShowcaseRibbonGalleryBarTest : public ShowcaseGalleryPopupTest {
 }  // namespace
 
 TEST_F(ShowcaseRibbonGalleryBarTest, ArrowClicksAndTheThumbScrollThePopupsItems) {
-  const struct {
-    const char* pszLook;
-    int nLook;
-  } looks[] = {{"Office 2000", 0}, {"Office 2007 R1", 6}};
-  for (const auto& look : looks) {
-    SCOPED_TRACE(look.pszLook);
+  for (const Look& look : kLooks) {
+    SCOPED_TRACE(look.pszName);
     OpenStylesPopup(look.nLook);
     if (HasFatalFailure()) return;
-    const int nLimit = m_pGallery->GetScrollLimitEx(SB_VERT);
-    ASSERT_GT(nLimit, 0) << "the styles are taller than the popup";
+    const int nLimit = m_nLimit;
     const int nLine = std::min<int>(nLimit, m_pGallery->GetScrollLineSize(1).cy);
     ASSERT_GT(nLine, 1) << "a line step is more than a pixel";
     CRect rcClient;

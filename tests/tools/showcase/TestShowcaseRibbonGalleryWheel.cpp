@@ -60,17 +60,12 @@ class ShowcaseRibbonGalleryWheelTest : public ShowcaseGalleryPopupTest {
 }  // namespace
 
 TEST_F(ShowcaseRibbonGalleryWheelTest, TheWheelScrollsThePopupsItemsBetweenItsEnds) {
-  const struct {
-    const char* pszLook;
-    int nLook;
-  } looks[] = {{"Office 2000", 0}, {"Office 2007 R1", 6}};
-  for (const auto& look : looks) {
-    SCOPED_TRACE(look.pszLook);
+  for (const Look& look : kLooks) {
+    SCOPED_TRACE(look.pszName);
     OpenStylesPopup(look.nLook);
     if (HasFatalFailure()) return;
     CExtRibbonGalleryPopupMenuWnd* pPopup = m_pPopup;
-    const int nLimit = m_pGallery->GetScrollLimitEx(SB_VERT);
-    ASSERT_GT(nLimit, 0) << "the styles are taller than the popup";
+    const int nLimit = m_nLimit;
 
     // The pointer over the last item the popup shows whole.
     CRect rcClient;
