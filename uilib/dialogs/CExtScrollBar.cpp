@@ -598,6 +598,7 @@ void CExtScrollBar::TrackPress(CPoint point) {
       if (!IsStillAlive(hWnd, this)) return false;
       if (bVirtual)
         bApplied = false;
+      // Deviation: a parent that moved the bar on the line or page code keeps its position; the bar's own step of one would take back a line of the parent's own size.
       else if (GetScrollPos() != nBarPos)
         m_nTrackPos = GetScrollPos();
       else
@@ -688,8 +689,7 @@ void CExtScrollBar::TrackPress(CPoint point) {
     }
     return CExtModalLoop::VERDICT_TAKEN;
   };
-  // The press itself takes the first step, as the platform's bar does: a
-  // click released before the first repeat still moves.
+  // Deviation: the press itself takes the first step, as the platform's bar does; the loop steps only on a move or a repeat, and a window system that sends no move as the capture is taken left a click released before the first repeat without a step.
   if (nStep != 0 && nLimit != 0 && (bInsideMenu || !CExtPopupMenuWnd::IsMenuTracking()) && !Step())
     return;
   const bool bQuit = loop.Run() == CExtModalLoop::RESULT_QUIT;
