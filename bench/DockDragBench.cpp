@@ -79,6 +79,8 @@ class CBenchBar : public CExtControlBar {
     g_DragState = InternalDraggingState_t(this);
     g_DragStateCandidate = InternalDraggingState_t(this);
     g_DragStateCandidate.SetEmpty(false);
+    // As the drag loop does before its first step: the bar holds the mouse.
+    ::SetCapture(m_hWnd);
     m_nTrackingFlags |= TRACK_DRAG;
     SetFloatingOffset();
     m_nDragPos[0] = m_nDragPos[1] = -1;

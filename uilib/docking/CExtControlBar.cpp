@@ -523,6 +523,7 @@ LRESULT CExtControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CAPTURECHANGED:
+      NoteDragCaptureChanged(reinterpret_cast<HWND>(lParam));
       StopRowResize(true);
       StopSplitter(true);
       break;

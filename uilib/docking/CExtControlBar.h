@@ -655,6 +655,8 @@ class CExtControlBar : public CControlBar,
   virtual void OnDragFinished(const InternalDraggingState_t& stateApplied,
                               const InternalDraggingState_t& stateCandidate, bool bCancelled);
   bool IsDragging() const { return (m_nTrackingFlags & TRACK_DRAG) != 0; }
+  // WM_CAPTURECHANGED during a drag: the next step takes the mouse back.
+  void NoteDragCaptureChanged(HWND hWndNewCapture);
   // The docking style in use: 1 markers, anything else outline.
   static int ResolveDockingStyle();
   // The pointer's offset inside the bar's outline: floating, docked

@@ -27,6 +27,14 @@ CExtControlBar::InternalDraggingState_t CExtControlBar::g_DragStateCandidate;
 namespace {
 constexpr UINT kIdsDragPrompt = 30057;  // "Press the Ctrl key to prevent docking"
 BYTE g_bUpdateGuard = 0;                // UpdateDrag is running
+// The dragged bar was told it lost the mouse (WM_CAPTURECHANGED) since a
+// drag step last made sure it held it.
+bool g_bDragCaptureLost = false;
+// When a drag step last asked the queue for due timers (the markers'
+// clock), and the longest a step goes without asking: the platform's
+// timers tick every 10 ms at the soonest.
+LONGLONG g_nTimersAskedAt = -1;
+const LONGLONG kTimersAskGapMs = 10;
 
 const UINT kSideIds[4] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT,
                           AFX_IDW_DOCKBAR_RIGHT};
@@ -812,6 +820,7 @@ void CExtControlBar::TrackDragLoop(const POINT& ptScreen, const SIZE& sizeOffset
   g_DragStateCandidate.SetEmpty(false);
   OnDragStarted();
   m_nTrackingFlags |= TRACK_DRAG;
+  g_bDragCaptureLost = false;  // the bar took the mouse before the wait
   const int c = SmallerSide(GetCaptionRect());
   const CPoint ptDefault = c > 2 ? CPoint(c, c / 2)
                                  : CPoint(::GetSystemMetrics(SM_CYSMCAPTION) / 2,
@@ -916,6 +925,10 @@ void CExtControlBar::TrackDragLoop(const POINT& ptScreen, const SIZE& sizeOffset
   KillTimer(TIMER_DRAG);
 }
 
+void CExtControlBar::NoteDragCaptureChanged(HWND hWndNewCapture) {
+  if (IsDragging() && hWndNewCapture != m_hWnd) g_bDragCaptureLost = true;
+}
+
 void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
   if (g_bUpdateGuard != 0) return;
   if (ptScreen.x == m_nDragPos[0] && ptScreen.y == m_nDragPos[1]) return;
@@ -1006,15 +1019,26 @@ void CExtControlBar::UpdateDrag(const POINT& ptScreen, bool bNoDocking) {
   // Timers keep their pace during an update.
   {
     const CExtDragStepTimes::CPartClock clock(CExtDragStepTimes::PART_TIMERS);
+    const LONGLONG nNow = CExtDynDockMarkerWnd::g_pfnFadeClock();
+    // Deviation: the queue is asked for due timers only while a marker's timer may be due or 10 ms after the step last asked, as each question is a round trip to the window system and steps come far more often than the timers tick; other timers then run from the drag loop's own look at the queue.
+    const bool bAsk = CExtDynDockMarkerWnd::MayHaveDueTimer() || g_nTimersAskedAt < 0 ||
+                      nNow - g_nTimersAskedAt >= kTimersAskGapMs || nNow < g_nTimersAskedAt;
     // One question first: most steps find no timer due, and a peek that
     // finds no message also pushes the windows' pixels to the display and
     // reads its events, which the drag loop's next look at its queue does.
-    if ((HIWORD(::GetQueueStatus(QS_TIMER)) & QS_TIMER) != 0) {
-      MSG msg;
-      while (CExtModalLoop::PeekRemove(&msg, NULL, WM_TIMER, WM_TIMER)) ::DispatchMessageA(&msg);
+    if (bAsk) {
+      g_nTimersAskedAt = nNow;
+      if ((HIWORD(::GetQueueStatus(QS_TIMER)) & QS_TIMER) != 0) {
+        MSG msg;
+        while (CExtModalLoop::PeekRemove(&msg, NULL, WM_TIMER, WM_TIMER)) ::DispatchMessageA(&msg);
+      }
     }
   }
-  if (::IsWindow(m_hWnd) && ::GetCapture() != m_hWnd) CExtMouseCaptureSink::SetCapture(m_hWnd);
+  // Deviation: the bar takes the mouse again when it was told it lost it (WM_CAPTURECHANGED) instead of asking the window system at every step; the drag loop still ends the drag on any message that finds the capture gone.
+  if (g_bDragCaptureLost && ::IsWindow(m_hWnd)) {
+    g_bDragCaptureLost = false;
+    if (::GetCapture() != m_hWnd) CExtMouseCaptureSink::SetCapture(m_hWnd);
+  }
   g_bUpdateGuard = 0;
 }
 

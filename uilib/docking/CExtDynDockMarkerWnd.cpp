@@ -55,6 +55,10 @@ CExtDockMarkerWndArray g_arrHandover;
 CExtDockMarkerWndArray g_arrFading;
 // The shared owner's fade timer is set.
 bool g_bFadeTimerSet = false;
+// When the shared owner's hover timer was set or last ticked (the fades'
+// clock), -1 while it is not set.
+LONGLONG g_nHoverTickAt = -1;
+const LONGLONG kHoverPeriodMs = 50;
 // While ShowMarkers starts fades, which leave the paint pump to it; and
 // while a new inner set takes over the windows of the one before, which is
 // painted once at the end.
@@ -78,6 +82,7 @@ class CMarkerOwnerWnd : public CWnd {
     if (message == WM_NCDESTROY && g_hWndSharedOwner == m_hWnd) {
       g_hWndSharedOwner = NULL;
       g_bFadeTimerSet = false;
+      g_nHoverTickAt = -1;
     }
     return CWnd::WindowProc(message, wParam, lParam);
   }
@@ -133,6 +138,19 @@ HWND TargetOfBar(CExtControlBar* pBar, const POINT& pt) {
   return CExtDynDockMarkerWnd::FindTargetBarInContainer(static_cast<CExtDynControlBar*>(pBar), pt);
 }
 
+// Whether a shown marker's rectangle holds the screen point: the sets', and
+// those of markers still fading out after their set went.
+bool IsMarkerShownAround(const POINT& pt) {
+  for (const CExtDockMarkerWndArray* pArr :
+       {&CExtDynDockMarkerWnd::g_arrFrameMarkers, &CExtDynDockMarkerWnd::g_arrBarMarkers,
+        &g_arrFading})
+    for (INT_PTR i = 0; i < pArr->GetSize(); ++i) {
+      const HWND hWnd = pArr->GetAt(i) != NULL ? pArr->GetAt(i)->GetSafeHwnd() : NULL;
+      if (hWnd != NULL && ::IsWindowVisible(hWnd) && WindowRectOf(hWnd).PtInRect(pt)) return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 CExtDynDockMarkerWnd::CDragStepScope::CDragStepScope() { ++g_StepMarkerMemo.nScopes; }
@@ -144,7 +162,9 @@ CExtDynDockMarkerWnd::CDragStepScope::~CDragStepScope() {
 CExtDynDockMarkerWnd* CExtDynDockMarkerWnd::MarkerAt(const POINT& pt) {
   StepMarkerMemo& m = g_StepMarkerMemo;
   if (m.nScopes == 0 || !m.bKnown || m.pt.x != pt.x || m.pt.y != pt.y) {
-    const HWND hWndUnder = ::WindowFromPoint(pt);
+    // A window can be under the point only where its rectangle holds it:
+    // away from every shown marker the window system is not asked.
+    const HWND hWndUnder = IsMarkerShownAround(pt) ? ::WindowFromPoint(pt) : NULL;
     m.pt = pt;
     m.hWnd = MarkerOf(hWndUnder) != NULL ? hWndUnder : NULL;
     m.bKnown = m.nScopes > 0;
@@ -367,7 +387,9 @@ HWND CExtDynDockMarkerWnd::GetSharedOwner(bool bCreate) {
     return NULL;
   g_hWndSharedOwner = pOwner->m_hWnd;
   // Markers do not poll on timers of their own: one poll serves them all.
-  ::SetTimer(g_hWndSharedOwner, TIMER_HOVER, 50, NULL);
+  g_nHoverTickAt = ::SetTimer(g_hWndSharedOwner, TIMER_HOVER, UINT(kHoverPeriodMs), NULL) != 0
+                       ? g_pfnFadeClock()
+                       : -1;
   return g_hWndSharedOwner;
 }
 
@@ -377,6 +399,7 @@ void CExtDynDockMarkerWnd::OnSharedTimer(UINT_PTR nIDEvent) {
     return;
   }
   if (nIDEvent != TIMER_HOVER) return;
+  g_nHoverTickAt = g_pfnFadeClock();
   POINT pt;
   HWND hWndUnder = NULL;
   bool bLooked = false;
@@ -409,6 +432,12 @@ void CExtDynDockMarkerWnd::StepAllFades() {
     if (bFading) pMarker->StepFade();
   }
   SyncFadeTimer();
+}
+
+bool CExtDynDockMarkerWnd::MayHaveDueTimer() {
+  if (g_bFadeTimerSet) return true;
+  return g_nHoverTickAt >= 0 && GetSharedOwner(false) != NULL &&
+         g_pfnFadeClock() - g_nHoverTickAt >= kHoverPeriodMs;
 }
 
 void CExtDynDockMarkerWnd::SyncFadeTimer() {

@@ -150,6 +150,10 @@ class CExtDynDockMarkerWnd : public CWnd, public CExtPmBridge {
   // The shared owner's timers: 88 steps every fading marker, 77 polls the
   // hover of every visible marker.
   static void OnSharedTimer(UINT_PTR nIDEvent);
+  // Whether a timer of the markers may be due: a fade runs (its timer ticks
+  // every millisecond), or the hover poll's period has passed since its
+  // last tick.
+  static bool MayHaveDueTimer();
 
 // Overrideables
   // The background image, the normal or hover image and the painter's hover

@@ -1039,6 +1039,82 @@ TEST_F(MarkerFrameTest, BackToBackDragStepsRunTheFadesToTheirEnd) {
   }
 }
 
+// Back-to-back drag steps with the pointer held on an arm of the compass,
+// after the set has faded in: the hover poll still runs between them, and
+// the screen shows the arm hovered.
+TEST_F(MarkerFrameTest, BackToBackDragStepsOnAnArmShowItHovered) {
+  DragStylePin style(3);  // markers that fade
+  const FadeClockPin clock;
+  PretendDragging();
+  CExtControlBar::InternalDraggingState_t& cand = CExtControlBar::g_DragStateCandidate;
+  cand = CExtControlBar::InternalDraggingState_t(m_pDragged);
+  cand.SetEmpty(false);
+  struct EndDrag {
+    ~EndDrag() { CExtControlBar::g_DragStateCandidate.SetEmpty(true); }
+  } endDrag;
+  const CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
+  const CPoint ptBar = Centre(m_pLeft->m_hWnd);
+  m_pDragged->UpdateDrag(ptBar, false);
+  ASSERT_EQ(m_pLeft->m_hWnd, CExtDynDockMarkerWnd::GetMarkedTarget());
+  ASSERT_TRUE(WaitFor([&] {
+    for (INT_PTR i = 0; i < arrSet.GetSize(); ++i)
+      if ((arrSet[i]->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) != 0) return false;
+    return arrSet.GetSize() == 6;
+  }));
+  CExtDynDockMarkerWnd* pArm = CExtDynDockMarkerWnd::FindMarker(m_pLeft->m_hWnd, 0, false);
+  CExtDynDockMarkerWnd* pCompass = CExtDynDockMarkerWnd::FindMarker(m_pLeft->m_hWnd, 4, false);
+  ASSERT_NE(nullptr, pArm);
+  ASSERT_NE(nullptr, pCompass);
+  const CPoint ptArm = Centre(pArm->m_hWnd);
+  const CPoint pts[2] = {ptArm, CPoint(ptArm.x + 1, ptArm.y)};
+  ASSERT_TRUE(::SetCursorPos(ptArm.x, ptArm.y));
+  const DWORD dwStart = ::GetTickCount();
+  int nSteps = 0;
+  while (pArm->m_nHoverState != 1 && ::GetTickCount() - dwStart < testing_support::kWaitMs)
+    m_pDragged->UpdateDrag(pts[nSteps++ % 2], false);
+  ASSERT_EQ(1, pArm->m_nHoverState) << "after " << nSteps << " steps";
+  EXPECT_EQ(pArm->m_hWnd, pCompass->m_hWndHotChild);
+  // Repainted in its hovered look at once, not left for a later pump.
+  EXPECT_FALSE(::GetUpdateRect(pArm->m_hWnd, NULL, FALSE));
+  EXPECT_FALSE(::GetUpdateRect(pCompass->m_hWnd, NULL, FALSE));
+}
+
+// A bar that another window took the mouse from during its drag takes it
+// back at its next step, as it is told of the loss.
+TEST_F(MarkerFrameTest, ADragStepTakesBackTheMouseTheBarLost) {
+  class CDraggingBar : public CExtControlBar {
+   public:
+    void MarkDragging(bool bOn) {
+      m_nTrackingFlags = static_cast<BYTE>(bOn ? (m_nTrackingFlags | TRACK_DRAG)
+                                               : (m_nTrackingFlags & ~TRACK_DRAG));
+    }
+  };
+  CDraggingBar* pBar = static_cast<CDraggingBar*>(NewBar(new CDraggingBar, 955, AFX_IDW_DOCKBAR_TOP));
+  pBar->FloatAt(720, 300, CBRS_ALIGN_TOP);
+  testing_support::PumpMessages(50);
+  ASSERT_TRUE(pBar->IsInFloatingFrame());
+  CExtControlBar::g_DragState = CExtControlBar::InternalDraggingState_t(pBar);
+  CExtControlBar::g_DragState.SetEmpty(false);
+  CExtControlBar::g_DragStateCandidate = CExtControlBar::InternalDraggingState_t(pBar);
+  CExtControlBar::g_DragStateCandidate.SetEmpty(false);
+  struct EndDrag {
+    CDraggingBar* pBar;
+    ~EndDrag() {
+      pBar->MarkDragging(false);
+      CExtControlBar::g_DragStateCandidate.SetEmpty(true);
+    }
+  } endDrag{pBar};
+  pBar->MarkDragging(true);
+  ::SetCapture(pBar->m_hWnd);
+  const CPoint ptAway(WindowRect(m_pFrame->m_hWnd).right + 80, 200);
+  pBar->UpdateDrag(ptAway, true);
+  ASSERT_EQ(pBar->m_hWnd, ::GetCapture());
+  ::SetCapture(m_pFrame->m_hWnd);
+  ASSERT_EQ(m_pFrame->m_hWnd, ::GetCapture());
+  pBar->UpdateDrag(CPoint(ptAway.x + 8, ptAway.y), true);
+  EXPECT_EQ(pBar->m_hWnd, ::GetCapture()) << "the bar holds the mouse again";
+}
+
 // A hover poll repaints a marker only when its hovered look comes or goes
 // (and the compass for its hot arm). Arms a new inner set takes in their
 // own look are not painted again: the move carries their picture along, and
