@@ -95,6 +95,7 @@ class MarkerFrameTest : public ::testing::Test {
   void TearDown() override {
     CExtDynDockMarkerWnd::DestroyAllMarkers();
     CExtControlBar::g_DragState.SetEmpty(true);
+    CExtControlBar::g_DragStateCandidate.SetEmpty(true);
     if (::GetCapture() != NULL) ::ReleaseCapture();
     if (::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
     CExtControlBar::g_nDockingStyle = m_nOldStyle;
@@ -110,6 +111,12 @@ class MarkerFrameTest : public ::testing::Test {
   void PretendDragging() {
     CExtControlBar::g_DragState = CExtControlBar::InternalDraggingState_t(m_pDragged);
     CExtControlBar::g_DragState.SetEmpty(false);
+  }
+  // And the candidate, for the bar's drag steps (UpdateDrag) to run on.
+  void PretendStepping() {
+    PretendDragging();
+    CExtControlBar::g_DragStateCandidate = CExtControlBar::InternalDraggingState_t(m_pDragged);
+    CExtControlBar::g_DragStateCandidate.SetEmpty(false);
   }
   static CPoint Centre(HWND hWnd) { return WindowRect(hWnd).CenterPoint(); }
 
@@ -1007,13 +1014,7 @@ TEST_F(MarkerFrameTest, BackToBackDragStepsRunTheFadesToTheirEnd) {
   DragStylePin style(3);  // markers that fade
   const FadeClockPin clock;
   ASSERT_TRUE(CExtDynDockMarkerWnd::IsFadingPossible(g_PaintManagerHolder.GetManager()));
-  PretendDragging();
-  CExtControlBar::InternalDraggingState_t& cand = CExtControlBar::g_DragStateCandidate;
-  cand = CExtControlBar::InternalDraggingState_t(m_pDragged);
-  cand.SetEmpty(false);
-  struct EndDrag {
-    ~EndDrag() { CExtControlBar::g_DragStateCandidate.SetEmpty(true); }
-  } endDrag;
+  PretendStepping();
   // Two points near a corner of the client window, away from its compass.
   const CRect rcClient = WindowRect(m_hWndClient);
   const CPoint pts[2] = {CPoint(rcClient.left + 12, rcClient.bottom - 12),
@@ -1045,13 +1046,7 @@ TEST_F(MarkerFrameTest, BackToBackDragStepsRunTheFadesToTheirEnd) {
 TEST_F(MarkerFrameTest, BackToBackDragStepsOnAnArmShowItHovered) {
   DragStylePin style(3);  // markers that fade
   const FadeClockPin clock;
-  PretendDragging();
-  CExtControlBar::InternalDraggingState_t& cand = CExtControlBar::g_DragStateCandidate;
-  cand = CExtControlBar::InternalDraggingState_t(m_pDragged);
-  cand.SetEmpty(false);
-  struct EndDrag {
-    ~EndDrag() { CExtControlBar::g_DragStateCandidate.SetEmpty(true); }
-  } endDrag;
+  PretendStepping();
   const CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
   const CPoint ptBar = Centre(m_pLeft->m_hWnd);
   m_pDragged->UpdateDrag(ptBar, false);
@@ -1099,10 +1094,7 @@ TEST_F(MarkerFrameTest, ADragStepTakesBackTheMouseTheBarLost) {
   CExtControlBar::g_DragStateCandidate.SetEmpty(false);
   struct EndDrag {
     CDraggingBar* pBar;
-    ~EndDrag() {
-      pBar->MarkDragging(false);
-      CExtControlBar::g_DragStateCandidate.SetEmpty(true);
-    }
+    ~EndDrag() { pBar->MarkDragging(false); }
   } endDrag{pBar};
   pBar->MarkDragging(true);
   ::SetCapture(pBar->m_hWnd);
