@@ -94,8 +94,11 @@ class MarkerFrameTest : public ::testing::Test {
   }
   void TearDown() override {
     CExtDynDockMarkerWnd::DestroyAllMarkers();
-    CExtControlBar::g_DragState.SetEmpty(true);
-    CExtControlBar::g_DragStateCandidate.SetEmpty(true);
+    // Both states forget their bar and target while the frame still lives,
+    // as the end of a real drag does: the next drag's start looks at the
+    // target the states held.
+    CExtControlBar::g_DragState = CExtControlBar::InternalDraggingState_t(NULL);
+    CExtControlBar::g_DragStateCandidate = CExtControlBar::InternalDraggingState_t(NULL);
     if (::GetCapture() != NULL) ::ReleaseCapture();
     if (::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
     CExtControlBar::g_nDockingStyle = m_nOldStyle;

@@ -48,8 +48,9 @@ class DynamicBarTest : public ::testing::Test {
  protected:
   void SetUp() override { m_nOldStyle = CExtControlBar::g_nDockingStyle; }
   void TearDown() override {
-    CExtControlBar::g_DragState.SetEmpty(true);
-    CExtControlBar::g_DragStateCandidate.SetEmpty(true);
+    // The states forget the bar and target while the frame still lives.
+    CExtControlBar::g_DragState = CExtControlBar::InternalDraggingState_t(NULL);
+    CExtControlBar::g_DragStateCandidate = CExtControlBar::InternalDraggingState_t(NULL);
     if (::GetCapture() != NULL) ::ReleaseCapture();
     if (m_pFrame != NULL && ::IsWindow(m_pFrame->GetSafeHwnd())) m_pFrame->DestroyWindow();
     delete m_pSite;
