@@ -297,6 +297,16 @@ HWND FindTargetUnder(CFrameWnd* F, CExtControlBar* B, const POINT& pt, bool& bCl
 
 void ForgetDockedTarget() { g_DockedTargetMemo = DockedTargetMemo(); }
 
+// Shows a hidden marker at the top of the topmost windows, where a new
+// window comes. Some window systems keep a hidden window's old place when it
+// shows, under a window raised meanwhile (the dragged frame, raised while no
+// marker showed), and leave an owned window where it is on HWND_TOP.
+// Deviation: a marker shown from hidden is also put at the top (HWND_TOPMOST), so that a window made over from the park never shows under the frame it should lie over.
+void ShowMarkerOnTop(CWnd* pMarker) {
+  pMarker->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0,
+                        SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
 // The window's rectangle, and its shape when it has one, hold the point
 // (screen coordinates).
 bool WindowHoldsPoint(HWND hWnd, const POINT& pt) {
@@ -848,7 +858,10 @@ void CExtDynDockMarkerWnd::ShowMarkers(CExtDockMarkerWndArray& arrMarkers, bool 
       if (bShow && (pMarker->m_nFadeFlags & FADE_RUNNING) == 0 &&
           (pMarker->GetExStyle() & WS_EX_LAYERED) != 0)
         pMarker->ModifyStyleEx(WS_EX_LAYERED, 0);
-      pMarker->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+      if (bShow)
+        ShowMarkerOnTop(pMarker);
+      else
+        pMarker->ShowWindow(SW_HIDE);
     }
   }
   // Paints are pumped only for a change here; a drag step calls this for
@@ -981,7 +994,7 @@ void CExtDynDockMarkerWnd::StartFade(bool bFadeIn) {
   // once and sets its own alpha before the window shows: the first would
   // never be seen.
   StepFade();
-  if (bFadeIn) ShowWindow(SW_SHOWNOACTIVATE);
+  if (bFadeIn) ShowMarkerOnTop(this);
   // A set shows with one paint pass: ShowMarkers pumps once after it has
   // started every fade.
   if (g_nPaintHeld == 0) PumpPaint();

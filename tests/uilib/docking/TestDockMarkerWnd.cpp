@@ -1265,6 +1265,59 @@ TEST_F(MarkerFrameTest, ASetAfterOneThatFadedOutShowsItsPictures) {
   ExpectScreenShowsPictures(arrSet);
 }
 
+// A window raised while the set is parked (as the drag raises the frame it
+// moves while no marker shows) stays under the windows made over for the
+// next set over that window: the screen shows every marker's picture, also
+// after the centre's preview came and went.
+TEST_F(MarkerFrameTest, AParkedSetShowsOverAWindowRaisedWhileItWasParked) {
+  DragStylePin style(3);  // markers that fade
+  CExtControlBar* pFloating = NewBar(new CExtControlBar, 955, AFX_IDW_DOCKBAR_TOP);
+  pFloating->FloatAt(320, 140, CBRS_ALIGN_TOP);
+  m_pFrame->RecalcLayout();
+  testing_support::PumpMessages(50);
+  ASSERT_TRUE(pFloating->IsInFloatingFrame());
+  CFrameWnd* pFloatFrame = pFloating->GetParentFrame();
+  ASSERT_NE(nullptr, pFloatFrame);
+  PretendDragging();
+  CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
+  auto SetShownOrParked = [&] {
+    for (INT_PTR i = 0; i < arrSet.GetSize(); ++i)
+      if ((arrSet[i]->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) != 0) return false;
+    return CExtDynDockMarkerWnd::GetParkedCount() + arrSet.GetSize() >= 6;
+  };
+  const CPoint ptStatus(WindowRect(m_hWndClient).left + 10, Centre(m_pStatus->m_hWnd).y);
+  for (const CPoint& pt : {Centre(m_pLeft->m_hWnd), ptStatus}) {
+    CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true, NULL, &pt);
+    ASSERT_TRUE(WaitFor(SetShownOrParked));
+  }
+  ASSERT_EQ(0, arrSet.GetSize());
+  ASSERT_EQ(6, CExtDynDockMarkerWnd::GetParkedCount());
+  // No marker shows while the frame goes to the top; the frame's set shows
+  // again after it.
+  CExtDynDockMarkerWnd::ShowFrameMarkers(m_pFrame, false);
+  pFloatFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  CExtDynDockMarkerWnd::ShowFrameMarkers(m_pFrame, true);
+  testing_support::PumpMessages(20);
+  const CPoint ptFloating = Centre(pFloating->m_hWnd);
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true, NULL, &ptFloating);
+  ASSERT_EQ(pFloating->m_hWnd, CExtDynDockMarkerWnd::GetMarkedTarget());
+  ASSERT_TRUE(WaitFor(SetShownOrParked));
+  ASSERT_EQ(6, arrSet.GetSize());
+  {
+    SCOPED_TRACE("made over from the park");
+    ExpectScreenShowsPictures(arrSet);
+  }
+  CExtDynDockMarkerWnd* pCentre = CExtDynDockMarkerWnd::FindMarker(pFloating->m_hWnd, 8, false);
+  ASSERT_NE(nullptr, pCentre);
+  ASSERT_TRUE(pCentre->SetHighlight(true));
+  testing_support::PumpMessages(20);
+  ASSERT_TRUE(pCentre->SetHighlight(false));
+  {
+    SCOPED_TRACE("the centre's preview shown and gone");
+    ExpectScreenShowsPictures(arrSet);
+  }
+}
+
 // The paint pumps of the drag and of the markers paint what waits (an
 // update region, a posted non-client paint), also when the queue was looked
 // at since it came, and leave other posted messages alone.
