@@ -961,6 +961,50 @@ std::vector<uint32_t> ShapePixels(HWND hWnd) {
   return pixels;
 }
 
+// Where the screen over the marker's shape differs from what the marker
+// drew (the compass only where no arm lies over it), or "" when it does not;
+// counts the pixels compared and gives the drawn ones.
+std::string ScreenMismatch(CExtDynDockMarkerWnd* pMarker, int& nCompared,
+                           std::vector<uint32_t>& drawn) {
+  const HWND hWnd = pMarker->m_hWnd;
+  const CRect rc = WindowRect(hWnd);
+  testing_support::DibSurface screen(rc.Width(), rc.Height());
+  testing_support::CaptureScreen(hWnd, screen);
+  // The shape's pixels on the screen, in the order ShapePixels reads them.
+  HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+  const bool bShaped = ::GetWindowRgn(hWnd, hRgn) != ERROR;
+  std::vector<uint32_t> seen;
+  std::vector<CPoint> points;
+  for (int y = 0; y < rc.Height(); ++y)
+    for (int x = 0; x < rc.Width(); ++x)
+      if (!bShaped || ::PtInRegion(hRgn, x, y)) {
+        seen.push_back(screen.RawPixel(x, y) & 0xFFFFFF);
+        points.emplace_back(rc.left + x, rc.top + y);
+      }
+  ::DeleteObject(hRgn);
+  drawn = ShapePixels(hWnd);
+  nCompared = 0;
+  if (drawn.size() != seen.size()) return "a shape read twice differs";
+  for (size_t k = 0; k < points.size(); ++k) {
+    if (pMarker->m_nMarkerType == 4 && ::WindowFromPoint(points[k]) != hWnd) continue;
+    ++nCompared;
+    if (drawn[k] != seen[k])
+      return "at " + std::to_string(points[k].x) + "," + std::to_string(points[k].y) +
+             ": drawn " + std::to_string(drawn[k]) + ", seen " + std::to_string(seen[k]);
+  }
+  return "";
+}
+
+// The screen shows what every marker of the set drew.
+bool ScreenShowsPictures(const CExtDockMarkerWndArray& arrSet) {
+  testing_support::FlushToScreen();
+  int nCompared = 0;
+  std::vector<uint32_t> drawn;
+  for (INT_PTR i = 0; i < arrSet.GetSize(); ++i)
+    if (!ScreenMismatch(arrSet[i], nCompared, drawn).empty()) return false;
+  return true;
+}
+
 // Each marker of the set shows at full alpha, and the screen over its shape
 // shows what it drew (the compass where no arm lies over it): a picture,
 // not a plain fill.
@@ -975,34 +1019,12 @@ void ExpectScreenShowsPictures(const CExtDockMarkerWndArray& arrSet) {
     ASSERT_TRUE(::GetLayeredWindowAttributes(hWnd, NULL, &nAlpha, &dwFlags));
     EXPECT_EQ(255, nAlpha);
     EXPECT_EQ(DWORD(LWA_ALPHA), dwFlags & LWA_ALPHA);
-    const CRect rc = WindowRect(hWnd);
-    testing_support::DibSurface screen(rc.Width(), rc.Height());
-    testing_support::CaptureScreen(hWnd, screen);
-    // The shape's pixels on the screen, in the order ShapePixels reads them.
-    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
-    const bool bShaped = ::GetWindowRgn(hWnd, hRgn) != ERROR;
-    std::vector<uint32_t> seen;
-    std::vector<CPoint> points;
-    for (int y = 0; y < rc.Height(); ++y)
-      for (int x = 0; x < rc.Width(); ++x)
-        if (!bShaped || ::PtInRegion(hRgn, x, y)) {
-          seen.push_back(screen.RawPixel(x, y) & 0xFFFFFF);
-          points.emplace_back(rc.left + x, rc.top + y);
-        }
-    ::DeleteObject(hRgn);
-    const std::vector<uint32_t> drawn = ShapePixels(hWnd);
-    ASSERT_EQ(drawn.size(), seen.size());
     int nCompared = 0;
-    for (size_t k = 0; k < points.size(); ++k) {
-      if (arrSet[i]->m_nMarkerType == 4 && ::WindowFromPoint(points[k]) != hWnd) continue;
-      ++nCompared;
-      if (drawn[k] != seen[k]) {
-        ADD_FAILURE() << "at " << points[k].x << "," << points[k].y << ": drawn " << drawn[k]
-                      << ", seen " << seen[k];
-        break;
-      }
-    }
+    std::vector<uint32_t> drawn;
+    const std::string strMismatch = ScreenMismatch(arrSet[i], nCompared, drawn);
+    EXPECT_EQ("", strMismatch);
     EXPECT_GT(nCompared, 0);
+    ASSERT_FALSE(drawn.empty());
     EXPECT_NE(std::count(drawn.begin(), drawn.end(), drawn.front()), std::ptrdiff_t(drawn.size()))
         << "a picture, not a plain fill";
   }
@@ -1305,6 +1327,7 @@ TEST_F(MarkerFrameTest, AParkedSetShowsOverAWindowRaisedWhileItWasParked) {
   ASSERT_EQ(6, arrSet.GetSize());
   {
     SCOPED_TRACE("made over from the park");
+    EXPECT_TRUE(WaitFor([&] { return ScreenShowsPictures(arrSet); }));
     ExpectScreenShowsPictures(arrSet);
   }
   CExtDynDockMarkerWnd* pCentre = CExtDynDockMarkerWnd::FindMarker(pFloating->m_hWnd, 8, false);
@@ -1314,6 +1337,8 @@ TEST_F(MarkerFrameTest, AParkedSetShowsOverAWindowRaisedWhileItWasParked) {
   ASSERT_TRUE(pCentre->SetHighlight(false));
   {
     SCOPED_TRACE("the centre's preview shown and gone");
+    // The display repaints what the preview uncovers when it gets to it.
+    EXPECT_TRUE(WaitFor([&] { return ScreenShowsPictures(arrSet); }));
     ExpectScreenShowsPictures(arrSet);
   }
 }
