@@ -110,6 +110,15 @@ class MarkerFrameTest : public ::testing::Test {
     EXPECT_TRUE(pBar->DockIntoFrameSide(nSide, false));
     return pBar;
   }
+  // Another bar, floating over the frame's left part; NULL when it did not
+  // float.
+  CExtControlBar* NewFloatingBar(UINT nID) {
+    CExtControlBar* pBar = NewBar(new CExtControlBar, nID, AFX_IDW_DOCKBAR_TOP);
+    pBar->FloatAt(320, 140, CBRS_ALIGN_TOP);
+    m_pFrame->RecalcLayout();
+    testing_support::PumpMessages(50);
+    return pBar->IsInFloatingFrame() ? pBar : NULL;
+  }
   // The drag state of a drag of the floating bar, as the engine holds it.
   void PretendDragging() {
     CExtControlBar::g_DragState = CExtControlBar::InternalDraggingState_t(m_pDragged);
@@ -1252,11 +1261,8 @@ TEST_F(MarkerFrameTest, AFadedInSetShowsItsPicturesAtFullAlpha) {
 // floating bar, shows every marker's picture at full alpha.
 TEST_F(MarkerFrameTest, ASetAfterOneThatFadedOutShowsItsPictures) {
   DragStylePin style(3);  // markers that fade
-  CExtControlBar* pFloating = NewBar(new CExtControlBar, 954, AFX_IDW_DOCKBAR_TOP);
-  pFloating->FloatAt(320, 140, CBRS_ALIGN_TOP);
-  m_pFrame->RecalcLayout();
-  testing_support::PumpMessages(50);
-  ASSERT_TRUE(pFloating->IsInFloatingFrame());
+  CExtControlBar* pFloating = NewFloatingBar(954);
+  ASSERT_NE(nullptr, pFloating);
   PretendDragging();
   CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
   auto FadesDone = [&] {
@@ -1293,11 +1299,8 @@ TEST_F(MarkerFrameTest, ASetAfterOneThatFadedOutShowsItsPictures) {
 // after the centre's preview came and went.
 TEST_F(MarkerFrameTest, AParkedSetShowsOverAWindowRaisedWhileItWasParked) {
   DragStylePin style(3);  // markers that fade
-  CExtControlBar* pFloating = NewBar(new CExtControlBar, 955, AFX_IDW_DOCKBAR_TOP);
-  pFloating->FloatAt(320, 140, CBRS_ALIGN_TOP);
-  m_pFrame->RecalcLayout();
-  testing_support::PumpMessages(50);
-  ASSERT_TRUE(pFloating->IsInFloatingFrame());
+  CExtControlBar* pFloating = NewFloatingBar(955);
+  ASSERT_NE(nullptr, pFloating);
   CFrameWnd* pFloatFrame = pFloating->GetParentFrame();
   ASSERT_NE(nullptr, pFloatFrame);
   PretendDragging();
