@@ -1,6 +1,7 @@
 #include "uilib/docking/CExtDynDockHighlightWnd.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "classlib/CDC.h"
 #include "classlib/CFrameWnd.h"
@@ -22,15 +23,32 @@ bool IsMarkerWindow(HWND hWnd) {
   return false;
 }
 
-// True when a marker of either set lies below the window in z-order. Markers
-// are topmost, and topmost windows come first: the look ends at the first
-// window that is not.
-bool IsAnyMarkerBelow(HWND hWnd) {
-  for (HWND h = ::GetWindow(hWnd, GW_HWNDNEXT); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT)) {
-    if ((::GetWindowLongPtrA(h, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0) return false;
-    if (IsMarkerWindow(h)) return true;
+// The visible markers of either set that must show over a preview at
+// rcPreview, the lowest in z-order first: each one that overlaps the
+// preview, and each one that overlaps a marker taken below it, so that
+// raising them in this order keeps every overlapping pair as it was.
+std::vector<HWND> MarkersToRaise(HWND hWndPreview, const CRect& rcPreview) {
+  // Markers are topmost, and topmost windows come first: the look ends at
+  // the first window that is not.
+  std::vector<HWND> arrTopDown;
+  for (HWND h = ::GetWindow(hWndPreview, GW_HWNDFIRST);
+       h != NULL && (::GetWindowLongPtrA(h, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+       h = ::GetWindow(h, GW_HWNDNEXT))
+    if (h != hWndPreview && ::IsWindowVisible(h) && IsMarkerWindow(h)) arrTopDown.push_back(h);
+  std::vector<HWND> arrRaise;
+  std::vector<CRect> arrCovered(1, rcPreview);
+  for (auto it = arrTopDown.rbegin(); it != arrTopDown.rend(); ++it) {
+    CRect rcMarker;
+    ::GetWindowRect(*it, &rcMarker);
+    const bool bOverlaps = std::any_of(arrCovered.begin(), arrCovered.end(), [&](const CRect& rc) {
+      CRect rcCommon;
+      return rcCommon.IntersectRect(rc, rcMarker) != FALSE;
+    });
+    if (!bOverlaps) continue;
+    arrRaise.push_back(*it);
+    arrCovered.push_back(rcMarker);
   }
-  return false;
+  return arrRaise;
 }
 }  // namespace
 
@@ -113,17 +131,14 @@ CExtDynDockHighlightWnd::CExtDynDockHighlightWnd(CExtDynDockMarkerWnd* pMarker)
   }
   ::SetWindowPos(m_hWnd, hWndOwner, 0, 0, 0, 0,
                  SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
-  // Where the system stacks the preview above a marker, the markers are
-  // raised again so that the hovered marker stays in sight; restacking them
-  // when all lie above costs the display a window move each.
-  if (IsAnyMarkerBelow(m_hWnd)) {
-    for (CExtDockMarkerWndArray* pArr :
-         {&CExtDynDockMarkerWnd::g_arrFrameMarkers, &CExtDynDockMarkerWnd::g_arrBarMarkers})
-      for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
-        if (HWND hWndMarker = pArr->GetAt(i)->GetSafeHwnd())
-          ::SetWindowPos(hWndMarker, HWND_TOP, 0, 0, 0, 0,
-                         SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
-  }
+  // Some window systems show a new window over all others, whatever its
+  // place in the program's order, and move a window on the screen only when
+  // it goes to the very top; so the markers the preview would hide are put
+  // there, and those it does not reach cost nothing.
+  // Deviation: the markers over the preview are raised to the top (HWND_TOPMOST) after it shows, so that the hovered marker stays in sight where the system does not stack the preview after the shared owner.
+  for (HWND hWndMarker : MarkersToRaise(m_hWnd, P))
+    ::SetWindowPos(hWndMarker, HWND_TOPMOST, 0, 0, 0, 0,
+                   SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
 }
 
 CExtDynDockHighlightWnd::~CExtDynDockHighlightWnd() {

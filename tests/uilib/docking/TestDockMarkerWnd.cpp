@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,12 @@ class MarkerFrameTest : public ::testing::Test {
     CExtControlBar::g_DragStateCandidate.SetEmpty(false);
   }
   static CPoint Centre(HWND hWnd) { return WindowRect(hWnd).CenterPoint(); }
+  // No marker of the set is fading.
+  static bool FadesDone(const CExtDockMarkerWndArray& arrSet) {
+    for (INT_PTR i = 0; i < arrSet.GetSize(); ++i)
+      if ((arrSet[i]->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) != 0) return false;
+    return true;
+  }
 
   CFrameWnd* m_pFrame = NULL;
   HWND m_hWndClient = NULL;
@@ -970,8 +977,14 @@ std::vector<uint32_t> ShapePixels(HWND hWnd) {
   return pixels;
 }
 
+bool IsMarker(HWND hWnd) {
+  CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+  return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CExtDynDockMarkerWnd));
+}
+
 // Where the screen over the marker's shape differs from what the marker
-// drew (the compass only where no arm lies over it), or "" when it does not;
+// drew (only where no other marker lies over it: the compass where no arm
+// does, an outer arrow where no compass does), or "" when it does not;
 // counts the pixels compared and gives the drawn ones.
 std::string ScreenMismatch(CExtDynDockMarkerWnd* pMarker, int& nCompared,
                            std::vector<uint32_t>& drawn) {
@@ -995,7 +1008,8 @@ std::string ScreenMismatch(CExtDynDockMarkerWnd* pMarker, int& nCompared,
   nCompared = 0;
   if (drawn.size() != seen.size()) return "a shape read twice differs";
   for (size_t k = 0; k < points.size(); ++k) {
-    if (pMarker->m_nMarkerType == 4 && ::WindowFromPoint(points[k]) != hWnd) continue;
+    const HWND hWndAt = ::WindowFromPoint(points[k]);
+    if (hWndAt != hWnd && (pMarker->m_nMarkerType == 4 || IsMarker(hWndAt))) continue;
     ++nCompared;
     if (drawn[k] != seen[k])
       return "at " + std::to_string(points[k].x) + "," + std::to_string(points[k].y) +
@@ -1248,11 +1262,7 @@ TEST_F(MarkerFrameTest, AFadedInSetShowsItsPicturesAtFullAlpha) {
   CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true);
   CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
   ASSERT_EQ(6, arrSet.GetSize());
-  ASSERT_TRUE(WaitFor([&] {
-    for (INT_PTR i = 0; i < arrSet.GetSize(); ++i)
-      if ((arrSet[i]->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) != 0) return false;
-    return true;
-  }));
+  ASSERT_TRUE(WaitFor([&] { return FadesDone(arrSet); }));
   ExpectScreenShowsPictures(arrSet);
 }
 
@@ -1265,11 +1275,6 @@ TEST_F(MarkerFrameTest, ASetAfterOneThatFadedOutShowsItsPictures) {
   ASSERT_NE(nullptr, pFloating);
   PretendDragging();
   CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
-  auto FadesDone = [&] {
-    for (INT_PTR i = 0; i < arrSet.GetSize(); ++i)
-      if ((arrSet[i]->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) != 0) return false;
-    return true;
-  };
   const CPoint ptStatus(WindowRect(m_hWndClient).left + 10, Centre(m_pStatus->m_hWnd).y);
   const struct {
     const char* name;
@@ -1286,7 +1291,7 @@ TEST_F(MarkerFrameTest, ASetAfterOneThatFadedOutShowsItsPictures) {
     ASSERT_EQ(step.hWndTarget, CExtDynDockMarkerWnd::GetMarkedTarget());
     // Shown at full alpha, or (over the status bar) faded out and parked.
     ASSERT_TRUE(WaitFor([&] {
-      return FadesDone() && CExtDynDockMarkerWnd::GetParkedCount() + arrSet.GetSize() >= 6;
+      return FadesDone(arrSet) && CExtDynDockMarkerWnd::GetParkedCount() + arrSet.GetSize() >= 6;
     }));
   }
   ASSERT_EQ(6, arrSet.GetSize());
@@ -1306,9 +1311,7 @@ TEST_F(MarkerFrameTest, AParkedSetShowsOverAWindowRaisedWhileItWasParked) {
   PretendDragging();
   CExtDockMarkerWndArray& arrSet = CExtDynDockMarkerWnd::g_arrBarMarkers;
   auto SetShownOrParked = [&] {
-    for (INT_PTR i = 0; i < arrSet.GetSize(); ++i)
-      if ((arrSet[i]->m_nFadeFlags & CExtDynDockMarkerWnd::FADE_RUNNING) != 0) return false;
-    return CExtDynDockMarkerWnd::GetParkedCount() + arrSet.GetSize() >= 6;
+    return FadesDone(arrSet) && CExtDynDockMarkerWnd::GetParkedCount() + arrSet.GetSize() >= 6;
   };
   const CPoint ptStatus(WindowRect(m_hWndClient).left + 10, Centre(m_pStatus->m_hWnd).y);
   for (const CPoint& pt : {Centre(m_pLeft->m_hWnd), ptStatus}) {
@@ -1345,6 +1348,158 @@ TEST_F(MarkerFrameTest, AParkedSetShowsOverAWindowRaisedWhileItWasParked) {
     ExpectScreenShowsPictures(arrSet);
   }
 }
+
+namespace {
+
+// The first marker of either set whose picture the screen does not show
+// ("" when the screen shows them all), with the place it differs.
+std::string MarkerScreenMismatch() {
+  testing_support::FlushToScreen();
+  for (const CExtDockMarkerWndArray* pSet :
+       {&CExtDynDockMarkerWnd::g_arrFrameMarkers, &CExtDynDockMarkerWnd::g_arrBarMarkers})
+    for (INT_PTR i = 0; i < pSet->GetSize(); ++i) {
+      int nCompared = 0;
+      std::vector<uint32_t> drawn;
+      const std::string strMismatch = ScreenMismatch(pSet->GetAt(i), nCompared, drawn);
+      if (!strMismatch.empty() || nCompared == 0)
+        return "marker of kind " + std::to_string(pSet->GetAt(i)->m_nMarkerType) +
+               (strMismatch.empty() ? ": nothing compared" : " " + strMismatch);
+    }
+  return "";
+}
+
+// Where no marker lies, the screen over the preview shows what the preview
+// drew; "" when it does, else the place it differs.
+std::string PreviewScreenMismatch(HWND hWndPreview) {
+  testing_support::FlushToScreen();
+  const CRect rc = WindowRect(hWndPreview);
+  testing_support::DibSurface screen(rc.Width(), rc.Height());
+  testing_support::CaptureScreen(hWndPreview, screen);
+  const std::vector<uint32_t> drawn = ShapePixels(hWndPreview);
+  if (drawn.size() != size_t(rc.Width()) * rc.Height()) return "the preview is shaped";
+  std::vector<CRect> rcMarkers;
+  for (const CExtDockMarkerWndArray* pSet :
+       {&CExtDynDockMarkerWnd::g_arrFrameMarkers, &CExtDynDockMarkerWnd::g_arrBarMarkers})
+    for (INT_PTR i = 0; i < pSet->GetSize(); ++i) rcMarkers.push_back(WindowRect(pSet->GetAt(i)->m_hWnd));
+  int nCompared = 0;
+  for (int y = 0; y < rc.Height(); ++y)
+    for (int x = 0; x < rc.Width(); ++x) {
+      const CPoint pt(rc.left + x, rc.top + y);
+      if (std::any_of(rcMarkers.begin(), rcMarkers.end(),
+                      [&](const CRect& r) { return r.PtInRect(pt) != FALSE; }))
+        continue;
+      ++nCompared;
+      const uint32_t nSeen = screen.RawPixel(x, y) & 0xFFFFFF;
+      if (drawn[size_t(y) * rc.Width() + x] != nSeen)
+        return "at " + std::to_string(pt.x) + "," + std::to_string(pt.y) + ": drawn " +
+               std::to_string(drawn[size_t(y) * rc.Width() + x]) + ", seen " +
+               std::to_string(nSeen);
+    }
+  return nCompared > 0 ? "" : "no pixel of the preview lies beside the markers";
+}
+
+// The windows of this thread restacked while it lives.
+class RestackRecorder {
+ public:
+  RestackRecorder() {
+    s_pRecorder = this;
+    m_hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, &Proc, NULL, ::GetCurrentThreadId());
+  }
+  ~RestackRecorder() {
+    if (m_hHook != NULL) ::UnhookWindowsHookEx(m_hHook);
+    s_pRecorder = NULL;
+  }
+  bool Restacked(HWND hWnd) const { return m_restacked.count(hWnd) != 0; }
+
+ private:
+  static LRESULT CALLBACK Proc(int nCode, WPARAM wParam, LPARAM lParam) {
+    const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && s_pRecorder != NULL && pMsg->message == WM_WINDOWPOSCHANGED &&
+        (reinterpret_cast<const WINDOWPOS*>(pMsg->lParam)->flags & SWP_NOZORDER) == 0)
+      s_pRecorder->m_restacked.insert(pMsg->hwnd);
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+  }
+  static RestackRecorder* s_pRecorder;
+  HHOOK m_hHook = NULL;
+  std::set<HWND> m_restacked;
+};
+RestackRecorder* RestackRecorder::s_pRecorder = NULL;
+
+class MarkerPreviewTest : public journey_looks::InLook<MarkerFrameTest> {};
+
+}  // namespace
+
+// A marker hovered and previewed, as the drag does when the drop state names
+// it: the screen shows the hovered marker's hover picture and every other
+// marker's picture over the preview, and the preview beside them. The
+// frame's arrows that no preview here reaches keep their place.
+TEST_P(MarkerPreviewTest, TheMarkersShowOverThePreviewOfTheHoveredOne) {
+  DragStylePin style(3);  // markers that fade
+  PretendDragging();
+  CExtDynDockMarkerWnd::ShowFrameMarkers(m_pFrame, true);
+  ASSERT_EQ(4, CExtDynDockMarkerWnd::g_arrFrameMarkers.GetSize());
+  const CPoint ptLeft = Centre(m_pLeft->m_hWnd);
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true, NULL, &ptLeft);
+  ASSERT_EQ(m_pLeft->m_hWnd, CExtDynDockMarkerWnd::GetMarkedTarget());
+  ASSERT_TRUE(WaitFor([&] {
+    return FadesDone(CExtDynDockMarkerWnd::g_arrFrameMarkers) &&
+           FadesDone(CExtDynDockMarkerWnd::g_arrBarMarkers);
+  }));
+  const struct {
+    const char* name;
+    HWND hWndTarget;
+    int nKind;
+    bool bOuter;
+  } kHovers[] = {
+      {"the centre over the docked bar", m_pLeft->m_hWnd, 8, false},
+      {"the left arm over it", m_pLeft->m_hWnd, 2, false},
+      {"the frame's left arrow", NULL, 2, true},
+  };
+  for (const auto& hover : kHovers) {
+    SCOPED_TRACE(hover.name);
+    CExtDynDockMarkerWnd* pMarker =
+        CExtDynDockMarkerWnd::FindMarker(hover.hWndTarget, hover.nKind, hover.bOuter);
+    ASSERT_NE(nullptr, pMarker);
+    const HWND hWndMarker = pMarker->m_hWnd;
+    // Over a target the compass outlines the hovered arm or centre too.
+    CExtDynDockMarkerWnd* pCompass =
+        hover.bOuter ? NULL : CExtDynDockMarkerWnd::FindMarker(hover.hWndTarget, 4, false);
+    auto HoverLook = [&] {
+      std::vector<uint32_t> pixels = ShapePixels(hWndMarker);
+      if (pCompass != NULL) {
+        const std::vector<uint32_t> compass = ShapePixels(pCompass->m_hWnd);
+        pixels.insert(pixels.end(), compass.begin(), compass.end());
+      }
+      return pixels;
+    };
+    const std::vector<uint32_t> normal = HoverLook();
+    ASSERT_TRUE(::SetCursorPos(Centre(hWndMarker).x, Centre(hWndMarker).y));
+    ASSERT_TRUE(WaitFor([&] { return pMarker->m_nHoverState == 1; }));
+    EXPECT_NE(normal, HoverLook()) << "drawn hovered";
+    {
+      const RestackRecorder restacks;
+      ASSERT_TRUE(pMarker->SetHighlight(true));
+      for (int nKind : {0, 1, 3})
+        EXPECT_FALSE(restacks.Restacked(CExtDynDockMarkerWnd::FindMarker(NULL, nKind, true)->m_hWnd))
+            << "the frame's arrow of kind " << nKind;
+    }
+    ASSERT_NE(nullptr, pMarker->m_pHighlightWnd);
+    const HWND hWndPreview = pMarker->m_pHighlightWnd->m_hWnd;
+    CRect rcCommon;
+    ASSERT_TRUE(rcCommon.IntersectRect(WindowRect(hWndPreview), WindowRect(hWndMarker)))
+        << "the preview lies under the marker";
+    // The display shows the preview and what it uncovers when it gets to it.
+    EXPECT_TRUE(WaitFor([&] {
+      return MarkerScreenMismatch().empty() && PreviewScreenMismatch(hWndPreview).empty();
+    }));
+    EXPECT_EQ(1, pMarker->m_nHoverState);
+    EXPECT_EQ("", MarkerScreenMismatch());
+    EXPECT_EQ("", PreviewScreenMismatch(hWndPreview));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeLooks, MarkerPreviewTest, ::testing::ValuesIn(journey_looks::kLooks),
+                         journey_looks::LookName);
 
 // The paint pumps of the drag and of the markers paint what waits (an
 // update region, a posted non-client paint), also when the queue was looked
