@@ -11,10 +11,10 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "tests/support/RestackSpy.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/dialogs/DialogTestIds.h"
 #include "uilib/dialogs/CExtNcFrameImpl.h"
@@ -117,41 +117,6 @@ TEST(NcFrameOwnedWindowsTest, OwnedWindowsBelowTheFrameGoDirectlyAboveItInTheirO
   }
 }
 
-namespace {
-
-// The windows that were told of a move in the stacking (a position change
-// without SWP_NOZORDER) while the spy was there.
-class RestackSpy {
- public:
-  RestackSpy() {
-    s_pSpy = this;
-    m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, &Proc, NULL, ::GetCurrentThreadId());
-  }
-  ~RestackSpy() {
-    if (m_hHook != NULL) ::UnhookWindowsHookEx(m_hHook);
-    s_pSpy = nullptr;
-  }
-  RestackSpy(const RestackSpy&) = delete;
-  RestackSpy& operator=(const RestackSpy&) = delete;
-  bool Hooked() const { return m_hHook != NULL; }
-  bool Restacked(HWND hWnd) const { return m_restacked.count(hWnd) != 0; }
-
- private:
-  static LRESULT CALLBACK Proc(int nCode, WPARAM wParam, LPARAM lParam) {
-    const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (nCode == HC_ACTION && s_pSpy != nullptr && pMsg->message == WM_WINDOWPOSCHANGED &&
-        (reinterpret_cast<const WINDOWPOS*>(pMsg->lParam)->flags & SWP_NOZORDER) == 0)
-      s_pSpy->m_restacked.insert(pMsg->hwnd);
-    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
-  }
-  static RestackSpy* s_pSpy;
-  HHOOK m_hHook = NULL;
-  std::set<HWND> m_restacked;
-};
-RestackSpy* RestackSpy::s_pSpy = nullptr;
-
-}  // namespace
-
 TEST(NcFrameOwnedWindowsTest, OwnedWindowsLiftedToTheTopGoInTheOrderOfTheirActivationAndAreEachRestacked) {
   const struct {
     const char* pszName;
@@ -180,7 +145,7 @@ TEST(NcFrameOwnedWindowsTest, OwnedWindowsLiftedToTheTopGoInTheOrderOfTheirActiv
     })) << windows.Order() << ": the platform did not take the stacking";
     std::vector<HWND> lastActive;
     for (const char* p = c.pszLastActive; *p != 0; ++p) lastActive.push_back(windows[*p]);
-    RestackSpy spy;
+    testing_support::RestackSpy spy;
     ASSERT_TRUE(spy.Hooked());
     EXPECT_TRUE(CExtNcFrameImpl::LiftOwnedWindowsToTop(windows['O'], lastActive));
     EXPECT_EQ(c.pszAfter, windows.Order());

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "classlib/CFrameWnd.h"
+#include "tests/support/RestackSpy.h"
 #include "tests/support/TestSupport.h"
 #include "tests/uilib/docking/DockingTestSupport.h"
 #include "tests/uilib/docking/JourneyLooks.h"
@@ -1398,33 +1398,6 @@ std::string PreviewScreenMismatch(HWND hWndPreview) {
   return nCompared > 0 ? "" : "no pixel of the preview lies beside the markers";
 }
 
-// The windows of this thread restacked while it lives.
-class RestackRecorder {
- public:
-  RestackRecorder() {
-    s_pRecorder = this;
-    m_hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, &Proc, NULL, ::GetCurrentThreadId());
-  }
-  ~RestackRecorder() {
-    if (m_hHook != NULL) ::UnhookWindowsHookEx(m_hHook);
-    s_pRecorder = NULL;
-  }
-  bool Restacked(HWND hWnd) const { return m_restacked.count(hWnd) != 0; }
-
- private:
-  static LRESULT CALLBACK Proc(int nCode, WPARAM wParam, LPARAM lParam) {
-    const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (nCode == HC_ACTION && s_pRecorder != NULL && pMsg->message == WM_WINDOWPOSCHANGED &&
-        (reinterpret_cast<const WINDOWPOS*>(pMsg->lParam)->flags & SWP_NOZORDER) == 0)
-      s_pRecorder->m_restacked.insert(pMsg->hwnd);
-    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
-  }
-  static RestackRecorder* s_pRecorder;
-  HHOOK m_hHook = NULL;
-  std::set<HWND> m_restacked;
-};
-RestackRecorder* RestackRecorder::s_pRecorder = NULL;
-
 class MarkerPreviewTest : public journey_looks::InLook<MarkerFrameTest> {};
 
 }  // namespace
@@ -1477,7 +1450,8 @@ TEST_P(MarkerPreviewTest, TheMarkersShowOverThePreviewOfTheHoveredOne) {
     ASSERT_TRUE(WaitFor([&] { return pMarker->m_nHoverState == 1; }));
     EXPECT_NE(normal, HoverLook()) << "drawn hovered";
     {
-      const RestackRecorder restacks;
+      const testing_support::RestackSpy restacks;
+      ASSERT_TRUE(restacks.Hooked());
       ASSERT_TRUE(pMarker->SetHighlight(true));
       for (int nKind : {0, 1, 3})
         EXPECT_FALSE(restacks.Restacked(CExtDynDockMarkerWnd::FindMarker(NULL, nKind, true)->m_hWnd))
