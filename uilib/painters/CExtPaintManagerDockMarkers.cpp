@@ -404,6 +404,16 @@ bool CExtPaintManager::DockMarkerBase::CreateWindows(CWnd* pWnd,
                                                      CExtDockMarkerWndArray& arrMarkerWnds) {
   bool bAll = true;
   if (!m_bmpNormal.IsEmpty()) {
+    // On a plate the window's shape is the plate's, so nothing cuts the
+    // arrow's own key-coloured corners away: they are made clear, and the
+    // plate shows through them. The images cached for the painter, which
+    // the compass's arms share, keep their key.
+    if (!m_bmpPlate.IsEmpty())
+      for (CExtBitmap* pImage : {&m_bmpNormal, &m_bmpHover}) {
+        if (pImage->IsEmpty() || !pImage->Make32BitsPerPixel()) continue;
+        const CSize sizeImage = pImage->GetSize();
+        pImage->SetAlphaInRect(CRect(0, 0, sizeImage.cx, sizeImage.cy), 255, g_clrKey);
+      }
     CExtDynDockMarkerWnd* pMarkerWnd = CExtDynDockMarkerWnd::Make(
         pWnd != NULL ? pWnd->GetSafeHwnd() : NULL, m_nType, m_bmpHover, m_bmpNormal,
         (HRGN)m_rgn.GetSafeHandle(), m_rcPosition.left, m_rcPosition.top, m_rcPosition.right,

@@ -1475,6 +1475,55 @@ TEST_P(MarkerPreviewTest, TheMarkersShowOverThePreviewOfTheHoveredOne) {
 INSTANTIATE_TEST_SUITE_P(ThreeLooks, MarkerPreviewTest, ::testing::ValuesIn(journey_looks::kLooks),
                          journey_looks::LookName);
 
+// The pixels of the key colour the marker images are drawn on, seen on the
+// screen inside the marker's shape: none where the look's pictures come
+// through whole (an arrow on its plate keeps its corners out of sight too).
+namespace {
+int KeyPixelsOnScreen(HWND hWnd) {
+  const CRect rc = WindowRect(hWnd);
+  testing_support::DibSurface screen(rc.Width(), rc.Height());
+  testing_support::CaptureScreen(hWnd, screen);
+  HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+  const bool bShaped = ::GetWindowRgn(hWnd, hRgn) != ERROR;
+  int nKey = 0;
+  for (int y = 0; y < rc.Height(); ++y)
+    for (int x = 0; x < rc.Width(); ++x)
+      if ((!bShaped || ::PtInRegion(hRgn, x, y)) && (screen.RawPixel(x, y) & 0xFFFFFF) == 0x00FF00)
+        ++nKey;
+  ::DeleteObject(hRgn);
+  return nKey;
+}
+}  // namespace
+
+TEST_P(MarkerPreviewTest, NoMarkerShowsTheKeyColourOfItsImages) {
+  DragStylePin style(3);  // markers that fade
+  PretendDragging();
+  CExtDynDockMarkerWnd::ShowFrameMarkers(m_pFrame, true);
+  ASSERT_EQ(4, CExtDynDockMarkerWnd::g_arrFrameMarkers.GetSize());
+  const CPoint ptLeft = Centre(m_pLeft->m_hWnd);
+  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true, NULL, &ptLeft);
+  ASSERT_TRUE(WaitFor([&] {
+    return FadesDone(CExtDynDockMarkerWnd::g_arrFrameMarkers) &&
+           FadesDone(CExtDynDockMarkerWnd::g_arrBarMarkers) &&
+           ScreenShowsPictures(CExtDynDockMarkerWnd::g_arrFrameMarkers) &&
+           ScreenShowsPictures(CExtDynDockMarkerWnd::g_arrBarMarkers);
+  }));
+  for (const CExtDockMarkerWndArray* pSet :
+       {&CExtDynDockMarkerWnd::g_arrFrameMarkers, &CExtDynDockMarkerWnd::g_arrBarMarkers})
+    for (INT_PTR i = 0; i < pSet->GetSize(); ++i)
+      EXPECT_EQ(0, KeyPixelsOnScreen(pSet->GetAt(i)->m_hWnd))
+          << (pSet == &CExtDynDockMarkerWnd::g_arrFrameMarkers ? "frame" : "inner") << " marker of kind "
+          << pSet->GetAt(i)->m_nMarkerType;
+  // And hovered: the hover image is the one drawn then.
+  CExtDynDockMarkerWnd* pArrow = CExtDynDockMarkerWnd::FindMarker(NULL, 2, true);
+  ASSERT_NE(nullptr, pArrow);
+  ASSERT_TRUE(::SetCursorPos(Centre(pArrow->m_hWnd).x, Centre(pArrow->m_hWnd).y));
+  ASSERT_TRUE(WaitFor([&] {
+    return pArrow->m_nHoverState == 1 && ScreenShowsPictures(CExtDynDockMarkerWnd::g_arrFrameMarkers);
+  }));
+  EXPECT_EQ(0, KeyPixelsOnScreen(pArrow->m_hWnd)) << "the frame's left arrow hovered";
+}
+
 // The paint pumps of the drag and of the markers paint what waits (an
 // update region, a posted non-client paint), also when the queue was looked
 // at since it came, and leave other posted messages alone.
