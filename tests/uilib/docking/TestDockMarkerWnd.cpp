@@ -1398,7 +1398,23 @@ std::string PreviewScreenMismatch(HWND hWndPreview) {
   return nCompared > 0 ? "" : "no pixel of the preview lies beside the markers";
 }
 
-class MarkerPreviewTest : public journey_looks::InLook<MarkerFrameTest> {};
+class MarkerPreviewTest : public journey_looks::InLook<MarkerFrameTest> {
+ protected:
+  // Both sets shown during a pretended drag, the inner one over the left
+  // bar, their fades done.
+  void ShowBothSets() {
+    PretendDragging();
+    CExtDynDockMarkerWnd::ShowFrameMarkers(m_pFrame, true);
+    ASSERT_EQ(4, CExtDynDockMarkerWnd::g_arrFrameMarkers.GetSize());
+    const CPoint ptLeft = Centre(m_pLeft->m_hWnd);
+    CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true, NULL, &ptLeft);
+    ASSERT_EQ(m_pLeft->m_hWnd, CExtDynDockMarkerWnd::GetMarkedTarget());
+    ASSERT_TRUE(WaitFor([&] {
+      return FadesDone(CExtDynDockMarkerWnd::g_arrFrameMarkers) &&
+             FadesDone(CExtDynDockMarkerWnd::g_arrBarMarkers);
+    }));
+  }
+};
 
 }  // namespace
 
@@ -1408,16 +1424,7 @@ class MarkerPreviewTest : public journey_looks::InLook<MarkerFrameTest> {};
 // frame's arrows that no preview here reaches keep their place.
 TEST_P(MarkerPreviewTest, TheMarkersShowOverThePreviewOfTheHoveredOne) {
   DragStylePin style(3);  // markers that fade
-  PretendDragging();
-  CExtDynDockMarkerWnd::ShowFrameMarkers(m_pFrame, true);
-  ASSERT_EQ(4, CExtDynDockMarkerWnd::g_arrFrameMarkers.GetSize());
-  const CPoint ptLeft = Centre(m_pLeft->m_hWnd);
-  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true, NULL, &ptLeft);
-  ASSERT_EQ(m_pLeft->m_hWnd, CExtDynDockMarkerWnd::GetMarkedTarget());
-  ASSERT_TRUE(WaitFor([&] {
-    return FadesDone(CExtDynDockMarkerWnd::g_arrFrameMarkers) &&
-           FadesDone(CExtDynDockMarkerWnd::g_arrBarMarkers);
-  }));
+  ASSERT_NO_FATAL_FAILURE(ShowBothSets());
   const struct {
     const char* name;
     HWND hWndTarget;
@@ -1497,15 +1504,9 @@ int KeyPixelsOnScreen(HWND hWnd) {
 
 TEST_P(MarkerPreviewTest, NoMarkerShowsTheKeyColourOfItsImages) {
   DragStylePin style(3);  // markers that fade
-  PretendDragging();
-  CExtDynDockMarkerWnd::ShowFrameMarkers(m_pFrame, true);
-  ASSERT_EQ(4, CExtDynDockMarkerWnd::g_arrFrameMarkers.GetSize());
-  const CPoint ptLeft = Centre(m_pLeft->m_hWnd);
-  CExtDynDockMarkerWnd::UpdateBarMarkers(m_pFrame, true, NULL, &ptLeft);
+  ASSERT_NO_FATAL_FAILURE(ShowBothSets());
   ASSERT_TRUE(WaitFor([&] {
-    return FadesDone(CExtDynDockMarkerWnd::g_arrFrameMarkers) &&
-           FadesDone(CExtDynDockMarkerWnd::g_arrBarMarkers) &&
-           ScreenShowsPictures(CExtDynDockMarkerWnd::g_arrFrameMarkers) &&
+    return ScreenShowsPictures(CExtDynDockMarkerWnd::g_arrFrameMarkers) &&
            ScreenShowsPictures(CExtDynDockMarkerWnd::g_arrBarMarkers);
   }));
   for (const CExtDockMarkerWndArray* pSet :
